@@ -397,7 +397,8 @@ TEST_P(WorkflowTest, InvoicesAndReceiptsOpenTheBillingDeskOnTheMonthAndItsTab)
             int month = 0;
             int tab = -1;
             modal.queueAction([&](ui::Form& desk) {
-                shown = desk.objectName();
+                // A copy of our own: the desk's name lives in its module file, unloaded afterwards.
+                shown = QString::fromUtf8(desk.objectName().toUtf8());
                 if (const auto* selector = desk.findChild<TZXSelMonth*>(QStringLiteral("slmSeikyuTaisyoiTuki")))
                     month = QDate(rtl::toQDate(selector->ZXSelMonth())).year() * 100 + rtl::toQDate(selector->ZXSelMonth()).month();
                 if (const auto* tabs = desk.findChild<QTabWidget*>(QStringLiteral("pcSeikyuRyosyu")))
