@@ -297,6 +297,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     };
     lblTukiKotei->OnClick = [this](TZXLabel&) { lblTukiKoteiClick(); };
     connect(sdgSeikyuGroupKoza, &QTableWidget::currentCellChanged, this, [this] { RefreshSteps(); });
+    // The row's own button: the run's lines, their results to adjust once results are set.
+    connect(sdgSeikyuGroupKoza, &QTableWidget::cellDoubleClicked, this, [this] { sdgSeikyuGroupKozaZXBtnClick(); });
     lblTorikomi->OnClick = [this](TZXLabel&) { lblTorikomiClick(); };
     lblTorikomiSelect->OnClick = [this](TZXLabel&) { lblTorikomiSelectClick(); };
     lblTorikomiTorikesi->OnClick = [this](TZXLabel&) { lblTorikomiTorikesiClick(); };
@@ -877,6 +879,20 @@ void TfrmZXMain1::lblSyosaiInfoClick(const QString& AMode)
         return;
     ShowKofuriMeisaiList(*run, AMode);
     CommonTail();
+}
+
+void TfrmZXMain1::sdgSeikyuGroupKozaZXBtnClick()
+{
+    const TZUKofuri* selected = Selected();
+    if (selected == nullptr)
+        return;
+    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    if (run == nullptr)
+        return;
+    ShowKofuriMeisaiList(*run, selected->KofuriSincyokuJyokyo->Text() >= QLatin1String(progress::ResultsSet) ? QStringLiteral("2")
+                                                                                                             : QStringLiteral("1"));
+    Reload();
+    slmSeikyuTaisyoTuki->ZXLoadFromClass();
 }
 
 void TfrmZXMain1::btnKeiyakuKozaSetClick()

@@ -413,6 +413,59 @@ TEST_P(WorkflowTest, InvoicesAndReceiptsOpenTheBillingDeskOnTheMonthAndItsTab)
     });
 }
 
+// A payment pass meeting an invoice paid meanwhile: skipped on 【はい】, the unpaid part
+// posted on 【はい】 where the debit exceeds it, and the whole pass rolled back otherwise.
+TEST_P(WorkflowTest, ThePaymentPassAsksAboutInvoicesPaidMeanwhileAndRollsBackWhenCancelled)
+{
+    const struct {
+        const char* name;
+        int paidBefore;
+        MessageAnswer answer;
+        const char* question;
+        const char* progress;
+        const char* transferPayments;
+    } cases[] = {
+        {"fully paid, passed over", 3500, MessageAnswer::Yes, "当該利用者の入金処理は全額入金済みのため行えません", "6", "0/0"},
+        {"fully paid, all cancelled", 3500, MessageAnswer::No, "当該利用者の入金処理は全額入金済みのため行えません", "5", "0/0"},
+        {"partly paid, the unpaid part", 1000, MessageAnswer::Yes, "当該利用者の入金処理は引落金額が未収額を超えているため行えません", "6", "1/2500"},
+        {"partly paid, passed over", 1000, MessageAnswer::No, "当該利用者の入金処理は引落金額が未収額を超えているため行えません", "6", "0/0"},
+        {"partly paid, all cancelled", 1000, MessageAnswer::Cancel, "当該利用者の入金処理は引落金額が未収額を超えているため行えません", "5", "0/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from RYOKIN.F口座振替明細"));
+        host.run(QStringLiteral("delete from RYOKIN.F口座振替"));
+        host.run(QStringLiteral("delete from RYOKIN.N入金管理明細"));
+        host.run(QStringLiteral("delete from RYOKIN.N入金管理請求書別"));
+        host.run(QStringLiteral("delete from RYOKIN.N入金管理"));
+        host.run(QStringLiteral("update RYOKIN.K請求管理 set 領収金額 = 0, 口振処理状態 = null"));
+        QFile::remove(mediaPath());
+        withScreen([&](TfrmZXMain1& form) {
+            takeIn(form);
+            output(form);
+            // 山田 fails; 鈴木's 3,500 yen is debited.
+            readResults(form, {{2, '1'}});
+            confirm(form);
+            auto suzuki = invoice(kMonth, QStringLiteral("2"));
+            ASSERT_TRUE(pay(*suzuki, c.paidBefore, billingtest::ymd(2020, 3, 20)));
+            const QStringList before = db::testing::databaseSnapshot(host.database());
+            host.messages().clear();
+            host.messages().queueAnswer(c.answer);
+            modal.queueAction([](ui::Form& dialog) { dynamic_cast<TfrmNyukinSyori&>(dialog).btnSave->click(); });
+            click(*form.lblNyukinSyori);
+            EXPECT_EQ(host.messages().pendingAnswers(), 0U);
+            ASSERT_FALSE(host.messages().messages().empty());
+            EXPECT_TRUE(host.messages().messages().front().text.startsWith(QString::fromUtf8(c.question)));
+            EXPECT_TRUE(host.messages().messages().front().text.contains(QStringLiteral("  【利用者名】    鈴木 花子")));
+            EXPECT_EQ(progressOf(), QLatin1String(c.progress));
+            EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || nvl(sum(入金額), 0) from RYOKIN.N入金管理 where 口振作成区分 = '2'")),
+                      QLatin1String(c.transferPayments));
+            if (QLatin1String(c.progress) == QLatin1String("5"))
+                EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WorkflowTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
