@@ -410,6 +410,17 @@ void TfrmZXMain1::ZXFormSetInitialize()
     FBankList->LoadSitenAll();
     if (FSettings == nullptr)
         FSettings = std::make_unique<os::IniFile>(os::systemSettingsPath());
+    // The group whose billing group serves the organisation the screen was opened for, in
+    // the fixed month (else this month); else the first the month lists.
+    int office = 0;
+    int resource = 0;
+    if (billingdesk::FindOfficeOfKey(static_cast<TZXBasic*>(view)->ZXOpenKey(), office, resource)) {
+        const rtl::TDateTime fixed = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+        const QDate month = rtl::toQDate(fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()));
+        QString number;
+        if (FindKofuriGroupNOBySigen(month.year() * 100 + month.month(), office, resource, number) && !number.trimmed().isEmpty())
+            view->CKofuriGroupNO->SetNumberText(number.trimmed());
+    }
     // The workstation's group in the integrated system, else the first the month lists.
     if (billingdesk::IsSystemKind()) {
         const QString remembered = ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultKofuriGroup"), view->CKofuriGroupNO->Text());

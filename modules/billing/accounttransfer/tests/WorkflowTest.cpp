@@ -466,6 +466,33 @@ TEST_P(WorkflowTest, ThePaymentPassAsksAboutInvoicesPaidMeanwhileAndRollsBackWhe
     }
 }
 
+TEST_P(WorkflowTest, TheScreenOpensOnTheGroupServingTheOrganisationItWasOpenedFor)
+{
+    // A second billing group serving office 20 (organisation 90), collected by transfer group 2.
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順, 入金処理) "
+                            "values (2, '別館', 201904, 2, '2')"));
+    host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月) values (2, 20, 2001, 201904)"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (90, 20, 2001)"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替グループ (口座振替グループＮＯ, 口座振替グループ名, 管理開始月, 契約口座重複登録区分, 当月不能分取込区分) "
+                            "values (2, '別部', 201904, '1', '1')"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替請求Ｇ (口座振替グループＮＯ, 請求管理グループＮＯ, 管理開始月) values (2, 2, 201904)"));
+    const struct {
+        const char* name;
+        int kikan;
+        const char* group;
+        int accounts;
+    } cases[] = {{"opened for the organisation", 90, "別部", 0}, {"opened for none", 0, "本部", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openKikan = c.kikan;
+        withScreen([&](TfrmZXMain1& form) {
+            EXPECT_EQ(form.cboKofuriGroup->count(), 2);
+            EXPECT_EQ(form.cboKofuriGroup->currentText(), QString::fromUtf8(c.group));
+            EXPECT_EQ(form.sdgSeikyuGroupKoza->rowCount(), c.accounts);
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WorkflowTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
