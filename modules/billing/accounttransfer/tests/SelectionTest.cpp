@@ -170,6 +170,15 @@ TEST_P(SelectionTest, NothingTickedOrNoNewCodeIsRefusedAndTakesNothing)
         host.messages().queueAnswer(MessageAnswer::No);
         screen.btnJikko->click();
         EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.F口座振替明細")), QStringLiteral("0"));
+        // Invoices shown as outside the transfer are asked about first.
+        chooseCode(*screen.cboHyojiKirikae, "2");
+        EXPECT_TRUE(screen.lblTaisyoGaiSet->isHidden());
+        screen.btnAllCheckClick(TfrmZXMain4::NewTogetu, true);
+        host.messages().queueAnswer(MessageAnswer::No);
+        screen.btnJikko->click();
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("選択された請求書は口座振替対象外です。\r\nこの処理を実行すると口座振替対象に変更されますがよろしいですか？"));
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.F口座振替明細")), QStringLiteral("0"));
     });
     EXPECT_EQ(progressOf(), QStringLiteral("-"));
 }

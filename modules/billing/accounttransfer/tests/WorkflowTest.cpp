@@ -493,6 +493,35 @@ TEST_P(WorkflowTest, TheScreenOpensOnTheGroupServingTheOrganisationItWasOpenedFo
     }
 }
 
+TEST_P(WorkflowTest, TheMonthMovesTheRunsAndTheFixedMonthIsReleasedAfterTheQuestion)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        takeIn(form);
+        EXPECT_FALSE(cell(form, 2).isEmpty());
+        form.slmSeikyuTaisyoTuki->NextButton()->click();
+        EXPECT_EQ(form.View()->CKofuriSyoriNentuki->AsYYYYMM(), 202004);
+        ASSERT_EQ(form.sdgSeikyuGroupKoza->rowCount(), 2);
+        EXPECT_EQ(cell(form, 2), QString());
+        EXPECT_EQ(nextMarker(form), 1);
+        form.slmSeikyuTaisyoTuki->PrevButton()->click();
+        EXPECT_EQ(form.View()->CKofuriSyoriNentuki->AsYYYYMM(), kMonth);
+        EXPECT_TRUE(cell(form, 2).startsWith(QStringLiteral("2件/13,500円")));
+
+        // The screen's month is the fixed one: the click asks before releasing it.
+        host.messages().queueAnswer(MessageAnswer::No);
+        click(*form.lblTukiKotei);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択月の固定を解除しますか？"));
+        EXPECT_FALSE(fixedMonth.IsNull());
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        click(*form.lblTukiKotei);
+        EXPECT_TRUE(fixedMonth.IsNull());
+        // Clicked again, the screen's month is fixed without a question.
+        click(*form.lblTukiKotei);
+        EXPECT_EQ(fixedMonth.AsYYYYMM(), kMonth);
+    });
+    EXPECT_EQ(host.messages().pendingAnswers(), 0U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WorkflowTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
