@@ -931,9 +931,8 @@ void TfrmZXMain1::lblKofuriDataItiranClick(TZXLabel& ASender)
     if (&ASender == lblHikiotosisakiGokeiItiran) {
         PreviewTransferList(Printer(), *run, TransferList::BankTotals);
     } else {
-        const bool result = &ASender == lblKofuriDataKekkaItiran;
-        Printer().RepKbn = result ? 1 : 0;
-        PreviewTransferList(Printer(), *run, result ? TransferList::Result : TransferList::Data);
+        // The list sets the printer's variant (data or result list) before its preview.
+        PreviewTransferList(Printer(), *run, &ASender == lblKofuriDataKekkaItiran ? TransferList::Result : TransferList::Data);
     }
     setEnabled(true);
 }
