@@ -284,4 +284,6 @@ private:
     nursingclaims::ClaimShare FShare;
     bool FKogakuApplied = false;
     bool FKohi2Unneeded = false;
+    // Set when the number a save asked for could not be read.
+    bool FNumberingFailed = false;
 };
