@@ -16,10 +16,13 @@
 #include "framework/core/ZXTimeData.h"
 
 #include "modules/nursing/claims/ClaimAmounts.h"
+#include "modules/nursing/claims/ClaimVisitCodes.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class TZLIryoKouhiListView;
 
@@ -126,12 +129,22 @@ public:
     bool Kohi2Unneeded() const { return FKohi2Unneeded; }
     void SetKohi2Unneeded(bool AValue) { FKohi2Unneeded = AValue; }
 
-    // --- Import and checks -----------------------------------------------------------
-    // The whole import of one medical-insurance record for the period, with the
-    // amounts; false (with a message) when the office has no visit-nursing
-    // organisation, no project serves it or the project has no visit-status task, or
-    // when a save failed.
-    bool ImportSeikyu(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo);
+    // --- Visit days and detail lines from the month's actuals ------------------------
+    // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ
+    // with their priced items, in list order): the marks of the newer layout or the
+    // codes of the older, mark 2 (or the special codes) on the days of the special
+    // instruction periods, the actual days per payer (within the certificates'
+    // periods; none for a missing certificate), from 201404 the same-building days and
+    // from 202004 mark 8 on the other station's emergency days (TaHoumonDateInfoList).
+    void BuildHoumonDates(const TZXList& ALines, TDateTime AFrom, TDateTime ATo,
+                          const std::vector<nursingclaims::DayPeriod>& ATokubetuSiji,
+                          const std::optional<nursingclaims::DayPeriod>& AKohi1,
+                          const std::optional<nursingclaims::DayPeriod>& AKohi2);
+    // The detail lines and the totals from the month's summary items
+    // (TCarecalcHokenSanteiSyukei, in order); an item of code 9998 gives no line.
+    void BuildMeisai(const TZXList& ASyukeiList);
+
+    // --- Checks ------------------------------------------------------------------------
     // Checks the second insurance kind against the public expenses: interactive, true
     // when the claim may have changed and is to be saved again; not interactive, true
     // (after a warning) when they disagree, false when they agree.
@@ -147,11 +160,12 @@ public:
     // of the host's operation groups); false when there is none.
     bool GetKangoUnyoID();
 
-    // Ids the import works under (kept by ImportSeikyu / GetKangoUnyoID).
+    // The nursing records' operation group and project (kept by GetKangoUnyoID) and the
+    // office's visit-nursing organisation.
     int SvcKikanID() const { return FSvcKikanID; }
+    void SetSvcKikanID(int AID) { FSvcKikanID = AID; }
     int KangoUnyoGroupID() const { return FUnyoGroupID; }
     int KangoUnyoProjectID() const { return FUnyoProjectID; }
-    int KangoUnyoGyomuID() const { return FUnyoGyomuID; }
 
     // --- Members, in their stored order --------------------------------------------
     TZXDate* const TaisyoNentuki = KeyInsert(std::make_unique<TZXDate>());
@@ -279,7 +293,6 @@ private:
     int FSvcKikanID = 0;
     int FUnyoGroupID = 0;
     int FUnyoProjectID = 0;
-    int FUnyoGyomuID = 0;
     std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
     nursingclaims::ClaimShare FShare;
     bool FKogakuApplied = false;

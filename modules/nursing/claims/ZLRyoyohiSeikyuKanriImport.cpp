@@ -1,0 +1,226 @@
+// A claim's visit days and detail lines as the month's actual visits give them.
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+
+#include "framework/business/schedules/CarecalcHknTime.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <cmath>
+#include <map>
+
+using nursingclaims::DayPeriod;
+using nursingclaims::VisitCodeKind;
+
+namespace {
+
+// What a day's actual items say about the day.
+struct DayFlags {
+    bool basic = false;
+    int visits = 0;
+    bool several = false;
+    bool longVisit = false;
+};
+
+int dayOfMonth(TDateTime ADate)
+{
+    int y = 0, m = 0, d = 0;
+    rtl::decodeDate(ADate, y, m, d);
+    return d;
+}
+
+bool inAny(const std::vector<DayPeriod>& APeriods, TDateTime ADate)
+{
+    for (const DayPeriod& period : APeriods)
+        if (period.Contains(ADate))
+            return true;
+    return false;
+}
+
+// The older layout's code of a day, later rules overriding earlier ones.
+QString olderCode(const DayFlags& AFlags, bool ASpecial)
+{
+    const bool several = AFlags.several;
+    QString code;
+    if (AFlags.basic)
+        code = several ? QStringLiteral("5") : QStringLiteral("1");
+    if (AFlags.visits == 2)
+        code = several ? QStringLiteral("A") : QStringLiteral("3");
+    if (AFlags.visits == 3)
+        code = several ? QStringLiteral("B") : QStringLiteral("4");
+    if (AFlags.longVisit)
+        code = several ? QStringLiteral("E") : (AFlags.visits == 2 ? QStringLiteral("F") : QStringLiteral("8"));
+    if (ASpecial && AFlags.basic)
+        code = several ? QStringLiteral("9") : QStringLiteral("2");
+    if (ASpecial && AFlags.visits == 2)
+        code = several ? QStringLiteral("C") : QStringLiteral("6");
+    if (ASpecial && AFlags.visits == 3)
+        code = several ? QStringLiteral("D") : QStringLiteral("7");
+    return code;
+}
+
+void addMarkOnce(TZLHoumonDateInfo& ADay, int AMark)
+{
+    const QString mark = QString::number(AMark);
+    if (!ADay.HoumonKbnList->Strings().contains(mark))
+        ADay.HoumonKbnList->Add(mark);
+}
+
+void setCount(TZXNumber& ANumber, int ACount)
+{
+    ANumber.SetNumber(ACount);
+}
+
+} // namespace
+
+void TZLRyoyohiSeikyuKanri::BuildHoumonDates(const TZXList& ALines, TDateTime AFrom, TDateTime ATo,
+                                             const std::vector<DayPeriod>& ATokubetuSiji,
+                                             const std::optional<DayPeriod>& AKohi1,
+                                             const std::optional<DayPeriod>& AKohi2)
+{
+    HoumonDateInfoList->Clear();
+    const bool rows = HomonDateSetKbn->Text() == QStringLiteral("2");
+    const int month = TaisyoNentuki->IsNull() ? 0 : TaisyoNentuki->AsYYYYMM();
+
+    // The actual items of every line, day by day.
+    std::map<int, DayFlags> days;
+    for (int index = 0; index < ALines.Count(); ++index) {
+        const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
+        if (line == nullptr)
+            continue;
+        const TDateTime date = line->EntryDate();
+        DayFlags& flags = days[dayOfMonth(date)];
+        const TCarecalcHokenSanteiList& items = *line->KaigoHokenSanteiListJ();
+        for (int item = 0; item < items.Count(); ++item) {
+            for (const VisitCodeKind kind : nursingclaims::visitCodeKinds(items.Item(item)->GetDispCode())) {
+                switch (kind) {
+                case VisitCodeKind::Basic:
+                    flags.basic = true;
+                    break;
+                case VisitCodeKind::TwoVisits:
+                    flags.visits = 2;
+                    break;
+                case VisitCodeKind::ThreeVisits:
+                    flags.visits = 3;
+                    break;
+                case VisitCodeKind::SeveralStaff:
+                    flags.several = true;
+                    break;
+                case VisitCodeKind::LongVisit:
+                    flags.longVisit = true;
+                    break;
+                }
+                if (rows)
+                    HoumonDateOf(date)->HoumonKbnList->Add(QString::number(nursingclaims::visitMark(kind)));
+            }
+        }
+    }
+
+    int all = 0, kohi1 = 0, kohi2 = 0;
+    const auto count = [&](TDateTime ADate) {
+        ++all;
+        if (AKohi1 && AKohi1->Contains(ADate))
+            ++kohi1;
+        if (AKohi2 && AKohi2->Contains(ADate))
+            ++kohi2;
+    };
+    if (rows) {
+        // Each special instruction marks the visit days of its period once.
+        for (const DayPeriod& period : ATokubetuSiji) {
+            const TDateTime first = period.From == 0 ? AFrom : std::max(AFrom, period.From);
+            const TDateTime last = period.To == 0 ? ATo : std::min(ATo, period.To);
+            for (TDateTime date = first; date <= last; date += 1)
+                if (TZLHoumonDateInfo* day = FindHoumonDate(date))
+                    day->HoumonKbnList->Add(QString::number(2));
+        }
+        for (int index = 0; index < HoumonDateInfoList->Count(); ++index)
+            count(HoumonDate(index)->HoumonDate());
+    } else {
+        const TDateTime first = rtl::firstDayOfMonth(AFrom);
+        const int last = rtl::daysInMonth(first);
+        for (int day = 1; day <= last; ++day) {
+            const TDateTime date = first + (day - 1);
+            auto& info = *zx::zx_cast<TZLHoumonDateInfo>(HoumonDateInfoList->ZXAdd());
+            info.SetHoumonDate(date);
+            const auto found = days.find(day);
+            const QString code = found == days.end() ? QString() : olderCode(found->second, inAny(ATokubetuSiji, date));
+            info.HoumonKbn->SetText(code);
+            if (!code.isEmpty())
+                count(date);
+        }
+    }
+    setCount(*JituNissu_Hoken, HokenSyurui1->Text() == QStringLiteral("3") ? 0 : all);
+    setCount(*JituNissu_Kohi1, kohi1);
+    setCount(*JituNissu_Kohi2, kohi2);
+
+    // Visits in the same building.
+    if (month >= 201404) {
+        Tokki7_DoitubiUmu->SetValue(false);
+        Tokki7_DoitubiNaiyo->Clear();
+        QStringList sameBuilding;
+        for (int index = 0; index < ALines.Count(); ++index) {
+            const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
+            if (line == nullptr)
+                continue;
+            const QString kind = line->KaigoNaiyoKbnJ()->Text();
+            if (kind != QStringLiteral("3") && kind != QStringLiteral("13"))
+                continue;
+            const QString day = QString::number(dayOfMonth(line->EntryDate()));
+            if (!sameBuilding.contains(day))
+                sameBuilding << day;
+            if (month >= 202004 && rows)
+                addMarkOnce(*HoumonDateOf(line->EntryDate()), 7);
+        }
+        if (month < 202004 && !sameBuilding.isEmpty()) {
+            Tokki7_DoitubiUmu->SetValue(true);
+            Tokki7_DoitubiNaiyo->SetText(sameBuilding.join(QLatin1Char(',')));
+        }
+    }
+
+    // The other station's emergency visits on the same day.
+    if (month >= 202004 && rows)
+        for (int index = 0; index < TaHoumonDateInfoList->Count(); ++index)
+            addMarkOnce(*HoumonDateOf(TaHoumonDate(index)->HoumonDate()), 8);
+}
+
+void TZLRyoyohiSeikyuKanri::BuildMeisai(const TZXList& ASyukeiList)
+{
+    RyoyohiMeisaiList->Clear();
+    qint64 total = 0, kohi1 = 0, kohi2 = 0;
+    const bool withKohi1 = !KohiFutanCD1->Text().isEmpty();
+    const bool withKohi2 = !KohiFutanCD2->Text().isEmpty();
+    for (int index = 0; index < ASyukeiList.Count(); ++index) {
+        const auto* item = zx::zx_cast<TCarecalcHokenSanteiSyukei>(ASyukeiList.Items(index));
+        if (item == nullptr || item->KomokuCode()->Text() == QStringLiteral("9998"))
+            continue;
+        auto& line = *zx::zx_cast<TZLRyoyohiMeisai>(RyoyohiMeisaiList->ZXAdd());
+        line.TaisyoNentuki->Assign(TaisyoNentuki);
+        line.ServiceSyuruiCD->Assign(item->SyuruiCode());
+        line.ServiceKomokuCD->Assign(item->KomokuCode());
+        line.ServiceName->Assign(item->ServiceName());
+        if (!item->Tanni()->IsNull()) {
+            // The price is cut to a whole yen; read in hundredths first so that a price
+            // stored as 5551 never becomes 5550.
+            const qint64 hundredths = std::llround(item->Tanni()->Value() * 100);
+            line.Tanka->SetNumber(static_cast<qint32>(hundredths / 100));
+        }
+        line.Nissu->Assign(item->Kaisu());
+        line.Kingaku->Assign(item->TanniGokei());
+        const qint64 amount = item->TanniGokei()->IsNull() ? 0 : item->TanniGokei()->Number();
+        if (withKohi1) {
+            line.KohiFutanKingaku1->Assign(item->TanniGokei());
+            kohi1 += amount;
+        }
+        if (withKohi2) {
+            line.KohiFutanKingaku2->Assign(item->TanniGokei());
+            kohi2 += amount;
+        }
+        total += amount;
+    }
+    if (HokenSyurui1->Text() != QStringLiteral("3"))
+        GokeiHokenSeikyuKingaku->SetNumber(static_cast<qint32>(total));
+    if (kohi1 >= 1)
+        GokeiKohiSeikyuKingaku1->SetNumber(static_cast<qint32>(kohi1));
+    if (kohi2 >= 1)
+        GokeiKohiSeikyuKingaku2->SetNumber(static_cast<qint32>(kohi2));
+}
