@@ -24,7 +24,10 @@
 #include <optional>
 #include <vector>
 
+class TZBSvcKikanM;
+class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
+class TZLIryoRiyosyaKouhiView;
 
 // One visit day of a claim: the day is the entry's date. The older layout keeps one
 // mark character per day; the newer keeps the IDs of the visit marks of the day.
@@ -128,6 +131,15 @@ public:
     // Whether the second public expense does not lower the share.
     bool Kohi2Unneeded() const { return FKohi2Unneeded; }
     void SetKohi2Unneeded(bool AValue) { FKohi2Unneeded = AValue; }
+
+    // --- Filling from the recipient's records ----------------------------------------
+    // The insurance of the medical-insurance record (the insurer number as eight
+    // digits with leading zeros) and the record's event key.
+    void TakeIryoHoken(const TZLIryoHokenJyoho& AJyoho, int AEventID, TDateTime AEventDate);
+    // The prefecture and station code of the office's visit-nursing organisation.
+    void TakeStation(const TZBSvcKikanM& AKikan);
+    // The first and second listed certificates as the first and second public expense.
+    void TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificates);
 
     // --- Visit days and detail lines from the month's actuals ------------------------
     // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ

@@ -2,7 +2,11 @@
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
+
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -223,4 +227,41 @@ void TZLRyoyohiSeikyuKanri::BuildMeisai(const TZXList& ASyukeiList)
         GokeiKohiSeikyuKingaku1->SetNumber(static_cast<qint32>(kohi1));
     if (kohi2 >= 1)
         GokeiKohiSeikyuKingaku2->SetNumber(static_cast<qint32>(kohi2));
+}
+
+void TZLRyoyohiSeikyuKanri::TakeIryoHoken(const TZLIryoHokenJyoho& AJyoho, int AEventID, TDateTime AEventDate)
+{
+    if (!AJyoho.HokensyaNum->IsNull())
+        HokensyaNo->SetText(AJyoho.HokensyaNum->Text().rightJustified(8, QLatin1Char('0')));
+    KigoBango->Assign(AJyoho.KigoBango);
+    KigoBangoEda->Assign(AJyoho.KigoBangoEda);
+    HokenSyurui1->Assign(AJyoho.HokenSyurui1);
+    HokenSyurui2->Assign(AJyoho.HokenSyurui2);
+    HonninKazokuKbn->Assign(AJyoho.HonninKazokuKbn);
+    KyufuWariaiKbn->Assign(AJyoho.KyufuWariaiKbn);
+    HokaKyufuWariai->Assign(AJyoho.HokaKyufuWariai);
+    SyokumuRiyu->Assign(AJyoho.SyokumuRiyu);
+    Tokki->Assign(AJyoho.Tokki);
+    HokensyaID->Assign(AJyoho.HokensyaID);
+    IryoHknEventDate->SetDate(AEventDate);
+    IryoHknEventID->SetNumber(AEventID);
+}
+
+void TZLRyoyohiSeikyuKanri::TakeStation(const TZBSvcKikanM& AKikan)
+{
+    Todofuken->Assign(AKikan.HK_Todofuken);
+    StationCd->Assign(AKikan.HK_StationCd);
+}
+
+void TZLRyoyohiSeikyuKanri::TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificates)
+{
+    const int count = ACertificates.IryoRiyosyaKouhiList->Count();
+    if (count >= 1) {
+        KohiFutanCD1->SetText(ACertificates.Kouhi(0)->KouhiFutanID->Text());
+        KohiStartDate1->Assign(ACertificates.Kouhi(0)->TekiyoKikan->FrDate());
+    }
+    if (count >= 2) {
+        KohiFutanCD2->SetText(ACertificates.Kouhi(1)->KouhiFutanID->Text());
+        KohiStartDate2->Assign(ACertificates.Kouhi(1)->TekiyoKikan->FrDate());
+    }
 }

@@ -6,7 +6,10 @@
 #include "modules/nursing/claims/ClaimVisitCodes.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -203,6 +206,63 @@ TEST(MeisaiTest, SummaryItemsBecomeDetailLinesAndTotals)
         if (kohi2)
             EXPECT_EQ(claim.Meisai(2)->KohiFutanKingaku2->Number(), 2469);
     }
+}
+
+TEST(ClaimFillTest, TheInsuranceRecordStationAndCertificatesFillTheClaim)
+{
+    const struct {
+        std::optional<int> number;
+        const char* stored;
+    } numbers[] = {{1234567, "01234567"}, {39131015, "39131015"}, {138016, "00138016"}, {std::nullopt, "前の番号"}};
+    for (const auto& n : numbers) {
+        TZLIryoHokenJyoho jyoho;
+        if (n.number)
+            jyoho.HokensyaNum->SetNumber(*n.number);
+        jyoho.HokenSyurui1->SetText(QStringLiteral("1"));
+        jyoho.HokenSyurui2->SetText(QStringLiteral("2"));
+        jyoho.HonninKazokuKbn->SetText(QStringLiteral("4"));
+        jyoho.KyufuWariaiKbn->SetNumber(5);
+        jyoho.HokaKyufuWariai->SetNumber(6);
+        jyoho.HokensyaID->SetNumber(17);
+        jyoho.KigoBango->SetText(QStringLiteral("記号・123"));
+        jyoho.KigoBangoEda->SetText(QStringLiteral("01"));
+        TZLRyoyohiSeikyuKanri claim;
+        claim.HokensyaNo->SetText(QStringLiteral("前の番号"));
+        claim.TakeIryoHoken(jyoho, 7, day(202404, 1));
+        EXPECT_EQ(claim.HokensyaNo->Text(), QString::fromUtf8(n.stored));
+        EXPECT_EQ(claim.HokenSyurui2->Text(), QStringLiteral("2"));
+        EXPECT_EQ(claim.HonninKazokuKbn->Text(), QStringLiteral("4"));
+        EXPECT_EQ(claim.HokaKyufuWariai->Number(), 6);
+        EXPECT_EQ(claim.HokensyaID->Number(), 17);
+        EXPECT_EQ(claim.KigoBangoEda->Text(), QStringLiteral("01"));
+        EXPECT_EQ(claim.IryoHknEventID->Number(), 7);
+        EXPECT_EQ(claim.IryoHknEventDate->Date(), day(202404, 1));
+    }
+
+    TZBSvcKikanM kikan;
+    kikan.HK_Todofuken->SetText(QStringLiteral("40"));
+    kikan.HK_StationCd->SetText(QStringLiteral("1234567"));
+    TZLIryoRiyosyaKouhiView certificates;
+    for (int programme : {12, 54, 80}) {
+        auto& kouhi = *zx::zx_cast<TZLIryoRiyosyaKouhi>(certificates.IryoRiyosyaKouhiList->ZXAdd());
+        kouhi.KouhiFutanID->SetNumber(programme);
+        kouhi.TekiyoKikan->FrDate()->SetDate(day(202404, programme / 10));
+    }
+    TZLRyoyohiSeikyuKanri claim;
+    claim.TakeStation(kikan);
+    claim.TakeKohi(certificates);
+    EXPECT_EQ(claim.Todofuken->Text(), QStringLiteral("40"));
+    EXPECT_EQ(claim.StationCd->Text(), QStringLiteral("1234567"));
+    EXPECT_EQ(claim.KohiFutanCD1->Text(), QStringLiteral("12"));
+    EXPECT_EQ(claim.KohiStartDate1->Date(), day(202404, 1));
+    EXPECT_EQ(claim.KohiFutanCD2->Text(), QStringLiteral("54"));
+    EXPECT_EQ(claim.KohiStartDate2->Date(), day(202404, 5));
+
+    TZLIryoRiyosyaKouhiView none;
+    TZLRyoyohiSeikyuKanri alone;
+    alone.TakeKohi(none);
+    EXPECT_TRUE(alone.KohiFutanCD1->IsNull());
+    EXPECT_TRUE(alone.KohiStartDate1->IsNull());
 }
 
 } // namespace
