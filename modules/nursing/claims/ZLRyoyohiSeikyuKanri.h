@@ -25,6 +25,9 @@
 #include <vector>
 
 class TZBSvcKikanM;
+class TZLHKSijisyo;
+class TZLIdoHomonJyokyo;
+class TZLIdoRiyoSyusyobyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
@@ -140,6 +143,21 @@ public:
     void TakeStation(const TZBSvcKikanM& AKikan);
     // The first and second listed certificates as the first and second public expense.
     void TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificates);
+
+    // The instruction document (of a list in view order) whose main diseases the claim
+    // takes: the first of kind 1, 2 or 4 whose instruction or drip-injection period
+    // overlaps the period, else the first of those kinds; none when there is none.
+    static const TZLHKSijisyo* ChooseSyusyobyoSijisyo(const TZXList& ASijisyoList, TDateTime AFrom, TDateTime ATo);
+    // The state and the devices of the visit-status disease record; the main diseases
+    // from the loaded document when the recipient has instruction documents (nothing
+    // when none of them is of kind 1, 2 or 4), from the record when none.
+    void TakeSyobyo(const TZLIdoRiyoSyusyobyo& ASyobyo, bool AWithSijisyo, const TZLHKSijisyo* ASijisyo);
+    // The ordinary, special and (from 201404) psychiatric instruction periods of the
+    // documents, in list order.
+    void TakeSijiKikan(const TZXList& ASijisyoList);
+    // The start of the visits and, when they ended within the service month, their end
+    // and the death details.
+    void TakeHomon(const TZLIdoHomonJyokyo& AHomon);
 
     // --- Visit days and detail lines from the month's actuals ------------------------
     // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ

@@ -6,11 +6,14 @@
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "platform/rtl/DateTime.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 using nursingclaims::DayPeriod;
@@ -263,5 +266,127 @@ void TZLRyoyohiSeikyuKanri::TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificate
     if (count >= 2) {
         KohiFutanCD2->SetText(ACertificates.Kouhi(1)->KouhiFutanID->Text());
         KohiStartDate2->Assign(ACertificates.Kouhi(1)->TekiyoKikan->FrDate());
+    }
+}
+
+namespace {
+
+bool isDiseaseKind(const TZLHKSijisyo& ASijisyo)
+{
+    const int kind = ASijisyo.SijisyoKbn->IsNull() ? 0 : ASijisyo.SijisyoKbn->Number();
+    return kind == skHKSijisyo || kind == skHKSijisyoRoken || kind == skHKSijisyoSeisin;
+}
+
+const TZLHKSijisyo* sijisyoAt(const TZXList& AList, int AIndex)
+{
+    return zx::zx_cast<TZLHKSijisyo>(AList.Items(AIndex));
+}
+
+} // namespace
+
+const TZLHKSijisyo* TZLRyoyohiSeikyuKanri::ChooseSyusyobyoSijisyo(const TZXList& ASijisyoList, TDateTime AFrom,
+                                                                 TDateTime ATo)
+{
+    const TZLHKSijisyo* anyPeriod = nullptr;
+    for (int index = 0; index < ASijisyoList.Count(); ++index) {
+        const TZLHKSijisyo* sijisyo = sijisyoAt(ASijisyoList, index);
+        if (sijisyo == nullptr || !isDiseaseKind(*sijisyo))
+            continue;
+        if (sijisyo->SijiDateRnage->IsDuplicateA(AFrom, ATo) || sijisyo->TentekiSijiDateRnage->IsDuplicateA(AFrom, ATo))
+            return sijisyo;
+        if (anyPeriod == nullptr)
+            anyPeriod = sijisyo;
+    }
+    return anyPeriod;
+}
+
+void TZLRyoyohiSeikyuKanri::TakeSyobyo(const TZLIdoRiyoSyusyobyo& ASyobyo, bool AWithSijisyo,
+                                       const TZLHKSijisyo* ASijisyo)
+{
+    SinsinJyotai->Assign(ASyobyo.SinsinJyotai);
+    if (!TaisyoNentuki->IsNull() && TaisyoNentuki->AsYYYYMM() >= 201804)
+        GaitoSippeiCodeList->Assign(*ASyobyo.GaitoSippeiCodeList);
+    if (!AWithSijisyo) {
+        Syusyobyo1->Assign(ASyobyo.Syobyo1);
+        Syusyobyo2->Assign(ASyobyo.Syobyo2);
+        Syusyobyo3->Assign(ASyobyo.Syobyo3);
+        SyusyobyoNaiyo->Assign(ASyobyo.SyobyoNaiyo);
+    } else if (ASijisyo != nullptr) {
+        Syusyobyo1->SetText(ASijisyo->GetSyusyobyo(1));
+        Syusyobyo2->SetText(ASijisyo->GetSyusyobyo(2));
+        Syusyobyo3->SetText(ASijisyo->GetSyusyobyo(3));
+        SyusyobyoNaiyo->SetText(ASijisyo->GetSyusyobyo(4));
+    }
+    KijyunKokujiSippeiUmu->Assign(ASyobyo.KijyunKokujiSippeiUmu);
+    JinkoKokyukiUmu->Assign(ASyobyo.JinkoKokyukiUmu);
+    KikanKanyuUmu->Assign(ASyobyo.KikanKanyureSiyoUmu);
+    JyokusoUmu->Assign(ASyobyo.JyokusoUmu);
+    CyojyusyojiUmu->Assign(ASyobyo.CyojyusyojiUmu);
+    JyunCyojyusyojiUmu->Assign(ASyobyo.JyunCyojyusyojiUmu);
+}
+
+void TZLRyoyohiSeikyuKanri::TakeSijiKikan(const TZXList& ASijisyoList)
+{
+    const int month = TaisyoNentuki->IsNull() ? 0 : TaisyoNentuki->AsYYYYMM();
+    const bool from201404 = month >= 201404;
+    const TDateTime firstDay = TaisyoNentuki->IsNull() ? 0 : rtl::firstDayOfMonth(TaisyoNentuki->Date());
+    struct Group {
+        std::function<bool(const TZLHKSijisyo&, int)> takes;
+        TZXDateRange* period1;
+        TZXDateRange* period2;
+    };
+    const std::vector<Group> groups = {
+        {[&](const TZLHKSijisyo& s, int kind) {
+             return (kind == skHKSijisyo && s.IsHKSijisyo->Value()) || kind == skHKSijisyoRoken ||
+                    (kind == skHKSijisyoSeisin && !from201404);
+         },
+         SijiKikan1, SijiKikan2},
+        {[&](const TZLHKSijisyo& s, int kind) {
+             return s.IsHKSijisyo->Value() &&
+                    (kind == skHKTokuSijisyo || (kind == skHKTokuSijisyoSeisin && !from201404));
+         },
+         TokubetuSijiKikan1, TokubetuSijiKikan2},
+        {[&](const TZLHKSijisyo&, int kind) { return from201404 && kind == skHKSijisyoSeisin; }, SeisinSijiKikan1,
+         SeisinSijiKikan2},
+        {[&](const TZLHKSijisyo& s, int kind) {
+             return from201404 && kind == skHKTokuSijisyoSeisin && s.IsHKSijisyo->Value();
+         },
+         SeisinTokubetuSijiKikan1, SeisinTokubetuSijiKikan2},
+    };
+    for (const Group& group : groups) {
+        std::vector<const TZXDateRange*> taken;
+        for (int index = 0; index < ASijisyoList.Count() && taken.size() < 2; ++index) {
+            const TZLHKSijisyo* sijisyo = sijisyoAt(ASijisyoList, index);
+            if (sijisyo == nullptr || sijisyo->SijisyoKbn->IsNull() || !group.takes(*sijisyo, sijisyo->SijisyoKbn->Number()))
+                continue;
+            taken.push_back(sijisyo->SijiDateRnage);
+            const TZXDate& start = *sijisyo->SijiDateRnage->FrDate();
+            if (!start.IsNull() && start.Date() <= firstDay)
+                break;
+        }
+        if (taken.size() == 1) {
+            group.period1->Assign(taken[0]);
+        } else if (taken.size() == 2) {
+            group.period1->Assign(taken[1]);
+            group.period2->Assign(taken[0]);
+        }
+    }
+}
+
+void TZLRyoyohiSeikyuKanri::TakeHomon(const TZLIdoHomonJyokyo& AHomon)
+{
+    HomonDate->FrDate()->Assign(AHomon.HomonDate->FrDate());
+    const TZXDate& end = *AHomon.HomonDate->ToDate();
+    if (end.IsNull() || TaisyoNentuki->IsNull() || end.Date() > rtl::lastDayOfMonth(TaisyoNentuki->Date()))
+        return;
+    HomonDate->ToDate()->Assign(&end);
+    HomonSyuryoTime->Assign(AHomon.HomonSyuryoTime);
+    HomonSyuryoJyokyo->Assign(AHomon.HomonSyuryoJyokyo);
+    HokaSyuryoNaiyo->Assign(AHomon.HomonSyuryoNaiyoHoka);
+    if (AHomon.SiboUmu->Value()) {
+        SiboDate->Assign(AHomon.SiboDate);
+        SiboTime->Assign(AHomon.SiboTime);
+        SiboBasyoKbn->Assign(AHomon.SiboBasyoKbn);
+        SiboHokaBasyo->Assign(AHomon.SiboBasyoHoka);
     }
 }
