@@ -28,6 +28,8 @@ class TZBSvcKikanM;
 class TZLHKSijisyo;
 class TZLIdoHomonJyokyo;
 class TZLIdoRiyoSyusyobyo;
+class TZLTaRiyoJissekiView;
+class TZLTaSvcRiyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
@@ -158,6 +160,15 @@ public:
     // The start of the visits and, when they ended within the service month, their end
     // and the death details.
     void TakeHomon(const TZLIdoHomonJyokyo& AHomon);
+
+    // Note 8 (from 201604): the other station's emergency visits on the days of the
+    // recipient's emergency visits (care-content class 140 or 150) within the period,
+    // found among the other stations of the visit-status record and their recorded
+    // days, and the day of the last basic visit before the first of them; the days go
+    // to TaHoumonDateInfoList. A missing or mismatched record is warned about and
+    // leaves the days out; the build goes on.
+    void TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo, const TZLTaSvcRiyo& ATaService,
+                         const TZLTaRiyoJissekiView& AJisseki);
 
     // --- Visit days and detail lines from the month's actuals ------------------------
     // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ

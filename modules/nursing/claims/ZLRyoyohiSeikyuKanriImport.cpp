@@ -5,10 +5,14 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLTaRiyoJisseki.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -389,4 +393,113 @@ void TZLRyoyohiSeikyuKanri::TakeHomon(const TZLIdoHomonJyokyo& AHomon)
         SiboBasyoKbn->Assign(AHomon.SiboBasyoKbn);
         SiboHokaBasyo->Assign(AHomon.SiboBasyoHoka);
     }
+}
+
+namespace {
+
+QString monthDayText(TDateTime ADate)
+{
+    int y = 0, m = 0, d = 0;
+    rtl::decodeDate(ADate, y, m, d);
+    return QStringLiteral("%1月%2日").arg(m).arg(d);
+}
+
+bool isBasicVisitKind(const QString& AKind)
+{
+    static const QStringList kinds = {QStringLiteral("1"),  QStringLiteral("3"),  QStringLiteral("4"), QStringLiteral("11"),
+                                      QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14")};
+    return kinds.contains(AKind);
+}
+
+} // namespace
+
+void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo,
+                                            const TZLTaSvcRiyo& ATaService, const TZLTaRiyoJissekiView& AJisseki)
+{
+    Tokki8_DoituKinkyuUmu->SetValue(false);
+    Tokki8_DoituKinkyuNaiyo->Clear();
+    TaHoumonDateInfoList->Clear();
+    const QString name = ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+    const QString cannot = QStringLiteral("同一緊急の特記事項を設定できません");
+    const QString crlf = QStringLiteral("\r\n");
+    const auto idOf = [](const TZXNumber& ANumber) { return ANumber.IsNull() ? 0 : ANumber.Number(); };
+    const int station1 = idOf(*ATaService.TaSvcKikanID1);
+    const int station2 = idOf(*ATaService.TaSvcKikanID2);
+
+    bool emergency = false;
+    bool failed = false;
+    TDateTime firstEmergency = 0;
+    QStringList days1, days2;
+    for (int index = 0; index < ALines.Count() && !failed; ++index) {
+        const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
+        if (line == nullptr)
+            continue;
+        const TDateTime date = line->EntryDate();
+        const QString kind = line->KaigoNaiyoKbnJ()->Text();
+        if (date < AFrom || date > ATo || (kind != QStringLiteral("140") && kind != QStringLiteral("150")))
+            continue;
+        if (!emergency)
+            firstEmergency = date;
+        emergency = true;
+        if (station1 == 0 && station2 == 0) {
+            ZXR().MWarning(name + QStringLiteral("様の異動情報の他訪問看護が未登録のため") + crlf + cannot);
+            failed = true;
+            break;
+        }
+        const TZLTaRiyoJisseki* jisseki = AJisseki.FindByDate(date);
+        const int other = jisseki == nullptr ? 0 : idOf(*jisseki->TaKikanID);
+        QStringList* days = nullptr;
+        if (jisseki == nullptr)
+            ZXR().MWarning(name + QStringLiteral("様の他訪問看護の実績が未登録のため") + crlf + cannot);
+        else if (other != 0 && other == station1)
+            days = &days1;
+        else if (other != 0 && other == station2)
+            days = &days2;
+        else
+            ZXR().MWarning(name + QStringLiteral("様の異動情報の他訪問看護と") + crlf +
+                           QStringLiteral("他訪問看護の実績が不一致のため") + crlf + cannot);
+        if (days == nullptr) {
+            TaHoumonDateInfoList->Clear();
+            failed = true;
+            break;
+        }
+        // A day with two emergency visits is named once.
+        const QString day = QString::number(dayOfMonth(date));
+        if (!days->contains(day))
+            *days << day;
+        if (FindTaHoumonDate(date) == nullptr)
+            zx::zx_cast<TZLHoumonDateInfo>(TaHoumonDateInfoList->ZXAdd())->SetHoumonDate(date);
+    }
+
+    QString text;
+    if (emergency) {
+        TDateTime previous = 0;
+        for (int index = ALines.Count() - 1; index >= 0 && previous == 0; --index) {
+            const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
+            if (line != nullptr && line->EntryDate() < firstEmergency && isBasicVisitKind(line->KaigoNaiyoKbnJ()->Text()))
+                previous = line->EntryDate();
+        }
+        if (previous != 0)
+            text = QStringLiteral("前回基本療養費算定日：") + monthDayText(previous);
+        else
+            ZXR().MWarning(name + QStringLiteral("様の前回の基本療養費算定日を取得できなかったため") + crlf +
+                           QStringLiteral("同一緊急の前回基本療養費算定日を設定できません"));
+    }
+    if (!failed) {
+        const bool namesDays = TaisyoNentuki->IsNull() || TaisyoNentuki->AsYYYYMM() < 202004;
+        const auto append = [&](const QStringList& ADays, const QString& AMark) {
+            if (ADays.isEmpty())
+                return;
+            if (!text.isEmpty())
+                text += QStringLiteral("  ");
+            if (namesDays)
+                text += AMark + QStringLiteral("（") + ADays.join(QStringLiteral("日、")) + QStringLiteral("日）");
+            else
+                text += AMark;
+        };
+        append(days1, QStringLiteral("他①"));
+        append(days2, QStringLiteral("他②"));
+    }
+    Tokki8_DoituKinkyuUmu->SetValue(emergency);
+    Tokki8_DoituKinkyuNaiyo->SetText(text);
 }

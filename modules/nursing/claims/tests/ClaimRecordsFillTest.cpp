@@ -5,6 +5,13 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/common/ZLTaRiyoJisseki.h"
+
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/ui/ScriptedMessageService.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -172,6 +179,108 @@ TEST_F(ClaimRecordsFillTest, TheVisitEndIsTakenOnlyWhenTheVisitsEndedInTheMonth)
         EXPECT_EQ(claim.SiboDate->IsNull(), !(c.ended && c.died));
         EXPECT_EQ(claim.SiboHokaBasyo->Text(), c.ended && c.died ? QStringLiteral("施設") : QString());
     }
+}
+
+TEST_F(ClaimRecordsFillTest, SameDayEmergencyVisitsOfAnotherStationGiveNoteEight)
+{
+    // Emergency visits on the 5th (station 501) and twice on the 12th (station 502), the
+    // last basic visit before the first of them on the 2nd.
+    const struct {
+        int day;
+        const char* kind;
+    } visits[] = {{2, "1"}, {5, "140"}, {9, "11"}, {12, "150"}, {12, "140"}, {25, "150"}};
+    const struct {
+        const char* what;
+        int month;
+        int station1, station2;
+        int otherOn12th;   // 0: no record of the 12th
+        int to;            // last day of the period
+        const char* note;
+        const char* days;  // the other station's days taken
+        const char* warning;
+    } cases[] = {
+        {"days named before April 2020", 202003, 501, 502, 502, 20, "前回基本療養費算定日：3月2日  他①（5日）  他②（12日）", "5,12", ""},
+        {"marks only from April 2020", 202004, 501, 502, 502, 20, "前回基本療養費算定日：4月2日  他①  他②", "5,12", ""},
+        {"both days at station one", 202003, 501, 0, 501, 20, "前回基本療養費算定日：3月2日  他①（5日、12日）", "5,12", ""},
+        {"no other station registered", 202003, 0, 0, 502, 20, "前回基本療養費算定日：3月2日", "", "様の異動情報の他訪問看護が未登録のため"},
+        {"no record of the 12th", 202003, 501, 502, 0, 20, "前回基本療養費算定日：3月2日", "", "様の他訪問看護の実績が未登録のため"},
+        {"a record of another station", 202003, 501, 502, 999, 20, "前回基本療養費算定日：3月2日", "", "様の異動情報の他訪問看護と"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto date = [&](int d) { return ymd(c.month / 100, c.month % 100, d); };
+        TZXList lines(nullptr, TZXDataClass::Of<TCarecalcHknTimeJ>());
+        for (const auto& v : visits) {
+            auto& line = *zx::zx_cast<TCarecalcHknTimeJ>(lines.ZXAdd());
+            line.ZXTimePattern()->PatternKbn = 2;
+            line.ZXTimePattern()->BaseDate()->SetDate(date(v.day));
+            line.KaigoNaiyoKbnJ()->SetText(QString::fromLatin1(v.kind));
+        }
+        TZLTaSvcRiyo service;
+        if (c.station1 != 0)
+            service.TaSvcKikanID1->SetNumber(c.station1);
+        if (c.station2 != 0)
+            service.TaSvcKikanID2->SetNumber(c.station2);
+        TZLTaRiyoJissekiView jisseki;
+        const auto record = [&](int d, int station) {
+            auto& row = *zx::zx_cast<TZLTaRiyoJisseki>(jisseki.TaRiyoJissekiList->ZXAdd());
+            row.RiyoDate->SetDate(date(d));
+            row.TaKikanID->SetNumber(station);
+        };
+        record(5, 501);
+        if (c.otherOn12th != 0)
+            record(12, c.otherOn12th);
+
+        ui::ScriptedMessageService messages;
+        ui::ScopedMessageService guard{messages};
+        TZLRyoyohiSeikyuKanri claim;
+        claim.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("山田 花子"));
+        claim.TaisyoNentuki->SetDate(date(1));
+        claim.TakeDoituKinkyu(lines, date(1), date(c.to), service, jisseki);
+        EXPECT_TRUE(claim.Tokki8_DoituKinkyuUmu->Value());
+        EXPECT_EQ(claim.Tokki8_DoituKinkyuNaiyo->Text(), QString::fromUtf8(c.note));
+        QStringList days;
+        for (int index = 0; index < claim.TaHoumonDateInfoList->Count(); ++index)
+            days << QString::number(claim.TaHoumonDate(index)->HoumonDate() - date(1) + 1);
+        EXPECT_EQ(days.join(QLatin1Char(',')), QString::fromLatin1(c.days));
+        if (*c.warning == '\0') {
+            EXPECT_TRUE(messages.messages().empty());
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("山田 花子") + QString::fromUtf8(c.warning)));
+            EXPECT_TRUE(messages.lastMessage().text.endsWith(QStringLiteral("同一緊急の特記事項を設定できません")));
+        }
+    }
+
+    // Without emergency visits the note is cleared; without an earlier basic visit it
+    // says why the day is missing.
+    TZXList none(nullptr, TZXDataClass::Of<TCarecalcHknTimeJ>());
+    auto& only = *zx::zx_cast<TCarecalcHknTimeJ>(none.ZXAdd());
+    only.ZXTimePattern()->PatternKbn = 2;
+    only.ZXTimePattern()->BaseDate()->SetDate(ymd(2020, 3, 3));
+    only.KaigoNaiyoKbnJ()->SetText(QStringLiteral("1"));
+    TZLTaSvcRiyo service;
+    service.TaSvcKikanID1->SetNumber(501);
+    TZLTaRiyoJissekiView jisseki;
+    auto& row = *zx::zx_cast<TZLTaRiyoJisseki>(jisseki.TaRiyoJissekiList->ZXAdd());
+    row.RiyoDate->SetDate(ymd(2020, 3, 3));
+    row.TaKikanID->SetNumber(501);
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+    TZLRyoyohiSeikyuKanri claim;
+    claim.TaisyoNentuki->SetDate(ymd(2020, 3, 1));
+    claim.Tokki8_DoituKinkyuNaiyo->SetText(QStringLiteral("前の内容"));
+    claim.TakeDoituKinkyu(none, ymd(2020, 3, 1), ymd(2020, 3, 31), service, jisseki);
+    EXPECT_FALSE(claim.Tokki8_DoituKinkyuUmu->Value());
+    EXPECT_TRUE(claim.Tokki8_DoituKinkyuNaiyo->IsNull());
+    EXPECT_TRUE(messages.messages().empty());
+
+    only.KaigoNaiyoKbnJ()->SetText(QStringLiteral("140"));
+    claim.TakeDoituKinkyu(none, ymd(2020, 3, 1), ymd(2020, 3, 31), service, jisseki);
+    EXPECT_TRUE(claim.Tokki8_DoituKinkyuUmu->Value());
+    EXPECT_EQ(claim.Tokki8_DoituKinkyuNaiyo->Text(), QStringLiteral("他①（3日）"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.endsWith(QStringLiteral("同一緊急の前回基本療養費算定日を設定できません")));
 }
 
 } // namespace
