@@ -170,6 +170,12 @@ public:
     void TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo, const TZLTaSvcRiyo& ATaService,
                          const TZLTaRiyoJissekiView& AJisseki);
 
+    // The month (yyyymm) of the recipient's latest done visit before the date that
+    // charged the information provision (calculation item 95) at one of the nursing
+    // project's organisations, planned or unplanned; -1 when there is none. False when
+    // the visits could not be read.
+    bool GetPrevJyohoTeikyoMonth(TDateTime ADate, int& AMonth);
+
     // --- Visit days and detail lines from the month's actuals ------------------------
     // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ
     // with their priced items, in list order): the marks of the newer layout or the

@@ -325,3 +325,74 @@ TEST_P(ClaimAmountsTest, WithoutANursingProjectNothingIsComputedOrSaved)
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimAmountsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+class PrevJyohoTeikyoTest : public zxtest::OnEngines<ClaimsHost> {
+protected:
+    void planLine(const QString& recipient, int m, int d, int organisation, const char* state, int item)
+    {
+        const QString date = QStringLiteral("to_date('2024/%1/%2','yyyy/mm/dd')").arg(m).arg(d);
+        host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                                "サービス機関ＣＤ, 保険給付区分, 実施日付, 実施状況) values ('%1', %2, 4910, 1, 900, 1, %3, '8', %2, '%4')")
+                     .arg(recipient, date)
+                     .arg(organisation)
+                     .arg(QString::fromLatin1(state)));
+        host.run(QStringLiteral("insert into KANGO.月間利用計画算定項目 values ('%1', %2, 4910, 1, 900, 1, '1', %3, 0)")
+                     .arg(recipient, date)
+                     .arg(item));
+    }
+
+    void unplanned(int m, int d, int organisation, int item)
+    {
+        const QString date = QStringLiteral("to_date('2024/%1/%2','yyyy/mm/dd')").arg(m).arg(d);
+        host.run(QStringLiteral("insert into KANGO.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
+                                "実施開始時間, 実施開始時間枝番, 保険給付区分) values ('%1', %2, %3, 4910, 1, 1000, 1, '8')")
+                     .arg(nursingtest::kRecipient)
+                     .arg(organisation)
+                     .arg(date));
+        host.run(QStringLiteral("insert into KANGO.計画外実績算定項目 (ＩＤ番号, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
+                                "実施開始時間枝番, 実施開始時間, 実施算定項目ＣＤ) values ('%1', %2, 4910, 1, 1, 1000, %3)")
+                     .arg(nursingtest::kRecipient, date)
+                     .arg(item));
+    }
+};
+
+TEST_P(PrevJyohoTeikyoTest, TheLatestInformationChargeBeforeTheDateGivesItsMonth)
+{
+    project->KikanList()->SetStrings({QStringLiteral("7")});
+    const QString r = nursingtest::kRecipient;
+    planLine(r, 3, 10, 7, "2", 95);
+    planLine(r, 4, 5, 7, "1", 95);   // not done
+    planLine(r, 4, 6, 8, "2", 95);   // another organisation
+    planLine(r, 4, 7, 7, "2", 93);   // another item
+    planLine(QStringLiteral("0000000077"), 4, 8, 7, "2", 95);
+    unplanned(2, 20, 7, 95);
+    unplanned(4, 10, 7, 95);
+    unplanned(4, 12, 8, 95);
+
+    TZLRyoyohiSeikyuKanri claim;
+    claim.ZXOpenKey()->ZXRiyosyaID()->SetText(r);
+    const struct {
+        int m, d, month;
+    } cases[] = {{4, 30, 202404}, {4, 10, 202403}, {3, 10, 202402}, {2, 20, -1}};
+    for (const auto& c : cases) {
+        int month = 0;
+        ASSERT_TRUE(claim.GetPrevJyohoTeikyoMonth(ymd(2024, c.m, c.d), month));
+        EXPECT_EQ(month, c.month) << c.m << "/" << c.d;
+    }
+
+    // Without organisations in the project, or without the project, nothing is found.
+    project->KikanList()->SetStrings({});
+    int month = 0;
+    ASSERT_TRUE(claim.GetPrevJyohoTeikyoMonth(ymd(2024, 4, 30), month));
+    EXPECT_EQ(month, -1);
+    project->KikanList()->SetStrings({QStringLiteral("7")});
+    project->UnyoTypeID()->SetNumber(60);
+    ASSERT_TRUE(claim.GetPrevJyohoTeikyoMonth(ymd(2024, 4, 30), month));
+    EXPECT_EQ(month, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrevJyohoTeikyoTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
