@@ -27,6 +27,7 @@
 class TZBSvcKikanM;
 class TZLHKSijisyo;
 class TZLIdoHomonJyokyo;
+class TZLIdoJyohoTeikyo;
 class TZLIdoRiyoSyusyobyo;
 class TZLTaRiyoJissekiView;
 class TZLTaSvcRiyo;
@@ -175,6 +176,13 @@ public:
     // project's organisations, planned or unplanned; -1 when there is none. False when
     // the visits could not be read.
     bool GetPrevJyohoTeikyoMonth(TDateTime ADate, int& AMonth);
+
+    // The information provision of the visit-status record: the latest report to the
+    // physician (the first plan's report date, when there is a plan), the summary and
+    // the municipality, from 201804 the school and institution, from 202004 the
+    // school's state and count and, for a school, the month of the previous charge
+    // before the period. False when that month could not be read.
+    bool TakeJyohoTeikyo(const TZLIdoJyohoTeikyo& AJyoho, const TZXDate* AHokokuDate, TDateTime AFrom);
 
     // --- Visit days and detail lines from the month's actuals ------------------------
     // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ

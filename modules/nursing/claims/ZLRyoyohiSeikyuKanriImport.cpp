@@ -503,3 +503,29 @@ void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFr
     Tokki8_DoituKinkyuUmu->SetValue(emergency);
     Tokki8_DoituKinkyuNaiyo->SetText(text);
 }
+
+bool TZLRyoyohiSeikyuKanri::TakeJyohoTeikyo(const TZLIdoJyohoTeikyo& AJyoho, const TZXDate* AHokokuDate,
+                                            TDateTime AFrom)
+{
+    const int month = TaisyoNentuki->IsNull() ? 0 : TaisyoNentuki->AsYYYYMM();
+    if (AHokokuDate != nullptr)
+        SyujiiTyokkinHokokuDate->Assign(AHokokuDate);
+    JyohoTeikyoGaiyo->Assign(AJyoho.TeikyoGaiyo);
+    JyohoTeikyoSityosonName->Assign(AJyoho.TeikyosakiName);
+    if (month >= 201804) {
+        JyohoTeikyoSakiGakkouName->Assign(AJyoho.JyohoTeikyoSakiGakkouName);
+        JyohoTeikyoSakiIryoKikanName->Assign(AJyoho.JyohoTeikyoSakiIryoKikanName);
+    }
+    if (month >= 202004) {
+        GakkouJyokyo->Assign(AJyoho.GakkouJyokyo);
+        GakkouTenKaisu->Assign(AJyoho.GakkouTenKaisu);
+        if (!JyohoTeikyoSakiGakkouName->Text().isEmpty()) {
+            int previous = -1;
+            if (!GetPrevJyohoTeikyoMonth(AFrom, previous))
+                return false;
+            if (previous != -1)
+                PrevJyohoTeikyoSanteiDate->SetDate(rtl::encodeDate(previous / 100, previous % 100, 1));
+        }
+    }
+    return true;
+}

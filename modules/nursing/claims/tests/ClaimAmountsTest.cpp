@@ -6,6 +6,7 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
 
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
@@ -394,5 +395,56 @@ TEST_P(PrevJyohoTeikyoTest, TheLatestInformationChargeBeforeTheDateGivesItsMonth
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrevJyohoTeikyoTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+class JyohoTeikyoTest : public PrevJyohoTeikyoTest {};
+
+TEST_P(JyohoTeikyoTest, InformationProvisionIsTakenByServiceMonth)
+{
+    project->KikanList()->SetStrings({QStringLiteral("7")});
+    planLine(nursingtest::kRecipient, 3, 10, 7, "2", 95);
+    TZLIdoJyohoTeikyo jyoho;
+    jyoho.TeikyoGaiyo->SetText(QStringLiteral("概要"));
+    jyoho.TeikyosakiName->SetText(QStringLiteral("福岡市"));
+    jyoho.JyohoTeikyoSakiGakkouName->SetText(QStringLiteral("第一小学校"));
+    jyoho.JyohoTeikyoSakiIryoKikanName->SetText(QStringLiteral("病院"));
+    jyoho.GakkouJyokyo->SetText(QStringLiteral("1"));
+    jyoho.GakkouTenKaisu->SetNumber(2);
+    TZXDate report;
+    report.SetDate(ymd(2024, 4, 3));
+    const struct {
+        int month;
+        bool school, state, previous;
+    } cases[] = {{201803, false, false, false}, {201804, true, false, false}, {202404, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        TZLRyoyohiSeikyuKanri claim;
+        claim.ZXOpenKey()->ZXRiyosyaID()->SetText(nursingtest::kRecipient);
+        claim.TaisyoNentuki->SetDate(monthOf(c.month));
+        ASSERT_TRUE(claim.TakeJyohoTeikyo(jyoho, &report, ymd(2024, 4, 1)));
+        EXPECT_EQ(claim.SyujiiTyokkinHokokuDate->Date(), ymd(2024, 4, 3));
+        EXPECT_EQ(claim.JyohoTeikyoSityosonName->Text(), QStringLiteral("福岡市"));
+        EXPECT_EQ(claim.JyohoTeikyoSakiGakkouName->IsNull(), !c.school);
+        EXPECT_EQ(claim.GakkouTenKaisu->IsNull(), !c.state);
+        EXPECT_EQ(claim.PrevJyohoTeikyoSanteiDate->IsNull(), !c.previous);
+        if (c.previous)
+            EXPECT_EQ(claim.PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+    }
+
+    // Without a plan the report date stays; without a school no previous month is read.
+    jyoho.JyohoTeikyoSakiGakkouName->Clear();
+    TZLRyoyohiSeikyuKanri claim;
+    claim.ZXOpenKey()->ZXRiyosyaID()->SetText(nursingtest::kRecipient);
+    claim.TaisyoNentuki->SetDate(monthOf(202404));
+    claim.SyujiiTyokkinHokokuDate->SetDate(ymd(2024, 1, 1));
+    ASSERT_TRUE(claim.TakeJyohoTeikyo(jyoho, nullptr, ymd(2024, 4, 1)));
+    EXPECT_EQ(claim.SyujiiTyokkinHokokuDate->Date(), ymd(2024, 1, 1));
+    EXPECT_TRUE(claim.PrevJyohoTeikyoSanteiDate->IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, JyohoTeikyoTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
