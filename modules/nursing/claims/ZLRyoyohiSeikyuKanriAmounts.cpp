@@ -164,6 +164,8 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
     const auto kohiShare = [&](const TZLIryoRiyosyaKouhi& ACertificate, const TZXNumber& AClaimed,
                                std::optional<qint64>* ALimit, TZXNumber& AResult) {
         const TZLIryoKouhiM* master = masters.FindKouhiFutanID(ACertificate.KouhiFutanID->Text());
+        if (master == nullptr)
+            return true;
         TZBJikofutanKanri kanri;
         TZXOpenKey& kanriKey = *kanri.ZXOpenKey();
         kanriKey.ZXMonthDate()->Assign(TaisyoNentuki);
@@ -172,8 +174,6 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
         kanri.CKohiID->Assign(ACertificate.KouhiFutanID);
         if (!kanri.LoadFromDB())
             return false;
-        if (master == nullptr)
-            return true;
         const bool managed = isManaged(kanri);
         const bool ownFromLines = managed && kanri.JikofutanMeisaiUmu->Text() == kOwnFromLines;
         const std::optional<int> rest = managed ? kanri.GetZangaku() : std::nullopt;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace claimstest;
@@ -247,6 +249,39 @@ TEST_P(ClaimAmountsTest, PublicExpenseSharesFollowRateOwnShareAndLimit)
         EXPECT_FALSE(claim.Kohi2Unneeded());
     }
     EXPECT_EQ(host.scalar(QStringLiteral("select 合計公費１負担金額 from ") + kBasicTable), QStringLiteral("0"));
+}
+
+TEST_P(ClaimAmountsTest, AManagedCeilingLimitsTheShareByWhatIsLeftOrByTheStationsOwnPayments)
+{
+    addProgramme(12, 10, 1);
+    addCertificate(12, 1000);  // the certificate's own share does not count when managed
+    claim.SetSvcKikanID(7);
+    host.run(QStringLiteral("insert into BASIC.RI公費負担上限管理 (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, "
+                            "自己負担上限額, 他自己負担合計額, 明細管理有無) values (201604, 7, '%1', 12, 8000, 3000, '1')")
+                 .arg(nursingtest::kRecipient));
+    claim.GokeiKohiSeikyuKingaku1->SetNumber(100000);
+    claim.SetFutanShare(ClaimShare::ofYen(30000));
+    ASSERT_TRUE(kohi());
+    EXPECT_EQ(claim.Gokei_Kohi1FutanKingaku->Number(), 5000) << "min(30,000, R 10,000, 8,000 - 3,000)";
+
+    // Own payments taken from the lines: the station's own lines up to the ceiling.
+    host.run(QStringLiteral("update BASIC.RI公費負担上限管理 set 明細管理有無 = '3'"));
+    for (const auto& [seq, own, amount] : {std::tuple{1, "1", 2000}, {2, "2", 9000}, {3, "1", 4000}, {4, "1", 4000}})
+        host.run(QStringLiteral("insert into BASIC.RI公費負担上限明細 (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, SEQNO, "
+                                "自己負担額, 順位, 自他区分) values (201604, 7, '%1', 12, %2, %3, %2, '%4')")
+                     .arg(nursingtest::kRecipient)
+                     .arg(seq)
+                     .arg(amount)
+                     .arg(QString::fromLatin1(own)));
+    claim.SetFutanShare(ClaimShare::ofYen(30000));
+    ASSERT_TRUE(kohi());
+    EXPECT_EQ(claim.Gokei_Kohi1FutanKingaku->Number(), 8000) << "2,000 + 4,000 + 4,000 held at the ceiling of 8,000";
+
+    // Another station's management row is not this one's.
+    claim.SetSvcKikanID(8);
+    claim.SetFutanShare(ClaimShare::ofYen(30000));
+    ASSERT_TRUE(kohi());
+    EXPECT_EQ(claim.Gokei_Kohi1FutanKingaku->Number(), 1000) << "not managed: the certificate's own share";
 }
 
 TEST_P(ClaimAmountsTest, ASecondPublicExpenseAboveTheRemainingShareIsNotNeeded)
