@@ -167,7 +167,7 @@ public:
     // found among the other stations of the visit-status record and their recorded
     // days, and the day of the last basic visit before the first of them; the days go
     // to TaHoumonDateInfoList. A missing or mismatched record is warned about and
-    // leaves the days out; the build goes on.
+    // leaves the days out; the build goes on. Before 201604 nothing changes.
     void TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo, const TZLTaSvcRiyo& ATaService,
                          const TZLTaRiyoJissekiView& AJisseki);
 

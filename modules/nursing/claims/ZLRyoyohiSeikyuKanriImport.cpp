@@ -416,6 +416,8 @@ bool isBasicVisitKind(const QString& AKind)
 void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo,
                                             const TZLTaSvcRiyo& ATaService, const TZLTaRiyoJissekiView& AJisseki)
 {
+    if (TaisyoNentuki->IsNull() || TaisyoNentuki->AsYYYYMM() < 201604)
+        return;
     Tokki8_DoituKinkyuUmu->SetValue(false);
     Tokki8_DoituKinkyuNaiyo->Clear();
     TaHoumonDateInfoList->Clear();
@@ -486,7 +488,7 @@ void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFr
                            QStringLiteral("同一緊急の前回基本療養費算定日を設定できません"));
     }
     if (!failed) {
-        const bool namesDays = TaisyoNentuki->IsNull() || TaisyoNentuki->AsYYYYMM() < 202004;
+        const bool namesDays = TaisyoNentuki->AsYYYYMM() < 202004;
         const auto append = [&](const QStringList& ADays, const QString& AMark) {
             if (ADays.isEmpty())
                 return;

@@ -281,6 +281,14 @@ TEST_F(ClaimRecordsFillTest, SameDayEmergencyVisitsOfAnotherStationGiveNoteEight
     EXPECT_EQ(claim.Tokki8_DoituKinkyuNaiyo->Text(), QStringLiteral("他①（3日）"));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.lastMessage().text.endsWith(QStringLiteral("同一緊急の前回基本療養費算定日を設定できません")));
+
+    // Before April 2016 there is no such note: the claim keeps what it has.
+    TZLRyoyohiSeikyuKanri older;
+    older.TaisyoNentuki->SetDate(ymd(2016, 3, 1));
+    older.Tokki8_DoituKinkyuNaiyo->SetText(QStringLiteral("前の内容"));
+    older.TakeDoituKinkyu(none, ymd(2016, 3, 1), ymd(2016, 3, 31), service, jisseki);
+    EXPECT_EQ(older.Tokki8_DoituKinkyuNaiyo->Text(), QStringLiteral("前の内容"));
+    EXPECT_EQ(older.TaHoumonDateInfoList->Count(), 0);
 }
 
 } // namespace
