@@ -184,6 +184,11 @@ public:
     // before the period. False when that month could not be read.
     bool TakeJyohoTeikyo(const TZLIdoJyohoTeikyo& AJyoho, const TZXDate* AHokokuDate, TDateTime AFrom);
 
+    // Notes 9 and 10 (from 201804): the day of the first discharge-support visit (care
+    // content 120, or an addition-only line selecting item 2300) and of the first visit
+    // selecting the cooperation item 93, in list order.
+    void TakeTaiinRenkei(const TZXList& ALines);
+
     // --- Visit days and detail lines from the month's actuals ------------------------
     // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ
     // with their priced items, in list order): the marks of the newer layout or the

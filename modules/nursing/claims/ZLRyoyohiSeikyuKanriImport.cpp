@@ -531,3 +531,34 @@ bool TZLRyoyohiSeikyuKanri::TakeJyohoTeikyo(const TZLIdoJyohoTeikyo& AJyoho, con
     }
     return true;
 }
+
+void TZLRyoyohiSeikyuKanri::TakeTaiinRenkei(const TZXList& ALines)
+{
+    if (TaisyoNentuki->IsNull() || TaisyoNentuki->AsYYYYMM() < 201804)
+        return;
+    Tokki9_TaiinSienUmu->SetValue(false);
+    Tokki9_TaiinSienNaiyo->Clear();
+    Tokki10_RenkeiUmu->SetValue(false);
+    Tokki10_RenkeiNaiyo->Clear();
+    TDateTime taiin = 0, renkei = 0;
+    for (int index = 0; index < ALines.Count() && (taiin == 0 || renkei == 0); ++index) {
+        const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
+        if (line == nullptr)
+            continue;
+        const QStringList& selected = line->SanteiKomokuSelListJ()->Strings();
+        const bool additionOnly = !line->KihonSanteiKbn()->IsNull() && line->KihonSanteiKbn()->Number() == 2;
+        if (taiin == 0 && (line->KaigoNaiyoKbnJ()->Text() == QStringLiteral("120") ||
+                           (additionOnly && selected.contains(QStringLiteral("2300")))))
+            taiin = line->EntryDate();
+        if (renkei == 0 && selected.contains(QStringLiteral("93")))
+            renkei = line->EntryDate();
+    }
+    if (taiin != 0) {
+        Tokki9_TaiinSienUmu->SetValue(true);
+        Tokki9_TaiinSienNaiyo->SetText(monthDayText(taiin));
+    }
+    if (renkei != 0) {
+        Tokki10_RenkeiUmu->SetValue(true);
+        Tokki10_RenkeiNaiyo->SetText(monthDayText(renkei));
+    }
+}

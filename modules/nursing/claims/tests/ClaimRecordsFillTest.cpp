@@ -291,4 +291,47 @@ TEST_F(ClaimRecordsFillTest, SameDayEmergencyVisitsOfAnotherStationGiveNoteEight
     EXPECT_EQ(older.TaHoumonDateInfoList->Count(), 0);
 }
 
+TEST_F(ClaimRecordsFillTest, DischargeSupportAndCooperationDaysGiveNotesNineAndTen)
+{
+    const struct {
+        int day;
+        const char* kind;
+        int kihon;
+        std::vector<const char*> selected;
+    } visits[] = {{3, "1", 1, {"2300"}}, {6, "1", 2, {"10", "2300"}}, {9, "120", 1, {"93"}}, {11, "1", 1, {"93"}}};
+    const struct {
+        const char* what;
+        int month;
+        int firstVisit;
+        const char *taiin, *renkei;
+    } cases[] = {
+        {"all visits", 201804, 0, "6月6日", "6月9日"},
+        {"from the 9th", 201804, 2, "6月9日", "6月9日"},
+        {"from the 11th", 201804, 3, "", "6月11日"},
+        {"before April 2018", 201803, 0, "前", "前"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TZXList lines(nullptr, TZXDataClass::Of<TCarecalcHknTimeJ>());
+        for (std::size_t index = c.firstVisit; index < std::size(visits); ++index) {
+            const auto& v = visits[index];
+            auto& line = *zx::zx_cast<TCarecalcHknTimeJ>(lines.ZXAdd());
+            line.ZXTimePattern()->PatternKbn = 2;
+            line.ZXTimePattern()->BaseDate()->SetDate(ymd(2018, 6, v.day));
+            line.KaigoNaiyoKbnJ()->SetText(QString::fromLatin1(v.kind));
+            line.KihonSanteiKbn()->SetNumber(v.kihon);
+            for (const char* item : v.selected)
+                line.SanteiKomokuSelListJ()->Add(QString::fromLatin1(item));
+        }
+        TZLRyoyohiSeikyuKanri claim;
+        claim.TaisyoNentuki->SetDate(ymd(c.month / 100, c.month % 100, 1));
+        claim.Tokki9_TaiinSienNaiyo->SetText(QStringLiteral("前"));
+        claim.Tokki10_RenkeiNaiyo->SetText(QStringLiteral("前"));
+        claim.TakeTaiinRenkei(lines);
+        EXPECT_EQ(claim.Tokki9_TaiinSienNaiyo->Text(), QString::fromUtf8(c.taiin));
+        EXPECT_EQ(claim.Tokki10_RenkeiNaiyo->Text(), QString::fromUtf8(c.renkei));
+        EXPECT_EQ(claim.Tokki9_TaiinSienUmu->Value(), c.month >= 201804 && *c.taiin != '\0');
+    }
+}
+
 } // namespace
