@@ -38,6 +38,9 @@ FLOORS = [
     ("care-record lists", ["modules/care/reports"]),
     # The visit-nursing plan library on the nursing records, which the plans module links.
     ("nursing plan library", ["modules/nursing/plans"]),
+    # The nursing care-cost claims on the nursing records and the plan library, which the
+    # nursing claims module links.
+    ("nursing claims library", ["modules/nursing/claims"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
     # The account transfer's business objects on the billing engine, which the account-transfer

@@ -1,0 +1,742 @@
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+
+#include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <algorithm>
+#include <vector>
+
+ZX_REGISTER_CLASS(TZLHoumonDateInfo, TZXTimeData)
+ZX_REGISTER_CLASS(TZLRyoyohiMeisai, TZXBasic)
+ZX_REGISTER_CLASS(TZLRyoyohiSeikyuKanri, TZXBasic)
+
+namespace {
+
+const QString kKihonTable = QStringLiteral("KANGO.療養費明細基本情報");
+const QString kHoumonTable = QStringLiteral("KANGO.療養費明細訪問日");
+const QString kMeisaiTable = QStringLiteral("KANGO.療養費明細詳細");
+const QString kYes = QStringLiteral("2");
+const QString kNo = QStringLiteral("1");
+constexpr int kStoredMarks = 7;
+
+TZXSystemConnection connection()
+{
+    return TZXSystemConnection{}.Resolved();
+}
+
+void setMonth(TZXDate& ADate, int AYyyymm)
+{
+    if (const auto date = rtl::fromMonthKey(AYyyymm))
+        ADate.SetDate(*date);
+    else
+        ADate.Clear();
+}
+
+int monthOf(const TZXDate& ADate)
+{
+    return ADate.IsNull() ? 0 : ADate.AsYYYYMM();
+}
+
+// How a column of the claim row holds its member.
+enum class Kind {
+    Value, // the member's own kind
+    YesNo, // a flag stored as "2" or "1"
+    Month, // a date stored as yyyymm, null when not set
+};
+
+struct Column {
+    QString name;
+    TObject* field;
+    Kind kind = Kind::Value;
+};
+
+// The columns of the claim row other than the key, the visit-day text and the visit
+// address, which depend on other members.
+std::vector<Column> claimColumns(const TZLRyoyohiSeikyuKanri& c)
+{
+    const auto text = [](const char* name, TObject* field) { return Column{QString::fromUtf8(name), field}; };
+    const auto flag = [](const char* name, TObject* field) {
+        return Column{QString::fromUtf8(name), field, Kind::YesNo};
+    };
+    const auto month = [](const char* name, TObject* field) {
+        return Column{QString::fromUtf8(name), field, Kind::Month};
+    };
+    return {
+        month("対象年月", c.TaisyoNentuki),
+        text("保険者番号", c.HokensyaNo),
+        text("記号番号", c.KigoBango),
+        text("保険種類１", c.HokenSyurui1),
+        text("保険種類２", c.HokenSyurui2),
+        text("本人家族区分", c.HonninKazokuKbn),
+        text("給付割合区分", c.KyufuWariaiKbn),
+        text("他給付割合", c.HokaKyufuWariai),
+        text("公費負担医療等CD1", c.KohiFutanCD1),
+        text("公費負担医療等CD2", c.KohiFutanCD2),
+        text("公費開始年月日1", c.KohiStartDate1),
+        text("公費開始年月日2", c.KohiStartDate2),
+        text("職務上の理由", c.SyokumuRiyu),
+        text("特記", c.Tokki),
+        text("心身の状態", c.SinsinJyotai),
+        text("主傷病１", c.Syusyobyo1),
+        text("主傷病２", c.Syusyobyo2),
+        text("主傷病３", c.Syusyobyo3),
+        text("主傷病内容", c.SyusyobyoNaiyo),
+        text("記号番号枝番", c.KigoBangoEda),
+        text("基準告示疾病有無", c.KijyunKokujiSippeiUmu),
+        flag("人工呼吸器使用有無", c.JinkoKokyukiUmu),
+        flag("気管カニュ使用有無", c.KikanKanyuUmu),
+        flag("褥瘡有無", c.JyokusoUmu),
+        text("指示期間１開始", c.SijiKikan1->FrDate()),
+        text("指示期間１終了", c.SijiKikan1->ToDate()),
+        text("指示期間２開始", c.SijiKikan2->FrDate()),
+        text("指示期間２終了", c.SijiKikan2->ToDate()),
+        text("特別指示期間１開始", c.TokubetuSijiKikan1->FrDate()),
+        text("特別指示期間１終了", c.TokubetuSijiKikan1->ToDate()),
+        text("特別指示期間２開始", c.TokubetuSijiKikan2->FrDate()),
+        text("特別指示期間２終了", c.TokubetuSijiKikan2->ToDate()),
+        text("訪問開始年月日", c.HomonDate->FrDate()),
+        text("訪問終了年月日", c.HomonDate->ToDate()),
+        text("訪問終了時刻", c.HomonSyuryoTime),
+        text("訪問終了状況", c.HomonSyuryoJyokyo),
+        text("その他終了内容", c.HokaSyuryoNaiyo),
+        text("死亡状況日付", c.SiboDate),
+        text("死亡状況時刻", c.SiboTime),
+        text("死亡状況場所区分", c.SiboBasyoKbn),
+        text("死亡状況その他場所", c.SiboHokaBasyo),
+        text("医療機関名称", c.IryoKikanName),
+        text("主治医名称", c.SyujiiName),
+        text("主治医直近報告年月日", c.SyujiiTyokkinHokokuDate),
+        text("情報提供概要", c.JyohoTeikyoGaiyo),
+        text("情報提供先市町村名", c.JyohoTeikyoSityosonName),
+        flag("超重症児有無", c.CyojyusyojiUmu),
+        flag("準超重症児有無", c.JyunCyojyusyojiUmu),
+        text("特記事項", c.TokkiJiko),
+        text("実日数_保険", c.JituNissu_Hoken),
+        text("実日数_公費１", c.JituNissu_Kohi1),
+        text("実日数_公費２", c.JituNissu_Kohi2),
+        text("合計保険請求額", c.GokeiHokenSeikyuKingaku),
+        text("合計保険負担金額", c.GokeiHokenFutanKingaku),
+        text("合計公費１請求額", c.GokeiKohiSeikyuKingaku1),
+        text("合計公費２請求額", c.GokeiKohiSeikyuKingaku2),
+        text("合計負担金額割合", c.GokeiFutanKingakuWariai),
+        text("減額単位区分", c.GengakuTaniKbn),
+        text("免除支払猶予区分", c.MenjyoYuyoKbn),
+        text("減額免除等数値", c.GengakuMenjyoValue),
+        text("合計公費１負担金額", c.Gokei_Kohi1FutanKingaku),
+        text("合計公費２負担金額", c.Gokei_Kohi2FutanKingaku),
+        text("合計備考", c.Gokei_Biko),
+        text("情報提供学校名", c.JyohoTeikyoSakiGakkouName),
+        text("情報提供医療機関名", c.JyohoTeikyoSakiIryoKikanName),
+        flag("特記９退院支援有無", c.Tokki9_TaiinSienUmu),
+        text("特記９退院支援内容", c.Tokki9_TaiinSienNaiyo),
+        flag("特記１０連携有無", c.Tokki10_RenkeiUmu),
+        text("特記１０連携内容", c.Tokki10_RenkeiNaiyo),
+        text("該当疾病コード", c.GaitoSippeiCodeList),
+        text("情報提供学校状況", c.GakkouJyokyo),
+        text("情報提供学校回数", c.GakkouTenKaisu),
+        flag("特記１他有無", c.Tokki1_Hoka_Umu),
+        text("特記１他内容", c.Tokki1_Hoka_Naiyo),
+        flag("特記２他有無", c.Tokki2_Hoka_Umu),
+        text("特記２他内容", c.Tokki2_Hoka_Naiyo),
+        flag("特記３従有無", c.Tokki3_JyuUmu),
+        flag("特記４特地有無", c.Tokki4_TokutiUmu),
+        text("特記４特地内容", c.Tokki4_TokutiNaiyo),
+        flag("特記５介有無", c.Tokki5_KaigoUmu),
+        flag("特記６支援有無", c.Tokki6_SienUmu),
+        text("都道府県番号", c.Todofuken),
+        text("ステーションコード", c.StationCd),
+        text("医療保険イベント日", c.IryoHknEventDate),
+        text("医療保険イベントID", c.IryoHknEventID),
+        text("保険者ID", c.HokensyaID),
+        text("請求区分", c.SeikyuKbn),
+        text("請求結果", c.SeikyuKekka),
+        month("再請求先請求年月", c.SaiSeikyuSaki_SeikyuNentuki),
+        text("再請求先事業所ID", c.SaiSeikyuSaki_JigyosyoID),
+        text("再請求先請求NO", c.SaiSeikyuSaki_SeikyuNo),
+        text("利用者請求有無", c.RiyosyaSeikyuUmu),
+        text("精指示期間１開始", c.SeisinSijiKikan1->FrDate()),
+        text("精指示期間１終了", c.SeisinSijiKikan1->ToDate()),
+        text("精指示期間２開始", c.SeisinSijiKikan2->FrDate()),
+        text("精指示期間２終了", c.SeisinSijiKikan2->ToDate()),
+        text("精特別指示期間１開始", c.SeisinTokubetuSijiKikan1->FrDate()),
+        text("精特別指示期間１終了", c.SeisinTokubetuSijiKikan1->ToDate()),
+        text("精特別指示期間２開始", c.SeisinTokubetuSijiKikan2->FrDate()),
+        text("精特別指示期間２終了", c.SeisinTokubetuSijiKikan2->ToDate()),
+        flag("訪問住所区分", c.HomonAdressKbn),
+        flag("特記７同一日有無", c.Tokki7_DoitubiUmu),
+        text("特記７同一日内容", c.Tokki7_DoitubiNaiyo),
+        text("訪問日設定区分", c.HomonDateSetKbn),
+        flag("特記８同一緊急有無", c.Tokki8_DoituKinkyuUmu),
+        text("特記８同一緊急内容", c.Tokki8_DoituKinkyuNaiyo),
+        flag("特記１０GAF有無", c.Tokki10_GAFUmu),
+        text("特記１０GAF点数", c.Tokki10_GAFTensu),
+        text("特記１０GAF判定日", c.Tokki10_GAFHanteiDate),
+        month("前回情報提供算定年月", c.PrevJyohoTeikyoSanteiDate),
+    };
+}
+
+// The four key values every statement of a claim binds.
+struct ClaimKey {
+    TZXNumber SeikyuNentuki;
+    const TObject* JigyosyoID;
+    const TObject* RiyosyaID;
+    const TObject* SeikyuNo;
+
+    explicit ClaimKey(const TZLRyoyohiSeikyuKanri& c)
+        : JigyosyoID(c.JigyosyoID), RiyosyaID(c.ZXOpenKey()->ZXRiyosyaID()), SeikyuNo(c.SeikyuNo)
+    {
+        if (const int month = monthOf(*c.ZXOpenKey()->ZXMonthDate()); month != 0)
+            SeikyuNentuki.SetNumber(month);
+    }
+
+    void AddWhere(TZXSQL& ASql, const QString& AAlias = QString()) const
+    {
+        const QString prefix = AAlias.isEmpty() ? QString() : AAlias + QLatin1Char('.');
+        ASql.AddWhere(prefix + QStringLiteral("請求年月 = :請求年月"), QStringLiteral("請求年月"), &SeikyuNentuki);
+        ASql.AddWhere(prefix + QStringLiteral("事業所ID = :事業所ID"), QStringLiteral("事業所ID"), JigyosyoID);
+        ASql.AddWhere(prefix + QStringLiteral("利用者ID = :利用者ID"), QStringLiteral("利用者ID"), RiyosyaID);
+        ASql.AddWhere(prefix + QStringLiteral("請求NO = :請求NO"), QStringLiteral("請求NO"), SeikyuNo);
+    }
+
+    void Save(TZXSQL& ASql) const
+    {
+        ASql.SaveClass(QStringLiteral("請求年月"), &SeikyuNentuki);
+        ASql.SaveClass(QStringLiteral("事業所ID"), JigyosyoID);
+        ASql.SaveClass(QStringLiteral("利用者ID"), RiyosyaID);
+        ASql.SaveClass(QStringLiteral("請求NO"), SeikyuNo);
+    }
+};
+
+void saveColumn(TZXSQL& ASql, const Column& AColumn)
+{
+    switch (AColumn.kind) {
+    case Kind::YesNo:
+        ASql.SaveBoolean(AColumn.name, static_cast<const TZXBoolean*>(AColumn.field), kNo, kYes);
+        break;
+    case Kind::Month: {
+        const int month = monthOf(*static_cast<const TZXDate*>(AColumn.field));
+        static const TZXNumber noMonth;
+        if (month == 0)
+            ASql.SaveClass(AColumn.name, &noMonth);
+        else
+            ASql.SaveInteger(AColumn.name, month);
+        break;
+    }
+    case Kind::Value:
+        ASql.SaveClass(AColumn.name, AColumn.field);
+        break;
+    }
+}
+
+void loadColumn(TZXSQL& ASql, const Column& AColumn)
+{
+    switch (AColumn.kind) {
+    case Kind::YesNo:
+        ASql.LoadBoolean(AColumn.name, static_cast<TZXBoolean*>(AColumn.field), kYes);
+        break;
+    case Kind::Month: {
+        auto* date = static_cast<TZXDate*>(AColumn.field);
+        const QString text = ASql.LoadString(AColumn.name);
+        if (text.isEmpty())
+            date->Clear();
+        else
+            setMonth(*date, text.toInt());
+        break;
+    }
+    case Kind::Value:
+        ASql.LoadClass(AColumn.name, AColumn.field);
+        break;
+    }
+}
+
+} // namespace
+
+// TZLHoumonDateInfo
+
+TZLHoumonDateInfo::TZLHoumonDateInfo(TObject* AOwner) : TZXTimeData(AOwner)
+{
+    ZXTimePattern()->PatternKbn = 2;
+}
+
+void TZLHoumonDateInfo::SetHoumonDate(TDateTime ADate)
+{
+    ZXTimePattern()->PatternKbn = 2;
+    ZXTimePattern()->BaseDate()->SetDate(ADate);
+}
+
+// TZLRyoyohiMeisai
+
+TZLRyoyohiMeisai::TZLRyoyohiMeisai(TObject* AOwner) : TZXBasic(AOwner)
+{
+    AutoNumberInsert(MeisaiNum, atManual);
+}
+
+// TZLRyoyohiSeikyuKanri
+
+TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
+{
+    HomonDateSetKbn->SetText(QStringLiteral("2"));
+    // A new claim's number comes from the stored claims, never from its neighbours in a
+    // list that may show only some of them; -1 leaves it unnumbered after a failure.
+    SeikyuNo->OnGetNewNumber = [this] {
+        const int number = GetNewSeikyuNo();
+        return number == 0 ? -1 : number;
+    };
+    AutoNumberInsert(SeikyuNo, atSaving);
+}
+
+TZLRyoyohiSeikyuKanri::~TZLRyoyohiSeikyuKanri() = default;
+
+TZLHoumonDateInfo* TZLRyoyohiSeikyuKanri::HoumonDate(int AIndex) const
+{
+    return zx::zx_cast<TZLHoumonDateInfo>(HoumonDateInfoList->Items(AIndex));
+}
+
+TZLHoumonDateInfo* TZLRyoyohiSeikyuKanri::TaHoumonDate(int AIndex) const
+{
+    return zx::zx_cast<TZLHoumonDateInfo>(TaHoumonDateInfoList->Items(AIndex));
+}
+
+TZLRyoyohiMeisai* TZLRyoyohiSeikyuKanri::Meisai(int AIndex) const
+{
+    return zx::zx_cast<TZLRyoyohiMeisai>(RyoyohiMeisaiList->Items(AIndex));
+}
+
+int TZLRyoyohiSeikyuKanri::GetNewSeikyuNo()
+{
+    const ClaimKey key(*this);
+    TZXLockingSQL sql;
+    return sql.NextNumber(connection(), kKihonTable, QStringLiteral("請求NO"), [&](TZXSQL& s) {
+        s.AddWhere(QStringLiteral("請求年月 = :請求年月"), QStringLiteral("請求年月"), &key.SeikyuNentuki);
+        s.AddWhere(QStringLiteral("事業所ID = :事業所ID"), QStringLiteral("事業所ID"), key.JigyosyoID);
+        s.AddWhere(QStringLiteral("利用者ID = :利用者ID"), QStringLiteral("利用者ID"), key.RiyosyaID);
+    });
+}
+
+bool TZLRyoyohiSeikyuKanri::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    const ClaimKey key(*this);
+    bool found = false;
+    {
+        TZXLockingSQL sql;
+        sql.IniOn(connection(), rmSelect);
+        sql.AddTable(kKihonTable, QStringLiteral("A"));
+        sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("B"));
+        sql.AddField(QStringLiteral("A.*, B.氏名姓, B.氏名名"));
+        sql.AddWhereString(QStringLiteral("A.利用者ID = B.ＩＤ番号(+)"));
+        key.AddWhere(sql, QStringLiteral("A"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        found = !sql.GetEOF();
+        if (found) {
+            setMonth(*ZXOpenKey()->ZXMonthDate(), sql.LoadInteger(QStringLiteral("請求年月")));
+            sql.LoadClass(QStringLiteral("事業所ID"), JigyosyoID);
+            sql.LoadClass(QStringLiteral("請求NO"), SeikyuNo);
+            ZXOpenKey()->ZXRiyosyaID()->SetText(sql.LoadString(QStringLiteral("利用者ID")));
+            ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(sql.LoadString(QStringLiteral("氏名姓")).trimmed() +
+                                                       QLatin1Char(' ') +
+                                                       sql.LoadString(QStringLiteral("氏名名")).trimmed());
+            for (const Column& column : claimColumns(*this))
+                loadColumn(sql, column);
+            OLDTaisyoNentuki->Assign(TaisyoNentuki);
+            sql.LoadClass(QStringLiteral("訪問住所"), HomonAddress);
+            const QString text = sql.LoadString(QStringLiteral("訪問日"));
+            if (HomonDateSetKbn->Text() != QStringLiteral("2"))
+                SetHoumonDateText(text);
+        }
+        sql.Fin();
+    }
+    if (!found)
+        return true;
+    if (HomonDateSetKbn->Text() == QStringLiteral("2")) {
+        TZXLockingSQL sql;
+        sql.IniOn(connection(), rmSelect);
+        sql.AddTable(kHoumonTable, QStringLiteral("A"));
+        sql.AddField(QStringLiteral("A.*"));
+        key.AddWhere(sql, QStringLiteral("A"));
+        sql.AddOrderBy(QStringLiteral("A.訪問日"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        for (; !sql.GetEOF(); sql.Next()) {
+            auto& day = *zx::zx_cast<TZLHoumonDateInfo>(HoumonDateInfoList->ZXAdd());
+            day.SetHoumonDate(sql.LoadDateTime(QStringLiteral("訪問日")));
+            for (int mark = 1; mark <= kStoredMarks; ++mark) {
+                const QString text = sql.LoadString(QStringLiteral("訪問記号ID%1").arg(mark));
+                if (!text.isEmpty())
+                    day.HoumonKbnList->Add(text);
+            }
+        }
+        sql.Fin();
+    }
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(kMeisaiTable, QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.*"));
+    key.AddWhere(sql, QStringLiteral("A"));
+    sql.AddOrderBy(QStringLiteral("A.明細NO"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto& meisai = *zx::zx_cast<TZLRyoyohiMeisai>(RyoyohiMeisaiList->ZXAdd());
+        meisai.OpenKeyAssign(ZXOpenKey());
+        sql.LoadClass(QStringLiteral("明細NO"), meisai.MeisaiNum);
+        const QString month = sql.LoadString(QStringLiteral("対象年月"));
+        if (!month.isEmpty())
+            setMonth(*meisai.TaisyoNentuki, month.toInt());
+        sql.LoadClass(QStringLiteral("サービス種類CD"), meisai.ServiceSyuruiCD);
+        sql.LoadClass(QStringLiteral("サービス項目CD"), meisai.ServiceKomokuCD);
+        sql.LoadClass(QStringLiteral("サービス名"), meisai.ServiceName);
+        sql.LoadClass(QStringLiteral("単価"), meisai.Tanka);
+        sql.LoadClass(QStringLiteral("日数等"), meisai.Nissu);
+        sql.LoadClass(QStringLiteral("金額"), meisai.Kingaku);
+        sql.LoadClass(QStringLiteral("公費負担額１"), meisai.KohiFutanKingaku1);
+        sql.LoadClass(QStringLiteral("公費負担額２"), meisai.KohiFutanKingaku2);
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZLRyoyohiSeikyuKanri::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    if (SeikyuNo->IsNull() || SeikyuNo->Number() == 0) {
+        const int number = GetNewSeikyuNo();
+        if (number == 0)
+            return false;
+        SeikyuNo->SetNumber(number);
+    }
+    const ClaimKey key(*this);
+    const bool rows = HomonDateSetKbn->Text() == QStringLiteral("2");
+    {
+        // One statement for the whole claim row: the columns are many, but a claim
+        // month of many recipients should not cost four round trips per claim.
+        TZXLockingSQL sql;
+        sql.IniOn(connection(), rmInsert);
+        sql.AddTable(kKihonTable);
+        key.Save(sql);
+        for (const Column& column : claimColumns(*this))
+            saveColumn(sql, column);
+        const TZXText noText;
+        sql.SaveClass(QStringLiteral("訪問住所"), HomonAdressKbn->Value() ? HomonAddress : &noText);
+        if (rows)
+            sql.SaveClass(QStringLiteral("訪問日"), &noText);
+        else
+            sql.SaveString(QStringLiteral("訪問日"), GetHoumonDateText());
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    if (rows) {
+        for (int index = 0; index < HoumonDateInfoList->Count(); ++index) {
+            const TZLHoumonDateInfo& day = *HoumonDate(index);
+            TZXLockingSQL sql;
+            sql.IniOn(connection(), rmInsert);
+            sql.AddTable(kHoumonTable);
+            key.Save(sql);
+            sql.SaveDateTime(QStringLiteral("訪問日"), day.HoumonDate());
+            const int marks = std::min(day.HoumonKbnList->Count(), kStoredMarks);
+            for (int mark = 0; mark < marks; ++mark) {
+                bool numeric = false;
+                const int id = (*day.HoumonKbnList)[mark].trimmed().toInt(&numeric);
+                sql.SaveInteger(QStringLiteral("訪問記号ID%1").arg(mark + 1), numeric ? id : -1);
+            }
+            sql.Run();
+            if (sql.Error())
+                return false;
+        }
+    }
+    for (int index = 0; index < RyoyohiMeisaiList->Count(); ++index) {
+        TZLRyoyohiMeisai& meisai = *Meisai(index);
+        meisai.MeisaiNum->ZXGetAndSetNewNumber();
+        TZXNumber month;
+        if (const int yyyymm = monthOf(*meisai.TaisyoNentuki); yyyymm != 0)
+            month.SetNumber(yyyymm);
+        TZXLockingSQL sql;
+        sql.IniOn(connection(), rmInsert);
+        sql.AddTable(kMeisaiTable);
+        key.Save(sql);
+        sql.SaveClass(QStringLiteral("明細NO"), meisai.MeisaiNum);
+        sql.SaveClass(QStringLiteral("対象年月"), &month);
+        sql.SaveClass(QStringLiteral("サービス種類CD"), meisai.ServiceSyuruiCD);
+        sql.SaveClass(QStringLiteral("サービス項目CD"), meisai.ServiceKomokuCD);
+        sql.SaveClass(QStringLiteral("サービス名"), meisai.ServiceName);
+        sql.SaveClass(QStringLiteral("単価"), meisai.Tanka);
+        sql.SaveClass(QStringLiteral("日数等"), meisai.Nissu);
+        sql.SaveClass(QStringLiteral("金額"), meisai.Kingaku);
+        sql.SaveClass(QStringLiteral("公費負担額１"), meisai.KohiFutanKingaku1);
+        sql.SaveClass(QStringLiteral("公費負担額２"), meisai.KohiFutanKingaku2);
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
+}
+
+bool TZLRyoyohiSeikyuKanri::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    const ClaimKey key(*this);
+    for (const QString& table : {kKihonTable, kHoumonTable, kMeisaiTable}) {
+        TZXLockingSQL sql;
+        sql.IniOn(connection(), rmDelete);
+        sql.AddTable(table);
+        key.AddWhere(sql);
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
+}
+
+QString TZLRyoyohiSeikyuKanri::GetHoumonDateText() const
+{
+    QString text;
+    text.reserve(31);
+    const int month = monthOf(*TaisyoNentuki);
+    for (int day = 1; day <= 31; ++day) {
+        QString mark = QStringLiteral("0");
+        for (int index = 0; index < HoumonDateInfoList->Count(); ++index) {
+            const TZLHoumonDateInfo& info = *HoumonDate(index);
+            int y = 0, m = 0, d = 0;
+            rtl::decodeDate(info.HoumonDate(), y, m, d);
+            if (y * 100 + m == month && d == day) {
+                if (!info.HoumonKbn->Text().isEmpty())
+                    mark = info.HoumonKbn->Text().left(1);
+                break;
+            }
+        }
+        text += mark;
+    }
+    return text;
+}
+
+void TZLRyoyohiSeikyuKanri::SetHoumonDateText(const QString& AText)
+{
+    if (TaisyoNentuki->IsNull())
+        return;
+    const TDateTime first = rtl::firstDayOfMonth(TaisyoNentuki->Date());
+    const int days = rtl::daysInMonth(first);
+    for (int day = 0; day < days; ++day) {
+        auto& info = *zx::zx_cast<TZLHoumonDateInfo>(HoumonDateInfoList->ZXAdd());
+        info.SetHoumonDate(first + day);
+        info.HoumonKbn->SetText(day < AText.size() ? AText.mid(day, 1) : QString());
+    }
+}
+
+TZLHoumonDateInfo* TZLRyoyohiSeikyuKanri::FindHoumonDate(TDateTime ADate) const
+{
+    for (int index = 0; index < HoumonDateInfoList->Count(); ++index)
+        if (TZLHoumonDateInfo* day = HoumonDate(index); day->HoumonDate() == ADate)
+            return day;
+    return nullptr;
+}
+
+TZLHoumonDateInfo* TZLRyoyohiSeikyuKanri::FindTaHoumonDate(TDateTime ADate) const
+{
+    for (int index = 0; index < TaHoumonDateInfoList->Count(); ++index)
+        if (TZLHoumonDateInfo* day = TaHoumonDate(index); day->HoumonDate() == ADate)
+            return day;
+    return nullptr;
+}
+
+TZLHoumonDateInfo* TZLRyoyohiSeikyuKanri::HoumonDateOf(TDateTime ADate)
+{
+    if (TZLHoumonDateInfo* day = FindHoumonDate(ADate))
+        return day;
+    auto* day = zx::zx_cast<TZLHoumonDateInfo>(HoumonDateInfoList->ZXAdd());
+    day->SetHoumonDate(ADate);
+    return day;
+}
+
+TZLRyoyohiMeisai* TZLRyoyohiSeikyuKanri::FindMeisai(const QString& ACode) const
+{
+    const QString code = ACode.trimmed();
+    for (int index = 0; index < RyoyohiMeisaiList->Count(); ++index) {
+        TZLRyoyohiMeisai* meisai = Meisai(index);
+        if (meisai->ServiceSyuruiCD->Text().trimmed() + meisai->ServiceKomokuCD->Text().trimmed() == code)
+            return meisai;
+    }
+    return nullptr;
+}
+
+bool TZLRyoyohiSeikyuKanri::LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID, const QString& ARiyosyaID,
+                                               int ASeikyuNo)
+{
+    TZXNumber month, office, number;
+    month.SetNumber(ASeikyuNentuki);
+    office.SetNumber(AJigyosyoID);
+    number.SetNumber(ASeikyuNo);
+    TZXText recipient;
+    recipient.SetText(ARiyosyaID);
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(kKihonTable);
+    sql.AddField(QStringLiteral("請求年月, 事業所ID, 利用者ID, 請求NO"));
+    sql.AddWhere(QStringLiteral("再請求先請求年月 = :月"), QStringLiteral("月"), &month);
+    sql.AddWhere(QStringLiteral("再請求先事業所ID = :事業所"), QStringLiteral("事業所"), &office);
+    sql.AddWhere(QStringLiteral("利用者ID = :利用者"), QStringLiteral("利用者"), &recipient);
+    sql.AddWhere(QStringLiteral("再請求先請求NO = :番号"), QStringLiteral("番号"), &number);
+    sql.Run();
+    if (sql.Error() || sql.GetEOF()) {
+        sql.Fin();
+        return false;
+    }
+    setMonth(*ZXOpenKey()->ZXMonthDate(), sql.LoadInteger(QStringLiteral("請求年月")));
+    sql.LoadClass(QStringLiteral("事業所ID"), JigyosyoID);
+    ZXOpenKey()->ZXRiyosyaID()->SetText(sql.LoadString(QStringLiteral("利用者ID")));
+    sql.LoadClass(QStringLiteral("請求NO"), SeikyuNo);
+    sql.Fin();
+    return LoadFromDB();
+}
+
+QString TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(int ATaisyoNentuki)
+{
+    if (ATaisyoNentuki >= 202004)
+        return QStringLiteral("訪問看護療養費明細書_R02.zxt");
+    if (ATaisyoNentuki >= 201804)
+        return QStringLiteral("訪問看護療養費明細書_H30.zxt");
+    if (ATaisyoNentuki >= 201604)
+        return QStringLiteral("訪問看護療養費明細書_H28.zxt");
+    if (ATaisyoNentuki >= 201404)
+        return QStringLiteral("訪問看護療養費明細書_H26.zxt");
+    if (ATaisyoNentuki >= 201204)
+        return QStringLiteral("訪問看護療養費明細書_H24.zxt");
+    return QStringLiteral("訪問看護療養費明細書.zxt");
+}
+
+QString TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(int ATaisyoNentuki)
+{
+    if (ATaisyoNentuki >= 202004)
+        return QStringLiteral("訪問看護療養費明細書_R02_福岡_複レ.zxt");
+    if (ATaisyoNentuki >= 201804)
+        return QStringLiteral("訪問看護療養費明細書_H30_福岡_複レ.zxt");
+    if (ATaisyoNentuki >= 201404)
+        return QStringLiteral("訪問看護療養費明細書_H26_福岡_複レ.zxt");
+    return QStringLiteral("訪問看護療養費明細書_H24_福岡_複レ.zxt");
+}
+
+// The public expenses on the insurer's side, and the second-kind check.
+
+TZLIryoKouhiListView& TZLRyoyohiSeikyuKanri::KouhiList()
+{
+    if (!FKouhiList) {
+        FKouhiList = std::make_unique<TZLIryoKouhiListView>();
+        FKouhiList->CSiteiTukiChk->SetValue(true);
+        FKouhiList->CSiteiTuki->Assign(TaisyoNentuki);
+        if (!FKouhiList->LoadFromDB())
+            FKouhiList->KouhiList->Clear();
+    }
+    return *FKouhiList;
+}
+
+bool TZLRyoyohiSeikyuKanri::IsKohiNSeikyusaki(const TZXText& ACode)
+{
+    if (HokenSyurui1->Text() != QStringLiteral("1") || ACode.Text().isEmpty())
+        return false;
+    const TZLIryoKouhiM* kouhi = KouhiList().FindKouhiFutanID(ACode.Text());
+    return kouhi != nullptr && kouhi->RyoyohiSeikyusakiKbn->Value();
+}
+
+bool TZLRyoyohiSeikyuKanri::IsKohi1Seikyusaki()
+{
+    return IsKohiNSeikyusaki(*KohiFutanCD1);
+}
+
+bool TZLRyoyohiSeikyuKanri::IsKohi2Seikyusaki()
+{
+    return IsKohiNSeikyusaki(*KohiFutanCD2);
+}
+
+bool TZLRyoyohiSeikyuKanri::IsKohiSeikyusaki()
+{
+    return HokenSyurui1->Text() == QStringLiteral("1") && (IsKohi1Seikyusaki() || IsKohi2Seikyusaki());
+}
+
+void TZLRyoyohiSeikyuKanri::ClearKohi2()
+{
+    KohiFutanCD2->Clear();
+    KohiStartDate2->Clear();
+    JituNissu_Kohi2->Clear();
+    Gokei_Kohi2FutanKingaku->Clear();
+    GokeiKohiSeikyuKingaku2->Clear();
+    for (int index = 0; index < RyoyohiMeisaiList->Count(); ++index)
+        Meisai(index)->KohiFutanKingaku2->Clear();
+}
+
+namespace {
+
+QString hokenSyurui2Text(int AKind)
+{
+    switch (AKind) {
+    case 1:
+        return QStringLiteral("単独");
+    case 2:
+        return QStringLiteral("2併");
+    case 3:
+        return QStringLiteral("3併");
+    default:
+        return QString();
+    }
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+bool TZLRyoyohiSeikyuKanri::CheckHokenSyurui2(bool AInteractive)
+{
+    const bool kohi1 = !KohiFutanCD1->Text().isEmpty();
+    const bool kohi2 = !FKohi2Unneeded && !KohiFutanCD2->Text().isEmpty();
+    int expected = 1;
+    if (HokensyaID->IsNull() || HokensyaID->Number() != NoHokensyaID) {
+        expected = kohi1 && kohi2 ? 3 : (kohi1 ? 2 : 1);
+        if (kohi1 && IsKohi1Seikyusaki())
+            --expected;
+        if (kohi2 && IsKohi2Seikyusaki())
+            --expected;
+    }
+    const QString name = ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+    if (expected == HokenSyurui2->TextToNumber(0)) {
+        if (!AInteractive || !FKohi2Unneeded)
+            return false;
+        if (ZXR().MWarningQuestion(name + QStringLiteral("様の第2公費は適用不要な為") + kCrLf +
+                                   QStringLiteral("削除してもよろしいですか？"))) {
+            KohiFutanCD2->Clear();
+            ClearKohi2();
+        }
+        return true;
+    }
+    if (!AInteractive) {
+        ZXR().MWarning(name + QStringLiteral("様の保険種類２と公費の設定に誤りがある為") + kCrLf +
+                       QStringLiteral("請求書が正しく集計されない可能性があります"));
+        return true;
+    }
+    QString message = name + QStringLiteral("様の保険種類２と公費の設定に誤りがあります。") + kCrLf +
+                      QStringLiteral("下記の通り変更してもよろしいですか？") + kCrLf + kCrLf +
+                      QStringLiteral("<保険種類２>") + kCrLf + QStringLiteral("  ") +
+                      hokenSyurui2Text(HokenSyurui2->TextToNumber(0)) + QStringLiteral(" ⇒ ") +
+                      hokenSyurui2Text(expected);
+    if (FKohi2Unneeded)
+        message += kCrLf + QStringLiteral("  ※第2公費は適用不要な為削除されます");
+    if (!ZXR().MWarningQuestion(message))
+        return false;
+    if (FKohi2Unneeded)
+        KohiFutanCD2->Clear();
+    HokenSyurui2->SetText(QString::number(expected));
+    if (FKohi2Unneeded)
+        ClearKohi2();
+    return true;
+}

@@ -1,0 +1,287 @@
+#pragma once
+
+// A nursing station's care-cost claim: what it bills one medical insurer (or public
+// expense) for one recipient, insurance and service month, with its visit days and
+// its detail lines. A claim is keyed by the claim month and the recipient of its open
+// key, its office and its number; it is stored in three KANGO tables (the claim row,
+// one row per visit day, one row per detail line), and every save rewrites all three
+// for the key. Saves and deletes open no transaction: they are one unit of work of
+// the caller's.
+
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/core/ZXTimeData.h"
+
+#include "modules/nursing/claims/ClaimAmounts.h"
+
+#include <QString>
+
+#include <memory>
+
+class TZLIryoKouhiListView;
+
+// One visit day of a claim: the day is the entry's date. The older layout keeps one
+// mark character per day; the newer keeps the IDs of the visit marks of the day.
+class TZLHoumonDateInfo : public TZXTimeData {
+    ZX_CLASS(TZLHoumonDateInfo)
+public:
+    explicit TZLHoumonDateInfo(TObject* AOwner = nullptr);
+
+    TDateTime HoumonDate() const { return EntryDate(); }
+    void SetHoumonDate(TDateTime ADate);
+
+    TZXText* const HoumonKbn = MemberInsert(std::make_unique<TZXText>());
+    // Visit-mark IDs as decimal texts, in the order they were given; at most seven
+    // are stored.
+    TStringList* const HoumonKbnList = MemberInsert(std::make_unique<TStringList>());
+};
+
+// One detail line of a claim: a service item with its unit price, count and amount.
+class TZLRyoyohiMeisai : public TZXBasic {
+    ZX_CLASS(TZLRyoyohiMeisai)
+public:
+    explicit TZLRyoyohiMeisai(TObject* AOwner = nullptr);
+
+    TZXAutoNumber* const MeisaiNum = KeyInsert(std::make_unique<TZXAutoNumber>());
+    TZXDate* const TaisyoNentuki = MemberInsert(std::make_unique<TZXDate>());
+    TZXText* const ServiceSyuruiCD = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const ServiceKomokuCD = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const ServiceName = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const Tanka = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Nissu = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Kingaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KohiFutanKingaku1 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const KohiFutanKingaku2 = MemberInsert(std::make_unique<TZXNumber>());
+};
+
+class TZLRyoyohiSeikyuKanri : public TZXBasic {
+    ZX_CLASS(TZLRyoyohiSeikyuKanri)
+public:
+    // The insurer ID that stands for "no insurer" (a public expense billed alone).
+    static constexpr int NoHokensyaID = 999999;
+
+    explicit TZLRyoyohiSeikyuKanri(TObject* AOwner = nullptr);
+    ~TZLRyoyohiSeikyuKanri() override;
+
+    // The claim of the key with its visit days and detail lines; true also when there
+    // is none (the claim then stays cleared). False when a statement failed.
+    bool LoadFromDB() override;
+    // Numbers a claim without a number, deletes the key's rows and writes the claim,
+    // its visit days (newer layout) and its detail lines (numbering the unnumbered).
+    // False at the first failing statement, after which nothing more runs.
+    bool SaveToDB() override;
+    // Deletes the claim row, the visit-day rows and the detail rows of the key; false
+    // at the first failing statement.
+    bool DeleteDB() override;
+
+    // The recipient's largest claim number of the claim month and office plus one, 1
+    // when there is none; 0 when the number could not be read.
+    int GetNewSeikyuNo();
+
+    // The days 1 to 31 of the service month, each the mark of the first visit day on
+    // that day ("0" for none or an empty mark).
+    QString GetHoumonDateText() const;
+    // One visit day for every day of the service month, its mark the text's character
+    // at that position (empty when the text is shorter).
+    void SetHoumonDateText(const QString& AText);
+
+    TZLHoumonDateInfo* HoumonDate(int AIndex) const;
+    TZLHoumonDateInfo* TaHoumonDate(int AIndex) const;
+    TZLRyoyohiMeisai* Meisai(int AIndex) const;
+    // The visit day of exactly that date; none when there is none.
+    TZLHoumonDateInfo* FindHoumonDate(TDateTime ADate) const;
+    TZLHoumonDateInfo* FindTaHoumonDate(TDateTime ADate) const;
+    // The detail line whose trimmed kind code followed by its trimmed item code is the
+    // trimmed code; none when there is none.
+    TZLRyoyohiMeisai* FindMeisai(const QString& ACode) const;
+    // The visit day of the date, made (and added) when there is none.
+    TZLHoumonDateInfo* HoumonDateOf(TDateTime ADate);
+
+    // Finds the claim that billed the given claim again (month yyyymm, office,
+    // recipient, number), takes its key and loads it; false when there is none or the
+    // statement failed.
+    bool LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID, const QString& ARiyosyaID, int ASeikyuNo);
+
+    // The statement template of a service month yyyymm, and that of the Fukuoka
+    // multi-sheet statement.
+    static QString GetMeisaisyoTemplate(int ATaisyoNentuki);
+    static QString GetMeisaisyoTemplateFukuoka(int ATaisyoNentuki);
+
+    // --- Amounts -------------------------------------------------------------------
+    // The recipient's share by the benefit ratio of the total.
+    void CalcFutanGaku();
+    // The high-cost ceiling of the recipient's classification for the period; saves.
+    bool CalcKogakuRyoyohi(TDateTime AFrom, TDateTime ATo);
+    // The shares under the first and second public expense; saves.
+    bool CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo);
+    // The working share as the steps left it, in hundredths of a yen.
+    const nursingclaims::ClaimShare& FutanShare() const { return FShare; }
+    void SetFutanShare(const nursingclaims::ClaimShare& AShare) { FShare = AShare; }
+    // Whether the high-cost ceiling was applied.
+    bool KogakuApplied() const { return FKogakuApplied; }
+    // Whether the second public expense does not lower the share.
+    bool Kohi2Unneeded() const { return FKohi2Unneeded; }
+    void SetKohi2Unneeded(bool AValue) { FKohi2Unneeded = AValue; }
+
+    // --- Import and checks -----------------------------------------------------------
+    // The whole import of one medical-insurance record for the period, with the
+    // amounts; false (with a message) when the office has no visit-nursing
+    // organisation, no project serves it or the project has no visit-status task, or
+    // when a save failed.
+    bool ImportSeikyu(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo);
+    // Checks the second insurance kind against the public expenses: interactive, true
+    // when the claim may have changed and is to be saved again; not interactive, true
+    // (after a warning) when they disagree, false when they agree.
+    bool CheckHokenSyurui2(bool AInteractive);
+    // Whether the first, the second or either public expense is billed on the
+    // insurer's side (social insurance only).
+    bool IsKohiSeikyusaki();
+    bool IsKohi1Seikyusaki();
+    bool IsKohi2Seikyusaki();
+    // Removes the second public expense from the claim and its detail lines.
+    void ClearKohi2();
+    // The nursing records' operation group and project (the first project of kind 10
+    // of the host's operation groups); false when there is none.
+    bool GetKangoUnyoID();
+
+    // Ids the import works under (kept by ImportSeikyu / GetKangoUnyoID).
+    int SvcKikanID() const { return FSvcKikanID; }
+    int KangoUnyoGroupID() const { return FUnyoGroupID; }
+    int KangoUnyoProjectID() const { return FUnyoProjectID; }
+    int KangoUnyoGyomuID() const { return FUnyoGyomuID; }
+
+    // --- Members, in their stored order --------------------------------------------
+    TZXDate* const TaisyoNentuki = KeyInsert(std::make_unique<TZXDate>());
+    TZXDate* const OLDTaisyoNentuki = KeyInsert(std::make_unique<TZXDate>());
+    TZXNumber* const JigyosyoID = KeyInsert(std::make_unique<TZXNumber>());
+    TZXAutoNumber* const SeikyuNo = KeyInsert(std::make_unique<TZXAutoNumber>());
+    TZXText* const HokensyaNo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KigoBango = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HokenSyurui1 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HokenSyurui2 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HonninKazokuKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const KyufuWariaiKbn = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const HokaKyufuWariai = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const KohiFutanCD1 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KohiFutanCD2 = MemberInsert(std::make_unique<TZXText>());
+    TZXDate* const KohiStartDate1 = MemberInsert(std::make_unique<TZXDate>());
+    TZXDate* const KohiStartDate2 = MemberInsert(std::make_unique<TZXDate>());
+    TZXText* const SyokumuRiyu = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Tokki = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SinsinJyotai = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Syusyobyo1 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Syusyobyo2 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Syusyobyo3 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SyusyobyoNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KijyunKokujiSippeiUmu = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const JinkoKokyukiUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const KikanKanyuUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const JyokusoUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXDateRange* const SijiKikan1 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const SijiKikan2 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const TokubetuSijiKikan1 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const TokubetuSijiKikan2 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const HomonDate = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXTime* const HomonSyuryoTime = MemberInsert(std::make_unique<TZXTime>());
+    TZXText* const HomonSyuryoJyokyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HokaSyuryoNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXDate* const SiboDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXTime* const SiboTime = MemberInsert(std::make_unique<TZXTime>());
+    TZXText* const SiboBasyoKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SiboHokaBasyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const IryoKikanName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SyujiiName = MemberInsert(std::make_unique<TZXText>());
+    TZXDate* const SyujiiTyokkinHokokuDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXText* const JyohoTeikyoGaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const JyohoTeikyoSityosonName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TokkiJiko = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const JituNissu_Hoken = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const JituNissu_Kohi1 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const JituNissu_Kohi2 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GokeiHokenSeikyuKingaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GokeiHokenFutanKingaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GokeiKohiSeikyuKingaku1 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GokeiKohiSeikyuKingaku2 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GokeiFutanKingakuWariai = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const GengakuTaniKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const MenjyoYuyoKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const GengakuMenjyoValue = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Gokei_Kohi1FutanKingaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Gokei_Kohi2FutanKingaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const Gokei_Biko = MemberInsert(std::make_unique<TZXText>());
+    TZXTimeList* const HoumonDateInfoList = MemberInsert(
+        std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLHoumonDateInfo>()));
+    TZXBoolean* const Tokki1_Hoka_Umu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki1_Hoka_Naiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const Tokki2_Hoka_Umu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki2_Hoka_Naiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const Tokki3_JyuUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const Tokki4_TokutiUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki4_TokutiNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const Tokki5_KaigoUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const Tokki6_SienUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const Tokki7_DoitubiUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki7_DoitubiNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Todofuken = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const StationCd = MemberInsert(std::make_unique<TZXText>());
+    TZXList* const RyoyohiMeisaiList =
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZLRyoyohiMeisai>()));
+    TZXDate* const IryoHknEventDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXNumber* const IryoHknEventID = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const HokensyaID = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const V_SortIndex = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const SeikyuKbn = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const SeikyuKekka = MemberInsert(std::make_unique<TZXNumber>());
+    TZXDate* const SaiSeikyuSaki_SeikyuNentuki = MemberInsert(std::make_unique<TZXDate>());
+    TZXNumber* const SaiSeikyuSaki_JigyosyoID = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const SaiSeikyuSaki_SeikyuNo = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const RiyosyaSeikyuUmu = MemberInsert(std::make_unique<TZXText>());
+    TZXDateRange* const SeisinSijiKikan1 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const SeisinSijiKikan2 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const SeisinTokubetuSijiKikan1 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXDateRange* const SeisinTokubetuSijiKikan2 = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXBoolean* const HomonAdressKbn = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const HomonAddress = MemberInsert(std::make_unique<TZXText>());
+    // "2" visit-day rows (new claims); any other value the 31-character text.
+    TZXText* const HomonDateSetKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const CyojyusyojiUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const JyunCyojyusyojiUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXBoolean* const Tokki8_DoituKinkyuUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki8_DoituKinkyuNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const JyohoTeikyoSakiGakkouName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const JyohoTeikyoSakiIryoKikanName = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const Tokki9_TaiinSienUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki9_TaiinSienNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXBoolean* const Tokki10_RenkeiUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXText* const Tokki10_RenkeiNaiyo = MemberInsert(std::make_unique<TZXText>());
+    TStringList* const GaitoSippeiCodeList = MemberInsert(std::make_unique<TStringList>());
+    TZXText* const KigoBangoEda = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const GakkouJyokyo = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const GakkouTenKaisu = MemberInsert(std::make_unique<TZXNumber>());
+    TZXBoolean* const Tokki10_GAFUmu = MemberInsert(std::make_unique<TZXBoolean>());
+    TZXNumber* const Tokki10_GAFTensu = MemberInsert(std::make_unique<TZXNumber>());
+    TZXDate* const Tokki10_GAFHanteiDate = MemberInsert(std::make_unique<TZXDate>());
+    TZXDate* const PrevJyohoTeikyoSanteiDate = MemberInsert(std::make_unique<TZXDate>());
+
+    // The other station's visit days of the month (same-day emergency visits), not
+    // stored.
+    TZXTimeList* const TaHoumonDateInfoList = MemberInsert(
+        std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLHoumonDateInfo>()));
+
+private:
+    // The service month's public-expense master list, loaded once per claim.
+    TZLIryoKouhiListView& KouhiList();
+    bool IsKohiNSeikyusaki(const TZXText& ACode);
+
+    int FSvcKikanID = 0;
+    int FUnyoGroupID = 0;
+    int FUnyoProjectID = 0;
+    int FUnyoGyomuID = 0;
+    std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
+    nursingclaims::ClaimShare FShare;
+    bool FKogakuApplied = false;
+    bool FKohi2Unneeded = false;
+};
