@@ -245,6 +245,28 @@ TEST_P(SeparateFormTest, APublicExpenseClaimedApartGetsAFormNinePerClaimNumberWi
     EXPECT_EQ(model.RyoyohiSeikyusyoYoshikiList->Count(), 0);
 }
 
+TEST_P(SeparateFormTest, ANewFormTakesTheOfficeAndItsNursingStation)
+{
+    addOffice();
+    TZXList statements(nullptr, TZXDataClass::Of<TZLRyoyohiSeikyuKanri>());
+    auto claim = claimOf({.number = "06130012", .insurer = 1, .days = 5, .amount = 10000, .futan = 3000});
+    claim->JigyosyoID->SetNumber(7);
+    statements.Add(std::move(claim));
+    TZLRyoyohiSeikyusyo model;
+    model.MakeSeikyusyo(statements);
+    ASSERT_EQ(model.RyoyohiSeikyusyoYoshikiList->Count(), 1);
+    const TZLRyoyohiSeikyusyoYoshiki& form = *model.Yoshiki(0);
+    EXPECT_EQ(form.JigyosyoName->Text(), QStringLiteral("青空訪問看護ステーション"));
+    EXPECT_EQ(form.JigyosyaName->Text(), QStringLiteral("青空 一郎"));
+    EXPECT_EQ(form.JigyosyoYubin->Text(), QStringLiteral("160-0001"));
+    EXPECT_TRUE(form.JigyosyoAddr->Text().startsWith(QStringLiteral("東京都新宿区"))) << form.JigyosyoAddr->Text().toStdString();
+    EXPECT_EQ(form.JigyosyoTel->Text(), QStringLiteral("03-1111-2222"));
+    EXPECT_EQ(form.StationCd->Text(), QStringLiteral("1234567"));
+    EXPECT_EQ(form.HokensyaID->Number(), 1);
+    EXPECT_EQ(form.HokenSyurui1->Text(), QStringLiteral("1"));
+    EXPECT_EQ(form.HokensyaTodofukenName->Text(), QStringLiteral("東京都"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SeparateFormTest, db::testing::testEngines(), db::testing::engineTestName);
 
 class FormOrderTest : public zxtest::OnEngines<FormsHost> {

@@ -82,6 +82,16 @@ protected:
                      .arg(rate));
     }
 
+    // Office 7 with its nursing station (organisation 71, resource 4910).
+    void addOffice()
+    {
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 郵便番号, ＴＥＬ, ＦＡＸ, 住所１, 住所２) "
+                                "values (7, '青空事業所', '160-0001', '03-1111-2222', '03-1111-3333', '東京都新宿区', '１－１')"));
+        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (4910, '訪問看護')"));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, ステーション名, 代表者) "
+                                "values (71, 4910, 7, '青空訪問看護ステーション', '青空 一郎')"));
+    }
+
     TTessivaneAppEx menu;
 };
 

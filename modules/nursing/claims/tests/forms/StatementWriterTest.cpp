@@ -44,11 +44,7 @@ protected:
         host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 生年月日, 性別) values ('%1', "
                                 "'山田', '花子', to_date('1940/05/06', 'YYYY/MM/DD'), '2')")
                      .arg(nursingtest::kRecipient));
-        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 郵便番号, ＴＥＬ, ＦＡＸ, 住所１, 住所２) "
-                                "values (7, '青空事業所', '160-0001', '03-1111-2222', '03-1111-3333', '東京都新宿区', '１－１')"));
-        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (4910, '訪問看護')"));
-        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, ステーション名) "
-                                "values (71, 4910, 7, '青空訪問看護ステーション')"));
+        addOffice();
         certificate(1, 10, QStringLiteral("12136011"), QStringLiteral("1234567"));
         certificate(2, 40, QStringLiteral("19136012"), QStringLiteral("7654321"));
         certificate(3, 30, QStringLiteral("21136013"), QStringLiteral("2345678"));
@@ -78,7 +74,8 @@ protected:
     }
 
     // The same claim for every month: social insurance with one public expense.
-    static std::unique_ptr<TZLRyoyohiSeikyuKanri> claimFor(int month, const char* kohi1 = "10")
+    static std::unique_ptr<TZLRyoyohiSeikyuKanri> claimFor(int month, const char* kohi1 = "10",
+                                                          const char* number = "06130012", const char* kind1 = "1")
     {
         auto c = std::make_unique<TZLRyoyohiSeikyuKanri>();
         c->ZXOpenKey()->ZXMonthDate()->SetDate(rtl::incMonth(monthOf(month), 1));
@@ -87,9 +84,9 @@ protected:
         c->JigyosyoID->SetNumber(7);
         c->StationCd->SetText(QStringLiteral("123456"));
         c->Todofuken->SetText(QStringLiteral("13"));
-        c->HokensyaNo->SetText(QStringLiteral("06130012"));
+        c->HokensyaNo->SetText(QString::fromLatin1(number));
         c->KigoBango->SetText(QStringLiteral("記号１・番号２"));
-        c->HokenSyurui1->SetText(QStringLiteral("1"));
+        c->HokenSyurui1->SetText(QString::fromLatin1(kind1));
         c->HokenSyurui2->SetText(QStringLiteral("2"));
         c->HonninKazokuKbn->SetText(QStringLiteral("1"));
         c->KyufuWariaiKbn->SetNumber(3);
@@ -190,6 +187,8 @@ QString cell(const QList<QStringList>& rows, const QString& name)
 struct MonthCase {
     int month;
     const char* kohi1;
+    const char* number;
+    const char* kind1;
     std::vector<std::pair<const char*, const char*>> cells; // a cell and its text ("" empty)
     std::vector<const char*> contains;                        // a cell ":" and a piece of its text
     int ovals;
@@ -200,7 +199,7 @@ std::vector<MonthCase> monthCases()
     // Ovals: the designated disease, the three devices (not from April 2018 on), the end
     // time and the end state, the "991320" mark (not from April 2018 on).
     return {
-        {201203, "10",
+        {201203, "10", "06130012", "1",
          {{"AA7", "0"}, {"AC7", "6"}, {"AE7", "1"}, {"AO7", "2"}, {"AR7", "8"}, {"AG10", "記号１・番号２"},
           {"U5", "123456"}, {"AI4", "1 社保"}, {"AM4", "2 2併"}, {"AQ4", "2 本人"}, {"E15", "山田 花子"},
           {"E17", "2 女"}, {"I17", "3 昭"}, {"K17", "15"}, {"M17", "05"}, {"O17", "06日生"},
@@ -211,29 +210,33 @@ std::vector<MonthCase> monthCases()
          {"Z15:１－１\n青空事業所\nTEL 03-1111-2222 Fax 03-1111-3333", "W66: (1) 他① 緑ステーション\n",
           "W66:  2  他② \n", "W66: (5) 介護 \n", "W66:\n備考あり"},
          7},
-        {201204, "10",
+        {201204, "10", "06130012", "1",
          {{"AA7", "0"}, {"AC7", "6"}, {"AR7", "8"}, {"U5", "0123456"}, {"E17", "2 女"},
           {"D24", "1.肺炎\n2.心不全\n3.糖尿病"}, {"D89", "80,000"}, {"D91", ""}, {"Y88", "24,000"}, {"W91", "0"},
           {"L33", "5,550"}, {"Q33", "22,200"}, {"T33", "2,220"}, {"AM52", "3,000"}, {"AQ52", "3,000"}, {"Q73", ""},
           {"M5", "平成  24  年  4  月分"}},
          {"Z15:青空訪問看護ステーション\nTEL", "W83:備考あり\n (1) 他① 緑ステーション\n (5) 介護 "}, 7},
-        {201403, "10",
+        {201403, "10", "06130012", "1",
          {{"AA7", "0"}, {"AC7", "6"}, {"AB15", ""}, {"AI24", "12  時  30  分"}, {"AK24", ""}}, {"Z15:青空訪問看護ステーション"}, 7},
-        {201404, "10",
+        {201404, "10", "06130012", "1",
          {{"AA7", ""}, {"AC7", "0"}, {"AE7", "6"}, {"AT7", "8"}, {"AI10", "記号１・番号２"}, {"E16", "2 女"},
           {"E17", "東京都新宿区２－２"}, {"D24", "1.肺炎\n2.心不全\n3.糖尿病"}, {"AK24", "12  時  30  分"},
           {"W101", "0"}, {"D99", "80,000"}, {"AA98", "24,000"}, {"L35", "5,550"}, {"Q73", "3,000"},
           {"H72", "2,500"}, {"L72", "3,000"}, {"O72", "7"}, {"Q72", "23,500"}, {"T72", "0"}},
          {"AB15:青空訪問看護ステーション", "W91: (5) 介護 "}, 7},
-        {201404, "40", {{"W101", ""}, {"AS22", "8"}}, {}, 7},
-        {201603, "10", {}, {"W91: (5) 介護 "}, 7},
-        {201604, "10", {}, {"W91: (5) 介 \n (8) 同一緊急 5日"}, 7},
-        {201705, "10", {{"D24", "1.肺炎\n2.心不全\n3.糖尿病"}, {"E20", ""}, {"AO71", ""}, {"Q73", "3,000"}}, {}, 7},
-        {201805, "10",
+        {201404, "40", "06130012", "1", {{"W101", ""}, {"AS22", "8"}}, {}, 7},
+        {201603, "10", "06130012", "1", {}, {"W91: (5) 介護 "}, 7},
+        {201604, "10", "06130012", "1", {}, {"W91: (5) 介 \n (8) 同一緊急 5日"}, 7},
+        {201705, "10", "06130012", "1", {{"D24", "1.肺炎\n2.心不全\n3.糖尿病"}, {"E20", ""}, {"AO71", ""}, {"Q73", "3,000"}}, {}, 7},
+        {201805, "10", "06130012", "1",
          {{"AC7", "0"}, {"E20", "1.肺炎\n2.心不全\n3.糖尿病"}, {"D24", ""}, {"H24", "05,43"}, {"AL25", "12  時  30  分"},
           {"L35", "5,550"}, {"Q73", ""}, {"Q75", ""}, {"AO71", "1,500"}, {"H74", "2,500"}, {"L74", "3,000"},
           {"O74", "7"}, {"Q74", "23,500"}, {"D100", "80,000"}, {"AA99", "24,000"}, {"W102", "0"}, {"AS20", "8"}},
          {"AB15:青空訪問看護ステーション", "W89: (5) 介 \n (8) 同一緊急 5日"}, 3},
+        // A number beginning "00" leaves its first two cells; public expense alone
+        // writes no insurer block.
+        {201203, "10", "00123456", "1", {{"AA7", ""}, {"AC7", ""}, {"AE7", "1"}, {"AO7", "6"}, {"AR7", "8"}}, {}, 7},
+        {201805, "10", "06130012", "3", {{"AC7", ""}, {"AE7", ""}, {"AI10", ""}, {"AT7", ""}, {"AK4", "2 公費"}}, {}, 3},
     };
 }
 
@@ -242,8 +245,8 @@ class StatementMonthTest : public zxtest::OnEngines<StatementHost, std::tuple<db
 TEST_P(StatementMonthTest, TheStatementIsWrittenAtTheCellsOfItsPeriod)
 {
     const MonthCase& c = std::get<1>(GetParam());
-    auto claim = claimFor(c.month, c.kohi1);
-    const std::string label = std::to_string(c.month) + "/" + c.kohi1;
+    auto claim = claimFor(c.month, c.kohi1, c.number, c.kind1);
+    const std::string label = std::to_string(c.month) + "/" + c.kohi1 + "/" + c.number + "/" + c.kind1;
     const Written written = write(*claim, QStringLiteral("m%1").arg(c.month),
                                   QString(), c.month == 201805 || c.month == 201203
                                                  ? QStringLiteral("statement-%1").arg(c.month) : QString());
@@ -264,7 +267,8 @@ TEST_P(StatementMonthTest, TheStatementIsWrittenAtTheCellsOfItsPeriod)
 
 INSTANTIATE_TEST_SUITE_P(Months, StatementMonthTest, db::testing::casesOnEngines(::testing::ValuesIn(monthCases())),
                          db::testing::engineAndCaseName<MonthCase>([](const ::testing::TestParamInfo<MonthCase>& info) {
-                             return std::to_string(info.param.month) + "_" + info.param.kohi1;
+                             return std::to_string(info.param.month) + "_" + info.param.kohi1 + "_" +
+                                    info.param.number + "_" + info.param.kind1;
                          }));
 
 class StatementCalendarTest : public zxtest::OnEngines<StatementHost> {};
