@@ -12,6 +12,7 @@ text boxes the writer shows ("訪問終了_他内容", "死亡場所_他内容",
 import importlib.util
 import os
 import sys
+import zipfile
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,6 +36,12 @@ class StatementSheet(plan_templates.Sheet):
         super().__init__()
         self.filled = set(filled)
         self.boxes = []
+        self.wrapped = []
+
+    def wrap(self, ref):
+        """A merged range whose first cell's text wraps in its lines, from the top."""
+        self.merge(ref)
+        self.wrapped.append(split_cell(ref.split(":")[0]))
 
     def label(self, cell, value):
         if cell not in self.filled:
@@ -46,6 +53,22 @@ class StatementSheet(plan_templates.Sheet):
 
     def sheet_xml(self):
         text = super().sheet_xml()
+        # The wrapping cells, empty and styled, into their rows.
+        for col, row in self.wrapped:
+            styled = f'<c r="{cell_name(col, row)}" s="1"/>'
+            marker = f'<row r="{row + 1}">'
+            if marker in text:
+                head, rest = text.split(marker, 1)
+                cells, tail = rest.split('</row>', 1)
+                text = head + marker + cells + styled + '</row>' + tail
+            else:
+                rows = [int(r) for r in __import__("re").findall(r'<row r="(\d+)">', text)]
+                later = [r for r in rows if r > row + 1]
+                new_row = f'<row r="{row + 1}">{styled}</row>'
+                if later:
+                    text = text.replace(f'<row r="{min(later)}">', new_row + f'<row r="{min(later)}">', 1)
+                else:
+                    text = text.replace('</sheetData>', new_row + '</sheetData>', 1)
         text = text.replace('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
                             'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">',
                             '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
@@ -78,6 +101,25 @@ class StatementSheet(plan_templates.Sheet):
                 '<xdr:clientData/></xdr:twoCellAnchor>')
         parts.append('</xdr:wsDr>')
         return "".join(parts)
+
+
+WRAP_STYLE = ('<cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
+              '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0" applyAlignment="1">'
+              '<alignment vertical="top" wrapText="1"/></xf></cellXfs>')
+
+
+def write_statement(path, sheet):
+    """The workbook of the plan templates' writer, with the wrapping cell style added."""
+    plan_templates.write_workbook(path, "明細書", sheet)
+    with zipfile.ZipFile(path) as package:
+        parts = {name: package.read(name) for name in package.namelist()}
+    styles = parts["xl/styles.xml"].decode("utf-8")
+    styles = styles.replace('<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>',
+                            WRAP_STYLE)
+    parts["xl/styles.xml"] = styles.encode("utf-8")
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+        for name, data in parts.items():
+            package.writestr(name, data)
 
 
 def columns(first, count, step=1):
@@ -196,6 +238,21 @@ def statement_sheet(period, copy=False):
     s.label("A" + cells["seikyu_hoken"][1:], "保険")
     s.label("A" + cells["seikyu_kohi1"][1:], "公費①")
     s.label("A" + cells["seikyu_kohi2"][1:], "公費②")
+    # Texts of several lines.
+    if period in ("0", "A"):
+        s.wrap("Z15:AT17")
+    else:
+        s.wrap("AB15:AT17")
+    if period == "C":
+        s.wrap("E20:W22")
+        s.wrap("E26:W28")
+    else:
+        s.wrap("D20:X23")
+        s.wrap("D24:X27")
+    s.wrap("Q16:X16")
+    tokki = cells["tokkijiko"]
+    tokki_row = int(tokki[1:])
+    s.wrap(f"{tokki}:AT{tokki_row + (4 if period == 'A' else 6)}")
     # The visit calendar: six weeks of seven day boxes below the form.
     top = {"0": 82, "A": 96, "B": 106, "C": 107}[period]
     s.label(f"A{top}", "訪問日")
@@ -231,7 +288,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "templates", "訪問看護")
     os.makedirs(out, exist_ok=True)
     for name, (period, copy) in STATEMENTS.items():
-        plan_templates.write_workbook(os.path.join(out, name), "明細書", statement_sheet(period, copy))
+        write_statement(os.path.join(out, name), statement_sheet(period, copy))
     print(f"{len(STATEMENTS)} templates in {out}")
 
 
