@@ -286,6 +286,7 @@ TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
     // list that may show only some of them; -1 leaves it unnumbered after a failure.
     SeikyuNo->OnGetNewNumber = [this] {
         const int number = GetNewSeikyuNo();
+        FNumberingFailed = number == 0;
         return number == 0 ? -1 : number;
     };
     AutoNumberInsert(SeikyuNo, atSaving);
@@ -409,7 +410,8 @@ bool TZLRyoyohiSeikyuKanri::LoadFromDB()
 
 bool TZLRyoyohiSeikyuKanri::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
+    FNumberingFailed = false;
+    if (!TZXBasic::SaveToDB() || FNumberingFailed)
         return false;
     if (SeikyuNo->IsNull() || SeikyuNo->Number() == 0) {
         const int number = GetNewSeikyuNo();

@@ -16,12 +16,23 @@
 #include "framework/core/ZXTimeData.h"
 
 #include "modules/nursing/claims/ClaimAmounts.h"
+#include "modules/nursing/claims/ClaimVisitCodes.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+class TZBSvcKikanM;
+class TZLHKSijisyo;
+class TZLIdoHomonJyokyo;
+class TZLIdoRiyoSyusyobyo;
+class TZLTaRiyoJissekiView;
+class TZLTaSvcRiyo;
+class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
+class TZLIryoRiyosyaKouhiView;
 
 // One visit day of a claim: the day is the entry's date. The older layout keeps one
 // mark character per day; the newer keeps the IDs of the visit marks of the day.
@@ -126,12 +137,61 @@ public:
     bool Kohi2Unneeded() const { return FKohi2Unneeded; }
     void SetKohi2Unneeded(bool AValue) { FKohi2Unneeded = AValue; }
 
-    // --- Import and checks -----------------------------------------------------------
-    // The whole import of one medical-insurance record for the period, with the
-    // amounts; false (with a message) when the office has no visit-nursing
-    // organisation, no project serves it or the project has no visit-status task, or
-    // when a save failed.
-    bool ImportSeikyu(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo);
+    // --- Filling from the recipient's records ----------------------------------------
+    // The insurance of the medical-insurance record (the insurer number as eight
+    // digits with leading zeros) and the record's event key.
+    void TakeIryoHoken(const TZLIryoHokenJyoho& AJyoho, int AEventID, TDateTime AEventDate);
+    // The prefecture and station code of the office's visit-nursing organisation.
+    void TakeStation(const TZBSvcKikanM& AKikan);
+    // The first and second listed certificates as the first and second public expense.
+    void TakeKohi(const TZLIryoRiyosyaKouhiView& ACertificates);
+
+    // The instruction document (of a list in view order) whose main diseases the claim
+    // takes: the first of kind 1, 2 or 4 whose instruction or drip-injection period
+    // overlaps the period, else the first of those kinds; none when there is none.
+    static const TZLHKSijisyo* ChooseSyusyobyoSijisyo(const TZXList& ASijisyoList, TDateTime AFrom, TDateTime ATo);
+    // The state and the devices of the visit-status disease record; the main diseases
+    // from the loaded document when the recipient has instruction documents (nothing
+    // when none of them is of kind 1, 2 or 4), from the record when none.
+    void TakeSyobyo(const TZLIdoRiyoSyusyobyo& ASyobyo, bool AWithSijisyo, const TZLHKSijisyo* ASijisyo);
+    // The ordinary, special and (from 201404) psychiatric instruction periods of the
+    // documents, in list order.
+    void TakeSijiKikan(const TZXList& ASijisyoList);
+    // The start of the visits and, when they ended within the service month, their end
+    // and the death details.
+    void TakeHomon(const TZLIdoHomonJyokyo& AHomon);
+
+    // Note 8 (from 201604): the other station's emergency visits on the days of the
+    // recipient's emergency visits (care-content class 140 or 150) within the period,
+    // found among the other stations of the visit-status record and their recorded
+    // days, and the day of the last basic visit before the first of them; the days go
+    // to TaHoumonDateInfoList. A missing or mismatched record is warned about and
+    // leaves the days out; the build goes on.
+    void TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo, const TZLTaSvcRiyo& ATaService,
+                         const TZLTaRiyoJissekiView& AJisseki);
+
+    // The month (yyyymm) of the recipient's latest done visit before the date that
+    // charged the information provision (calculation item 95) at one of the nursing
+    // project's organisations, planned or unplanned; -1 when there is none. False when
+    // the visits could not be read.
+    bool GetPrevJyohoTeikyoMonth(TDateTime ADate, int& AMonth);
+
+    // --- Visit days and detail lines from the month's actuals ------------------------
+    // The visit days of the period from the month's actual lines (TCarecalcHknTimeJ
+    // with their priced items, in list order): the marks of the newer layout or the
+    // codes of the older, mark 2 (or the special codes) on the days of the special
+    // instruction periods, the actual days per payer (within the certificates'
+    // periods; none for a missing certificate), from 201404 the same-building days and
+    // from 202004 mark 8 on the other station's emergency days (TaHoumonDateInfoList).
+    void BuildHoumonDates(const TZXList& ALines, TDateTime AFrom, TDateTime ATo,
+                          const std::vector<nursingclaims::DayPeriod>& ATokubetuSiji,
+                          const std::optional<nursingclaims::DayPeriod>& AKohi1,
+                          const std::optional<nursingclaims::DayPeriod>& AKohi2);
+    // The detail lines and the totals from the month's summary items
+    // (TCarecalcHokenSanteiSyukei, in order); an item of code 9998 gives no line.
+    void BuildMeisai(const TZXList& ASyukeiList);
+
+    // --- Checks ------------------------------------------------------------------------
     // Checks the second insurance kind against the public expenses: interactive, true
     // when the claim may have changed and is to be saved again; not interactive, true
     // (after a warning) when they disagree, false when they agree.
@@ -147,11 +207,12 @@ public:
     // of the host's operation groups); false when there is none.
     bool GetKangoUnyoID();
 
-    // Ids the import works under (kept by ImportSeikyu / GetKangoUnyoID).
+    // The nursing records' operation group and project (kept by GetKangoUnyoID) and the
+    // office's visit-nursing organisation.
     int SvcKikanID() const { return FSvcKikanID; }
+    void SetSvcKikanID(int AID) { FSvcKikanID = AID; }
     int KangoUnyoGroupID() const { return FUnyoGroupID; }
     int KangoUnyoProjectID() const { return FUnyoProjectID; }
-    int KangoUnyoGyomuID() const { return FUnyoGyomuID; }
 
     // --- Members, in their stored order --------------------------------------------
     TZXDate* const TaisyoNentuki = KeyInsert(std::make_unique<TZXDate>());
@@ -279,9 +340,10 @@ private:
     int FSvcKikanID = 0;
     int FUnyoGroupID = 0;
     int FUnyoProjectID = 0;
-    int FUnyoGyomuID = 0;
     std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
     nursingclaims::ClaimShare FShare;
     bool FKogakuApplied = false;
     bool FKohi2Unneeded = false;
+    // Set when the number a save asked for could not be read.
+    bool FNumberingFailed = false;
 };

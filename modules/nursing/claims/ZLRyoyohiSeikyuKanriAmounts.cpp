@@ -1,5 +1,6 @@
-// What the recipient pays on a claim: the share by the benefit ratio, the high-cost
-// ceiling and the shares under the public expenses.
+// What the recipient pays on a claim (the share by the benefit ratio, the high-cost
+// ceiling and the shares under the public expenses) and what it reads through the
+// nursing operation project.
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
@@ -8,13 +9,17 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/core/ZXUnyoGroup.h"
 
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using nursingclaims::ClaimShare;
 
@@ -208,4 +213,74 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
         !kohiShare(*certificates.Kouhi(1), *GokeiKohiSeikyuKingaku2, &limit, *Gokei_Kohi2FutanKingaku))
         return false;
     return SaveToDB();
+}
+
+bool TZLRyoyohiSeikyuKanri::GetPrevJyohoTeikyoMonth(TDateTime ADate, int& AMonth)
+{
+    AMonth = -1;
+    const TZXUnyoGroupCtrl* groups = hostGroups();
+    if (!GetKangoUnyoID() || groups == nullptr)
+        return true;
+    const TZXUnyoProject* project = groups->FindUnyoProject(FUnyoGroupID, FUnyoProjectID);
+    std::vector<std::unique_ptr<TZXNumber>> organisations;
+    if (project != nullptr)
+        for (const QString& line : project->KikanList()->Strings()) {
+            bool numeric = false;
+            const int code = line.trimmed().toInt(&numeric);
+            if (numeric) {
+                organisations.push_back(std::make_unique<TZXNumber>());
+                organisations.back()->SetNumber(code);
+            }
+        }
+    if (organisations.empty())
+        return true;
+
+    TZXDate before;
+    before.SetDate(ADate);
+    TDateTime latest = 0;
+    // The planned lines, then the unplanned actuals: their item tables name the item and
+    // the line's columns differently.
+    const struct {
+        const char *lines, *items, *join, *item, *done;
+    } sources[] = {
+        {"KANGO.月間利用計画", "KANGO.月間利用計画算定項目",
+         "A.日付 = B.日付 and A.社会資源種類ＣＤ = B.社会資源種類ＣＤ and A.開始時間 = B.開始時間 and "
+         "A.開始時間枝番 = B.開始時間枝番",
+         "B.算定項目ＣＤ = 95", "A.実施状況 = '2'"},
+        {"KANGO.計画外実績", "KANGO.計画外実績算定項目",
+         "A.実施日付 = B.実施日付 and A.社会資源種類ＣＤ = B.社会資源種類ＣＤ and A.実施開始時間 = B.実施開始時間 and "
+         "A.実施開始時間枝番 = B.実施開始時間枝番",
+         "B.実施算定項目ＣＤ = 95", ""},
+    };
+    for (const auto& source : sources) {
+        TZXLockingSQL sql;
+        sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
+        sql.AddTable(QString::fromUtf8(source.lines), QStringLiteral("A"));
+        sql.AddTable(QString::fromUtf8(source.items), QStringLiteral("B"));
+        sql.AddField(QStringLiteral("max(A.実施日付) as 実施日付"));
+        sql.AddWhereString(QStringLiteral("A.ＩＤ番号 = B.ＩＤ番号 and A.社会資源ＣＤ = B.社会資源ＣＤ and ") +
+                           QString::fromUtf8(source.join));
+        sql.AddWhereString(QString::fromUtf8(source.item));
+        if (*source.done != '\0')
+            sql.AddWhereString(QString::fromUtf8(source.done));
+        sql.AddWhereString(QStringLiteral("A.保険給付区分 = '8'"));
+        sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), ZXOpenKey()->ZXRiyosyaID());
+        sql.AddWhere(QStringLiteral("A.実施日付 < :Before"), QStringLiteral("Before"), &before);
+        QStringList names;
+        for (std::size_t index = 0; index < organisations.size(); ++index) {
+            const QString name = QStringLiteral("Kikan%1").arg(index);
+            sql.AddWhereParam(name, organisations[index].get());
+            names << QLatin1Char(':') + name;
+        }
+        sql.AddWhereString(QStringLiteral("A.サービス機関ＣＤ in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        if (!sql.GetEOF() && !sql.LoadString(QStringLiteral("実施日付")).isEmpty())
+            latest = std::max(latest, sql.LoadDateTime(QStringLiteral("実施日付")));
+        sql.Fin();
+    }
+    if (latest != 0)
+        AMonth = rtl::toMonthKey(latest);
+    return true;
 }

@@ -1,0 +1,226 @@
+// A nursing station's month of care-cost claims: 500 recipients, each with a high-cost
+// classification and a public-expense certificate. Per recipient, in a transaction of its
+// own, a new claim takes its insurance and certificates, gets its visit days and detail
+// lines from a month of twelve actual visits and its summary items, is saved, and takes
+// the share by ratio, the high-cost ceiling and the public-expense share (each step saving
+// the claim, as the building of a claim does). The month's schedule is handed over as it
+// stands in memory: reading and pricing it is measured by the schedule benchmarks.
+//
+// Reported: the time of the month, and per recipient the statements run on the database
+// (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLKogakuRyoyohi.h"
+
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/db/Database.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kRecipients = 500;
+constexpr int kVisits = 12;
+
+QString recipientID(int index)
+{
+    return QStringLiteral("%1").arg(index, 10, 10, QLatin1Char('0'));
+}
+
+// The station's records of every recipient, stored once.
+void storeRecords(testhost::TestHost& host)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 2, 10)"));
+    host.run(QStringLiteral("insert into BASIC.M医療公費 (公費負担医療等ID, 適用開始日, 公費負担医療等名称, 優先順位, 公費負担率) "
+                            "values (54, to_date('2000/01/01','yyyy/mm/dd'), '難病', 1, 0)"));
+    db::Database& database = host.database();
+    database.startTransaction();
+    for (int index = 1; index <= kRecipients; ++index) {
+        const QString id = recipientID(index);
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('%1', '利用者', '%2', 'ﾘﾖｳｼｬ', '%2')")
+                     .arg(id)
+                     .arg(index));
+        const auto key = [&](TZXOpenKey& k, int event) {
+            k.ZXUnyoGroupID()->SetNumber(1);
+            k.ZXUnyoProjectID()->SetNumber(2);
+            k.ZXUnyoGyomuID()->SetNumber(3);
+            k.ZXRiyosyaID()->SetText(id);
+            k.ZXUserID()->SetNumber(1);
+            k.ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+            k.ZXEventID()->SetNumber(event);
+        };
+        TZLKogakuRyoyohi kogaku;
+        key(*kogaku.ZXOpenKey(), index * 2);
+        kogaku.TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        kogaku.NenreiKbnID->SetNumber(1);
+        kogaku.SyotokuKbnID->SetNumber(3);
+        TZLIryoRiyosyaKouhi kouhi;
+        key(*kouhi.ZXOpenKey(), index * 2 + 1);
+        kouhi.KouhiFutanID->SetNumber(54);
+        kouhi.TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        kouhi.KohiJikofutan->SetNumber(5000);
+        if (!kogaku.SaveToDB() || !kouhi.SaveToDB())
+            throw std::runtime_error("the recipients' records could not be stored");
+    }
+    database.commit();
+}
+
+// A month of visits, with their priced items, and its summary items.
+struct Month {
+    TZXList lines{nullptr, TZXDataClass::Of<TCarecalcHknTimeJ>()};
+    TZXList items{nullptr, TZXDataClass::Of<TCarecalcHokenSanteiSyukei>()};
+
+    Month()
+    {
+        for (int visit = 0; visit < kVisits; ++visit) {
+            auto& line = *zx::zx_cast<TCarecalcHknTimeJ>(lines.ZXAdd());
+            line.ZXTimePattern()->PatternKbn = 2;
+            line.ZXTimePattern()->BaseDate()->SetDate(rtl::encodeDate(2024, 4, 1 + visit * 2));
+            line.KaigoNaiyoKbnJ()->SetText(QStringLiteral("1"));
+            line.KaigoHokenSanteiListJ()->AddItem()->ServiceCode = QStringLiteral("991010");
+            if (visit % 3 == 0)
+                line.KaigoHokenSanteiListJ()->AddItem()->ServiceCode = QStringLiteral("991080");
+        }
+        const struct {
+            const char *item, *name;
+            int price, count;
+        } rows[] = {{"1010", "訪問看護基本療養費", 5550, kVisits}, {"1080", "複数名訪問看護加算", 4500, kVisits / 3},
+                    {"9998", "算定エラー", 0, 1}};
+        for (const auto& r : rows) {
+            auto& item = *zx::zx_cast<TCarecalcHokenSanteiSyukei>(items.ZXAdd());
+            item.SyuruiCode()->SetText(QStringLiteral("99"));
+            item.KomokuCode()->SetText(QString::fromLatin1(r.item));
+            item.ServiceName()->SetText(QString::fromUtf8(r.name));
+            item.Tanni()->SetValue(r.price);
+            item.Kaisu()->SetNumber(r.count);
+            item.TanniGokei()->SetNumber(r.price * r.count);
+        }
+    }
+};
+
+bool buildClaim(int index, const Month& month)
+{
+    const TDateTime from = rtl::encodeDate(2024, 4, 1);
+    const TDateTime to = rtl::encodeDate(2024, 4, 30);
+    TZLRyoyohiSeikyuKanri claim;
+    claim.ZXOpenKey()->ZXMonthDate()->SetDate(rtl::encodeDate(2024, 5, 1));
+    claim.ZXOpenKey()->ZXRiyosyaID()->SetText(recipientID(index));
+    claim.JigyosyoID->SetNumber(10);
+    claim.TaisyoNentuki->SetDate(from);
+    claim.SeikyuKbn->SetNumber(1);
+    TZLIryoHokenJyoho jyoho;
+    jyoho.HokensyaNum->SetNumber(1130012);
+    jyoho.HokenSyurui1->SetText(QStringLiteral("1"));
+    jyoho.HokenSyurui2->SetText(QStringLiteral("2"));
+    jyoho.HonninKazokuKbn->SetText(QStringLiteral("1"));
+    jyoho.KyufuWariaiKbn->SetNumber(4);
+    jyoho.HokensyaID->SetNumber(1);
+    claim.TakeIryoHoken(jyoho, 1, from);
+    claim.KohiFutanCD1->SetText(QStringLiteral("54"));
+    claim.KohiStartDate1->SetDate(from);
+    claim.BuildHoumonDates(month.lines, from, to, {}, nursingclaims::DayPeriod{from, 0}, std::nullopt);
+    claim.BuildMeisai(month.items);
+    if (!claim.SaveToDB())
+        return false;
+    claim.CalcFutanGaku();
+    if (!claim.CalcKogakuRyoyohi(from, to))
+        return false;
+    claim.SetKohi2Unneeded(false);
+    return claim.CalcKohiFutanGaku(from, to);
+}
+
+void claimMonth(benchmark::State& state, db::EngineKind engine)
+{
+    testhost::TestHost host(engine);
+    if (!host.available()) {
+        state.SkipWithError("engine not available");
+        return;
+    }
+    for (const char* schema : {"BASIC", "GROUPWARE", "KANGO"})
+        host.loadSchema(QString::fromLatin1(schema));
+    TTessivaneAppEx menu;
+    menu.SetUser(std::make_unique<TZXUser>());
+    auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(2);
+    project->UnyoTypeID()->SetNumber(10);
+    host.context().clMenu = &menu;
+    try {
+        storeRecords(host);
+    } catch (const std::exception& error) {
+        host.context().clMenu = nullptr;
+        state.SkipWithError(error.what());
+        return;
+    }
+
+    const Month month;
+    db::Database& database = host.database();
+    const qint64 before = database.executedStatements();
+    bool failed = false;
+    for (auto _ : state) {
+        for (int index = 1; index <= kRecipients && !failed; ++index) {
+            database.startTransaction();
+            if (buildClaim(index, month)) {
+                database.commit();
+            } else {
+                database.rollback();
+                failed = true;
+            }
+        }
+    }
+    host.context().clMenu = nullptr;
+    if (failed || host.scalar(QStringLiteral("select count(*) from KANGO.療養費明細基本情報")).toInt() != kRecipients) {
+        state.SkipWithError("the month's claims were not all built");
+        return;
+    }
+    const double statements = double(database.executedStatements() - before);
+    state.counters["recipients"] = benchmark::Counter(kRecipients);
+    state.counters["queries"] = benchmark::Counter(statements / double(state.iterations()) / kRecipients);
+    state.counters["seconds_per_recipient"] =
+        benchmark::Counter(double(state.iterations()) * kRecipients, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::RegisterBenchmark("NursingClaimMonth500/SQLite",
+                                 [](benchmark::State& state) { claimMonth(state, db::EngineKind::SQLite); })
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    if (db::testing::testServer()) {
+        benchmark::RegisterBenchmark("NursingClaimMonth500/PostgreSQL",
+                                     [](benchmark::State& state) { claimMonth(state, db::EngineKind::PostgreSQL); })
+            ->Unit(benchmark::kSecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,314 @@
+// The care-cost claim record: numbering of new claims, the visit days in rows and in
+// the older text, what a load gives back, saving twice, the re-claim link, the visit
+// marks and the template names, and saves and deletes that leave the tables as they
+// were when any of their statements fails.
+
+#include "modules/nursing/claims/ZLHomonDateM.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
+#include "modules/nursing/claims/tests/ClaimsFixture.h"
+
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace claimstest;
+
+const QString kA = QStringLiteral("0000000042");
+const QString kB = QStringLiteral("0000000043");
+
+class ClaimRecordTest : public zxtest::OnEngines<ClaimsHost> {
+protected:
+    void SetUp() override
+    {
+        ClaimsHost::SetUp();
+        if (IsSkipped())
+            return;
+        addRecipient(kA, QStringLiteral("山田 "), QStringLiteral("花子"), QStringLiteral("ﾔﾏﾀﾞ"), QStringLiteral("ﾊﾅｺ"));
+    }
+
+    int saveNew(int seikyuMonth, int office, const QString& recipient = kA)
+    {
+        TZLRyoyohiSeikyuKanri claim;
+        keyOf(claim, seikyuMonth, office, recipient);
+        EXPECT_TRUE(inTransaction([&] { return claim.SaveToDB(); }));
+        return claim.SeikyuNo->Number();
+    }
+
+    // A claim with visit days on the 3rd (marks 1, 3, 4) and the 10th (mark 2) and two
+    // detail lines, not yet saved.
+    static void fill(TZLRyoyohiSeikyuKanri& claim)
+    {
+        claim.HokensyaNo->SetText(QStringLiteral("01130012"));
+        claim.HokenSyurui1->SetText(QStringLiteral("1"));
+        claim.KyufuWariaiKbn->SetNumber(3);
+        auto* third = claim.HoumonDateOf(ymd(2024, 4, 3));
+        for (const char* mark : {"1", "3", "4"})
+            third->HoumonKbnList->Add(QString::fromLatin1(mark));
+        claim.HoumonDateOf(ymd(2024, 4, 10))->HoumonKbnList->Add(QStringLiteral("2"));
+        for (const char* item : {"1010", "1080"}) {
+            auto& line = *zx::zx_cast<TZLRyoyohiMeisai>(claim.RyoyohiMeisaiList->ZXAdd());
+            line.TaisyoNentuki->Assign(claim.TaisyoNentuki);
+            line.ServiceSyuruiCD->SetText(QStringLiteral("99"));
+            line.ServiceKomokuCD->SetText(QString::fromLatin1(item));
+            line.Tanka->SetNumber(5550);
+            line.Nissu->SetNumber(2);
+            line.Kingaku->SetNumber(11100);
+        }
+    }
+};
+
+TEST_P(ClaimRecordTest, NewClaimsAreNumberedPerClaimMonthOfficeAndRecipient)
+{
+    addRecipient(kB, QStringLiteral("佐藤"), QStringLiteral("一郎"), QStringLiteral("ｻﾄｳ"), QStringLiteral("ｲﾁﾛｳ"));
+    const struct {
+        int month, office;
+        QString recipient;
+        int number;
+    } cases[] = {
+        {202404, 10, kA, 1}, {202404, 10, kA, 2}, {202405, 10, kA, 1},
+        {202404, 11, kA, 1}, {202404, 10, kB, 1}, {202404, 10, kA, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.month).arg(c.office).arg(c.recipient).toStdString());
+        EXPECT_EQ(saveNew(c.month, c.office, c.recipient), c.number);
+    }
+    EXPECT_EQ(rows(kBasicTable), 6);
+
+    // A claim added to a view that shows only re-claims still follows every stored claim
+    // of the recipient, and replaces none of them.
+    TZLRyoyohiSeikyuKanriView view;
+    view.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202404));
+    view.CJigyosyoID->SetNumber(10);
+    view.CSeikyuKbn->SetNumber(3);
+    ASSERT_TRUE(view.LoadFromDB());
+    ASSERT_EQ(view.RyoyohiSeikyuKanriList->Count(), 0);
+    auto& added = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(view.RyoyohiSeikyuKanriList->ZXAdd());
+    keyOf(added, 202404, 10, kA);
+    ASSERT_TRUE(inTransaction([&] { return added.SaveToDB(); }));
+    EXPECT_EQ(added.SeikyuNo->Number(), 4);
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202404 and 事業所ID = 10 and 利用者ID = '%1'").arg(kA)), 4);
+}
+
+TEST_P(ClaimRecordTest, VisitDaysAreStoredAsRowsOrAsTheOlderText)
+{
+    // Rows: one per day, the marks in order, no text.
+    TZLRyoyohiSeikyuKanri rowsClaim;
+    keyOf(rowsClaim, 202405, 10, kA, 202404);
+    fill(rowsClaim);
+    rowsClaim.HoumonDateOf(ymd(2024, 4, 12))->HoumonKbnList->Add(QStringLiteral("x"));
+    ASSERT_TRUE(inTransaction([&] { return rowsClaim.SaveToDB(); }));
+    EXPECT_EQ(rows(kDayTable), 3);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 訪問日 from ") + kBasicTable), QString());
+    EXPECT_EQ(host.scalar(QStringLiteral("select 訪問記号ID1 || ',' || 訪問記号ID2 || ',' || 訪問記号ID3 from ") + kDayTable +
+                          QStringLiteral(" where 訪問記号ID4 is null and 訪問記号ID7 is null order by 訪問日")),
+              QStringLiteral("1,3,4"));
+    EXPECT_EQ(rows(kDayTable, QStringLiteral("訪問記号ID1 = -1")), 1) << "a mark that is no number";
+
+    TZLRyoyohiSeikyuKanri loaded;
+    keyOf(loaded, 202405, 10, kA);
+    loaded.SeikyuNo->SetNumber(1);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.HoumonDateInfoList->Count(), 3);
+    EXPECT_EQ(loaded.HoumonDate(0)->HoumonDate(), ymd(2024, 4, 3));
+    EXPECT_EQ(loaded.HoumonDate(0)->HoumonKbnList->CommaText(), QStringLiteral("1,3,4"));
+    EXPECT_EQ(loaded.HoumonDate(1)->HoumonKbnList->CommaText(), QStringLiteral("2"));
+    EXPECT_EQ(loaded.TaisyoNentuki->AsYYYYMM(), 202404);
+    EXPECT_EQ(loaded.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("山田 花子"));
+
+    // The older layout: the 31-character text and no rows; February rebuilds its own days.
+    // Day 29 holds "A": a February of 28 days never reaches it.
+    const QString given = QStringLiteral("1020000000000000000000000000A");
+    const QString upTo29 = QStringLiteral("1020000000000000000000000000A00");
+    const QString upTo28 = QStringLiteral("1020000000000000000000000000000");
+    const struct {
+        int month;
+        int days;
+        const char* lastMark;
+        QString text;
+    } months[] = {{202404, 30, "", upTo29}, {202402, 29, "A", upTo29}, {202302, 28, "0", upTo28}, {202401, 31, "", upTo29}};
+    for (const auto& m : months) {
+        SCOPED_TRACE(m.month);
+        TZLRyoyohiSeikyuKanri older;
+        keyOf(older, 202406, 20, kA, m.month);
+        older.HomonDateSetKbn->SetText(QStringLiteral("1"));
+        older.SetHoumonDateText(given);
+        ASSERT_EQ(older.HoumonDateInfoList->Count(), m.days);
+        EXPECT_EQ(older.HoumonDate(m.days - 1)->HoumonKbn->Text(), QString::fromLatin1(m.lastMark));
+        ASSERT_TRUE(inTransaction([&] { return older.SaveToDB(); }));
+        const QString text = host.scalar(QStringLiteral("select 訪問日 from %1 where 事業所ID = 20 and 請求NO = %2")
+                                             .arg(kBasicTable)
+                                             .arg(older.SeikyuNo->Number()));
+        EXPECT_EQ(text, m.text);
+        EXPECT_EQ(rows(kDayTable, QStringLiteral("事業所ID = 20")), 0);
+
+        TZLRyoyohiSeikyuKanri back;
+        keyOf(back, 202406, 20, kA);
+        back.SeikyuNo->Assign(older.SeikyuNo);
+        ASSERT_TRUE(back.LoadFromDB());
+        EXPECT_EQ(back.HomonDateSetKbn->Text(), QStringLiteral("1"));
+        ASSERT_EQ(back.HoumonDateInfoList->Count(), m.days);
+        EXPECT_EQ(back.HoumonDate(0)->HoumonKbn->Text(), QStringLiteral("1"));
+        EXPECT_EQ(back.HoumonDate(2)->HoumonKbn->Text(), QStringLiteral("2"));
+        EXPECT_EQ(back.HoumonDate(m.days - 1)->HoumonDate(), rtl::lastDayOfMonth(monthOf(m.month)));
+        EXPECT_EQ(back.GetHoumonDateText(), m.text);
+    }
+}
+
+TEST_P(ClaimRecordTest, ALoadGivesBackWhatWasSavedAndSavingTwiceKeepsOneClaim)
+{
+    TZLRyoyohiSeikyuKanri claim;
+    keyOf(claim, 202405, 10, kA, 202404);
+    fill(claim);
+    claim.JinkoKokyukiUmu->SetValue(true);
+    claim.SijiKikan1->FrDate()->SetDate(ymd(2024, 3, 1));
+    claim.SijiKikan1->ToDate()->SetDate(ymd(2024, 8, 31));
+    claim.HomonSyuryoTime->SetTime(QStringLiteral("1430"));
+    claim.GaitoSippeiCodeList->SetCommaText(u"01,07");
+    claim.PrevJyohoTeikyoSanteiDate->SetDate(monthOf(202403));
+    claim.HomonAddress->SetText(QStringLiteral("福岡市中央区"));  // not saved: the flag is not set
+    claim.Tokki->SetText(QStringLiteral("28区ウ"));
+    claim.GokeiHokenSeikyuKingaku->SetNumber(22200);
+    ASSERT_TRUE(inTransaction([&] { return claim.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 人工呼吸器使用有無 || 褥瘡有無 from ") + kBasicTable), QStringLiteral("21"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 前回情報提供算定年月 from ") + kBasicTable), QStringLiteral("202403"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 訪問住所 from ") + kBasicTable), QString());
+
+    const auto keyed = [&](TZLRyoyohiSeikyuKanri& c) {
+        keyOf(c, 202405, 10, kA);
+        c.SeikyuNo->SetNumber(1);
+    };
+    TZLRyoyohiSeikyuKanri loaded;
+    keyed(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_TRUE(loaded.JinkoKokyukiUmu->Value());
+    EXPECT_FALSE(loaded.JyokusoUmu->Value());
+    EXPECT_EQ(loaded.SijiKikan1->ToDate()->Date(), ymd(2024, 8, 31));
+    EXPECT_TRUE(loaded.SijiKikan2->FrDate()->IsNull());
+    EXPECT_EQ(loaded.HomonSyuryoTime->Time(), QStringLiteral("1430"));
+    EXPECT_EQ(loaded.GaitoSippeiCodeList->CommaText(), QStringLiteral("01,07"));
+    EXPECT_EQ(loaded.PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+    EXPECT_TRUE(loaded.SaiSeikyuSaki_SeikyuNentuki->IsNull()) << "an empty re-claim month is no month 0";
+    EXPECT_EQ(loaded.OLDTaisyoNentuki->AsYYYYMM(), 202404);
+    EXPECT_EQ(loaded.KyufuWariaiKbn->Number(), 3);
+    ASSERT_EQ(loaded.RyoyohiMeisaiList->Count(), 2);
+    EXPECT_EQ(loaded.Meisai(1)->MeisaiNum->Number(), 2);
+    EXPECT_EQ(loaded.FindMeisai(QStringLiteral(" 991080 ")), loaded.Meisai(1));
+    EXPECT_EQ(loaded.FindMeisai(QStringLiteral("991090")), nullptr);
+
+    // Saved again, with the address flag set now: one row, the same days and numbers.
+    loaded.HomonAdressKbn->SetValue(true);
+    loaded.HomonAddress->SetText(QStringLiteral("福岡市中央区"));
+    ASSERT_TRUE(inTransaction([&] { return loaded.SaveToDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return loaded.SaveToDB(); }));
+    EXPECT_EQ(rows(kBasicTable), 1);
+    EXPECT_EQ(rows(kDayTable), 2);
+    EXPECT_EQ(host.scalar(QStringLiteral("select min(明細NO) || ',' || max(明細NO) || ',' || count(*) from ") + kLineTable),
+              QStringLiteral("1,2,2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 訪問住所 from ") + kBasicTable), QStringLiteral("福岡市中央区"));
+
+    // A key with no claim loads empty and true.
+    TZLRyoyohiSeikyuKanri none;
+    keyOf(none, 202405, 10, kA);
+    none.SeikyuNo->SetNumber(9);
+    ASSERT_TRUE(none.LoadFromDB());
+    EXPECT_TRUE(none.HokensyaNo->IsNull());
+    EXPECT_EQ(none.RyoyohiMeisaiList->Count(), 0);
+}
+
+TEST_P(ClaimRecordTest, TheClaimThatBilledAnotherAgainIsFoundByItsLink)
+{
+    TZLRyoyohiSeikyuKanri first;
+    keyOf(first, 202404, 10, kA);
+    first.SeikyuKekka->SetNumber(2);
+    first.SaiSeikyuSaki_SeikyuNentuki->SetDate(monthOf(202406));
+    first.SaiSeikyuSaki_JigyosyoID->SetNumber(10);
+    first.SaiSeikyuSaki_SeikyuNo->SetNumber(1);
+    first.HokensyaNo->SetText(QStringLiteral("39131015"));
+    ASSERT_TRUE(inTransaction([&] { return first.SaveToDB(); }));
+
+    TZLRyoyohiSeikyuKanri found;
+    ASSERT_TRUE(found.LoadBySaiSeikyuSaki(202406, 10, kA, 1));
+    EXPECT_EQ(found.ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), 202404);
+    EXPECT_EQ(found.HokensyaNo->Text(), QStringLiteral("39131015"));
+    EXPECT_EQ(found.SaiSeikyuSaki_SeikyuNentuki->AsYYYYMM(), 202406);
+
+    const struct {
+        int month, office, number;
+        QString recipient;
+    } misses[] = {{202405, 10, 1, kA}, {202406, 11, 1, kA}, {202406, 10, 2, kA}, {202406, 10, 1, QStringLiteral("' or ''='")}};
+    for (const auto& m : misses) {
+        TZLRyoyohiSeikyuKanri other;
+        EXPECT_FALSE(other.LoadBySaiSeikyuSaki(m.month, m.office, m.recipient, m.number));
+    }
+}
+
+TEST_P(ClaimRecordTest, AFailingStatementOfASaveOrADeleteLeavesTheTablesAsTheyWere)
+{
+    TZLRyoyohiSeikyuKanri stored;
+    keyOf(stored, 202405, 10, kA, 202404);
+    fill(stored);
+    ASSERT_TRUE(inTransaction([&] { return stored.SaveToDB(); }));
+
+    // Saved again over the stored claim (delete, insert, two days, two lines) and as a new
+    // claim that takes its number first.
+    stored.Tokki->SetText(QStringLiteral("変更"));
+    int failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return stored.SaveToDB(); }); });
+    EXPECT_GE(failures, 8);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 特記 from ") + kBasicTable), QStringLiteral("変更"));
+
+    TZLRyoyohiSeikyuKanri fresh;
+    keyOf(fresh, 202405, 10, kA, 202404);
+    fill(fresh);
+    failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return fresh.SaveToDB(); }); });
+    EXPECT_GE(failures, 8);
+    EXPECT_EQ(fresh.SeikyuNo->Number(), 2);
+    EXPECT_EQ(rows(kLineTable), 4);
+
+    failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return fresh.DeleteDB(); }); });
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(rows(kBasicTable), 1);
+    EXPECT_EQ(rows(kDayTable), 2);
+    EXPECT_EQ(rows(kLineTable), 2);
+}
+
+TEST_P(ClaimRecordTest, VisitMarksAndStatementTemplatesAreFixed)
+{
+    TZLHomonDateMView marks;
+    ASSERT_TRUE(marks.LoadFromDB());
+    ASSERT_EQ(marks.HomonDateMList->Count(), 8);
+    const char* const kigo[] = {"○", "△", "▽", "◎", "□", "◇", "建", "緊"};
+    for (int id = 1; id <= 8; ++id) {
+        ASSERT_NE(marks.FindByID(id), nullptr);
+        EXPECT_EQ(marks.FindByID(id)->HomonDateKigo->Text(), QString::fromUtf8(kigo[id - 1]));
+    }
+    EXPECT_EQ(marks.FindByID(2)->HomonDateNaiyo->Text(), QStringLiteral("特別訪問看護指示書に基づく訪問看護"));
+    EXPECT_EQ(marks.FindByID(0), nullptr);
+    EXPECT_EQ(marks.FindByID(9), nullptr);
+
+    const struct {
+        int month;
+        const char* name;
+        const char* fukuoka;
+    } templates[] = {
+        {201203, "訪問看護療養費明細書.zxt", "訪問看護療養費明細書_H24_福岡_複レ.zxt"},
+        {201204, "訪問看護療養費明細書_H24.zxt", "訪問看護療養費明細書_H24_福岡_複レ.zxt"},
+        {201403, "訪問看護療養費明細書_H24.zxt", "訪問看護療養費明細書_H24_福岡_複レ.zxt"},
+        {201404, "訪問看護療養費明細書_H26.zxt", "訪問看護療養費明細書_H26_福岡_複レ.zxt"},
+        {201604, "訪問看護療養費明細書_H28.zxt", "訪問看護療養費明細書_H26_福岡_複レ.zxt"},
+        {201803, "訪問看護療養費明細書_H28.zxt", "訪問看護療養費明細書_H26_福岡_複レ.zxt"},
+        {201804, "訪問看護療養費明細書_H30.zxt", "訪問看護療養費明細書_H30_福岡_複レ.zxt"},
+        {202004, "訪問看護療養費明細書_R02.zxt", "訪問看護療養費明細書_R02_福岡_複レ.zxt"},
+    };
+    for (const auto& t : templates) {
+        SCOPED_TRACE(t.month);
+        EXPECT_EQ(TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(t.month), QString::fromUtf8(t.name));
+        EXPECT_EQ(TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(t.month), QString::fromUtf8(t.fukuoka));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimRecordTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+// The nursing host with the host's operation groups holding the nursing records'
+// project (group 1, project 2, kind 10), and the helpers the claim tests share: a
+// recipient in the master, a claim keyed by claim month, office and recipient, a
+// count of a claim table's rows.
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/common/tests/NursingFixture.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/rtl/DateTime.h"
+
+namespace claimstest {
+
+using nursingtest::ymd;
+
+inline const QString kBasicTable = QStringLiteral("KANGO.療養費明細基本情報");
+inline const QString kDayTable = QStringLiteral("KANGO.療養費明細訪問日");
+inline const QString kLineTable = QStringLiteral("KANGO.療養費明細詳細");
+
+inline rtl::TDateTime monthOf(int yyyymm)
+{
+    return ymd(yyyymm / 100, yyyymm % 100, 1);
+}
+
+class ClaimsHost : public nursingtest::NursingHost {
+protected:
+    explicit ClaimsHost(db::EngineKind engine) : NursingHost(engine) {}
+
+    void SetUp() override
+    {
+        NursingHost::SetUp();
+        if (IsSkipped())
+            return;
+        menu.SetUser(std::make_unique<TZXUser>());
+        auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(2);
+        project->UnyoTypeID()->SetNumber(10);
+        host.context().clMenu = &menu;
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            host.context().clMenu = nullptr;
+        NursingHost::TearDown();
+    }
+
+    void addRecipient(const QString& id, const QString& sei, const QString& mei, const QString& seiKana,
+                      const QString& meiKana)
+    {
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('%1', '%2', '%3', '%4', '%5')")
+                     .arg(id, sei, mei, QString(seiKana).replace(QLatin1Char('\''), QStringLiteral("''")), meiKana));
+    }
+
+    // A claim of the claim month, office and recipient, for the service month.
+    static void keyOf(TZLRyoyohiSeikyuKanri& claim, int seikyuMonth, int office, const QString& recipient,
+                      int serviceMonth = 0)
+    {
+        claim.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(seikyuMonth));
+        claim.ZXOpenKey()->ZXRiyosyaID()->SetText(recipient);
+        claim.JigyosyoID->SetNumber(office);
+        claim.TaisyoNentuki->SetDate(monthOf(serviceMonth != 0 ? serviceMonth : seikyuMonth));
+    }
+
+    int rows(const QString& table, const QString& where = QString())
+    {
+        return host.scalar(QStringLiteral("select count(*) from ") + table +
+                           (where.isEmpty() ? QString() : QStringLiteral(" where ") + where))
+            .toInt();
+    }
+
+    TTessivaneAppEx menu;
+    TZXUnyoProject* project = nullptr;
+};
+
+} // namespace claimstest
