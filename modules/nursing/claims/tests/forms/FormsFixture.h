@@ -1,44 +1,24 @@
 #pragma once
 
-// The nursing host with the host's operation groups holding the nursing records'
-// project (group 1, project 2, kind 10), medical insurers and public-expense
-// programmes in the masters, and claims made in memory for the form and statement
-// tests.
+// The claims host with medical insurers, public-expense programmes and an office with
+// its nursing station in the masters, for the form and statement tests.
 
-#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
-#include "modules/nursing/common/tests/NursingFixture.h"
-
-#include "framework/core/FuncParam.h"
-#include "framework/core/ZXOpenKey.h"
-#include "framework/core/ZXUnyoGroup.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
+#include "modules/nursing/claims/tests/ClaimsFixture.h"
 
 namespace formstest {
 
+using claimstest::monthOf;
 using nursingtest::ymd;
 
-inline rtl::TDateTime monthOf(int yyyymm)
-{
-    return ymd(yyyymm / 100, yyyymm % 100, 1);
-}
-
-class FormsHost : public nursingtest::NursingHost {
+class FormsHost : public claimstest::ClaimsHost {
 protected:
-    explicit FormsHost(db::EngineKind engine) : NursingHost(engine) {}
+    explicit FormsHost(db::EngineKind engine) : ClaimsHost(engine) {}
 
     void SetUp() override
     {
-        NursingHost::SetUp();
+        ClaimsHost::SetUp();
         if (IsSkipped())
             return;
-        menu.SetUser(std::make_unique<TZXUser>());
-        auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-        group->UnyoGroupID()->SetNumber(1);
-        auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
-        project->UnyoProjectID()->SetNumber(2);
-        project->UnyoTypeID()->SetNumber(10);
-        host.context().clMenu = &menu;
         // Insurers: 1 and 2 share the number after the law digits, 3 is a seafarers'
         // insurer, 4 a mutual-aid association.
         insurer(1, 6130012, QStringLiteral("協会けんぽ東京"));
@@ -53,13 +33,6 @@ protected:
         kouhi(20, 54, QStringLiteral("難病"), QStringLiteral("1"), 0, 10);
         kouhi(30, 21, QStringLiteral("精神"), QStringLiteral("2"), 81136018, 10);
         kouhi(40, 19, QStringLiteral("原爆"), QStringLiteral("1"), 0, 0);
-    }
-
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            host.context().clMenu = nullptr;
-        NursingHost::TearDown();
     }
 
     void insurer(int id, qint64 number, const QString& name)
@@ -91,8 +64,6 @@ protected:
         host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, ステーション名, 代表者) "
                                 "values (71, 4910, 7, '青空訪問看護ステーション', '青空 一郎')"));
     }
-
-    TTessivaneAppEx menu;
 };
 
 } // namespace formstest
