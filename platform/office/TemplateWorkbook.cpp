@@ -1070,6 +1070,45 @@ QString TemplateSheet::addOval(const CellAddress& cell, double leftOffset, doubl
     });
 }
 
+std::optional<TemplateSheet::ShapePlace> TemplateSheet::shapePlace(const QString& shapeName) const
+{
+    QDomNode node = d->shapeProperties(shapeName);
+    while (!node.isNull() && !xml::localName(node.toElement()).endsWith(QLatin1String("Anchor")))
+        node = node.parentNode();
+    if (node.isNull())
+        return std::nullopt;
+    const QDomElement from = xml::firstChild(node.toElement(), QStringLiteral("from"));
+    if (from.isNull())
+        return std::nullopt;
+    const auto number = [&](const char* name) { return xml::firstChild(from, QLatin1String(name)).text().toDouble(); };
+    ShapePlace place;
+    place.cell = CellAddress{int(number("row")), int(number("col"))};
+    place.leftOffset = number("colOff") / emuPerPoint;
+    place.topOffset = number("rowOff") / emuPerPoint;
+    return place;
+}
+
+QString TemplateSheet::addTextBox(const CellAddress& cell, double leftOffset, double topOffset, double width,
+                                  double height, const QString& text, const QString& fontName, double fontSize)
+{
+    QString font;
+    if (!fontName.isEmpty()) {
+        const QString face = fontName.toHtmlEscaped();
+        font = QStringLiteral("<a:latin typeface=\"%1\"/><a:ea typeface=\"%1\"/>").arg(face);
+    }
+    const QString run = QStringLiteral("<a:r><a:rPr lang=\"ja-JP\" sz=\"%1\">%2</a:rPr><a:t>%3</a:t></a:r>")
+                            .arg(qRound(fontSize * 100)).arg(font, text.toHtmlEscaped());
+    return d->addAnchored(cell, leftOffset, topOffset, width, height, QStringLiteral("TextBox"),
+                          [run](int id, const QString& name) {
+        return QStringLiteral(
+            "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"%1\" name=\"%2\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr>"
+            "<xdr:spPr><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln></xdr:spPr>"
+            "<xdr:txBody><a:bodyPr wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" anchor=\"ctr\"/><a:lstStyle/>"
+            "<a:p><a:pPr algn=\"ctr\"/>%3</a:p></xdr:txBody></xdr:sp>")
+            .arg(id).arg(name.toHtmlEscaped(), run);
+    });
+}
+
 QString TemplateSheet::addPicture(const CellAddress& cell, double leftOffset, double topOffset, double width,
                                   double height, const QByteArray& png)
 {

@@ -103,6 +103,19 @@ public:
     QString addOval(const CellAddress& cell, double leftOffset, double topOffset, double width,
                     double height);
 
+    // Where a shape's upper left corner lies: the cell it is anchored in and the
+    // offsets in points from that cell's upper left. Nothing for no such shape.
+    struct ShapePlace {
+        CellAddress cell;
+        double leftOffset = 0;
+        double topOffset = 0;
+    };
+    std::optional<ShapePlace> shapePlace(const QString& shapeName) const;
+    // A text box placed like an oval, without fill or outline, its text centred both
+    // ways in the font (empty: the template's) of the size in points. Returns its name.
+    QString addTextBox(const CellAddress& cell, double leftOffset, double topOffset, double width,
+                       double height, const QString& text, const QString& fontName, double fontSize);
+
     // A PNG picture (a chart drawn by the chart layer) placed like an oval, at the
     // given size in points. Returns its name; empty for data that is no PNG.
     QString addPicture(const CellAddress& cell, double leftOffset, double topOffset, double width,
