@@ -460,8 +460,9 @@ TEST_P(WorkflowTest, ThePaymentPassAsksAboutInvoicesPaidMeanwhileAndRollsBackWhe
             EXPECT_EQ(progressOf(), QLatin1String(c.progress));
             EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || nvl(sum(入金額), 0) from RYOKIN.N入金管理 where 口振作成区分 = '2'")),
                       QLatin1String(c.transferPayments));
-            if (QLatin1String(c.progress) == QLatin1String("5"))
+            if (QLatin1String(c.progress) == QLatin1String("5")) {
                 EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+            }
         });
     }
 }

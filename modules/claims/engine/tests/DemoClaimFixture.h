@@ -128,8 +128,9 @@ protected:
                 EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
                 EXPECT_TRUE(inTransaction(run));
                 lastStored = db::testing::databaseSnapshot(database());
-                if (!stamped)
+                if (!stamped) {
                     EXPECT_EQ(lastStored, before) << "made again after a tolerated fault at statement " << n;
+                }
             } else {
                 ++failedRuns;
                 const QStringList after = db::testing::databaseSnapshot(database());
@@ -143,8 +144,9 @@ protected:
             }
         }
         EXPECT_LE(toleratedRuns, toleratedAtMost) << qPrintable(tolerated.join(u','));
-        if (!stamped)
+        if (!stamped) {
             EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+        }
         return failedRuns;
     }
 

@@ -82,8 +82,9 @@ TEST_P(Pickers, AnEmergencyDiseaseIsPickedAddedOrReplacedAsTheUserAnswers)
             EXPECT_EQ(screen.BEdit[1]->text(), QString::fromUtf8(c.shown)) << c.choice;
             EXPECT_EQ(screen.CurKinkyu()->Syobyo[1], QString::fromUtf8(c.shown)) << c.choice;
             EXPECT_EQ(messages.messages().size(), asked ? 1u : 0u) << c.choice;
-            if (asked)
+            if (asked) {
                 EXPECT_EQ(messages.lastMessage().text, QStringLiteral("既に設定された病名を上書きしますか？"));
+            }
         }
         // The specified diseases pick the same way.
         screen.pagKinkyu->setCurrentWidget(screen.tabSyotei);

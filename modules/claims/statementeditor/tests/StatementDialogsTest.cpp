@@ -423,8 +423,9 @@ TEST_P(StatementDialogs, TheRadioAdmissionDialogsOfferTheSituationsAndWordingOfT
             EXPECT_EQ(dialog.grpTaisyoGo->title(), QString::fromUtf8(c.situationTitle));
             EXPECT_TRUE(dialog.RadioButton[3]->isChecked());
             EXPECT_TRUE(dialog.grpTaisyoGo->isEnabled());
-            if (c.hospital)
+            if (c.hospital) {
                 EXPECT_TRUE(ui::visibleFlag(hospital.rowSyuSyobyo));
+            }
             dialog.bibExtract->click();
         });
         ASSERT_EQ(dialog.showModal(), ui::mrOk);

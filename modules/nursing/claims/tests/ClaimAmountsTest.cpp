@@ -50,8 +50,9 @@ TEST(ClaimArithmeticTest, TheShareFollowsTheBenefitRatioClass)
         SCOPED_TRACE(c.kbn);
         const auto tenths = nursingclaims::benefitTenths(c.kbn, c.other);
         ASSERT_EQ(tenths.has_value(), c.shareHundredths.has_value());
-        if (tenths)
+        if (tenths) {
             EXPECT_EQ(nursingclaims::shareByRatio(c.total, *tenths).Hundredths(), *c.shareHundredths);
+        }
     }
     EXPECT_FALSE(nursingclaims::shareByRatio(1005, 7).IsWholeYen()) << "301.5 yen: the share has a fraction";
 }
@@ -465,8 +466,9 @@ TEST_P(JyohoTeikyoTest, InformationProvisionIsTakenByServiceMonth)
         EXPECT_EQ(claim.JyohoTeikyoSakiGakkouName->IsNull(), !c.school);
         EXPECT_EQ(claim.GakkouTenKaisu->IsNull(), !c.state);
         EXPECT_EQ(claim.PrevJyohoTeikyoSanteiDate->IsNull(), !c.previous);
-        if (c.previous)
+        if (c.previous) {
             EXPECT_EQ(claim.PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+        }
     }
 
     // Without a plan the report date stays; without a school no previous month is read.

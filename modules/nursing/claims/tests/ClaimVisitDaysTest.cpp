@@ -194,17 +194,20 @@ TEST(MeisaiTest, SummaryItemsBecomeDetailLinesAndTotals)
         EXPECT_EQ(claim.Meisai(0)->TaisyoNentuki->AsYYYYMM(), 202404);
         EXPECT_EQ(claim.Meisai(2)->Kingaku->Number(), 2469);
         EXPECT_EQ(claim.GokeiHokenSeikyuKingaku->IsNull(), !c.insuranceTotal);
-        if (c.insuranceTotal)
+        if (c.insuranceTotal) {
             EXPECT_EQ(claim.GokeiHokenSeikyuKingaku->Number(), 23619);
+        }
         const bool kohi1 = *c.kohi1 != '\0';
         const bool kohi2 = *c.kohi2 != '\0';
         EXPECT_EQ(claim.Meisai(1)->KohiFutanKingaku1->IsNull(), !kohi1);
         EXPECT_EQ(claim.GokeiKohiSeikyuKingaku1->IsNull(), !kohi1);
         EXPECT_EQ(claim.GokeiKohiSeikyuKingaku2->IsNull(), !kohi2);
-        if (kohi1)
+        if (kohi1) {
             EXPECT_EQ(claim.GokeiKohiSeikyuKingaku1->Number(), 23619);
-        if (kohi2)
+        }
+        if (kohi2) {
             EXPECT_EQ(claim.Meisai(2)->KohiFutanKingaku2->Number(), 2469);
+        }
     }
 }
 
