@@ -1,3 +1,5 @@
+#include "benchmarks/EngineBenchmarks.h"
+
 #include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
@@ -11,7 +13,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
@@ -183,26 +184,7 @@ void printMonth(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("TESSIVANE_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("PrintInvoicesWithReceipts/SQLite",
-                                 [](benchmark::State& state) { printMonth(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("PrintInvoicesWithReceipts/PostgreSQL",
-                                     [](benchmark::State& state) { printMonth(state, db::EngineKind::PostgreSQL); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("PrintInvoicesWithReceipts", printMonth);
+    });
 }

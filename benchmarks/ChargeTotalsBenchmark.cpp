@@ -4,7 +4,8 @@
 // recipient (counter "queries"); the goal is under 10 seconds a load on either
 // engine.
 
-#include "ServerStatistics.h"
+#include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/ServerStatistics.h"
 
 #include "modules/billing/chargetotals/RiyoryokinSyukei.h"
 #include "modules/billing/chargetotals/tests/ChargeWorld.h"
@@ -14,9 +15,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/rtl/DateTime.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -90,24 +88,7 @@ void loadAggregateData(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("AggregateData2000/SQLite",
-                                 [](benchmark::State& state) { loadAggregateData(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("AggregateData2000/PostgreSQL",
-                                     [](benchmark::State& state) { loadAggregateData(state, db::EngineKind::PostgreSQL); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("AggregateData2000", loadAggregateData, benchmark::kMillisecond, 3);
+    });
 }

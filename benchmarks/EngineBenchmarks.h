@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,4 +84,38 @@ int runPerEngine(int argc, char** argv, const char* program, Register&& register
     return 0;
 }
 
+// Registers the body as "name/SQLite" and, when a test server is named, "name/PostgreSQL",
+// each timed AIterations times in real time, shown in AUnit.
+inline void registerOnEngines(const std::string& AName, void (*ABody)(benchmark::State&, db::EngineKind),
+                              benchmark::TimeUnit AUnit = benchmark::kMillisecond, int AIterations = 1)
+{
+    for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
+        if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer())
+            continue;
+        benchmark::RegisterBenchmark((AName + '/' + engineName(engine)).c_str(),
+                                     [ABody, engine](benchmark::State& state) { ABody(state, engine); })
+            ->Unit(AUnit)
+            ->UseRealTime()
+            ->Iterations(AIterations);
+    }
+}
+
+// The main of a program whose benchmarks make their own database: a screen, a runtime
+// folder and an installation home of its own, then what ARegister registered is run.
+inline int runRegistered(int argc, char** argv, const std::function<void()>& ARegister)
+{
+    const QTemporaryDir runtime;
+    const QTemporaryDir home;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("TESSIVANE_HOME", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ARegister();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace benchsupport
+

@@ -1,3 +1,5 @@
+#include "benchmarks/EngineBenchmarks.h"
+
 #include "modules/tasks/taskcontrol/TaskControl.h"
 
 #include "framework/core/ZXOpenKey.h"
@@ -5,11 +7,6 @@
 #include "framework/system/ZXUnyoType.h"
 
 #include "platform/db/Database.h"
-#include "platform/testing/EngineDatabases.h"
-
-#include <QApplication>
-#include <QByteArray>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -109,24 +106,7 @@ void loadList(benchmark::State& AState, db::EngineKind AEngine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("TESSIVANE_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const auto add = [](const char* AEngineName, db::EngineKind AEngine) {
-        benchmark::RegisterBenchmark((QByteArray("LoadTaskList/") + AEngineName).constData(),
-                                     [AEngine](benchmark::State& state) { loadList(state, AEngine); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1);
-    };
-    add("SQLite", db::EngineKind::SQLite);
-    if (db::testing::testServer())
-        add("PostgreSQL", db::EngineKind::PostgreSQL);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("LoadTaskList", loadList);
+    });
 }

@@ -1,3 +1,4 @@
+#include "benchmarks/EngineBenchmarks.h"
 #include "benchmarks/TransferMonth.h"
 
 #include "modules/billing/transfer/ZUKofuri.h"
@@ -80,5 +81,7 @@ void takeInMonth(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks(argc, argv, [] { registerPerEngine("TakeInTransferMonth", takeInMonth); });
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("TakeInTransferMonth", takeInMonth);
+    });
 }

@@ -1,3 +1,4 @@
+#include "benchmarks/EngineBenchmarks.h"
 #include "benchmarks/TransferMonth.h"
 
 #include "modules/billing/transfer/TransferMedia.h"
@@ -163,8 +164,8 @@ void readResultFile(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks(argc, argv, [] {
-        registerPerEngine("WriteTransferMediaFile", writeMediaFile);
-        registerPerEngine("ReadTransferResultFile", readResultFile);
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("WriteTransferMediaFile", writeMediaFile);
+        benchsupport::registerOnEngines("ReadTransferResultFile", readResultFile);
     });
 }

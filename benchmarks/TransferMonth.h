@@ -2,19 +2,14 @@
 
 // What the account-transfer benchmarks share: a transfer group's month of ten thousand
 // recipients with one unpaid invoice each, debited through one bank creditor account, the
-// run of that account loaded, and the main that runs each benchmark once per engine (the
-// server's only when TESSIVANE_TEST_POSTGRES names one).
+// run of that account loaded.
 
 #include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/db/Database.h"
-#include "platform/testing/EngineDatabases.h"
 
-#include <QApplication>
-#include <QByteArray>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -98,38 +93,6 @@ inline std::unique_ptr<TZUKofuri> loadedRun()
     run->KofuriGroupNO->SetNumber(1);
     run->TorihikiKozaCD->SetNumber(1);
     return run->LoadFromDB() ? std::move(run) : nullptr;
-}
-
-// Registers one run of the body per engine under "name/engine", timed once in milliseconds.
-inline void registerPerEngine(const char* AName, void (*ABody)(benchmark::State&, db::EngineKind))
-{
-    const auto add = [&](const char* AEngineName, db::EngineKind AEngine) {
-        benchmark::RegisterBenchmark((QByteArray(AName) + '/' + AEngineName).constData(),
-                                     [ABody, AEngine](benchmark::State& state) { ABody(state, AEngine); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1);
-    };
-    add("SQLite", db::EngineKind::SQLite);
-    if (db::testing::testServer())
-        add("PostgreSQL", db::EngineKind::PostgreSQL);
-}
-
-// The program's main: a screen and an installation home of its own, the registered
-// benchmarks run.
-inline int runBenchmarks(int argc, char** argv, const std::function<void()>& ARegister)
-{
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("TESSIVANE_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ARegister();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace transferbench
