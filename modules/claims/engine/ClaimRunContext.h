@@ -19,6 +19,7 @@
 #include "modules/claims/engine/ReportRecords.h"
 #include "platform/db/Value.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -107,6 +108,10 @@ struct TClaimRunContext {
     // The care-plan office (-1: none) of a recipient (ID as the claim names it) in a service
     // month, by care-plan resource (600, 1600, 2600): read for all three at once.
     TRunMemo<std::pair<int, QString>, std::map<int, int>> PlanOffices;
+    // The recipients (ID in key form) whose month the office's agencies of a care-plan
+    // resource keep outside benefit management (HOMECARE.月間給付管理外), by service month,
+    // resource and office: read once for all the office's slips; no claim writes them.
+    TRunMemo<MonthResourceOffice, QSet<QString>> OutsideBenefitManagement;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).

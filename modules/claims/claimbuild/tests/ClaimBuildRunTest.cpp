@@ -190,7 +190,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // and slip in either run) adds its statement, not another read of the office, its
 // institutions, the system table, the month's prices or the recipient's certificates, nor
 // another write of an office row; nor a read back of an office row the run wrote, a delete of
-// a slip the run cleared, or a log row of the fee's own rules that the claim check replaces.
+// a slip the run cleared, a log row of the fee's own rules that the claim check replaces, or a
+// read of the recipients the agency keeps outside benefit management.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -209,6 +210,7 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("delete from RECEIPT.給付管理票情報 where"),
         QStringLiteral("insert into RECEIPT.利用者エラーログ"),
         QStringLiteral("delete from RECEIPT.利用者エラーログ where 請求年月"),
+        QStringLiteral("from HOMECARE.月間給付管理外 G"),
     };
     // Read once for the run, whatever its claims: the month's prices and the care-plan
     // agency's unit price (both recipients' fees are of agency 103).
