@@ -112,6 +112,11 @@ struct TClaimRunContext {
     // resource keep outside benefit management (HOMECARE.月間給付管理外), by service month,
     // resource and office: read once for all the office's slips; no claim writes them.
     TRunMemo<MonthResourceOffice, QSet<QString>> OutsideBenefitManagement;
+    // The planned units (BASIC.計画単位数) of a service month: by recipient (ID in key form),
+    // the units of each office and resource (none: the row's units are null); read for the
+    // whole month at once, as no claim writes them.
+    using PlanUnits = std::map<std::pair<int, int>, std::optional<int>>;
+    TRunMemo<int, std::map<QString, PlanUnits>> PlanUnitMonths;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).

@@ -416,7 +416,7 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
         pointers.push_back(line.get());
     TKeikakuTenMonth ownPlans;
     if (kyotaku && m_build.Plans == nullptr)
-        ownPlans.Load(m_build.Query, m_build.RiyosyaKey, m_build.ServiceYM);
+        ownPlans.Load(m_build.Run, m_build.Query, m_build.RiyosyaKey, m_build.ServiceYM);
     const TKeikakuTenMonth& plans = kyotaku && m_build.Plans != nullptr ? *m_build.Plans : ownPlans;
     TMeisaiBuildInput input{m_build.Query, pointers, m_recipient, kyotaku ? figures : nullptr, kohiList,
                             m_build.YosikiCD, m_build.KikanCD, m_build.JigyosyoCD, m_build.ServiceYM, m_master,

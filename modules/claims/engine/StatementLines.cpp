@@ -54,6 +54,36 @@ void TKeikakuTenMonth::Load(db::Query& query, const QString& riyosyaKey, int yyy
     query.close();
 }
 
+void TKeikakuTenMonth::Load(TClaimRunContext* run, db::Query& query, const QString& riyosyaKey, int yyyymm)
+{
+    if (run == nullptr) {
+        Load(query, riyosyaKey, yyyymm);
+        return;
+    }
+    const std::map<QString, TClaimRunContext::PlanUnits>* month = run->PlanUnitMonths.Find(yyyymm);
+    if (month == nullptr) {
+        std::map<QString, TClaimRunContext::PlanUnits> read;
+        query.close();
+        query.setSql(QStringLiteral("select ＩＤ番号, 事業所ＣＤ, 社会資源ＣＤ, 計画単位数 from BASIC.計画単位数"
+                                    " where 提供年月 = :TeikyoYM"));
+        query.parameter(QStringLiteral("TeikyoYM")).setInteger(yyyymm);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const db::Field units = query.field(3);
+            read[query.field(0).asText()][{static_cast<int>(query.field(1).asInteger()),
+                                           static_cast<int>(query.field(2).asInteger())}] =
+                units.isNull() ? std::nullopt : std::optional<int>(static_cast<int>(units.asInteger()));
+        }
+        query.close();
+        month = &run->PlanUnitMonths.Keep(yyyymm, std::move(read));
+    }
+    const auto found = month->find(riyosyaKey);
+    if (found != month->end())
+        m_units = found->second;
+    else
+        m_units.clear();
+}
+
 void TKeikakuTenMonth::Set(int jigyosyoCD, int sigenCD, std::optional<int> units)
 {
     m_units[{jigyosyoCD, sigenCD}] = units;

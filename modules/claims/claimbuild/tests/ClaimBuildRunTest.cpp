@@ -130,6 +130,13 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                 target.execute(QStringLiteral("insert into ") + QString::fromUtf8(row).replace(
                                    QStringLiteral(" values"),
                                    QStringLiteral(" (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ) values")));
+            // Planned units of June 2024, which the run reads for the whole month at once; one
+            // of May that no claim of June takes.
+            for (const char* row : {"(1, 110, 202406, '0000001********', 1234)", "(1, 300, 202406, '0000001********', null)",
+                                    "(2, 320, 202406, '0000002********', 777)", "(1, 110, 202405, '0000002********', 999)"})
+                target.execute(QStringLiteral("insert into BASIC.計画単位数 (事業所ＣＤ, 社会資源ＣＤ, 提供年月, ＩＤ番号, 計画単位数)"
+                                              " values ")
+                               + QString::fromUtf8(row));
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -152,6 +159,11 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
         QStringList headers = byRun.rows(QStringLiteral("select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報"));
         headers.sort();
         EXPECT_EQ(headers, made);
+        // The visit statement's planned units are those of June.
+        if (month.claimMonth == kJuly)
+            EXPECT_EQ(byRun.rows(QStringLiteral("select 計画点数 from RECEIPT.集計情報 where ＩＤ番号 = '0000001********'"
+                                                " and サービス種類コード = '11'")),
+                      QStringList{QStringLiteral("1234")});
         // The office row holds the care-plan price of the priced structure row.
         EXPECT_EQ(byRun.rows(QStringLiteral("select 点数単価 from RECEIPT.事業所情報 where 事業所ＣＤ = 1")),
                   QStringList{QStringLiteral("1072")});
@@ -190,8 +202,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // and slip in either run) adds its statement, not another read of the office, its
 // institutions, the system table, the month's prices or the recipient's certificates, nor
 // another write of an office row; nor a read back of an office row the run wrote, a delete of
-// a slip the run cleared, a log row of the fee's own rules that the claim check replaces, or a
-// read of the recipients the agency keeps outside benefit management.
+// a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
+// read of the recipients the agency keeps outside benefit management or of the planned units.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -211,6 +223,7 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("insert into RECEIPT.利用者エラーログ"),
         QStringLiteral("delete from RECEIPT.利用者エラーログ where 請求年月"),
         QStringLiteral("from HOMECARE.月間給付管理外 G"),
+        QStringLiteral("from BASIC.計画単位数"),
     };
     // Read once for the run, whatever its claims: the month's prices and the care-plan
     // agency's unit price (both recipients' fees are of agency 103).
