@@ -51,6 +51,25 @@ void TZRRiyosyaKikanListView::LoadFromDB(db::Query& query, const QString& riyosy
     query.close();
 }
 
+void TZRRiyosyaKikanListView::LoadFromDB(db::Query& query, const QString& riyosyaID, int yyyymm, TClaimRunContext* run)
+{
+    const std::vector<TUsageStay>* stays =
+        riyosyaID.isEmpty() || yyyymm <= 0 ? nullptr : fRunUsageStays(run, query, yyyymm, riyosyaID);
+    if (stays == nullptr) {
+        LoadFromDB(query, riyosyaID, yyyymm);
+        return;
+    }
+    RiyosyaKikanList.clear();
+    for (const TUsageStay& stay : *stays) {
+        TZRRiyosyaKikan item;
+        item.KikanCD = stay.KikanCD;
+        item.RiyosyaID = riyosyaID;
+        item.From = stay.Start;
+        item.To = stay.End.value_or(0);
+        RiyosyaKikanList.push_back(item);
+    }
+}
+
 bool fChkRiyoKikan(const TZRRiyosyaKikanListView& view, int kikanCD, const QString& riyosyaID,
                    rtl::TDateTime date)
 {

@@ -486,7 +486,7 @@ bool SeikyuMeisaiBuilder::run()
     // Rentals are claimed only within a service period at their institution.
     if (m_build.YosikiCD != 63 && m_build.YosikiCD != 64) {
         TZRRiyosyaKikanListView periods;
-        periods.LoadFromDB(m_build.Query, m_build.RiyosyaKey, rtl::toMonthKey(m_build.PeriodStart));
+        periods.LoadFromDB(m_build.Query, m_build.RiyosyaKey, rtl::toMonthKey(m_build.PeriodStart), m_build.Run);
         removeLines(m_lines, [&](const TTimeData& line) {
             return TMasterInfo::IsSigenCD150Group(line.SigenCD)
                    && !fChkRiyoKikan(periods, line.KikanCD, m_build.RiyosyaKey, m_build.PeriodStart);

@@ -903,7 +903,7 @@ bool Builder::run()
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
         if (!fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD,
-                                reason, stop, start))
+                                reason, stop, start, in.Run))
             return false;
         st.KaisiDate = eraOrBlanks(start);
         st.TyusiDate = eraOrBlanks(stop);
@@ -926,7 +926,7 @@ bool Builder::run()
         // A stay at the month's end whose usage goes on past it has not ended.
         if (integrated && stayEnd == monthLast)
             st.TaisyoDate = fChkRirekiKeizoku(in.Query, st.TaisyoDate, in.Master.GetSigenCD(in.KikanCD), stayStart,
-                                              monthFirst, in.JigyosyoCD, in.Recipient.RiyosyaID);
+                                              monthFirst, in.JigyosyoCD, in.Recipient.RiyosyaID, in.Run);
     }
 
     insuranceRate = in.Recipient.GetDayValue(monthFirst);
