@@ -137,7 +137,9 @@ struct TClaimRunContext {
     // their start and institution; read for every recipient at once (fRunUsageStays), as no
     // claim writes them.
     TRunMemo<int, std::map<QString, std::vector<TUsageStay>>> UsageStayMonths;
-    // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
+    // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList),
+    // read for every recipient of the month at once: the months read so far.
+    std::set<int> CertificateMonths;
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).
     carecalc::SigenTankaMonths PriceMonths;

@@ -253,11 +253,13 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
-    // unit price (both recipients' fees are of agency 103) and the month's stays.
+    // unit price (both recipients' fees are of agency 103), the month's stays and the month's
+    // certificates of every recipient.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
+        QStringLiteral("from BASIC.介護保険証 A"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
