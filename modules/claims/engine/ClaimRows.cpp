@@ -69,6 +69,12 @@ ClaimRow& ClaimRow::set(const QString& column, db::Value value)
     return *this;
 }
 
+ClaimRow& ClaimRow::append(const ClaimRow& other)
+{
+    m_columns.insert(m_columns.end(), other.m_columns.begin(), other.m_columns.end());
+    return *this;
+}
+
 void ClaimRow::insertInto(db::Query& query, const QString& table) const
 {
     QStringList columns;

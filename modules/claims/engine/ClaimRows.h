@@ -48,6 +48,11 @@ public:
     ClaimRow& set(const QString& column, db::Value value);
     ClaimRow& integer(const QString& column, qint64 value) { return set(column, db::Value::integer(value)); }
     ClaimRow& text(const QString& column, const QString& value) { return set(column, db::Value::text(value)); }
+    // Adds the other row's columns after this row's.
+    ClaimRow& append(const ClaimRow& other);
+
+    // Same columns in the same order with the same values.
+    bool operator==(const ClaimRow& other) const = default;
 
     // Inserts the row into the table ("RECEIPT.xxx"); throws db::EngineError when the
     // engine fails.

@@ -34,6 +34,48 @@ void fRunReadSystemsInUse(TClaimRunContext& run, const TFuncParam& context, db::
     run.SystemsInUse = std::move(inUse);
 }
 
+const std::vector<TUsageStay>* fRunUsageStays(TClaimRunContext* run, db::Query& query, int serviceMonth,
+                                              const QString& riyosyaID)
+{
+    if (run == nullptr)
+        return nullptr;
+    const std::map<QString, std::vector<TUsageStay>>* month = run->UsageStayMonths.Find(serviceMonth);
+    if (month == nullptr) {
+        const rtl::TDateTime first = rtl::encodeDate(serviceMonth / 100, serviceMonth % 100, 1);
+        std::map<QString, std::vector<TUsageStay>> read;
+        query.close();
+        query.setSql(QStringLiteral("select R.ＩＤ番号, R.サービス機関ＣＤ, S.社会資源ＣＤ, S.事業所ＣＤ, R.開始年月日, R.終了年月日,"
+                                    " R.届出年月日, R.中止理由ＣＤ from BASIC.利用履歴 R left join BASIC.サービス機関 S"
+                                    " on S.サービス機関ＣＤ = R.サービス機関ＣＤ"
+                                    " where R.開始年月日 <= :Owari and (R.終了年月日 is null or R.終了年月日 >= :Hajime)"
+                                    " order by R.ＩＤ番号, R.開始年月日, R.サービス機関ＣＤ"));
+        query.parameter(QStringLiteral("Hajime")).setDateTime(first);
+        query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(first));
+        query.open();
+        const auto number = [&](int index) {
+            const db::Field field = query.field(index);
+            return field.isNull() ? std::nullopt : std::optional<int>(static_cast<int>(field.asInteger()));
+        };
+        for (; !query.eof(); query.next()) {
+            TUsageStay stay;
+            stay.KikanCD = static_cast<int>(query.field(1).asInteger());
+            stay.SigenCD = number(2);
+            stay.JigyosyoCD = number(3);
+            stay.Start = query.field(4).asDateTime();
+            if (!query.field(5).isNull())
+                stay.End = query.field(5).asDateTime();
+            stay.Todokede = query.field(6).isNull() ? 0 : query.field(6).asDateTime();
+            stay.StopReason = static_cast<int>(query.field(7).asInteger());
+            read[query.field(0).asText()].push_back(std::move(stay));
+        }
+        query.close();
+        month = &run->UsageStayMonths.Keep(serviceMonth, std::move(read));
+    }
+    static const std::vector<TUsageStay> none;
+    const auto found = month->find(riyosyaID);
+    return found == month->end() ? &none : &found->second;
+}
+
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo)
 {
     // Only a run that read the whole table answers: an answer kept from a single read could

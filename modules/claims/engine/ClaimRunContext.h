@@ -19,6 +19,7 @@
 #include "modules/claims/engine/ReportRecords.h"
 #include "platform/db/Value.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -71,6 +72,22 @@ struct TOfficeRowWritten {
     QString Name, PostalCode, Address1, Address2, Tel;
 };
 
+// A recipient's stay at an institution (BASIC.利用履歴) as the run keeps it, with the
+// institution's resource and office (BASIC.サービス機関; none: the institution has no master
+// row or the value is null).
+struct TUsageStay {
+    int KikanCD = 0;
+    std::optional<int> SigenCD;
+    std::optional<int> JigyosyoCD;
+    rtl::TDateTime Start = 0;
+    std::optional<rtl::TDateTime> End;  // none: the stay goes on
+    rtl::TDateTime Todokede = 0;        // 届出年月日; 0 without one
+    int StopReason = 0;                 // 中止理由ＣＤ; 0 without one
+
+    // Whether the stay overlaps the days from first to last.
+    bool Overlaps(rtl::TDateTime first, rtl::TDateTime last) const { return Start <= last && (!End || *End >= first); }
+};
+
 struct TClaimRunContext {
     using MonthOffice = std::tuple<int, int>;              // service month, office
     using MonthResourceOffice = std::tuple<int, int, int>;  // service month, resource, office
@@ -107,7 +124,22 @@ struct TClaimRunContext {
     // The care-plan office (-1: none) of a recipient (ID as the claim names it) in a service
     // month, by care-plan resource (600, 1600, 2600): read for all three at once.
     TRunMemo<std::pair<int, QString>, std::map<int, int>> PlanOffices;
-    // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
+    // The recipients (ID in key form) whose month the office's agencies of a care-plan
+    // resource keep outside benefit management (HOMECARE.月間給付管理外), by service month,
+    // resource and office: read once for all the office's slips; no claim writes them.
+    TRunMemo<MonthResourceOffice, QSet<QString>> OutsideBenefitManagement;
+    // The planned units (BASIC.計画単位数) of a service month: by recipient (ID in key form),
+    // the units of each office and resource (none: the row's units are null); read for the
+    // whole month at once, as no claim writes them.
+    using PlanUnits = std::map<std::pair<int, int>, std::optional<int>>;
+    TRunMemo<int, std::map<QString, PlanUnits>> PlanUnitMonths;
+    // The stays that overlap a service month, by recipient (ID as stored) in the order of
+    // their start and institution; read for every recipient at once (fRunUsageStays), as no
+    // claim writes them.
+    TRunMemo<int, std::map<QString, std::vector<TUsageStay>>> UsageStayMonths;
+    // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList),
+    // read for every recipient of the month at once: the months read so far.
+    std::set<int> CertificateMonths;
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).
     carecalc::SigenTankaMonths PriceMonths;
@@ -141,6 +173,12 @@ class Query;
 // run asks again. A failed read throws the engine's error: the run must fail rather than
 // take a system it could not read for one not in use.
 void fRunReadSystemsInUse(TClaimRunContext& run, const TFuncParam& context, db::Query& query);
+
+// The recipient's stays that overlap the service month (yyyymm), from the run's stays of the
+// month, read for every recipient the first time the run asks; nullptr without a run (the
+// caller reads for itself). A failed read throws the engine's error.
+const std::vector<TUsageStay>* fRunUsageStays(TClaimRunContext* run, db::Query& query, int serviceMonth,
+                                              const QString& riyosyaID);
 
 // The host context's answers, from the run when it knows them (run may be nullptr).
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo);

@@ -268,6 +268,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // The recipient row was removed above; a fresh claim has neither it nor a usage row.
     TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
     writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
+    TRecipientRowsWritten written;
+    writeContext.written = &written;
     if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
         return false;
     built.reset();
@@ -281,8 +283,9 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
-    // The recipient and usage rows written above take the recalculated values in place.
-    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true};
+    // The recipient and usage rows written above take the recalculated values in place,
+    // where they changed.
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true, &written};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }

@@ -126,11 +126,26 @@ void pKyotakuKikkKohi(const THokenInfo& hoken, const TSRiyosyaInfo& recipient, s
 }
 
 bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QString& riyosyaID, int jigyosyoCD,
-                          int sigenCD, int serviceYM, rtl::TDateTime& todokede)
+                          int sigenCD, int serviceYM, rtl::TDateTime& todokede, TClaimRunContext* run)
 {
     const rtl::TDateTime first = firstDayOf(serviceYM);
     const rtl::TDateTime last = zxcommon::fGetLastDate(first);
     return readStep(QStringLiteral("利用履歴・サービス機関"), [&] {
+        if (const std::vector<TUsageStay>* stays =
+                fRunUsageStays(run, query, serviceYM, zxcommon::fChrKeyGet(riyosyaID, 15))) {
+            // The latest stay of the resource in the month (the first of those starting on
+            // the same day).
+            const TUsageStay* latest = nullptr;
+            for (const TUsageStay& stay : *stays) {
+                if (stay.SigenCD == sigenCD && (latest == nullptr || stay.Start > latest->Start))
+                    latest = &stay;
+            }
+            if (latest != nullptr && latest->JigyosyoCD.value_or(0) == jigyosyoCD)
+                todokede = latest->Todokede;
+            if (isWithoutBenefit(hoken))
+                todokede = 0;
+            return;
+        }
         query.close();
         query.setSql(QStringLiteral(
             "select K.事業所ＣＤ, R.届出年月日 from BASIC.利用履歴 R, BASIC.サービス機関 K"
@@ -215,7 +230,7 @@ bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
     claim.TodokedeDate = 0;
-    if (!fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, 600, serviceYM, claim.TodokedeDate))
+    if (!fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, 600, serviceYM, claim.TodokedeDate, nullptr))
         return false;
     if (!from2003)
         return true;
@@ -325,7 +340,7 @@ bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Quer
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
     claim.TodokedeDate = 0;
-    return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate);
+    return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate, run);
 }
 
 bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
@@ -354,5 +369,5 @@ bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Quer
     if ((sigenCD == 1600 || sigenCD == 2600) && systemKind != 0
         && !fKyotakuKikkItakuTodokede(query, master, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate))
         return false;
-    return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate);
+    return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate, run);
 }

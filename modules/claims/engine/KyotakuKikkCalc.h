@@ -40,9 +40,10 @@ void pKyotakuKikkKohi(const THokenInfo& hoken, const TSRiyosyaInfo& recipient, s
 
 // The notification date of the care plan: the newest use of an agency of the resource whose
 // period overlaps the month gives its 届出年月日 when the agency belongs to the office; 0
-// otherwise, and always 0 for a recipient without benefit. False after a failed read.
+// otherwise, and always 0 for a recipient without benefit. False after a failed read. A run
+// (may be nullptr) answers from its stays of the month.
 bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QString& riyosyaID, int jigyosyoCD,
-                          int sigenCD, int serviceYM, rtl::TDateTime& todokede);
+                          int sigenCD, int serviceYM, rtl::TDateTime& todokede, TClaimRunContext* run = nullptr);
 
 // The notification date of a consigned care manager: when one of the installation's
 // operation projects of kind 20 lists an agency of the office with the resource, the

@@ -20,22 +20,47 @@ bool isCarePlanResource(int sigenCD)
     return sigenCD == 600 || sigenCD == 1600 || sigenCD == 2600;
 }
 
-// Whether the office keeps the recipient's month outside benefit management: a row of
-// 月間給付管理外 for an agency of the office with the care-plan resource.
-bool outsideBenefitManagement(db::Query& query, const TClaimKey& claim, int sigenCD, bool& outside)
+// The recipients (ID in key form) whose month the office keeps outside benefit management:
+// the rows of 月間給付管理外 for the office's agencies of the care-plan resource; only the
+// one recipient when an ID is given.
+QSet<QString> readOutsideBenefitManagement(db::Query& query, const TClaimKey& claim, int sigenCD,
+                                           const QString* riyosyaKey)
+{
+    QSet<QString> outside;
+    query.close();
+    query.setSql(QStringLiteral("select G.ＩＤ番号 from HOMECARE.月間給付管理外 G, BASIC.サービス機関 S"
+                                " where G.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"
+                                " and S.社会資源ＣＤ = :SigenCD and G.年月 = :TaisyoYM")
+                 + (riyosyaKey != nullptr ? QStringLiteral(" and G.ＩＤ番号 = :ID") : QString()));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(claim.JigyosyoCD);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    query.parameter(QStringLiteral("TaisyoYM")).setInteger(claim.TeikyoYM);
+    if (riyosyaKey != nullptr)
+        query.parameter(QStringLiteral("ID")).setText(*riyosyaKey);
+    query.open();
+    for (; !query.eof(); query.next())
+        outside.insert(query.field(0).asText());
+    query.close();
+    return outside;
+}
+
+// Whether the office keeps the recipient's month outside benefit management; a run reads
+// the office's recipients once for all its slips, a slip made alone asks for its recipient.
+bool outsideBenefitManagement(db::Query& query, TClaimRunContext* run, const TClaimKey& claim, int sigenCD,
+                              bool& outside)
 {
     return claims::writeStep(QStringLiteral("M3025"), claims::claimCalcCaption(), QStringLiteral("月間給付管理外"), [&] {
-        query.close();
-        query.setSql(QStringLiteral("select G.ＩＤ番号 from HOMECARE.月間給付管理外 G, BASIC.サービス機関 S"
-                                    " where G.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"
-                                    " and S.社会資源ＣＤ = :SigenCD and G.年月 = :TaisyoYM and G.ＩＤ番号 = :ID"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(claim.JigyosyoCD);
-        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-        query.parameter(QStringLiteral("TaisyoYM")).setInteger(claim.TeikyoYM);
-        query.parameter(QStringLiteral("ID")).setText(claims::riyosyaKey(claim.RiyosyaID));
-        query.open();
-        outside = !query.eof();
-        query.close();
+        const QString key = claims::riyosyaKey(claim.RiyosyaID);
+        if (run == nullptr) {
+            outside = readOutsideBenefitManagement(query, claim, sigenCD, &key).contains(key);
+            return;
+        }
+        const TClaimRunContext::MonthResourceOffice memoKey{claim.TeikyoYM, sigenCD, claim.JigyosyoCD};
+        const QSet<QString>* known = run->OutsideBenefitManagement.Find(memoKey);
+        if (known == nullptr)
+            known = &run->OutsideBenefitManagement.Keep(memoKey,
+                                                        readOutsideBenefitManagement(query, claim, sigenCD, nullptr));
+        outside = known->contains(key);
     });
 }
 
@@ -75,7 +100,7 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
         return false;
     if (isCarePlanResource(author.SigenCD)) {
         bool outside = false;
-        if (!outsideBenefitManagement(build.Query1, claim, author.SigenCD, outside))
+        if (!outsideBenefitManagement(build.Query1, build.CheckRun.run, claim, author.SigenCD, outside))
             return false;
         if (outside)
             lines.clear();

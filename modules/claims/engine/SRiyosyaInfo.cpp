@@ -163,18 +163,32 @@ bool TSRiyosyaInfo::LoadKeikakuJigyosyo(db::Query& query, int teikyoYM, const QS
         }
     }
     try {
+        // A run takes the newest stay of each of the three care-plan resources from its stays
+        // of the month (the first of those starting on the same day).
+        if (const std::vector<TUsageStay>* stays = fRunUsageStays(run, query, teikyoYM, riyosyaID)) {
+            std::map<int, const TUsageStay*> newest;
+            for (const TUsageStay& stay : *stays) {
+                if (!stay.SigenCD || (*stay.SigenCD != 600 && *stay.SigenCD != 1600 && *stay.SigenCD != 2600))
+                    continue;
+                const TUsageStay*& kept = newest[*stay.SigenCD];
+                if (kept == nullptr || stay.Start > kept->Start)
+                    kept = &stay;
+            }
+            std::map<int, int> offices;
+            for (const auto& [resource, stay] : newest)
+                offices.emplace(resource, stay->JigyosyoCD.value_or(-1));
+            keikakuJigyosyoCD = officeOf(offices);
+            run->PlanOffices.Keep(recipientMonth, std::move(offices));
+            return true;
+        }
         query.close();
-        // The newest stay of each resource comes first; a run reads the three care-plan
-        // resources at once.
+        // The newest stay of the resource comes first.
         query.setSql(QStringLiteral("select S.社会資源ＣＤ, S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"
-                                    " where S.サービス機関ＣＤ = R.サービス機関ＣＤ and R.ＩＤ番号 = :ID and ")
-                     + (run != nullptr ? QStringLiteral("S.社会資源ＣＤ in (600, 1600, 2600)")
-                                       : QStringLiteral("S.社会資源ＣＤ = :SigenCD"))
-                     + QStringLiteral(" and R.開始年月日 <= :Owari and (R.終了年月日 is null or R.終了年月日 >= :Hajime)"
-                                      " order by S.社会資源ＣＤ desc, R.開始年月日 desc"));
+                                    " where S.サービス機関ＣＤ = R.サービス機関ＣＤ and R.ＩＤ番号 = :ID and S.社会資源ＣＤ = :SigenCD"
+                                    " and R.開始年月日 <= :Owari and (R.終了年月日 is null or R.終了年月日 >= :Hajime)"
+                                    " order by R.開始年月日 desc"));
         query.parameter(QStringLiteral("ID")).setText(riyosyaID);
-        if (run == nullptr)
-            query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
         query.parameter(QStringLiteral("Hajime")).setDateTime(firstDay);
         query.parameter(QStringLiteral("Owari")).setDateTime(zxcommon::fGetLastDate(firstDay));
         query.open();
@@ -186,8 +200,6 @@ bool TSRiyosyaInfo::LoadKeikakuJigyosyo(db::Query& query, int teikyoYM, const QS
         }
         query.close();
         keikakuJigyosyoCD = officeOf(offices);
-        if (run != nullptr)
-            run->PlanOffices.Keep(recipientMonth, std::move(offices));
         return true;
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("利用履歴・サービス機関"));

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -49,6 +50,25 @@ void TZRRiyosyaKikanListView::LoadFromDB(db::Query& query, const QString& riyosy
         RiyosyaKikanList.push_back(item);
     }
     query.close();
+}
+
+void TZRRiyosyaKikanListView::LoadFromDB(db::Query& query, const QString& riyosyaID, int yyyymm, TClaimRunContext* run)
+{
+    const std::vector<TUsageStay>* stays =
+        riyosyaID.isEmpty() || yyyymm <= 0 ? nullptr : fRunUsageStays(run, query, yyyymm, riyosyaID);
+    if (stays == nullptr) {
+        LoadFromDB(query, riyosyaID, yyyymm);
+        return;
+    }
+    RiyosyaKikanList.clear();
+    for (const TUsageStay& stay : *stays) {
+        TZRRiyosyaKikan item;
+        item.KikanCD = stay.KikanCD;
+        item.RiyosyaID = riyosyaID;
+        item.From = stay.Start;
+        item.To = stay.End.value_or(0);
+        RiyosyaKikanList.push_back(item);
+    }
 }
 
 bool fChkRiyoKikan(const TZRRiyosyaKikanListView& view, int kikanCD, const QString& riyosyaID,
@@ -129,27 +149,49 @@ bool withinMonth(rtl::TDateTime date, rtl::TDateTime first, rtl::TDateTime last)
 
 namespace {
 
-bool readHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, std::vector<TListRiyoSya>& list)
+// Reads the certificates covering part of the month of the recipient, or of every recipient
+// when the ID is empty, into the lists by recipient (ID as stored), newest first.
+void readHokensyoLists(db::Query& query, int yyyymm, const QString& riyosyaID,
+                       std::map<QString, std::vector<TListRiyoSya>>& lists)
 {
     const rtl::TDateTime first = firstDayOf(yyyymm);
     const rtl::TDateTime last = lastDayOf(yyyymm);
-    bool added = false;
     try {
         query.close();
         query.setSql(QStringLiteral(
-            "select A.ＩＤ番号, A.市町村ＣＤ, A.被保険者番号, B.保険者番号, C.有効期間開始, C.交付年月日, C.申請種別ＣＤ"
-            " from BASIC.介護保険証 A, BASIC.市町村マスタ B, BASIC.要介護認定情報履歴 C"
-            " where A.市町村ＣＤ = B.市町村ＣＤ and A.ＩＤ番号 = C.ＩＤ番号 and A.交付年月日 = C.交付年月日"
-            " and A.ＩＤ番号 = :ID and C.有効期間開始 is not null and C.有効期間開始 <= :Owari"
-            " and (C.有効期間終了 >= :Hajime or C.有効期間終了 is null)"
-            " order by C.有効期間開始 desc, C.交付年月日 desc, A.市町村ＣＤ, A.被保険者番号"));
-        query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+                         "select A.ＩＤ番号, A.市町村ＣＤ, A.被保険者番号, B.保険者番号, C.有効期間開始, C.交付年月日, C.申請種別ＣＤ"
+                         " from BASIC.介護保険証 A, BASIC.市町村マスタ B, BASIC.要介護認定情報履歴 C"
+                         " where A.市町村ＣＤ = B.市町村ＣＤ and A.ＩＤ番号 = C.ＩＤ番号 and A.交付年月日 = C.交付年月日")
+                     + (riyosyaID.isEmpty() ? QString() : QStringLiteral(" and A.ＩＤ番号 = :ID"))
+                     + QStringLiteral(" and C.有効期間開始 is not null and C.有効期間開始 <= :Owari"
+                                      " and (C.有効期間終了 >= :Hajime or C.有効期間終了 is null)"
+                                      " order by A.ＩＤ番号, C.有効期間開始 desc, C.交付年月日 desc, A.市町村ＣＤ, A.被保険者番号"));
+        if (!riyosyaID.isEmpty())
+            query.parameter(QStringLiteral("ID")).setText(riyosyaID);
         query.parameter(QStringLiteral("Hajime")).setDateTime(first);
         query.parameter(QStringLiteral("Owari")).setDateTime(last);
         query.open();
+        // One recipient's rows at a time: the certificate being gathered, the start of the one
+        // after it, and whether the recipient's list is complete.
+        QString recipient;
         std::optional<TListRiyoSya> current;
         rtl::TDateTime closedStart = -1;
+        bool complete = false;
+        const auto close = [&] {
+            if (current)
+                lists[recipient].push_back(*current);
+            current.reset();
+            closedStart = -1;
+            complete = false;
+        };
         for (; !query.eof(); query.next()) {
+            const QString id = query.field(QStringLiteral("ＩＤ番号")).asText();
+            if (id != recipient) {
+                close();
+                recipient = id;
+            }
+            if (complete)
+                continue;
             const int kind = static_cast<int>(query.field(QStringLiteral("申請種別ＣＤ")).asInteger());
             const rtl::TDateTime issued = query.field(QStringLiteral("交付年月日")).asDateTime();
             const rtl::TDateTime validFrom = query.field(QStringLiteral("有効期間開始")).asDateTime();
@@ -157,8 +199,10 @@ bool readHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
                 continue;
             const rtl::TDateTime from = isChangeApplication(kind) ? issued : validFrom;
             const rtl::TDateTime effectiveStart = withinMonth(from, first, last) ? from : first;
-            if (current && current->YukoStart == first)
-                break;
+            if (current && current->YukoStart == first) {
+                complete = true;
+                continue;
+            }
             const QString hihokenNo = query.field(QStringLiteral("被保険者番号")).asText();
             const int sichosonCD = static_cast<int>(query.field(QStringLiteral("市町村ＣＤ")).asInteger());
             if (current && current->HihokenNo == hihokenNo && current->SichosonCD == sichosonCD) {
@@ -166,12 +210,11 @@ bool readHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
                 continue;
             }
             if (current) {
-                list.push_back(*current);
+                lists[recipient].push_back(*current);
                 closedStart = current->YukoStart;
-                added = true;
             }
             TListRiyoSya entry;
-            entry.RiyosyaID = query.field(QStringLiteral("ＩＤ番号")).asText();
+            entry.RiyosyaID = id;
             entry.HihokenNo = hihokenNo;
             entry.HokensyaNo = query.field(QStringLiteral("保険者番号")).asText();
             entry.SichosonCD = sichosonCD;
@@ -180,14 +223,22 @@ bool readHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
             current = entry;
         }
         query.close();
-        if (current) {
-            list.push_back(*current);
-            added = true;
-        }
+        close();
     } catch (const db::EngineError&) {
         // A failed read is no month without a certificate: the caller reports the error.
         query.close();
         throw;
+    }
+}
+
+bool readHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, std::vector<TListRiyoSya>& list)
+{
+    std::map<QString, std::vector<TListRiyoSya>> lists;
+    readHokensyoLists(query, yyyymm, riyosyaID, lists);
+    bool added = false;
+    for (auto& [id, certificates] : lists) {
+        added = added || !certificates.empty();
+        list.insert(list.end(), certificates.begin(), certificates.end());
     }
     return added;
 }
@@ -199,13 +250,17 @@ bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
 {
     if (run == nullptr)
         return readHokensyoList(query, yyyymm, riyosyaID, list);
-    const std::pair<int, QString> key{yyyymm, riyosyaID};
-    const std::vector<TListRiyoSya>* known = run->Certificates.Find(key);
-    if (known == nullptr) {
-        std::vector<TListRiyoSya> read;
-        readHokensyoList(query, yyyymm, riyosyaID, read);
-        known = &run->Certificates.Keep(key, std::move(read));
+    // A run reads the month's certificates of every recipient at once.
+    if (run->CertificateMonths.count(yyyymm) == 0) {
+        std::map<QString, std::vector<TListRiyoSya>> lists;
+        readHokensyoLists(query, yyyymm, QString(), lists);
+        for (auto& [id, certificates] : lists)
+            run->Certificates.Keep({yyyymm, id}, std::move(certificates));
+        run->CertificateMonths.insert(yyyymm);
     }
+    const std::vector<TListRiyoSya>* known = run->Certificates.Find({yyyymm, riyosyaID});
+    if (known == nullptr)
+        return false;
     list.insert(list.end(), known->begin(), known->end());
     return !known->empty();
 }

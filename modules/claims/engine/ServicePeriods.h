@@ -34,6 +34,9 @@ public:
     // Loads the periods; an empty recipient ID takes every recipient, a month of 0 every
     // period. Database errors reach the caller.
     void LoadFromDB(db::Query& query, const QString& riyosyaID, int yyyymm);
+    // The same for one recipient and month from the run's stays of the month (see
+    // fRunUsageStays); without a run as above.
+    void LoadFromDB(db::Query& query, const QString& riyosyaID, int yyyymm, TClaimRunContext* run);
 
     std::vector<TZRRiyosyaKikan> RiyosyaKikanList;
 };

@@ -416,7 +416,7 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
         pointers.push_back(line.get());
     TKeikakuTenMonth ownPlans;
     if (kyotaku && m_build.Plans == nullptr)
-        ownPlans.Load(m_build.Query, m_build.RiyosyaKey, m_build.ServiceYM);
+        ownPlans.Load(m_build.Run, m_build.Query, m_build.RiyosyaKey, m_build.ServiceYM);
     const TKeikakuTenMonth& plans = kyotaku && m_build.Plans != nullptr ? *m_build.Plans : ownPlans;
     TMeisaiBuildInput input{m_build.Query, pointers, m_recipient, kyotaku ? figures : nullptr, kohiList,
                             m_build.YosikiCD, m_build.KikanCD, m_build.JigyosyoCD, m_build.ServiceYM, m_master,
@@ -486,7 +486,7 @@ bool SeikyuMeisaiBuilder::run()
     // Rentals are claimed only within a service period at their institution.
     if (m_build.YosikiCD != 63 && m_build.YosikiCD != 64) {
         TZRRiyosyaKikanListView periods;
-        periods.LoadFromDB(m_build.Query, m_build.RiyosyaKey, rtl::toMonthKey(m_build.PeriodStart));
+        periods.LoadFromDB(m_build.Query, m_build.RiyosyaKey, rtl::toMonthKey(m_build.PeriodStart), m_build.Run);
         removeLines(m_lines, [&](const TTimeData& line) {
             return TMasterInfo::IsSigenCD150Group(line.SigenCD)
                    && !fChkRiyoKikan(periods, line.KikanCD, m_build.RiyosyaKey, m_build.PeriodStart);

@@ -226,7 +226,7 @@ QStringList formResources(const TMasterInfo& master, int yosikiCD, int yyyymm)
 
 bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiCD, const QString& riyosyaKey,
                         int serviceYM, int jigyosyoCD, int& stopReason, rtl::TDateTime& stopDate,
-                        rtl::TDateTime& startDate)
+                        rtl::TDateTime& startDate, TClaimRunContext* run)
 {
     startDate = -1;
     stopDate = -1;
@@ -241,6 +241,37 @@ bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiC
                              " and A.ＩＤ番号 = :ID and C.事業所ＣＤ = :JigyosyoCD and C.社会資源ＣＤ in (")
                          + resources.join(u',') + u')';
     return guardedRead(applicationTitle(), QStringLiteral("利用履歴"), query, [&] {
+        // A run answers from its stays of the month: every stay the reads below find overlaps
+        // the month.
+        if (const std::vector<TUsageStay>* stays = fRunUsageStays(run, query, serviceYM, riyosyaKey)) {
+            std::set<int> resourceCodes;
+            for (const QString& resource : resources)
+                resourceCodes.insert(resource.toInt());
+            std::vector<const TUsageStay*> here;
+            for (const TUsageStay& stay : *stays) {
+                if (stay.JigyosyoCD == jigyosyoCD && stay.SigenCD && resourceCodes.count(*stay.SigenCD) > 0)
+                    here.push_back(&stay);
+            }
+            const auto covers = [&](rtl::TDateTime a, rtl::TDateTime b) {
+                return std::any_of(here.begin(), here.end(),
+                                   [&](const TUsageStay* stay) { return stay->Start <= a && (!stay->End || *stay->End >= b); });
+            };
+            if (!covers(first - 1, first)) {
+                for (const TUsageStay* stay : here) {
+                    if (stay->Start >= first && stay->Start <= last && (startDate == -1 || stay->Start < startDate))
+                        startDate = stay->Start;
+                }
+            }
+            if (!covers(last, last + 1)) {
+                for (const TUsageStay* stay : here) {
+                    if (stay->End && *stay->End >= first && *stay->End <= last && (stopDate == -1 || *stay->End > stopDate)) {
+                        stopDate = *stay->End;
+                        stopReason = stay->StopReason;
+                    }
+                }
+            }
+            return;
+        }
         auto bind = [&] {
             query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
             query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
@@ -436,10 +467,24 @@ void pSetTeikyobi(const QStringList& dateList, QString& dayMap)
 }
 
 QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rtl::TDateTime stayStart,
-                          rtl::TDateTime serviceMonthDate, int jigyosyoCD, const QString& riyosyaID)
+                          rtl::TDateTime serviceMonthDate, int jigyosyoCD, const QString& riyosyaID,
+                          TClaimRunContext* run)
 {
     QString result = text;
     guardedRead(applicationTitle(), QStringLiteral("利用履歴"), query, [&] {
+        // A stay that started by the month's end and goes on past it overlaps the month: the
+        // run's stays of the month hold it.
+        const rtl::TDateTime monthLast = rtl::lastDayOfMonth(serviceMonthDate);
+        if (const std::vector<TUsageStay>* stays =
+                stayStart <= monthLast ? fRunUsageStays(run, query, rtl::toMonthKey(serviceMonthDate), riyosyaID)
+                                       : nullptr) {
+            if (std::any_of(stays->begin(), stays->end(), [&](const TUsageStay& stay) {
+                    return stay.JigyosyoCD == jigyosyoCD && stay.SigenCD == sigenCD && stay.Start == stayStart
+                           && (!stay.End || *stay.End > monthLast);
+                }))
+                result.clear();
+            return;
+        }
         query.close();
         query.setSql(QStringLiteral(
             "select count(*) from BASIC.利用履歴 A, BASIC.サービス機関 B where A.サービス機関ＣＤ = B.サービス機関ＣＤ"

@@ -53,10 +53,11 @@ bool fSetKeikakuJigyosyoIdo(db::Query& query, THknRepJigyosya& planPart, int jig
 
 // Start and stop of the month from the usage history of the form's resources at the office:
 // the start when no period runs into the month from before, the stop (with its reason) when
-// none runs on past the month's end; -1 when unknown. False after a database error.
+// none runs on past the month's end; -1 when unknown. False after a database error. A run (may
+// be nullptr) answers from its stays of the month.
 bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiCD, const QString& riyosyaKey,
                         int serviceYM, int jigyosyoCD, int& stopReason, rtl::TDateTime& stopDate,
-                        rtl::TDateTime& startDate);
+                        rtl::TDateTime& startDate, TClaimRunContext* run = nullptr);
 
 // Start and stop of a service that makes its own care plan (2350 and 2370 for a care form,
 // 3350 for a prevention form) from the recipient's latest usage period at the office that
@@ -78,9 +79,11 @@ bool fGetNyutaisyoBi(db::Query& query, int serviceYM, int jigyosyoCD, const TMas
 void pSetTeikyobi(const QStringList& dateList, QString& dayMap);
 
 // The text unchanged, or empty when the usage history has the stay starting on stayStart at
-// the office and resource still running after the month.
+// the office and resource still running after the month; a run (may be nullptr) answers from
+// its stays of the month.
 QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rtl::TDateTime stayStart,
-                          rtl::TDateTime serviceMonthDate, int jigyosyoCD, const QString& riyosyaID);
+                          rtl::TDateTime serviceMonthDate, int jigyosyoCD, const QString& riyosyaID,
+                          TClaimRunContext* run = nullptr);
 
 // The date as "yyyy/mm/dd"; empty for the zero date.
 QString fServiceYMText(rtl::TDateTime date);

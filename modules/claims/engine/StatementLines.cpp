@@ -54,6 +54,36 @@ void TKeikakuTenMonth::Load(db::Query& query, const QString& riyosyaKey, int yyy
     query.close();
 }
 
+void TKeikakuTenMonth::Load(TClaimRunContext* run, db::Query& query, const QString& riyosyaKey, int yyyymm)
+{
+    if (run == nullptr) {
+        Load(query, riyosyaKey, yyyymm);
+        return;
+    }
+    const std::map<QString, TClaimRunContext::PlanUnits>* month = run->PlanUnitMonths.Find(yyyymm);
+    if (month == nullptr) {
+        std::map<QString, TClaimRunContext::PlanUnits> read;
+        query.close();
+        query.setSql(QStringLiteral("select ＩＤ番号, 事業所ＣＤ, 社会資源ＣＤ, 計画単位数 from BASIC.計画単位数"
+                                    " where 提供年月 = :TeikyoYM"));
+        query.parameter(QStringLiteral("TeikyoYM")).setInteger(yyyymm);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const db::Field units = query.field(3);
+            read[query.field(0).asText()][{static_cast<int>(query.field(1).asInteger()),
+                                           static_cast<int>(query.field(2).asInteger())}] =
+                units.isNull() ? std::nullopt : std::optional<int>(static_cast<int>(units.asInteger()));
+        }
+        query.close();
+        month = &run->PlanUnitMonths.Keep(yyyymm, std::move(read));
+    }
+    const auto found = month->find(riyosyaKey);
+    if (found != month->end())
+        m_units = found->second;
+    else
+        m_units.clear();
+}
+
 void TKeikakuTenMonth::Set(int jigyosyoCD, int sigenCD, std::optional<int> units)
 {
     m_units[{jigyosyoCD, sigenCD}] = units;
@@ -873,7 +903,7 @@ bool Builder::run()
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
         if (!fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD,
-                                reason, stop, start))
+                                reason, stop, start, in.Run))
             return false;
         st.KaisiDate = eraOrBlanks(start);
         st.TyusiDate = eraOrBlanks(stop);
@@ -896,7 +926,7 @@ bool Builder::run()
         // A stay at the month's end whose usage goes on past it has not ended.
         if (integrated && stayEnd == monthLast)
             st.TaisyoDate = fChkRirekiKeizoku(in.Query, st.TaisyoDate, in.Master.GetSigenCD(in.KikanCD), stayStart,
-                                              monthFirst, in.JigyosyoCD, in.Recipient.RiyosyaID);
+                                              monthFirst, in.JigyosyoCD, in.Recipient.RiyosyaID, in.Run);
     }
 
     insuranceRate = in.Recipient.GetDayValue(monthFirst);

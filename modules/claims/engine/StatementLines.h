@@ -31,11 +31,16 @@ namespace db {
 class Query;
 }
 
+struct TClaimRunContext;
+
 // The planned units (BASIC.計画単位数) of one recipient's month, read in one statement.
 class TKeikakuTenMonth {
 public:
     // Reads the month's rows of the recipient (key form); database errors reach the caller.
     void Load(db::Query& query, const QString& riyosyaKey, int yyyymm);
+    // The same from the run's planned units of the month, read for every recipient the first
+    // time the run asks; without a run (nullptr) as Load.
+    void Load(TClaimRunContext* run, db::Query& query, const QString& riyosyaKey, int yyyymm);
     void Set(int jigyosyoCD, int sigenCD, std::optional<int> units);
     // The planned units of the office and resource; empty when the row is missing or null.
     std::optional<int> Find(int jigyosyoCD, int sigenCD) const;

@@ -60,13 +60,21 @@ ClaimRow payerRow(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun
 }
 
 // A single statement row inserted, or given to the claim's row (TRowWrite).
-void putRow(db::Query& query, const ClaimRow& row, const QString& table, const THokenInfo& hoken,
-            const TClaimKey& claim, TRowWrite how)
+// Puts the values of the claim's row (its keys added for an insert). written: the values the
+// row was last put with, kept up to date; an update to those same values is left out.
+void putRow(db::Query& query, const ClaimRow& values, const QString& table, const THokenInfo& hoken,
+            const TClaimKey& claim, TRowWrite how, std::optional<ClaimRow>* written)
 {
-    if (how == TRowWrite::Update)
-        row.updateIn(query, table, hoken, claim);
-    else
-        row.insertInto(query, table);
+    if (how == TRowWrite::Update) {
+        if (written == nullptr || !written->has_value() || !(**written == values))
+            values.updateIn(query, table, hoken, claim);
+    } else {
+        ClaimRow row;
+        claims::addStatementKeys(row, hoken, claim);
+        row.append(values).insertInto(query, table);
+    }
+    if (written != nullptr)
+        *written = values;
 }
 
 QString twinName(bool shortStay, const char16_t* mainName, const char16_t* twin)
@@ -195,15 +203,14 @@ bool fDelSyafukuKeigen(db::Query& query, const THokenInfo& hoken, const TClaimKe
 // ---------------------------------------------------------------- single rows
 
 bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how)
+                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how,
+                      std::optional<ClaimRow>* written)
 {
     const QString table = QStringLiteral("利用者情報");
     if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
     return tableStep(table, [&] {
         ClaimRow row;
-        if (how != TRowWrite::Update)
-            claims::addStatementKeys(row, hoken, claim);
         row.text(QStringLiteral("氏名"), riyosya.Name)
             .text(QStringLiteral("フリガナ"), riyosya.Kana)
             .set(QStringLiteral("生年月日"), claims::dateAboveZero(riyosya.BirthDate))
@@ -225,20 +232,19 @@ bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey
             row.set(QStringLiteral("社福軽減率"),
                     riyosya.SyafukuKeigen ? db::Value::real(riyosya.SyafukuKeigenRitu) : db::Value());
         }
-        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how);
+        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how, written);
     });
 }
 
 bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how)
+                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how,
+                     std::optional<ClaimRow>* written)
 {
     const QString table = QStringLiteral("利用状況");
     if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
     return tableStep(table, [&] {
         ClaimRow row;
-        if (how != TRowWrite::Update)
-            claims::addStatementKeys(row, hoken, claim);
         row.set(QStringLiteral("開始年月日"), claims::eraDate(statement.KaisiDate))
             .set(QStringLiteral("中止年月日"), claims::eraDate(statement.TyusiDate))
             .integer(QStringLiteral("中止理由コード"), statement.TyusiRiyu)
@@ -250,7 +256,7 @@ bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey&
             .text(QStringLiteral("主傷病"), statement.Syusyobyo)
             .text(QStringLiteral("DPCコード"), statement.DpcCode)
             .text(QStringLiteral("利用者状態等コード"), statement.RiyosyaJotaiCode);
-        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how);
+        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how, written);
     });
 }
 
@@ -842,8 +848,11 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
                  bool printOrder, bool shortStay)
 {
     const THokenInfo& hoken = context.hoken;
-    if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay, context.recipientRows)
-        || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay, context.recipientRows))
+    TRecipientRowsWritten* written = context.written;
+    if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay, context.recipientRows,
+                          written != nullptr ? &written->Recipient : nullptr)
+        || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay, context.recipientRows,
+                            written != nullptr ? &written->Usage : nullptr))
         return false;
     if (!saveOfficeRows(query1, claim, statement, shortStay, checkRun.run))
         return false;

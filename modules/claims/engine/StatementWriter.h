@@ -13,10 +13,13 @@
 // lines, special-resident costs and reductions have no twin.
 
 #include "modules/claims/engine/ClaimKey.h"
+#include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/ReportRecords.h"
 
 #include <QString>
+
+#include <optional>
 
 class TMasterInfo;
 class TSeikyuDataCheck;
@@ -31,6 +34,14 @@ class Query;
 // values to the row the claim has (written before in the same transaction).
 enum class TRowWrite { Replace, Insert, Update };
 
+// The values (keys left out) a claim's recipient and usage rows (利用者情報, 利用状況) were
+// last put with in the transaction: a writer given them keeps them up to date, and leaves
+// out an update that would set the values the row already holds.
+struct TRecipientRowsWritten {
+    std::optional<claims::ClaimRow> Recipient;
+    std::optional<claims::ClaimRow> Usage;
+};
+
 // What the writers read besides the statement: the insurance selection, and the care master
 // whose services decide the unit values left off service lines.
 struct TMeisaiWriteContext {
@@ -42,6 +53,9 @@ struct TMeisaiWriteContext {
     // The caller knows the statement has no reduction rows (社福利用者負担軽減) yet: fSaveMeisai
     // does not delete them before it writes its own.
     bool noReductionRows = false;
+    // The recipient and usage rows as the statement's first write put them (see
+    // TRecipientRowsWritten); none: every row is put.
+    TRecipientRowsWritten* written = nullptr;
 };
 
 // The claim data check that ends fSaveMeisai and the slip writers, with the query its error
@@ -66,12 +80,15 @@ bool fDelTokuteiNyusyo(db::Query& query, const THokenInfo& hoken, const TClaimKe
 bool fDelSyafukuKeigen(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim);
 
 // ---- Writers of one statement row
-// 利用者情報 from the statement's recipient part.
+// 利用者情報 from the statement's recipient part. written: the values the row was last put
+// with in the transaction (see TRecipientRowsWritten), or none.
 bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how = TRowWrite::Replace);
+                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how = TRowWrite::Replace,
+                      std::optional<claims::ClaimRow>* written = nullptr);
 // 利用状況 from the statement's dates, days and codes (its era dates turned into dates).
 bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how = TRowWrite::Replace);
+                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how = TRowWrite::Replace,
+                     std::optional<claims::ClaimRow>* written = nullptr);
 // 基本情報: one payer (tekiyoJun is its 1-based position).
 bool fInsKihonInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
                    const THknRepKohiBetu& payer, bool shortStay);

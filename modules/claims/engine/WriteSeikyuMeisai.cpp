@@ -242,8 +242,11 @@ bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& que
                         THknRepKyotaku& statement, bool shortStay)
 {
     const THokenInfo& hoken = context.hoken;
-    if (!fSaveRiyosyaInfo(query, hoken, claim, statement.Riyosya, shortStay, context.recipientRows)
-        || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay, context.recipientRows))
+    TRecipientRowsWritten* written = context.written;
+    if (!fSaveRiyosyaInfo(query, hoken, claim, statement.Riyosya, shortStay, context.recipientRows,
+                          written != nullptr ? &written->Recipient : nullptr)
+        || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay, context.recipientRows,
+                            written != nullptr ? &written->Usage : nullptr))
         return false;
     for (std::size_t p = 0; p < statement.KohiBetu.size(); ++p) {
         THknRepKohiBetu& payer = *statement.KohiBetu[p];

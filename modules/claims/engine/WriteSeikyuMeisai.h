@@ -29,6 +29,9 @@ struct TSeikyuMeisaiWriteContext {
     // How the recipient and usage rows are put: Insert when the caller knows the claim has
     // none (it removed them, or the run cleared the month's rows before).
     TRowWrite recipientRows = TRowWrite::Replace;
+    // Where the recipient and usage rows' values are kept for the save after the
+    // recalculation; none: not kept.
+    TRecipientRowsWritten* written = nullptr;
 };
 
 // The payer's rows: 基本情報 with the claim kind "0" (one payer), 明細情報 (one line) and

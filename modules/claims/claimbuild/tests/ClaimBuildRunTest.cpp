@@ -130,6 +130,23 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                 target.execute(QStringLiteral("insert into ") + QString::fromUtf8(row).replace(
                                    QStringLiteral(" values"),
                                    QStringLiteral(" (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ) values")));
+            // Planned units of June 2024, which the run reads for the whole month at once; one
+            // of May that no claim of June takes.
+            for (const char* row : {"(1, 110, 202406, '0000001********', 1234)", "(1, 300, 202406, '0000001********', null)",
+                                    "(2, 320, 202406, '0000002********', 777)", "(1, 110, 202405, '0000002********', 999)"})
+                target.execute(QStringLiteral("insert into BASIC.計画単位数 (事業所ＣＤ, 社会資源ＣＤ, 提供年月, ＩＤ番号, 計画単位数)"
+                                              " values ")
+                               + QString::fromUtf8(row));
+            // An older stay of 0000001 at the agency, ended within June: the newest stay of the
+            // month names the agency and its notification date.
+            target.execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 届出年月日)"
+                                          " values ('0000001********', 103, to_date('2024/01/01'), to_date('2024/06/10'),"
+                                          " to_date('2023/12/20'))"));
+            // 0000001's visit and day service start and stop within June.
+            target.execute(QStringLiteral("update BASIC.利用履歴 set 開始年月日 = to_date('2024/06/0' || (サービス機関ＣＤ - 98)),"
+                                          " 終了年月日 = to_date('2024/06/2' || (サービス機関ＣＤ - 96)),"
+                                          " 中止理由ＣＤ = サービス機関ＣＤ - 100 where ＩＤ番号 = '0000001********'"
+                                          " and サービス機関ＣＤ in (101, 102)"));
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -152,6 +169,21 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
         QStringList headers = byRun.rows(QStringLiteral("select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報"));
         headers.sort();
         EXPECT_EQ(headers, made);
+        // The fee's notification date is that of the newest stay at the agency; the visit
+        // statement's planned units are those of June.
+        if (month.claimMonth == kJuly) {
+            EXPECT_EQ(byRun.rows(QStringLiteral("select to_char(届出年月日, 'yyyymmdd') from RECEIPT.居宅SVC計画費情報"
+                                                " where ＩＤ番号 = '0000001********'")),
+                      QStringList{QStringLiteral("20240325")});
+            EXPECT_EQ(byRun.rows(QStringLiteral("select 計画点数 from RECEIPT.集計情報 where ＩＤ番号 = '0000001********'"
+                                                " and サービス種類コード = '11'")),
+                      QStringList{QStringLiteral("1234")});
+            // The earlier of the two starts, the later of the two stops with its reason.
+            EXPECT_EQ(byRun.rows(QStringLiteral("select ＩＤ番号, to_char(開始年月日, 'yyyymmdd'), to_char(中止年月日, 'yyyymmdd'),"
+                                                " 中止理由コード from RECEIPT.利用状況 where 様式ＣＤ in (1, 2) order by ＩＤ番号")),
+                      (QStringList{QStringLiteral("0000001********|20240603|20240626|2"),
+                                   QStringLiteral("0000002********|-|-|0")}));
+        }
         // The office row holds the care-plan price of the priced structure row.
         EXPECT_EQ(byRun.rows(QStringLiteral("select 点数単価 from RECEIPT.事業所情報 where 事業所ＣＤ = 1")),
                   QStringList{QStringLiteral("1072")});
@@ -190,7 +222,9 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // and slip in either run) adds its statement, not another read of the office, its
 // institutions, the system table, the month's prices or the recipient's certificates, nor
 // another write of an office row; nor a read back of an office row the run wrote, a delete of
-// a slip the run cleared, or a log row of the fee's own rules that the claim check replaces.
+// a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
+// read of the recipients the agency keeps outside benefit management, of the planned units or
+// of the recipient's stays.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -209,12 +243,23 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("delete from RECEIPT.給付管理票情報 where"),
         QStringLiteral("insert into RECEIPT.利用者エラーログ"),
         QStringLiteral("delete from RECEIPT.利用者エラーログ where 請求年月"),
+        QStringLiteral("from HOMECARE.月間給付管理外 G"),
+        QStringLiteral("from BASIC.計画単位数"),
+        QStringLiteral("from basic.利用履歴 B where"),
+        QStringLiteral("select count(*) from BASIC.利用履歴 A, BASIC.サービス機関 B"),
+        QStringLiteral("select count(*) from BASIC.利用履歴 A, BASIC.サービス機関 C"),
+        QStringLiteral("select K.事業所ＣＤ, R.届出年月日"),
+        QStringLiteral("select S.社会資源ＣＤ, S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"),
+        QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
     };
-    // Read once for the run, whatever its claims: the month's prices and the care-plan
-    // agency's unit price (both recipients' fees are of agency 103).
+    // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
+    // unit price (both recipients' fees are of agency 103), the month's stays and the month's
+    // certificates of every recipient.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
+        QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
+        QStringLiteral("from BASIC.介護保険証 A"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;

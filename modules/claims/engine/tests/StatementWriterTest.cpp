@@ -142,6 +142,58 @@ TEST_P(StatementWriter, ReplacesAndFillsTheTablesOfEachFormAndServiceMonth)
     }
 }
 
+// A statement written and then saved again after its recalculation: the save's update of the
+// recipient and usage rows is left out where the row already holds its values, and made
+// where a value changed or the first write's values were not kept.
+TEST_P(StatementWriter, ARecipientOrUsageRowPutAgainWithItsValuesIsNotUpdated)
+{
+    struct Case {
+        const char* name;
+        bool keep;             // the first write's values are kept for the save
+        bool renamed;          // the recalculated statement has another name
+        bool stopped;          // ... and another stop reason
+        int updates;           // update statements the save runs
+    };
+    const Case cases[] = {
+        {"unchanged, kept", true, false, false, 0},
+        {"a changed name, kept", true, true, false, 1},
+        {"a changed name and stop reason, kept", true, true, true, 2},
+        {"unchanged, not kept", false, false, false, 2},
+    };
+    const TClaimKey claim = claimOf(1, 202404);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from RECEIPT.利用者情報"));
+        exec(QStringLiteral("delete from RECEIPT.利用状況"));
+        auto statement = sampleStatement();
+        statement->TyusiRiyu = 1;
+        TRecipientRowsWritten written;
+        TRecipientRowsWritten* kept = c.keep ? &written : nullptr;
+        ASSERT_TRUE(fSaveRiyosyaInfo(query, hoken, claim, statement->Riyosya, false, TRowWrite::Insert,
+                                     kept ? &kept->Recipient : nullptr));
+        ASSERT_TRUE(fSaveRiyoJyokyo(query, hoken, claim, *statement, false, TRowWrite::Insert,
+                                    kept ? &kept->Usage : nullptr));
+        if (c.renamed)
+            statement->Riyosya.Name = QStringLiteral("改めた 名前");
+        if (c.stopped)
+            statement->TyusiRiyu = 3;
+        int updates = 0;
+        database().setStatementHook([&](const QString& sql) { updates += sql.startsWith(QLatin1String("update")); });
+        const bool saved = fSaveRiyosyaInfo(query, hoken, claim, statement->Riyosya, false, TRowWrite::Update,
+                                            kept ? &kept->Recipient : nullptr)
+                           && fSaveRiyoJyokyo(query, hoken, claim, *statement, false, TRowWrite::Update,
+                                              kept ? &kept->Usage : nullptr);
+        database().setStatementHook({});
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_EQ(scalar(QStringLiteral("select 氏名 from RECEIPT.利用者情報") + keyWhere(claim)), statement->Riyosya.Name);
+        EXPECT_EQ(scalar(QStringLiteral("select 中止理由コード from RECEIPT.利用状況") + keyWhere(claim)).toInt(),
+                  statement->TyusiRiyu);
+        EXPECT_EQ(count("利用者情報", claim, QStringLiteral("1 = 1")), 1);
+        EXPECT_EQ(count("利用状況", claim, QStringLiteral("1 = 1")), 1);
+    }
+}
+
 TEST_P(StatementWriter, FacilityRowsTakeTheRecordValuesAndTheirDerivedItems)
 {
     const TClaimKey claim = claimOf(8, 200805);
