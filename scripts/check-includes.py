@@ -36,8 +36,9 @@ FLOORS = [
                           "modules/care/common"]),
     # The care-record lists, printed from the care-record library's records.
     ("care-record lists", ["modules/care/reports"]),
-    # The visit-nursing plan library on the nursing records, which the plans module links.
-    ("nursing plan library", ["modules/nursing/plans"]),
+    # The visit-nursing plan library on the nursing records, which the plans module links,
+    # and the nursing record library, which the records module links.
+    ("nursing plan and record libraries", ["modules/nursing/plans", "modules/nursing/records"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
     # The account transfer's business objects on the billing engine, which the account-transfer
