@@ -40,6 +40,22 @@ void BoundValues::text(TZXLockingSQL& ASql, const QString& AName, const QString&
     FValues.push_back(std::move(value));
 }
 
+void BoundValues::date(TZXLockingSQL& ASql, const QString& AName, TDateTime AValue)
+{
+    auto value = std::make_unique<TZXDate>();
+    value->SetDate(AValue);
+    ASql.AddWhereParam(AName, value.get());
+    FValues.push_back(std::move(value));
+}
+
+void BoundValues::number(TZXLockingSQL& ASql, const QString& AName, int AValue)
+{
+    auto value = std::make_unique<TZXNumber>();
+    value->SetNumber(AValue);
+    ASql.AddWhereParam(AName, value.get());
+    FValues.push_back(std::move(value));
+}
+
 void addEventKey(TZXLockingSQL& ASql, const TZXOpenKey& AKey, const QString& AAlias)
 {
     const QString prefix = AAlias.isEmpty() ? QString() : AAlias + QLatin1Char('.');

@@ -3,6 +3,7 @@
 // Statement pieces the nursing record objects share: the host connection, the event key
 // of a record's rows, and lists of values bound one parameter each.
 
+#include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/system/movements/MovementRows.h"
 
@@ -30,8 +31,10 @@ class BoundValues {
 public:
     // "(:P1, :P2, ...)" with each number bound; "(null)" for an empty list.
     QString numbers(TZXLockingSQL& ASql, const QString& APrefix, const QList<int>& AValues);
-    // Queues one text under the name for the next AddWhereString.
+    // Queues one text (date) under the name for the next AddWhereString.
     void text(TZXLockingSQL& ASql, const QString& AName, const QString& AValue);
+    void date(TZXLockingSQL& ASql, const QString& AName, TDateTime AValue);
+    void number(TZXLockingSQL& ASql, const QString& AName, int AValue);
 
 private:
     std::vector<std::unique_ptr<TZXFieldType>> FValues;

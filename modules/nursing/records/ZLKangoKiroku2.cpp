@@ -160,7 +160,7 @@ bool TZLKangoKiroku2::LoadFromDB()
     return true;
 }
 
-void TZLKangoKiroku2::ReadListColumns(TZXLockingSQL& ASql)
+void TZLKangoKiroku2::ReadListColumns(TZXLockingSQL& ASql, bool AWithKyufuKbn)
 {
     ASql.LoadClass(QStringLiteral("訪問日"), HomonDate);
     ASql.LoadClass(QStringLiteral("開始時間"), HomonTimeRange->FrTime());
@@ -175,7 +175,8 @@ void TZLKangoKiroku2::ReadListColumns(TZXLockingSQL& ASql)
     ASql.LoadClass(QStringLiteral("実施状況"), ServiceStatus);
     ASql.LoadClass(QStringLiteral("サービス機関ID"), KikanID);
     KikanID->SetSigenCD(ASql.LoadInteger(QStringLiteral("社会資源ＣＤ")));
-    ASql.LoadClass(QStringLiteral("給付区分"), KyufuKbn);
+    if (AWithKyufuKbn)
+        ASql.LoadClass(QStringLiteral("給付区分"), KyufuKbn);
     ASql.LoadClass(QStringLiteral("社会資源種類ID"), KaigoNaiyoKbn);
     ASql.LoadClass(QStringLiteral("予定開始時間"), HomonTimeRangeY->FrTime());
     ASql.LoadClass(QStringLiteral("予定終了時間"), HomonTimeRangeY->ToTime());

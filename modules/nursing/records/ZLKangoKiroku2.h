@@ -47,9 +47,10 @@ public:
 
     // --- Operations on one record ------------------------------------------------------
 
-    // Copies an earlier record's visitors (only when this one has none), claimed items
-    // (when this one has none), visit count (+1), care records of the visit, values,
-    // place, texts and physician into this record.
+    // Copies an earlier record's visitors with their qualifications and claimed items
+    // (only when this one has no visitor), claimed items (when this one has none), visit
+    // count (+1, when the source has one), place, texts and physician into this record,
+    // whose event target becomes its visit date and start.
     void CopyFrom(const TZLKangoKiroku2& ASource);
     // The recipient's first visit strictly after the date and time: performed and
     // unplanned visits by their actual times, planned ones by their planned times. The
@@ -61,15 +62,9 @@ public:
     bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime);
     // The visit count of the recipient's previous record; empty when none or unknown.
     void GetPrevHomonKaisu(QString& AText) const;
-    // The medical institution, department and physician from the recipient's
-    // instruction in force on the visit date, else the first instruction, else the
-    // visit-status information.
-    void ImportSyujii();
     // The format class of a benefit class and care-content kind: "1" care or medical,
     // "2" medical psychiatric, empty for other benefit classes.
     static void GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNaiyoKbn, QString& AText);
-    // Warns about the first two claimed items of one exclusive group; true when it did.
-    bool CheckSanteiKomoku();
     // The care-insurance time of the visit, calculated when a calculation unit is at hand.
     void SetKaigoHknTime();
     // How many times the visit counts: its minutes by twenty for the per-twenty-minutes
@@ -127,8 +122,8 @@ public:
     // Adds a claimed item unless it is listed.
     void AddSanteiKomoku(const QString& ACode);
     // Reads the always-read columns of a record row (names, status, organisation, plan,
-    // link); the list views share it.
-    void ReadListColumns(TZXLockingSQL& ASql);
+    // link) and, when selected, the benefit class; the list views share it.
+    void ReadListColumns(TZXLockingSQL& ASql, bool AWithKyufuKbn = true);
     // Reads one value row into a new item of the list of its kind.
     void ReadValueRow(TZXLockingSQL& ASql);
 

@@ -1,0 +1,225 @@
+// The operations of a nursing record II beyond loading and saving.
+
+#include "modules/nursing/records/ZLKangoKiroku2.h"
+
+#include "modules/nursing/records/RecordStatements.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <set>
+
+using namespace nursingrecords;
+
+namespace {
+
+bool hasVisitor(const TZXSyokuinID& AStaff)
+{
+    return !AStaff.IsNull() && AStaff.Number() != -1;
+}
+
+QString fourDigits(const TZXTime& ATime)
+{
+    return ATime.IsNull() ? QString() : QStringLiteral("%1").arg(ATime.Value(), 4, 10, QLatin1Char('0'));
+}
+
+TDateTime dateTimeOf(const TZXDate& ADate, const TZXTime& ATime)
+{
+    return ADate.Date() + (ATime.IsNull() ? 0 : ATime.ValueMin()) / 1440.0;
+}
+
+// Resources counted per twenty minutes of a visit, with their content class.
+constexpr int kPerTwentyMinutes[] = {130, 1130};
+constexpr int kPerTwentyMinutesClass = 50;
+constexpr int kMinutesPerUnit = 20;
+
+} // namespace
+
+void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
+{
+    if (!hasVisitor(*MainHomonsyaID) && !hasVisitor(*SubHomonsyaID)) {
+        MainHomonsyaID->Assign(ASource.MainHomonsyaID);
+        SubHomonsyaID->Assign(ASource.SubHomonsyaID);
+        MainHomonsyaSikakuID->Assign(ASource.MainHomonsyaSikakuID);
+        SubHomonsyaSikakuID->Assign(ASource.SubHomonsyaSikakuID);
+        SanteiKomokuList->Assign(*ASource.SanteiKomokuList);
+    }
+    if (SanteiKomokuList->Count() == 0)
+        SanteiKomokuList->Assign(*ASource.SanteiKomokuList);
+    if (!ASource.HomonKaisu->IsNull())
+        HomonKaisu->SetNumber(ASource.HomonKaisu->Number() + 1);
+    ZXOpenKey()->ZXDateTime()->SetDateTime(dateTimeOf(*HomonDate, *HomonTimeRange->FrTime()));
+    Homonsaki->Assign(ASource.Homonsaki);
+    for (const auto& [target, source] : {std::pair{Biko, ASource.Biko}, std::pair{Biko2, ASource.Biko2},
+                                         std::pair{Biko3, ASource.Biko3}, std::pair{Biko4, ASource.Biko4},
+                                         std::pair{Biko5, ASource.Biko5}})
+        target->Assign(source);
+    IryoKikanID->Assign(ASource.IryoKikanID);
+    SinryoKamokuID->Assign(ASource.SinryoKamokuID);
+    SyujiiID->Assign(ASource.SyujiiID);
+}
+
+bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
+                                    TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    TZXRiyosyaID recipient;
+    recipient.SetText(ARiyosyaID);
+    TZXDate date;
+    date.SetDate(ADate);
+    TZXTime time;
+    time.SetTime(ATime);
+    TZXNumber timeValue;
+    timeValue.SetNumber(time.IsNull() ? 0 : time.Value());
+    TZXLockingSQL sql;
+    start(sql, rmSelect);
+    sql.AddTable(QStringLiteral("KANGO.HK訪問看護記録書2"), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("b"));
+    sql.AddField(QStringLiteral("a.訪問日,a.実施状況,a.開始時間,a.終了時間,a.予定開始時間,a.予定終了時間"));
+    joinEventKey(sql, QStringLiteral("b"), QStringLiteral("a"));
+    sql.AddWhere(QStringLiteral("b.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), key.ZXUnyoGroupID());
+    sql.AddWhere(QStringLiteral("b.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), key.ZXUnyoProjectID());
+    sql.AddWhere(QStringLiteral("b.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), &recipient);
+    // Done and unplanned visits by their actual start, planned ones by their planned start.
+    sql.AddWhereParam(QStringLiteral("BaseDate"), &date);
+    sql.AddWhereParam(QStringLiteral("BaseTime"), &timeValue);
+    sql.AddWhereString(QStringLiteral(
+        "((((a.訪問日 = :BaseDate) and (a.開始時間 > :BaseTime)) or (a.訪問日 > :BaseDate)) and (a.実施状況 in ('2','4'))) or "
+        "((((a.訪問日 = :BaseDate) and (a.予定開始時間 > :BaseTime)) or (a.訪問日 > :BaseDate)) and (a.実施状況 = '1'))"));
+    sql.AddOrderBy(QStringLiteral("a.訪問日, a.開始時間, a.終了時間"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    const bool found = !sql.GetEOF();
+    if (found) {
+        ANextDate = sql.LoadDateTime(QStringLiteral("訪問日"));
+        const bool planned = sql.LoadString(QStringLiteral("実施状況")) == StatusYotei;
+        TZXTime from;
+        TZXTime to;
+        sql.LoadClass(planned ? QStringLiteral("予定開始時間") : QStringLiteral("開始時間"), &from);
+        sql.LoadClass(planned ? QStringLiteral("予定終了時間") : QStringLiteral("終了時間"), &to);
+        AStartTime = fourDigits(from);
+        AEndTime = fourDigits(to);
+    }
+    sql.Fin();
+    return found;
+}
+
+bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime)
+{
+    TZBRiyosyaDataEnv* env = DataEnv();
+    if (env == nullptr)
+        return false;
+    std::set<int> items;
+    for (const int kind : {rdkPatientState, rdkNursingContent}) {
+        const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(kind, SyosikiKbn->Text());
+        if (entry == nullptr)
+            continue;
+        for (int index = 0; index < entry->RiyosyaDataSakuseiCKList->Count(); ++index) {
+            const TZBRiyosyaDataSakuseiCK* condition = entry->Condition(*entry->RiyosyaDataSakuseiCKList, index);
+            if (condition != nullptr && !condition->CareKirokuKomokuID->IsNull())
+                items.insert(condition->CareKirokuKomokuID->Number());
+        }
+    }
+    if (items.empty())
+        return false;
+    const TZXOpenKey& key = *ZXOpenKey();
+    TZXTime oldTime;
+    oldTime.SetTime(AOldTime);
+    TZXTime newTime;
+    newTime.SetTime(ANewTime);
+    BoundValues values;
+    TZXLockingSQL sql;
+    start(sql, rmUpdate);
+    sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録"));
+    sql.SaveClass(QStringLiteral("記録時間"), &newTime);
+    sql.AddWhere(QStringLiteral("運用ID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), key.ZXUnyoGroupID());
+    sql.AddWhere(QStringLiteral("運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), key.ZXUnyoProjectID());
+    sql.AddWhere(QStringLiteral("記録日 = :HomonDate"), QStringLiteral("HomonDate"), HomonDate);
+    sql.AddWhere(QStringLiteral("利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    sql.AddWhereString(QStringLiteral("ケア記録項目ID in ") +
+                       values.numbers(sql, QStringLiteral("Item"), QList<int>(items.begin(), items.end())));
+    sql.AddWhere(QStringLiteral("記録時間 = :OldTime"), QStringLiteral("OldTime"), &oldTime);
+    sql.Run();
+    return !sql.Error();
+}
+
+void TZLKangoKiroku2::GetPrevHomonKaisu(QString& AText) const
+{
+    AText.clear();
+    const TZXOpenKey& key = *ZXOpenKey();
+    TZXNumber start;
+    start.SetNumber(HomonTimeRange->FrTime()->IsNull() ? 0 : HomonTimeRange->FrTime()->Value());
+    TZXLockingSQL sql;
+    nursingrecords::start(sql, rmSelect);
+    sql.AddTable(QStringLiteral("KANGO.HK訪問看護記録書2"), QStringLiteral("c"));
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("a"));
+    sql.AddField(QStringLiteral("c.*"));
+    joinEventKey(sql, QStringLiteral("a"), QStringLiteral("c"));
+    sql.AddWhere(QStringLiteral("a.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), key.ZXUnyoGroupID());
+    sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), key.ZXUnyoProjectID());
+    sql.AddWhere(QStringLiteral("a.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
+    sql.AddWhereParam(QStringLiteral("A"), HomonDate);
+    sql.AddWhereParam(QStringLiteral("B"), &start);
+    sql.AddWhereString(QStringLiteral("((c.訪問日 < :A) or ((c.訪問日 = :A) and (c.開始時間 < :B)))"));
+    sql.AddOrderBy(QStringLiteral("c.訪問日 desc, c.開始時間 desc"));
+    sql.Run();
+    if (sql.Error())
+        return;
+    TZLKangoKiroku2 previous;
+    const bool found = !sql.GetEOF();
+    if (found) {
+        previous.OpenKeyAssign(&key);
+        sql.LoadClass(QStringLiteral("運用グループID"), previous.ZXOpenKey()->ZXUnyoGroupID());
+        sql.LoadClass(QStringLiteral("イベント日"), previous.ZXOpenKey()->ZXEventDate());
+        sql.LoadClass(QStringLiteral("イベントID"), previous.ZXOpenKey()->ZXEventID());
+    }
+    sql.Fin();
+    if (found && previous.LoadFromDB())
+        AText = previous.HomonKaisu->Text();
+}
+
+void TZLKangoKiroku2::GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNaiyoKbn, QString& AText)
+{
+    AText.clear();
+    const QString benefit = AHokenKyufuKbn.trimmed();
+    if (benefit == QLatin1String("1") || benefit == QLatin1String("2")) {
+        AText = QStringLiteral("1");
+    } else if (benefit == QLatin1String("8")) {
+        static const std::set<int> psychiatric = {11, 12, 13, 14, 110};
+        AText = psychiatric.count(AKaigoNaiyoKbn) != 0 ? QStringLiteral("2") : QStringLiteral("1");
+    }
+}
+
+void TZLKangoKiroku2::SetKaigoHknTime()
+{
+    TCarecalcHknTime& time = *KaigoHknTime;
+    time.KaigoNaiyoKbn()->SetText(KaigoNaiyoKbn->Text());
+    time.SanteiKomokuSelList()->Clear();
+    for (const QString& code : SanteiKomokuList->Strings())
+        TCarecalcHknTime::AddSelected(*time.SanteiKomokuSelList(), code);
+    time.ZXTimePattern()->PatternKbn = 2;
+    time.ZXTimePattern()->BaseDate()->Assign(HomonDate);
+    time.ZXTimeRange()->Assign(HomonTimeRange);
+    time.RiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    time.ZXOpenKey()->ZXKikanID()->Assign(KikanID);
+    time.KihonSanteiKbn()->Assign(KihonSanteiKbn);
+    // Priced only where a calculation unit is at hand (a host with its masters).
+    if (time.CalcUnit() != nullptr)
+        time.CalcTensu();
+}
+
+int TZLKangoKiroku2::UnitCount() const
+{
+    const int resource = KikanID->SigenCD();
+    const bool perTwenty = std::find(std::begin(kPerTwentyMinutes), std::end(kPerTwentyMinutes), resource) !=
+                               std::end(kPerTwentyMinutes) &&
+                           !KaigoNaiyoKbn->IsNull() && KaigoNaiyoKbn->Number() == kPerTwentyMinutesClass;
+    if (!perTwenty)
+        return 1;
+    return HomonTimeRange->IsError() ? 1 : std::max(1, HomonTimeRange->GetMinutes() / kMinutesPerUnit);
+}

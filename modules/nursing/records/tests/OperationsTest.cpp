@@ -1,0 +1,251 @@
+// The operations on one record II: copying an earlier record, the next visit strictly
+// after a time, the care records of a visit moved to its new time, the previous visit's
+// count, and the format class of a benefit class and content kind.
+
+#include "modules/nursing/records/tests/RecordsFixture.h"
+
+#include "framework/host/HostCoreServices.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace recordstest;
+
+class OperationsTest : public zxtest::OnEngines<RecordsHost> {
+protected:
+    void SetUp() override
+    {
+        RecordsHost::SetUp();
+        if (IsSkipped())
+            return;
+        installed.emplace(services);
+    }
+
+    // The environment of task 3, version 1: patient state of layout "1" from items 21
+    // and 22, nursing content from item 23; item 24 belongs to layout "2".
+    bool storeEnvironment()
+    {
+        TZBRiyosyaDataEnv env;
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXEnvVersion()->SetNumber(1);
+        key.ZXUserID()->SetNumber(101);
+        env.YosikiKbn->SetNumber(1);
+        const struct {
+            int kind;
+            const char* layout;
+            std::vector<int> items;
+        } entries[] = {{rdkPatientState, "1", {22, 21}}, {rdkNursingContent, "1", {23}}, {rdkNursingContent, "2", {24}}};
+        for (const auto& e : entries) {
+            auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+            entry.KankyoSyubetuID->SetNumber(e.kind);
+            entry.SyosikiKbn->SetText(QString::fromUtf8(e.layout));
+            for (int item : e.items)
+                zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.RiyosyaDataSakuseiCKList->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
+        }
+        return inTransaction([&] { return env.SaveToDB(); });
+    }
+
+    void careRecord(int id, int item, int time, const QString& recipient = nursingtest::kRecipient, int day = 7)
+    {
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                                "ケア記録項目ID, 記録時間) values (1, 2, 101, to_date('2024/05/%1','yyyy/mm/dd'), %2, '%3', %4, %5)")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(id)
+                     .arg(recipient)
+                     .arg(item)
+                     .arg(time));
+    }
+
+    HostCoreServices services;
+    std::optional<zx::ScopedCoreServices> installed;
+};
+
+TEST_P(OperationsTest, CopyingAnEarlierRecordKeepsTheVisitorsAndItemsTheRecordHas)
+{
+    auto source = record(1, ymd(2024, 5, 1));
+    source->MainHomonsyaID->SetNumber(kHelper);
+    source->SubHomonsyaID->SetNumber(kNurse);
+    source->MainHomonsyaSikakuID->SetNumber(4);
+    source->SubHomonsyaSikakuID->SetNumber(5);
+    source->AddSanteiKomoku(QStringLiteral("8"));
+    source->Homonsaki->SetText(QStringLiteral("2"));
+    source->Biko->SetText(QStringLiteral("前回の所見"));
+    source->Biko5->SetText(QStringLiteral("計画"));
+    source->SyujiiID->SetNumber(9);
+    source->IryoKikanID->SetNumber(7);
+
+    const struct {
+        const char* what;
+        int main;
+        int sub;
+        const char* items;
+        int sourceCount;
+        int count;
+        const char* expected;  // main,sub,qualifications,items,count
+    } cases[] = {
+        {"no visitor: all taken", -1, -1, "", 3, 0, "12,11,4,5,8,4"},
+        {"a main visitor keeps visitors and items", kNurse, -1, "6", 3, 0, "11,,,,6,4"},
+        {"a main visitor without items takes the items", kNurse, -1, "", 0, 2, "11,,,,8,2"},
+        {"an accompanying visitor alone also keeps them", 0, kHelper, "6", 0, 2, "0,12,,,6,2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        source->HomonKaisu->Clear();
+        if (c.sourceCount != 0)
+            source->HomonKaisu->SetNumber(c.sourceCount);
+        auto target = record(2, ymd(2024, 5, 8));
+        target->MainHomonsyaID->Clear();
+        if (c.main != -1)
+            target->MainHomonsyaID->SetNumber(c.main);
+        if (c.sub != -1)
+            target->SubHomonsyaID->SetNumber(c.sub);
+        if (c.items[0] != 0)
+            target->AddSanteiKomoku(QString::fromUtf8(c.items));
+        if (c.count != 0)
+            target->HomonKaisu->SetNumber(c.count);
+        target->CopyFrom(*source);
+        EXPECT_EQ(QStringList({target->MainHomonsyaID->Text(), target->SubHomonsyaID->Text(),
+                               target->MainHomonsyaSikakuID->Text(), target->SubHomonsyaSikakuID->Text(),
+                               target->SanteiKomokuList->CommaText(), target->HomonKaisu->Text()})
+                      .join(QLatin1Char(',')),
+                  QString::fromUtf8(c.expected));
+        EXPECT_EQ(target->Biko->Text(), QStringLiteral("前回の所見"));
+        EXPECT_EQ(target->Biko5->Text(), QStringLiteral("計画"));
+        EXPECT_EQ(target->Homonsaki->Text(), QStringLiteral("2"));
+        EXPECT_EQ(target->SyujiiID->Number(), 9);
+        EXPECT_EQ(target->IryoKikanID->Number(), 7);
+        EXPECT_EQ(target->ZXOpenKey()->ZXDateTime()->DateTime(), ymd(2024, 5, 8) + (10 * 60 + 5) / 1440.0);
+    }
+}
+
+TEST_P(OperationsTest, TheNextVisitIsTheFirstStrictlyAfterTheTime)
+{
+    // On the 7th: a planned visit planned at 13:00 (done at 09:00 would not matter),
+    // a done visit started 14:00 though planned 12:00; on the 9th a cancelled one; on
+    // the 10th an unplanned one. Another recipient's visit at 12:30.
+    const struct {
+        int id;
+        int day;
+        const char* status;
+        const char* planned;
+        const char* actual;
+        const QString recipient;
+    } visits[] = {
+        {1, 7, "1", "1300", "0900", nursingtest::kRecipient}, {2, 7, "2", "1200", "1400", nursingtest::kRecipient},
+        {3, 9, "3", "0900", "0900", nursingtest::kRecipient}, {4, 10, "4", "0800", "1000", nursingtest::kRecipient},
+        {5, 7, "2", "1230", "1230", kRecipient2},
+    };
+    for (const auto& v : visits) {
+        auto r = record(v.id, ymd(2024, 5, v.day), QString::fromUtf8(v.status), v.recipient);
+        r->HomonTimeRangeY->FrTime()->SetTime(QString::fromUtf8(v.planned));
+        r->HomonTimeRangeY->ToTime()->SetTime(QStringLiteral("1530"));
+        r->HomonTimeRange->FrTime()->SetTime(QString::fromUtf8(v.actual));
+        r->HomonTimeRange->ToTime()->SetTime(QStringLiteral("1545"));
+        ASSERT_TRUE(save(*r));
+    }
+    const struct {
+        const char* time;
+        int day;
+        const char* next;  // day start-end, or empty
+    } cases[] = {
+        {"1200", 7, "7 1300-1530"},  {"1300", 7, "7 1400-1545"}, {"1400", 7, "10 1000-1545"},
+        {"0000", 8, "10 1000-1545"}, {"1000", 10, ""},
+    };
+    TZLKangoKiroku2 base;
+    eventKeyOf(*base.ZXOpenKey(), 99);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        TDateTime next = 0;
+        QString from;
+        QString to;
+        const bool found =
+            base.FindNextHomon(nursingtest::kRecipient, QString::fromUtf8(c.time), ymd(2024, 5, c.day), next, from, to);
+        const QString text = found ? QString::number(QDate(1899, 12, 30).addDays(static_cast<qint64>(next)).day()) +
+                                         QLatin1Char(' ') + from + QLatin1Char('-') + to
+                                   : QString();
+        EXPECT_EQ(text, QString::fromUtf8(c.next));
+    }
+}
+
+TEST_P(OperationsTest, TheVisitsCareRecordsMoveToTheNewTime)
+{
+    ASSERT_TRUE(storeEnvironment());
+    careRecord(1, 21, 1000);
+    careRecord(2, 23, 1000);
+    careRecord(3, 24, 1000);                        // the other layout's item
+    careRecord(4, 22, 1030);                        // another time
+    careRecord(5, 21, 1000, kRecipient2);           // another recipient
+    careRecord(6, 22, 1000, nursingtest::kRecipient, 8);  // another day
+    auto r = record(1, ymd(2024, 5, 7));
+    r->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    ASSERT_TRUE(inTransaction([&] { return r->MoveCareKirokuTime(QStringLiteral("1000"), QStringLiteral("1115")); }));
+    EXPECT_EQ(value(QStringLiteral("select listagg(記録ID || ':' || 記録時間, ',') within group (order by 記録ID) "
+                                   "from GROUPWARE.RCケア記録")),
+              QStringLiteral("1:1115,2:1115,3:1000,4:1030,5:1000,6:1000"));
+
+    // Without an environment nothing moves.
+    auto other = record(2, ymd(2024, 5, 7));
+    other->ZXOpenKey()->ZXEnvVersion()->SetNumber(2);
+    EXPECT_FALSE(other->MoveCareKirokuTime(QStringLiteral("1115"), QStringLiteral("0900")));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録時間 = 900")), QStringLiteral("0"));
+}
+
+TEST_P(OperationsTest, ThePreviousVisitGivesItsCount)
+{
+    // An older record kept as XML with its count (the 1st), and a later one of the
+    // tables without one (the 7th at 10:05).
+    auto older = record(1, ymd(2024, 5, 1));
+    older->HomonKaisu->SetNumber(4);
+    older->ZXOpenKey()->ZXSubjectID()->SetNumber(skRecipient);
+    older->ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsDateTime);
+    older->XMLUmu()->SetValue(true);
+    ASSERT_TRUE(inTransaction([&] { return older->TZXEventRec::SaveToDB(); }));
+    host.run(QStringLiteral("insert into KANGO.HK訪問看護記録書2 (運用グループID, イベント日, イベントID, 訪問日, 開始時間, "
+                            "サービス機関ID) values (1, to_date('2024/05/01','yyyy/mm/dd'), 1, to_date('2024/05/01','yyyy/mm/dd'), "
+                            "1005, 500)"));
+    auto stored = record(2, ymd(2024, 5, 7));
+    ASSERT_TRUE(save(*stored));
+
+    const struct {
+        int day;
+        const char* start;
+        const char* count;
+    } cases[] = {{7, "1005", "4"}, {7, "1006", ""}, {1, "1005", ""}, {1, "1006", "4"}, {8, "0000", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + c.start);
+        auto r = record(3, ymd(2024, 5, c.day));
+        r->HomonTimeRange->FrTime()->SetTime(QString::fromUtf8(c.start));
+        QString count = QStringLiteral("x");
+        r->GetPrevHomonKaisu(count);
+        EXPECT_EQ(count, QString::fromUtf8(c.count));
+    }
+}
+
+TEST(FormatClassTest, BenefitClassAndContentKindGiveTheFormat)
+{
+    const struct {
+        const char* benefit;
+        int kind;
+        const char* format;
+    } cases[] = {
+        {"1", 110, "1"}, {"2", 15, "1"}, {"8", 110, "2"}, {"8", 11, "2"}, {"8", 14, "2"},
+        {"8", 15, "1"},  {"8", -1, "1"}, {"3", 110, ""},  {"", 110, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.benefit) + "/" + std::to_string(c.kind));
+        QString format = QStringLiteral("x");
+        TZLKangoKiroku2::GetSyosikiKbn(QString::fromUtf8(c.benefit), c.kind, format);
+        EXPECT_EQ(format, QString::fromUtf8(c.format));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OperationsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
