@@ -1,5 +1,6 @@
 #include "modules/nursing/records/RecordStatements.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -69,6 +70,12 @@ void joinEventKey(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARo
 {
     for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
         ASql.AddWhereString(AEvent + QLatin1Char('.') + column + QStringLiteral(" = ") + ARows + QLatin1Char('.') + column);
+}
+
+const TMasterInfo* hostMaster()
+{
+    return gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr ? gFuncParam->clMasterLoader->MasterInfo
+                                                                           : nullptr;
 }
 
 QList<int> numbersOf(const QStringList& ATexts)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class TMasterInfo;
 class TZXBasic;
 class TZXLockingSQL;
 class TZXOpenKey;
@@ -45,6 +46,9 @@ void addEventKey(TZXLockingSQL& ASql, const TZXOpenKey& AKey, const QString& AAl
 
 // The event (alias AEvent) joined to the rows (alias ARows) on the event key.
 void joinEventKey(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows);
+
+// The host's master object; none outside a host or while it has none.
+const TMasterInfo* hostMaster();
 
 // The numbers of a list of decimal texts, the texts that are no number left out.
 QList<int> numbersOf(const QStringList& ATexts);

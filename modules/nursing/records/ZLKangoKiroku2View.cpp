@@ -1,6 +1,12 @@
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 
 #include "modules/nursing/records/RecordStatements.h"
+#include "modules/nursing/records/ZKGekkanViewRs.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXErrors.h"
+#include "framework/core/ZXUnyoGroup.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemSql.h"
@@ -568,4 +574,104 @@ void TZLKangoKiroku2Rireki::RepeatCountedUnits()
             repeated.Assign(record);
         }
     }
+}
+
+// ---- Candidate records from the monthly schedule
+
+namespace {
+
+// The organisations of the key's operation project; none without a host, a project or
+// a list.
+QStringList projectOrganisations(const TZXOpenKey& AKey)
+{
+    if (gFuncParam == nullptr)
+        return {};
+    const TZXUnyoGroupCtrl* groups = nullptr;
+    try {
+        groups = gFuncParam->UnyoGroupCtrl();
+    } catch (const zx::Error&) {
+        return {};  // the operation groups did not load: the host showed why
+    }
+    const TZXUnyoProject* project =
+        groups != nullptr ? groups->FindUnyoProject(AKey.ZXUnyoGroupID()->Number(), AKey.ZXUnyoProjectID()->Number())
+                          : nullptr;
+    if (project == nullptr)
+        return {};
+    QStringList codes;
+    for (const QString& line : project->KikanList()->Strings())
+        if (!line.trimmed().isEmpty())
+            codes << line.trimmed();
+    return codes;
+}
+
+} // namespace
+
+bool TZLKangoKiroku2View::LoadGekkan()
+{
+    LoadGekkanRows(TZKGekkanViewRs::pmDate, false);
+    return true;
+}
+
+bool TZLKangoKiroku2View::LoadGekkanEx(int AMode)
+{
+    return LoadGekkanRows(AMode, true);
+}
+
+bool TZLKangoKiroku2View::LoadGekkanRows(int AMode, bool AWithRange)
+{
+    TZKGekkanViewRs rows;
+    rows.PeriodMode = AMode;
+    rows.SetMaster(FMaster);
+    const TZXOpenKey& key = *ZXOpenKey();
+    rows.OpenKeyAssign(&key);
+    rows.SvcKikanFilter->SetStrings(projectOrganisations(key));
+    rows.ZXOpenKey()->ZXDate()->Assign(CKijyunDate);
+    if (AWithRange)
+        rows.ZXOpenKey()->ZXDateRange()->Assign(key.ZXDateRange());
+    const bool loaded = rows.LoadFromDB();
+    const TMasterInfo* master = FMaster != nullptr ? FMaster : nursingrecords::hostMaster();
+    for (int index = 0; index < rows.Rows->Count(); ++index) {
+        const TZKGekkanTime& row = *rows.Row(index);
+        if (row.IsUnplanned())
+            continue;
+        auto& record = *zx::zx_cast<TZLKangoKiroku2>(KangoKiroku2List->ZXAdd());
+        record.OpenKeyAssign(&key);
+        record.ZXOpenKey()->ZXEventDate()->Clear();
+        record.ZXOpenKey()->ZXEventID()->Clear();
+        record.ZXOpenKey()->ZXRiyosyaID()->Assign(row.ZXOpenKey()->ZXRiyosyaID());
+        const int kind = TCarecalcHknTime::KindNumber(row.KaigoNaiyoKbn());
+        QString format;
+        TZLKangoKiroku2::GetSyosikiKbn(master != nullptr ? master->GetHokenKyufuKbn(row.GetSigenCD()) : QString(), kind,
+                                       format);
+        record.SyosikiKbn->SetText(format);
+        record.HomonDate->SetDate(row.ZXTimePattern()->BaseDate()->Date());
+        record.ServiceStatus->Assign(row.ServiceStatus());
+        record.KikanID->Assign(row.ZXOpenKey()->ZXKikanID());
+        record.KaigoNaiyoKbn->SetNumberText(row.KaigoNaiyoKbn()->Text());
+        record.HomonTimeRangeY->Assign(row.ZXTimeRange());
+        record.HomonTimeRange->Assign(row.ZXTimeRangeJ());
+        record.Gekkan_SigenID->SetNumber(row.GetSigenCD());
+        record.Gekkan_SigenSyuruiID->SetNumberText(row.KaigoNaiyoKbn()->Text());
+        record.Gekkan_StartTime->Assign(row.ZXTimeRange()->FrTime());
+        record.Gekkan_JissiSigenSyuruiID->SetNumberText(row.KaigoNaiyoKbnJ()->Text());
+        record.Gekkan_StartTimeEdaNO->Assign(row.StartTimeEdaNO());
+        record.SanteiKomokuList->Assign(*row.SanteiKomokuSelList());
+    }
+    return loaded;
+}
+
+bool TZLKangoKiroku2View::ExistsGekkan(const QString& ARiyosyaID, TDateTime ADate, int ASigenID, int ASigenSyuruiID,
+                                       const QString& AStartTime, int AJissiSigenSyuruiID, int AEdaNO) const
+{
+    TZXTime start;
+    start.SetTime(AStartTime);
+    for (int index = 0; index < KangoKiroku2List->Count(); ++index) {
+        const TZLKangoKiroku2& r = *Kiroku2(index);
+        if (r.ZXOpenKey()->ZXRiyosyaID()->Text() == ARiyosyaID && r.HomonDate->Date() == ADate &&
+            r.Gekkan_SigenID->Number() == ASigenID && r.Gekkan_SigenSyuruiID->Number() == ASigenSyuruiID &&
+            r.Gekkan_StartTime->Value() == start.Value() && r.Gekkan_JissiSigenSyuruiID->Number() == AJissiSigenSyuruiID &&
+            r.Gekkan_StartTimeEdaNO->Number() == AEdaNO)
+            return true;
+    }
+    return false;
 }

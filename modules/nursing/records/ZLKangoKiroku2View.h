@@ -10,6 +10,7 @@
 
 #include "framework/core/ZXTimeData.h"
 
+class TMasterInfo;
 class TZXLockingSQL;
 namespace nursingrecords {
 class BoundValues;
@@ -59,6 +60,8 @@ public:
     // One new record per plan row of the month (1), the key's range (2) or the base date
     // (3); false when the rows could not be read.
     bool LoadGekkanEx(int AMode);
+    // The master the candidates' format class comes from; the host's when not set.
+    void SetMaster(const TMasterInfo* AMaster) { FMaster = AMaster; }
     // Whether a listed record of the recipient and date is tied to that schedule row.
     bool ExistsGekkan(const QString& ARiyosyaID, TDateTime ADate, int ASigenID, int ASigenSyuruiID,
                       const QString& AStartTime, int AJissiSigenSyuruiID, int AEdaNO) const;
@@ -97,6 +100,9 @@ private:
     bool CountPersons(TDateTime AFrom, TDateTime ATo, const QString& AStatuses);
     bool CountVisits(TDateTime AFrom, TDateTime ATo, const QString& AStatuses);
     TZLKangoKiroku2SyukeiCnt& SyukeiCntOf(TDateTime ADate);
+    bool LoadGekkanRows(int AMode, bool AWithRange);
+
+    const TMasterInfo* FMaster = nullptr;
 };
 
 // One recipient's records for the entry screen's history list.
