@@ -81,8 +81,9 @@ public:
     TZXText* const CSyokuinKana = KeyInsert(std::make_unique<TZXText>());
     TZXText* const CDispCalender = KeyInsert(std::make_unique<TZXText>());
     TZXText* const CKyufuKbn = KeyInsert(std::make_unique<TZXText>());
+    // Kept over the list's loads (a calendar shows its items): rebuilt only by LoadSyukeiCnt.
     TZXTimeList* const SyukeiCntList =
-        MemberInsert(std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLKangoKiroku2SyukeiCnt>()));
+        KeyInsert(std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLKangoKiroku2SyukeiCnt>()));
     TZXBoolean* const CIsLoadKangoNaiyo = KeyInsert(std::make_unique<TZXBoolean>());
     TZXText* const CKirokuKbn = KeyInsert(std::make_unique<TZXText>());
 
