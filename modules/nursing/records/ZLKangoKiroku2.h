@@ -62,6 +62,11 @@ public:
     bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime);
     // The visit count of the recipient's previous record; empty when none or unknown.
     void GetPrevHomonKaisu(QString& AText) const;
+    // The medical institution, department and physician: from the recipient's first
+    // instruction in force on the visit date (or its drip-injection period) that names an
+    // institution, else from the first instruction; without instructions from the first
+    // visit-status entry whose physician period holds the visit date.
+    void ImportSyujii();
     // The format class of a benefit class and care-content kind: "1" care or medical,
     // "2" medical psychiatric, empty for other benefit classes.
     static void GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNaiyoKbn, QString& AText);

@@ -8,6 +8,9 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -181,6 +184,51 @@ void TZLKangoKiroku2::GetPrevHomonKaisu(QString& AText) const
     sql.Fin();
     if (found && previous.LoadFromDB())
         AText = previous.HomonKaisu->Text();
+}
+
+void TZLKangoKiroku2::ImportSyujii()
+{
+    const auto take = [this](const TZXNumber* AKikan, const TZXNumber* AKamoku, const TZXNumber* ASyujii) {
+        IryoKikanID->Assign(AKikan);
+        SinryoKamokuID->Assign(AKamoku);
+        SyujiiID->Assign(ASyujii);
+    };
+    TZLHKSijisyoView instructions;
+    instructions.OpenKeyAssign(ZXOpenKey());
+    instructions.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    instructions.LoadFromDB();
+    if (instructions.HKSijisyoList->Count() > 0) {
+        const TDateTime day = HomonDate->Date();
+        for (int index = 0; index < instructions.HKSijisyoList->Count(); ++index) {
+            TZLHKSijisyo& document = *instructions.Sijisyo(index);
+            const auto holds = [day](const TZXDateRange& ARange) {
+                return !ARange.IsNull() && ARange.IsDuplicateDateA(day);
+            };
+            if (!holds(*document.SijiDateRnage) && !holds(*document.TentekiSijiDateRnage))
+                continue;
+            if (!document.LoadFromDB() || document.Detail() == nullptr)
+                continue;
+            const TZXNumber* kikan = document.Detail()->SyujiiKey(1);
+            if (kikan == nullptr || kikan->IsNull())
+                continue;
+            take(kikan, document.Detail()->SyujiiKey(2), document.Detail()->SyujiiKey(3));
+            return;
+        }
+        TZLHKSijisyo& first = *instructions.Sijisyo(0);
+        if (first.LoadFromDB() && first.Detail() != nullptr && first.Detail()->SyujiiKey(1) != nullptr)
+            take(first.Detail()->SyujiiKey(1), first.Detail()->SyujiiKey(2), first.Detail()->SyujiiKey(3));
+        return;
+    }
+    TZLIdoHomonInfoView movements;
+    movements.OpenKeyAssign(ZXOpenKey());
+    movements.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    movements.CIsUseRiyosyaOpenKey->SetValue(true);
+    movements.CSyujiiInfoKikan->FrDate()->Assign(HomonDate);
+    movements.CSyujiiInfoKikan->ToDate()->Assign(HomonDate);
+    if (movements.LoadFromDB() && movements.IdoHomonInfoList->Count() > 0) {
+        const TZLIdoSyujiiInfo& physician = *movements.Info(0)->IdoSyujiiInfo;
+        take(physician.IryoKikanID, physician.SinryoKamokuID, physician.SyujiiID);
+    }
 }
 
 void TZLKangoKiroku2::GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNaiyoKbn, QString& AText)

@@ -4,6 +4,9 @@
 
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -226,6 +229,65 @@ TEST_P(OperationsTest, ThePreviousVisitGivesItsCount)
         r->GetPrevHomonKaisu(count);
         EXPECT_EQ(count, QString::fromUtf8(c.count));
     }
+}
+
+TEST_P(OperationsTest, ThePhysicianComesFromTheInstructionInForceOrTheVisitStatus)
+{
+    // Instructions of the first recipient: from the 10th (institution 1), the month
+    // without an institution, and from 20 April to the 15th (institution 7).
+    const struct {
+        int id;
+        TDateTime from;
+        TDateTime to;
+        const char* kikan;
+    } documents[] = {{1, ymd(2024, 5, 10), ymd(2024, 5, 31), "1"},
+                     {2, ymd(2024, 5, 1), ymd(2024, 5, 31), ""},
+                     {3, ymd(2024, 4, 20), ymd(2024, 5, 15), "7"}};
+    for (const auto& d : documents) {
+        TZLHKSijisyo document;
+        eventKeyOf(*document.ZXOpenKey(), d.id);
+        document.SijisyoKbn->SetNumber(skHKSijisyo);
+        document.IsHKSijisyo->SetValue(true);
+        document.SijiDateRnage->FrDate()->SetDate(d.from);
+        document.SijiDateRnage->ToDate()->SetDate(d.to);
+        document.SetSyujiiKeyText(1, QString::fromUtf8(d.kikan));
+        document.SetSyujiiKeyText(2, d.kikan[0] == 0 ? QString() : QString::fromUtf8(d.kikan) + QLatin1Char('1'));
+        document.SetSyujiiKeyText(3, d.kikan[0] == 0 ? QString() : QString::fromUtf8(d.kikan) + QStringLiteral("2"));
+        document.SetEventPeriod();
+        ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    }
+    // The second recipient has no instruction, only a visit start with its physician.
+    auto start = std::make_unique<TZLIdoHomonInfo>();
+    eventKeyOf(*start->ZXOpenKey(), 9, kRecipient2);
+    start->GyomuKbnID()->SetNumber(ikHomonKaisi);
+    start->IdoDate->SetDate(ymd(2024, 4, 1));
+    start->IdoHomonJyokyo->SvcKikanID->SetNumber(kKikan130);
+    start->IdoSyujiiInfo->IryoKikanID->SetNumber(40);
+    start->IdoSyujiiInfo->SinryoKamokuID->SetNumber(41);
+    start->IdoSyujiiInfo->SyujiiID->SetNumber(42);
+    ASSERT_TRUE(inTransaction([&] { return start->SaveToDB(); }));
+
+    const struct {
+        QString recipient;
+        int day;
+        const char* physician;
+    } cases[] = {{nursingtest::kRecipient, 7, "7,71,72"},
+                 {nursingtest::kRecipient, 12, "1,11,12"},
+                 {nursingtest::kRecipient, 1, "7,71,72"},
+                 {nursingtest::kRecipient, 30, "1,11,12"},
+                 {nursingtest::kRecipient, 31, "1,11,12"},
+                 {kRecipient2, 7, "40,41,42"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recipient.toStdString() + " " + std::to_string(c.day));
+        auto r = record(20, ymd(2024, 5, c.day), QStringLiteral("2"), c.recipient);
+        r->ImportSyujii();
+        EXPECT_EQ(QStringList({r->IryoKikanID->Text(), r->SinryoKamokuID->Text(), r->SyujiiID->Text()}).join(QLatin1Char(',')),
+                  QString::fromUtf8(c.physician));
+    }
+    // Outside every period the first document (the newest) gives it.
+    auto june = record(21, ymd(2024, 6, 15));
+    june->ImportSyujii();
+    EXPECT_EQ(june->IryoKikanID->Number(), 1);
 }
 
 TEST(FormatClassTest, BenefitClassAndContentKindGiveTheFormat)
