@@ -2,6 +2,8 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 
+#include "framework/business/providers/ZBHoliday.h"
+
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
@@ -96,7 +98,8 @@ TZXSpeedButton* toolButton(QWidget* AParent, const char* AName, const QString& A
 
 } // namespace
 
-TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent) : TfrmZXMain(AParent)
+TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
+    : TfrmZXMain(AParent), FHolidays(std::make_unique<TZBHolidayViewList>())
 {
     setObjectName(QStringLiteral("frmHomonKirokuMain"));
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
@@ -236,6 +239,12 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent) : TfrmZXMain(AParent)
     cboNengetu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboNengetuZXChange(); };
     rgTimeKbn->OnClick = [this](TZXRadioGroup&) { rgTimeKbnZXChange(); };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassBefore = [this](QObject*) {
+        if (const TZLKangoKiroku2View* view = View()) {
+            FHolidays->CMonthDate->Assign(view->ZXOpenKey()->ZXMonthDate());
+            FHolidays->LoadFromDB();
+        }
+    };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
 }
 
@@ -382,8 +391,10 @@ bool TfrmHomonKirokuMain::eventFilter(QObject* AWatched, QEvent* AEvent)
     return TfrmZXMain::eventFilter(AWatched, AEvent);
 }
 
-void TfrmHomonKirokuMain::sdgHomonSyukeiCalenderZXDaySet(rtl::TDateTime ADate, QString&, QString& ADetailText)
+void TfrmHomonKirokuMain::sdgHomonSyukeiCalenderZXDaySet(rtl::TDateTime ADate, QString& ABackGroundText,
+                                                         QString& ADetailText)
 {
+    ABackGroundText = FHolidays->GetHolidayName(ADate);
     TZLKangoKiroku2View* view = View();
     const TZLKangoKiroku2SyukeiCnt* count = view != nullptr ? view->FindSyukeiCnt(ADate) : nullptr;
     if (count == nullptr)

@@ -11,7 +11,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPushButton;
+class TZBHolidayViewList;
 class QWidget;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2View;
@@ -77,6 +80,8 @@ private:
     // day again and the record selected again.
     void OpenEntry(int AButton, TZLKangoKiroku2* ASelected);
 
+    // The holidays of the key's month, named in the calendar's cells.
+    std::unique_ptr<TZBHolidayViewList> FHolidays;
     rtl::TDateTime FLastDay = -1;
     bool FKeyMoving = false;
 };

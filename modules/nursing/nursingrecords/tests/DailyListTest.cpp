@@ -107,9 +107,10 @@ protected:
         ASSERT_TRUE(save(*r));
     }
 
-    void withScreen(const std::function<void(TfrmHomonKirokuMain&)>& action)
+    void withScreen(const std::function<void(TfrmHomonKirokuMain&)>& action, const QStringList& strings = {})
     {
         TZXShowParam param;
+        param.ParamStrings = strings;
         TfrmHomonKirokuMain form;
         form.ZXTarget = &view;
         form.ZXShowParam = &param;
@@ -200,7 +201,15 @@ TEST_P(DailyListTest, TheDayListsItsVisitsWithMarksTimesAndDurations)
 
 TEST_P(DailyListTest, TheCalendarCountsEachDayInTheChosenMode)
 {
+    host.run(QStringLiteral("insert into BASIC.休日マスタ (日付, 名称) values (to_date('2024/05/03','yyyy/mm/dd'), '憲法記念日')"));
     withScreen([&](TfrmHomonKirokuMain& form) {
+        const auto holiday = [&form](int day) {
+            const QPoint cell = form.sdgHomonSyukeiCalender->CellOfDay(day);
+            return form.sdgHomonSyukeiCalender->DaySet(cell.x(), cell.y())->BackGroundText;
+        };
+        EXPECT_EQ(holiday(3), QStringLiteral("憲法記念日"));
+        EXPECT_EQ(holiday(10), QString());
+        EXPECT_TRUE(form.pnlBottom->isVisibleTo(&form)) << "standing alone, the bottom bar shows";
         EXPECT_EQ(dayText(form, 10), QStringLiteral("予: 1\r\nキ: 0\r\n実: 1\r\n外: 1"));
         EXPECT_EQ(dayText(form, 3), QStringLiteral("予: 1\r\nキ: 1\r\n実: 0\r\n外: 0"));
         EXPECT_EQ(dayText(form, 4), QString()) << "a day without visits";
@@ -284,6 +293,12 @@ TEST_P(DailyListTest, NewUpdateAndCopyHandTheDayTheRecordOrTheRecipientOver)
         EXPECT_EQ(copy.recipient.left(10), kRecipient2);
         EXPECT_EQ(copy.strings.value(4), QString());
     });
+}
+
+TEST_P(DailyListTest, EmbeddedWithTheFirstStringOneTheBottomBarIsHidden)
+{
+    withScreen([&](TfrmHomonKirokuMain& form) { EXPECT_FALSE(form.pnlBottom->isVisibleTo(&form)); }, {QStringLiteral("1")});
+    withScreen([&](TfrmHomonKirokuMain& form) { EXPECT_TRUE(form.pnlBottom->isVisibleTo(&form)); }, {QStringLiteral("2")});
 }
 
 TEST_P(DailyListTest, TheHostStartsTheModuleOnItsDailyList)
