@@ -4,7 +4,13 @@
 
 #include "framework/business/providers/ZBHoliday.h"
 
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
@@ -37,6 +43,13 @@ const QString kOrderStart = QStringLiteral("2");
 const QString kOrderPlannedStart = QStringLiteral("5");
 constexpr int kColCount = 11;
 constexpr int kEntryForm = 1;
+// The operation type of the visit-nursing projects.
+constexpr int kNursingType = 70;
+
+QString projectCode(int AGroup, int AProject)
+{
+    return QString::number(AGroup) + QLatin1Char(',') + QString::number(AProject);
+}
 
 struct TColumn {
     const char* Title;
@@ -99,7 +112,7 @@ TZXSpeedButton* toolButton(QWidget* AParent, const char* AName, const QString& A
 } // namespace
 
 TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
-    : TfrmZXMain(AParent), FHolidays(std::make_unique<TZBHolidayViewList>())
+    : TfrmZXMain(AParent), FHolidays(std::make_unique<TZBHolidayViewList>()), FProjectCode(std::make_unique<TZXText>())
 {
     setObjectName(QStringLiteral("frmHomonKirokuMain"));
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
@@ -109,6 +122,11 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
 
     auto* title = new QHBoxLayout(shpFixed1);
     title->setContentsMargins(11, 4, 11, 4);
+    cboUnyoProject = new TZXComboBoxEditA(shpFixed1);
+    cboUnyoProject->setObjectName(QStringLiteral("cboUnyoProject"));
+    cboUnyoProject->SetZXCaption(QStringLiteral("運用事業"));
+    cboUnyoProject->SetZXChangingSave(true);
+    title->addWidget(cboUnyoProject);
     cboNengetu = new TZXSelMonth(shpFixed1);
     cboNengetu->setObjectName(QStringLiteral("cboNengetu"));
     cboNengetu->SetZXFrMonth(-12);
@@ -237,6 +255,7 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{ragDispCalender, cboSort, edtRiyosyaKana, edtSyokuinKana})
         edit->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
     cboNengetu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboNengetuZXChange(); };
+    cboUnyoProject->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboUnyoProjectZXChange(); };
     rgTimeKbn->OnClick = [this](TZXRadioGroup&) { rgTimeKbnZXChange(); };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnLoadClassBefore = [this](QObject*) {
@@ -281,6 +300,7 @@ void TfrmHomonKirokuMain::ZXFormSetInitialize()
     pnlBottom->setVisible(!embedded);
     TZXOpenKey& key = *view->ZXOpenKey();
     cboNengetu->ZXAssign(key.ZXMonthDate());
+    FillProjects();
     sdgHomonSyukeiCalender->ZXAssign(key.ZXMonthDate(), view->SyukeiCntList);
     cboSort->SetCodeValue(view->COrder);
     edtRiyosyaKana->SetZXObject(view->CRiyosyaKana);
@@ -291,6 +311,46 @@ void TfrmHomonKirokuMain::ZXFormSetInitialize()
         view->CKijyunDate->SetCurDate();
     rgTimeKbn->SetItems({QStringLiteral("予定時間"), QStringLiteral("実績時間")});
     rgTimeKbn->SetItemIndex(-1);
+}
+
+void TfrmHomonKirokuMain::FillProjects()
+{
+    const TZLKangoKiroku2View* view = View();
+    TFuncParam* context = ZXModuleRuntime().FuncParam();
+    const TZXUser* user = context != nullptr && context->clMenu != nullptr ? context->clMenu->User() : nullptr;
+    const TZXUnyoGroupCtrl* groups = nullptr;
+    try {
+        groups = context != nullptr ? context->UnyoGroupCtrl() : nullptr;
+    } catch (const zx::Error&) {
+        groups = nullptr;  // the operation groups did not load: the host showed why
+    }
+    if (view == nullptr || user == nullptr || groups == nullptr)
+        return;
+    for (int index = 0; index < user->TantoRangeList()->Count(); ++index) {
+        const auto* range = zx::zx_cast<TZXTantoRange>(user->TantoRangeList()->Items(index));
+        const TZXUnyoGroup* group = groups->FindUnyoGroup(range->UnyoGroupID()->Number());
+        const TZXUnyoProject* project =
+            group != nullptr ? group->FindUnyoProject(range->UnyoProjectID()->Number()) : nullptr;
+        if (project == nullptr || project->UnyoTypeID()->Number() != kNursingType)
+            continue;
+        cboUnyoProject->AddItem(projectCode(range->UnyoGroupID()->Number(), range->UnyoProjectID()->Number()),
+                                group->UnyoGroupName()->Text() + QStringLiteral("->") +
+                                    project->UnyoProjectName()->Text());
+    }
+    const TZXOpenKey& key = *view->ZXOpenKey();
+    FProjectCode->SetText(projectCode(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number()));
+    cboUnyoProject->SetCodeValue(FProjectCode.get());
+}
+
+void TfrmHomonKirokuMain::cboUnyoProjectZXChange()
+{
+    TZLKangoKiroku2View* view = View();
+    const QStringList parts = FProjectCode->Text().split(QLatin1Char(','));
+    if (view == nullptr || parts.size() != 2)
+        return;
+    view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(parts[0].toInt());
+    view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(parts[1].toInt());
+    dtpTeikyoDateZXChange();
 }
 
 void TfrmHomonKirokuMain::ZXFormSetLoadClassAfter()

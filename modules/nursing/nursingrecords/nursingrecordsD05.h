@@ -15,6 +15,7 @@
 
 class QPushButton;
 class TZBHolidayViewList;
+class TZXText;
 class QWidget;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2View;
@@ -33,6 +34,7 @@ public:
     explicit TfrmHomonKirokuMain(QWidget* AParent = nullptr);
     ~TfrmHomonKirokuMain() override;
 
+    TZXComboBoxEditA* cboUnyoProject = nullptr;
     TZXSelMonth* cboNengetu = nullptr;
     TZXRadioGroupEditA* ragDispCalender = nullptr;
     TZXCalender* sdgHomonSyukeiCalender = nullptr;
@@ -49,6 +51,8 @@ public:
     QPushButton* spbClose = nullptr;
 
     void ZXFormSetInitialize();
+    // The chosen group and project go into the key; the list reloads.
+    void cboUnyoProjectZXChange();
     void ZXFormSetLoadClassAfter();
     // The refresh of every filter, the sort and the calendar content.
     void dtpTeikyoDateZXChange();
@@ -79,9 +83,13 @@ private:
     // New, update or copy: the entry screen with the hand-over, then the counts and the
     // day again and the record selected again.
     void OpenEntry(int AButton, TZLKangoKiroku2* ASelected);
+    // The logged-in user's projects of the nursing operation type.
+    void FillProjects();
 
     // The holidays of the key's month, named in the calendar's cells.
     std::unique_ptr<TZBHolidayViewList> FHolidays;
     rtl::TDateTime FLastDay = -1;
+    // The chosen project as "group,project".
+    std::unique_ptr<TZXText> FProjectCode;
     bool FKeyMoving = false;
 };

@@ -9,6 +9,10 @@
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
@@ -293,6 +297,58 @@ TEST_P(DailyListTest, NewUpdateAndCopyHandTheDayTheRecordOrTheRecipientOver)
         EXPECT_EQ(copy.recipient.left(10), kRecipient2);
         EXPECT_EQ(copy.strings.value(4), QString());
     });
+}
+
+TEST_P(DailyListTest, TheProjectChoiceListsTheUsersNursingProjectsAndReloadsOnAChoice)
+{
+    // The user is in charge of group 1's nursing project 2 and home-help project 5, and
+    // of group 3's nursing project 4.
+    TTessivaneAppEx menu;
+    const struct {
+        int group;
+        const char* groupName;
+        int project;
+        const char* projectName;
+        int type;
+    } projects[] = {{1, "本部", 2, "訪問看護", 70}, {1, "本部", 5, "訪問介護", 60}, {3, "第二", 4, "第二ステーション", 70}};
+    auto user = std::make_unique<TZXUser>();
+    for (const auto& p : projects) {
+        TZXUnyoGroup* group = menu.UnyoGroupCtrl()->FindUnyoGroup(p.group);
+        if (group == nullptr) {
+            group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+            group->UnyoGroupID()->SetNumber(p.group);
+            group->UnyoGroupName()->SetText(QString::fromUtf8(p.groupName));
+        }
+        auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(p.project);
+        project->UnyoProjectName()->SetText(QString::fromUtf8(p.projectName));
+        project->UnyoTypeID()->SetNumber(p.type);
+        auto* range = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
+        range->UnyoGroupID()->SetNumber(p.group);
+        range->UnyoProjectID()->SetNumber(p.project);
+    }
+    menu.SetUser(std::move(user));
+    TTessivaneAppEx* previous = host.context().clMenu;
+    host.context().clMenu = &menu;
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        QComboBox* combo = form.cboUnyoProject->GetComboBox();
+        QStringList items;
+        for (int index = 0; index < combo->count(); ++index)
+            items << combo->itemText(index);
+        EXPECT_EQ(items, (QStringList{"本部->訪問看護", "第二->第二ステーション"}));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("本部->訪問看護"));
+        EXPECT_EQ(rows(form, {2}).size(), 2);
+
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        EXPECT_EQ(view.ZXOpenKey()->ZXUnyoGroupID()->Number(), 3);
+        EXPECT_EQ(view.ZXOpenKey()->ZXUnyoProjectID()->Number(), 4);
+        EXPECT_EQ(rows(form, {2}).size(), 0) << "no visits in that project";
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        EXPECT_EQ(rows(form, {2}).size(), 2);
+    });
+    host.context().clMenu = previous;
 }
 
 TEST_P(DailyListTest, EmbeddedWithTheFirstStringOneTheBottomBarIsHidden)
