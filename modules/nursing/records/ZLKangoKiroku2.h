@@ -18,6 +18,7 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
+class TMasterInfo;
 class TZBRiyosyaDataEnv;
 
 class TZLKangoKiroku2 : public TZVRiyosyaDataSakuseiEx {
@@ -70,6 +71,11 @@ public:
     // The format class of a benefit class and care-content kind: "1" care or medical,
     // "2" medical psychiatric, empty for other benefit classes.
     static void GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNaiyoKbn, QString& AText);
+    // Warns, naming both, about the first two claimed items of one exclusion group of the
+    // master (its duplicate-check number above 0); true when it warned.
+    bool CheckSanteiKomoku();
+    // The master the claimed items are looked up in; the host's when not set.
+    void SetMaster(const TMasterInfo* AMaster) { FMaster = AMaster; }
     // The care-insurance time of the visit, calculated when a calculation unit is at hand.
     void SetKaigoHknTime();
     // How many times the visit counts: its minutes by twenty for the per-twenty-minutes
@@ -141,6 +147,7 @@ private:
     bool InsertValues();
     bool InsertSanteiKomoku();
 
+    const TMasterInfo* FMaster = nullptr;
     std::unique_ptr<TZBRiyosyaDataEnv> FDataEnv;
     bool FDataEnvLoaded = false;
 };

@@ -4,7 +4,10 @@
 
 #include "modules/nursing/records/RecordStatements.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -241,6 +244,35 @@ void TZLKangoKiroku2::GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNai
         static const std::set<int> psychiatric = {11, 12, 13, 14, 110};
         AText = psychiatric.count(AKaigoNaiyoKbn) != 0 ? QStringLiteral("2") : QStringLiteral("1");
     }
+}
+
+bool TZLKangoKiroku2::CheckSanteiKomoku()
+{
+    const TMasterInfo* master = FMaster != nullptr ? FMaster : hostMaster();
+    if (master == nullptr || !LoadKikan())
+        return false;
+    const QStringList codes = SanteiKomokuList->Strings();
+    const auto entry = [&](const QString& ACode) -> const TKasan* {
+        bool ok = false;
+        const int code = ACode.trimmed().toInt(&ok);
+        return ok ? master->FindSanteiKomoku(KikanID->JigyosyoCD(), KikanID->SigenCD(), code) : nullptr;
+    };
+    for (int i = 0; i < codes.size(); ++i) {
+        const TKasan* first = entry(codes[i]);
+        if (first == nullptr || first->JufukuCheck <= 0)
+            continue;
+        for (int j = 0; j < codes.size(); ++j) {
+            if (j == i)
+                continue;
+            const TKasan* second = entry(codes[j]);
+            if (second == nullptr || second->JufukuCheck != first->JufukuCheck)
+                continue;
+            ZXR().MWarning(QStringLiteral("下記加減算項目は同時算定できません\r\n\r\n・") + first->SanteiName +
+                           QStringLiteral("\r\n・") + second->SanteiName);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TZLKangoKiroku2::SetKaigoHknTime()

@@ -7,6 +7,8 @@
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -288,6 +290,51 @@ TEST_P(OperationsTest, ThePhysicianComesFromTheInstructionInForceOrTheVisitStatu
     auto june = record(21, ymd(2024, 6, 15));
     june->ImportSyujii();
     EXPECT_EQ(june->IryoKikanID->Number(), 1);
+}
+
+TEST_P(OperationsTest, TwoClaimedItemsOfOneExclusionGroupGiveOneWarningNamingBoth)
+{
+    TMasterInfo master;
+    std::vector<std::unique_ptr<TKasan>> items;
+    const struct {
+        int code;
+        const char* name;
+        int group;
+    } entries[] = {{10, "緊急時訪問看護加算", 3}, {11, "特別管理加算", 0}, {12, "24時間対応体制加算", 3}, {13, "長時間訪問看護加算", 5}};
+    for (const auto& m : entries) {
+        auto item = std::make_unique<TKasan>();
+        item->SigenCD = 130;
+        item->SanteiKomokuCD = m.code;
+        item->SanteiName = QString::fromUtf8(m.name);
+        item->JufukuCheck = m.group;
+        master.TukiKasanList.push_back(item.get());
+        items.push_back(std::move(item));
+    }
+    const struct {
+        std::vector<const char*> claimed;
+        const char* warning;
+    } cases[] = {
+        {{"10", "11"}, nullptr},
+        {{"10", "12"}, "下記加減算項目は同時算定できません\r\n\r\n・緊急時訪問看護加算\r\n・24時間対応体制加算"},
+        {{"13", "12", "11", "10"}, "下記加減算項目は同時算定できません\r\n\r\n・24時間対応体制加算\r\n・緊急時訪問看護加算"},
+        {{"11", "13", "99"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claimed.front());
+        auto r = record(1, ymd(2024, 5, 7));
+        r->SetMaster(&master);
+        for (const char* code : c.claimed)
+            r->AddSanteiKomoku(QString::fromUtf8(code));
+        host.messages().clear();
+        EXPECT_EQ(r->CheckSanteiKomoku(), c.warning != nullptr);
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(host.messages().messages().empty());
+        } else {
+            ASSERT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(c.warning));
+        }
+    }
+    master.TukiKasanList.clear();
 }
 
 TEST(FormatClassTest, BenefitClassAndContentKindGiveTheFormat)
