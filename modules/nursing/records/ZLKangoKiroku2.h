@@ -50,8 +50,9 @@ public:
 
     // Copies an earlier record's visitors with their qualifications and claimed items
     // (only when this one has no visitor), claimed items (when this one has none), visit
-    // count (+1, when the source has one), place, texts and physician into this record,
-    // whose event target becomes its visit date and start.
+    // count (+1, when the source has one), the care records of its values' items (those
+    // of this visit replaced), place, texts and physician into this record, whose event
+    // target becomes its visit date and start. Runs inside the caller's transaction.
     void CopyFrom(const TZLKangoKiroku2& ASource);
     // The recipient's first visit strictly after the date and time: performed and
     // unplanned visits by their actual times, planned ones by their planned times. The
@@ -139,6 +140,9 @@ public:
     void ReadValueRow(TZXLockingSQL& ASql);
 
 private:
+    // The source visit's care records of its values' items, copied to this visit's date
+    // and start with new record IDs after this visit's ones are deleted.
+    bool CopyCareKiroku(const TZLKangoKiroku2& ASource);
     bool LoadRecordRow();
     bool LoadValues();
     bool LoadSanteiKomoku();

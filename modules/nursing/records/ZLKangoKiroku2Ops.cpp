@@ -11,6 +11,7 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
+#include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 
@@ -43,7 +44,65 @@ constexpr int kPerTwentyMinutes[] = {130, 1130};
 constexpr int kPerTwentyMinutesClass = 50;
 constexpr int kMinutesPerUnit = 20;
 
+// The care records of the items of a record's values at a visit's date and start.
+std::unique_ptr<TZBCareKirokuView> careRecordsOf(const TZXOpenKey& AKey, const QStringList& AItems, const TZXDate& ADate,
+                                                 const TZXTime& ATime)
+{
+    auto view = std::make_unique<TZBCareKirokuView>();
+    view->CUnyoID()->Assign(AKey.ZXUnyoGroupID());
+    view->CUnyoProjectID()->Assign(AKey.ZXUnyoProjectID());
+    view->CRiyosya()->Assign(AKey.ZXRiyosyaID());
+    view->CKirokuDate()->Assign(&ADate);
+    view->CKirokuTime()->Assign(&ATime);
+    view->CCKKomokuIDList()->SetStrings(AItems);
+    view->CIsNotLoadFile()->SetValue(true);
+    if (!view->LoadFromDB())
+        return nullptr;
+    return view;
+}
+
+QStringList valueItems(const TZLKangoKiroku2& ARecord)
+{
+    QStringList items;
+    for (const TZXList* list : {static_cast<const TZXList*>(ARecord.KanjyaJyotaiList),
+                                static_cast<const TZXList*>(ARecord.JissiKangoNaiyoList)})
+        for (int index = 0; index < list->Count(); ++index)
+            if (const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(list->Items(index));
+                value != nullptr && !value->CareKirokuKomokuID->IsNull() &&
+                !items.contains(value->CareKirokuKomokuID->Text()))
+                items << value->CareKirokuKomokuID->Text();
+    return items;
+}
+
 } // namespace
+
+bool TZLKangoKiroku2::CopyCareKiroku(const TZLKangoKiroku2& ASource)
+{
+    const QStringList items = valueItems(ASource);
+    if (items.isEmpty())
+        return true;
+    const std::unique_ptr<TZBCareKirokuView> from =
+        careRecordsOf(*ZXOpenKey(), items, *ASource.HomonDate, *ASource.HomonTimeRange->FrTime());
+    const std::unique_ptr<TZBCareKirokuView> to =
+        careRecordsOf(*ZXOpenKey(), items, *HomonDate, *HomonTimeRange->FrTime());
+    if (from == nullptr || to == nullptr)
+        return false;
+    for (int index = 0; index < to->CareKirokuList()->Count(); ++index)
+        if (!to->CareKiroku(index)->DeleteDB())
+            return false;
+    for (int index = 0; index < from->CareKirokuList()->Count(); ++index) {
+        TZBCareKiroku copy;
+        copy.Assign(from->CareKiroku(index));
+        copy.OpenKeyAssign(ZXOpenKey());
+        copy.KirokuDate()->Assign(HomonDate);
+        copy.KirokuID()->Clear();
+        copy.KirokuTime()->Assign(HomonTimeRange->FrTime());
+        copy.SetDataStatus(dsNewData);
+        if (!copy.SaveToDB())
+            return false;
+    }
+    return true;
+}
 
 void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
 {
@@ -58,6 +117,8 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
         SanteiKomokuList->Assign(*ASource.SanteiKomokuList);
     if (!ASource.HomonKaisu->IsNull())
         HomonKaisu->SetNumber(ASource.HomonKaisu->Number() + 1);
+    // A failed statement has been shown; the copy goes on with the record's own members.
+    CopyCareKiroku(ASource);
     ZXOpenKey()->ZXDateTime()->SetDateTime(dateTimeOf(*HomonDate, *HomonTimeRange->FrTime()));
     Homonsaki->Assign(ASource.Homonsaki);
     for (const auto& [target, source] : {std::pair{Biko, ASource.Biko}, std::pair{Biko2, ASource.Biko2},

@@ -130,6 +130,35 @@ TEST_P(OperationsTest, CopyingAnEarlierRecordKeepsTheVisitorsAndItemsTheRecordHa
     }
 }
 
+TEST_P(OperationsTest, CopyingAnEarlierRecordCopiesTheCareRecordsOfItsValuesToTheNewVisit)
+{
+    for (int item : {21, 22}) {
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(300 + item));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID) "
+                                "values (1, 2, %1, %2)")
+                     .arg(item)
+                     .arg(300 + item));
+    }
+    // The source visit of the 1st at 10:05 has a value of item 21; its care records of
+    // items 21 and 22. The new visit of the 8th already has a record of item 21.
+    careRecord(1, 21, 1005, nursingtest::kRecipient, 1);
+    careRecord(2, 22, 1005, nursingtest::kRecipient, 1);
+    careRecord(3, 21, 1005, nursingtest::kRecipient, 8);
+    host.run(QStringLiteral("update GROUPWARE.RCケア記録 set 記録値TEXT = '前回' || 記録ID"));
+    auto source = record(1, ymd(2024, 5, 1));
+    zx::zx_cast<TZVRiyosyaCareKiroku>(source->KanjyaJyotaiList->ZXAdd())->CareKirokuKomokuID->SetNumber(21);
+    auto target = record(2, ymd(2024, 5, 8));
+    ASSERT_TRUE(inTransaction([&] {
+        target->CopyFrom(*source);
+        return true;
+    }));
+    EXPECT_EQ(value(QStringLiteral("select listagg(to_char(記録日, 'dd') || ':' || ケア記録項目ID || ':' || 記録時間 || ':' || "
+                                   "記録値TEXT, ',') within group (order by 記録日, ケア記録項目ID) from GROUPWARE.RCケア記録")),
+              QStringLiteral("01:21:1005:前回1,01:22:1005:前回2,08:21:1005:前回1"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録ID = 3")), QStringLiteral("0"))
+        << "the new visit's own record was replaced";
+}
+
 TEST_P(OperationsTest, TheNextVisitIsTheFirstStrictlyAfterTheTime)
 {
     // On the 7th: a planned visit planned at 13:00 (done at 09:00 would not matter),
