@@ -417,3 +417,96 @@ SELECT ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開�
        実施状況, 実施日付
   FROM KANGO.月間利用計画
 /
+-- The nursing record II of one visit, kept under its event record: visit, times, visitors,
+-- status, the schedule row it came from, the next visit and the free texts
+CREATE TABLE KANGO.HK訪問看護記録書2 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  訪問日 DATE,
+  開始時間 NUMBER(4),
+  終了時間 NUMBER(4),
+  移動時間 NUMBER(4),
+  主訪問者ID NUMBER(10),
+  従訪問者ID NUMBER(10),
+  書式区分 VARCHAR2(1 CHAR),
+  保険給付区分 VARCHAR2(1 CHAR),
+  実施状況 VARCHAR2(1 CHAR),
+  サービス機関ID NUMBER(10),
+  社会資源種類ID NUMBER(5),
+  予定開始時間 NUMBER(4),
+  予定終了時間 NUMBER(4),
+  月間_社会資源ＣＤ NUMBER(5),
+  月間_資源種ＣＤ NUMBER(5),
+  月間_開始時間 NUMBER(4),
+  月間_実施資源種ＣＤ NUMBER(5),
+  月間_開始時間枝番 NUMBER(3),
+  訪問先区分 VARCHAR2(2 CHAR),
+  医療機関ID NUMBER(10),
+  診療科目ID NUMBER(10),
+  主治医ID NUMBER(10),
+  次回訪問日 DATE,
+  次回開始時間 NUMBER(4),
+  次回終了時間 NUMBER(4),
+  SOAP設定 VARCHAR2(1 CHAR),
+  入力項目１ VARCHAR2(4000 CHAR),
+  入力項目２ VARCHAR2(4000 CHAR),
+  入力項目３ VARCHAR2(4000 CHAR),
+  入力項目４ VARCHAR2(4000 CHAR),
+  入力項目５ VARCHAR2(4000 CHAR),
+  フェイス判断１ NUMBER(3),
+  フェイス判断２ NUMBER(3),
+  フェイス判断３ NUMBER(3),
+  フェイス判断４ NUMBER(3),
+  フェイス判断５ NUMBER(3),
+  基本算定区分 NUMBER(5),
+  主訪問者資格ID NUMBER(5),
+  従訪問者資格ID NUMBER(5),
+  GAF判定値 NUMBER(5),
+  CONSTRAINT KANGO_HK訪問看護記録書2_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE INDEX KANGO_HK訪問看護記録書2_IX1 ON KANGO.HK訪問看護記録書2 (訪問日)
+/
+-- The recorded patient-state and nursing-content values of a record II, in list order
+CREATE TABLE KANGO.HK記録書2記録値 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  記録区分 VARCHAR2(1 CHAR) NOT NULL,
+  記録ID NUMBER(10) NOT NULL,
+  ケア記録項目ID NUMBER(10),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(15,5),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(15,5),
+  特記事項 VARCHAR2(4000 CHAR),
+  ケア記録条件ID NUMBER(10),
+  順位 NUMBER(5),
+  記録数区分 NUMBER(1)
+)
+/
+CREATE INDEX KANGO_HK記録書2記録値_IX1 ON KANGO.HK記録書2記録値 (運用グループID, イベント日, イベントID)
+/
+-- The calculation items claimed by a record II
+CREATE TABLE KANGO.HK記録書2算定項目 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL
+)
+/
+CREATE INDEX KANGO_HK記録書2算定項目_IX1 ON KANGO.HK記録書2算定項目 (運用グループID, イベント日, イベントID)
+/
+-- Each visiting staff member's day in an operation business: a note and the approval state
+CREATE TABLE KANGO.HK職員別訪問記録 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  職員ID NUMBER(10) NOT NULL,
+  日付 DATE NOT NULL,
+  備考 VARCHAR2(4000 CHAR),
+  承認区分 VARCHAR2(1 CHAR),
+  承認前区分 VARCHAR2(1 CHAR),
+  CONSTRAINT KANGO_HK職員別訪問記録_PK PRIMARY KEY (運用グループID, 運用事業ID, 職員ID, 日付)
+)
+/

@@ -36,8 +36,9 @@ FLOORS = [
                           "modules/care/common"]),
     # The care-record lists, printed from the care-record library's records.
     ("care-record lists", ["modules/care/reports"]),
-    # The visit-nursing plan library on the nursing records, which the plans module links.
-    ("nursing plan library", ["modules/nursing/plans"]),
+    # The visit-nursing plan library on the nursing records, which the plans module links,
+    # and the nursing record library, which the records module links.
+    ("nursing plan and record libraries", ["modules/nursing/plans", "modules/nursing/records"]),
     # The nursing care-cost claims on the nursing records and the plan library, which the
     # nursing claims module links.
     ("nursing claims library", ["modules/nursing/claims"]),

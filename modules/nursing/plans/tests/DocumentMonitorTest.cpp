@@ -178,6 +178,57 @@ TEST_P(DocumentMonitorTest, AnEarlierCertificationOfTheSameLevelLeavesNoPrevious
     EXPECT_TRUE(first.YokaigoKubunCD_P->Text().isEmpty());
 }
 
+TEST_P(DocumentMonitorTest, TheActualsFilterKeepsRecipientsVisitedInTheMonthsBackByTheStaffMember)
+{
+    // Records II: the first recipient visited on 15 March by staff 7; the second on 20
+    // February by staff 7 and on 10 April by staff 8, and on 5 April in another project.
+    const struct {
+        int event;
+        const char* recipient;
+        const char* day;
+        int staff;
+        int project;
+    } visits[] = {{1, "0000000001", "2024/03/15", 7, 2},
+                  {2, "0000000002", "2024/02/20", 7, 2},
+                  {3, "0000000002", "2024/04/10", 8, 2},
+                  {4, "0000000001", "2024/04/05", 8, 5}};
+    for (const auto& v : visits) {
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) "
+                                "values (1, to_date('%1','yyyy/mm/dd'), %2, %3, '%4')")
+                     .arg(QString::fromUtf8(v.day))
+                     .arg(v.event)
+                     .arg(v.project)
+                     .arg(QString::fromUtf8(v.recipient)));
+        host.run(QStringLiteral("insert into KANGO.HK訪問看護記録書2 (運用グループID, イベント日, イベントID, 訪問日, 主訪問者ID, 実施状況) "
+                                "values (1, to_date('%1','yyyy/mm/dd'), %2, to_date('%1','yyyy/mm/dd'), %3, '2')")
+                     .arg(QString::fromUtf8(v.day))
+                     .arg(v.event)
+                     .arg(v.staff));
+    }
+    const struct {
+        const char* monthsBack;
+        int staff;
+        const char* listed;
+    } cases[] = {
+        {"", 0, "2,1"}, {"0", 0, "2"}, {"1", 0, "2,1"}, {"1", 7, "1"}, {"1", 8, "2"}, {"2", 7, "2,1"}, {"0", 7, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.monthsBack) + " by " + std::to_string(c.staff));
+        auto view = std::make_unique<TZLKangoMonitorListView>();
+        TZXOpenKey& key = *view->ZXOpenKey();
+        key.ZXKikanID()->SetKikanID(500);
+        key.ZXKikanID()->SetJigyosyoCD(50);
+        key.ZXMonthDate()->SetDate(ymd(2024, 4, 1));
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        view->CJissekiKikanKbn->SetText(QString::fromUtf8(c.monthsBack));
+        if (c.staff != 0)
+            view->CJissekiSyokuinID->SetNumber(c.staff);
+        ASSERT_TRUE(view->LoadFromDB());
+        EXPECT_EQ(ids(*view), QString::fromUtf8(c.listed));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DocumentMonitorTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+// The visit-nursing station's schedule rows of many recipients over a month, a date
+// range or a day: the planned rows of the monthly usage plan with their claimed items
+// and the unplanned visits with theirs, read from the schedule schema as schedule
+// entries. The master gives each planned row its pattern (per month, per period or per
+// date) and each unplanned row its office. Rows of one organisation list only when the
+// filter names organisations (the unplanned visits are never filtered).
+
+#include "framework/business/schedules/HomeCareSchedule.h"
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXStringList.h"
+
+class TMasterInfo;
+
+class TZKGekkanViewRs : public TZXBasic {
+    ZX_CLASS(TZKGekkanViewRs)
+public:
+    // The periods read: the key's month, the key's date range, the key's date.
+    enum : int { pmMonth = 1, pmDateRange = 2, pmDate = 3 };
+
+    explicit TZKGekkanViewRs(TObject* AOwner = nullptr);
+
+    // False when the base load or a read failed; rows read until then stay.
+    bool LoadFromDB() override;
+    TZKGekkanTime* Row(int AIndex) const;
+
+    // The master the patterns and offices come from; the host's when not set.
+    void SetMaster(const TMasterInfo* AMaster) { FMaster = AMaster; }
+
+    int PeriodMode = pmDate;
+    TStringList* const SvcKikanFilter = KeyInsert(std::make_unique<TStringList>());
+    TCarecalcHknTimeList* const Rows =
+        MemberInsert(std::make_unique<TCarecalcHknTimeList>(this, TZXDataClass::Of<TZKGekkanTime>()));
+    QString SchemaName = QStringLiteral("KANGO");
+
+private:
+    const TMasterInfo* Master() const;
+    void Period(TDateTime& AFrom, TDateTime& ATo) const;
+    bool LoadPlanRows(TDateTime AFrom, TDateTime ATo);
+    bool LoadPlanItems(TDateTime AFrom, TDateTime ATo);
+    bool LoadUnplannedRows(TDateTime AFrom, TDateTime ATo);
+    bool LoadUnplannedItems(TDateTime AFrom, TDateTime ATo);
+
+    const TMasterInfo* FMaster = nullptr;
+};

@@ -1,0 +1,265 @@
+// The lists of records II: every condition and order of the list view as a table, the
+// claimed items and list-type values on request, the month's per-day counts in their
+// three modes, and a recipient's history with a visit repeated per counted unit.
+
+#include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/tests/RecordsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace recordstest;
+
+class ListViewTest : public zxtest::OnEngines<RecordsHost> {
+protected:
+    void SetUp() override
+    {
+        RecordsHost::SetUp();
+        if (IsSkipped())
+            return;
+        // 1 and 2 on the 3rd (done, cancelled), 3 to 5 on the 10th (done, unplanned,
+        // planned); 3 and 5 of the second recipient, 3 with the helper as main visitor
+        // and the nurse accompanying, 5 with the helper alone; 4 at the class-8
+        // organisation.
+        visit(1, 3, "2", "0900", "1000");
+        visit(2, 3, "3", "1300", "1000");
+        auto& third = visit(3, 10, "2", "0930", "1000", kRecipient2);
+        third.MainHomonsyaID->SetNumber(kHelper);
+        third.SubHomonsyaID->SetNumber(kNurse);
+        auto& fourth = visit(4, 10, "4", "1500", "1000");
+        fourth.KikanID->SetNumber(kKikan140);
+        auto& fifth = visit(5, 10, "1", "1100", "0800", kRecipient2);
+        fifth.MainHomonsyaID->SetNumber(kHelper);
+        records[0]->SubHomonsyaID->SetNumber(-1);
+        records[0]->AddSanteiKomoku(QStringLiteral("7"));
+        records[0]->AddSanteiKomoku(QStringLiteral("5"));
+        for (auto& r : records)
+            ASSERT_TRUE(save(*r));
+    }
+
+    TZLKangoKiroku2& visit(int eventID, int day, const char* status, const char* start, const char* planned,
+                           const QString& recipient = nursingtest::kRecipient)
+    {
+        records.push_back(record(eventID, ymd(2024, 5, day), QString::fromUtf8(status), recipient));
+        TZLKangoKiroku2& r = *records.back();
+        r.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 5, 1));
+        r.HomonTimeRange->FrTime()->SetTime(QString::fromUtf8(start));
+        r.HomonTimeRange->ToTime()->SetTime(QStringLiteral("1600"));
+        r.HomonTimeRangeY->FrTime()->SetTime(QString::fromUtf8(planned));
+        return r;
+    }
+
+    std::unique_ptr<TZLKangoKiroku2View> view()
+    {
+        auto v = std::make_unique<TZLKangoKiroku2View>();
+        keyOf(*v->ZXOpenKey(), QString(), 0);
+        v->ZXOpenKey()->ZXRiyosyaID()->Clear();
+        v->ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+        return v;
+    }
+
+    static QString events(const TZLKangoKiroku2View& v)
+    {
+        QStringList ids;
+        for (int index = 0; index < v.KangoKiroku2List->Count(); ++index)
+            ids << v.Kiroku2(index)->ZXOpenKey()->ZXEventID()->Text();
+        return ids.join(QLatin1Char(','));
+    }
+
+    std::vector<std::unique_ptr<TZLKangoKiroku2>> records;
+};
+
+TEST_P(ListViewTest, EachConditionAndOrderSelectsItsRecords)
+{
+    const struct {
+        const char* what;
+        std::function<void(TZLKangoKiroku2View&)> set;
+        const char* listed;
+    } cases[] = {
+        {"no condition: newest first", [](TZLKangoKiroku2View&) {}, "4,5,3,2,1"},
+        {"visitor -1 adds nothing", [](TZLKangoKiroku2View& v) { v.CHomonsyaID->SetNumber(-1); }, "4,5,3,2,1"},
+        {"main or accompanying visitor", [](TZLKangoKiroku2View& v) { v.CHomonsyaID->SetNumber(kNurse); }, "4,3,2,1"},
+        {"main visitor", [](TZLKangoKiroku2View& v) { v.CMainHomonsyaID->SetNumber(kHelper); }, "5,3"},
+        {"main visitor -1 adds nothing", [](TZLKangoKiroku2View& v) { v.CMainHomonsyaID->SetNumber(-1); }, "4,5,3,2,1"},
+        {"recipient", [](TZLKangoKiroku2View& v) { v.CRiyosyaID->SetText(kRecipient2); }, "5,3"},
+        {"day", [](TZLKangoKiroku2View& v) { v.CKijyunDate->SetDate(ymd(2024, 5, 3)); }, "2,1"},
+        {"period from the 4th", [](TZLKangoKiroku2View& v) { v.CHomonDateRange->FrDate()->SetDate(ymd(2024, 5, 4)); },
+         "4,5,3"},
+        {"period to the 3rd", [](TZLKangoKiroku2View& v) { v.CHomonDateRange->ToDate()->SetDate(ymd(2024, 5, 3)); }, "2,1"},
+        {"recipient kana prefix", [](TZLKangoKiroku2View& v) { v.CRiyosyaKana->SetText(QStringLiteral("ｱｵ")); }, "5,3"},
+        {"kana that is no prefix", [](TZLKangoKiroku2View& v) { v.CRiyosyaKana->SetText(QStringLiteral("ｵｷ")); }, ""},
+        {"kana with a quote stays a value", [](TZLKangoKiroku2View& v) { v.CRiyosyaKana->SetText(QStringLiteral("' or 1=1 --")); },
+         ""},
+        {"staff kana of either visitor", [](TZLKangoKiroku2View& v) { v.CSyokuinKana->SetText(QStringLiteral("ﾎｼﾞ")); }, "5,3"},
+        {"benefit class", [](TZLKangoKiroku2View& v) { v.CKyufuKbn->SetText(QStringLiteral("8")); }, "4"},
+        {"organisation", [](TZLKangoKiroku2View& v) { v.CSvcKikanID->SetNumber(kKikan140); }, "4"},
+        {"order 1: kana, then time", [](TZLKangoKiroku2View& v) { v.COrder->SetText(QStringLiteral("1")); }, "3,5,1,2,4"},
+        {"order 2: actual start of the day",
+         [](TZLKangoKiroku2View& v) {
+             v.COrder->SetText(QStringLiteral("2"));
+             v.CKijyunDate->SetDate(ymd(2024, 5, 10));
+         },
+         "3,5,4"},
+        {"order 5: planned start of the day",
+         [](TZLKangoKiroku2View& v) {
+             v.COrder->SetText(QStringLiteral("5"));
+             v.CKijyunDate->SetDate(ymd(2024, 5, 10));
+         },
+         "5,3,4"},
+        {"order 3: benefit class", [](TZLKangoKiroku2View& v) {
+             v.COrder->SetText(QStringLiteral("3"));
+             v.CKijyunDate->SetDate(ymd(2024, 5, 10));
+         },
+         "3,5,4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = view();
+        c.set(*v);
+        ASSERT_TRUE(v->LoadFromDB());
+        EXPECT_EQ(events(*v), QString::fromUtf8(c.listed));
+    }
+}
+
+TEST_P(ListViewTest, ListedRecordsCarryNamesOrganisationAndOnRequestTheirItems)
+{
+    auto v = view();
+    v->CKijyunDate->SetDate(ymd(2024, 5, 3));
+    ASSERT_TRUE(v->LoadFromDB());
+    TZLKangoKiroku2* first = v->FindKiroku2(1, ymd(2024, 5, 1), 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(v->FindKiroku2(1, ymd(2024, 5, 1), 3), nullptr) << "not of the day";
+    EXPECT_EQ(first->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("山田 花子"));
+    EXPECT_EQ(first->MainHomonsyaID->SyokuinName(), QStringLiteral("看護 花子"));
+    EXPECT_TRUE(first->SubHomonsyaID->IsNull()) << "a visitor -1 is none";
+    EXPECT_EQ(first->ZXOpenKey()->ZXKikanID()->Number(), kKikan130);
+    EXPECT_EQ(first->KyufuKbn->Text(), QStringLiteral("1"));
+    EXPECT_EQ(first->ZXOpenKey()->ZXDateTime()->DateTime(), ymd(2024, 5, 3) + 9.0 / 24);
+    EXPECT_EQ(first->SanteiKomokuList->Count(), 0) << "items only when asked";
+
+    v->CIsLoadSanteiList->SetValue(true);
+    ASSERT_TRUE(v->LoadFromDB());
+    EXPECT_EQ(v->FindKiroku2(1, ymd(2024, 5, 1), 1)->SanteiKomokuList->CommaText(), QStringLiteral("5,7"));
+    EXPECT_EQ(v->FindKiroku2(1, ymd(2024, 5, 1), 2)->SanteiKomokuList->Count(), 0);
+}
+
+TEST_P(ListViewTest, ListTypeValuesComeWithTheirListNames)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (301, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名) values (301, 2, '良好')"));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID) values (1, 2, 21, 301)"));
+    for (const auto& [kind, text] : {std::pair{"1", "2"}, std::pair{"2", "2"}, std::pair{"1", "9"}})
+        host.run(QStringLiteral("insert into KANGO.HK記録書2記録値 (運用グループID, イベント日, イベントID, 記録区分, 記録ID, "
+                                "ケア記録項目ID, 記録値TEXT, 順位) values (1, to_date('2024/05/01','yyyy/mm/dd'), 1, '%1', 1, 21, '%2', 1)")
+                     .arg(QString::fromUtf8(kind), QString::fromUtf8(text)));
+    auto v = view();
+    v->CKijyunDate->SetDate(ymd(2024, 5, 3));
+    v->CIsLoadKangoNaiyo->SetValue(true);
+    ASSERT_TRUE(v->LoadFromDB());
+    const TZLKangoKiroku2* first = v->FindKiroku2(1, ymd(2024, 5, 1), 1);
+    ASSERT_EQ(first->KanjyaJyotaiList->Count(), 1) << "the value that is no list entry is left out";
+    ASSERT_EQ(first->JissiKangoNaiyoList->Count(), 1);
+    EXPECT_EQ(first->CareKiroku(*first->KanjyaJyotaiList, 0)->V_Value->Text(), QStringLiteral("良好"));
+
+    v->CKirokuKbn->SetText(QStringLiteral("2"));
+    ASSERT_TRUE(v->LoadFromDB());
+    first = v->FindKiroku2(1, ymd(2024, 5, 1), 1);
+    EXPECT_EQ(first->KanjyaJyotaiList->Count(), 0);
+    EXPECT_EQ(first->JissiKangoNaiyoList->Count(), 1);
+}
+
+TEST_P(ListViewTest, TheMonthIsCountedPerDayInEachMode)
+{
+    // Another month's visit counts nowhere.
+    auto june = record(9, ymd(2024, 6, 1));
+    ASSERT_TRUE(save(*june));
+    const struct {
+        const char* mode;
+        const char* counts;
+    } cases[] = {
+        // day: planned/cancelled/done/unplanned
+        {"1", "3:2/1/1/0 10:2/0/1/1"},
+        // day: visits/persons/running visits/running persons
+        {"2", "3:2/1/2/1 10:2/1/4/2"},
+        {"3", "3:1/1/1/1 10:2/1/3/2"},
+        {"4", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto v = view();
+        v->CDispCalender->SetText(QString::fromUtf8(c.mode));
+        ASSERT_TRUE(v->LoadSyukeiCnt());
+        QStringList days;
+        for (int index = 0; index < v->SyukeiCntList->Count(); ++index) {
+            const auto* n = zx::zx_cast<TZLKangoKiroku2SyukeiCnt>(v->SyukeiCntList->Items(index));
+            const int day = QDate(1899, 12, 30).addDays(static_cast<qint64>(n->Date())).day();
+            const QList<const TZXNumber*> numbers =
+                QString::fromUtf8(c.mode) == QLatin1String("1")
+                    ? QList<const TZXNumber*>{n->YoteiCnt, n->CancelCnt, n->JissekiCnt, n->YoteiGaiCnt}
+                    : QList<const TZXNumber*>{n->KaisuCnt, n->JituNinzuCnt, n->RuikeiKaisuCnt, n->RuikeiJituNinzuCnt};
+            QStringList texts;
+            for (const TZXNumber* number : numbers)
+                texts << QString::number(number->Number());
+            days << QString::number(day) + QLatin1Char(':') + texts.join(QLatin1Char('/'));
+        }
+        EXPECT_EQ(days.join(QLatin1Char(' ')), QString::fromUtf8(c.counts));
+        if (QString::fromUtf8(c.mode) == QLatin1String("1")) {
+            ASSERT_NE(v->FindSyukeiCnt(ymd(2024, 5, 10)), nullptr);
+            EXPECT_EQ(v->FindSyukeiCnt(ymd(2024, 5, 4)), nullptr);
+        }
+    }
+}
+
+TEST_P(ListViewTest, AHistoryRepeatsAVisitOncePerTwentyMinutesWhenAsked)
+{
+    // The recipient's 60-minute visits: resource 130 with content class 50 counts three
+    // units, with class 60 one, resource 140 with class 50 one.
+    const struct {
+        int eventID;
+        int kikan;
+        int kind;
+    } visits[] = {{11, kKikan130, 50}, {12, kKikan130, 60}, {13, kKikan140, 50}};
+    int day = 20;
+    for (const auto& visitRow : visits) {
+        auto r = record(visitRow.eventID, ymd(2024, 5, ++day));
+        r->HomonTimeRange->FrTime()->SetTime(QStringLiteral("1000"));
+        r->HomonTimeRange->ToTime()->SetTime(QStringLiteral("1100"));
+        r->KikanID->SetNumber(visitRow.kikan);
+        r->KaigoNaiyoKbn->SetNumber(visitRow.kind);
+        r->AddSanteiKomoku(QStringLiteral("3"));
+        ASSERT_TRUE(save(*r));
+    }
+    TZLKangoKiroku2Rireki history;
+    keyOf(*history.ZXOpenKey(), nursingtest::kRecipient, 0);
+    history.CHomonDateRange->FrDate()->SetDate(ymd(2024, 5, 20));
+    history.COrder->SetText(QStringLiteral("1"));
+    ASSERT_TRUE(history.LoadFromDB());
+    auto listed = [&history] {
+        QStringList ids;
+        for (int index = 0; index < history.Kiroku2RirekiList->Count(); ++index)
+            ids << history.Rireki(index)->ZXOpenKey()->ZXEventID()->Text();
+        return ids.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(listed(), QStringLiteral("11,12,13"));
+    EXPECT_EQ(history.FindRireki(ymd(2024, 5, 7), 11), nullptr);
+    EXPECT_EQ(history.Rireki(0)->SanteiKomokuList->CommaText(), QStringLiteral("3"));
+
+    history.CSanteiCntAdd->SetValue(true);
+    ASSERT_TRUE(history.LoadFromDB());
+    EXPECT_EQ(listed(), QStringLiteral("11,11,11,12,13"));
+    EXPECT_EQ(history.Rireki(2)->SanteiKomokuList->CommaText(), QStringLiteral("3")) << "a copy is the whole record";
+
+    // Newest first, and the first recipient's records of the 3rd and 10th too.
+    history.CSanteiCntAdd->SetValue(false);
+    history.COrder->Clear();
+    history.CHomonDateRange->Clear();
+    ASSERT_TRUE(history.LoadFromDB());
+    EXPECT_EQ(listed(), QStringLiteral("13,12,11,4,2,1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ListViewTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
