@@ -235,6 +235,17 @@ TEST_P(JissekiKakuninhyoTest, AnOfficeWithoutAnEntryForTheQuarterImportsNothing)
     EXPECT_TRUE(set.Codes().kaigoKomorebiSigen.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績 where 事業所ＣＤ = 2")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用者登録情報 where 事業所ＣＤ = 2")), QStringLiteral("0"));
+
+    // Without an office nothing is loaded or imported.
+    TZOJissekiKakuninhyo noOffice;
+    noOffice.CJigyoKbn()->SetText(QStringLiteral("1"));
+    noOffice.CNendo()->SetNumber(2024);
+    noOffice.CSihankiKbn()->SetText(QStringLiteral("1"));
+    EXPECT_FALSE(noOffice.LoadFromDB());
+    int count = -1;
+    EXPECT_FALSE(noOffice.ImportRiyoJisseki(count));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績")), QStringLiteral("1"));
 }
 
 TEST_P(JissekiKakuninhyoTest, AHomeCareInstallationAddsTheUnplannedActualsOfTheOfficesOrganisations)
