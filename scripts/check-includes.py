@@ -33,7 +33,7 @@ FLOORS = [
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common",
-                          "modules/care/common"]),
+                          "modules/care/common", "modules/shortstay/common"]),
     # The care-record lists, printed from the care-record library's records.
     ("care-record lists", ["modules/care/reports"]),
     # The visit-nursing plan library on the nursing records, which the plans module links,
@@ -56,7 +56,8 @@ FLOORS = [
     ("billing documents", ["modules/billing/printing"]),
     # The claim target list, linked into the claim issuance module.
     ("claim target list", ["modules/claims/targets"]),
-    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*", "modules/tasks/*"]),
+    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*", "modules/tasks/*",
+                 "modules/shortstay/*"]),
     ("the host program", ["platform/host"]),
 ]
 
