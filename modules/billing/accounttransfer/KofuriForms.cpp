@@ -2,6 +2,7 @@
 
 #include "modules/billing/accounttransfer/KofuriForms.h"
 
+#include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
 #include "modules/billing/accounttransfer/TransferListReports.h"
 
 #include "modules/billing/transfer/ZUKofuri.h"
@@ -16,9 +17,10 @@ TZXFormEntry KofuriGroupListForm()
     return TZXFormEntry{};
 }
 
-int ShowKofuriMeisaiList(TZUKofuri& /*AKofuri*/, const QString& /*AMode*/)
+int ShowKofuriMeisaiList(TZUKofuri& AKofuri, const QString& AMode)
 {
-    return ui::mrCancel;
+    TfrmZXMain2 list(AKofuri, AMode);
+    return list.showModal();
 }
 
 int ShowKofuriGroupList(TZUKofuriGroupView& /*AView*/, int /*AKofuriGroupNO*/)
