@@ -1,0 +1,421 @@
+#include "modules/billing/accounttransfer/KofuriGroupScreens.h"
+
+#include "modules/billing/engine/BillingRows.h"
+#include "modules/billing/transfer/ZBBank.h"
+#include "modules/billing/transfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
+
+#include "framework/core/ZXClass.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <climits>
+
+TZXModuleRuntime& ZXModuleRuntime();
+
+namespace {
+
+const QString kBasicPage = QStringLiteral("基本設定");
+const QString kKozaPage = QStringLiteral("取引先口座");
+
+// The months of a period as yyyymm, the open end as the widest month.
+std::pair<int, int> months(const TZXDateRange& period)
+{
+    const int from = billing::yyyymm(*period.FrDate());
+    const int to = billing::yyyymm(*period.ToDate());
+    return {from, to == 0 ? INT_MAX : to};
+}
+
+void fillCodes(QComboBox& combo, std::initializer_list<std::pair<const char*, const char*>> items)
+{
+    combo.clear();
+    for (const auto& [code, text] : items)
+        combo.addItem(QString::fromUtf8(text), QLatin1String(code));
+}
+
+void selectCode(QComboBox& combo, const QString& code)
+{
+    combo.setCurrentIndex(combo.findData(code));
+}
+
+QString comboCode(const QComboBox& combo)
+{
+    return combo.currentData().toString();
+}
+
+// A radio group of the codes, laid out in a row of the parent.
+QButtonGroup* radios(QWidget* parent, QHBoxLayout* row, std::initializer_list<std::pair<const char*, const char*>> items)
+{
+    auto* group = new QButtonGroup(parent);
+    int id = 0;
+    for (const auto& [code, text] : items) {
+        auto* button = new QRadioButton(QString::fromUtf8(text), parent);
+        button->setProperty("code", QLatin1String(code));
+        group->addButton(button, id++);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return group;
+}
+
+QString radioCode(const QButtonGroup& group)
+{
+    const QAbstractButton* checked = group.checkedButton();
+    return checked != nullptr ? checked->property("code").toString() : QString();
+}
+
+void checkRadio(QButtonGroup& group, const QString& code)
+{
+    for (QAbstractButton* button : group.buttons())
+        if (button->property("code").toString() == code)
+            button->setChecked(true);
+}
+
+QLabel* note(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #800000;"));
+    return label;
+}
+
+} // namespace
+
+namespace accounttransfer {
+
+std::optional<SettingRefusal> CheckKofuriGroup(const TZUKofuriGroup& AGroup)
+{
+    if (!AGroup.IsKanriKikanOK())
+        return SettingRefusal{QStringLiteral("管理期間外に口座振替データが作成済みです。"), kBasicPage};
+    if (AGroup.KofuriSeikyuGroupList->Count() == 0)
+        return SettingRefusal{QStringLiteral("請求グループを設定してください。"), kBasicPage};
+    if (AGroup.KofuriTorihikiKozaList->Count() == 0)
+        return SettingRefusal{QStringLiteral("取引先口座を設定してください。"), kKozaPage};
+    const TZXDate& start = *AGroup.KanriKikan->FrDate();
+    const TZXDate& end = *AGroup.KanriKikan->ToDate();
+    const bool hasEnd = AGroup.KanriEndKbn->Value() && !end.IsNull();
+    if (!start.IsNull() && hasEnd && billing::yyyymm(end) < billing::yyyymm(start))
+        return SettingRefusal{QStringLiteral("管理開始・終了月の大小関係に誤りがあります。"), kBasicPage};
+    for (int index = 0; index < AGroup.KofuriSeikyuGroupList->Count(); ++index) {
+        const TZUKofuriSeikyuGroup& link = *AGroup.SeikyuGroup(index);
+        const TZXDate& linkEnd = *link.KanriKikan->ToDate();
+        if (billing::yyyymm(*link.KanriKikan->FrDate()) < billing::yyyymm(start))
+            return SettingRefusal{QStringLiteral("管理開始月が請求グループの管理開始月以降に設定されています。"), kBasicPage};
+        if (hasEnd && (linkEnd.IsNull() || billing::yyyymm(linkEnd) > billing::yyyymm(end)))
+            return SettingRefusal{QStringLiteral("管理終了月が請求グループの管理終了月以前に設定されています。"), kBasicPage};
+    }
+    return std::nullopt;
+}
+
+QString CheckKofuriSeikyuGroup(const TZUKofuriSeikyuGroup& ALink, const TZXList& ALinks)
+{
+    const auto [from, to] = months(*ALink.KanriKikan);
+    if (!ALink.KanriKikan->FrDate()->IsNull() && !ALink.KanriKikan->ToDate()->IsNull() && to < from)
+        return QStringLiteral("管理開始・終了月の大小関係に誤りがあります。");
+    for (int index = 0; index < ALinks.Count(); ++index) {
+        const auto* other = zx::zx_cast<TZUKofuriSeikyuGroup>(ALinks.Items(index));
+        if (other == nullptr || other == &ALink || other->SeikyuGroupNO->Number() != ALink.SeikyuGroupNO->Number())
+            continue;
+        const auto [otherFrom, otherTo] = months(*other->KanriKikan);
+        if (from <= otherTo && otherFrom <= to)
+            return QStringLiteral("同一の請求グループが設定された管理期間内に既に登録されています。");
+    }
+    return QString();
+}
+
+} // namespace accounttransfer
+
+// --- the creditor-account dialog --------------------------------------------------------
+
+TfrmTorihikiKoza::TfrmTorihikiKoza(QWidget* AParent)
+    : ui::Form(AParent)
+    , FBanks(std::make_unique<TZBBankListView>())
+    , FBank(std::make_unique<TZBBank>())
+{
+    setWindowTitle(QStringLiteral("取引先口座の設定"));
+    FBanks->LoadFromDB();
+    auto* layout = new QVBoxLayout(this);
+    auto* nameRow = new QFormLayout;
+    edtTorihikiKozaName = new QLineEdit(this);
+    nameRow->addRow(QStringLiteral("取引先口座名"), edtTorihikiKozaName);
+    layout->addLayout(nameRow);
+    pcKoza = new QTabWidget(this);
+    layout->addWidget(pcKoza);
+
+    // 口座情報
+    auto* accountPage = new QWidget(pcKoza);
+    auto* accountLayout = new QVBoxLayout(accountPage);
+    auto* kindRow = new QHBoxLayout;
+    kindRow->addWidget(new QLabel(QStringLiteral("口座区分"), accountPage));
+    rgKozaKbn = radios(accountPage, kindRow, {{"1", "銀行"}, {"2", "郵便局"}});
+    accountLayout->addLayout(kindRow);
+
+    pnlGinko = new QWidget(accountPage);
+    auto* bank = new QFormLayout(pnlGinko);
+    lblGinko = new QPushButton(QStringLiteral("金融機関名"), pnlGinko);
+    lblGinko->setFlat(true);
+    cboGinko = new QComboBox(pnlGinko);
+    cboGinko->addItem(QString(), QString());
+    for (int index = 0; index < FBanks->BankList->Count(); ++index) {
+        const auto* each = zx::zx_cast<TZBBank>(FBanks->BankList->Items(index));
+        cboGinko->addItem(each->BankCD->Text() + QLatin1Char(' ') + each->BankName->Text(), each->BankCD->Text());
+    }
+    bank->addRow(lblGinko, cboGinko);
+    cboSiten = new QComboBox(pnlGinko);
+    bank->addRow(QStringLiteral("支店名"), cboSiten);
+    cboYokinSyumoku = new QComboBox(pnlGinko);
+    fillCodes(*cboYokinSyumoku, {{"1", "普通"}, {"2", "当座"}, {"9", "その他"}});
+    lblYokinSyumoku = new QLabel(QStringLiteral("預金項目"), pnlGinko);
+    bank->addRow(lblYokinSyumoku, cboYokinSyumoku);
+    edtKozaNum = new QLineEdit(pnlGinko);
+    bank->addRow(QStringLiteral("口座番号"), edtKozaNum);
+    edtItakusyaCD = new QLineEdit(pnlGinko);
+    bank->addRow(QStringLiteral("委託者コード"), edtItakusyaCD);
+    edtItakusyaName = new QLineEdit(pnlGinko);
+    bank->addRow(QStringLiteral("委託者名"), edtItakusyaName);
+    bank->addRow(note(pnlGinko, QStringLiteral("《口座振替処理時の注意事項》\n"
+                                               "カタカナの小文字「ｧｨｩｪｫｬｭｮｯ」は使用できません。\n"
+                                               "例）「ｲﾀｸｼｬ」の場合 ⇒ 「ｲﾀｸｼﾔ」としてください\n"
+                                               "小文字のあるデータを使用する場合は大文字を使用してください。")));
+    accountLayout->addWidget(pnlGinko);
+
+    pnlYubinkyoku = new QWidget(accountPage);
+    auto* post = new QFormLayout(pnlYubinkyoku);
+    edtKigou = new QLineEdit(pnlYubinkyoku);
+    post->addRow(QStringLiteral("通帳記号"), edtKigou);
+    edtYucyoKozaNum = new QLineEdit(pnlYubinkyoku);
+    post->addRow(QStringLiteral("口座番号"), edtYucyoKozaNum);
+    edtJigyonusiNum = new QLineEdit(pnlYubinkyoku);
+    post->addRow(QStringLiteral("事業主番号"), edtJigyonusiNum);
+    edtJigyonusiName = new QLineEdit(pnlYubinkyoku);
+    post->addRow(QStringLiteral("事業主名"), edtJigyonusiName);
+    auto* again = new QHBoxLayout;
+    rgSaiFurikae = radios(pnlYubinkyoku, again, {{"1", "行わない"}, {"2", "行う"}});
+    post->addRow(QStringLiteral("再振替（※2）"), again);
+    edtToriatukaiTenName = new QLineEdit(pnlYubinkyoku);
+    post->addRow(QStringLiteral("取扱店（局）名"), edtToriatukaiTenName);
+    cboYucyoYokinSyumoku = new QComboBox(pnlYubinkyoku);
+    fillCodes(*cboYucyoYokinSyumoku, {{"", ""}, {"1", "通常貯金"}, {"2", "振替口座"}});
+    post->addRow(QStringLiteral("口座種目（※1）"), cboYucyoYokinSyumoku);
+    edtJCCode = new QLineEdit(pnlYubinkyoku);
+    post->addRow(QStringLiteral("JCコード（※3）"), edtJCCode);
+    post->addRow(note(pnlYubinkyoku,
+                      QStringLiteral("※1　全銀ﾌｫｰﾏｯﾄ（ゆうちょ銀行ｲﾝﾀｰﾈｯﾄ伝送形式）の場合のみ設定が必要です\n"
+                                     "※全銀ﾌｫｰﾏｯﾄ（ゆうちょ銀行ｲﾝﾀｰﾈｯﾄ伝送形式）の場合は委託者ｺｰﾄﾞの10桁、それ以外は8桁を設定してください\n"
+                                     "※2  郵便局標準フォーマット２の場合のみ有効です\n"
+                                     "※全銀ﾌｫｰﾏｯﾄ（ゆうちょ銀行ｲﾝﾀｰﾈｯﾄ伝送形式）で通常貯金の場合は最後の「1」を除いた7桁を設定してください\n"
+                                     "※3  ｲﾝﾀｰﾈｯﾄ伝送ゆうちょ形式の場合のみ有効です")));
+    accountLayout->addWidget(pnlYubinkyoku);
+    lblKofuriJyokyo = note(accountPage, QStringLiteral("※口座振替で媒体出力済のため口座情報は変更できません。"));
+    accountLayout->addWidget(lblKofuriJyokyo);
+    accountLayout->addStretch();
+    pcKoza->addTab(accountPage, QStringLiteral("口座情報"));
+
+    // 口座振替データ作成情報
+    auto* outputPage = new QWidget(pcKoza);
+    auto* output = new QFormLayout(outputPage);
+    cboSakuseiKbn = new QComboBox(outputPage);
+    for (const char* code : {"1", "3", "4", "6", "2", "5", "9"})
+        cboSakuseiKbn->addItem(GetSakuseiKbnFullName(QLatin1String(code)), QLatin1String(code));
+    output->addRow(QStringLiteral("出力形式"), cboSakuseiKbn);
+    edtFileName = new QLineEdit(outputPage);
+    output->addRow(QStringLiteral("ファイル名"), edtFileName);
+    auto* use = new QHBoxLayout;
+    rgSiyoKbn = radios(outputPage, use, {{"1", "無効"}, {"2", "有効"}});
+    output->addRow(QStringLiteral("使用区分"), use);
+    auto* eof = new QHBoxLayout;
+    rgEOFFuka = radios(outputPage, eof, {{"1", "付加しない"}, {"2", "付加する"}});
+    eof->insertWidget(eof->count() - 1, new QLabel(QStringLiteral("（EOF）"), outputPage));
+    output->addRow(QStringLiteral("ﾌｧｲﾙ終端ﾚｺｰﾄﾞ"), eof);
+    cboOutPutTani = new QComboBox(outputPage);
+    fillCodes(*cboOutPutTani, {{"1", "同一利用者で集約する"}, {"2", "同一口座で集約する"}, {"3", "集約しない"}});
+    output->addRow(QStringLiteral("明細集約方法"), cboOutPutTani);
+    cboKokyakuNumSetKbn = new QComboBox(outputPage);
+    fillCodes(*cboKokyakuNumSetKbn, {{"1", "利用者情報の顧客番号"}, {"2", "利用者ＩＤ（表示用）"}, {"3", "利用者ＩＤ（内部用）"}});
+    output->addRow(QStringLiteral("顧客番号設定内容"), cboKokyakuNumSetKbn);
+    cboOutPutMeisaiOrder = new QComboBox(outputPage);
+    fillCodes(*cboOutPutMeisaiOrder,
+              {{"1", "①利用者ｶﾅ ②利用者ID ③引落金額（降順）"}, {"2", "①顧客番号 ②利用者ｶﾅ ③利用者ID ④引落金額（降順）"}});
+    output->addRow(QStringLiteral("明細並び順"), cboOutPutMeisaiOrder);
+    btnCustom = new QPushButton(QStringLiteral("ｶｽﾀﾏｲｽﾞ設定"), outputPage);
+    output->addRow(QString(), btnCustom);
+    pcKoza->addTab(outputPage, QStringLiteral("口座振替データ作成情報"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+
+    connect(cboGinko, &QComboBox::currentIndexChanged, this, [this] { cboGinkoZXChange(); });
+    connect(rgKozaKbn, &QButtonGroup::idClicked, this, [this] { rgKozaKbnZXChange(); });
+    connect(cboSakuseiKbn, &QComboBox::currentIndexChanged, this, [this] { cboSakuseiKbnZXChange(); });
+    connect(lblGinko, &QPushButton::clicked, this, [this] { lblGinkoClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+TfrmTorihikiKoza::~TfrmTorihikiKoza() = default;
+
+QString TfrmTorihikiKoza::KozaKbn() const
+{
+    return radioCode(*rgKozaKbn);
+}
+
+void TfrmTorihikiKoza::Open(TZUKofuriTorihikiKoza& AKoza)
+{
+    FKoza = &AKoza;
+    edtTorihikiKozaName->setText(AKoza.KozaName->Text());
+    checkRadio(*rgKozaKbn, AKoza.KozaKbn->Text().isEmpty() ? QStringLiteral("1") : AKoza.KozaKbn->Text());
+    {
+        const QSignalBlocker blocker(cboGinko);
+        selectCode(*cboGinko, AKoza.BankCD->Text());
+    }
+    cboGinkoZXChange();
+    selectCode(*cboSiten, AKoza.SitenCD->Text());
+    selectCode(*cboYokinSyumoku, AKoza.YokinSyumoku->Text());
+    edtKozaNum->setText(AKoza.KozaNO->Text());
+    edtItakusyaCD->setText(AKoza.ItakusyaCD->Text());
+    edtItakusyaName->setText(AKoza.ItakusyaName->Text());
+    edtKigou->setText(AKoza.TucyoKigo->Text());
+    edtYucyoKozaNum->setText(AKoza.YucyoKozaNO->Text());
+    edtJigyonusiNum->setText(AKoza.JigyonusiNO->Text());
+    edtJigyonusiName->setText(AKoza.JigyonusiName->Text());
+    checkRadio(*rgSaiFurikae, AKoza.YucyoSaiFurikae->Text());
+    edtToriatukaiTenName->setText(AKoza.ToriatukaiTenName->Text());
+    selectCode(*cboYucyoYokinSyumoku, AKoza.YucyoYokinSyumoku->Text());
+    edtJCCode->setText(AKoza.JCCode->Text());
+    selectCode(*cboSakuseiKbn, AKoza.SakuseiKbn->Text());
+    edtFileName->setText(AKoza.FileName->Text());
+    checkRadio(*rgSiyoKbn, AKoza.SiyoKbn->Text());
+    checkRadio(*rgEOFFuka, AKoza.EOFFuka->Text());
+    selectCode(*cboOutPutTani, AKoza.OutPutTani->Text());
+    selectCode(*cboKokyakuNumSetKbn, QString::number(AKoza.KokyakuNumSetKbn->Number()));
+    selectCode(*cboOutPutMeisaiOrder, QString::number(AKoza.OutPutMeisaiOrder->Number()));
+    rgKozaKbnZXChange();
+    LockAccount();
+    cboSakuseiKbnZXChange();
+}
+
+void TfrmTorihikiKoza::LockAccount()
+{
+    const bool editable = KofuriJyokyo < QLatin1String(accounttransfer::progress::MediaWritten);
+    for (QWidget* control : std::initializer_list<QWidget*>{lblGinko, cboGinko, cboSiten, cboYokinSyumoku, edtKozaNum,
+                                                            edtItakusyaCD, edtItakusyaName, edtKigou, edtYucyoKozaNum,
+                                                            edtJigyonusiNum, edtJigyonusiName})
+        control->setEnabled(editable);
+    for (QAbstractButton* button : rgKozaKbn->buttons())
+        button->setEnabled(editable);
+    lblKofuriJyokyo->setVisible(!editable);
+}
+
+void TfrmTorihikiKoza::cboGinkoZXChange()
+{
+    const QString code = comboCode(*cboGinko);
+    const bool yucho = code == accounttransfer::japanPostBankCode();
+    FBank->BankCD->SetText(code);
+    cboSiten->clear();
+    cboSiten->addItem(QString(), QString());
+    if (!code.isEmpty() && FBank->LoadFromDB())
+        for (int index = 0; index < FBank->SitenList->Count(); ++index) {
+            const auto* branch = zx::zx_cast<TZBSiten>(FBank->SitenList->Items(index));
+            // Japan Post Bank's branches are known by their codes.
+            cboSiten->addItem(yucho ? branch->SitenCD->Text() : branch->SitenCD->Text() + QLatin1Char(' ') + branch->SitenName->Text(),
+                              branch->SitenCD->Text());
+        }
+    lblYokinSyumoku->setVisible(!yucho);
+    cboYokinSyumoku->setVisible(!yucho);
+}
+
+void TfrmTorihikiKoza::rgKozaKbnZXChange()
+{
+    pnlGinko->setVisible(KozaKbn() == QLatin1String("1"));
+    pnlYubinkyoku->setVisible(KozaKbn() == QLatin1String("2"));
+}
+
+void TfrmTorihikiKoza::cboSakuseiKbnZXChange()
+{
+    btnCustom->setVisible(comboCode(*cboSakuseiKbn) == QLatin1String(accounttransfer::format::UserCustom));
+}
+
+void TfrmTorihikiKoza::lblGinkoClick()
+{
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(QStringLiteral("ZB320"))) {
+        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+        return;
+    }
+    loader.AddParamString(comboCode(*cboGinko));
+    loader.ShowForm(0, 0, nullptr);
+    loader.UnloadModule();
+    FBanks->LoadFromDB();
+}
+
+bool TfrmTorihikiKoza::ZXFormSetCheck()
+{
+    if (KofuriJyokyo == QLatin1String(accounttransfer::progress::TakenIn)
+        && !ZXR().MQuestion(QStringLiteral("この口座は口座振替でﾃﾞｰﾀ作成済です。\r\n口座情報を変更しますか？")))
+        return false;
+    if (comboCode(*cboSakuseiKbn) == QLatin1String(accounttransfer::format::ZenginYucho)) {
+        if (KozaKbn() != QLatin1String("2")) {
+            ZXR().MWarning(QStringLiteral("選択された出力形式では郵便局を指定してください"));
+            pcKoza->setCurrentIndex(0);
+            rgKozaKbn->buttons().front()->setFocus();
+            return false;
+        }
+        if (comboCode(*cboYucyoYokinSyumoku).isEmpty()) {
+            ZXR().MWarning(QStringLiteral("選択された出力形式では口座種目の設定は必須です"));
+            pcKoza->setCurrentIndex(0);
+            cboYucyoYokinSyumoku->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmTorihikiKoza::btnOKClick()
+{
+    if (FKoza == nullptr || !ZXFormSetCheck())
+        return;
+    TZUKofuriTorihikiKoza& koza = *FKoza;
+    koza.KozaName->SetText(edtTorihikiKozaName->text());
+    koza.KozaKbn->SetText(KozaKbn());
+    koza.BankCD->SetText(comboCode(*cboGinko));
+    koza.SitenCD->SetText(comboCode(*cboSiten));
+    koza.YokinSyumoku->SetText(comboCode(*cboYokinSyumoku));
+    koza.KozaNO->SetText(edtKozaNum->text());
+    koza.ItakusyaCD->SetText(edtItakusyaCD->text());
+    koza.ItakusyaName->SetText(edtItakusyaName->text());
+    koza.TucyoKigo->SetText(edtKigou->text());
+    koza.YucyoKozaNO->SetText(edtYucyoKozaNum->text());
+    koza.JigyonusiNO->SetText(edtJigyonusiNum->text());
+    koza.JigyonusiName->SetText(edtJigyonusiName->text());
+    koza.YucyoSaiFurikae->SetText(radioCode(*rgSaiFurikae));
+    koza.ToriatukaiTenName->SetText(edtToriatukaiTenName->text());
+    koza.YucyoYokinSyumoku->SetText(comboCode(*cboYucyoYokinSyumoku));
+    koza.JCCode->SetText(edtJCCode->text());
+    koza.SakuseiKbn->SetText(comboCode(*cboSakuseiKbn));
+    koza.FileName->SetText(edtFileName->text());
+    koza.SiyoKbn->SetText(radioCode(*rgSiyoKbn));
+    koza.EOFFuka->SetText(radioCode(*rgEOFFuka));
+    koza.OutPutTani->SetText(comboCode(*cboOutPutTani));
+    koza.KokyakuNumSetKbn->SetNumber(comboCode(*cboKokyakuNumSetKbn).toInt());
+    koza.OutPutMeisaiOrder->SetNumber(comboCode(*cboOutPutMeisaiOrder).toInt());
+    setModalResult(ui::mrOk);
+}
