@@ -437,7 +437,7 @@ bool TZXModuleRuntime::TessivaneApRun(TFuncParam* AFuncParam)
     FModule->LoadModuleList();
     const QMetaObject* formClass = nullptr;
     TZXDataClass dataClass;
-    GetFormClass(0, &formClass, &dataClass);
+    GetFormClass(StartForm ? StartForm() : 0, &formClass, &dataClass);
     FApplication->SetFormClass(formClass, dataClass);
     FApplication->Run();
     ReleaseHostWindow();

@@ -113,6 +113,11 @@ public:
     // once the module runs against the host's context, before the main form is
     // made; false (after telling the user why) ends the start with false.
     std::function<bool()> StartCheck;
+    // Installed by a module that chooses its start screen: asked by TessivaneApRun
+    // after the start check and the module list, it gives the form number to show
+    // (after telling the user why when it is not the main form). Without it the
+    // main form (0) is shown.
+    std::function<int()> StartForm;
 
     // Makes the context the module's (and the framework's current one). The exports
     // do this on entry; module code that runs outside an export call sets it here.

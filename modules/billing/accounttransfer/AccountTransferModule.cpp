@@ -1,19 +1,35 @@
 // The account-transfer module: the transfer workflow screen (form 0) over the month's
 // runs of a transfer group, and the transfer-group list (form 1). The module starts
-// only where a billing group is registered.
+// only where a billing group is registered, and opens on the transfer-group list while
+// no transfer group is registered.
 
 #include "modules/billing/accounttransfer/KofuriForms.h"
 #include "modules/billing/accounttransfer/ZXMain1.h"
 
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/transfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
 
+#include "framework/core/ZXRoutine.h"
 #include "framework/host/ZXModuleEntry.h"
 
 TESSIVANE_MODULE(ZXForm<TfrmZXMain1, TZUKofuriView>(), accounttransfer::KofuriGroupListForm())
 
 namespace {
 
-[[maybe_unused]] const bool startCheckInstalled = (ZXModuleRuntime().StartCheck = fSeikyuGroupRegistered, true);
+// The workflow screen needs a transfer group; without one the group list opens, and
+// the person starts the module again once a group is registered.
+int startForm()
+{
+    TZUKofuriGroupView groups;
+    if (groups.ExistsKofuriGroup())
+        return 0;
+    ZXR().MInformation(QStringLiteral("口座振替グループが登録されていません") + QStringLiteral("\r\n")
+                       + QStringLiteral("口座振替グループを登録後、再度、本画面を起動してください"));
+    return 1;
+}
+
+[[maybe_unused]] const bool startInstalled = (ZXModuleRuntime().StartCheck = fSeikyuGroupRegistered,
+                                              ZXModuleRuntime().StartForm = startForm, true);
 
 } // namespace

@@ -276,12 +276,29 @@ bool TransferPayment::RunPass(TZUKofuri& run, bool posting) const
 
 bool TransferPayment::Post(TZUKofuri& run, const TZXDate& paymentMonth)
 {
+    return Post(run, [&paymentMonth](TZUKofuri& loaded) {
+        loaded.T_NyukinSyoriTuki->Assign(&paymentMonth);
+        return true;
+    });
+}
+
+bool TransferPayment::Post(TZUKofuri& run, const std::function<bool(TZUKofuri&)>& chooseMonth)
+{
     if (!LoadPostingLines(run))
         return false;
     if (run.KofuriMeisaiList->Count() == 0) {
         ZXR().MWarning(QStringLiteral("未入金のデータはありません"));
         return false;
     }
+    if (!chooseMonth(run))
+        return false;
+    TZXDate paymentMonth;
+    paymentMonth.Assign(run.T_NyukinSyoriTuki);
+    return PostLines(run, paymentMonth);
+}
+
+bool TransferPayment::PostLines(TZUKofuri& run, const TZXDate& paymentMonth)
+{
     if (paymentMonth.IsNull() || !CheckMonthsOpen(run, billing::yyyymm(paymentMonth)))
         return false;
     const RunStates before(run);

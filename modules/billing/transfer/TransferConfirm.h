@@ -8,6 +8,8 @@
 
 #include "modules/billing/transfer/ZUKofuri.h"
 
+#include <functional>
+
 class TZUKofuriGroup;
 
 namespace accounttransfer {
@@ -31,6 +33,9 @@ public:
     // One payment per debited line of the billing groups posting from the transfer, in the
     // payment month, dated on the line's debit date; progress "6".
     bool Post(TZUKofuri& run, const TZXDate& paymentMonth);
+    // The same, the month chosen by the person once the run has lines to post:
+    // chooseMonth sets the run's T_NyukinSyoriTuki and answers false to end.
+    bool Post(TZUKofuri& run, const std::function<bool(TZUKofuri&)>& chooseMonth);
     // Deletes the payments this run posted; progress "5".
     bool Undo(TZUKofuri& run);
 
@@ -44,6 +49,8 @@ private:
     bool UndoLine(const TZUKofuri& run, const TZUKofuriMeisai& line) const;
     // Every kept line in one transaction, then the run's progress and payment month.
     bool RunPass(TZUKofuri& run, bool posting) const;
+    // The loaded lines posted in the month.
+    bool PostLines(TZUKofuri& run, const TZXDate& paymentMonth);
 
     const TZUKofuriGroup& m_group;
 };

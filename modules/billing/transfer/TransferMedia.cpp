@@ -288,6 +288,11 @@ QString TransferMediaOutput::RememberedFolder() const
     return m_settings.value(kSettingsSection, kFolderKey);
 }
 
+void TransferMediaOutput::RememberFolder(const QString& folder)
+{
+    m_settings.setValue(kSettingsSection, kFolderKey, folder);
+}
+
 bool TransferMediaOutput::Output(TZUKofuri& run, bool togetuFunoTorikomiOK, const MediaOutputSettings& settings)
 {
     if (togetuFunoTorikomiOK && !CheckOtherKozaTransferred(run))

@@ -63,6 +63,8 @@ public:
 
     // The folder of the last output; empty before the first.
     QString RememberedFolder() const;
+    // Keeps the folder to be offered at the next output.
+    void RememberFolder(const QString& folder);
 
     // Writes the run's media file: the double-debit check where the group takes failed
     // debits of the month in again, the overwrite question, the rows numbered and saved
