@@ -2,6 +2,7 @@
 
 #include "modules/billing/accounttransfer/KofuriForms.h"
 
+#include "modules/billing/accounttransfer/KofuriGroupScreens.h"
 #include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
 #include "modules/billing/accounttransfer/TransferListReports.h"
 
@@ -23,9 +24,11 @@ int ShowKofuriMeisaiList(TZUKofuri& AKofuri, const QString& AMode)
     return list.showModal();
 }
 
-int ShowKofuriGroupList(TZUKofuriGroupView& /*AView*/, int /*AKofuriGroupNO*/)
+int ShowKofuriGroupList(TZUKofuriGroupView& AView, int AKofuriGroupNO)
 {
-    return ui::mrCancel;
+    TfrmZXMain7 list(AView);
+    list.SelectGroup(AKofuriGroupNO);
+    return list.showModal();
 }
 
 int ShowKofuriInfo(TZUKofuriInfo& /*AInfo*/, int /*AMonth*/)

@@ -1,6 +1,7 @@
 #include "modules/billing/accounttransfer/KofuriGroupScreens.h"
 
 #include "modules/billing/engine/BillingRows.h"
+#include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
@@ -10,7 +11,13 @@
 #include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 
+#include "platform/rtl/DateTime.h"
+
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -418,4 +425,488 @@ void TfrmTorihikiKoza::btnOKClick()
     koza.KokyakuNumSetKbn->SetNumber(comboCode(*cboKokyakuNumSetKbn).toInt());
     koza.OutPutMeisaiOrder->SetNumber(comboCode(*cboOutPutMeisaiOrder).toInt());
     setModalResult(ui::mrOk);
+}
+
+// --- months on screen -------------------------------------------------------------------
+
+namespace {
+
+QDateEdit* monthEdit(QWidget* parent)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(QStringLiteral("yyyy/MM"));
+    edit->setCalendarPopup(true);
+    edit->setDate(QDate::currentDate());
+    return edit;
+}
+
+void showMonth(QDateEdit& edit, const TZXDate& month)
+{
+    if (!month.IsNull())
+        edit.setDate(rtl::toQDate(month.Date()));
+}
+
+void takeMonth(const QDateEdit& edit, TZXDate& month)
+{
+    const QDate date = edit.date();
+    month.SetAsYYYYMM(date.year() * 100 + date.month());
+    month.SetIsNull(false);
+}
+
+// "令和2年3月～令和3年3月": the period's months in era form, the end when set.
+QString periodText(const TZXDateRange& period)
+{
+    QString text = period.FrDate()->IsNull() ? QString() : period.FrDate()->WarekiMonthString();
+    text += QStringLiteral("～");
+    if (!period.ToDate()->IsNull())
+        text += period.ToDate()->WarekiMonthString();
+    return text;
+}
+
+QTableWidget* grid(QWidget* parent, const QStringList& titles, const QList<int>& widths)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
+    table->setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    return table;
+}
+
+void setRow(QTableWidget& table, int row, const QStringList& texts)
+{
+    for (int column = 0; column < texts.size(); ++column)
+        table.setItem(row, column, new QTableWidgetItem(texts[column]));
+}
+
+QString seikyuGroupName(const TZUSeikyuKanriGroupListView& groups, int number)
+{
+    const TZUSeikyuKanriGroup* group = groups.FindSeikyuGroup(number);
+    return group != nullptr ? group->SeikyuGroupName->Text() : QString();
+}
+
+} // namespace
+
+// --- the billing-group link -------------------------------------------------------------
+
+TfrmSeikyuGroup::TfrmSeikyuGroup(QWidget* AParent)
+    : ui::Form(AParent), FSeikyuGroups(std::make_unique<TZUSeikyuKanriGroupListView>())
+{
+    setWindowTitle(QStringLiteral("請求グループの設定"));
+    FSeikyuGroups->LoadFromDB();
+    auto* form = new QFormLayout(this);
+    cboSeikyuGroup = new QComboBox(this);
+    for (int index = 0; index < FSeikyuGroups->SeikyuGroupList->Count(); ++index) {
+        const TZUSeikyuKanriGroup* group = FSeikyuGroups->Group(index);
+        cboSeikyuGroup->addItem(group->SeikyuGroupName->Text(), group->SeikyuGroupNO->Number());
+    }
+    form->addRow(QStringLiteral("請求グループ"), cboSeikyuGroup);
+    cboKanriFrDate = monthEdit(this);
+    form->addRow(QStringLiteral("管理開始月"), cboKanriFrDate);
+    chkKanriEndKbn = new QCheckBox(QStringLiteral("管理終了月を設定"), this);
+    cboKanriToDate = monthEdit(this);
+    auto* end = new QHBoxLayout;
+    end->addWidget(chkKanriEndKbn);
+    end->addWidget(cboKanriToDate);
+    form->addRow(end);
+    auto* buttons = new QHBoxLayout;
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    form->addRow(buttons);
+    connect(chkKanriEndKbn, &QCheckBox::toggled, cboKanriToDate, &QWidget::setEnabled);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+TfrmSeikyuGroup::~TfrmSeikyuGroup() = default;
+
+void TfrmSeikyuGroup::Open(TZUKofuriSeikyuGroup& ALink, const TZXList& ALinks)
+{
+    FLink = &ALink;
+    FLinks = &ALinks;
+    cboSeikyuGroup->setCurrentIndex(cboSeikyuGroup->findData(ALink.SeikyuGroupNO->Number()));
+    showMonth(*cboKanriFrDate, *ALink.KanriKikan->FrDate());
+    const bool hasEnd = !ALink.KanriKikan->ToDate()->IsNull();
+    chkKanriEndKbn->setChecked(hasEnd);
+    showMonth(*cboKanriToDate, *ALink.KanriKikan->ToDate());
+    cboKanriToDate->setEnabled(hasEnd);
+}
+
+void TfrmSeikyuGroup::btnOKClick()
+{
+    if (FLink == nullptr)
+        return;
+    // The check runs on what the dialog shows; the link takes it only when it passes.
+    TZUKofuriSeikyuGroup edited;
+    edited.Assign(FLink);
+    edited.SeikyuGroupNO->SetNumber(cboSeikyuGroup->currentData().toInt());
+    takeMonth(*cboKanriFrDate, *edited.KanriKikan->FrDate());
+    if (chkKanriEndKbn->isChecked())
+        takeMonth(*cboKanriToDate, *edited.KanriKikan->ToDate());
+    else
+        edited.KanriKikan->ToDate()->Clear();
+    edited.KanriEndKbn->SetValue(chkKanriEndKbn->isChecked());
+    // The link itself stands in the list as the row being edited.
+    std::unique_ptr<TZXList> others = TZXList::CreateZXList(nullptr, TZXDataClass());
+    for (int index = 0; index < FLinks->Count(); ++index)
+        if (FLinks->Items(index) != FLink)
+            others->AddRef(FLinks->Items(index));
+    const QString refusal = accounttransfer::CheckKofuriSeikyuGroup(edited, *others);
+    if (!refusal.isEmpty()) {
+        ZXR().MWarning(refusal);
+        return;
+    }
+    FLink->Assign(&edited);
+    setModalResult(ui::mrOk);
+}
+
+// --- the group settings -----------------------------------------------------------------
+
+TfrmZXMain8::TfrmZXMain8(TZUKofuriGroup& AGroup, bool ASecondPage, QWidget* AParent)
+    : ui::Form(AParent)
+    , FGroup(AGroup)
+    , FSeikyuGroups(std::make_unique<TZUSeikyuKanriGroupListView>())
+    , FBanks(std::make_unique<TZBBankListView>())
+{
+    setWindowTitle(QStringLiteral("口座振替グループの設定"));
+    resize(980, 560);
+    FSeikyuGroups->LoadFromDB();
+    FBanks->LoadFromDB();
+    FBanks->LoadSitenAll();
+    auto* layout = new QVBoxLayout(this);
+    auto* nameRow = new QFormLayout;
+    edtKofuriGroupName = new QLineEdit(this);
+    nameRow->addRow(QStringLiteral("口座振替グループ名"), edtKofuriGroupName);
+    layout->addLayout(nameRow);
+    pcGroup = new QTabWidget(this);
+    layout->addWidget(pcGroup, 1);
+
+    auto* basic = new QWidget(pcGroup);
+    auto* basicLayout = new QVBoxLayout(basic);
+    auto* months = new QHBoxLayout;
+    months->addWidget(new QLabel(QStringLiteral("管理開始月"), basic));
+    cboKanriFrDate = monthEdit(basic);
+    months->addWidget(cboKanriFrDate);
+    chkKanriEndKbn = new QCheckBox(QStringLiteral("管理終了月を設定"), basic);
+    months->addWidget(chkKanriEndKbn);
+    cboKanriToDate = monthEdit(basic);
+    months->addWidget(cboKanriToDate);
+    months->addStretch();
+    basicLayout->addLayout(months);
+    chkIsKeiyakuKozaDupOK = new QCheckBox(QStringLiteral("契約口座の重複登録を許可する"), basic);
+    chkIsTogetuFunoTorikomiOK = new QCheckBox(QStringLiteral("当月不能分の取込を許可する"), basic);
+    basicLayout->addWidget(chkIsKeiyakuKozaDupOK);
+    basicLayout->addWidget(chkIsTogetuFunoTorikomiOK);
+    basicLayout->addWidget(new QLabel(QStringLiteral("請求グループ"), basic));
+    sdgSeikyuGroupList = grid(basic, {QStringLiteral("No."), QStringLiteral("請求グループ"), QStringLiteral("管理期間")}, {30, 600, 210});
+    basicLayout->addWidget(sdgSeikyuGroupList, 1);
+    auto* linkButtons = new QHBoxLayout;
+    btnSeikyuGroupAdd = new QPushButton(QStringLiteral("追加"), basic);
+    btnSeikyuGroupEdit = new QPushButton(QStringLiteral("変更"), basic);
+    btnSeikyuGroupDelete = new QPushButton(QStringLiteral("削除"), basic);
+    for (QPushButton* button : {btnSeikyuGroupAdd, btnSeikyuGroupEdit, btnSeikyuGroupDelete})
+        linkButtons->addWidget(button);
+    linkButtons->addStretch();
+    basicLayout->addLayout(linkButtons);
+    pcGroup->addTab(basic, QStringLiteral("基本設定"));
+
+    auto* accounts = new QWidget(pcGroup);
+    auto* accountLayout = new QVBoxLayout(accounts);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(new QLabel(QStringLiteral("使用区分"), accounts));
+    cboSiyoKbn = new QComboBox(accounts);
+    fillCodes(*cboSiyoKbn, {{"1", "すべて"}, {"2", "有効な口座"}});
+    filter->addWidget(cboSiyoKbn);
+    filter->addStretch();
+    accountLayout->addLayout(filter);
+    sdgTorihikiKozaList = grid(accounts,
+                               {QString(), QStringLiteral("取引先口座名"), QStringLiteral("口座\n区分"), QStringLiteral("銀行名"),
+                                QStringLiteral("支店名"), QStringLiteral("口座番号"),
+                                QStringLiteral("委託者ｺｰﾄﾞ/事業主番号\n委託者名/事業主名"), QStringLiteral("出力形式"),
+                                QStringLiteral("使用\n区分")},
+                               {30, 150, 60, 130, 130, 130, 200, 80, 50});
+    accountLayout->addWidget(sdgTorihikiKozaList, 1);
+    auto* kozaButtons = new QHBoxLayout;
+    btnKozaAdd = new QPushButton(QStringLiteral("追加"), accounts);
+    btnKozaEdit = new QPushButton(QStringLiteral("変更"), accounts);
+    btnKozaDelete = new QPushButton(QStringLiteral("削除"), accounts);
+    for (QPushButton* button : {btnKozaAdd, btnKozaEdit, btnKozaDelete})
+        kozaButtons->addWidget(button);
+    kozaButtons->addStretch();
+    accountLayout->addLayout(kozaButtons);
+    pcGroup->addTab(accounts, QStringLiteral("取引先口座"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnSave = new QPushButton(QStringLiteral("登録"), this);
+    btnClose = new QPushButton(QStringLiteral("閉じる"), this);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+
+    edtKofuriGroupName->setText(FGroup.KofuriGroupName->Text());
+    if (FGroup.KanriKikan->FrDate()->IsNull())
+        takeMonth(*cboKanriFrDate, *FGroup.KanriKikan->FrDate());
+    showMonth(*cboKanriFrDate, *FGroup.KanriKikan->FrDate());
+    chkKanriEndKbn->setChecked(FGroup.KanriEndKbn->Value() && !FGroup.KanriKikan->ToDate()->IsNull());
+    showMonth(*cboKanriToDate, *FGroup.KanriKikan->ToDate());
+    chkKanriEndKbnZXChange();
+    chkIsKeiyakuKozaDupOK->setChecked(FGroup.IsKeiyakuKozaDupOK->Value());
+    chkIsTogetuFunoTorikomiOK->setChecked(FGroup.IsTogetuFunoTorikomiOK->Value());
+    pcGroup->setCurrentIndex(ASecondPage ? 1 : 0);
+    FillGrids();
+
+    connect(chkKanriEndKbn, &QCheckBox::toggled, this, [this] { chkKanriEndKbnZXChange(); });
+    connect(cboSiyoKbn, &QComboBox::currentIndexChanged, this, [this] { FillGrids(); });
+    connect(btnSeikyuGroupAdd, &QPushButton::clicked, this, [this] { EditSeikyuGroup(true); });
+    connect(btnSeikyuGroupEdit, &QPushButton::clicked, this, [this] { EditSeikyuGroup(false); });
+    connect(btnSeikyuGroupDelete, &QPushButton::clicked, this, [this] {
+        const int row = sdgSeikyuGroupList->currentRow();
+        if (row < 0 || !ZXR().MDelCheck())
+            return;
+        FGroup.KofuriSeikyuGroupList->Delete(row);
+        FillGrids();
+    });
+    connect(btnKozaAdd, &QPushButton::clicked, this, [this] { EditKoza(true); });
+    connect(btnKozaEdit, &QPushButton::clicked, this, [this] { EditKoza(false); });
+    connect(btnKozaDelete, &QPushButton::clicked, this, [this] {
+        TZUKofuriTorihikiKoza* koza = KozaOfRow(sdgTorihikiKozaList->currentRow());
+        if (koza == nullptr || !koza->DeleteCheck() || !ZXR().MDelCheck())
+            return;
+        for (int index = 0; index < FGroup.KofuriTorihikiKozaList->Count(); ++index)
+            if (FGroup.KofuriTorihikiKozaList->Items(index) == koza) {
+                FGroup.KofuriTorihikiKozaList->Delete(index);
+                break;
+            }
+        FillGrids();
+    });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+TfrmZXMain8::~TfrmZXMain8() = default;
+
+TZUKofuriTorihikiKoza* TfrmZXMain8::KozaOfRow(int ARow) const
+{
+    return ARow >= 0 && ARow < static_cast<int>(FKozaRows.size()) ? FKozaRows[ARow] : nullptr;
+}
+
+void TfrmZXMain8::chkKanriEndKbnZXChange()
+{
+    cboKanriToDate->setEnabled(chkKanriEndKbn->isChecked());
+}
+
+void TfrmZXMain8::FillGrids()
+{
+    const TZXList& links = *FGroup.KofuriSeikyuGroupList;
+    sdgSeikyuGroupList->setRowCount(links.Count());
+    for (int row = 0; row < links.Count(); ++row) {
+        const TZUKofuriSeikyuGroup& link = *FGroup.SeikyuGroup(row);
+        setRow(*sdgSeikyuGroupList, row,
+               {QString::number(row + 1), seikyuGroupName(*FSeikyuGroups, link.SeikyuGroupNO->Number()),
+                periodText(*link.KanriKikan)});
+    }
+    FKozaRows.clear();
+    const bool inUseOnly = comboCode(*cboSiyoKbn) == QLatin1String("2");
+    for (int index = 0; index < FGroup.KofuriTorihikiKozaList->Count(); ++index) {
+        TZUKofuriTorihikiKoza* koza = FGroup.TorihikiKoza(index);
+        if (!inUseOnly || koza->SiyoKbn->Text() == QLatin1String("2"))
+            FKozaRows.push_back(koza);
+    }
+    sdgTorihikiKozaList->setRowCount(static_cast<int>(FKozaRows.size()));
+    for (int row = 0; row < static_cast<int>(FKozaRows.size()); ++row) {
+        const TZUKofuriTorihikiKoza& koza = *FKozaRows[row];
+        const bool bank = koza.KozaKbn->Text() == QLatin1String("1");
+        const bool yucho = koza.BankCD->Text() == accounttransfer::japanPostBankCode();
+        const TZBBank* found = FBanks->FindBank(koza.BankCD->Text());
+        const TZBSiten* branch = FBanks->FindSiten(koza.BankCD->Text(), koza.SitenCD->Text());
+        QString number;
+        if (bank) {
+            const QString& kind = koza.YokinSyumoku->Text();
+            const QString mark = yucho                           ? QString()
+                                 : kind == QLatin1String("1") ? QStringLiteral("（普通）")
+                                 : kind == QLatin1String("2") ? QStringLiteral("（当座）")
+                                 : kind == QLatin1String("9") ? QStringLiteral("（その他）")
+                                                              : QString();
+            number = mark + koza.KozaNO->Text();
+        } else {
+            const QString& kind = koza.YucyoYokinSyumoku->Text();
+            const QString mark = kind == QLatin1String("1")   ? QStringLiteral("（通常貯金）")
+                                 : kind == QLatin1String("2") ? QStringLiteral("（振替口座）")
+                                                              : QString();
+            number = mark + (mark.isEmpty() ? QString() : QStringLiteral("\n")) + koza.TucyoKigo->Text() + QStringLiteral(" - ")
+                     + koza.YucyoKozaNO->Text();
+        }
+        setRow(*sdgTorihikiKozaList, row,
+               {QString::number(row + 1), koza.KozaName->Text(),
+                bank ? QStringLiteral("銀行") : QStringLiteral("郵便局"),
+                bank ? koza.BankCD->Text() + QStringLiteral("\n") + (found ? found->BankName->Text() : QString()) : QString(),
+                bank ? koza.SitenCD->Text() + (yucho ? QString() : QStringLiteral("\n") + (branch ? branch->SitenName->Text() : QString()))
+                     : QString(),
+                number,
+                bank ? koza.ItakusyaCD->Text() + QStringLiteral("\n") + koza.ItakusyaName->Text()
+                     : koza.JigyonusiNO->Text() + QStringLiteral("\n") + koza.JigyonusiName->Text(),
+                koza.GetSakuseiKbnName(), koza.SiyoKbn->Text() == QLatin1String("2") ? QStringLiteral("○") : QStringLiteral("×")});
+    }
+    sdgTorihikiKozaList->resizeRowsToContents();
+}
+
+void TfrmZXMain8::EditSeikyuGroup(bool ANew)
+{
+    const int row = sdgSeikyuGroupList->currentRow();
+    if (!ANew && row < 0)
+        return;
+    TZUKofuriSeikyuGroup added;
+    if (ANew) {
+        // A new link starts with the group's months.
+        TakeControls();
+        added.KanriKikan->Assign(FGroup.KanriKikan);
+        added.KanriEndKbn->SetValue(!FGroup.KanriKikan->ToDate()->IsNull());
+    }
+    TfrmSeikyuGroup dialog;
+    dialog.Open(ANew ? added : *FGroup.SeikyuGroup(row), *FGroup.KofuriSeikyuGroupList);
+    if (dialog.showModal() != ui::mrOk)
+        return;
+    if (ANew)
+        zx::zx_cast<TZUKofuriSeikyuGroup>(FGroup.KofuriSeikyuGroupList->ZXAdd())->Assign(&added);
+    FillGrids();
+}
+
+void TfrmZXMain8::EditKoza(bool ANew)
+{
+    TZUKofuriTorihikiKoza* koza = ANew ? nullptr : KozaOfRow(sdgTorihikiKozaList->currentRow());
+    if (!ANew && koza == nullptr)
+        return;
+    // The dialog edits a copy, taken over on OK.
+    TZUKofuriTorihikiKoza edited;
+    if (koza != nullptr)
+        edited.Assign(koza);
+    TfrmTorihikiKoza dialog;
+    dialog.Open(edited);
+    if (dialog.showModal() != ui::mrOk)
+        return;
+    if (koza == nullptr)
+        koza = zx::zx_cast<TZUKofuriTorihikiKoza>(FGroup.KofuriTorihikiKozaList->ZXAdd());
+    koza->Assign(&edited);
+    FillGrids();
+}
+
+void TfrmZXMain8::TakeControls()
+{
+    FGroup.KofuriGroupName->SetText(edtKofuriGroupName->text());
+    takeMonth(*cboKanriFrDate, *FGroup.KanriKikan->FrDate());
+    FGroup.KanriEndKbn->SetValue(chkKanriEndKbn->isChecked());
+    if (chkKanriEndKbn->isChecked())
+        takeMonth(*cboKanriToDate, *FGroup.KanriKikan->ToDate());
+    else
+        FGroup.KanriKikan->ToDate()->Clear();
+    FGroup.IsKeiyakuKozaDupOK->SetValue(chkIsKeiyakuKozaDupOK->isChecked());
+    FGroup.IsTogetuFunoTorikomiOK->SetValue(chkIsTogetuFunoTorikomiOK->isChecked());
+}
+
+void TfrmZXMain8::btnSaveClick()
+{
+    TakeControls();
+    if (const auto refusal = accounttransfer::CheckKofuriGroup(FGroup)) {
+        ZXR().MWarning(refusal->Message);
+        pcGroup->setCurrentIndex(refusal->Page == QLatin1String("取引先口座") ? 1 : 0);
+        return;
+    }
+    if (!ZXR().MQuestion(btnSave->text() + QStringLiteral("しますか？")))
+        return;
+    if (!billing::inTransaction([this] { return FGroup.SaveToDB(); }))
+        return;
+    setModalResult(ui::mrOk);
+}
+
+// --- the group list ---------------------------------------------------------------------
+
+TfrmZXMain7::TfrmZXMain7(TZUKofuriGroupView& AView, QWidget* AParent) : ui::Form(AParent), FView(AView)
+{
+    setWindowTitle(QStringLiteral("口座振替グループ"));
+    resize(700, 420);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("口座振替グループの登録を行います。"), this));
+    sdgKofuriGroupList =
+        grid(this, {QStringLiteral("No."), QStringLiteral("口座振替グループ"), QStringLiteral("管理期間")}, {30, 350, 230});
+    layout->addWidget(sdgKofuriGroupList, 1);
+    auto* buttons = new QHBoxLayout;
+    btnNew = new QPushButton(QStringLiteral("新規"), this);
+    btnEdit = new QPushButton(QStringLiteral("変更"), this);
+    btnDelete = new QPushButton(QStringLiteral("削除"), this);
+    btnClose = new QPushButton(QStringLiteral("閉じる"), this);
+    for (QPushButton* button : {btnNew, btnEdit, btnDelete})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
+    connect(btnEdit, &QPushButton::clicked, this, [this] { btnEditClick(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrOk); });
+    connect(sdgKofuriGroupList, &QTableWidget::cellDoubleClicked, this, [this] { btnEditClick(); });
+    Reload();
+}
+
+void TfrmZXMain7::Reload()
+{
+    FView.KofuriGroupList->Clear();
+    FView.LoadFromDB();
+    sdgKofuriGroupList->setRowCount(FView.KofuriGroupList->Count());
+    for (int row = 0; row < FView.KofuriGroupList->Count(); ++row) {
+        const TZUKofuriGroup& group = *FView.KofuriGroup(row);
+        setRow(*sdgKofuriGroupList, row,
+               {QString::number(row + 1), group.KofuriGroupName->Text(), periodText(*group.KanriKikan)});
+    }
+}
+
+void TfrmZXMain7::SelectGroup(int AKofuriGroupNO)
+{
+    for (int row = 0; row < FView.KofuriGroupList->Count(); ++row)
+        if (FView.KofuriGroup(row)->KofuriGroupNO->Number() == AKofuriGroupNO)
+            sdgKofuriGroupList->setCurrentCell(row, 1);
+}
+
+void TfrmZXMain7::btnNewClick()
+{
+    TZUKofuriGroup group;
+    TfrmZXMain8 settings(group);
+    if (settings.showModal() == ui::mrOk)
+        Reload();
+}
+
+void TfrmZXMain7::btnEditClick()
+{
+    const int row = sdgKofuriGroupList->currentRow();
+    if (row < 0 || row >= FView.KofuriGroupList->Count())
+        return;
+    TZUKofuriGroup group;
+    group.KofuriGroupNO->SetNumber(FView.KofuriGroup(row)->KofuriGroupNO->Number());
+    if (!group.LoadFromDB())
+        return;
+    const int number = group.KofuriGroupNO->Number();
+    TfrmZXMain8 settings(group);
+    if (settings.showModal() == ui::mrOk) {
+        Reload();
+        SelectGroup(number);
+    }
+}
+
+void TfrmZXMain7::btnDeleteClick()
+{
+    const int row = sdgKofuriGroupList->currentRow();
+    if (row < 0 || row >= FView.KofuriGroupList->Count())
+        return;
+    TZUKofuriGroup group;
+    group.KofuriGroupNO->SetNumber(FView.KofuriGroup(row)->KofuriGroupNO->Number());
+    if (!group.LoadFromDB() || !group.DeleteCheck() || !ZXR().MDelCheck())
+        return;
+    if (billing::inTransaction([&] { return group.DeleteDB(); }))
+        Reload();
 }

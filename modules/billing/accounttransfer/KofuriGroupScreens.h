@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -107,4 +108,104 @@ private:
     TZUKofuriTorihikiKoza* FKoza = nullptr;
     std::unique_ptr<TZBBankListView> FBanks;
     std::unique_ptr<TZBBank> FBank;
+};
+
+class QCheckBox;
+class QDateEdit;
+class QTableWidget;
+class TZUKofuriGroupView;
+class TZUSeikyuKanriGroupListView;
+
+// 請求グループの設定: one billing-group link of a group.
+class TfrmSeikyuGroup : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmSeikyuGroup(QWidget* AParent = nullptr);
+    ~TfrmSeikyuGroup() override;
+
+    // Shows the link; ALinks is the group's list the overlap check reads.
+    void Open(TZUKofuriSeikyuGroup& ALink, const TZXList& ALinks);
+
+    QComboBox* cboSeikyuGroup = nullptr;
+    QDateEdit* cboKanriFrDate = nullptr;
+    QCheckBox* chkKanriEndKbn = nullptr;
+    QDateEdit* cboKanriToDate = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    void btnOKClick();
+
+private:
+    TZUKofuriSeikyuGroup* FLink = nullptr;
+    const TZXList* FLinks = nullptr;
+    std::unique_ptr<TZUSeikyuKanriGroupListView> FSeikyuGroups;
+};
+
+// The settings of one transfer group: its name and months, its billing-group links and
+// its creditor accounts, saved together.
+class TfrmZXMain8 : public ui::Form {
+    Q_OBJECT
+public:
+    // The group (loaded by the caller, or new); ASecondPage opens on the accounts.
+    explicit TfrmZXMain8(TZUKofuriGroup& AGroup, bool ASecondPage = false, QWidget* AParent = nullptr);
+    ~TfrmZXMain8() override;
+
+    QLineEdit* edtKofuriGroupName = nullptr;
+    QTabWidget* pcGroup = nullptr;
+    QDateEdit* cboKanriFrDate = nullptr;
+    QCheckBox* chkKanriEndKbn = nullptr;
+    QDateEdit* cboKanriToDate = nullptr;
+    QCheckBox* chkIsKeiyakuKozaDupOK = nullptr;
+    QCheckBox* chkIsTogetuFunoTorikomiOK = nullptr;
+    QTableWidget* sdgSeikyuGroupList = nullptr;
+    QPushButton* btnSeikyuGroupAdd = nullptr;
+    QPushButton* btnSeikyuGroupEdit = nullptr;
+    QPushButton* btnSeikyuGroupDelete = nullptr;
+    QTableWidget* sdgTorihikiKozaList = nullptr;
+    QComboBox* cboSiyoKbn = nullptr;
+    QPushButton* btnKozaAdd = nullptr;
+    QPushButton* btnKozaEdit = nullptr;
+    QPushButton* btnKozaDelete = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    // The account of a row of the account grid (through the use filter).
+    TZUKofuriTorihikiKoza* KozaOfRow(int ARow) const;
+    void chkKanriEndKbnZXChange();
+    // Takes the controls, checks (told, with the page shown) and saves the group.
+    void btnSaveClick();
+    void FillGrids();
+
+private:
+    void EditSeikyuGroup(bool ANew);
+    void EditKoza(bool ANew);
+    void TakeControls();
+
+    TZUKofuriGroup& FGroup;
+    std::unique_ptr<TZUSeikyuKanriGroupListView> FSeikyuGroups;
+    std::unique_ptr<TZBBankListView> FBanks;
+    std::vector<TZUKofuriTorihikiKoza*> FKozaRows;
+};
+
+// 口座振替グループの登録を行います。: the transfer groups, each opened in its settings.
+class TfrmZXMain7 : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmZXMain7(TZUKofuriGroupView& AView, QWidget* AParent = nullptr);
+
+    QTableWidget* sdgKofuriGroupList = nullptr;
+    QPushButton* btnNew = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    // Selects the group of the number; nothing when it is not listed.
+    void SelectGroup(int AKofuriGroupNO);
+    void Reload();
+    void btnNewClick();
+    void btnEditClick();
+    void btnDeleteClick();
+
+private:
+    TZUKofuriGroupView& FView;
 };

@@ -8,6 +8,7 @@
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
 #include "platform/testing/QtPrinters.h"
+#include "platform/ui/ScriptedModalService.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QCheckBox>
+#include <QDateEdit>
 
 #include <gtest/gtest.h>
 
@@ -230,5 +234,81 @@ TEST_P(KofuriGroupScreenTest, TheCreditorAccountDialogRefusesWhatItsOutputFormat
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriGroupScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+class KofuriGroupSettingsTest : public KofuriGroupScreenTest {};
+
+TEST_P(KofuriGroupSettingsTest, TheSettingsRefuseALinkBeforeTheGroupAndSaveWhenItFits)
+{
+    auto edited = group();
+    TfrmZXMain8 settings(*edited);
+    settings.show();
+    EXPECT_EQ(settings.edtKofuriGroupName->text(), QStringLiteral("口座振替"));
+    ASSERT_EQ(settings.sdgSeikyuGroupList->rowCount(), 1);
+    EXPECT_EQ(settings.sdgSeikyuGroupList->item(0, 1)->text(), QStringLiteral("本館"));
+    EXPECT_EQ(settings.sdgSeikyuGroupList->item(0, 2)->text(), QStringLiteral("平成31年4月～"));
+    ASSERT_EQ(settings.sdgTorihikiKozaList->rowCount(), 1);
+    EXPECT_EQ(settings.sdgTorihikiKozaList->item(0, 5)->text(), QStringLiteral("（普通）7654321"));
+    // The account is not in use: the in-use filter hides it, and it is saved all the same.
+    settings.cboSiyoKbn->setCurrentIndex(settings.cboSiyoKbn->findData(QStringLiteral("2")));
+    EXPECT_EQ(settings.sdgTorihikiKozaList->rowCount(), 0);
+
+    // The group starts after its only link.
+    settings.cboKanriFrDate->setDate(QDate(2019, 5, 1));
+    settings.pcGroup->setCurrentIndex(1);
+    settings.btnSave->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("管理開始月が請求グループの管理開始月以降に設定されています。"));
+    EXPECT_EQ(settings.pcGroup->currentIndex(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select 管理開始月 from RYOKIN.M口座振替グループ")), QStringLiteral("201904"));
+
+    settings.cboKanriFrDate->setDate(QDate(2019, 4, 1));
+    settings.edtKofuriGroupName->setText(QStringLiteral("本館口座振替"));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    settings.btnSave->click();
+    EXPECT_EQ(settings.modalResult(), ui::mrOk);
+    EXPECT_EQ(scalar(QStringLiteral("select 口座振替グループ名 from RYOKIN.M口座振替グループ")), QStringLiteral("本館口座振替"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替取引先口座")), QStringLiteral("1"));
+}
+
+TEST_P(KofuriGroupSettingsTest, AnOpenLinkAddedToAGroupWithAnEndIsRefusedOnSave)
+{
+    auto edited = group();
+    TfrmZXMain8 settings(*edited);
+    settings.show();
+    settings.chkKanriEndKbn->setChecked(true);
+    settings.cboKanriToDate->setDate(QDate(2020, 12, 1));
+    settings.btnSave->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("管理終了月が請求グループの管理終了月以前に設定されています。"));
+    EXPECT_EQ(scalar(QStringLiteral("select nvl(to_char(管理終了月), '-') from RYOKIN.M口座振替グループ")), QStringLiteral("-"));
+}
+
+TEST_P(KofuriGroupSettingsTest, TheGroupListOpensAGroupInItsSettings)
+{
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService installed(modal);
+    TZUKofuriGroupView view;
+    TfrmZXMain7 list(view);
+    list.show();
+    ASSERT_EQ(list.sdgKofuriGroupList->rowCount(), 1);
+    EXPECT_EQ(list.sdgKofuriGroupList->item(0, 1)->text(), QStringLiteral("口座振替"));
+    list.SelectGroup(kTransferGroup);
+    modal.queueAction([&](ui::Form& form) {
+        auto& settings = dynamic_cast<TfrmZXMain8&>(form);
+        settings.edtKofuriGroupName->setText(QStringLiteral("別名"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        settings.btnSave->click();
+    });
+    list.btnEdit->click();
+    EXPECT_EQ(list.sdgKofuriGroupList->item(0, 1)->text(), QStringLiteral("別名"));
+    // A group whose accounts are contracted stays.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    list.btnDelete->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替グループ")), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KofuriGroupSettingsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
