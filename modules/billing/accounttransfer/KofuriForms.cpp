@@ -3,6 +3,7 @@
 #include "modules/billing/accounttransfer/KofuriForms.h"
 
 #include "modules/billing/accounttransfer/KofuriGroupScreens.h"
+#include "modules/billing/accounttransfer/KofuriInfoScreens.h"
 #include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
 #include "modules/billing/accounttransfer/TransferListReports.h"
 
@@ -31,9 +32,10 @@ int ShowKofuriGroupList(TZUKofuriGroupView& AView, int AKofuriGroupNO)
     return list.showModal();
 }
 
-int ShowKofuriInfo(TZUKofuriInfo& /*AInfo*/, int /*AMonth*/)
+int ShowKofuriInfo(TZUKofuriInfo& AInfo, int AMonth)
 {
-    return ui::mrCancel;
+    TfrmZXMain6 list(AInfo, AMonth);
+    return list.showModal();
 }
 
 void PreviewTransferList(TZXPrinter& APrinter, TZUKofuri& AKofuri, TransferList AList)
