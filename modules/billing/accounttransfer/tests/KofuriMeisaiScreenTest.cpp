@@ -372,3 +372,35 @@ TEST_P(KofuriMeisaiScreenTest, TheDialogOpensFromTheListAndItsSavedNewCodeIsKept
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriMeisaiScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+TEST_P(KofuriMeisaiScreenTest, InvoicesOfTickedLinesGoToTheBatchIssueModule)
+{
+    host.context().clModuleFiles = QStringList{QStringLiteral(CHARGEBATCHPRINT_MODULE)};
+    auto list = openList();
+    list->SetChecked(rowOf(*list, QStringLiteral("1")), true);
+    QString shown;
+    bool receiptsEnabled = true;
+    bool invoicesEnabled = false;
+    modal.queueAction([&](ui::Form& batch) {
+        // A copy of its own: the text lies in the module file, unloaded afterwards.
+        shown = batch.objectName();
+        shown.detach();
+        invoicesEnabled = batch.findChild<QPushButton*>(QStringLiteral("btnSeikyusyo"))->isEnabled();
+        receiptsEnabled = batch.findChild<QPushButton*>(QStringLiteral("btnRyosyusyo"))->isEnabled();
+        batch.setModalResult(ui::mrCancel);
+    });
+    list->btnSeikyusyoHakko->click();
+    EXPECT_EQ(shown, QStringLiteral("frmBatchPrint"));
+    EXPECT_TRUE(invoicesEnabled);
+    EXPECT_FALSE(receiptsEnabled) << "opened for invoices (kind 1) only";
+
+    // Without the module file nothing is shown.
+    host.context().clModuleFiles.clear();
+    modal.clear();
+    list->btnSeikyusyoHakko->click();
+    EXPECT_TRUE(modal.shownForms().empty());
+}
+
+} // namespace
