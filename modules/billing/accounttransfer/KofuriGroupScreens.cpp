@@ -273,6 +273,7 @@ TfrmTorihikiKoza::TfrmTorihikiKoza(QWidget* AParent)
     connect(rgKozaKbn, &QButtonGroup::idClicked, this, [this] { rgKozaKbnZXChange(); });
     connect(cboSakuseiKbn, &QComboBox::currentIndexChanged, this, [this] { cboSakuseiKbnZXChange(); });
     connect(lblGinko, &QPushButton::clicked, this, [this] { lblGinkoClick(); });
+    connect(btnCustom, &QPushButton::clicked, this, [this] { btnCustomClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
 }
@@ -358,6 +359,22 @@ void TfrmTorihikiKoza::rgKozaKbnZXChange()
 void TfrmTorihikiKoza::cboSakuseiKbnZXChange()
 {
     btnCustom->setVisible(comboCode(*cboSakuseiKbn) == QLatin1String(accounttransfer::format::UserCustom));
+}
+
+void TfrmTorihikiKoza::btnCustomClick()
+{
+    if (FKoza == nullptr)
+        return;
+    TZUKofuriTorihikiKoza copy;
+    copy.Assign(FKoza);
+    TfrmUserCustomList custom(copy);
+    if (custom.showModal() != ui::mrOk)
+        return;
+    FKoza->UserCustomList->AssignList(copy.UserCustomList);
+    FKoza->CustomOutPutKbn->Assign(copy.CustomOutPutKbn);
+    FKoza->TemplatePath->Assign(copy.TemplatePath);
+    FKoza->ExcelStartCol->Assign(copy.ExcelStartCol);
+    FKoza->ExcelStartRow->Assign(copy.ExcelStartRow);
 }
 
 void TfrmTorihikiKoza::lblGinkoClick()
@@ -909,4 +926,142 @@ void TfrmZXMain7::btnDeleteClick()
         return;
     if (billing::inTransaction([&] { return group.DeleteDB(); }))
         Reload();
+}
+
+// --- the user-customised output -------------------------------------------------------
+
+TfrmUserCustomSet::TfrmUserCustomSet(TZUUserCustom& AItem, QWidget* AParent) : ui::Form(AParent), FItem(AItem)
+{
+    setWindowTitle(QStringLiteral("項目の設定"));
+    auto* form = new QFormLayout(this);
+    cboCustomKomokuKey = new QComboBox(this);
+    for (const QString& key : accounttransfer::customKomokuKeys()) {
+        TZUUserCustom named;
+        named.CustomKomokuKey->SetText(key);
+        cboCustomKomokuKey->addItem(key == QLatin1String("DAMMY") ? QStringLiteral("(固定値)") : named.GetCustomKomokuKeyName(),
+                                    key);
+    }
+    form->addRow(QStringLiteral("項目タイプ"), cboCustomKomokuKey);
+    edtFixedInfo = new QLineEdit(this);
+    form->addRow(QStringLiteral("値"), edtFixedInfo);
+    edtCustomKomokuName = new QLineEdit(this);
+    form->addRow(QStringLiteral("項目名"), edtCustomKomokuName);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    form->addRow(buttons);
+
+    selectCode(*cboCustomKomokuKey, AItem.CustomKomokuKey->Text());
+    edtFixedInfo->setText(AItem.FixedInfo->Text());
+    edtCustomKomokuName->setText(AItem.CustomKomokuName->Text());
+    FixedInfoRule();
+    connect(cboCustomKomokuKey, &QComboBox::activated, this, [this] { cboCustomKomokuKeyZXChange(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        FItem.CustomKomokuKey->SetText(comboCode(*cboCustomKomokuKey));
+        // Only the dummy item carries a value of its own.
+        FItem.FixedInfo->SetText(edtFixedInfo->isEnabled() ? edtFixedInfo->text() : QString());
+        FItem.CustomKomokuName->SetText(edtCustomKomokuName->text());
+        setModalResult(ui::mrOk);
+    });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+void TfrmUserCustomSet::cboCustomKomokuKeyZXChange()
+{
+    edtCustomKomokuName->setText(cboCustomKomokuKey->currentText());
+    FixedInfoRule();
+}
+
+void TfrmUserCustomSet::FixedInfoRule()
+{
+    edtFixedInfo->setEnabled(comboCode(*cboCustomKomokuKey) == QLatin1String("DAMMY"));
+}
+
+TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AParent) : ui::Form(AParent), FKoza(AKoza)
+{
+    setWindowTitle(QStringLiteral("ユーザーカスタマイズの設定"));
+    resize(680, 460);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    edtTemplatePath = new QLineEdit(this);
+    form->addRow(QStringLiteral("Excelファイル"), edtTemplatePath);
+    edtExcelStartRow = new QLineEdit(this);
+    edtExcelStartRow->setPlaceholderText(QStringLiteral("(入力例)  5"));
+    form->addRow(QStringLiteral("開始セル(行)"), edtExcelStartRow);
+    edtExcelStartCol = new QLineEdit(this);
+    edtExcelStartCol->setPlaceholderText(QStringLiteral("(入力例)  A列の場合 → 1"));
+    form->addRow(QStringLiteral("開始セル(列)"), edtExcelStartCol);
+    cboCustomOutPutKbn = new QComboBox(this);
+    fillCodes(*cboCustomOutPutKbn, {{"1", "CSV"}, {"2", "Excel"}});
+    form->addRow(QStringLiteral("出力形式"), cboCustomOutPutKbn);
+    layout->addLayout(form);
+    sdgUserCustomList = grid(this, {QString(), QStringLiteral("項目名"), QStringLiteral("値")}, {30, 250, 300});
+    layout->addWidget(sdgUserCustomList, 1);
+    auto* buttons = new QHBoxLayout;
+    btnAdd = new QPushButton(QStringLiteral("追加"), this);
+    btnEdit = new QPushButton(QStringLiteral("変更"), this);
+    btnDelete = new QPushButton(QStringLiteral("削除"), this);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    for (QPushButton* button : {btnAdd, btnEdit, btnDelete})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+
+    edtTemplatePath->setText(AKoza.TemplatePath->Text());
+    edtExcelStartRow->setText(AKoza.ExcelStartRow->IsNull() ? QString() : AKoza.ExcelStartRow->Text());
+    edtExcelStartCol->setText(AKoza.ExcelStartCol->IsNull() ? QString() : AKoza.ExcelStartCol->Text());
+    selectCode(*cboCustomOutPutKbn, AKoza.CustomOutPutKbn->Text());
+    FillGrid();
+    connect(btnAdd, &QPushButton::clicked, this, [this] { EditItem(true); });
+    connect(btnEdit, &QPushButton::clicked, this, [this] { EditItem(false); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] {
+        const int row = sdgUserCustomList->currentRow();
+        if (row < 0 || !ZXR().MDelCheck())
+            return;
+        FKoza.UserCustomList->Delete(row);
+        FillGrid();
+    });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        FKoza.TemplatePath->SetText(edtTemplatePath->text());
+        FKoza.ExcelStartRow->SetValueText(edtExcelStartRow->text().trimmed());
+        FKoza.ExcelStartCol->SetValueText(edtExcelStartCol->text().trimmed());
+        FKoza.CustomOutPutKbn->SetText(comboCode(*cboCustomOutPutKbn));
+        setModalResult(ui::mrOk);
+    });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+void TfrmUserCustomList::FillGrid()
+{
+    const TZXList& items = *FKoza.UserCustomList;
+    sdgUserCustomList->setRowCount(items.Count());
+    for (int row = 0; row < items.Count(); ++row) {
+        const auto* item = zx::zx_cast<TZUUserCustom>(items.Items(row));
+        const QString value = item->CustomKomokuKey->Text() == QLatin1String("DAMMY")
+                                  ? item->FixedInfo->Text() + QStringLiteral(" （固定）")
+                                  : QStringLiteral("【") + item->GetCustomKomokuKeyName() + QStringLiteral("】");
+        setRow(*sdgUserCustomList, row, {QString::number(row + 1), item->CustomKomokuName->Text(), value});
+    }
+}
+
+void TfrmUserCustomList::EditItem(bool ANew)
+{
+    const int row = sdgUserCustomList->currentRow();
+    if (!ANew && row < 0)
+        return;
+    TZUUserCustom edited;
+    if (!ANew)
+        edited.Assign(zx::zx_cast<TZUUserCustom>(FKoza.UserCustomList->Items(row)));
+    TfrmUserCustomSet dialog(edited);
+    if (dialog.showModal() != ui::mrOk)
+        return;
+    TObject* target = ANew ? FKoza.UserCustomList->ZXAdd() : FKoza.UserCustomList->Items(row);
+    zx::zx_cast<TZUUserCustom>(target)->Assign(&edited);
+    FillGrid();
 }

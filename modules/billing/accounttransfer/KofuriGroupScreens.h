@@ -95,6 +95,8 @@ public:
     void cboGinkoZXChange();
     void rgKozaKbnZXChange();
     void cboSakuseiKbnZXChange();
+    // The customised output edited on a copy of the account, taken over on OK.
+    void btnCustomClick();
     // The master of banks, which this system does not carry: told, nothing changes.
     void lblGinkoClick();
     // The save checks (told, with the page and control shown); true when it may be kept.
@@ -208,4 +210,53 @@ public:
 
 private:
     TZUKofuriGroupView& FView;
+};
+
+class TZUUserCustom;
+
+// 項目の設定: one item of the user-customised output.
+class TfrmUserCustomSet : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmUserCustomSet(TZUUserCustom& AItem, QWidget* AParent = nullptr);
+
+    QComboBox* cboCustomKomokuKey = nullptr;
+    QLineEdit* edtFixedInfo = nullptr;
+    QLineEdit* edtCustomKomokuName = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    // The key chosen by the person: the item's name follows it.
+    void cboCustomKomokuKeyZXChange();
+
+private:
+    void FixedInfoRule();
+
+    TZUUserCustom& FItem;
+};
+
+// ユーザーカスタマイズの設定: the customised output of a creditor account (a copy, taken
+// over by the caller on OK).
+class TfrmUserCustomList : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AParent = nullptr);
+
+    QLineEdit* edtTemplatePath = nullptr;
+    QLineEdit* edtExcelStartRow = nullptr;
+    QLineEdit* edtExcelStartCol = nullptr;
+    QComboBox* cboCustomOutPutKbn = nullptr;
+    QTableWidget* sdgUserCustomList = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    void FillGrid();
+
+private:
+    void EditItem(bool ANew);
+
+    TZUKofuriTorihikiKoza& FKoza;
 };

@@ -312,3 +312,69 @@ TEST_P(KofuriGroupSettingsTest, TheGroupListOpensAGroupInItsSettings)
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriGroupSettingsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+class UserCustomScreenTest : public KofuriGroupScreenTest {};
+
+TEST_P(UserCustomScreenTest, AnItemTakesItsKeysNameAndAValueOnlyAsTheDummy)
+{
+    TZUUserCustom item;
+    item.CustomKomokuKey->SetText(QStringLiteral("SIMEI"));
+    TfrmUserCustomSet dialog(item);
+    dialog.show();
+    EXPECT_EQ(dialog.cboCustomKomokuKey->count(), 28);
+    EXPECT_EQ(dialog.cboCustomKomokuKey->itemText(27), QStringLiteral("(固定値)"));
+    EXPECT_FALSE(dialog.edtFixedInfo->isEnabled());
+    const struct {
+        const char* key;
+        const char* name;
+        bool fixed;
+    } cases[] = {{"KOKYAKUBANGO", "顧客番号", false}, {"DAMMY", "(固定値)", true}, {"FURIKAEBI", "振替日", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        dialog.cboCustomKomokuKey->setCurrentIndex(dialog.cboCustomKomokuKey->findData(QLatin1String(c.key)));
+        dialog.cboCustomKomokuKeyZXChange();
+        EXPECT_EQ(dialog.edtCustomKomokuName->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(dialog.edtFixedInfo->isEnabled(), c.fixed);
+    }
+}
+
+TEST_P(UserCustomScreenTest, TheCustomSettingsAreEditedOnACopyAndTakenOverOnOK)
+{
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService installed(modal);
+    auto edited = group();
+    TZUKofuriTorihikiKoza& koza = *edited->TorihikiKoza(0);
+    TfrmTorihikiKoza dialog;
+    dialog.Open(koza);
+    dialog.show();
+    dialog.cboSakuseiKbn->setCurrentIndex(dialog.cboSakuseiKbn->findData(QStringLiteral("9")));
+    modal.queueAction([&](ui::Form& form) {
+        auto& custom = dynamic_cast<TfrmUserCustomList&>(form);
+        modal.queueAction([](ui::Form& item) {
+            auto& set = dynamic_cast<TfrmUserCustomSet&>(item);
+            set.cboCustomKomokuKey->setCurrentIndex(set.cboCustomKomokuKey->findData(QStringLiteral("DAMMY")));
+            set.cboCustomKomokuKeyZXChange();
+            set.edtFixedInfo->setText(QStringLiteral("KOFURI"));
+            set.btnOK->click();
+        });
+        custom.btnAdd->click();
+        EXPECT_EQ(custom.sdgUserCustomList->item(0, 2)->text(), QStringLiteral("KOFURI （固定）"));
+        custom.edtExcelStartRow->setText(QStringLiteral("5"));
+        custom.edtExcelStartCol->setText(QStringLiteral("1"));
+        custom.cboCustomOutPutKbn->setCurrentIndex(custom.cboCustomOutPutKbn->findData(QStringLiteral("2")));
+        // Nothing reaches the account before OK.
+        EXPECT_EQ(koza.UserCustomList->Count(), 0);
+        custom.btnOK->click();
+    });
+    dialog.btnCustom->click();
+    ASSERT_EQ(koza.UserCustomList->Count(), 1);
+    EXPECT_EQ(zx::zx_cast<TZUUserCustom>(koza.UserCustomList->Items(0))->FixedInfo->Text(), QStringLiteral("KOFURI"));
+    EXPECT_EQ(koza.ExcelStartRow->Number(), 5);
+    EXPECT_EQ(koza.CustomOutPutKbn->Text(), QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UserCustomScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
