@@ -297,6 +297,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     };
     lblTukiKotei->OnClick = [this](TZXLabel&) { lblTukiKoteiClick(); };
     connect(sdgSeikyuGroupKoza, &QTableWidget::currentCellChanged, this, [this] { RefreshSteps(); });
+    // The row's own button: the run's lines, their results to adjust once results are set.
+    connect(sdgSeikyuGroupKoza, &QTableWidget::cellDoubleClicked, this, [this] { sdgSeikyuGroupKozaZXBtnClick(); });
     lblTorikomi->OnClick = [this](TZXLabel&) { lblTorikomiClick(); };
     lblTorikomiSelect->OnClick = [this](TZXLabel&) { lblTorikomiSelectClick(); };
     lblTorikomiTorikesi->OnClick = [this](TZXLabel&) { lblTorikomiTorikesiClick(); };
@@ -408,6 +410,17 @@ void TfrmZXMain1::ZXFormSetInitialize()
     FBankList->LoadSitenAll();
     if (FSettings == nullptr)
         FSettings = std::make_unique<os::IniFile>(os::systemSettingsPath());
+    // The group whose billing group serves the organisation the screen was opened for, in
+    // the fixed month (else this month); else the first the month lists.
+    int office = 0;
+    int resource = 0;
+    if (billingdesk::FindOfficeOfKey(static_cast<TZXBasic*>(view)->ZXOpenKey(), office, resource)) {
+        const rtl::TDateTime fixed = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+        const QDate month = rtl::toQDate(fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()));
+        QString number;
+        if (FindKofuriGroupNOBySigen(month.year() * 100 + month.month(), office, resource, number) && !number.trimmed().isEmpty())
+            view->CKofuriGroupNO->SetNumberText(number.trimmed());
+    }
     // The workstation's group in the integrated system, else the first the month lists.
     if (billingdesk::IsSystemKind()) {
         const QString remembered = ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultKofuriGroup"), view->CKofuriGroupNO->Text());
@@ -879,6 +892,20 @@ void TfrmZXMain1::lblSyosaiInfoClick(const QString& AMode)
     CommonTail();
 }
 
+void TfrmZXMain1::sdgSeikyuGroupKozaZXBtnClick()
+{
+    const TZUKofuri* selected = Selected();
+    if (selected == nullptr)
+        return;
+    std::unique_ptr<TZUKofuri> run = LoadSelectedCopy();
+    if (run == nullptr)
+        return;
+    ShowKofuriMeisaiList(*run, selected->KofuriSincyokuJyokyo->Text() >= QLatin1String(progress::ResultsSet) ? QStringLiteral("2")
+                                                                                                             : QStringLiteral("1"));
+    Reload();
+    slmSeikyuTaisyoTuki->ZXLoadFromClass();
+}
+
 void TfrmZXMain1::btnKeiyakuKozaSetClick()
 {
     const TZUKofuri* selected = RequireSelected();
@@ -904,9 +931,8 @@ void TfrmZXMain1::lblKofuriDataItiranClick(TZXLabel& ASender)
     if (&ASender == lblHikiotosisakiGokeiItiran) {
         PreviewTransferList(Printer(), *run, TransferList::BankTotals);
     } else {
-        const bool result = &ASender == lblKofuriDataKekkaItiran;
-        Printer().RepKbn = result ? 1 : 0;
-        PreviewTransferList(Printer(), *run, result ? TransferList::Result : TransferList::Data);
+        // The list sets the printer's variant (data or result list) before its preview.
+        PreviewTransferList(Printer(), *run, &ASender == lblKofuriDataKekkaItiran ? TransferList::Result : TransferList::Data);
     }
     setEnabled(true);
 }
@@ -933,7 +959,9 @@ void TfrmZXMain1::imgSeikyusyoClick(bool AReceipts)
     loader.AddParamString(AReceipts ? QStringLiteral("010") : QString());
     loader.AddParamString(QString::number(invoiceMonth));
     loader.AddParamString(groupNO);
-    loader.ShowForm(0, smNoLoad, static_cast<TZXBasic*>(View())->ZXOpenKey());
+    // Show mode 1: the desk takes the month and the billing group from the strings.
+    loader.GetShowParam()->ShowMode = smNoLoad;
+    loader.ShowForm(0, 0, static_cast<TZXBasic*>(View())->ZXOpenKey());
     loader.UnloadModule();
     CommonTail();
     slmSeikyuTaisyoTuki->ZXLoadFromClass();

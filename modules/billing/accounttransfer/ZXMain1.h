@@ -123,6 +123,8 @@ public:
     void lblNyukinSyoriClick(bool AUndo);
     // AMode "1" to look at the lines, "2" to check and adjust their results.
     void lblSyosaiInfoClick(const QString& AMode);
+    // The row's button (a double click): the run's lines, to adjust from results on.
+    void sdgSeikyuGroupKozaZXBtnClick();
     void btnKeiyakuKozaSetClick();
     void lblKofuriDataItiranClick(TZXLabel& ASender);
     void imgSeikyusyoClick(bool AReceipts);

@@ -139,6 +139,8 @@ TfrmZXMain4::TfrmZXMain4(QWidget* AParent) : ui::Form(AParent), FBank(std::make_
     captioned(QStringLiteral("金融機関名"), cboGinko);
     captioned(QStringLiteral("支店名"), cboSiten);
     captioned(QStringLiteral("請求グループ"), cboSeikyuGroup);
+    for (QWidget* wide : std::initializer_list<QWidget*>{edtKana, edtRiyosyaID, cboGinko, cboSiten, cboSeikyuGroup})
+        wide->setMinimumWidth(110);
     filters->addStretch(1);
     layout->addLayout(filters);
     layout->addWidget(lblTaisyoGaiSet);

@@ -33,20 +33,30 @@ std::optional<QString> UserOfficeCodes()
     return user->RangeJigyosyoList()->Strings().join(QLatin1Char(','));
 }
 
+bool FindOfficeOfKey(const TZXOpenKey* AKey, int& AJigyosyoCD, int& ASigenCD)
+{
+    db::Query* query = billing::query();
+    if (AKey == nullptr || query == nullptr || AKey->ZXKikanID()->IsNull())
+        return false;
+    bool found = false;
+    billing::Statement(QStringLiteral("select 事業所ＣＤ, 社会資源ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = :K"))
+        .number(QStringLiteral("K"), *AKey->ZXKikanID())
+        .eachRow(*query, [&] {
+            found = true;
+            AJigyosyoCD = static_cast<int>(query->field(QStringLiteral("事業所ＣＤ")).asInteger());
+            ASigenCD = static_cast<int>(query->field(QStringLiteral("社会資源ＣＤ")).asInteger());
+        });
+    return found;
+}
+
 void FindStartGroup(const TZUSeikyuKanriGroupListView& AList, const TZXOpenKey* AKey, rtl::TDateTime ADate,
                     TZXNumber& AGroupNO)
 {
     AGroupNO.Clear();
-    db::Query* query = billing::query();
-    if (AKey != nullptr && query != nullptr && !AKey->ZXKikanID()->IsNull()) {
-        int office = 0;
-        int resource = 0;
-        billing::Statement(QStringLiteral("select 事業所ＣＤ, 社会資源ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = :K"))
-            .number(QStringLiteral("K"), *AKey->ZXKikanID())
-            .eachRow(*query, [&] {
-                office = static_cast<int>(query->field(QStringLiteral("事業所ＣＤ")).asInteger());
-                resource = static_cast<int>(query->field(QStringLiteral("社会資源ＣＤ")).asInteger());
-            });
+    int office = 0;
+    int resource = 0;
+    if (AKey != nullptr && !AKey->ZXKikanID()->IsNull()) {
+        FindOfficeOfKey(AKey, office, resource);
         if (const TZUSeikyuKanriGroup* group = AList.FindSeikyuGroupBySigen(office, resource, ADate))
             AGroupNO.Assign(group->SeikyuGroupNO);
     }

@@ -28,6 +28,9 @@ bool IsSystemKind();
 // The office codes of the logged-in user as a comma list; none without a logged-in user.
 std::optional<QString> UserOfficeCodes();
 
+// The office and social resource of the open key's organisation; false without one.
+bool FindOfficeOfKey(const TZXOpenKey* AKey, int& AJigyosyoCD, int& ASigenCD);
+
 // The group a desk starts on: the one valid at the date whose services hold the office
 // and resource of the open key's organisation, else the first of the list; cleared when
 // the list is empty.

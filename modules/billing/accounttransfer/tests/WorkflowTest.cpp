@@ -10,6 +10,9 @@
 #include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+
+#include "platform/rtl/DateTime.h"
 
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Form.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -333,6 +337,189 @@ TEST_P(WorkflowTest, AFailureAtAnyStatementOfAStepLeavesTheTablesAsBefore)
         atomic("take-in undone", yes, form.lblTorikomiTorikesi);
         EXPECT_EQ(progressOf(), QStringLiteral("-"));
     });
+}
+
+TEST_P(WorkflowTest, AGroupWhoseBillingGroupsPostNoPaymentsHasNoPaymentStepAndEndsAtTheConfirmation)
+{
+    host.run(QStringLiteral("update RYOKIN.G請求管理グループ set 入金処理 = '1'"));
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_TRUE(form.sdgSeikyuGroupKoza->isColumnHidden(6));
+        for (const QWidget* payment : std::initializer_list<const QWidget*>{form.lblNyukinSyori, form.lblNyukinTorikesi, form.lbl5NyukinSyori,
+                                                                            form.imgRyosyusyo})
+            EXPECT_TRUE(payment->isHidden()) << payment->objectName().toStdString();
+        takeIn(form);
+        output(form);
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        click(*form.lblSeijyoKekkaSet);
+        EXPECT_EQ(progressOf(), QStringLiteral("4"));
+        EXPECT_TRUE(form.lblEnd->isHidden());
+        confirm(form);
+        EXPECT_EQ(progressOf(), QStringLiteral("5"));
+        EXPECT_FALSE(form.lblEnd->isHidden());
+        EXPECT_EQ(nextMarker(form), 0);
+        shot(form, QStringLiteral("workflow-5-confirmed-without-payments"));
+    });
+}
+
+TEST_P(WorkflowTest, InAMonthNoGroupCoversEveryCommandAsksForARow)
+{
+    // The group is kept from April 2019 on.
+    fixedMonth.SetAsYYYYMM(201903);
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(form.cboKofuriGroup->count(), 0);
+        EXPECT_EQ(form.sdgSeikyuGroupKoza->rowCount(), 0);
+        for (TZXLabel* command : {form.lblTorikomi, form.lblTorikomiSelect, form.lblTorikomiTorikesi, form.lblOutPut, form.lblOutPutTorikesi,
+                                  form.lblKekkaSet, form.lblSeijyoKekkaSet, form.lblKekkaSetTorikesi, form.lblKakutei,
+                                  form.lblKakuteiTorikesi, form.lblNyukinSyori, form.lblNyukinTorikesi, form.lblManualKekka,
+                                  form.lblSyosaiInfo, form.ZXLabel4, form.lblKofuriDataItiran, form.imgSeikyusyo}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            host.messages().clear();
+            click(*command);
+            ASSERT_EQ(host.messages().messages().size(), 1U);
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("取引先口座を選択してください"));
+        }
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.F口座振替")), QStringLiteral("0"));
+}
+
+TEST_P(WorkflowTest, InvoicesAndReceiptsOpenTheBillingDeskOnTheMonthAndItsTab)
+{
+    host.context().clModuleFiles = QStringList{QStringLiteral(CHARGEINVOICE_MODULE), QStringLiteral(CHARGEBATCHPRINT_MODULE)};
+    const struct {
+        const char* name;
+        bool receipts;
+        int tab;
+    } cases[] = {{"invoices", false, 0}, {"receipts", true, 1}};
+    withScreen([&](TfrmZXMain1& form) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            QString shown;
+            int month = 0;
+            int tab = -1;
+            modal.queueAction([&](ui::Form& desk) {
+                // A copy of our own: the desk's name lives in its module file, unloaded afterwards.
+                shown = QString::fromUtf8(desk.objectName().toUtf8());
+                if (const auto* selector = desk.findChild<TZXSelMonth*>(QStringLiteral("slmSeikyuTaisyoiTuki")))
+                    month = QDate(rtl::toQDate(selector->ZXSelMonth())).year() * 100 + rtl::toQDate(selector->ZXSelMonth()).month();
+                if (const auto* tabs = desk.findChild<QTabWidget*>(QStringLiteral("pcSeikyuRyosyu")))
+                    tab = tabs->currentIndex();
+                desk.setModalResult(ui::mrCancel);
+            });
+            click(c.receipts ? *form.imgRyosyusyo : *form.imgSeikyusyo);
+            EXPECT_EQ(shown, QStringLiteral("frmZXMainA"));
+            EXPECT_EQ(month, kMonth);
+            EXPECT_EQ(tab, c.tab);
+        }
+    });
+}
+
+// A payment pass meeting an invoice paid meanwhile: skipped on 【はい】, the unpaid part
+// posted on 【はい】 where the debit exceeds it, and the whole pass rolled back otherwise.
+TEST_P(WorkflowTest, ThePaymentPassAsksAboutInvoicesPaidMeanwhileAndRollsBackWhenCancelled)
+{
+    const struct {
+        const char* name;
+        int paidBefore;
+        MessageAnswer answer;
+        const char* question;
+        const char* progress;
+        const char* transferPayments;
+    } cases[] = {
+        {"fully paid, passed over", 3500, MessageAnswer::Yes, "当該利用者の入金処理は全額入金済みのため行えません", "6", "0/0"},
+        {"fully paid, all cancelled", 3500, MessageAnswer::No, "当該利用者の入金処理は全額入金済みのため行えません", "5", "0/0"},
+        {"partly paid, the unpaid part", 1000, MessageAnswer::Yes, "当該利用者の入金処理は引落金額が未収額を超えているため行えません", "6", "1/2500"},
+        {"partly paid, passed over", 1000, MessageAnswer::No, "当該利用者の入金処理は引落金額が未収額を超えているため行えません", "6", "0/0"},
+        {"partly paid, all cancelled", 1000, MessageAnswer::Cancel, "当該利用者の入金処理は引落金額が未収額を超えているため行えません", "5", "0/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from RYOKIN.F口座振替明細"));
+        host.run(QStringLiteral("delete from RYOKIN.F口座振替"));
+        host.run(QStringLiteral("delete from RYOKIN.N入金管理明細"));
+        host.run(QStringLiteral("delete from RYOKIN.N入金管理請求書別"));
+        host.run(QStringLiteral("delete from RYOKIN.N入金管理"));
+        host.run(QStringLiteral("update RYOKIN.K請求管理 set 領収金額 = 0, 口振処理状態 = null"));
+        QFile::remove(mediaPath());
+        withScreen([&](TfrmZXMain1& form) {
+            takeIn(form);
+            output(form);
+            // 山田 fails; 鈴木's 3,500 yen is debited.
+            readResults(form, {{2, '1'}});
+            confirm(form);
+            auto suzuki = invoice(kMonth, QStringLiteral("2"));
+            ASSERT_TRUE(pay(*suzuki, c.paidBefore, billingtest::ymd(2020, 3, 20)));
+            const QStringList before = db::testing::databaseSnapshot(host.database());
+            host.messages().clear();
+            host.messages().queueAnswer(c.answer);
+            modal.queueAction([](ui::Form& dialog) { dynamic_cast<TfrmNyukinSyori&>(dialog).btnSave->click(); });
+            click(*form.lblNyukinSyori);
+            EXPECT_EQ(host.messages().pendingAnswers(), 0U);
+            ASSERT_FALSE(host.messages().messages().empty());
+            EXPECT_TRUE(host.messages().messages().front().text.startsWith(QString::fromUtf8(c.question)));
+            EXPECT_TRUE(host.messages().messages().front().text.contains(QStringLiteral("  【利用者名】    鈴木 花子")));
+            EXPECT_EQ(progressOf(), QLatin1String(c.progress));
+            EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || nvl(sum(入金額), 0) from RYOKIN.N入金管理 where 口振作成区分 = '2'")),
+                      QLatin1String(c.transferPayments));
+            if (QLatin1String(c.progress) == QLatin1String("5"))
+                EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        });
+    }
+}
+
+TEST_P(WorkflowTest, TheScreenOpensOnTheGroupServingTheOrganisationItWasOpenedFor)
+{
+    // A second billing group serving office 20 (organisation 90), collected by transfer group 2.
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順, 入金処理) "
+                            "values (2, '別館', 201904, 2, '2')"));
+    host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月) values (2, 20, 2001, 201904)"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (90, 20, 2001)"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替グループ (口座振替グループＮＯ, 口座振替グループ名, 管理開始月, 契約口座重複登録区分, 当月不能分取込区分) "
+                            "values (2, '別部', 201904, '1', '1')"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替請求Ｇ (口座振替グループＮＯ, 請求管理グループＮＯ, 管理開始月) values (2, 2, 201904)"));
+    const struct {
+        const char* name;
+        int kikan;
+        const char* group;
+        int accounts;
+    } cases[] = {{"opened for the organisation", 90, "別部", 0}, {"opened for none", 0, "本部", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openKikan = c.kikan;
+        withScreen([&](TfrmZXMain1& form) {
+            EXPECT_EQ(form.cboKofuriGroup->count(), 2);
+            EXPECT_EQ(form.cboKofuriGroup->currentText(), QString::fromUtf8(c.group));
+            EXPECT_EQ(form.sdgSeikyuGroupKoza->rowCount(), c.accounts);
+        });
+    }
+}
+
+TEST_P(WorkflowTest, TheMonthMovesTheRunsAndTheFixedMonthIsReleasedAfterTheQuestion)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        takeIn(form);
+        EXPECT_FALSE(cell(form, 2).isEmpty());
+        form.slmSeikyuTaisyoTuki->NextButton()->click();
+        EXPECT_EQ(form.View()->CKofuriSyoriNentuki->AsYYYYMM(), 202004);
+        ASSERT_EQ(form.sdgSeikyuGroupKoza->rowCount(), 2);
+        EXPECT_EQ(cell(form, 2), QString());
+        EXPECT_EQ(nextMarker(form), 1);
+        form.slmSeikyuTaisyoTuki->PrevButton()->click();
+        EXPECT_EQ(form.View()->CKofuriSyoriNentuki->AsYYYYMM(), kMonth);
+        EXPECT_TRUE(cell(form, 2).startsWith(QStringLiteral("2件/13,500円")));
+
+        // The screen's month is the fixed one: the click asks before releasing it.
+        host.messages().queueAnswer(MessageAnswer::No);
+        click(*form.lblTukiKotei);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択月の固定を解除しますか？"));
+        EXPECT_FALSE(fixedMonth.IsNull());
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        click(*form.lblTukiKotei);
+        EXPECT_TRUE(fixedMonth.IsNull());
+        // Clicked again, the screen's month is fixed without a question.
+        click(*form.lblTukiKotei);
+        EXPECT_EQ(fixedMonth.AsYYYYMM(), kMonth);
+    });
+    EXPECT_EQ(host.messages().pendingAnswers(), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WorkflowTest, db::testing::testEngines(), db::testing::engineTestName);

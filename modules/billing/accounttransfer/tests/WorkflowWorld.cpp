@@ -7,6 +7,7 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFixedMonthStore.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -80,6 +81,8 @@ void WorkflowWorld::TearDown()
 void WorkflowWorld::withScreen(const std::function<void(TfrmZXMain1&)>& action)
 {
     TZUKofuriView view;
+    if (openKikan != 0)
+        static_cast<TZXBasic&>(view).ZXOpenKey()->ZXKikanID()->SetKikanID(openKikan);
     TZXShowParam param;
     TfrmZXMain1 form;
     form.ZXTarget = &view;

@@ -66,6 +66,8 @@ protected:
     std::unique_ptr<ui::ScopedModalService> modalScope;
     QTemporaryDir folder;
     TZXDate fixedMonth;
+    // The organisation the screen is opened for; none when 0.
+    int openKikan = 0;
 };
 
 } // namespace transfertest
