@@ -213,11 +213,31 @@ void TfrmRiyosyaKozaSet::btnOKClick()
 
 TfrmZXMain5::TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AInfo, const TZBBankListView& ABanks,
                          QWidget* AParent)
-    : ui::Form(AParent), FView(AView), FInfo(AInfo)
+    : ui::Form(AParent), FView(AView), FInfo(AInfo), FBanks(ABanks)
 {
     setWindowTitle(QStringLiteral("利用者口座一括追加"));
     resize(980, 520);
     auto* layout = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    edtRiyosyaID = new QLineEdit(this);
+    edtKana = new QLineEdit(this);
+    cboKozaKbn = new QComboBox(this);
+    cboKozaKbn->addItem(QString(), QString());
+    cboKozaKbn->addItem(QStringLiteral("銀行"), QStringLiteral("1"));
+    cboKozaKbn->addItem(QStringLiteral("郵便局"), QStringLiteral("2"));
+    rgHyojiJun = new QComboBox(this);
+    rgHyojiJun->addItem(QStringLiteral("フリガナ"), QStringLiteral("1"));
+    rgHyojiJun->addItem(QStringLiteral("利用者ＩＤ"), QStringLiteral("2"));
+    rgHyojiJun->addItem(QStringLiteral("口座区分"), QStringLiteral("3"));
+    rgHyojiJun->setCurrentIndex(rgHyojiJun->findData(FView.CHyojiJyun->Text().isEmpty() ? QStringLiteral("1") : FView.CHyojiJyun->Text()));
+    const std::pair<const char*, QWidget*> widgets[] = {
+        {"利用者ID", edtRiyosyaID}, {"ﾌﾘｶﾞﾅ", edtKana}, {"口座区分", cboKozaKbn}, {"表示順", rgHyojiJun}};
+    for (const auto& [caption, widget] : widgets) {
+        filters->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        filters->addWidget(widget);
+    }
+    filters->addStretch();
+    layout->addLayout(filters);
     sdgRiyosyaKozaList = grid(this,
                               {QString(), QStringLiteral("利用者ＩＤ"), QStringLiteral("利用者名"), QStringLiteral("口座区分"),
                                QStringLiteral("銀行名"), QStringLiteral("支店名"), QStringLiteral("口座番号"), QString()},
@@ -230,6 +250,33 @@ TfrmZXMain5::TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AI
     buttons->addStretch();
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
+    FillGrid();
+    connect(edtRiyosyaID, &QLineEdit::editingFinished, this, [this] { Reload(); });
+    connect(edtKana, &QLineEdit::editingFinished, this, [this] { Reload(); });
+    connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+    connect(rgHyojiJun, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+    connect(btnTuika, &QPushButton::clicked, this, [this] { btnTuikaClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+void TfrmZXMain5::Reload()
+{
+    // The edits finish their editing also when the closing list takes their focus: the
+    // accounts chosen stay as they were left.
+    if (modalResult() != ui::mrNone)
+        return;
+    FView.CRiyosyaID->SetText(edtRiyosyaID->text().trimmed());
+    FView.CRiyosyaKana->SetText(edtKana->text().trimmed());
+    FView.CKozaKbn->SetText(cboKozaKbn->currentData().toString());
+    FView.CHyojiJyun->SetText(rgHyojiJun->currentData().toString());
+    FView.RiyosyaKozaList->Clear();
+    FView.LoadFromDB();
+    FillGrid();
+}
+
+void TfrmZXMain5::FillGrid()
+{
+    FRows.clear();
     for (int index = 0; index < FView.RiyosyaKozaList->Count(); ++index) {
         TZBRiyosyaKoza* koza = FView.Koza(index);
         if (!Contracted(*koza))
@@ -240,15 +287,13 @@ TfrmZXMain5::TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AI
         const TZBRiyosyaKoza& koza = *FRows[row];
         const TZXRiyosyaID& id = *koza.ZXOpenKey()->ZXRiyosyaID();
         setRow(*sdgRiyosyaKozaList, row,
-               {QString::number(row + 1), id.RiyosyaID_D(), id.RiyosyaName(), kozaKbnText(koza), bankName(koza, ABanks),
-                branchName(koza, ABanks), accounttransfer::KozaText(koza, ABanks, false), QString()});
+               {QString::number(row + 1), id.RiyosyaID_D(), id.RiyosyaName(), kozaKbnText(koza), bankName(koza, FBanks),
+                branchName(koza, FBanks), accounttransfer::KozaText(koza, FBanks, false), QString()});
         auto* check = new QTableWidgetItem;
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         check->setCheckState(Qt::Unchecked);
         sdgRiyosyaKozaList->setItem(row, 7, check);
     }
-    connect(btnTuika, &QPushButton::clicked, this, [this] { btnTuikaClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
 }
 
 bool TfrmZXMain5::Contracted(const TZBRiyosyaKoza& AKoza) const
@@ -475,7 +520,9 @@ void TfrmZXMain6::btnRiyosyaKozaTuikaClick()
         line.RiyosyaKoza->RiyosyaKozaCD->SetNumber(koza.RiyosyaKozaCD->Number());
         line.TekiyoKikan->FrDate()->SetAsYYYYMM(FMonth);
         line.TekiyoKikan->FrDate()->SetIsNull(false);
-        billing::inTransaction([&] { return line.SaveToDB(); });
+        // An account contracted meanwhile is not contracted twice.
+        if (!line.ExistsInfo())
+            billing::inTransaction([&] { return line.SaveToDB(); });
         ZXR().PWaitOff();
     }
     Reload();

@@ -74,10 +74,16 @@ public:
     TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AInfo, const TZBBankListView& ABanks,
                 QWidget* AParent = nullptr);
 
+    QLineEdit* edtRiyosyaID = nullptr;
+    QLineEdit* edtKana = nullptr;
+    QComboBox* cboKozaKbn = nullptr;
+    QComboBox* rgHyojiJun = nullptr;
     QTableWidget* sdgRiyosyaKozaList = nullptr;
     QPushButton* btnTuika = nullptr;
     QPushButton* btnClose = nullptr;
 
+    // The view read again through the filters (ticks are cleared).
+    void Reload();
     // The account of a grid row.
     TZBRiyosyaKoza* KozaOfRow(int ARow) const;
     void SetChecked(int ARow, bool AChecked);
@@ -86,9 +92,11 @@ public:
 
 private:
     bool Contracted(const TZBRiyosyaKoza& AKoza) const;
+    void FillGrid();
 
     TZBRiyosyaBKozaListView& FView;
     const TZUKofuriInfo& FInfo;
+    const TZBBankListView& FBanks;
     std::vector<TZBRiyosyaKoza*> FRows;
 };
 

@@ -85,14 +85,30 @@ TEST_P(KofuriInfoScreenTest, TheListShowsEachContractWithItsAccountAndAStoppedOn
 
 TEST_P(KofuriInfoScreenTest, TheBulkAddOffersOnlyUncontractedAccountsAndAddsTheTickedOnes)
 {
+    // 佐藤 次郎's second account is offered too and left unticked.
+    host.run(QStringLiteral("insert into BASIC.R利用者口座情報 (ＩＤ番号, 利用者口座ＣＤ, 口座区分, 銀行コード, 支店コード, 預金種目, 口座番号, "
+                            "口座名義人, 使用区分, 口振使用区分, 順位) values ('%1', 2, '1', '0005', '001', '1', '4444444', 'ｻﾄｳ ｼﾞﾛｳ', "
+                            "'2', '2', 2)")
+                 .arg(storedId(QStringLiteral("3"))));
     TfrmZXMain6 list(info, 202004);
     list.show();
+    QString ticked;
     modal.queueAction([&](ui::Form& form) {
         auto& selection = dynamic_cast<TfrmZXMain5&>(form);
-        // 山田 太郎's account is contracted already: only 佐藤 次郎's is offered.
-        ASSERT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 1);
+        // 山田 太郎's account is contracted already: only 佐藤 次郎's two are offered.
+        ASSERT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 2);
         EXPECT_EQ(selection.sdgRiyosyaKozaList->item(0, 2)->text(), QStringLiteral("佐藤 次郎"));
-        EXPECT_EQ(selection.sdgRiyosyaKozaList->item(0, 6)->text(), QStringLiteral("（当）3333333"));
+        QStringList numbers{selection.sdgRiyosyaKozaList->item(0, 6)->text(), selection.sdgRiyosyaKozaList->item(1, 6)->text()};
+        numbers.sort();
+        EXPECT_EQ(numbers, (QStringList{"（当）3333333", "（普）4444444"}));
+        // A filter on another recipient's ID lists nothing; cleared, the account is back.
+        selection.edtRiyosyaID->setText(QStringLiteral("2"));
+        selection.Reload();
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 0);
+        selection.edtRiyosyaID->clear();
+        selection.Reload();
+        ASSERT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 2);
+        ticked = selection.KozaOfRow(0)->RiyosyaKozaCD->Text();
         // Nothing ticked: told, and the list stays open.
         selection.btnTuika->click();
         EXPECT_EQ(lastMessage(), QStringLiteral("利用者を選択してください"));
@@ -106,7 +122,7 @@ TEST_P(KofuriInfoScreenTest, TheBulkAddOffersOnlyUncontractedAccountsAndAddsTheT
     EXPECT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 3);
     EXPECT_EQ(scalar(QStringLiteral("select 適用開始年月 || '/' || 利用者口座ＣＤ from RYOKIN.M口座振替情報 where ＩＤ番号 = '%1'")
                          .arg(storedId(QStringLiteral("3")))),
-              QStringLiteral("202004/1"));
+              QStringLiteral("202004/") + ticked);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("3"));
 }
 
