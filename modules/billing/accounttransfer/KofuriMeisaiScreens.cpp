@@ -153,6 +153,35 @@ bool DeleteKofuriMeisai(TZUKofuri& AKofuri, TZUKofuriMeisai& ALine)
     });
 }
 
+KozaReload ReloadMeisaiKoza(const TZUKofuri& AKofuri, TZUKofuriMeisai& ALine)
+{
+    TZBRiyosyaB recipient;
+    recipient.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(ALine.Riyosya->RiyosyaID());
+    if (!recipient.LoadFromDB())
+        return KozaReload::Failed;
+    const TZBRiyosyaKoza* found = nullptr;
+    for (int index = 0; index < recipient.RiyosyaKozaList->Count() && found == nullptr; ++index) {
+        const auto* koza = zx::zx_cast<TZBRiyosyaKoza>(recipient.RiyosyaKozaList->Items(index));
+        if (koza->RiyosyaKozaCD->Number() == ALine.RiyosyaKoza->RiyosyaKozaCD->Number())
+            found = koza;
+    }
+    if (found == nullptr)
+        return KozaReload::NoAccount;
+    // The line changes only once the save went through.
+    TZUKofuriMeisai changed;
+    changed.Assign(&ALine);
+    changed.RiyosyaKoza->Assign(found);
+    const int setting = AKofuri.KofuriTorihikiKoza->KokyakuNumSetKbn->Number();
+    if (setting == 2)
+        changed.RiyosyaKoza->KokyakuNum->SetText(ALine.Riyosya->RiyosyaID_D());
+    else if (setting == 3)
+        changed.RiyosyaKoza->KokyakuNum->SetText(recipient.LinkCD->Text());
+    if (!billing::inTransaction([&] { return changed.SaveToDB(); }))
+        return KozaReload::Failed;
+    ALine.Assign(&changed);
+    return KozaReload::Saved;
+}
+
 } // namespace accounttransfer
 
 // --- the line dialog ----------------------------------------------------------------
@@ -728,31 +757,11 @@ void TfrmZXMain2::lblSetRiyosyaKozaClick()
     }
     if (!ZXR().MQuestion(QStringLiteral("利用者口座情報を再取込しますか？")))
         return;
-    TZBRiyosyaB recipient;
-    recipient.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(line->Riyosya->RiyosyaID());
-    if (!recipient.LoadFromDB())
-        return;
-    const TZBRiyosyaKoza* found = nullptr;
-    for (int index = 0; index < recipient.RiyosyaKozaList->Count() && found == nullptr; ++index) {
-        const auto* koza = zx::zx_cast<TZBRiyosyaKoza>(recipient.RiyosyaKozaList->Items(index));
-        if (koza->RiyosyaKozaCD->Number() == line->RiyosyaKoza->RiyosyaKozaCD->Number())
-            found = koza;
-    }
-    if (found == nullptr) {
+    const accounttransfer::KozaReload result = accounttransfer::ReloadMeisaiKoza(FKofuri, *line);
+    if (result == accounttransfer::KozaReload::NoAccount)
         ZXR().MWarning(QStringLiteral("利用者の口座が存在しません"));
+    if (result != accounttransfer::KozaReload::Saved)
         return;
-    }
-    TZUKofuriMeisai changed;
-    changed.Assign(line);
-    changed.RiyosyaKoza->Assign(found);
-    const int setting = FKofuri.KofuriTorihikiKoza->KokyakuNumSetKbn->Number();
-    if (setting == 2)
-        changed.RiyosyaKoza->KokyakuNum->SetText(line->Riyosya->RiyosyaID_D());
-    else if (setting == 3)
-        changed.RiyosyaKoza->KokyakuNum->SetText(recipient.LinkCD->Text());
-    if (!billing::inTransaction([&] { return changed.SaveToDB(); }))
-        return;
-    line->Assign(&changed);
     // The names of the bank and branch follow the account.
     FKofuri.KofuriMeisaiList->Clear();
     FKofuri.LoadFromDB();

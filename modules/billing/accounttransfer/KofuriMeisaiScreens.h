@@ -48,6 +48,12 @@ QStringList KekkaCodeItems(const QString& ASakuseiKbn);
 // at the first failure. The run in memory is left as it was.
 bool DeleteKofuriMeisai(TZUKofuri& AKofuri, TZUKofuriMeisai& ALine);
 
+// Gives the line the recipient's account of its code as it stands in the recipient
+// master, its customer number by the creditor account's setting (2 the recipient's ID,
+// 3 the recipient's link code), and saves the line in one transaction.
+enum class KozaReload { Saved, NoAccount, Failed };
+KozaReload ReloadMeisaiKoza(const TZUKofuri& AKofuri, TZUKofuriMeisai& ALine);
+
 } // namespace accounttransfer
 
 // 振替明細: one line of a run.

@@ -247,6 +247,17 @@ TEST_P(KofuriMeisaiScreenTest, ReloadingTheAccountTakesTheRecipientsAccountAsItI
     EXPECT_EQ(lineColumn(QStringLiteral("口座番号")), (QStringList{"7777777", "2222222"}));
 }
 
+TEST_P(KofuriMeisaiScreenTest, AFailureAtAnyStatementOfAnAccountReloadLeavesTheTablesAsBefore)
+{
+    host.run(QStringLiteral("update BASIC.R利用者口座情報 set 口座番号 = '7777777'"));
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        auto loaded = tryRun();
+        return loaded && accounttransfer::ReloadMeisaiKoza(*loaded, *loaded->Meisai(0)) == accounttransfer::KozaReload::Saved;
+    });
+    EXPECT_GT(failures, 2);
+    EXPECT_EQ(lineColumn(QStringLiteral("口座番号")), (QStringList{"1234567", "7777777"}));
+}
+
 TEST_P(KofuriMeisaiScreenTest, CommandsWithoutASelectedLineAreRefusedWithTheirWarning)
 {
     auto list = openList();
