@@ -1,4 +1,5 @@
 #include "modules/billing/accounttransfer/KofuriGroupScreens.h"
+#include "modules/billing/accounttransfer/ScreenParts.h"
 
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
@@ -33,6 +34,12 @@
 
 TZXModuleRuntime& ZXModuleRuntime();
 
+using accounttransfer::screen::comboCode;
+using accounttransfer::screen::fillCodes;
+using accounttransfer::screen::grid;
+using accounttransfer::screen::selectCode;
+using accounttransfer::screen::setRow;
+
 namespace {
 
 const QString kBasicPage = QStringLiteral("基本設定");
@@ -44,23 +51,6 @@ std::pair<int, int> months(const TZXDateRange& period)
     const int from = billing::yyyymm(*period.FrDate());
     const int to = billing::yyyymm(*period.ToDate());
     return {from, to == 0 ? INT_MAX : to};
-}
-
-void fillCodes(QComboBox& combo, std::initializer_list<std::pair<const char*, const char*>> items)
-{
-    combo.clear();
-    for (const auto& [code, text] : items)
-        combo.addItem(QString::fromUtf8(text), QLatin1String(code));
-}
-
-void selectCode(QComboBox& combo, const QString& code)
-{
-    combo.setCurrentIndex(combo.findData(code));
-}
-
-QString comboCode(const QComboBox& combo)
-{
-    return combo.currentData().toString();
 }
 
 // A radio group of the codes, laid out in a row of the parent.
@@ -478,25 +468,6 @@ QString periodText(const TZXDateRange& period)
     if (!period.ToDate()->IsNull())
         text += period.ToDate()->WarekiMonthString();
     return text;
-}
-
-QTableWidget* grid(QWidget* parent, const QStringList& titles, const QList<int>& widths)
-{
-    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
-    table->setHorizontalHeaderLabels(titles);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths[column]);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    return table;
-}
-
-void setRow(QTableWidget& table, int row, const QStringList& texts)
-{
-    for (int column = 0; column < texts.size(); ++column)
-        table.setItem(row, column, new QTableWidgetItem(texts[column]));
 }
 
 QString seikyuGroupName(const TZUSeikyuKanriGroupListView& groups, int number)

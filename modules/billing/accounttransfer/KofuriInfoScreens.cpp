@@ -1,4 +1,5 @@
 #include "modules/billing/accounttransfer/KofuriInfoScreens.h"
+#include "modules/billing/accounttransfer/ScreenParts.h"
 
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/transfer/ZBBank.h"
@@ -27,26 +28,8 @@
 
 namespace {
 
-QTableWidget* grid(QWidget* parent, const QStringList& titles, const QList<int>& widths)
-{
-    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
-    table->setHorizontalHeaderLabels(titles);
-    for (int column = 0; column < widths.size(); ++column) {
-        table->setColumnWidth(column, widths[column]);
-        table->setColumnHidden(column, widths[column] == 0);
-    }
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    return table;
-}
-
-void setRow(QTableWidget& table, int row, const QStringList& texts)
-{
-    for (int column = 0; column < texts.size(); ++column)
-        table.setItem(row, column, new QTableWidgetItem(texts[column]));
-}
+using accounttransfer::screen::grid;
+using accounttransfer::screen::setRow;
 
 QString kozaKbnText(const TZBRiyosyaKoza& koza)
 {

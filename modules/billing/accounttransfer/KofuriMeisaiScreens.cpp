@@ -1,5 +1,6 @@
 #include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
 
+#include "modules/billing/accounttransfer/ScreenParts.h"
 #include "modules/billing/accounttransfer/TransferTexts.h"
 
 #include "modules/billing/engine/BillingRows.h"
@@ -35,31 +36,14 @@
 TZXModuleRuntime& ZXModuleRuntime();
 
 using accounttransfer::amountText;
+using accounttransfer::screen::comboCode;
+using accounttransfer::screen::fillCodes;
+using accounttransfer::screen::selectCode;
+using accounttransfer::screen::valueLabel;
 
 namespace {
 
 const QString kBatchPrintModule = QStringLiteral("chargebatchprint");
-
-// The texts of a one-character code list, first entry the code.
-void fillCodes(QComboBox& combo, std::initializer_list<std::pair<const char*, const char*>> items, bool withEmpty)
-{
-    combo.clear();
-    if (withEmpty)
-        combo.addItem(QString(), QString());
-    for (const auto& [code, text] : items)
-        combo.addItem(QString::fromUtf8(text), QLatin1String(code));
-}
-
-QString comboCode(const QComboBox& combo)
-{
-    return combo.currentData().toString();
-}
-
-void selectCode(QComboBox& combo, const QString& code)
-{
-    const int index = combo.findData(code);
-    combo.setCurrentIndex(index);
-}
 
 // The deposit kind's mark of the list ("（普）") or of the dialog ("（普通）").
 QString syumokuMark(const QString& kind, bool longForm)
@@ -78,13 +62,6 @@ QString syumokuMark(const QString& kind, bool longForm)
 bool isYubinFormat(const QString& format)
 {
     return format == QLatin1String("2") || format == QLatin1String("4") || format == QLatin1String("5");
-}
-
-QLabel* valueLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
 }
 
 // The list's columns: marker, recipient, kind, bank, branch, number, holder, billing
