@@ -430,10 +430,11 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     lblSeikyuGroupKozaName->setText(FKofuri.KofuriTorihikiKoza->KozaName->Text());
     head->addWidget(lblSeikyuGroupKozaName);
     head->addStretch();
-    head->addWidget(new QLabel(QStringLiteral("締め対象月:"), this));
-    head->addWidget(valueLabel(this));
-    static_cast<QLabel*>(head->itemAt(head->count() - 1)->widget())->setText(FKofuri.KofuriSyoriNentuki->WarekiMonthString());
+    head->addWidget(new QLabel(QStringLiteral("締め対象月"), this));
+    slmSeikyuTaisyoTuki = new QComboBox(this);
+    head->addWidget(slmSeikyuTaisyoTuki);
     layout->addLayout(head);
+    FillMonths();
 
     auto* filters = new QHBoxLayout;
     edtRiyosyaID = new QLineEdit(this);
@@ -449,15 +450,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     cboSiten = new QComboBox(this);
     cboSiten->addItem(QString(), QString());
     cboSeikyuGroup = new QComboBox(this);
-    cboSeikyuGroup->addItem(QString(), QString());
-    // A billing group is offered when its link holds the run's month.
-    for (int index = 0; index < FGroup->KofuriSeikyuGroupList->Count(); ++index) {
-        const TZUKofuriSeikyuGroup* link = FGroup->SeikyuGroup(index);
-        if (!link->Covers(FKofuri.Month()))
-            continue;
-        const TZUSeikyuKanriGroup* group = FSeikyuGroups->FindSeikyuGroup(link->SeikyuGroupNO->Number());
-        cboSeikyuGroup->addItem(group != nullptr ? group->SeikyuGroupName->Text() : QString(), link->SeikyuGroupNO->Text());
-    }
+    FillSeikyuGroups();
     chkKekkaError = new QCheckBox(QStringLiteral("振替結果がエラーのみ抽出"), this);
     const std::pair<const char*, QWidget*> filterWidgets[] = {{"利用者ID", edtRiyosyaID}, {"ﾌﾘｶﾞﾅ", edtKana},
                                                               {"口座区分", cboKozaKbn},   {"金融機関名", cboGinko},
@@ -519,6 +512,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
 
     cboGinko->setEnabled(false);
     cboSiten->setEnabled(false);
+    connect(slmSeikyuTaisyoTuki, &QComboBox::activated, this, [this] { slmSeikyuTaisyoTukiZXChange(); });
     connect(edtRiyosyaID, &QLineEdit::textChanged, this, [this] { Reload(); });
     connect(edtKana, &QLineEdit::textChanged, this, [this] { Reload(); });
     connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] { cboKozaKbnZXChange(); });
@@ -535,6 +529,55 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
 }
 
 TfrmZXMain2::~TfrmZXMain2() = default;
+
+void TfrmZXMain2::FillMonths()
+{
+    const QSignalBlocker blocker(slmSeikyuTaisyoTuki);
+    slmSeikyuTaisyoTuki->clear();
+    const int shown = FKofuri.Month();
+    const int first = billing::yyyymm(*FGroup->KanriKikan->FrDate());
+    const int groupEnd = billing::yyyymm(*FGroup->KanriKikan->ToDate());
+    int last = billing::addMonths(shown, 6);
+    if (groupEnd != 0 && groupEnd < last)
+        last = groupEnd;
+    for (int month = first != 0 ? std::min(first, shown) : shown; month <= std::max(last, shown);
+         month = billing::addMonths(month, 1)) {
+        TZXDate date;
+        date.SetAsYYYYMM(month);
+        date.SetIsNull(false);
+        slmSeikyuTaisyoTuki->addItem(date.WarekiMonthString(), month);
+    }
+    slmSeikyuTaisyoTuki->setCurrentIndex(slmSeikyuTaisyoTuki->findData(shown));
+}
+
+void TfrmZXMain2::FillSeikyuGroups()
+{
+    const QSignalBlocker blocker(cboSeikyuGroup);
+    cboSeikyuGroup->clear();
+    cboSeikyuGroup->addItem(QString(), QString());
+    // A billing group is offered when its link holds the run's month.
+    for (int index = 0; index < FGroup->KofuriSeikyuGroupList->Count(); ++index) {
+        const TZUKofuriSeikyuGroup* link = FGroup->SeikyuGroup(index);
+        if (!link->Covers(FKofuri.Month()))
+            continue;
+        const TZUSeikyuKanriGroup* group = FSeikyuGroups->FindSeikyuGroup(link->SeikyuGroupNO->Number());
+        cboSeikyuGroup->addItem(group != nullptr ? group->SeikyuGroupName->Text() : QString(), link->SeikyuGroupNO->Text());
+    }
+}
+
+void TfrmZXMain2::slmSeikyuTaisyoTukiZXChange()
+{
+    const int month = slmSeikyuTaisyoTuki->currentData().toInt();
+    if (month == 0 || month == FKofuri.Month())
+        return;
+    FKofuri.KofuriSyoriNentuki->SetAsYYYYMM(month);
+    FKofuri.KofuriSyoriNentuki->SetIsNull(false);
+    FKofuri.KofuriMeisaiList->Clear();
+    FKofuri.LoadFromDB();
+    FillMonths();
+    FillSeikyuGroups();
+    Reload();
+}
 
 TZUKofuriMeisai* TfrmZXMain2::MeisaiOfRow(int ARow) const
 {

@@ -119,6 +119,9 @@ public:
     ~TfrmZXMain2() override;
 
     QLabel* lblSeikyuGroupKozaName = nullptr;
+    // The run's month: from the group's first month to six months after the shown one,
+    // not beyond the group's last.
+    QComboBox* slmSeikyuTaisyoTuki = nullptr;
     QLineEdit* edtKana = nullptr;
     QLineEdit* edtRiyosyaID = nullptr;
     QComboBox* cboKozaKbn = nullptr;
@@ -148,11 +151,15 @@ public:
     void btnSeikyusyoHakkoClick();
     void cboKozaKbnZXChange();
     void cboGinkoZXChange();
+    // Another month chosen: the run of that month is loaded.
+    void slmSeikyuTaisyoTukiZXChange();
     // Refills the grid and the totals through the filters.
     void Reload();
 
 private:
     bool RowVisible(const TZUKofuriMeisai& ALine) const;
+    void FillMonths();
+    void FillSeikyuGroups();
     bool AnyFilter() const;
     void Totals();
     void CommandRefresh();

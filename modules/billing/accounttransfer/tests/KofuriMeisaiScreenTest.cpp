@@ -156,6 +156,25 @@ TEST_P(KofuriMeisaiScreenTest, FiltersShowTheirLinesWithTheTotalsShownOverTheRun
     EXPECT_EQ(list->cboSiten->count(), 1);
 }
 
+TEST_P(KofuriMeisaiScreenTest, AnotherMonthShowsThatMonthsRunOfTheAccount)
+{
+    auto list = openList();
+    // From the group's first month (April 2019) to six months after the run's.
+    QComboBox& months = *list->slmSeikyuTaisyoTuki;
+    EXPECT_EQ(months.itemData(0).toInt(), 201904);
+    EXPECT_EQ(months.itemData(months.count() - 1).toInt(), 202009);
+    EXPECT_EQ(months.currentData().toInt(), 202003);
+    months.setCurrentIndex(months.findData(202004));
+    list->slmSeikyuTaisyoTukiZXChange();
+    EXPECT_EQ(kofuri->Month(), 202004);
+    EXPECT_EQ(list->sdgMeisaiList->rowCount(), 0);
+    EXPECT_EQ(months.itemData(months.count() - 1).toInt(), 202010);
+    months.setCurrentIndex(months.findData(202003));
+    list->slmSeikyuTaisyoTukiZXChange();
+    EXPECT_EQ(list->sdgMeisaiList->rowCount(), 2);
+    EXPECT_EQ(list->lblGokeiKingaku->text(), QStringLiteral("13,500"));
+}
+
 TEST_P(KofuriMeisaiScreenTest, TheErrorFilterShowsTheFailedLinesOnceResultsAreEntered)
 {
     kofuri->KofuriSincyokuJyokyo->SetText(QStringLiteral("4"));
