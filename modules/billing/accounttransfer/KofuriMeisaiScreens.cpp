@@ -6,6 +6,7 @@
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
@@ -16,6 +17,9 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/rtl/DateTime.h"
@@ -415,8 +419,13 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     , FBanks(std::make_unique<TZBBankListView>())
     , FBank(std::make_unique<TZBBank>())
     , FSeikyuGroups(std::make_unique<TZUSeikyuKanriGroupListView>())
+    , FDialogs(std::make_unique<TZXQtReportDialogs>())
+    , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
+    , FPrinter(std::make_unique<TZXPrinter>())
+    , FBatchPrint(std::make_unique<TZUBatchPrint>())
 {
     setWindowTitle(QStringLiteral("口座振替明細一覧"));
+    FRunner->Install(*FPrinter);
     resize(1180, 640);
     FGroup->KofuriGroupNO->SetNumber(FKofuri.KofuriGroupNO->Number());
     FGroup->LoadFromDB();
@@ -489,6 +498,8 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     btnDelete = new QPushButton(QStringLiteral("削除"), this);
     lblSetRiyosyaKoza = new QPushButton(QStringLiteral("◆利用者口座情報を再取込"), this);
     lblSetRiyosyaKoza->setFlat(true);
+    lblSeikyusyoPre = new QPushButton(QStringLiteral("■請求内容をプレビューで確認"), this);
+    lblSeikyusyoPre->setFlat(true);
     btnSeikyusyoHakko = new QPushButton(QStringLiteral("請求書発行"), this);
     gridButtons->addWidget(btnEdit);
     gridButtons->addWidget(btnDelete);
@@ -505,6 +516,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     layout->addLayout(gridButtons);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(btnSeikyusyoHakko);
+    bottom->addWidget(lblSeikyusyoPre);
     bottom->addStretch();
     btnClose = new QPushButton(QStringLiteral("閉じる"), this);
     bottom->addWidget(btnClose);
@@ -524,6 +536,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteClick(); });
     connect(lblSetRiyosyaKoza, &QPushButton::clicked, this, [this] { lblSetRiyosyaKozaClick(); });
     connect(btnSeikyusyoHakko, &QPushButton::clicked, this, [this] { btnSeikyusyoHakkoClick(); });
+    connect(lblSeikyusyoPre, &QPushButton::clicked, this, [this] { lblSeikyusyoPreClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrOk); });
     Reload();
 }
@@ -786,6 +799,42 @@ void TfrmZXMain2::lblSetRiyosyaKozaClick()
     FKofuri.KofuriMeisaiList->Clear();
     FKofuri.LoadFromDB();
     Reload();
+}
+
+TZXPrinter& TfrmZXMain2::Printer() const
+{
+    return FPrinterOverride != nullptr ? *FPrinterOverride : *FPrinter;
+}
+
+void TfrmZXMain2::lblSeikyusyoPreClick()
+{
+    const TZUKofuriMeisai* line = SelectedMeisai();
+    if (line == nullptr) {
+        ZXR().MWarning(QStringLiteral("口座振替明細が選択されていません"));
+        return;
+    }
+    if (line->SeikyuNO->Number() == 0) {
+        ZXR().MWarning(QStringLiteral("初期未収金のため請求内容を表示できません"));
+        return;
+    }
+    auto invoice = std::make_unique<TZUSeikyusyo>();
+    invoice->SeikyuTaisyoTuki->Assign(line->SeikyuTaisyoTuki);
+    invoice->SeikyuGroupNO->Assign(line->SeikyuGroupNO);
+    invoice->Riyosya->SetRiyosyaID(line->Riyosya->RiyosyaID());
+    invoice->SeikyuNO->Assign(line->SeikyuNO);
+    if (!invoice->LoadFromDB())
+        return;
+    FBatchPrint->SetPrinter(&Printer());
+    FBatchPrint->SetSeikyuGroupList(FSeikyuGroups.get());
+    FBatchPrint->TaisyosyaClear();
+    FBatchPrint->CSeikyuTaisyoTuki->Assign(line->SeikyuTaisyoTuki);
+    FBatchPrint->CSeikyuGroupNO->Assign(line->SeikyuGroupNO);
+    FBatchPrint->CIsHakkoStatusUpd->SetValue(false);
+    FBatchPrint->CIsHikae->SetValue(false);
+    FBatchPrint->CIsLoadDB->SetValue(true);
+    FBatchPrint->AddSeikyusyo(*invoice, false);
+    FPreviewInvoice = std::move(invoice);
+    FBatchPrint->PreviewFirst();
 }
 
 void TfrmZXMain2::btnSeikyusyoHakkoClick()

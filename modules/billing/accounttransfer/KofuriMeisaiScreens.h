@@ -30,7 +30,12 @@ class TZBBankListView;
 class TZUKofuri;
 class TZUKofuriGroup;
 class TZUKofuriMeisai;
+class TZUBatchPrint;
 class TZUSeikyuKanriGroupListView;
+class TZUSeikyusyo;
+class TZXPrinter;
+class TZXReportDialogs;
+class TZXReportRunner;
 
 namespace accounttransfer {
 
@@ -133,11 +138,16 @@ public:
     QPushButton* btnEdit = nullptr;
     QPushButton* btnDelete = nullptr;
     QPushButton* lblSetRiyosyaKoza = nullptr;
+    QPushButton* lblSeikyusyoPre = nullptr;
     QPushButton* btnSeikyusyoHakko = nullptr;
     QLabel* lblGokeiKensu = nullptr;
     QLabel* lblGokeiKingaku = nullptr;
     QPushButton* btnClose = nullptr;
 
+    // Where the invoice preview goes: the list's own printer (its reports laid out by a
+    // report runner) until a caller gives another.
+    void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
+    TZXPrinter& Printer() const;
     // The line of a grid row; none for another row.
     TZUKofuriMeisai* MeisaiOfRow(int ARow) const;
     // Ticks or clears the check column of a row.
@@ -148,6 +158,8 @@ public:
     // The grid's 編集 on the selected line: the line dialog, then the totals.
     void EditClick();
     void lblSetRiyosyaKozaClick();
+    // The selected line's invoice in the preview, read afresh, its issue state untouched.
+    void lblSeikyusyoPreClick();
     void btnSeikyusyoHakkoClick();
     void cboKozaKbnZXChange();
     void cboGinkoZXChange();
@@ -172,5 +184,12 @@ private:
     std::unique_ptr<TZBBankListView> FBanks;
     std::unique_ptr<TZBBank> FBank;
     std::unique_ptr<TZUSeikyuKanriGroupListView> FSeikyuGroups;
+    std::unique_ptr<TZXReportDialogs> FDialogs;
+    std::unique_ptr<TZXReportRunner> FRunner;
+    std::unique_ptr<TZXPrinter> FPrinter;
+    TZXPrinter* FPrinterOverride = nullptr;
+    std::unique_ptr<TZUBatchPrint> FBatchPrint;
+    // The invoice previewed last, which the preview may still print.
+    std::unique_ptr<TZUSeikyusyo> FPreviewInvoice;
     std::vector<TZUKofuriMeisai*> FRows;
 };

@@ -7,6 +7,9 @@
 
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -277,6 +280,28 @@ TEST_P(KofuriMeisaiScreenTest, AFailureAtAnyStatementOfAnAccountReloadLeavesTheT
     EXPECT_EQ(lineColumn(QStringLiteral("口座番号")), (QStringList{"1234567", "7777777"}));
 }
 
+TEST_P(KofuriMeisaiScreenTest, TheInvoiceBehindALineIsPreviewedButNotAnInitialReceivable)
+{
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    TZXPrinter printer;
+    runner.Install(printer);
+    auto list = openList();
+    list->SetPrinter(&printer);
+    list->sdgMeisaiList->setCurrentCell(rowOf(*list, QStringLiteral("1")), 1);
+    list->lblSeikyusyoPre->click();
+    ASSERT_NE(runner.LastForm(), nullptr);
+    EXPECT_FALSE(runner.LastForm()->Document().pages.empty());
+    EXPECT_EQ(invoiceColumn(QStringLiteral("1"), QStringLiteral("請求書発行区分")), QStringLiteral("1"));
+
+    kofuri->Meisai(0)->SeikyuNO->SetNumber(0);
+    const TfrmZXRepBase* before = runner.LastForm();
+    list->sdgMeisaiList->setCurrentCell(0, 1);
+    list->lblSeikyusyoPre->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("初期未収金のため請求内容を表示できません"));
+    EXPECT_EQ(runner.LastForm(), before);
+}
+
 TEST_P(KofuriMeisaiScreenTest, CommandsWithoutASelectedLineAreRefusedWithTheirWarning)
 {
     auto list = openList();
@@ -284,6 +309,9 @@ TEST_P(KofuriMeisaiScreenTest, CommandsWithoutASelectedLineAreRefusedWithTheirWa
     list->lblSetRiyosyaKoza->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("利用者を選択してください"));
     list->btnSeikyusyoHakko->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("口座振替明細が選択されていません"));
+    host.messages().clear();
+    list->lblSeikyusyoPre->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("口座振替明細が選択されていません"));
     EXPECT_EQ(lineColumn(QStringLiteral("口座番号")), (QStringList{"1234567", "2222222"}));
 }
