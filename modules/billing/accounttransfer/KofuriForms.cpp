@@ -1,8 +1,15 @@
-// The screens of the line list, the transfer lists and the settings come with their own
-// sources; until they are part of the build nothing is shown.
+// The screens and lists the workflow screen opens.
 
 #include "modules/billing/accounttransfer/KofuriForms.h"
 
+#include "modules/billing/accounttransfer/KofuriGroupScreens.h"
+#include "modules/billing/accounttransfer/KofuriInfoScreens.h"
+#include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
+#include "modules/billing/accounttransfer/TransferListReports.h"
+
+#include "modules/billing/transfer/ZUKofuri.h"
+
+#include "framework/forms/reports/ZXPrinter.h"
 #include "platform/ui/Form.h"
 
 namespace accounttransfer {
@@ -12,21 +19,37 @@ TZXFormEntry KofuriGroupListForm()
     return TZXFormEntry{};
 }
 
-int ShowKofuriMeisaiList(TZUKofuri& /*AKofuri*/, const QString& /*AMode*/)
+int ShowKofuriMeisaiList(TZUKofuri& AKofuri, const QString& AMode)
 {
-    return ui::mrCancel;
+    TfrmZXMain2 list(AKofuri, AMode);
+    return list.showModal();
 }
 
-int ShowKofuriGroupList(TZUKofuriGroupView& /*AView*/, int /*AKofuriGroupNO*/)
+int ShowKofuriGroupList(TZUKofuriGroupView& AView, int AKofuriGroupNO)
 {
-    return ui::mrCancel;
+    TfrmZXMain7 list(AView);
+    list.SelectGroup(AKofuriGroupNO);
+    return list.showModal();
 }
 
-int ShowKofuriInfo(TZUKofuriInfo& /*AInfo*/, int /*AMonth*/)
+int ShowKofuriInfo(TZUKofuriInfo& AInfo, int AMonth)
 {
-    return ui::mrCancel;
+    TfrmZXMain6 list(AInfo, AMonth);
+    return list.showModal();
 }
 
-void PreviewTransferList(TZXPrinter& /*APrinter*/, TZUKofuri& /*AKofuri*/, TransferList /*AList*/) {}
+void PreviewTransferList(TZXPrinter& APrinter, TZUKofuri& AKofuri, TransferList AList)
+{
+    if (AList == TransferList::BankTotals) {
+        APrinter.RepPreview(&TfrmZXRepALGinkoItiran::staticMetaObject, &AKofuri);
+        return;
+    }
+    // The lists read the variant from the module's printer.
+    APrinter.RepKbn = AList == TransferList::Result ? 1 : 0;
+    const QString format = AKofuri.GetSakuseiKbn();
+    const bool yubin =
+        format == QLatin1String("2") || format == QLatin1String("4") || format == QLatin1String("5");
+    APrinter.RepPreview(yubin ? &TfrmZXRepALYubin::staticMetaObject : &TfrmZXRepALGinko::staticMetaObject, &AKofuri);
+}
 
 } // namespace accounttransfer

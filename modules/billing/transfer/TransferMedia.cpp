@@ -1,4 +1,5 @@
 #include "modules/billing/transfer/TransferMedia.h"
+#include "modules/billing/transfer/ZUKofuriCustomExcelRep.h"
 
 #include "modules/billing/engine/BillingRows.h"
 
@@ -6,6 +7,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/DocumentOpener.h"
 #include "platform/os/IniFile.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
@@ -326,15 +328,25 @@ bool TransferMediaOutput::Output(TZUKofuri& run, bool togetuFunoTorikomiOK, cons
     }
     const TZUKofuriTorihikiKoza& account = *run.KofuriTorihikiKoza;
     const QString format = run.GetSakuseiKbn();
+    // The user-customised spreadsheet: the template filled from the merged lines of a copy
+    // of the run (the run keeps its own lines for the row numbers saved below).
+    std::unique_ptr<TZUKofuriCustomExcelRep> workbook;
+    MediaText file;
     if (format == mediaformat::UserCustom && account.CustomOutPutKbn->Text() == QLatin1String("2")) {
-        ZXR().MWarning(QStringLiteral("ユーザーカスタマイズのExcel出力はこの画面から実行できません"));
-        return false;
-    }
-    const MediaText file =
-        makeMediaFile(mediaCreditor(run), mediaRun(run), merged, account.EOFFuka->Text() == QLatin1String("2"));
-    if (!file.ok()) {
-        ZXR().MWarning(file.Error);
-        return false;
+        TZUKofuri copy;
+        copy.Assign(&run);
+        MakeCSVDataList(copy, 1);
+        workbook = std::make_unique<TZUKofuriCustomExcelRep>();
+        workbook->Quiet = true;
+        workbook->TemplateOpen(account.TemplatePath->Text(), QString(), &copy);
+        if (workbook->WorkBook() == nullptr)
+            return false;
+    } else {
+        file = makeMediaFile(mediaCreditor(run), mediaRun(run), merged, account.EOFFuka->Text() == QLatin1String("2"));
+        if (!file.ok()) {
+            ZXR().MWarning(file.Error);
+            return false;
+        }
     }
 
     // The row numbers, the file and the record of the output go together: a file that
@@ -343,19 +355,22 @@ bool TransferMediaOutput::Output(TZUKofuri& run, bool togetuFunoTorikomiOK, cons
     const bool recorded = billing::inTransaction([&] {
         if (firstOutput && !(SaveOutPutRowNO(run, 1) && run.UpdateFurikaeDate(1)))
             return false;
-        written = os::writeFileAtomically(path, file.Bytes);
+        written = workbook ? workbook->ExcelSaveAs(path) : os::writeFileAtomically(path, file.Bytes);
         return *written
                && run.UpdateOutputInfo(QStringLiteral("1"), true, rtl::now(), format, run.OutPut_Tani->Text(),
                                        run.OutPutMeisaiOrder->Number())
                && run.UpdateSincyokuJyokyo(QLatin1String(progress::MediaWritten));
     });
     if (!recorded) {
-        if (written == false)
+        if (written == false && !workbook)
             ZXR().MError(QStringLiteral("媒体ファイルを書き込めませんでした。\r\n出力先の空き容量と書き込み権限を確認してください。\r\n\r\n")
                          + path);
         return false;
     }
     m_settings.setValue(kSettingsSection, kFolderKey, settings.Folder);
+    // The written workbook is left open for the person to look at and edit.
+    if (workbook)
+        os::documentOpener().openDocument(path);
     return true;
 }
 

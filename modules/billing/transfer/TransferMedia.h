@@ -69,8 +69,10 @@ public:
     // Writes the run's media file: the double-debit check where the group takes failed
     // debits of the month in again, the overwrite question, the rows numbered and saved
     // (first output) or kept (later output), the file written in one step and the output
-    // recorded with progress "3". A refusal or a failure writes no file and records
-    // nothing, with its message shown. The run is loaded with its lines and is reloaded
+    // recorded with progress "3". A user-customised account with spreadsheet output
+    // writes its template (TemplatePath) filled with the customised lines as the file
+    // instead, and opens it for the person. A refusal or a failure writes no file and
+    // records nothing, with its message shown. The run is loaded with its lines and is reloaded
     // afterwards by the caller.
     bool Output(TZUKofuri& run, bool togetuFunoTorikomiOK, const MediaOutputSettings& settings);
     // After the question: clears the row numbers and the recorded output (progress "2");

@@ -190,43 +190,57 @@ TZUUserCustom::TZUUserCustom(TObject* AOwner) : TZXBasic(AOwner)
     AutoNumberInsert(SEQNO, atManual);
 }
 
+namespace {
+
+// The items' keys in the order the settings screen offers them, with their names.
+const std::pair<const char*, const char*> kCustomKomokuKeys[] = {
+    {"SIMEI", "氏名"},
+    {"SIMEIKANA", "氏名カナ"},
+    {"MEISAIKUBUN", "明細区分"},
+    {"HIKIOTOSIKINGAKU", "引落金額"},
+    {"SINKICODE", "新規コード"},
+    {"FURIKAEKEKKACODE", "振替結果コード"},
+    {"TEKIYO", "摘要"},
+    {"SEIKYUSYONO", "請求書ＮＯ"},
+    {"SEIKYUGAKU", "請求額"},
+    {"RYOSYUKINGAKU", "領収金額"},
+    {"KOZAKUBUN", "口座区分"},
+    {"GINKOCODE", "銀行コード"},
+    {"GINKOMEI", "銀行名"},
+    {"GINKOKANA", "銀行カナ"},
+    {"SITENCODE", "支店コード"},
+    {"SITENMEI", "支店名"},
+    {"SITENKANA", "支店カナ"},
+    {"YOKINSYUMOKU", "預金種目"},
+    {"KOZABANGO", "口座番号"},
+    {"TUCYOKIGO", "通帳記号"},
+    {"YUCYOKOZABANGO", "郵貯口座番号"},
+    {"TUCYOKIGO_KOFURI", "通帳記号_口振"},
+    {"YUCYOKOZABANGO_KOFURI", "郵貯口座番号_口振"},
+    {"KOZAMEIGININ", "口座名義人"},
+    {"KOKYAKUBANGO", "顧客番号"},
+    {"FURIKAEBI", "振替日"},
+    {"BAITAIGYOBANGO", "媒体行番号"},
+    {"DAMMY", "ダミー"},
+};
+
+} // namespace
+
 QString TZUUserCustom::GetCustomKomokuKeyName() const
 {
-    static const std::pair<const char*, const char*> names[] = {
-        {"SIMEI", "氏名"},
-        {"SIMEIKANA", "氏名カナ"},
-        {"MEISAIKUBUN", "明細区分"},
-        {"HIKIOTOSIKINGAKU", "引落金額"},
-        {"SINKICODE", "新規コード"},
-        {"FURIKAEKEKKACODE", "振替結果コード"},
-        {"TEKIYO", "摘要"},
-        {"SEIKYUSYONO", "請求書ＮＯ"},
-        {"SEIKYUGAKU", "請求額"},
-        {"RYOSYUKINGAKU", "領収金額"},
-        {"KOZAKUBUN", "口座区分"},
-        {"GINKOCODE", "銀行コード"},
-        {"GINKOMEI", "銀行名"},
-        {"GINKOKANA", "銀行カナ"},
-        {"SITENCODE", "支店コード"},
-        {"SITENMEI", "支店名"},
-        {"SITENKANA", "支店カナ"},
-        {"YOKINSYUMOKU", "預金種目"},
-        {"KOZABANGO", "口座番号"},
-        {"TUCYOKIGO", "通帳記号"},
-        {"YUCYOKOZABANGO", "郵貯口座番号"},
-        {"TUCYOKIGO_KOFURI", "通帳記号_口振"},
-        {"YUCYOKOZABANGO_KOFURI", "郵貯口座番号_口振"},
-        {"KOZAMEIGININ", "口座名義人"},
-        {"KOKYAKUBANGO", "顧客番号"},
-        {"FURIKAEBI", "振替日"},
-        {"BAITAIGYOBANGO", "媒体行番号"},
-        {"DAMMY", "ダミー"},
-    };
-    for (const auto& [key, name] : names) {
+    for (const auto& [key, name] : kCustomKomokuKeys) {
         if (CustomKomokuKey->Text() == QLatin1String(key))
             return QString::fromUtf8(name);
     }
     return QString();
+}
+
+QStringList accounttransfer::customKomokuKeys()
+{
+    QStringList keys;
+    for (const auto& [key, name] : kCustomKomokuKeys)
+        keys << QLatin1String(key);
+    return keys;
 }
 
 // ---- TZUKofuriSeikyuGroup

@@ -15,6 +15,8 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 
@@ -45,6 +47,11 @@ public:
     TZXText* const FixedInfo = MemberInsert(std::make_unique<TZXText>());
     TZXText* const CustomKomokuName = MemberInsert(std::make_unique<TZXText>());
 };
+
+namespace accounttransfer {
+// The item keys of the user-customised output, in the order the settings offer them.
+QStringList customKomokuKeys();
+} // namespace accounttransfer
 
 // The link of one billing group to the transfer group for a span of months.
 class TZUKofuriSeikyuGroup : public TZXData {

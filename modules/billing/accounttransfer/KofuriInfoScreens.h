@@ -1,0 +1,140 @@
+#pragma once
+
+// The recipients' transfer contracts of one creditor account: the contract list
+// (TfrmZXMain6) with its filters, single entry, bulk add and the delete of every unused
+// contract; one contract (TfrmRiyosyaKozaSet); and the selection of recipients' accounts
+// the bulk add takes its contracts from (TfrmZXMain5), which never offers an account
+// already contracted.
+
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TZBBankListView;
+class TZBRiyosyaB;
+class TZBRiyosyaBKozaListView;
+class TZBRiyosyaKoza;
+class TZUKofuriGroup;
+class TZUKofuriInfo;
+class TZUKofuriInfoRiyosya;
+
+namespace accounttransfer {
+
+// The account as the contract screens show it: a bank account's bank and branch names
+// (ABankPart), its deposit mark and number; a post-office account's transfer symbol and
+// number.
+QString KozaText(const TZBRiyosyaKoza& AKoza, const TZBBankListView& ABanks, bool ABankPart);
+
+} // namespace accounttransfer
+
+// 利用者口座設定: one contract.
+class TfrmRiyosyaKozaSet : public ui::Form {
+    Q_OBJECT
+public:
+    // AMode 1 new, 2 update, 3 copy.
+    explicit TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, const TZBBankListView& ABanks,
+                                QWidget* AParent = nullptr);
+    ~TfrmRiyosyaKozaSet() override;
+
+    QLineEdit* btnRiyosyaSel = nullptr;
+    QLabel* lblRiyosyaName = nullptr;
+    QComboBox* cboRiyosyaKoza = nullptr;
+    QDateEdit* slmTekiyoStartTuki = nullptr;
+    QCheckBox* chkTekiyoEnd = nullptr;
+    QLineEdit* edtBiko = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    // The recipient of the ID typed is read with the accounts offered.
+    void RiyosyaChanged();
+    void btnOKClick();
+
+private:
+    TZUKofuriInfoRiyosya& FLine;
+    int FMode;
+    const TZBBankListView& FBanks;
+    std::unique_ptr<TZBRiyosyaB> FRiyosya;
+};
+
+// The recipients' accounts to add as contracts.
+class TfrmZXMain5 : public ui::Form {
+    Q_OBJECT
+public:
+    // The view's accounts less those AInfo's contracts already hold.
+    TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AInfo, const TZBBankListView& ABanks,
+                QWidget* AParent = nullptr);
+
+    QLineEdit* edtRiyosyaID = nullptr;
+    QLineEdit* edtKana = nullptr;
+    QComboBox* cboKozaKbn = nullptr;
+    QComboBox* rgHyojiJun = nullptr;
+    QTableWidget* sdgRiyosyaKozaList = nullptr;
+    QPushButton* btnTuika = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    // The view read again through the filters (ticks are cleared).
+    void Reload();
+    // The account of a grid row.
+    TZBRiyosyaKoza* KozaOfRow(int ARow) const;
+    void SetChecked(int ARow, bool AChecked);
+    // Keeps only the ticked accounts in the view and closes with OK (asked).
+    void btnTuikaClick();
+
+private:
+    bool Contracted(const TZBRiyosyaKoza& AKoza) const;
+    void FillGrid();
+
+    TZBRiyosyaBKozaListView& FView;
+    const TZUKofuriInfo& FInfo;
+    const TZBBankListView& FBanks;
+    std::vector<TZBRiyosyaKoza*> FRows;
+};
+
+// The contracts of one creditor account.
+class TfrmZXMain6 : public ui::Form {
+    Q_OBJECT
+public:
+    // AInfo keyed by the caller (group and creditor account); AMonth (yyyymm) starts new
+    // contracts.
+    TfrmZXMain6(TZUKofuriInfo& AInfo, int AMonth, QWidget* AParent = nullptr);
+    ~TfrmZXMain6() override;
+
+    QComboBox* cboTorihikisakiKoza = nullptr;
+    QComboBox* cboSiyoKbn = nullptr;
+    QLineEdit* edtRiyosyaID = nullptr;
+    QLineEdit* edtKana = nullptr;
+    QComboBox* cboKozaKbn = nullptr;
+    QTableWidget* sdgKofuriInfoRiyosyaList = nullptr;
+    QPushButton* btnNew = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnRiyosyaKozaTuika = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    TZUKofuriInfoRiyosya* InfoOfRow(int ARow) const;
+    // The contracts read again through the filters.
+    void Reload();
+    void EditClick(int AMode);
+    void DeleteClick();
+    void btnRiyosyaKozaTuikaClick();
+    void Button1Click();
+
+private:
+    bool RequireKoza();
+
+    TZUKofuriInfo& FInfo;
+    int FMonth;
+    std::unique_ptr<TZUKofuriGroup> FGroup;
+    std::unique_ptr<TZBBankListView> FBanks;
+};

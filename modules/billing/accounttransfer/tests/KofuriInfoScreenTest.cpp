@@ -1,0 +1,166 @@
+// The recipients' contracts of a creditor account on screen: the contract list, the bulk
+// add through the selection of accounts, and the contract dialog's modes and refusal.
+
+#include "modules/billing/accounttransfer/KofuriInfoScreens.h"
+#include "modules/billing/accounttransfer/tests/TestRuntime.h"
+
+#include "modules/billing/transfer/ZBBank.h"
+#include "modules/billing/transfer/ZUKofuriInfo.h"
+#include "modules/billing/transfer/tests/TransferRunWorld.h"
+
+#include "platform/testing/QtPrinters.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace transfertest;
+using ui::MessageAnswer;
+
+// 佐藤 次郎 has a bank account in use for the transfer and no contract; 山田 太郎's
+// contracted account is in use too.
+class KofuriInfoScreenTest : public zxtest::OnEngines<TransferRunWorld> {
+protected:
+    void SetUp() override
+    {
+        TransferRunWorld::SetUp();
+        if (IsSkipped())
+            return;
+        runtime = std::make_unique<ScopedRuntime>(host.context());
+        host.run(QStringLiteral("insert into BASIC.R利用者口座情報 (ＩＤ番号, 利用者口座ＣＤ, 口座区分, 銀行コード, 支店コード, 預金種目, 口座番号, "
+                                "口座名義人, 使用区分, 口振使用区分, 順位) values ('%1', 1, '1', '0005', '001', '2', '3333333', 'ｻﾄｳ ｼﾞﾛｳ', "
+                                "'2', '2', 1)")
+                     .arg(storedId(QStringLiteral("3"))));
+        host.run(QStringLiteral("update BASIC.R利用者口座情報 set 使用区分 = '2' where ＩＤ番号 = '%1'").arg(storedId(QStringLiteral("1"))));
+        info.CKofuriGroupNO->SetNumber(kTransferGroup);
+        info.CTorihikiKozaCD->SetNumber(kCreditor);
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        TransferRunWorld::TearDown();
+    }
+
+    QString lastMessage()
+    {
+        const auto& shown = host.messages().messages();
+        return shown.empty() ? QString() : shown.back().text;
+    }
+
+    std::unique_ptr<ScopedRuntime> runtime;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalInstalled{modal};
+    TZUKofuriInfo info;
+};
+
+TEST_P(KofuriInfoScreenTest, TheListShowsEachContractWithItsAccountAndAStoppedOneAsSuch)
+{
+    host.run(QStringLiteral("update RYOKIN.M口座振替情報 set 適用終了区分 = '2' where ＩＤ番号 = '%1'").arg(storedId(QStringLiteral("2"))));
+    TfrmZXMain6 list(info, billingtest::kMonth);
+    list.show();
+    EXPECT_EQ(list.cboTorihikisakiKoza->currentText(), QStringLiteral("口座1"));
+    ASSERT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 2);
+    QStringList states;
+    for (int row = 0; row < 2; ++row)
+        states << list.sdgKofuriInfoRiyosyaList->item(row, 2)->text() + QLatin1Char(':')
+                      + list.sdgKofuriInfoRiyosyaList->item(row, 6)->text() + QLatin1Char(':')
+                      + list.sdgKofuriInfoRiyosyaList->item(row, 9)->text();
+    EXPECT_EQ(states, (QStringList{"鈴木 花子:（普）2222222:停止中", "山田 太郎:（普）1234567:有効"}));
+    EXPECT_TRUE(list.sdgKofuriInfoRiyosyaList->isColumnHidden(8));
+
+    // Without a creditor account nothing is listed and nothing added.
+    list.cboTorihikisakiKoza->setCurrentIndex(0);
+    EXPECT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 0);
+    list.btnRiyosyaKozaTuika->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("取引先口座を選択してください"));
+    EXPECT_TRUE(modal.shownForms().empty());
+}
+
+TEST_P(KofuriInfoScreenTest, TheBulkAddOffersOnlyUncontractedAccountsAndAddsTheTickedOnes)
+{
+    // 佐藤 次郎's second account is offered too and left unticked.
+    host.run(QStringLiteral("insert into BASIC.R利用者口座情報 (ＩＤ番号, 利用者口座ＣＤ, 口座区分, 銀行コード, 支店コード, 預金種目, 口座番号, "
+                            "口座名義人, 使用区分, 口振使用区分, 順位) values ('%1', 2, '1', '0005', '001', '1', '4444444', 'ｻﾄｳ ｼﾞﾛｳ', "
+                            "'2', '2', 2)")
+                 .arg(storedId(QStringLiteral("3"))));
+    TfrmZXMain6 list(info, 202004);
+    list.show();
+    QString ticked;
+    modal.queueAction([&](ui::Form& form) {
+        auto& selection = dynamic_cast<TfrmZXMain5&>(form);
+        // 山田 太郎's account is contracted already: only 佐藤 次郎's two are offered.
+        ASSERT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 2);
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->item(0, 2)->text(), QStringLiteral("佐藤 次郎"));
+        QStringList numbers{selection.sdgRiyosyaKozaList->item(0, 6)->text(), selection.sdgRiyosyaKozaList->item(1, 6)->text()};
+        numbers.sort();
+        EXPECT_EQ(numbers, (QStringList{"（当）3333333", "（普）4444444"}));
+        // A filter on another recipient's ID lists nothing; cleared, the account is back.
+        selection.edtRiyosyaID->setText(QStringLiteral("2"));
+        selection.Reload();
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 0);
+        selection.edtRiyosyaID->clear();
+        selection.Reload();
+        ASSERT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 2);
+        ticked = selection.KozaOfRow(0)->RiyosyaKozaCD->Text();
+        // Nothing ticked: told, and the list stays open.
+        selection.btnTuika->click();
+        EXPECT_EQ(lastMessage(), QStringLiteral("利用者を選択してください"));
+        EXPECT_EQ(selection.modalResult(), ui::mrNone);
+        selection.SetChecked(0, true);
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        selection.btnTuika->click();
+    });
+    list.btnRiyosyaKozaTuika->click();
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select 適用開始年月 || '/' || 利用者口座ＣＤ from RYOKIN.M口座振替情報 where ＩＤ番号 = '%1'")
+                         .arg(storedId(QStringLiteral("3")))),
+              QStringLiteral("202004/") + ticked);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("3"));
+}
+
+TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRefusesADuplicate)
+{
+    TfrmZXMain6 list(info, billingtest::kMonth);
+    TZBBankListView banks;
+    ASSERT_TRUE(banks.LoadFromDB());
+    ASSERT_TRUE(banks.LoadSitenAll());
+    TZUKofuriInfoRiyosya stored;
+    stored.Assign(info.Info(1));
+    {
+        TfrmRiyosyaKozaSet update(stored, 2, banks);
+        update.show();
+        EXPECT_TRUE(update.btnRiyosyaSel->isReadOnly());
+        EXPECT_FALSE(update.cboRiyosyaKoza->isEnabled());
+        EXPECT_EQ(update.cboRiyosyaKoza->currentText(), QStringLiteral("三菱/本店 （普）1234567"));
+        update.edtBiko->setText(QStringLiteral("窓口で変更"));
+        update.btnOK->click();
+        EXPECT_EQ(update.modalResult(), ui::mrOk);
+        EXPECT_EQ(scalar(QStringLiteral("select 備考 from RYOKIN.M口座振替情報 where ＩＤ番号 = '%1'").arg(storedId(QStringLiteral("1")))),
+                  QStringLiteral("窓口で変更"));
+    }
+    TZUKofuriInfoRiyosya added;
+    added.KofuriGroupNO->SetNumber(kTransferGroup);
+    added.TorihikiKozaCD->SetNumber(kCreditor);
+    TfrmRiyosyaKozaSet create(added, 1, banks);
+    create.show();
+    EXPECT_FALSE(create.btnRiyosyaSel->isReadOnly());
+    create.btnRiyosyaSel->setText(QStringLiteral("1"));
+    create.RiyosyaChanged();
+    ASSERT_EQ(create.cboRiyosyaKoza->count(), 1);
+    create.btnOK->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("選択された利用者の口座はすでに登録済みです"));
+    EXPECT_NE(create.modalResult(), ui::mrOk);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KofuriInfoScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
