@@ -291,8 +291,9 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
     for (const QString& kind : kinds) {
         SCOPED_TRACE(kind.toStdString());
         EXPECT_EQ(more.value(kind), one.value(kind));
-        if (once.contains(kind))
+        if (once.contains(kind)) {
             EXPECT_EQ(one.value(kind), 1);
+        }
     }
     // Each office row of the month is written once.
     EXPECT_EQ(QString::number(more.value(kinds.front())),
