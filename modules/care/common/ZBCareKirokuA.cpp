@@ -841,7 +841,8 @@ bool TZBCareKirokuView::LoadFromDB()
             record->KirokusyaID()->SetSyokuinName(sql.LoadString(QStringLiteral("職員姓")) + QLatin1Char(' ') +
                                                   sql.LoadString(QStringLiteral("職員名")));
         record->IsNewData()->SetValue(false);
-        if (snapshot)
+        // With states and transfer targets to come, the snapshot is taken once they are in.
+        if (snapshot && FCIsNotLoadState->Value())
             record->CopyToEditMember();
     }
     sql.Fin();
