@@ -475,8 +475,9 @@ void TZXList::Move(int CurIndex, int NewIndex)
 std::unique_ptr<TZXData> TZXList::ZXCreateObject()
 {
     std::unique_ptr<TZXData> item = FZXDataClass.Create(this);
+    // A list whose key was never made hands on a blank one, which leaves the item's unmade.
     if (TZXBasic* basic = zx_cast<TZXBasic>(item.get()))
-        basic->OpenKeyAssign(ZXOpenKey());
+        basic->OpenKeyAssign(FZXOpenKey != nullptr ? FZXOpenKey.get() : &blankKey());
     return item;
 }
 
@@ -505,6 +506,8 @@ void TZXList::ZXReverse()
 
 void TZXList::OpenKeyAssign(const TZXOpenKey* AOpenKey)
 {
+    if (AOpenKey == &blankKey() && FZXOpenKey == nullptr)
+        return;
     ZXOpenKey()->Assign(AOpenKey);
 }
 
@@ -520,7 +523,8 @@ void TZXList::AssignList(const TZXList* Source)
     if (Source == nullptr || Source == this)
         return;
     Clear();
-    ZXOpenKey()->Assign(Source->ZXOpenKey());
+    if (Source->FZXOpenKey != nullptr || FZXOpenKey != nullptr)
+        ZXOpenKey()->Assign(Source->FZXOpenKey != nullptr ? Source->FZXOpenKey.get() : &blankKey());
     for (int i = 0; i < Source->Count(); ++i) {
         std::unique_ptr<TZXData> item = ZXCreateObject();
         if (item == nullptr)
