@@ -271,7 +271,27 @@ void TZXData::LoadXML(bool AFileLoad, const QString& AParam)
 
 // TZXBasic
 
-TZXBasic::TZXBasic(TObject* AOwner) : TZXData(AOwner), FZXOpenKey(std::make_unique<TZXOpenKey>()) {}
+namespace {
+
+// What an object's key holds while it is not made: assigning it to a key not made yet
+// leaves that one unmade.
+const TZXOpenKey& blankKey()
+{
+    static const TZXOpenKey key;
+    return key;
+}
+
+} // namespace
+
+TZXBasic::TZXBasic(TObject* AOwner) : TZXData(AOwner) {}
+
+TZXOpenKey* TZXBasic::ZXOpenKey() const
+{
+    FOpenKeyReached = true;
+    if (FZXOpenKey == nullptr)
+        FZXOpenKey = std::make_unique<TZXOpenKey>();
+    return FZXOpenKey.get();
+}
 
 TZXBasic::~TZXBasic() = default;
 
@@ -289,7 +309,7 @@ void TZXBasic::Assign(const TZXObject* Source)
     const TZXBasic* source = zx_cast<TZXBasic>(Source);
     if (source == nullptr || source == this)
         return;
-    OpenKeyAssign(source->ZXOpenKey());
+    OpenKeyAssign(source->FZXOpenKey != nullptr ? source->FZXOpenKey.get() : &blankKey());
     AssignMembers(FKeyList, source->FKeyList);
 }
 
@@ -303,6 +323,8 @@ QString TZXBasic::GetAutoSetString(int Index) const
 
 void TZXBasic::OpenKeyAssign(const TZXOpenKey* AOpenKey)
 {
+    if (AOpenKey == &blankKey() && FZXOpenKey == nullptr)
+        return;
     ZXOpenKey()->Assign(AOpenKey);
 }
 
@@ -340,7 +362,8 @@ bool TZXBasic::DeleteDB()
 
 void TZXBasic::ClearAll()
 {
-    FZXOpenKey->Clear();
+    if (FZXOpenKey != nullptr)
+        FZXOpenKey->Clear();
     for (const auto& key : FKeyList)
         ClearMember(key.get());
     Clear();
@@ -452,8 +475,9 @@ void TZXList::Move(int CurIndex, int NewIndex)
 std::unique_ptr<TZXData> TZXList::ZXCreateObject()
 {
     std::unique_ptr<TZXData> item = FZXDataClass.Create(this);
+    // A list whose key was never made hands on a blank one, which leaves the item's unmade.
     if (TZXBasic* basic = zx_cast<TZXBasic>(item.get()))
-        basic->OpenKeyAssign(ZXOpenKey());
+        basic->OpenKeyAssign(FZXOpenKey != nullptr ? FZXOpenKey.get() : &blankKey());
     return item;
 }
 
@@ -482,6 +506,8 @@ void TZXList::ZXReverse()
 
 void TZXList::OpenKeyAssign(const TZXOpenKey* AOpenKey)
 {
+    if (AOpenKey == &blankKey() && FZXOpenKey == nullptr)
+        return;
     ZXOpenKey()->Assign(AOpenKey);
 }
 
@@ -497,7 +523,8 @@ void TZXList::AssignList(const TZXList* Source)
     if (Source == nullptr || Source == this)
         return;
     Clear();
-    ZXOpenKey()->Assign(Source->ZXOpenKey());
+    if (Source->FZXOpenKey != nullptr || FZXOpenKey != nullptr)
+        ZXOpenKey()->Assign(Source->FZXOpenKey != nullptr ? Source->FZXOpenKey.get() : &blankKey());
     for (int i = 0; i < Source->Count(); ++i) {
         std::unique_ptr<TZXData> item = ZXCreateObject();
         if (item == nullptr)

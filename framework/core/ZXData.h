@@ -199,11 +199,9 @@ public:
     explicit TZXBasic(TObject* AOwner = nullptr);
     ~TZXBasic() override;
 
-    TZXOpenKey* ZXOpenKey() const
-    {
-        FOpenKeyReached = true;
-        return FZXOpenKey.get();
-    }
+    // Made when first reached: the many data objects inside a loaded record (its
+    // snapshots, transfer parts) mostly never use theirs.
+    TZXOpenKey* ZXOpenKey() const;
     void SetZXOpenKey(std::unique_ptr<TZXOpenKey> Value);
 
     // Registers a key member: a part that identifies the object beyond the open key.
@@ -260,7 +258,7 @@ private:
 
     std::unique_ptr<TZXRecordGuard> FRecordGuard;
     std::vector<std::unique_ptr<TObject>> FKeyList;
-    std::unique_ptr<TZXOpenKey> FZXOpenKey;
+    mutable std::unique_ptr<TZXOpenKey> FZXOpenKey;
     // Set by every way into the key (the accessor, the published property, assigning).
     mutable bool FOpenKeyReached = false;
     TZXDeleteMode FDeleteMode = zdmDelete;

@@ -279,6 +279,45 @@ TEST(BasicObject, ClearKeepsTheKeyAndClearAllEmptiesIt)
     EXPECT_TRUE(line.ZXOpenKey()->ZXSyokuinID()->IsNull());
 }
 
+TEST(BasicObject, CopyingAKeyNobodyReachedBlanksTheTargetsKey)
+{
+    const auto riyosya = [](const TZXOpenKey* key) { return key->ZXRiyosyaID()->RiyosyaID(); };
+    const QString keyed = QStringLiteral("1**************");
+    // An object: from an untouched one onto a keyed one, and the other way round.
+    {
+        TZTLine untouched;
+        TZTLine target;
+        target.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("1"));
+        target.Assign(&untouched);
+        EXPECT_EQ(riyosya(target.ZXOpenKey()), QString());
+        TZTLine source;
+        source.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("1"));
+        TZTLine fresh;
+        fresh.Assign(&source);
+        EXPECT_EQ(riyosya(fresh.ZXOpenKey()), keyed);
+    }
+    // A list: the same for the list's key; the items keep the keys of the items copied.
+    {
+        TZXList untouched(nullptr, TZXDataClass::Of<TZTLine>());
+        TZXList target(nullptr, TZXDataClass::Of<TZTLine>());
+        target.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("1"));
+        target.AssignList(&untouched);
+        EXPECT_EQ(riyosya(target.ZXOpenKey()), QString());
+
+        TZXList source(nullptr, TZXDataClass::Of<TZTLine>());
+        source.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("1"));
+        static_cast<TZTLine*>(source.ZXAdd())->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("2"));
+        TZXList fresh(nullptr, TZXDataClass::Of<TZTLine>());
+        fresh.AssignList(&source);
+        EXPECT_EQ(riyosya(fresh.ZXOpenKey()), keyed);
+        ASSERT_EQ(fresh.Count(), 1);
+        EXPECT_EQ(riyosya(static_cast<TZTLine*>(fresh.Data(0))->ZXOpenKey()), QStringLiteral("2**************"));
+    }
+    // An item made by a list whose key nobody reached has a blank key.
+    TZXList plain(nullptr, TZXDataClass::Of<TZTLine>());
+    EXPECT_EQ(riyosya(static_cast<TZTLine*>(plain.ZXAdd())->ZXOpenKey()), QString());
+}
+
 TEST(BasicObject, SaveDeletesInDeleteInsertModeAndRestoresTheMode)
 {
     TZTDeleting object;

@@ -760,6 +760,28 @@ void TZBCareKirokuView::AddConditions(TZXSQL& ASql, bool AWithSubjectAndSyukei,
         equal(QStringLiteral("d.集計範囲"), QStringLiteral("CSyukeiHani"), FCSyukeiHani, FCSyukeiHani->IsNull());
 }
 
+bool TZBCareKirokuView::ConditionsOnKeysOnly() const
+{
+    return FCKirokuDateTimeRange->From()->IsNull() && FCKirokuDateTimeRange->To()->IsNull() && FCKirokuTime->IsNull() &&
+           FCCKKomokuID->IsNull() && FCCKKomokuIDList->Count() == 0 && FCRiyosya->IsNull() &&
+           quotedIDs(FCRiyosyaIDS->Text()).isEmpty() && FCRoomGroupID->IsNull();
+}
+
+void TZBCareKirokuView::AddKeyConditions(TZXSQL& ASql, const QString& APrefix) const
+{
+    const auto equal = [&](const QString& column, const QString& param, const TZXFieldType* value, bool isNull) {
+        if (!isNull)
+            ASql.AddWhere(APrefix + column + QStringLiteral(" = :") + param, param, value);
+    };
+    equal(QStringLiteral("運用ID"), QStringLiteral("CUnyoID"), FCUnyoID, FCUnyoID->IsNull());
+    equal(QStringLiteral("運用事業ID"), QStringLiteral("CUnyoProjectID"), FCUnyoProjectID, FCUnyoProjectID->IsNull());
+    equal(QStringLiteral("ユーザーID"), QStringLiteral("CUserID"), FCUserID, FCUserID->IsNull());
+    equal(QStringLiteral("記録日"), QStringLiteral("CKirokuDate"), FCKirokuDate, FCKirokuDate->IsNull());
+    if (!FCKirokuDateRange->FrDate()->IsNull() || !FCKirokuDateRange->ToDate()->IsNull())
+        ASql.AddWhereDateRange2(APrefix + QStringLiteral("記録日"), APrefix + QStringLiteral("記録日"),
+                                FCKirokuDateRange->FrDate(), FCKirokuDateRange->ToDate());
+}
+
 bool TZBCareKirokuView::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
@@ -819,7 +841,8 @@ bool TZBCareKirokuView::LoadFromDB()
             record->KirokusyaID()->SetSyokuinName(sql.LoadString(QStringLiteral("職員姓")) + QLatin1Char(' ') +
                                                   sql.LoadString(QStringLiteral("職員名")));
         record->IsNewData()->SetValue(false);
-        if (snapshot)
+        // With states and transfer targets to come, the snapshot is taken once they are in.
+        if (snapshot && FCIsNotLoadState->Value())
             record->CopyToEditMember();
     }
     sql.Fin();
@@ -845,16 +868,27 @@ bool TZBCareKirokuView::LoadFromDB()
                                                 row.LoadInteger(prefix + QStringLiteral("記録ID"))});
         return found == byKey.end() ? nullptr : found->second;
     };
+    // With conditions on the shared key columns alone (a day or days of a unit), the rows
+    // are read from their own table by those columns: the join with the records is left
+    // out, which a planner without statistics may run as a scan of the day's records for
+    // every row (seconds on a day of thousands of records).
+    const bool keysOnly = ConditionsOnKeysOnly();
     const auto runJoined = [&](const QString& fields, const QString& table, const QStringList& joins,
-                               const QString& orderBy, const std::function<void(TZXSQL&)>& eachRow) {
+                               const QString& keyPrefix, const QString& orderBy,
+                               const std::function<void(TZXSQL&)>& eachRow) {
         bound.clear();
         sql.Ini(gFuncParam->clQuery1, rmSelect);
         sql.AddField(fields);
-        sql.AddTable(kRecordTable, QStringLiteral("a"));
+        if (!keysOnly)
+            sql.AddTable(kRecordTable, QStringLiteral("a"));
         sql.AddTable(table, QStringLiteral("b"));
         for (const QString& join : joins)
-            sql.AddWhereString(join);
-        AddConditions(sql, false, bound);
+            if (!keysOnly || !join.startsWith(QLatin1String("a.")))
+                sql.AddWhereString(join);
+        if (keysOnly)
+            AddKeyConditions(sql, keyPrefix);
+        else
+            AddConditions(sql, false, bound);
         sql.AddOrderBy(orderBy);
         sql.Run();
         if (sql.Error())
@@ -868,8 +902,8 @@ bool TZBCareKirokuView::LoadFromDB()
                                QStringLiteral("a.ユーザーID = b.ユーザーID"), QStringLiteral("a.記録日 = b.記録日"),
                                QStringLiteral("a.記録ID = b.記録ID")};
     if (!FCIsNotLoadState->Value()) {
-        if (!runJoined(QStringLiteral("b.*"), kStateTable, keyJoins,
-                       QStringLiteral("a.運用事業ID, a.ユーザーID, a.記録日, a.記録ID, b.状態ID"), [&](TZXSQL& row) {
+        if (!runJoined(QStringLiteral("b.*"), kStateTable, keyJoins, QStringLiteral("b."),
+                       QStringLiteral("b.運用事業ID, b.ユーザーID, b.記録日, b.記録ID, b.状態ID"), [&](TZXSQL& row) {
                            if (TZBCareKiroku* record = recordOfRow(row, QString()))
                                row.LoadClass(QStringLiteral("状態ID"),
                                              zx::zx_cast<TZXState>(record->StateList()->ZXAdd())->StateID());
@@ -878,8 +912,9 @@ bool TZBCareKirokuView::LoadFromDB()
         const QStringList transJoins{QStringLiteral("a.運用ID = b.転送元運用ID"), QStringLiteral("a.運用事業ID = b.転送元運用事業ID"),
                                      QStringLiteral("a.ユーザーID = b.転送元ユーザーID"), QStringLiteral("a.記録日 = b.転送元記録日"),
                                      QStringLiteral("a.記録ID = b.転送元記録ID"), QStringLiteral("b.転送元記録区分 = 1")};
-        if (!runJoined(QStringLiteral("b.*"), QStringLiteral("GROUPWARE.RC転送先"), transJoins,
-                       QStringLiteral("a.運用事業ID, a.ユーザーID, a.記録日, a.記録ID, b.転送先キー"), [&](TZXSQL& row) {
+        if (!runJoined(QStringLiteral("b.*"), QStringLiteral("GROUPWARE.RC転送先"), transJoins, QStringLiteral("b.転送元"),
+                       QStringLiteral("b.転送元運用事業ID, b.転送元ユーザーID, b.転送元記録日, b.転送元記録ID, b.転送先キー"),
+                       [&](TZXSQL& row) {
                            TZBCareKiroku* record = recordOfRow(row, QStringLiteral("転送元"));
                            if (record == nullptr)
                                return;
@@ -894,8 +929,8 @@ bool TZBCareKirokuView::LoadFromDB()
     if (!FCIsNotLoadFile->Value()) {
         QStringList fileJoins = keyJoins;
         fileJoins << QStringLiteral("b.ファイル区分 = 1");
-        if (!runJoined(QStringLiteral("a.運用ID, a.運用事業ID, a.ユーザーID, a.記録日, a.記録ID, b.SEQNO"), kFileTable,
-                       fileJoins, QStringLiteral("a.運用事業ID, a.ユーザーID, a.記録日, a.記録ID, b.SEQNO"),
+        if (!runJoined(QStringLiteral("b.運用ID, b.運用事業ID, b.ユーザーID, b.記録日, b.記録ID, b.SEQNO"), kFileTable,
+                       fileJoins, QStringLiteral("b."), QStringLiteral("b.運用事業ID, b.ユーザーID, b.記録日, b.記録ID, b.SEQNO"),
                        [&](TZXSQL& row) {
                            if (TZBCareKiroku* record = recordOfRow(row, QString()))
                                row.LoadClass(QStringLiteral("SEQNO"),

@@ -246,6 +246,11 @@ private:
     // The conditions of every query of the load; the subject and 集計範囲 only for the
     // records themselves.
     void AddConditions(TZXSQL& ASql, bool AWithSubjectAndSyukei, std::vector<std::unique_ptr<TObject>>& ABound) const;
+    // The conditions name only key columns a record shares with its state, transfer and
+    // picture rows (group, project, user, day or days).
+    bool ConditionsOnKeysOnly() const;
+    // Those conditions on the columns of the prefix (an alias and a column-name prefix).
+    void AddKeyConditions(TZXSQL& ASql, const QString& APrefix) const;
 
     TZXNumber* FCUnyoID;
     TZXNumber* FCUnyoProjectID;

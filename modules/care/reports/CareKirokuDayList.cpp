@@ -118,12 +118,8 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
     const int groupID = key.ZXUnyoGroupID()->Number();
     const int projectID = key.ZXUnyoProjectID()->Number();
     const rtl::TDateTime day = view->CKijunDate()->IsNull() ? key.ZXDate()->Date() : view->CKijunDate()->Date();
-    if (!FUnyoGroup) {
-        FUnyoGroup = std::make_unique<TZXUnyoGroup>();
-        FUnyoGroup->UnyoGroupID()->SetNumber(groupID);
-        FUnyoGroup->LoadFromDB();
-    }
-    const TZXUnyoProject* project = FUnyoGroup->FindUnyoProject(projectID);
+    FUnit.Load(key, view->CUnyoTypeID()->IsNull() ? -1 : view->CUnyoTypeID()->Number());
+    const TZXUnyoProject* project = FUnit.Project();
 
     // The room group of the first text, when it names one.
     const QString roomGroupText = ParamStrings.value(0);
@@ -133,19 +129,17 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
     const QStringList itemIDs =
         ParamStrings.size() >= 3 ? ParamStrings[2].split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
 
-    // The residents of the room group, by reading, then ID.
-    FResidents->Clear();
+    // The residents of the room group in the list order of the sort code.
+    std::vector<TZBRiyoRireki*> lines;
     for (int index = 0; index < view->RiyoRirekiList()->Count(); ++index) {
-        auto* line = view->Line(index);
+        TZBRiyoRireki* line = view->Line(index);
         if (roomGroupText.isEmpty() || (!line->RoomGroupID()->IsNull() && line->RoomGroupID()->Number() == roomGroupText.toInt()))
-            FResidents->AddRef(line);
+            lines.push_back(line);
     }
-    FResidents->SortItems([](const TObject* a, const TObject* b) {
-        const TZXRiyosyaID& first = *zx::zx_cast<const TZBRiyoRireki>(a)->ZXOpenKey()->ZXRiyosyaID();
-        const TZXRiyosyaID& second = *zx::zx_cast<const TZBRiyoRireki>(b)->ZXOpenKey()->ZXRiyosyaID();
-        return std::make_pair(first.RiyosyaKanaName(), first.RiyosyaID())
-               < std::make_pair(second.RiyosyaKanaName(), second.RiyosyaID());
-    });
+    carereport::sortResidents(lines, FUnit.SortsByRoom(ParamStrings.value(1)));
+    FResidents->Clear();
+    for (TZBRiyoRireki* line : lines)
+        FResidents->AddRef(line);
     SetRootList(FResidents.get());
     if (FResidents->Count() == 0) {
         FNoData = true;
@@ -189,7 +183,7 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
         APrintReport = false;
         return;
     }
-    qrlNoHeading->setText(QStringLiteral("NO"));
+    qrlNoHeading->setText(FUnit.RoomDisplay() ? QStringLiteral("居室") : QStringLiteral("NO"));
 }
 
 void TfrmRepCareKirokuDayListBase::ColumnsSet(const QStringList& AItemIDs)
@@ -315,8 +309,12 @@ void TfrmRepCareKirokuDayListBase::DetailSet(int, TObject* AItem, TObject*, int&
 void TfrmRepCareKirokuDayListBase::BandAfterSet(int, int, TObject* AFirstItem, TObject*, bool, bool AIsPageFull,
                                                 bool AIsEmpty)
 {
-    if (!AIsEmpty && AFirstItem != nullptr)
-        qrlNo->setText(QString::number(++FRunningNo));
+    if (!AIsEmpty && AFirstItem != nullptr) {
+        ++FRunningNo;
+        const auto* line = zx::zx_cast<TZBRiyoRireki>(AFirstItem);
+        qrlNo->setText(FUnit.RoomDisplay() ? (line != nullptr ? line->RoomName()->Text() : QString())
+                                           : QString::number(FRunningNo));
+    }
     qrlTopLine->setEnabled(true);
     qrlBottomLine->setEnabled(AIsPageFull);
 }

@@ -10,8 +10,12 @@
 // Print parameters: texts 1 room group ID or empty, 2 sort code, 3 record item IDs
 // (comma list). The data object is the care-record screen's usage-history view
 // (TZBRiyoRirekiView): its open key, its base day and its rows.
+//
+// With a unit whose type shows rooms the numbering column is headed "居室" and shows each
+// resident's room; the sort code "2" then orders the residents by room group and room.
 
 #include "modules/care/reports/CareListRecords.h"
+#include "modules/care/reports/CareListUnit.h"
 
 #include "framework/forms/reports/ZXRepTreeList.h"
 
@@ -27,7 +31,6 @@ class TZBCKKomoku;
 class TZXCareKirokuPrintKomoku;
 class TZXMemoR;
 class TZXReportDispEnv;
-class TZXUnyoGroup;
 
 namespace carerecords {
 class TZBCareKirokuSyukeiView;
@@ -89,7 +92,7 @@ private:
     std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
     carereport::ItemUnits FUnits;
     bool FLoaded = false;
-    std::unique_ptr<TZXUnyoGroup> FUnyoGroup;
+    carereport::ListUnit FUnit;
     TZXReportDispEnv* FDispEnv = nullptr;  // the report data, owned by the base
     std::vector<Column> FColumns;
     // The day's records of a resident and item, in time order.

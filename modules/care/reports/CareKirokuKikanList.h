@@ -1,19 +1,16 @@
 #pragma once
 
-// ケア記録一覧 of a month: for each resident of the usage-history view (of the room group
+// ケア記録一覧 of a month: for each resident of the unit in the month (of the room group
 // given, when one is) a row per print item of the report's display environment, its day
 // cells 1 to 31 the aggregates of the resident's records of that item on each day by
 // the print item's mode, with the month's total; a row without any value is left out.
 // A final "合計" block sums each item's days over the residents.
 //
-// Print parameters: texts 1 sort code, 2 record item IDs (comma list); object 1 the room
-// group (TZXUnyoRoomGroup) or none. The data object is the care-record screen's
-// usage-history view (TZBRiyoRirekiView): its open key, its base day (the month) and its rows.
+// The residents, print parameters and data object are those of the matrix lists; the
+// month is the one of the data object's base day.
 
-#include "modules/care/reports/CareListRecords.h"
+#include "modules/care/reports/CareKirokuMatrixList.h"
 #include "modules/care/reports/MatrixCells.h"
-
-#include "framework/forms/reports/ZXRepTreeList.h"
 
 #include <map>
 #include <memory>
@@ -21,17 +18,8 @@
 
 class TZBCareKiroku;
 class TZBCareKirokuView;
-class TZBCKKomoku;
-class TZXCareKirokuPrintKomoku;
-class TZXMemoR;
-class TZXReportDispEnv;
-class TZXUnyoGroup;
 
-namespace carerecords {
-class TZBCareKirokuSyukeiView;
-}
-
-class TfrmRepCareKirokuKikanList : public TfrmZXRepTreeList {
+class TfrmRepCareKirokuKikanList : public TfrmRepCareKirokuMatrixList {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmRepCareKirokuKikanList(QObject* AParent = nullptr);
@@ -39,25 +27,16 @@ public:
 
     report::Label* const qrlKikanFrom;
     report::Label* const qrlKikanTo;
-    report::Label* const qrlRoomGroupCaption;
-    report::Label* const qrlRoomGroupName;
-    report::Label* const qrlNo;
-    report::Label* const qrlRiyosyaName;
-    TZXMemoR* const qrmKomoku;
     std::vector<report::Label*> DayHeadings;
     std::vector<report::Label*> WeekdayHeadings;
     std::vector<TZXMemoR*> DayCells;
     report::Label* const qrlTotal;
-    report::Line* const qrlResidentLine;
-    report::Line* const qrlItemLine;
-    report::Line* const qrlBottomLine;
 
 protected:
-    void GetChildList(int ALevel, TObject* AItem, const TZXList*& AChildList) override;
-    void NeedDataBefore() override;
-    void DetailSet(int ALevel, TObject* AItem, TObject* APrevItem, int& AHeight) override;
-    void BandAfterSet(int AFirstLevel, int ALineNo, TObject* AFirstItem, TObject* AFirstPrevItem, bool AIsFirstLine,
-                      bool AIsPageFull, bool AIsEmpty) override;
+    std::pair<rtl::TDateTime, rtl::TDateTime> PeriodOf(rtl::TDateTime ABaseDay) const override;
+    bool RowsSet(const QStringList& AItemIDs) override;
+    int ItemRow(const TCareKikanItemRow& ARow, const TCareKikanResidentRow& AResident) override;
+    void CellsClear() override;
 
 private:
     // A resident's records of one item over the month, in date and time order, and the
@@ -67,28 +46,12 @@ private:
         std::vector<const TZBCareKiroku*> records;
     };
 
-    void Initialize(bool& APrintReport);
     // The resident's records of the item over the month, read once.
     const TRecords& RecordsOf(const QString& ARiyosyaID, int AItemID);
-    int ResidentRow(TObject* AItem, int& AHeight);
-    int TotalRow(TObject* AItem);
+    int ResidentRow(const TCareKikanItemRow& ARow, const TCareKikanResidentRow& AResident);
+    int TotalRow(const TCareKikanItemRow& ARow);
 
-    std::unique_ptr<TZXList> FRoots;
-    // Aggregates one resident's item row per day; holds the item master.
-    std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
-    carereport::ItemUnits FUnits;
-    bool FLoaded = false;
-    std::unique_ptr<TZXUnyoGroup> FUnyoGroup;
-    TZXReportDispEnv* FDispEnv = nullptr;  // the report data, owned by the base
-    std::vector<const TZXCareKirokuPrintKomoku*> FPrintItems;
     std::map<std::pair<QString, int>, TRecords> FRecords;
     carereport::TotalsBlock FTotals;
-    rtl::TDateTime FFrom = 0;
-    rtl::TDateTime FTo = 0;
     int FDays = 0;
-    int FRunningNo = 0;
-    int FRowPage = 0;
-    // The resident whose number and name were last printed, and on which page.
-    const TObject* FNamedResident = nullptr;
-    bool FFirstRowOfResident = false;
 };

@@ -92,23 +92,6 @@ QFont itemHeadingFont(const QString& AName)
     return pMincho(bytes < 25 ? 9 : 8);
 }
 
-std::vector<const TZBRiyoRireki*> sortedResidents(const TZBRiyoRirekiView& AView, std::optional<int> ARoomGroupID)
-{
-    std::vector<const TZBRiyoRireki*> lines;
-    for (int index = 0; index < AView.RiyoRirekiList()->Count(); ++index) {
-        const TZBRiyoRireki* line = AView.Line(index);
-        if (!ARoomGroupID || (!line->RoomGroupID()->IsNull() && line->RoomGroupID()->Number() == *ARoomGroupID))
-            lines.push_back(line);
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const TZBRiyoRireki* a, const TZBRiyoRireki* b) {
-        const TZXRiyosyaID& first = *a->ZXOpenKey()->ZXRiyosyaID();
-        const TZXRiyosyaID& second = *b->ZXOpenKey()->ZXRiyosyaID();
-        return std::make_pair(first.RiyosyaKanaName(), first.RiyosyaID())
-               < std::make_pair(second.RiyosyaKanaName(), second.RiyosyaID());
-    });
-    return lines;
-}
-
 int pixelsOf(qreal millimetres)
 {
     return static_cast<int>(std::ceil(millimetres * 96.0 / 25.4 - 1e-6));

@@ -9,19 +9,9 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
-class TZBRiyoRireki;
-class TZBRiyoRirekiView;
 class TZXCareKirokuPrintKomoku;
-
-namespace carereport {
-
-// The view's residents of the room group (all without one), by reading, then ID.
-std::vector<const TZBRiyoRireki*> sortedResidents(const TZBRiyoRirekiView& AView, std::optional<int> ARoomGroupID);
-
-} // namespace carereport
 
 // A resident of the list (or the "合計" block) with a row per print item under it.
 class TCareKikanResidentRow : public TZXBasic {
@@ -34,6 +24,7 @@ public:
 
     QString RiyosyaID;
     QString Name;
+    QString Room;  // the room's name, empty without one
     bool IsTotal = false;
     int Number = 0;  // the running number, given when first printed
     const std::unique_ptr<TZXList> Items;

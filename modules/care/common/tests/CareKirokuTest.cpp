@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int kNumberComponent = 3;
@@ -332,6 +334,83 @@ TEST_P(CareKirokuTest, ADayLoadsInFourQueriesWithStatesTransfersAndPictureList)
         EXPECT_EQ(counter.statementsSeen(), 1);
     }
     EXPECT_EQ(quiet.CareKirokuList()->Count(), 2);
+}
+
+TEST_P(CareKirokuTest, EveryLoadedRecordCarriesItsOwnStatesAndTransfersHoweverTheViewIsNarrowed)
+{
+    // 1 April: item 1 at 08:00 (states 2, 5 and a transfer), item 2 at 12:30 (state 3);
+    // 2 April: item 1 at 08:00 (state 9).
+    const auto withStates = [&](TDateTime date, const char* time, int value, int item, std::initializer_list<int> states,
+                                bool transfer) {
+        const auto record = saved(date, time, value, item);
+        for (int state : states)
+            static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(state);
+        if (transfer) {
+            auto* target = static_cast<TZXToTrans*>(record->FrTransInfo()->ToTransList()->ZXAdd());
+            target->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(2);
+            target->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(20);
+            target->ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(7);
+        }
+        EXPECT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    };
+    withStates(day(1), "0800", 100, 1, {2, 5}, true);
+    withStates(day(1), "1230", 200, 2, {3}, false);
+    withStates(day(2), "0800", 300, 1, {9}, false);
+    const struct {
+        const char* name;
+        std::function<void(TZBCareKirokuView&)> narrow;
+        const char* loaded;  // each record as day@time:states/transfers
+    } cases[] = {
+        {"the day", [](TZBCareKirokuView& v) { v.CKirokuDate()->SetDate(day(1)); }, "01@0800:2,5/1,01@1230:3/0"},
+        {"two days",
+         [](TZBCareKirokuView& v) {
+             v.CKirokuDateRange()->FrDate()->SetDate(day(1));
+             v.CKirokuDateRange()->ToDate()->SetDate(day(2));
+         },
+         "01@0800:2,5/1,01@1230:3/0,02@0800:9/0"},
+        {"the day's item 2",
+         [](TZBCareKirokuView& v) {
+             v.CKirokuDate()->SetDate(day(1));
+             v.CCKKomokuID()->SetNumber(2);
+         },
+         "01@1230:3/0"},
+        {"two days of item 1 for R1",
+         [](TZBCareKirokuView& v) {
+             v.CKirokuDateRange()->FrDate()->SetDate(day(1));
+             v.CKirokuDateRange()->ToDate()->SetDate(day(2));
+             v.CCKKomokuID()->SetNumber(1);
+             v.CRiyosya()->SetRiyosyaID(QStringLiteral("R1"));
+         },
+         "01@0800:2,5/1,02@0800:9/0"},
+        {"from 12:00 on the 1st",
+         [](TZBCareKirokuView& v) {
+             v.CKirokuDateTimeRange()->From()->SetDateTime(day(1));
+             v.CKirokuDateTimeRange()->From()->Time()->SetTime(QStringLiteral("1200"));
+             v.CKirokuDateTimeRange()->To()->SetDateTime(day(2));
+             v.CKirokuDateTimeRange()->To()->Time()->SetTime(QStringLiteral("2359"));
+         },
+         "01@1230:3/0,02@0800:9/0"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        TZBCareKirokuView view;
+        setKey(view, 1, 10, 3);
+        view.CUnyoID()->SetNumber(1);
+        view.CUnyoProjectID()->SetNumber(10);
+        entry.narrow(view);
+        ASSERT_TRUE(view.LoadFromDB());
+        QStringList loaded;
+        for (int index = 0; index < view.CareKirokuList()->Count(); ++index) {
+            const TZBCareKiroku* record = view.CareKiroku(index);
+            QStringList states;
+            for (int state = 0; state < record->StateList()->Count(); ++state)
+                states << QString::number(static_cast<const TZXState*>(record->StateList()->Items(state))->StateID()->Number());
+            loaded << rtl::toQDate(record->KirokuDate()->Date()).toString(QStringLiteral("dd")) + QLatin1Char('@') +
+                          record->KirokuTime()->Time() + QLatin1Char(':') + states.join(QLatin1Char(',')) + QLatin1Char('/') +
+                          QString::number(record->FrTransInfo()->ToTransList()->Count());
+        }
+        EXPECT_EQ(loaded.join(QLatin1Char(',')), QLatin1String(entry.loaded));
+    }
 }
 
 TEST_P(CareKirokuTest, AClearedValueDeletesTheRecordItsStatesAndTransfers)

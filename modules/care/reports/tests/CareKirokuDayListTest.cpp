@@ -46,7 +46,8 @@ protected:
         host.database().commit();
     }
 
-    // The care-record screen's residents of the day: 山田 (room group 1) and 鈴木 (2).
+    // The care-record screen's residents of the day: 山田 (room 東101 of group 1) and 鈴木
+    // (西201 of group 2), with the rooms' places in the project's lists.
     std::unique_ptr<TZBRiyoRirekiView> residents()
     {
         auto view = std::make_unique<TZBRiyoRirekiView>();
@@ -59,7 +60,10 @@ protected:
             const char* name;
             const char* kana;
             int roomGroup;
-        } lines[] = {{"2**************", "鈴木 花子", "ｽｽﾞｷ ﾊﾅｺ", 2}, {"1**************", "山田 太郎", "ﾔﾏﾀﾞ ﾀﾛｳ", 1}};
+            const char* room;
+            int roomOrder;
+        } lines[] = {{"2**************", "鈴木 花子", "ｽｽﾞｷ ﾊﾅｺ", 2, "西201", 3},
+                     {"1**************", "山田 太郎", "ﾔﾏﾀﾞ ﾀﾛｳ", 1, "東101", 2}};
         for (const auto& entry : lines) {
             auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
             TZXRiyosyaID& id = *line->ZXOpenKey()->ZXRiyosyaID();
@@ -67,6 +71,9 @@ protected:
             id.SetRiyosyaName(QString::fromUtf8(entry.name));
             id.SetRiyosyaKanaName(QString::fromUtf8(entry.kana));
             line->RoomGroupID()->SetNumber(entry.roomGroup);
+            line->Juni_RoomGroupID()->SetNumber(entry.roomGroup);
+            line->RoomName()->SetText(QString::fromUtf8(entry.room));
+            line->Juni_RoomID()->SetNumber(entry.roomOrder);
         }
         return view;
     }
@@ -200,6 +207,43 @@ TEST_P(CareKirokuDayListTest, ManyValuesGoOnInPlainNumbersAndColumnsStopAtTheirC
             headed += word.text == QString::fromUtf8(mode) ? 1 : 0;
     // Of items 2 to 12, the modes 1, 2 and 5 carry a label: 8 of the 11.
     EXPECT_EQ(headed, 8);
+}
+
+TEST_P(CareKirokuDayListTest, AUnitKeepingRoomsShowsEachResidentsRoomAndSortsByRoomOnCode2)
+{
+    useRooms();
+    addRecord(1, day, QStringLiteral("1"), 1, 800, QString(), QStringLiteral("全量"));
+    addRecord(2, day, QStringLiteral("2"), 1, 800, QString(), QStringLiteral("半量"));
+    printItems({{1, 1}});
+    const struct {
+        const QMetaObject* form;
+        const char* sortCode;
+        QStringList names;
+        QStringList rooms;
+    } cases[] = {
+        {&TfrmRepCareKirokuList::staticMetaObject, "",
+         {QStringLiteral("鈴木"), QStringLiteral("花子"), QStringLiteral("山田"), QStringLiteral("太郎")},
+         {QStringLiteral("西201"), QStringLiteral("東101")}},
+        {&TfrmRepCareKirokuList::staticMetaObject, "2",
+         {QStringLiteral("山田"), QStringLiteral("太郎"), QStringLiteral("鈴木"), QStringLiteral("花子")},
+         {QStringLiteral("東101"), QStringLiteral("西201")}},
+        {&TfrmRepCareKirokuListYoko::staticMetaObject, "2",
+         {QStringLiteral("山田"), QStringLiteral("太郎"), QStringLiteral("鈴木"), QStringLiteral("花子")},
+         {QStringLiteral("東101"), QStringLiteral("西201")}},
+    };
+    int run = 0;
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(run);
+        const std::vector<Page> pages = printList(*entry.form, {QString(), QLatin1String(entry.sortCode)},
+                                                  QStringLiteral("day-list-rooms%1").arg(++run));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(has(pages[0], QStringLiteral("居室")));
+        EXPECT_FALSE(has(pages[0], QStringLiteral("NO")));
+        const int nameLeft = entry.form == &TfrmRepCareKirokuList::staticMetaObject ? kNameLeft : 38;
+        const int itemsLeft = entry.form == &TfrmRepCareKirokuList::staticMetaObject ? kEdges[0] : 168;
+        EXPECT_EQ(column(pages[0], nameLeft, itemsLeft, kRowsTop), entry.names);
+        EXPECT_EQ(column(pages[0], 0, nameLeft, kRowsTop), entry.rooms);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareKirokuDayListTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <utility>
 
 namespace {
@@ -40,22 +42,16 @@ protected:
         host.database().commit();
     }
 
-    // Residents "1", "2", ... named 利用者 1 ... in that order of reading.
+    // Residents "1", "2", ... named 利用者1 ... in that order of reading, staying all
+    // year; the screen's view of the day.
     std::unique_ptr<TZBRiyoRirekiView> residents(rtl::TDateTime day, int count)
     {
-        auto view = std::make_unique<TZBRiyoRirekiView>();
-        view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
-        view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
-        view->ZXOpenKey()->ZXUnyoReportID()->SetNumber(17);
-        view->CKijunDate()->SetDate(day);
         for (int number = 1; number <= count; ++number) {
-            auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
-            TZXRiyosyaID& id = *line->ZXOpenKey()->ZXRiyosyaID();
-            id.SetRiyosyaID(QString::number(number).leftJustified(15, QLatin1Char('*')));
-            id.SetRiyosyaName(QStringLiteral("利用者%1").arg(number));
-            id.SetRiyosyaKanaName(QStringLiteral("ﾘﾖｳｼｬ%1").arg(number, 2, 10, QLatin1Char('0')));
+            const QString resident = QString::number(number);
+            addResident(resident, QStringLiteral("利用者%1").arg(number), QStringLiteral("ﾘﾖｳｼｬ%1").arg(number, 2, 10, QLatin1Char('0')));
+            addStay(resident, QDate(2024, 1, 1), QDate());
         }
-        return view;
+        return screenView(day, 17);
     }
 
     std::vector<Page> printList(rtl::TDateTime day, int count, const QString& name)

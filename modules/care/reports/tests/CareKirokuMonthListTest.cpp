@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <utility>
 
 namespace {
@@ -40,18 +42,12 @@ protected:
 
     std::vector<Page> printList(const QString& name)
     {
-        view = std::make_unique<TZBRiyoRirekiView>();
-        view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
-        view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
-        view->ZXOpenKey()->ZXUnyoReportID()->SetNumber(41);
-        view->CKijunDate()->SetDate(ymd(2024, 6, 15));
         for (int number = 1; number <= 2; ++number) {
-            auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
-            TZXRiyosyaID& id = *line->ZXOpenKey()->ZXRiyosyaID();
-            id.SetRiyosyaID(QString::number(number).leftJustified(15, QLatin1Char('*')));
-            id.SetRiyosyaName(QStringLiteral("利用者%1").arg(number));
-            id.SetRiyosyaKanaName(QStringLiteral("ﾘﾖｳｼｬ%1").arg(number));
+            const QString resident = QString::number(number);
+            addResident(resident, QStringLiteral("利用者%1").arg(number), QStringLiteral("ﾘﾖｳｼｬ%1").arg(number));
+            addStay(resident, QDate(2023, 4, 1), QDate());
         }
+        view = screenView(ymd(2024, 6, 15), 41);
         printer.ParamStrings = {QString(), QString()};
         return print(TfrmRepCareKirokuMonthList::staticMetaObject, *view, name);
     }

@@ -1,5 +1,6 @@
 #include "modules/care/reports/tests/CareListWorld.h"
 
+#include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXOpenKey.h"
 
@@ -34,6 +35,8 @@ void CareListWorld::SetUp()
                             "values (1, '本館', '本', 1)"));
     host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
                             "values (1, 1, '特養さくら', '特', 3, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) "
+                            "values (3, '特養', '1', 1)"));
     host.run(QStringLiteral("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート名) values (3, 5, 'ケア記録一覧')"));
     host.run(QStringLiteral("insert into GROUPWARE.UG運用レポート (運用グループID, 運用事業ID, 運用レポートID, 運用レポート名, "
                             "レポートID, 順番) values (1, 1, 5, 'ケア記録（個人）', 5, 1)"));
@@ -89,6 +92,94 @@ std::unique_ptr<TZXBasic> CareListWorld::target(int report) const
     data->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
     data->ZXOpenKey()->ZXUnyoReportID()->SetNumber(report);
     return data;
+}
+
+std::unique_ptr<TZBRiyoRirekiView> CareListWorld::screenView(rtl::TDateTime day, int report) const
+{
+    auto view = std::make_unique<TZBRiyoRirekiView>();
+    view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    view->ZXOpenKey()->ZXUnyoReportID()->SetNumber(report);
+    view->CKijunDate()->SetDate(day);
+    return view;
+}
+
+namespace {
+
+QString sqlDate(const QDate& day)
+{
+    return day.isValid() ? QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(day.toString(QStringLiteral("yyyy/MM/dd")))
+                         : QStringLiteral("null");
+}
+
+QString residentID(const QString& resident)
+{
+    return resident.leftJustified(15, QLatin1Char('*'));
+}
+
+} // namespace
+
+void CareListWorld::addResident(const QString& resident, const QString& name, const QString& kana)
+{
+    host.run(QStringLiteral("delete from BASIC.要介護者マスタ where ＩＤ番号 = '%1'").arg(residentID(resident)));
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別) "
+                            "values ('%1', '%2', ' ', '%3', ' ', '1')")
+                 .arg(residentID(resident), name, kana));
+}
+
+void CareListWorld::addStay(const QString& resident, const QDate& from, const QDate& to)
+{
+    ++lastEvent;
+    host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, "
+                            "運用事業ID, 業務区分ID) values (1, %1, %2, '%3', 1, 1)")
+                 .arg(sqlDate(from))
+                 .arg(lastEvent)
+                 .arg(residentID(resident)));
+    host.run(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 開終サービス機関ID, 開終開始年月日) "
+                            "values (1, %1, %2, 9001, %1)")
+                 .arg(sqlDate(from))
+                 .arg(lastEvent));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) "
+                            "values ('%1', 9001, %2, %3)")
+                 .arg(residentID(resident), sqlDate(from), sqlDate(to)));
+}
+
+void CareListWorld::addRoomStay(const QString& resident, int room, const QDate& from, const QDate& to)
+{
+    ++lastEvent;
+    host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, "
+                            "運用事業ID, 業務区分ID) values (1, %1, %2, '%3', 1, 1)")
+                 .arg(sqlDate(from))
+                 .arg(lastEvent)
+                 .arg(residentID(resident)));
+    host.run(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) "
+                            "values (1, %1, %2, %3, %1, %4)")
+                 .arg(sqlDate(from))
+                 .arg(lastEvent)
+                 .arg(room)
+                 .arg(sqlDate(to)));
+}
+
+void CareListWorld::useRooms()
+{
+    host.run(QStringLiteral("update GROUPWARE.UT運用種別 set 居室情報有無 = '2' where 運用種別ID = 3"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, "
+                            "フロア数, 順番) values (1, 1, 1, '東', 1, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, "
+                            "フロア数, 順番) values (1, 1, 2, '西', 2, 2)"));
+    const struct {
+        int id;
+        const char* name;
+        int group;
+        int order;
+    } rooms[] = {{11, "東101", 1, 2}, {12, "東102", 1, 1}, {21, "西201", 2, 3}};
+    for (const auto& room : rooms)
+        host.run(QStringLiteral("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室名, 居室グループID, 順番) "
+                                "values (1, 1, %1, '%2', %3, %4)")
+                     .arg(room.id)
+                     .arg(QString::fromUtf8(room.name))
+                     .arg(room.group)
+                     .arg(room.order));
 }
 
 namespace {

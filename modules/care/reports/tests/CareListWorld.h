@@ -19,7 +19,9 @@
 #include <memory>
 #include <vector>
 
+class TZBRiyoRirekiView;
 class TZXBasic;
+class QDate;
 
 namespace caretest {
 
@@ -50,6 +52,22 @@ protected:
                    const QString& text, const QString& number = QString());
     // The data object the lists take: its open key on group 1, project 1 and the report.
     std::unique_ptr<TZXBasic> target(int report = 5) const;
+    // The care-record screen's usage-history view the matrix lists take: the same key, its
+    // base day, no rows.
+    std::unique_ptr<TZBRiyoRirekiView> screenView(rtl::TDateTime day, int report) const;
+
+    // The resident in the master under the name and reading (in the family-name fields, so
+    // that the list prints them as one word), replacing a resident of the fixture.
+    void addResident(const QString& resident, const QString& name, const QString& kana);
+    // A stay at the project from the first day to the last (an invalid date: no end), as
+    // the usage history and the movement that opened it record it.
+    void addStay(const QString& resident, const QDate& from, const QDate& to);
+    // The resident's room from the first day to the last (invalid: no end).
+    void addRoomStay(const QString& resident, int room, const QDate& from, const QDate& to);
+    // The project's operation type keeps rooms: room groups 1 "東" and 2 "西" in that
+    // order; rooms 11 "東101", 12 "東102" of group 1 and 21 "西201" of group 2, in the order
+    // 12, 11, 21.
+    void useRooms();
 
     // Prints the form of the class for the data object into a PDF file and gives its
     // pages; none when nothing was printed. The file is kept as name.pdf and its first
@@ -61,6 +79,7 @@ protected:
     // Whether the page holds a word with the text.
     static bool has(const Page& page, const QString& text);
 
+    int lastEvent = 0;
     TZXQtReportDialogs dialogs;
     std::unique_ptr<TZXReportRunner> runner;
     TZXPrinter printer;
