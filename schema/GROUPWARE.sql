@@ -1094,6 +1094,47 @@ CREATE TABLE GROUPWARE.RCケア記録分類 (
   CONSTRAINT GROUPWARE_RCケア記録分類_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録分類ID)
 )
 /
+-- Care-record schedules of an operation business: hour slots with the items to record
+CREATE TABLE GROUPWARE.RCケア記録SCH (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  スケジュールID NUMBER(7) NOT NULL,
+  スケジュール名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録SCH_PK PRIMARY KEY (運用ID, 運用事業ID, スケジュールID)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録SCH記録 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  スケジュールID NUMBER(7) NOT NULL,
+  SEQ NUMBER(7) NOT NULL,
+  時間ID NUMBER(3),
+  ケア記録項目ID NUMBER(7),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録SCH記録_PK PRIMARY KEY (運用ID, 運用事業ID, スケジュールID, SEQ)
+)
+/
+-- Record patterns of an operation business: named, ordered sets of care-record items
+CREATE TABLE GROUPWARE.RCケア記録PTN (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  記録パターンID NUMBER(7) NOT NULL,
+  記録パターン名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  使用区分 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_RCケア記録PTN_PK PRIMARY KEY (運用ID, 運用事業ID, 記録パターンID)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録PTN項目 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  記録パターンID NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7) NOT NULL,
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録PTN項目_PK PRIMARY KEY (運用ID, 運用事業ID, 記録パターンID, ケア記録項目ID)
+)
+/
 -- General-purpose item definitions of the care records
 CREATE TABLE GROUPWARE.MK汎用項目 (
   汎用項目ID NUMBER(7) NOT NULL,
