@@ -1115,6 +1115,19 @@ CREATE TABLE GROUPWARE.RCケア記録SCH記録 (
   CONSTRAINT GROUPWARE_RCケア記録SCH記録_PK PRIMARY KEY (運用ID, 運用事業ID, スケジュールID, SEQ)
 )
 /
+-- Value-state rules of an operation business: the states a care record of an item receives for a value
+CREATE TABLE GROUPWARE.RCケア記録自動転送 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  SEQ NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  状態IDS VARCHAR2(1000 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録自動転送_PK PRIMARY KEY (運用ID, 運用事業ID, SEQ)
+)
+/
 -- Record patterns of an operation business: named, ordered sets of care-record items
 CREATE TABLE GROUPWARE.RCケア記録PTN (
   運用ID NUMBER(7) NOT NULL,
