@@ -1,0 +1,38 @@
+#pragma once
+
+// The routines the record commands and the cell popups of the main screen share: the
+// refusal texts of the closing deadline, the save of one changed record in its own
+// transaction (an all-empty record is deleted instead), the delete of a record with its
+// pictures and deletion trail, and the discard of lines opened and left empty.
+
+#include <QString>
+
+class TZBCareKiroku;
+class TZBCareKirokuView;
+
+namespace carerecords {
+
+enum class TRecordAction { Add, Delete, Change };
+
+// "この日(時)は締め切られているため追加(削除, 変更)できません": 日時 when the record has a time.
+QString closedMessage(TRecordAction AAction, bool ATimed);
+
+// No time, value, special note, recorder, state or picture.
+bool isEmptyRecord(const TZBCareKiroku& ARecord);
+
+// Saves a changed record at once in a transaction of its own, or deletes it with its
+// deletion trail when it holds nothing; an unchanged record writes nothing. The record
+// counts as unchanged afterwards only when the save went through: after a failure
+// (shown by the framework) it stays changed, so that nothing the person entered is
+// taken for saved. True when no statement failed.
+bool saveCareKiroku(TZBCareKiroku& ARecord);
+
+// Asks "削除しますか？" (No first) and deletes the record, its pictures and writes its
+// deletion trail in one transaction; the record is then taken out of the view's list
+// and freed. False when not deleted.
+bool deleteCareKiroku(TZBCareKirokuView& AView, TZBCareKiroku& ARecord);
+
+// Frees the records that were never given a record ID.
+void discardUnsavedKiroku(TZBCareKirokuView& AView);
+
+} // namespace carerecords

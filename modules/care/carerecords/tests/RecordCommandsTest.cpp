@@ -1,0 +1,171 @@
+// The routines of the record commands: the deadline's refusal texts, a changed record
+// saved at once in its own transaction (an all-empty one deleted with its trail), a
+// failed save leaving the record as stored and still changed, the delete with pictures
+// and trail, and the discard of lines left empty.
+
+#include "modules/care/carerecords/RecordCommands.h"
+
+#include "modules/care/common/ZBCareKirokuA.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/tests/HostEngineTest.h"
+
+#include "platform/db/Database.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordCommands, TheDeadlineRefusalNamesTheActionAndDayOrTime)
+{
+    using carerecords::TRecordAction;
+    const struct {
+        TRecordAction action;
+        bool timed;
+        const char* text;
+    } cases[] = {
+        {TRecordAction::Add, false, "この日は締め切られているため追加できません"},
+        {TRecordAction::Add, true, "この日時は締め切られているため追加できません"},
+        {TRecordAction::Delete, false, "この日は締め切られているため削除できません"},
+        {TRecordAction::Delete, true, "この日時は締め切られているため削除できません"},
+        {TRecordAction::Change, false, "この日は締め切られているため変更できません"},
+        {TRecordAction::Change, true, "この日時は締め切られているため変更できません"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(carerecords::closedMessage(c.action, c.timed), QString::fromUtf8(c.text));
+}
+
+class RecordCommandsTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (100, 3, 1, 0)");
+        run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
+            "values (1, 10, 1, 100, '水分', 1)");
+        for (const char* row : {"1, 'R1*************', 200, 800", "2, 'R2*************', 150, null",
+                                "3, 'R3*************', null, 1200"})
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                               "記録値NUM, 記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 3, "
+                               "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 1, 1, 1, 1)")
+                    .arg(QString::fromUtf8(row)));
+        run("insert into GROUPWARE.RCケア記録FILE values (1, 10, 3, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, 1, 1)");
+        view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        view.ZXOpenKey()->ZXUserID()->SetNumber(3);
+        view.CUnyoID()->SetNumber(1);
+        view.CUnyoProjectID()->SetNumber(10);
+        view.CKirokuDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        view.CIsCopyToEditMember()->SetValue(true);
+        ASSERT_TRUE(view.LoadFromDB());
+        ASSERT_EQ(view.CareKirokuList()->Count(), 3);
+    }
+
+    void run(const QString& sql) { host.run(sql); }
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+    QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
+    TZBCareKiroku* record(int id) const
+    {
+        return view.FindKiroku(1, 10, 3, rtl::encodeDate(2024, 4, 1), id);
+    }
+    QString stored(int id)
+    {
+        return host.scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 記録ID = %1").arg(id));
+    }
+
+    TZBCareKirokuView view;
+};
+
+TEST_P(RecordCommandsTest, EveryChangeIsSavedAtOnceAndAnEmptiedRecordIsDeleted)
+{
+    const qint64 before = host.database().executedStatements();
+    EXPECT_TRUE(carerecords::saveCareKiroku(*record(1)));
+    EXPECT_EQ(host.database().executedStatements(), before); // unchanged: nothing written
+
+    record(1)->ValueNumber()->SetNumber(250);
+    EXPECT_TRUE(carerecords::saveCareKiroku(*record(1)));
+    EXPECT_EQ(stored(1), QStringLiteral("250"));
+    EXPECT_EQ(record(1)->GetEditStatus(), 0);
+
+    // Record 3 has only a time: taking it away leaves nothing, so the record goes.
+    record(3)->KirokuTime()->SetIsNull(true);
+    EXPECT_TRUE(carerecords::isEmptyRecord(*record(3)));
+    EXPECT_TRUE(carerecords::saveCareKiroku(*record(3)));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録 where 記録ID = 3"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T where 記録ID = 3"), QStringLiteral("1"));
+
+    // A state alone keeps a record.
+    record(2)->ValueNumber()->SetIsNull(true);
+    static_cast<TZXState*>(record(2)->StateList()->ZXAdd())->StateID()->SetNumber(4);
+    EXPECT_FALSE(carerecords::isEmptyRecord(*record(2)));
+    EXPECT_TRUE(carerecords::saveCareKiroku(*record(2)));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録状態 where 記録ID = 2"), QStringLiteral("1"));
+
+    // A line opened and left empty writes nothing and gets no number.
+    auto* opened = static_cast<TZBCareKiroku*>(view.CareKirokuList()->ZXAdd());
+    opened->ZXOpenKey()->Assign(view.ZXOpenKey());
+    opened->KirokuDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    opened->SetClassTypeName(3);
+    opened->IsNewData()->SetValue(true);
+    opened->CopyToEditMember();
+    opened->Tokki()->SetText(QStringLiteral("一時"));
+    opened->Tokki()->SetText(QString());
+    const qint64 beforeOpened = host.database().executedStatements();
+    EXPECT_TRUE(carerecords::saveCareKiroku(*opened));
+    EXPECT_EQ(host.database().executedStatements(), beforeOpened);
+    carerecords::discardUnsavedKiroku(view);
+    EXPECT_EQ(view.CareKirokuList()->Count(), 3);
+}
+
+TEST_P(RecordCommandsTest, AFailedSaveLeavesTheRecordAsStoredAndStillChanged)
+{
+    TZBCareKiroku& changed = *record(1);
+    changed.ValueNumber()->SetNumber(300);
+    static_cast<TZXState*>(changed.StateList()->ZXAdd())->StateID()->SetNumber(2);
+    int failures = 0;
+    failures = db::testing::expectAtomic(host.database(), [&] {
+        const bool saved = carerecords::saveCareKiroku(changed);
+        if (!saved) {
+            EXPECT_NE(changed.GetEditStatus(), 0); // the row stays marked changed
+            EXPECT_EQ(stored(1), QStringLiteral("200"));
+        }
+        return saved;
+    });
+    EXPECT_GE(failures, 3);
+    EXPECT_FALSE(host.messages().messages().empty()); // each failure was shown
+    EXPECT_EQ(stored(1), QStringLiteral("300"));
+    EXPECT_EQ(changed.GetEditStatus(), 0);
+
+    // The delete of an emptied record is all or nothing too.
+    TZBCareKiroku& emptied = *record(3);
+    emptied.KirokuTime()->SetIsNull(true);
+    EXPECT_GE(db::testing::expectAtomic(host.database(), [&] { return carerecords::saveCareKiroku(emptied); }), 2);
+}
+
+TEST_P(RecordCommandsTest, ADeleteAsksFirstAndTakesPicturesAndRecordTogether)
+{
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    EXPECT_FALSE(carerecords::deleteCareKiroku(view, *record(2)));
+    EXPECT_EQ(view.CareKirokuList()->Count(), 3);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    EXPECT_TRUE(carerecords::deleteCareKiroku(view, *record(2)));
+    EXPECT_EQ(view.CareKirokuList()->Count(), 2);
+    EXPECT_EQ(record(2), nullptr);
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録 where 記録ID = 2"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録FILE"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T where 記録ID = 2"), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordCommandsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
