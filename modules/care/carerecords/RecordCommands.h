@@ -8,7 +8,10 @@
 #include <QString>
 
 class TZBCareKiroku;
+class TZBCareKirokuDefultView;
 class TZBCareKirokuView;
+class TZBCKKomoku;
+class TZBDispCKRiyosyaView;
 
 namespace carerecords {
 
@@ -34,5 +37,22 @@ bool deleteCareKiroku(TZBCareKirokuView& AView, TZBCareKiroku& ARecord);
 
 // Frees the records that were never given a record ID.
 void discardUnsavedKiroku(TZBCareKirokuView& AView);
+
+// What "標準値を一括設定" was told: a time and a recorder for the values it sets (empty
+// keeps them), the room group chosen on the screen (0 every row) and the time of the
+// schedule entry the item was chosen from (empty: none).
+struct TStandardValueOptions {
+    QString Time;
+    int KirokusyaID = 0;
+    QString KirokusyaName;
+    int RoomGroupID = 0;
+    QString ScheduleTime;
+};
+
+// The residents' standard values of the item into the rows' records of the standard
+// view: a row without record gets one, a record that holds a value is left as it is,
+// and every record given a value is saved at once. The number of records saved.
+int applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
+                        const TZBCareKirokuDefultView& ADefaults, const TStandardValueOptions& AOptions);
 
 } // namespace carerecords

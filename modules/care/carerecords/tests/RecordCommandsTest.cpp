@@ -5,11 +5,16 @@
 
 #include "modules/care/carerecords/RecordCommands.h"
 
+#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/system/ZXHanyoKomoku.h"
 
 #include "platform/db/Database.h"
 #include "platform/rtl/DateTime.h"
@@ -58,6 +63,8 @@ protected:
                                "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 1, 1, 1, 1)")
                     .arg(QString::fromUtf8(row)));
         run("insert into GROUPWARE.RCケア記録FILE values (1, 10, 3, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, 1, 1)");
+        // The group's day numbering has given out the three record IDs.
+        run("insert into GROUPWARE.SC運用採番管理 values (1, 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 3)");
         view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
         view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
         view.ZXOpenKey()->ZXUserID()->SetNumber(3);
@@ -164,6 +171,64 @@ TEST_P(RecordCommandsTest, ADeleteAsksFirstAndTakesPicturesAndRecordTogether)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録 where 記録ID = 2"), QStringLiteral("0"));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録FILE"), QStringLiteral("0"));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T where 記録ID = 2"), QStringLiteral("1"));
+}
+
+TEST_P(RecordCommandsTest, StandardValuesFillOnlyTheEmptyRecordsAndSaveThem)
+{
+    TZBRiyoRirekiView residents;
+    for (int index = 1; index <= 4; ++index) {
+        auto* line = static_cast<TZBRiyoRireki*>(residents.RiyoRirekiList()->ZXAdd());
+        line->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R%1").arg(index));
+        line->RoomGroupID()->SetNumber(index % 2 == 0 ? 2 : 1);
+    }
+    TZBCareKirokuDefultView defaults;
+    for (const auto& [resident, value] : {std::pair{"R1", 999}, {"R3", 77}, {"R4", 55}}) {
+        auto* standard = static_cast<TZVKaigoKihonJyoho*>(defaults.CareKirokuDefultList()->ZXAdd());
+        standard->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QString::fromUtf8(resident));
+        standard->KomokuID()->SetNumber(1);
+        standard->SetClassTypeName(3);
+        standard->ValueNumber()->SetNumber(value);
+    }
+    TZBCKKomoku item;
+    item.CKKomokuID()->SetNumber(1);
+    item.SubjectID()->SetNumber(1);
+    item.HanyoKomoku()->ComponentID()->SetNumber(3);
+    item.HanyoKomoku()->KirokusuKbn()->SetNumber(1);
+
+    const struct {
+        const char* name;
+        int roomGroup;
+        int saved;
+        const char* values; // R1 R2 R3 R4 as stored, "-" none
+    } steps[] = {
+        {"the chosen room group only: R2 has a value, R4 gets a new record", 2, 1, "200 150 - 55"},
+        {"then every row: R1 keeps its value, R3 gets its standard value", 0, 1, "200 150 77 55"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        TZBDispCKRiyosyaView rows;
+        rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+        carerecords::TStandardValueOptions options;
+        options.Time = QStringLiteral("0930");
+        options.RoomGroupID = step.roomGroup;
+        EXPECT_EQ(carerecords::applyStandardValues(rows, view, item, defaults, options), step.saved);
+        QStringList values;
+        for (int index = 1; index <= 4; ++index) {
+            const QString value = host.scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = '%1'")
+                                                  .arg(QStringLiteral("R%1").arg(index).leftJustified(15, QLatin1Char('*'))));
+            values << (value.isEmpty() ? QStringLiteral("-") : value);
+        }
+        EXPECT_EQ(values.join(QLatin1Char(' ')), QString::fromUtf8(step.values));
+        // The new record of R4 is numbered, timed and shown in its row.
+        EXPECT_EQ(scalar("select 記録時間 from GROUPWARE.RCケア記録 where 利用者ID = 'R4*************'"),
+                  QStringLiteral("930"));
+        const TZBDispRiyosya* row = rows.FindFirst(QStringLiteral("R4").leftJustified(15, QLatin1Char('*')));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->KirokuID()->Number(), 4);
+    }
+    // Set values and their times stay as they were.
+    EXPECT_EQ(scalar("select 記録時間 from GROUPWARE.RCケア記録 where 記録ID = 1"), QStringLiteral("800"));
+    EXPECT_EQ(scalar("select 記録時間 from GROUPWARE.RCケア記録 where 記録ID = 3"), QStringLiteral("930"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordCommandsTest, db::testing::testEngines(), db::testing::engineTestName);
