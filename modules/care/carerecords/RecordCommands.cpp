@@ -9,6 +9,9 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+
+#include <cmath>
 
 QString carerecords::closedMessage(TRecordAction AAction, bool ATimed)
 {
@@ -46,11 +49,12 @@ bool carerecords::saveCareKiroku(TZBCareKiroku& ARecord)
     return done;
 }
 
-bool carerecords::deleteCareKiroku(TZBCareKirokuView& AView, TZBCareKiroku& ARecord)
+namespace {
+
+// The record, its pictures and its trail in one transaction, then out of the list.
+bool deleteRecord(TZBCareKirokuView& AView, TZBCareKiroku& ARecord)
 {
-    if (!ZXR().MDelCheckDefNO())
-        return false;
-    const bool done = inOwnTransaction([&ARecord] {
+    const bool done = carerecords::inOwnTransaction([&ARecord] {
         return ARecord.DeleteDB() && TZBCareKiroku::DeleteKirokuFile(ARecord) && TZBCareKiroku::SaveDeleteLog(ARecord);
     });
     if (!done)
@@ -59,6 +63,13 @@ bool carerecords::deleteCareKiroku(TZBCareKirokuView& AView, TZBCareKiroku& ARec
     if (index >= 0)
         AView.CareKirokuList()->Delete(index);
     return true;
+}
+
+} // namespace
+
+bool carerecords::deleteCareKiroku(TZBCareKirokuView& AView, TZBCareKiroku& ARecord)
+{
+    return ZXR().MDelCheckDefNO() && deleteRecord(AView, ARecord);
 }
 
 void carerecords::discardUnsavedKiroku(TZBCareKirokuView& AView)
@@ -142,4 +153,124 @@ int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuV
         }
     }
     return saved;
+}
+
+namespace {
+
+TZBCareKiroku* recordOf(const TZBDispRiyosya& ARow, const TZBCareKirokuView& AView)
+{
+    if (ARow.KirokuID()->IsNull())
+        return nullptr;
+    return AView.FindKiroku(numberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
+                            numberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(), ARow.KirokuID()->Number());
+}
+
+bool cellSet(const TZBCareKiroku& ARecord, carerecords::TCopyColumn AColumn)
+{
+    switch (AColumn) {
+    case carerecords::TCopyColumn::Time:
+        return !ARecord.KirokuTime()->IsNull();
+    case carerecords::TCopyColumn::Value:
+        return !ARecord.IsValueNull();
+    case carerecords::TCopyColumn::Recorder:
+        return !ARecord.KirokusyaID()->IsNull();
+    }
+    return false;
+}
+
+} // namespace
+
+int carerecords::deleteAllValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, int ARoomGroupID,
+                                 const std::function<bool(const TZBCareKiroku&)>& AIsClosed)
+{
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("一括削除してもよろしいですか？")))
+        return 0;
+    int deleted = 0;
+    TZXList& rows = *ARows.DispCKRiyosyaList();
+    for (int index = rows.Count() - 1; index >= 0; --index) {
+        TZBDispRiyosya& row = *ARows.Row(index);
+        if (ARoomGroupID != 0 && numberOf(row.RoomGroupID()) != ARoomGroupID)
+            continue;
+        TZBCareKiroku* record = recordOf(row, AView);
+        if (record == nullptr)
+            continue;
+        if (AIsClosed && AIsClosed(*record)) {
+            ZXR().MWarning(closedMessage(TRecordAction::Delete, !record->KirokuTime()->IsNull()));
+            return deleted;
+        }
+        const QString resident = row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        if (!deleteRecord(AView, *record))
+            continue;
+        ++deleted;
+        if (ARows.CountRows(resident) >= 2) {
+            rows.Delete(index);
+        } else {
+            row.KirokuID()->SetIsNull(true);
+            row.KirokuTime()->SetIsNull(true);
+        }
+    }
+    return deleted;
+}
+
+int carerecords::copyDown(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
+                          int ASelectedRow, TCopyColumn AColumn)
+{
+    TZXList& rows = *ARows.DispCKRiyosyaList();
+    if (ASelectedRow < 0 || ASelectedRow >= rows.Count())
+        return 0;
+    const TZBCareKiroku* source = recordOf(*ARows.Row(ASelectedRow), AView);
+    if (source == nullptr || !cellSet(*source, AColumn)) {
+        ZXR().MWarning(QStringLiteral("値を設定してください"));
+        return 0;
+    }
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("選択セルの値を選択セル以下に一括設定してもよろしいですか？\n"
+                                                    "※すでに値が設定されている場合は除外されます")))
+        return 0;
+    // The content is taken before any record is added to the list.
+    TZXTime time;
+    time.Assign(source->KirokuTime());
+    TZXKirokuKomokuValue value;
+    value.ClassTypeName()->Assign(source->ClassTypeName());
+    value.KirokusuKbn()->Assign(source->KirokusuKbn());
+    value.ValueAssign(source);
+    TZXSyokuinID recorder;
+    recorder.Assign(source->KirokusyaID());
+
+    int saved = 0;
+    for (int index = ASelectedRow + 1; index < rows.Count(); ++index) {
+        TZBDispRiyosya& row = *ARows.Row(index);
+        TZBCareKiroku* record = recordOf(row, AView);
+        if (record != nullptr && cellSet(*record, AColumn))
+            continue;
+        if (record == nullptr)
+            record = &newRecordFor(row, AView, AItem, QString());
+        switch (AColumn) {
+        case TCopyColumn::Time:
+            record->KirokuTime()->Assign(&time);
+            break;
+        case TCopyColumn::Value:
+            record->ValueAssign(&value);
+            break;
+        case TCopyColumn::Recorder:
+            record->KirokusyaID()->Assign(&recorder);
+            break;
+        }
+        if (saveCareKiroku(*record)) {
+            row.KirokuID()->Assign(record->KirokuID());
+            row.KirokuTime()->Assign(record->KirokuTime());
+            ++saved;
+        }
+    }
+    return saved;
+}
+
+QString carerecords::dateBannerText(rtl::TDateTime AToday, rtl::TDateTime ADate)
+{
+    const double today = std::floor(AToday);
+    const double day = std::floor(ADate);
+    if (today < day)
+        return QStringLiteral("未来の日付になっています");
+    if (today > day)
+        return QStringLiteral("過去の日付になっています");
+    return QString();
 }

@@ -5,7 +5,11 @@
 // transaction (an all-empty record is deleted instead), the delete of a record with its
 // pictures and deletion trail, and the discard of lines opened and left empty.
 
+#include "platform/rtl/DateTime.h"
+
 #include <QString>
+
+#include <functional>
 
 class TZBCareKiroku;
 class TZBCareKirokuDefultView;
@@ -54,5 +58,26 @@ struct TStandardValueOptions {
 // and every record given a value is saved at once. The number of records saved.
 int applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                         const TZBCareKirokuDefultView& ADefaults, const TStandardValueOptions& AOptions);
+
+// "一括削除してもよろしいですか？", then every record of the standard view's rows (of the
+// room group, 0 every row) from the last row up, each in its own transaction; a further
+// line of a resident goes with its record, a resident's only line stays. A closed
+// record ends the command with its warning and keeps what was deleted before it. The
+// number of records deleted.
+int deleteAllValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, int ARoomGroupID,
+                    const std::function<bool(const TZBCareKiroku&)>& AIsClosed);
+
+// The cells "選択セルの値を選択セル以下に一括設定" copies.
+enum class TCopyColumn { Time, Value, Recorder };
+
+// The selected row's cell into the rows below it that have none (a row without record
+// gets one), each saved at once; refused with "値を設定してください" when the selected
+// cell is empty. The number of records saved.
+int copyDown(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem, int ASelectedRow,
+             TCopyColumn AColumn);
+
+// "過去の日付になっています" for a day before today, "未来の日付になっています" after it,
+// empty for today.
+QString dateBannerText(rtl::TDateTime AToday, rtl::TDateTime ADate);
 
 } // namespace carerecords

@@ -231,6 +231,100 @@ TEST_P(RecordCommandsTest, StandardValuesFillOnlyTheEmptyRecordsAndSaveThem)
     EXPECT_EQ(scalar("select 記録時間 from GROUPWARE.RCケア記録 where 記録ID = 3"), QStringLiteral("930"));
 }
 
+TEST(RecordCommands, TheDateBannerTellsOfAPastOrFutureDay)
+{
+    const rtl::TDateTime today = rtl::encodeDate(2024, 4, 10) + rtl::encodeTime(15, 30, 0);
+    EXPECT_EQ(carerecords::dateBannerText(today, rtl::encodeDate(2024, 4, 9)), QStringLiteral("過去の日付になっています"));
+    EXPECT_EQ(carerecords::dateBannerText(today, rtl::encodeDate(2024, 4, 11)), QStringLiteral("未来の日付になっています"));
+    EXPECT_EQ(carerecords::dateBannerText(today, rtl::encodeDate(2024, 4, 10)), QString());
+}
+
+// The standard view's rows of R1 to R4 over the loaded records.
+QString rowsText(const TZBDispCKRiyosyaView& rows)
+{
+    QStringList texts;
+    for (int index = 0; index < rows.DispCKRiyosyaList()->Count(); ++index) {
+        const TZBDispRiyosya& row = *rows.Row(index);
+        texts << QStringLiteral("%1:%2")
+                     .arg(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D())
+                     .arg(row.KirokuID()->IsNull() ? QStringLiteral("-") : QString::number(row.KirokuID()->Number()));
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+TEST_P(RecordCommandsTest, DeleteAllStopsAtTheFirstClosedRecordAndKeepsWhatItDeleted)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, ケア記録項目ID, "
+        "記録数区分, 主体ID, 対象範囲区分) values (1, 10, 3, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 4, 'R1*************', 5, 1, 1, 1, 1)");
+    ASSERT_TRUE(view.LoadFromDB());
+    TZBRiyoRirekiView residents;
+    for (int index = 1; index <= 3; ++index)
+        static_cast<TZBRiyoRireki*>(residents.RiyoRirekiList()->ZXAdd())
+            ->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R%1").arg(index));
+    TZBDispCKRiyosyaView rows;
+    rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+    ASSERT_EQ(rowsText(rows), QStringLiteral("R1:1 R1:4 R2:2 R3:3"));
+
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    EXPECT_EQ(carerecords::deleteAllValues(rows, view, 0, {}), 0);
+    EXPECT_EQ(view.CareKirokuList()->Count(), 4);
+
+    // Record 2 (without time) is closed: record 3 below it is gone, the rest stays.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    const auto closedTwo = [](const TZBCareKiroku& record) { return record.KirokuID()->Number() == 2; };
+    EXPECT_EQ(carerecords::deleteAllValues(rows, view, 0, closedTwo), 1);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この日は締め切られているため削除できません"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録"), QStringLiteral("3"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T where 記録ID = 3"), QStringLiteral("1"));
+    EXPECT_EQ(rowsText(rows), QStringLiteral("R1:1 R1:4 R2:2 R3:-"));
+
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    EXPECT_EQ(carerecords::deleteAllValues(rows, view, 0, {}), 3);
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録FILE"), QStringLiteral("0"));
+    EXPECT_EQ(rowsText(rows), QStringLiteral("R1:- R2:- R3:-")); // a resident's only line stays
+}
+
+TEST_P(RecordCommandsTest, CopyDownFillsTheRowsBelowThatHaveNoneAndMakesMissingRecords)
+{
+    TZBRiyoRirekiView residents;
+    for (int index = 1; index <= 4; ++index)
+        static_cast<TZBRiyoRireki*>(residents.RiyoRirekiList()->ZXAdd())
+            ->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R%1").arg(index));
+    TZBDispCKRiyosyaView rows;
+    rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+    TZBCKKomoku item;
+    item.CKKomokuID()->SetNumber(1);
+    item.SubjectID()->SetNumber(1);
+    item.HanyoKomoku()->ComponentID()->SetNumber(3);
+    item.HanyoKomoku()->KirokusuKbn()->SetNumber(1);
+
+    // R2's time is empty: nothing to copy.
+    EXPECT_EQ(carerecords::copyDown(rows, view, item, 1, carerecords::TCopyColumn::Time), 0);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("値を設定してください"));
+
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    EXPECT_EQ(carerecords::copyDown(rows, view, item, 0, carerecords::TCopyColumn::Time), 2);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("選択セルの値を選択セル以下に一括設定")));
+    const std::pair<const char*, const char*> times[] = {
+        {"R1*************", "800"}, {"R2*************", "800"}, {"R3*************", "1200"}, {"R4*************", "800"}};
+    for (const auto& [resident, time] : times)
+        EXPECT_EQ(host.scalar(QStringLiteral("select 記録時間 from GROUPWARE.RCケア記録 where 利用者ID = '%1'")
+                                  .arg(QString::fromUtf8(resident))),
+                  QString::fromUtf8(time))
+            << resident;
+    EXPECT_EQ(rowsText(rows), QStringLiteral("R1:1 R2:2 R3:3 R4:4"));
+    // The values stay as they were.
+    EXPECT_EQ(stored(2), QStringLiteral("150"));
+
+    // The value column: R3 (no value) takes R2's 150; R4's new record had none.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    EXPECT_EQ(carerecords::copyDown(rows, view, item, 1, carerecords::TCopyColumn::Value), 2);
+    EXPECT_EQ(stored(3), QStringLiteral("150"));
+    EXPECT_EQ(stored(4), QStringLiteral("150"));
+    EXPECT_EQ(stored(1), QStringLiteral("200"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordCommandsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
