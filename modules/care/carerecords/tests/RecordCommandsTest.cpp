@@ -6,6 +6,8 @@
 #include "modules/care/carerecords/RecordCommands.h"
 
 #include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/carerecords/CellChange.h"
+#include "modules/care/carerecords/Warnings.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
@@ -14,6 +16,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
 #include "platform/db/Database.h"
@@ -323,6 +327,95 @@ TEST_P(RecordCommandsTest, CopyDownFillsTheRowsBelowThatHaveNoneAndMakesMissingR
     EXPECT_EQ(stored(3), QStringLiteral("150"));
     EXPECT_EQ(stored(4), QStringLiteral("150"));
     EXPECT_EQ(stored(1), QStringLiteral("200"));
+}
+
+TEST_P(RecordCommandsTest, AValueEnteredTakesTheFixedTimeItsStatesAndWarningLevelAndIsSavedAtOnce)
+{
+    TZXKirokuValueStateView rules;
+    auto* rule = static_cast<TZBKirokuValueState*>(rules.KirokuValueStateList()->ZXAdd());
+    rule->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    rule->CKKomokuID()->SetNumber(1);
+    rule->SetClassTypeName(3);
+    rule->SetValueText(QStringLiteral("300"));
+    rule->StateIDS()->SetCommaText(QStringLiteral("4"));
+    TZXStateRelationView relations;
+    auto* relation = static_cast<TZXStateRelation*>(relations.StateRelationList()->ZXAdd());
+    relation->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    relation->JyokenKbn()->SetText(QStringLiteral("2"));
+    relation->StateIDS()->SetCommaText(QStringLiteral("4"));
+    auto* target = static_cast<TZXRelationGyomu*>(relation->RelationGyomuList()->ZXAdd());
+    target->TransUnyoGroupID()->SetNumber(2);
+    target->TransUnyoProjectID()->SetNumber(20);
+    target->TransUnyoGyomuID()->SetNumber(5);
+    TZBWarningManageCtrl warnings;
+    auto* warning = static_cast<TZBWarningManage*>(warnings.WarningManageList()->ZXAdd());
+    warning->YukouKbn()->SetText(QStringLiteral("2"));
+    warning->CKKomokuID()->SetNumber(1);
+    warning->JyokenKbn()->SetText(QStringLiteral("1"));
+    warning->WarningLevelID()->SetNumber(7);
+    warning->V_LevelJuni()->SetNumber(1);
+    auto* condition = static_cast<TZBWarningManageJyoken*>(warning->JyokenList()->ZXAdd());
+    condition->KirokuEda()->SetNumber(1);
+    condition->HanteiKbn()->SetNumber(3);
+    condition->KirokuValue1()->SetText(QStringLiteral("250"));
+    TZBCKKomoku item;
+    item.CKKomokuID()->SetNumber(1);
+    item.HanyoKomoku()->ComponentID()->SetNumber(3);
+    item.HanyoKomoku()->KirokusuKbn()->SetNumber(1);
+    TZXTime fixed;
+    fixed.SetTime(QStringLiteral("0715"));
+    TZXSyokuinID current;
+    carerecords::TCellChangeContext context;
+    context.Column = carerecords::TCellColumn::Value;
+    context.FixedTime = &fixed;
+    context.UnyoProjectID = 10;
+    context.Rules = &rules;
+    context.Relations = &relations;
+    context.Warnings = &warnings;
+    context.CurKirokusyaID = &current;
+
+    TZBRiyoRirekiView residents;
+    static_cast<TZBRiyoRireki*>(residents.RiyoRirekiList()->ZXAdd())->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(
+        QStringLiteral("R2"));
+    TZBDispCKRiyosyaView rows;
+    rows.BuildRows(*residents.RiyoRirekiList(), *view.CareKirokuList());
+    TZBDispRiyosya& row = *rows.Row(0);
+    TZBCareKiroku& entered = *record(2);
+
+    const struct {
+        const char* name;
+        int value;
+        const char* time;
+        const char* level;
+        const char* states;
+    } steps[] = {
+        {"a value meeting the rule and the warning", 300, "715", "7", "1"},
+        {"a value meeting neither clears states and level", 100, "715", "", "0"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        entered.ValueNumber()->SetNumber(step.value);
+        entered.KirokusyaID()->SetSyokuinID(12);
+        ASSERT_TRUE(carerecords::recordChanged(row, entered, item, context));
+        EXPECT_EQ(entered.GetEditStatus(), 0);
+        EXPECT_EQ(scalar("select 記録時間 from GROUPWARE.RCケア記録 where 記録ID = 2"), QString::fromUtf8(step.time));
+        EXPECT_EQ(scalar("select 警告レベルID from GROUPWARE.RCケア記録 where 記録ID = 2"), QString::fromUtf8(step.level));
+        EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録状態 where 記録ID = 2"), QString::fromUtf8(step.states));
+        EXPECT_EQ(current.SyokuinID(), 12);
+    }
+    EXPECT_EQ(row.KirokuTime()->Text(), QStringLiteral("07:15"));
+
+    // A value entered with the rule again: the destination follows and marks the record.
+    entered.ValueNumber()->SetNumber(300);
+    ASSERT_TRUE(carerecords::recordChanged(row, entered, item, context));
+    EXPECT_EQ(entered.TaisyoSpanKbn()->Number(), 3);
+    EXPECT_EQ(entered.FrTransInfo()->ToTransList()->Count(), 1);
+    EXPECT_EQ(scalar("select 対象範囲区分 from GROUPWARE.RCケア記録 where 記録ID = 2"), QStringLiteral("3"));
+
+    // Nothing changed: nothing written.
+    const qint64 before = host.database().executedStatements();
+    ASSERT_TRUE(carerecords::recordChanged(row, entered, item, context));
+    EXPECT_EQ(host.database().executedStatements(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordCommandsTest, db::testing::testEngines(), db::testing::engineTestName);
