@@ -175,7 +175,7 @@ TEST_P(ScheduleAndPatternTest, SchedulesLoadByProjectInRankOrderWithTheirEntries
     EXPECT_EQ(FindScheduleKiroku(*morning, 4), nullptr);
 }
 
-TEST_P(ScheduleAndPatternTest, ARoleKeepsEverySchedulebutOnlyTheEntriesOfItsItems)
+TEST_P(ScheduleAndPatternTest, ARoleKeepsEveryScheduleButOnlyTheEntriesOfItsItems)
 {
     TZBCKScheduleView view;
     setKey(view, 1, 10);
