@@ -1,10 +1,11 @@
 #include "modules/care/carerecords/PictureForm.h"
 
-#include "modules/care/carerecords/RecordTransaction.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSql.h"
+#include "framework/forms/ZXRecordEditing.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ bool carerecords::deletePicture(TZBCareKiroku& ARecord, int AIndex)
     if (!ZXR().MWarningQuestionDefNO(QStringLiteral("削除しますか？")))
         return false;
     TZBCareKirokuImage* image = ARecord.CareKirokuImage(AIndex);
-    if (!inOwnTransaction([image] { return image->DeleteDB(); }))
+    if (!zxrecords::RunInTransaction([image] { return image->DeleteDB() && !ZXS().Error(); }))
         return false;
     ARecord.CareKirokuImageList()->Delete(AIndex);
     return true;

@@ -2,12 +2,13 @@
 
 #include "modules/care/carerecords/CareKirokuDefult.h"
 #include "modules/care/carerecords/DisplayRows.h"
-#include "modules/care/carerecords/RecordTransaction.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
@@ -39,10 +40,10 @@ bool carerecords::saveCareKiroku(TZBCareKiroku& ARecord)
         ARecord.CopyToEditMember();
         return true;
     }
-    const bool done = inOwnTransaction([&ARecord, empty] {
+    const bool done = zxrecords::RunInTransaction([&ARecord, empty] {
         if (empty)
-            return ARecord.DeleteDB() && TZBCareKiroku::SaveDeleteLog(ARecord);
-        return ARecord.SaveToDB();
+            return ARecord.DeleteDB() && TZBCareKiroku::SaveDeleteLog(ARecord) && !ZXS().Error();
+        return ARecord.SaveToDB() && !ZXS().Error();
     });
     if (done)
         ARecord.CopyToEditMember();
@@ -54,8 +55,9 @@ namespace {
 // The record, its pictures and its trail in one transaction, then out of the list.
 bool deleteRecord(TZBCareKirokuView& AView, TZBCareKiroku& ARecord)
 {
-    const bool done = carerecords::inOwnTransaction([&ARecord] {
-        return ARecord.DeleteDB() && TZBCareKiroku::DeleteKirokuFile(ARecord) && TZBCareKiroku::SaveDeleteLog(ARecord);
+    const bool done = zxrecords::RunInTransaction([&ARecord] {
+        return ARecord.DeleteDB() && TZBCareKiroku::DeleteKirokuFile(ARecord) && TZBCareKiroku::SaveDeleteLog(ARecord) &&
+               !ZXS().Error();
     });
     if (!done)
         return false;
@@ -86,9 +88,19 @@ int numberOf(const TZXNumber* value)
     return value->IsNull() ? 0 : value->Number();
 }
 
+} // namespace
+
 // A new record of the item for the row's resident on the view's day, its keys written
 // into the row.
-TZBCareKiroku& newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
+TZBCareKiroku* carerecords::recordOf(const TZBDispRiyosya& ARow, const TZBCareKirokuView& AView)
+{
+    if (ARow.KirokuID()->IsNull())
+        return nullptr;
+    return AView.FindKiroku(numberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
+                            numberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(), ARow.KirokuID()->Number());
+}
+
+TZBCareKiroku& carerecords::newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                             const QString& AScheduleTime)
 {
     auto& record = *zx::zx_cast<TZBCareKiroku>(AView.CareKirokuList()->ZXAdd());
@@ -114,8 +126,6 @@ TZBCareKiroku& newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, cons
     ARow.KirokuID()->SetIsNull(true);
     return record;
 }
-
-} // namespace
 
 int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                                      const TZBCareKirokuDefultView& ADefaults, const TStandardValueOptions& AOptions)
@@ -156,14 +166,6 @@ int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuV
 }
 
 namespace {
-
-TZBCareKiroku* recordOf(const TZBDispRiyosya& ARow, const TZBCareKirokuView& AView)
-{
-    if (ARow.KirokuID()->IsNull())
-        return nullptr;
-    return AView.FindKiroku(numberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
-                            numberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(), ARow.KirokuID()->Number());
-}
 
 bool cellSet(const TZBCareKiroku& ARecord, carerecords::TCopyColumn AColumn)
 {

@@ -16,6 +16,7 @@ class TZBCareKirokuDefultView;
 class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZBDispCKRiyosyaView;
+class TZBDispRiyosya;
 
 namespace carerecords {
 
@@ -38,6 +39,15 @@ bool saveCareKiroku(TZBCareKiroku& ARecord);
 // deletion trail in one transaction; the record is then taken out of the view's list
 // and freed. False when not deleted.
 bool deleteCareKiroku(TZBCareKirokuView& AView, TZBCareKiroku& ARecord);
+
+// The stored record a standard-view row shows, or none.
+TZBCareKiroku* recordOf(const TZBDispRiyosya& ARow, const TZBCareKirokuView& AView);
+
+// A new record of the item for the row's resident on the view's day, in the view's
+// list and not yet saved (TaisyoSpanKbn 1, the schedule time when not empty); the row
+// takes its keys and no record ID.
+TZBCareKiroku& newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
+                            const QString& AScheduleTime);
 
 // Frees the records that were never given a record ID.
 void discardUnsavedKiroku(TZBCareKirokuView& AView);
