@@ -219,6 +219,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     bottom->insertWidget(0, btnDeleteData);
     bottom->insertWidget(1, btnNewData);
     bottom->insertWidget(2, spbSyorMenu);
+    // The report menu comes with the printed lists' screen; until then no preview.
+    btnPreview->hide();
+    bottom->addWidget(btnClose);
 
     popMenu = new QMenu(this);
     popMenu->setObjectName(QStringLiteral("popMenu"));
@@ -245,7 +248,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         static const struct {
             const char* title;
             int width;
-        } columns[RiyosyaColCount] = {{"居室", 35},  {"利用者名", 90},     {"区分", 0},           {"標準値", 0},
+        } columns[RiyosyaColCount] = {{"居室", 45},  {"利用者名", 90},     {"区分", 0},           {"標準値", 0},
                                       {"！", 0},     {"時間", 40},         {"記録値", 95},        {"特記事項等", 160},
                                       {"状態 (転送先)", 85}, {"記録者", 0}};
         if (ACol < 0 || ACol >= RiyosyaColCount)

@@ -335,7 +335,7 @@ TEST_P(CareScreenTest, ATimeEnteredInACellIsSavedAtOnceAndAnEmptyNewRecordIsNotS
         // A note cell opened on the second resident and left: nothing is stored for it.
         clickCell(form, TfrmCareKirokuKomokuView::colTokki, 2);
         ASSERT_TRUE(form.TokkiSet()->isVisible());
-        shot(form, QStringLiteral("note-popup"));
+        shot(*form.TokkiSet(), QStringLiteral("note-popup"));
         form.TokkiSet()->TokkiFormHide();
         clickCell(form, TfrmCareKirokuKomokuView::colRoom, 1);
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("1"));
@@ -369,6 +369,35 @@ TEST_P(CareScreenTest, DeleteAllTakesTheItemsRecordsOfTheDayAndNewLineAddsABranc
         // Each resident keeps one line.
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName),
                   (QStringList{QStringLiteral("青木 花子"), QStringLiteral("井上 花子"), QStringLiteral("上田 花子")}));
+    });
+}
+
+TEST_P(CareScreenTest, ARangeOfOneRoomGroupHidesTheListAndAllRolesClearTheRoleCondition)
+{
+    menu->User()->TantoRangeList()->Clear();
+    addRange(10, {QStringLiteral("2")}, {QStringLiteral("3")});
+    for (const char* role : {"3, '看護'", "4, '介護'"})
+        run(QStringLiteral("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, %1)")
+                .arg(QString::fromUtf8(role)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_TRUE(form.lstRoomGroup->isHidden());
+        EXPECT_EQ(form.GetSelRoomGroupID(), 2);
+        ASSERT_FALSE(form.pnlRoleList->isHidden());
+        QStringList roles;
+        for (int i = 0; i < form.cboRoleList->count(); ++i)
+            roles << form.cboRoleList->itemText(i);
+        // Only the roles the range names, after "すべて".
+        EXPECT_EQ(roles, (QStringList{QStringLiteral("すべて"), QStringLiteral("看護")}));
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+        EXPECT_EQ(form.KomokuMaster()->CRoleID()->Number(), 3);
+        form.cboRoleList->setCurrentIndex(0);
+        emit form.cboRoleList->activated(0);
+        EXPECT_TRUE(form.KomokuMaster()->CRoleID()->IsNull());
+        // Only 井上 lives in the room group 西.
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), QStringList{QStringLiteral("井上 花子")});
     });
 }
 
