@@ -401,6 +401,49 @@ TEST_P(CareScreenTest, ARangeOfOneRoomGroupHidesTheListAndAllRolesClearTheRoleCo
     });
 }
 
+TEST_P(CareScreenTest, TheHostStartsTheModuleOnTheStandardViewOfTheUsersRange)
+{
+    host.context().inUnyoGroupID = 1;
+    host.context().inUnyoProjectID = 10;
+    os::SharedLibrary module(QStringLiteral(CARERECORDS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    QString range;
+    bool standard = false;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        if (auto* role = form.findChild<QComboBox*>(QStringLiteral("cboRole")))
+            range = role->currentText();
+        if (auto* button = form.findChild<QToolButton*>(QStringLiteral("tbtnKaiso")))
+            standard = button->isChecked();
+        form.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmCareKirokuKomokuView"));
+    EXPECT_EQ(range, QStringLiteral("本部 -> 特養"));
+    EXPECT_TRUE(standard);
+}
+
+TEST_P(CareScreenTest, TheFixedTimeIsPickedInTheTimePopupAndShownOnItsButton)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.btnFixedTime->click();
+        ASSERT_TRUE(form.TimeSet()->isVisible());
+        form.TimeSet()->btnHour1Click(10);
+        form.TimeSet()->imgCloseClick();
+        EXPECT_TRUE(form.IsTimeFixed());
+        EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("10:00 (固定)"));
+        // Cleared again, the time is no longer fixed.
+        form.btnFixedTime->click();
+        form.TimeSet()->btnClearTimeClick();
+        form.TimeSet()->imgCloseClick();
+        EXPECT_FALSE(form.IsTimeFixed());
+        EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("(固定しない)"));
+    });
+}
+
 TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {
