@@ -173,6 +173,12 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     btnFixedTime = new QPushButton(QStringLiteral("(固定しない)"), shpFixed2);
     btnFixedTime->setObjectName(QStringLiteral("btnFixedTime"));
     header->addWidget(btnFixedTime);
+    btnCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), shpFixed2);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    header->addWidget(btnCancel);
+    btnOK = new QPushButton(QStringLiteral("OK"), shpFixed2);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    header->addWidget(btnOK);
     lblKirokuTaisyoName = new QLabel(shpFixed2);
     lblKirokuTaisyoName->setObjectName(QStringLiteral("lblKirokuTaisyoName"));
     header->addWidget(lblKirokuTaisyoName, 1);
@@ -282,6 +288,8 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(btnNewData, &QPushButton::clicked, this, [this] { btnNewDataClick(); });
     connect(btnDeleteData, &QPushButton::clicked, this, [this] { btnDeleteDataClick(); });
     connect(btnFixedTime, &QPushButton::clicked, this, [this] { btnFixedTimeClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(spbSyorMenu, &QPushButton::clicked, this, [this] { spbSyorMenuClick(); });
     connect(chkDefaultValue, &QAction::toggled, this, [this] { sdgCareKirokuRiyosyaList->ZXLoadFromClass(); });
     connect(spbDefaultAllSet, &QAction::triggered, this, [this] { spbDefaultAllSetClick(); });
@@ -874,6 +882,28 @@ void TfrmCareKirokuKomokuView::btnFixedTimeClick()
                                            : QStringLiteral("(固定しない)"));
     };
     FTimeSet->TimeFormShow(btnFixedTime, link);
+}
+
+void TfrmCareKirokuKomokuView::btnOKClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    if (view == nullptr || !ZXR().MQuestion(QStringLiteral("登録しますか？")))
+        return;
+    // A failed save is shown by the framework and leaves that record marked changed, so
+    // that what was entered is not taken for stored; the others are still saved.
+    for (int index = view->CareKirokuList()->Count() - 1; index >= 0; --index)
+        if (TZBCareKiroku* record = view->CareKiroku(index); record->GetEditStatus() != 0)
+            carerecords::saveCareKiroku(*record);
+    sdgCareKirokuRiyosyaList->RefreshCol(colValue - sdgCareKirokuRiyosyaList->ZXFixedCols);
+}
+
+void TfrmCareKirokuKomokuView::btnCancelClick()
+{
+    HidePopups();
+    if (View() == nullptr || !ZXR().MQuestion(QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？")))
+        return;
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::UpdateSyorMenu()

@@ -83,6 +83,8 @@ public:
     QListWidget* lstRoomGroup = nullptr;
     // ---- record header and grids ----
     QPushButton* btnFixedTime = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnOK = nullptr;
     QDateEdit* dtpKirokuDate = nullptr;
     QLabel* lblKirokuTaisyoName = nullptr;
     QWidget* pnlCareKirokuMsg = nullptr;
@@ -116,6 +118,10 @@ public:
     void btnNewDataClick();
     void btnDeleteDataClick();
     void btnFixedTimeClick();
+    // OK saves every changed record of the day, each in its own transaction; cancel
+    // reloads the records as stored. Both ask first.
+    void btnOKClick();
+    void btnCancelClick();
     // Sets the processing menu's items for the current view and cell.
     void UpdateSyorMenu();
     void spbSyorMenuClick();

@@ -444,6 +444,32 @@ TEST_P(CareScreenTest, TheFixedTimeIsPickedInTheTimePopupAndShownOnItsButton)
     });
 }
 
+TEST_P(CareScreenTest, OkWithNothingChangedWritesNothingAndCancelReloadsTheStoredRecords)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 200, 800, 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        const qint64 before = host.database().executedStatements();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnOK->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("登録しますか？"));
+        EXPECT_EQ(host.database().executedStatements(), before);
+
+        // Changed elsewhere: cancel answered No keeps the grid, Yes shows the stored value.
+        run("update GROUPWARE.RCケア記録 set 記録値NUM = 350");
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnCancel->click();
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QStringLiteral("200"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnCancel->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QStringLiteral("350"));
+    });
+}
+
 TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {
