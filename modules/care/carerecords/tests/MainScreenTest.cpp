@@ -470,6 +470,34 @@ TEST_P(CareScreenTest, OkWithNothingChangedWritesNothingAndCancelReloadsTheStore
     });
 }
 
+TEST_P(CareScreenTest, AValueTypedOnThePadIsSavedAtOnceWithTheFixedTimeAndTheProposedRecorder)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.btnFixedTime->click();
+        form.TimeSet()->btnHour1Click(10);
+        form.TimeSet()->imgCloseClick();
+
+        clickCell(form, TfrmCareKirokuKomokuView::colValue, 3);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        for (const char* digit : {"2", "5", "0"}) {
+            QPushButton* pad = nullptr;
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String(digit) && button->isVisible())
+                    pad = button;
+            ASSERT_NE(pad, nullptr) << digit;
+            pad->click();
+        }
+        shot(*form.InputForm(), QStringLiteral("value-popup"));
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM || '/' || 記録時間 || '/' || 記録者ID || '/' || 対象範囲区分 "
+                                        "from GROUPWARE.RCケア記録 where 利用者ID = 'R3*************'")),
+                  QStringLiteral("250/1000/7/1"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(2), QStringLiteral("250"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime).value(2), QStringLiteral("10:00"));
+    });
+}
+
 TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {
