@@ -498,6 +498,42 @@ TEST_P(CareScreenTest, AValueTypedOnThePadIsSavedAtOnceWithTheFixedTimeAndThePro
     });
 }
 
+TEST_P(CareScreenTest, CopyDownFillsTheRowsBelowAndDeleteKeepsTheResidentsOnlyLine)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 200, 800, 1, 1, 1, 1)");
+    run("insert into GROUPWARE.SC運用採番管理 values (1, 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        // The menu's copy command needs a time, value or recorder cell.
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colTokki));
+        form.UpdateSyorMenu();
+        EXPECT_FALSE(form.memAllCellSet->isEnabled());
+        grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+        form.UpdateSyorMenu();
+        ASSERT_TRUE(form.memAllCellSet->isEnabled());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.memAllCellSet->trigger();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録値NUM = 200")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue),
+                  (QStringList{QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200")}));
+
+        // Deleting 青木's only record leaves the line, empty.
+        grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnDeleteData->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).size(), 3);
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QString());
+    });
+}
+
 TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {
