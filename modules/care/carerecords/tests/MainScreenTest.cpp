@@ -534,6 +534,41 @@ TEST_P(CareScreenTest, CopyDownFillsTheRowsBelowAndDeleteKeepsTheResidentsOnlyLi
     });
 }
 
+TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
+{
+    for (const auto& [event, resident, value] : {std::tuple{201, "R1*************", 500},
+                                                 std::tuple{202, "R2*************", 600}}) {
+        run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID) "
+                           "values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), %1, '%2', 10)")
+                .arg(event)
+                .arg(QString::fromUtf8(resident)));
+        run(QStringLiteral("insert into BASIC.RK介護基本履歴 values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), %1)").arg(event));
+        run(QStringLiteral("insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, "
+                           "記録数区分, 記録値NUM) values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), %1, 1, 100, "
+                           "TO_DATE('2024/01/01', 'YYYY/MM/DD'), 1, %2)")
+                .arg(event)
+                .arg(value));
+    }
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 200, 1, 1, 1, 1)");
+    run("insert into GROUPWARE.SC運用採番管理 values (1, 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.chkDefaultValue->setChecked(true);
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard),
+                  (QStringList{QStringLiteral("500"), QStringLiteral("600"), QString()}));
+        form.spbDefaultAllSet->trigger();
+        // 井上's recorded 200 stays; 上田 has no standard value.
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue),
+                  (QStringList{QStringLiteral("500"), QStringLiteral("200"), QString()}));
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("500"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("2"));
+    });
+}
+
 TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {
