@@ -24,7 +24,9 @@
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/ZXUnyoRole.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 
 #include "platform/rtl/DateTime.h"
@@ -65,6 +67,20 @@ QDate qdateOf(TDateTime ADate)
 TFuncParam* hostContext()
 {
     return gFuncParam;
+}
+
+// The current user's settings, or none.
+TZXUserConfig* userConfig()
+{
+    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr || gFuncParam->clMenu->User() == nullptr)
+        return nullptr;
+    return gFuncParam->clMenu->User()->UserConfig();
+}
+
+// The user's settings saved in a transaction of their own.
+void saveUserConfig(TZXUserConfig& AConfig)
+{
+    zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
 }
 
 // The host's operation groups, or none.
@@ -401,7 +417,47 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
 void TfrmCareKirokuKomokuView::ZXFormSetLoadClassAfter()
 {
     FSettingUp = false;
+    // The range and role the user worked in last time.
+    const TZXUserConfig* config = userConfig();
+    QString lastRole;
+    if (config != nullptr && !config->LastUnyoProjectID()->IsNull()) {
+        for (int index = 0; index < cboRole->count(); ++index) {
+            const auto* range = static_cast<const TZXTantoRange*>(cboRole->itemData(index).value<void*>());
+            if (numberOf(range->UnyoGroupID()) == numberOf(config->LastUnyoGroupID()) &&
+                numberOf(range->UnyoProjectID()) == numberOf(config->LastUnyoProjectID())) {
+                cboRole->setCurrentIndex(index);
+                break;
+            }
+        }
+        if (!config->LastRoleID()->IsNull())
+            lastRole = QString::number(config->LastRoleID()->Number());
+    }
+    FRestoring = true;
     cboRoleZXChange();
+    FRestoring = false;
+    if (!lastRole.isEmpty()) {
+        const int role = cboRoleList->findData(lastRole);
+        if (role >= 0) {
+            cboRoleList->setCurrentIndex(role);
+            cboRoleListZXChange();
+        }
+    }
+}
+
+void TfrmCareKirokuKomokuView::StoreLastRange()
+{
+    TZXUserConfig* config = userConfig();
+    const TZXTantoRange* range = SelectedRange();
+    if (config == nullptr || range == nullptr || FRestoring)
+        return;
+    config->LastUnyoGroupID()->Assign(range->UnyoGroupID());
+    config->LastUnyoProjectID()->Assign(range->UnyoProjectID());
+    const QString role = cboRoleList->currentIndex() >= 0 ? cboRoleList->currentData().toString() : QString();
+    if (role.isEmpty())
+        config->LastRoleID()->SetIsNull(true);
+    else
+        config->LastRoleID()->SetNumber(role.toInt());
+    saveUserConfig(*config);
 }
 
 TZXTantoRange* TfrmCareKirokuKomokuView::SelectedRange() const
@@ -451,6 +507,11 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
             auto* item = new QListWidgetItem(roomGroup->RoomGroupName()->Text(), lstRoomGroup);
             item->setData(Qt::UserRole, id.toInt());
         }
+        const TZXUserConfig* config = userConfig();
+        const int last = config != nullptr ? numberOf(config->LastRoomGroupID()) : 0;
+        for (int row = 0; last != 0 && row < lstRoomGroup->count(); ++row)
+            if (lstRoomGroup->item(row)->data(Qt::UserRole).toInt() == last)
+                lstRoomGroup->setCurrentRow(row);
         if (ids.size() == 1 && lstRoomGroup->count() == 1)
             lstRoomGroup->setCurrentRow(0);
     }
@@ -511,12 +572,21 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
             }
         }
     }
+    StoreLastRange();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
 {
+    if (TZXUserConfig* config = userConfig(); config != nullptr && !FSettingUp) {
+        const int roomGroup = GetSelRoomGroupID();
+        if (roomGroup != 0)
+            config->LastRoomGroupID()->SetNumber(roomGroup);
+        else
+            config->LastRoomGroupID()->SetIsNull(true);
+        saveUserConfig(*config);
+    }
     if (tbtnKaiso->isChecked())
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }

@@ -163,6 +163,8 @@ private:
     TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
     bool IsClosed(const TZBCareKiroku& ARecord) const;
     void UpdateDateBanner();
+    // The range's group and project and the role as the user's last ones, saved.
+    void StoreLastRange();
     void HidePopups();
     int ParamFlag() const;
 
@@ -185,6 +187,7 @@ private:
     TZBCKKomoku* FSelKomoku = nullptr;
     bool FIsTimeFixed = false;
     bool FSettingUp = true;
+    bool FRestoring = false;
     int FSortKind = 0;
     int FOpenProjectID = 0;
     int FCurrentCol = -1;

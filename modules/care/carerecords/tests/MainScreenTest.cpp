@@ -21,6 +21,7 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 
 #include "platform/os/SharedLibrary.h"
@@ -566,6 +567,37 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
         EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
                   QStringLiteral("500"));
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("2"));
+    });
+}
+
+TEST_P(CareScreenTest, TheNextStartReturnsToTheRangeAndRoleChosenLast)
+{
+    auto* project = static_cast<TZXUnyoProject*>(menu->UnyoGroupCtrl()->FindUnyoGroup(1)->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(13);
+    project->UnyoGroupID()->SetNumber(1);
+    project->UnyoProjectRyakuName()->SetText(QStringLiteral("老健"));
+    project->UnyoTypeID()->SetNumber(30);
+    addRange(13, {}, {QStringLiteral("5")});
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 13, 5, '看護')");
+    const qint64 before = host.database().executedStatements();
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        ASSERT_EQ(rangeTexts(form), (QStringList{QStringLiteral("本部 -> 特養"), QStringLiteral("本部 -> 老健")}));
+        EXPECT_EQ(form.cboRole->currentIndex(), 0);
+        form.cboRole->setCurrentIndex(1);
+        emit form.cboRole->activated(1);
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+    });
+    for (const ui::Message& message : host.messages().messages())
+        EXPECT_NE(message.kind, ui::MessageKind::Error) << message.text.toStdString();
+    const TZXUserConfig& config = *menu->User()->UserConfig();
+    EXPECT_EQ(config.LastUnyoProjectID()->Number(), 13);
+    EXPECT_EQ(config.LastRoleID()->Number(), 5);
+    EXPECT_GT(host.database().executedStatements(), before);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_EQ(form.cboRole->currentText(), QStringLiteral("本部 -> 老健"));
+        EXPECT_EQ(form.cboRoleList->currentText(), QStringLiteral("看護"));
+        EXPECT_EQ(form.KomokuMaster()->CRoleID()->Number(), 5);
     });
 }
 
