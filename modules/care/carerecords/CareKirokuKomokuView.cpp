@@ -24,6 +24,7 @@
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/ZXUnyoRole.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
@@ -41,6 +42,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -175,6 +177,19 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     sdgCKKomokuList = new QListWidget(pnlSideContena);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
     side->addWidget(sdgCKKomokuList, 1);
+    pnlSort = new QWidget(pnlSideContena);
+    pnlSort->setObjectName(QStringLiteral("pnlSort"));
+    auto* sort = new QHBoxLayout(pnlSort);
+    sort->setContentsMargins(0, 0, 0, 0);
+    rbSortKana = new QRadioButton(QStringLiteral("フリガナ順"), pnlSort);
+    rbSortKana->setObjectName(QStringLiteral("rbSortKana"));
+    rbSortRoom = new QRadioButton(QStringLiteral("居室順"), pnlSort);
+    rbSortRoom->setObjectName(QStringLiteral("rbSortRoom"));
+    rbSortKana->setChecked(true);
+    sort->addWidget(rbSortKana);
+    sort->addWidget(rbSortRoom);
+    pnlSort->hide();
+    side->addWidget(pnlSort);
     lstRoomGroup = new QListWidget(pnlSideContena);
     lstRoomGroup->setObjectName(QStringLiteral("lstRoomGroup"));
     lstRoomGroup->setMaximumHeight(120);
@@ -301,6 +316,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(dtpKirokuDate, &QDateEdit::dateChanged, this, [this] { dtpKirokuDateZXChange(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { dtpKirokuDateZXChange(); });
     connect(sdgCKKomokuList, &QListWidget::itemSelectionChanged, this, [this] { sdgCKKomokuListClick(); });
+    connect(rbSortRoom, &QRadioButton::toggled, this, [this] { rgSortZXChange(); });
     connect(btnNewData, &QPushButton::clicked, this, [this] { btnNewDataClick(); });
     connect(btnDeleteData, &QPushButton::clicked, this, [this] { btnDeleteDataClick(); });
     connect(btnFixedTime, &QPushButton::clicked, this, [this] { btnFixedTimeClick(); });
@@ -541,8 +557,37 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FKomokuMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FKomokuMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
     FSelKomoku = nullptr;
+    {
+        // Room order where the project keeps rooms, kana order elsewhere.
+        const QSignalBlocker blocker(rbSortRoom);
+        const bool rooms = IsRoomManagement();
+        rbSortRoom->setChecked(rooms);
+        rbSortKana->setChecked(!rooms);
+        FSortKind = rooms ? 1 : 0;
+    }
     cboRoleListZXChange();
     tbtnKaisoClick();
+}
+
+bool TfrmCareKirokuKomokuView::IsRoomManagement() const
+{
+    const TZXUnyoProject* project = SelectedProject();
+    TFuncParam* context = hostContext();
+    if (project == nullptr || context == nullptr || context->clMenu == nullptr)
+        return false;
+    const TZXUnyoType* type = context->clMenu->UnyoTypeCtrl()->FindUnyoType(numberOf(project->UnyoTypeID()));
+    return type != nullptr && type->IsRoomManagement()->Value();
+}
+
+void TfrmCareKirokuKomokuView::rgSortZXChange()
+{
+    FSortKind = rbSortRoom->isChecked() ? 1 : 0;
+    FRiyosyaRows->SortRows(FSortKind);
+    // The rows as they stand, in the new order, without reloading the records.
+    const bool settingUp = FSettingUp;
+    FSettingUp = true;
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    FSettingUp = settingUp;
 }
 
 void TfrmCareKirokuKomokuView::cboRoleListZXChange()
@@ -601,6 +646,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     btnNewData->setVisible(standard);
     btnDeleteData->setVisible(standard);
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
+    pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();
     if (!standard || view == nullptr || range == nullptr)

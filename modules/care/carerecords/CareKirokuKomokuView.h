@@ -26,6 +26,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 class TfrmInputForm;
@@ -81,6 +82,10 @@ public:
     QWidget* pnlSideContena = nullptr;
     QListWidget* sdgCKKomokuList = nullptr;
     QListWidget* lstRoomGroup = nullptr;
+    // The sort order: kana (rbSortKana) or room (rbSortRoom), offered where rooms are kept.
+    QWidget* pnlSort = nullptr;
+    QRadioButton* rbSortKana = nullptr;
+    QRadioButton* rbSortRoom = nullptr;
     // ---- record header and grids ----
     QPushButton* btnFixedTime = nullptr;
     QPushButton* btnCancel = nullptr;
@@ -112,6 +117,7 @@ public:
     void tbtnKaisoClick();
     void dtpKirokuDateZXChange();
     void sdgCKKomokuListClick();
+    void rgSortZXChange();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
     void sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow);
@@ -167,6 +173,8 @@ private:
     void StoreLastRange();
     void HidePopups();
     int ParamFlag() const;
+    // Whether the chosen project's operation type keeps rooms.
+    bool IsRoomManagement() const;
 
     TZBTimeSetEnv FEnv;
     std::unique_ptr<TZBRiyoRirekiView> FResidents;

@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -299,6 +300,12 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
         EXPECT_EQ(form.lblCareKirokuMsg->text(), QStringLiteral("過去の日付になっています"));
         EXPECT_EQ(form.sdgCKKomokuList->count(), 2);
         chooseItem(form, QStringLiteral("水分"));
+        // The project keeps rooms: room order first.
+        ASSERT_FALSE(form.pnlSort->isHidden());
+        EXPECT_TRUE(form.rbSortRoom->isChecked());
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName),
+                  (QStringList{QStringLiteral("青木 花子"), QStringLiteral("上田 花子"), QStringLiteral("井上 花子")}));
+        form.rbSortKana->click();
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName),
                   (QStringList{QStringLiteral("青木 花子"), QStringLiteral("井上 花子"), QStringLiteral("上田 花子")}));
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime),
@@ -319,6 +326,7 @@ TEST_P(CareScreenTest, ATimeEnteredInACellIsSavedAtOnceAndAnEmptyNewRecordIsNotS
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         // A click on the first resident's time cell opens the time popup on a new record.
         clickCell(form, TfrmCareKirokuKomokuView::colTime, 1);
         ASSERT_TRUE(form.TimeSet()->isVisible());
@@ -353,6 +361,7 @@ TEST_P(CareScreenTest, DeleteAllTakesTheItemsRecordsOfTheDayAndNewLineAddsABranc
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         // 井上 has two records: a branch row under the first.
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime),
                   (QStringList{QStringLiteral("08:00"), QStringLiteral("09:00"), QStringLiteral("10:00"), QString()}));
@@ -398,6 +407,7 @@ TEST_P(CareScreenTest, ARangeOfOneRoomGroupHidesTheListAndAllRolesClearTheRoleCo
         // Only 井上 lives in the room group 西.
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), QStringList{QStringLiteral("井上 花子")});
     });
 }
@@ -453,6 +463,7 @@ TEST_P(CareScreenTest, OkWithNothingChangedWritesNothingAndCancelReloadsTheStore
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         const qint64 before = host.database().executedStatements();
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
         form.btnOK->click();
@@ -476,6 +487,7 @@ TEST_P(CareScreenTest, AValueTypedOnThePadIsSavedAtOnceWithTheFixedTimeAndThePro
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         form.btnFixedTime->click();
         form.TimeSet()->btnHour1Click(10);
         form.TimeSet()->imgCloseClick();
@@ -508,6 +520,7 @@ TEST_P(CareScreenTest, CopyDownFillsTheRowsBelowAndDeleteKeepsTheResidentsOnlyLi
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         // The menu's copy command needs a time, value or recorder cell.
         TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
         grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colTokki));
@@ -557,6 +570,7 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
         form.chkDefaultValue->setChecked(true);
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard),
                   (QStringList{QStringLiteral("500"), QStringLiteral("600"), QString()}));
