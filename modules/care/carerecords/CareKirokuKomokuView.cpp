@@ -309,6 +309,16 @@ void TfrmCareKirokuKomokuView::BuildLayout()
             sdgCareKirokuRiyosyaListZXCellMouseDown(ACol, ARow);
     };
 
+    // Enter on a cell opens its popup as a click does.
+    sdgCareKirokuRiyosyaList->OnZXKeyDown = [this](TZXMultiGrid& AGrid, int& AKey, Qt::KeyboardModifiers) {
+        if (AKey != Qt::Key_Return && AKey != Qt::Key_Enter)
+            return;
+        const QModelIndex current = AGrid.Grid().currentIndex();
+        if (!current.isValid())
+            return;
+        AKey = 0;
+        sdgCareKirokuRiyosyaListZXCellMouseDown(current.column(), current.row() + 1);
+    };
     connect(cboRole, &QComboBox::activated, this, [this] { cboRoleZXChange(); });
     connect(cboRoleList, &QComboBox::activated, this, [this] { cboRoleListZXChange(); });
     connect(lstRoomGroup, &QListWidget::itemSelectionChanged, this, [this] { lstRoomGroupZXChange(); });

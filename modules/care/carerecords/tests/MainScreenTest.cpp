@@ -341,6 +341,13 @@ TEST_P(CareScreenTest, ATimeEnteredInACellIsSavedAtOnceAndAnEmptyNewRecordIsNotS
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime).value(0), QStringLiteral("09:00"));
         EXPECT_EQ(view.CareKiroku(0)->GetEditStatus(), 0);
 
+        // Enter on the second resident's time cell opens the popup as a click does.
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        grid.setCurrentIndex(grid.model()->index(1, TfrmCareKirokuKomokuView::colTime));
+        QTest::keyClick(&grid, Qt::Key_Return);
+        EXPECT_TRUE(form.TimeSet()->isVisible());
+        form.TimeSet()->imgCloseClick();
+
         // A note cell opened on the second resident and left: nothing is stored for it.
         clickCell(form, TfrmCareKirokuKomokuView::colTokki, 2);
         ASSERT_TRUE(form.TokkiSet()->isVisible());
@@ -620,7 +627,14 @@ TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.UpdateSyorMenu();
         EXPECT_TRUE(form.memWarningCtrl->isVisible());
+        EXPECT_TRUE(form.spbAllClear->isVisible());
         EXPECT_FALSE(form.memAllCellSet->isEnabled());
+        // Outside the standard view only the warning command is offered.
+        form.btnRealTime->click();
+        form.UpdateSyorMenu();
+        EXPECT_FALSE(form.spbAllClear->isVisible());
+        EXPECT_FALSE(form.spbDefaultAllSet->isVisible());
+        EXPECT_TRUE(form.memWarningCtrl->isVisible());
         form.memWarningCtrl->trigger();
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
     });
