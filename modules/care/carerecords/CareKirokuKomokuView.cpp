@@ -841,7 +841,6 @@ void TfrmCareKirokuKomokuView::HidePopups()
 void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow)
 {
     HidePopups();
-    FCurrentCol = ACol;
     if (ACol != colTime && ACol != colValue && ACol != colTokki && ACol != colKirokusya)
         return;
     auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(ARow));

@@ -198,5 +198,4 @@ private:
     bool FRestoring = false;
     int FSortKind = 0;
     int FOpenProjectID = 0;
-    int FCurrentCol = -1;
 };
