@@ -1711,6 +1711,30 @@ CREATE TABLE BASIC.M特入負担限度額 (
   CONSTRAINT BASIC_M特入負担限度額_PK PRIMARY KEY (利用者負担段階ＣＤ, 適用開始日)
 )
 /
+-- The residents' care basic information entered as events: the event's history row and the standard values of care-record items it holds, each valid for a period
+CREATE TABLE BASIC.RK介護基本履歴 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  CONSTRAINT BASIC_RK介護基本履歴_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK介護基本 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7) NOT NULL,
+  汎用項目ID NUMBER(7),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  記録数区分 NUMBER(1),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(20,5),
+  CONSTRAINT BASIC_RK介護基本_PK PRIMARY KEY (運用ID, イベント日, イベントID, ケア記録項目ID)
+)
+/
 -- Care-need certifications entered as events: the event that carries each certification, and the application, survey and decision details of the certification history
 CREATE TABLE BASIC.RK要介護認定情報 (
   運用ID NUMBER(10) NOT NULL,

@@ -1098,6 +1098,105 @@ CREATE TABLE GROUPWARE.RCケア記録分類 (
   CONSTRAINT GROUPWARE_RCケア記録分類_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録分類ID)
 )
 /
+-- Care-record schedules of an operation business: hour slots with the items to record
+CREATE TABLE GROUPWARE.RCケア記録SCH (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  スケジュールID NUMBER(7) NOT NULL,
+  スケジュール名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録SCH_PK PRIMARY KEY (運用ID, 運用事業ID, スケジュールID)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録SCH記録 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  スケジュールID NUMBER(7) NOT NULL,
+  SEQ NUMBER(7) NOT NULL,
+  時間ID NUMBER(3),
+  ケア記録項目ID NUMBER(7),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録SCH記録_PK PRIMARY KEY (運用ID, 運用事業ID, スケジュールID, SEQ)
+)
+/
+-- Value-state rules of an operation business: the states a care record of an item receives for a value
+CREATE TABLE GROUPWARE.RCケア記録自動転送 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  SEQ NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  状態IDS VARCHAR2(1000 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録自動転送_PK PRIMARY KEY (運用ID, 運用事業ID, SEQ)
+)
+/
+-- Warning levels of an operation business and the rules that give a care record's value its level
+CREATE TABLE GROUPWARE.UG警告レベル (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  警告レベルID NUMBER(7) NOT NULL,
+  名称 VARCHAR2(60 CHAR),
+  色 NUMBER(10),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG警告レベル_PK PRIMARY KEY (運用グループID, 運用事業ID, 警告レベルID)
+)
+/
+CREATE TABLE GROUPWARE.UG警告管理 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  警告ID NUMBER(7) NOT NULL,
+  警告名 VARCHAR2(60 CHAR),
+  適用範囲 VARCHAR2(1 CHAR),
+  警告レベルID NUMBER(7),
+  ケア記録項目ID NUMBER(7),
+  条件区分 VARCHAR2(1 CHAR),
+  有効区分 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG警告管理_PK PRIMARY KEY (運用グループID, 運用事業ID, 警告ID)
+)
+/
+CREATE TABLE GROUPWARE.UG警告管理条件 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  警告ID NUMBER(7) NOT NULL,
+  条件ID NUMBER(7) NOT NULL,
+  記録値枝番 NUMBER(3),
+  記録値1 VARCHAR2(200 CHAR),
+  記録値2 VARCHAR2(200 CHAR),
+  判定区分 NUMBER(3),
+  CONSTRAINT GROUPWARE_UG警告管理条件_PK PRIMARY KEY (運用グループID, 運用事業ID, 警告ID, 条件ID)
+)
+/
+CREATE TABLE GROUPWARE.UG警告管理利用者 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  警告ID NUMBER(7) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  CONSTRAINT GROUPWARE_UG警告管理利用者_PK PRIMARY KEY (運用グループID, 運用事業ID, 警告ID, 利用者ID)
+)
+/
+-- Record patterns of an operation business: named, ordered sets of care-record items
+CREATE TABLE GROUPWARE.RCケア記録PTN (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  記録パターンID NUMBER(7) NOT NULL,
+  記録パターン名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  使用区分 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_RCケア記録PTN_PK PRIMARY KEY (運用ID, 運用事業ID, 記録パターンID)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録PTN項目 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  記録パターンID NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7) NOT NULL,
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録PTN項目_PK PRIMARY KEY (運用ID, 運用事業ID, 記録パターンID, ケア記録項目ID)
+)
+/
 -- General-purpose item definitions of the care records
 CREATE TABLE GROUPWARE.MK汎用項目 (
   汎用項目ID NUMBER(7) NOT NULL,

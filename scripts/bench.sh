@@ -18,7 +18,8 @@ all_programs=(recipient_load_benchmark monthly_plan_benchmark day_service_month_
   multi_grid_benchmark report_benchmark statement_form_benchmark statement_dispatch_benchmark template_benchmark
   batch_invoice_print_benchmark charge_totals_benchmark statement_lists_benchmark transfer_import_benchmark
   transfer_media_benchmark care_record_day_benchmark care_day_list_benchmark task_list_benchmark
-  nursing_claim_month_benchmark nursing_records_benchmark)
+  nursing_claim_month_benchmark nursing_records_benchmark
+  care_standard_view_benchmark)
 if [ "$#" -gt 0 ]; then programs=("$@"); else programs=("${all_programs[@]}"); fi
 
 if [ -z "${BENCH_BIN:-}" ]; then

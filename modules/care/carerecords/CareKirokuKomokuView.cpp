@@ -1,0 +1,1108 @@
+#include "modules/care/carerecords/CareKirokuKomokuView.h"
+
+#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/carerecords/CellChange.h"
+#include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/RecordCommands.h"
+#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
+#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXUnyoRole.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/forms/ZXRecordEditing.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
+#include "framework/system/ZXUserRange.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
+
+int numberOf(const TZXNumber* AValue)
+{
+    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
+}
+
+TDateTime dateOf(const QDate& ADate)
+{
+    return rtl::fromQDate(ADate);
+}
+
+QDate qdateOf(TDateTime ADate)
+{
+    return rtl::toQDate(ADate);
+}
+
+TFuncParam* hostContext()
+{
+    return gFuncParam;
+}
+
+// The current user's settings, or none.
+TZXUserConfig* userConfig()
+{
+    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr || gFuncParam->clMenu->User() == nullptr)
+        return nullptr;
+    return gFuncParam->clMenu->User()->UserConfig();
+}
+
+// The user's settings saved in a transaction of their own.
+void saveUserConfig(TZXUserConfig& AConfig)
+{
+    zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
+}
+
+// The host's operation groups, or none.
+TZXUnyoGroupCtrl* hostGroups()
+{
+    return gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+}
+
+QToolButton* viewButton(const QString& AName, const QString& ACaption, QWidget* AParent)
+{
+    auto* button = new QToolButton(AParent);
+    button->setObjectName(AName);
+    button->setText(ACaption);
+    button->setCheckable(true);
+    return button;
+}
+
+} // namespace
+
+TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
+    : TfrmZXMain(AParent)
+    , FEnv(TZBTimeSetEnv::FromHost())
+    , FResidents(std::make_unique<TZBRiyoRirekiView>())
+    , FRiyosyaRows(std::make_unique<TZBDispCKRiyosyaView>())
+    , FKomokuMaster(std::make_unique<TZBCareKirokuM>())
+    , FDefults(std::make_unique<TZBCareKirokuDefultView>())
+    , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
+    , FRoles(std::make_unique<TZXUnyoRoleView>())
+    , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
+    , FTimeSet(std::make_unique<TfrmTimeSet>())
+    , FTokkiSet(std::make_unique<TfrmTokkiSet>())
+    , FInputForm(std::make_unique<TfrmInputForm>())
+{
+    setObjectName(QStringLiteral("frmCareKirokuKomokuView"));
+    setWindowTitle(QStringLiteral("ケア記録"));
+    btnSave->hide();
+    resize(1180, 760);
+    BuildLayout();
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
+}
+
+TfrmCareKirokuKomokuView::~TfrmCareKirokuKomokuView()
+{
+    HidePopups();
+}
+
+void TfrmCareKirokuKomokuView::BuildLayout()
+{
+    auto* top = new QHBoxLayout(shpFixed1);
+    top->setContentsMargins(8, 4, 8, 4);
+    cboRole = new QComboBox(shpFixed1);
+    cboRole->setObjectName(QStringLiteral("cboRole"));
+    cboRole->setMinimumWidth(200);
+    top->addWidget(cboRole);
+    pnlRoleList = new QWidget(shpFixed1);
+    pnlRoleList->setObjectName(QStringLiteral("pnlRoleList"));
+    auto* roleLayout = new QHBoxLayout(pnlRoleList);
+    roleLayout->setContentsMargins(0, 0, 0, 0);
+    roleLayout->addWidget(new QLabel(QStringLiteral("役割"), pnlRoleList));
+    cboRoleList = new QComboBox(pnlRoleList);
+    cboRoleList->setObjectName(QStringLiteral("cboRoleList"));
+    roleLayout->addWidget(cboRoleList);
+    pnlRoleList->hide();
+    top->addWidget(pnlRoleList);
+    FViewButtons = new QButtonGroup(this);
+    FViewButtons->setExclusive(true);
+    tbtnKaiso = viewButton(QStringLiteral("tbtnKaiso"), QStringLiteral("標準"), shpFixed1);
+    tbtnRiyosyaList = viewButton(QStringLiteral("tbtnRiyosyaList"), QStringLiteral("利用者別"), shpFixed1);
+    btnRealTime = viewButton(QStringLiteral("btnRealTime"), QStringLiteral("ﾘｱﾙﾀｲﾑ"), shpFixed1);
+    btnCaseKiroku = viewButton(QStringLiteral("btnCaseKiroku"), QStringLiteral("その他特記"), shpFixed1);
+    btnRoomGroup = viewButton(QStringLiteral("btnRoomGroup"), QStringLiteral("居室ｸﾞﾙｰﾌﾟ別"), shpFixed1);
+    int id = 0;
+    for (QToolButton* button : {tbtnKaiso, tbtnRiyosyaList, btnRealTime, btnCaseKiroku, btnRoomGroup}) {
+        FViewButtons->addButton(button, id++);
+        top->addWidget(button);
+    }
+    tbtnKaiso->setChecked(true);
+    top->addStretch(1);
+    btnUpdate = new QPushButton(QStringLiteral("更新"), shpFixed1);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    top->addWidget(btnUpdate);
+
+    auto* main = new QHBoxLayout(shpFixed2);
+    main->setContentsMargins(8, 8, 8, 8);
+    pnlSideContena = new QWidget(shpFixed2);
+    pnlSideContena->setObjectName(QStringLiteral("pnlSideContena"));
+    pnlSideContena->setFixedWidth(220);
+    auto* side = new QVBoxLayout(pnlSideContena);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(new QLabel(QStringLiteral("記録項目別"), pnlSideContena));
+    sdgCKKomokuList = new QListWidget(pnlSideContena);
+    sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
+    side->addWidget(sdgCKKomokuList, 1);
+    pnlSort = new QWidget(pnlSideContena);
+    pnlSort->setObjectName(QStringLiteral("pnlSort"));
+    auto* sort = new QHBoxLayout(pnlSort);
+    sort->setContentsMargins(0, 0, 0, 0);
+    rbSortKana = new QRadioButton(QStringLiteral("フリガナ順"), pnlSort);
+    rbSortKana->setObjectName(QStringLiteral("rbSortKana"));
+    rbSortRoom = new QRadioButton(QStringLiteral("居室順"), pnlSort);
+    rbSortRoom->setObjectName(QStringLiteral("rbSortRoom"));
+    rbSortKana->setChecked(true);
+    sort->addWidget(rbSortKana);
+    sort->addWidget(rbSortRoom);
+    pnlSort->hide();
+    side->addWidget(pnlSort);
+    lstRoomGroup = new QListWidget(pnlSideContena);
+    lstRoomGroup->setObjectName(QStringLiteral("lstRoomGroup"));
+    lstRoomGroup->setMaximumHeight(120);
+    lstRoomGroup->hide();
+    side->addWidget(lstRoomGroup);
+    main->addWidget(pnlSideContena);
+
+    auto* right = new QVBoxLayout;
+    main->addLayout(right, 1);
+    auto* header = new QHBoxLayout;
+    right->addLayout(header);
+    btnFixedTime = new QPushButton(QStringLiteral("(固定しない)"), shpFixed2);
+    btnFixedTime->setObjectName(QStringLiteral("btnFixedTime"));
+    header->addWidget(btnFixedTime);
+    btnCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), shpFixed2);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    header->addWidget(btnCancel);
+    btnOK = new QPushButton(QStringLiteral("OK"), shpFixed2);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    header->addWidget(btnOK);
+    lblKirokuTaisyoName = new QLabel(shpFixed2);
+    lblKirokuTaisyoName->setObjectName(QStringLiteral("lblKirokuTaisyoName"));
+    header->addWidget(lblKirokuTaisyoName, 1);
+    dtpKirokuDate = new QDateEdit(shpFixed2);
+    dtpKirokuDate->setObjectName(QStringLiteral("dtpKirokuDate"));
+    dtpKirokuDate->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
+    dtpKirokuDate->setCalendarPopup(true);
+    header->addWidget(dtpKirokuDate);
+    pnlCareKirokuMsg = new QWidget(shpFixed2);
+    pnlCareKirokuMsg->setObjectName(QStringLiteral("pnlCareKirokuMsg"));
+    auto* banner = new QHBoxLayout(pnlCareKirokuMsg);
+    banner->setContentsMargins(4, 2, 4, 2);
+    lblCareKirokuMsg = new QLabel(pnlCareKirokuMsg);
+    lblCareKirokuMsg->setObjectName(QStringLiteral("lblCareKirokuMsg"));
+    lblCareKirokuMsg->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    banner->addWidget(lblCareKirokuMsg);
+    pnlCareKirokuMsg->hide();
+    right->addWidget(pnlCareKirokuMsg);
+
+    pnlGrids = new QStackedWidget(shpFixed2);
+    pnlGrids->setObjectName(QStringLiteral("pnlGrids"));
+    sdgCareKirokuRiyosyaList = new TZXMultiGrid(pnlGrids);
+    sdgCareKirokuRiyosyaList->setObjectName(QStringLiteral("sdgCareKirokuRiyosyaList"));
+    sdgCareKirokuRiyosyaList->SetZXColCount(RiyosyaColCount);
+    sdgCareKirokuRiyosyaList->ZXFixedCols = 4;
+    sdgCareKirokuRiyosyaList->ZXAutoNumber = false;
+    sdgCareKirokuRiyosyaList->ZXNotEditFormClickHide = true;
+    sdgCareKirokuRiyosyaList->SetZXMultiButtons(TZXMultiButtons{});
+    sdgCareKirokuRiyosyaList->LinkList(FRiyosyaRows->DispCKRiyosyaList());
+    pnlGrids->addWidget(sdgCareKirokuRiyosyaList);
+    // The other views' grids come later: their page shows nothing.
+    auto* empty = new QWidget(pnlGrids);
+    empty->setObjectName(QStringLiteral("pnlOtherView"));
+    pnlGrids->addWidget(empty);
+    right->addWidget(pnlGrids, 1);
+
+    auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
+    btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
+    btnDeleteData->setObjectName(QStringLiteral("btnDeleteData"));
+    btnNewData = new QPushButton(QStringLiteral("新しく記録する"), shpFixed3);
+    btnNewData->setObjectName(QStringLiteral("btnNewData"));
+    spbSyorMenu = new QPushButton(QStringLiteral("処理"), shpFixed3);
+    spbSyorMenu->setObjectName(QStringLiteral("spbSyorMenu"));
+    bottom->insertWidget(0, btnDeleteData);
+    bottom->insertWidget(1, btnNewData);
+    bottom->insertWidget(2, spbSyorMenu);
+    // The report menu comes with the printed lists' screen; until then no preview.
+    btnPreview->hide();
+    bottom->addWidget(btnClose);
+
+    popMenu = new QMenu(this);
+    popMenu->setObjectName(QStringLiteral("popMenu"));
+    chkDefaultValue = popMenu->addAction(QStringLiteral("標準値を表示"));
+    chkDefaultValue->setObjectName(QStringLiteral("chkDefaultValue"));
+    chkDefaultValue->setCheckable(true);
+    spbDefaultAllSet = popMenu->addAction(QStringLiteral("標準値を一括設定"));
+    spbDefaultAllSet->setObjectName(QStringLiteral("spbDefaultAllSet"));
+    popMenu->addSeparator();
+    memKaigoKihon = popMenu->addAction(QStringLiteral("介護基本情報を表示"));
+    memKaigoKihon->setObjectName(QStringLiteral("memKaigoKihon"));
+    popMenu->addSeparator();
+    spbAllClear = popMenu->addAction(QStringLiteral("記録値を全て削除"));
+    spbAllClear->setObjectName(QStringLiteral("spbAllClear"));
+    popMenu->addSeparator();
+    memAllCellSet = popMenu->addAction(QStringLiteral("選択セルの値を選択セル以下に一括設定"));
+    memAllCellSet->setObjectName(QStringLiteral("memAllCellSet"));
+    popMenu->addSeparator();
+    memWarningCtrl = popMenu->addAction(QStringLiteral("警告管理を表示"));
+    memWarningCtrl->setObjectName(QStringLiteral("memWarningCtrl"));
+
+    sdgCareKirokuRiyosyaList->OnLoadClassBefore = [this](TZXMultiGrid&) { LoadRecordsBefore(); };
+    sdgCareKirokuRiyosyaList->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        static const struct {
+            const char* title;
+            int width;
+        } columns[RiyosyaColCount] = {{"居室", 45},  {"利用者名", 90},     {"区分", 0},           {"標準値", 0},
+                                      {"！", 0},     {"時間", 40},         {"記録値", 95},        {"特記事項等", 160},
+                                      {"状態 (転送先)", 85}, {"記録者", 0}};
+        if (ACol < 0 || ACol >= RiyosyaColCount)
+            return;
+        ASet.Title = QString::fromUtf8(columns[ACol].title);
+        ASet.Width = columns[ACol].width;
+        if (ACol == colStandard && chkDefaultValue->isChecked())
+            ASet.Width = 100;
+        if (ACol == colKirokusya) {
+            const TZXUnyoProject* project = SelectedProject();
+            ASet.Width = project != nullptr && numberOf(project->CareKirokuKirokusyaKbn()) == 1 ? 100 : 0;
+        }
+        if (ACol == colRoom || ACol == colTime || ACol == colValue)
+            ASet.Align = alCenter;
+    };
+    sdgCareKirokuRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject,
+                                                   QString& AText, bool&) { CellText(ACol, AObject, AText); };
+    sdgCareKirokuRiyosyaList->OnZXCellMouseDown = [this](Qt::MouseButton AButton, int ACol, int ARow, TObject*,
+                                                         bool&) {
+        if (AButton != Qt::RightButton)
+            sdgCareKirokuRiyosyaListZXCellMouseDown(ACol, ARow);
+    };
+
+    // Enter on a cell opens its popup as a click does.
+    sdgCareKirokuRiyosyaList->OnZXKeyDown = [this](TZXMultiGrid& AGrid, int& AKey, Qt::KeyboardModifiers) {
+        if (AKey != Qt::Key_Return && AKey != Qt::Key_Enter)
+            return;
+        const QModelIndex current = AGrid.Grid().currentIndex();
+        if (!current.isValid())
+            return;
+        AKey = 0;
+        sdgCareKirokuRiyosyaListZXCellMouseDown(current.column(), current.row() + 1);
+    };
+    connect(cboRole, &QComboBox::activated, this, [this] { cboRoleZXChange(); });
+    connect(cboRoleList, &QComboBox::activated, this, [this] { cboRoleListZXChange(); });
+    connect(lstRoomGroup, &QListWidget::itemSelectionChanged, this, [this] { lstRoomGroupZXChange(); });
+    connect(FViewButtons, &QButtonGroup::idClicked, this, [this] { tbtnKaisoClick(); });
+    connect(dtpKirokuDate, &QDateEdit::dateChanged, this, [this] { dtpKirokuDateZXChange(); });
+    connect(btnUpdate, &QPushButton::clicked, this, [this] { dtpKirokuDateZXChange(); });
+    connect(sdgCKKomokuList, &QListWidget::itemSelectionChanged, this, [this] { sdgCKKomokuListClick(); });
+    connect(rbSortRoom, &QRadioButton::toggled, this, [this] { rgSortZXChange(); });
+    connect(btnNewData, &QPushButton::clicked, this, [this] { btnNewDataClick(); });
+    connect(btnDeleteData, &QPushButton::clicked, this, [this] { btnDeleteDataClick(); });
+    connect(btnFixedTime, &QPushButton::clicked, this, [this] { btnFixedTimeClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    connect(spbSyorMenu, &QPushButton::clicked, this, [this] { spbSyorMenuClick(); });
+    connect(chkDefaultValue, &QAction::toggled, this, [this] { sdgCareKirokuRiyosyaList->ZXLoadFromClass(); });
+    connect(spbDefaultAllSet, &QAction::triggered, this, [this] { spbDefaultAllSetClick(); });
+    connect(memKaigoKihon, &QAction::triggered, this, [this] { memKaigoKihonClick(); });
+    connect(spbAllClear, &QAction::triggered, this, [this] { spbAllClearClick(); });
+    connect(memAllCellSet, &QAction::triggered, this, [this] { memAllCellSetClick(); });
+    connect(memWarningCtrl, &QAction::triggered, this, [this] { memWarningCtrlClick(); });
+}
+
+TZBCareKirokuView* TfrmCareKirokuKomokuView::View() const
+{
+    return zx::zx_cast<TZBCareKirokuView>(ZXTarget);
+}
+
+int TfrmCareKirokuKomokuView::ParamFlag() const
+{
+    return ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+}
+
+bool TfrmCareKirokuKomokuView::RangeShown(const TZXTantoRange& ARange) const
+{
+    TZXUnyoGroupCtrl* groups = hostGroups();
+    const TZXUnyoProject* project =
+        groups != nullptr ? groups->FindUnyoProject(numberOf(ARange.UnyoGroupID()), numberOf(ARange.UnyoProjectID()))
+                          : nullptr;
+    const int type = project != nullptr ? numberOf(project->UnyoTypeID()) : numberOf(ARange.V_UnyoTypeID());
+    if (type == 20)
+        return false;
+    if (ParamFlag() != 1)
+        return type != 70;
+    const QStringList& strings = ZXShowParam->ParamStrings;
+    return strings.size() >= 5 && strings.at(3).toInt() == numberOf(ARange.UnyoGroupID()) &&
+           strings.at(4).toInt() == numberOf(ARange.UnyoProjectID());
+}
+
+void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
+{
+    FSettingUp = true;
+    TZBCareKirokuView* view = View();
+    TFuncParam* context = hostContext();
+    if (view == nullptr)
+        return;
+    FSortKind = 0;
+    FIsTimeFixed = false;
+    FOpenProjectID = numberOf(view->ZXOpenKey()->ZXUnyoProjectID());
+    if (context != nullptr && context->inSyokuinCD != 0) {
+        FCurKirokusyaID.SetSyokuinID(context->inSyokuinCD);
+        FCurKirokusyaID.SetSyokuinName(context->stSyokuinName);
+    }
+    FHanyoKomoku->LoadFromDB();
+    if (context != nullptr) {
+        FResidents->SetQuery(context->clQuery1);
+        if (context->clMenu != nullptr)
+            FResidents->SetControls(context->clMenu->UnyoTypeCtrl(), context->clMenu->UnyoGroupCtrl());
+    }
+
+    cboRole->clear();
+    if (context != nullptr && context->clMenu != nullptr && context->clMenu->User() != nullptr) {
+        const TZXList& ranges = *context->clMenu->User()->TantoRangeList();
+        for (int index = 0; index < ranges.Count(); ++index) {
+            auto* range = static_cast<TZXTantoRange*>(ranges.Items(index));
+            if (!RangeShown(*range))
+                continue;
+            QString text;
+            TZXUnyoGroupCtrl* groups = hostGroups();
+            if (const TZXUnyoGroup* group =
+                    groups != nullptr ? groups->FindUnyoGroup(numberOf(range->UnyoGroupID())) : nullptr)
+                text = group->UnyoGroupRyakuName()->Text();
+            if (const TZXUnyoProject* project =
+                    groups != nullptr ? groups->FindUnyoProject(numberOf(range->UnyoGroupID()),
+                                                                numberOf(range->UnyoProjectID()))
+                                      : nullptr)
+                text += QStringLiteral(" -> ") + project->UnyoProjectRyakuName()->Text();
+            cboRole->addItem(text, QVariant::fromValue<void*>(range));
+        }
+    }
+    cboRole->setCurrentIndex(cboRole->count() > 0 ? 0 : -1);
+    cboRoleList->clear();
+
+    FKomokuMaster->ZXOpenKey()->Assign(view->ZXOpenKey());
+    FKomokuMaster->CIsAllUnyoProject()->SetValue(true);
+
+    TDateTime date = rtl::today();
+    const QStringList strings = ZXShowParam != nullptr ? ZXShowParam->ParamStrings : QStringList();
+    if (ParamFlag() == 1) {
+        if (!strings.value(0).isEmpty()) {
+            const QDate given = QDate::fromString(strings.at(0), QStringLiteral("yyyy/MM/dd"));
+            if (given.isValid())
+                date = dateOf(given);
+        }
+        if (!strings.value(1).isEmpty()) {
+            FFixedTime.SetTime(strings.at(1));
+            FIsTimeFixed = !FFixedTime.IsNull();
+            btnFixedTime->setText(FFixedTime.Text() + QStringLiteral(" (固定)"));
+            btnFixedTime->hide();
+        }
+    }
+    view->CKirokuDate()->SetDate(date);
+    view->CUnyoID()->Assign(view->ZXOpenKey()->ZXUnyoGroupID());
+    view->CIsCopyToEditMember()->SetValue(true);
+    FResidents->CKijunDate()->SetDate(date);
+    {
+        const QSignalBlocker blocker(dtpKirokuDate);
+        dtpKirokuDate->setDate(qdateOf(date));
+    }
+    UpdateDateBanner();
+}
+
+void TfrmCareKirokuKomokuView::ZXFormSetLoadClassAfter()
+{
+    FSettingUp = false;
+    // The range and role the user worked in last time.
+    const TZXUserConfig* config = userConfig();
+    QString lastRole;
+    if (config != nullptr && !config->LastUnyoProjectID()->IsNull()) {
+        for (int index = 0; index < cboRole->count(); ++index) {
+            const auto* range = static_cast<const TZXTantoRange*>(cboRole->itemData(index).value<void*>());
+            if (numberOf(range->UnyoGroupID()) == numberOf(config->LastUnyoGroupID()) &&
+                numberOf(range->UnyoProjectID()) == numberOf(config->LastUnyoProjectID())) {
+                cboRole->setCurrentIndex(index);
+                break;
+            }
+        }
+        if (!config->LastRoleID()->IsNull())
+            lastRole = QString::number(config->LastRoleID()->Number());
+    }
+    FRestoring = true;
+    cboRoleZXChange();
+    FRestoring = false;
+    if (!lastRole.isEmpty()) {
+        const int role = cboRoleList->findData(lastRole);
+        if (role >= 0) {
+            cboRoleList->setCurrentIndex(role);
+            cboRoleListZXChange();
+        }
+    }
+}
+
+void TfrmCareKirokuKomokuView::StoreLastRange()
+{
+    TZXUserConfig* config = userConfig();
+    const TZXTantoRange* range = SelectedRange();
+    if (config == nullptr || range == nullptr || FRestoring)
+        return;
+    config->LastUnyoGroupID()->Assign(range->UnyoGroupID());
+    config->LastUnyoProjectID()->Assign(range->UnyoProjectID());
+    const QString role = cboRoleList->currentIndex() >= 0 ? cboRoleList->currentData().toString() : QString();
+    if (role.isEmpty())
+        config->LastRoleID()->SetIsNull(true);
+    else
+        config->LastRoleID()->SetNumber(role.toInt());
+    saveUserConfig(*config);
+}
+
+TZXTantoRange* TfrmCareKirokuKomokuView::SelectedRange() const
+{
+    if (cboRole->currentIndex() < 0)
+        return nullptr;
+    return static_cast<TZXTantoRange*>(cboRole->currentData().value<void*>());
+}
+
+TZXUnyoProject* TfrmCareKirokuKomokuView::SelectedProject() const
+{
+    const TZXTantoRange* range = SelectedRange();
+    TZXUnyoGroupCtrl* groups = hostGroups();
+    if (range == nullptr || groups == nullptr)
+        return nullptr;
+    return groups->FindUnyoProject(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
+}
+
+int TfrmCareKirokuKomokuView::GetSelRoomGroupID() const
+{
+    const QListWidgetItem* item = lstRoomGroup->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return 0;
+    return item->data(Qt::UserRole).toInt();
+}
+
+void TfrmCareKirokuKomokuView::cboRoleZXChange()
+{
+    HidePopups();
+    TZXTantoRange* range = SelectedRange();
+    TZXUnyoProject* project = SelectedProject();
+    TZBCareKirokuView* view = View();
+    if (range == nullptr || project == nullptr || view == nullptr)
+        return;
+    const int group = numberOf(range->UnyoGroupID());
+    const int projectID = numberOf(range->UnyoProjectID());
+
+    {
+        const QSignalBlocker blocker(lstRoomGroup);
+        lstRoomGroup->clear();
+        const QStringList ids = range->RoomGroupIDS()->Strings();
+        for (int index = 0; index < project->RoomGroupList()->Count(); ++index) {
+            const auto* roomGroup = static_cast<const TZXUnyoRoomGroup*>(project->RoomGroupList()->Items(index));
+            const QString id = QString::number(numberOf(roomGroup->RoomGroupID()));
+            if (!ids.contains(id))
+                continue;
+            auto* item = new QListWidgetItem(roomGroup->RoomGroupName()->Text(), lstRoomGroup);
+            item->setData(Qt::UserRole, id.toInt());
+        }
+        const TZXUserConfig* config = userConfig();
+        const int last = config != nullptr ? numberOf(config->LastRoomGroupID()) : 0;
+        for (int row = 0; last != 0 && row < lstRoomGroup->count(); ++row)
+            if (lstRoomGroup->item(row)->data(Qt::UserRole).toInt() == last)
+                lstRoomGroup->setCurrentRow(row);
+        if (ids.size() == 1 && lstRoomGroup->count() == 1)
+            lstRoomGroup->setCurrentRow(0);
+    }
+    lstRoomGroup->setVisible(range->RoomGroupIDS()->Count() > 1);
+
+    FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
+    FRoles->LoadFromDB();
+    const QStringList roleIDs = range->RoleList()->Strings();
+    pnlRoleList->setVisible(!roleIDs.isEmpty());
+    cboRoleList->clear();
+    if (!roleIDs.isEmpty()) {
+        cboRoleList->addItem(QStringLiteral("すべて"), QString());
+        for (int index = 0; index < FRoles->RoleList()->Count(); ++index) {
+            const TZXUnyoRole* role = FRoles->Role(index);
+            const QString id = QString::number(numberOf(role->RoleID()));
+            if (roleIDs.contains(id))
+                cboRoleList->addItem(role->RoleName()->Text(), id);
+        }
+        cboRoleList->setCurrentIndex(0);
+    }
+
+    FResidents->CUnyoGroupID()->SetNumber(group);
+    FResidents->CUnyoProjectID()->SetNumber(projectID);
+    FResidents->CUnyoTypeID()->Assign(project->UnyoTypeID());
+    FResidents->CRoomGroupList()->SetStrings(range->RoomGroupIDS()->Strings());
+    FKomokuMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    FKomokuMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
+    FSelKomoku = nullptr;
+    {
+        // Room order where the project keeps rooms, kana order elsewhere.
+        const QSignalBlocker blocker(rbSortRoom);
+        const bool rooms = IsRoomManagement();
+        rbSortRoom->setChecked(rooms);
+        rbSortKana->setChecked(!rooms);
+        FSortKind = rooms ? 1 : 0;
+    }
+    cboRoleListZXChange();
+    tbtnKaisoClick();
+}
+
+bool TfrmCareKirokuKomokuView::IsRoomManagement() const
+{
+    const TZXUnyoProject* project = SelectedProject();
+    TFuncParam* context = hostContext();
+    if (project == nullptr || context == nullptr || context->clMenu == nullptr)
+        return false;
+    const TZXUnyoType* type = context->clMenu->UnyoTypeCtrl()->FindUnyoType(numberOf(project->UnyoTypeID()));
+    return type != nullptr && type->IsRoomManagement()->Value();
+}
+
+void TfrmCareKirokuKomokuView::rgSortZXChange()
+{
+    FSortKind = rbSortRoom->isChecked() ? 1 : 0;
+    FRiyosyaRows->SortRows(FSortKind);
+    // The rows as they stand, in the new order, without reloading the records.
+    const bool settingUp = FSettingUp;
+    FSettingUp = true;
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    FSettingUp = settingUp;
+}
+
+void TfrmCareKirokuKomokuView::cboRoleListZXChange()
+{
+    const QString roleID = cboRoleList->currentIndex() >= 0 ? cboRoleList->currentData().toString() : QString();
+    if (roleID.isEmpty())
+        FKomokuMaster->CRoleID()->SetIsNull(true);
+    else
+        FKomokuMaster->CRoleID()->SetNumber(roleID.toInt());
+    const int selected = FSelKomoku != nullptr ? numberOf(FSelKomoku->CKKomokuID()) : 0;
+    FSelKomoku = nullptr;
+    FKomokuMaster->LoadFromDB();
+    const TZXTantoRange* range = SelectedRange();
+    const int projectID = range != nullptr ? numberOf(range->UnyoProjectID()) : 0;
+    {
+        const QSignalBlocker blocker(sdgCKKomokuList);
+        sdgCKKomokuList->clear();
+        for (int index = 0; index < FKomokuMaster->CKKomokuList()->Count(); ++index) {
+            TZBCKKomoku* item = FKomokuMaster->CKKomoku(index);
+            if (numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) != projectID || item->V_IsNotDisp()->Value())
+                continue;
+            auto* entry = new QListWidgetItem(item->CKKomokuName()->Text(), sdgCKKomokuList);
+            entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
+            if (numberOf(item->CKKomokuID()) == selected) {
+                sdgCKKomokuList->setCurrentItem(entry);
+                FSelKomoku = item;
+            }
+        }
+    }
+    StoreLastRange();
+    if (!FSettingUp)
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
+{
+    if (TZXUserConfig* config = userConfig(); config != nullptr && !FSettingUp) {
+        const int roomGroup = GetSelRoomGroupID();
+        if (roomGroup != 0)
+            config->LastRoomGroupID()->SetNumber(roomGroup);
+        else
+            config->LastRoomGroupID()->SetIsNull(true);
+        saveUserConfig(*config);
+    }
+    if (tbtnKaiso->isChecked())
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::tbtnKaisoClick()
+{
+    HidePopups();
+    const bool standard = tbtnKaiso->isChecked();
+    pnlGrids->setCurrentIndex(standard ? 0 : 1);
+    pnlSideContena->setVisible(standard || lstRoomGroup->count() > 1);
+    sdgCKKomokuList->setVisible(standard);
+    btnNewData->setVisible(standard);
+    btnDeleteData->setVisible(standard);
+    btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
+    pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
+    TZBCareKirokuView* view = View();
+    const TZXTantoRange* range = SelectedRange();
+    if (!standard || view == nullptr || range == nullptr)
+        return;
+    view->ClearCondition();
+    view->CUnyoID()->Assign(range->UnyoGroupID());
+    view->CIsCopyToEditMember()->SetValue(true);
+    view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+    FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+    FDefults->CKijunDate()->Assign(view->CKirokuDate());
+    FDefults->LoadFromDB();
+    FResidents->CKijunDate()->Assign(view->CKirokuDate());
+    FResidents->LoadFromDB();
+    if (!FSettingUp)
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    if (view == nullptr)
+        return;
+    view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    if (SelectedRange() != nullptr && tbtnKaiso->isChecked()) {
+        FResidents->CKijunDate()->Assign(view->CKirokuDate());
+        FResidents->LoadFromDB();
+        FDefults->CKijunDate()->Assign(view->CKirokuDate());
+        FDefults->LoadFromDB();
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    }
+    UpdateDateBanner();
+}
+
+void TfrmCareKirokuKomokuView::UpdateDateBanner()
+{
+    const QString text = carerecords::dateBannerText(rtl::today(), dateOf(dtpKirokuDate->date()));
+    lblCareKirokuMsg->setText(text);
+    pnlCareKirokuMsg->setVisible(!text.isEmpty());
+}
+
+void TfrmCareKirokuKomokuView::sdgCKKomokuListClick()
+{
+    const QListWidgetItem* entry = sdgCKKomokuList->currentItem();
+    FSelKomoku = entry != nullptr ? static_cast<TZBCKKomoku*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
+    lblKirokuTaisyoName->setText(FSelKomoku != nullptr ? FSelKomoku->CKKomokuName()->Text() : QString());
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::LoadRecordsBefore()
+{
+    TZBCareKirokuView* view = View();
+    if (FSettingUp || view == nullptr || !tbtnKaiso->isChecked())
+        return;
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr || FSelKomoku == nullptr) {
+        view->CareKirokuList()->Clear();
+        FRiyosyaRows->DispCKRiyosyaList()->Clear();
+        return;
+    }
+    view->CCKKomokuID()->Assign(FSelKomoku->CKKomokuID());
+    view->CRiyosya()->Clear();
+    view->CCKKomokuIDList()->Clear();
+    view->CRiyosyaIDS()->Clear();
+    const int roomGroup = GetSelRoomGroupID();
+    if (roomGroup != 0)
+        view->CRoomGroupID()->SetNumber(roomGroup);
+    else
+        view->CRoomGroupID()->SetIsNull(true);
+    view->CUnyoID()->Assign(range->UnyoGroupID());
+    view->CUnyoProjectID()->Assign(range->UnyoProjectID());
+    view->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+    view->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+    view->LoadFromDB();
+    FRiyosyaRows->BuildRows(*FResidents->RiyoRirekiList(), *view->CareKirokuList());
+    if (roomGroup != 0) {
+        TZXList& rows = *FRiyosyaRows->DispCKRiyosyaList();
+        for (int index = rows.Count() - 1; index >= 0; --index)
+            if (numberOf(FRiyosyaRows->Row(index)->RoomGroupID()) != roomGroup)
+                rows.Delete(index);
+    }
+    FRiyosyaRows->SortRows(FSortKind);
+}
+
+void TfrmCareKirokuKomokuView::RefreshRecordGrid()
+{
+    sdgCareKirokuRiyosyaList->RefreshAllRows();
+}
+
+TZBCareKiroku* TfrmCareKirokuKomokuView::RecordOfRow(int ARow) const
+{
+    const auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(ARow));
+    TZBCareKirokuView* view = View();
+    return row != nullptr && view != nullptr ? carerecords::recordOf(*row, *view) : nullptr;
+}
+
+void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& AText) const
+{
+    const auto* row = zx::zx_cast<TZBDispRiyosya>(AObject);
+    TZBCareKirokuView* view = View();
+    if (row == nullptr || view == nullptr)
+        return;
+    const TZBCareKiroku* record = carerecords::recordOf(*row, *view);
+    switch (ACol) {
+    case colRoom:
+        AText = row->EdaNo()->Number() <= 1 ? row->RoomName()->Text() : QString();
+        return;
+    case colName:
+        AText = row->EdaNo()->Number() <= 1 ? row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() : QString();
+        return;
+    case colRiyoKbn:
+        AText = row->RiyoKbnRyakuName()->Text();
+        return;
+    case colStandard:
+        if (FSelKomoku != nullptr)
+            if (const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                                                          numberOf(FSelKomoku->CKKomokuID())))
+                AText = FSelKomoku->DispText(standard);
+        return;
+    default:
+        break;
+    }
+    if (record == nullptr)
+        return;
+    switch (ACol) {
+    case colTime:
+        AText = record->KirokuTime()->Text();
+        break;
+    case colValue:
+        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record) : record->ValueTextOf(1);
+        break;
+    case colTokki:
+        AText = record->Tokki()->Text();
+        break;
+    case colState: {
+        QStringList states;
+        for (int index = 0; index < record->StateList()->Count(); ++index)
+            states << static_cast<const TZXState*>(record->StateList()->Items(index))->StateName()->Text();
+        AText = states.join(QLatin1Char(','));
+        break;
+    }
+    case colKirokusya:
+        AText = record->KirokusyaID()->SyokuinName();
+        break;
+    default:
+        break;
+    }
+}
+
+TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARecord) const
+{
+    TZXSimekiriKeys keys;
+    const TZBCareKirokuView* view = View();
+    keys.TUnyoGroupID = numberOf(view->CUnyoID());
+    keys.TUnyoProjectID = FOpenProjectID;
+    keys.TUnyoGyomuID = numberOf(view->ZXOpenKey()->ZXUnyoGyomuID());
+    const int roomGroup = GetSelRoomGroupID();
+    keys.Text = roomGroup != 0 ? QString::number(roomGroup) : QString();
+    keys.FUnyoGroupID = numberOf(view->CUnyoID());
+    keys.FUnyoProjectID = numberOf(view->CUnyoProjectID());
+    keys.KirokuDate = ARecord.KirokuDate()->Date();
+    keys.KirokuTime = ARecord.KirokuTime()->Time();
+    return keys;
+}
+
+bool TfrmCareKirokuKomokuView::IsClosed(const TZBCareKiroku& ARecord) const
+{
+    return FEnv.IsClosed && FEnv.IsClosed(SimekiriKeys(ARecord));
+}
+
+void TfrmCareKirokuKomokuView::HidePopups()
+{
+    if (FTimeSet && FTimeSet->isVisible())
+        FTimeSet->TimeFormHide();
+    if (FTokkiSet && FTokkiSet->isVisible())
+        FTokkiSet->TokkiFormHide();
+    if (FInputForm && FInputForm->isVisible())
+        FInputForm->InputFormHide();
+}
+
+void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow)
+{
+    HidePopups();
+    if (ACol != colTime && ACol != colValue && ACol != colTokki && ACol != colKirokusya)
+        return;
+    auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(ARow));
+    TZBCareKirokuView* view = View();
+    if (row == nullptr || view == nullptr || FSelKomoku == nullptr)
+        return;
+    carerecords::discardUnsavedKiroku(*view);
+    TZBCareKiroku* record = carerecords::recordOf(*row, *view);
+    if (record == nullptr) {
+        record = &carerecords::newRecordFor(*row, *view, *FSelKomoku, QString());
+        record->KirokusyaID()->Assign(&FCurKirokusyaID);
+        record->CopyToEditMember();
+    }
+    FEditList->Clear();
+    FEditList->AddRef(record);
+
+    TZXStringDataGrid& grid = sdgCareKirokuRiyosyaList->Grid();
+    // The grid's title is its header: grid row n is the model's row n - 1.
+    const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
+    const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
+    const auto changed = [this, row, record, ACol](QWidget*) { RecordChanged(*row, *record, ACol); };
+
+    switch (ACol) {
+    case colTime: {
+        TZXTimeLink link;
+        link.EditTime = record->KirokuTime();
+        link.OnChange = changed;
+        // The button commands tell the final time only when the popup hides.
+        link.OnHide = changed;
+        link.SimekiriKeys = SimekiriKeys(*record);
+        link.KirokuTime = record->KirokuTime();
+        link.Top = cell.bottom();
+        link.Left = cell.left();
+        link.AnchorRect = cell;
+        FTimeSet->TimeFormShow(&grid, link);
+        break;
+    }
+    case colValue:
+    case colKirokusya: {
+        TZXInputLink link;
+        link.OnChanged = changed;
+        link.Top = cell.bottom();
+        link.Left = cell.right();
+        link.CellRect = cell;
+        link.HanyoKomokuID = numberOf(FSelKomoku->HanyoKomoku()->HanyoKomokuID());
+        link.KomokuID = numberOf(FSelKomoku->CKKomokuID());
+        link.HanyoKomokuView = FHanyoKomoku.get();
+        link.ValueList = FEditList.get();
+        link.SimekiriKeys = SimekiriKeys(*record);
+        link.StandardValue = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                                  numberOf(FSelKomoku->CKKomokuID()));
+        link.CallerHanyoKomoku = FSelKomoku->HanyoKomoku();
+        link.Kirokusya = record->KirokusyaID();
+        link.KirokusyaMark = &FCurKirokusyaID;
+        link.Button1Caption = QStringLiteral("特記");
+        link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
+            sdgCareKirokuRiyosyaListZXCellMouseDown(colTokki, ARow);
+        };
+        link.Button3Caption = record->KirokuTime()->IsNull() ? QStringLiteral("(なし)") : record->KirokuTime()->Text();
+        link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
+            sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
+        };
+        if (ACol == colValue)
+            FInputForm->InputFormShow(&grid, link);
+        else
+            FInputForm->KirokusyaSelShow(&grid, link);
+        break;
+    }
+    case colTokki: {
+        TZBLockLinkTokki link;
+        link.SimekiriKeys = SimekiriKeys(*record);
+        link.KirokuTime = record->KirokuTime();
+        link.Top = cell.bottom();
+        link.Left = cell.left();
+        link.AnchorRect = cell;
+        link.KirokuObject = record;
+        link.OnChange = changed;
+        FTokkiSet->TokkiFormShow(&grid, record->Tokki(), link, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn)
+{
+    if (FSelKomoku == nullptr)
+        return;
+    carerecords::TCellChangeContext context;
+    context.Column = AColumn == colTime    ? carerecords::TCellColumn::Time
+                     : AColumn == colValue ? carerecords::TCellColumn::Value
+                                           : carerecords::TCellColumn::Other;
+    context.FixedTime = FIsTimeFixed ? &FFixedTime : nullptr;
+    context.UnyoProjectID = numberOf(View()->CUnyoProjectID());
+    context.CurKirokusyaID = &FCurKirokusyaID;
+    carerecords::recordChanged(ARow, ARecord, *FSelKomoku, context);
+    sdgCareKirokuRiyosyaList->RefreshRow(&ARow);
+}
+
+void TfrmCareKirokuKomokuView::btnNewDataClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    const int current = sdgCareKirokuRiyosyaList->Grid().Row();
+    auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(current));
+    if (view == nullptr || row == nullptr || FSelKomoku == nullptr)
+        return;
+    TZBCareKiroku probe;
+    probe.KirokuDate()->Assign(view->CKirokuDate());
+    if (IsClosed(probe)) {
+        ZXR().MWarning(carerecords::closedMessage(carerecords::TRecordAction::Add, false));
+        return;
+    }
+    const QString riyosyaID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    TZBDispRiyosya* last = FRiyosyaRows->LastBranchRow(riyosyaID);
+    if (last == nullptr)
+        return;
+    TZBDispRiyosya* added =
+        FRiyosyaRows->AddBranchRow(*last, numberOf(view->CUnyoID()), riyosyaID, numberOf(view->ZXOpenKey()->ZXUserID()),
+                                   numberOf(view->CUnyoProjectID()));
+    // The new line has no record until a cell gets one: the grid is refilled from the
+    // rows as they stand, without reloading the records.
+    const bool settingUp = FSettingUp;
+    FSettingUp = true;
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    FSettingUp = settingUp;
+    if (added != nullptr)
+        sdgCareKirokuRiyosyaList->SetZXSelClass(0, added);
+}
+
+void TfrmCareKirokuKomokuView::btnDeleteDataClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    const int current = sdgCareKirokuRiyosyaList->Grid().Row();
+    auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(current));
+    if (view == nullptr || row == nullptr)
+        return;
+    TZBCareKiroku* record = carerecords::recordOf(*row, *view);
+    if (record == nullptr)
+        return;
+    if (IsClosed(*record)) {
+        ZXR().MWarning(carerecords::closedMessage(carerecords::TRecordAction::Delete, !record->KirokuTime()->IsNull()));
+        return;
+    }
+    if (!carerecords::deleteCareKiroku(*view, *record))
+        return;
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::btnFixedTimeClick()
+{
+    HidePopups();
+    TZXTimeLink link;
+    link.EditTime = &FFixedTime;
+    const QRect anchor(btnFixedTime->mapToGlobal(QPoint(0, 0)), btnFixedTime->size());
+    link.AnchorRect = anchor;
+    link.Top = anchor.bottom();
+    link.Left = anchor.left();
+    link.OnHide = [this](QWidget*) {
+        FIsTimeFixed = !FFixedTime.IsNull();
+        btnFixedTime->setText(FIsTimeFixed ? FFixedTime.Text() + QStringLiteral(" (固定)")
+                                           : QStringLiteral("(固定しない)"));
+    };
+    FTimeSet->TimeFormShow(btnFixedTime, link);
+}
+
+void TfrmCareKirokuKomokuView::btnOKClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    if (view == nullptr || !ZXR().MQuestion(QStringLiteral("登録しますか？")))
+        return;
+    // A failed save is shown by the framework and leaves that record marked changed, so
+    // that what was entered is not taken for stored; the others are still saved.
+    for (int index = view->CareKirokuList()->Count() - 1; index >= 0; --index)
+        if (TZBCareKiroku* record = view->CareKiroku(index); record->GetEditStatus() != 0)
+            carerecords::saveCareKiroku(*record);
+    sdgCareKirokuRiyosyaList->RefreshCol(colValue - sdgCareKirokuRiyosyaList->ZXFixedCols);
+}
+
+void TfrmCareKirokuKomokuView::btnCancelClick()
+{
+    HidePopups();
+    if (View() == nullptr || !ZXR().MQuestion(QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？")))
+        return;
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::UpdateSyorMenu()
+{
+    const bool standard = tbtnKaiso->isChecked();
+    for (QAction* action : popMenu->actions())
+        action->setVisible(standard || action == memWarningCtrl);
+    const int col = sdgCareKirokuRiyosyaList->Grid().currentIndex().column();
+    memAllCellSet->setEnabled(standard && (col == colTime || col == colValue || col == colKirokusya));
+}
+
+void TfrmCareKirokuKomokuView::spbSyorMenuClick()
+{
+    UpdateSyorMenu();
+    popMenu->popup(QCursor::pos() + QPoint(3, 3));
+}
+
+void TfrmCareKirokuKomokuView::spbDefaultAllSetClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    if (view == nullptr || FSelKomoku == nullptr)
+        return;
+    carerecords::TStandardValueOptions options;
+    options.RoomGroupID = GetSelRoomGroupID();
+    if (FIsTimeFixed)
+        options.Time = FFixedTime.Time();
+    options.KirokusyaID = FCurKirokusyaID.IsNull() ? 0 : FCurKirokusyaID.SyokuinID();
+    options.KirokusyaName = FCurKirokusyaID.SyokuinName();
+    carerecords::applyStandardValues(*FRiyosyaRows, *view, *FSelKomoku, *FDefults, options);
+    RefreshRecordGrid();
+}
+
+void TfrmCareKirokuKomokuView::spbAllClearClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    if (view == nullptr || FSelKomoku == nullptr)
+        return;
+    carerecords::deleteAllValues(*FRiyosyaRows, *view, GetSelRoomGroupID(),
+                                 [this](const TZBCareKiroku& ARecord) { return IsClosed(ARecord); });
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::memAllCellSetClick()
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    const QModelIndex current = sdgCareKirokuRiyosyaList->Grid().currentIndex();
+    if (view == nullptr || FSelKomoku == nullptr || !current.isValid())
+        return;
+    carerecords::TCopyColumn column = carerecords::TCopyColumn::Value;
+    if (current.column() == colTime)
+        column = carerecords::TCopyColumn::Time;
+    else if (current.column() == colKirokusya)
+        column = carerecords::TCopyColumn::Recorder;
+    else if (current.column() != colValue)
+        return;
+    const auto* selected = sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row());
+    const int index = FRiyosyaRows->DispCKRiyosyaList()->IndexOf(selected);
+    if (index < 0)
+        return;
+    carerecords::copyDown(*FRiyosyaRows, *view, *FSelKomoku, index, column);
+    RefreshRecordGrid();
+}
+
+void TfrmCareKirokuKomokuView::memKaigoKihonClick()
+{
+    // The care basic information screen is not part of this delivery yet.
+    ZXR().MInformation(kNotAvailable);
+}
+
+void TfrmCareKirokuKomokuView::memWarningCtrlClick()
+{
+    // Warning management is a module of its own that this system does not install.
+    ZXR().MInformation(kNotAvailable);
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+// The care-record module's main screen: the day's care of the residents of one of the
+// user's responsibility ranges, recorded cell by cell. The top bar chooses the range,
+// the role and the view; the side panel the item; the record grid shows the day's
+// residents against that item, and every cell opens its popup, every change saved at
+// once. Of the five views only the standard view shows records here: the others show
+// an empty grid until they are built.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include "modules/care/carerecords/TimeSetForm.h"
+
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXIdentifiers.h"
+
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+class TfrmInputForm;
+class TfrmTimeSet;
+class TfrmTokkiSet;
+class TZBCareKiroku;
+class TZBCareKirokuDefultView;
+class TZBCareKirokuM;
+class TZBCareKirokuView;
+class TZBCKKomoku;
+class TZBDispCKRiyosyaView;
+class TZBDispRiyosya;
+class TZBRiyoRirekiView;
+class TZXHanyoKomokuView;
+class TZXKirokuKomokuValueList;
+class TZXMultiGrid;
+class TZXTantoRange;
+class TZXUnyoProject;
+class TZXUnyoRoleView;
+
+class TfrmCareKirokuKomokuView : public TfrmZXMain {
+    Q_OBJECT
+public:
+    // The columns of the standard view's record grid.
+    enum TRiyosyaColumn {
+        colRoom = 0,
+        colName = 1,
+        colRiyoKbn = 2,
+        colStandard = 3,
+        colWarning = 4,
+        colTime = 5,
+        colValue = 6,
+        colTokki = 7,
+        colState = 8,
+        colKirokusya = 9,
+        RiyosyaColCount = 10
+    };
+
+    explicit TfrmCareKirokuKomokuView(QWidget* AParent = nullptr);
+    ~TfrmCareKirokuKomokuView() override;
+
+    // ---- top bar ----
+    QComboBox* cboRole = nullptr;
+    QWidget* pnlRoleList = nullptr;
+    QComboBox* cboRoleList = nullptr;
+    QToolButton* tbtnKaiso = nullptr;
+    QToolButton* tbtnRiyosyaList = nullptr;
+    QToolButton* btnRealTime = nullptr;
+    QToolButton* btnCaseKiroku = nullptr;
+    QToolButton* btnRoomGroup = nullptr;
+    QPushButton* btnUpdate = nullptr;
+    // ---- side panel ----
+    QWidget* pnlSideContena = nullptr;
+    QListWidget* sdgCKKomokuList = nullptr;
+    QListWidget* lstRoomGroup = nullptr;
+    // The sort order: kana (rbSortKana) or room (rbSortRoom), offered where rooms are kept.
+    QWidget* pnlSort = nullptr;
+    QRadioButton* rbSortKana = nullptr;
+    QRadioButton* rbSortRoom = nullptr;
+    // ---- record header and grids ----
+    QPushButton* btnFixedTime = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnOK = nullptr;
+    QDateEdit* dtpKirokuDate = nullptr;
+    QLabel* lblKirokuTaisyoName = nullptr;
+    QWidget* pnlCareKirokuMsg = nullptr;
+    QLabel* lblCareKirokuMsg = nullptr;
+    QStackedWidget* pnlGrids = nullptr;
+    TZXMultiGrid* sdgCareKirokuRiyosyaList = nullptr;
+    // ---- bottom bar ----
+    QPushButton* btnDeleteData = nullptr;
+    QPushButton* btnNewData = nullptr;
+    QPushButton* spbSyorMenu = nullptr;
+    QMenu* popMenu = nullptr;
+    QAction* chkDefaultValue = nullptr;
+    QAction* spbDefaultAllSet = nullptr;
+    QAction* memKaigoKihon = nullptr;
+    QAction* spbAllClear = nullptr;
+    QAction* memAllCellSet = nullptr;
+    QAction* memWarningCtrl = nullptr;
+
+    // ---- what a person does ----
+    void ZXFormSetInitialize();
+    void ZXFormSetLoadClassAfter();
+    void cboRoleZXChange();
+    void cboRoleListZXChange();
+    void lstRoomGroupZXChange();
+    void tbtnKaisoClick();
+    void dtpKirokuDateZXChange();
+    void sdgCKKomokuListClick();
+    void rgSortZXChange();
+    // A press on a cell of the standard view's grid: the row's record is made when
+    // missing and the popup of the column opens.
+    void sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow);
+    void btnNewDataClick();
+    void btnDeleteDataClick();
+    void btnFixedTimeClick();
+    // OK saves every changed record of the day, each in its own transaction; cancel
+    // reloads the records as stored. Both ask first.
+    void btnOKClick();
+    void btnCancelClick();
+    // Sets the processing menu's items for the current view and cell.
+    void UpdateSyorMenu();
+    void spbSyorMenuClick();
+    void spbDefaultAllSetClick();
+    void spbAllClearClick();
+    void memAllCellSetClick();
+    void memKaigoKihonClick();
+    void memWarningCtrlClick();
+
+    // ---- state the tests and the commands read ----
+    TZBCareKirokuView* View() const;
+    TZBDispCKRiyosyaView* RiyosyaRows() const { return FRiyosyaRows.get(); }
+    TZBRiyoRirekiView* Residents() const { return FResidents.get(); }
+    TZBCareKirokuM* KomokuMaster() const { return FKomokuMaster.get(); }
+    // The range chosen in cboRole, or none.
+    TZXTantoRange* SelectedRange() const;
+    // The chosen range's operation project in the host's tree, or none.
+    TZXUnyoProject* SelectedProject() const;
+    // The item of the standard view, or none.
+    TZBCKKomoku* SelKomoku() const { return FSelKomoku; }
+    // The room group chosen in lstRoomGroup; 0 none.
+    int GetSelRoomGroupID() const;
+    TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
+    TfrmTokkiSet* TokkiSet() const { return FTokkiSet.get(); }
+    TfrmInputForm* InputForm() const { return FInputForm.get(); }
+    const TZXTime& FixedTime() const { return FFixedTime; }
+    bool IsTimeFixed() const { return FIsTimeFixed; }
+    int SortKind() const { return FSortKind; }
+    // The record of a grid row, or none.
+    TZBCareKiroku* RecordOfRow(int ARow) const;
+
+private:
+    void BuildLayout();
+    bool RangeShown(const TZXTantoRange& ARange) const;
+    void LoadRecordsBefore();
+    void RefreshRecordGrid();
+    void CellText(int ACol, TObject* AObject, QString& AText) const;
+    void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);
+    TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
+    bool IsClosed(const TZBCareKiroku& ARecord) const;
+    void UpdateDateBanner();
+    // The range's group and project and the role as the user's last ones, saved.
+    void StoreLastRange();
+    void HidePopups();
+    int ParamFlag() const;
+    // Whether the chosen project's operation type keeps rooms.
+    bool IsRoomManagement() const;
+
+    TZBTimeSetEnv FEnv;
+    std::unique_ptr<TZBRiyoRirekiView> FResidents;
+    std::unique_ptr<TZBDispCKRiyosyaView> FRiyosyaRows;
+    std::unique_ptr<TZBCareKirokuM> FKomokuMaster;
+    std::unique_ptr<TZBCareKirokuDefultView> FDefults;
+    std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
+    std::unique_ptr<TZXUnyoRoleView> FRoles;
+    std::unique_ptr<TZXKirokuKomokuValueList> FEditList;
+    std::unique_ptr<TfrmTimeSet> FTimeSet;
+    std::unique_ptr<TfrmTokkiSet> FTokkiSet;
+    std::unique_ptr<TfrmInputForm> FInputForm;
+    TZXTime FFixedTime;
+    // The recorder a new record is proposed: the user's staff code at start, then the
+    // recorder of the record saved last.
+    TZXSyokuinID FCurKirokusyaID;
+    QButtonGroup* FViewButtons = nullptr;
+    TZBCKKomoku* FSelKomoku = nullptr;
+    bool FIsTimeFixed = false;
+    bool FSettingUp = true;
+    bool FRestoring = false;
+    int FSortKind = 0;
+    int FOpenProjectID = 0;
+};

@@ -1,0 +1,341 @@
+#include "modules/care/carerecords/TransSetForm.h"
+
+#include "modules/care/common/ZBCareKirokuA.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Stored $E6E6FF: a selected state.
+const QColor kSelected(255, 230, 230);
+constexpr int kColumns = 3;
+
+int numberOf(const TZXNumber* value)
+{
+    return value->IsNull() ? 0 : value->Number();
+}
+
+QStringList stateIDsOf(const TZBCareKiroku& record)
+{
+    QStringList ids;
+    for (int index = 0; index < record.StateList()->Count(); ++index)
+        ids << QString::number(numberOf(zx::zx_cast<TZXState>(record.StateList()->Items(index))->StateID()));
+    return ids;
+}
+
+} // namespace
+
+TZBTransSetEnv TZBTransSetEnv::FromHost()
+{
+    TZBTransSetEnv env;
+    env.SubjectOf = TZBTransTargets::FromHost().SubjectOf;
+    env.DestinationText = [](const TZXToTrans& ADestination) {
+        const TZXOpenKey& key = *ADestination.ZXOpenKey();
+        if (key.ZXUnyoGroupID()->IsNull())
+            return QString();
+        TZXUnyoGroupCtrl* groups = gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+        const TZXUnyoGroup* group = groups != nullptr ? groups->FindUnyoGroup(key.ZXUnyoGroupID()->Number()) : nullptr;
+        if (group == nullptr)
+            return QString();
+        QString text = group->UnyoGroupRyakuName()->Text();
+        const TZXUnyoProject* project =
+            groups->FindUnyoProject(key.ZXUnyoGroupID()->Number(), numberOf(key.ZXUnyoProjectID()));
+        if (project != nullptr) {
+            text += QStringLiteral(" -> ") + project->UnyoProjectRyakuName()->Text();
+            if (const TZXUnyoGyomu* task = project->FindUnyoGyomu(numberOf(key.ZXUnyoGyomuID())))
+                text += QStringLiteral(" -> ") + task->UnyoGyomuName()->Text();
+        }
+        return text;
+    };
+    return env;
+}
+
+TfrmTransSet::TfrmTransSet(TZBTransSetEnv AEnv, QWidget* AParent)
+    : QWidget(AParent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FEnv(std::move(AEnv))
+{
+    setObjectName(QStringLiteral("frmTransSet"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("状態"), this));
+    top->addStretch();
+    auto* clear = new QPushButton(QStringLiteral("クリア"), this);
+    clear->setObjectName(QStringLiteral("btnClear"));
+    clear->setFocusPolicy(Qt::NoFocus);
+    connect(clear, &QPushButton::clicked, this, [this] { btnClearClick(); });
+    top->addWidget(clear);
+    auto* close = new QPushButton(QStringLiteral("×"), this);
+    close->setObjectName(QStringLiteral("imgClose"));
+    close->setFocusPolicy(Qt::NoFocus);
+    connect(close, &QPushButton::clicked, this, [this] { imgCloseClick(); });
+    top->addWidget(close);
+    layout->addLayout(top);
+
+    FStates = new QTableWidget(this);
+    FStates->setObjectName(QStringLiteral("sdgStateList"));
+    FStates->horizontalHeader()->hide();
+    FStates->verticalHeader()->hide();
+    FStates->horizontalHeader()->setDefaultSectionSize(90);
+    FStates->verticalHeader()->setDefaultSectionSize(30);
+    FStates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FStates->setSelectionMode(QAbstractItemView::SingleSelection);
+    FStates->setWordWrap(true);
+    FStates->installEventFilter(this);
+    connect(FStates, &QTableWidget::cellClicked, this, [this](int row, int column) { ToggleCell(row, column); });
+    layout->addWidget(FStates);
+
+    layout->addWidget(new QLabel(QStringLiteral("業務名"), this));
+    FDestinations = new QListWidget(this);
+    FDestinations->setObjectName(QStringLiteral("sdgTensoSaki"));
+    FDestinations->setFixedWidth(250);
+    FDestinations->setFixedHeight(24 * 4);
+    layout->addWidget(FDestinations);
+}
+
+void TfrmTransSet::paintEvent(QPaintEvent* AEvent)
+{
+    Q_UNUSED(AEvent);
+    // The panel's light blue (stored $FFD8B0).
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(176, 216, 255));
+}
+
+const TZXState* TfrmTransSet::StateAt(int ARow, int AColumn) const
+{
+    const QTableWidgetItem* cell = FStates->item(ARow, AColumn);
+    return cell != nullptr ? static_cast<const TZXState*>(cell->data(Qt::UserRole).value<const void*>()) : nullptr;
+}
+
+bool TfrmTransSet::IsCellSelected(int ARow, int AColumn) const
+{
+    const TZXState* state = StateAt(ARow, AColumn);
+    return state != nullptr && FLink.Record != nullptr &&
+           stateIDsOf(*FLink.Record).contains(QString::number(numberOf(state->StateID())));
+}
+
+void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
+{
+    FGrid = AGrid;
+    FLink = ALink;
+    FStates->clear();
+    std::vector<const TZXState*> offered;
+    const int project = FLink.Record != nullptr ? numberOf(FLink.Record->ZXOpenKey()->ZXUnyoProjectID()) : 0;
+    if (FLink.States != nullptr && FLink.Relations != nullptr) {
+        for (int index = 0; index < FLink.States->StateList()->Count(); ++index) {
+            const TZXState* state = FLink.States->State(index);
+            if (FLink.Relations->IsStateUsed(project, numberOf(state->StateID())))
+                offered.push_back(state);
+        }
+    }
+    const int count = static_cast<int>(offered.size());
+    FStates->setColumnCount(std::min(kColumns, count));
+    FStates->setRowCount((count + kColumns - 1) / kColumns);
+    for (int index = 0; index < count; ++index) {
+        auto* cell = new QTableWidgetItem(QStringLiteral("【%1】%2").arg(index + 1).arg(offered[index]->StateName()->Text()));
+        cell->setTextAlignment(Qt::AlignCenter);
+        cell->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(offered[index])));
+        FStates->setItem(index / kColumns, index % kColumns, cell);
+    }
+    FStates->setFixedSize(90 * FStates->columnCount() + 4, 30 * std::max(1, FStates->rowCount()) + 4);
+    Recolour();
+    LoadDestinations();
+    adjustSize();
+
+    const QRect area = FEnv.WorkArea ? FEnv.WorkArea()
+                                     : (QApplication::primaryScreen() != nullptr
+                                            ? QApplication::primaryScreen()->availableGeometry()
+                                            : QRect(0, 0, 1024, 768));
+    int left = FLink.Left;
+    int top = FLink.Top;
+    if (left + width() > area.right() + 1)
+        left -= width() + FLink.CellRect.width();
+    if (top + height() > area.bottom() + 1)
+        top -= height() + FLink.CellRect.height();
+    move(left, std::max(top, area.top()));
+    setWindowModality(FLink.Modeless ? Qt::NonModal : Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    FStates->setFocus();
+    if (FStates->rowCount() > 0)
+        FStates->setCurrentCell(0, 0);
+}
+
+void TfrmTransSet::TransFormHide()
+{
+    hide();
+}
+
+void TfrmTransSet::imgCloseClick()
+{
+    TransFormHide();
+}
+
+void TfrmTransSet::Recolour()
+{
+    for (int row = 0; row < FStates->rowCount(); ++row)
+        for (int column = 0; column < FStates->columnCount(); ++column)
+            if (QTableWidgetItem* cell = FStates->item(row, column))
+                cell->setBackground(IsCellSelected(row, column) ? kSelected : QColor(Qt::white));
+}
+
+void TfrmTransSet::LoadDestinations()
+{
+    FDestinations->clear();
+    if (FLink.Record == nullptr)
+        return;
+    const TZXList& list = *FLink.Record->FrTransInfo()->ToTransList();
+    for (int index = 0; index < list.Count(); ++index) {
+        const auto& destination = *zx::zx_cast<TZXToTrans>(list.Items(index));
+        FDestinations->addItem(FEnv.DestinationText ? FEnv.DestinationText(destination) : QString());
+    }
+}
+
+void TfrmTransSet::RebuildDestinations()
+{
+    TZBCareKiroku& record = *FLink.Record;
+    TZXFrTransInfo& info = *record.FrTransInfo();
+    info.ToTransList()->Clear();
+    const QStringList states = stateIDsOf(record);
+    if (!states.isEmpty() && FLink.Relations != nullptr) {
+        TZBTransTargets targets;
+        targets.SubjectOf = FEnv.SubjectOf;
+        targets.RoomGroupID = FLink.RoomGroupID;
+        const int project = numberOf(record.ZXOpenKey()->ZXUnyoProjectID());
+        for (int index = 0; index < FLink.Relations->StateRelationList()->Count(); ++index) {
+            const TZXStateRelation& relation = *FLink.Relations->StateRelation(index);
+            if (numberOf(relation.ZXOpenKey()->ZXUnyoProjectID()) != project || !relation.Matches(states))
+                continue;
+            for (int task = 0; task < relation.RelationGyomuList()->Count(); ++task) {
+                const TZXRelationGyomu& target = *relation.RelationGyomu(task);
+                const QString kind = target.TransGyomuKbnID()->IsNull() ? QString() : target.TransGyomuKbnID()->GetNumberText();
+                if (!info.FindToTrans(numberOf(target.TransUnyoGroupID()), numberOf(target.TransUnyoProjectID()),
+                                      numberOf(target.TransUnyoGyomuID()), kind))
+                    carerecords::AddDestination(record, target, targets);
+            }
+        }
+    }
+    LoadDestinations();
+    if (FLink.OnRefresh)
+        FLink.OnRefresh(FGrid);
+}
+
+void TfrmTransSet::ToggleCell(int ARow, int AColumn)
+{
+    const TZXState* state = StateAt(ARow, AColumn);
+    if (state == nullptr || FLink.Record == nullptr)
+        return;
+    TZXList& list = *FLink.Record->StateList();
+    const int id = numberOf(state->StateID());
+    bool removed = false;
+    for (int index = list.Count() - 1; index >= 0; --index) {
+        if (numberOf(zx::zx_cast<TZXState>(list.Items(index))->StateID()) == id) {
+            list.Delete(index);
+            removed = true;
+        }
+    }
+    if (!removed)
+        zx::zx_cast<TZXState>(list.ZXAdd())->Assign(state);
+    Recolour();
+    RebuildDestinations();
+}
+
+void TfrmTransSet::btnClearClick()
+{
+    if (FLink.Record == nullptr)
+        return;
+    FLink.Record->StateList()->Clear();
+    FLink.Record->FrTransInfo()->ToTransList()->Clear();
+    LoadDestinations();
+    Recolour();
+    if (FLink.OnRefresh)
+        FLink.OnRefresh(FGrid);
+}
+
+bool TfrmTransSet::StateKey(int AKey)
+{
+    const int row = FStates->currentRow();
+    const int column = FStates->currentColumn();
+    const bool edge = (AKey == Qt::Key_Left && column <= 0) || (AKey == Qt::Key_Up && row <= 0) ||
+                      (AKey == Qt::Key_Right && column >= FStates->columnCount() - 1) ||
+                      (AKey == Qt::Key_Down && row >= FStates->rowCount() - 1);
+    int key = AKey;
+    switch (AKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (edge) {
+            if (FLink.OnKey)
+                FLink.OnKey(FGrid, FLink.Record, key);
+            return false;
+        }
+        return true;
+    case Qt::Key_F23:
+    case Qt::Key_F24:
+        imgCloseClick();
+        return false;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        break;
+    }
+    if (FLink.OnKey)
+        FLink.OnKey(FGrid, FLink.Record, key);
+    if (AKey == Qt::Key_Space) {
+        ToggleCell(row, column);
+        return false;
+    }
+    if (AKey == Qt::Key_Delete) {
+        FAsking = true;
+        const bool yes = ZXR().MClearCheck();
+        FAsking = false;
+        if (yes)
+            btnClearClick();
+        return false;
+    }
+    if (AKey >= Qt::Key_1 && AKey <= Qt::Key_9) {
+        const int digit = AKey - Qt::Key_0;
+        ToggleCell((digit - 1) / kColumns, (digit - 1) % kColumns);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmTransSet::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FStates && AEvent->type() == QEvent::KeyPress) {
+        if (!StateKey(static_cast<QKeyEvent*>(AEvent)->key()))
+            return true;
+    }
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+void TfrmTransSet::changeEvent(QEvent* AEvent)
+{
+    QWidget::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && !FAsking &&
+        QApplication::activePopupWidget() == nullptr)
+        TransFormHide();
+}

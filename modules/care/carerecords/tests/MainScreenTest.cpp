@@ -1,0 +1,645 @@
+// The care-record module file and its main screen, driven offscreen as a person would:
+// the form table, the start from the host, the ranges offered, the room groups and
+// roles of a range, the standard view's grid of the day's residents against an item, a
+// cell's popup saving its change at once, and the record commands on the grid.
+
+#include "modules/care/carerecords/CareKirokuKomokuView.h"
+#include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
+#include "framework/system/ZXUserRange.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kShots = QStringLiteral("/tmp/shots/care70b");
+
+TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists)
+{
+    os::SharedLibrary module(QStringLiteral(CARERECORDS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    for (const char* name : {zxexports::kTessivaneApRun, zxexports::kZXFormCreate, zxexports::kZXFormShow,
+                             zxexports::kZXFormDestroy, zxexports::kZXPrintPreview})
+        EXPECT_NE(module.resolveFunction<void (*)()>(name), nullptr) << name;
+    const struct {
+        int index;
+        const char* form;
+        const char* data;
+    } cases[] = {{0, "TfrmCareKirokuKomokuView", "TZBCareKirokuView"},
+                 {1, nullptr, nullptr},
+                 {2, nullptr, nullptr},
+                 {5, nullptr, nullptr},
+                 {9, nullptr, nullptr},
+                 {10, "TfrmRepCaseKirokuList", "TZBRiyoRirekiView"},
+                 {11, "TfrmRepCareKirokuKikanList", "TZBRiyoRirekiView"},
+                 {12, "TfrmRepCareAndCaseKirokuList", "TZBCareKirokuView"},
+                 {13, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        // Both out values are cleared first.
+        const QMetaObject* form = &TfrmCareKirokuKomokuView::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZBCareKirokuView>();
+        formClass(c.index, &form, &data);
+        if (c.form == nullptr) {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->className(), c.form);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
+    }
+}
+
+// A group 本部 with the care project 10 (room groups 東 and 西), a project of type 20
+// and one of type 70; the user's ranges on all three; two items and three residents.
+class CareScreenTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        signedIn = std::make_unique<testhost::SignedIn>(host, 10, 7);
+        menu = host.context().clMenu;
+        auto* group = static_cast<TZXUnyoGroup*>(menu->UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        group->UnyoGroupRyakuName()->SetText(QStringLiteral("本部"));
+        for (const auto& [id, name, type] :
+             {std::tuple{10, "特養", 30}, std::tuple{11, "居宅", 20}, std::tuple{12, "訪看", 70}}) {
+            auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+            project->UnyoProjectID()->SetNumber(id);
+            project->UnyoGroupID()->SetNumber(1);
+            project->UnyoProjectRyakuName()->SetText(QString::fromUtf8(name));
+            project->UnyoTypeID()->SetNumber(type);
+        }
+        auto* type = zx::zx_cast<TZXUnyoType>(menu->UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+        type->UnyoTypeID()->SetNumber(30);
+        type->IsRoomManagement()->SetValue(true);
+        TZXUnyoProject* care = menu->UnyoGroupCtrl()->FindUnyoProject(1, 10);
+        for (const auto& [id, name] : {std::pair{1, "東"}, std::pair{2, "西"}}) {
+            auto* roomGroup = static_cast<TZXUnyoRoomGroup*>(care->RoomGroupList()->ZXAdd());
+            roomGroup->RoomGroupID()->SetNumber(id);
+            roomGroup->RoomGroupName()->SetText(QString::fromUtf8(name));
+        }
+        for (const auto& [id, name, roomGroup] : {std::tuple{101, "101号", 1}, std::tuple{201, "201号", 2}}) {
+            auto* room = zx::zx_cast<TZXUnyoRoom>(care->RoomList()->ZXAdd());
+            room->RoomID()->SetNumber(id);
+            room->RoomName()->SetText(QString::fromUtf8(name));
+            room->RoomGroupID()->SetNumber(roomGroup);
+        }
+        addRange(10, {QStringLiteral("1"), QStringLiteral("2")});
+        addRange(11, {});
+        addRange(12, {});
+
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (100, 3, 1, 0)");
+        for (const char* item : {"1, 100, '水分', 1", "2, 100, '体温', 2"})
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
+                               "values (1, 10, %1)")
+                    .arg(QString::fromUtf8(item)));
+        int event = 0;
+        for (const auto& [id, sei, kana, room] : {std::tuple{"R1*************", "青木", "ｱｵｷ", 101},
+                                                  std::tuple{"R2*************", "井上", "ｲﾉｳｴ", 201},
+                                                  std::tuple{"R3*************", "上田", "ｳｴﾀﾞ", 101}}) {
+            ++event;
+            // The room: an event of its own.
+            run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, "
+                               "運用事業ID, 業務区分ID) values (1, TO_DATE('2020/04/01', 'YYYY/MM/DD'), %1, '%2', 10, 1)")
+                    .arg(event + 100)
+                    .arg(QString::fromUtf8(id)));
+            run(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) "
+                               "values (1, TO_DATE('2020/04/01', 'YYYY/MM/DD'), %1, %2, TO_DATE('2020/04/01', "
+                               "'YYYY/MM/DD'), null)")
+                    .arg(event + 100)
+                    .arg(room));
+            run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                               "values ('%1', '%2', '花子', '%3', 'ﾊﾅｺ')")
+                    .arg(QString::fromUtf8(id), QString::fromUtf8(sei), QString::fromUtf8(kana)));
+            run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 利用区分ID) "
+                               "values ('%1', 9001, TO_DATE('2020/04/01', 'YYYY/MM/DD'), null, 1)")
+                    .arg(QString::fromUtf8(id)));
+            run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, "
+                               "運用事業ID, 業務区分ID) values (1, TO_DATE('2020/04/01', 'YYYY/MM/DD'), %1, '%2', 10, 1)")
+                    .arg(event)
+                    .arg(QString::fromUtf8(id)));
+            run(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 開終サービス機関ID, 開終開始年月日) "
+                               "values (1, TO_DATE('2020/04/01', 'YYYY/MM/DD'), %1, 9001, "
+                               "TO_DATE('2020/04/01', 'YYYY/MM/DD'))")
+                    .arg(event));
+        }
+        view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        view.ZXOpenKey()->ZXUserID()->SetNumber(10);
+    }
+
+    void TearDown() override
+    {
+        signedIn.reset();
+        HostOnEngine::TearDown();
+    }
+
+    void addRange(int project, const QStringList& roomGroups, const QStringList& roles = {})
+    {
+        auto* range = static_cast<TZXTantoRange*>(menu->User()->TantoRangeList()->ZXAdd());
+        range->UnyoGroupID()->SetNumber(1);
+        range->UnyoProjectID()->SetNumber(project);
+        range->RoomGroupIDS()->SetStrings(roomGroups);
+        range->RoleList()->SetStrings(roles);
+    }
+
+    void run(const QString& sql) { host.run(sql); }
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+    QString scalar(const QString& sql) { return host.scalar(sql); }
+
+    // The screen shown modally on the view, the action run while it is open.
+    void withScreen(const std::function<void(TfrmCareKirokuKomokuView&)>& action, int flag = 0,
+                    const QStringList& strings = {})
+    {
+        TZXShowParam param;
+        param.ShowMode = smNoLoad;
+        param.ParamValue = flag;
+        param.ParamStrings = strings;
+        TfrmCareKirokuKomokuView form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1180, 760);
+            action(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static QStringList rangeTexts(const TfrmCareKirokuKomokuView& form)
+    {
+        QStringList texts;
+        for (int i = 0; i < form.cboRole->count(); ++i)
+            texts << form.cboRole->itemText(i);
+        return texts;
+    }
+
+    static void chooseItem(TfrmCareKirokuKomokuView& form, const QString& name)
+    {
+        const QList<QListWidgetItem*> found = form.sdgCKKomokuList->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        form.sdgCKKomokuList->setCurrentItem(found.front());
+    }
+
+    // The grid's text of a column, row by row.
+    static QStringList column(TfrmCareKirokuKomokuView& form, int col)
+    {
+        QStringList texts;
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (form.sdgCareKirokuRiyosyaList->GetRowObject(r) != nullptr)
+                texts << grid.Cells(col, r);
+        return texts;
+    }
+
+    // A press on the grid's cell, as a person's click.
+    static void clickCell(TfrmCareKirokuKomokuView& form, int col, int row)
+    {
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        // The title is the grid's header: grid row n is the model's row n - 1.
+        const QRect rect = grid.visualRect(grid.model()->index(row - 1, col));
+        ASSERT_TRUE(rect.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    QString storedTime(const char* resident)
+    {
+        return scalar(QStringLiteral("select 記録時間 from GROUPWARE.RCケア記録 where 利用者ID = '%1' and ケア記録項目ID = 1")
+                          .arg(QString::fromUtf8(resident)));
+    }
+
+    std::unique_ptr<testhost::SignedIn> signedIn;
+    TTessivaneAppEx* menu = nullptr;
+    TZBCareKirokuView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(CareScreenTest, TheRangesOfferedLeaveOutType20AndType70UnlessAnotherModuleOpensTheScreenForIt)
+{
+    const struct {
+        const char* name;
+        int flag;
+        QStringList strings;
+        QStringList ranges;
+    } cases[] = {
+        {"normal start", 0, {}, {QStringLiteral("本部 -> 特養")}},
+        {"opened for a resident of the visit project", 1,
+         {QStringLiteral("2024/04/01"), QString(), QString(), QStringLiteral("1"), QStringLiteral("12")},
+         {QStringLiteral("本部 -> 訪看")}},
+        {"opened for a resident with too few strings", 1, {QStringLiteral("2024/04/01")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withScreen([&](TfrmCareKirokuKomokuView& form) { EXPECT_EQ(rangeTexts(form), c.ranges); }, c.flag,
+                   c.strings);
+    }
+}
+
+TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 200, '0800', 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_TRUE(form.tbtnKaiso->isChecked());
+        // Two room groups: the list shows them.
+        EXPECT_FALSE(form.lstRoomGroup->isHidden());
+        EXPECT_EQ(form.lstRoomGroup->count(), 2);
+        EXPECT_TRUE(form.pnlRoleList->isHidden());
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        EXPECT_EQ(form.lblCareKirokuMsg->text(), QStringLiteral("過去の日付になっています"));
+        EXPECT_EQ(form.sdgCKKomokuList->count(), 2);
+        chooseItem(form, QStringLiteral("水分"));
+        // The project keeps rooms: room order first.
+        ASSERT_FALSE(form.pnlSort->isHidden());
+        EXPECT_TRUE(form.rbSortRoom->isChecked());
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName),
+                  (QStringList{QStringLiteral("青木 花子"), QStringLiteral("上田 花子"), QStringLiteral("井上 花子")}));
+        form.rbSortKana->click();
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName),
+                  (QStringList{QStringLiteral("青木 花子"), QStringLiteral("井上 花子"), QStringLiteral("上田 花子")}));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime),
+                  (QStringList{QString(), QStringLiteral("08:00"), QString()}));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(1), QStringLiteral("200"));
+        shot(form, QStringLiteral("standard-view"));
+
+        // Another view shows nothing yet; back in the standard view the grid is there again.
+        form.btnRealTime->click();
+        EXPECT_TRUE(form.sdgCareKirokuRiyosyaList->isHidden());
+        form.tbtnKaiso->click();
+        EXPECT_FALSE(form.sdgCareKirokuRiyosyaList->isHidden());
+    });
+}
+
+TEST_P(CareScreenTest, ATimeEnteredInACellIsSavedAtOnceAndAnEmptyNewRecordIsNotStored)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // A click on the first resident's time cell opens the time popup on a new record.
+        clickCell(form, TfrmCareKirokuKomokuView::colTime, 1);
+        ASSERT_TRUE(form.TimeSet()->isVisible());
+        ASSERT_EQ(view.CareKirokuList()->Count(), 1);
+        const auto* opened = view.CareKiroku(0);
+        EXPECT_EQ(opened->TaisyoSpanKbn()->Number(), 1);
+        EXPECT_EQ(opened->KirokusyaID()->SyokuinID(), 7); // the signed-in staff member
+        form.TimeSet()->btnHour1Click(9);
+        form.TimeSet()->imgCloseClick();
+        EXPECT_FALSE(form.TimeSet()->isVisible());
+        EXPECT_EQ(storedTime("R1*************").toInt(), 900);
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime).value(0), QStringLiteral("09:00"));
+        EXPECT_EQ(view.CareKiroku(0)->GetEditStatus(), 0);
+
+        // Enter on the second resident's time cell opens the popup as a click does.
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        grid.setCurrentIndex(grid.model()->index(1, TfrmCareKirokuKomokuView::colTime));
+        QTest::keyClick(&grid, Qt::Key_Return);
+        EXPECT_TRUE(form.TimeSet()->isVisible());
+        form.TimeSet()->imgCloseClick();
+
+        // A note cell opened on the second resident and left: nothing is stored for it.
+        clickCell(form, TfrmCareKirokuKomokuView::colTokki, 2);
+        ASSERT_TRUE(form.TokkiSet()->isVisible());
+        shot(*form.TokkiSet(), QStringLiteral("note-popup"));
+        form.TokkiSet()->TokkiFormHide();
+        clickCell(form, TfrmCareKirokuKomokuView::colRoom, 1);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("1"));
+    });
+}
+
+TEST_P(CareScreenTest, DeleteAllTakesTheItemsRecordsOfTheDayAndNewLineAddsABranchRow)
+{
+    for (const char* row : {"1, 'R1*************', '0800'", "2, 'R2*************', '0900'", "3, 'R2*************', '1000'"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録時間, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, "
+                           "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 1, 1, 1, 1)")
+                .arg(QString::fromUtf8(row)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // 井上 has two records: a branch row under the first.
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime),
+                  (QStringList{QStringLiteral("08:00"), QStringLiteral("09:00"), QStringLiteral("10:00"), QString()}));
+
+        // A new line for 上田 (row 4): a second row of that resident, without record.
+        clickCell(form, TfrmCareKirokuKomokuView::colRoom, 4);
+        form.btnNewData->click();
+        EXPECT_EQ(form.RiyosyaRows()->CountRows(QStringLiteral("R3*************")), 2);
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime).size(), 5);
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbAllClear->trigger();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録_T")), QStringLiteral("3"));
+        // Each resident keeps one line.
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName),
+                  (QStringList{QStringLiteral("青木 花子"), QStringLiteral("井上 花子"), QStringLiteral("上田 花子")}));
+    });
+}
+
+TEST_P(CareScreenTest, ARangeOfOneRoomGroupHidesTheListAndAllRolesClearTheRoleCondition)
+{
+    menu->User()->TantoRangeList()->Clear();
+    addRange(10, {QStringLiteral("2")}, {QStringLiteral("3")});
+    for (const char* role : {"3, '看護'", "4, '介護'"})
+        run(QStringLiteral("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, %1)")
+                .arg(QString::fromUtf8(role)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_TRUE(form.lstRoomGroup->isHidden());
+        EXPECT_EQ(form.GetSelRoomGroupID(), 2);
+        ASSERT_FALSE(form.pnlRoleList->isHidden());
+        QStringList roles;
+        for (int i = 0; i < form.cboRoleList->count(); ++i)
+            roles << form.cboRoleList->itemText(i);
+        // Only the roles the range names, after "すべて".
+        EXPECT_EQ(roles, (QStringList{QStringLiteral("すべて"), QStringLiteral("看護")}));
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+        EXPECT_EQ(form.KomokuMaster()->CRoleID()->Number(), 3);
+        form.cboRoleList->setCurrentIndex(0);
+        emit form.cboRoleList->activated(0);
+        EXPECT_TRUE(form.KomokuMaster()->CRoleID()->IsNull());
+        // Only 井上 lives in the room group 西.
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), QStringList{QStringLiteral("井上 花子")});
+    });
+}
+
+TEST_P(CareScreenTest, TheHostStartsTheModuleOnTheStandardViewOfTheUsersRange)
+{
+    host.context().inUnyoGroupID = 1;
+    host.context().inUnyoProjectID = 10;
+    os::SharedLibrary module(QStringLiteral(CARERECORDS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    QString range;
+    bool standard = false;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        if (auto* role = form.findChild<QComboBox*>(QStringLiteral("cboRole")))
+            range = role->currentText();
+        if (auto* button = form.findChild<QToolButton*>(QStringLiteral("tbtnKaiso")))
+            standard = button->isChecked();
+        form.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmCareKirokuKomokuView"));
+    EXPECT_EQ(range, QStringLiteral("本部 -> 特養"));
+    EXPECT_TRUE(standard);
+}
+
+TEST_P(CareScreenTest, TheFixedTimeIsPickedInTheTimePopupAndShownOnItsButton)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.btnFixedTime->click();
+        ASSERT_TRUE(form.TimeSet()->isVisible());
+        form.TimeSet()->btnHour1Click(10);
+        form.TimeSet()->imgCloseClick();
+        EXPECT_TRUE(form.IsTimeFixed());
+        EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("10:00 (固定)"));
+        // Cleared again, the time is no longer fixed.
+        form.btnFixedTime->click();
+        form.TimeSet()->btnClearTimeClick();
+        form.TimeSet()->imgCloseClick();
+        EXPECT_FALSE(form.IsTimeFixed());
+        EXPECT_EQ(form.btnFixedTime->text(), QStringLiteral("(固定しない)"));
+    });
+}
+
+TEST_P(CareScreenTest, OkWithNothingChangedWritesNothingAndCancelReloadsTheStoredRecords)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 200, 800, 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        const qint64 before = host.database().executedStatements();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnOK->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("登録しますか？"));
+        EXPECT_EQ(host.database().executedStatements(), before);
+
+        // Changed elsewhere: cancel answered No keeps the grid, Yes shows the stored value.
+        run("update GROUPWARE.RCケア記録 set 記録値NUM = 350");
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnCancel->click();
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QStringLiteral("200"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnCancel->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QStringLiteral("350"));
+    });
+}
+
+TEST_P(CareScreenTest, AValueTypedOnThePadIsSavedAtOnceWithTheFixedTimeAndTheProposedRecorder)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        form.btnFixedTime->click();
+        form.TimeSet()->btnHour1Click(10);
+        form.TimeSet()->imgCloseClick();
+
+        clickCell(form, TfrmCareKirokuKomokuView::colValue, 3);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        for (const char* digit : {"2", "5", "0"}) {
+            QPushButton* pad = nullptr;
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String(digit) && button->isVisible())
+                    pad = button;
+            ASSERT_NE(pad, nullptr) << digit;
+            pad->click();
+        }
+        shot(*form.InputForm(), QStringLiteral("value-popup"));
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM || '/' || 記録時間 || '/' || 記録者ID || '/' || 対象範囲区分 "
+                                        "from GROUPWARE.RCケア記録 where 利用者ID = 'R3*************'")),
+                  QStringLiteral("250/1000/7/1"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(2), QStringLiteral("250"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTime).value(2), QStringLiteral("10:00"));
+    });
+}
+
+TEST_P(CareScreenTest, CopyDownFillsTheRowsBelowAndDeleteKeepsTheResidentsOnlyLine)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 200, 800, 1, 1, 1, 1)");
+    run("insert into GROUPWARE.SC運用採番管理 values (1, 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // The menu's copy command needs a time, value or recorder cell.
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colTokki));
+        form.UpdateSyorMenu();
+        EXPECT_FALSE(form.memAllCellSet->isEnabled());
+        grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+        form.UpdateSyorMenu();
+        ASSERT_TRUE(form.memAllCellSet->isEnabled());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.memAllCellSet->trigger();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録値NUM = 200")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue),
+                  (QStringList{QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200")}));
+
+        // Deleting 青木's only record leaves the line, empty.
+        grid.setCurrentIndex(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnDeleteData->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).size(), 3);
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QString());
+    });
+}
+
+TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
+{
+    for (const auto& [event, resident, value] : {std::tuple{201, "R1*************", 500},
+                                                 std::tuple{202, "R2*************", 600}}) {
+        run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID) "
+                           "values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), %1, '%2', 10)")
+                .arg(event)
+                .arg(QString::fromUtf8(resident)));
+        run(QStringLiteral("insert into BASIC.RK介護基本履歴 values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), %1)").arg(event));
+        run(QStringLiteral("insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, "
+                           "記録数区分, 記録値NUM) values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), %1, 1, 100, "
+                           "TO_DATE('2024/01/01', 'YYYY/MM/DD'), 1, %2)")
+                .arg(event)
+                .arg(value));
+    }
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 200, 1, 1, 1, 1)");
+    run("insert into GROUPWARE.SC運用採番管理 values (1, 2, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        form.chkDefaultValue->setChecked(true);
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard),
+                  (QStringList{QStringLiteral("500"), QStringLiteral("600"), QString()}));
+        form.spbDefaultAllSet->trigger();
+        // 井上's recorded 200 stays; 上田 has no standard value.
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue),
+                  (QStringList{QStringLiteral("500"), QStringLiteral("200"), QString()}));
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("500"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("2"));
+    });
+}
+
+TEST_P(CareScreenTest, TheNextStartReturnsToTheRangeAndRoleChosenLast)
+{
+    auto* project = static_cast<TZXUnyoProject*>(menu->UnyoGroupCtrl()->FindUnyoGroup(1)->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(13);
+    project->UnyoGroupID()->SetNumber(1);
+    project->UnyoProjectRyakuName()->SetText(QStringLiteral("老健"));
+    project->UnyoTypeID()->SetNumber(30);
+    addRange(13, {}, {QStringLiteral("5")});
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 13, 5, '看護')");
+    const qint64 before = host.database().executedStatements();
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        ASSERT_EQ(rangeTexts(form), (QStringList{QStringLiteral("本部 -> 特養"), QStringLiteral("本部 -> 老健")}));
+        EXPECT_EQ(form.cboRole->currentIndex(), 0);
+        form.cboRole->setCurrentIndex(1);
+        emit form.cboRole->activated(1);
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+    });
+    for (const ui::Message& message : host.messages().messages())
+        EXPECT_NE(message.kind, ui::MessageKind::Error) << message.text.toStdString();
+    const TZXUserConfig& config = *menu->User()->UserConfig();
+    EXPECT_EQ(config.LastUnyoProjectID()->Number(), 13);
+    EXPECT_EQ(config.LastRoleID()->Number(), 5);
+    EXPECT_GT(host.database().executedStatements(), before);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_EQ(form.cboRole->currentText(), QStringLiteral("本部 -> 老健"));
+        EXPECT_EQ(form.cboRoleList->currentText(), QStringLiteral("看護"));
+        EXPECT_EQ(form.KomokuMaster()->CRoleID()->Number(), 5);
+    });
+}
+
+TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.UpdateSyorMenu();
+        EXPECT_TRUE(form.memWarningCtrl->isVisible());
+        EXPECT_TRUE(form.spbAllClear->isVisible());
+        EXPECT_FALSE(form.memAllCellSet->isEnabled());
+        // Outside the standard view only the warning command is offered.
+        form.btnRealTime->click();
+        form.UpdateSyorMenu();
+        EXPECT_FALSE(form.spbAllClear->isVisible());
+        EXPECT_FALSE(form.spbDefaultAllSet->isVisible());
+        EXPECT_TRUE(form.memWarningCtrl->isVisible());
+        form.memWarningCtrl->trigger();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

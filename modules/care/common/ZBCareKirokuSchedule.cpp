@@ -1,0 +1,291 @@
+#include "modules/care/common/ZBCareKirokuSchedule.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSql.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/UnyoProjectStamp.h"
+
+#include "platform/db/Query.h"
+
+using zx::publish;
+
+ZX_REGISTER_CLASS(TZBCKScheduleKiroku, TZXBasic, publish(QStringLiteral("_SEQ"), &TZBCKScheduleKiroku::SEQ),
+                  publish(QStringLiteral("_TimeID"), &TZBCKScheduleKiroku::TimeID),
+                  publish(QStringLiteral("_CKKomokuID"), &TZBCKScheduleKiroku::CKKomokuID))
+ZX_REGISTER_CLASS(TZBCKSchedule, TZXBasic, publish(QStringLiteral("_ScheduleID"), &TZBCKSchedule::ScheduleID),
+                  publish(QStringLiteral("_ScheduleName"), &TZBCKSchedule::ScheduleName),
+                  publish(QStringLiteral("_CKScheduleKirokuList"), &TZBCKSchedule::CKScheduleKirokuList))
+ZX_REGISTER_CLASS(TZBCKScheduleView, TZXBasic,
+                  publish(QStringLiteral("_CKScheduleList"), &TZBCKScheduleView::CKScheduleList))
+ZX_REGISTER_CLASS(TZBTimeInfo, TZXData, publish(QStringLiteral("_TimeID"), &TZBTimeInfo::TimeID),
+                  publish(QStringLiteral("_Time"), &TZBTimeInfo::Time))
+ZX_REGISTER_CLASS(TZBTimeInfoView, TZXBasic, publish(QStringLiteral("_TimeInfoList"), &TZBTimeInfoView::TimeInfoList))
+
+namespace {
+
+const QString kScheduleTable = QStringLiteral("GROUPWARE.RCケア記録SCH");
+const QString kEntryTable = QStringLiteral("GROUPWARE.RCケア記録SCH記録");
+
+int numberOf(const TZXNumber* value)
+{
+    return value->IsNull() ? 0 : value->Number();
+}
+
+} // namespace
+
+// --- TZBCKScheduleKiroku -----------------------------------------------------------------
+
+TZBCKScheduleKiroku::TZBCKScheduleKiroku(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FSEQ = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FTimeID = MemberInsert(std::make_unique<TZXNumber>());
+    FCKKomokuID = MemberInsert(std::make_unique<TZXNumber>());
+}
+
+// --- TZBCKSchedule -----------------------------------------------------------------------
+
+TZBCKSchedule::TZBCKSchedule(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FScheduleID = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FScheduleID->SetListAutoSetType(laCode);
+    FScheduleName = MemberInsert(std::make_unique<TZXText>());
+    FScheduleName->SetListAutoSetType(laName);
+    FCKScheduleKirokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCKScheduleKiroku>()));
+}
+
+TZBCKScheduleKiroku* TZBCKSchedule::CKScheduleKiroku(int AIndex) const
+{
+    return zx::zx_cast<TZBCKScheduleKiroku>(FCKScheduleKirokuList->Items(AIndex));
+}
+
+TZBCKScheduleKiroku* FindScheduleKiroku(const TZBCKSchedule& ASchedule, int ASEQ)
+{
+    for (int index = 0; index < ASchedule.CKScheduleKirokuList()->Count(); ++index) {
+        TZBCKScheduleKiroku* entry = ASchedule.CKScheduleKiroku(index);
+        if (!entry->SEQ()->IsNull() && entry->SEQ()->Number() == ASEQ)
+            return entry;
+    }
+    return nullptr;
+}
+
+// --- TZBCKScheduleView -------------------------------------------------------------------
+
+TZBCKScheduleView::TZBCKScheduleView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCIsAllUnyoGroup = KeyInsert(std::make_unique<TZXBoolean>());
+    FCUnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
+    FCKScheduleList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCKSchedule>()));
+    FUpdateFlg = MemberInsert(std::make_unique<TZXBoolean>());
+    FCRoleID = KeyInsert(std::make_unique<TZXNumber>());
+}
+
+TZBCKSchedule* TZBCKScheduleView::CKSchedule(int AIndex) const
+{
+    return zx::zx_cast<TZBCKSchedule>(FCKScheduleList->Items(AIndex));
+}
+
+TZBCKSchedule* FindScheduleByKey(const TZBCKScheduleView& AView, int AUnyoGroupID, int AUnyoProjectID,
+                                 int AScheduleID)
+{
+    for (int index = 0; index < AView.CKScheduleList()->Count(); ++index) {
+        TZBCKSchedule* schedule = AView.CKSchedule(index);
+        if (numberOf(schedule->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
+            numberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            numberOf(schedule->ScheduleID()) == AScheduleID)
+            return schedule;
+    }
+    return nullptr;
+}
+
+QString TZBCKScheduleView::NarrowedSaveMessage()
+{
+    return QStringLiteral("役割で絞り込んで読み込んだスケジュールは保存できません。絞り込みを解除して読み込み直してください。");
+}
+
+bool TZBCKScheduleView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    FCKScheduleList->Clear();
+    FLoadedForRole = !FCRoleID->IsNull();
+    return LoadSchedules() && LoadEntries();
+}
+
+bool TZBCKScheduleView::LoadSchedules()
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(kScheduleTable);
+    if (!FCIsAllUnyoGroup->Value()) {
+        sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+        if (!FCUnyoProjectID->IsNull())
+            sql.AddWhereEqual(QStringLiteral("運用事業ID"), FCUnyoProjectID);
+    }
+    sql.AddOrderBy(QStringLiteral("運用事業ID, 順位"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto* schedule = zx::zx_cast<TZBCKSchedule>(FCKScheduleList->ZXAdd());
+        schedule->OpenKeyAssign(ZXOpenKey());
+        sql.LoadClass(QStringLiteral("運用ID"), schedule->ZXOpenKey()->ZXUnyoGroupID());
+        sql.LoadClass(QStringLiteral("運用事業ID"), schedule->ZXOpenKey()->ZXUnyoProjectID());
+        sql.LoadClass(QStringLiteral("スケジュールID"), schedule->ScheduleID());
+        sql.LoadClass(QStringLiteral("スケジュール名"), schedule->ScheduleName());
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZBCKScheduleView::LoadEntries()
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("a.*"));
+    sql.AddTable(kEntryTable, QStringLiteral("a"));
+    if (!FCIsAllUnyoGroup->Value()) {
+        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
+        if (!FCUnyoProjectID->IsNull())
+            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
+                         FCUnyoProjectID);
+    }
+    if (!FCRoleID->IsNull()) {
+        sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
+        sql.AddWhereString(QStringLiteral("exists (select r.* from GROUPWARE.UG役割ケア記録項目 r "
+                                          "where a.運用ID = r.運用グループID and a.運用事業ID = r.運用事業ID "
+                                          "and a.ケア記録項目ID = r.ケア記録項目ID and r.役割ID = :RoleID)"));
+    }
+    sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.スケジュールID, a.時間ID, a.順位"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        TZBCKSchedule* schedule = FindScheduleByKey(*this, sql.LoadInteger(QStringLiteral("運用ID")),
+                                                    sql.LoadInteger(QStringLiteral("運用事業ID")),
+                                                    sql.LoadInteger(QStringLiteral("スケジュールID")));
+        if (schedule == nullptr)
+            continue; // an entry of a schedule that is gone
+        auto* entry = zx::zx_cast<TZBCKScheduleKiroku>(schedule->CKScheduleKirokuList()->ZXAdd());
+        entry->OpenKeyAssign(schedule->ZXOpenKey());
+        sql.LoadClass(QStringLiteral("SEQ"), entry->SEQ());
+        sql.LoadClass(QStringLiteral("時間ID"), entry->TimeID());
+        sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry->CKKomokuID());
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZBCKScheduleView::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    for (const QString& table : {kScheduleTable, kEntryTable}) {
+        sql.Ini(gFuncParam->clQuery1, rmDelete);
+        sql.AddTable(table);
+        if (!FCIsAllUnyoGroup->Value()) {
+            sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+            if (!FCUnyoProjectID->IsNull())
+                sql.AddWhereEqual(QStringLiteral("運用事業ID"), FCUnyoProjectID);
+        }
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
+}
+
+bool TZBCKScheduleView::SaveToDB()
+{
+    if (FLoadedForRole) {
+        ZXR().MWarning(NarrowedSaveMessage());
+        return false;
+    }
+    if (!TZXBasic::SaveToDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    for (int index = 0; index < FCKScheduleList->Count(); ++index) {
+        TZBCKSchedule& schedule = *CKSchedule(index);
+        if (schedule.ScheduleID()->IsNull())
+            schedule.ScheduleID()->SetNumber(zx::nextNumberAmong(*FCKScheduleList, &TZBCKSchedule::ScheduleID));
+        sql.Ini(gFuncParam->clQuery1, rmInsert);
+        sql.AddTable(kScheduleTable);
+        sql.SaveClass(QStringLiteral("運用ID"), schedule.ZXOpenKey()->ZXUnyoGroupID());
+        sql.SaveClass(QStringLiteral("運用事業ID"), schedule.ZXOpenKey()->ZXUnyoProjectID());
+        sql.SaveClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+        sql.SaveClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
+        sql.SaveInteger(QStringLiteral("順位"), index + 1);
+        sql.Run();
+        if (sql.Error())
+            return false;
+        const TZXList& entries = *schedule.CKScheduleKirokuList();
+        for (int position = 0; position < entries.Count(); ++position) {
+            TZBCKScheduleKiroku& entry = *schedule.CKScheduleKiroku(position);
+            if (entry.SEQ()->IsNull())
+                entry.SEQ()->SetNumber(zx::nextNumberAmong(entries, &TZBCKScheduleKiroku::SEQ));
+            sql.Ini(gFuncParam->clQuery1, rmInsert);
+            sql.AddTable(kEntryTable);
+            sql.SaveClass(QStringLiteral("運用ID"), schedule.ZXOpenKey()->ZXUnyoGroupID());
+            sql.SaveClass(QStringLiteral("運用事業ID"), schedule.ZXOpenKey()->ZXUnyoProjectID());
+            sql.SaveClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+            sql.SaveClass(QStringLiteral("SEQ"), entry.SEQ());
+            sql.SaveClass(QStringLiteral("時間ID"), entry.TimeID());
+            sql.SaveClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
+            sql.SaveInteger(QStringLiteral("順位"), position + 1);
+            sql.Run();
+            if (sql.Error())
+                return false;
+        }
+    }
+    if (!FUpdateFlg->Value())
+        return true;
+    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
+    if (!time)
+        return false;
+    return textgrid::stampUnyoProject(
+        numberOf(ZXOpenKey()->ZXUnyoGroupID()), numberOf(ZXOpenKey()->ZXUnyoProjectID()),
+        [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); }, *time);
+}
+
+// --- TZBTimeInfo / TZBTimeInfoView -------------------------------------------------------
+
+TZBTimeInfo::TZBTimeInfo(TObject* AOwner) : TZXData(AOwner)
+{
+    FTimeID = MemberInsert(std::make_unique<TZXNumber>());
+    FTime = MemberInsert(std::make_unique<TZXTime>());
+}
+
+TZBTimeInfoView::TZBTimeInfoView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FTimeInfoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBTimeInfo>()));
+}
+
+TZBTimeInfo* TZBTimeInfoView::TimeInfo(int AIndex) const
+{
+    return zx::zx_cast<TZBTimeInfo>(FTimeInfoList->Items(AIndex));
+}
+
+bool TZBTimeInfoView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    FTimeInfoList->Clear();
+    for (int id = 1; id <= 24; ++id) {
+        auto* slot = zx::zx_cast<TZBTimeInfo>(FTimeInfoList->ZXAdd());
+        slot->TimeID()->SetNumber(id);
+        slot->Time()->SetTime(QString::number(id - 1) + QStringLiteral("00"));
+    }
+    return true;
+}
+
+TZBTimeInfo* FindTimeInfo(const TZBTimeInfoView& AView, int ATimeID)
+{
+    for (int index = 0; index < AView.TimeInfoList()->Count(); ++index) {
+        if (numberOf(AView.TimeInfo(index)->TimeID()) == ATimeID)
+            return AView.TimeInfo(index);
+    }
+    return nullptr;
+}
