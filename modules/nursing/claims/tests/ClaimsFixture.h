@@ -73,6 +73,23 @@ protected:
         claim.TaisyoNentuki->SetDate(monthOf(serviceMonth != 0 ? serviceMonth : seikyuMonth));
     }
 
+    // The office's visit-nursing organisation (resource 4910) served by the nursing
+    // project, whose task 3 keeps the visit-status records (kind 11); the host's current
+    // project is the nursing project.
+    void addStation(int office, int kikan)
+    {
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名) "
+                                "values (%1, %2, 4910, '訪問看護ステーション')")
+                     .arg(kikan)
+                     .arg(office));
+        project->KikanList()->Add(QString::number(kikan));
+        auto* task = static_cast<TZXUnyoGyomu*>(project->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(3);
+        task->ProgramID()->SetNumber(11);
+        host.context().inUnyoGroupID = 1;
+        host.context().inUnyoProjectID = 2;
+    }
+
     int rows(const QString& table, const QString& where = QString())
     {
         return host.scalar(QStringLiteral("select count(*) from ") + table +

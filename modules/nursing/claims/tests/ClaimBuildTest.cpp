@@ -1,0 +1,233 @@
+// Building a claim from the recipient's stored records on a small station: the stops
+// before anything is saved, the insurance and the main diseases the build takes, the
+// visit period, and a build that leaves the tables as they were when any of its
+// statements fails.
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/tests/ClaimsFixture.h"
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace claimstest;
+using nursingtest::kRecipient;
+
+constexpr int kOffice = 7;
+constexpr int kStation = 4801;
+constexpr int kInsuranceEvent = 20;
+
+class ClaimBuildTest : public zxtest::OnEngines<ClaimsHost> {
+protected:
+    void SetUp() override
+    {
+        ClaimsHost::SetUp();
+        if (IsSkipped())
+            return;
+        addRecipient(kRecipient, QStringLiteral("山田"), QStringLiteral("花子"), QStringLiteral("ﾔﾏﾀﾞ"), QStringLiteral("ﾊﾅｺ"));
+    }
+
+    // March 2015's claim of the recipient, claimed in April.
+    static void keyOfMarch(TZLRyoyohiSeikyuKanri& claim) { keyOf(claim, 201504, kOffice, kRecipient, 201503); }
+
+    void storeInsurance()
+    {
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), kInsuranceEvent);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2015, 1, 1));
+        hoken.TekiyoKikan->FrDate()->SetDate(ymd(2015, 1, 1));
+        hoken.HokensyaNum->SetNumber(1234567);
+        hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+        hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+        hoken.KyufuWariaiKbn->SetNumber(3);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    }
+
+    // The start of the visits on 1 February 2015, ending the visits on the date given,
+    // with the disease record.
+    void storeVisitStatus(rtl::TDateTime visitEnd)
+    {
+        TZLIdoHomonInfo info;
+        eventKeyOf(*info.ZXOpenKey(), 1);
+        info.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2015, 2, 1));
+        info.OpenKeyAssign(info.ZXOpenKey());
+        info.GyomuKbnID()->SetNumber(ikHomonKaisi);
+        info.IdoDate->SetDate(ymd(2015, 2, 1));
+        info.IdoHomonJyokyo->SvcKikanID->SetNumber(kStation);
+        info.IdoHomonJyokyo->HomonDate->ToDate()->SetDate(visitEnd);
+        info.IdoRiyoSyusyobyo->Syobyo1->SetText(QStringLiteral("記録病"));
+        info.IdoRiyoSyusyobyo->SyobyoNaiyo->SetText(QStringLiteral("記録の内容"));
+        info.IdoRiyoSyusyobyo->JyokusoUmu->SetValue(true);
+        ASSERT_TRUE(inTransaction([&] { return info.SaveToDB(); }));
+    }
+
+    void storeDocument(int eventID, int kind, rtl::TDateTime from, rtl::TDateTime to, const QString& disease)
+    {
+        TZLHKSijisyo document;
+        eventKeyOf(*document.ZXOpenKey(), eventID);
+        document.ZXOpenKey()->ZXEventDate()->SetDate(from);
+        document.SijisyoKbn->SetNumber(kind);
+        document.SijiDateRnage->FrDate()->SetDate(from);
+        document.SijiDateRnage->ToDate()->SetDate(to);
+        document.IsHKSijisyo->SetValue(true);
+        for (int which = 1; which <= 4; ++which)
+            document.SetSyusyobyo(which, disease + QString::number(which));
+        ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    }
+
+    // The tables' rows but the lock numbers, which the reads draw as they go.
+    QStringList snapshot()
+    {
+        QStringList lines;
+        bool skipping = false;
+        for (const QString& line : db::testing::databaseSnapshot(host.database())) {
+            if (!line.startsWith(QLatin1Char(' ')))
+                skipping = line.startsWith(QStringLiteral("BASIC.ＺＸ汎用排他制御"));
+            if (!skipping)
+                lines << line;
+        }
+        return lines;
+    }
+
+    static QString range(const TZXDateRange& r)
+    {
+        return r.FrDate()->IsNull() ? QStringLiteral("-")
+                                    : QStringLiteral("%1-%2").arg(r.FrDate()->AsYYYYMMDD()).arg(r.ToDate()->AsYYYYMMDD());
+    }
+
+    bool buildBasics(TZLRyoyohiSeikyuKanri& claim)
+    {
+        keyOfMarch(claim);
+        claim.HomonDateSetKbn->SetText(QStringLiteral("2"));
+        return inTransaction(
+            [&] { return claim.ImportKihonInfo(kInsuranceEvent, ymd(2015, 1, 1), ymd(2015, 3, 1), ymd(2015, 3, 31)); });
+    }
+};
+
+TEST_P(ClaimBuildTest, AStationThatCannotBeFoundStopsTheBuildBeforeAnythingIsSaved)
+{
+    const struct {
+        const char* what;
+        bool organisation;
+        bool served;
+        bool task;
+    } cases[] = {
+        {"no visit-nursing organisation at the office", false, false, false},
+        {"no project serving the organisation", true, false, false},
+        {"the project without the visit-status task", true, true, false},
+    };
+    storeInsurance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.run(QStringLiteral("delete from BASIC.サービス機関"));
+        project->KikanList()->Clear();
+        project->UnyoGyomuList()->Clear();
+        if (c.organisation)
+            host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (%1, %2, 4910)")
+                         .arg(kStation)
+                         .arg(kOffice));
+        if (c.served)
+            project->KikanList()->Add(QString::number(kStation));
+        TZLRyoyohiSeikyuKanri claim;
+        keyOfMarch(claim);
+        EXPECT_FALSE(inTransaction(
+            [&] { return claim.ImportSeikyu(kInsuranceEvent, ymd(2015, 1, 1), ymd(2015, 3, 1), ymd(2015, 3, 31)); }));
+        EXPECT_FALSE(claim.ImportError().isEmpty());
+        EXPECT_EQ(rows(kBasicTable), 0);
+        EXPECT_TRUE(claim.SeikyuNo->IsNull());
+    }
+}
+
+TEST_P(ClaimBuildTest, TheClaimTakesTheInsuranceAndTheMainDiseasesOfTheRecordsOrTheFirstDocument)
+{
+    addStation(kOffice, kStation);
+    storeInsurance();
+    storeVisitStatus(ymd(2015, 4, 10));
+
+    TZLRyoyohiSeikyuKanri fromRecord;
+    ASSERT_TRUE(buildBasics(fromRecord));
+    EXPECT_EQ(fromRecord.HokensyaNo->Text(), QStringLiteral("01234567"));
+    EXPECT_EQ(fromRecord.KyufuWariaiKbn->Number(), 3);
+    EXPECT_EQ(fromRecord.IryoHknEventID->Number(), kInsuranceEvent);
+    EXPECT_EQ(fromRecord.Syusyobyo1->Text(), QStringLiteral("記録病")) << "no instruction documents";
+    EXPECT_EQ(fromRecord.SyusyobyoNaiyo->Text(), QStringLiteral("記録の内容"));
+    EXPECT_TRUE(fromRecord.JyokusoUmu->Value());
+    EXPECT_EQ(fromRecord.HomonDate->FrDate()->Date(), ymd(2015, 2, 1));
+    EXPECT_TRUE(fromRecord.HomonDate->ToDate()->IsNull()) << "the visits end after the month";
+    EXPECT_EQ(rows(kBasicTable), 1) << "the build saves the claim";
+
+    // A special instruction and an ordinary one: the diseases are those of the
+    // document of a disease kind.
+    storeDocument(31, skHKTokuSijisyo, ymd(2015, 3, 2), ymd(2015, 3, 15), QStringLiteral("特別"));
+    storeDocument(32, skHKSijisyo, ymd(2014, 10, 1), ymd(2015, 3, 31), QStringLiteral("指示"));
+    TZLRyoyohiSeikyuKanri fromDocument;
+    ASSERT_TRUE(buildBasics(fromDocument));
+    EXPECT_EQ(fromDocument.Syusyobyo1->Text(), QStringLiteral("指示1"));
+    EXPECT_EQ(fromDocument.Syusyobyo3->Text(), QStringLiteral("指示3"));
+    EXPECT_EQ(fromDocument.SyusyobyoNaiyo->Text(), QStringLiteral("指示4"));
+    EXPECT_TRUE(fromDocument.JyokusoUmu->Value()) << "the devices still come from the record";
+    EXPECT_EQ(range(*fromDocument.SijiKikan1), QStringLiteral("20141001-20150331"));
+    EXPECT_EQ(range(*fromDocument.TokubetuSijiKikan1), QStringLiteral("20150302-20150315"));
+    EXPECT_EQ(rows(kBasicTable), 2);
+
+    // A newer document of kind 2 is listed first and gives the diseases.
+    storeDocument(33, skHKSijisyoRoken, ymd(2015, 3, 10), ymd(2015, 6, 30), QStringLiteral("老健"));
+    TZLRyoyohiSeikyuKanri newer;
+    ASSERT_TRUE(buildBasics(newer));
+    EXPECT_EQ(newer.Syusyobyo1->Text(), QStringLiteral("老健1"));
+}
+
+TEST_P(ClaimBuildTest, ABuildThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
+{
+    addStation(kOffice, kStation);
+    storeInsurance();
+    storeVisitStatus(ymd(2015, 3, 20));
+    storeDocument(32, skHKSijisyo, ymd(2015, 3, 1), ymd(2015, 8, 31), QStringLiteral("指示"));
+    // A fault at each statement either fails the build with the tables as they were,
+    // or (a read whose failure the records ignore) lets it finish as a clean build does.
+    const QStringList before = snapshot();
+    QStringList clean;
+    {
+        TZLRyoyohiSeikyuKanri claim;
+        ASSERT_TRUE(buildBasics(claim));
+        clean = snapshot();
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        ASSERT_EQ(snapshot(), before);
+    }
+    int failures = 0;
+    for (qint64 statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        bool built = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(host.database(), statement);
+            TZLRyoyohiSeikyuKanri claim;
+            built = buildBasics(claim);
+            fired = fault.fired();
+        }
+        if (!fired)
+            break;
+        if (built) {
+            EXPECT_EQ(snapshot(), clean);
+            host.run(QStringLiteral("delete from ") + kBasicTable);
+        } else {
+            ++failures;
+            EXPECT_EQ(snapshot(), before);
+        }
+    }
+    EXPECT_GE(failures, 10) << "the build's reads and its save each fail it";
+    TZLRyoyohiSeikyuKanri claim;
+    ASSERT_TRUE(buildBasics(claim));
+    EXPECT_EQ(claim.HomonDate->ToDate()->Date(), ymd(2015, 3, 20)) << "the visits ended in the month";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
