@@ -7,8 +7,12 @@
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "platform/db/Query.h"
 
 #include "platform/testing/FaultInjector.h"
 
@@ -31,6 +35,8 @@ protected:
         if (IsSkipped())
             return;
         addRecipient(kRecipient, QStringLiteral("山田"), QStringLiteral("花子"), QStringLiteral("ﾔﾏﾀﾞ"), QStringLiteral("ﾊﾅｺ"));
+        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名, サービス種類ＣＤ) values (4910, '訪問看護', 99)"));
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (%1, '本店')").arg(kOffice));
     }
 
     // March 2015's claim of the recipient, claimed in April.
@@ -117,29 +123,29 @@ TEST_P(ClaimBuildTest, AStationThatCannotBeFoundStopsTheBuildBeforeAnythingIsSav
         const char* what;
         bool organisation;
         bool served;
-        bool task;
+        const char* error;
     } cases[] = {
-        {"no visit-nursing organisation at the office", false, false, false},
-        {"no project serving the organisation", true, false, false},
-        {"the project without the visit-status task", true, true, false},
+        {"no visit-nursing organisation at the office", false, false, "事業所に訪問看護の機関が登録されていません"},
+        {"no project serving the organisation", true, false, "訪問看護の機関を運用する事業がありません"},
+        {"the project without the visit-status task", true, true, "訪問看護の事業に異動情報の業務がありません"},
     };
     storeInsurance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         host.run(QStringLiteral("delete from BASIC.サービス機関"));
-        project->KikanList()->Clear();
-        project->UnyoGyomuList()->Clear();
+        serving()->KikanList()->Clear();
+        serving()->UnyoGyomuList()->Clear();
         if (c.organisation)
             host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (%1, %2, 4910)")
                          .arg(kStation)
                          .arg(kOffice));
         if (c.served)
-            project->KikanList()->Add(QString::number(kStation));
+            serving()->KikanList()->Add(QString::number(kStation));
         TZLRyoyohiSeikyuKanri claim;
         keyOfMarch(claim);
         EXPECT_FALSE(inTransaction(
             [&] { return claim.ImportSeikyu(kInsuranceEvent, ymd(2015, 1, 1), ymd(2015, 3, 1), ymd(2015, 3, 31)); }));
-        EXPECT_FALSE(claim.ImportError().isEmpty());
+        EXPECT_EQ(claim.ImportError(), QString::fromUtf8(c.error));
         EXPECT_EQ(rows(kBasicTable), 0);
         EXPECT_TRUE(claim.SeikyuNo->IsNull());
     }
@@ -226,6 +232,59 @@ TEST_P(ClaimBuildTest, ABuildThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
     TZLRyoyohiSeikyuKanri claim;
     ASSERT_TRUE(buildBasics(claim));
     EXPECT_EQ(claim.HomonDate->ToDate()->Date(), ymd(2015, 3, 20)) << "the visits ended in the month";
+}
+
+TEST_P(ClaimBuildTest, TheWholeBuildMakesOneClaimPerInsuranceRecordOfTheMonth)
+{
+    addStation(kOffice, kStation);
+    storeInsurance();
+    storeVisitStatus(ymd(2024, 6, 10));
+    // A new insurer from 16 April.
+    {
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), kInsuranceEvent + 1);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 4, 16));
+        hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 16));
+        hoken.HokensyaNum->SetNumber(39123456);
+        hoken.HokenSyurui1->SetText(QStringLiteral("4"));
+        hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+        hoken.KyufuWariaiKbn->SetNumber(1);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    }
+    TMasterInfo master;
+    db::Query query(host.database());
+    TCarecalcUnit unit(query, master, 4910);
+
+    TZLRiyosyaIryoHokenInfo records;
+    records.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+    ASSERT_TRUE(records.LoadForMonth(ymd(2024, 4, 1), ymd(2024, 4, 30)));
+    ASSERT_EQ(records.RiyosyaIryoHokenList->Count(), 2);
+    QStringList built;
+    for (int index = 0; index < records.RiyosyaIryoHokenList->Count(); ++index) {
+        const TZLIryoHokenJyoho& record = *records.Jyoho(index);
+        TZLRyoyohiSeikyuKanri claim;
+        keyOf(claim, 202405, kOffice, kRecipient, 202404);
+        claim.HomonDateSetKbn->SetText(QStringLiteral("2"));
+        claim.SetCalcUnit(&unit);
+        ASSERT_TRUE(inTransaction([&] {
+            return claim.ImportSeikyu(record.ZXOpenKey()->ZXEventID()->Number(), record.ZXOpenKey()->ZXEventDate()->Date(),
+                                      record.TekiyoKikan->FrDate()->Date(), record.TekiyoKikan->ToDate()->Date());
+        })) << claim.ImportError().toStdString();
+        EXPECT_EQ(claim.SvcKikanID(), kStation);
+        EXPECT_EQ(claim.UnyoGyomuID(), 3);
+        EXPECT_EQ(claim.HomonDate->FrDate()->Date(), ymd(2015, 2, 1));
+        EXPECT_TRUE(claim.HomonDate->ToDate()->IsNull());
+        built << QStringLiteral("%1 %2 %3 %4")
+                     .arg(claim.SeikyuNo->Number())
+                     .arg(claim.HokensyaNo->Text())
+                     .arg(claim.IryoHknEventID->Number())
+                     .arg(claim.HokenSyurui1->Text());
+    }
+    EXPECT_EQ(built, QStringList({QStringLiteral("1 39123456 21 4"), QStringLiteral("2 01234567 20 1")}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable +
+                          QStringLiteral(" where 保険者番号 in ('39123456', '01234567')")),
+              QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildTest, db::testing::testEngines(), db::testing::engineTestName);
