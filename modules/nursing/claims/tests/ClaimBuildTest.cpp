@@ -37,6 +37,11 @@ protected:
         addRecipient(kRecipient, QStringLiteral("山田"), QStringLiteral("花子"), QStringLiteral("ﾔﾏﾀﾞ"), QStringLiteral("ﾊﾅｺ"));
         host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名, サービス種類ＣＤ) values (4910, '訪問看護', 99)"));
         host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (%1, '本店')").arg(kOffice));
+        // Another visit-nursing station; the recipient's second other station is not listed.
+        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名, サービス分類区分) values (4920, '他訪問看護', '030')"));
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (8, '他社')"));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名, 住所１, 住所２) "
+                                "values (7100, 8, 4920, '緑ステーション', '福岡市', '中央区1-1')"));
     }
 
     // March 2015's claim of the recipient, claimed in April.
@@ -71,6 +76,10 @@ protected:
         info.IdoRiyoSyusyobyo->Syobyo1->SetText(QStringLiteral("記録病"));
         info.IdoRiyoSyusyobyo->SyobyoNaiyo->SetText(QStringLiteral("記録の内容"));
         info.IdoRiyoSyusyobyo->JyokusoUmu->SetValue(true);
+        info.IdoSyujiiInfo->IryoKikanName->SetText(QStringLiteral("市民病院"));
+        info.IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("佐藤医師"));
+        info.IdoTaSvcRiyo->TaSvcKikanID1->SetNumber(7100);
+        info.IdoTaSvcRiyo->TaSvcKikanID2->SetNumber(7200);
         ASSERT_TRUE(inTransaction([&] { return info.SaveToDB(); }));
     }
 
@@ -168,6 +177,13 @@ TEST_P(ClaimBuildTest, TheClaimTakesTheInsuranceAndTheMainDiseasesOfTheRecordsOr
     EXPECT_EQ(fromRecord.HomonDate->FrDate()->Date(), ymd(2015, 2, 1));
     EXPECT_TRUE(fromRecord.HomonDate->ToDate()->IsNull()) << "the visits end after the month";
     EXPECT_EQ(rows(kBasicTable), 1) << "the build saves the claim";
+    EXPECT_EQ(fromRecord.IryoKikanName->Text(), QStringLiteral("市民病院")) << "no document names a physician";
+    EXPECT_EQ(fromRecord.SyujiiName->Text(), QStringLiteral("佐藤医師"));
+    EXPECT_TRUE(fromRecord.Tokki1_Hoka_Umu->Value());
+    EXPECT_EQ(fromRecord.Tokki1_Hoka_Naiyo->Text(), QStringLiteral("福岡市中央区1-1  緑ステーション"));
+    EXPECT_TRUE(fromRecord.Tokki2_Hoka_Umu->Value()) << "a station not listed is noted without a text";
+    EXPECT_EQ(fromRecord.Tokki2_Hoka_Naiyo->Text(), QString());
+    EXPECT_FALSE(fromRecord.Tokki5_KaigoUmu->Value()) << "no care insurance";
 
     // A special instruction and an ordinary one: the diseases are those of the
     // document of a disease kind.
@@ -188,6 +204,35 @@ TEST_P(ClaimBuildTest, TheClaimTakesTheInsuranceAndTheMainDiseasesOfTheRecordsOr
     TZLRyoyohiSeikyuKanri newer;
     ASSERT_TRUE(buildBasics(newer));
     EXPECT_EQ(newer.Syusyobyo1->Text(), QStringLiteral("老健1"));
+}
+
+TEST_P(ClaimBuildTest, CareInsuranceOverlappingThePeriodGivesNoteFive)
+{
+    addStation(kOffice, kStation);
+    storeInsurance();
+    storeVisitStatus(ymd(2015, 4, 10));
+    const struct {
+        const char* what;
+        const char *from, *to;
+        bool noted;
+    } cases[] = {
+        {"a certification ending before the month", "2014/03/01", "2015/02/28", false},
+        {"a certification from the middle of the month", "2015/03/15", "2016/03/14", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.run(QStringLiteral("delete from BASIC.要介護認定情報履歴"));
+        host.run(QStringLiteral("delete from BASIC.介護保険証"));
+        host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日) values ('%1', to_date('%2','yyyy/mm/dd'))")
+                     .arg(kRecipient, QString::fromLatin1(c.from)));
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 有効期間開始, 有効期間終了) "
+                                "values ('%1', 1, to_date('%2','yyyy/mm/dd'), to_date('%2','yyyy/mm/dd'), "
+                                "to_date('%3','yyyy/mm/dd'))")
+                     .arg(kRecipient, QString::fromLatin1(c.from), QString::fromLatin1(c.to)));
+        TZLRyoyohiSeikyuKanri claim;
+        ASSERT_TRUE(buildBasics(claim));
+        EXPECT_EQ(claim.Tokki5_KaigoUmu->Value(), c.noted);
+    }
 }
 
 TEST_P(ClaimBuildTest, ABuildThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
