@@ -83,7 +83,8 @@ protected:
         ASSERT_TRUE(inTransaction([&] { return info.SaveToDB(); }));
     }
 
-    void storeDocument(int eventID, int kind, rtl::TDateTime from, rtl::TDateTime to, const QString& disease)
+    void storeDocument(int eventID, int kind, rtl::TDateTime from, rtl::TDateTime to, const QString& disease,
+                       const QString& institution = QString())
     {
         TZLHKSijisyo document;
         eventKeyOf(*document.ZXOpenKey(), eventID);
@@ -94,6 +95,11 @@ protected:
         document.IsHKSijisyo->SetValue(true);
         for (int which = 1; which <= 4; ++which)
             document.SetSyusyobyo(which, disease + QString::number(which));
+        if (!institution.isEmpty()) {
+            document.SetSyujiiKeyText(1, institution);
+            document.SetSyujiiKeyText(2, QStringLiteral("22"));
+            document.SetSyujiiKeyText(3, QStringLiteral("33"));
+        }
         ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
     }
 
@@ -233,6 +239,29 @@ TEST_P(ClaimBuildTest, CareInsuranceOverlappingThePeriodGivesNoteFive)
         ASSERT_TRUE(buildBasics(claim));
         EXPECT_EQ(claim.Tokki5_KaigoUmu->Value(), c.noted);
     }
+}
+
+TEST_P(ClaimBuildTest, ThePhysicianComesFromTheLatestDocumentThatNamesAnInstitution)
+{
+    addStation(kOffice, kStation);
+    storeInsurance();
+    storeVisitStatus(ymd(2015, 4, 10));
+    host.run(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名) values ('1', 11, '県立病院')"));
+    host.run(QStringLiteral("insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ) values ('1', 11, 22)"));
+    host.run(QStringLiteral("insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名) "
+                            "values ('1', 11, 22, 33, '田中', '一郎')"));
+    storeDocument(32, skHKSijisyo, ymd(2015, 3, 1), ymd(2015, 8, 31), QStringLiteral("指示"), QStringLiteral("11"));
+    TZLRyoyohiSeikyuKanri named;
+    ASSERT_TRUE(buildBasics(named));
+    EXPECT_EQ(named.IryoKikanName->Text(), QStringLiteral("県立病院"));
+    EXPECT_EQ(named.SyujiiName->Text(), QStringLiteral("田中 一郎"));
+
+    // A newer document naming an institution the master does not hold leaves both empty.
+    storeDocument(33, skHKSijisyo, ymd(2015, 3, 10), ymd(2015, 9, 9), QStringLiteral("新"), QStringLiteral("99"));
+    TZLRyoyohiSeikyuKanri unknown;
+    ASSERT_TRUE(buildBasics(unknown));
+    EXPECT_EQ(unknown.IryoKikanName->Text(), QString());
+    EXPECT_EQ(unknown.SyujiiName->Text(), QString());
 }
 
 TEST_P(ClaimBuildTest, ABuildThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
