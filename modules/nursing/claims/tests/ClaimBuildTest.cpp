@@ -8,6 +8,7 @@
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/MasterInfo.h"
@@ -262,6 +263,53 @@ TEST_P(ClaimBuildTest, ThePhysicianComesFromTheLatestDocumentThatNamesAnInstitut
     ASSERT_TRUE(buildBasics(unknown));
     EXPECT_EQ(unknown.IryoKikanName->Text(), QString());
     EXPECT_EQ(unknown.SyujiiName->Text(), QString());
+}
+
+TEST_P(ClaimBuildTest, ThePsychiatricPlanWithAReportGivesTheGafScoreFromApril2020)
+{
+    addStation(kOffice, kStation);
+    storeInsurance();
+    storeVisitStatus(ymd(2020, 6, 10));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤', '一郎')"));
+    TMasterInfo master;
+    db::Query query(host.database());
+    TCarecalcUnit unit(query, master, 4910);
+    for (const int month : {202003, 202004}) {
+        SCOPED_TRACE(month);
+        TZLKangoKeikakusyo plan;
+        TZXOpenKey& key = *plan.ZXOpenKey();
+        key.ZXRiyosyaID()->SetText(kRecipient);
+        key.ZXMonthDate()->SetDate(monthOf(month));
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        plan.UnyoGroupID->SetNumber(1);
+        plan.UnyoProjectID->SetNumber(2);
+        plan.SyosikiKbn->SetText(QStringLiteral("3"));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        plan.SakuseiDate->SetDate(monthOf(month) + 2);
+        plan.SakuseisyaCD->SetNumber(7);
+        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
+        plan.ZLKangoHokokusyo->SakuseiDate->SetDate(monthOf(month) + 24);
+        plan.ZLKangoHokokusyo->GafHanteiAtai->SetNumber(45);
+        plan.ZLKangoHokokusyo->GafHanteiDate->SetDate(monthOf(month) + 19);
+        ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+
+        TZLRyoyohiSeikyuKanri claim;
+        keyOf(claim, month + 1, kOffice, kRecipient, month);
+        claim.HomonDateSetKbn->SetText(QStringLiteral("2"));
+        claim.SetCalcUnit(&unit);
+        ASSERT_TRUE(inTransaction([&] {
+            return claim.ImportKihonInfo(kInsuranceEvent, ymd(2015, 1, 1), monthOf(month), monthOf(month) + 29);
+        }));
+        EXPECT_EQ(claim.SyujiiTyokkinHokokuDate->Date(), monthOf(month) + 24) << "the first plan's report";
+        const bool gaf = month >= 202004;
+        EXPECT_EQ(claim.Tokki10_GAFUmu->Value(), gaf);
+        EXPECT_EQ(claim.Tokki10_GAFTensu->IsNull(), !gaf);
+        if (gaf) {
+            EXPECT_EQ(claim.Tokki10_GAFTensu->Number(), 45);
+            EXPECT_EQ(claim.Tokki10_GAFHanteiDate->Date(), monthOf(month) + 19);
+        }
+    }
 }
 
 TEST_P(ClaimBuildTest, ABuildThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
