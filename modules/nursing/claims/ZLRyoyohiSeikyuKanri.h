@@ -36,6 +36,7 @@ class TZLTaSvcRiyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
+class TZXUnyoGroupCtrl;
 
 // One visit day of a claim: the day is the entry's date. The older layout keeps one
 // mark character per day; the newer keeps the IDs of the visit marks of the day.
@@ -380,6 +381,8 @@ public:
         std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLHoumonDateInfo>()));
 
 private:
+    // The host context's operation groups; none when they are not at hand.
+    static const TZXUnyoGroupCtrl* HostGroups();
     // The service month's public-expense master list, loaded once per claim.
     TZLIryoKouhiListView& KouhiList();
     bool IsKohiNSeikyusaki(const TZXText& ACode);

@@ -11,7 +11,6 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
 #include "framework/core/FuncParam.h"
-#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 
@@ -39,24 +38,10 @@ constexpr int kIdoTaskProgram = 11;
 const QString kIryoKyufuKbn = QStringLiteral("8");
 const QString kTaStationBunrui = QStringLiteral("030");
 
-TFuncParam* hostContext()
-{
-    return gFuncParam;
-}
-
-const TZXUnyoGroupCtrl* hostGroups()
-{
-    try {
-        return gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
-    } catch (const zx::Error&) {
-        return nullptr; // the operation groups did not load: the host showed why
-    }
-}
-
 // The host's current operation group and project.
 void hostProjectKey(TZXOpenKey& AKey)
 {
-    const TFuncParam* context = hostContext();
+    const TFuncParam* context = gFuncParam;
     AKey.ZXUnyoGroupID()->SetNumber(context != nullptr ? context->inUnyoGroupID : 0);
     AKey.ZXUnyoProjectID()->SetNumber(context != nullptr ? context->inUnyoProjectID : 0);
 }
@@ -173,7 +158,7 @@ bool TZLRyoyohiSeikyuKanri::ImportSeikyu(int AEventID, TDateTime AEventDate, TDa
         return false;
     }
     FSvcKikanID = organisations.SvcKikan(0)->SvcKikanCD->Number();
-    const TZXUnyoGroupCtrl* groups = hostGroups();
+    const TZXUnyoGroupCtrl* groups = HostGroups();
     int group = 0, project = 0;
     if (groups == nullptr || !groups->GetUnyoIDByKikan(FSvcKikanID, group, project)) {
         FImportError = QStringLiteral("訪問看護の機関を運用する事業がありません");
