@@ -6,6 +6,12 @@
 // the claim, as the building of a claim does). The month's schedule is handed over as it
 // stands in memory: reading and pricing it is measured by the schedule benchmarks.
 //
+// The second benchmark builds the same claims the way the claim target list does: per
+// recipient one whole build from the stored records (the office's organisation and the
+// project serving it, the insurance record, the certificates, the visit-status records,
+// the instruction documents, the plans, the recipient's master and the stored month,
+// which holds no visits here), saving after each step.
+//
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
 
@@ -13,6 +19,7 @@
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
 #include "framework/core/FuncParam.h"
@@ -23,6 +30,7 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -38,6 +46,9 @@ namespace {
 
 constexpr int kRecipients = 500;
 constexpr int kVisits = 12;
+constexpr int kOffice = 10;
+constexpr int kStation = 4801;
+constexpr int kInsuranceEvent = 100000;
 
 QString recipientID(int index)
 {
@@ -77,10 +88,26 @@ void storeRecords(testhost::TestHost& host)
         kouhi.KouhiFutanID->SetNumber(54);
         kouhi.TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 4, 1));
         kouhi.KohiJikofutan->SetNumber(5000);
-        if (!kogaku.SaveToDB() || !kouhi.SaveToDB())
+        TZLIryoHokenJyoho hoken;
+        key(*hoken.ZXOpenKey(), kInsuranceEvent + index);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        hoken.HokensyaNum->SetNumber(1130012);
+        hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+        hoken.HokenSyurui2->SetText(QStringLiteral("2"));
+        hoken.HonninKazokuKbn->SetText(QStringLiteral("1"));
+        hoken.KyufuWariaiKbn->SetNumber(4);
+        hoken.HokensyaID->SetNumber(1);
+        if (!kogaku.SaveToDB() || !kouhi.SaveToDB() || !hoken.SaveToDB())
             throw std::runtime_error("the recipients' records could not be stored");
     }
     database.commit();
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (4910, '訪問看護')"));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (%1, '本店')").arg(kOffice));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名) "
+                            "values (%1, %2, 4910, '訪問看護ステーション')")
+                 .arg(kStation)
+                 .arg(kOffice));
 }
 
 // A month of visits, with their priced items, and its summary items.
@@ -116,16 +143,31 @@ struct Month {
     }
 };
 
+void keyOf(TZLRyoyohiSeikyuKanri& claim, int index)
+{
+    claim.ZXOpenKey()->ZXMonthDate()->SetDate(rtl::encodeDate(2024, 5, 1));
+    claim.ZXOpenKey()->ZXRiyosyaID()->SetText(recipientID(index));
+    claim.JigyosyoID->SetNumber(kOffice);
+    claim.TaisyoNentuki->SetDate(rtl::encodeDate(2024, 4, 1));
+    claim.SeikyuKbn->SetNumber(1);
+}
+
+bool importClaim(int index, TCarecalcUnit& unit)
+{
+    TZLRyoyohiSeikyuKanri claim;
+    keyOf(claim, index);
+    claim.HomonDateSetKbn->SetText(QStringLiteral("2"));
+    claim.SetCalcUnit(&unit);
+    return claim.ImportSeikyu(kInsuranceEvent + index, rtl::encodeDate(2024, 4, 1), rtl::encodeDate(2024, 4, 1),
+                              rtl::encodeDate(2024, 4, 30));
+}
+
 bool buildClaim(int index, const Month& month)
 {
     const TDateTime from = rtl::encodeDate(2024, 4, 1);
     const TDateTime to = rtl::encodeDate(2024, 4, 30);
     TZLRyoyohiSeikyuKanri claim;
-    claim.ZXOpenKey()->ZXMonthDate()->SetDate(rtl::encodeDate(2024, 5, 1));
-    claim.ZXOpenKey()->ZXRiyosyaID()->SetText(recipientID(index));
-    claim.JigyosyoID->SetNumber(10);
-    claim.TaisyoNentuki->SetDate(from);
-    claim.SeikyuKbn->SetNumber(1);
+    keyOf(claim, index);
     TZLIryoHokenJyoho jyoho;
     jyoho.HokensyaNum->SetNumber(1130012);
     jyoho.HokenSyurui1->SetText(QStringLiteral("1"));
@@ -147,7 +189,7 @@ bool buildClaim(int index, const Month& month)
     return claim.CalcKohiFutanGaku(from, to);
 }
 
-void claimMonth(benchmark::State& state, db::EngineKind engine)
+void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
 {
     testhost::TestHost host(engine);
     if (!host.available()) {
@@ -163,7 +205,16 @@ void claimMonth(benchmark::State& state, db::EngineKind engine)
     auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
     project->UnyoProjectID()->SetNumber(2);
     project->UnyoTypeID()->SetNumber(10);
+    auto* serving = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+    serving->UnyoProjectID()->SetNumber(5);
+    serving->UnyoTypeID()->SetNumber(60);
+    serving->KikanList()->Add(QString::number(kStation));
+    auto* task = static_cast<TZXUnyoGyomu*>(serving->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(3);
+    task->ProgramID()->SetNumber(11);
     host.context().clMenu = &menu;
+    host.context().inUnyoGroupID = 1;
+    host.context().inUnyoProjectID = 2;
     try {
         storeRecords(host);
     } catch (const std::exception& error) {
@@ -174,12 +225,15 @@ void claimMonth(benchmark::State& state, db::EngineKind engine)
 
     const Month month;
     db::Database& database = host.database();
+    TMasterInfo master;
+    db::Query query(database);
+    TCarecalcUnit unit(query, master, 4910);
     const qint64 before = database.executedStatements();
     bool failed = false;
     for (auto _ : state) {
         for (int index = 1; index <= kRecipients && !failed; ++index) {
             database.startTransaction();
-            if (buildClaim(index, month)) {
+            if (import ? importClaim(index, unit) : buildClaim(index, month)) {
                 database.commit();
             } else {
                 database.rollback();
@@ -207,17 +261,21 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("NursingClaimMonth500/SQLite",
-                                 [](benchmark::State& state) { claimMonth(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kSecond)
-        ->UseRealTime()
-        ->Iterations(1);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("NursingClaimMonth500/PostgreSQL",
-                                     [](benchmark::State& state) { claimMonth(state, db::EngineKind::PostgreSQL); })
+    for (const bool import : {false, true}) {
+        const std::string name = import ? "NursingClaimImport500" : "NursingClaimMonth500";
+        benchmark::RegisterBenchmark((name + "/SQLite").c_str(),
+                                     [import](benchmark::State& state) { claimMonth(state, db::EngineKind::SQLite, import); })
             ->Unit(benchmark::kSecond)
             ->UseRealTime()
             ->Iterations(1);
+        if (db::testing::testServer()) {
+            benchmark::RegisterBenchmark((name + "/PostgreSQL").c_str(), [import](benchmark::State& state) {
+                claimMonth(state, db::EngineKind::PostgreSQL, import);
+            })
+                ->Unit(benchmark::kSecond)
+                ->UseRealTime()
+                ->Iterations(1);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

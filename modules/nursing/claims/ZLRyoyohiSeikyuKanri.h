@@ -24,7 +24,9 @@
 #include <optional>
 #include <vector>
 
+class TCarecalcUnit;
 class TZBSvcKikanM;
+class TZLIdoHomonInfo;
 class TZLHKSijisyo;
 class TZLIdoHomonJyokyo;
 class TZLIdoJyohoTeikyo;
@@ -34,6 +36,7 @@ class TZLTaSvcRiyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
+class TZXUnyoGroupCtrl;
 
 // One visit day of a claim: the day is the entry's date. The older layout keeps one
 // mark character per day; the newer keeps the IDs of the visit marks of the day.
@@ -204,6 +207,38 @@ public:
     // (TCarecalcHokenSanteiSyukei, in order); an item of code 9998 gives no line.
     void BuildMeisai(const TZXList& ASyukeiList);
 
+    // --- Building a claim from the recipient's records ------------------------------
+    // The whole build of the claim (its key set by the caller) for one medical-insurance
+    // record (event ID and date) and its part of the service month: the office's
+    // visit-nursing organisation (resource 4910), the project serving it and its task
+    // of kind 11, the insurance and records, the visit days, the detail lines, the
+    // amounts and the check of the second insurance kind. Each step saves the claim as
+    // one unit of work of the caller's transaction. False, with ImportError() naming
+    // why, when the office has no such organisation, no project serves it or the
+    // project has no such task (nothing saved then), or when a statement failed.
+    bool ImportSeikyu(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo);
+    // The insurance, the station, the public expenses, the diseases and instruction
+    // periods, the visits, the physician, the information provision, the other
+    // stations (notes 1 and 2), note 8, care insurance (note 5) and the GAF score
+    // (note 10); saves. Nothing without the nursing operation project.
+    bool ImportKihonInfo(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo);
+    // The visit days of the period from the month's actual visits; saves. Nothing
+    // without the nursing operation project.
+    bool ImportHoumonDate(TDateTime AFrom, TDateTime ATo);
+    // The detail lines and totals from the month's summary items and notes 9 and 10;
+    // saves.
+    bool ImportMeisai(TDateTime AFrom, TDateTime ATo);
+    // The recipient's visit-status record of the kind ("HOMON", "SYUJII", "JYOHO",
+    // "SYOBYO" or "TASERVICE") whose period of that kind overlaps the period: the first
+    // one loaded into AInfo, which stays empty when there is none. False when the read
+    // failed.
+    bool LoadIdoHomonInfo(const QString& AKind, TDateTime AFrom, TDateTime ATo, TZLIdoHomonInfo& AInfo);
+    // Why the last build stopped; empty when it did not.
+    const QString& ImportError() const { return FImportError; }
+    // The calculation unit the month's visits are priced with (not owned).
+    void SetCalcUnit(TCarecalcUnit* AUnit) { FCalcUnit = AUnit; }
+    int UnyoGyomuID() const { return FUnyoGyomuID; }
+
     // --- Checks ------------------------------------------------------------------------
     // Checks the second insurance kind against the public expenses: interactive, true
     // when the claim may have changed and is to be saved again; not interactive, true
@@ -346,6 +381,8 @@ public:
         std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLHoumonDateInfo>()));
 
 private:
+    // The host context's operation groups; none when they are not at hand.
+    static const TZXUnyoGroupCtrl* HostGroups();
     // The service month's public-expense master list, loaded once per claim.
     TZLIryoKouhiListView& KouhiList();
     bool IsKohiNSeikyusaki(const TZXText& ACode);
@@ -353,6 +390,9 @@ private:
     int FSvcKikanID = 0;
     int FUnyoGroupID = 0;
     int FUnyoProjectID = 0;
+    int FUnyoGyomuID = 0;
+    TCarecalcUnit* FCalcUnit = nullptr;
+    QString FImportError;
     std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
     nursingclaims::ClaimShare FShare;
     bool FKogakuApplied = false;

@@ -30,15 +30,6 @@ const QString kOwnStation = QStringLiteral("1");
 // The management takes the station's own self-pay from its lines.
 const QString kOwnFromLines = QStringLiteral("3");
 
-const TZXUnyoGroupCtrl* hostGroups()
-{
-    try {
-        return gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
-    } catch (const zx::Error&) {
-        return nullptr; // the operation groups did not load: the host showed why
-    }
-}
-
 std::optional<qint64> numberOf(const TZXNumber& ANumber)
 {
     return ANumber.IsNull() ? std::nullopt : std::optional<qint64>(ANumber.Number());
@@ -80,9 +71,18 @@ ClaimShare minShare(ClaimShare AShare, qint64 AYen)
 
 } // namespace
 
+const TZXUnyoGroupCtrl* TZLRyoyohiSeikyuKanri::HostGroups()
+{
+    try {
+        return gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+    } catch (const zx::Error&) {
+        return nullptr; // the operation groups did not load: the host showed why
+    }
+}
+
 bool TZLRyoyohiSeikyuKanri::GetKangoUnyoID()
 {
-    const TZXUnyoGroupCtrl* groups = hostGroups();
+    const TZXUnyoGroupCtrl* groups = HostGroups();
     int group = 0;
     int project = 0;
     if (groups == nullptr || !groups->FindType10Project(group, project))
@@ -218,7 +218,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
 bool TZLRyoyohiSeikyuKanri::GetPrevJyohoTeikyoMonth(TDateTime ADate, int& AMonth)
 {
     AMonth = -1;
-    const TZXUnyoGroupCtrl* groups = hostGroups();
+    const TZXUnyoGroupCtrl* groups = HostGroups();
     if (!GetKangoUnyoID() || groups == nullptr)
         return true;
     const TZXUnyoProject* project = groups->FindUnyoProject(FUnyoGroupID, FUnyoProjectID);

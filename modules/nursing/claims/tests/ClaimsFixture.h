@@ -73,6 +73,35 @@ protected:
         claim.TaisyoNentuki->SetDate(monthOf(serviceMonth != 0 ? serviceMonth : seikyuMonth));
     }
 
+    // The office's visit-nursing organisation (resource 4910), served by the visit-
+    // nursing project (group 1, project 5) whose task 3 keeps the visit-status records
+    // (kind 11); the host's current project is the nursing records' project.
+    void addStation(int office, int kikan)
+    {
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名) "
+                                "values (%1, %2, 4910, '訪問看護ステーション')")
+                     .arg(kikan)
+                     .arg(office));
+        serving()->KikanList()->Add(QString::number(kikan));
+        auto* task = static_cast<TZXUnyoGyomu*>(serving()->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(3);
+        task->ProgramID()->SetNumber(11);
+        host.context().inUnyoGroupID = 1;
+        host.context().inUnyoProjectID = 2;
+    }
+
+    // The project serving the station's organisations, made on first use.
+    TZXUnyoProject* serving()
+    {
+        if (servingProject == nullptr) {
+            auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->Items(0));
+            servingProject = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+            servingProject->UnyoProjectID()->SetNumber(5);
+            servingProject->UnyoTypeID()->SetNumber(60);
+        }
+        return servingProject;
+    }
+
     int rows(const QString& table, const QString& where = QString())
     {
         return host.scalar(QStringLiteral("select count(*) from ") + table +
@@ -82,6 +111,7 @@ protected:
 
     TTessivaneAppEx menu;
     TZXUnyoProject* project = nullptr;
+    TZXUnyoProject* servingProject = nullptr;
 };
 
 } // namespace claimstest

@@ -1,0 +1,430 @@
+// Building a claim for one medical-insurance record and its part of the service month:
+// the records it is filled from are read here and handed to the steps that fill it.
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/providers/ZBProviderListViews.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
+#include "framework/business/recipients/ZBKaigoJyoho.h"
+#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLKangoGekkanView.h"
+#include "modules/nursing/common/ZLTaRiyoJisseki.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <optional>
+#include <vector>
+
+using nursingclaims::DayPeriod;
+
+namespace {
+
+// The social resource of a visit-nursing organisation, the program of the task whose ID
+// keys the visit-status records, the benefit class of medical-insurance lines and the
+// service classification of the other visit-nursing stations.
+constexpr int kHoumonKangoSigenCD = 4910;
+constexpr int kIdoTaskProgram = 11;
+const QString kIryoKyufuKbn = QStringLiteral("8");
+const QString kTaStationBunrui = QStringLiteral("030");
+
+// The host's current operation group and project.
+void hostProjectKey(TZXOpenKey& AKey)
+{
+    const TFuncParam* context = gFuncParam;
+    AKey.ZXUnyoGroupID()->SetNumber(context != nullptr ? context->inUnyoGroupID : 0);
+    AKey.ZXUnyoProjectID()->SetNumber(context != nullptr ? context->inUnyoProjectID : 0);
+}
+
+void setPeriod(TZXDateRange& ARange, TDateTime AFrom, TDateTime ATo)
+{
+    ARange.FrDate()->SetDate(AFrom);
+    ARange.ToDate()->SetDate(ATo);
+}
+
+bool overlaps(const TZXDateRange& ARange, TDateTime AFrom, TDateTime ATo)
+{
+    const TZXDate& start = *ARange.FrDate();
+    const TZXDate& end = *ARange.ToDate();
+    return (start.IsNull() || start.Date() <= ATo) && (end.IsNull() || end.Date() >= AFrom);
+}
+
+int kindOf(const TZLHKSijisyo& ASijisyo)
+{
+    return ASijisyo.SijisyoKbn->IsNull() ? 0 : ASijisyo.SijisyoKbn->Number();
+}
+
+// The special-instruction periods: documents of kind 3 or 5 that are nursing instructions.
+std::vector<DayPeriod> tokubetuSijiPeriods(const TZXList& ASijisyoList)
+{
+    std::vector<DayPeriod> periods;
+    for (int index = 0; index < ASijisyoList.Count(); ++index) {
+        const auto* sijisyo = zx::zx_cast<TZLHKSijisyo>(ASijisyoList.Items(index));
+        const int kind = kindOf(*sijisyo);
+        if ((kind != skHKTokuSijisyo && kind != skHKTokuSijisyoSeisin) || !sijisyo->IsHKSijisyo->Value())
+            continue;
+        const TZXDateRange& range = *sijisyo->SijiDateRnage;
+        periods.push_back({range.FrDate()->IsNull() ? 0 : range.FrDate()->Date(),
+                           range.ToDate()->IsNull() ? 0 : range.ToDate()->Date()});
+    }
+    return periods;
+}
+
+// The period of the certificate a claim's public expense names; none when the code is
+// not a number or no listed certificate matches.
+std::optional<DayPeriod> kohiPeriod(const TZLIryoRiyosyaKouhiView& ACertificates, const TZXText& ACode,
+                                    const TZXDate& AStart)
+{
+    bool numeric = false;
+    const int code = ACode.Text().trimmed().toInt(&numeric);
+    const TZLIryoRiyosyaKouhi* certificate =
+        ACertificates.FindKouhi(numeric ? code : -1, AStart.IsNull() ? 0 : AStart.Date());
+    if (certificate == nullptr)
+        return std::nullopt;
+    const TZXDateRange& range = *certificate->TekiyoKikan;
+    return DayPeriod{range.FrDate()->IsNull() ? 0 : range.FrDate()->Date(),
+                     range.ToDate()->IsNull() ? 0 : range.ToDate()->Date()};
+}
+
+// The other station's address text, two blanks and its name; empty when it is not listed.
+QString stationText(const TZBSvcKikanMListView& AStations, int AID)
+{
+    for (int index = 0; index < AStations.SvcKikanList->Count(); ++index) {
+        const TZBSvcKikanM& station = *AStations.SvcKikan(index);
+        if (station.SvcKikanCD->IsNull() || station.SvcKikanCD->Number() != AID)
+            continue;
+        const QString address = station.Address()->GetAddressText();
+        return address.isEmpty() ? station.SvcKikanName->Text()
+                                 : address + QStringLiteral("  ") + station.SvcKikanName->Text();
+    }
+    return QString();
+}
+
+} // namespace
+
+bool TZLRyoyohiSeikyuKanri::LoadIdoHomonInfo(const QString& AKind, TDateTime AFrom, TDateTime ATo,
+                                             TZLIdoHomonInfo& AInfo)
+{
+    AInfo.Clear();
+    TZLIdoHomonInfoView view;
+    TZXOpenKey& key = *view.ZXOpenKey();
+    key.ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
+    key.ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
+    if (FUnyoGyomuID != 0)
+        key.ZXUnyoGyomuID()->SetNumber(FUnyoGyomuID);
+    key.ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    view.CIsUseRiyosyaOpenKey->SetValue(true);
+    TZXDateRange* period = nullptr;
+    if (AKind == QStringLiteral("HOMON"))
+        period = view.CHomonJyokyoKikan;
+    else if (AKind == QStringLiteral("SYUJII"))
+        period = view.CSyujiiInfoKikan;
+    else if (AKind == QStringLiteral("JYOHO"))
+        period = view.CJyohoTeikyoKikan;
+    else if (AKind == QStringLiteral("SYOBYO"))
+        period = view.CSyusyobyoKikan;
+    else if (AKind == QStringLiteral("TASERVICE"))
+        period = view.CTaSvcRiyoKikan;
+    if (period == nullptr)
+        return true;
+    setPeriod(*period, AFrom, ATo);
+    if (!view.LoadFromDB())
+        return false;
+    if (view.IdoHomonInfoList->Count() > 0)
+        AInfo.Assign(view.Info(0));
+    return true;
+}
+
+bool TZLRyoyohiSeikyuKanri::ImportSeikyu(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo)
+{
+    FImportError.clear();
+    TZBSvcKikanMListView organisations;
+    organisations.CJigyosyoCD->Assign(JigyosyoID);
+    organisations.CSigenCD->SetNumber(kHoumonKangoSigenCD);
+    if (!organisations.LoadFromDB())
+        return false;
+    if (organisations.SvcKikanList->Count() == 0 || organisations.SvcKikan(0)->SvcKikanCD->IsNull()) {
+        FImportError = QStringLiteral("事業所に訪問看護の機関が登録されていません");
+        return false;
+    }
+    FSvcKikanID = organisations.SvcKikan(0)->SvcKikanCD->Number();
+    const TZXUnyoGroupCtrl* groups = HostGroups();
+    int group = 0, project = 0;
+    if (groups == nullptr || !groups->GetUnyoIDByKikan(FSvcKikanID, group, project)) {
+        FImportError = QStringLiteral("訪問看護の機関を運用する事業がありません");
+        return false;
+    }
+    bool numeric = false;
+    const int task = groups->GetUnyoGyomuIDByProgram(group, project, kIdoTaskProgram).toInt(&numeric);
+    if (!numeric) {
+        FImportError = QStringLiteral("訪問看護の事業に異動情報の業務がありません");
+        return false;
+    }
+    FUnyoGroupID = group;
+    FUnyoProjectID = project;
+    FUnyoGyomuID = task;
+
+    if (!ImportKihonInfo(AEventID, AEventDate, AFrom, ATo) || !ImportHoumonDate(AFrom, ATo) || !ImportMeisai(AFrom, ATo))
+        return false;
+    CalcFutanGaku();
+    if (!CalcKogakuRyoyohi(AFrom, ATo))
+        return false;
+    SetKohi2Unneeded(false);
+    if (!CalcKohiFutanGaku(AFrom, ATo))
+        return false;
+    if (CheckHokenSyurui2(true))
+        return SaveToDB();
+    return true;
+}
+
+bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo)
+{
+    if (!GetKangoUnyoID())
+        return true;
+    const int month = TaisyoNentuki->IsNull() ? 0 : TaisyoNentuki->AsYYYYMM();
+    const auto& recipient = *ZXOpenKey()->ZXRiyosyaID();
+
+    TZLIryoHokenJyoho hoken;
+    {
+        TZXOpenKey& key = *hoken.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
+        key.ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
+        key.ZXRiyosyaID()->Assign(&recipient);
+        key.ZXEventDate()->SetDate(AEventDate);
+        key.ZXEventID()->SetNumber(AEventID);
+    }
+    TZLHKSijisyoView documents;
+    hostProjectKey(*documents.ZXOpenKey());
+    documents.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+    setPeriod(*documents.CDateRange, AFrom, ATo);
+    TZLIryoRiyosyaKouhiView certificates;
+    certificates.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
+    certificates.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
+    certificates.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+    setPeriod(*certificates.CKijyunDateRange, AFrom, ATo);
+    certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
+    TZLKangoKeikakusyoListView plans;
+    hostProjectKey(*plans.ZXOpenKey());
+    plans.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+    plans.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
+    plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
+    plans.COrder->SetNumber(2);
+    TZBSvcKikanM station;
+    station.SvcKikanCD->SetNumber(FSvcKikanID);
+    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !certificates.LoadFromDB() || !plans.LoadFromDB() ||
+        !station.LoadFromDB())
+        return false;
+
+    TakeIryoHoken(hoken, AEventID, AEventDate);
+    TakeStation(station);
+    TakeKohi(certificates);
+
+    // Diseases and instruction periods.
+    TZLIdoHomonInfo info;
+    if (!LoadIdoHomonInfo(QStringLiteral("SYOBYO"), AFrom, ATo, info))
+        return false;
+    const TZXList& documentList = *documents.HKSijisyoList;
+    std::unique_ptr<TZLHKSijisyo> diseaseDocument;
+    if (const TZLHKSijisyo* chosen = ChooseSyusyobyoSijisyo(documentList, AFrom, ATo)) {
+        diseaseDocument = std::make_unique<TZLHKSijisyo>();
+        diseaseDocument->OpenKeyAssign(chosen->ZXOpenKey());
+        if (!diseaseDocument->LoadFromDB())
+            return false;
+    }
+    TakeSyobyo(*info.IdoRiyoSyusyobyo, documentList.Count() > 0, diseaseDocument.get());
+    TakeSijiKikan(documentList);
+
+    if (!LoadIdoHomonInfo(QStringLiteral("HOMON"), AFrom, ATo, info))
+        return false;
+    TakeHomon(*info.IdoHomonJyokyo);
+
+    // The physician: of the latest document of the period when it names an institution,
+    // else of the visit-status record.
+    bool physicianTaken = false;
+    if (documentList.Count() > 0) {
+        TZLHKSijisyo latest;
+        latest.OpenKeyAssign(documents.Sijisyo(0)->ZXOpenKey());
+        if (!latest.LoadFromDB())
+            return false;
+        const QString kikanKey = latest.GetSyujiiKeyText(1);
+        if (!kikanKey.isEmpty()) {
+            physicianTaken = true;
+            TZBIryouKikanListView institutions;
+            if (!institutions.LoadFromDB())
+                return false;
+            bool numeric = false;
+            const int kikanID = kikanKey.toInt(&numeric);
+            IryoKikanName->Clear();
+            SyujiiName->Clear();
+            if (const TZBIryouKikanM* found = institutions.FindIryouKikan(numeric ? kikanID : -1)) {
+                TZBIryouKikanM institution;
+                institution.Assign(found);
+                if (!institution.LoadFromDB())
+                    return false;
+                IryoKikanName->Assign(institution.IryouKikanName);
+                const QString kamokuKey = latest.GetSyujiiKeyText(2);
+                const QString syujiiKey = latest.GetSyujiiKeyText(3);
+                bool kamokuNumeric = false, syujiiNumeric = false;
+                const int kamoku = kamokuKey.toInt(&kamokuNumeric);
+                const int syujii = syujiiKey.toInt(&syujiiNumeric);
+                if (const TZBSyujiiM* physician =
+                        institution.FindSyujii(kamokuNumeric ? kamoku : -1, syujiiNumeric ? syujii : -1))
+                    SyujiiName->SetText(physician->PersonName()->GetFullName(0));
+            }
+        }
+    }
+    if (!physicianTaken) {
+        if (!LoadIdoHomonInfo(QStringLiteral("SYUJII"), AFrom, ATo, info))
+            return false;
+        IryoKikanName->Assign(info.IdoSyujiiInfo->IryoKikanName);
+        SyujiiName->Assign(info.IdoSyujiiInfo->SyujiiName);
+    }
+
+    if (!LoadIdoHomonInfo(QStringLiteral("JYOHO"), AFrom, ATo, info))
+        return false;
+    const TZXDate* reportDate = plans.KangoKeikakusyoList->Count() > 0
+                                    ? plans.Keikakusyo(0)->ZLKangoHokokusyo->SakuseiDate
+                                    : nullptr;
+    if (!TakeJyohoTeikyo(*info.IdoJyohoTeikyo, reportDate, AFrom))
+        return false;
+
+    // Other stations (notes 1 and 2).
+    TZBSvcKikanMListView others;
+    others.CServiceBunruiKbn->SetText(kTaStationBunrui);
+    if (!others.LoadFromDB())
+        return false;
+    if (!LoadIdoHomonInfo(QStringLiteral("TASERVICE"), AFrom, ATo, info))
+        return false;
+    const TZLTaSvcRiyo& taService = *info.IdoTaSvcRiyo;
+    const auto otherNote = [&](const TZXNumber& AID, TZXBoolean& AUmu, TZXText& ANaiyo) {
+        AUmu.SetValue(false);
+        ANaiyo.Clear();
+        if (AID.IsNull() || AID.Number() == 0)
+            return;
+        AUmu.SetValue(true);
+        ANaiyo.SetText(stationText(others, AID.Number()));
+    };
+    otherNote(*taService.TaSvcKikanID1, *Tokki1_Hoka_Umu, *Tokki1_Hoka_Naiyo);
+    otherNote(*taService.TaSvcKikanID2, *Tokki2_Hoka_Umu, *Tokki2_Hoka_Naiyo);
+
+    // Same-day emergency visits of another station (note 8).
+    if (month >= 201604) {
+        if (FCalcUnit == nullptr) {
+            FImportError = QStringLiteral("計算ユニットがありません");
+            return false;
+        }
+        TZLKangoGekkanViewR view;
+        view.SetCalcUnit(FCalcUnit);
+        hostProjectKey(*view.ZXOpenKey());
+        view.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+        view.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
+        view.CKikanMode = 2;
+        setPeriod(*view.ZXOpenKey()->ZXDateRange(), rtl::firstDayOfMonth(rtl::firstDayOfMonth(AFrom) - 1), ATo);
+        view.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
+        TZLTaRiyoJissekiView jisseki;
+        jisseki.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+        setPeriod(*jisseki.CDateRange, AFrom, ATo);
+        if (!view.LoadFromDB() || !jisseki.LoadFromDB())
+            return false;
+        TakeDoituKinkyu(*view.GekkanTimeList(), AFrom, ATo, taService, jisseki);
+    }
+
+    // Care insurance (note 5): an entry of the recipient's master overlapping the period.
+    TZBRiyosyaB master;
+    master.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+    if (!master.LoadFromDB())
+        return false;
+    bool kaigo = false;
+    for (int index = 0; index < master.KaigoJyohoList->Count() && !kaigo; ++index)
+        kaigo = overlaps(*zx::zx_cast<TZBKaigoJyoho>(master.KaigoJyohoList->Items(index))->YukoKikan, AFrom, ATo);
+    Tokki5_KaigoUmu->SetValue(kaigo);
+
+    // The GAF score (note 10) of the first psychiatric plan whose report has one.
+    if (month >= 202004) {
+        for (int index = 0; index < plans.KangoKeikakusyoList->Count(); ++index) {
+            const TZLKangoKeikakusyo& plan = *plans.Keikakusyo(index);
+            const TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+            if (plan.SyosikiKbn->Text() != QStringLiteral("3") ||
+                (report.GafHanteiAtai->IsNull() && report.GafHanteiDate->IsNull()))
+                continue;
+            Tokki10_GAFUmu->SetValue(true);
+            Tokki10_GAFTensu->Assign(report.GafHanteiAtai);
+            Tokki10_GAFHanteiDate->Assign(report.GafHanteiDate);
+            break;
+        }
+    }
+    return SaveToDB();
+}
+
+namespace {
+
+// The recipient's month of medical-insurance lines from the host's project, priced.
+bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKey& AClaimKey, const TZXDate& AMonth,
+               TDateTime AFrom, TDateTime ATo)
+{
+    AView.SetCalcUnit(AUnit);
+    hostProjectKey(*AView.ZXOpenKey());
+    AView.ZXOpenKey()->ZXRiyosyaID()->Assign(AClaimKey.ZXRiyosyaID());
+    AView.ZXOpenKey()->ZXMonthDate()->Assign(&AMonth);
+    AView.CKikanMode = 2;
+    setPeriod(*AView.ZXOpenKey()->ZXDateRange(), AFrom, ATo);
+    AView.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
+    if (!AView.LoadFromDB())
+        return false;
+    AView.GekkanTimeList()->CalcSyukei(true);
+    return true;
+}
+
+} // namespace
+
+bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
+{
+    if (!GetKangoUnyoID())
+        return true;
+    if (FCalcUnit == nullptr) {
+        FImportError = QStringLiteral("計算ユニットがありません");
+        return false;
+    }
+    TZLHKSijisyoView documents;
+    hostProjectKey(*documents.ZXOpenKey());
+    documents.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    setPeriod(*documents.CDateRange, AFrom, ATo);
+    TZLIryoRiyosyaKouhiView certificates;
+    certificates.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
+    certificates.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
+    certificates.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    setPeriod(*certificates.CKijyunDateRange, AFrom, ATo);
+    certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
+    TZLKangoGekkanViewR month;
+    if (!documents.LoadFromDB() || !certificates.LoadFromDB() ||
+        !loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
+        return false;
+    BuildHoumonDates(*month.GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
+                     kohiPeriod(certificates, *KohiFutanCD1, *KohiStartDate1),
+                     kohiPeriod(certificates, *KohiFutanCD2, *KohiStartDate2));
+    return SaveToDB();
+}
+
+bool TZLRyoyohiSeikyuKanri::ImportMeisai(TDateTime AFrom, TDateTime ATo)
+{
+    if (FCalcUnit == nullptr) {
+        FImportError = QStringLiteral("計算ユニットがありません");
+        return false;
+    }
+    TZLKangoGekkanViewR month;
+    if (!loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
+        return false;
+    BuildMeisai(*month.GekkanTimeList()->SyukeiList());
+    TakeTaiinRenkei(*month.GekkanTimeList());
+    return SaveToDB();
+}
