@@ -120,6 +120,7 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     // A failed statement has been shown; the copy goes on with the record's own members.
     CopyCareKiroku(ASource);
     ZXOpenKey()->ZXDateTime()->SetDateTime(dateTimeOf(*HomonDate, *HomonTimeRange->FrTime()));
+    LoadCareKirokuValuesOfVisit();
     Homonsaki->Assign(ASource.Homonsaki);
     for (const auto& [target, source] : {std::pair{Biko, ASource.Biko}, std::pair{Biko2, ASource.Biko2},
                                          std::pair{Biko3, ASource.Biko3}, std::pair{Biko4, ASource.Biko4},
@@ -128,6 +129,20 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     IryoKikanID->Assign(ASource.IryoKikanID);
     SinryoKamokuID->Assign(ASource.SinryoKamokuID);
     SyujiiID->Assign(ASource.SyujiiID);
+}
+
+void TZLKangoKiroku2::LoadCareKirokuValuesOfVisit()
+{
+    const TZBRiyosyaDataEnv* env = DataEnv();
+    if (env == nullptr)
+        return;
+    // The values are those of the visit's own date and start.
+    if (ZXOpenKey()->ZXTimeSpanID()->IsNull())
+        ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsDateTime);
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkPatientState, SyosikiKbn->Text()))
+        LoadCareKirokuValues(*KanjyaJyotaiList, *entry->KanjyaJyotaiList);
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkNursingContent, SyosikiKbn->Text()))
+        LoadCareKirokuValues(*JissiKangoNaiyoList, *entry->JissiKangoNaiyoList);
 }
 
 bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
