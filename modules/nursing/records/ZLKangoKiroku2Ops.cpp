@@ -201,11 +201,15 @@ bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString&
         const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(kind, SyosikiKbn->Text());
         if (entry == nullptr)
             continue;
-        for (int index = 0; index < entry->RiyosyaDataSakuseiCKList->Count(); ++index) {
-            const TZBRiyosyaDataSakuseiCK* condition = entry->Condition(*entry->RiyosyaDataSakuseiCKList, index);
-            if (condition != nullptr && !condition->CareKirokuKomokuID->IsNull())
-                items.insert(condition->CareKirokuKomokuID->Number());
-        }
+        // The values of the kind are taken by the entry's list of that kind (the new
+        // layout keeps its vital signs only there); its general conditions count too.
+        const TZXList* values = kind == rdkPatientState ? entry->KanjyaJyotaiList : entry->JissiKangoNaiyoList;
+        for (const TZXList* list : {static_cast<const TZXList*>(entry->RiyosyaDataSakuseiCKList), values})
+            for (int index = 0; index < list->Count(); ++index) {
+                const TZBRiyosyaDataSakuseiCK* condition = entry->Condition(*list, index);
+                if (condition != nullptr && !condition->CareKirokuKomokuID->IsNull())
+                    items.insert(condition->CareKirokuKomokuID->Number());
+            }
     }
     if (items.empty())
         return false;

@@ -33,8 +33,8 @@ protected:
 
     // The environment of task 3, version 1: patient state of layout "1" from items 22
     // and 21, nursing content from item 23; item 24 belongs to layout "2". Each entry
-    // lists its items as its conditions and in its own value list.
-    bool storeEnvironment()
+    // lists its items in its own value list and, unless asked not to, as its conditions.
+    bool storeEnvironment(bool AsConditions = true)
     {
         TZBRiyosyaDataEnv env;
         TZXOpenKey& key = *env.ZXOpenKey();
@@ -56,7 +56,8 @@ protected:
             TZXList& values = e.kind == rdkPatientState ? *entry.KanjyaJyotaiList : *entry.JissiKangoNaiyoList;
             for (int item : e.items)
                 for (TZXList* list : {entry.RiyosyaDataSakuseiCKList, &values})
-                    zx::zx_cast<TZBRiyosyaDataSakuseiCK>(list->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
+                    if (AsConditions || list == &values)
+                        zx::zx_cast<TZBRiyosyaDataSakuseiCK>(list->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
         }
         return inTransaction([&] { return env.SaveToDB(); });
     }
@@ -293,6 +294,22 @@ TEST_P(OperationsTest, TheVisitsCareRecordsMoveToTheNewTime)
     other->ZXOpenKey()->ZXEnvVersion()->SetNumber(2);
     EXPECT_FALSE(other->MoveCareKirokuTime(QStringLiteral("1115"), QStringLiteral("0900")));
     EXPECT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録時間 = 900")), QStringLiteral("0"));
+}
+
+TEST_P(OperationsTest, TheVisitsCareRecordsMoveByTheItemsOfTheEntriesValueLists)
+{
+    // An environment whose entries name their items only in their patient-state and
+    // nursing-content lists, as the new layout keeps its vital signs.
+    ASSERT_TRUE(storeEnvironment(false));
+    careRecord(1, 21, 1000);
+    careRecord(2, 23, 1000);
+    careRecord(3, 24, 1000);  // the other layout's item
+    auto r = record(1, ymd(2024, 5, 7));
+    r->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    ASSERT_TRUE(inTransaction([&] { return r->MoveCareKirokuTime(QStringLiteral("1000"), QStringLiteral("1115")); }));
+    EXPECT_EQ(value(QStringLiteral("select listagg(記録ID || ':' || 記録時間, ',') within group (order by 記録ID) "
+                                   "from GROUPWARE.RCケア記録")),
+              QStringLiteral("1:1115,2:1115,3:1000"));
 }
 
 TEST_P(OperationsTest, ThePreviousVisitGivesItsCount)
