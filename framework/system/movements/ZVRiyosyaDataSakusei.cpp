@@ -418,6 +418,11 @@ bool TZVRiyosyaDataSakusei::InitKomoku()
     return true;
 }
 
+void TZVRiyosyaDataSakusei::LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions)
+{
+    CollectRecordItemList(AValues, AConditions);
+}
+
 void TZVRiyosyaDataSakusei::AddDateRule(TZXLockingSQL& ASql, const QString& ADateColumn, bool AAllDates) const
 {
     if (AAllDates)

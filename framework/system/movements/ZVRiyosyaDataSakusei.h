@@ -107,6 +107,10 @@ public:
     // Rebuilds the contents from the records as the environment of the document's key
     // says; case records are not rebuilt. False when the document could not be read.
     bool InitKomoku();
+    // Fills the value list afresh from the recipient's care records that the conditions
+    // (an environment entry's list) take at the document's day and time, or day or
+    // period; notes edited on the values it replaces are kept.
+    void LoadCareKirokuValues(TZXList& AValues, const TZXList& AConditions);
 
     // The staff member of the logged-in user, for a new document with
     // CSakuseisyaIDIniSet; none (0) outside a host.

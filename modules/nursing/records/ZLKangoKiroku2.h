@@ -52,7 +52,9 @@ public:
     // (only when this one has no visitor), claimed items (when this one has none), visit
     // count (+1, when the source has one), the care records of its values' items (those
     // of this visit replaced), place, texts and physician into this record, whose event
-    // target becomes its visit date and start. Runs inside the caller's transaction.
+    // target becomes its visit date and start; its patient-state and nursing-content
+    // values are then taken afresh from the care records of that date and start as its
+    // environment's entries of its format class say. Runs inside the caller's transaction.
     void CopyFrom(const TZLKangoKiroku2& ASource);
     // The recipient's first visit strictly after the date and time: performed and
     // unplanned visits by their actual times, planned ones by their planned times. The
@@ -88,6 +90,10 @@ public:
     bool LoadKikan();
     // The record's environment (loaded on first use); none when it has none.
     TZBRiyosyaDataEnv* DataEnv();
+    // The patient-state and nursing-content values afresh from the care records at the
+    // visit's date and start, for the environment's entries of the format class; the
+    // lists stay as they are without an environment or an entry.
+    void LoadCareKirokuValuesOfVisit();
 
     TZXDate* const HomonDate = MemberInsert(std::make_unique<TZXDate>());
     TZXTimeRange* const HomonTimeRange = MemberInsert(std::make_unique<TZXTimeRange>());

@@ -120,6 +120,7 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     // A failed statement has been shown; the copy goes on with the record's own members.
     CopyCareKiroku(ASource);
     ZXOpenKey()->ZXDateTime()->SetDateTime(dateTimeOf(*HomonDate, *HomonTimeRange->FrTime()));
+    LoadCareKirokuValuesOfVisit();
     Homonsaki->Assign(ASource.Homonsaki);
     for (const auto& [target, source] : {std::pair{Biko, ASource.Biko}, std::pair{Biko2, ASource.Biko2},
                                          std::pair{Biko3, ASource.Biko3}, std::pair{Biko4, ASource.Biko4},
@@ -128,6 +129,20 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     IryoKikanID->Assign(ASource.IryoKikanID);
     SinryoKamokuID->Assign(ASource.SinryoKamokuID);
     SyujiiID->Assign(ASource.SyujiiID);
+}
+
+void TZLKangoKiroku2::LoadCareKirokuValuesOfVisit()
+{
+    const TZBRiyosyaDataEnv* env = DataEnv();
+    if (env == nullptr)
+        return;
+    // The values are those of the visit's own date and start.
+    if (ZXOpenKey()->ZXTimeSpanID()->IsNull())
+        ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsDateTime);
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkPatientState, SyosikiKbn->Text()))
+        LoadCareKirokuValues(*KanjyaJyotaiList, *entry->KanjyaJyotaiList);
+    if (const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(rdkNursingContent, SyosikiKbn->Text()))
+        LoadCareKirokuValues(*JissiKangoNaiyoList, *entry->JissiKangoNaiyoList);
 }
 
 bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
@@ -186,11 +201,15 @@ bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString&
         const TZBRiyosyaDataSakusei* entry = env->FindRiyosyaDataSakusei(kind, SyosikiKbn->Text());
         if (entry == nullptr)
             continue;
-        for (int index = 0; index < entry->RiyosyaDataSakuseiCKList->Count(); ++index) {
-            const TZBRiyosyaDataSakuseiCK* condition = entry->Condition(*entry->RiyosyaDataSakuseiCKList, index);
-            if (condition != nullptr && !condition->CareKirokuKomokuID->IsNull())
-                items.insert(condition->CareKirokuKomokuID->Number());
-        }
+        // The values of the kind are taken by the entry's list of that kind (the new
+        // layout keeps its vital signs only there); its general conditions count too.
+        const TZXList* values = kind == rdkPatientState ? entry->KanjyaJyotaiList : entry->JissiKangoNaiyoList;
+        for (const TZXList* list : {static_cast<const TZXList*>(entry->RiyosyaDataSakuseiCKList), values})
+            for (int index = 0; index < list->Count(); ++index) {
+                const TZBRiyosyaDataSakuseiCK* condition = entry->Condition(*list, index);
+                if (condition != nullptr && !condition->CareKirokuKomokuID->IsNull())
+                    items.insert(condition->CareKirokuKomokuID->Number());
+            }
     }
     if (items.empty())
         return false;

@@ -14,6 +14,7 @@
 #include <QDate>
 
 #include <map>
+#include <vector>
 
 ZX_REGISTER_CLASS(TZLKangoKiroku2SyukeiCnt, TZXTimeData)
 ZX_REGISTER_CLASS(TZLKangoKiroku2View, TZXBasic)
@@ -229,8 +230,177 @@ bool TZLKangoKiroku2View::LoadFromDB()
                 return false;
     if (CIsLoadSanteiList->Value() && !LoadSanteiList())
         return false;
+    if (CIsLoadSanteiInfo->Value() && !LoadSanteiInfo())
+        return false;
     if (CIsLoadKangoNaiyo->Value() && !LoadKangoNaiyo())
         return false;
+    return true;
+}
+
+std::vector<TZLKangoKiroku2*> TZLKangoKiroku2View::RecordsOf(const QString& ARiyosyaID) const
+{
+    std::vector<TZLKangoKiroku2*> found;
+    for (int index = 0; index < KangoKiroku2List->Count(); ++index)
+        if (TZLKangoKiroku2* record = Kiroku2(index); record->ZXOpenKey()->ZXRiyosyaID()->Text() == ARiyosyaID)
+            found.push_back(record);
+    return found;
+}
+
+bool TZLKangoKiroku2View::LoadSanteiInfo()
+{
+    for (int index = 0; index < KangoKiroku2List->Count(); ++index) {
+        TZLKangoKiroku2& record = *Kiroku2(index);
+        record.V_NinteiDateRange->Clear();
+        record.V_YokaigoKbn->Clear();
+        record.V_SeikyuInfoList->Clear();
+    }
+    V_AutoJyokenSanteiList->Clear();
+    return LoadNintei() && LoadSeikyuInfo() && LoadAutoJyokenSantei();
+}
+
+bool TZLKangoKiroku2View::LoadNintei()
+{
+    TZXLockingSQL sql;
+    start(sql, rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.要介護認定情報VIEW"), QStringLiteral("a"));
+    sql.AddField(QStringLiteral("a.ＩＤ番号,a.ＳＥＱＮＯ,a.有効期間開始,a.有効期間終了,a.二次要介護区分ＣＤ"));
+    if (!CRiyosyaID->IsNull())
+        sql.AddWhere(QStringLiteral("a.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), CRiyosyaID);
+    if (!CKijyunDate->IsNull()) {
+        sql.AddWhere(QStringLiteral("a.実質有効開始日 <= :NinteiFrom"), QStringLiteral("NinteiFrom"), CKijyunDate);
+        sql.AddWhere(QStringLiteral("a.有効期間終了 >= :NinteiTo"), QStringLiteral("NinteiTo"), CKijyunDate);
+    }
+    // The first row of a recipient is its latest certification.
+    sql.AddOrderBy(QStringLiteral("a.ＩＤ番号, a.ＳＥＱＮＯ desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    QString previous;
+    for (; !sql.GetEOF(); sql.Next()) {
+        const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
+        if (recipient == previous)
+            continue;
+        previous = recipient;
+        for (TZLKangoKiroku2* record : RecordsOf(recipient)) {
+            sql.LoadClass(QStringLiteral("有効期間開始"), record->V_NinteiDateRange->FrDate());
+            sql.LoadClass(QStringLiteral("有効期間終了"), record->V_NinteiDateRange->ToDate());
+            sql.LoadClass(QStringLiteral("二次要介護区分ＣＤ"), record->V_YokaigoKbn);
+        }
+    }
+    sql.Fin();
+    return true;
+}
+
+namespace {
+
+// The item master's attributes a claim setting carries: the per-day judgement, the
+// calculation method with its day limits and the resource kinds (its own kind, unless
+// -1, then those of its list).
+void readMasterAttributes(TZXLockingSQL& ASql, TZBRiyosyaSantei& ASantei)
+{
+    ASantei.V_HiwariHandanUmu->SetValue(ASql.LoadString(QStringLiteral("日割判断有無")) == QLatin1String("2"));
+    ASql.LoadClass(QStringLiteral("算定方法"), ASantei.V_SanteiHoho);
+    ASql.LoadClass(QStringLiteral("算定下限日数"), ASantei.V_SanteiMinNissu);
+    ASql.LoadClass(QStringLiteral("算定上限日数"), ASantei.V_SanteiMaxNissu);
+    QStringList kinds;
+    const QString kind = ASql.LoadString(QStringLiteral("社会資源種類ＣＤ")).trimmed();
+    if (!kind.isEmpty() && kind != QLatin1String("-1"))
+        kinds << kind;
+    TStringList listed;
+    listed.SetCommaText(ASql.LoadString(QStringLiteral("社会資源種類リスト")));
+    for (const QString& entry : listed.Strings())
+        if (!entry.trimmed().isEmpty())
+            kinds << entry.trimmed();
+    ASantei.V_SigenSyuruiList->SetStrings(kinds);
+}
+
+// Whether the application period of the alias holds the date.
+void addInForce(TZXLockingSQL& ASql, const QString& AAlias, const QString& AName, TZXDate* ADate)
+{
+    ASql.AddWhere(QStringLiteral("%1.適用開始日 <= :%2From").arg(AAlias, AName), AName + QStringLiteral("From"), ADate);
+    ASql.AddWhere(QStringLiteral("(%1.適用終了日 >= :%2To or %1.適用終了日 is null)").arg(AAlias, AName),
+                  AName + QStringLiteral("To"), ADate);
+}
+
+} // namespace
+
+bool TZLKangoKiroku2View::LoadSeikyuInfo()
+{
+    TZXLockingSQL sql;
+    start(sql, rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.RK利用者算定情報"), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("BASIC.社会資源算定項目Ｍ"), QStringLiteral("b"));
+    sql.AddTable(QStringLiteral("BASIC.社会資源マスタ"), QStringLiteral("c"));
+    sql.AddField(QStringLiteral("a.*,b.算定方法,b.算定下限日数,b.算定上限日数,b.月間展開方法,b.社会資源種類ＣＤ,"
+                                "b.社会資源種類リスト,b.日割判断有無"));
+    sql.AddWhereString(QStringLiteral("a.社会資源ID = b.社会資源ＣＤ"));
+    sql.AddWhereString(QStringLiteral("a.算定項目ID = b.算定項目ＣＤ"));
+    sql.AddWhereString(QStringLiteral("b.基本サービス減算区分 <> '8'"));
+    sql.AddWhereString(QStringLiteral("a.社会資源ID = c.社会資源ＣＤ"));
+    sql.AddWhereString(QStringLiteral("c.サービス分類区分 = '030'"));
+    if (!CRiyosyaID->IsNull())
+        sql.AddWhere(QStringLiteral("a.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), CRiyosyaID);
+    if (!CKijyunDate->IsNull()) {
+        addInForce(sql, QStringLiteral("a"), QStringLiteral("Setting"), CKijyunDate);
+        addInForce(sql, QStringLiteral("b"), QStringLiteral("Item"), CKijyunDate);
+    }
+    sql.AddOrderBy(QStringLiteral("a.利用者ID, a.社会資源ID, a.サービス機関ID desc, a.算定項目ID, a.適用開始日"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next())
+        for (TZLKangoKiroku2* record : RecordsOf(sql.LoadString(QStringLiteral("利用者ID")))) {
+            auto& santei = *zx::zx_cast<TZBRiyosyaSantei>(record->V_SeikyuInfoList->ZXAdd());
+            santei.OpenKeyAssign(record->ZXOpenKey());
+            sql.LoadClass(QStringLiteral("社会資源ID"), santei.SigenID);
+            sql.LoadClass(QStringLiteral("サービス機関ID"), santei.SvcKikanID);
+            sql.LoadClass(QStringLiteral("算定項目ID"), santei.SanteiID);
+            sql.LoadClass(QStringLiteral("適用開始日"), santei.TekiyoDateRange->FrDate());
+            sql.LoadClass(QStringLiteral("適用終了日"), santei.TekiyoDateRange->ToDate());
+            sql.LoadClass(QStringLiteral("算定区分"), santei.SanteiKbn);
+            sql.LoadClass(QStringLiteral("システム区分"), santei.SystemKbn);
+            sql.LoadClass(QStringLiteral("起算日"), santei.KisanDate);
+            sql.LoadClass(QStringLiteral("使用区分"), santei.SiyoKbn);
+            santei.NotSanteiTukiKasan->SetValue(sql.LoadString(QStringLiteral("月加算算定不可")) == QLatin1String("2"));
+            sql.LoadClass(QStringLiteral("月間展開方法"), santei.V_GekkanTenkaiHoho);
+            readMasterAttributes(sql, santei);
+        }
+    sql.Fin();
+    return true;
+}
+
+bool TZLKangoKiroku2View::LoadAutoJyokenSantei()
+{
+    TZXLockingSQL sql;
+    start(sql, rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.社会資源算定項目Ｍ"), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("BASIC.社会資源マスタ"), QStringLiteral("c"));
+    sql.AddField(QStringLiteral("a.*"));
+    sql.AddWhereString(QStringLiteral("a.算定区分 = 4"));
+    sql.AddWhereString(QStringLiteral("a.社会資源ＣＤ = c.社会資源ＣＤ"));
+    sql.AddWhereString(QStringLiteral("c.サービス分類区分 = '030'"));
+    if (!CKijyunDate->IsNull())
+        addInForce(sql, QStringLiteral("a"), QStringLiteral("Item"), CKijyunDate);
+    sql.AddOrderBy(QStringLiteral("a.社会資源ＣＤ, a.算定項目ＣＤ, a.適用開始日"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto& santei = *zx::zx_cast<TZBRiyosyaSantei>(V_AutoJyokenSanteiList->ZXAdd());
+        santei.OpenKeyAssign(ZXOpenKey());
+        sql.LoadClass(QStringLiteral("社会資源ＣＤ"), santei.SigenID);
+        santei.SvcKikanID->SetNumber(-1);
+        sql.LoadClass(QStringLiteral("算定項目ＣＤ"), santei.SanteiID);
+        sql.LoadClass(QStringLiteral("適用開始日"), santei.TekiyoDateRange->FrDate());
+        sql.LoadClass(QStringLiteral("適用終了日"), santei.TekiyoDateRange->ToDate());
+        sql.LoadClass(QStringLiteral("算定区分"), santei.SanteiKbn);
+        santei.SystemKbn->SetNumber(1);
+        santei.SiyoKbn->SetText(QStringLiteral("2"));
+        santei.V_TekiyoFrDate->Assign(santei.TekiyoDateRange->FrDate());
+        sql.LoadClass(QStringLiteral("基本サービス減算区分"), santei.V_GenzanKbn);
+        readMasterAttributes(sql, santei);
+    }
+    sql.Fin();
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 #include "framework/core/ZXTimeData.h"
 
+#include <vector>
+
 class TMasterInfo;
 class TZXLockingSQL;
 namespace nursingrecords {
@@ -84,6 +86,11 @@ public:
     // Kept over the list's loads (a calendar shows its items): rebuilt only by LoadSyukeiCnt.
     TZXTimeList* const SyukeiCntList =
         KeyInsert(std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLKangoKiroku2SyukeiCnt>()));
+    // Also the recipients' care-need certification and claim settings into each listed
+    // record, and the master's automatically applied items into V_AutoJyokenSanteiList.
+    TZXBoolean* const CIsLoadSanteiInfo = KeyInsert(std::make_unique<TZXBoolean>());
+    TZXList* const V_AutoJyokenSanteiList =
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyosyaSantei>()));
     TZXBoolean* const CIsLoadKangoNaiyo = KeyInsert(std::make_unique<TZXBoolean>());
     TZXText* const CKirokuKbn = KeyInsert(std::make_unique<TZXText>());
 
@@ -97,6 +104,13 @@ private:
                        const QString& ARows, const QString& AEventDay, bool AWithNames) const;
     bool LoadSanteiList();
     bool LoadKangoNaiyo();
+    // The three reads of CIsLoadSanteiInfo.
+    bool LoadSanteiInfo();
+    bool LoadNintei();
+    bool LoadSeikyuInfo();
+    bool LoadAutoJyokenSantei();
+    // The listed records of a recipient.
+    std::vector<TZLKangoKiroku2*> RecordsOf(const QString& ARiyosyaID) const;
     bool CountStatuses(TDateTime AFrom, TDateTime ATo);
     bool CountPersons(TDateTime AFrom, TDateTime ATo, const QString& AStatuses);
     bool CountVisits(TDateTime AFrom, TDateTime ATo, const QString& AStatuses);

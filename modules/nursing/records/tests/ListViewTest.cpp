@@ -146,6 +146,131 @@ TEST_P(ListViewTest, ListedRecordsCarryNamesOrganisationAndOnRequestTheirItems)
     EXPECT_EQ(v->FindKiroku2(1, ymd(2024, 5, 1), 2)->SanteiKomokuList->Count(), 0);
 }
 
+TEST_P(ListViewTest, ClaimInformationComesWithTheCertificationAndAutomaticItemsInForce)
+{
+    // The first recipient: an older, a current and a later certification; claim settings
+    // of item 7 (kept), 8 (a reduction of class "8", never read), 9 (from June) and one
+    // of resource 140, which is no home-visit nursing resource. The master applies item
+    // 20 automatically, from June item 21, and item 30 of resource 140.
+    host.run(QStringLiteral("update BASIC.社会資源マスタ set サービス分類区分 = '030' where 社会資源ＣＤ = 130"));
+    const auto nintei = [&](int seq, const char* from, const char* to, int level) {
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 二次要介護区分ＣＤ, 有効期間開始, "
+                                "有効期間終了, 実質有効開始日) values ('%1', %2, %3, to_date('%4'), to_date('%5'), to_date('%4'))")
+                     .arg(nursingtest::kRecipient)
+                     .arg(seq)
+                     .arg(level)
+                     .arg(QString::fromUtf8(from), QString::fromUtf8(to)));
+    };
+    nintei(1, "2023/04/01", "2024/03/31", 2);
+    nintei(2, "2024/04/01", "2024/05/31", 4);
+    nintei(3, "2024/06/01", "2027/05/31", 5);
+    const auto item = [&](int sigen, int santei, const char* from, int kbn, const char* genzan) {
+        host.run(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, "
+                                "算定項目ＣＤ, 適用開始日, 算定区分, 基本サービス減算区分, 社会資源種類リスト, 算定方法, "
+                                "算定下限日数, 算定上限日数, 月間展開方法, 日割判断有無) values (%1, 50, 0, 0, %2, "
+                                "to_date('%3'), %4, '%5', '51,52', 3, 1, 31, 2, '2')")
+                     .arg(sigen)
+                     .arg(santei)
+                     .arg(QString::fromUtf8(from))
+                     .arg(kbn)
+                     .arg(QString::fromUtf8(genzan)));
+    };
+    item(130, 7, "2024/04/01", 1, "0");
+    item(130, 8, "2024/04/01", 1, "8");
+    item(130, 9, "2024/04/01", 1, "0");
+    item(140, 7, "2024/04/01", 1, "0");
+    item(130, 20, "2024/04/01", 4, "0");
+    item(130, 21, "2024/06/01", 4, "1");
+    item(140, 30, "2024/04/01", 4, "0");
+    const auto setting = [&](int sigen, int santei, const char* from) {
+        host.run(QStringLiteral("insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, "
+                                "システム区分, 起算日, 月加算算定不可, 算定区分, 使用区分) values ('%1', %2, %3, %4, "
+                                "to_date('%5'), 2, to_date('2024/04/15'), '2', 1, '1')")
+                     .arg(nursingtest::kRecipient)
+                     .arg(sigen)
+                     .arg(sigen == 130 ? kKikan130 : kKikan140)
+                     .arg(santei)
+                     .arg(QString::fromUtf8(from)));
+    };
+    setting(130, 7, "2024/04/01");
+    setting(130, 8, "2024/04/01");
+    setting(130, 9, "2024/06/01");
+    setting(140, 7, "2024/04/01");
+
+    const auto items = [](const TZXList& list) {
+        QStringList codes;
+        for (int index = 0; index < list.Count(); ++index) {
+            const auto* santei = zx::zx_cast<TZBRiyosyaSantei>(list.Items(index));
+            codes << santei->SigenID->Text() + QLatin1Char('/') + santei->SanteiID->Text();
+        }
+        return codes.join(QLatin1Char(','));
+    };
+    const struct {
+        const char* what;
+        TDateTime base;
+        TDateTime certifiedFrom;
+        TDateTime certifiedTo;
+        int level;
+        const char* claims;
+        const char* automatic;
+    } cases[] = {
+        {"on the 10th: what is in force then", ymd(2024, 5, 10), ymd(2024, 4, 1), ymd(2024, 5, 31), 4, "130/7", "130/20"},
+        {"without a day: the latest of each", 0, ymd(2024, 6, 1), ymd(2027, 5, 31), 5, "130/7,130/9", "130/20,130/21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = view();
+        v->CIsLoadSanteiInfo->SetValue(true);
+        if (c.base != 0)
+            v->CKijyunDate->SetDate(c.base);
+        ASSERT_TRUE(v->LoadFromDB());
+        TZLKangoKiroku2* own = v->FindKiroku2(1, ymd(2024, 5, 1), 4);
+        TZLKangoKiroku2* other = v->FindKiroku2(1, ymd(2024, 5, 1), 3);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(own->V_NinteiDateRange->FrDate()->Date(), c.certifiedFrom);
+        EXPECT_EQ(own->V_NinteiDateRange->ToDate()->Date(), c.certifiedTo);
+        EXPECT_EQ(own->V_YokaigoKbn->Number(), c.level);
+        EXPECT_EQ(items(*own->V_SeikyuInfoList), QString::fromUtf8(c.claims));
+        EXPECT_EQ(items(*v->V_AutoJyokenSanteiList), QString::fromUtf8(c.automatic));
+        EXPECT_TRUE(other->V_NinteiDateRange->FrDate()->IsNull()) << "the other recipient has no certification";
+        EXPECT_TRUE(other->V_YokaigoKbn->IsNull());
+        EXPECT_EQ(other->V_SeikyuInfoList->Count(), 0);
+    }
+
+    // One setting and one automatic item read whole.
+    auto v = view();
+    v->CIsLoadSanteiInfo->SetValue(true);
+    v->CKijyunDate->SetDate(ymd(2024, 5, 10));
+    ASSERT_TRUE(v->LoadFromDB());
+    const TZLKangoKiroku2* own = v->FindKiroku2(1, ymd(2024, 5, 1), 4);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->V_SeikyuInfoList->Count(), 1);
+    const auto& claim = *zx::zx_cast<TZBRiyosyaSantei>(own->V_SeikyuInfoList->Items(0));
+    EXPECT_EQ(claim.SvcKikanID->Number(), kKikan130);
+    EXPECT_EQ(claim.TekiyoDateRange->FrDate()->Date(), ymd(2024, 4, 1));
+    EXPECT_TRUE(claim.TekiyoDateRange->ToDate()->IsNull());
+    EXPECT_EQ(claim.SystemKbn->Number(), 2);
+    EXPECT_EQ(claim.KisanDate->Date(), ymd(2024, 4, 15));
+    EXPECT_EQ(claim.SiyoKbn->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(claim.NotSanteiTukiKasan->Value());
+    EXPECT_TRUE(claim.V_HiwariHandanUmu->Value());
+    EXPECT_EQ(claim.V_SanteiHoho->Number(), 3);
+    EXPECT_EQ(claim.V_SanteiMinNissu->Number(), 1);
+    EXPECT_EQ(claim.V_SanteiMaxNissu->Number(), 31);
+    EXPECT_EQ(claim.V_GekkanTenkaiHoho->Number(), 2);
+    EXPECT_EQ(claim.V_SigenSyuruiList->Strings(), (QStringList{QStringLiteral("50"), QStringLiteral("51"), QStringLiteral("52")}));
+    ASSERT_EQ(v->V_AutoJyokenSanteiList->Count(), 1);
+    const auto& automatic = *zx::zx_cast<TZBRiyosyaSantei>(v->V_AutoJyokenSanteiList->Items(0));
+    EXPECT_EQ(automatic.SvcKikanID->Number(), -1);
+    EXPECT_EQ(automatic.SanteiKbn->Number(), 4);
+    EXPECT_EQ(automatic.SystemKbn->Number(), 1);
+    EXPECT_EQ(automatic.SiyoKbn->Text(), QStringLiteral("2"));
+    EXPECT_EQ(automatic.V_TekiyoFrDate->Date(), ymd(2024, 4, 1));
+    EXPECT_EQ(automatic.V_GenzanKbn->Text(), QStringLiteral("0"));
+    EXPECT_EQ(automatic.V_SigenSyuruiList->Count(), 3);
+}
+
 TEST_P(ListViewTest, ListTypeValuesComeWithTheirListNames)
 {
     host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (301, 1)"));

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -30,9 +31,10 @@ protected:
         installed.emplace(services);
     }
 
-    // The environment of task 3, version 1: patient state of layout "1" from items 21
-    // and 22, nursing content from item 23; item 24 belongs to layout "2".
-    bool storeEnvironment()
+    // The environment of task 3, version 1: patient state of layout "1" from items 22
+    // and 21, nursing content from item 23; item 24 belongs to layout "2". Each entry
+    // lists its items in its own value list and, unless asked not to, as its conditions.
+    bool storeEnvironment(bool AsConditions = true)
     {
         TZBRiyosyaDataEnv env;
         TZXOpenKey& key = *env.ZXOpenKey();
@@ -51,10 +53,25 @@ protected:
             auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
             entry.KankyoSyubetuID->SetNumber(e.kind);
             entry.SyosikiKbn->SetText(QString::fromUtf8(e.layout));
+            TZXList& values = e.kind == rdkPatientState ? *entry.KanjyaJyotaiList : *entry.JissiKangoNaiyoList;
             for (int item : e.items)
-                zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.RiyosyaDataSakuseiCKList->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
+                for (TZXList* list : {entry.RiyosyaDataSakuseiCKList, &values})
+                    if (AsConditions || list == &values)
+                        zx::zx_cast<TZBRiyosyaDataSakuseiCK>(list->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
         }
         return inTransaction([&] { return env.SaveToDB(); });
+    }
+
+    // The care-record items with a text value each.
+    void careItems(std::initializer_list<int> items)
+    {
+        for (int item : items) {
+            host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(300 + item));
+            host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID) "
+                                    "values (1, 2, %1, %2)")
+                         .arg(item)
+                         .arg(300 + item));
+        }
     }
 
     void careRecord(int id, int item, int time, const QString& recipient = nursingtest::kRecipient, int day = 7)
@@ -132,13 +149,7 @@ TEST_P(OperationsTest, CopyingAnEarlierRecordKeepsTheVisitorsAndItemsTheRecordHa
 
 TEST_P(OperationsTest, CopyingAnEarlierRecordCopiesTheCareRecordsOfItsValuesToTheNewVisit)
 {
-    for (int item : {21, 22}) {
-        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(300 + item));
-        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID) "
-                                "values (1, 2, %1, %2)")
-                     .arg(item)
-                     .arg(300 + item));
-    }
+    careItems({21, 22});
     // The source visit of the 1st at 10:05 has a value of item 21; its care records of
     // items 21 and 22. The new visit of the 8th already has a record of item 21.
     careRecord(1, 21, 1005, nursingtest::kRecipient, 1);
@@ -157,6 +168,60 @@ TEST_P(OperationsTest, CopyingAnEarlierRecordCopiesTheCareRecordsOfItsValuesToTh
               QStringLiteral("01:21:1005:前回1,01:22:1005:前回2,08:21:1005:前回1"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録ID = 3")), QStringLiteral("0"))
         << "the new visit's own record was replaced";
+}
+
+TEST_P(OperationsTest, ACopyTakesItsValuesFromTheCareRecordsOfTheNewVisit)
+{
+    ASSERT_TRUE(storeEnvironment());
+    careItems({21, 22, 23});
+    // The source visit of the 1st at 10:05 has values of items 21 and 23 with their care
+    // records; the new visit of the 8th at 10:05 has its own record of item 22 and one
+    // of item 21 in the afternoon.
+    careRecord(1, 21, 1005, nursingtest::kRecipient, 1);
+    careRecord(2, 23, 1005, nursingtest::kRecipient, 1);
+    careRecord(3, 22, 1005, nursingtest::kRecipient, 8);
+    careRecord(4, 21, 1400, nursingtest::kRecipient, 8);
+    host.run(QStringLiteral("update GROUPWARE.RCケア記録 set 記録値TEXT = '記録' || 記録ID"));
+    const auto valuesOf = [](const TZXList& list) {
+        QStringList texts;
+        for (int index = 0; index < list.Count(); ++index) {
+            const auto& v = *zx::zx_cast<TZVRiyosyaCareKiroku>(list.Items(index));
+            // The day of May (0 for the 30th of April).
+            const int day = static_cast<int>(v.KirokuDate->Date() - ymd(2024, 5, 1)) + 1;
+            texts << QStringLiteral("%1@%2 %3=%4")
+                         .arg(v.CareKirokuKomokuID->Text(), QString::number(day),
+                              v.KirokuTime->IsNull() ? QString() : QString::number(v.KirokuTime->Value()),
+                              v.ValueDBText()->Text());
+        }
+        return texts.join(QLatin1Char(','));
+    };
+    const struct {
+        const char* what;
+        int envVersion;
+        const char* state;
+        const char* content;
+    } cases[] = {
+        // Item 22 comes before 21 as the entry lists them; the afternoon's record stays out.
+        {"with the environment", 1, "22@8 1005=記録3,21@8 1005=記録1", "23@8 1005=記録2"},
+        {"without one the lists stay", 2, "24@0 =", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto source = record(1, ymd(2024, 5, 1));
+        zx::zx_cast<TZVRiyosyaCareKiroku>(source->KanjyaJyotaiList->ZXAdd())->CareKirokuKomokuID->SetNumber(21);
+        zx::zx_cast<TZVRiyosyaCareKiroku>(source->JissiKangoNaiyoList->ZXAdd())->CareKirokuKomokuID->SetNumber(23);
+        auto target = record(2, ymd(2024, 5, 8));
+        target->ZXOpenKey()->ZXEnvVersion()->SetNumber(c.envVersion);
+        auto& stale = *zx::zx_cast<TZVRiyosyaCareKiroku>(target->KanjyaJyotaiList->ZXAdd());
+        stale.CareKirokuKomokuID->SetNumber(24);
+        stale.KirokuDate->SetDate(ymd(2024, 4, 30));
+        ASSERT_TRUE(inTransaction([&] {
+            target->CopyFrom(*source);
+            return true;
+        }));
+        EXPECT_EQ(valuesOf(*target->KanjyaJyotaiList), QString::fromUtf8(c.state));
+        EXPECT_EQ(valuesOf(*target->JissiKangoNaiyoList), QString::fromUtf8(c.content));
+    }
 }
 
 TEST_P(OperationsTest, TheNextVisitIsTheFirstStrictlyAfterTheTime)
@@ -229,6 +294,22 @@ TEST_P(OperationsTest, TheVisitsCareRecordsMoveToTheNewTime)
     other->ZXOpenKey()->ZXEnvVersion()->SetNumber(2);
     EXPECT_FALSE(other->MoveCareKirokuTime(QStringLiteral("1115"), QStringLiteral("0900")));
     EXPECT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録時間 = 900")), QStringLiteral("0"));
+}
+
+TEST_P(OperationsTest, TheVisitsCareRecordsMoveByTheItemsOfTheEntriesValueLists)
+{
+    // An environment whose entries name their items only in their patient-state and
+    // nursing-content lists, as the new layout keeps its vital signs.
+    ASSERT_TRUE(storeEnvironment(false));
+    careRecord(1, 21, 1000);
+    careRecord(2, 23, 1000);
+    careRecord(3, 24, 1000);  // the other layout's item
+    auto r = record(1, ymd(2024, 5, 7));
+    r->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    ASSERT_TRUE(inTransaction([&] { return r->MoveCareKirokuTime(QStringLiteral("1000"), QStringLiteral("1115")); }));
+    EXPECT_EQ(value(QStringLiteral("select listagg(記録ID || ':' || 記録時間, ',') within group (order by 記録ID) "
+                                   "from GROUPWARE.RCケア記録")),
+              QStringLiteral("1:1115,2:1115,3:1000"));
 }
 
 TEST_P(OperationsTest, ThePreviousVisitGivesItsCount)
