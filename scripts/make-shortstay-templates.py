@@ -21,11 +21,12 @@ class Document:
         self.body = []
         self.next_id = 0
 
-    def bookmark(self, name, placeholder=""):
+    def bookmark(self, name, size=21, bold=False):
+        """A bookmark holding one full-width blank in the look its text is to take."""
         ident = self.next_id
         self.next_id += 1
-        inner = f'<w:r><w:t xml:space="preserve">{escape(placeholder)}</w:t></w:r>' if placeholder else ""
-        return f'<w:bookmarkStart w:id="{ident}" w:name="{escape(name)}"/>{inner}<w:bookmarkEnd w:id="{ident}"/>'
+        return (f'<w:bookmarkStart w:id="{ident}" w:name="{escape(name)}"/>{self.run("　", size, bold)}'
+                f'<w:bookmarkEnd w:id="{ident}"/>')
 
     @staticmethod
     def run(text, size=21, bold=False):
@@ -39,7 +40,9 @@ class Document:
     def add(self, content, align="left", after=120):
         self.body.append(self.paragraph(content, align, after))
 
-    def table(self, widths, rows):
+    def table(self, widths, rows, total=9600):
+        # The columns share the width of the text area in their proportions.
+        widths = [w * total // sum(widths) for w in widths]
         grid = "".join(f'<w:gridCol w:w="{w}"/>' for w in widths)
         border = ''.join(f'<w:{side} w:val="single" w:sz="4" w:space="0" w:color="auto"/>'
                          for side in ("top", "left", "bottom", "right", "insideH", "insideV"))
@@ -67,8 +70,8 @@ def report(title, basic, welfare, transport, totals):
     r = doc.run
     doc.add(r("提出日　") + doc.bookmark("提出日"), "right")
     doc.add(r("（宛先）市長", 22), after=240)
-    doc.add(r("事業者名　") + doc.bookmark("施設名"), "right", 360)
-    doc.add(doc.bookmark("年度") + r("年度　" + title + "実績報告書", 28, True), "center", 240)
+    doc.add(r("事業者名　") + doc.bookmark("施設名", 22), "right", 360)
+    doc.add(doc.bookmark("年度", 28, True) + r("年度　" + title + "実績報告書", 28, True), "center", 240)
     doc.add(r("下記のとおり事業を実施しましたので報告します。"), after=240)
     doc.add(r("記", 22), "center")
     doc.add(r("１　実施期間　") + doc.bookmark("四半期期間"))

@@ -22,6 +22,7 @@
 #include "platform/office/TemplateDocument.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,22 @@ TEST_P(JissekiHoukokuTest, AnOfficeNameInTheTemplateStaysAndAnUnlistedOfficeFill
     EXPECT_FALSE(text.join(u'\n').contains(QStringLiteral("43,000")));
     EXPECT_EQ(text.indexOf(QStringLiteral("4 月")), -1);
     EXPECT_EQ(row(text, QStringLiteral("計"), 6), std::string("計|||||"));
+}
+
+TEST_P(JissekiHoukokuTest, ACountThatCannotBeReadLeavesTheAmountsUnwritten)
+{
+    firstQuarter(2013);
+    // The second month's count at the welfare rate fails: three counts per month.
+    QStringList text;
+    {
+        db::testing::FaultInjector fault(host.database(), 5);
+        text = lines(report(QStringLiteral("木漏SS実績報告書.zxt"), 1, "1", 2013, 1));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(row(text, QStringLiteral("4 月"), 6), std::string("4 月|10|2|12|4|"));
+    EXPECT_EQ(text.indexOf(QStringLiteral("5 月")), -1);
+    EXPECT_EQ(row(text, QStringLiteral("計"), 6), std::string("計|||||"));
+    EXPECT_FALSE(text.join(u'\n').contains(QStringLiteral("-1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, JissekiHoukokuTest, db::testing::testEngines(), db::testing::engineTestName);
