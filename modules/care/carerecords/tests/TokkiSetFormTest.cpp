@@ -88,8 +88,9 @@ struct Fixture {
     {
         record.Tokki()->SetText(note);
         popup.TokkiFormShow(&grid, record.Tokki(), link, true);
-        if (popup.isVisible())
+        if (popup.isVisible()) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&popup));
+        }
     }
 
     QPlainTextEdit* memo() const { return popup.Memo()->Memo(); }
