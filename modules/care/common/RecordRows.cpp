@@ -1,7 +1,10 @@
 #include "modules/care/common/RecordRows.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
+
+#include "platform/db/Query.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
@@ -74,6 +77,27 @@ QString tallyText(double ASum)
 {
     const double hundredths = std::round(ASum * 100.0) / 100.0;
     return QString::number(std::round(hundredths * 10.0) / 10.0, 'f', 1);
+}
+
+bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGroup, const TObject* AProject,
+                    const QString& AColumn, const TObject* AValue)
+{
+    TZXSQL& sql = ZXS();
+    for (const QString& table : ATables) {
+        sql.Ini(gFuncParam->clQuery1, rmDelete);
+        sql.AddTable(table);
+        if (AGroup != nullptr) {
+            sql.AddWhereEqual(QStringLiteral("運用ID"), AGroup);
+            if (AProject != nullptr)
+                sql.AddWhereEqual(QStringLiteral("運用事業ID"), AProject);
+        }
+        if (!AColumn.isEmpty())
+            sql.AddWhereEqual(AColumn, AValue);
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
 }
 
 } // namespace carerows

@@ -6,12 +6,15 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class TZXDate;
 class TZXFrTransInfo;
 class TZXHanyoKomoku;
 class TZXHanyoKomokuListNaiyo;
 class TZXKirokuKomokuValue;
 class TZXNumber;
+class TObject;
 class TZXOpenKey;
 class TZXSQL;
 
@@ -31,6 +34,12 @@ void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARec
 // tallying that the value chose (among the chosen IDs of a multiple choice, else the
 // value's text); none when it chose no marked entry.
 const TZXHanyoKomokuListNaiyo* countedEntry(const TZXHanyoKomoku& AItem, const TZXKirokuKomokuValue& AValue);
+
+// Deletes from each table, in order, the rows of the operation group (none: every group)
+// and business unit (none: every unit of the group), narrowed by one more column when
+// AColumn is given; false after a failed statement, the tables after it left alone.
+bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGroup, const TObject* AProject,
+                    const QString& AColumn = QString(), const TObject* AValue = nullptr);
 
 // A tally sum as shown: rounded half away from zero to two decimals, then written with
 // one decimal the same way (3.75 gives "3.8").

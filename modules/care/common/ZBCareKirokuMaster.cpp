@@ -1,5 +1,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "modules/care/common/RecordRows.h"
+
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -348,18 +350,8 @@ bool TZBCKKomoku::DeleteDB()
 {
     if (!TZXSyubetuHanyoKomoku::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kItemTable, kSanteiTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-        sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
-        sql.AddWhereEqual(QStringLiteral("ケア記録項目ID"), FCKKomokuID);
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return carerows::deleteUnitRows({kItemTable, kSanteiTable}, ZXOpenKey()->ZXUnyoGroupID(),
+                                    ZXOpenKey()->ZXUnyoProjectID(), QStringLiteral("ケア記録項目ID"), FCKKomokuID);
 }
 
 // --- TZBCareKirokuM ----------------------------------------------------------------------
@@ -568,20 +560,9 @@ bool TZBCareKirokuM::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kItemTable, kSanteiTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        if (!FCIsAllUnyoGroup->Value()) {
-            sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-            if (!FCIsAllUnyoProject->Value())
-                sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
-        }
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return carerows::deleteUnitRows({kItemTable, kSanteiTable},
+                                    FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                    FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
 }
 
 bool TZBCareKirokuM::SaveToDB()

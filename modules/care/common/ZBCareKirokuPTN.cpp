@@ -1,5 +1,7 @@
 #include "modules/care/common/ZBCareKirokuPTN.h"
 
+#include "modules/care/common/RecordRows.h"
+
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
@@ -227,18 +229,8 @@ bool TZBCareKirokuPTN::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kPatternTable, kPatternItemTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-        sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
-        sql.AddWhereEqual(QStringLiteral("記録パターンID"), FPTNID);
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return carerows::deleteUnitRows({kPatternTable, kPatternItemTable}, ZXOpenKey()->ZXUnyoGroupID(),
+                                    ZXOpenKey()->ZXUnyoProjectID(), QStringLiteral("記録パターンID"), FPTNID);
 }
 
 bool TZBCareKirokuPTN::SaveToDB()
@@ -377,20 +369,9 @@ bool TZBCareKirokuPTNView::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kPatternTable, kPatternItemTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        if (!FCIsAllUnyoGroup->Value()) {
-            sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-            if (!FCIsAllUnyoProject->Value())
-                sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
-        }
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return carerows::deleteUnitRows({kPatternTable, kPatternItemTable},
+                                    FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                    FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
 }
 
 bool TZBCareKirokuPTNView::SaveToDB()

@@ -1,5 +1,7 @@
 #include "modules/care/common/ZBCareKirokuSchedule.h"
 
+#include "modules/care/common/RecordRows.h"
+
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -182,20 +184,9 @@ bool TZBCKScheduleView::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kScheduleTable, kEntryTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        if (!FCIsAllUnyoGroup->Value()) {
-            sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-            if (!FCUnyoProjectID->IsNull())
-                sql.AddWhereEqual(QStringLiteral("運用事業ID"), FCUnyoProjectID);
-        }
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return carerows::deleteUnitRows({kScheduleTable, kEntryTable},
+                                    FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                    FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID);
 }
 
 bool TZBCKScheduleView::SaveToDB()
