@@ -3,11 +3,11 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
-
-#include "platform/db/Query.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
+
+#include "platform/db/Query.h"
 
 #include <cmath>
 
