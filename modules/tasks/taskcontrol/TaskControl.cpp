@@ -206,7 +206,7 @@ Ttaskcontrol::Ttaskcontrol(TObject* AOwner)
     CTaskList->SetItemLinked(false);
 }
 
-void Ttaskcontrol::SetControls(const TZXUnyoTypeCtrl* AUnyoTypeCtrl, const TZXUnyoGroupCtrl* AUnyoGroupCtrl)
+void Ttaskcontrol::SetControls(TZXUnyoTypeCtrl* AUnyoTypeCtrl, TZXUnyoGroupCtrl* AUnyoGroupCtrl)
 {
     FUnyoTypeCtrl = AUnyoTypeCtrl;
     FUnyoGroupCtrl = AUnyoGroupCtrl;
@@ -266,7 +266,7 @@ void Ttaskcontrol::LoadRecipients()
     const TZXSystemConnection connection = TZXSystemConnection{}.Resolved();
     TZBRiyoRirekiView history;
     history.SetQuery(connection.Query);
-    history.SetControls(const_cast<TZXUnyoTypeCtrl*>(FUnyoTypeCtrl), const_cast<TZXUnyoGroupCtrl*>(FUnyoGroupCtrl));
+    history.SetControls(FUnyoTypeCtrl, FUnyoGroupCtrl);
     history.CKijunDate()->Assign(CKijunDate);
     history.CUnyoGroupID()->Assign(CUnyoGroupID);
     history.CUnyoProjectID()->Assign(CUnyoProjectID);

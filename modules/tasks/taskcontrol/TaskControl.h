@@ -132,7 +132,7 @@ public:
 
     // The registries the load reads: the operation types with their programs, and the
     // operation groups for the recipient view.
-    void SetControls(const TZXUnyoTypeCtrl* AUnyoTypeCtrl, const TZXUnyoGroupCtrl* AUnyoGroupCtrl);
+    void SetControls(TZXUnyoTypeCtrl* AUnyoTypeCtrl, TZXUnyoGroupCtrl* AUnyoGroupCtrl);
 
     // The recipients with their values, or only UpdTaskRiyosya's values; a failing
     // task query is shown and leaves the values read before it. Always true.
@@ -148,8 +148,8 @@ private:
     void LoadRecipients();
     void LoadTask(TZXTask& ATask);
 
-    const TZXUnyoTypeCtrl* FUnyoTypeCtrl = nullptr;
-    const TZXUnyoGroupCtrl* FUnyoGroupCtrl = nullptr;
+    TZXUnyoTypeCtrl* FUnyoTypeCtrl = nullptr;
+    TZXUnyoGroupCtrl* FUnyoGroupCtrl = nullptr;
 };
 
 namespace taskcontrol {

@@ -243,8 +243,8 @@ TfrmZXSub1::TfrmZXSub1(QWidget* AParent)
         const auto* task = zx::zx_cast<TZXTask>(AObject);
         if (task == nullptr)
             return;
-        const TTessivaneAppEx* app = menu();
-        TZXUnyoGroupCtrl* groups = app != nullptr ? const_cast<TTessivaneAppEx*>(app)->UnyoGroupCtrl() : nullptr;
+        TTessivaneAppEx* app = menu();
+        TZXUnyoGroupCtrl* groups = app != nullptr ? app->UnyoGroupCtrl() : nullptr;
         const int group = numberOr(*task->UnyoGroupID, -1);
         const int project = numberOr(*task->UnyoProjectID, -1);
         switch (ACol) {
@@ -269,7 +269,7 @@ TfrmZXSub1::TfrmZXSub1(QWidget* AParent)
                     const TZXGyomuKbn* kind =
                         task->GyomuKbnID->IsNull()
                             ? nullptr
-                            : const_cast<TTessivaneAppEx*>(app)->UnyoTypeCtrl()->FindGyomuKbn(
+                            : app->UnyoTypeCtrl()->FindGyomuKbn(
                                   numberOr(*task->UnyoTypeID, -1), numberOr(*task->ProgramID, -1), task->GyomuKbnID->Number());
                     if (kind != nullptr)
                         AText += QStringLiteral("（") + kind->GyomuKbnName()->Text() + QStringLiteral("）");
@@ -459,7 +459,7 @@ TfrmZXSub2::TfrmZXSub2(QWidget* AParent)
                                            TObject*, TZXShowParam& AParam, bool& ACancel) {
             if (AButton != mbNew)
                 return;
-            const TZXProgram* program = SelectedProgram();
+            TZXProgram* program = SelectedProgram();
             if (program == nullptr) {
                 ACancel = true;
                 return;
@@ -470,7 +470,7 @@ TfrmZXSub2::TfrmZXSub2(QWidget* AParent)
                 ACancel = true;
                 return;
             }
-            AParam.ParamObjects = {const_cast<TZXProgram*>(program)};
+            AParam.ParamObjects = {program};
             AParam.ParamStrings = program->UseKikanID()->Value() ? QStringList{QString::number(ChosenKikanID())}
                                                                  : QStringList{};
         };
@@ -505,18 +505,17 @@ int TfrmZXSub2::ChosenKikanID() const
     return entry != nullptr && !entry->Code()->Text().isEmpty() ? entry->Code()->Text().toInt() : -1;
 }
 
-const TZXProgram* TfrmZXSub2::SelectedProgram() const
+TZXProgram* TfrmZXSub2::SelectedProgram() const
 {
-    const TTessivaneAppEx* app = menu();
+    TTessivaneAppEx* app = menu();
     const TNode node = nodeOf(trvUnyoGroup->currentItem());
     if (app == nullptr || node.Level < nlGyomu)
         return nullptr;
-    auto* live = const_cast<TTessivaneAppEx*>(app);
-    const TZXUnyoProject* unit = live->UnyoGroupCtrl()->FindUnyoProject(node.Group, node.Project);
-    const TZXUnyoGyomu* gyomu = live->UnyoGroupCtrl()->FindUnyoGyomu(node.Group, node.Project, node.Gyomu);
+    const TZXUnyoProject* unit = app->UnyoGroupCtrl()->FindUnyoProject(node.Group, node.Project);
+    const TZXUnyoGyomu* gyomu = app->UnyoGroupCtrl()->FindUnyoGyomu(node.Group, node.Project, node.Gyomu);
     if (unit == nullptr || gyomu == nullptr)
         return nullptr;
-    return live->UnyoTypeCtrl()->FindProgram(numberOr(*unit->UnyoTypeID(), -1), numberOr(*gyomu->ProgramID(), -1));
+    return app->UnyoTypeCtrl()->FindProgram(numberOr(*unit->UnyoTypeID(), -1), numberOr(*gyomu->ProgramID(), -1));
 }
 
 void TfrmZXSub2::FillTree()

@@ -111,7 +111,7 @@ public:
 
 private:
     TZXTask* Task() const;
-    const TZXProgram* SelectedProgram() const;
+    TZXProgram* SelectedProgram() const;
     int ChosenKikanID() const;
     void FillTree();
     void AddFutai(TZXMultiGrid& AGrid);
