@@ -3,6 +3,8 @@
 // records read, aggregated per resident and item and laid out. The goal is under 5 seconds
 // a list on either engine; the counter "queries" gives the statements of one list.
 
+#include "benchmarks/EngineBenchmarks.h"
+
 #include "modules/care/reports/CareKirokuDayList.h"
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
@@ -15,7 +17,6 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/DateTime.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,24 +144,7 @@ void printDayList(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("CareDayList200x40x3/SQLite",
-                                 [](benchmark::State& state) { printDayList(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("CareDayList200x40x3/PostgreSQL",
-                                     [](benchmark::State& state) { printDayList(state, db::EngineKind::PostgreSQL); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("CareDayList200x40x3", printDayList, benchmark::kMillisecond, 3);
+    });
 }

@@ -5,6 +5,8 @@
 // statements of one iteration). The goal is under one second an iteration on either
 // engine.
 
+#include "benchmarks/EngineBenchmarks.h"
+
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSyukei.h"
@@ -16,8 +18,6 @@
 #include "platform/db/Database.h"
 #include "platform/testing/EngineDatabases.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -113,24 +113,7 @@ void loadAndAggregateDay(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("CareRecordDay24000/SQLite",
-                                 [](benchmark::State& state) { loadAndAggregateDay(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("CareRecordDay24000/PostgreSQL",
-                                     [](benchmark::State& state) { loadAndAggregateDay(state, db::EngineKind::PostgreSQL); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("CareRecordDay24000", loadAndAggregateDay, benchmark::kMillisecond, 3);
+    });
 }

@@ -6,6 +6,8 @@
 // The residents are taken as loaded; the grid's drawing is not part of it. The goal is
 // under one second an iteration on either engine.
 
+#include "benchmarks/EngineBenchmarks.h"
+
 #include "modules/care/carerecords/DisplayRows.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
@@ -16,8 +18,6 @@
 #include "platform/db/Database.h"
 #include "platform/testing/EngineDatabases.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -121,24 +121,7 @@ void standardViewRows(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("CareStandardView200/SQLite",
-                                 [](benchmark::State& state) { standardViewRows(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(5);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("CareStandardView200/PostgreSQL",
-                                     [](benchmark::State& state) { standardViewRows(state, db::EngineKind::PostgreSQL); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(5);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("CareStandardView200", standardViewRows, benchmark::kMillisecond, 5);
+    });
 }

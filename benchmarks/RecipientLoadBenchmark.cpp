@@ -1,3 +1,5 @@
+#include "benchmarks/EngineBenchmarks.h"
+
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/business/recipients/tests/RecipientFixture.h"
 #include "framework/core/ZXOpenKey.h"
@@ -5,8 +7,6 @@
 
 #include "platform/db/Database.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -97,25 +97,7 @@ void loadRecipients(benchmark::State& state, db::EngineKind engine)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::RegisterBenchmark("LoadCompleteRecipients/SQLite",
-                                 [](benchmark::State& state) { loadRecipients(state, db::EngineKind::SQLite); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3);
-    if (db::testing::testServer()) {
-        benchmark::RegisterBenchmark("LoadCompleteRecipients/PostgreSQL",
-                                     [](benchmark::State& state) { loadRecipients(state, db::EngineKind::PostgreSQL); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-        ->UseRealTime()
-            ->Iterations(3);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runRegistered(argc, argv, [] {
+        benchsupport::registerOnEngines("LoadCompleteRecipients", loadRecipients, benchmark::kMillisecond, 3);
+    });
 }
