@@ -6,6 +6,7 @@
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
@@ -17,6 +18,8 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXFixedMonthStores.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -423,6 +426,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
     , FBatchPrint(std::make_unique<TZUBatchPrint>())
+    , FMonthStore(ZXHostFixedMonthStore())
 {
     setWindowTitle(QStringLiteral("口座振替明細一覧"));
     FRunner->Install(*FPrinter);
@@ -442,6 +446,11 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     head->addWidget(new QLabel(QStringLiteral("締め対象月"), this));
     slmSeikyuTaisyoTuki = new QComboBox(this);
     head->addWidget(slmSeikyuTaisyoTuki);
+    lblTukiKotei = new QPushButton(QStringLiteral("選択月を固定する"), this);
+    lblTukiKotei->setObjectName(QStringLiteral("lblTukiKotei"));
+    lblTukiKotei->setFlat(true);
+    lblTukiKotei->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    head->addWidget(lblTukiKotei);
     layout->addLayout(head);
     FillMonths();
 
@@ -525,6 +534,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     cboGinko->setEnabled(false);
     cboSiten->setEnabled(false);
     connect(slmSeikyuTaisyoTuki, &QComboBox::activated, this, [this] { slmSeikyuTaisyoTukiZXChange(); });
+    connect(lblTukiKotei, &QPushButton::clicked, this, [this] { lblTukiKoteiClick(); });
     connect(edtRiyosyaID, &QLineEdit::textChanged, this, [this] { Reload(); });
     connect(edtKana, &QLineEdit::textChanged, this, [this] { Reload(); });
     connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] { cboKozaKbnZXChange(); });
@@ -548,6 +558,8 @@ void TfrmZXMain2::FillMonths()
     const QSignalBlocker blocker(slmSeikyuTaisyoTuki);
     slmSeikyuTaisyoTuki->clear();
     const int shown = FKofuri.Month();
+    const rtl::TDateTime fixedDay = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+    const int fixed = fixedDay != 0 ? rtl::toQDate(fixedDay).year() * 100 + rtl::toQDate(fixedDay).month() : 0;
     const int first = billing::yyyymm(*FGroup->KanriKikan->FrDate());
     const int groupEnd = billing::yyyymm(*FGroup->KanriKikan->ToDate());
     int last = billing::addMonths(shown, 6);
@@ -559,6 +571,8 @@ void TfrmZXMain2::FillMonths()
         date.SetAsYYYYMM(month);
         date.SetIsNull(false);
         slmSeikyuTaisyoTuki->addItem(date.WarekiMonthString(), month);
+        if (fixed == month)
+            slmSeikyuTaisyoTuki->setItemIcon(slmSeikyuTaisyoTuki->count() - 1, TZXSelMonth::FixedMonthMark());
     }
     slmSeikyuTaisyoTuki->setCurrentIndex(slmSeikyuTaisyoTuki->findData(shown));
 }
@@ -576,6 +590,20 @@ void TfrmZXMain2::FillSeikyuGroups()
         const TZUSeikyuKanriGroup* group = FSeikyuGroups->FindSeikyuGroup(link->SeikyuGroupNO->Number());
         cboSeikyuGroup->addItem(group != nullptr ? group->SeikyuGroupName->Text() : QString(), link->SeikyuGroupNO->Text());
     }
+}
+
+void TfrmZXMain2::SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore)
+{
+    FMonthStore = std::move(AStore);
+    FillMonths();
+}
+
+void TfrmZXMain2::lblTukiKoteiClick()
+{
+    if (!FMonthStore)
+        return;
+    if (billingdesk::ToggleFixedMonth(*FMonthStore, *FKofuri.KofuriSyoriNentuki))
+        FillMonths();
 }
 
 void TfrmZXMain2::slmSeikyuTaisyoTukiZXChange()

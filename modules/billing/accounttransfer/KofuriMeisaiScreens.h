@@ -9,6 +9,7 @@
 // may be deleted, their accounts reloaded and their new-customer code changed; at "4"
 // (results entered) the dialog changes the result code (in mode "2") and the debit date.
 
+#include "framework/core/ZXFixedMonthStore.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -127,6 +128,9 @@ public:
     // The run's month: from the group's first month to six months after the shown one,
     // not beyond the group's last.
     QComboBox* slmSeikyuTaisyoTuki = nullptr;
+    // Fixes the shown month as the staff member's working month, or releases it; the
+    // fixed month's entry carries the fixed-month mark.
+    QPushButton* lblTukiKotei = nullptr;
     QLineEdit* edtKana = nullptr;
     QLineEdit* edtRiyosyaID = nullptr;
     QComboBox* cboKozaKbn = nullptr;
@@ -144,6 +148,9 @@ public:
     QLabel* lblGokeiKingaku = nullptr;
     QPushButton* btnClose = nullptr;
 
+    // Where the staff member's fixed month is kept: the host's store until given.
+    void SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore);
+    void lblTukiKoteiClick();
     // Where the invoice preview goes: the list's own printer (its reports laid out by a
     // report runner) until a caller gives another.
     void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
@@ -189,6 +196,7 @@ private:
     std::unique_ptr<TZXPrinter> FPrinter;
     TZXPrinter* FPrinterOverride = nullptr;
     std::unique_ptr<TZUBatchPrint> FBatchPrint;
+    std::unique_ptr<TZXFixedMonthStore> FMonthStore;
     // The invoice previewed last, which the preview may still print.
     std::unique_ptr<TZUSeikyusyo> FPreviewInvoice;
     std::vector<TZUKofuriMeisai*> FRows;

@@ -7,6 +7,7 @@
 
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
+#include "framework/core/ZXDateTypes.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -425,6 +426,38 @@ TEST_P(KofuriMeisaiScreenTest, TheDialogOpensFromTheListAndItsSavedNewCodeIsKept
     EXPECT_EQ(lineColumn(QStringLiteral("新規コード")), (QStringList{"0", "1"}));
     EXPECT_EQ(lineColumn(QStringLiteral("摘要")), (QStringList{"-", "口座変更"}));
     EXPECT_EQ(list->sdgMeisaiList->item(rowOf(*list, QStringLiteral("2")), 9)->text(), QStringLiteral("第1回引落分"));
+}
+
+// The fixed-month command of the list works as on the workflow screen: the shown month is
+// fixed, the fixed month's entry carries the mark, and fixing it again asks to release it.
+TEST_P(KofuriMeisaiScreenTest, TheListFixesAndReleasesTheShownMonthAndMarksTheFixedOne)
+{
+    TZXDate fixed;
+    fixed.SetIsNull(true);
+    auto list = openList();
+    list->SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed));
+    const auto markedMonths = [&] {
+        QList<int> marked;
+        for (int index = 0; index < list->slmSeikyuTaisyoTuki->count(); ++index)
+            if (!list->slmSeikyuTaisyoTuki->itemIcon(index).isNull())
+                marked << list->slmSeikyuTaisyoTuki->itemData(index).toInt();
+        return marked;
+    };
+    EXPECT_TRUE(markedMonths().isEmpty());
+
+    list->lblTukiKotei->click();
+    EXPECT_EQ(fixed.AsYYYYMM(), kofuri->Month());
+    EXPECT_EQ(markedMonths(), QList<int>{kofuri->Month()});
+
+    // Fixing the fixed month again asks; No keeps it, Yes releases it.
+    host.messages().queueAnswer(MessageAnswer::No);
+    list->lblTukiKotei->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("選択月の固定を解除しますか？"));
+    EXPECT_FALSE(fixed.IsNull());
+    host.messages().queueAnswer(MessageAnswer::Yes);
+    list->lblTukiKotei->click();
+    EXPECT_TRUE(fixed.IsNull());
+    EXPECT_TRUE(markedMonths().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriMeisaiScreenTest, db::testing::testEngines(), db::testing::engineTestName);
