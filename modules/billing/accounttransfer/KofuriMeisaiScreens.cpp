@@ -20,6 +20,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXFixedMonthStores.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -190,7 +191,10 @@ TfrmZXMain3::TfrmZXMain3(QWidget* AParent) : ui::Form(AParent)
     amountRow->addWidget(edtHikiotosiKingaku);
     amountRow->addWidget(new QLabel(QStringLiteral("円　　※変更不可"), page));
     form->addRow(QStringLiteral("引落金額"), amountRow);
-    edtTekiyo = new QLineEdit(page);
+    edtTekiyo = new TZXTextEdit(page);
+    edtTekiyo->setObjectName(QStringLiteral("edtTekiyo"));
+    edtTekiyo->ZXTKey = QStringLiteral("ZU_KOFURI_TEKIYO");
+    edtTekiyo->SetZXTLink(true);
     form->addRow(QStringLiteral("摘要"), edtTekiyo);
 
     auto* invoice = new QGroupBox(QStringLiteral("対象請求書"), page);
@@ -278,8 +282,10 @@ TfrmZXMain3::TfrmZXMain3(QWidget* AParent) : ui::Form(AParent)
         ShowFurikaeDate();
     });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
+
+TfrmZXMain3::~TfrmZXMain3() = default;
 
 QString TfrmZXMain3::Param(int APosition) const
 {
@@ -292,7 +298,9 @@ void TfrmZXMain3::Open(TZUKofuriMeisai& ALine, const QStringList& AParams)
     FParams = AParams;
     btnRiyosyaSel->setText(ALine.Riyosya->RiyosyaID_D() + QStringLiteral("  ") + ALine.Riyosya->RiyosyaName());
     edtHikiotosiKingaku->setText(amountText(ALine.HikiotosiKingaku->Number()));
-    edtTekiyo->setText(ALine.Tekiyo->Text());
+    FOpened = std::make_unique<TZUKofuriMeisai>();
+    FOpened->Assign(&ALine);
+    edtTekiyo->Edit()->setText(ALine.Tekiyo->Text());
     selectCode(*cboSinkiCode, QString::number(ALine.SinkiCode->Number()));
     cboSinkiCode->show();
 
@@ -402,14 +410,79 @@ void TfrmZXMain3::btnSaveClick()
         return;
     if (!ZXR().MQuestion(btnSave->text() + QStringLiteral("しますか？")))
         return;
-    FLine->Tekiyo->SetText(edtTekiyo->text());
+    if (SaveLine())
+        setModalResult(ui::mrOk);
+}
+
+bool TfrmZXMain3::SaveLine()
+{
+    FLine->Tekiyo->SetText(edtTekiyo->Edit()->text());
     if (cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this))
         FLine->SinkiCode->SetNumber(comboCode(*cboSinkiCode).toInt());
     if (!ZXFormSetCheck())
-        return;
+        return false;
     if (!billing::inTransaction([this] { return FLine->SaveToDB(); }))
-        return;
-    setModalResult(ui::mrOk);
+        return false;
+    FOpened->Assign(FLine);
+    return true;
+}
+
+bool TfrmZXMain3::Changed() const
+{
+    if (FLine == nullptr || FOpened == nullptr)
+        return false;
+    const bool sinkiEditable = cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this);
+    return edtTekiyo->Edit()->text() != FOpened->Tekiyo->Text()
+           || (sinkiEditable && comboCode(*cboSinkiCode).toInt() != FOpened->SinkiCode->Number())
+           || FLine->KekkaCode->Text() != FOpened->KekkaCode->Text()
+           || FLine->FurikaeDate->IsNull() != FOpened->FurikaeDate->IsNull()
+           || (!FLine->FurikaeDate->IsNull() && FLine->FurikaeDate->Date() != FOpened->FurikaeDate->Date());
+}
+
+TfrmZXMain3::Leave TfrmZXMain3::LeaveCheck()
+{
+    if (!Changed())
+        return Leave::Dropped;
+    switch (ZXR().MSaveCheck(btnSave->text())) {
+    case ui::MessageAnswer::Yes:
+        return SaveLine() ? Leave::Saved : Leave::Stay;
+    case ui::MessageAnswer::No:
+        // The list's line stays as it is stored.
+        FLine->Assign(FOpened.get());
+        return Leave::Dropped;
+    default:
+        return Leave::Stay;
+    }
+}
+
+void TfrmZXMain3::btnCloseClick()
+{
+    switch (LeaveCheck()) {
+    case Leave::Saved:
+        setModalResult(ui::mrOk);
+        break;
+    case Leave::Dropped:
+        setModalResult(ui::mrCancel);
+        break;
+    case Leave::Stay:
+        break;
+    }
+}
+
+bool TfrmZXMain3::doCloseQuery()
+{
+    if (modalResult() == ui::mrOk)
+        return true;
+    switch (LeaveCheck()) {
+    case Leave::Saved:
+        setModalResult(ui::mrOk);
+        return true;
+    case Leave::Dropped:
+        return true;
+    case Leave::Stay:
+        return false;
+    }
+    return true;
 }
 
 // --- the line list ------------------------------------------------------------------

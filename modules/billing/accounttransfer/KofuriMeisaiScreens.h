@@ -31,6 +31,7 @@ class TZBBankListView;
 class TZUKofuri;
 class TZUKofuriGroup;
 class TZUKofuriMeisai;
+class TZXTextEdit;
 class TZUBatchPrint;
 class TZUSeikyuKanriGroupListView;
 class TZUSeikyusyo;
@@ -67,6 +68,7 @@ class TfrmZXMain3 : public ui::Form {
     Q_OBJECT
 public:
     explicit TfrmZXMain3(QWidget* AParent = nullptr);
+    ~TfrmZXMain3() override;
 
     // Shows the line with the list's parameter strings (MeisaiDialogParams); none: every
     // control as when nothing was passed.
@@ -74,7 +76,8 @@ public:
 
     QLabel* btnRiyosyaSel = nullptr;
     QLineEdit* edtHikiotosiKingaku = nullptr;
-    QLineEdit* edtTekiyo = nullptr;
+    // The memo, with the person's stored phrases for it.
+    TZXTextEdit* edtTekiyo = nullptr;
     QLabel* lblSeikyuTaisyoTuki = nullptr;
     QLabel* lblSeikyusyoNO = nullptr;
     QLabel* lblSeikyugaku = nullptr;
@@ -105,14 +108,26 @@ public:
     bool ZXFormSetCheck();
     // Asks, checks and saves the line; closes with OK when it was saved.
     void btnSaveClick();
+    // Closes; a changed line is offered for saving first (Yes saves, No drops the
+    // changes and gives the line back as it was opened, Cancel stays).
+    void btnCloseClick();
+
+protected:
+    bool doCloseQuery() override;
 
 private:
+    enum class Leave { Stay, Dropped, Saved };
+    Leave LeaveCheck();
+    bool Changed() const;
+    // Checks and saves the line in its transaction; true when it was stored.
+    bool SaveLine();
     QString Param(int APosition) const;
     void ShowFurikaeDate();
     void StateRules();
     void ShowAccount();
 
     TZUKofuriMeisai* FLine = nullptr;
+    std::unique_ptr<TZUKofuriMeisai> FOpened;  // the line as it was opened
     QStringList FParams;
 };
 
