@@ -202,6 +202,28 @@ bool TZVKirokuKbnBetuKiroku::SetPrevTekiyoEnd(const TZXDate& ADate)
     return !sql.Error();
 }
 
+bool TZVKirokuKbnBetuKiroku::PrefillFromPrevious(int ASyubetuID)
+{
+    const auto* previous = zx::zx_cast<TZVKirokuKbnBetuKiroku>(PrevEventRec());
+    if (previous == nullptr || previous->FValueList->Count() == 0)
+        return false;
+    FValueList->AssignList(previous->FValueList);
+    const TZXSyubetuEnv* settings = ItemSettings();
+    for (int index = FValueList->Count() - 1; index >= 0; --index) {
+        TZVKirokuKbnBetuKirokuValue& value = *Value(index);
+        value.TekiyoKikan()->ToDate()->SetIsNull(true);
+        if (settings == nullptr)
+            continue;
+        const TZXSyubetuHanyoKomoku* item =
+            value.KomokuID()->IsNull() ? nullptr : settings->FindSyubetuHanyoKomoku(ASyubetuID, value.KomokuID()->Number());
+        if (item == nullptr)
+            FValueList->Delete(index);
+        else
+            value.KirokuKomokuCD()->Assign(item->HanyoKomokuID());
+    }
+    return true;
+}
+
 TZXSyubetuEnv* TZVKirokuKbnBetuKiroku::ItemSettings() const
 {
     return zx::zx_cast<TZXSyubetuEnv>(LoadedByKey());

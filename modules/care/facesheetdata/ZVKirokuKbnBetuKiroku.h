@@ -65,6 +65,13 @@ public:
     // after a database error.
     bool SetPrevTekiyoEnd(const TZXDate& ADate);
 
+    // A new version starts from its predecessor (loaded in PrevEventRec as a record by
+    // kind): when that one holds values, this version's values become copies of them
+    // with open ends; with the item settings loaded, a copy whose item is no longer
+    // among the settings' items of the kind is dropped and the others take the item's
+    // current general-purpose item. False, changing nothing, without such values.
+    bool PrefillFromPrevious(int ASyubetuID);
+
     // Copies the values of a record of another project whose items match this
     // record's items by general-purpose item and exact name; both records need their
     // item settings loaded (CreateLoadByKey). True when at least one value was copied;

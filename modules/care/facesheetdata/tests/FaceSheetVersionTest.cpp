@@ -248,6 +248,45 @@ TEST_P(FaceSheetVersionTest, ValuesAreCopiedFromItemsOfTheSameGeneralItemAndExac
     EXPECT_EQ(target.GetKirokuValue(1)->ValueText()->Text(), QStringLiteral("独居"));
 }
 
+TEST_P(FaceSheetVersionTest, ANewVersionStartsFromThePreviousValuesOfTheItemsStillSet)
+{
+    // Without an earlier version a new one starts empty.
+    auto alone = version(1, ymd(2024, 4, 1));
+    EXPECT_FALSE(alone->PrefillFromPrevious(TZBFaceEnv::kFaceSyubetuID));
+    EXPECT_EQ(alone->KirokuKbnBetuKirokuValueList()->Count(), 0);
+    addValue(*alone, 1, 1, QStringLiteral("独居"), QStringLiteral("長女が近所"));
+    addValue(*alone, 2, 2, QStringLiteral("50"));
+    addValue(*alone, 3, 1, QStringLiteral("囲碁"));
+    ASSERT_TRUE(inTransaction([&] { return alone->SaveToDB(); }));
+    // The previous version's values carry an end: the copies must not.
+    run("update BASIC.RK区分別記録 set 適用終了日 = to_date('2024/05/31', 'yyyy/mm/dd')");
+
+    // Item 2 now records general-purpose item 1; item 3 was taken out of the settings.
+    auto next = version(3, ymd(2024, 7, 1));
+    ASSERT_TRUE(next->CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()));
+    auto& env = *zx::zx_cast<TZXSyubetuEnv>(next->LoadedByKey());
+    for (const auto& [komoku, hanyo] : {std::pair{1, 1}, std::pair{2, 1}}) {
+        auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+        item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
+        item.KomokuID()->SetNumber(komoku);
+        item.HanyoKomokuID()->SetNumber(hanyo);
+    }
+    ASSERT_TRUE(next->PrefillFromPrevious(TZBFaceEnv::kFaceSyubetuID));
+    ASSERT_EQ(next->KirokuKbnBetuKirokuValueList()->Count(), 2);
+    const TZVKirokuKbnBetuKirokuValue& text = *next->GetKirokuValue(1);
+    EXPECT_EQ(text.ValueText()->Text(), QStringLiteral("独居"));
+    EXPECT_EQ(text.Tokki()->Text(), QStringLiteral("長女が近所"));
+    EXPECT_TRUE(text.TekiyoKikan()->ToDate()->IsNull());
+    EXPECT_EQ(next->GetKirokuValue(2)->KirokuKomokuCD()->Number(), 1);
+    EXPECT_EQ(next->GetKirokuValue(3), nullptr);
+    // The copies are the new version's own: the previous version keeps its values.
+    EXPECT_EQ(zx::zx_cast<TZVKirokuKbnBetuKiroku>(next->PrevEventRec())->KirokuKbnBetuKirokuValueList()->Count(), 3);
+
+    ASSERT_TRUE(inTransaction([&] { return next->SaveToDB(); }));
+    EXPECT_EQ(ends(3), QStringLiteral("- values:2 closed:0"));
+    EXPECT_EQ(ends(1), QStringLiteral("2024/06/30 values:3 closed:3"));
+}
+
 TEST_P(FaceSheetVersionTest, EmptySettingsOfferTheDefaultKindAndSections)
 {
     TZBFaceRepEnv face;
