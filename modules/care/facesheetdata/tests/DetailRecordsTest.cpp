@@ -6,6 +6,7 @@
 #include "modules/care/facesheetdata/ZBOkusuriMain.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
+#include "modules/care/facesheetdata/ZVYakujiNippo.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/HostEngineTest.h"
@@ -391,6 +392,32 @@ TEST_P(DetailRecordsTest, MedicinesKeepTheirOrderQuantitiesPicturesAndLineBreaks
     for (const char* table : {"BASIC.RKお薬履歴", "BASIC.RKお薬情報", "BASIC.RKお薬情報数量", "BASIC.RKお薬タイミング数量",
                               "BASIC.RKお薬情報画像"})
         EXPECT_EQ(count(QString::fromUtf8(table)), 0) << table;
+}
+
+TEST_P(DetailRecordsTest, ACataloguePictureIsKeptPerDrugAndAnEmptyOneWritesNoRow)
+{
+    TZVYakujiImage image;
+    image.YakuzaiID->SetText(QStringLiteral("2171022F1"));
+    image.Picture()->LoadFromBytes(bitmap());
+    ASSERT_TRUE(inTransaction([&] { return image.SaveToDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return image.SaveToDB(); }));
+    EXPECT_EQ(count("BASIC.薬事日報画像"), 1);
+
+    TZVYakujiImage again;
+    again.YakuzaiID->SetText(QStringLiteral("2171022F1"));
+    ASSERT_TRUE(again.LoadFromDB());
+    EXPECT_EQ(again.Picture()->SaveToBytes(), bitmap());
+    TZVYakujiImage other;
+    other.YakuzaiID->SetText(QStringLiteral("1149019F1"));
+    ASSERT_TRUE(other.LoadFromDB());
+    EXPECT_TRUE(other.Picture()->IsNull());
+
+    again.Picture()->Clear();
+    ASSERT_TRUE(inTransaction([&] { return again.SaveToDB(); }));
+    EXPECT_EQ(count("BASIC.薬事日報画像"), 0);
+    ASSERT_TRUE(inTransaction([&] { return image.SaveToDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return image.DeleteDB(); }));
+    EXPECT_EQ(count("BASIC.薬事日報画像"), 0);
 }
 
 TEST_P(DetailRecordsTest, SavesAndDeletesOfDetailsAndMedicinesAreAllOrNothing)
