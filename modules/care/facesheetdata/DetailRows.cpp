@@ -40,17 +40,22 @@ KeyColumns residentKey(const TZXEventRec& ARecord)
     return {{QStringLiteral("ＩＤ番号"), ARecord.ZXOpenKey()->ZXRiyosyaID()}};
 }
 
-void loadLinked(const TZXEventRec& ARecord, const Link& ALink)
+bool loadLinked(const TZXEventRec& ARecord, const Link& ALink)
 {
     bool found = false;
-    if (!movements::selectRow(ALink.rkTable, eventKey(ARecord), ALink.linkColumns, &found) || !found)
-        return;
+    if (!movements::selectRow(ALink.rkTable, eventKey(ARecord), ALink.linkColumns, &found))
+        return false;
+    if (!found)
+        return true;
     TZXLockingSQL sql;
     openMasterRow(sql, rmSelect, ALink.masterTable, residentKey(ARecord) + ALink.masterKeyOfLink);
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF())
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
         movements::readColumns(sql, ALink.detailColumns);
     sql.Fin();
+    return true;
 }
 
 bool saveLinked(const TZXEventRec& ARecord, const Link& ALink, const Columns& ARkColumns,

@@ -37,9 +37,10 @@ struct Link {
 KeyColumns eventKey(const TZXEventRec& ARecord);
 KeyColumns residentKey(const TZXEventRec& ARecord);
 
-// Steps after the event's load: the link, then the master row it names. Failed
-// statements are shown by the builder and leave the members as they are.
-void loadLinked(const TZXEventRec& ARecord, const Link& ALink);
+// Steps after the event's load: the link, then the master row it names. A failed
+// statement is shown by the builder and fails the load: a record half read is no
+// record to edit or print.
+bool loadLinked(const TZXEventRec& ARecord, const Link& ALink);
 // After the event's save: the RK row (event key + ARkColumns), then the master row
 // (resident + AMasterColumns). False after a database error.
 bool saveLinked(const TZXEventRec& ARecord, const Link& ALink, const Columns& ARkColumns,

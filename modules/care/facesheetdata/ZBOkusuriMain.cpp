@@ -116,8 +116,10 @@ bool TZBOkusuriMain::LoadFromDB()
     }
     if (!loaded)
         return false;
+    // A failed statement fails the load: a version half read is no version to print.
     const detailrows::KeyColumns key = detailrows::eventKey(*this);
-    movements::selectRow(kHistoryTable, key, {{QStringLiteral("異動日"), Idodate}});
+    if (!movements::selectRow(kHistoryTable, key, {{QStringLiteral("異動日"), Idodate}}))
+        return false;
 
     TZXLockingSQL sql;
     sql.IniOn(host(), rmSelect);
@@ -132,7 +134,9 @@ bool TZBOkusuriMain::LoadFromDB()
                      column.field);
     sql.AddOrderBy(QStringLiteral("a.表示順"));
     sql.Run();
-    if (!sql.Error()) {
+    if (sql.Error())
+        return false;
+    {
         for (; !sql.GetEOF(); sql.Next()) {
             auto& joho = *zx::zx_cast<TZBOkusuriJoho>(OkusuriJohoList->ZXAdd());
             sql.LoadClass(QStringLiteral("薬剤NO"), joho.YakuzaiNO);
@@ -157,14 +161,18 @@ bool TZBOkusuriMain::LoadFromDB()
             sql.AddKey(column.name, column.field);
         sql.AddKey(QStringLiteral("薬剤NO"), joho.YakuzaiNO);
         sql.Run();
-        if (!sql.Error() && !sql.GetEOF())
+        if (sql.Error())
+            return false;
+        if (!sql.GetEOF())
             sql.LoadClass(QStringLiteral("画像イメージ"), joho.YakujiImage->Picture());
         sql.Fin();
     }
 
     TZXLockingSQL rows;
     movements::openRows(rows, kQuantityTable, key, QStringLiteral("時間帯区分"));
-    for (; !rows.Error() && !rows.GetEOF(); rows.Next()) {
+    if (rows.Error())
+        return false;
+    for (; !rows.GetEOF(); rows.Next()) {
         const int number = rows.LoadInteger(QStringLiteral("薬剤NO"));
         for (int index = 0; index < OkusuriJohoList->Count(); ++index) {
             TZBOkusuriJoho& joho = *Joho(index);
@@ -179,7 +187,9 @@ bool TZBOkusuriMain::LoadFromDB()
     rows.Fin();
 
     movements::openRows(rows, kTimingTable, key, QStringLiteral("表示順"));
-    for (; !rows.Error() && !rows.GetEOF(); rows.Next()) {
+    if (rows.Error())
+        return false;
+    for (; !rows.GetEOF(); rows.Next()) {
         const int timing = rows.LoadInteger(QStringLiteral("タイミングID"));
         for (int index = 0; index < OkusuriTimingList->Count(); ++index) {
             auto& entry = *itemOf<TZBOkusuriTiming>(*OkusuriTimingList, index);

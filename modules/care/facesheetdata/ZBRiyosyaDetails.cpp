@@ -129,8 +129,7 @@ bool TZBRiyosyaTokuNyu::LoadFromDB()
 {
     if (!TZXEventRec::LoadFromDB())
         return false;
-    detailrows::loadLinked(*this, tokuNyuLink(*this));
-    return true;
+    return detailrows::loadLinked(*this, tokuNyuLink(*this));
 }
 
 bool TZBRiyosyaTokuNyu::SaveToDB()
@@ -160,8 +159,7 @@ bool TZBRiyosyaKyufuSeigen::LoadFromDB()
 {
     if (!TZXEventRec::LoadFromDB())
         return false;
-    detailrows::loadLinked(*this, kyufuLink(*this));
-    return true;
+    return detailrows::loadLinked(*this, kyufuLink(*this));
 }
 
 bool TZBRiyosyaKyufuSeigen::SaveToDB()
@@ -247,8 +245,7 @@ bool TZBRiyosyaKougaku::LoadFromDB()
     Link link = kougakuLink(*this, kind);
     // The master row is the one of the loaded class and period.
     link.masterKeyOfLink[0].field = KougakuKbn;
-    detailrows::loadLinked(*this, link);
-    return true;
+    return detailrows::loadLinked(*this, link);
 }
 
 bool TZBRiyosyaKougaku::SaveToDB()
@@ -291,8 +288,7 @@ bool TZBRiyosyaFukushiKeigen::LoadFromDB()
 {
     if (!TZXEventRec::LoadFromDB())
         return false;
-    detailrows::loadLinked(*this, keigenLink(*this));
-    return true;
+    return detailrows::loadLinked(*this, keigenLink(*this));
 }
 
 bool TZBRiyosyaFukushiKeigen::SaveToDB()

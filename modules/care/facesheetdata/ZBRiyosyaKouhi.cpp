@@ -57,7 +57,7 @@ bool TZBRiyosyaKouhi::LoadFromDB()
     if (!TZXEventRec::LoadFromDB())
         return false;
     TZXText condition;
-    detailrows::loadLinked(
+    const bool loaded = detailrows::loadLinked(
         *this, {kRkTable,
                 kMasterTable,
                 {{QStringLiteral("公費負担医療等ＣＤ"), KouhiFutanIryoCD}, {QStringLiteral("公費開始年月日"), KouhiKaishiDate}},
@@ -67,7 +67,7 @@ bool TZBRiyosyaKouhi::LoadFromDB()
                         {QStringLiteral("条件１"), &condition}} +
                     detailColumns(*ZBKouhi)});
     ZBKouhi->Jyoken1->SetValue(!condition.Text().isEmpty());
-    return true;
+    return loaded;
 }
 
 bool TZBRiyosyaKouhi::SaveToDB()
@@ -143,7 +143,7 @@ bool TZBRiyosyaKouhiView::LoadFromDB()
     sql.AddOrderBy(QStringLiteral("a.公費開始年月日 desc"));
     sql.Run();
     if (sql.Error())
-        return true;
+        return false;
     for (; !sql.GetEOF(); sql.Next()) {
         auto& record = *zx::zx_cast<TZBRiyosyaKouhi>(RiyosyaKouhiList->ZXAdd());
         record.OpenKeyAssign(&key);

@@ -24,7 +24,9 @@ bool TZVYakujiImage::LoadFromDB()
     sql.AddTable(kTable);
     sql.AddKey(kKey, YakuzaiID);
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF())
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
         sql.LoadClass(QStringLiteral("薬剤イメージ"), Picture());
     sql.Fin();
     return true;

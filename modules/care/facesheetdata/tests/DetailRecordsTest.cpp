@@ -6,6 +6,7 @@
 #include "modules/care/facesheetdata/ZBOkusuriMain.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
 #include "modules/care/facesheetdata/ZVYakujiNippo.h"
 
 #include "framework/core/ZXOpenKey.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -445,6 +447,72 @@ TEST_P(DetailRecordsTest, SavesAndDeletesOfDetailsAndMedicinesAreAllOrNothing)
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.name);
         EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+}
+
+TEST_P(DetailRecordsTest, AStatementFailingDuringALoadFailsTheLoad)
+{
+    auto expense = kouhi(1, "12", ymd(2024, 4, 1));
+    auto medicines = record<TZBOkusuriMain>(2);
+    medicines->Idodate->SetDate(ymd(2024, 4, 10));
+    auto& joho = *zx::zx_cast<TZBOkusuriJoho>(medicines->OkusuriJohoList->ZXAdd());
+    joho.YakujiImage->Picture()->LoadFromBytes(bitmap());
+    auto kougaku = record<TZBRiyosyaKougaku>(3);
+    kougaku->ZBKogaku->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    for (TZXEventRec* r : std::initializer_list<TZXEventRec*>{expense.get(), medicines.get(), kougaku.get()})
+        ASSERT_TRUE(inTransaction([&] { return r->SaveToDB(); }));
+    run(QStringLiteral("insert into BASIC.RK記録履歴 (運用ID, イベント日, イベントID, 異動日) values "
+                       "(1, to_date('2024/04/01', 'yyyy/mm/dd'), 1, to_date('2024/04/01', 'yyyy/mm/dd'))"));
+    TZBRiyosyaKouhiView view;
+    keyOf(*view.ZXOpenKey());
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<TZXBasic>()> make;
+        int statementsAtLeast;
+    } loads[] = {
+        {"public expense", [this] { return std::unique_ptr<TZXBasic>(record<TZBRiyosyaKouhi>(1)); }, 2},
+        {"medicines", [this] { return std::unique_ptr<TZXBasic>(record<TZBOkusuriMain>(2)); }, 5},
+        {"high cost", [this] { return std::unique_ptr<TZXBasic>(record<TZBRiyosyaKougaku>(3)); }, 2},
+        {"face sheet", [this] { return std::unique_ptr<TZXBasic>(record<TZVFaceSheet>(1)); }, 2},
+        {"public expense list",
+         [this] {
+             auto list = std::make_unique<TZBRiyosyaKouhiView>();
+             keyOf(*list->ZXOpenKey());
+             return std::unique_ptr<TZXBasic>(std::move(list));
+         },
+         1},
+    };
+    // The event's own statements fail the load as the event record's load decides
+    // (it reads the circulation without failing); every statement after them fails it.
+    const auto eventLoad = [this](const TZXBasic& AObject, int AStatement) {
+        TZXEventRec event;
+        event.OpenKeyAssign(AObject.ZXOpenKey());
+        db::testing::FaultInjector fault(host.database(), AStatement);
+        const bool loaded = event.LoadFromDB();
+        return fault.fired() ? std::optional<bool>(loaded) : std::nullopt;
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.name);
+        int failed = 0;
+        for (int statement = 1;; ++statement) {
+            std::unique_ptr<TZXBasic> object = load.make();
+            std::optional<bool> eventResult;
+            if (zx::zx_cast<TZXEventRec>(object.get()) != nullptr)
+                eventResult = eventLoad(*object, statement);
+            db::testing::FaultInjector fault(host.database(), statement);
+            const bool loaded = object->LoadFromDB();
+            if (!fault.fired()) {
+                EXPECT_TRUE(loaded);
+                break;
+            }
+            if (eventResult.has_value()) {
+                EXPECT_EQ(loaded, *eventResult) << "statement " << statement << " of the event";
+                continue;
+            }
+            EXPECT_FALSE(loaded) << "statement " << statement;
+            ++failed;
+        }
+        EXPECT_GE(failed, load.statementsAtLeast);
     }
 }
 
