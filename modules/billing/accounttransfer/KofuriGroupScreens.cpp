@@ -8,6 +8,7 @@
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
@@ -20,6 +21,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -1010,7 +1013,12 @@ TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AP
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     edtTemplatePath = new QLineEdit(this);
-    form->addRow(QStringLiteral("Excelファイル"), edtTemplatePath);
+    btnOpenFile = new QPushButton(QStringLiteral("参照"), this);
+    btnOpenFile->setObjectName(QStringLiteral("btnOpenFile"));
+    auto* templateRow = new QHBoxLayout;
+    templateRow->addWidget(edtTemplatePath, 1);
+    templateRow->addWidget(btnOpenFile);
+    form->addRow(QStringLiteral("Excelファイル"), templateRow);
     edtExcelStartRow = new QLineEdit(this);
     edtExcelStartRow->setPlaceholderText(QStringLiteral("(入力例)  5"));
     form->addRow(QStringLiteral("開始セル(行)"), edtExcelStartRow);
@@ -1041,6 +1049,11 @@ TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AP
     edtExcelStartCol->setText(AKoza.ExcelStartCol->IsNull() ? QString() : AKoza.ExcelStartCol->Text());
     selectCode(*cboCustomOutPutKbn, AKoza.CustomOutPutKbn->Text());
     FillGrid();
+    ChooseFile = [](QWidget& AParent, const QString& AFolder) {
+        return QFileDialog::getOpenFileName(&AParent, QStringLiteral("ファイルを開く"), AFolder,
+                                            QStringLiteral("Excelファイル (*.xls);;Excelファイル (*.xlsx);;すべてのファイル (*.*)"));
+    };
+    connect(btnOpenFile, &QPushButton::clicked, this, [this] { btnOpenFileClick(); });
     connect(btnAdd, &QPushButton::clicked, this, [this] { EditItem(true); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { EditItem(false); });
     connect(btnDelete, &QPushButton::clicked, this, [this] {
@@ -1058,6 +1071,18 @@ TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AP
         setModalResult(ui::mrOk);
     });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+void TfrmUserCustomList::btnOpenFileClick()
+{
+    const QString moduleFolder =
+        gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).absolutePath() : QString();
+    const QString folder = ZXR().ZXIniRead(QStringLiteral("ExcelTempFilePath"), QStringLiteral("RYOKIN"), moduleFolder);
+    const QString chosen = ChooseFile ? ChooseFile(*this, folder) : QString();
+    if (chosen.isEmpty())
+        return;
+    ZXR().ZXIniWrite(QStringLiteral("ExcelTempFilePath"), QStringLiteral("RYOKIN"), QFileInfo(chosen).absolutePath());
+    edtTemplatePath->setText(chosen);
 }
 
 void TfrmUserCustomList::FillGrid()

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -265,6 +266,8 @@ public:
     explicit TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AParent = nullptr);
 
     QLineEdit* edtTemplatePath = nullptr;
+    // Chooses the template workbook, starting in the folder last chosen.
+    QPushButton* btnOpenFile = nullptr;
     QLineEdit* edtExcelStartRow = nullptr;
     QLineEdit* edtExcelStartCol = nullptr;
     QComboBox* cboCustomOutPutKbn = nullptr;
@@ -276,6 +279,10 @@ public:
     QPushButton* btnCancel = nullptr;
 
     void FillGrid();
+    void btnOpenFileClick();
+    // Asks for the template file from the folder; an empty answer cancels. A file
+    // dialog unless set.
+    std::function<QString(QWidget& AParent, const QString& AFolder)> ChooseFile;
 
 private:
     void EditItem(bool ANew);

@@ -3,6 +3,7 @@
 #include "modules/billing/accounttransfer/ScreenParts.h"
 
 #include "modules/billing/engine/BillingRows.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/transfer/ZUKofuriInfo.h"
@@ -12,13 +13,19 @@
 #include "framework/business/schedules/SelectionLists.h"
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/rtl/DateTime.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -103,7 +110,11 @@ TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, c
     who->addWidget(lblRiyosyaName, 1);
     form->addRow(QStringLiteral("利用者名"), who);
     cboRiyosyaKoza = new QComboBox(this);
-    form->addRow(QStringLiteral("利用者口座"), cboRiyosyaKoza);
+    lblRiyosyaKoza = new QPushButton(QStringLiteral("利用者口座"), this);
+    lblRiyosyaKoza->setObjectName(QStringLiteral("lblRiyosyaKoza"));
+    lblRiyosyaKoza->setFlat(true);
+    lblRiyosyaKoza->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    form->addRow(lblRiyosyaKoza, cboRiyosyaKoza);
     slmTekiyoStartTuki = new QDateEdit(this);
     slmTekiyoStartTuki->setDisplayFormat(QStringLiteral("yyyy/MM"));
     form->addRow(QStringLiteral("適用開始月"), slmTekiyoStartTuki);
@@ -135,11 +146,43 @@ TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, c
     RiyosyaChanged();
 
     connect(btnRiyosyaSel, &QLineEdit::editingFinished, this, [this] { RiyosyaChanged(); });
+    connect(lblRiyosyaKoza, &QPushButton::clicked, this, [this] { lblRiyosyaKozaClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
 }
 
 TfrmRiyosyaKozaSet::~TfrmRiyosyaKozaSet() = default;
+
+void TfrmRiyosyaKozaSet::lblRiyosyaKozaClick()
+{
+    const QString id = btnRiyosyaSel->text().trimmed();
+    if (id.isEmpty()) {
+        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
+        return;
+    }
+    // The integrated system edits recipients in its daily-work support program, the
+    // stand-alone one in its recipient master.
+    const bool integrated = billingdesk::IsSystemKind();
+    const QString module = integrated && gFuncParam != nullptr
+                               ? QDir(gFuncParam->stProgramDir).filePath(QStringLiteral("日常業務支援/ZB99920"))
+                               : QStringLiteral("ZB010");
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(module)) {
+        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+        return;
+    }
+    TZXOpenKey key;
+    key.ZXRiyosyaID()->SetRiyosyaID(id);
+    if (TZXShowParam* param = loader.GetShowParam()) {
+        param->ShowMode = smExisting;  // the recipient opened for update
+        param->ParamStrings << QStringLiteral("200");
+    }
+    const int result = loader.ShowForm(1, integrated ? 3 : 2, &key);
+    loader.UnloadModule();
+    if (result == ui::mrOk)
+        RiyosyaChanged();
+}
 
 void TfrmRiyosyaKozaSet::RiyosyaChanged()
 {

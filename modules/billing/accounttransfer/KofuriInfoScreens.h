@@ -50,6 +50,8 @@ public:
 
     QLineEdit* btnRiyosyaSel = nullptr;
     QLabel* lblRiyosyaName = nullptr;
+    // Opens the recipient's accounts in the recipient master, then offers them afresh.
+    QPushButton* lblRiyosyaKoza = nullptr;
     QComboBox* cboRiyosyaKoza = nullptr;
     QDateEdit* slmTekiyoStartTuki = nullptr;
     QCheckBox* chkTekiyoEnd = nullptr;
@@ -57,6 +59,7 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    void lblRiyosyaKozaClick();
     // The recipient of the ID typed is read with the accounts offered.
     void RiyosyaChanged();
     void btnOKClick();

@@ -414,6 +414,18 @@ TEST_P(UserCustomScreenTest, TheCustomSettingsAreEditedOnACopyAndTakenOverOnOK)
         });
         custom.btnAdd->click();
         EXPECT_EQ(custom.sdgUserCustomList->item(0, 2)->text(), QStringLiteral("KOFURI （固定）"));
+        // The template is chosen from the folder chosen last time, which is remembered.
+        QStringList offeredFolders;
+        custom.ChooseFile = [&](QWidget&, const QString& folder) {
+            offeredFolders << folder;
+            return offeredFolders.size() == 1 ? QStringLiteral("/data/雛形/口座振替.xlsx") : QString();
+        };
+        custom.btnOpenFile->click();
+        EXPECT_EQ(custom.edtTemplatePath->text(), QStringLiteral("/data/雛形/口座振替.xlsx"));
+        custom.btnOpenFile->click();  // cancelled: the path stays
+        ASSERT_EQ(offeredFolders.size(), 2);
+        EXPECT_EQ(offeredFolders.at(1), QStringLiteral("/data/雛形"));
+        EXPECT_EQ(custom.edtTemplatePath->text(), QStringLiteral("/data/雛形/口座振替.xlsx"));
         custom.edtExcelStartRow->setText(QStringLiteral("5"));
         custom.edtExcelStartCol->setText(QStringLiteral("1"));
         custom.cboCustomOutPutKbn->setCurrentIndex(custom.cboCustomOutPutKbn->findData(QStringLiteral("2")));
@@ -426,6 +438,7 @@ TEST_P(UserCustomScreenTest, TheCustomSettingsAreEditedOnACopyAndTakenOverOnOK)
     EXPECT_EQ(zx::zx_cast<TZUUserCustom>(koza.UserCustomList->Items(0))->FixedInfo->Text(), QStringLiteral("KOFURI"));
     EXPECT_EQ(koza.ExcelStartRow->Number(), 5);
     EXPECT_EQ(koza.CustomOutPutKbn->Text(), QStringLiteral("2"));
+    EXPECT_EQ(koza.TemplatePath->Text(), QStringLiteral("/data/雛形/口座振替.xlsx"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserCustomScreenTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -227,6 +227,28 @@ TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRe
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("2"));
 }
 
+// The recipient master's account editing is reached from the contract dialog: refused
+// without a recipient, and told where the recipient master is not installed.
+TEST_P(KofuriInfoScreenTest, TheRecipientsAccountsOpenInTheRecipientMasterOnlyForARecipient)
+{
+    TZBBankListView banks;
+    ASSERT_TRUE(banks.LoadFromDB());
+    TZUKofuriInfoRiyosya added;
+    added.KofuriGroupNO->SetNumber(kTransferGroup);
+    added.TorihikiKozaCD->SetNumber(kCreditor);
+    TfrmRiyosyaKozaSet create(added, 1, banks);
+    create.show();
+    create.lblRiyosyaKoza->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("利用者を選択してください"));
+    create.btnRiyosyaSel->setText(QStringLiteral("3"));
+    create.RiyosyaChanged();
+    const int offered = create.cboRiyosyaKoza->count();
+    create.lblRiyosyaKoza->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+    EXPECT_EQ(create.cboRiyosyaKoza->count(), offered);
+    EXPECT_TRUE(modal.shownForms().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriInfoScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
