@@ -3,6 +3,7 @@
 #include "modules/care/carerecords/CareKirokuDefult.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/TokkiSetForm.h"
@@ -304,10 +305,8 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     lblKirokuTaisyoName = new QLabel(shpFixed2);
     lblKirokuTaisyoName->setObjectName(QStringLiteral("lblKirokuTaisyoName"));
     header->addWidget(lblKirokuTaisyoName, 1);
-    dtpKirokuDate = new QDateEdit(shpFixed2);
+    dtpKirokuDate = new TZBKirokuDateEdit(shpFixed2);
     dtpKirokuDate->setObjectName(QStringLiteral("dtpKirokuDate"));
-    dtpKirokuDate->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
-    dtpKirokuDate->setCalendarPopup(true);
     header->addWidget(dtpKirokuDate);
     pnlCareKirokuMsg = new QWidget(shpFixed2);
     pnlCareKirokuMsg->setObjectName(QStringLiteral("pnlCareKirokuMsg"));
