@@ -731,6 +731,7 @@ TEST_P(CareScreenTest, AValueTakesTheStatesAndDestinationsOfItsRuleAndTheWarning
 TEST_P(CareScreenTest, TheStateCellOpensTheTransferPopupWhoseToggleIsSavedAtOnce)
 {
     addRulesAndWarnings();
+    view.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(70);
     run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
         "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
         "'R1*************', 100, '0800', 1, 1, 1, 1)");
@@ -765,6 +766,13 @@ TEST_P(CareScreenTest, TheStateCellOpensTheTransferPopupWhoseToggleIsSavedAtOnce
         form.TransSet()->TransFormHide();
         clickCell(form, TfrmCareKirokuKomokuView::colRoom, 1);
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("1"));
+
+        // The day closed an hour after it ended: its states stay as they are.
+        run("insert into GROUPWARE.SC業務間ロック (ロックID, F運用グループID, F運用事業ID, F運用業務ID, T運用グループID, "
+            "T運用事業ID, T運用業務ID, ロック時間, ロック条件, 猶予時間, 有効, 順位) "
+            "values (1, 1, 10, 70, 1, 10, 70, 100, 1, 0, '2', 1)");
+        clickCell(form, TfrmCareKirokuKomokuView::colState, 1);
+        EXPECT_FALSE(form.TransSet()->isVisible());
     });
 }
 
