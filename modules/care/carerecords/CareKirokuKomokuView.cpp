@@ -14,6 +14,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/reports/CareKirokuDayList.h"
+#include "modules/care/reports/CareListRecords.h"
 #include "modules/care/reports/CareKirokuKikanList.h"
 #include "modules/care/reports/CareKirokuMonthList.h"
 
@@ -196,6 +197,7 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FTimeSet(std::make_unique<TfrmTimeSet>())
     , FTokkiSet(std::make_unique<TfrmTokkiSet>())
     , FInputForm(std::make_unique<TfrmInputForm>())
+    , FUnits(std::make_unique<carereport::ItemUnits>())
     , FStates(std::make_unique<TZXStateView>())
     , FRelations(std::make_unique<TZXStateRelationView>())
     , FValueStates(std::make_unique<TZXKirokuValueStateView>())
@@ -404,6 +406,15 @@ void TfrmCareKirokuKomokuView::BuildLayout()
             ASet.ColKind = ckCustom;
     };
     sdgCareKirokuRiyosyaList->OnLoadClassAfter = [this](TZXMultiGrid&) { FitRowHeights(); };
+    sdgCareKirokuRiyosyaList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
+        const auto* row = zx::zx_cast<TZBDispRiyosya>(AObject);
+        AVisible = row != nullptr && RowShown(*row);
+    };
+    sdgCareKirokuRiyosyaList->OnZXSetInitialSelClass = [this](TObject*& AObject) {
+        if (!FInitRiyosyaID.isEmpty())
+            if (TZBDispRiyosya* first = FRiyosyaRows->FindFirst(FInitRiyosyaID))
+                AObject = first;
+    };
     sdgCareKirokuRiyosyaList->OnZXAfterDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int ACol,
                                                      int, const QRect& ARect, TObject* AObject) {
         DrawCellMarks(ACanvas, ACol, ARect, AObject);
@@ -495,6 +506,8 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
         FCurKirokusyaID.SetSyokuinName(context->stSyokuinName);
     }
     FHanyoKomoku->LoadFromDB();
+    FUnits->Load();
+    FInitRiyosyaID = view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     FStates->ZXOpenKey()->Assign(view->ZXOpenKey());
     FStates->LoadFromDB();
     FRelations->ZXOpenKey()->Assign(view->ZXOpenKey());
@@ -864,6 +877,10 @@ void TfrmCareKirokuKomokuView::LoadRecordsBefore()
                 rows.Delete(index);
     }
     FRiyosyaRows->SortRows(FSortKind);
+    // The previous day's records, for the tallies of a previous-day item.
+    view->CSyukeiHani()->SetNumber(2);
+    view->LoadPrevCareKirokuList(view->CKirokuDate()->Date() - 1);
+    view->CSyukeiHani()->SetIsNull(true);
 }
 
 void TfrmCareKirokuKomokuView::RefreshRecordGrid()
@@ -890,7 +907,11 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         AText = row->EdaNo()->Number() <= 1 ? row->RoomName()->Text() : QString();
         return;
     case colName:
-        AText = row->EdaNo()->Number() <= 1 ? row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() : QString();
+        if (row->EdaNo()->Number() <= 1) {
+            AText = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+            if (const QString tally = TallyText(*row); !tally.isEmpty())
+                AText += QLatin1Char('\n') + tally;
+        }
         return;
     case colRiyoKbn:
         AText = row->RiyoKbnRyakuName()->Text();
@@ -899,7 +920,7 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         if (FSelKomoku != nullptr)
             if (const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
                                                                           numberOf(FSelKomoku->CKKomokuID())))
-                AText = FSelKomoku->DispText(standard);
+                AText = FSelKomoku->DispText(standard, FUnits->Of(*FSelKomoku));
         return;
     default:
         break;
@@ -911,7 +932,7 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         AText = record->KirokuTime()->Text();
         break;
     case colValue:
-        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record) : record->ValueTextOf(1);
+        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record, FUnits->Of(*FSelKomoku)) : record->ValueTextOf(1);
         break;
     case colTokki:
         AText = record->Tokki()->Text();
@@ -931,6 +952,41 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
     default:
         break;
     }
+}
+
+QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
+{
+    const TZXHanyoKomoku* general = FSelKomoku != nullptr ? FSelKomoku->HanyoKomoku() : nullptr;
+    TZBCareKirokuView* view = View();
+    if (general == nullptr || view == nullptr || general->SyukeiKbn()->IsNull())
+        return QString();
+    const int kind = general->SyukeiKbn()->Number();
+    const int range = numberOf(general->SyukeiHani());
+    const QString tally = view->GetSyukeiText(numberOf(view->CUnyoProjectID()), ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                              view->CKirokuDate()->Date(), *FSelKomoku, kind, range);
+    QString text = QStringLiteral("(");
+    if (range == 2)
+        text += QStringLiteral("前日:");
+    if (kind == 1)
+        text += tally + FUnits->Of(*FSelKomoku);
+    else if (kind == 2 || kind == 3)
+        text += tally + QStringLiteral("回");
+    return text + QLatin1Char(')');
+}
+
+bool TfrmCareKirokuKomokuView::RowShown(const TZBDispRiyosya& ARow) const
+{
+    if (const int roomGroup = GetSelRoomGroupID(); roomGroup != 0 && numberOf(ARow.RoomGroupID()) != roomGroup)
+        return false;
+    if (ParamFlag() != 1)
+        return true;
+    // Opened by another module for one resident: that resident's rows only.
+    const QStringList strings = ZXShowParam->ParamStrings;
+    if (strings.size() < 3)
+        return false;
+    TZXRiyosyaID wanted;
+    wanted.SetRiyosyaID(strings.at(2));
+    return ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == wanted.RiyosyaID();
 }
 
 TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARecord) const
@@ -978,6 +1034,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
     TZBCareKirokuView* view = View();
     if (row == nullptr || view == nullptr || FSelKomoku == nullptr)
         return;
+    FInitRiyosyaID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     carerecords::discardUnsavedKiroku(*view);
     TZBCareKiroku* record = carerecords::recordOf(*row, *view);
     TZXStringDataGrid& grid = sdgCareKirokuRiyosyaList->Grid();
@@ -1153,10 +1210,15 @@ void TfrmCareKirokuKomokuView::FitRowHeights()
 {
     TZXStringDataGrid& grid = sdgCareKirokuRiyosyaList->Grid();
     const int height = grid.DefaultRowHeight();
+    // A name with its tally takes two lines.
+    const int twoLines = 2 * grid.fontMetrics().lineSpacing() + 6;
     for (int row = 1; row < grid.RowCount(); ++row) {
         const TZBCareKiroku* record = RecordOfRow(row);
         const int states = record != nullptr ? record->StateList()->Count() : 0;
-        const int needed = carerecords::stateRowHeight(height, states);
+        int needed = carerecords::stateRowHeight(height, states);
+        if (const auto* display = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(row));
+            display != nullptr && display->EdaNo()->Number() <= 1 && !TallyText(*display).isEmpty())
+            needed = std::max(needed, twoLines);
         if (grid.RowHeights(row) >= 0 && grid.RowHeights(row) != needed)
             grid.SetRowHeights(row, needed);
     }

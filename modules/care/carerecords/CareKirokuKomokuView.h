@@ -41,6 +41,9 @@ class TfrmTransSet;
 class TfrmZXWarningLevel;
 class TObject;
 class TZBWarningLevelView;
+namespace carereport {
+class ItemUnits;
+}
 class TZBWarningManageCtrl;
 class TZXKirokuValueStateView;
 class TZXOpenKey;
@@ -227,6 +230,9 @@ private:
     void ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void CellText(int ACol, TObject* AObject, QString& AText) const;
+    // The resident's tally of the item as the name cell's second line, empty without one.
+    QString TallyText(const TZBDispRiyosya& ARow) const;
+    bool RowShown(const TZBDispRiyosya& ARow) const;
     void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);
     TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
     bool IsClosed(const TZBCareKiroku& ARecord) const;
@@ -249,6 +255,7 @@ private:
     std::unique_ptr<TfrmTimeSet> FTimeSet;
     std::unique_ptr<TfrmTokkiSet> FTokkiSet;
     std::unique_ptr<TfrmInputForm> FInputForm;
+    std::unique_ptr<carereport::ItemUnits> FUnits;
     std::unique_ptr<TZXStateView> FStates;
     std::unique_ptr<TZXStateRelationView> FRelations;
     std::unique_ptr<TZXKirokuValueStateView> FValueStates;
@@ -272,4 +279,6 @@ private:
     bool FRestoring = false;
     int FSortKind = 0;
     int FOpenProjectID = 0;
+    // The resident chosen last (padded ID): a reload selects that resident's first row.
+    QString FInitRiyosyaID;
 };

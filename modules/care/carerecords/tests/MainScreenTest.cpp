@@ -983,6 +983,78 @@ TEST_P(CareScreenTest, TheReportMenuOffersTheProjectsReportsOfTheViewAndPrintsTh
                                     QStringLiteral("1 TfrmRepCareKirokuKikanList [2|1,2] 1 3 2024/04/01")}));
 }
 
+TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUnit)
+{
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', 'ML', 'ml')");
+    for (const auto& [id, day, value] : {std::tuple{1, "2024/04/01", 200}, std::tuple{2, "2024/04/01", 250},
+                                         std::tuple{3, "2024/03/31", 100}})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('%2', 'YYYY/MM/DD'), "
+                           "%1, 'R1*************', %3, 1, 1, 1, 1)")
+                .arg(id)
+                .arg(QString::fromUtf8(day))
+                .arg(value));
+    const struct {
+        const char* name;
+        const char* kind;  // 集計区分
+        const char* range; // 集計範囲
+        const char* shown;
+    } cases[] = {
+        {"the day's sum", "1", "1", "青木 花子\n(450ml)"},
+        {"the day before's sum", "1", "2", "青木 花子\n(前日:100ml)"},
+        {"the day's count", "2", "1", "青木 花子\n(2回)"},
+        {"no tally", "null", "null", "青木 花子"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("update GROUPWARE.MK汎用項目 set 集計区分 = %1, 集計範囲 = %2, 単位ID = 'ML'")
+                .arg(QString::fromUtf8(c.kind), QString::fromUtf8(c.range)));
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            chooseItem(form, QStringLiteral("水分"));
+            form.rbSortKana->click();
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).value(0), QString::fromUtf8(c.shown));
+            // The value carries its unit; the second record is a branch row without the name.
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).mid(0, 2),
+                      (QStringList{QStringLiteral("200ml"), QStringLiteral("250ml")}));
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).value(1), QString());
+            TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+            EXPECT_EQ(grid.RowHeights(1) > grid.DefaultRowHeight(), std::string(c.kind) != "null");
+            if (std::string(c.range) == "2")
+                shot(form, QStringLiteral("standard-view-tally"));
+        });
+    }
+}
+
+TEST_P(CareScreenTest, AnotherModulesResidentIsTheOnlyOneShownAndTheChosenResidentStaysSelected)
+{
+    withScreen(
+        [&](TfrmCareKirokuKomokuView& form) {
+            chooseItem(form, QStringLiteral("水分"));
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), QStringList{QStringLiteral("井上 花子")});
+        },
+        1,
+        {QStringLiteral("2024/04/01"), QString(), QStringLiteral("R2"), QStringLiteral("1"), QStringLiteral("10")});
+
+    view.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R3"));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        const auto selected = [&] {
+            const auto* row = zx::zx_cast<TZBDispRiyosya>(
+                form.sdgCareKirokuRiyosyaList->GetRowObject(form.sdgCareKirokuRiyosyaList->Grid().Row()));
+            return row != nullptr ? row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D() : QString();
+        };
+        // The opening key's resident first, then the one last clicked, through reloads.
+        EXPECT_EQ(selected(), QStringLiteral("R3"));
+        clickCell(form, TfrmCareKirokuKomokuView::colTime, 2);
+        form.TimeSet()->TimeFormHide();
+        chooseItem(form, QStringLiteral("体温"));
+        EXPECT_EQ(selected(), QStringLiteral("R2"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
