@@ -401,8 +401,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         }
         if (ACol == colRoom || ACol == colTime || ACol == colValue)
             ASet.Align = alCenter;
-        // The states show as their marks; the names stay the cell's text.
-        if (ACol == colState)
+        // The states show as their marks, the note wrapped with its picture mark; the
+        // texts stay the cells' texts.
+        if (ACol == colState || ACol == colTokki)
             ASet.ColKind = ckCustom;
     };
     sdgCareKirokuRiyosyaList->OnLoadClassAfter = [this](TZXMultiGrid&) { FitRowHeights(); };
@@ -417,10 +418,15 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     };
     sdgCareKirokuRiyosyaList->OnZXAfterDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int ACol,
                                                      int, const QRect& ARect, TObject* AObject) {
-        DrawCellMarks(ACanvas, ACol, ARect, AObject);
+        // The custom columns (states, note) are drawn in their own step.
+        if (ACol == colWarning)
+            DrawCellMarks(ACanvas, ACol, ARect, AObject);
     };
-    sdgCareKirokuRiyosyaList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int ACol,
-                                                      int, const QRect& ARect, TObject* AObject) {
+    sdgCareKirokuRiyosyaList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                                      int ACol, int, const QRect& ARect, TObject* AObject) {
+        // In the grid's own font, as its row heights are measured.
+        ACanvas.setFont(AGrid.font());
+        ACanvas.setPen(AGrid.palette().color(QPalette::Text));
         DrawCellMarks(ACanvas, ACol, ARect, AObject);
     };
     sdgCareKirokuRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject,
@@ -1219,6 +1225,10 @@ void TfrmCareKirokuKomokuView::FitRowHeights()
         if (const auto* display = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(row));
             display != nullptr && display->EdaNo()->Number() <= 1 && !TallyText(*display).isEmpty())
             needed = std::max(needed, twoLines);
+        if (record != nullptr)
+            needed = std::max(needed, carerecords::noteHeight(grid.fontMetrics(), grid.columnWidth(colTokki),
+                                                              record->Tokki()->Text(),
+                                                              record->CareKirokuImageList()->Count() > 0));
         if (grid.RowHeights(row) >= 0 && grid.RowHeights(row) != needed)
             grid.SetRowHeights(row, needed);
     }
@@ -1238,6 +1248,8 @@ void TfrmCareKirokuKomokuView::DrawCellMarks(QPainter& APainter, int ACol, const
             carerecords::drawWarningMark(APainter, ARect, *level);
     } else if (ACol == colState) {
         carerecords::drawStateMarks(APainter, ARect, *record, *FStates);
+    } else if (ACol == colTokki) {
+        carerecords::drawNote(APainter, ARect, record->Tokki()->Text(), record->CareKirokuImageList()->Count() > 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXState.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
@@ -20,6 +21,18 @@ constexpr int kMarkSize = 17;
 constexpr int kMarkStepX = 20;
 constexpr int kMarkStepY = 24;
 const QColor kMarkColour(0, 0, 255);
+constexpr int kPictureMark = 16;
+constexpr int kNoteFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// Where the note's text goes: 2 inside the top left, 2 short of the right edge, less
+// the picture mark where there is one.
+QRect noteTextRect(const QRect& ACell, bool AHasPictures)
+{
+    QRect text(ACell.left() + 2, ACell.top() + 2, ACell.width() - 4, ACell.height() - 2);
+    if (AHasPictures)
+        text.setRight(text.right() - kPictureMark - 2);
+    return text;
+}
 
 const TZXState* findState(const TZXStateView& AStates, int AStateID)
 {
@@ -71,6 +84,44 @@ QString carerecords::stateNames(const TZBCareKiroku& ARecord, const TZXStateView
         names << (state != nullptr ? state->StateName()->Text() : own->StateName()->Text());
     }
     return names.join(QLatin1Char(','));
+}
+
+QRect carerecords::pictureMarkRect(const QRect& ACell)
+{
+    return QRect(ACell.right() - 2 - kPictureMark + 1, ACell.top() + 2, kPictureMark, kPictureMark);
+}
+
+void carerecords::drawNote(QPainter& APainter, const QRect& ACell, const QString& ANote, bool AHasPictures)
+{
+    APainter.save();
+    if (!ANote.isEmpty())
+        APainter.drawText(noteTextRect(ACell, AHasPictures), kNoteFlags, ANote);
+    if (AHasPictures) {
+        // A small picture frame: a landscape under a sun.
+        const QRect mark = pictureMarkRect(ACell);
+        APainter.setPen(QColor(0x40, 0x60, 0x90));
+        APainter.setBrush(QColor(0xE8, 0xF0, 0xFF));
+        APainter.drawRect(mark.adjusted(0, 2, -1, -3));
+        APainter.setBrush(QColor(0xF0, 0xA0, 0x30));
+        APainter.drawEllipse(QRect(mark.left() + 9, mark.top() + 4, 4, 4));
+        APainter.setBrush(QColor(0x50, 0x90, 0x50));
+        const QPoint hill[] = {QPoint(mark.left() + 1, mark.bottom() - 3), QPoint(mark.left() + 6, mark.top() + 7),
+                               QPoint(mark.right() - 1, mark.bottom() - 3)};
+        APainter.drawPolygon(hill, 3);
+    }
+    APainter.restore();
+}
+
+int carerecords::noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures)
+{
+    int height = 0;
+    if (!ANote.isEmpty()) {
+        const QRect text = noteTextRect(QRect(0, 0, ACellWidth, 10000), AHasPictures);
+        height = AMetrics.boundingRect(QRect(0, 0, std::max(1, text.width()), 10000), kNoteFlags, ANote).height() + 2;
+    }
+    if (AHasPictures && height < kPictureMark)
+        height = kPictureMark + 2;
+    return height;
 }
 
 QRect carerecords::stateMarkRect(const QRect& ACell, int AIndex)

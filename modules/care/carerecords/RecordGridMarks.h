@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class QFontMetrics;
 class QPainter;
 class TZBCareKiroku;
 class TZBWarningLevel;
@@ -33,6 +34,15 @@ void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku&
 // The names of the record's states joined by ",", each as the master names it (the
 // record's own name for a state the master does not know).
 QString stateNames(const TZBCareKiroku& ARecord, const TZXStateView& AStates);
+
+// A record's special note, word-wrapped inside the cell, and, when the record has
+// pictures, the picture mark in the cell's top right corner.
+void drawNote(QPainter& APainter, const QRect& ACell, const QString& ANote, bool AHasPictures);
+// The height the note and the picture mark need in a cell of that width: the text's
+// height + 2 (0 without text), at least the mark's height + 2 with pictures.
+int noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures);
+// The picture mark's square in the cell.
+QRect pictureMarkRect(const QRect& ACell);
 
 // The square of the n-th state mark in the cell.
 QRect stateMarkRect(const QRect& ACell, int AIndex);

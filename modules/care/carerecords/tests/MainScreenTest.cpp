@@ -1055,6 +1055,26 @@ TEST_P(CareScreenTest, AnotherModulesResidentIsTheOnlyOneShownAndTheChosenReside
     });
 }
 
+TEST_P(CareScreenTest, ALongNoteWrapsInItsCellAndItsRowGrowsToHoldIt)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 特記事項, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 100, '昼食後に軽い咳あり。様子を見て夕方に再度確認する。水分は少なめ。', 1, 1, 1, 1)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 特記事項, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, "
+        "'R2*************', 100, '良好', 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        EXPECT_GT(grid.RowHeights(1), grid.DefaultRowHeight());
+        EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight());
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTokki).value(1), QStringLiteral("良好"));
+        shot(form, QStringLiteral("standard-view-note"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXState.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -106,6 +108,57 @@ TEST(RecordGridMarks, StateSquaresStandFourToALineAndAnUnknownStateLeavesItsPlac
     // The fifth square opens the second line, 24 pixels below the first.
     EXPECT_EQ(carerecords::stateMarkRect(cell, 4).topLeft(), QPoint(3, 27));
     EXPECT_EQ(carerecords::stateMarkRect(cell, 3).topLeft(), QPoint(63, 3));
+}
+
+TEST(RecordGridMarks, ANoteWrapsInItsCellAndThePictureMarkTakesTheTopRightCorner)
+{
+    QImage image = blank(160, 60);
+    const QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
+    const QFontMetrics metrics(font);
+    const int line = metrics.boundingRect(QRect(0, 0, 150, 1000), Qt::TextWordWrap, QStringLiteral("食事")).height();
+    const QString longNote = QStringLiteral("昼食後に軽い咳あり。様子を見て夕方に再度確認する。");
+    const struct {
+        const char* name;
+        QString note;
+        bool pictures;
+        int height; // -1: more than one line
+    } cases[] = {
+        {"nothing", QString(), false, 0},
+        {"pictures only", QString(), true, 18},
+        {"one line", QStringLiteral("食事"), false, line + 2},
+        {"a long note wraps", longNote, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int height = carerecords::noteHeight(metrics, 160, c.note, c.pictures);
+        if (c.height >= 0)
+            EXPECT_EQ(height, c.height);
+        else
+            EXPECT_GT(height, 2 * line);
+    }
+    // With pictures the text gives way to the mark: the same note needs at least as much.
+    EXPECT_GE(carerecords::noteHeight(metrics, 160, longNote, true), carerecords::noteHeight(metrics, 160, longNote, false));
+
+    const QRect cell(0, 0, 160, 60);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        carerecords::drawNote(painter, cell, longNote, true);
+    }
+    const QRect mark = carerecords::pictureMarkRect(cell);
+    EXPECT_EQ(mark.topRight(), QPoint(157, 2));
+    const auto inked = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(image.pixel(x, y)) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(mark));
+    // The text stays left of the mark, and the cell's edge stays clear.
+    EXPECT_FALSE(inked(QRect(mark.left() - 2, 20, 2, 30)));
+    EXPECT_FALSE(inked(QRect(0, 0, 160, 2)));
+    EXPECT_TRUE(inked(QRect(2, 2, 60, 20)));
 }
 
 } // namespace
