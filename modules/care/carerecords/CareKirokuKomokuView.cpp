@@ -422,6 +422,20 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         if (ACol == colWarning)
             DrawCellMarks(ACanvas, ACol, ARect, AObject);
     };
+    // A resident's rows read as one block: the line between them is drawn over in
+    // the cells of the room, the name and the usage kind.
+    sdgCareKirokuRiyosyaList->OnZXAfterDrawEx = [this](TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid,
+                                                       QPainter& ACanvas, int ACol, int ARow, const QRect& ARect,
+                                                       TObject* AObject, QStyle::State AState) {
+        if (ACol > colRiyoKbn || !ContinuesBelow(AObject))
+            return;
+        QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
+        if (!background.isValid())
+            background = AGrid.palette().color(QPalette::Base);
+        if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
+            background = AGrid.palette().color(QPalette::Highlight);
+        ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+    };
     sdgCareKirokuRiyosyaList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
                                                       int ACol, int, const QRect& ARect, TObject* AObject) {
         // In the grid's own font, as its row heights are measured.
@@ -978,6 +992,16 @@ QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
     else if (kind == 2 || kind == 3)
         text += tally + QStringLiteral("回");
     return text + QLatin1Char(')');
+}
+
+bool TfrmCareKirokuKomokuView::ContinuesBelow(const TObject* ARow) const
+{
+    const TZXList& rows = *FRiyosyaRows->DispCKRiyosyaList();
+    const int index = rows.IndexOf(ARow);
+    if (index < 0 || index + 1 >= rows.Count())
+        return false;
+    return FRiyosyaRows->Row(index)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() ==
+           FRiyosyaRows->Row(index + 1)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
 }
 
 bool TfrmCareKirokuKomokuView::RowShown(const TZBDispRiyosya& ARow) const

@@ -1075,6 +1075,45 @@ TEST_P(CareScreenTest, ALongNoteWrapsInItsCellAndItsRowGrowsToHoldIt)
     });
 }
 
+TEST_P(CareScreenTest, AResidentsRowsReadAsOneBlockInTheRoomAndNameColumns)
+{
+    for (const char* row : {"1, 'R2*************', '0900'", "2, 'R2*************', '1000'"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録時間, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, "
+                           "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 1, 1, 1, 1)")
+                .arg(QString::fromUtf8(row)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        const QImage image = grid.viewport()->grab().toImage();
+        // Whether the row's bottom line shows in the column.
+        const auto lined = [&](int col, int row) {
+            const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+            for (int x = cell.left(); x < cell.right(); ++x)
+                if (QColor(image.pixel(x, cell.bottom())) == QColor(0xFF, 0xCB, 0xB3))
+                    return true;
+            return false;
+        };
+        const struct {
+            int col;
+            int row;
+            bool lined;
+        } cases[] = {
+            {TfrmCareKirokuKomokuView::colName, 1, true},  // 青木's only row
+            {TfrmCareKirokuKomokuView::colName, 2, false}, // 井上's first row continues below
+            {TfrmCareKirokuKomokuView::colRoom, 2, false},
+            {TfrmCareKirokuKomokuView::colTime, 2, true},  // the records stay apart
+            {TfrmCareKirokuKomokuView::colName, 3, true},  // 井上's last row
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.col << "/" << c.row);
+            EXPECT_EQ(lined(c.col, c.row), c.lined);
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
