@@ -866,6 +866,8 @@ void TfrmCareKirokuKomokuView::sdgCKKomokuListClick()
 
 void TfrmCareKirokuKomokuView::LoadRecordsBefore()
 {
+    // A popup still open works on a row and record the reload may free: it closes first.
+    HidePopups();
     TZBCareKirokuView* view = View();
     if (FSettingUp || view == nullptr || !tbtnKaiso->isChecked())
         return;

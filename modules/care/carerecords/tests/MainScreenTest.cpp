@@ -831,6 +831,12 @@ TEST_P(CareScreenTest, TheWarningCellSetsARecordsLevelByHandAndOpensNothingOnAnE
         EXPECT_EQ(storedOf("R1*************", "警告レベルID"), QStringLiteral("2"));
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colWarning).value(0), QStringLiteral("危険"));
         shot(form, QStringLiteral("standard-view-warning"));
+
+        // A reload (another room group) closes the strip before it frees the rows.
+        clickCell(form, TfrmCareKirokuKomokuView::colWarning, 1);
+        ASSERT_TRUE(form.WarningLevelForm()->isVisible());
+        form.lstRoomGroup->setCurrentRow(1);
+        EXPECT_FALSE(form.WarningLevelForm()->isVisible());
     });
 }
 
