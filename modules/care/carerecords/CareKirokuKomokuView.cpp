@@ -1588,13 +1588,18 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
         FResidents->CKijunDate()->Assign(view->CKirokuDate());
     };
     const QMetaObject* form = nullptr;
-    switch (numberOf(AReport.ReportID())) {
+    const int reportID = numberOf(AReport.ReportID());
+    // The workbooks and the lists of the other views come with those views.
+    if (reportID != 16 && reportID != 32 && reportID != 17 && reportID != 41)
+        return;
+    // Prepared under the loading window, which closes before the preview.
+    ZXR().PWaitOn();
+    switch (reportID) {
     case 16:
     case 32:
         prepareResidents();
         printer.ParamStrings << (roomGroupID != 0 ? QString::number(roomGroupID) : QString()) << sortCode;
-        form = numberOf(AReport.ReportID()) == 16 ? &TfrmRepCareKirokuList::staticMetaObject
-                                                  : &TfrmRepCareKirokuListYoko::staticMetaObject;
+        form = reportID == 16 ? &TfrmRepCareKirokuList::staticMetaObject : &TfrmRepCareKirokuListYoko::staticMetaObject;
         break;
     case 17:
     case 41:
@@ -1602,13 +1607,13 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
         if (roomGroup != nullptr)
             printer.ParamList.push_back(roomGroup);
         printer.ParamStrings << sortCode;
-        form = numberOf(AReport.ReportID()) == 17 ? &TfrmRepCareKirokuKikanList::staticMetaObject
-                                                  : &TfrmRepCareKirokuMonthList::staticMetaObject;
+        form = reportID == 17 ? &TfrmRepCareKirokuKikanList::staticMetaObject
+                              : &TfrmRepCareKirokuMonthList::staticMetaObject;
         break;
     default:
-        // The workbooks and the lists of the other views come with those views.
-        return;
+        break;
     }
     printer.ParamStrings << roleItems;
+    ZXR().PWaitOff();
     printer.RepPreview(form, FResidents.get());
 }
