@@ -996,6 +996,23 @@ QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
     return text + QLatin1Char(')');
 }
 
+void TfrmCareKirokuKomokuView::NarrowStaffToRole()
+{
+    const TZXTantoRange* range = SelectedRange();
+    const QString roleID = cboRoleList->currentIndex() >= 0 ? cboRoleList->currentData().toString() : QString();
+    if (range == nullptr || roleID.isEmpty())
+        return;
+    const TZXUnyoRole* role =
+        FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID.toInt());
+    if (role == nullptr || role->SyokuinSyozokuID()->IsNull())
+        return;
+    // The staff choice starts from the staff of the role's affiliation in the group.
+    const QStringList filter{range->UnyoGroupID()->GetNumberText(), role->SyokuinSyozokuID()->GetNumberText()};
+    const TZXInputFormEnv env = TZXInputFormEnv::FromHost();
+    if (env.StaffFilter && env.SetStaffFilter && env.StaffFilter() != filter)
+        env.SetStaffFilter(filter);
+}
+
 bool TfrmCareKirokuKomokuView::ContinuesBelow(const TObject* ARow) const
 {
     const TZXList& rows = *FRiyosyaRows->DispCKRiyosyaList();
@@ -1144,10 +1161,12 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
         };
-        if (ACol == colValue)
+        if (ACol == colValue) {
             FInputForm->InputFormShow(&grid, link);
-        else
+        } else {
+            NarrowStaffToRole();
             FInputForm->KirokusyaSelShow(&grid, link);
+        }
         break;
     }
     case colTokki: {

@@ -233,6 +233,8 @@ private:
     // The resident's tally of the item as the name cell's second line, empty without one.
     QString TallyText(const TZBDispRiyosya& ARow) const;
     bool RowShown(const TZBDispRiyosya& ARow) const;
+    // With a role chosen, the recorder choice is narrowed to the staff of the role.
+    void NarrowStaffToRole();
     // Whether the next display row is another row of the same resident.
     bool ContinuesBelow(const TObject* ARow) const;
     void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);

@@ -33,6 +33,7 @@
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -1117,6 +1118,40 @@ TEST_P(CareScreenTest, AResidentsRowsReadAsOneBlockInTheRoomAndNameColumns)
             SCOPED_TRACE(testing::Message() << c.col << "/" << c.row);
             EXPECT_EQ(lined(c.col, c.row), c.lined);
         }
+    });
+}
+
+TEST_P(CareScreenTest, TheRecorderChoiceStartsFromTheStaffOfTheChosenRole)
+{
+    menu->User()->TantoRangeList()->Clear();
+    addRange(10, {QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3")});
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名, 職員所属ID) values (1, 10, 3, '看護', 77)");
+    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 1)");
+    menu->UnyoGroupCtrl()->FindUnyoProject(1, 10)->CareKirokuKirokusyaKbn()->SetNumber(1);
+    TZXUserConfig& config = *menu->User()->UserConfig();
+    // The recorder cell pops up the staff menu: it is opened, and closed again.
+    const auto closeStaffMenu = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(qobject_cast<QMenu*>(popup), nullptr);
+        popup->close();
+    };
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // Every role: the remembered choice stays.
+        config.SyokuinSyozokuID()->SetNumber(5);
+        clickCell(form, TfrmCareKirokuKomokuView::colKirokusya, 1);
+        closeStaffMenu();
+        EXPECT_EQ(config.SyokuinSyozokuID()->Number(), 5);
+
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+        chooseItem(form, QStringLiteral("水分"));
+        clickCell(form, TfrmCareKirokuKomokuView::colKirokusya, 1);
+        closeStaffMenu();
+        EXPECT_EQ(config.SyokuinSyozokuUnyoGroupID()->Number(), 1);
+        EXPECT_EQ(config.SyokuinSyozokuID()->Number(), 77);
     });
 }
 
