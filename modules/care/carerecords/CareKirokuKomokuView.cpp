@@ -53,6 +53,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -60,6 +61,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1217,7 +1219,22 @@ void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKir
     FWarningLevelForm->OnChange = nullptr;
     FWarningLevelForm->Bind(FWarningLevels.get(), ARecord.WarningLevelID());
     FWarningLevelForm->OnChange = [this, &ARow, &ARecord] { RecordChanged(ARow, ARecord, colWarning); };
-    FWarningLevelForm->move(ACell.left(), ACell.bottom() + 1);
+    // Below the cell, held inside the work area as the other popups are.
+    QPoint position(ACell.left(), ACell.bottom() + 1);
+    const QScreen* screen = QGuiApplication::screenAt(ACell.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = FWarningLevelForm->size();
+        // Past the right edge it ends at the cell's right edge instead.
+        if (position.x() + size.width() > area.right())
+            position.rx() -= size.width() - ACell.width();
+        if (position.y() + size.height() > area.bottom())
+            position.ry() -= size.height() + ACell.height();
+        position.setY(std::max(position.y(), area.top()));
+    }
+    FWarningLevelForm->move(position);
     FWarningLevelForm->show();
     FWarningLevelForm->raise();
 }
