@@ -3,10 +3,20 @@
 #include "modules/care/carerecords/CareKirokuDefult.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/RecordCommands.h"
+#include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/carerecords/WarningLevelForm.h"
+#include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/reports/CareKirokuDayList.h"
+#include "modules/care/reports/CareListRecords.h"
+#include "modules/care/reports/CareKirokuKikanList.h"
+#include "modules/care/reports/CareKirokuMonthList.h"
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
@@ -19,8 +29,13 @@
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXProgramStartSupport.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/ZXUnyoRole.h"
@@ -30,6 +45,7 @@
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 
+#include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QAction>
@@ -37,12 +53,15 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,7 +119,72 @@ QToolButton* viewButton(const QString& AName, const QString& ACaption, QWidget* 
     return button;
 }
 
+// The program a resident's care basic information is kept with, by the operation type of
+// the project; 0 for a type that keeps none.
+int kaigoKihonProgramID(int AUnyoTypeID)
+{
+    switch (AUnyoTypeID) {
+    case 30:
+        return 10;
+    case 90:
+    case 100:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The views a report suits, by its output kind; every view for a kind not listed.
+bool reportSuitsView(int AReportID, bool AStandard, bool APerResident, bool ARealTime, bool ACaseRecords)
+{
+    switch (AReportID) {
+    case 16:
+    case 17:
+    case 41:
+        return AStandard;
+    case 18:
+        return AStandard || ARealTime;
+    case 19:
+    case 20:
+    case 84:
+        return APerResident;
+    case 21:
+    case 22:
+    case 23:
+        return ACaseRecords;
+    case 30:
+        return ARealTime;
+    default:
+        return true;
+    }
+}
+
 } // namespace
+
+TZBCareScreenEnv TZBCareScreenEnv::FromHost()
+{
+    TZBCareScreenEnv env;
+    env.RunWarningModule = [](const TZXOpenKey& AKey) {
+        TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+        const QString path = zx::programstart::joinPath(TTessivaneAppEx::ModuleRootPath(), QStringLiteral("日常業務支援"),
+                                                        QStringLiteral("ZB999190"));
+        if (menu == nullptr || path.isEmpty())
+            return false;
+        {
+            // Not installed: nothing is shown and nothing changes.
+            const os::SharedLibrary probe(path);
+            if (!probe.isLoaded())
+                return false;
+        }
+        menu->ExecModule(&AKey, path, 0, 0);
+        return true;
+    };
+    env.RunUnyoProgram = [](int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID) {
+        if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+            gFuncParam->clMenu->RunUnyoProgram(nullptr, AUnyoGroupID, AUnyoGyomuID, AUnyoProjectID);
+    };
+    return env;
+}
 
 TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     : TfrmZXMain(AParent)
@@ -115,7 +199,19 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FTimeSet(std::make_unique<TfrmTimeSet>())
     , FTokkiSet(std::make_unique<TfrmTokkiSet>())
     , FInputForm(std::make_unique<TfrmInputForm>())
+    , FUnits(std::make_unique<carereport::ItemUnits>())
+    , FStates(std::make_unique<TZXStateView>())
+    , FRelations(std::make_unique<TZXStateRelationView>())
+    , FValueStates(std::make_unique<TZXKirokuValueStateView>())
+    , FWarningLevels(std::make_unique<TZBWarningLevelView>())
+    , FWarningManage(std::make_unique<TZBWarningManageCtrl>())
+    , FTransSet(std::make_unique<TfrmTransSet>())
+    , FWarningLevelForm(std::make_unique<TfrmZXWarningLevel>())
+    , FDialogs(std::make_unique<TZXQtReportDialogs>())
+    , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
+    , FPrinter(std::make_unique<TZXPrinter>())
 {
+    FRunner->Install(*FPrinter);
     setObjectName(QStringLiteral("frmCareKirokuKomokuView"));
     setWindowTitle(QStringLiteral("ケア記録"));
     btnSave->hide();
@@ -213,10 +309,8 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     lblKirokuTaisyoName = new QLabel(shpFixed2);
     lblKirokuTaisyoName->setObjectName(QStringLiteral("lblKirokuTaisyoName"));
     header->addWidget(lblKirokuTaisyoName, 1);
-    dtpKirokuDate = new QDateEdit(shpFixed2);
+    dtpKirokuDate = new TZBKirokuDateEdit(shpFixed2);
     dtpKirokuDate->setObjectName(QStringLiteral("dtpKirokuDate"));
-    dtpKirokuDate->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
-    dtpKirokuDate->setCalendarPopup(true);
     header->addWidget(dtpKirokuDate);
     pnlCareKirokuMsg = new QWidget(shpFixed2);
     pnlCareKirokuMsg->setObjectName(QStringLiteral("pnlCareKirokuMsg"));
@@ -256,7 +350,12 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     bottom->insertWidget(0, btnDeleteData);
     bottom->insertWidget(1, btnNewData);
     bottom->insertWidget(2, spbSyorMenu);
-    // The report menu comes with the printed lists' screen; until then no preview.
+    btnPreview2 = new QPushButton(QStringLiteral("帳票"), shpFixed3);
+    btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
+    bottom->insertWidget(3, btnPreview2);
+    pumPreview = new QMenu(this);
+    pumPreview->setObjectName(QStringLiteral("pumPreview"));
+    // The screen prints through its report menu only.
     btnPreview->hide();
     bottom->addWidget(btnClose);
 
@@ -286,7 +385,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
             const char* title;
             int width;
         } columns[RiyosyaColCount] = {{"居室", 45},  {"利用者名", 90},     {"区分", 0},           {"標準値", 0},
-                                      {"！", 0},     {"時間", 40},         {"記録値", 95},        {"特記事項等", 160},
+                                      {"！", 20},     {"時間", 40},         {"記録値", 95},        {"特記事項等", 160},
                                       {"状態 (転送先)", 85}, {"記録者", 0}};
         if (ACol < 0 || ACol >= RiyosyaColCount)
             return;
@@ -294,12 +393,57 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         ASet.Width = columns[ACol].width;
         if (ACol == colStandard && chkDefaultValue->isChecked())
             ASet.Width = 100;
+        if (ACol == colWarning) {
+            ASet.Width = FWarningLevels->WarningLevelList()->Count() > 0 ? 20 : 0;
+            ASet.Align = alCenter;
+        }
         if (ACol == colKirokusya) {
             const TZXUnyoProject* project = SelectedProject();
             ASet.Width = project != nullptr && numberOf(project->CareKirokuKirokusyaKbn()) == 1 ? 100 : 0;
         }
         if (ACol == colRoom || ACol == colTime || ACol == colValue)
             ASet.Align = alCenter;
+        // The states show as their marks, the note wrapped with its picture mark; the
+        // texts stay the cells' texts.
+        if (ACol == colState || ACol == colTokki)
+            ASet.ColKind = ckCustom;
+    };
+    sdgCareKirokuRiyosyaList->OnLoadClassAfter = [this](TZXMultiGrid&) { FitRowHeights(); };
+    sdgCareKirokuRiyosyaList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
+        const auto* row = zx::zx_cast<TZBDispRiyosya>(AObject);
+        AVisible = row != nullptr && RowShown(*row);
+    };
+    sdgCareKirokuRiyosyaList->OnZXSetInitialSelClass = [this](TObject*& AObject) {
+        if (!FInitRiyosyaID.isEmpty())
+            if (TZBDispRiyosya* first = FRiyosyaRows->FindFirst(FInitRiyosyaID))
+                AObject = first;
+    };
+    sdgCareKirokuRiyosyaList->OnZXAfterDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int ACol,
+                                                     int, const QRect& ARect, TObject* AObject) {
+        // The custom columns (states, note) are drawn in their own step.
+        if (ACol == colWarning)
+            DrawCellMarks(ACanvas, ACol, ARect, AObject);
+    };
+    // A resident's rows read as one block: the line between them is drawn over in
+    // the cells of the room, the name and the usage kind.
+    sdgCareKirokuRiyosyaList->OnZXAfterDrawEx = [this](TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid,
+                                                       QPainter& ACanvas, int ACol, int ARow, const QRect& ARect,
+                                                       TObject* AObject, QStyle::State AState) {
+        if (ACol > colRiyoKbn || !ContinuesBelow(AObject))
+            return;
+        QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
+        if (!background.isValid())
+            background = AGrid.palette().color(QPalette::Base);
+        if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
+            background = AGrid.palette().color(QPalette::Highlight);
+        ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+    };
+    sdgCareKirokuRiyosyaList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                                      int ACol, int, const QRect& ARect, TObject* AObject) {
+        // In the grid's own font, as its row heights are measured.
+        ACanvas.setFont(AGrid.font());
+        ACanvas.setPen(AGrid.palette().color(QPalette::Text));
+        DrawCellMarks(ACanvas, ACol, ARect, AObject);
     };
     sdgCareKirokuRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject,
                                                    QString& AText, bool&) { CellText(ACol, AObject, AText); };
@@ -339,6 +483,8 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(spbAllClear, &QAction::triggered, this, [this] { spbAllClearClick(); });
     connect(memAllCellSet, &QAction::triggered, this, [this] { memAllCellSetClick(); });
     connect(memWarningCtrl, &QAction::triggered, this, [this] { memWarningCtrlClick(); });
+    connect(btnPreview2, &QPushButton::clicked, this, [this] { btnPreview2Click(); });
+    FWarningLevelForm->hide();
 }
 
 TZBCareKirokuView* TfrmCareKirokuKomokuView::View() const
@@ -382,6 +528,15 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
         FCurKirokusyaID.SetSyokuinName(context->stSyokuinName);
     }
     FHanyoKomoku->LoadFromDB();
+    FUnits->Load();
+    FInitRiyosyaID = view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    FStates->ZXOpenKey()->Assign(view->ZXOpenKey());
+    FStates->LoadFromDB();
+    FRelations->ZXOpenKey()->Assign(view->ZXOpenKey());
+    FRelations->LoadFromDB();
+    // The value-state rules of every project of the group.
+    FValueStates->ZXOpenKey()->Assign(view->ZXOpenKey());
+    FValueStates->LoadFromDB();
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
         if (context->clMenu != nullptr)
@@ -437,6 +592,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
         const QSignalBlocker blocker(dtpKirokuDate);
         dtpKirokuDate->setDate(qdateOf(date));
     }
+    BuildPreviewMenu();
     UpdateDateBanner();
 }
 
@@ -566,6 +722,7 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FResidents->CRoomGroupList()->SetStrings(range->RoomGroupIDS()->Strings());
     FKomokuMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     FKomokuMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(projectID);
+    LoadRulesAndWarnings();
     FSelKomoku = nullptr;
     {
         // Room order where the project keeps rooms, kana order elsewhere.
@@ -650,6 +807,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 {
     HidePopups();
     const bool standard = tbtnKaiso->isChecked();
+    if (const TZXTantoRange* range = SelectedRange())
+        SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
     pnlGrids->setCurrentIndex(standard ? 0 : 1);
     pnlSideContena->setVisible(standard || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
@@ -709,6 +868,8 @@ void TfrmCareKirokuKomokuView::sdgCKKomokuListClick()
 
 void TfrmCareKirokuKomokuView::LoadRecordsBefore()
 {
+    // A popup still open works on a row and record the reload may free: it closes first.
+    HidePopups();
     TZBCareKirokuView* view = View();
     if (FSettingUp || view == nullptr || !tbtnKaiso->isChecked())
         return;
@@ -740,6 +901,10 @@ void TfrmCareKirokuKomokuView::LoadRecordsBefore()
                 rows.Delete(index);
     }
     FRiyosyaRows->SortRows(FSortKind);
+    // The previous day's records, for the tallies of a previous-day item.
+    view->CSyukeiHani()->SetNumber(2);
+    view->LoadPrevCareKirokuList(view->CKirokuDate()->Date() - 1);
+    view->CSyukeiHani()->SetIsNull(true);
 }
 
 void TfrmCareKirokuKomokuView::RefreshRecordGrid()
@@ -766,7 +931,11 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         AText = row->EdaNo()->Number() <= 1 ? row->RoomName()->Text() : QString();
         return;
     case colName:
-        AText = row->EdaNo()->Number() <= 1 ? row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() : QString();
+        if (row->EdaNo()->Number() <= 1) {
+            AText = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+            if (const QString tally = TallyText(*row); !tally.isEmpty())
+                AText += QLatin1Char('\n') + tally;
+        }
         return;
     case colRiyoKbn:
         AText = row->RiyoKbnRyakuName()->Text();
@@ -775,7 +944,7 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         if (FSelKomoku != nullptr)
             if (const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
                                                                           numberOf(FSelKomoku->CKKomokuID())))
-                AText = FSelKomoku->DispText(standard);
+                AText = FSelKomoku->DispText(standard, FUnits->Of(*FSelKomoku));
         return;
     default:
         break;
@@ -787,24 +956,88 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         AText = record->KirokuTime()->Text();
         break;
     case colValue:
-        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record) : record->ValueTextOf(1);
+        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record, FUnits->Of(*FSelKomoku)) : record->ValueTextOf(1);
         break;
     case colTokki:
         AText = record->Tokki()->Text();
         break;
-    case colState: {
-        QStringList states;
-        for (int index = 0; index < record->StateList()->Count(); ++index)
-            states << static_cast<const TZXState*>(record->StateList()->Items(index))->StateName()->Text();
-        AText = states.join(QLatin1Char(','));
+    case colState:
+        AText = carerecords::stateNames(*record, *FStates);
         break;
-    }
     case colKirokusya:
         AText = record->KirokusyaID()->SyokuinName();
+        break;
+    case colWarning:
+        if (const TZBWarningLevel* level = record->WarningLevelID()->IsNull()
+                                               ? nullptr
+                                               : FWarningLevels->FindLevel(record->WarningLevelID()->Number()))
+            AText = level->WarningLevelName()->Text();
         break;
     default:
         break;
     }
+}
+
+QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
+{
+    const TZXHanyoKomoku* general = FSelKomoku != nullptr ? FSelKomoku->HanyoKomoku() : nullptr;
+    TZBCareKirokuView* view = View();
+    if (general == nullptr || view == nullptr || general->SyukeiKbn()->IsNull())
+        return QString();
+    const int kind = general->SyukeiKbn()->Number();
+    const int range = numberOf(general->SyukeiHani());
+    const QString tally = view->GetSyukeiText(numberOf(view->CUnyoProjectID()), ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+                                              view->CKirokuDate()->Date(), *FSelKomoku, kind, range);
+    QString text = QStringLiteral("(");
+    if (range == 2)
+        text += QStringLiteral("前日:");
+    if (kind == 1)
+        text += tally + FUnits->Of(*FSelKomoku);
+    else if (kind == 2 || kind == 3)
+        text += tally + QStringLiteral("回");
+    return text + QLatin1Char(')');
+}
+
+void TfrmCareKirokuKomokuView::NarrowStaffToRole()
+{
+    const TZXTantoRange* range = SelectedRange();
+    const QString roleID = cboRoleList->currentIndex() >= 0 ? cboRoleList->currentData().toString() : QString();
+    if (range == nullptr || roleID.isEmpty())
+        return;
+    const TZXUnyoRole* role =
+        FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID.toInt());
+    if (role == nullptr || role->SyokuinSyozokuID()->IsNull())
+        return;
+    // The staff choice starts from the staff of the role's affiliation in the group.
+    const QStringList filter{range->UnyoGroupID()->GetNumberText(), role->SyokuinSyozokuID()->GetNumberText()};
+    const TZXInputFormEnv env = TZXInputFormEnv::FromHost();
+    if (env.StaffFilter && env.SetStaffFilter && env.StaffFilter() != filter)
+        env.SetStaffFilter(filter);
+}
+
+bool TfrmCareKirokuKomokuView::ContinuesBelow(const TObject* ARow) const
+{
+    const TZXList& rows = *FRiyosyaRows->DispCKRiyosyaList();
+    const int index = rows.IndexOf(ARow);
+    if (index < 0 || index + 1 >= rows.Count())
+        return false;
+    return FRiyosyaRows->Row(index)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() ==
+           FRiyosyaRows->Row(index + 1)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+}
+
+bool TfrmCareKirokuKomokuView::RowShown(const TZBDispRiyosya& ARow) const
+{
+    if (const int roomGroup = GetSelRoomGroupID(); roomGroup != 0 && numberOf(ARow.RoomGroupID()) != roomGroup)
+        return false;
+    if (ParamFlag() != 1)
+        return true;
+    // Opened by another module for one resident: that resident's rows only.
+    const QStringList strings = ZXShowParam->ParamStrings;
+    if (strings.size() < 3)
+        return false;
+    TZXRiyosyaID wanted;
+    wanted.SetRiyosyaID(strings.at(2));
+    return ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == wanted.RiyosyaID();
 }
 
 TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARecord) const
@@ -836,19 +1069,35 @@ void TfrmCareKirokuKomokuView::HidePopups()
         FTokkiSet->TokkiFormHide();
     if (FInputForm && FInputForm->isVisible())
         FInputForm->InputFormHide();
+    if (FTransSet && FTransSet->isVisible())
+        FTransSet->TransFormHide();
+    if (FWarningLevelForm && FWarningLevelForm->isVisible())
+        FWarningLevelForm->hide();
 }
 
 void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow)
 {
     HidePopups();
-    if (ACol != colTime && ACol != colValue && ACol != colTokki && ACol != colKirokusya)
+    if (ACol != colWarning && ACol != colTime && ACol != colValue && ACol != colTokki && ACol != colState &&
+        ACol != colKirokusya)
         return;
     auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(ARow));
     TZBCareKirokuView* view = View();
     if (row == nullptr || view == nullptr || FSelKomoku == nullptr)
         return;
+    FInitRiyosyaID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     carerecords::discardUnsavedKiroku(*view);
     TZBCareKiroku* record = carerecords::recordOf(*row, *view);
+    TZXStringDataGrid& grid = sdgCareKirokuRiyosyaList->Grid();
+    // The grid's title is its header: grid row n is the model's row n - 1.
+    const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
+    const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
+    if (ACol == colWarning) {
+        // A level is set on a record only: an empty line opens nothing.
+        if (record != nullptr && FWarningLevels->WarningLevelList()->Count() > 0)
+            ShowWarningLevel(*row, *record, cell);
+        return;
+    }
     if (record == nullptr) {
         record = &carerecords::newRecordFor(*row, *view, *FSelKomoku, QString());
         record->KirokusyaID()->Assign(&FCurKirokusyaID);
@@ -856,11 +1105,8 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
     }
     FEditList->Clear();
     FEditList->AddRef(record);
+    const bool hasStates = FStates->StateList()->Count() > 0;
 
-    TZXStringDataGrid& grid = sdgCareKirokuRiyosyaList->Grid();
-    // The grid's title is its header: grid row n is the model's row n - 1.
-    const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
-    const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
     const auto changed = [this, row, record, ACol](QWidget*) { RecordChanged(*row, *record, ACol); };
 
     switch (ACol) {
@@ -895,18 +1141,34 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         link.CallerHanyoKomoku = FSelKomoku->HanyoKomoku();
         link.Kirokusya = record->KirokusyaID();
         link.KirokusyaMark = &FCurKirokusyaID;
-        link.Button1Caption = QStringLiteral("特記");
-        link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
+        const auto openTokki = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTokki, ARow);
         };
+        if (hasStates) {
+            link.Button1Caption = QStringLiteral("転送");
+            link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
+                sdgCareKirokuRiyosyaListZXCellMouseDown(colState, ARow);
+            };
+            link.Button2Caption = QStringLiteral("特記");
+            link.OnButton2 = openTokki;
+        } else {
+            link.Button1Caption = QStringLiteral("特記");
+            link.OnButton1 = openTokki;
+        }
+        if (FWarningLevels->WarningLevelList()->Count() > 0) {
+            link.WarningLevel = record->WarningLevelID();
+            link.WarningLevelList = FWarningLevels->WarningLevelList();
+        }
         link.Button3Caption = record->KirokuTime()->IsNull() ? QStringLiteral("(なし)") : record->KirokuTime()->Text();
         link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
         };
-        if (ACol == colValue)
+        if (ACol == colValue) {
             FInputForm->InputFormShow(&grid, link);
-        else
+        } else {
+            NarrowStaffToRole();
             FInputForm->KirokusyaSelShow(&grid, link);
+        }
         break;
     }
     case colTokki: {
@@ -921,6 +1183,11 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         FTokkiSet->TokkiFormShow(&grid, record->Tokki(), link, true);
         break;
     }
+    case colState:
+        // A closed record's states stay as they are; without states nothing is forwarded.
+        if (hasStates && !IsClosed(*record))
+            ShowTransSet(*row, *record, cell);
+        break;
     default:
         break;
     }
@@ -931,14 +1198,121 @@ void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku
     if (FSelKomoku == nullptr)
         return;
     carerecords::TCellChangeContext context;
-    context.Column = AColumn == colTime    ? carerecords::TCellColumn::Time
-                     : AColumn == colValue ? carerecords::TCellColumn::Value
-                                           : carerecords::TCellColumn::Other;
+    context.Column = AColumn == colTime      ? carerecords::TCellColumn::Time
+                     : AColumn == colValue   ? carerecords::TCellColumn::Value
+                     : AColumn == colWarning ? carerecords::TCellColumn::Warning
+                                             : carerecords::TCellColumn::Other;
     context.FixedTime = FIsTimeFixed ? &FFixedTime : nullptr;
     context.UnyoProjectID = numberOf(View()->CUnyoProjectID());
     context.CurKirokusyaID = &FCurKirokusyaID;
+    context.Rules = FValueStates.get();
+    context.Relations = FRelations.get();
+    context.Targets = TZBTransTargets::FromHost();
+    context.Warnings = FWarningManage.get();
     carerecords::recordChanged(ARow, ARecord, *FSelKomoku, context);
     sdgCareKirokuRiyosyaList->RefreshRow(&ARow);
+    FitRowHeights();
+}
+
+void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell)
+{
+    FWarningLevelForm->OnChange = nullptr;
+    FWarningLevelForm->Bind(FWarningLevels.get(), ARecord.WarningLevelID());
+    FWarningLevelForm->OnChange = [this, &ARow, &ARecord] { RecordChanged(ARow, ARecord, colWarning); };
+    // Below the cell, held inside the work area as the other popups are.
+    QPoint position(ACell.left(), ACell.bottom() + 1);
+    const QScreen* screen = QGuiApplication::screenAt(ACell.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = FWarningLevelForm->size();
+        // Past the right edge it ends at the cell's right edge instead.
+        if (position.x() + size.width() > area.right())
+            position.rx() -= size.width() - ACell.width();
+        if (position.y() + size.height() > area.bottom())
+            position.ry() -= size.height() + ACell.height();
+        position.setY(std::max(position.y(), area.top()));
+    }
+    FWarningLevelForm->move(position);
+    FWarningLevelForm->show();
+    FWarningLevelForm->raise();
+}
+
+void TfrmCareKirokuKomokuView::ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell)
+{
+    TZXTransLink link;
+    link.States = FStates.get();
+    link.Relations = FRelations.get();
+    link.Record = &ARecord;
+    link.RoomGroupID = GetSelRoomGroupID();
+    link.Modeless = true;
+    link.Top = ACell.bottom();
+    link.Left = ACell.left();
+    link.CellRect = ACell;
+    link.OnRefresh = [this, &ARow, &ARecord](QWidget*) { RecordChanged(ARow, ARecord, colState); };
+    FTransSet->TransFormShow(&sdgCareKirokuRiyosyaList->Grid(), link);
+}
+
+void TfrmCareKirokuKomokuView::LoadRulesAndWarnings()
+{
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    FRelations->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+    FRelations->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+    FRelations->LoadFromDB();
+    FValueStates->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+    FValueStates->CUnyoProjectID()->SetIsNull(true);
+    FValueStates->LoadFromDB();
+    for (TZXBasic* warnings : std::initializer_list<TZXBasic*>{FWarningLevels.get(), FWarningManage.get()}) {
+        warnings->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+        warnings->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+    }
+    FWarningLevels->LoadFromDB();
+    FWarningManage->CIsLoadDetail()->SetValue(true);
+    FWarningManage->LoadFromDB();
+}
+
+void TfrmCareKirokuKomokuView::FitRowHeights()
+{
+    TZXStringDataGrid& grid = sdgCareKirokuRiyosyaList->Grid();
+    const int height = grid.DefaultRowHeight();
+    // A name with its tally takes two lines.
+    const int twoLines = 2 * grid.fontMetrics().lineSpacing() + 6;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        const TZBCareKiroku* record = RecordOfRow(row);
+        const int states = record != nullptr ? record->StateList()->Count() : 0;
+        int needed = carerecords::stateRowHeight(height, states);
+        if (const auto* display = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(row));
+            display != nullptr && display->EdaNo()->Number() <= 1 && !TallyText(*display).isEmpty())
+            needed = std::max(needed, twoLines);
+        if (record != nullptr)
+            needed = std::max(needed, carerecords::noteHeight(grid.fontMetrics(), grid.columnWidth(colTokki),
+                                                              record->Tokki()->Text(),
+                                                              record->CareKirokuImageList()->Count() > 0));
+        if (grid.RowHeights(row) >= 0 && grid.RowHeights(row) != needed)
+            grid.SetRowHeights(row, needed);
+    }
+}
+
+void TfrmCareKirokuKomokuView::DrawCellMarks(QPainter& APainter, int ACol, const QRect& ARect, TObject* AObject) const
+{
+    const auto* row = zx::zx_cast<TZBDispRiyosya>(AObject);
+    TZBCareKirokuView* view = View();
+    if (row == nullptr || view == nullptr)
+        return;
+    const TZBCareKiroku* record = carerecords::recordOf(*row, *view);
+    if (record == nullptr)
+        return;
+    if (ACol == colWarning && !record->WarningLevelID()->IsNull()) {
+        if (const TZBWarningLevel* level = FWarningLevels->FindLevel(record->WarningLevelID()->Number()))
+            carerecords::drawWarningMark(APainter, ARect, *level);
+    } else if (ACol == colState) {
+        carerecords::drawStateMarks(APainter, ARect, *record, *FStates);
+    } else if (ACol == colTokki) {
+        carerecords::drawNote(APainter, ARect, record->Tokki()->Text(), record->CareKirokuImageList()->Count() > 0);
+    }
 }
 
 void TfrmCareKirokuKomokuView::btnNewDataClick()
@@ -1097,12 +1471,185 @@ void TfrmCareKirokuKomokuView::memAllCellSetClick()
 
 void TfrmCareKirokuKomokuView::memKaigoKihonClick()
 {
-    // The care basic information screen is not part of this delivery yet.
-    ZXR().MInformation(kNotAvailable);
+    HidePopups();
+    const TZXTantoRange* range = SelectedRange();
+    const TZXUnyoProject* project = SelectedProject();
+    TZBCareKirokuView* view = View();
+    if (range == nullptr || project == nullptr || view == nullptr)
+        return;
+    const auto* row = zx::zx_cast<TZBDispRiyosya>(
+        sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
+    if (tbtnKaiso->isChecked() && row == nullptr)
+        return;
+    const int programID = kaigoKihonProgramID(numberOf(project->UnyoTypeID()));
+    if (programID == 0)
+        return;
+    int gyomuID = -1;
+    for (int index = 0; index < project->UnyoGyomuList()->Count(); ++index) {
+        const auto* gyomu = static_cast<const TZXUnyoGyomu*>(project->UnyoGyomuList()->Items(index));
+        if (numberOf(gyomu->ProgramID()) == programID) {
+            gyomuID = gyomu->UnyoGyomuID()->IsNull() ? -1 : gyomu->UnyoGyomuID()->Number();
+            break;
+        }
+    }
+    if (tbtnKaiso->isChecked() && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+        gFuncParam->clMenu->ZXOpenKey()->ZXRiyosyaID()->Assign(row->ZXOpenKey()->ZXRiyosyaID());
+    if (Env.RunUnyoProgram)
+        Env.RunUnyoProgram(numberOf(range->UnyoGroupID()), gyomuID, numberOf(range->UnyoProjectID()));
+    // The standard values may have changed there.
+    FDefults->CKijunDate()->Assign(view->CKirokuDate());
+    FDefults->LoadFromDB();
+    RefreshRecordGrid();
 }
 
 void TfrmCareKirokuKomokuView::memWarningCtrlClick()
 {
+    HidePopups();
     // Warning management is a module of its own that this system does not install.
-    ZXR().MInformation(kNotAvailable);
+    if (!Env.RunWarningModule || !Env.RunWarningModule(*FWarningLevels->ZXOpenKey())) {
+        ZXR().MInformation(kNotAvailable);
+        return;
+    }
+    FWarningLevels->LoadFromDB();
+    FWarningManage->LoadFromDB();
+    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+TZXPrinter& TfrmCareKirokuKomokuView::Printer() const
+{
+    return FPrinterOverride != nullptr ? *FPrinterOverride : *FPrinter;
+}
+
+void TfrmCareKirokuKomokuView::BuildPreviewMenu()
+{
+    pumPreview->clear();
+    FPreviewItems.clear();
+    TZBCareKirokuView* view = View();
+    TZXUnyoGroupCtrl* groups = hostGroups();
+    if (view == nullptr || groups == nullptr)
+        return;
+    const int groupID = numberOf(view->ZXOpenKey()->ZXUnyoGroupID());
+    // The screen's reports are registered with task 12 of the group's project 1.
+    const TZXUnyoProject* project = groups->FindUnyoProject(groupID, 1);
+    const TZXUnyoGyomu* task = nullptr;
+    for (int index = 0; project != nullptr && index < project->UnyoGyomuList()->Count(); ++index) {
+        const auto* gyomu = static_cast<const TZXUnyoGyomu*>(project->UnyoGyomuList()->Items(index));
+        if (numberOf(gyomu->UnyoGyomuID()) == 12)
+            task = gyomu;
+    }
+    if (task == nullptr)
+        return;
+    for (int index = 0; index < task->RelatedUnyoReportList()->Count(); ++index) {
+        const auto* related = static_cast<const TZXRelatedUnyoReport*>(task->RelatedUnyoReportList()->Items(index));
+        const TZXUnyoReport* report = groups->FindUnyoReport(
+            numberOf(related->UnyoGroupID()), numberOf(related->UnyoProjectID()), numberOf(related->UnyoReportID()));
+        if (report == nullptr)
+            continue;
+        const QString caption = report->DispUnyoReportName()->Text().isEmpty() ? report->UnyoReportName()->Text()
+                                                                              : report->DispUnyoReportName()->Text();
+        QAction* action = pumPreview->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, report] { PreviewMenuClick(*report); });
+        FPreviewItems.emplace_back(action, report);
+    }
+}
+
+void TfrmCareKirokuKomokuView::SetPreviewMenuVisible(int AUnyoGroupID, int AUnyoProjectID)
+{
+    for (const auto& [action, report] : FPreviewItems) {
+        const bool own = report->UnyoGroupID() == AUnyoGroupID && report->UnyoProjectID() == AUnyoProjectID;
+        action->setVisible(own && reportSuitsView(numberOf(report->ReportID()), tbtnKaiso->isChecked(),
+                                                  tbtnRiyosyaList->isChecked(), btnRealTime->isChecked(),
+                                                  btnCaseKiroku->isChecked()));
+    }
+}
+
+void TfrmCareKirokuKomokuView::btnPreview2Click()
+{
+    HidePopups();
+    pumPreview->popup(QCursor::pos() + QPoint(3, 3));
+}
+
+QStringList TfrmCareKirokuKomokuView::RoleItems() const
+{
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr || cboRoleList->currentIndex() < 0 || cboRoleList->currentData().toString().isEmpty())
+        return {};
+    bool number = false;
+    int roleID = cboRoleList->currentData().toString().toInt(&number);
+    if (!number)
+        roleID = -1;
+    QList<int> ids;
+    if (const TZXUnyoRole* role =
+            FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID))
+        for (int index = 0; index < role->CKKomokuList()->Count(); ++index)
+            if (const int id = numberOf(role->CKKomoku(index)->CKKomokuID()); !ids.contains(id))
+                ids << id;
+    std::sort(ids.begin(), ids.end());
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    return {texts.join(QLatin1Char(','))};
+}
+
+TObject* TfrmCareKirokuKomokuView::SelRoomGroupEntry() const
+{
+    const TZXUnyoProject* project = SelectedProject();
+    const int roomGroupID = GetSelRoomGroupID();
+    if (project == nullptr || roomGroupID == 0)
+        return nullptr;
+    for (int index = 0; index < project->RoomGroupList()->Count(); ++index) {
+        auto* entry = static_cast<TZXUnyoRoomGroup*>(project->RoomGroupList()->Items(index));
+        if (numberOf(entry->RoomGroupID()) == roomGroupID)
+            return entry;
+    }
+    return nullptr;
+}
+
+void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
+{
+    HidePopups();
+    TZBCareKirokuView* view = View();
+    if (view == nullptr)
+        return;
+    TZXPrinter& printer = Printer();
+    printer.ParamList.clear();
+    printer.ParamStrings.clear();
+    TObject* roomGroup = SelRoomGroupEntry();
+    const int roomGroupID = GetSelRoomGroupID();
+    const QString sortCode = FSortKind == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    const QStringList roleItems = RoleItems();
+    const auto prepareResidents = [&] {
+        FResidents->ZXOpenKey()->Assign(view->ZXOpenKey());
+        FResidents->ZXOpenKey()->ZXUnyoReportID()->Assign(AReport.UnyoReportID());
+        FResidents->CKijunDate()->Assign(view->CKirokuDate());
+    };
+    const QMetaObject* form = nullptr;
+    const int reportID = numberOf(AReport.ReportID());
+    // The workbooks and the lists of the other views come with those views.
+    if (reportID != 16 && reportID != 32 && reportID != 17 && reportID != 41)
+        return;
+    // Prepared under the loading window, which closes before the preview.
+    ZXR().PWaitOn();
+    switch (reportID) {
+    case 16:
+    case 32:
+        prepareResidents();
+        printer.ParamStrings << (roomGroupID != 0 ? QString::number(roomGroupID) : QString()) << sortCode;
+        form = reportID == 16 ? &TfrmRepCareKirokuList::staticMetaObject : &TfrmRepCareKirokuListYoko::staticMetaObject;
+        break;
+    case 17:
+    case 41:
+        prepareResidents();
+        if (roomGroup != nullptr)
+            printer.ParamList.push_back(roomGroup);
+        printer.ParamStrings << sortCode;
+        form = reportID == 17 ? &TfrmRepCareKirokuKikanList::staticMetaObject
+                              : &TfrmRepCareKirokuMonthList::staticMetaObject;
+        break;
+    default:
+        break;
+    }
+    printer.ParamStrings << roleItems;
+    ZXR().PWaitOff();
+    printer.RepPreview(form, FResidents.get());
 }

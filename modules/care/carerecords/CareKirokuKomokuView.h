@@ -4,8 +4,9 @@
 // user's responsibility ranges, recorded cell by cell. The top bar chooses the range,
 // the role and the view; the side panel the item; the record grid shows the day's
 // residents against that item, and every cell opens its popup, every change saved at
-// once. Of the five views only the standard view shows records here: the others show
-// an empty grid until they are built.
+// once: a value's states and destinations follow the project's rules, its warning level
+// the project's warnings. Of the five views only the standard view shows records here:
+// the others show an empty grid until they are built.
 
 #include "framework/forms/controls/ZXMain.h"
 
@@ -16,7 +17,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -25,6 +28,8 @@ class QDateEdit;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPainter;
+class QRect;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -32,6 +37,22 @@ class QToolButton;
 class TfrmInputForm;
 class TfrmTimeSet;
 class TfrmTokkiSet;
+class TfrmTransSet;
+class TfrmZXWarningLevel;
+class TObject;
+class TZBWarningLevelView;
+namespace carereport {
+class ItemUnits;
+}
+class TZBWarningManageCtrl;
+class TZXKirokuValueStateView;
+class TZXOpenKey;
+class TZXPrinter;
+class TZXReportDialogs;
+class TZXReportRunner;
+class TZXStateRelationView;
+class TZXStateView;
+class TZXUnyoReport;
 class TZBCareKiroku;
 class TZBCareKirokuDefultView;
 class TZBCareKirokuM;
@@ -46,6 +67,17 @@ class TZXMultiGrid;
 class TZXTantoRange;
 class TZXUnyoProject;
 class TZXUnyoRoleView;
+
+// What the screen starts outside itself; a test puts its own in.
+struct TZBCareScreenEnv {
+    // Shows form 0 of the warning-management module for the key; false when that
+    // module is not installed.
+    std::function<bool(const TZXOpenKey& AKey)> RunWarningModule;
+    // Starts the program of an operation task (the host's current resident set first).
+    std::function<void(int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID)> RunUnyoProgram;
+
+    static TZBCareScreenEnv FromHost();
+};
 
 class TfrmCareKirokuKomokuView : public TfrmZXMain {
     Q_OBJECT
@@ -107,6 +139,9 @@ public:
     QAction* spbAllClear = nullptr;
     QAction* memAllCellSet = nullptr;
     QAction* memWarningCtrl = nullptr;
+    // The report menu: one item per report the project registers for the screen.
+    QPushButton* btnPreview2 = nullptr;
+    QMenu* pumPreview = nullptr;
 
     // ---- what a person does ----
     void ZXFormSetInitialize();
@@ -136,6 +171,15 @@ public:
     void memAllCellSetClick();
     void memKaigoKihonClick();
     void memWarningCtrlClick();
+    void btnPreview2Click();
+    // Shows the report items of the group and project that suit the current view.
+    void SetPreviewMenuVisible(int AUnyoGroupID, int AUnyoProjectID);
+    void PreviewMenuClick(const TZXUnyoReport& AReport);
+
+    TZBCareScreenEnv Env = TZBCareScreenEnv::FromHost();
+    // The printer the report menu prints with; a test gives its own.
+    void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
+    TZXPrinter& Printer() const;
 
     // ---- state the tests and the commands read ----
     TZBCareKirokuView* View() const;
@@ -153,6 +197,14 @@ public:
     TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
     TfrmTokkiSet* TokkiSet() const { return FTokkiSet.get(); }
     TfrmInputForm* InputForm() const { return FInputForm.get(); }
+    TfrmTransSet* TransSet() const { return FTransSet.get(); }
+    TfrmZXWarningLevel* WarningLevelForm() const { return FWarningLevelForm.get(); }
+    TZXStateView* States() const { return FStates.get(); }
+    TZBWarningLevelView* WarningLevels() const { return FWarningLevels.get(); }
+    TZBWarningManageCtrl* WarningManage() const { return FWarningManage.get(); }
+    TZBCareKirokuDefultView* Defults() const { return FDefults.get(); }
+    // The report entry of each item of pumPreview, in menu order.
+    const std::vector<std::pair<QAction*, const TZXUnyoReport*>>& PreviewItems() const { return FPreviewItems; }
     const TZXTime& FixedTime() const { return FFixedTime; }
     bool IsTimeFixed() const { return FIsTimeFixed; }
     int SortKind() const { return FSortKind; }
@@ -164,7 +216,27 @@ private:
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();
+    // Rows holding many states grow to show all their marks.
+    void FitRowHeights();
+    void DrawCellMarks(QPainter& APainter, int ACol, const QRect& ARect, TObject* AObject) const;
+    // The project's states, transfer conditions and value-state rules, and the warnings of
+    // the range's project.
+    void LoadRulesAndWarnings();
+    void BuildPreviewMenu();
+    // With a role chosen, its item IDs as one sorted comma text; nothing without a role.
+    QStringList RoleItems() const;
+    // The room-group entry of the chosen room group, or none.
+    TObject* SelRoomGroupEntry() const;
+    void ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
+    void ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void CellText(int ACol, TObject* AObject, QString& AText) const;
+    // The resident's tally of the item as the name cell's second line, empty without one.
+    QString TallyText(const TZBDispRiyosya& ARow) const;
+    bool RowShown(const TZBDispRiyosya& ARow) const;
+    // With a role chosen, the recorder choice is narrowed to the staff of the role.
+    void NarrowStaffToRole();
+    // Whether the next display row is another row of the same resident.
+    bool ContinuesBelow(const TObject* ARow) const;
     void RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn);
     TZXSimekiriKeys SimekiriKeys(const TZBCareKiroku& ARecord) const;
     bool IsClosed(const TZBCareKiroku& ARecord) const;
@@ -187,6 +259,19 @@ private:
     std::unique_ptr<TfrmTimeSet> FTimeSet;
     std::unique_ptr<TfrmTokkiSet> FTokkiSet;
     std::unique_ptr<TfrmInputForm> FInputForm;
+    std::unique_ptr<carereport::ItemUnits> FUnits;
+    std::unique_ptr<TZXStateView> FStates;
+    std::unique_ptr<TZXStateRelationView> FRelations;
+    std::unique_ptr<TZXKirokuValueStateView> FValueStates;
+    std::unique_ptr<TZBWarningLevelView> FWarningLevels;
+    std::unique_ptr<TZBWarningManageCtrl> FWarningManage;
+    std::unique_ptr<TfrmTransSet> FTransSet;
+    std::unique_ptr<TfrmZXWarningLevel> FWarningLevelForm;
+    std::unique_ptr<TZXReportDialogs> FDialogs;
+    std::unique_ptr<TZXReportRunner> FRunner;
+    std::unique_ptr<TZXPrinter> FPrinter;
+    TZXPrinter* FPrinterOverride = nullptr;
+    std::vector<std::pair<QAction*, const TZXUnyoReport*>> FPreviewItems;
     TZXTime FFixedTime;
     // The recorder a new record is proposed: the user's staff code at start, then the
     // recorder of the record saved last.
@@ -198,4 +283,6 @@ private:
     bool FRestoring = false;
     int FSortKind = 0;
     int FOpenProjectID = 0;
+    // The resident chosen last (padded ID): a reload selects that resident's first row.
+    QString FInitRiyosyaID;
 };

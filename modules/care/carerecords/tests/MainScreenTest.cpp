@@ -7,6 +7,9 @@
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/TimeSetForm.h"
 #include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/carerecords/WarningLevelForm.h"
+#include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
@@ -16,6 +19,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -29,6 +33,7 @@
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -36,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -45,7 +51,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/care70b");
+const QString kShots = QStringLiteral("/tmp/shots/care70c");
 
 TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists)
 {
@@ -249,6 +255,42 @@ protected:
     {
         QDir().mkpath(kShots);
         EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // The pad's buttons pressed in order, as a person taps them.
+    static void tapPad(TfrmCareKirokuKomokuView& form, const QStringList& keys)
+    {
+        for (const QString& key : keys) {
+            QPushButton* pad = nullptr;
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+                if (button->text() == key && button->isVisible())
+                    pad = button;
+            ASSERT_NE(pad, nullptr) << key.toStdString();
+            pad->click();
+        }
+    }
+
+    // States 発熱 and 転倒; the value 250 of 水分 gives both, and the two together
+    // forward the record to task 5 of project 11; 水分 of 200 or more warns 注意.
+    void addRulesAndWarnings()
+    {
+        run("insert into GROUPWARE.RC状態 values (1, '発熱', 1)");
+        run("insert into GROUPWARE.RC状態 values (2, '転倒', 2)");
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 11, 20)");
+        run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID) "
+            "values (1, 11, 5, '申し送り', 1)");
+        run("insert into GROUPWARE.RCM転送基本条件 values (1, 10, '1,2', 1, '1')");
+        run("insert into GROUPWARE.RCM転送業務 values (1, 10, 1, 1, 1, 11, 5, null)");
+        run("insert into GROUPWARE.RCケア記録自動転送 values (1, 10, 1, 1, '250', 250, '1,2', 1)");
+        run("insert into GROUPWARE.UG警告レベル values (1, 10, 1, '注意', 255, 1)");
+        run("insert into GROUPWARE.UG警告管理 values (1, 10, 1, '多め', '1', 1, 1, '1', '2', 1)");
+        run("insert into GROUPWARE.UG警告管理条件 values (1, 10, 1, 1, 1, '200', null, 3)");
+    }
+
+    QString storedOf(const char* resident, const char* what)
+    {
+        return scalar(QStringLiteral("select %1 from GROUPWARE.RCケア記録 where 利用者ID = '%2' and ケア記録項目ID = 1")
+                          .arg(QString::fromUtf8(what), QString::fromUtf8(resident)));
     }
 
     QString storedTime(const char* resident)
@@ -637,6 +679,479 @@ TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
         EXPECT_TRUE(form.memWarningCtrl->isVisible());
         form.memWarningCtrl->trigger();
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+    });
+}
+
+TEST_P(CareScreenTest, AValueTakesTheStatesAndDestinationsOfItsRuleAndTheWarningLevelItMeets)
+{
+    addRulesAndWarnings();
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // Levels exist: the "！" column is shown.
+        EXPECT_EQ(form.sdgCareKirokuRiyosyaList->Grid().columnWidth(TfrmCareKirokuKomokuView::colWarning), 20);
+        const struct {
+            const char* name;
+            QStringList keys;
+            const char* level;
+            const char* states;
+            const char* stored; // states / destinations / range kind / level
+        } cases[] = {
+            {"the rule's value", {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")}, "注意", "発熱,転倒",
+             "2/1/3/1"},
+            // The item is rule-driven: another value empties states and destinations;
+            // the warning watches the item but is not met, so the level goes.
+            {"another value", {QStringLiteral("クリア"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("0")},
+             "", "", "0/0/3/"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            clickCell(form, TfrmCareKirokuKomokuView::colValue, 3);
+            ASSERT_TRUE(form.InputForm()->isVisible());
+            tapPad(form, c.keys);
+            form.InputForm()->InputFormHide();
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colWarning).value(2), QString::fromUtf8(c.level));
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colState).value(2), QString::fromUtf8(c.states));
+            const QString key = QStringLiteral("利用者ID = 'R3*************'");
+            const QString stored =
+                scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録状態 s, GROUPWARE.RCケア記録 r where "
+                                      "s.記録ID = r.記録ID and r.") +
+                       key) +
+                QLatin1Char('/') +
+                scalar(QStringLiteral("select count(*) from GROUPWARE.RC転送先 t, GROUPWARE.RCケア記録 r where "
+                                      "t.転送元記録ID = r.記録ID and r.") +
+                       key) +
+                QLatin1Char('/') + storedOf("R3*************", "対象範囲区分") + QLatin1Char('/') +
+                storedOf("R3*************", "警告レベルID");
+            EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+        }
+    });
+}
+
+TEST_P(CareScreenTest, TheStateCellOpensTheTransferPopupWhoseToggleIsSavedAtOnce)
+{
+    addRulesAndWarnings();
+    view.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(70);
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 100, '0800', 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // The value popup offers the transfer first where states exist.
+        clickCell(form, TfrmCareKirokuKomokuView::colValue, 1);
+        QStringList captions;
+        for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>(QStringLiteral("btnFormShow1")))
+            captions << button->text();
+        EXPECT_EQ(captions, QStringList{QStringLiteral("転送")});
+        form.InputForm()->InputFormHide();
+
+        clickCell(form, TfrmCareKirokuKomokuView::colState, 1);
+        ASSERT_TRUE(form.TransSet()->isVisible());
+        EXPECT_EQ(form.TransSet()->StateGrid()->columnCount(), 2);
+        shot(*form.TransSet(), QStringLiteral("transfer-popup"));
+        form.TransSet()->ToggleCell(0, 0);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録状態 where 状態ID = 1")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RC転送先")), QStringLiteral("0"));
+        form.TransSet()->ToggleCell(0, 1);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RC転送先")), QStringLiteral("1"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colState).value(0), QStringLiteral("発熱,転倒"));
+        form.TransSet()->TransFormHide();
+
+        // An empty line's state cell makes a record only to offer it; left, nothing stays.
+        clickCell(form, TfrmCareKirokuKomokuView::colState, 2);
+        EXPECT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->TransFormHide();
+        clickCell(form, TfrmCareKirokuKomokuView::colRoom, 1);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("1"));
+
+        // The day closed an hour after it ended: its states stay as they are.
+        run("insert into GROUPWARE.SC業務間ロック (ロックID, F運用グループID, F運用事業ID, F運用業務ID, T運用グループID, "
+            "T運用事業ID, T運用業務ID, ロック時間, ロック条件, 猶予時間, 有効, 順位) "
+            "values (1, 1, 10, 70, 1, 10, 70, 100, 1, 0, '2', 1)");
+        clickCell(form, TfrmCareKirokuKomokuView::colState, 1);
+        EXPECT_FALSE(form.TransSet()->isVisible());
+    });
+}
+
+TEST_P(CareScreenTest, RowsOfFiveAndNineStatesGrowToTwiceAndThreeTimesTheRowHeight)
+{
+    for (int id = 1; id <= 9; ++id)
+        run(QStringLiteral("insert into GROUPWARE.RC状態 values (%1, '状態%1', %1)").arg(id));
+    for (const auto& [record, resident, states] : {std::tuple{1, "R1*************", 5}, std::tuple{2, "R2*************", 9},
+                                                  std::tuple{3, "R3*************", 4}}) {
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                           "記録値NUM, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, "
+                           "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, '%2', 100, 1, 1, 1, 1)")
+                .arg(record)
+                .arg(QString::fromUtf8(resident)));
+        for (int state = 1; state <= states; ++state)
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録状態 values (1, 10, 10, TO_DATE('2024/04/01', "
+                               "'YYYY/MM/DD'), %1, %2)")
+                    .arg(record)
+                    .arg(state));
+    }
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        const int height = grid.DefaultRowHeight();
+        EXPECT_EQ(grid.RowHeights(1), 2 * height);
+        EXPECT_EQ(grid.RowHeights(2), 3 * height);
+        EXPECT_EQ(grid.RowHeights(3), height);
+        // No warning levels: the "！" column is hidden.
+        EXPECT_EQ(grid.columnWidth(TfrmCareKirokuKomokuView::colWarning), 0);
+        shot(form, QStringLiteral("standard-view-states"));
+    });
+}
+
+TEST_P(CareScreenTest, TheWarningCellSetsARecordsLevelByHandAndOpensNothingOnAnEmptyLine)
+{
+    addRulesAndWarnings();
+    run("insert into GROUPWARE.UG警告レベル values (1, 10, 2, '危険', 65535, 2)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 100, 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        clickCell(form, TfrmCareKirokuKomokuView::colWarning, 2);
+        EXPECT_FALSE(form.WarningLevelForm()->isVisible());
+        EXPECT_EQ(view.CareKirokuList()->Count(), 1);
+
+        clickCell(form, TfrmCareKirokuKomokuView::colWarning, 1);
+        ASSERT_TRUE(form.WarningLevelForm()->isVisible());
+        EXPECT_EQ(form.WarningLevelForm()->LevelBox()->count(), 2);
+        form.WarningLevelForm()->LevelBox()->setCurrentIndex(1);
+        shot(*form.WarningLevelForm(), QStringLiteral("warning-strip"));
+        EXPECT_EQ(storedOf("R1*************", "警告レベルID"), QStringLiteral("2"));
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colWarning).value(0), QStringLiteral("危険"));
+        shot(form, QStringLiteral("standard-view-warning"));
+
+        // A reload (another room group) closes the strip before it frees the rows.
+        clickCell(form, TfrmCareKirokuKomokuView::colWarning, 1);
+        ASSERT_TRUE(form.WarningLevelForm()->isVisible());
+        form.lstRoomGroup->setCurrentRow(1);
+        EXPECT_FALSE(form.WarningLevelForm()->isVisible());
+    });
+}
+
+TEST_P(CareScreenTest, CareBasicInformationStartsTheTaskOfTheTypesProgramForTheChosenResident)
+{
+    TZXUnyoProject* care = menu->UnyoGroupCtrl()->FindUnyoProject(1, 10);
+    for (const auto& [id, program] : {std::pair{4, 8}, std::pair{6, 10}}) {
+        auto* task = static_cast<TZXUnyoGyomu*>(care->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(id);
+        task->ProgramID()->SetNumber(program);
+    }
+    const struct {
+        int type;
+        int task; // 0: nothing started
+    } cases[] = {{30, 6}, {90, 4}, {100, 4}, {40, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        care->UnyoTypeID()->SetNumber(30);
+        QList<int> started;
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.Env.RunUnyoProgram = [&](int group, int task, int project) {
+                started = {group, task, project};
+                // The standard value entered there is shown on return.
+                run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID) "
+                    "values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), 300, 'R2*************', 10)");
+                run("insert into BASIC.RK介護基本履歴 values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), 300)");
+                run("insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, "
+                    "記録数区分, 記録値NUM) values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), 300, 1, 100, "
+                    "TO_DATE('2024/01/01', 'YYYY/MM/DD'), 1, 700)");
+            };
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            chooseItem(form, QStringLiteral("水分"));
+            form.rbSortKana->click();
+            form.chkDefaultValue->setChecked(true);
+            clickCell(form, TfrmCareKirokuKomokuView::colRoom, 2);
+            // The program is chosen by the project's type at the moment of the command.
+            care->UnyoTypeID()->SetNumber(c.type);
+            form.memKaigoKihon->trigger();
+            if (c.task == 0) {
+                EXPECT_TRUE(started.isEmpty());
+                return;
+            }
+            EXPECT_EQ(started, (QList<int>{1, c.task, 10}));
+            EXPECT_EQ(menu->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("R2*************"));
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard).value(1), QStringLiteral("700"));
+        });
+        run("delete from BASIC.RK介護基本");
+        run("delete from BASIC.RK介護基本履歴");
+        run("delete from GROUPWARE.REイベント記録 where イベントID = 300");
+    }
+}
+
+TEST_P(CareScreenTest, TheWarningModuleShownReadsTheLevelsAgain)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        int shownFor = 0;
+        form.Env.RunWarningModule = [&](const TZXOpenKey& key) {
+            shownFor = key.ZXUnyoProjectID()->Number();
+            run("insert into GROUPWARE.UG警告レベル values (1, 10, 1, '注意', 255, 1)");
+            return true;
+        };
+        EXPECT_EQ(form.sdgCareKirokuRiyosyaList->Grid().columnWidth(TfrmCareKirokuKomokuView::colWarning), 0);
+        const int messages = host.messages().messages().size();
+        form.memWarningCtrl->trigger();
+        EXPECT_EQ(shownFor, 10);
+        EXPECT_EQ(host.messages().messages().size(), messages);
+        EXPECT_EQ(form.WarningLevels()->WarningLevelList()->Count(), 1);
+        EXPECT_EQ(form.sdgCareKirokuRiyosyaList->Grid().columnWidth(TfrmCareKirokuKomokuView::colWarning), 20);
+    });
+}
+
+// The reports the group's project 1 registers with task 12, for the care project and
+// another one: what the standard and the other views offer, and what an item prints.
+TEST_P(CareScreenTest, TheReportMenuOffersTheProjectsReportsOfTheViewAndPrintsTheChosenList)
+{
+    menu->User()->TantoRangeList()->Clear();
+    addRange(10, {QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3")});
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')");
+    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 2)");
+    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 1)");
+    TZXUnyoGroup* group = menu->UnyoGroupCtrl()->FindUnyoGroup(1);
+    auto* home = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+    home->UnyoProjectID()->SetNumber(1);
+    home->UnyoGroupID()->SetNumber(1);
+    auto* task = static_cast<TZXUnyoGyomu*>(home->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(12);
+    const struct {
+        int project;
+        int id;
+        int reportID;
+        const char* name;
+        const char* shown;
+    } reports[] = {{10, 1, 16, "ケア記録一覧", ""},  {10, 2, 19, "利用者別", "利用者別ケア記録"},
+                   {10, 3, 17, "期間一覧", ""},      {10, 4, 99, "共通", ""},
+                   {11, 5, 16, "居宅の一覧", ""}};
+    for (const auto& r : reports) {
+        auto* report = static_cast<TZXUnyoReport*>(
+            menu->UnyoGroupCtrl()->FindUnyoProject(1, r.project)->UnyoReportList()->ZXAdd());
+        report->UnyoReportID()->SetNumber(r.id);
+        report->ReportID()->SetNumber(r.reportID);
+        report->UnyoReportName()->SetText(QString::fromUtf8(r.name));
+        report->DispUnyoReportName()->SetText(QString::fromUtf8(r.shown));
+        auto* related = static_cast<TZXRelatedUnyoReport*>(task->RelatedUnyoReportList()->ZXAdd());
+        related->UnyoGroupID()->SetNumber(1);
+        related->UnyoProjectID()->SetNumber(r.project);
+        related->UnyoReportID()->SetNumber(r.id);
+    }
+    TZXPrinter printer;
+    QStringList printed;
+    printer.OnRun = [&](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
+        const auto* residents = zx::zx_cast<TZBRiyoRirekiView>(target);
+        printed << QStringLiteral("%1 %2 [%3] %4 %5 %6")
+                       .arg(kind)
+                       .arg(QString::fromLatin1(form->className()))
+                       .arg(p.ParamStrings.join(QLatin1Char('|')))
+                       .arg(p.ParamList.size())
+                       .arg(residents != nullptr ? residents->ZXOpenKey()->ZXUnyoReportID()->Number() : -1)
+                       .arg(residents != nullptr ? rtl::toQDate(residents->CKijunDate()->Date()).toString(QStringLiteral("yyyy/MM/dd")) : QString());
+    };
+    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+    printer.ChangeDefault = false;
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.SetPrinter(&printer);
+        const auto shown = [&] {
+            QStringList texts;
+            for (const auto& [action, report] : form.PreviewItems())
+                if (action->isVisible())
+                    texts << action->text();
+            return texts;
+        };
+        EXPECT_EQ(form.PreviewItems().size(), 5u);
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("ケア記録一覧"), QStringLiteral("期間一覧"), QStringLiteral("共通")}));
+        form.tbtnRiyosyaList->click();
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("利用者別ケア記録"), QStringLiteral("共通")}));
+        form.tbtnKaiso->click();
+
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.lstRoomGroup->setCurrentRow(1);
+        form.PreviewItems().at(0).first->trigger();
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+        form.PreviewItems().at(2).first->trigger();
+        // An output kind this screen does not print yet does nothing.
+        form.PreviewItems().at(3).first->trigger();
+    });
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("1 TfrmRepCareKirokuList [2|2] 0 1 2024/04/01"),
+                                    QStringLiteral("1 TfrmRepCareKirokuKikanList [2|1,2] 1 3 2024/04/01")}));
+}
+
+TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUnit)
+{
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', 'ML', 'ml')");
+    for (const auto& [id, day, value] : {std::tuple{1, "2024/04/01", 200}, std::tuple{2, "2024/04/01", 250},
+                                         std::tuple{3, "2024/03/31", 100}})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('%2', 'YYYY/MM/DD'), "
+                           "%1, 'R1*************', %3, 1, 1, 1, 1)")
+                .arg(id)
+                .arg(QString::fromUtf8(day))
+                .arg(value));
+    const struct {
+        const char* name;
+        const char* kind;  // 集計区分
+        const char* range; // 集計範囲
+        const char* shown;
+    } cases[] = {
+        {"the day's sum", "1", "1", "青木 花子\n(450ml)"},
+        {"the day before's sum", "1", "2", "青木 花子\n(前日:100ml)"},
+        {"the day's count", "2", "1", "青木 花子\n(2回)"},
+        {"no tally", "null", "null", "青木 花子"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("update GROUPWARE.MK汎用項目 set 集計区分 = %1, 集計範囲 = %2, 単位ID = 'ML'")
+                .arg(QString::fromUtf8(c.kind), QString::fromUtf8(c.range)));
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            chooseItem(form, QStringLiteral("水分"));
+            form.rbSortKana->click();
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).value(0), QString::fromUtf8(c.shown));
+            // The value carries its unit; the second record is a branch row without the name.
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).mid(0, 2),
+                      (QStringList{QStringLiteral("200ml"), QStringLiteral("250ml")}));
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName).value(1), QString());
+            TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+            EXPECT_EQ(grid.RowHeights(1) > grid.DefaultRowHeight(), std::string(c.kind) != "null");
+            if (std::string(c.range) == "2")
+                shot(form, QStringLiteral("standard-view-tally"));
+        });
+    }
+}
+
+TEST_P(CareScreenTest, AnotherModulesResidentIsTheOnlyOneShownAndTheChosenResidentStaysSelected)
+{
+    withScreen(
+        [&](TfrmCareKirokuKomokuView& form) {
+            chooseItem(form, QStringLiteral("水分"));
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colName), QStringList{QStringLiteral("井上 花子")});
+        },
+        1,
+        {QStringLiteral("2024/04/01"), QString(), QStringLiteral("R2"), QStringLiteral("1"), QStringLiteral("10")});
+
+    view.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R3"));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        const auto selected = [&] {
+            const auto* row = zx::zx_cast<TZBDispRiyosya>(
+                form.sdgCareKirokuRiyosyaList->GetRowObject(form.sdgCareKirokuRiyosyaList->Grid().Row()));
+            return row != nullptr ? row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D() : QString();
+        };
+        // The opening key's resident first, then the one last clicked, through reloads.
+        EXPECT_EQ(selected(), QStringLiteral("R3"));
+        clickCell(form, TfrmCareKirokuKomokuView::colTime, 2);
+        form.TimeSet()->TimeFormHide();
+        chooseItem(form, QStringLiteral("体温"));
+        EXPECT_EQ(selected(), QStringLiteral("R2"));
+    });
+}
+
+TEST_P(CareScreenTest, ALongNoteWrapsInItsCellAndItsRowGrowsToHoldIt)
+{
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 特記事項, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 100, '昼食後に軽い咳あり。様子を見て夕方に再度確認する。水分は少なめ。', 1, 1, 1, 1)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 特記事項, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, "
+        "'R2*************', 100, '良好', 1, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        EXPECT_GT(grid.RowHeights(1), grid.DefaultRowHeight());
+        EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight());
+        EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colTokki).value(1), QStringLiteral("良好"));
+        shot(form, QStringLiteral("standard-view-note"));
+    });
+}
+
+TEST_P(CareScreenTest, AResidentsRowsReadAsOneBlockInTheRoomAndNameColumns)
+{
+    for (const char* row : {"1, 'R2*************', '0900'", "2, 'R2*************', '1000'"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録時間, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, "
+                           "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 1, 1, 1, 1)")
+                .arg(QString::fromUtf8(row)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        const QImage image = grid.viewport()->grab().toImage();
+        // Whether the row's bottom line shows in the column.
+        const auto lined = [&](int col, int row) {
+            const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+            for (int x = cell.left(); x < cell.right(); ++x)
+                if (QColor(image.pixel(x, cell.bottom())) == QColor(0xFF, 0xCB, 0xB3))
+                    return true;
+            return false;
+        };
+        const struct {
+            int col;
+            int row;
+            bool lined;
+        } cases[] = {
+            {TfrmCareKirokuKomokuView::colName, 1, true},  // 青木's only row
+            {TfrmCareKirokuKomokuView::colName, 2, false}, // 井上's first row continues below
+            {TfrmCareKirokuKomokuView::colRoom, 2, false},
+            {TfrmCareKirokuKomokuView::colTime, 2, true},  // the records stay apart
+            {TfrmCareKirokuKomokuView::colName, 3, true},  // 井上's last row
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.col << "/" << c.row);
+            EXPECT_EQ(lined(c.col, c.row), c.lined);
+        }
+    });
+}
+
+TEST_P(CareScreenTest, TheRecorderChoiceStartsFromTheStaffOfTheChosenRole)
+{
+    menu->User()->TantoRangeList()->Clear();
+    addRange(10, {QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3")});
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名, 職員所属ID) values (1, 10, 3, '看護', 77)");
+    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 1)");
+    menu->UnyoGroupCtrl()->FindUnyoProject(1, 10)->CareKirokuKirokusyaKbn()->SetNumber(1);
+    TZXUserConfig& config = *menu->User()->UserConfig();
+    // The recorder cell pops up the staff menu: it is opened, and closed again.
+    const auto closeStaffMenu = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(qobject_cast<QMenu*>(popup), nullptr);
+        popup->close();
+    };
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        // Every role: the remembered choice stays.
+        config.SyokuinSyozokuID()->SetNumber(5);
+        clickCell(form, TfrmCareKirokuKomokuView::colKirokusya, 1);
+        closeStaffMenu();
+        EXPECT_EQ(config.SyokuinSyozokuID()->Number(), 5);
+
+        form.cboRoleList->setCurrentIndex(1);
+        emit form.cboRoleList->activated(1);
+        chooseItem(form, QStringLiteral("水分"));
+        clickCell(form, TfrmCareKirokuKomokuView::colKirokusya, 1);
+        closeStaffMenu();
+        EXPECT_EQ(config.SyokuinSyozokuUnyoGroupID()->Number(), 1);
+        EXPECT_EQ(config.SyokuinSyozokuID()->Number(), 77);
     });
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+// The marks the record grids draw over a cell once it is drawn: a record's warning level
+// as a coloured box, and its states as small framed squares holding the first character
+// of each state's name, four to a line. A row holding five or more states grows by one
+// row height per further line of squares.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QFontMetrics;
+class QPainter;
+class TZBCareKiroku;
+class TZBWarningLevel;
+class TZXStateView;
+
+namespace carerecords {
+
+// The height a row needs for that many state marks; never less than the row height.
+int stateRowHeight(int ARowHeight, int AStateCount);
+
+// The frame of a level's box: the colour's luminance lowered by 20 on the 0 to 240 scale.
+QColor levelShadowColour(const QColor& AColour);
+
+// The level's colour inside the cell (inset by 2), framed in its shadow.
+void drawWarningMark(QPainter& APainter, const QRect& ACell, const TZBWarningLevel& ALevel);
+
+// One framed square per state of the record that the master knows, in the record's order;
+// a state the master does not know leaves its place empty.
+void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku& ARecord,
+                    const TZXStateView& AStates);
+
+// The names of the record's states joined by ",", each as the master names it (the
+// record's own name for a state the master does not know).
+QString stateNames(const TZBCareKiroku& ARecord, const TZXStateView& AStates);
+
+// A record's special note, word-wrapped inside the cell, and, when the record has
+// pictures, the picture mark in the cell's top right corner.
+void drawNote(QPainter& APainter, const QRect& ACell, const QString& ANote, bool AHasPictures);
+// The height the note and the picture mark need in a cell of that width: the text's
+// height + 2 (0 without text), at least the mark's height + 2 with pictures.
+int noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures);
+// The picture mark's square in the cell.
+QRect pictureMarkRect(const QRect& ACell);
+
+// The square of the n-th state mark in the cell.
+QRect stateMarkRect(const QRect& ACell, int AIndex);
+
+} // namespace carerecords
