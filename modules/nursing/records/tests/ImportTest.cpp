@@ -33,11 +33,11 @@ protected:
         master.TukiSigenSyuList.push_back(&kind);
         // The 7th of May: two rows of one start told apart by their branch and one of the
         // other recipient; the 8th: one row; the 3rd of June: one row.
-        plan(kRecipient, 5, 7, 1000, 0);
-        plan(kRecipient, 5, 7, 1000, 1);
-        plan(kRecipient2, 5, 7, 1100, 0);
-        plan(kRecipient, 5, 8, 1000, 0);
-        plan(kRecipient, 6, 3, 1000, 0);
+        planVisit(kRecipient, 5, 7, 1000, 0);
+        planVisit(kRecipient, 5, 7, 1000, 1);
+        planVisit(kRecipient2, 5, 7, 1100, 0);
+        planVisit(kRecipient, 5, 8, 1000, 0);
+        planVisit(kRecipient, 6, 3, 1000, 0);
         screen.SetMaster(&master);
         keyOf(*screen.ZXOpenKey(), QString(), 0);
         screen.ZXOpenKey()->ZXRiyosyaID()->Clear();
@@ -45,21 +45,6 @@ protected:
         screen.CKijyunDate->SetDate(ymd(2024, 5, 7));
         screen.CDispCalender->SetText(QStringLiteral("1"));
         screen.COrder->SetText(QStringLiteral("2"));
-    }
-
-    void plan(const QString& recipient, int month, int day, int start, int branch)
-    {
-        host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
-                                "終了時間, サービス機関ＣＤ, 実施状況, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, "
-                                "実施社会資源種類ＣＤ, 適用開始日, 適用終了日, 事業所ＣＤ) values ('%1', to_date('2024/%2/%3','yyyy/mm/dd'), "
-                                "130, 50, %4, %5, %4 + 100, %6, '1', '1', to_date('2024/%2/%3','yyyy/mm/dd'), %4, %4 + 100, "
-                                "50, to_date('2024/%2/01','yyyy/mm/dd'), to_date('2024/%2/28','yyyy/mm/dd'), 900)")
-                     .arg(recipient)
-                     .arg(month, 2, 10, QLatin1Char('0'))
-                     .arg(day, 2, 10, QLatin1Char('0'))
-                     .arg(start)
-                     .arg(branch)
-                     .arg(kKikan130));
     }
 
     // The candidates as "recipient day start/branch".
