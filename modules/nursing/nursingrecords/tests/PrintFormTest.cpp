@@ -4,6 +4,8 @@
 // picture.
 
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR02.h"
+#include "modules/nursing/nursingrecords/nursingrecordsReports.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
@@ -190,6 +192,34 @@ TEST_P(PrintFormTest, APatientStateWithoutValuesPrintsNoSectionHeader)
     // A nursing content without items ends its section at once as well.
     EXPECT_FALSE(text.contains(nk(QStringLiteral("<実施した看護・リハビリテーションの内容>"))));
     EXPECT_TRUE(text.contains(nk(QStringLiteral("山田 花子 様"))));
+}
+
+TEST_P(PrintFormTest, ReportThirtyIsTheWorkbookForOptionOneAndForANewOrMissingEnvironment)
+{
+    const struct {
+        int yosiki;  // 0: no environment
+        int option;
+        const QMetaObject* form;
+    } cases[] = {
+        {0, 0, &TfrmKiroku2DammyRep::staticMetaObject},
+        {1, 0, &TfrmRepKangoKiroku2::staticMetaObject},
+        {1, 1, &TfrmKiroku2DammyRep::staticMetaObject},
+        {2, 0, &TfrmKiroku2DammyRep::staticMetaObject},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.yosiki << " option " << c.option);
+        host.run(QStringLiteral("delete from GROUPWARE.UG運用業務XML"));
+        if (c.yosiki != 0)
+            ASSERT_TRUE(storeEnvironment({{40, "1", {}, "所見"}}, c.yosiki));
+        auto r = sample();
+        EXPECT_EQ(fKiroku2Report30Form(*r, c.option), c.form);
+    }
+    TZXDataClass data;
+    const QMetaObject* form = nullptr;
+    fKiroku2RepFormClass(nullptr, nullptr, 20, &data, &form);
+    EXPECT_EQ(form, &TfrmRepKangoKiroku2::staticMetaObject);
+    fKiroku2RepFormClass(nullptr, nullptr, 21, &data, &form);
+    EXPECT_EQ(form, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintFormTest, db::testing::testEngines(), db::testing::engineTestName);
