@@ -1,5 +1,7 @@
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
 
+#include "modules/nursing/nursingrecords/nursingrecordsD07.h"
+
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/ZXErrors.h"
@@ -161,6 +163,15 @@ TfrmKangoKiroku2Env::TfrmKangoKiroku2Env(QWidget* AParent)
         if (!ACancel)
             AParam.ParamStrings = {KindsOfFormat(FSyosikiKbn->Text())};
     };
+    // New and update hand the dialog the item master and the chosen classification.
+    sdgOtherKiroku->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject*, TZXShowParam& AParam,
+                                                bool&) {
+        if (AButton != mbNew && AButton != mbUpd)
+            return;
+        const QVariant bunrui = cboCKBunrui_Baital->currentData();
+        AParam.ParamStrings = {bunrui.isValid() ? QString::number(bunrui.toInt()) : QString()};
+        AParam.ParamObjects = {FMaster.get()};
+    };
     sdgOtherKiroku->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         ASet.Width = ACol == 0 ? 30 : 200;
         ASet.Title = ACol == 0 ? QString() : QStringLiteral("記録項目");
@@ -248,7 +259,7 @@ void TfrmKangoKiroku2Env::ZXFormSetInitialize()
     cboSyosikiKbn->SetCodeValue(FSyosikiKbn.get());
     cboYosikiKbn->SetCodeValue(env->YosikiKbn);
     sdgSyubetu->LinkList(env->RiyosyaDataSakuseiList);
-    sdgOtherKiroku->LinkList(env->ZBKiroku2NewEnv->CKKomokuOtherList);
+    sdgOtherKiroku->LinkList(env->ZBKiroku2NewEnv->CKKomokuOtherList, [] { return std::make_unique<TfrmZXSub2>(); });
 }
 
 void TfrmKangoKiroku2Env::ZXFormSetLoadClassAfter()

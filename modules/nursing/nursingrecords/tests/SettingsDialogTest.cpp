@@ -4,6 +4,7 @@
 // and the kinds each format offers; a picture of each layout's panel.
 
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
+#include "modules/nursing/nursingrecords/nursingrecordsD07.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
@@ -199,6 +200,46 @@ TEST_P(SettingsDialogTest, OptionOneSwitchesToTheNewLayoutAndAnEnvironmentInUseO
             EXPECT_EQ(listed(form), rows) << name.toStdString();
         }
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/settings-old.png")));
+    });
+}
+
+TEST_P(SettingsDialogTest, AFurtherVitalItemComesFromTheClassificationAndIsNeverTakenTwice)
+{
+    ASSERT_TRUE(storeEnvironment({}, 2));
+    TZBRiyosyaDataEnv env;
+    withDialog(env, {QStringLiteral("3")}, [&](TfrmKangoKiroku2Env& form) {
+        form.cboCKBunrui_Baital->setCurrentIndex(form.cboCKBunrui_Baital->findText(QStringLiteral("バイタル")));
+        QStringList offered;
+        QString refusal;
+        // Choose "排便" in the item dialog and confirm; the dialog stays open when refused.
+        const auto choose = [&](bool ARefused) {
+            modal.queueAction([&, ARefused](ui::Form& AForm) {
+                auto& sub = static_cast<TfrmZXSub2&>(AForm);
+                offered.clear();
+                for (int i = 0; i < sub.cboCKKomoku->count(); ++i)
+                    offered << sub.cboCKKomoku->itemText(i);
+                const int index = sub.cboCKKomoku->findText(QStringLiteral("排便"));
+                sub.cboCKKomoku->setCurrentIndex(index);
+                emit sub.cboCKKomoku->activated(index);
+                host.messages().clear();
+                sub.btnSave->click();
+                if (ARefused) {
+                    refusal = host.messages().messages().empty() ? QString() : host.messages().lastMessage().text;
+                    sub.setModalResult(ui::mrCancel);
+                }
+            });
+        };
+        choose(false);
+        form.sdgOtherKiroku->BtnClick(mbNew);
+        EXPECT_EQ(offered, QStringList({QString(), QStringLiteral("体温"), QStringLiteral("体温2"), QStringLiteral("脈拍"),
+                                        QStringLiteral("排便")}));
+        ASSERT_EQ(env.ZBKiroku2NewEnv->CKKomokuOtherList->Count(), 1);
+        EXPECT_EQ(env.ZBKiroku2NewEnv->Other(0)->DispKomokuName->Text(), QStringLiteral("排便"));
+        EXPECT_EQ(form.sdgOtherKiroku->Grid().Cells(1, 1), QStringLiteral("排便"));
+        choose(true);
+        form.sdgOtherKiroku->BtnClick(mbNew);
+        EXPECT_EQ(refusal, QStringLiteral("選択された記録項目はすでに登録済みです"));
+        EXPECT_EQ(env.ZBKiroku2NewEnv->CKKomokuOtherList->Count(), 1);
     });
 }
 
