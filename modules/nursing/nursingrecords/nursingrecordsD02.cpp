@@ -4,6 +4,7 @@
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -16,6 +17,10 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/system/movements/ZBCareKirokuBunrui.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,6 +62,31 @@ void selectChoice(QComboBox& ABox, const TZXNumber& AItem)
 {
     const int index = AItem.IsNull() ? 0 : ABox.findData(AItem.Number());
     ABox.setCurrentIndex(index < 0 ? 0 : index);
+}
+
+// The highest stored version of the key's task below its current one; 0 without one.
+int previousVersion(const TZXOpenKey& AKey)
+{
+    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    if (database == nullptr || AKey.ZXEnvVersion()->IsNull())
+        return 0;
+    db::Query query(*database);
+    query.setSql(QStringLiteral("select max(バージョン番号) as 版 from GROUPWARE.UG運用業務VER where 運用グループID = :G "
+                                "and 運用事業ID = :P and 運用業務ID = :T and バージョン番号 < :V"));
+    query.parameter(QStringLiteral("G")).setInteger(AKey.ZXUnyoGroupID()->Number());
+    query.parameter(QStringLiteral("P")).setInteger(AKey.ZXUnyoProjectID()->Number());
+    query.parameter(QStringLiteral("T")).setInteger(AKey.ZXUnyoGyomuID()->Number());
+    query.parameter(QStringLiteral("V")).setInteger(AKey.ZXEnvVersion()->Number());
+    try {
+        query.open();
+    } catch (const db::DatabaseError&) {
+        return 0;  // read as "no earlier version": the current contents are shown
+    }
+    const int version = query.eof() || query.field(QStringLiteral("版")).isNull()
+                            ? 0
+                            : static_cast<int>(query.field(QStringLiteral("版")).asInteger());
+    query.close();
+    return version;
 }
 
 } // namespace
@@ -206,6 +236,11 @@ TfrmKangoKiroku2Env::TfrmKangoKiroku2Env(QWidget* AParent)
     connect(btnXMLSave, &QPushButton::clicked, this, [this] { btnXMLSaveClick(); });
     connect(btnXMLOpen, &QPushButton::clicked, this, [this] { btnXMLOpenClick(); });
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassBefore = [this](QObject*) {
+        if (ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty() &&
+            ZXShowParam->ParamStrings.front() == QLatin1String("3"))
+            LoadPreviousVersion();
+    };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
 }
 
@@ -260,6 +295,19 @@ void TfrmKangoKiroku2Env::ZXFormSetInitialize()
     cboYosikiKbn->SetCodeValue(env->YosikiKbn);
     sdgSyubetu->LinkList(env->RiyosyaDataSakuseiList);
     sdgOtherKiroku->LinkList(env->ZBKiroku2NewEnv->CKKomokuOtherList, [] { return std::make_unique<TfrmZXSub2>(); });
+}
+
+void TfrmKangoKiroku2Env::LoadPreviousVersion()
+{
+    TZBRiyosyaDataEnv* env = Env();
+    const int previous = env != nullptr ? previousVersion(*env->ZXOpenKey()) : 0;
+    if (previous == 0)
+        return;  // the current contents
+    // The earlier version's contents, to be saved as the current version.
+    const int current = env->ZXOpenKey()->ZXEnvVersion()->Number();
+    env->ZXOpenKey()->ZXEnvVersion()->SetNumber(previous);
+    env->LoadFromDB();
+    env->ZXOpenKey()->ZXEnvVersion()->SetNumber(current);
 }
 
 void TfrmKangoKiroku2Env::ZXFormSetLoadClassAfter()

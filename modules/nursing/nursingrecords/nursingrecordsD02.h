@@ -74,6 +74,9 @@ private:
     // classification narrows the vital signs.
     void FillItemChoices();
     void WriteChoices();
+    // Option "3": the highest earlier version's contents in place of the current ones;
+    // nothing changes without an earlier version.
+    void LoadPreviousVersion();
 
     std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
     std::unique_ptr<TZBCareKirokuM> FMaster;

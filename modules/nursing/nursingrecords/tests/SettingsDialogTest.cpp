@@ -243,6 +243,48 @@ TEST_P(SettingsDialogTest, AFurtherVitalItemComesFromTheClassificationAndIsNever
     });
 }
 
+TEST_P(SettingsDialogTest, OptionThreeOpensTheEarlierVersionsContentsAsTheCurrentVersion)
+{
+    ASSERT_TRUE(storeEnvironment({{40, "1", {}, "旧版"}}));
+    {
+        TZBRiyosyaDataEnv second;
+        keyed(second);
+        second.ZXOpenKey()->ZXEnvVersion()->SetNumber(2);
+        second.ZXOpenKey()->ZXUserID()->SetNumber(101);
+        second.YosikiKbn->SetNumber(1);
+        auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(second.RiyosyaDataSakuseiList->ZXAdd());
+        entry.KankyoSyubetuID->SetNumber(41);
+        entry.SyosikiKbn->SetText(QStringLiteral("1"));
+        entry.BikoDispName->SetText(QStringLiteral("新版"));
+        ASSERT_TRUE(inTransaction([&] { return second.SaveToDB(); }));
+    }
+    const struct {
+        int version;
+        const char* shown;
+    } cases[] = {{2, "入力項目1 【旧版】"}, {1, "入力項目1 【旧版】"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        TZBRiyosyaDataEnv env;
+        keyed(env);
+        env.ZXOpenKey()->ZXEnvVersion()->SetNumber(c.version);
+        TZXShowParam param;
+        param.ParamStrings = {QStringLiteral("3")};
+        TfrmKangoKiroku2Env form;
+        form.ZXTarget = &env;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            const int index = form.cboSyosikiKbn->GetComboBox()->findText(QStringLiteral("介護／医療"));
+            form.cboSyosikiKbn->GetComboBox()->setCurrentIndex(index);
+            emit form.cboSyosikiKbn->GetComboBox()->activated(index);
+            EXPECT_EQ(listed(form), QStringList({QString::fromUtf8(c.shown)}));
+            EXPECT_EQ(env.ZXOpenKey()->ZXEnvVersion()->Number(), c.version);
+            form.setModalResult(ui::mrCancel);
+        });
+        host.messages().queueAnswers({ui::MessageAnswer::No, ui::MessageAnswer::No});
+        form.showModal();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SettingsDialogTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
