@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -177,7 +178,10 @@ TEST_P(DailyCommandsTest, BatchPrintingPrintsEveryTickedRecordWithTheFormTheOpti
     printedClasses.clear();
     pdfs.clear();
     withScreen([&](TfrmHomonKirokuMain& screen) {
+        screen.resize(1180, 760);
         screen.sdgRiyosyaList->CheckAll(0);
+        QDir().mkpath(QStringLiteral("/tmp/shots/nrec67b"));
+        EXPECT_TRUE(screen.grab().save(QStringLiteral("/tmp/shots/nrec67b/daily-list-ticked.png")));
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
         watchTheDialog();
         screen.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
