@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR02.h"
+#include "modules/nursing/nursingrecords/nursingrecordsReports.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -578,7 +579,7 @@ void TfrmHomonKirokuMain::OpenEntry(int AButton, TZLKangoKiroku2* ASelected)
         history.ZXOpenKey()->ZXRiyosyaID()->Assign(ASelected->ZXOpenKey()->ZXRiyosyaID());
     TZXShowParam param;
     param.ShowMode = 2;
-    param.ParamValue = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+    param.ParamValue = EntryCallOption();
     TZXDate day;
     day.SetDate(view->CKijyunDate->Date());
     param.ParamStrings = {day.FormatString(QStringLiteral("yyyy/mm/dd")), QStringLiteral("1"), QString(), QString(),
@@ -623,6 +624,14 @@ db::Database* hostDatabase()
 int TfrmHomonKirokuMain::CallOption() const
 {
     return ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+}
+
+int TfrmHomonKirokuMain::EntryCallOption() const
+{
+    const TZLKangoKiroku2View* view = View();
+    if (view == nullptr)
+        return CallOption();
+    return fKiroku2EntryCallOption(ZXModuleRuntime().FuncParam(), *view->ZXOpenKey(), CallOption());
 }
 
 void TfrmHomonKirokuMain::runSelCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, bool& ACancel)
@@ -688,7 +697,7 @@ bool TfrmHomonKirokuMain::runSelCtrlZXRunning(TZXObject* ACurObject, QLabel* AMe
         return false;
     if (AMessage != nullptr)
         AMessage->setText(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + kRunning);
-    const int option = CallOption();
+    const int option = EntryCallOption();
     TZLKangoKiroku2 record;
     record.OpenKeyAssign(row->ZXOpenKey());
     if (!record.LoadFromDB())

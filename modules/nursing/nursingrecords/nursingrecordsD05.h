@@ -99,6 +99,9 @@ public:
     static QString CareKirokuItemIDs(const TZBRiyosyaDataSakusei* AJyotai, const TZBRiyosyaDataSakusei* AJissi);
     // The call option the screen was shown with.
     int CallOption() const;
+    // The call option of the entry screen and the batch printing: the registry's for the
+    // project's record task, else the shown one.
+    int EntryCallOption() const;
     // The import candidates the last import left, after its run; none before.
     const TZLKangoKiroku2Import* LastImport() const { return FImport.get(); }
     // How many candidates of the last import could not be saved.

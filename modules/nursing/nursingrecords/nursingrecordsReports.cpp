@@ -33,6 +33,33 @@ int fKiroku2ReportCallOption(const TZXOpenKey& AKey)
     }
 }
 
+int fKiroku2EntryCallOption(TFuncParam* AContext, const TZXOpenKey& AKey, int AShownOption)
+{
+    constexpr int kNursingType = 70;
+    if (AContext == nullptr || AContext->clMenu == nullptr)
+        return AShownOption;
+    try {
+        const TZXUnyoGroupCtrl* groups = AContext->UnyoGroupCtrl();
+        const TZXUnyoProject* project =
+            groups != nullptr ? groups->FindUnyoProject(AKey.ZXUnyoGroupID()->Number(), AKey.ZXUnyoProjectID()->Number())
+                              : nullptr;
+        const TZXUnyoTypeCtrl* types = AContext->clMenu->UnyoTypeCtrl();
+        if (project == nullptr || types == nullptr)
+            return AShownOption;
+        for (int i = 0; i < project->UnyoGyomuList()->Count(); ++i) {
+            const auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(i));
+            if (task == nullptr || task->UnyoGyomuUID()->Text() != QLatin1String("UID_KANGOKIROKU2") ||
+                task->ProgramID()->IsNull())
+                continue;
+            const TZXProgram* program = types->FindProgram(kNursingType, task->ProgramID()->Number());
+            return program != nullptr && !program->ParamNO()->IsNull() ? program->ParamNO()->Number() : AShownOption;
+        }
+    } catch (const zx::Error&) {
+        // the registry did not load: the host showed why; the shown option stays
+    }
+    return AShownOption;
+}
+
 const QMetaObject* fKiroku2Report30Form(TZLKangoKiroku2& ARecord, int ACallOption)
 {
     const TZBRiyosyaDataEnv* env = ARecord.DataEnv();

@@ -6,13 +6,20 @@
 #include "modules/nursing/nursingrecords/nursingrecordsD05.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR02.h"
+#include "modules/nursing/nursingrecords/nursingrecordsReports.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -230,6 +237,41 @@ TEST_P(DailyCommandsTest, TheHandOverRefusesWithoutARowAndListsTheItemsInTextOrd
     EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(&jyotai, &jissi), QStringLiteral("100,30,4,7"));
     EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, &jissi), QStringLiteral("30,4,7"));
     EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, nullptr), QString());
+}
+
+TEST(Kiroku2EntryCallOption, TheRecordTasksRegistryProgramGivesTheOptionElseTheShownOne)
+{
+    testhost::TestHost host;
+    TTessivaneAppEx menu;
+    TFuncParam context;
+    context.clMenu = &menu;
+    auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(2);
+    auto* type = static_cast<TZXUnyoType*>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(70);
+    auto* program = static_cast<TZXProgram*>(type->ProgramList()->ZXAdd());
+    program->ProgramID()->SetNumber(5);
+    TZXOpenKey key;
+    key.ZXUnyoGroupID()->SetNumber(1);
+    key.ZXUnyoProjectID()->SetNumber(2);
+
+    EXPECT_EQ(fKiroku2EntryCallOption(&context, key, 3), 3) << "no task of the unit key";
+    auto* other = static_cast<TZXUnyoGyomu*>(project->UnyoGyomuList()->ZXAdd());
+    other->UnyoGyomuUID()->SetText(QStringLiteral("UID_IDOIRYO"));
+    other->ProgramID()->SetNumber(5);
+    auto* task = static_cast<TZXUnyoGyomu*>(project->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuUID()->SetText(QStringLiteral("UID_KANGOKIROKU2"));
+    task->ProgramID()->SetNumber(6);
+    EXPECT_EQ(fKiroku2EntryCallOption(&context, key, 3), 3) << "a program the registry lacks";
+    task->ProgramID()->SetNumber(5);
+    EXPECT_EQ(fKiroku2EntryCallOption(&context, key, 3), 3) << "a program without a parameter number";
+    program->ParamNO()->SetNumber(1);
+    EXPECT_EQ(fKiroku2EntryCallOption(&context, key, 3), 1);
+    EXPECT_EQ(fKiroku2EntryCallOption(nullptr, key, 3), 3);
+    key.ZXUnyoProjectID()->SetNumber(9);
+    EXPECT_EQ(fKiroku2EntryCallOption(&context, key, 0), 0) << "another project";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DailyCommandsTest, db::testing::testEngines(), db::testing::engineTestName);
