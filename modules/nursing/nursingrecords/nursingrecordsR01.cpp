@@ -200,6 +200,9 @@ void TfrmRepKangoKiroku2::ZXReportSetInitialize()
 {
     TZLKangoKiroku2* record = Record();
     if (record == nullptr) {
+        // Nothing to print at all: not even the header.
+        FPrintIfEmpty = false;
+        ZXReport().setPrintIfEmpty(false);
         FNoData = true;
         return;
     }

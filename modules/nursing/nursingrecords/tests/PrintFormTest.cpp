@@ -173,6 +173,10 @@ TEST_P(PrintFormTest, TheRevisionOfTheVisitDateAndTheFormatChooseTheHeader)
 TEST_P(PrintFormTest, AnEnvironmentWithoutEntriesOfTheFormatPrintsTheHeaderAndFooterOnly)
 {
     ASSERT_TRUE(storeEnvironment({{40, "2", {}, "所見"}, {rdkNextAppointment, "2"}}));
+    {
+        TfrmRepKangoKiroku2 nothing;
+        EXPECT_EQ(nothing.RunReport().pageCount(), 0) << "without a record not even the header prints";
+    }
     auto r = sample();
     const QString text = printed(*r);
     EXPECT_EQ(sections, 0u);
