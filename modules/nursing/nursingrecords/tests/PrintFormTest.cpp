@@ -10,6 +10,7 @@
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
@@ -196,6 +197,43 @@ TEST_P(PrintFormTest, APatientStateWithoutValuesPrintsNoSectionHeader)
     // A nursing content without items ends its section at once as well.
     EXPECT_FALSE(text.contains(nk(QStringLiteral("<実施した看護・リハビリテーションの内容>"))));
     EXPECT_TRUE(text.contains(nk(QStringLiteral("山田 花子 様"))));
+}
+
+TEST_P(PrintFormTest, TheWorkbookFormPicksTheTemplateByCallOptionAndPrintsNothingItself)
+{
+    ASSERT_TRUE(storeEnvironment({{40, "1", {}, "所見"}}));
+    runtime->SetFuncParam(&host.context());
+    host.context().stProgramDir = out.path();  // a folder without templates
+    const struct {
+        int option;
+        int y, m, d;
+        int kind;
+        const char* syosiki;
+        const char* name;  // empty: no template opened
+    } cases[] = {
+        {1, 2020, 4, 1, 110, "1", "介医_訪問看護記録書Ⅱ_R02.zxt"},
+        {1, 2020, 3, 31, 110, "1", "介医_訪問看護記録書Ⅱ.zxt"},
+        {0, 2020, 4, 1, 15, "2", "訪問看護記録書Ⅱ.zxt"},
+        {0, 2020, 4, 1, 110, "3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = sample(ymd(c.y, c.m, c.d), c.syosiki);
+        r->KaigoNaiyoKbn->SetNumber(c.kind);
+        runtime->Printer().RepKbn = c.option;
+        TfrmKiroku2DammyRep form;
+        form.FZXTarget = r.get();
+        form.FOutputMode = TfrmZXRepBase::omPrint;
+        host.messages().clear();
+        bool cancel = false;
+        form.ZXReportSetPrintSetting(cancel);
+        EXPECT_TRUE(cancel) << "the report itself never prints";
+        const QString expected = QString::fromUtf8(c.name);
+        EXPECT_EQ(form.TemplatePath(),
+                  expected.isEmpty() ? QString() : QDir(out.path()).filePath(QStringLiteral("訪問看護/") + expected));
+        // The missing template is told; a format without workbook tells nothing.
+        EXPECT_EQ(host.messages().messages().empty(), expected.isEmpty());
+    }
 }
 
 TEST_P(PrintFormTest, ReportThirtyIsTheWorkbookForOptionOneAndForANewOrMissingEnvironment)
