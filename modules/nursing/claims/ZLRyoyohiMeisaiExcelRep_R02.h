@@ -43,6 +43,9 @@ private:
     void PutClock(const TZXTime& ATime, int ARow, const QString& ATextCell);
     // A named shape made visible, with its text when AText is set.
     void ShowShape(const QString& AName, const QString* AText);
+    // Zero is written only for a payer the master does not know or whose burden rate
+    // is not 0.
+    bool ZeroFutanShown(const QString& AKouhiFutanCD) const;
 
     std::unique_ptr<TZLHomonDateMView> FHomonDateMView;
 };
