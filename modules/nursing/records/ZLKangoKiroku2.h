@@ -64,6 +64,8 @@ public:
     // Moves the care records of this visit's environment items at the old time to the
     // new time. False without an environment, without items or on a database error.
     bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime);
+    // The same; AFailed tells a database error apart from there being nothing to move.
+    bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime, bool& AFailed);
     // The visit count of the recipient's previous record; empty when none or unknown.
     void GetPrevHomonKaisu(QString& AText) const;
     // The medical institution, department and physician: from the recipient's first

@@ -193,6 +193,13 @@ bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& AT
 
 bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime)
 {
+    bool failed = false;
+    return MoveCareKirokuTime(AOldTime, ANewTime, failed);
+}
+
+bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime, bool& AFailed)
+{
+    AFailed = false;
     TZBRiyosyaDataEnv* env = DataEnv();
     if (env == nullptr)
         return false;
@@ -231,7 +238,8 @@ bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString&
                        values.numbers(sql, QStringLiteral("Item"), QList<int>(items.begin(), items.end())));
     sql.AddWhere(QStringLiteral("記録時間 = :OldTime"), QStringLiteral("OldTime"), &oldTime);
     sql.Run();
-    return !sql.Error();
+    AFailed = sql.Error();
+    return !AFailed;
 }
 
 void TZLKangoKiroku2::GetPrevHomonKaisu(QString& AText) const

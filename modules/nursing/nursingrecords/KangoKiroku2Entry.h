@@ -1,0 +1,157 @@
+#pragma once
+
+// The nursing record II entry screen: one recipient's records II in a history list on the
+// left and the selected record's fields on tabs on the right, in the old layout (patient
+// state, care given and five input items as the record environment names them) or the
+// new one (vital signs, care given, SOAP and remarks). Every edit of the record names the
+// history list as its control owner, so it always shows the selected record; the history
+// list adds, copies, deletes and saves rows. Saving checks the times, asks before a
+// same-day overlap, and moves the visit's care records when the actual start changed.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class TZBRiyosyaDataEnv;
+class TZBRiyosyaDataSakusei;
+class TZLKangoKiroku2;
+class TZLKangoKiroku2Rireki;
+class TZXComboBoxEditA;
+class TZXDateEdit;
+class TZXList;
+class TZXMemoEdit;
+class TZXMultiGrid;
+class TZXNumberEdit;
+class TZXRadioGroupEditA;
+class TZXRegistStateEdit;
+class TZXTextEdit;
+class TZXTimeEdit;
+class TZXTimeRangeEdit;
+
+class TfrmKangoKiroku2 : public TfrmZXMain {
+    Q_OBJECT
+public:
+    explicit TfrmKangoKiroku2(QWidget* AParent = nullptr);
+    ~TfrmKangoKiroku2() override;
+
+    // Header.
+    TZXTextEdit* slRiyosya = nullptr;
+    TZXRadioGroupEditA* rgServiceStatus = nullptr;
+    TZXRegistStateEdit* cboRegistStateEdit = nullptr;
+    // History.
+    TZXComboBoxEditA* cboRegistDateKbn = nullptr;
+    TZXMultiGrid* sdgRirekiList = nullptr;
+    // Pages.
+    QTabWidget* pgcKiroku = nullptr;
+    QWidget* tabKihon = nullptr;
+    QWidget* tabBaital = nullptr;
+    QWidget* tabJissiKangoNaiyo = nullptr;
+    QWidget* tabSoap = nullptr;
+    QWidget* tabKanjyaJyotai = nullptr;
+    QWidget* tabJissiNaiyo = nullptr;
+    QWidget* tabBiko[5] = {};
+    QTabWidget* pgcKihon = nullptr;
+    QWidget* tabJisseki = nullptr;
+    QWidget* tabSeikyu = nullptr;
+    // 基本.
+    TZXNumberEdit* selMainHomonsyaID = nullptr;
+    TZXNumberEdit* selSubHomonsyaID = nullptr;
+    TZXNumberEdit* cboHokokuSakuseisyaSikakuID = nullptr;
+    TZXNumberEdit* cboHokokuSakuseisyaSikakuID2 = nullptr;
+    TZXDateEdit* dtpHomonDate = nullptr;
+    TZXTimeRangeEdit* dtpHomonTimeRange = nullptr;
+    QLabel* lblHomonTimeRange = nullptr;
+    TZXTimeEdit* dtpIdoTime = nullptr;
+    TZXRadioGroupEditA* rgHomonsaki = nullptr;
+    TZXNumberEdit* dtpGaf = nullptr;
+    QGroupBox* grpNextHomon = nullptr;
+    TZXDateEdit* dtpNextHomonDate = nullptr;
+    TZXTimeRangeEdit* dtpNextHomonTimeRange = nullptr;
+    TZXNumberEdit* cboKaigoNaiyoKbn = nullptr;
+    TZXTimeRangeEdit* dtpHomonTimeRangeY = nullptr;
+    QLabel* lblHomonTimeRangeY = nullptr;
+    TZXComboBoxEditA* cboKihonSanteiKbn = nullptr;
+    // New layout.
+    TZXMultiGrid* sdgKanjyaJyotai_P1 = nullptr;
+    QLabel* lblFaceHandan = nullptr;
+    TZXComboBoxEditA* cboFaceHandan[5] = {};
+    TZXMultiGrid* sdgJissiKangoNaiyo_P1 = nullptr;
+    TZXMemoEdit* edtBiko1_P1 = nullptr;
+    TZXMemoEdit* edtBiko2_P1 = nullptr;
+    TZXNumberEdit* dtpGafHanteiAtai = nullptr;
+    // Old layout.
+    TZXMultiGrid* sdgKanjyaJyotai = nullptr;
+    TZXMultiGrid* sdgJissiKangoNaiyo = nullptr;
+    TZXMemoEdit* edtBiko[5] = {};
+    // Bottom.
+    QPushButton* spbExcelPreview = nullptr;
+    QPushButton* spbPreview = nullptr;
+    QPushButton* spbSave = nullptr;
+    QPushButton* spbClose = nullptr;
+
+    // The record shown on the tabs; none when nothing is selected.
+    TZLKangoKiroku2* Selected() const;
+    bool IsNewLayout() const { return FNewLayout; }
+    bool IsApprovalCheck() const { return FApprovalCheck; }
+    // The patient-state (kind 70) and care-given (kind 80) entries of the record's
+    // environment; none without.
+    TZBRiyosyaDataSakusei* KanjyaJyotaiEntry() const { return FKanjyaJyotaiEntry; }
+    TZBRiyosyaDataSakusei* JissiKangoNaiyoEntry() const { return FJissiKangoNaiyoEntry; }
+
+    void ZXFormSetInitialize();
+    void ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg);
+    void ZXFormSetSaveMsg(bool& AShowSaveMsg, bool& ACancel);
+    void ZXFormSetSaveDBBefore();
+    void ZXFormSetSaveDBAfter();
+
+    QString sdgRirekiListCellText(int ACol, const TZLKangoKiroku2& ARecord) const;
+    void sdgRirekiListZXBtnClickBefore(int AButton, TObject* AObject, bool& ACancel);
+    void sdgRirekiListZXSetInitialSelClass(TObject*& AObject);
+    void sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord);
+    void sdgRirekiListZXSelectAssignLoadClassBefore(TZLKangoKiroku2& ARecord);
+    void sdgRirekiListZXSelectAssignLoadClassAfter();
+    // The visit date changed: the revision's fields follow it.
+    void dtpHomonDateZXChange();
+
+private:
+    TZLKangoKiroku2Rireki* Rireki() const;
+    void BuildHeader(QWidget& AParent);
+    void BuildHistory(QWidget& AParent);
+    void BuildPages(QWidget& AParent);
+    void BuildKihon();
+    void BuildNewLayoutPages();
+    void BuildOldLayoutPages();
+    void BuildBottom(QWidget& AParent);
+    void SetupHistoryList();
+    // The visit time's length beside a range, "（60分）"; empty without both times.
+    void ShowRangeMinutes(const TZXTimeRangeEdit& AEdit, QLabel& ALabel) const;
+    void ApplyRiyosyaDataEnv(TZBRiyosyaDataEnv* AEnv, const QString& ASyosikiKbn);
+    void SetBikoTab(TZBRiyosyaDataEnv& AEnv, int AKind, int ATab, const QString& ASyosikiKbn);
+    void SetRevisionControls();
+    void SetTabVisible(QWidget* ATab, bool AVisible);
+    // A record without format kind is of format "1", without registration state 本登録.
+    static void ApplyDefaults(TZLKangoKiroku2& ARecord);
+    // Binds the record's values to a value grid.
+    void BindValueGrid(TZXMultiGrid& AGrid, TZXList& AValues);
+    // Locks the record when approved in approval-check mode.
+    void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
+    QString ShowString(int AIndex) const;
+
+    TObject* FCallerRecord = nullptr;
+    TZBRiyosyaDataSakusei* FKanjyaJyotaiEntry = nullptr;
+    TZBRiyosyaDataSakusei* FJissiKangoNaiyoEntry = nullptr;
+    QString FPrevServiceStatus;
+    bool FApprovalCheck = false;
+    bool FNewLayout = false;
+    // The key of the selected record, read by the value grids of the old layout.
+    std::unique_ptr<TZLKangoKiroku2> FCallerLoaded;
+};
