@@ -136,6 +136,7 @@ void TfrmKangoKiroku2::BuildHeader(QWidget& AParent)
     rgServiceStatus = edit<TZXRadioGroupEditA>(&AParent, "rgServiceStatus", QString());
     rgServiceStatus->SetZXColumns(4);
     rgServiceStatus->setMinimumWidth(330);
+    rgServiceStatus->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgServiceStatusZXChange(true); };
     rgServiceStatus->GetRadioGroup()->setFlat(true);
     rgServiceStatus->GetRadioGroup()->setContentsMargins(0, 0, 0, 0);
     if (QLayout* inner = rgServiceStatus->GetRadioGroup()->layout())
@@ -217,6 +218,9 @@ void TfrmKangoKiroku2::BuildKihon()
     next->addWidget(dtpNextHomonDate);
     dtpNextHomonTimeRange = edit<TZXTimeRangeEdit>(grpNextHomon, "dtpNextHomonTimeRange", QStringLiteral("訪問時間"));
     next->addWidget(dtpNextHomonTimeRange);
+    lblNextHomonTimeRange = new QLabel(grpNextHomon);
+    lblNextHomonTimeRange->setObjectName(QStringLiteral("lblNextHomonTimeRange"));
+    next->addWidget(lblNextHomonTimeRange);
     jisseki->addWidget(grpNextHomon);
     jisseki->addStretch(1);
 
@@ -237,10 +241,16 @@ void TfrmKangoKiroku2::BuildKihon()
 
     dtpHomonDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpHomonDateZXChange(); };
     dtpHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpHomonTimeRange->ZXSaveToClass();
         ShowRangeMinutes(*dtpHomonTimeRange, *lblHomonTimeRange);
     };
     dtpHomonTimeRangeY->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpHomonTimeRangeY->ZXSaveToClass();
         ShowRangeMinutes(*dtpHomonTimeRangeY, *lblHomonTimeRangeY);
+    };
+    dtpNextHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpNextHomonTimeRange->ZXSaveToClass();
+        ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
     };
 }
 
@@ -604,9 +614,6 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
             edtBiko[index]->SetZXObject(bikos[index]);
         dtpGaf->SetZXObject(ARecord.GafHanteiAtai);
     }
-    const QString status = ARecord.ServiceStatus->Text();
-    const bool needsVisitor = status == TZLKangoKiroku2::StatusJisseki || status == TZLKangoKiroku2::StatusYoteiGai;
-    selMainHomonsyaID->SetZXAutoChecks(needsVisitor ? TZXAutoChecks(acNull) : TZXAutoChecks());
 
     spbExcelPreview->setVisible(false);
     spbPreview->setVisible(false);
@@ -682,8 +689,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
             }
         }
         ApplyApprovalLock(*record);
-        ShowRangeMinutes(*dtpHomonTimeRange, *lblHomonTimeRange);
-        ShowRangeMinutes(*dtpHomonTimeRangeY, *lblHomonTimeRangeY);
+        rgServiceStatusZXChange(false);
     }
     rgServiceStatus->SetZXEnabled(!FApprovalCheck);
     sdgRirekiList->setEnabled(true);
@@ -767,11 +773,46 @@ void TfrmKangoKiroku2::dtpHomonDateZXChange()
 void TfrmKangoKiroku2::ShowRangeMinutes(const TZXTimeRangeEdit& AEdit, QLabel& ALabel) const
 {
     auto* range = dynamic_cast<const TZXTimeRange*>(AEdit.GetData());
-    if (range == nullptr || range->FrTime()->IsNull() || range->ToTime()->IsNull()) {
-        ALabel.clear();
+    ALabel.setText(range != nullptr ? kiroku2entry::RangeMinutesText(*range) : QString());
+}
+
+void TfrmKangoKiroku2::rgServiceStatusZXChange(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
         return;
+    if (AByUser) {
+        // The edits' input is the record's before the times move between the ranges.
+        for (TZXCustomEdit* e : {static_cast<TZXCustomEdit*>(rgServiceStatus),
+                                 static_cast<TZXCustomEdit*>(dtpHomonTimeRange),
+                                 static_cast<TZXCustomEdit*>(dtpHomonTimeRangeY), static_cast<TZXCustomEdit*>(dtpIdoTime),
+                                 static_cast<TZXCustomEdit*>(rgHomonsaki)})
+            e->ZXSaveToClass();
     }
-    ALabel.setText(QStringLiteral("（%1分）").arg(range->GetMinutes()));
+    const QString status = record->ServiceStatus->Text();
+    kiroku2entry::ApplyServiceStatusChange(*record, status, FPrevServiceStatus);
+    if (status == TZLKangoKiroku2::StatusJisseki && AByUser && record->HomonKaisu->IsNull()) {
+        QString previous;
+        record->GetPrevHomonKaisu(previous);
+        if (!previous.isEmpty())
+            record->HomonKaisu->SetNumber(previous.toInt() + 1);
+    }
+    const bool needsVisitor = status == TZLKangoKiroku2::StatusJisseki || status == TZLKangoKiroku2::StatusYoteiGai;
+    selMainHomonsyaID->SetZXAutoChecks(needsVisitor ? TZXAutoChecks(acNull) : TZXAutoChecks());
+    FPrevServiceStatus = status;
+    const bool planned = status == TZLKangoKiroku2::StatusYotei || status == TZLKangoKiroku2::StatusCancel;
+    dtpHomonTimeRangeY->SetZXEnabled(status != TZLKangoKiroku2::StatusYoteiGai);
+    dtpHomonTimeRange->SetZXEnabled(!planned);
+    dtpIdoTime->SetZXEnabled(!planned);
+    for (TZXCustomEdit* e : {static_cast<TZXCustomEdit*>(dtpHomonTimeRange),
+                             static_cast<TZXCustomEdit*>(dtpHomonTimeRangeY), static_cast<TZXCustomEdit*>(dtpIdoTime),
+                             static_cast<TZXCustomEdit*>(rgHomonsaki)})
+        e->ZXLoadFromClass();
+    ShowRangeMinutes(*dtpHomonTimeRange, *lblHomonTimeRange);
+    ShowRangeMinutes(*dtpHomonTimeRangeY, *lblHomonTimeRangeY);
+    ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    if (AByUser)
+        sdgRirekiList->RefreshRow(record);
 }
 
 // ------------------------------------------------------------------ checks and saving

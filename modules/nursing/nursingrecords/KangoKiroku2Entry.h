@@ -79,6 +79,7 @@ public:
     TZXNumberEdit* cboKaigoNaiyoKbn = nullptr;
     TZXTimeRangeEdit* dtpHomonTimeRangeY = nullptr;
     QLabel* lblHomonTimeRangeY = nullptr;
+    QLabel* lblNextHomonTimeRange = nullptr;
     TZXComboBoxEditA* cboKihonSanteiKbn = nullptr;
     // New layout.
     TZXMultiGrid* sdgKanjyaJyotai_P1 = nullptr;
@@ -119,6 +120,10 @@ public:
     void sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord);
     void sdgRirekiListZXSelectAssignLoadClassBefore(TZLKangoKiroku2& ARecord);
     void sdgRirekiListZXSelectAssignLoadClassAfter();
+    // The service status changed (AByUser: chosen by the user, not run after a load):
+    // the times follow the pair of statuses, a newly performed visit is numbered, and the
+    // time edits are enabled as the status allows.
+    void rgServiceStatusZXChange(bool AByUser);
     // The visit date changed: the revision's fields follow it.
     void dtpHomonDateZXChange();
 
@@ -132,7 +137,7 @@ private:
     void BuildOldLayoutPages();
     void BuildBottom(QWidget& AParent);
     void SetupHistoryList();
-    // The visit time's length beside a range, "（60分）"; empty without both times.
+    // The visit time's length beside a range, "（60分）"; empty for an invalid range.
     void ShowRangeMinutes(const TZXTimeRangeEdit& AEdit, QLabel& ALabel) const;
     void ApplyRiyosyaDataEnv(TZBRiyosyaDataEnv* AEnv, const QString& ASyosikiKbn);
     void SetBikoTab(TZBRiyosyaDataEnv& AEnv, int AKind, int ATab, const QString& ASyosikiKbn);

@@ -141,4 +141,41 @@ const TZLKangoKiroku2* FindOverlap(const TZXList& AHistory, const TZLKangoKiroku
     return nullptr;
 }
 
+void ApplyServiceStatusChange(TZLKangoKiroku2& ARecord, const QString& ANewStatus, const QString& APrevStatus)
+{
+    const auto clearActual = [&ARecord] {
+        ARecord.HomonTimeRange->Clear();
+        ARecord.IdoTime->Clear();
+        ARecord.Homonsaki->Clear();
+    };
+    const bool prevPlanned = IsPlannedKind(APrevStatus);
+    if (ANewStatus == TZLKangoKiroku2::StatusYotei || ANewStatus == TZLKangoKiroku2::StatusCancel) {
+        if (APrevStatus == TZLKangoKiroku2::StatusJisseki) {
+            clearActual();
+        } else if (APrevStatus == TZLKangoKiroku2::StatusYoteiGai) {
+            ARecord.HomonTimeRangeY->Assign(ARecord.HomonTimeRange);
+            if (ANewStatus == TZLKangoKiroku2::StatusYotei)
+                clearActual();
+        }
+        ARecord.HomonKaisu->Clear();
+    } else if (ANewStatus == TZLKangoKiroku2::StatusJisseki) {
+        if (prevPlanned)
+            ARecord.HomonTimeRange->Assign(ARecord.HomonTimeRangeY);
+        else if (APrevStatus == TZLKangoKiroku2::StatusYoteiGai)
+            ARecord.HomonTimeRangeY->Assign(ARecord.HomonTimeRange);
+    } else if (ANewStatus == TZLKangoKiroku2::StatusYoteiGai) {
+        if (prevPlanned)
+            ARecord.HomonTimeRange->Assign(ARecord.HomonTimeRangeY);
+        if (prevPlanned || NeedsActualTimes(APrevStatus))
+            ARecord.HomonTimeRangeY->Clear();
+    }
+}
+
+QString RangeMinutesText(const TZXTimeRange& ARange)
+{
+    if (ARange.FrTime()->IsNull() || ARange.ToTime()->IsNull() || ARange.IsError())
+        return QString();
+    return QStringLiteral("（%1分）").arg(ARange.GetMinutes());
+}
+
 } // namespace kiroku2entry

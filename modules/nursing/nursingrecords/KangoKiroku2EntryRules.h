@@ -55,4 +55,14 @@ TCheckResult CheckTimes(const TZLKangoKiroku2& ARecord);
 // None when there is no overlap.
 const TZLKangoKiroku2* FindOverlap(const TZXList& AHistory, const TZLKangoKiroku2& ASelected);
 
+// What a change of the service status from the previous one does to the times, the travel
+// time, the visit place and the visit count: planned ← actual, actual ← planned or cleared
+// as the pair of statuses asks. The numbering of a performed visit needs the database and
+// is the caller's.
+void ApplyServiceStatusChange(TZLKangoKiroku2& ARecord, const QString& ANewStatus, const QString& APrevStatus);
+
+// The visit time's length as "（60分）"; empty for an invalid range or one whose two times
+// are equal. A range may cross midnight.
+QString RangeMinutesText(const TZXTimeRange& ARange);
+
 } // namespace kiroku2entry

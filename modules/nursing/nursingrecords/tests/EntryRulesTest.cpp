@@ -172,4 +172,20 @@ TEST(EntryRules, AVisitOverlapsAnotherOfTheSameDayButNeverItself)
     EXPECT_NE(FindOverlap(own, *otherGroup), nullptr);
 }
 
+TEST(EntryRules, TheMinutesOfARangeAreShownOnlyForAValidRange)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* text;
+    } cases[] = {{"1000", "1100", "（60分）"}, {"2330", "0030", "（60分）"}, {"1000", "1000", ""},
+                 {"1000", "", ""},          {"", "", ""},                 {"0000", "2359", "（1439分）"}};
+    for (const auto& c : cases) {
+        TZXTimeRange range;
+        range.FrTime()->SetTime(QString::fromUtf8(c.from));
+        range.ToTime()->SetTime(QString::fromUtf8(c.to));
+        EXPECT_EQ(RangeMinutesText(range), QString::fromUtf8(c.text)) << c.from << "-" << c.to;
+    }
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -379,6 +380,76 @@ TEST_P(EntryScreenTest, VisitsFromApril2020ShowTheQualificationsAndMoveTheVisito
             EXPECT_EQ(form.selMainHomonsyaID->y(), c.top);
             EXPECT_EQ(form.selSubHomonsyaID->y(), c.top);
         }
+    });
+}
+
+TEST_P(EntryScreenTest, AChangedStatusMovesTheTimesBetweenThePlannedAndTheActualRange)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* planned; // after the change
+        const char* actual;
+        bool travelKept;
+    } cases[] = {
+        {"1", "2", "10:00-11:00", "10:00-11:00", false},
+        {"2", "1", "10:00-11:00", "", false},
+        {"2", "3", "10:00-11:00", "", false},
+        {"2", "4", "", "10:05-11:05", true},
+        {"4", "2", "10:05-11:05", "10:05-11:05", true},
+        {"4", "1", "10:05-11:05", "", false},
+        {"4", "3", "10:05-11:05", "10:05-11:05", true},
+        {"3", "4", "", "10:00-11:00", false},
+    };
+    const QString labels[] = {QStringLiteral("予定"), QStringLiteral("実施"), QStringLiteral("ｷｬﾝｾﾙ"),
+                              QStringLiteral("予定外")};
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        const bool plannedKind = *c.from == '1' || *c.from == '3';
+        add(++eventID, ymd(2024, 5, 10), c.from, [&](TZLKangoKiroku2& r) {
+            if (plannedKind)
+                r.HomonTimeRange->Clear();
+            else
+                r.IdoTime->SetTime(QStringLiteral("0015"));
+            r.Homonsaki->SetText(QStringLiteral("1"));
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            const QString wanted = labels[*c.to - '1'];
+            QRadioButton* choice = nullptr;
+            for (QRadioButton* b : form.rgServiceStatus->findChildren<QRadioButton*>())
+                if (b->text() == wanted)
+                    choice = b;
+            ASSERT_NE(choice, nullptr);
+            choice->click();
+            EXPECT_EQ(r->ServiceStatus->Text(), QString::fromUtf8(c.to));
+            const auto shown = [](const TZXTimeRange& range) { return range.IsNull() ? QString() : range.GetShortText(); };
+            EXPECT_EQ(shown(*r->HomonTimeRangeY), QString::fromUtf8(c.planned));
+            EXPECT_EQ(shown(*r->HomonTimeRange), QString::fromUtf8(c.actual));
+            EXPECT_EQ(!r->IdoTime->IsNull(), c.travelKept);
+            EXPECT_EQ(form.dtpHomonTimeRangeY->ZXEnabled(), *c.to != '4');
+            EXPECT_EQ(form.dtpHomonTimeRange->ZXEnabled(), *c.to == '2' || *c.to == '4');
+            EXPECT_EQ(form.lblHomonTimeRange->text(), *c.actual ? QStringLiteral("（60分）") : QString());
+            // The edits show the moved ranges.
+            EXPECT_EQ(shownTime(form.dtpHomonTimeRangeY->FromEdit()), QString::fromUtf8(c.planned).left(5).remove(':'));
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, ARangePastMidnightShowsItsMinutes)
+{
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.HomonTimeRange->FrTime()->SetTime(QStringLiteral("2330"));
+        r.HomonTimeRange->ToTime()->SetTime(QStringLiteral("0030"));
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        EXPECT_EQ(form.lblHomonTimeRange->text(), QStringLiteral("（60分）"));
+        EXPECT_EQ(form.lblHomonTimeRangeY->text(), QStringLiteral("（60分）"));
+        typeTime(form.dtpHomonTimeRange->ToEdit(), QStringLiteral("2330"));
+        EXPECT_EQ(form.lblHomonTimeRange->text(), QString()) << "two equal times make no range";
     });
 }
 
