@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
+#include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
@@ -320,9 +321,9 @@ void TfrmKangoKiroku2::BuildBottom(QWidget& AParent)
     spbClose = button(&AParent, "spbClose", QStringLiteral("閉じる"));
     for (QPushButton* b : {spbExcelPreview, spbPreview, spbSave, spbClose})
         row->addWidget(b);
-    // Printing is not part of this screen yet: the preview buttons stay hidden.
-    spbExcelPreview->hide();
+    // The printed form's preview is not part of this screen yet: its button stays hidden.
     spbPreview->hide();
+    connect(spbExcelPreview, &QPushButton::clicked, this, [this] { spbExcelPreviewClick(); });
     connect(spbSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
@@ -615,7 +616,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
         dtpGaf->SetZXObject(ARecord.GafHanteiAtai);
     }
 
-    spbExcelPreview->setVisible(false);
+    spbExcelPreview->setVisible(FNewLayout);
     spbPreview->setVisible(false);
     const bool faces = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
     lblFaceHandan->setVisible(faces);
@@ -817,6 +818,38 @@ void TfrmKangoKiroku2::rgServiceStatusZXChange(bool AByUser)
 
 // ------------------------------------------------------------------ checks and saving
 
+void TfrmKangoKiroku2::WriteBackRecord()
+{
+    for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>())
+        if (owned->ZXControlOwner() == sdgRirekiList && owned->ZXVisible())
+            owned->ZXSaveToClass();
+}
+
+void TfrmKangoKiroku2::spbExcelPreviewClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    WriteBackRecord();
+    if (record->SyosikiKbn->IsNull()) {
+        ZXR().MWarning(QStringLiteral("介護内容区分を選択してください"));
+        pgcKiroku->setCurrentWidget(tabKihon);
+        pgcKihon->setCurrentWidget(tabSeikyu);
+        cboKaigoNaiyoKbn->ZXSetFocus();
+        return;
+    }
+    if (!fKiroku2HasWorkbook(*record))
+        return;
+    const int option = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+    const QString folder = gFuncParam != nullptr ? gFuncParam->stProgramDir : QString();
+    const QString path = fKiroku2TemplatePath(folder, fKiroku2TemplateName(option, *record));
+    TZLKangoKiroku2ExcelRep writer;
+    if (const TZBRiyosyaDataEnv* env = record->DataEnv())
+        writer.NewLayout = env->YosikiKbn->Number() == 2;
+    writer.TemplateOpen(path, QString(), record);
+    writer.ExcelShow();
+}
+
 void TfrmKangoKiroku2::ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg)
 {
     TZLKangoKiroku2* record = Selected();
@@ -826,9 +859,7 @@ void TfrmKangoKiroku2::ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg)
         return;
     }
     // The checks read the record: the edits write their input into it first.
-    for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>())
-        if (owned->ZXControlOwner() == sdgRirekiList && owned->ZXVisible())
-            owned->ZXSaveToClass();
+    WriteBackRecord();
     if (FApprovalCheck) {
         TZLKangoKiroku2Rireki* rireki = Rireki();
         QString approval;

@@ -114,6 +114,10 @@ public:
     void ZXFormSetSaveDBBefore();
     void ZXFormSetSaveDBAfter();
 
+    // The selected record written into its workbook template and shown: not for format
+    // kinds other than 1 and 2, refused without a content kind.
+    void spbExcelPreviewClick();
+
     QString sdgRirekiListCellText(int ACol, const TZLKangoKiroku2& ARecord) const;
     void sdgRirekiListZXBtnClickBefore(int AButton, TObject* AObject, bool& ACancel);
     void sdgRirekiListZXSetInitialSelClass(TObject*& AObject);
@@ -147,6 +151,8 @@ private:
     static void ApplyDefaults(TZLKangoKiroku2& ARecord);
     // Binds the record's values to a value grid.
     void BindValueGrid(TZXMultiGrid& AGrid, TZXList& AValues);
+    // Writes the edits of the record into it.
+    void WriteBackRecord();
     // Locks the record when approved in approval-check mode.
     void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
     QString ShowString(int AIndex) const;

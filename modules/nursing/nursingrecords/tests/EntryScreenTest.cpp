@@ -22,12 +22,18 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
+#include "platform/office/CellReference.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -43,6 +49,26 @@ namespace {
 using namespace recordstest;
 
 const QString kShots = QStringLiteral("/tmp/shots/nrec67a");
+
+// Notes the workbooks that would open on the desktop.
+class NotingOpener : public os::DocumentOpener {
+public:
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+QString cellOf(const QList<QStringList>& ARows, const QString& AName)
+{
+    const auto address = office::parseCellAddress(AName);
+    if (!address || address->row >= ARows.size() || address->column >= ARows[address->row].size())
+        return QString();
+    return ARows[address->row][address->column];
+}
 
 struct TEnvEntry {
     int kind;
@@ -665,6 +691,57 @@ TEST_P(EntryScreenTest, AFailureAtAnyStatementOfTheSaveLeavesRecordAndCareRecord
     });
     EXPECT_EQ(value(QStringLiteral("select 記録時間 from GROUPWARE.RCケア記録")), QStringLiteral("1020"));
     EXPECT_EQ(value(QStringLiteral("select 開始時間 from KANGO.HK訪問看護記録書2")), QStringLiteral("1020"));
+}
+
+TEST_P(EntryScreenTest, TheWorkbookPreviewWritesTheEditedRecordIntoItsTemplate)
+{
+    QTemporaryDir folder;
+    const QDir templates(folder.filePath(QStringLiteral("訪問看護")));
+    ASSERT_TRUE(QDir().mkpath(templates.path()));
+    for (const QString name : {QStringLiteral("訪問看護記録書Ⅱ.zxt"), QStringLiteral("介医_訪問看護記録書Ⅱ.zxt")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/訪問看護/") + name,
+                                templates.filePath(name)));
+    host.context().stProgramDir = folder.path();
+    environment(2, {{70, "1", "", {21}}});
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) { r.IsSetSOAP->SetValue(true); });
+    add(2, ymd(2024, 5, 12), "2", [](TZLKangoKiroku2& r) { r.SyosikiKbn->SetText(QStringLiteral("3")); });
+    NotingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    const struct {
+        int option;
+        const char* name;
+    } cases[] = {{0, "訪問看護記録書Ⅱ"}, {1, "介医_訪問看護記録書Ⅱ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        opener.opened.clear();
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                selectRow(form, form.sdgRirekiList->RowOf(byEvent(1)));
+                ASSERT_TRUE(form.spbExcelPreview->isVisibleTo(&form));
+                form.pgcKiroku->setCurrentWidget(form.tabSoap);
+                auto* memo = form.edtBiko1_P1->findChild<QPlainTextEdit*>();
+                ASSERT_NE(memo, nullptr);
+                memo->setFocus();
+                memo->selectAll();
+                memo->insertPlainText(QStringLiteral("S: 画面で書いた所見"));
+                form.spbExcelPreview->click();
+            },
+            {}, c.option);
+        ASSERT_EQ(opener.opened.size(), 1);
+        const QString workbook = opener.opened.front();
+        EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QString::fromUtf8(c.name))) << workbook.toStdString();
+        const auto rows = office::testing::sheetAsRead(workbook);
+        EXPECT_EQ(cellOf(rows, QStringLiteral("E34")), QStringLiteral("S: 画面で書いた所見"));
+        EXPECT_TRUE(cellOf(rows, QStringLiteral("J7")).endsWith(QStringLiteral("10:05-11:05")))
+            << cellOf(rows, QStringLiteral("J7")).toStdString();
+    }
+    // A record of format kind 3 has no workbook.
+    opener.opened.clear();
+    withScreen([&](TfrmKangoKiroku2& form) {
+        selectRow(form, form.sdgRirekiList->RowOf(byEvent(2)));
+        form.spbExcelPreview->click();
+    });
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
