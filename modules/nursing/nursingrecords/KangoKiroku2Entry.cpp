@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 
+#include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
@@ -10,6 +11,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -146,6 +148,9 @@ void TfrmKangoKiroku2::BuildHeader(QWidget& AParent)
     cboRegistStateEdit = new TZXRegistStateEdit(&AParent);
     cboRegistStateEdit->setObjectName(QStringLiteral("cboRegistStateEdit"));
     row->addWidget(cboRegistStateEdit);
+    btnCopy = button(&AParent, "btnCopy", QStringLiteral("記録内容を複写"));
+    row->addWidget(btnCopy);
+    connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
     row->addStretch(1);
 }
 
@@ -823,6 +828,70 @@ void TfrmKangoKiroku2::WriteBackRecord()
     for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>())
         if (owned->ZXControlOwner() == sdgRirekiList && owned->ZXVisible())
             owned->ZXSaveToClass();
+}
+
+bool TfrmKangoKiroku2::ApprovalGuard(const TZLKangoKiroku2& ARecord) const
+{
+    if (!FApprovalCheck || ARecord.V_SyoninKbn->Text() != QStringLiteral("3"))
+        return true;
+    ZXR().MWarning(QStringLiteral("承認済みのため変更できません"));
+    return false;
+}
+
+void TfrmKangoKiroku2::btnCopyClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || !ApprovalGuard(*record))
+        return;
+    WriteBackRecord();
+    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("利用者を設定してください"));
+        slRiyosya->ZXSetFocus();
+        return;
+    }
+    if (record->HomonTimeRange->FrTime()->IsNull() && record->HomonTimeRange->ToTime()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("訪問日時を設定してください"));
+        pgcKiroku->setCurrentWidget(tabKihon);
+        pgcKihon->setCurrentWidget(tabJisseki);
+        dtpHomonTimeRange->ZXSetFocus();
+        return;
+    }
+    TZLKangoKiroku2View view;
+    view.OpenKeyAssign(record->ZXOpenKey());
+    view.CKijyunDate->Assign(record->HomonDate);
+    view.CRiyosyaID->Assign(Rireki()->ZXOpenKey()->ZXRiyosyaID());
+    TZXShowParam param;
+    param.ShowMode = 2;
+    param.ParamStrings = {record->SyosikiKbn->Text()};
+    param.ParamObjects = {record};
+    const int result =
+        zxrecords::ShowEditForm([] { return std::make_unique<TfrmCopySel>(); }, &view, param);
+    auto* source = param.ParamObjects2.empty() ? nullptr : zx::zx_cast<TZLKangoKiroku2>(param.ParamObjects2.front());
+    if (result != ui::mrOk || source == nullptr)
+        return;
+    source->InitKomoku();
+    // The copy writes the visit's care records: all of them or none.
+    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    try {
+        if (database != nullptr)
+            database->startTransaction();
+        const bool copied = record->CopyFrom(*source);
+        if (database != nullptr) {
+            if (copied)
+                database->commit();
+            else
+                database->rollback();
+        }
+    } catch (const std::exception& error) {
+        if (database != nullptr && database->inTransaction())
+            database->rollback();
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return;
+    }
+    record->ImportSyujii();
+    sdgRirekiList->ChildLoadFromClass();
+    rgServiceStatusZXChange(false);
+    SetZXChanged(true);
 }
 
 void TfrmKangoKiroku2::spbExcelPreviewClick()

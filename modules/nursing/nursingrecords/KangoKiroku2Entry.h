@@ -47,6 +47,7 @@ public:
     TZXTextEdit* slRiyosya = nullptr;
     TZXRadioGroupEditA* rgServiceStatus = nullptr;
     TZXRegistStateEdit* cboRegistStateEdit = nullptr;
+    QPushButton* btnCopy = nullptr;
     // History.
     TZXComboBoxEditA* cboRegistDateKbn = nullptr;
     TZXMultiGrid* sdgRirekiList = nullptr;
@@ -114,6 +115,9 @@ public:
     void ZXFormSetSaveDBBefore();
     void ZXFormSetSaveDBAfter();
 
+    // The selected record filled from an earlier one the user picks in the copy-source
+    // dialog; the visit's care records are copied with it in one transaction.
+    void btnCopyClick();
     // The selected record written into its workbook template and shown: not for format
     // kinds other than 1 and 2, refused without a content kind.
     void spbExcelPreviewClick();
@@ -151,6 +155,8 @@ private:
     static void ApplyDefaults(TZLKangoKiroku2& ARecord);
     // Binds the record's values to a value grid.
     void BindValueGrid(TZXMultiGrid& AGrid, TZXList& AValues);
+    // In approval-check mode an approved record is refused ("承認済みのため変更できません").
+    bool ApprovalGuard(const TZLKangoKiroku2& ARecord) const;
     // Writes the edits of the record into it.
     void WriteBackRecord();
     // Locks the record when approved in approval-check mode.

@@ -55,7 +55,9 @@ public:
     // target becomes its visit date and start; its patient-state and nursing-content
     // values are then taken afresh from the care records of that date and start as its
     // environment's entries of its format class say. Runs inside the caller's transaction.
-    void CopyFrom(const TZLKangoKiroku2& ASource);
+    // False when the care records could not be copied: the caller rolls its transaction
+    // back, the members are copied all the same.
+    bool CopyFrom(const TZLKangoKiroku2& ASource);
     // The recipient's first visit strictly after the date and time: performed and
     // unplanned visits by their actual times, planned ones by their planned times. The
     // times come as four digits. False without one or when the read failed.

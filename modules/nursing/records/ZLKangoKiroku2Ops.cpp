@@ -104,7 +104,7 @@ bool TZLKangoKiroku2::CopyCareKiroku(const TZLKangoKiroku2& ASource)
     return true;
 }
 
-void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
+bool TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
 {
     if (!hasVisitor(*MainHomonsyaID) && !hasVisitor(*SubHomonsyaID)) {
         MainHomonsyaID->Assign(ASource.MainHomonsyaID);
@@ -118,7 +118,7 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     if (!ASource.HomonKaisu->IsNull())
         HomonKaisu->SetNumber(ASource.HomonKaisu->Number() + 1);
     // A failed statement has been shown; the copy goes on with the record's own members.
-    CopyCareKiroku(ASource);
+    const bool copied = CopyCareKiroku(ASource);
     ZXOpenKey()->ZXDateTime()->SetDateTime(dateTimeOf(*HomonDate, *HomonTimeRange->FrTime()));
     LoadCareKirokuValuesOfVisit();
     Homonsaki->Assign(ASource.Homonsaki);
@@ -129,6 +129,7 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     IryoKikanID->Assign(ASource.IryoKikanID);
     SinryoKamokuID->Assign(ASource.SinryoKamokuID);
     SyujiiID->Assign(ASource.SyujiiID);
+    return copied;
 }
 
 void TZLKangoKiroku2::LoadCareKirokuValuesOfVisit()

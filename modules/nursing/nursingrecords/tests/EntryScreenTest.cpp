@@ -6,6 +6,7 @@
 // injected at every statement of the save.
 
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
+#include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
@@ -742,6 +743,70 @@ TEST_P(EntryScreenTest, TheWorkbookPreviewWritesTheEditedRecordIntoItsTemplate)
         form.spbExcelPreview->click();
     });
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_P(EntryScreenTest, ACopyTakesAnEarlierRecordOfTheSameFormatChosenInTheDialog)
+{
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.IsSetSOAP->SetValue(true);
+        r.Biko->SetText(QStringLiteral("前回の所見"));
+        r.Homonsaki->SetText(QStringLiteral("2"));
+    });
+    add(2, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.SyosikiKbn->SetText(QStringLiteral("2"));
+        r.HomonTimeRange->FrTime()->SetTime(QStringLiteral("1400"));
+        r.HomonTimeRange->ToTime()->SetTime(QStringLiteral("1500"));
+    });
+    add(3, ymd(2024, 5, 12), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* target = byEvent(3);
+        selectRow(form, form.sdgRirekiList->RowOf(target));
+        ASSERT_EQ(form.Selected(), target);
+        QStringList offeredOnTheDay;
+        QStringList offeredBefore;
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmCopySel&>(shown);
+            const auto offered = [&dialog] {
+                QStringList ids;
+                for (int row = 1; row <= dialog.sdgKangoKiroku2List->RowObjectCount(); ++row)
+                    ids << QString::number(zx::zx_cast<TZLKangoKiroku2>(dialog.sdgKangoKiroku2List->GetRowObject(row))
+                                               ->ZXOpenKey()->ZXEventID()->Number());
+                return ids;
+            };
+            // Opened on the visit's own day: the edited record itself is never offered.
+            offeredOnTheDay = offered();
+            auto* view = zx::zx_cast<TZLKangoKiroku2View>(dialog.ZXTarget);
+            view->CKijyunDate->SetDate(ymd(2024, 5, 10));
+            dialog.dtpKijunDate->ZXLoadFromClass();
+            dialog.dtpKijunDate->RefreshFromData();
+            // The 10th: only the record of the same format kind.
+            offeredBefore = offered();
+            dialog.sdgKangoKiroku2List->Grid().SetRow(1);
+            dialog.btnSave->click();
+        });
+        form.btnCopy->click();
+        EXPECT_EQ(offeredOnTheDay, QStringList());
+        EXPECT_EQ(offeredBefore, QStringList{QStringLiteral("1")});
+        EXPECT_EQ(target->Biko->Text(), QStringLiteral("前回の所見"));
+        EXPECT_EQ(target->Homonsaki->Text(), QStringLiteral("2"));
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(EntryScreenTest, TheCopyIsRefusedWithoutRecipientOrVisitTimes)
+{
+    add(1, ymd(2024, 5, 10), "1", [](TZLKangoKiroku2& r) { r.HomonTimeRange->Clear(); });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        host.messages().clear();
+        form.btnCopy->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("訪問日時を設定してください")});
+        rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        host.messages().clear();
+        form.btnCopy->click();
+        // Not the history's "利用者を選択してください": the copy has a text of its own.
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を設定してください")});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
