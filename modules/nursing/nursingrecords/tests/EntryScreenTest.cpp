@@ -548,6 +548,21 @@ TEST_P(EntryScreenTest, AnApprovedRecordIsLockedAndNotDeletedInApprovalCheckMode
         },
         approvalMode);
     EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
+    // A new record in approval-check mode whose main visitor's day is approved is not saved.
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            EXPECT_EQ(form.Selected()->MainHomonsyaID->Number(), kNurse);
+            host.messages().clear();
+            form.spbSave->click();
+            EXPECT_FALSE(form.ZXIsSaveExec);
+            EXPECT_TRUE(messageTexts().contains(
+                QStringLiteral("設定された主訪問者、訪問日は承認済みのため\r\n新規登録はできません")))
+                << messageTexts().join('|').toStdString();
+        },
+        {QStringLiteral("2024/05/10"), QStringLiteral("2"), QStringLiteral("1"), QString::number(kNurse)});
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
     // Outside that mode the record can be saved.
     withScreen([&](TfrmKangoKiroku2& form) { EXPECT_TRUE(form.spbSave->isVisibleTo(&form)); });
 }
