@@ -7,10 +7,12 @@
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
+#include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -100,6 +102,8 @@ TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
     resize(1180, 780);
+    // The panel's buttons run the base form's handlers, which name the save after its caption.
+    btnSave->setText(QStringLiteral("登録"));
     btnSave->hide();
     btnClose->hide();
     btnPreview->hide();
@@ -181,6 +185,51 @@ void TfrmKangoKiroku2::BuildPages(QWidget& AParent)
 void TfrmKangoKiroku2::BuildKihon()
 {
     auto* column = new QVBoxLayout(tabKihon);
+    grpSyujii = new QGroupBox(QStringLiteral("主治医情報"), tabKihon);
+    grpSyujii->setObjectName(QStringLiteral("grpSyujii"));
+    auto* syujii = new QHBoxLayout(grpSyujii);
+    btnTorikomi = button(grpSyujii, "btnTorikomi", QStringLiteral("指示書（異動情報）から取込み"));
+    syujii->addWidget(btnTorikomi);
+    cboIryoKikanID = edit<TZXComboBoxEdit>(grpSyujii, "cboIryoKikanID", QStringLiteral("医療機関"));
+    cboIryoKikanID->ZXIsUnSelect = true;
+    cboIryoKikanID->SetZXChangingSave(true);
+    syujii->addWidget(cboIryoKikanID, 1);
+    cboSyujiiID = edit<TZXComboBoxEdit>(grpSyujii, "cboSyujiiID", QStringLiteral("主治医"));
+    cboSyujiiID->ZXIsUnSelect = true;
+    syujii->addWidget(cboSyujiiID, 1);
+    column->addWidget(grpSyujii);
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnTorikomiClick(true); });
+    cboIryoKikanID->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            AName = kikan->IryouKikanName->Text();
+    };
+    cboIryoKikanID->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
+        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
+    };
+    cboIryoKikanID->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            ACode = kikan->IryouKikanCD->GetNumberText();
+    };
+    cboIryoKikanID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanIDZXChange(); };
+    cboSyujiiID->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = cboSyujiiIDItemText(AEntry); };
+    cboSyujiiID->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        const TZLKangoKiroku2* record = Selected();
+        AEqual = doctor != nullptr && record != nullptr && !record->SyujiiID->IsNull() &&
+                 doctor->SinryoKamokuCD->GetNumberText() == record->SinryoKamokuID->GetNumberText() &&
+                 doctor->SyujiiCD->GetNumberText() == record->SyujiiID->GetNumberText();
+    };
+    // The physician is stored as its department and its code together.
+    cboSyujiiID->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        TZLKangoKiroku2* record = Selected();
+        if (doctor == nullptr || record == nullptr)
+            return;
+        record->SinryoKamokuID->Assign(doctor->SinryoKamokuCD);
+        ACode = doctor->SyujiiCD->GetNumberText();
+    };
+
     auto* visitors = new QWidget(tabKihon);
     visitors->setObjectName(QStringLiteral("pnlHomonsya"));
     visitors->setMinimumHeight(70);
@@ -480,6 +529,9 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
         return;
     FNewLayout = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
     slRiyosya->SetZXObject(rireki->ZXOpenKey()->ZXRiyosyaID());
+    FIryouKikan = std::make_unique<TZBIryouKikanListView>();
+    FIryouKikan->OpenKeyAssign(rireki->ZXOpenKey());
+    FIryouKikan->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("90"), QStringLiteral("過去90日間"));
@@ -490,6 +542,9 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     const QString visitDate = ShowString(0);
     if (!visitDate.isEmpty())
         rireki->CKijyunDate->SetValueText(visitDate);
+    // The caller may have set the recipient after the history was keyed: the records the
+    // list makes (new ones among them) take the history's key as it is now.
+    rireki->Kiroku2RirekiList->OpenKeyAssign(rireki->ZXOpenKey());
     sdgRirekiList->LinkList(rireki->Kiroku2RirekiList);
 
     rgHomonsaki->AddItem(QStringLiteral("1"), QStringLiteral("自宅"));
@@ -602,6 +657,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     cboKaigoNaiyoKbn->SetZXObject(ARecord.KaigoNaiyoKbn);
     dtpHomonTimeRangeY->SetZXObject(ARecord.HomonTimeRangeY);
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
+    cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
     if (FNewLayout) {
         BindValueGrid(*sdgKanjyaJyotai_P1, *ARecord.KanjyaJyotaiList);
         BindValueGrid(*sdgJissiKangoNaiyo_P1, *ARecord.JissiKangoNaiyoList);
@@ -622,6 +678,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     }
 
     spbExcelPreview->setVisible(FNewLayout);
+    grpSyujii->setVisible(FNewLayout);
     spbPreview->setVisible(false);
     const bool faces = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
     lblFaceHandan->setVisible(faces);
@@ -635,6 +692,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
         const QString newStatus = ShowString(1);
         if (!newStatus.isEmpty())
             ARecord.ServiceStatus->SetText(newStatus);
+        ARecord.ImportSyujii();
     }
 }
 
@@ -695,6 +753,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
             }
         }
         ApplyApprovalLock(*record);
+        cboIryoKikanIDZXChange();
         rgServiceStatusZXChange(false);
     }
     rgServiceStatus->SetZXEnabled(!FApprovalCheck);
@@ -894,6 +953,63 @@ void TfrmKangoKiroku2::btnCopyClick()
     SetZXChanged(true);
 }
 
+void TfrmKangoKiroku2::btnTorikomiClick(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser && !ZXR().MWarningQuestion(QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n"
+                                                           "※指示書が1件もない場合は異動情報から取り込みます\r\n"
+                                                           "※指示書が期限切れの場合は直近の指示書から取り込みます\r\n"
+                                                           "※すでに設定済みの場合は上書きされます")))
+        return;
+    record->ImportSyujii();
+    cboIryoKikanID->ZXLoadFromClass();
+    cboIryoKikanIDZXChange();
+    if (AByUser) {
+        SetZXChanged(true);
+        sdgRirekiList->RefreshRow(record);
+    }
+}
+
+void TfrmKangoKiroku2::cboIryoKikanIDZXChange()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    auto* kikan = dynamic_cast<TZBIryouKikanM*>(cboIryoKikanID->GetZXSelClass());
+    if (kikan == nullptr) {
+        cboSyujiiID->UnlinkData();
+        cboSyujiiID->ReloadItems();
+        record->SinryoKamokuID->Clear();
+        record->SyujiiID->Clear();
+        return;
+    }
+    kikan->CLoadType->SetText(QStringLiteral("2"));
+    kikan->LoadFromDB();
+    cboSyujiiID->ZXAssign(kikan->SyujiiList, record->SyujiiID);
+    cboSyujiiID->ReloadItems();
+    cboSyujiiID->ZXLoadFromClass();
+    // Entry 0 is the blank one.
+    if (cboSyujiiID->ItemCount() == 2) {
+        cboSyujiiID->SetItemIndex(1);
+        cboSyujiiID->ZXSaveToClass();
+    }
+}
+
+QString TfrmKangoKiroku2::cboSyujiiIDItemText(TObject* AEntry) const
+{
+    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+    if (doctor == nullptr)
+        return {};
+    QString text = doctor->PersonName()->GetFullName(0);
+    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(cboIryoKikanID->GetZXSelClass());
+    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
+        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
+            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
+    return text;
+}
+
 void TfrmKangoKiroku2::spbExcelPreviewClick()
 {
     TZLKangoKiroku2* record = Selected();
@@ -981,6 +1097,21 @@ void TfrmKangoKiroku2::ZXFormSetSaveDBBefore()
     if (record == nullptr)
         return;
     record->IsSetSOAP->SetValue(true);
+    // A new record's event is numbered for its group and today inside the save, so that a
+    // failed save gives the number back.
+    TZXOpenKey& key = *record->ZXOpenKey();
+    // A number taken by a save that failed was given back with its rollback.
+    if (FEventNumbered && record->DataStatus() == dsNewData)
+        key.ZXEventID()->Clear();
+    if (key.ZXEventID()->IsNull()) {
+        FEventNumbered = true;
+        key.ZXEventDate()->SetDate(rtl::today());
+        TZXSystemCtrl numbering;
+        const int number = numbering.fGetUnyoSaibanNo(0, key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
+        if (number <= 0)
+            throw std::runtime_error("記録書Ⅱのイベント番号を採番できませんでした。");
+        key.ZXEventID()->SetNumber(number);
+    }
     // The visit's care records follow a changed actual start inside the save, so that a
     // failed move leaves the record unsaved as well.
     const QString oldStart = record->W_HomonTimeRange->FrTime()->Text();
@@ -999,6 +1130,7 @@ void TfrmKangoKiroku2::ZXFormSetSaveDBAfter()
     TZLKangoKiroku2* record = Selected();
     if (record == nullptr)
         return;
+    FEventNumbered = false;
     record->W_HomonTimeRange->Assign(record->HomonTimeRange);
     if (ZXShowParam != nullptr) {
         ZXShowParam->ParamStrings2.clear();

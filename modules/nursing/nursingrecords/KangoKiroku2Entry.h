@@ -21,10 +21,12 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TZBIryouKikanListView;
 class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2Rireki;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXList;
@@ -75,6 +77,10 @@ public:
     TZXRadioGroupEditA* rgHomonsaki = nullptr;
     TZXNumberEdit* dtpGaf = nullptr;
     QGroupBox* grpNextHomon = nullptr;
+    QGroupBox* grpSyujii = nullptr;
+    QPushButton* btnTorikomi = nullptr;
+    TZXComboBoxEdit* cboIryoKikanID = nullptr;
+    TZXComboBoxEdit* cboSyujiiID = nullptr;
     TZXDateEdit* dtpNextHomonDate = nullptr;
     TZXTimeRangeEdit* dtpNextHomonTimeRange = nullptr;
     TZXNumberEdit* cboKaigoNaiyoKbn = nullptr;
@@ -115,6 +121,14 @@ public:
     void ZXFormSetSaveDBBefore();
     void ZXFormSetSaveDBAfter();
 
+    // The physician from the instruction documents or the movement information; asked
+    // first when the user runs it (AByUser), overwriting without asking otherwise.
+    void btnTorikomiClick(bool AByUser);
+    // The chosen institution offers its physicians, its only one chosen at once; without
+    // one the record's department and physician are cleared.
+    void cboIryoKikanIDZXChange();
+    // A physician entry: the name, and the department of the chosen institution.
+    QString cboSyujiiIDItemText(TObject* AEntry) const;
     // The selected record filled from an earlier one the user picks in the copy-source
     // dialog; the visit's care records are copied with it in one transaction.
     void btnCopyClick();
@@ -163,12 +177,15 @@ private:
     void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
     QString ShowString(int AIndex) const;
 
+    std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     TObject* FCallerRecord = nullptr;
     TZBRiyosyaDataSakusei* FKanjyaJyotaiEntry = nullptr;
     TZBRiyosyaDataSakusei* FJissiKangoNaiyoEntry = nullptr;
     QString FPrevServiceStatus;
     bool FApprovalCheck = false;
     bool FNewLayout = false;
+    // The selected new record's event number was taken by a save not yet ended well.
+    bool FEventNumbered = false;
     // The key of the selected record, read by the value grids of the old layout.
     std::unique_ptr<TZLKangoKiroku2> FCallerLoaded;
 };

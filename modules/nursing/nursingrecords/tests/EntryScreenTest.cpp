@@ -11,6 +11,8 @@
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
+
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -131,6 +133,27 @@ protected:
             }
         }
         ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
+    }
+
+    // Two institutions: 北病院 (1) with 佐藤 of 内科 (1) and 鈴木 of 外科 (2), both physician
+    // 1, and 南医院 (2) with its only physician 田中 (5) of 小児科 (1).
+    void institutions()
+    {
+        const char* const rows[] = {
+            "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 1, '北病院', 'ｷﾀ')",
+            "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南医院', 'ﾐﾅﾐ')",
+            "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 1, '内科')",
+            "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 2, '外科')",
+            "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '小児科')",
+            "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+            "values ('病院', 1, 1, 1, '佐藤', '一郎', 'ｻﾄｳ')",
+            "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+            "values ('病院', 1, 2, 1, '鈴木', '次郎', 'ｽｽﾞｷ')",
+            "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+            "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')",
+        };
+        for (const char* row : rows)
+            host.run(QString::fromUtf8(row));
     }
 
     void careRecord(int id, int item, int time, int day)
@@ -507,6 +530,8 @@ TEST_P(EntryScreenTest, ANewRecordTakesTheHandedOverDayStatusAndInApprovalModeIt
             TZLKangoKiroku2* r = form.Selected();
             ASSERT_NE(r, nullptr);
             EXPECT_EQ(r->DataStatus(), dsNewData);
+            EXPECT_EQ(r->ZXOpenKey()->ZXRiyosyaID()->Text(), nursingtest::kRecipient);
+            EXPECT_EQ(r->ZXOpenKey()->ZXUnyoProjectID()->Number(), 2);
             EXPECT_EQ(r->HomonDate->Date(), ymd(2024, 5, 20));
             EXPECT_EQ(r->ServiceStatus->Text(), QStringLiteral("4"));
             EXPECT_TRUE(r->IsSetSOAP->Value());
@@ -525,8 +550,21 @@ TEST_P(EntryScreenTest, ANewRecordTakesTheHandedOverDayStatusAndInApprovalModeIt
             ASSERT_NE(r, nullptr);
             EXPECT_TRUE(r->MainHomonsyaID->IsNull());
             EXPECT_TRUE(form.rgServiceStatus->ZXEnabled());
+            // Planned from 9:00 to 9:30 it is saved as the recipient's record of the day.
+            typeTime(form.dtpHomonTimeRangeY->FromEdit(), QStringLiteral("0900"));
+            typeTime(form.dtpHomonTimeRangeY->ToEdit(), QStringLiteral("0930"));
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.spbSave->click();
+            EXPECT_EQ(host.messages().messages().front().text, QStringLiteral("登録しますか？"));
+            EXPECT_TRUE(form.ZXIsSaveExec) << messageTexts().join('|').toStdString();
         },
         {QStringLiteral("2024/05/20"), QStringLiteral("1"), QString(), QString::number(kHelper)});
+    EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 c, GROUPWARE.REイベント記録 a "
+                                   "where a.運用グループID = c.運用グループID and a.イベント日 = c.イベント日 and "
+                                   "a.イベントID = c.イベントID and a.利用者ID = '0000000042' and a.運用事業ID = 2 "
+                                   "and c.訪問日 = to_date('2024/05/20','yyyy/mm/dd') and c.予定開始時間 = 900")),
+              QStringLiteral("1"));
 }
 
 TEST_P(EntryScreenTest, AnApprovedRecordIsLockedAndNotDeletedInApprovalCheckMode)
@@ -707,6 +745,25 @@ TEST_P(EntryScreenTest, AFailureAtAnyStatementOfTheSaveLeavesRecordAndCareRecord
     });
     EXPECT_EQ(value(QStringLiteral("select 記録時間 from GROUPWARE.RCケア記録")), QStringLiteral("1020"));
     EXPECT_EQ(value(QStringLiteral("select 開始時間 from KANGO.HK訪問看護記録書2")), QStringLiteral("1020"));
+
+    // A new record: its event is numbered inside the save.
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            typeTime(form.dtpHomonTimeRangeY->FromEdit(), QStringLiteral("0900"));
+            typeTime(form.dtpHomonTimeRangeY->ToEdit(), QStringLiteral("0930"));
+            const int failures = db::testing::expectAtomic(host.database(), [&] {
+                host.messages().clear();
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                form.ZXIsSaveExec = false;
+                form.spbSave->click();
+                return form.ZXIsSaveExec;
+            });
+            EXPECT_GE(failures, 5);
+        },
+        {QStringLiteral("2024/05/20"), QStringLiteral("1")});
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 2);
 }
 
 TEST_P(EntryScreenTest, TheWorkbookPreviewWritesTheEditedRecordIntoItsTemplate)
@@ -822,6 +879,92 @@ TEST_P(EntryScreenTest, TheCopyIsRefusedWithoutRecipientOrVisitTimes)
         // Not the history's "利用者を選択してください": the copy has a text of its own.
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を設定してください")});
     });
+}
+
+TEST_P(EntryScreenTest, AnInstitutionsOnlyPhysicianIsChosenAndOfTwoTheRecordsOwn)
+{
+    institutions();
+    environment(2, {{40, "1", "観察"}});
+    const auto physician = [](int kikan, int kamoku, int syujii) {
+        return [=](TZLKangoKiroku2& r) {
+            r.IryoKikanID->SetNumber(kikan);
+            if (syujii != 0) {
+                r.SinryoKamokuID->SetNumber(kamoku);
+                r.SyujiiID->SetNumber(syujii);
+            }
+        };
+    };
+    add(1, ymd(2024, 5, 10), "2", physician(2, 0, 0));
+    add(2, ymd(2024, 5, 11), "2", physician(1, 2, 1));
+    add(3, ymd(2024, 5, 12), "2", physician(1, 0, 0));
+    withScreen([&](TfrmKangoKiroku2& form) {
+        const struct {
+            int eventID;
+            const char* shown;
+            const char* stored; // department/physician of the record
+        } cases[] = {{1, "田中 三郎  【小児科】", "1/5"}, {2, "鈴木 次郎  【外科】", "2/1"}, {3, "", "/"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.eventID);
+            TZLKangoKiroku2* r = byEvent(c.eventID);
+            ASSERT_NE(r, nullptr);
+            selectRow(form, form.sdgRirekiList->RowOf(r));
+            EXPECT_TRUE(form.grpSyujii->isVisibleTo(&form));
+            EXPECT_EQ(form.cboSyujiiID->GetSelText(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(r->SinryoKamokuID->Text() + "/" + r->SyujiiID->Text(), QString::fromUtf8(c.stored));
+        }
+        // The institution taken away: no physician is left.
+        TZLKangoKiroku2* r = byEvent(2);
+        selectRow(form, form.sdgRirekiList->RowOf(r));
+        form.cboIryoKikanID->SetItemIndex(0);
+        form.cboIryoKikanID->ZXSaveToClass();
+        form.cboIryoKikanIDZXChange();
+        EXPECT_TRUE(r->SyujiiID->IsNull());
+        EXPECT_TRUE(r->SinryoKamokuID->IsNull());
+        EXPECT_EQ(form.cboSyujiiID->ItemCount() <= 1, true);
+    });
+}
+
+TEST_P(EntryScreenTest, ThePhysicianImportAsksTheUserAndANewRecordTakesItWithoutAsking)
+{
+    institutions();
+    TZLHKSijisyo document;
+    eventKeyOf(*document.ZXOpenKey(), 50);
+    document.SijisyoKbn->SetNumber(skHKSijisyo);
+    document.IsHKSijisyo->SetValue(true);
+    document.SijiDateRnage->FrDate()->SetDate(ymd(2024, 5, 1));
+    document.SijiDateRnage->ToDate()->SetDate(ymd(2024, 5, 31));
+    document.SetSyujiiKeyText(1, QStringLiteral("2"));
+    document.SetSyujiiKeyText(2, QStringLiteral("1"));
+    document.SetSyujiiKeyText(3, QStringLiteral("5"));
+    document.SetEventPeriod();
+    ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            ASSERT_TRUE(r->IryoKikanID->IsNull());
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::No);
+            form.btnTorikomi->click();
+            ASSERT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+                QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
+            EXPECT_TRUE(r->IryoKikanID->IsNull()) << "\"No\" changes nothing";
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnTorikomi->click();
+            EXPECT_EQ(r->IryoKikanID->Number(), 2);
+            EXPECT_EQ(form.cboSyujiiID->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+            EXPECT_TRUE(form.ZXChanged());
+            // A new record of a day in the document's period: no question is asked.
+            host.messages().clear();
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), r);
+            EXPECT_EQ(form.Selected()->IryoKikanID->Number(), 2);
+            EXPECT_EQ(form.Selected()->SyujiiID->Number(), 5);
+            EXPECT_TRUE(host.messages().messages().empty());
+        },
+        {QStringLiteral("2024/05/20")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
