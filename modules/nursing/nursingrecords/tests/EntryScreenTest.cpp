@@ -392,6 +392,8 @@ TEST_P(EntryScreenTest, TheNewLayoutFollowsTheEnvironmentOrTheCombinedCall)
         EXPECT_EQ(form.edtBiko1_P1->GetDataText(), QStringLiteral("S: 息苦しさなし"));
         EXPECT_EQ(form.edtBiko2_P1->GetDataText(), QStringLiteral("備考の一行"));
         shot(form, QStringLiteral("entry-new-layout"));
+        form.pgcKiroku->setCurrentWidget(form.tabKihon);
+        shot(form, QStringLiteral("entry-new-layout-basic"));
     });
     // An environment of the old layout kind still opens in the new one with call option 1,
     // and shows the face judgement.
