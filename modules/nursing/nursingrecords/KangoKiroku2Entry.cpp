@@ -295,6 +295,8 @@ void TfrmKangoKiroku2::BuildKihon()
     seikyu->addStretch(1);
 
     dtpHomonDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpHomonDateZXChange(); };
+    selMainHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selMainHomonsyaIDZXChange(true); };
+    selSubHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selSubHomonsyaIDZXChange(true); };
     dtpHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         dtpHomonTimeRange->ZXSaveToClass();
         ShowRangeMinutes(*dtpHomonTimeRange, *lblHomonTimeRange);
@@ -747,10 +749,12 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
                 record->MainHomonsyaID->SetValueText(ShowString(3));
                 selMainHomonsyaID->ZXLoadFromClass();
             }
+            selMainHomonsyaIDZXChange(true);
             if (ShowString(2) == QStringLiteral("1")) {
                 record->SubHomonsyaID->Clear();
                 selSubHomonsyaID->ZXLoadFromClass();
             }
+            selSubHomonsyaIDZXChange(true);
         }
         ApplyApprovalLock(*record);
         cboIryoKikanIDZXChange();
@@ -828,6 +832,48 @@ void TfrmKangoKiroku2::SetRevisionControls()
     selSubHomonsyaID->move(selSubHomonsyaID->x(), top);
     if (!FNewLayout)
         dtpGaf->SetZXVisible(revised && seisin);
+}
+
+void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser)
+        selMainHomonsyaID->ZXSaveToClass();
+    record->MainHomonsyaID->LoadFromDB();
+    if (!AByUser)
+        return;
+    const QString qualification = record->MainHomonsyaID->SikakuID();
+    record->MainHomonsyaSikakuID->SetValueText(qualification);
+    cboHokokuSakuseisyaSikakuID->ZXLoadFromClass();
+    if (record->KikanID->IsNull())
+        return;
+    TZXKikanID kikan;
+    kikan.Assign(record->KikanID);
+    if (!kikan.LoadFromDB())
+        return;
+    const QString benefit = kikan.HokenKyufuKbn();
+    const bool nurseKinds = qualification == QStringLiteral("4") || qualification == QStringLiteral("5") ||
+                            qualification == QStringLiteral("6");
+    if ((benefit == QStringLiteral("1") || benefit == QStringLiteral("2")) && nurseKinds) {
+        record->KaigoNaiyoKbn->SetNumber(50);
+        cboKaigoNaiyoKbn->ZXLoadFromClass();
+    }
+}
+
+void TfrmKangoKiroku2::selSubHomonsyaIDZXChange(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser)
+        selSubHomonsyaID->ZXSaveToClass();
+    record->SubHomonsyaID->LoadFromDB();
+    if (!AByUser)
+        return;
+    record->SubHomonsyaSikakuID->SetValueText(record->SubHomonsyaID->SikakuID());
+    cboHokokuSakuseisyaSikakuID2->ZXLoadFromClass();
 }
 
 void TfrmKangoKiroku2::dtpHomonDateZXChange()

@@ -146,6 +146,12 @@ public:
     // the times follow the pair of statuses, a newly performed visit is numbered, and the
     // time edits are enabled as the status allows.
     void rgServiceStatusZXChange(bool AByUser);
+    // The main visitor changed: the visitor's name and, chosen by the user, qualification
+    // are taken from the staff master; a nurse of qualification 4, 5 or 6 on an
+    // organisation of benefit kind 1 or 2 makes the content kind 50.
+    void selMainHomonsyaIDZXChange(bool AByUser);
+    // The sub visitor changed: name and, chosen by the user, qualification.
+    void selSubHomonsyaIDZXChange(bool AByUser);
     // The visit date changed: the revision's fields follow it.
     void dtpHomonDateZXChange();
 

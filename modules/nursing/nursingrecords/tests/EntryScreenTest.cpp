@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -967,6 +968,41 @@ TEST_P(EntryScreenTest, ThePhysicianImportAsksTheUserAndANewRecordTakesItWithout
             EXPECT_TRUE(host.messages().messages().empty());
         },
         {QStringLiteral("2024/05/20")});
+}
+
+TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSixMakeTheContentKind50)
+{
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 5 where 職員ＣＤ = %1").arg(kHelper));
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 2 where 職員ＣＤ = %1").arg(kNurse));
+    const struct {
+        int kikan;
+        int visitor;
+        const char* qualification;
+        int kind;
+    } cases[] = {{kKikan130, kHelper, "5", 50}, {kKikan140, kHelper, "5", 12}, {kKikan130, kNurse, "2", 12}};
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kikan) + " " + std::to_string(c.visitor));
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        add(++eventID, ymd(2024, 5, 10), "2", [&](TZLKangoKiroku2& r) {
+            r.KikanID->SetNumber(c.kikan);
+            r.KaigoNaiyoKbn->SetNumber(12);
+            r.MainHomonsyaID->Clear();
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            auto* line = form.selMainHomonsyaID->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->setFocus();
+            QTest::keyClicks(line, QString::number(c.visitor));
+            EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
+            EXPECT_EQ(r->MainHomonsyaSikakuID->Text(), QString::fromUtf8(c.qualification));
+            EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID->GetDataText(), QString::fromUtf8(c.qualification));
+            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
