@@ -295,6 +295,10 @@ void TfrmKangoKiroku2::BuildKihon()
     seikyu->addStretch(1);
 
     dtpHomonDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpHomonDateZXChange(); };
+    cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        cboKaigoNaiyoKbn->ZXSaveToClass();
+        cboKaigoNaiyoKbnZXChange();
+    };
     selMainHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selMainHomonsyaIDZXChange(true); };
     selSubHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selSubHomonsyaIDZXChange(true); };
     dtpHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
@@ -759,6 +763,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
         ApplyApprovalLock(*record);
         cboIryoKikanIDZXChange();
         rgServiceStatusZXChange(false);
+        cboKaigoNaiyoKbnZXChange();
     }
     rgServiceStatus->SetZXEnabled(!FApprovalCheck);
     sdgRirekiList->setEnabled(true);
@@ -859,7 +864,25 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     if ((benefit == QStringLiteral("1") || benefit == QStringLiteral("2")) && nurseKinds) {
         record->KaigoNaiyoKbn->SetNumber(50);
         cboKaigoNaiyoKbn->ZXLoadFromClass();
+        cboKaigoNaiyoKbnZXChange();
     }
+}
+
+void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || record->KikanID->IsNull())
+        return;
+    TZXKikanID kikan;
+    kikan.Assign(record->KikanID);
+    const QString benefit = kikan.LoadFromDB() ? kikan.HokenKyufuKbn() : QString();
+    QString syosiki;
+    TZLKangoKiroku2::GetSyosikiKbn(benefit, record->KaigoNaiyoKbn->Number(), syosiki);
+    record->SyosikiKbn->SetText(syosiki);
+    rgHomonsaki->SetZXVisible(syosiki == QStringLiteral("2"));
+    if (TZBRiyosyaDataEnv* env = record->DataEnv())
+        ApplyRiyosyaDataEnv(env, syosiki);
+    SetRevisionControls();
 }
 
 void TfrmKangoKiroku2::selSubHomonsyaIDZXChange(bool AByUser)

@@ -152,6 +152,10 @@ public:
     void selMainHomonsyaIDZXChange(bool AByUser);
     // The sub visitor changed: name and, chosen by the user, qualification.
     void selSubHomonsyaIDZXChange(bool AByUser);
+    // The content kind changed: with an organisation, the format kind follows its benefit
+    // kind and the kind, the visit place shows for format 2 only and the layout is
+    // applied again for the new format.
+    void cboKaigoNaiyoKbnZXChange();
     // The visit date changed: the revision's fields follow it.
     void dtpHomonDateZXChange();
 

@@ -780,7 +780,11 @@ TEST_P(EntryScreenTest, TheWorkbookPreviewWritesTheEditedRecordIntoItsTemplate)
     host.context().stProgramDir = folder.path();
     environment(2, {{70, "1", "", {21}}});
     add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) { r.IsSetSOAP->SetValue(true); });
-    add(2, ymd(2024, 5, 12), "2", [](TZLKangoKiroku2& r) { r.SyosikiKbn->SetText(QStringLiteral("3")); });
+    // Without an organisation its format kind stays as stored.
+    add(2, ymd(2024, 5, 12), "2", [](TZLKangoKiroku2& r) {
+        r.SyosikiKbn->SetText(QStringLiteral("3"));
+        r.KikanID->Clear();
+    });
     NotingOpener opener;
     const os::ScopedDocumentOpener openerScope(opener);
     const struct {
@@ -1001,6 +1005,44 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
             EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID->GetDataText(), QString::fromUtf8(c.qualification));
             EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
             EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefitKind)
+{
+    environment(1, {{40, "1", "介護の入力"}, {40, "2", "精神の入力"}});
+    const struct {
+        int kikan;
+        int kind;
+        const char* format;
+        const char* tab;
+        bool place;
+    } cases[] = {{kKikan130, 12, "1", "介護の入力", false},
+                 {kKikan140, 12, "2", "精神の入力", true},
+                 {kKikan140, 50, "1", "介護の入力", false},
+                 {kKikan140, 110, "2", "精神の入力", true}};
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kikan) + " " + std::to_string(c.kind));
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        add(++eventID, ymd(2024, 5, 10), "2", [&](TZLKangoKiroku2& r) {
+            r.KikanID->SetNumber(c.kikan);
+            r.KaigoNaiyoKbn->SetNumber(c.kind == 12 ? 50 : 12);
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            auto* line = form.cboKaigoNaiyoKbn->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, QString::number(c.kind));
+            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            EXPECT_EQ(r->SyosikiKbn->Text(), QString::fromUtf8(c.format));
+            EXPECT_EQ(form.rgHomonsaki->ZXVisible(), c.place);
+            EXPECT_TRUE(tabShown(form, form.tabBiko[0]));
+            EXPECT_EQ(tabText(form, form.tabBiko[0]), QString::fromUtf8(c.tab));
         });
     }
 }
