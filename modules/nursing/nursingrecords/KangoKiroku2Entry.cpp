@@ -269,6 +269,9 @@ void TfrmKangoKiroku2::BuildKihon()
     grpNextHomon = new QGroupBox(QStringLiteral("次回訪問日時"), tabJisseki);
     grpNextHomon->setObjectName(QStringLiteral("grpNextHomon"));
     auto* next = new QHBoxLayout(grpNextHomon);
+    btnNextHomonTorikomi = button(grpNextHomon, "btnNextHomonTorikomi", QStringLiteral("訪問記録(記録書Ⅱ)から取込"));
+    next->addWidget(btnNextHomonTorikomi);
+    connect(btnNextHomonTorikomi, &QPushButton::clicked, this, [this] { btnNextHomonTorikomiClick(); });
     dtpNextHomonDate = edit<TZXDateEdit>(grpNextHomon, "dtpNextHomonDate", QStringLiteral("訪問日"));
     next->addWidget(dtpNextHomonDate);
     dtpNextHomonTimeRange = edit<TZXTimeRangeEdit>(grpNextHomon, "dtpNextHomonTimeRange", QStringLiteral("訪問時間"));
@@ -276,6 +279,9 @@ void TfrmKangoKiroku2::BuildKihon()
     lblNextHomonTimeRange = new QLabel(grpNextHomon);
     lblNextHomonTimeRange->setObjectName(QStringLiteral("lblNextHomonTimeRange"));
     next->addWidget(lblNextHomonTimeRange);
+    btnNextHomonTimeRangeClear = button(grpNextHomon, "btnNextHomonTimeRangeClear", QStringLiteral("クリア"));
+    next->addWidget(btnNextHomonTimeRangeClear);
+    connect(btnNextHomonTimeRangeClear, &QPushButton::clicked, this, [this] { btnNextHomonTimeRangeClearClick(); });
     jisseki->addWidget(grpNextHomon);
     jisseki->addStretch(1);
 
@@ -897,6 +903,57 @@ void TfrmKangoKiroku2::selSubHomonsyaIDZXChange(bool AByUser)
         return;
     record->SubHomonsyaSikakuID->SetValueText(record->SubHomonsyaID->SikakuID());
     cboHokokuSakuseisyaSikakuID2->ZXLoadFromClass();
+}
+
+void TfrmKangoKiroku2::btnNextHomonTorikomiClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    WriteBackRecord();
+    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("利用者を設定してください"));
+        slRiyosya->ZXSetFocus();
+        return;
+    }
+    const QString status = record->ServiceStatus->Text();
+    const bool planned = status == TZLKangoKiroku2::StatusYotei || status == TZLKangoKiroku2::StatusCancel;
+    const TZXTime& base = *(planned ? record->HomonTimeRangeY : record->HomonTimeRange)->FrTime();
+    if (base.IsNull()) {
+        ZXR().MWarning(QStringLiteral("訪問時間を設定してください"));
+        (planned ? dtpHomonTimeRangeY : dtpHomonTimeRange)->ZXSetFocus();
+        return;
+    }
+    if (!ZXR().MWarningQuestion(QStringLiteral("次回訪問日時を取り込みますか？")))
+        return;
+    TDateTime nextDate = 0;
+    QString start;
+    QString end;
+    if (record->FindNextHomon(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), base.GetValueText(), record->HomonDate->Date(),
+                              nextDate, start, end)) {
+        record->NextHomonDate->SetDate(nextDate);
+        record->NextHomonTimeRange->FrTime()->SetTime(start);
+        record->NextHomonTimeRange->ToTime()->SetTime(end);
+    } else {
+        record->NextHomonDate->Clear();
+        record->NextHomonTimeRange->Clear();
+    }
+    dtpNextHomonDate->ZXLoadFromClass();
+    dtpNextHomonTimeRange->ZXLoadFromClass();
+    ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    SetZXChanged(true);
+    sdgRirekiList->RefreshRow(record);
+}
+
+void TfrmKangoKiroku2::btnNextHomonTimeRangeClearClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    record->NextHomonTimeRange->Clear();
+    dtpNextHomonTimeRange->ZXLoadFromClass();
+    ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    SetZXChanged(true);
 }
 
 void TfrmKangoKiroku2::dtpHomonDateZXChange()

@@ -77,6 +77,8 @@ public:
     TZXRadioGroupEditA* rgHomonsaki = nullptr;
     TZXNumberEdit* dtpGaf = nullptr;
     QGroupBox* grpNextHomon = nullptr;
+    QPushButton* btnNextHomonTorikomi = nullptr;
+    QPushButton* btnNextHomonTimeRangeClear = nullptr;
     QGroupBox* grpSyujii = nullptr;
     QPushButton* btnTorikomi = nullptr;
     TZXComboBoxEdit* cboIryoKikanID = nullptr;
@@ -156,6 +158,10 @@ public:
     // kind and the kind, the visit place shows for format 2 only and the layout is
     // applied again for the new format.
     void cboKaigoNaiyoKbnZXChange();
+    // The next visit taken, after a question, from the recipient's first record II after
+    // this visit's date and start; none found clears it.
+    void btnNextHomonTorikomiClick();
+    void btnNextHomonTimeRangeClearClick();
     // The visit date changed: the revision's fields follow it.
     void dtpHomonDateZXChange();
 

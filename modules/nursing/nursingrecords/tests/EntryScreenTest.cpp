@@ -1047,6 +1047,44 @@ TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefit
     }
 }
 
+TEST_P(EntryScreenTest, TheNextVisitIsTakenFromTheRecipientsFollowingRecord)
+{
+    environment(1, {{60, "1"}});
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "1", [](TZLKangoKiroku2& r) {
+        r.HomonTimeRange->Clear();
+        r.HomonTimeRangeY->FrTime()->SetTime(QStringLiteral("0900"));
+        r.HomonTimeRangeY->ToTime()->SetTime(QStringLiteral("0930"));
+        r.NextHomonDate->SetDate(ymd(2024, 5, 20));
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* first = byEvent(1);
+        selectRow(form, form.sdgRirekiList->RowOf(first));
+        ASSERT_TRUE(form.grpNextHomon->isVisibleTo(&form));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnNextHomonTorikomi->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("次回訪問日時を取り込みますか？")});
+        EXPECT_TRUE(first->NextHomonTimeRange->IsNull()) << "\"No\" takes nothing";
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnNextHomonTorikomi->click();
+        EXPECT_EQ(first->NextHomonDate->Date(), ymd(2024, 5, 12));
+        EXPECT_EQ(first->NextHomonTimeRange->GetShortText(), QStringLiteral("9:00-9:30"));
+        EXPECT_EQ(form.lblNextHomonTimeRange->text(), QStringLiteral("（30分）"));
+        form.btnNextHomonTimeRangeClear->click();
+        EXPECT_TRUE(first->NextHomonTimeRange->IsNull());
+        EXPECT_EQ(form.lblNextHomonTimeRange->text(), QString());
+
+        // The last visit has no next one: its next visit is cleared.
+        form.ZXChangedClear();
+        TZLKangoKiroku2* last = byEvent(2);
+        selectRow(form, form.sdgRirekiList->RowOf(last));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnNextHomonTorikomi->click();
+        EXPECT_TRUE(last->NextHomonDate->IsNull());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
