@@ -1,5 +1,9 @@
 #include "modules/nursing/nursingrecords/nursingrecordsD05.h"
 
+#include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR02.h"
+#include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
+#include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 
 #include "framework/business/providers/ZBHoliday.h"
@@ -12,7 +16,14 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserRange.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXProgress.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
+#include "platform/db/Database.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -34,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <set>
+#include <QLabel>
 
 TZXModuleRuntime& ZXModuleRuntime();
 
@@ -110,6 +122,21 @@ TZXSpeedButton* toolButton(QWidget* AParent, const char* AName, const QString& A
 }
 
 } // namespace
+
+// The list's check column as the rows the run menu works on.
+struct TfrmHomonKirokuMain::TRunGrid : TZXRunSelectGrid {
+    explicit TRunGrid(TZXMultiGrid& AGrid) : Grid(AGrid) {}
+    int GetCheckCount(int) const override { return Grid.GetCheckCount(Grid.GetCheckCol(-2)); }
+    QList<TObject*> GetCheckList(int) const override
+    {
+        QList<TObject*> rows;
+        for (TObject* row : Grid.GetCheckList(Grid.GetCheckCol(-2)))
+            rows << row;
+        return rows;
+    }
+    void RefreshRow(TObject* AObject) override { Grid.RefreshRow(AObject); }
+    TZXMultiGrid& Grid;
+};
 
 TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     : TfrmZXMain(AParent), FHolidays(std::make_unique<TZBHolidayViewList>()), FProjectCode(std::make_unique<TZXText>())
@@ -195,6 +222,13 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     spbEdit = toolButton(shpFixed2, "spbEdit", QStringLiteral("編集"), tools);
     spbCopy = toolButton(shpFixed2, "spbCopy", QStringLiteral("複写"), tools);
     spbDel = toolButton(shpFixed2, "spbDel", QStringLiteral("削除"), tools);
+    spbExcelPreview = toolButton(shpFixed2, "spbExcelPreview", QStringLiteral("プレビュー"), tools);
+    btnCareKiroku = toolButton(shpFixed2, "btnCareKiroku", QStringLiteral("ケア記録へ"), tools);
+    btnCareKiroku2 = toolButton(shpFixed2, "btnCareKiroku2", QStringLiteral("ケア記録へ"), tools);
+    btnCareKiroku2->hide();  // the second entry point of the same hand-over
+    runSelCtrl = new TZXRunSelectCtrl(shpFixed2);
+    runSelCtrl->setObjectName(QStringLiteral("runSelCtrl"));
+    tools->addWidget(runSelCtrl);
     tools->addStretch(1);
 
     sdgRiyosyaList = new TZXMultiGrid(shpFixed2);
@@ -216,6 +250,8 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
             return;
         ASet.Title = QString::fromUtf8(kColumns[ACol].Title);
         ASet.Width = kColumns[ACol].Width;
+        if (ACol == 0)
+            ASet.SetIsCheck(true);  // the rows the batch printing prints
         if (kColumns[ACol].Centred)
             ASet.Align = alCenter;
     };
@@ -252,6 +288,36 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     connect(spbCopy, &QToolButton::clicked, this, [this] { sdgRiyosyaList->BtnClick(mbCopy); });
     connect(spbDel, &QToolButton::clicked, this, [this] { sdgRiyosyaList->BtnClick(mbDel); });
     connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(spbExcelPreview, &QToolButton::clicked, this, [this] { spbExcelPreviewClick(); });
+    connect(btnCareKiroku, &QToolButton::clicked, this, [this] { btnCareKirokuClick(); });
+    connect(btnCareKiroku2, &QToolButton::clicked, this, [this] { btnCareKirokuClick(); });
+
+    FRunGrid = std::make_unique<TRunGrid>(*sdgRiyosyaList);
+    runSelCtrl->ZXOwnerMultiGrid = FRunGrid.get();
+    runSelCtrl->ZXGridCheckNO = 0;
+    runSelCtrl->AddItem(QStringLiteral("1"), QStringLiteral("月間ｽｹｼﾞｭｰﾙから対象者を取込む（日単位）"), 0, 0, 1);
+    runSelCtrl->AddItem(QStringLiteral("2"), QStringLiteral("月間ｽｹｼﾞｭｰﾙから対象者を取込む（月単位）"), 0, 0, 1);
+    runSelCtrl->AddItem(QStringLiteral("-"), QStringLiteral("-"), 0, 0, 0);
+    runSelCtrl->AddItem(QStringLiteral("4"), QStringLiteral("一括印刷"), 1, 1, 1);
+    runSelCtrl->OnZXRunBefore = [this](QObject*, TZXRunSelectCodeName* ARunObject, TZXProgressDialog*, bool& ACancel) {
+        runSelCtrlZXRunBefore(ARunObject, ACancel);
+    };
+    runSelCtrl->OnZXRun = [this](QObject*, TZXRunSelectCodeName* ARunObject, bool& ACancel) {
+        runSelCtrlZXRun(ARunObject, ACancel);
+    };
+    runSelCtrl->OnZXRunning = [this](TZXProgressBar&, TZXRunSelectCodeName*, int, const TZXRunList*, TZXObject*,
+                                     TZXObject* ACurObject, int, const TZXRunList*&, QLabel*& AMessage,
+                                     TZXRunningStatus& AStatus) {
+        if (!runSelCtrlZXRunning(ACurObject, AMessage))
+            AStatus = rsStop;
+    };
+    runSelCtrl->OnZXRunAfter = [this](QObject*) { runSelCtrlZXRunAfter(); };
+    FProgress = std::make_unique<TZXProgressDialog>();
+    FProgress->OnZXRunning = [this](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
+                                    const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus&) {
+        if (!dlgProgressZXRunning(AObject, AMessage))
+            ++FFailed;  // the step failed; the others go on and are kept
+    };
     for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{ragDispCalender, cboSort, edtRiyosyaKana, edtSyokuinKana})
         edit->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
     cboNengetu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboNengetuZXChange(); };
@@ -534,4 +600,182 @@ void TfrmHomonKirokuMain::OpenEntry(int AButton, TZLKangoKiroku2* ASelected)
     CheckCalenderDay();
     if (ASelected != nullptr)
         sdgRiyosyaList->SetZXSelClass(0, view->FindKiroku2(group, eventDate, eventID));
+}
+
+// --- Run menu and buttons -------------------------------------------------------------
+
+namespace {
+
+const QString kRunning = QStringLiteral("様のデータ処理を行っています");
+// The care-record entry program: the common project's task of operation type 10 and
+// its program kind.
+constexpr int kCommonProject = -1;
+constexpr int kCareKirokuProgram = 12;
+
+db::Database* hostDatabase()
+{
+    TFuncParam* context = ZXModuleRuntime().FuncParam();
+    return context != nullptr ? context->clDatabase : nullptr;
+}
+
+} // namespace
+
+int TfrmHomonKirokuMain::CallOption() const
+{
+    return ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+}
+
+void TfrmHomonKirokuMain::runSelCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, bool& ACancel)
+{
+    FRunCode = ARunObject->Code()->Text();
+    if (!ZXR().MQuestion(QStringLiteral("以下のデータ処理を実行しますか？\r\n\r\n") + ARunObject->Name()->Text()))
+        ACancel = true;
+}
+
+void TfrmHomonKirokuMain::runSelCtrlZXRun(TZXRunSelectCodeName* ARunObject, bool& ACancel)
+{
+    TZLKangoKiroku2View* view = View();
+    if (view == nullptr || (FRunCode != QLatin1String("1") && FRunCode != QLatin1String("2"))) {
+        ACancel = true;
+        return;
+    }
+    FImport = std::make_unique<TZLKangoKiroku2Import>(*view);
+    FImport->SetMaster(nullptr);
+    if (FRunCode == QLatin1String("1")) {
+        FImport->CollectDay();
+    } else if (!FImport->CollectMonth()) {
+        ACancel = true;
+        return;
+    }
+    if (FImport->Count() == 0) {
+        ZXR().MWarning(QStringLiteral("対象者がいません"));
+        ACancel = true;
+        return;
+    }
+    TZXRunList candidates;
+    for (int i = 0; i < FImport->Count(); ++i)
+        candidates << FImport->Candidate(i);
+    FFailed = 0;
+    FProgress->Title = QStringLiteral("[データ処理] ") + ARunObject->Name()->Text();
+    FProgress->SetRunList(&candidates);
+    // A candidate that fails marks its step failed; the run goes on and is committed.
+    if (!FProgress->Execute())
+        ACancel = true;
+    FProgress->SetRunList(nullptr);
+}
+
+bool TfrmHomonKirokuMain::dlgProgressZXRunning(TZXObject* ACurObject, QLabel* AMessage)
+{
+    auto* candidate = zx::zx_cast<TZLKangoKiroku2>(ACurObject);
+    db::Database* database = hostDatabase();
+    if (candidate == nullptr || database == nullptr)
+        return false;
+    if (AMessage != nullptr)
+        AMessage->setText(candidate->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + kRunning);
+    return TZLKangoKiroku2Import::SaveCandidate(*database, *candidate, CallOption() == 1);
+}
+
+void TfrmHomonKirokuMain::runSelCtrlZXRunAfter()
+{
+    if (FRunCode == QLatin1String("1") || FRunCode == QLatin1String("2"))
+        ZXOpen();
+}
+
+bool TfrmHomonKirokuMain::runSelCtrlZXRunning(TZXObject* ACurObject, QLabel* AMessage)
+{
+    const auto* row = zx::zx_cast<TZLKangoKiroku2>(ACurObject);
+    if (row == nullptr || FRunCode != QLatin1String("4"))
+        return false;
+    if (AMessage != nullptr)
+        AMessage->setText(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + kRunning);
+    const int option = CallOption();
+    TZLKangoKiroku2 record;
+    record.OpenKeyAssign(row->ZXOpenKey());
+    if (!record.LoadFromDB())
+        return false;
+    if (option != 1)
+        record.InitKomoku();
+    const TZBRiyosyaDataEnv* env = record.DataEnv();
+    TZXPrinter& printer = ZXModuleRuntime().Printer();
+    printer.RepKbn = option;
+    const bool workbook = option == 1 || env == nullptr || (!env->YosikiKbn->IsNull() && env->YosikiKbn->Number() == 2);
+    return printer.RepPrint(workbook ? &TfrmKiroku2DammyRep::staticMetaObject : &TfrmRepKangoKiroku2::staticMetaObject,
+                            &record);
+}
+
+void TfrmHomonKirokuMain::spbExcelPreviewClick()
+{
+    const auto* selected = zx::zx_cast<TZLKangoKiroku2>(sdgRiyosyaList->GetZXSelClass());
+    if (selected == nullptr)
+        return;
+    TZLKangoKiroku2 record;
+    record.OpenKeyAssign(selected->ZXOpenKey());
+    if (!record.LoadFromDB() || !fKiroku2HasWorkbook(record))
+        return;
+    // The list's preview always takes the care/medical template, whatever the month.
+    TFuncParam* context = ZXModuleRuntime().FuncParam();
+    TZLKangoKiroku2ExcelRep writer;
+    writer.TemplateOpen(fKiroku2TemplatePath(context != nullptr ? context->stProgramDir : QString(),
+                                             QStringLiteral("介医_訪問看護記録書Ⅱ.zxt")),
+                        QString(), &record);
+    writer.ExcelShow();
+}
+
+QString TfrmHomonKirokuMain::CareKirokuItemIDs(const TZBRiyosyaDataSakusei* AJyotai, const TZBRiyosyaDataSakusei* AJissi)
+{
+    QStringList ids;
+    const auto collect = [&ids](const TZXList& AList) {
+        for (int i = 0; i < AList.Count(); ++i)
+            if (const auto* item = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(AList.Items(i)))
+                if (!item->CareKirokuKomokuID->IsNull())
+                    ids << item->CareKirokuKomokuID->Text();
+    };
+    if (AJyotai != nullptr)
+        collect(*AJyotai->KanjyaJyotaiList);
+    if (AJissi != nullptr)
+        collect(*AJissi->JissiKangoNaiyoList);
+    ids.sort();
+    ids.removeDuplicates();
+    return ids.join(QLatin1Char(','));
+}
+
+void TfrmHomonKirokuMain::btnCareKirokuClick()
+{
+    auto* selected = zx::zx_cast<TZLKangoKiroku2>(sdgRiyosyaList->GetZXSelClass());
+    if (selected == nullptr) {
+        ZXR().MWarning(QStringLiteral("訪問データを選択してください"));
+        return;
+    }
+    // The listed record itself is loaded completely and takes the values afterwards.
+    TZLKangoKiroku2& record = *selected;
+    if (!record.LoadFromDB())
+        return;
+    const TZBRiyosyaDataEnv* env = record.DataEnv();
+    const QString syosiki = record.SyosikiKbn->Text();
+    const TZBRiyosyaDataSakusei* jyotai = env != nullptr ? env->FindRiyosyaDataSakusei(rdkPatientState, syosiki) : nullptr;
+    const TZBRiyosyaDataSakusei* jissi = env != nullptr ? env->FindRiyosyaDataSakusei(rdkNursingContent, syosiki) : nullptr;
+
+    const TZXOpenKey& key = *record.ZXOpenKey();
+    TZXShowParam param;
+    param.ParamValue = 1;
+    TZXDate day;
+    day.Assign(record.HomonDate);
+    param.ParamStrings = {day.FormatString(QStringLiteral("yyyy/mm/dd")),
+                          record.HomonTimeRange->FrTime()->GetValueText(),
+                          key.ZXRiyosyaID()->Text(),
+                          key.ZXUnyoGroupID()->Text(),
+                          key.ZXUnyoProjectID()->Text(),
+                          CareKirokuItemIDs(jyotai, jissi)};
+    TFuncParam* context = ZXModuleRuntime().FuncParam();
+    if (context == nullptr || context->clMenu == nullptr)
+        return;
+    context->clMenu->RunGyomu(&param, kCommonProject, kCareKirokuProgram);
+
+    // The values afresh from the care records the program stored.
+    const int start = record.HomonTimeRange->FrTime()->IsNull() ? 0 : record.HomonTimeRange->FrTime()->ValueMin();
+    record.ZXOpenKey()->ZXDateTime()->SetDateTime(record.HomonDate->Date() + start / 1440.0);
+    if (jyotai != nullptr)
+        record.LoadCareKirokuValues(*record.KanjyaJyotaiList, *jyotai->KanjyaJyotaiList);
+    if (jissi != nullptr)
+        record.LoadCareKirokuValues(*record.JissiKangoNaiyoList, *jissi->JissiKangoNaiyoList);
 }

@@ -3,7 +3,10 @@
 // The daily visit list of a home-visit nursing station: for the key's operation project
 // and a day, the records II of that day's visits under a month calendar of per-day
 // counts; new, changed and copied records open in the record entry screen (the module's
-// form 1) with the day, the record or its recipient handed over.
+// form 1) with the day, the record or its recipient handed over. Its run menu creates the
+// records of a day's or a month's planned visits and prints the ticked records; its
+// buttons show the selected record as a workbook and hand the visit over to the
+// care-record program.
 
 #include "framework/forms/controls/ZXMain.h"
 
@@ -13,6 +16,7 @@
 
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class TZBHolidayViewList;
 class TZXText;
@@ -27,6 +31,13 @@ class TZXRadioGroupEditA;
 class TZXSelMonth;
 class TZXSpeedButton;
 class TZXTextEdit;
+class TZBRiyosyaDataSakusei;
+class TZLKangoKiroku2Import;
+class TZXProgressDialog;
+class TZXProgressBar;
+class TZXRunSelectCtrl;
+class TZXRunSelectCodeName;
+class TZXObject;
 
 class TfrmHomonKirokuMain : public TfrmZXMain {
     Q_OBJECT
@@ -47,6 +58,10 @@ public:
     TZXSpeedButton* spbEdit = nullptr;
     TZXSpeedButton* spbCopy = nullptr;
     TZXSpeedButton* spbDel = nullptr;
+    TZXRunSelectCtrl* runSelCtrl = nullptr;
+    TZXSpeedButton* spbExcelPreview = nullptr;
+    TZXSpeedButton* btnCareKiroku = nullptr;
+    TZXSpeedButton* btnCareKiroku2 = nullptr;
     QWidget* pnlBottom = nullptr;
     QPushButton* spbClose = nullptr;
 
@@ -64,6 +79,32 @@ public:
     void CalenderKeyMove();
     void sdgHomonSyukeiCalenderZXDaySet(rtl::TDateTime ADate, QString& ABackGroundText, QString& ADetailText);
     QString sdgRiyosyaListCellText(int ACol, int ARow, const TZLKangoKiroku2& ARecord) const;
+
+    // Run menu: asks before a run; imports by day ("1") or month ("2"); prints one
+    // ticked record per step ("4"); opens the screen again after an import.
+    void runSelCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, bool& ACancel);
+    void runSelCtrlZXRun(TZXRunSelectCodeName* ARunObject, bool& ACancel);
+    // One ticked record printed; false stops the run.
+    bool runSelCtrlZXRunning(TZXObject* ACurObject, QLabel* AMessage);
+    void runSelCtrlZXRunAfter();
+    // One import candidate saved; false when it could not be.
+    bool dlgProgressZXRunning(TZXObject* ACurObject, QLabel* AMessage);
+    // The selected record in its workbook ("プレビュー").
+    void spbExcelPreviewClick();
+    // The selected visit handed over to the care-record program ("ケア記録へ").
+    void btnCareKirokuClick();
+
+    // The care-record item IDs of the two entries' display items, ascending as text,
+    // without duplicates, as a comma list; either entry may be missing.
+    static QString CareKirokuItemIDs(const TZBRiyosyaDataSakusei* AJyotai, const TZBRiyosyaDataSakusei* AJissi);
+    // The call option the screen was shown with.
+    int CallOption() const;
+    // The import candidates the last import left, after its run; none before.
+    const TZLKangoKiroku2Import* LastImport() const { return FImport.get(); }
+    // How many candidates of the last import could not be saved.
+    int FailedCandidates() const { return FFailed; }
+    // The screen's own progress dialog of the import.
+    TZXProgressDialog* dlgProgress() const { return FProgress.get(); }
 
     // The day of the list.
     rtl::TDateTime KijyunDate() const;
@@ -92,4 +133,10 @@ private:
     // The chosen project as "group,project".
     std::unique_ptr<TZXText> FProjectCode;
     bool FKeyMoving = false;
+    struct TRunGrid;
+    std::unique_ptr<TRunGrid> FRunGrid;
+    QString FRunCode;
+    std::unique_ptr<TZLKangoKiroku2Import> FImport;
+    std::unique_ptr<TZXProgressDialog> FProgress;
+    int FFailed = 0;
 };

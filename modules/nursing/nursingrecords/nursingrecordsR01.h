@@ -7,7 +7,7 @@
 // patient state and the nursing content given, the two list sections one row per item.
 // Each row attaches one prepared child band to the empty detail band.
 
-#include "framework/forms/reports/ZXRepBase.h"
+#include "framework/forms/reports/ZXRepList.h"
 
 #include <QString>
 
@@ -18,8 +18,10 @@ class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
 class TZLKangoKiroku2;
 class TZXList;
+class TZBCareKirokuBunruiView;
+class TZLKiroku2ItemTexts;
 
-class TfrmRepKangoKiroku2 : public TfrmZXRepBase {
+class TfrmRepKangoKiroku2 : public TfrmZXRepList {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmRepKangoKiroku2(QObject* AParent = nullptr);
@@ -58,7 +60,6 @@ public:
     report::Band* qrbJissiNaiyoBody = nullptr;
     report::Band* qrbBiko = nullptr;
     report::Band* qcbNextHomonDateTime = nullptr;
-    report::Band* qrbDetailContena = nullptr;
 
     report::Label* qrlBikoDispName = nullptr;
     report::Memo* qrmBiko = nullptr;
@@ -67,38 +68,53 @@ public:
     // Prepares the whole document: loads what the caller did not hand over, lays out
     // the header by the visit date and format kind, builds the sections.
     void ZXReportSetInitialize();
-    // Chooses and fills the band of the next row; AMoreData false ends the report.
-    void ZXReportNeedData(bool& AMoreData);
+    // Chooses and fills the band of the next row, attached to the detail band; false
+    // ends the report (and makes the next pass start again at the first section).
+    bool ZXReportNeedData() override;
 
     // The sections built for the record, in printing order.
     const std::vector<TBandInfo>& Sections() const { return FSections; }
 
 private:
-    struct TBodyControls;
+    // The controls of one list section's body band.
+    struct TBodyControls {
+        report::Band* Band = nullptr;
+        report::Memo* Bunrui = nullptr;
+        report::Memo* Komoku = nullptr;
+        report::Memo* Value = nullptr;
+        report::Memo* Tokki = nullptr;
+        report::Image* ValueImage = nullptr;
+        report::Line* Top = nullptr;
+        report::Line* Bottom = nullptr;
+        report::Line* VertLines[5] = {};
+        qreal ValueWidth = 0;  // the value column's width after the remark switch (mm)
+    };
+
     TZLKangoKiroku2* Record() const;
-    void BuildSections();
-    // Fills the band of a section; returns the next band, ADone when the section ends.
-    report::Band* FillSection(const TBandInfo& ASection, report::Band* ABand, bool& ADone);
+    void BuildHeaderLayout(const TZLKangoKiroku2& ARecord);
+    void BuildSections(const TZLKangoKiroku2& ARecord);
+    // Fills the band of a section; AFilled the band that prints (none: nothing), the
+    // result the next band, ADone when the section ends.
+    report::Band* FillSection(const TBandInfo& ASection, report::Band* ABand, bool& ADone, report::Band*& AFilled);
     void FillBiko(int AKind);
     void FillNextHomon();
-    bool FillListRow(const TBandInfo& ASection, bool AHeader, bool& ADone);
     void FillRow(TBodyControls& ABody, const TZBRiyosyaDataSakusei* AEntry, const TObject& AItem);
     const TZXList* ListOf(int AKind) const;
-    void AttachOnly(report::Band* ABand);
+    void Restart();
+    qreal MemoHeight(const report::Memo& AMemo) const;
 
-    std::unique_ptr<struct TfrmRepKangoKiroku2Masters> FMasters;
-    std::unique_ptr<TBodyControls> FJyotai;
-    std::unique_ptr<TBodyControls> FJissi;
+    std::unique_ptr<TZLKiroku2ItemTexts> FTexts;
+    std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
+    TBodyControls FJyotai;
+    TBodyControls FJissi;
     std::vector<TBandInfo> FSections;
     std::unique_ptr<TZXList> FPrintList;
-    std::unique_ptr<TZBRiyosyaDataEnv> FOwnEnv;
-    TZBRiyosyaDataEnv* FEnv = nullptr;           // borrowed from the record or FOwnEnv
+    TZBRiyosyaDataEnv* FEnv = nullptr;               // borrowed from the record
     TZBRiyosyaDataSakusei* FJyotaiEntry = nullptr;  // borrowed
     TZBRiyosyaDataSakusei* FJissiEntry = nullptr;   // borrowed
     int FSectionIndex = 0;
     report::Band* FCurrentBand = nullptr;
     int FRowIndex = 0;
-    qreal FHeight = 0;
     QString FBunruiText;
     QString FKomokuText;
 };

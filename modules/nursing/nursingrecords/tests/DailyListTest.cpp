@@ -5,6 +5,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD05.h"
+#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
@@ -39,17 +40,6 @@
 
 namespace {
 
-TZXModuleRuntime* gRuntime = nullptr;
-
-} // namespace
-
-__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
-{
-    return *gRuntime;
-}
-
-namespace {
-
 using namespace recordstest;
 
 const QString kShots = QStringLiteral("/tmp/shots/nrec65");
@@ -74,7 +64,7 @@ protected:
         forms.push_back(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>());
         forms.push_back(ZXForm<TfrmKangoKiroku2, TZLKangoKiroku2Rireki>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        gRuntime = runtime.get();
+        nursingrecordstest::SetRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         // The 10th: an unplanned visit without a planned range from 9:00 to 19:00, a done
         // one planned 10:00-11:00 and done 10:30-10:30. The 3rd: a cancelled one. The
@@ -95,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        gRuntime = nullptr;
+        nursingrecordstest::SetRuntime(nullptr);
         runtime.reset();
         RecordsHost::TearDown();
     }

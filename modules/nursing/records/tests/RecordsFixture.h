@@ -95,6 +95,24 @@ protected:
     }
 
     QString value(const QString& select) { return host.scalar(select); }
+
+    // A planned visit of 2024 (resource 130, kind 50, one hour, status "1") at the
+    // organisation of resource 130.
+    void planVisit(const QString& recipient, int month, int day, int start, int branch)
+    {
+        host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                                "終了時間, サービス機関ＣＤ, 実施状況, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, "
+                                "実施社会資源種類ＣＤ, 適用開始日, 適用終了日, 事業所ＣＤ) values ('%1', to_date('2024/%2/%3','yyyy/mm/dd'), "
+                                "130, 50, %4, %5, %4 + 100, %6, '1', '1', to_date('2024/%2/%3','yyyy/mm/dd'), %4, %4 + 100, "
+                                "50, to_date('2024/%2/01','yyyy/mm/dd'), to_date('2024/%2/28','yyyy/mm/dd'), 900)")
+                     .arg(recipient)
+                     .arg(month, 2, 10, QLatin1Char('0'))
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(start)
+                     .arg(branch)
+                     .arg(kKikan130));
+    }
+
 };
 
 } // namespace recordstest

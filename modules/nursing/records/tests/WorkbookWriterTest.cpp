@@ -7,6 +7,8 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+
 #include "platform/office/tests/LibreOffice.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +228,47 @@ TEST_P(WorkbookWriterTest, FormatKindThreeWritesNothing)
     const auto rows = write(*r, false);
     EXPECT_EQ(cell(rows, "J5"), QString());
     EXPECT_EQ(cell(rows, "E34"), QString());
+}
+
+TEST_P(WorkbookWriterTest, TheInstitutionAndPhysicianAreWrittenWhenFound)
+{
+    ASSERT_TRUE(storeEnvironment({}));
+    TZBIryouKikanM hospital;
+    hospital.IryouKikanBunrui->SetText(QStringLiteral("病院"));
+    hospital.IryouKikanName->SetText(QStringLiteral("県立病院"));
+    for (const char* name : {"内科", "整形外科"}) {
+        auto& kamoku = *zx::zx_cast<TZBSinryouKamokuM>(hospital.SinryoKamokuList->ZXAdd());
+        kamoku.SinryoKamoku->SetText(QString::fromUtf8(name));
+        for (const char* sei : {"佐藤", "鈴木"}) {
+            auto& syujii = *zx::zx_cast<TZBSyujiiM>(kamoku.SyujiiList->ZXAdd());
+            syujii.PersonName()->SetSei(QString::fromUtf8(sei));
+            syujii.PersonName()->SetMei(QStringLiteral("太郎"));
+        }
+    }
+    ASSERT_TRUE(inTransaction([&] { return hospital.SaveToDB(); }));
+    const struct {
+        int kikan, kamoku, syujii;  // 0: none
+        const char* a1;
+        const char* a2;
+    } cases[] = {
+        {1, 2, 2, "県立病院", "鈴木 太郎 先生"},
+        {1, 1, 1, "県立病院", "佐藤 太郎 先生"},
+        {1, 9, 1, "県立病院", ""},
+        {1, 2, 0, "県立病院", ""},
+        {7, 1, 1, "", ""},
+        {0, 1, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kikan << "/" << c.kamoku << "/" << c.syujii);
+        auto r = sample();
+        for (const auto& [field, value] : {std::pair{r->IryoKikanID, c.kikan}, std::pair{r->SinryoKamokuID, c.kamoku},
+                                           std::pair{r->SyujiiID, c.syujii}})
+            if (value != 0)
+                field->SetNumber(value);
+        const auto rows = write(*r, false);
+        EXPECT_EQ(cell(rows, "A1"), QString::fromUtf8(c.a1));
+        EXPECT_EQ(cell(rows, "A2").simplified(), QString::fromUtf8(c.a2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WorkbookWriterTest, db::testing::testEngines(), db::testing::engineTestName);

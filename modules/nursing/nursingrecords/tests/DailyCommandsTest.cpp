@@ -1,0 +1,237 @@
+// The daily list's run menu and buttons driven offscreen: the import of a day without
+// candidates, the batch printing of the ticked records to PDF with the form the call
+// option and the environment choose, the workbook preview of a format without a
+// workbook, and the care-record hand-over's refusal and item list.
+
+#include "modules/nursing/nursingrecords/nursingrecordsD05.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR02.h"
+#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
+
+#include "modules/nursing/records/ZLKangoKiroku2Import.h"
+#include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/tests/RecordFormsFixture.h"
+
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include "platform/report/Output.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace recordstest;
+using nursingtest::kRecipient;
+
+class DailyCommandsTest : public zxtest::OnEngines<RecordFormsHost> {
+protected:
+    void SetUp() override
+    {
+        RecordFormsHost::SetUp();
+        if (IsSkipped())
+            return;
+        std::vector<TZXFormEntry> forms;
+        forms.push_back(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>());
+        runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
+        nursingrecordstest::SetRuntime(runtime.get());
+        runtime->SetFuncParam(&host.context());
+        view.OpenKeyAssign(nullptr);
+        keyOf(*view.ZXOpenKey(), QString(), 0);
+        view.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+        view.CKijyunDate->SetDate(ymd(2024, 5, 10));
+        view.CDispCalender->SetText(QStringLiteral("1"));
+        view.COrder->SetText(QStringLiteral("2"));
+    }
+
+    void TearDown() override
+    {
+        nursingrecordstest::SetRuntime(nullptr);
+        runtime.reset();
+        RecordFormsHost::TearDown();
+    }
+
+    void add(int AEventID, const QString& ARecipient, const char* ASyosiki = "1")
+    {
+        auto r = record(AEventID, ymd(2024, 5, 10), QStringLiteral("2"), ARecipient);
+        r->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        r->SyosikiKbn->SetText(QString::fromUtf8(ASyosiki));
+        ASSERT_TRUE(save(*r));
+    }
+
+    void withScreen(const std::function<void(TfrmHomonKirokuMain&)>& AAction, int ACallOption = 0)
+    {
+        TZXShowParam param;
+        param.ParamValue = ACallOption;
+        TfrmHomonKirokuMain form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            AAction(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    // The progress dialog is left to run as a person would leave it.
+    void watchTheDialog()
+    {
+        modal.queueAction([](ui::Form& dialog) {
+            const QDeadlineTimer deadline(20000);
+            while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+                ui::Application::processMessages();
+        });
+    }
+
+    // Reports run by the module's printer: the form class made, given the record and
+    // written to a PDF of its own; the workbook form is only named.
+    void installReportRunner()
+    {
+        runtime->Printer().OnRun = [this](TZXPrinter&, int, const QMetaObject* AClass, TZXData* ATarget) {
+            printedClasses << QString::fromLatin1(AClass->className());
+            if (AClass != &TfrmRepKangoKiroku2::staticMetaObject)
+                return;
+            TfrmRepKangoKiroku2 form;
+            form.FZXTarget = ATarget;
+            const QString pdf = out.filePath(QStringLiteral("%1.pdf").arg(printedClasses.size()));
+            if (report::writePdf(form.RunReport(), pdf))
+                pdfs << pdf;
+        };
+    }
+
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    TZLKangoKiroku2View view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    QTemporaryDir out;
+    QStringList printedClasses;
+    QStringList pdfs;
+};
+
+TEST_P(DailyCommandsTest, ADayWithoutPlannedVisitsImportsNothing)
+{
+    add(1, kRecipient);
+    const int before = count(QStringLiteral("KANGO.HK訪問看護記録書2"));
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        ASSERT_NE(form.runSelCtrl->FindCommand(QStringLiteral("1")), nullptr);
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+        ASSERT_GE(host.messages().messages().size(), 2u);
+        EXPECT_EQ(host.messages().messages()[0].text,
+                  QStringLiteral("以下のデータ処理を実行しますか？\r\n\r\n月間ｽｹｼﾞｭｰﾙから対象者を取込む（日単位）"));
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("対象者がいません"));
+        ASSERT_NE(form.LastImport(), nullptr);
+        EXPECT_EQ(form.LastImport()->Count(), 0);
+    });
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), before);
+}
+
+TEST_P(DailyCommandsTest, AnAnsweredNoRunsNothing)
+{
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("2"));
+        EXPECT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(form.LastImport(), nullptr);
+    });
+}
+
+TEST_P(DailyCommandsTest, BatchPrintingPrintsEveryTickedRecordWithTheFormTheOptionChooses)
+{
+    ASSERT_TRUE(storeEnvironment({{40, "1", {}, "所見"}}));
+    add(1, kRecipient);
+    add(2, kRecipient2);
+    installReportRunner();
+    for (const auto& [option, form] : {std::pair{0, "TfrmRepKangoKiroku2"}, std::pair{1, "TfrmKiroku2DammyRep"}}) {
+        SCOPED_TRACE(option);
+        printedClasses.clear();
+        pdfs.clear();
+        withScreen(
+            [&](TfrmHomonKirokuMain& screen) {
+                screen.sdgRiyosyaList->CheckAll(0);
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                watchTheDialog();
+                screen.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
+            },
+            option);
+        EXPECT_EQ(printedClasses, QStringList({QString::fromLatin1(form), QString::fromLatin1(form)}));
+        EXPECT_EQ(runtime->Printer().RepKbn, option);
+    }
+    // The printed forms, read back: one per ticked record, each of its own recipient.
+    printedClasses.clear();
+    pdfs.clear();
+    withScreen([&](TfrmHomonKirokuMain& screen) {
+        screen.resize(1180, 760);
+        screen.sdgRiyosyaList->CheckAll(0);
+        QDir().mkpath(QStringLiteral("/tmp/shots/nrec67b"));
+        EXPECT_TRUE(screen.grab().save(QStringLiteral("/tmp/shots/nrec67b/daily-list-ticked.png")));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchTheDialog();
+        screen.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
+    });
+    ASSERT_EQ(pdfs.size(), 2);
+    for (const QString& pdf : pdfs)
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_P(DailyCommandsTest, ThePreviewOfAFormatWithoutWorkbookDoesNothing)
+{
+    add(1, kRecipient, "3");
+    add(2, kRecipient2, "1");
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        // Format 1 reaches the workbook: without a program folder the template is
+        // missing and the spreadsheet base says so. Format 3 never gets there.
+        for (const auto& [recipient, messages] : {std::pair{QStringLiteral("山田 花子"), 0u}, std::pair{QStringLiteral("青木 太郎"), 1u}}) {
+            TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+            for (int r = 1; r < grid.RowCount(); ++r)
+                if (grid.Cells(2, r) == recipient)
+                    form.sdgRiyosyaList->SetZXSelClass(0, form.sdgRiyosyaList->GetRowObject(r));
+            host.messages().clear();
+            form.spbExcelPreview->click();
+            EXPECT_EQ(host.messages().messages().size(), messages) << recipient.toStdString();
+        }
+    });
+}
+
+TEST_P(DailyCommandsTest, TheHandOverRefusesWithoutARowAndListsTheItemsInTextOrder)
+{
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        host.messages().clear();
+        form.btnCareKiroku->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("訪問データを選択してください"));
+    });
+    TZBRiyosyaDataSakusei jyotai;
+    TZBRiyosyaDataSakusei jissi;
+    const auto add = [](TZXList& AList, int AItem) {
+        zx::zx_cast<TZBRiyosyaDataSakuseiCK>(AList.ZXAdd())->CareKirokuKomokuID->SetNumber(AItem);
+    };
+    for (int item : {30, 4, 100})
+        add(*jyotai.KanjyaJyotaiList, item);
+    for (int item : {4, 7, 30})
+        add(*jissi.JissiKangoNaiyoList, item);
+    add(*jissi.KanjyaJyotaiList, 999);  // the other list of an entry is not read
+    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(&jyotai, &jissi), QStringLiteral("100,30,4,7"));
+    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, &jissi), QStringLiteral("30,4,7"));
+    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, nullptr), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DailyCommandsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "modules/nursing/records/ZLKangoKiroku2Import.h"
+
+#include "framework/core/ZXErrors.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/rtl/DateTime.h"
+
+namespace {
+
+bool sameLink(const TZLKangoKiroku2& A, const TZLKangoKiroku2& B)
+{
+    return A.ZXOpenKey()->ZXRiyosyaID()->Text() == B.ZXOpenKey()->ZXRiyosyaID()->Text() &&
+           A.HomonDate->Date() == B.HomonDate->Date() && A.Gekkan_SigenID->Text() == B.Gekkan_SigenID->Text() &&
+           A.Gekkan_SigenSyuruiID->Text() == B.Gekkan_SigenSyuruiID->Text() &&
+           A.Gekkan_StartTime->Text() == B.Gekkan_StartTime->Text() &&
+           A.Gekkan_JissiSigenSyuruiID->Text() == B.Gekkan_JissiSigenSyuruiID->Text() &&
+           A.Gekkan_StartTimeEdaNO->Text() == B.Gekkan_StartTimeEdaNO->Text();
+}
+
+int number(const TZXNumber& AValue)
+{
+    return AValue.IsNull() ? 0 : AValue.Number();
+}
+
+} // namespace
+
+TZLKangoKiroku2Import::TZLKangoKiroku2Import(const TZLKangoKiroku2View& AScreenView)
+    : FScreenView(AScreenView), FRunView(std::make_unique<TZLKangoKiroku2View>())
+{
+}
+
+TZLKangoKiroku2Import::~TZLKangoKiroku2Import() = default;
+
+void TZLKangoKiroku2Import::SetMaster(const TMasterInfo* AMaster)
+{
+    FMaster = AMaster;
+    FRunView->SetMaster(AMaster);
+}
+
+int TZLKangoKiroku2Import::Count() const
+{
+    return FRunView->KangoKiroku2List->Count();
+}
+
+TZLKangoKiroku2* TZLKangoKiroku2Import::Candidate(int AIndex) const
+{
+    return FRunView->Kiroku2(AIndex);
+}
+
+void TZLKangoKiroku2Import::CollectDay()
+{
+    TZXList& list = *FRunView->KangoKiroku2List;
+    list.Clear();
+    FRunView->OpenKeyAssign(FScreenView.ZXOpenKey());
+    FRunView->CKijyunDate->Assign(FScreenView.CKijyunDate);
+    FRunView->LoadGekkan();
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const TZLKangoKiroku2& c = *FRunView->Kiroku2(i);
+        if (FScreenView.ExistsGekkan(c.ZXOpenKey()->ZXRiyosyaID()->Text(), c.HomonDate->Date(), number(*c.Gekkan_SigenID),
+                                     number(*c.Gekkan_SigenSyuruiID), c.Gekkan_StartTime->GetValueText(),
+                                     number(*c.Gekkan_JissiSigenSyuruiID), number(*c.Gekkan_StartTimeEdaNO)))
+            list.Delete(i);
+    }
+}
+
+bool TZLKangoKiroku2Import::CollectMonth()
+{
+    TZXList& list = *FRunView->KangoKiroku2List;
+    list.Clear();
+    FRunView->OpenKeyAssign(FScreenView.ZXOpenKey());
+    const TZXOpenKey& screenKey = *FScreenView.ZXOpenKey();
+    const rtl::TDateTime month =
+        !screenKey.ZXMonthDate()->IsNull() ? screenKey.ZXMonthDate()->Date() : FScreenView.CKijyunDate->Date();
+    const rtl::TDateTime first = rtl::firstDayOfMonth(month);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(month);
+    FRunView->ZXOpenKey()->ZXDateRange()->FrDate()->SetDate(first);
+    FRunView->ZXOpenKey()->ZXDateRange()->ToDate()->SetDate(last);
+    if (!FRunView->LoadGekkanEx(2))
+        return false;
+
+    // Every stored record of the period counts, whatever the screen's filters.
+    TZLKangoKiroku2View check;
+    check.SetMaster(FMaster);
+    check.ZXOpenKey()->ZXUnyoGroupID()->Assign(screenKey.ZXUnyoGroupID());
+    check.ZXOpenKey()->ZXUnyoProjectID()->Assign(screenKey.ZXUnyoProjectID());
+    check.CSvcKikanID->Assign(FScreenView.CSvcKikanID);
+    check.CHomonDateRange->FrDate()->SetDate(first);
+    check.CHomonDateRange->ToDate()->SetDate(last);
+    if (!check.LoadFromDB())
+        return false;
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const TZLKangoKiroku2& c = *FRunView->Kiroku2(i);
+        for (int j = 0; j < check.KangoKiroku2List->Count(); ++j)
+            if (sameLink(c, *check.Kiroku2(j))) {
+                list.Delete(i);
+                break;
+            }
+    }
+    return true;
+}
+
+bool TZLKangoKiroku2Import::SaveCandidate(db::Database& ADatabase, TZLKangoKiroku2& ACandidate, bool AImportSyujii)
+{
+    db::Savepoint savepoint(ADatabase);
+    try {
+        if (AImportSyujii)
+            ACandidate.ImportSyujii();
+        if (ACandidate.SaveToDB()) {
+            savepoint.release();
+            return true;
+        }
+    } catch (const db::DatabaseError&) {
+        // the failed statement is undone with the rest of the candidate below
+    }
+    savepoint.rollback();
+    return false;
+}
