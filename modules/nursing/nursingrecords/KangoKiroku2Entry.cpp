@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -24,6 +25,8 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -39,6 +42,8 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+
+TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
@@ -127,6 +132,11 @@ TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
     ZXFormSet->OnSaveMsg = [this](QObject*, bool& AShow, bool& ACancel) { ZXFormSetSaveMsg(AShow, ACancel); };
     ZXFormSet->OnSaveDBBefore = [this](QObject*) { ZXFormSetSaveDBBefore(); };
     ZXFormSet->OnSaveDBAfter = [this](QObject*) { ZXFormSetSaveDBAfter(); };
+    ZXFormSet->OnPreview = [this](QObject*) { ZXFormSetPreview(); };
+    ZXFormSet->OnPrintPreviewBefore = [this](TZXPrinter*, TZXObject*& ATarget) {
+        if (TZLKangoKiroku2* record = Selected())
+            ATarget = record;
+    };
 }
 
 TfrmKangoKiroku2::~TfrmKangoKiroku2() = default;
@@ -387,8 +397,7 @@ void TfrmKangoKiroku2::BuildBottom(QWidget& AParent)
     spbClose = button(&AParent, "spbClose", QStringLiteral("閉じる"));
     for (QPushButton* b : {spbExcelPreview, spbPreview, spbSave, spbClose})
         row->addWidget(b);
-    // The printed form's preview is not part of this screen yet: its button stays hidden.
-    spbPreview->hide();
+    connect(spbPreview, &QPushButton::clicked, this, [this] { ZXPreview(); });
     connect(spbExcelPreview, &QPushButton::clicked, this, [this] { spbExcelPreviewClick(); });
     connect(spbSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
@@ -691,7 +700,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
 
     spbExcelPreview->setVisible(FNewLayout);
     grpSyujii->setVisible(FNewLayout);
-    spbPreview->setVisible(false);
+    spbPreview->setVisible(!FNewLayout);
     const bool faces = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
     lblFaceHandan->setVisible(faces);
     for (TZXComboBoxEditA* face : cboFaceHandan)
@@ -1134,6 +1143,15 @@ QString TfrmKangoKiroku2::cboSyujiiIDItemText(TObject* AEntry) const
         if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
             text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
     return text;
+}
+
+void TfrmKangoKiroku2::ZXFormSetPreview()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    WriteBackRecord();
+    ZXModuleRuntime().Printer().RepPreview(&TfrmRepKangoKiroku2::staticMetaObject, record);
 }
 
 void TfrmKangoKiroku2::spbExcelPreviewClick()

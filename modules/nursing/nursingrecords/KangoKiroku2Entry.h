@@ -134,6 +134,8 @@ public:
     // The selected record filled from an earlier one the user picks in the copy-source
     // dialog; the visit's care records are copied with it in one transaction.
     void btnCopyClick();
+    // The selected record's printed form in the report preview (old layout).
+    void ZXFormSetPreview();
     // The selected record written into its workbook template and shown: not for format
     // kinds other than 1 and 2, refused without a content kind.
     void spbExcelPreviewClick();

@@ -7,6 +7,8 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
@@ -22,7 +24,9 @@
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include "platform/office/tests/LibreOffice.h"
@@ -1083,6 +1087,38 @@ TEST_P(EntryScreenTest, TheNextVisitIsTakenFromTheRecipientsFollowingRecord)
         form.btnNextHomonTorikomi->click();
         EXPECT_TRUE(last->NextHomonDate->IsNull());
     });
+}
+
+// Stands for the person's dialogs: none is expected.
+class NoDialogs : public TZXReportDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return false; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
+};
+
+TEST_P(EntryScreenTest, TheOldLayoutPreviewsTheRecordsPrintedForm)
+{
+    TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
+    nursingrecordstest::SetRuntime(&runtime);
+    NoDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Install(runtime.Printer());
+    std::vector<int> logged;
+    runner.OnAccessLog = [&](int AOperation, const TZXData*) { logged.push_back(AOperation); };
+    environment(1, {{40, "1", "観察"}});
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_TRUE(form.spbPreview->isVisibleTo(&form));
+        EXPECT_FALSE(form.spbExcelPreview->isVisibleTo(&form));
+        form.spbPreview->click();
+        ASSERT_NE(runner.LastForm(), nullptr);
+        EXPECT_STREQ(runner.LastForm()->metaObject()->className(), "TfrmRepKangoKiroku2");
+        EXPECT_EQ(runner.LastForm()->FZXTarget, form.Selected());
+        EXPECT_EQ(logged, std::vector<int>{TZXReportRunner::aoPreview});
+    });
+    nursingrecordstest::SetRuntime(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
