@@ -582,10 +582,10 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
 
     const TZXOpenKey& key = *rireki->ZXOpenKey();
     if (rireki->CKijyunDate->IsNull() && !key.ZXEventDate()->IsNull() && !key.ZXEventID()->IsNull()) {
-        FCallerLoaded = std::make_unique<TZLKangoKiroku2>();
-        FCallerLoaded->OpenKeyAssign(&key);
-        if (FCallerLoaded->LoadFromDB())
-            rireki->CKijyunDate->Assign(FCallerLoaded->HomonDate);
+        TZLKangoKiroku2 named;
+        named.OpenKeyAssign(&key);
+        if (named.LoadFromDB())
+            rireki->CKijyunDate->Assign(named.HomonDate);
     }
 
     static const char* const faces[] = {"最高", "良い", "普通", "痛い", "不機嫌"};
@@ -680,8 +680,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
     cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
     if (FNewLayout) {
-        BindValueGrid(*sdgKanjyaJyotai_P1, *ARecord.KanjyaJyotaiList);
-        BindValueGrid(*sdgJissiKangoNaiyo_P1, *ARecord.JissiKangoNaiyoList);
+        sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList);
+        sdgJissiKangoNaiyo_P1->LinkList(ARecord.JissiKangoNaiyoList);
         edtBiko1_P1->SetZXObject(ARecord.Biko);
         edtBiko2_P1->SetZXObject(ARecord.Biko2);
         TZXNumber* const faces[] = {ARecord.FaceHandan1, ARecord.FaceHandan2, ARecord.FaceHandan3,
@@ -690,8 +690,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
             cboFaceHandan[index]->SetCodeValue(faces[index]);
         dtpGafHanteiAtai->SetZXObject(ARecord.GafHanteiAtai);
     } else {
-        BindValueGrid(*sdgKanjyaJyotai, *ARecord.KanjyaJyotaiList);
-        BindValueGrid(*sdgJissiKangoNaiyo, *ARecord.JissiKangoNaiyoList);
+        sdgKanjyaJyotai->LinkList(ARecord.KanjyaJyotaiList);
+        sdgJissiKangoNaiyo->LinkList(ARecord.JissiKangoNaiyoList);
         TZXText* const bikos[] = {ARecord.Biko, ARecord.Biko2, ARecord.Biko3, ARecord.Biko4, ARecord.Biko5};
         for (int index = 0; index < 5; ++index)
             edtBiko[index]->SetZXObject(bikos[index]);
@@ -715,11 +715,6 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
             ARecord.ServiceStatus->SetText(newStatus);
         ARecord.ImportSyujii();
     }
-}
-
-void TfrmKangoKiroku2::BindValueGrid(TZXMultiGrid& AGrid, TZXList& AValues)
-{
-    AGrid.LinkList(&AValues);
 }
 
 void TfrmKangoKiroku2::ApplyDefaults(TZLKangoKiroku2& ARecord)

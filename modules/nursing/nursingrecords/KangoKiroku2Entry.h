@@ -185,8 +185,6 @@ private:
     void SetTabVisible(QWidget* ATab, bool AVisible);
     // A record without format kind is of format "1", without registration state 本登録.
     static void ApplyDefaults(TZLKangoKiroku2& ARecord);
-    // Binds the record's values to a value grid.
-    void BindValueGrid(TZXMultiGrid& AGrid, TZXList& AValues);
     // In approval-check mode an approved record is refused ("承認済みのため変更できません").
     bool ApprovalGuard(const TZLKangoKiroku2& ARecord) const;
     // Writes the edits of the record into it.
@@ -204,6 +202,4 @@ private:
     bool FNewLayout = false;
     // The selected new record's event number was taken by a save not yet ended well.
     bool FEventNumbered = false;
-    // The key of the selected record, read by the value grids of the old layout.
-    std::unique_ptr<TZLKangoKiroku2> FCallerLoaded;
 };
