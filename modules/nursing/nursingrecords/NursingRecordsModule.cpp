@@ -1,8 +1,8 @@
-// The nursing records module: the daily visit list (form 0), the record settings dialog
-// (10) and the record's print forms (20 printed, 30 printed or workbook). The record
-// entry screen (form 1) is not part of this module file yet: its number, like every
-// other, gives no form.
+// The nursing records module: the daily visit list (form 0), the record II entry screen
+// (form 1), the record settings dialog (10) and the record's print forms (20 printed, 30
+// printed or workbook).
 
+#include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD05.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
@@ -29,7 +29,8 @@ TZXFormEntry PrintForm()
 
 } // namespace
 
-TESSIVANE_MODULE(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>(), TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
+TESSIVANE_MODULE(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>(), ZXForm<TfrmKangoKiroku2, TZLKangoKiroku2Rireki>(),
+                 TZXFormEntry{}, TZXFormEntry{},
                  TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
                  ZXForm<TfrmKangoKiroku2Env, TZBRiyosyaDataEnv>(), TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
                  TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},

@@ -55,7 +55,9 @@ public:
     // target becomes its visit date and start; its patient-state and nursing-content
     // values are then taken afresh from the care records of that date and start as its
     // environment's entries of its format class say. Runs inside the caller's transaction.
-    void CopyFrom(const TZLKangoKiroku2& ASource);
+    // False when the care records could not be copied: the caller rolls its transaction
+    // back, the members are copied all the same.
+    bool CopyFrom(const TZLKangoKiroku2& ASource);
     // The recipient's first visit strictly after the date and time: performed and
     // unplanned visits by their actual times, planned ones by their planned times. The
     // times come as four digits. False without one or when the read failed.
@@ -64,6 +66,8 @@ public:
     // Moves the care records of this visit's environment items at the old time to the
     // new time. False without an environment, without items or on a database error.
     bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime);
+    // The same; AFailed tells a database error apart from there being nothing to move.
+    bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime, bool& AFailed);
     // The visit count of the recipient's previous record; empty when none or unknown.
     void GetPrevHomonKaisu(QString& AText) const;
     // The medical institution, department and physician: from the recipient's first

@@ -104,7 +104,7 @@ bool TZLKangoKiroku2::CopyCareKiroku(const TZLKangoKiroku2& ASource)
     return true;
 }
 
-void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
+bool TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
 {
     if (!hasVisitor(*MainHomonsyaID) && !hasVisitor(*SubHomonsyaID)) {
         MainHomonsyaID->Assign(ASource.MainHomonsyaID);
@@ -118,7 +118,7 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     if (!ASource.HomonKaisu->IsNull())
         HomonKaisu->SetNumber(ASource.HomonKaisu->Number() + 1);
     // A failed statement has been shown; the copy goes on with the record's own members.
-    CopyCareKiroku(ASource);
+    const bool copied = CopyCareKiroku(ASource);
     ZXOpenKey()->ZXDateTime()->SetDateTime(dateTimeOf(*HomonDate, *HomonTimeRange->FrTime()));
     LoadCareKirokuValuesOfVisit();
     Homonsaki->Assign(ASource.Homonsaki);
@@ -129,6 +129,7 @@ void TZLKangoKiroku2::CopyFrom(const TZLKangoKiroku2& ASource)
     IryoKikanID->Assign(ASource.IryoKikanID);
     SinryoKamokuID->Assign(ASource.SinryoKamokuID);
     SyujiiID->Assign(ASource.SyujiiID);
+    return copied;
 }
 
 void TZLKangoKiroku2::LoadCareKirokuValuesOfVisit()
@@ -193,6 +194,13 @@ bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& AT
 
 bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime)
 {
+    bool failed = false;
+    return MoveCareKirokuTime(AOldTime, ANewTime, failed);
+}
+
+bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime, bool& AFailed)
+{
+    AFailed = false;
     TZBRiyosyaDataEnv* env = DataEnv();
     if (env == nullptr)
         return false;
@@ -231,7 +239,8 @@ bool TZLKangoKiroku2::MoveCareKirokuTime(const QString& AOldTime, const QString&
                        values.numbers(sql, QStringLiteral("Item"), QList<int>(items.begin(), items.end())));
     sql.AddWhere(QStringLiteral("記録時間 = :OldTime"), QStringLiteral("OldTime"), &oldTime);
     sql.Run();
-    return !sql.Error();
+    AFailed = sql.Error();
+    return !AFailed;
 }
 
 void TZLKangoKiroku2::GetPrevHomonKaisu(QString& AText) const

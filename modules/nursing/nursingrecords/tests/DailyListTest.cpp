@@ -3,6 +3,7 @@
 // start-time order with planned times, a keyboard move, the month change and a click on
 // the same day, and what new, update and copy hand over to the entry screen.
 
+#include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD05.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
@@ -61,7 +62,7 @@ protected:
             return;
         std::vector<TZXFormEntry> forms;
         forms.push_back(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>());
-        forms.push_back(ZXForm<TfrmZXBase, TZLKangoKiroku2Rireki>());
+        forms.push_back(ZXForm<TfrmKangoKiroku2, TZLKangoKiroku2Rireki>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
         nursingrecordstest::SetRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
@@ -353,7 +354,7 @@ TEST_P(DailyListTest, TheHostStartsTheModuleOnItsDailyList)
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
     auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
     ASSERT_NE(formClass, nullptr);
-    for (int index : {0, 2}) {
+    for (int index : {0, 1, 2}) {
         SCOPED_TRACE(index);
         const QMetaObject* form = &TfrmZXBase::staticMetaObject;
         TZXDataClass data = TZXDataClass::Of<TZLKangoKiroku2>();
@@ -362,6 +363,10 @@ TEST_P(DailyListTest, TheHostStartsTheModuleOnItsDailyList)
             ASSERT_NE(form, nullptr);
             EXPECT_STREQ(form->className(), "TfrmHomonKirokuMain");
             EXPECT_EQ(data.ClassName(), QStringLiteral("TZLKangoKiroku2View"));
+        } else if (index == 1) {
+            ASSERT_NE(form, nullptr);
+            EXPECT_STREQ(form->className(), "TfrmKangoKiroku2");
+            EXPECT_EQ(data.ClassName(), QStringLiteral("TZLKangoKiroku2Rireki"));
         } else {
             EXPECT_EQ(form, nullptr);
             EXPECT_FALSE(data);

@@ -1,0 +1,1281 @@
+#include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
+
+#include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
+#include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/records/ZLKangoKiroku2.h"
+#include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
+#include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
+
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
+
+#include "platform/db/Database.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+TZXModuleRuntime& ZXModuleRuntime();
+
+namespace {
+
+constexpr int kMemoLimit = 4000;
+// Environment kinds.
+constexpr int kKindBiko1 = 40;
+constexpr int kKindNextHomon = 60;
+constexpr int kKindKanjyaJyotai = 70;
+constexpr int kKindJissiKangoNaiyo = 80;
+// The visitor selectors' tops without and with the qualification fields.
+constexpr int kSelectorTopOld = 31;
+constexpr int kSelectorTopNew = 15;
+constexpr int kHistoryRowHeight = 45;
+constexpr int kHistoryTitleHeight = 24;
+
+template <class E>
+E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
+{
+    auto* e = new E(AParent);
+    e->setObjectName(QString::fromLatin1(AName));
+    e->SetZXCaption(ACaption);
+    return e;
+}
+
+TZXMemoEdit* memo(QWidget* AParent, const QString& AName, const QString& ACaption)
+{
+    auto* e = new TZXMemoEdit(AParent);
+    e->setObjectName(AName);
+    e->SetZXCaption(ACaption);
+    e->SetZXMaxLength(kMemoLimit);
+    e->ZXTKey = QStringLiteral("ZV_KIROKU2_BIKO");
+    return e;
+}
+
+QWidget* page(QTabWidget* ATabs, const QString& AName, const QString& ACaption)
+{
+    auto* widget = new QWidget(ATabs);
+    widget->setObjectName(AName);
+    ATabs->addTab(widget, ACaption);
+    return widget;
+}
+
+QPushButton* button(QWidget* AParent, const char* AName, const QString& AText)
+{
+    auto* b = new QPushButton(AText, AParent);
+    b->setObjectName(QString::fromLatin1(AName));
+    return b;
+}
+
+QString dateText(const TZXDate& ADate)
+{
+    return ADate.FormatString(QStringLiteral("yyyy/mm/dd"));
+}
+
+} // namespace
+
+TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
+    : TfrmZXMain(AParent)
+{
+    setObjectName(QStringLiteral("frmKangoKiroku2"));
+    setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
+    resize(1180, 780);
+    // The panel's buttons run the base form's handlers, which name the save after its caption.
+    btnSave->setText(QStringLiteral("登録"));
+    btnSave->hide();
+    btnClose->hide();
+    btnPreview->hide();
+
+    BuildHeader(*shpFixed1);
+    auto* work = new QHBoxLayout(shpFixed2);
+    work->setContentsMargins(8, 8, 8, 8);
+    auto* left = new QWidget(shpFixed2);
+    left->setObjectName(QStringLiteral("pnlRireki"));
+    left->setFixedWidth(340);
+    work->addWidget(left);
+    BuildHistory(*left);
+    auto* right = new QWidget(shpFixed2);
+    work->addWidget(right, 1);
+    BuildPages(*right);
+    BuildBottom(*shpFixed3);
+    SetupHistoryList();
+
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
+    ZXFormSet->OnSaveMsg = [this](QObject*, bool& AShow, bool& ACancel) { ZXFormSetSaveMsg(AShow, ACancel); };
+    ZXFormSet->OnSaveDBBefore = [this](QObject*) { ZXFormSetSaveDBBefore(); };
+    ZXFormSet->OnSaveDBAfter = [this](QObject*) { ZXFormSetSaveDBAfter(); };
+    ZXFormSet->OnPreview = [this](QObject*) { ZXFormSetPreview(); };
+    ZXFormSet->OnPrintPreviewBefore = [this](TZXPrinter*, TZXObject*& ATarget) {
+        if (TZLKangoKiroku2* record = Selected())
+            ATarget = record;
+    };
+}
+
+TfrmKangoKiroku2::~TfrmKangoKiroku2() = default;
+
+// ------------------------------------------------------------------ building
+
+void TfrmKangoKiroku2::BuildHeader(QWidget& AParent)
+{
+    auto* row = new QHBoxLayout(&AParent);
+    row->setContentsMargins(11, 4, 11, 4);
+    slRiyosya = edit<TZXTextEdit>(&AParent, "slRiyosya", QStringLiteral("利用者"));
+    slRiyosya->SetZXEnabled(false);
+    row->addWidget(slRiyosya);
+    rgServiceStatus = edit<TZXRadioGroupEditA>(&AParent, "rgServiceStatus", QString());
+    rgServiceStatus->SetZXColumns(4);
+    rgServiceStatus->setMinimumWidth(330);
+    rgServiceStatus->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgServiceStatusZXChange(true); };
+    rgServiceStatus->GetRadioGroup()->setFlat(true);
+    rgServiceStatus->GetRadioGroup()->setContentsMargins(0, 0, 0, 0);
+    if (QLayout* inner = rgServiceStatus->GetRadioGroup()->layout())
+        inner->setContentsMargins(4, 0, 4, 0);
+    row->addWidget(rgServiceStatus);
+    cboRegistStateEdit = new TZXRegistStateEdit(&AParent);
+    cboRegistStateEdit->setObjectName(QStringLiteral("cboRegistStateEdit"));
+    row->addWidget(cboRegistStateEdit);
+    btnCopy = button(&AParent, "btnCopy", QStringLiteral("記録内容を複写"));
+    row->addWidget(btnCopy);
+    connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
+    row->addStretch(1);
+}
+
+void TfrmKangoKiroku2::BuildHistory(QWidget& AParent)
+{
+    auto* column = new QVBoxLayout(&AParent);
+    column->setContentsMargins(0, 0, 0, 0);
+    cboRegistDateKbn = edit<TZXComboBoxEditA>(&AParent, "cboRegistDateKbn", QStringLiteral("抽出範囲"));
+    column->addWidget(cboRegistDateKbn);
+    sdgRirekiList = new TZXMultiGrid(&AParent);
+    sdgRirekiList->setObjectName(QStringLiteral("sdgRirekiList"));
+    column->addWidget(sdgRirekiList, 1);
+}
+
+void TfrmKangoKiroku2::BuildPages(QWidget& AParent)
+{
+    auto* column = new QVBoxLayout(&AParent);
+    column->setContentsMargins(0, 0, 0, 0);
+    pgcKiroku = new QTabWidget(&AParent);
+    pgcKiroku->setObjectName(QStringLiteral("pgcKiroku"));
+    column->addWidget(pgcKiroku);
+    tabKihon = page(pgcKiroku, QStringLiteral("tabKihon"), QStringLiteral("基本"));
+    BuildKihon();
+    BuildNewLayoutPages();
+    BuildOldLayoutPages();
+}
+
+void TfrmKangoKiroku2::BuildKihon()
+{
+    auto* column = new QVBoxLayout(tabKihon);
+    grpSyujii = new QGroupBox(QStringLiteral("主治医情報"), tabKihon);
+    grpSyujii->setObjectName(QStringLiteral("grpSyujii"));
+    auto* syujii = new QHBoxLayout(grpSyujii);
+    btnTorikomi = button(grpSyujii, "btnTorikomi", QStringLiteral("指示書（異動情報）から取込み"));
+    syujii->addWidget(btnTorikomi);
+    cboIryoKikanID = edit<TZXComboBoxEdit>(grpSyujii, "cboIryoKikanID", QStringLiteral("医療機関"));
+    cboIryoKikanID->ZXIsUnSelect = true;
+    cboIryoKikanID->SetZXChangingSave(true);
+    syujii->addWidget(cboIryoKikanID, 1);
+    cboSyujiiID = edit<TZXComboBoxEdit>(grpSyujii, "cboSyujiiID", QStringLiteral("主治医"));
+    cboSyujiiID->ZXIsUnSelect = true;
+    syujii->addWidget(cboSyujiiID, 1);
+    column->addWidget(grpSyujii);
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnTorikomiClick(true); });
+    cboIryoKikanID->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            AName = kikan->IryouKikanName->Text();
+    };
+    cboIryoKikanID->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
+        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
+    };
+    cboIryoKikanID->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            ACode = kikan->IryouKikanCD->GetNumberText();
+    };
+    cboIryoKikanID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanIDZXChange(); };
+    cboSyujiiID->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = cboSyujiiIDItemText(AEntry); };
+    cboSyujiiID->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        const TZLKangoKiroku2* record = Selected();
+        AEqual = doctor != nullptr && record != nullptr && !record->SyujiiID->IsNull() &&
+                 doctor->SinryoKamokuCD->GetNumberText() == record->SinryoKamokuID->GetNumberText() &&
+                 doctor->SyujiiCD->GetNumberText() == record->SyujiiID->GetNumberText();
+    };
+    // The physician is stored as its department and its code together.
+    cboSyujiiID->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        TZLKangoKiroku2* record = Selected();
+        if (doctor == nullptr || record == nullptr)
+            return;
+        record->SinryoKamokuID->Assign(doctor->SinryoKamokuCD);
+        ACode = doctor->SyujiiCD->GetNumberText();
+    };
+
+    auto* visitors = new QWidget(tabKihon);
+    visitors->setObjectName(QStringLiteral("pnlHomonsya"));
+    visitors->setMinimumHeight(70);
+    column->addWidget(visitors);
+    selMainHomonsyaID = edit<TZXNumberEdit>(visitors, "selMainHomonsyaID", QStringLiteral("主訪問者"));
+    selSubHomonsyaID = edit<TZXNumberEdit>(visitors, "selSubHomonsyaID", QStringLiteral("従訪問者"));
+    cboHokokuSakuseisyaSikakuID = edit<TZXNumberEdit>(visitors, "cboHokokuSakuseisyaSikakuID", QStringLiteral("資格"));
+    cboHokokuSakuseisyaSikakuID2 = edit<TZXNumberEdit>(visitors, "cboHokokuSakuseisyaSikakuID2", QStringLiteral("資格"));
+    selMainHomonsyaID->setGeometry(8, kSelectorTopOld, 260, 24);
+    selSubHomonsyaID->setGeometry(290, kSelectorTopOld, 260, 24);
+    cboHokokuSakuseisyaSikakuID->setGeometry(8, 42, 260, 24);
+    cboHokokuSakuseisyaSikakuID2->setGeometry(290, 42, 260, 24);
+
+    pgcKihon = new QTabWidget(tabKihon);
+    pgcKihon->setObjectName(QStringLiteral("pgcKihon"));
+    column->addWidget(pgcKihon, 1);
+    tabJisseki = page(pgcKihon, QStringLiteral("tabJisseki"), QStringLiteral("実績情報"));
+    tabSeikyu = page(pgcKihon, QStringLiteral("tabSeikyu"), QStringLiteral("請求に関する情報"));
+
+    auto* jisseki = new QVBoxLayout(tabJisseki);
+    dtpHomonDate = edit<TZXDateEdit>(tabJisseki, "dtpHomonDate", QStringLiteral("訪問日"));
+    jisseki->addWidget(dtpHomonDate);
+    auto* range = new QHBoxLayout;
+    dtpHomonTimeRange = edit<TZXTimeRangeEdit>(tabJisseki, "dtpHomonTimeRange", QStringLiteral("訪問時間"));
+    range->addWidget(dtpHomonTimeRange);
+    lblHomonTimeRange = new QLabel(tabJisseki);
+    lblHomonTimeRange->setObjectName(QStringLiteral("lblHomonTimeRange"));
+    range->addWidget(lblHomonTimeRange);
+    range->addStretch(1);
+    jisseki->addLayout(range);
+    dtpIdoTime = edit<TZXTimeEdit>(tabJisseki, "dtpIdoTime", QStringLiteral("移動時間"));
+    jisseki->addWidget(dtpIdoTime);
+    rgHomonsaki = edit<TZXRadioGroupEditA>(tabJisseki, "rgHomonsaki", QStringLiteral("訪問先"));
+    jisseki->addWidget(rgHomonsaki);
+    dtpGaf = edit<TZXNumberEdit>(tabJisseki, "dtpGaf", QStringLiteral("GAF"));
+    jisseki->addWidget(dtpGaf);
+    grpNextHomon = new QGroupBox(QStringLiteral("次回訪問日時"), tabJisseki);
+    grpNextHomon->setObjectName(QStringLiteral("grpNextHomon"));
+    auto* next = new QHBoxLayout(grpNextHomon);
+    btnNextHomonTorikomi = button(grpNextHomon, "btnNextHomonTorikomi", QStringLiteral("訪問記録(記録書Ⅱ)から取込"));
+    next->addWidget(btnNextHomonTorikomi);
+    connect(btnNextHomonTorikomi, &QPushButton::clicked, this, [this] { btnNextHomonTorikomiClick(); });
+    dtpNextHomonDate = edit<TZXDateEdit>(grpNextHomon, "dtpNextHomonDate", QStringLiteral("訪問日"));
+    next->addWidget(dtpNextHomonDate);
+    dtpNextHomonTimeRange = edit<TZXTimeRangeEdit>(grpNextHomon, "dtpNextHomonTimeRange", QStringLiteral("訪問時間"));
+    next->addWidget(dtpNextHomonTimeRange);
+    lblNextHomonTimeRange = new QLabel(grpNextHomon);
+    lblNextHomonTimeRange->setObjectName(QStringLiteral("lblNextHomonTimeRange"));
+    next->addWidget(lblNextHomonTimeRange);
+    btnNextHomonTimeRangeClear = button(grpNextHomon, "btnNextHomonTimeRangeClear", QStringLiteral("クリア"));
+    next->addWidget(btnNextHomonTimeRangeClear);
+    connect(btnNextHomonTimeRangeClear, &QPushButton::clicked, this, [this] { btnNextHomonTimeRangeClearClick(); });
+    jisseki->addWidget(grpNextHomon);
+    jisseki->addStretch(1);
+
+    auto* seikyu = new QVBoxLayout(tabSeikyu);
+    cboKaigoNaiyoKbn = edit<TZXNumberEdit>(tabSeikyu, "cboKaigoNaiyoKbn", QStringLiteral("介護内容区分"));
+    seikyu->addWidget(cboKaigoNaiyoKbn);
+    auto* planned = new QHBoxLayout;
+    dtpHomonTimeRangeY = edit<TZXTimeRangeEdit>(tabSeikyu, "dtpHomonTimeRangeY", QStringLiteral("訪問時間(予定)"));
+    planned->addWidget(dtpHomonTimeRangeY);
+    lblHomonTimeRangeY = new QLabel(tabSeikyu);
+    lblHomonTimeRangeY->setObjectName(QStringLiteral("lblHomonTimeRangeY"));
+    planned->addWidget(lblHomonTimeRangeY);
+    planned->addStretch(1);
+    seikyu->addLayout(planned);
+    cboKihonSanteiKbn = edit<TZXComboBoxEditA>(tabSeikyu, "cboKihonSanteiKbn", QStringLiteral("算定区分"));
+    seikyu->addWidget(cboKihonSanteiKbn);
+    seikyu->addStretch(1);
+
+    dtpHomonDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpHomonDateZXChange(); };
+    cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        cboKaigoNaiyoKbn->ZXSaveToClass();
+        cboKaigoNaiyoKbnZXChange();
+    };
+    selMainHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selMainHomonsyaIDZXChange(true); };
+    selSubHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selSubHomonsyaIDZXChange(true); };
+    dtpHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpHomonTimeRange->ZXSaveToClass();
+        ShowRangeMinutes(*dtpHomonTimeRange, *lblHomonTimeRange);
+    };
+    dtpHomonTimeRangeY->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpHomonTimeRangeY->ZXSaveToClass();
+        ShowRangeMinutes(*dtpHomonTimeRangeY, *lblHomonTimeRangeY);
+    };
+    dtpNextHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpNextHomonTimeRange->ZXSaveToClass();
+        ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    };
+}
+
+void TfrmKangoKiroku2::BuildNewLayoutPages()
+{
+    tabBaital = page(pgcKiroku, QStringLiteral("tabBaital"), QStringLiteral("バイタルサイン等"));
+    auto* baital = new QVBoxLayout(tabBaital);
+    sdgKanjyaJyotai_P1 = edit<TZXMultiGrid>(tabBaital, "sdgKanjyaJyotai_P1", QStringLiteral("バイタルサイン"));
+    baital->addWidget(sdgKanjyaJyotai_P1, 1);
+    lblFaceHandan = new QLabel(QStringLiteral("フェイス判断"), tabBaital);
+    lblFaceHandan->setObjectName(QStringLiteral("lblFaceHandan"));
+    baital->addWidget(lblFaceHandan);
+    auto* faces = new QHBoxLayout;
+    static const char* const marks[] = {"①", "②", "③", "④", "⑤"};
+    for (int index = 0; index < 5; ++index) {
+        cboFaceHandan[index] = new TZXComboBoxEditA(tabBaital);
+        cboFaceHandan[index]->setObjectName(QStringLiteral("cboFaceHandan%1").arg(index + 1));
+        cboFaceHandan[index]->SetZXCaption(QString::fromUtf8(marks[index]));
+        faces->addWidget(cboFaceHandan[index]);
+    }
+    baital->addLayout(faces);
+
+    tabJissiKangoNaiyo =
+        page(pgcKiroku, QStringLiteral("tabJissiKangoNaiyo"), QStringLiteral("実施した看護・リハビリテーションの内容"));
+    auto* naiyo = new QVBoxLayout(tabJissiKangoNaiyo);
+    sdgJissiKangoNaiyo_P1 = edit<TZXMultiGrid>(tabJissiKangoNaiyo, "sdgJissiKangoNaiyo_P1", QString());
+    naiyo->addWidget(sdgJissiKangoNaiyo_P1, 1);
+
+    tabSoap = page(pgcKiroku, QStringLiteral("tabSoap"), QStringLiteral("SOAP／備考"));
+    auto* soap = new QVBoxLayout(tabSoap);
+    edtBiko1_P1 = memo(tabSoap, QStringLiteral("edtBiko1_P1"), QStringLiteral("SOAP"));
+    soap->addWidget(edtBiko1_P1, 2);
+    edtBiko2_P1 = memo(tabSoap, QStringLiteral("edtBiko2_P1"), QStringLiteral("備考"));
+    soap->addWidget(edtBiko2_P1, 1);
+    dtpGafHanteiAtai = edit<TZXNumberEdit>(tabSoap, "dtpGafHanteiAtai", QStringLiteral("GAF"));
+    soap->addWidget(dtpGafHanteiAtai);
+}
+
+void TfrmKangoKiroku2::BuildOldLayoutPages()
+{
+    tabKanjyaJyotai = page(pgcKiroku, QStringLiteral("tabKanjyaJyotai"), QStringLiteral("患者の状態"));
+    auto* jyotai = new QVBoxLayout(tabKanjyaJyotai);
+    sdgKanjyaJyotai = edit<TZXMultiGrid>(tabKanjyaJyotai, "sdgKanjyaJyotai", QStringLiteral("ケア記録"));
+    jyotai->addWidget(sdgKanjyaJyotai);
+    tabJissiNaiyo = page(pgcKiroku, QStringLiteral("tabJissiNaiyo"), QStringLiteral("実施内容"));
+    auto* naiyo = new QVBoxLayout(tabJissiNaiyo);
+    sdgJissiKangoNaiyo = edit<TZXMultiGrid>(tabJissiNaiyo, "sdgJissiKangoNaiyo", QStringLiteral("ケア記録"));
+    naiyo->addWidget(sdgJissiKangoNaiyo);
+    for (int index = 0; index < 5; ++index) {
+        const QString caption = QStringLiteral("入力項目%1").arg(index + 1);
+        tabBiko[index] = page(pgcKiroku, QStringLiteral("tabBiko%1").arg(index + 1), caption);
+        auto* layout = new QVBoxLayout(tabBiko[index]);
+        edtBiko[index] = memo(tabBiko[index], QStringLiteral("edtBiko%1").arg(index + 1), QString());
+        layout->addWidget(edtBiko[index]);
+    }
+}
+
+void TfrmKangoKiroku2::BuildBottom(QWidget& AParent)
+{
+    // The base form's strip already lays out its preview button.
+    auto* row = qobject_cast<QHBoxLayout*>(AParent.layout());
+    if (row == nullptr)
+        row = new QHBoxLayout(&AParent);
+    spbExcelPreview = button(&AParent, "spbExcelPreview", QStringLiteral("プレビュー"));
+    spbPreview = button(&AParent, "spbPreview", QStringLiteral("プレビュー"));
+    spbSave = button(&AParent, "spbSave", QStringLiteral("登録"));
+    spbClose = button(&AParent, "spbClose", QStringLiteral("閉じる"));
+    for (QPushButton* b : {spbExcelPreview, spbPreview, spbSave, spbClose})
+        row->addWidget(b);
+    connect(spbPreview, &QPushButton::clicked, this, [this] { ZXPreview(); });
+    connect(spbExcelPreview, &QPushButton::clicked, this, [this] { spbExcelPreviewClick(); });
+    connect(spbSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+}
+
+void TfrmKangoKiroku2::SetupHistoryList()
+{
+    sdgRirekiList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbCopy, mbDel});
+    sdgRirekiList->SetZXColCount(5);
+    sdgRirekiList->ZXGridTypes = TZXGridTypes(gtDBLoad) | gtDBDelete | gtDeleteCheck | gtDBSaveRow;
+    sdgRirekiList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        switch (ACol) {
+        case 0:
+            ASet.Width = 0;
+            ASet.ColKind = ckNo;
+            break;
+        case 1:
+            ASet.Title = QStringLiteral("訪問日時");
+            ASet.Width = 0;
+            break;
+        case 2:
+            ASet.Title = QStringLiteral("実施\r\n状況");
+            ASet.Width = 0;
+            ASet.Align = alCenter;
+            ASet.TitleAlign = alCenter;
+            break;
+        case 3:
+            ASet.Title = QStringLiteral("訪問内容");
+            // Wide enough for the range drawn from x 102 in this system's font.
+            ASet.Width = 185;
+            ASet.ColKind = ckCustom;
+            break;
+        default:
+            ASet.Width = 25;
+            ASet.ColKind = ckSelMark;
+            break;
+        }
+    };
+    sdgRirekiList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        if (const auto* record = zx::zx_cast<TZLKangoKiroku2>(AObject))
+            AText = sdgRirekiListCellText(ACol, *record);
+    };
+    sdgRirekiList->OnZXAfterDraw = [](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int ACol, int,
+                                      const QRect& ARect, TObject* AObject) {
+        const auto* record = zx::zx_cast<TZLKangoKiroku2>(AObject);
+        if (ACol != 3 || record == nullptr)
+            return;
+        ACanvas.save();
+        ACanvas.fillRect(ARect.adjusted(1, 1, -1, -1), Qt::white);
+        QFont font = ACanvas.font();
+        const auto draw = [&](int AX, int AY, int ASize, const QString& AText, const QColor& AColor) {
+            // Pixel sizes keep the texts within their fixed places whatever the screen.
+            font.setPixelSize(ASize + 2);
+            ACanvas.setFont(font);
+            ACanvas.setPen(AColor);
+            ACanvas.drawText(QPoint(ARect.left() + AX, ARect.top() + AY + ACanvas.fontMetrics().ascent()), AText);
+        };
+        const QString status = record->ServiceStatus->Text();
+        const bool planned = status == TZLKangoKiroku2::StatusYotei || status == TZLKangoKiroku2::StatusCancel;
+        draw(2, 4, 12, record->HomonDate->WarekiShortString(), Qt::black);
+        draw(75, 6, 10, record->HomonDate->FormatString(QStringLiteral("(aaa)")), Qt::black);
+        draw(102, 7, 9, (planned ? record->HomonTimeRangeY : record->HomonTimeRange)->GetShortText(), Qt::black);
+        int colorKind = 0;
+        const QString mark = kiroku2entry::HistoryStatusMark(status, colorKind);
+        draw(2, 28, 9, mark, colorKind == 1 ? QColor(Qt::blue) : colorKind == 2 ? QColor(Qt::red) : QColor(Qt::black));
+        draw(36, 28, 9, record->MainHomonsyaID->SyokuinName(), Qt::black);
+        const QString approval = record->V_SyoninKbn->Text();
+        if (approval == QStringLiteral("3") || approval == QStringLiteral("2"))
+            draw(127, 22, 9, approval == QStringLiteral("3") ? QStringLiteral("承認") : QStringLiteral("申請"),
+                 approval == QStringLiteral("3") ? QColor(Qt::darkGreen) : QColor(Qt::darkYellow));
+        ACanvas.restore();
+    };
+    sdgRirekiList->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject* AObject,
+                                               TZXShowParam&, bool& ACancel) {
+        sdgRirekiListZXBtnClickBefore(AButton, AObject, ACancel);
+    };
+    sdgRirekiList->OnZXSetInitialSelClass = [this](TObject*& AObject) { sdgRirekiListZXSetInitialSelClass(AObject); };
+    sdgRirekiList->OnZXSelectAssign = [this](TZXMultiGrid&, int, TObject* AObject) {
+        if (auto* record = zx::zx_cast<TZLKangoKiroku2>(AObject))
+            sdgRirekiListZXSelectAssign(*record);
+    };
+    sdgRirekiList->OnZXSelectAssignLoadClassBefore = [this](TZXMultiGrid&, int, TObject* AObject) {
+        if (auto* record = zx::zx_cast<TZLKangoKiroku2>(AObject))
+            sdgRirekiListZXSelectAssignLoadClassBefore(*record);
+    };
+    sdgRirekiList->OnZXSelectAssignLoadClassAfter = [this](TZXMultiGrid&, int, TObject*) {
+        sdgRirekiListZXSelectAssignLoadClassAfter();
+    };
+    sdgRirekiList->OnLoadClassAfter = [](TZXMultiGrid& ASender) {
+        for (int row = 1; row <= ASender.RowObjectCount(); ++row)
+            ASender.Grid().SetRowHeights(row, kHistoryRowHeight);
+        ASender.Grid().SetRowHeights(0, kHistoryTitleHeight);
+    };
+
+    // Every edit of the record shows the history list's selected record.
+    for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>()) {
+        if (owned == sdgRirekiList || owned == slRiyosya || owned == cboRegistDateKbn || owned->OwnerEdit() != nullptr)
+            continue;
+        owned->SetZXControlOwner(sdgRirekiList);
+    }
+    for (TZXMultiGrid* values : {sdgKanjyaJyotai_P1, sdgJissiKangoNaiyo_P1, sdgKanjyaJyotai, sdgJissiKangoNaiyo}) {
+        values->SetZXColCount(3);
+        values->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+            if (ACol == 0) {
+                ASet.Width = 30;
+                ASet.ColKind = ckNo;
+            } else if (ACol == 1) {
+                ASet.Title = QStringLiteral("記録項目");
+                ASet.Width = 200;
+            } else {
+                ASet.Title = QStringLiteral("記録値");
+                ASet.Width = 300;
+            }
+        };
+        values->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+            const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
+            if (value == nullptr)
+                return;
+            if (ACol == 1)
+                AText = value->KirokuKomokuName->Text();
+            else if (ACol == 2)
+                AText = value->V_Value->Text();
+        };
+    }
+}
+
+// ------------------------------------------------------------------ opening
+
+TZLKangoKiroku2Rireki* TfrmKangoKiroku2::Rireki() const
+{
+    return zx::zx_cast<TZLKangoKiroku2Rireki>(ZXTarget);
+}
+
+TZLKangoKiroku2* TfrmKangoKiroku2::Selected() const
+{
+    return zx::zx_cast<TZLKangoKiroku2>(sdgRirekiList->GetZXSelClass(0));
+}
+
+QString TfrmKangoKiroku2::ShowString(int AIndex) const
+{
+    if (ZXShowParam == nullptr || AIndex >= ZXShowParam->ParamStrings.size())
+        return QString();
+    return ZXShowParam->ParamStrings.at(AIndex);
+}
+
+void TfrmKangoKiroku2::ZXFormSetInitialize()
+{
+    TZLKangoKiroku2Rireki* rireki = Rireki();
+    if (rireki == nullptr)
+        return;
+    FNewLayout = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
+    slRiyosya->SetZXObject(rireki->ZXOpenKey()->ZXRiyosyaID());
+    FIryouKikan = std::make_unique<TZBIryouKikanListView>();
+    FIryouKikan->OpenKeyAssign(rireki->ZXOpenKey());
+    FIryouKikan->LoadFromDB();
+    cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
+    cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
+    cboRegistDateKbn->AddItem(QStringLiteral("90"), QStringLiteral("過去90日間"));
+    cboRegistDateKbn->AddItem(QString(), QStringLiteral("すべて"));
+    cboRegistDateKbn->SetCodeValue(rireki->CRegistDateKbn);
+    cboRegistDateKbn->SetZXFormLinks(flOpen | flSaveCheck);
+
+    const QString visitDate = ShowString(0);
+    if (!visitDate.isEmpty())
+        rireki->CKijyunDate->SetValueText(visitDate);
+    // The caller may have set the recipient after the history was keyed: the records the
+    // list makes (new ones among them) take the history's key as it is now.
+    rireki->Kiroku2RirekiList->OpenKeyAssign(rireki->ZXOpenKey());
+    sdgRirekiList->LinkList(rireki->Kiroku2RirekiList);
+
+    rgHomonsaki->AddItem(QStringLiteral("1"), QStringLiteral("自宅"));
+    rgHomonsaki->AddItem(QStringLiteral("2"), QStringLiteral("障害福祉サービスを行う施設"));
+    rgHomonsaki->AddItem(QStringLiteral("3"), QStringLiteral("福祉ホーム"));
+    rgHomonsaki->AddItem(QStringLiteral("4"), QStringLiteral("精神障害者社会復帰施設（障害者自立支援法付則第48条関係）"));
+    rgServiceStatus->AddItem(TZLKangoKiroku2::StatusYotei, QStringLiteral("予定"));
+    rgServiceStatus->AddItem(TZLKangoKiroku2::StatusJisseki, QStringLiteral("実施"));
+    rgServiceStatus->AddItem(TZLKangoKiroku2::StatusCancel, QStringLiteral("ｷｬﾝｾﾙ"));
+    rgServiceStatus->AddItem(TZLKangoKiroku2::StatusYoteiGai, QStringLiteral("予定外"));
+
+    if (ZXShowParam != nullptr && !ZXShowParam->ParamObjects.empty())
+        FCallerRecord = ZXShowParam->ParamObjects.front();
+
+    const TZXOpenKey& key = *rireki->ZXOpenKey();
+    if (rireki->CKijyunDate->IsNull() && !key.ZXEventDate()->IsNull() && !key.ZXEventID()->IsNull()) {
+        TZLKangoKiroku2 named;
+        named.OpenKeyAssign(&key);
+        if (named.LoadFromDB())
+            rireki->CKijyunDate->Assign(named.HomonDate);
+    }
+
+    static const char* const faces[] = {"最高", "良い", "普通", "痛い", "不機嫌"};
+    for (TZXComboBoxEditA* face : cboFaceHandan)
+        for (int index = 0; index < 5; ++index)
+            face->AddItem(QString::number(index + 1), QString::fromUtf8(faces[index]));
+    cboKihonSanteiKbn->AddItem(QString(), QStringLiteral("基本算定あり"));
+    cboKihonSanteiKbn->AddItem(QStringLiteral("2"), QStringLiteral("基本算定なし"));
+}
+
+// ------------------------------------------------------------------ history list
+
+QString TfrmKangoKiroku2::sdgRirekiListCellText(int ACol, const TZLKangoKiroku2& ARecord) const
+{
+    if (ACol == 1)
+        return kiroku2entry::HistoryDateText(ARecord);
+    if (ACol == 2)
+        return kiroku2entry::HistoryStatusText(ARecord.ServiceStatus->Text());
+    return QString();
+}
+
+void TfrmKangoKiroku2::sdgRirekiListZXBtnClickBefore(int AButton, TObject* AObject, bool& ACancel)
+{
+    TZLKangoKiroku2Rireki* rireki = Rireki();
+    if (rireki == nullptr || rireki->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
+        slRiyosya->ZXSetFocus();
+        ACancel = true;
+        return;
+    }
+    auto* record = zx::zx_cast<TZLKangoKiroku2>(AObject);
+    if (record == nullptr)
+        return;
+    if (AButton == mbNew) {
+        record->IsSetSOAP->SetValue(true);
+    } else if (AButton == mbCopy) {
+        record->V_SyoninKbn->Clear();
+        record->KihonSanteiKbn->Clear();
+        record->GafHanteiAtai->Clear();
+    } else if (AButton == mbDel && FApprovalCheck && record->V_SyoninKbn->Text() == QStringLiteral("3")) {
+        ZXR().MWarning(QStringLiteral("承認済みの為削除できません"));
+        ACancel = true;
+    }
+}
+
+void TfrmKangoKiroku2::sdgRirekiListZXSetInitialSelClass(TObject*& AObject)
+{
+    TZLKangoKiroku2Rireki* rireki = Rireki();
+    if (rireki == nullptr)
+        return;
+    if (const auto* caller = zx::zx_cast<TZXBasic>(FCallerRecord)) {
+        const TZXOpenKey& key = *caller->ZXOpenKey();
+        if (!key.ZXEventDate()->IsNull() && !key.ZXEventID()->IsNull()) {
+            if (TZLKangoKiroku2* found = rireki->FindRireki(key.ZXEventDate()->Date(), key.ZXEventID()->Number()))
+                AObject = found;
+            return;
+        }
+    }
+    if (rireki->Kiroku2RirekiList->Count() == 0) {
+        AObject = nullptr;
+        return;
+    }
+    const TZXOpenKey& own = *rireki->ZXOpenKey();
+    TZLKangoKiroku2* found = nullptr;
+    if (!own.ZXEventDate()->IsNull() && !own.ZXEventID()->IsNull())
+        found = rireki->FindRireki(own.ZXEventDate()->Date(), own.ZXEventID()->Number());
+    AObject = found != nullptr ? found : rireki->Rireki(0);
+}
+
+void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
+{
+    sdgRirekiList->setEnabled(false);
+    ApplyDefaults(ARecord);
+    if (TZBRiyosyaDataEnv* env = ARecord.DataEnv())
+        ApplyRiyosyaDataEnv(env, ARecord.SyosikiKbn->Text());
+    FApprovalCheck = ShowString(2) == QStringLiteral("1");
+
+    rgServiceStatus->SetCodeValue(ARecord.ServiceStatus);
+    cboRegistStateEdit->SetCodeValue(ARecord.TourokuJyokyo());
+    selMainHomonsyaID->SetZXObject(ARecord.MainHomonsyaID);
+    selSubHomonsyaID->SetZXObject(ARecord.SubHomonsyaID);
+    cboHokokuSakuseisyaSikakuID->SetZXObject(ARecord.MainHomonsyaSikakuID);
+    cboHokokuSakuseisyaSikakuID2->SetZXObject(ARecord.SubHomonsyaSikakuID);
+    dtpHomonDate->SetZXObject(ARecord.HomonDate);
+    dtpHomonTimeRange->SetZXObject(ARecord.HomonTimeRange);
+    dtpIdoTime->SetZXObject(ARecord.IdoTime);
+    rgHomonsaki->SetCodeValue(ARecord.Homonsaki);
+    dtpNextHomonDate->SetZXObject(ARecord.NextHomonDate);
+    dtpNextHomonTimeRange->SetZXObject(ARecord.NextHomonTimeRange);
+    cboKaigoNaiyoKbn->SetZXObject(ARecord.KaigoNaiyoKbn);
+    dtpHomonTimeRangeY->SetZXObject(ARecord.HomonTimeRangeY);
+    cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
+    cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
+    if (FNewLayout) {
+        sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList);
+        sdgJissiKangoNaiyo_P1->LinkList(ARecord.JissiKangoNaiyoList);
+        edtBiko1_P1->SetZXObject(ARecord.Biko);
+        edtBiko2_P1->SetZXObject(ARecord.Biko2);
+        TZXNumber* const faces[] = {ARecord.FaceHandan1, ARecord.FaceHandan2, ARecord.FaceHandan3,
+                                    ARecord.FaceHandan4, ARecord.FaceHandan5};
+        for (int index = 0; index < 5; ++index)
+            cboFaceHandan[index]->SetCodeValue(faces[index]);
+        dtpGafHanteiAtai->SetZXObject(ARecord.GafHanteiAtai);
+    } else {
+        sdgKanjyaJyotai->LinkList(ARecord.KanjyaJyotaiList);
+        sdgJissiKangoNaiyo->LinkList(ARecord.JissiKangoNaiyoList);
+        TZXText* const bikos[] = {ARecord.Biko, ARecord.Biko2, ARecord.Biko3, ARecord.Biko4, ARecord.Biko5};
+        for (int index = 0; index < 5; ++index)
+            edtBiko[index]->SetZXObject(bikos[index]);
+        dtpGaf->SetZXObject(ARecord.GafHanteiAtai);
+    }
+
+    spbExcelPreview->setVisible(FNewLayout);
+    grpSyujii->setVisible(FNewLayout);
+    spbPreview->setVisible(!FNewLayout);
+    const bool faces = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
+    lblFaceHandan->setVisible(faces);
+    for (TZXComboBoxEditA* face : cboFaceHandan)
+        face->SetZXVisible(faces);
+
+    if (ARecord.DataStatus() == dsNewData) {
+        const QString visitDate = ShowString(0);
+        if (!visitDate.isEmpty())
+            ARecord.HomonDate->SetValueText(visitDate);
+        const QString newStatus = ShowString(1);
+        if (!newStatus.isEmpty())
+            ARecord.ServiceStatus->SetText(newStatus);
+        ARecord.ImportSyujii();
+    }
+}
+
+void TfrmKangoKiroku2::ApplyDefaults(TZLKangoKiroku2& ARecord)
+{
+    if (ARecord.SyosikiKbn->IsNull())
+        ARecord.SyosikiKbn->SetText(QStringLiteral("1"));
+    if (ARecord.TourokuJyokyo()->IsNull())
+        ARecord.TourokuJyokyo()->SetNumber(3);
+}
+
+void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassBefore(TZLKangoKiroku2& ARecord)
+{
+    // The selection has read the record again: its defaults apply once more.
+    ApplyDefaults(ARecord);
+    FPrevServiceStatus = ARecord.ServiceStatus->Text();
+    if (ARecord.DataStatus() != dsNewData)
+        return;
+    ARecord.NextHomonDate->Assign(ARecord.HomonDate);
+    if (FKanjyaJyotaiEntry != nullptr && ARecord.KanjyaJyotaiList->Count() == 0) {
+        const TZXList& conditions = *FKanjyaJyotaiEntry->RiyosyaDataSakuseiCKList;
+        for (int index = 0; index < conditions.Count(); ++index) {
+            const TZBRiyosyaDataSakuseiCK* condition = FKanjyaJyotaiEntry->Condition(conditions, index);
+            if (condition == nullptr)
+                continue;
+            auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(ARecord.KanjyaJyotaiList->ZXAdd());
+            if (value == nullptr)
+                continue;
+            value->CareKirokuJyokenID->Assign(condition->CareKirokuJyokenID);
+            value->CareKirokuKomokuID->Assign(condition->CareKirokuKomokuID);
+            value->KirokuKomokuName->Assign(condition->DispKomokuName);
+        }
+    }
+}
+
+void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record != nullptr) {
+        if (record->DataStatus() == dsNewData) {
+            const QString visitDate = ShowString(0);
+            if (!visitDate.isEmpty()) {
+                record->HomonDate->SetValueText(visitDate);
+                dtpHomonDate->ZXLoadFromClass();
+            }
+            if (FApprovalCheck && ZXShowParam != nullptr && ZXShowParam->ParamStrings.size() >= 4) {
+                record->MainHomonsyaID->SetValueText(ShowString(3));
+                selMainHomonsyaID->ZXLoadFromClass();
+            }
+            selMainHomonsyaIDZXChange(true);
+            if (ShowString(2) == QStringLiteral("1")) {
+                record->SubHomonsyaID->Clear();
+                selSubHomonsyaID->ZXLoadFromClass();
+            }
+            selSubHomonsyaIDZXChange(true);
+        }
+        ApplyApprovalLock(*record);
+        cboIryoKikanIDZXChange();
+        rgServiceStatusZXChange(false);
+        cboKaigoNaiyoKbnZXChange();
+    }
+    rgServiceStatus->SetZXEnabled(!FApprovalCheck);
+    sdgRirekiList->setEnabled(true);
+    SetRevisionControls();
+}
+
+void TfrmKangoKiroku2::ApplyApprovalLock(const TZLKangoKiroku2& ARecord)
+{
+    const bool locked = FApprovalCheck && ARecord.V_SyoninKbn->Text() == QStringLiteral("3");
+    spbSave->setVisible(!locked);
+    if (locked) {
+        sdgRirekiList->ZXGridTypes = TZXGridTypes(gtDBLoad);
+        ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
+    } else {
+        sdgRirekiList->ZXGridTypes = TZXGridTypes(gtDBLoad) | gtDBDelete | gtDeleteCheck | gtDBSaveRow;
+        ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
+    }
+}
+
+// ------------------------------------------------------------------ layouts
+
+void TfrmKangoKiroku2::SetTabVisible(QWidget* ATab, bool AVisible)
+{
+    pgcKiroku->setTabVisible(pgcKiroku->indexOf(ATab), AVisible);
+}
+
+void TfrmKangoKiroku2::ApplyRiyosyaDataEnv(TZBRiyosyaDataEnv* AEnv, const QString& ASyosikiKbn)
+{
+    const bool combined = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
+    FNewLayout = combined || AEnv->YosikiKbn->Number() == 2;
+    dtpGaf->SetZXVisible(!FNewLayout && ASyosikiKbn == QStringLiteral("2"));
+    const QString entryKind = FNewLayout ? QStringLiteral("1") : ASyosikiKbn;
+    FKanjyaJyotaiEntry = AEnv->FindRiyosyaDataSakusei(kKindKanjyaJyotai, entryKind);
+    FJissiKangoNaiyoEntry = AEnv->FindRiyosyaDataSakusei(kKindJissiKangoNaiyo, entryKind);
+    for (int index = 0; index < 5; ++index)
+        SetBikoTab(*AEnv, kKindBiko1 + index, index, ASyosikiKbn);
+    SetTabVisible(tabKanjyaJyotai, !FNewLayout && FKanjyaJyotaiEntry != nullptr &&
+                                       FKanjyaJyotaiEntry->SyosikiKbn->Text() == ASyosikiKbn);
+    SetTabVisible(tabJissiNaiyo, !FNewLayout && FJissiKangoNaiyoEntry != nullptr &&
+                                     FJissiKangoNaiyoEntry->SyosikiKbn->Text() == ASyosikiKbn);
+    for (QWidget* tab : {tabBaital, tabSoap, tabJissiKangoNaiyo})
+        SetTabVisible(tab, FNewLayout);
+    const QString nextKind = combined ? QStringLiteral("1") : ASyosikiKbn;
+    grpNextHomon->setVisible(AEnv->FindRiyosyaDataSakusei(kKindNextHomon, nextKind) != nullptr);
+}
+
+void TfrmKangoKiroku2::SetBikoTab(TZBRiyosyaDataEnv& AEnv, int AKind, int ATab, const QString& ASyosikiKbn)
+{
+    if (FNewLayout) {
+        SetTabVisible(tabBiko[ATab], false);
+        return;
+    }
+    const TZBRiyosyaDataSakusei* entry = AEnv.FindRiyosyaDataSakusei(AKind, ASyosikiKbn);
+    SetTabVisible(tabBiko[ATab], entry != nullptr);
+    if (entry != nullptr)
+        pgcKiroku->setTabText(pgcKiroku->indexOf(tabBiko[ATab]), kiroku2entry::BikoTabCaption(entry->BikoDispName->Text()));
+}
+
+void TfrmKangoKiroku2::SetRevisionControls()
+{
+    const TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    const bool revised = kiroku2entry::IsRevision202004(record->HomonDate->Date());
+    const bool seisin = kiroku2entry::IsSeisinKaigoNaiyo(record->KaigoNaiyoKbn->Number());
+    cboHokokuSakuseisyaSikakuID->SetZXVisible(revised);
+    cboHokokuSakuseisyaSikakuID2->SetZXVisible(revised);
+    dtpGafHanteiAtai->SetZXVisible(revised && seisin);
+    const int top = revised ? kSelectorTopNew : kSelectorTopOld;
+    selMainHomonsyaID->move(selMainHomonsyaID->x(), top);
+    selSubHomonsyaID->move(selSubHomonsyaID->x(), top);
+    if (!FNewLayout)
+        dtpGaf->SetZXVisible(revised && seisin);
+}
+
+void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser)
+        selMainHomonsyaID->ZXSaveToClass();
+    record->MainHomonsyaID->LoadFromDB();
+    if (!AByUser)
+        return;
+    const QString qualification = record->MainHomonsyaID->SikakuID();
+    record->MainHomonsyaSikakuID->SetValueText(qualification);
+    cboHokokuSakuseisyaSikakuID->ZXLoadFromClass();
+    if (record->KikanID->IsNull())
+        return;
+    TZXKikanID kikan;
+    kikan.Assign(record->KikanID);
+    if (!kikan.LoadFromDB())
+        return;
+    const QString benefit = kikan.HokenKyufuKbn();
+    const bool nurseKinds = qualification == QStringLiteral("4") || qualification == QStringLiteral("5") ||
+                            qualification == QStringLiteral("6");
+    if ((benefit == QStringLiteral("1") || benefit == QStringLiteral("2")) && nurseKinds) {
+        record->KaigoNaiyoKbn->SetNumber(50);
+        cboKaigoNaiyoKbn->ZXLoadFromClass();
+        cboKaigoNaiyoKbnZXChange();
+    }
+}
+
+void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || record->KikanID->IsNull())
+        return;
+    TZXKikanID kikan;
+    kikan.Assign(record->KikanID);
+    const QString benefit = kikan.LoadFromDB() ? kikan.HokenKyufuKbn() : QString();
+    QString syosiki;
+    TZLKangoKiroku2::GetSyosikiKbn(benefit, record->KaigoNaiyoKbn->Number(), syosiki);
+    record->SyosikiKbn->SetText(syosiki);
+    rgHomonsaki->SetZXVisible(syosiki == QStringLiteral("2"));
+    if (TZBRiyosyaDataEnv* env = record->DataEnv())
+        ApplyRiyosyaDataEnv(env, syosiki);
+    SetRevisionControls();
+}
+
+void TfrmKangoKiroku2::selSubHomonsyaIDZXChange(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser)
+        selSubHomonsyaID->ZXSaveToClass();
+    record->SubHomonsyaID->LoadFromDB();
+    if (!AByUser)
+        return;
+    record->SubHomonsyaSikakuID->SetValueText(record->SubHomonsyaID->SikakuID());
+    cboHokokuSakuseisyaSikakuID2->ZXLoadFromClass();
+}
+
+void TfrmKangoKiroku2::btnNextHomonTorikomiClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    WriteBackRecord();
+    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("利用者を設定してください"));
+        slRiyosya->ZXSetFocus();
+        return;
+    }
+    const QString status = record->ServiceStatus->Text();
+    const bool planned = status == TZLKangoKiroku2::StatusYotei || status == TZLKangoKiroku2::StatusCancel;
+    const TZXTime& base = *(planned ? record->HomonTimeRangeY : record->HomonTimeRange)->FrTime();
+    if (base.IsNull()) {
+        ZXR().MWarning(QStringLiteral("訪問時間を設定してください"));
+        (planned ? dtpHomonTimeRangeY : dtpHomonTimeRange)->ZXSetFocus();
+        return;
+    }
+    if (!ZXR().MWarningQuestion(QStringLiteral("次回訪問日時を取り込みますか？")))
+        return;
+    TDateTime nextDate = 0;
+    QString start;
+    QString end;
+    if (record->FindNextHomon(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), base.GetValueText(), record->HomonDate->Date(),
+                              nextDate, start, end)) {
+        record->NextHomonDate->SetDate(nextDate);
+        record->NextHomonTimeRange->FrTime()->SetTime(start);
+        record->NextHomonTimeRange->ToTime()->SetTime(end);
+    } else {
+        record->NextHomonDate->Clear();
+        record->NextHomonTimeRange->Clear();
+    }
+    dtpNextHomonDate->ZXLoadFromClass();
+    dtpNextHomonTimeRange->ZXLoadFromClass();
+    ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    SetZXChanged(true);
+    sdgRirekiList->RefreshRow(record);
+}
+
+void TfrmKangoKiroku2::btnNextHomonTimeRangeClearClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    record->NextHomonTimeRange->Clear();
+    dtpNextHomonTimeRange->ZXLoadFromClass();
+    ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    SetZXChanged(true);
+}
+
+void TfrmKangoKiroku2::dtpHomonDateZXChange()
+{
+    SetRevisionControls();
+}
+
+void TfrmKangoKiroku2::ShowRangeMinutes(const TZXTimeRangeEdit& AEdit, QLabel& ALabel) const
+{
+    auto* range = dynamic_cast<const TZXTimeRange*>(AEdit.GetData());
+    ALabel.setText(range != nullptr ? kiroku2entry::RangeMinutesText(*range) : QString());
+}
+
+void TfrmKangoKiroku2::rgServiceStatusZXChange(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser) {
+        // The edits' input is the record's before the times move between the ranges.
+        for (TZXCustomEdit* e : {static_cast<TZXCustomEdit*>(rgServiceStatus),
+                                 static_cast<TZXCustomEdit*>(dtpHomonTimeRange),
+                                 static_cast<TZXCustomEdit*>(dtpHomonTimeRangeY), static_cast<TZXCustomEdit*>(dtpIdoTime),
+                                 static_cast<TZXCustomEdit*>(rgHomonsaki)})
+            e->ZXSaveToClass();
+    }
+    const QString status = record->ServiceStatus->Text();
+    kiroku2entry::ApplyServiceStatusChange(*record, status, FPrevServiceStatus);
+    if (status == TZLKangoKiroku2::StatusJisseki && AByUser && record->HomonKaisu->IsNull()) {
+        QString previous;
+        record->GetPrevHomonKaisu(previous);
+        if (!previous.isEmpty())
+            record->HomonKaisu->SetNumber(previous.toInt() + 1);
+    }
+    const bool needsVisitor = status == TZLKangoKiroku2::StatusJisseki || status == TZLKangoKiroku2::StatusYoteiGai;
+    selMainHomonsyaID->SetZXAutoChecks(needsVisitor ? TZXAutoChecks(acNull) : TZXAutoChecks());
+    FPrevServiceStatus = status;
+    const bool planned = status == TZLKangoKiroku2::StatusYotei || status == TZLKangoKiroku2::StatusCancel;
+    dtpHomonTimeRangeY->SetZXEnabled(status != TZLKangoKiroku2::StatusYoteiGai);
+    dtpHomonTimeRange->SetZXEnabled(!planned);
+    dtpIdoTime->SetZXEnabled(!planned);
+    for (TZXCustomEdit* e : {static_cast<TZXCustomEdit*>(dtpHomonTimeRange),
+                             static_cast<TZXCustomEdit*>(dtpHomonTimeRangeY), static_cast<TZXCustomEdit*>(dtpIdoTime),
+                             static_cast<TZXCustomEdit*>(rgHomonsaki)})
+        e->ZXLoadFromClass();
+    ShowRangeMinutes(*dtpHomonTimeRange, *lblHomonTimeRange);
+    ShowRangeMinutes(*dtpHomonTimeRangeY, *lblHomonTimeRangeY);
+    ShowRangeMinutes(*dtpNextHomonTimeRange, *lblNextHomonTimeRange);
+    if (AByUser)
+        sdgRirekiList->RefreshRow(record);
+}
+
+// ------------------------------------------------------------------ checks and saving
+
+void TfrmKangoKiroku2::WriteBackRecord()
+{
+    for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>())
+        if (owned->ZXControlOwner() == sdgRirekiList && owned->ZXVisible())
+            owned->ZXSaveToClass();
+}
+
+bool TfrmKangoKiroku2::ApprovalGuard(const TZLKangoKiroku2& ARecord) const
+{
+    if (!FApprovalCheck || ARecord.V_SyoninKbn->Text() != QStringLiteral("3"))
+        return true;
+    ZXR().MWarning(QStringLiteral("承認済みのため変更できません"));
+    return false;
+}
+
+void TfrmKangoKiroku2::btnCopyClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || !ApprovalGuard(*record))
+        return;
+    WriteBackRecord();
+    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("利用者を設定してください"));
+        slRiyosya->ZXSetFocus();
+        return;
+    }
+    if (record->HomonTimeRange->FrTime()->IsNull() && record->HomonTimeRange->ToTime()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("訪問日時を設定してください"));
+        pgcKiroku->setCurrentWidget(tabKihon);
+        pgcKihon->setCurrentWidget(tabJisseki);
+        dtpHomonTimeRange->ZXSetFocus();
+        return;
+    }
+    TZLKangoKiroku2View view;
+    view.OpenKeyAssign(record->ZXOpenKey());
+    view.CKijyunDate->Assign(record->HomonDate);
+    view.CRiyosyaID->Assign(Rireki()->ZXOpenKey()->ZXRiyosyaID());
+    TZXShowParam param;
+    param.ShowMode = 2;
+    param.ParamStrings = {record->SyosikiKbn->Text()};
+    param.ParamObjects = {record};
+    const int result =
+        zxrecords::ShowEditForm([] { return std::make_unique<TfrmCopySel>(); }, &view, param);
+    auto* source = param.ParamObjects2.empty() ? nullptr : zx::zx_cast<TZLKangoKiroku2>(param.ParamObjects2.front());
+    if (result != ui::mrOk || source == nullptr)
+        return;
+    source->InitKomoku();
+    // The copy writes the visit's care records: all of them or none.
+    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    try {
+        if (database != nullptr)
+            database->startTransaction();
+        const bool copied = record->CopyFrom(*source);
+        if (database != nullptr) {
+            if (copied)
+                database->commit();
+            else
+                database->rollback();
+        }
+    } catch (const std::exception& error) {
+        if (database != nullptr && database->inTransaction())
+            database->rollback();
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return;
+    }
+    record->ImportSyujii();
+    sdgRirekiList->ChildLoadFromClass();
+    rgServiceStatusZXChange(false);
+    SetZXChanged(true);
+}
+
+void TfrmKangoKiroku2::btnTorikomiClick(bool AByUser)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (AByUser && !ZXR().MWarningQuestion(QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n"
+                                                           "※指示書が1件もない場合は異動情報から取り込みます\r\n"
+                                                           "※指示書が期限切れの場合は直近の指示書から取り込みます\r\n"
+                                                           "※すでに設定済みの場合は上書きされます")))
+        return;
+    record->ImportSyujii();
+    cboIryoKikanID->ZXLoadFromClass();
+    cboIryoKikanIDZXChange();
+    if (AByUser) {
+        SetZXChanged(true);
+        sdgRirekiList->RefreshRow(record);
+    }
+}
+
+void TfrmKangoKiroku2::cboIryoKikanIDZXChange()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    auto* kikan = dynamic_cast<TZBIryouKikanM*>(cboIryoKikanID->GetZXSelClass());
+    if (kikan == nullptr) {
+        cboSyujiiID->UnlinkData();
+        cboSyujiiID->ReloadItems();
+        record->SinryoKamokuID->Clear();
+        record->SyujiiID->Clear();
+        return;
+    }
+    kikan->CLoadType->SetText(QStringLiteral("2"));
+    kikan->LoadFromDB();
+    cboSyujiiID->ZXAssign(kikan->SyujiiList, record->SyujiiID);
+    cboSyujiiID->ReloadItems();
+    cboSyujiiID->ZXLoadFromClass();
+    // Entry 0 is the blank one.
+    if (cboSyujiiID->ItemCount() == 2) {
+        cboSyujiiID->SetItemIndex(1);
+        cboSyujiiID->ZXSaveToClass();
+    }
+}
+
+QString TfrmKangoKiroku2::cboSyujiiIDItemText(TObject* AEntry) const
+{
+    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+    if (doctor == nullptr)
+        return {};
+    QString text = doctor->PersonName()->GetFullName(0);
+    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(cboIryoKikanID->GetZXSelClass());
+    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
+        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
+            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
+    return text;
+}
+
+void TfrmKangoKiroku2::ZXFormSetPreview()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    WriteBackRecord();
+    ZXModuleRuntime().Printer().RepPreview(&TfrmRepKangoKiroku2::staticMetaObject, record);
+}
+
+void TfrmKangoKiroku2::spbExcelPreviewClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    WriteBackRecord();
+    if (record->SyosikiKbn->IsNull()) {
+        ZXR().MWarning(QStringLiteral("介護内容区分を選択してください"));
+        pgcKiroku->setCurrentWidget(tabKihon);
+        pgcKihon->setCurrentWidget(tabSeikyu);
+        cboKaigoNaiyoKbn->ZXSetFocus();
+        return;
+    }
+    if (!fKiroku2HasWorkbook(*record))
+        return;
+    const int option = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+    const QString folder = gFuncParam != nullptr ? gFuncParam->stProgramDir : QString();
+    const QString path = fKiroku2TemplatePath(folder, fKiroku2TemplateName(option, *record));
+    TZLKangoKiroku2ExcelRep writer;
+    if (const TZBRiyosyaDataEnv* env = record->DataEnv())
+        writer.NewLayout = env->YosikiKbn->Number() == 2;
+    writer.TemplateOpen(path, QString(), record);
+    writer.ExcelShow();
+}
+
+void TfrmKangoKiroku2::ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr) {
+        AErrorUmu = true;
+        AErrorMsg = QStringLiteral("履歴が追加されていないため保存できません");
+        return;
+    }
+    // The checks read the record: the edits write their input into it first.
+    WriteBackRecord();
+    if (FApprovalCheck) {
+        TZLKangoKiroku2Rireki* rireki = Rireki();
+        QString approval;
+        TZLSyokuinHomonKirokuListView::GetSyoninKbn(*rireki, record->MainHomonsyaID->Number(),
+                                                    record->HomonDate->Date(), approval);
+        if (approval == QStringLiteral("3")) {
+            AErrorUmu = true;
+            AErrorMsg = QStringLiteral("設定された主訪問者、訪問日は承認済みのため\r\n新規登録はできません");
+            return;
+        }
+    }
+    const kiroku2entry::TCheckResult times = kiroku2entry::CheckTimes(*record);
+    if (times.Failed) {
+        AErrorUmu = true;
+        AErrorMsg = times.Message;
+        pgcKiroku->setCurrentWidget(tabKihon);
+        if (times.Focus == QStringLiteral("planned")) {
+            pgcKihon->setCurrentWidget(tabSeikyu);
+            ZXFocusControl = dtpHomonTimeRangeY;
+        } else {
+            pgcKihon->setCurrentWidget(tabJisseki);
+            ZXFocusControl = dtpHomonTimeRange;
+        }
+        return;
+    }
+    if (record->CheckSanteiKomoku()) {
+        AErrorUmu = true;
+        AErrorMsg.clear();
+        pgcKiroku->setCurrentWidget(tabKihon);
+        pgcKihon->setCurrentWidget(tabSeikyu);
+    }
+}
+
+void TfrmKangoKiroku2::ZXFormSetSaveMsg(bool& AShowSaveMsg, bool& ACancel)
+{
+    const TZLKangoKiroku2* record = Selected();
+    const TZLKangoKiroku2Rireki* rireki = Rireki();
+    if (record == nullptr || rireki == nullptr)
+        return;
+    if (kiroku2entry::FindOverlap(*rireki->Kiroku2RirekiList, *record) == nullptr)
+        return;
+    AShowSaveMsg = false;
+    ACancel = !ZXR().MWarningQuestionDefNO(
+        QStringLiteral("同一日に訪問時間が重複するデータが登録済みです。\r\nこのまま保存しますか？"));
+}
+
+void TfrmKangoKiroku2::ZXFormSetSaveDBBefore()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    record->IsSetSOAP->SetValue(true);
+    // A new record's event is numbered for its group and today inside the save, so that a
+    // failed save gives the number back.
+    TZXOpenKey& key = *record->ZXOpenKey();
+    // A number taken by a save that failed was given back with its rollback.
+    if (FEventNumbered && record->DataStatus() == dsNewData)
+        key.ZXEventID()->Clear();
+    if (key.ZXEventID()->IsNull()) {
+        FEventNumbered = true;
+        key.ZXEventDate()->SetDate(rtl::today());
+        TZXSystemCtrl numbering;
+        const int number = numbering.fGetUnyoSaibanNo(0, key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
+        if (number <= 0)
+            throw std::runtime_error("記録書Ⅱのイベント番号を採番できませんでした。");
+        key.ZXEventID()->SetNumber(number);
+    }
+    // The visit's care records follow a changed actual start inside the save, so that a
+    // failed move leaves the record unsaved as well.
+    const QString oldStart = record->W_HomonTimeRange->FrTime()->Text();
+    const QString newStart = record->HomonTimeRange->FrTime()->Text();
+    if (record->W_HomonTimeRange->IsNull() || oldStart == newStart)
+        return;
+    bool failed = false;
+    record->MoveCareKirokuTime(record->W_HomonTimeRange->FrTime()->GetValueText(),
+                               record->HomonTimeRange->FrTime()->GetValueText(), failed);
+    if (failed)
+        throw std::runtime_error("訪問のケア記録を新しい開始時間へ移せませんでした。");
+}
+
+void TfrmKangoKiroku2::ZXFormSetSaveDBAfter()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    FEventNumbered = false;
+    record->W_HomonTimeRange->Assign(record->HomonTimeRange);
+    if (ZXShowParam != nullptr) {
+        ZXShowParam->ParamStrings2.clear();
+        ZXShowParam->ParamStrings2 << dateText(*record->ZXOpenKey()->ZXEventDate())
+                                     << record->ZXOpenKey()->ZXEventID()->GetValueText();
+    }
+    record->SetDataStatus(dsNone);
+    sdgRirekiList->RefreshRow(record);
+}

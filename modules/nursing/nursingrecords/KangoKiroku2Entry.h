@@ -1,0 +1,205 @@
+#pragma once
+
+// The nursing record II entry screen: one recipient's records II in a history list on the
+// left and the selected record's fields on tabs on the right, in the old layout (patient
+// state, care given and five input items as the record environment names them) or the
+// new one (vital signs, care given, SOAP and remarks). Every edit of the record names the
+// history list as its control owner, so it always shows the selected record; the history
+// list adds, copies, deletes and saves rows. Saving checks the times, asks before a
+// same-day overlap, and moves the visit's care records when the actual start changed.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class TZBIryouKikanListView;
+class TZBRiyosyaDataEnv;
+class TZBRiyosyaDataSakusei;
+class TZLKangoKiroku2;
+class TZLKangoKiroku2Rireki;
+class TZXComboBoxEdit;
+class TZXComboBoxEditA;
+class TZXDateEdit;
+class TZXList;
+class TZXMemoEdit;
+class TZXMultiGrid;
+class TZXNumberEdit;
+class TZXRadioGroupEditA;
+class TZXRegistStateEdit;
+class TZXTextEdit;
+class TZXTimeEdit;
+class TZXTimeRangeEdit;
+
+class TfrmKangoKiroku2 : public TfrmZXMain {
+    Q_OBJECT
+public:
+    explicit TfrmKangoKiroku2(QWidget* AParent = nullptr);
+    ~TfrmKangoKiroku2() override;
+
+    // Header.
+    TZXTextEdit* slRiyosya = nullptr;
+    TZXRadioGroupEditA* rgServiceStatus = nullptr;
+    TZXRegistStateEdit* cboRegistStateEdit = nullptr;
+    QPushButton* btnCopy = nullptr;
+    // History.
+    TZXComboBoxEditA* cboRegistDateKbn = nullptr;
+    TZXMultiGrid* sdgRirekiList = nullptr;
+    // Pages.
+    QTabWidget* pgcKiroku = nullptr;
+    QWidget* tabKihon = nullptr;
+    QWidget* tabBaital = nullptr;
+    QWidget* tabJissiKangoNaiyo = nullptr;
+    QWidget* tabSoap = nullptr;
+    QWidget* tabKanjyaJyotai = nullptr;
+    QWidget* tabJissiNaiyo = nullptr;
+    QWidget* tabBiko[5] = {};
+    QTabWidget* pgcKihon = nullptr;
+    QWidget* tabJisseki = nullptr;
+    QWidget* tabSeikyu = nullptr;
+    // 基本.
+    TZXNumberEdit* selMainHomonsyaID = nullptr;
+    TZXNumberEdit* selSubHomonsyaID = nullptr;
+    TZXNumberEdit* cboHokokuSakuseisyaSikakuID = nullptr;
+    TZXNumberEdit* cboHokokuSakuseisyaSikakuID2 = nullptr;
+    TZXDateEdit* dtpHomonDate = nullptr;
+    TZXTimeRangeEdit* dtpHomonTimeRange = nullptr;
+    QLabel* lblHomonTimeRange = nullptr;
+    TZXTimeEdit* dtpIdoTime = nullptr;
+    TZXRadioGroupEditA* rgHomonsaki = nullptr;
+    TZXNumberEdit* dtpGaf = nullptr;
+    QGroupBox* grpNextHomon = nullptr;
+    QPushButton* btnNextHomonTorikomi = nullptr;
+    QPushButton* btnNextHomonTimeRangeClear = nullptr;
+    QGroupBox* grpSyujii = nullptr;
+    QPushButton* btnTorikomi = nullptr;
+    TZXComboBoxEdit* cboIryoKikanID = nullptr;
+    TZXComboBoxEdit* cboSyujiiID = nullptr;
+    TZXDateEdit* dtpNextHomonDate = nullptr;
+    TZXTimeRangeEdit* dtpNextHomonTimeRange = nullptr;
+    TZXNumberEdit* cboKaigoNaiyoKbn = nullptr;
+    TZXTimeRangeEdit* dtpHomonTimeRangeY = nullptr;
+    QLabel* lblHomonTimeRangeY = nullptr;
+    QLabel* lblNextHomonTimeRange = nullptr;
+    TZXComboBoxEditA* cboKihonSanteiKbn = nullptr;
+    // New layout.
+    TZXMultiGrid* sdgKanjyaJyotai_P1 = nullptr;
+    QLabel* lblFaceHandan = nullptr;
+    TZXComboBoxEditA* cboFaceHandan[5] = {};
+    TZXMultiGrid* sdgJissiKangoNaiyo_P1 = nullptr;
+    TZXMemoEdit* edtBiko1_P1 = nullptr;
+    TZXMemoEdit* edtBiko2_P1 = nullptr;
+    TZXNumberEdit* dtpGafHanteiAtai = nullptr;
+    // Old layout.
+    TZXMultiGrid* sdgKanjyaJyotai = nullptr;
+    TZXMultiGrid* sdgJissiKangoNaiyo = nullptr;
+    TZXMemoEdit* edtBiko[5] = {};
+    // Bottom.
+    QPushButton* spbExcelPreview = nullptr;
+    QPushButton* spbPreview = nullptr;
+    QPushButton* spbSave = nullptr;
+    QPushButton* spbClose = nullptr;
+
+    // The record shown on the tabs; none when nothing is selected.
+    TZLKangoKiroku2* Selected() const;
+    bool IsNewLayout() const { return FNewLayout; }
+    bool IsApprovalCheck() const { return FApprovalCheck; }
+    // The patient-state (kind 70) and care-given (kind 80) entries of the record's
+    // environment; none without.
+    TZBRiyosyaDataSakusei* KanjyaJyotaiEntry() const { return FKanjyaJyotaiEntry; }
+    TZBRiyosyaDataSakusei* JissiKangoNaiyoEntry() const { return FJissiKangoNaiyoEntry; }
+
+    void ZXFormSetInitialize();
+    void ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg);
+    void ZXFormSetSaveMsg(bool& AShowSaveMsg, bool& ACancel);
+    void ZXFormSetSaveDBBefore();
+    void ZXFormSetSaveDBAfter();
+
+    // The physician from the instruction documents or the movement information; asked
+    // first when the user runs it (AByUser), overwriting without asking otherwise.
+    void btnTorikomiClick(bool AByUser);
+    // The chosen institution offers its physicians, its only one chosen at once; without
+    // one the record's department and physician are cleared.
+    void cboIryoKikanIDZXChange();
+    // A physician entry: the name, and the department of the chosen institution.
+    QString cboSyujiiIDItemText(TObject* AEntry) const;
+    // The selected record filled from an earlier one the user picks in the copy-source
+    // dialog; the visit's care records are copied with it in one transaction.
+    void btnCopyClick();
+    // The selected record's printed form in the report preview (old layout).
+    void ZXFormSetPreview();
+    // The selected record written into its workbook template and shown: not for format
+    // kinds other than 1 and 2, refused without a content kind.
+    void spbExcelPreviewClick();
+
+    QString sdgRirekiListCellText(int ACol, const TZLKangoKiroku2& ARecord) const;
+    void sdgRirekiListZXBtnClickBefore(int AButton, TObject* AObject, bool& ACancel);
+    void sdgRirekiListZXSetInitialSelClass(TObject*& AObject);
+    void sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord);
+    void sdgRirekiListZXSelectAssignLoadClassBefore(TZLKangoKiroku2& ARecord);
+    void sdgRirekiListZXSelectAssignLoadClassAfter();
+    // The service status changed (AByUser: chosen by the user, not run after a load):
+    // the times follow the pair of statuses, a newly performed visit is numbered, and the
+    // time edits are enabled as the status allows.
+    void rgServiceStatusZXChange(bool AByUser);
+    // The main visitor changed: the visitor's name and, chosen by the user, qualification
+    // are taken from the staff master; a nurse of qualification 4, 5 or 6 on an
+    // organisation of benefit kind 1 or 2 makes the content kind 50.
+    void selMainHomonsyaIDZXChange(bool AByUser);
+    // The sub visitor changed: name and, chosen by the user, qualification.
+    void selSubHomonsyaIDZXChange(bool AByUser);
+    // The content kind changed: with an organisation, the format kind follows its benefit
+    // kind and the kind, the visit place shows for format 2 only and the layout is
+    // applied again for the new format.
+    void cboKaigoNaiyoKbnZXChange();
+    // The next visit taken, after a question, from the recipient's first record II after
+    // this visit's date and start; none found clears it.
+    void btnNextHomonTorikomiClick();
+    void btnNextHomonTimeRangeClearClick();
+    // The visit date changed: the revision's fields follow it.
+    void dtpHomonDateZXChange();
+
+private:
+    TZLKangoKiroku2Rireki* Rireki() const;
+    void BuildHeader(QWidget& AParent);
+    void BuildHistory(QWidget& AParent);
+    void BuildPages(QWidget& AParent);
+    void BuildKihon();
+    void BuildNewLayoutPages();
+    void BuildOldLayoutPages();
+    void BuildBottom(QWidget& AParent);
+    void SetupHistoryList();
+    // The visit time's length beside a range, "（60分）"; empty for an invalid range.
+    void ShowRangeMinutes(const TZXTimeRangeEdit& AEdit, QLabel& ALabel) const;
+    void ApplyRiyosyaDataEnv(TZBRiyosyaDataEnv* AEnv, const QString& ASyosikiKbn);
+    void SetBikoTab(TZBRiyosyaDataEnv& AEnv, int AKind, int ATab, const QString& ASyosikiKbn);
+    void SetRevisionControls();
+    void SetTabVisible(QWidget* ATab, bool AVisible);
+    // A record without format kind is of format "1", without registration state 本登録.
+    static void ApplyDefaults(TZLKangoKiroku2& ARecord);
+    // In approval-check mode an approved record is refused ("承認済みのため変更できません").
+    bool ApprovalGuard(const TZLKangoKiroku2& ARecord) const;
+    // Writes the edits of the record into it.
+    void WriteBackRecord();
+    // Locks the record when approved in approval-check mode.
+    void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
+    QString ShowString(int AIndex) const;
+
+    std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
+    TObject* FCallerRecord = nullptr;
+    TZBRiyosyaDataSakusei* FKanjyaJyotaiEntry = nullptr;
+    TZBRiyosyaDataSakusei* FJissiKangoNaiyoEntry = nullptr;
+    QString FPrevServiceStatus;
+    bool FApprovalCheck = false;
+    bool FNewLayout = false;
+    // The selected new record's event number was taken by a save not yet ended well.
+    bool FEventNumbered = false;
+};

@@ -1,0 +1,1126 @@
+// The nursing record II entry screen driven offscreen as a person would: the history list
+// and the record chosen at opening, the reference date, the old and the new layout as the
+// record environment says, the input-item captions, the fields of the April 2020 revision,
+// the approval-check mode, the refusals of the history buttons, and saving with its checks,
+// the same-day overlap question, the care records following a moved start and a failure
+// injected at every statement of the save.
+
+#include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
+#include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
+#include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
+
+#include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/tests/RecordsFixture.h"
+
+#include "modules/nursing/common/ZLHKSijisyo.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
+#include "platform/office/CellReference.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace recordstest;
+
+const QString kShots = QStringLiteral("/tmp/shots/nrec67a");
+
+// Notes the workbooks that would open on the desktop.
+class NotingOpener : public os::DocumentOpener {
+public:
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+QString cellOf(const QList<QStringList>& ARows, const QString& AName)
+{
+    const auto address = office::parseCellAddress(AName);
+    if (!address || address->row >= ARows.size() || address->column >= ARows[address->row].size())
+        return QString();
+    return ARows[address->row][address->column];
+}
+
+struct TEnvEntry {
+    int kind;
+    const char* layout;
+    const char* name = "";
+    std::vector<int> items = {};
+};
+
+class EntryScreenTest : public zxtest::OnEngines<RecordsHost> {
+protected:
+    void SetUp() override
+    {
+        RecordsHost::SetUp();
+        if (IsSkipped())
+            return;
+        installed.emplace(services);
+        rireki.OpenKeyAssign(nullptr);
+        keyOf(*rireki.ZXOpenKey());
+        rireki.ZXOpenKey()->ZXUserID()->SetNumber(101);
+        rireki.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    }
+
+    void TearDown() override
+    {
+        installed.reset();
+        RecordsHost::TearDown();
+    }
+
+    // A saved record of the recipient; the callback adjusts it before it is saved.
+    void add(int eventID, TDateTime day, const char* status,
+             const std::function<void(TZLKangoKiroku2&)>& adjust = {})
+    {
+        auto r = record(eventID, day, QString::fromUtf8(status));
+        r->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        if (adjust)
+            adjust(*r);
+        ASSERT_TRUE(save(*r));
+    }
+
+    // The environment of task 3, version 1, of the layout kind with the entries.
+    void environment(int yosiki, std::initializer_list<TEnvEntry> entries)
+    {
+        TZBRiyosyaDataEnv env;
+        TZXOpenKey& key = *env.ZXOpenKey();
+        keyOf(key, QString());
+        key.ZXRiyosyaID()->Clear();
+        key.ZXEnvVersion()->SetNumber(1);
+        key.ZXUserID()->SetNumber(101);
+        env.YosikiKbn->SetNumber(yosiki);
+        for (const TEnvEntry& e : entries) {
+            auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+            entry.KankyoSyubetuID->SetNumber(e.kind);
+            entry.SyosikiKbn->SetText(QString::fromUtf8(e.layout));
+            entry.BikoDispName->SetText(QString::fromUtf8(e.name));
+            for (int item : e.items) {
+                TZXList& values = e.kind == 70 ? *entry.KanjyaJyotaiList : *entry.JissiKangoNaiyoList;
+                for (TZXList* list : {entry.RiyosyaDataSakuseiCKList, &values})
+                    zx::zx_cast<TZBRiyosyaDataSakuseiCK>(list->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
+            }
+        }
+        ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
+    }
+
+    // Two institutions: 北病院 (1) with 佐藤 of 内科 (1) and 鈴木 of 外科 (2), both physician
+    // 1, and 南医院 (2) with its only physician 田中 (5) of 小児科 (1).
+    void institutions()
+    {
+        const char* const rows[] = {
+            "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 1, '北病院', 'ｷﾀ')",
+            "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南医院', 'ﾐﾅﾐ')",
+            "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 1, '内科')",
+            "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 2, '外科')",
+            "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '小児科')",
+            "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+            "values ('病院', 1, 1, 1, '佐藤', '一郎', 'ｻﾄｳ')",
+            "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+            "values ('病院', 1, 2, 1, '鈴木', '次郎', 'ｽｽﾞｷ')",
+            "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+            "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')",
+        };
+        for (const char* row : rows)
+            host.run(QString::fromUtf8(row));
+    }
+
+    void careRecord(int id, int item, int time, int day)
+    {
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                                "ケア記録項目ID, 記録時間) values (1, 2, 101, to_date('2024/05/%1','yyyy/mm/dd'), %2, '%3', %4, %5)")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(id)
+                     .arg(nursingtest::kRecipient)
+                     .arg(item)
+                     .arg(time));
+    }
+
+    void withScreen(const std::function<void(TfrmKangoKiroku2&)>& action, const QStringList& strings = {},
+                    int option = 0, std::vector<TObject*> objects = {})
+    {
+        param = std::make_unique<TZXShowParam>();
+        param->ShowMode = 2;
+        param->ParamStrings = strings;
+        param->ParamValue = option;
+        param->ParamObjects = std::move(objects);
+        TfrmKangoKiroku2 form;
+        form.ZXTarget = &rireki;
+        form.ZXShowParam = param.get();
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1180, 780);
+            action(form);
+            form.ZXChangedClear();
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static QStringList historyCells(TfrmKangoKiroku2& form, int col)
+    {
+        QStringList cells;
+        TZXStringDataGrid& grid = form.sdgRirekiList->Grid();
+        for (int row = 1; row <= form.sdgRirekiList->RowObjectCount(); ++row)
+            cells << grid.Cells(col, row);
+        return cells;
+    }
+
+    static bool tabShown(TfrmKangoKiroku2& form, QWidget* tab)
+    {
+        return form.pgcKiroku->isTabVisible(form.pgcKiroku->indexOf(tab));
+    }
+
+    static QString tabText(TfrmKangoKiroku2& form, QWidget* tab)
+    {
+        return form.pgcKiroku->tabText(form.pgcKiroku->indexOf(tab));
+    }
+
+    static void selectRow(TfrmKangoKiroku2& form, int row)
+    {
+        form.sdgRirekiList->Grid().SetRow(row);
+        form.sdgRirekiList->SelectCurrentRow();
+    }
+
+    // Chooses the hour and the minute of "hhmm" in the time edit's lists.
+    static void typeTime(TZXTimeEdit* edit, const QString& text)
+    {
+        const std::pair<QComboBox*, QString> parts[] = {{edit->Hour(), text.left(2)}, {edit->Minute(), text.mid(2, 2)}};
+        for (const auto& [list, item] : parts) {
+            const int index = list->findText(item);
+            ASSERT_GE(index, 0) << item.toStdString();
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        }
+    }
+
+    static QString shownTime(TZXTimeEdit* edit)
+    {
+        return edit->Hour()->currentText() + edit->Minute()->currentText();
+    }
+
+    // The listed record of the event ID.
+    TZLKangoKiroku2* byEvent(int eventID) const
+    {
+        for (int index = 0; index < rireki.Kiroku2RirekiList->Count(); ++index)
+            if (TZLKangoKiroku2* r = rireki.Rireki(index); r->ZXOpenKey()->ZXEventID()->Number() == eventID)
+                return r;
+        return nullptr;
+    }
+
+    QStringList messageTexts()
+    {
+        QStringList texts;
+        for (const ui::Message& m : host.messages().messages())
+            texts << m.text;
+        return texts;
+    }
+
+    void shot(QWidget& form, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        form.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    HostCoreServices services;
+    std::optional<zx::ScopedCoreServices> installed;
+    TZLKangoKiroku2Rireki rireki;
+    std::unique_ptr<TZXShowParam> param;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(EntryScreenTest, TheHistoryListsTheRecipientsRecordsWithTheirTimesAndStatus)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "3");
+    add(3, ymd(2024, 5, 14), "4", [](TZLKangoKiroku2& r) { r.HomonTimeRangeY->Clear(); });
+    add(4, ymd(2024, 5, 14), "2", [](TZLKangoKiroku2& r) {
+        r.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient2);
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 3) << "the other recipient's record is not listed";
+        QStringList statuses = historyCells(form, 2);
+        statuses.sort();
+        EXPECT_EQ(statuses, (QStringList{"×", "○", "外"}));
+        for (int row = 1; row <= 3; ++row) {
+            const auto* r = zx::zx_cast<TZLKangoKiroku2>(form.sdgRirekiList->GetRowObject(row));
+            ASSERT_NE(r, nullptr);
+            const QString date = r->HomonDate->WarekiShortString();
+            const QString status = r->ServiceStatus->Text();
+            const QString expected = status == QStringLiteral("2")   ? date + "\r\n【予】10:00-11:00\r\n【実】10:05-11:05"
+                                     : status == QStringLiteral("3") ? date + "\r\n【予】10:00-11:00"
+                                                                     : date + "\r\n【実】10:05-11:05";
+            EXPECT_EQ(form.sdgRirekiList->Grid().Cells(1, row), expected) << status.toStdString();
+        }
+        EXPECT_EQ(form.sdgRirekiList->Grid().Cells(2, 0), QStringLiteral("実施\r\n状況"));
+        // Without a caller's record the first row is selected and shown.
+        ASSERT_NE(form.Selected(), nullptr);
+        EXPECT_EQ(form.Selected(), form.sdgRirekiList->GetRowObject(1));
+        EXPECT_EQ(shownTime(form.dtpHomonTimeRange->FromEdit()),
+                  QStringLiteral("1005"));
+        EXPECT_EQ(form.lblHomonTimeRange->text(), QStringLiteral("（60分）"));
+    });
+}
+
+TEST_P(EntryScreenTest, ARecordWithoutFormatKindIsOfFormatOneAndWithoutStateRegistered)
+{
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.SyosikiKbn->Clear();
+        r.TourokuJyokyo()->Clear();
+    });
+    ASSERT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.REイベント記録 where 登録状況 is null")), QStringLiteral("1"));
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->SyosikiKbn->Text(), QStringLiteral("1"));
+        EXPECT_EQ(r->TourokuJyokyo()->Number(), 3);
+        EXPECT_EQ(form.cboRegistStateEdit->GetSelText(), QStringLiteral("本登録"));
+    });
+}
+
+TEST_P(EntryScreenTest, TheCallersRecordIsSelectedAndAReferenceDateWinsOverIt)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "2");
+    add(3, ymd(2024, 5, 14), "2");
+    TZLKangoKiroku2 caller;
+    eventKeyOf(*caller.ZXOpenKey(), 2);
+    caller.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 5, 12));
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            ASSERT_NE(form.Selected(), nullptr);
+            EXPECT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
+        },
+        {}, 0, {&caller});
+
+    // The history's own key names record 3: its visit date is the reference date, which
+    // with a range of 0 days lists that day only.
+    rireki.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 5, 14));
+    rireki.ZXOpenKey()->ZXEventID()->SetNumber(3);
+    rireki.CRegistDateKbn->SetText(QStringLiteral("30"));
+    withScreen([&](TfrmKangoKiroku2& form) {
+        EXPECT_EQ(rireki.CKijyunDate->Date(), ymd(2024, 5, 14));
+        ASSERT_NE(form.Selected(), nullptr);
+        EXPECT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 3);
+    });
+    // A visit date handed over as the first string wins over the key's record.
+    rireki.CKijyunDate->Clear();
+    withScreen([&](TfrmKangoKiroku2& form) { EXPECT_EQ(rireki.CKijyunDate->Date(), ymd(2024, 5, 12)); },
+               {QStringLiteral("2024/05/12")});
+}
+
+TEST_P(EntryScreenTest, TheOldLayoutShowsTheEnvironmentsTabsWithTheirCaptions)
+{
+    environment(1, {{40, "1", "観察項目その一二三四"},
+                    {41, "1", "観察項目その一二三四A"},
+                    {43, "2", "別様式"},
+                    {70, "1", "", {21}},
+                    {60, "1"}});
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        EXPECT_FALSE(form.IsNewLayout());
+        EXPECT_TRUE(tabShown(form, form.tabBiko[0]));
+        EXPECT_EQ(tabText(form, form.tabBiko[0]), QStringLiteral("観察項目その一二三四"));
+        EXPECT_TRUE(tabShown(form, form.tabBiko[1]));
+        EXPECT_EQ(tabText(form, form.tabBiko[1]), QStringLiteral("観察項目その一二三四…"));
+        EXPECT_FALSE(tabShown(form, form.tabBiko[2]));
+        EXPECT_FALSE(tabShown(form, form.tabBiko[3])) << "an entry of format 2 is not this record's";
+        EXPECT_TRUE(tabShown(form, form.tabKanjyaJyotai));
+        EXPECT_FALSE(tabShown(form, form.tabJissiNaiyo));
+        for (QWidget* tab : {form.tabBaital, form.tabSoap, form.tabJissiKangoNaiyo})
+            EXPECT_FALSE(tabShown(form, tab));
+        EXPECT_TRUE(form.grpNextHomon->isVisibleTo(&form));
+        EXPECT_NE(form.KanjyaJyotaiEntry(), nullptr);
+        EXPECT_EQ(form.JissiKangoNaiyoEntry(), nullptr);
+        EXPECT_TRUE(form.lblFaceHandan->isHidden());
+        form.pgcKiroku->setCurrentWidget(form.tabKihon);
+        shot(form, QStringLiteral("entry-old-layout"));
+    });
+}
+
+TEST_P(EntryScreenTest, TheNewLayoutFollowsTheEnvironmentOrTheCombinedCall)
+{
+    environment(2, {{40, "1", "観察"}, {80, "1", "", {23}}});
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.IsSetSOAP->SetValue(true);
+        r.Biko->SetText(QStringLiteral("S: 息苦しさなし"));
+        r.Biko2->SetText(QStringLiteral("備考の一行"));
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        EXPECT_TRUE(form.IsNewLayout());
+        for (QWidget* tab : {form.tabBaital, form.tabSoap, form.tabJissiKangoNaiyo})
+            EXPECT_TRUE(tabShown(form, tab));
+        for (QWidget* tab : {form.tabKanjyaJyotai, form.tabJissiNaiyo, form.tabBiko[0]})
+            EXPECT_FALSE(tabShown(form, tab));
+        EXPECT_NE(form.JissiKangoNaiyoEntry(), nullptr);
+        EXPECT_FALSE(form.grpNextHomon->isVisibleTo(&form)) << "no next-visit entry";
+        EXPECT_TRUE(form.lblFaceHandan->isHidden()) << "face judgement only with the combined call";
+        form.pgcKiroku->setCurrentWidget(form.tabSoap);
+        EXPECT_EQ(form.edtBiko1_P1->GetDataText(), QStringLiteral("S: 息苦しさなし"));
+        EXPECT_EQ(form.edtBiko2_P1->GetDataText(), QStringLiteral("備考の一行"));
+        shot(form, QStringLiteral("entry-new-layout"));
+        form.pgcKiroku->setCurrentWidget(form.tabKihon);
+        shot(form, QStringLiteral("entry-new-layout-basic"));
+    });
+    // An environment of the old layout kind still opens in the new one with call option 1,
+    // and shows the face judgement.
+    environment(1, {{40, "1", "観察"}});
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            EXPECT_TRUE(form.IsNewLayout());
+            EXPECT_FALSE(tabShown(form, form.tabBiko[0]));
+            EXPECT_FALSE(form.lblFaceHandan->isHidden());
+        },
+        {}, 1);
+}
+
+TEST_P(EntryScreenTest, VisitsFromApril2020ShowTheQualificationsAndMoveTheVisitorSelectors)
+{
+    add(1, ymd(2020, 3, 31), "2", [](TZLKangoKiroku2& r) { r.KaigoNaiyoKbn->SetNumber(12); });
+    add(2, ymd(2020, 4, 1), "2", [](TZLKangoKiroku2& r) { r.KaigoNaiyoKbn->SetNumber(12); });
+    add(3, ymd(2020, 4, 2), "2", [](TZLKangoKiroku2& r) { r.KaigoNaiyoKbn->SetNumber(50); });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        const struct {
+            int eventID;
+            bool qualifications;
+            bool gaf;
+            int top;
+        } cases[] = {{1, false, false, 31}, {2, true, true, 15}, {3, true, false, 15}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.eventID);
+            TZLKangoKiroku2* r = byEvent(c.eventID);
+            ASSERT_NE(r, nullptr);
+            selectRow(form, form.sdgRirekiList->RowOf(r));
+            ASSERT_EQ(form.Selected(), r);
+            EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID->ZXVisible(), c.qualifications);
+            EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID2->ZXVisible(), c.qualifications);
+            EXPECT_EQ(form.dtpGaf->ZXVisible(), c.gaf) << "old layout";
+            EXPECT_EQ(form.dtpGafHanteiAtai->ZXVisible(), c.gaf);
+            EXPECT_EQ(form.selMainHomonsyaID->y(), c.top);
+            EXPECT_EQ(form.selSubHomonsyaID->y(), c.top);
+        }
+    });
+}
+
+TEST_P(EntryScreenTest, AChangedStatusMovesTheTimesBetweenThePlannedAndTheActualRange)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* planned; // after the change
+        const char* actual;
+        bool travelKept;
+    } cases[] = {
+        {"1", "2", "10:00-11:00", "10:00-11:00", false},
+        {"2", "1", "10:00-11:00", "", false},
+        {"2", "3", "10:00-11:00", "", false},
+        {"2", "4", "", "10:05-11:05", true},
+        {"4", "2", "10:05-11:05", "10:05-11:05", true},
+        {"4", "1", "10:05-11:05", "", false},
+        {"4", "3", "10:05-11:05", "10:05-11:05", true},
+        {"3", "4", "", "10:00-11:00", false},
+    };
+    const QString labels[] = {QStringLiteral("予定"), QStringLiteral("実施"), QStringLiteral("ｷｬﾝｾﾙ"),
+                              QStringLiteral("予定外")};
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        const bool plannedKind = *c.from == '1' || *c.from == '3';
+        add(++eventID, ymd(2024, 5, 10), c.from, [&](TZLKangoKiroku2& r) {
+            if (plannedKind)
+                r.HomonTimeRange->Clear();
+            else
+                r.IdoTime->SetTime(QStringLiteral("0015"));
+            r.Homonsaki->SetText(QStringLiteral("1"));
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            const QString wanted = labels[*c.to - '1'];
+            QRadioButton* choice = nullptr;
+            for (QRadioButton* b : form.rgServiceStatus->findChildren<QRadioButton*>())
+                if (b->text() == wanted)
+                    choice = b;
+            ASSERT_NE(choice, nullptr);
+            choice->click();
+            EXPECT_EQ(r->ServiceStatus->Text(), QString::fromUtf8(c.to));
+            const auto shown = [](const TZXTimeRange& range) { return range.IsNull() ? QString() : range.GetShortText(); };
+            EXPECT_EQ(shown(*r->HomonTimeRangeY), QString::fromUtf8(c.planned));
+            EXPECT_EQ(shown(*r->HomonTimeRange), QString::fromUtf8(c.actual));
+            EXPECT_EQ(!r->IdoTime->IsNull(), c.travelKept);
+            EXPECT_EQ(form.dtpHomonTimeRangeY->ZXEnabled(), *c.to != '4');
+            EXPECT_EQ(form.dtpHomonTimeRange->ZXEnabled(), *c.to == '2' || *c.to == '4');
+            EXPECT_EQ(form.lblHomonTimeRange->text(), *c.actual ? QStringLiteral("（60分）") : QString());
+            // The edits show the moved ranges.
+            EXPECT_EQ(shownTime(form.dtpHomonTimeRangeY->FromEdit()), QString::fromUtf8(c.planned).left(5).remove(':'));
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, ARangePastMidnightShowsItsMinutes)
+{
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.HomonTimeRange->FrTime()->SetTime(QStringLiteral("2330"));
+        r.HomonTimeRange->ToTime()->SetTime(QStringLiteral("0030"));
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        EXPECT_EQ(form.lblHomonTimeRange->text(), QStringLiteral("（60分）"));
+        EXPECT_EQ(form.lblHomonTimeRangeY->text(), QStringLiteral("（60分）"));
+        typeTime(form.dtpHomonTimeRange->ToEdit(), QStringLiteral("2330"));
+        EXPECT_EQ(form.lblHomonTimeRange->text(), QString()) << "two equal times make no range";
+    });
+}
+
+TEST_P(EntryScreenTest, WithoutARecipientTheHistoryButtonsAreRefused)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 1);
+        // The recipient is taken off the screen: new, copy and delete are refused.
+        rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        for (TZXMultiButton b : {mbNew, mbCopy, mbDel}) {
+            SCOPED_TRACE(int(b));
+            host.messages().clear();
+            form.sdgRirekiList->BtnClick(b);
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を選択してください")});
+            EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 1);
+        }
+    });
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
+}
+
+TEST_P(EntryScreenTest, ANewRecordTakesTheHandedOverDayStatusAndInApprovalModeItsVisitor)
+{
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) { r.SubHomonsyaID->SetNumber(kHelper); });
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->DataStatus(), dsNewData);
+            EXPECT_EQ(r->ZXOpenKey()->ZXRiyosyaID()->Text(), nursingtest::kRecipient);
+            EXPECT_EQ(r->ZXOpenKey()->ZXUnyoProjectID()->Number(), 2);
+            EXPECT_EQ(r->HomonDate->Date(), ymd(2024, 5, 20));
+            EXPECT_EQ(r->ServiceStatus->Text(), QStringLiteral("4"));
+            EXPECT_TRUE(r->IsSetSOAP->Value());
+            EXPECT_EQ(r->MainHomonsyaID->Number(), kHelper);
+            EXPECT_TRUE(r->SubHomonsyaID->IsNull());
+            EXPECT_EQ(r->NextHomonDate->Date(), r->HomonDate->Date());
+            EXPECT_TRUE(form.IsApprovalCheck());
+            EXPECT_FALSE(form.rgServiceStatus->ZXEnabled()) << "the status is locked in approval-check mode";
+        },
+        {QStringLiteral("2024/05/20"), QStringLiteral("4"), QStringLiteral("1"), QString::number(kHelper)});
+    // Outside approval-check mode the fourth string is no visitor.
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            EXPECT_TRUE(r->MainHomonsyaID->IsNull());
+            EXPECT_TRUE(form.rgServiceStatus->ZXEnabled());
+            // Planned from 9:00 to 9:30 it is saved as the recipient's record of the day.
+            typeTime(form.dtpHomonTimeRangeY->FromEdit(), QStringLiteral("0900"));
+            typeTime(form.dtpHomonTimeRangeY->ToEdit(), QStringLiteral("0930"));
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.spbSave->click();
+            EXPECT_EQ(host.messages().messages().front().text, QStringLiteral("登録しますか？"));
+            EXPECT_TRUE(form.ZXIsSaveExec) << messageTexts().join('|').toStdString();
+        },
+        {QStringLiteral("2024/05/20"), QStringLiteral("1"), QString(), QString::number(kHelper)});
+    EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 c, GROUPWARE.REイベント記録 a "
+                                   "where a.運用グループID = c.運用グループID and a.イベント日 = c.イベント日 and "
+                                   "a.イベントID = c.イベントID and a.利用者ID = '0000000042' and a.運用事業ID = 2 "
+                                   "and c.訪問日 = to_date('2024/05/20','yyyy/mm/dd') and c.予定開始時間 = 900")),
+              QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, AnApprovedRecordIsLockedAndNotDeletedInApprovalCheckMode)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    host.run(QStringLiteral("insert into KANGO.HK職員別訪問記録 (運用グループID, 運用事業ID, 職員ID, 日付, 承認区分) "
+                            "values (1, 2, %1, to_date('2024/05/10','yyyy/mm/dd'), '3')")
+                 .arg(kNurse));
+    const QStringList approvalMode{QStringLiteral("2024/05/10"), QString(), QStringLiteral("1")};
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            ASSERT_NE(form.Selected(), nullptr);
+            EXPECT_EQ(form.Selected()->V_SyoninKbn->Text(), QStringLiteral("3"));
+            EXPECT_FALSE(form.spbSave->isVisibleTo(&form));
+            host.messages().clear();
+            form.sdgRirekiList->BtnClick(mbDel);
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("承認済みの為削除できません")});
+            EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 1);
+        },
+        approvalMode);
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
+    // A new record in approval-check mode whose main visitor's day is approved is not saved.
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            EXPECT_EQ(form.Selected()->MainHomonsyaID->Number(), kNurse);
+            host.messages().clear();
+            form.spbSave->click();
+            EXPECT_FALSE(form.ZXIsSaveExec);
+            EXPECT_TRUE(messageTexts().contains(
+                QStringLiteral("設定された主訪問者、訪問日は承認済みのため\r\n新規登録はできません")))
+                << messageTexts().join('|').toStdString();
+        },
+        {QStringLiteral("2024/05/10"), QStringLiteral("2"), QStringLiteral("1"), QString::number(kNurse)});
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
+    // Outside that mode the record can be saved.
+    withScreen([&](TfrmKangoKiroku2& form) { EXPECT_TRUE(form.spbSave->isVisibleTo(&form)); });
+}
+
+TEST_P(EntryScreenTest, SavingChecksTheTimesTheStatusNeeds)
+{
+    const struct {
+        const char* what;
+        const char* status;
+        bool planned;
+        bool actual;
+        const char* message; // empty: saved
+    } cases[] = {
+        {"planned without planned times", "1", false, true, "訪問時間（予定）の開始時間が未設定です"},
+        {"unplanned without planned times", "4", false, true, ""},
+        {"unplanned without actual times", "4", true, false, "訪問時間の開始時間が未設定です"},
+        {"cancelled without actual times", "3", true, false, ""},
+        {"cancelled without planned times", "3", false, true, "訪問時間（予定）の開始時間が未設定です"},
+        {"done with both", "2", true, true, ""},
+    };
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        add(++eventID, ymd(2024, 5, 10), "2");
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            r->ServiceStatus->SetText(QString::fromUtf8(c.status));
+            if (!c.planned)
+                r->HomonTimeRangeY->Clear();
+            if (!c.actual)
+                r->HomonTimeRange->Clear();
+            for (TZXCustomEdit* e : {static_cast<TZXCustomEdit*>(form.rgServiceStatus),
+                                     static_cast<TZXCustomEdit*>(form.dtpHomonTimeRange),
+                                     static_cast<TZXCustomEdit*>(form.dtpHomonTimeRangeY)})
+                e->ZXLoadFromClass();
+            host.messages().clear();
+            if (*c.message == '\0')
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.spbSave->click();
+            if (*c.message != '\0') {
+                EXPECT_TRUE(messageTexts().contains(QString::fromUtf8(c.message))) << messageTexts().join('|').toStdString();
+                EXPECT_FALSE(form.ZXIsSaveExec);
+            } else {
+                EXPECT_TRUE(form.ZXIsSaveExec) << messageTexts().join('|').toStdString();
+            }
+        });
+        const QString stored = value(QStringLiteral("select 実施状況 from KANGO.HK訪問看護記録書2"));
+        EXPECT_EQ(stored, *c.message == '\0' ? QString::fromUtf8(c.status) : QStringLiteral("2"));
+    }
+}
+
+TEST_P(EntryScreenTest, ASameDayOverlapIsAskedAboutAndTheRecordItselfNeverConflicts)
+{
+    // Record 1 done 10:05-11:05 on the 10th; record 2 of the same day done 11:05-12:00.
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.HomonTimeRange->FrTime()->SetTime(QStringLiteral("1105"));
+        r.HomonTimeRange->ToTime()->SetTime(QStringLiteral("1200"));
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* first = byEvent(1);
+        ASSERT_NE(first, nullptr);
+        selectRow(form, form.sdgRirekiList->RowOf(first));
+        // Touching at 11:05 only: no overlap, the standard question follows.
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbSave->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_NE(host.messages().lastMessage().text, QStringLiteral("同一日に訪問時間が重複するデータが登録済みです。\r\nこのまま保存しますか？"));
+
+        // Moved to end at 11:30 it overlaps: "No" keeps it unsaved, with no other question.
+        form.ZXIsSaveExec = false;
+        typeTime(form.dtpHomonTimeRange->ToEdit(), QStringLiteral("1130"));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.spbSave->click();
+        EXPECT_FALSE(form.ZXIsSaveExec);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("同一日に訪問時間が重複するデータが登録済みです。\r\nこのまま保存しますか？"));
+        EXPECT_EQ(host.messages().lastMessage().defaultAnswer, ui::MessageAnswer::No);
+        EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 where 終了時間 = 1130")),
+                  QStringLiteral("0"));
+        // "Yes" saves it anyway.
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbSave->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+        EXPECT_EQ(param->ParamStrings2, (QStringList{QStringLiteral("2024/05/10"), QStringLiteral("1")}));
+    });
+    EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 where 終了時間 = 1130")), QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, AMovedStartTakesTheVisitsCareRecordsAlongAndAnUnchangedOneDoesNot)
+{
+    environment(1, {{70, "1", "", {21}}, {80, "1", "", {23}}});
+    add(1, ymd(2024, 5, 10), "2");
+    careRecord(1, 21, 1005, 10);
+    careRecord(2, 23, 1005, 10);
+    careRecord(3, 99, 1005, 10); // an item of no entry
+    const auto times = [&] {
+        return host.scalar(QStringLiteral("select listagg(to_char(記録ID) || ':' || to_char(記録時間), ',') within group "
+                                          "(order by 記録ID) from GROUPWARE.RCケア記録"));
+    };
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        // Only the end changes: nothing moves, the last saved range is renewed.
+        typeTime(form.dtpHomonTimeRange->ToEdit(), QStringLiteral("1130"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbSave->click();
+        ASSERT_TRUE(form.ZXIsSaveExec);
+        EXPECT_EQ(times(), QStringLiteral("1:1005,2:1005,3:1005"));
+        EXPECT_EQ(form.Selected()->W_HomonTimeRange->ToTime()->GetValueText(), QStringLiteral("1130"));
+        // The start moves to 10:20: the entries' care records follow.
+        typeTime(form.dtpHomonTimeRange->FromEdit(), QStringLiteral("1020"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbSave->click();
+        EXPECT_EQ(times(), QStringLiteral("1:1020,2:1020,3:1005"));
+        EXPECT_EQ(form.Selected()->W_HomonTimeRange->FrTime()->GetValueText(), QStringLiteral("1020"));
+    });
+}
+
+TEST_P(EntryScreenTest, AFailureAtAnyStatementOfTheSaveLeavesRecordAndCareRecordsAsBefore)
+{
+    environment(1, {{70, "1", "", {21}}});
+    add(1, ymd(2024, 5, 10), "2");
+    careRecord(1, 21, 1005, 10);
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        typeTime(form.dtpHomonTimeRange->FromEdit(), QStringLiteral("1020"));
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.ZXIsSaveExec = false;
+            form.spbSave->click();
+            return form.ZXIsSaveExec;
+        });
+        EXPECT_GE(failures, 5);
+    });
+    EXPECT_EQ(value(QStringLiteral("select 記録時間 from GROUPWARE.RCケア記録")), QStringLiteral("1020"));
+    EXPECT_EQ(value(QStringLiteral("select 開始時間 from KANGO.HK訪問看護記録書2")), QStringLiteral("1020"));
+
+    // A new record: its event is numbered inside the save.
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            typeTime(form.dtpHomonTimeRangeY->FromEdit(), QStringLiteral("0900"));
+            typeTime(form.dtpHomonTimeRangeY->ToEdit(), QStringLiteral("0930"));
+            const int failures = db::testing::expectAtomic(host.database(), [&] {
+                host.messages().clear();
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                form.ZXIsSaveExec = false;
+                form.spbSave->click();
+                return form.ZXIsSaveExec;
+            });
+            EXPECT_GE(failures, 5);
+        },
+        {QStringLiteral("2024/05/20"), QStringLiteral("1")});
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 2);
+}
+
+TEST_P(EntryScreenTest, TheWorkbookPreviewWritesTheEditedRecordIntoItsTemplate)
+{
+    QTemporaryDir folder;
+    const QDir templates(folder.filePath(QStringLiteral("訪問看護")));
+    ASSERT_TRUE(QDir().mkpath(templates.path()));
+    for (const QString name : {QStringLiteral("訪問看護記録書Ⅱ.zxt"), QStringLiteral("介医_訪問看護記録書Ⅱ.zxt")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/訪問看護/") + name,
+                                templates.filePath(name)));
+    host.context().stProgramDir = folder.path();
+    environment(2, {{70, "1", "", {21}}});
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) { r.IsSetSOAP->SetValue(true); });
+    // Without an organisation its format kind stays as stored.
+    add(2, ymd(2024, 5, 12), "2", [](TZLKangoKiroku2& r) {
+        r.SyosikiKbn->SetText(QStringLiteral("3"));
+        r.KikanID->Clear();
+    });
+    NotingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    const struct {
+        int option;
+        const char* name;
+    } cases[] = {{0, "訪問看護記録書Ⅱ"}, {1, "介医_訪問看護記録書Ⅱ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        opener.opened.clear();
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                selectRow(form, form.sdgRirekiList->RowOf(byEvent(1)));
+                ASSERT_TRUE(form.spbExcelPreview->isVisibleTo(&form));
+                form.pgcKiroku->setCurrentWidget(form.tabSoap);
+                auto* memo = form.edtBiko1_P1->findChild<QPlainTextEdit*>();
+                ASSERT_NE(memo, nullptr);
+                memo->setFocus();
+                memo->selectAll();
+                memo->insertPlainText(QStringLiteral("S: 画面で書いた所見"));
+                form.spbExcelPreview->click();
+            },
+            {}, c.option);
+        ASSERT_EQ(opener.opened.size(), 1);
+        const QString workbook = opener.opened.front();
+        EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QString::fromUtf8(c.name))) << workbook.toStdString();
+        const auto rows = office::testing::sheetAsRead(workbook);
+        EXPECT_EQ(cellOf(rows, QStringLiteral("E34")), QStringLiteral("S: 画面で書いた所見"));
+        EXPECT_TRUE(cellOf(rows, QStringLiteral("J7")).endsWith(QStringLiteral("10:05-11:05")))
+            << cellOf(rows, QStringLiteral("J7")).toStdString();
+    }
+    // A record of format kind 3 has no workbook.
+    opener.opened.clear();
+    withScreen([&](TfrmKangoKiroku2& form) {
+        selectRow(form, form.sdgRirekiList->RowOf(byEvent(2)));
+        form.spbExcelPreview->click();
+    });
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_P(EntryScreenTest, ACopyTakesAnEarlierRecordOfTheSameFormatChosenInTheDialog)
+{
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.IsSetSOAP->SetValue(true);
+        r.Biko->SetText(QStringLiteral("前回の所見"));
+        r.Homonsaki->SetText(QStringLiteral("2"));
+    });
+    add(2, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.SyosikiKbn->SetText(QStringLiteral("2"));
+        r.HomonTimeRange->FrTime()->SetTime(QStringLiteral("1400"));
+        r.HomonTimeRange->ToTime()->SetTime(QStringLiteral("1500"));
+    });
+    add(3, ymd(2024, 5, 12), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* target = byEvent(3);
+        selectRow(form, form.sdgRirekiList->RowOf(target));
+        ASSERT_EQ(form.Selected(), target);
+        QStringList offeredOnTheDay;
+        QStringList offeredBefore;
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmCopySel&>(shown);
+            const auto offered = [&dialog] {
+                QStringList ids;
+                for (int row = 1; row <= dialog.sdgKangoKiroku2List->RowObjectCount(); ++row)
+                    ids << QString::number(zx::zx_cast<TZLKangoKiroku2>(dialog.sdgKangoKiroku2List->GetRowObject(row))
+                                               ->ZXOpenKey()->ZXEventID()->Number());
+                return ids;
+            };
+            // Opened on the visit's own day: the edited record itself is never offered.
+            offeredOnTheDay = offered();
+            auto* view = zx::zx_cast<TZLKangoKiroku2View>(dialog.ZXTarget);
+            view->CKijyunDate->SetDate(ymd(2024, 5, 10));
+            dialog.dtpKijunDate->ZXLoadFromClass();
+            dialog.dtpKijunDate->RefreshFromData();
+            // The 10th: only the record of the same format kind.
+            offeredBefore = offered();
+            dialog.sdgKangoKiroku2List->Grid().SetRow(1);
+            dialog.btnSave->click();
+        });
+        form.btnCopy->click();
+        EXPECT_EQ(offeredOnTheDay, QStringList());
+        EXPECT_EQ(offeredBefore, QStringList{QStringLiteral("1")});
+        EXPECT_EQ(target->Biko->Text(), QStringLiteral("前回の所見"));
+        EXPECT_EQ(target->Homonsaki->Text(), QStringLiteral("2"));
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(EntryScreenTest, TheCopyIsRefusedWithoutRecipientOrVisitTimes)
+{
+    add(1, ymd(2024, 5, 10), "1", [](TZLKangoKiroku2& r) { r.HomonTimeRange->Clear(); });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        host.messages().clear();
+        form.btnCopy->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("訪問日時を設定してください")});
+        rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        host.messages().clear();
+        form.btnCopy->click();
+        // Not the history's "利用者を選択してください": the copy has a text of its own.
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を設定してください")});
+    });
+}
+
+TEST_P(EntryScreenTest, AnInstitutionsOnlyPhysicianIsChosenAndOfTwoTheRecordsOwn)
+{
+    institutions();
+    environment(2, {{40, "1", "観察"}});
+    const auto physician = [](int kikan, int kamoku, int syujii) {
+        return [=](TZLKangoKiroku2& r) {
+            r.IryoKikanID->SetNumber(kikan);
+            if (syujii != 0) {
+                r.SinryoKamokuID->SetNumber(kamoku);
+                r.SyujiiID->SetNumber(syujii);
+            }
+        };
+    };
+    add(1, ymd(2024, 5, 10), "2", physician(2, 0, 0));
+    add(2, ymd(2024, 5, 11), "2", physician(1, 2, 1));
+    add(3, ymd(2024, 5, 12), "2", physician(1, 0, 0));
+    withScreen([&](TfrmKangoKiroku2& form) {
+        const struct {
+            int eventID;
+            const char* shown;
+            const char* stored; // department/physician of the record
+        } cases[] = {{1, "田中 三郎  【小児科】", "1/5"}, {2, "鈴木 次郎  【外科】", "2/1"}, {3, "", "/"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.eventID);
+            TZLKangoKiroku2* r = byEvent(c.eventID);
+            ASSERT_NE(r, nullptr);
+            selectRow(form, form.sdgRirekiList->RowOf(r));
+            EXPECT_TRUE(form.grpSyujii->isVisibleTo(&form));
+            EXPECT_EQ(form.cboSyujiiID->GetSelText(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(r->SinryoKamokuID->Text() + "/" + r->SyujiiID->Text(), QString::fromUtf8(c.stored));
+        }
+        // The institution taken away: no physician is left.
+        TZLKangoKiroku2* r = byEvent(2);
+        selectRow(form, form.sdgRirekiList->RowOf(r));
+        form.cboIryoKikanID->SetItemIndex(0);
+        form.cboIryoKikanID->ZXSaveToClass();
+        form.cboIryoKikanIDZXChange();
+        EXPECT_TRUE(r->SyujiiID->IsNull());
+        EXPECT_TRUE(r->SinryoKamokuID->IsNull());
+        EXPECT_EQ(form.cboSyujiiID->ItemCount() <= 1, true);
+    });
+}
+
+TEST_P(EntryScreenTest, ThePhysicianImportAsksTheUserAndANewRecordTakesItWithoutAsking)
+{
+    institutions();
+    TZLHKSijisyo document;
+    eventKeyOf(*document.ZXOpenKey(), 50);
+    document.SijisyoKbn->SetNumber(skHKSijisyo);
+    document.IsHKSijisyo->SetValue(true);
+    document.SijiDateRnage->FrDate()->SetDate(ymd(2024, 5, 1));
+    document.SijiDateRnage->ToDate()->SetDate(ymd(2024, 5, 31));
+    document.SetSyujiiKeyText(1, QStringLiteral("2"));
+    document.SetSyujiiKeyText(2, QStringLiteral("1"));
+    document.SetSyujiiKeyText(3, QStringLiteral("5"));
+    document.SetEventPeriod();
+    ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            ASSERT_TRUE(r->IryoKikanID->IsNull());
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::No);
+            form.btnTorikomi->click();
+            ASSERT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+                QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
+            EXPECT_TRUE(r->IryoKikanID->IsNull()) << "\"No\" changes nothing";
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnTorikomi->click();
+            EXPECT_EQ(r->IryoKikanID->Number(), 2);
+            EXPECT_EQ(form.cboSyujiiID->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+            EXPECT_TRUE(form.ZXChanged());
+            // A new record of a day in the document's period: no question is asked.
+            host.messages().clear();
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), r);
+            EXPECT_EQ(form.Selected()->IryoKikanID->Number(), 2);
+            EXPECT_EQ(form.Selected()->SyujiiID->Number(), 5);
+            EXPECT_TRUE(host.messages().messages().empty());
+        },
+        {QStringLiteral("2024/05/20")});
+}
+
+TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSixMakeTheContentKind50)
+{
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 5 where 職員ＣＤ = %1").arg(kHelper));
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 2 where 職員ＣＤ = %1").arg(kNurse));
+    const struct {
+        int kikan;
+        int visitor;
+        const char* qualification;
+        int kind;
+    } cases[] = {{kKikan130, kHelper, "5", 50}, {kKikan140, kHelper, "5", 12}, {kKikan130, kNurse, "2", 12}};
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kikan) + " " + std::to_string(c.visitor));
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        add(++eventID, ymd(2024, 5, 10), "2", [&](TZLKangoKiroku2& r) {
+            r.KikanID->SetNumber(c.kikan);
+            r.KaigoNaiyoKbn->SetNumber(12);
+            r.MainHomonsyaID->Clear();
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            auto* line = form.selMainHomonsyaID->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->setFocus();
+            QTest::keyClicks(line, QString::number(c.visitor));
+            EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
+            EXPECT_EQ(r->MainHomonsyaSikakuID->Text(), QString::fromUtf8(c.qualification));
+            EXPECT_EQ(form.cboHokokuSakuseisyaSikakuID->GetDataText(), QString::fromUtf8(c.qualification));
+            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefitKind)
+{
+    environment(1, {{40, "1", "介護の入力"}, {40, "2", "精神の入力"}});
+    const struct {
+        int kikan;
+        int kind;
+        const char* format;
+        const char* tab;
+        bool place;
+    } cases[] = {{kKikan130, 12, "1", "介護の入力", false},
+                 {kKikan140, 12, "2", "精神の入力", true},
+                 {kKikan140, 50, "1", "介護の入力", false},
+                 {kKikan140, 110, "2", "精神の入力", true}};
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kikan) + " " + std::to_string(c.kind));
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        add(++eventID, ymd(2024, 5, 10), "2", [&](TZLKangoKiroku2& r) {
+            r.KikanID->SetNumber(c.kikan);
+            r.KaigoNaiyoKbn->SetNumber(c.kind == 12 ? 50 : 12);
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            auto* line = form.cboKaigoNaiyoKbn->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, QString::number(c.kind));
+            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+            EXPECT_EQ(r->SyosikiKbn->Text(), QString::fromUtf8(c.format));
+            EXPECT_EQ(form.rgHomonsaki->ZXVisible(), c.place);
+            EXPECT_TRUE(tabShown(form, form.tabBiko[0]));
+            EXPECT_EQ(tabText(form, form.tabBiko[0]), QString::fromUtf8(c.tab));
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, TheNextVisitIsTakenFromTheRecipientsFollowingRecord)
+{
+    environment(1, {{60, "1"}});
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "1", [](TZLKangoKiroku2& r) {
+        r.HomonTimeRange->Clear();
+        r.HomonTimeRangeY->FrTime()->SetTime(QStringLiteral("0900"));
+        r.HomonTimeRangeY->ToTime()->SetTime(QStringLiteral("0930"));
+        r.NextHomonDate->SetDate(ymd(2024, 5, 20));
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* first = byEvent(1);
+        selectRow(form, form.sdgRirekiList->RowOf(first));
+        ASSERT_TRUE(form.grpNextHomon->isVisibleTo(&form));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnNextHomonTorikomi->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("次回訪問日時を取り込みますか？")});
+        EXPECT_TRUE(first->NextHomonTimeRange->IsNull()) << "\"No\" takes nothing";
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnNextHomonTorikomi->click();
+        EXPECT_EQ(first->NextHomonDate->Date(), ymd(2024, 5, 12));
+        EXPECT_EQ(first->NextHomonTimeRange->GetShortText(), QStringLiteral("9:00-9:30"));
+        EXPECT_EQ(form.lblNextHomonTimeRange->text(), QStringLiteral("（30分）"));
+        form.btnNextHomonTimeRangeClear->click();
+        EXPECT_TRUE(first->NextHomonTimeRange->IsNull());
+        EXPECT_EQ(form.lblNextHomonTimeRange->text(), QString());
+
+        // The last visit has no next one: its next visit is cleared.
+        form.ZXChangedClear();
+        TZLKangoKiroku2* last = byEvent(2);
+        selectRow(form, form.sdgRirekiList->RowOf(last));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnNextHomonTorikomi->click();
+        EXPECT_TRUE(last->NextHomonDate->IsNull());
+    });
+}
+
+// Stands for the person's dialogs: none is expected.
+class NoDialogs : public TZXReportDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return false; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
+};
+
+TEST_P(EntryScreenTest, TheOldLayoutPreviewsTheRecordsPrintedForm)
+{
+    TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
+    nursingrecordstest::SetRuntime(&runtime);
+    NoDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Install(runtime.Printer());
+    std::vector<int> logged;
+    runner.OnAccessLog = [&](int AOperation, const TZXData*) { logged.push_back(AOperation); };
+    environment(1, {{40, "1", "観察"}});
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_TRUE(form.spbPreview->isVisibleTo(&form));
+        EXPECT_FALSE(form.spbExcelPreview->isVisibleTo(&form));
+        form.spbPreview->click();
+        ASSERT_NE(runner.LastForm(), nullptr);
+        EXPECT_STREQ(runner.LastForm()->metaObject()->className(), "TfrmRepKangoKiroku2");
+        EXPECT_EQ(runner.LastForm()->FZXTarget, form.Selected());
+        EXPECT_EQ(logged, std::vector<int>{TZXReportRunner::aoPreview});
+    });
+    nursingrecordstest::SetRuntime(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
