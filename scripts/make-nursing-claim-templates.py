@@ -37,6 +37,7 @@ class StatementSheet(plan_templates.Sheet):
         self.filled = set(filled)
         self.boxes = []
         self.wrapped = []
+        self.last_column = 48
 
     def wrap(self, ref):
         """A merged range whose first cell's text wraps in its lines, from the top."""
@@ -77,7 +78,7 @@ class StatementSheet(plan_templates.Sheet):
         text = text.replace('<sheetFormatPr defaultRowHeight="13.5"/>',
                             f'<sheetFormatPr defaultRowHeight="{ROW_HEIGHT}" customHeight="1"/>')
         text = text.replace('<col min="1" max="70" width="2.6" customWidth="1"/>',
-                            f'<col min="1" max="48" width="{COLUMN_WIDTH}" customWidth="1"/>')
+                            f'<col min="1" max="{self.last_column}" width="{COLUMN_WIDTH}" customWidth="1"/>')
         text = text.replace('fitToHeight="0"', 'fitToWidth="1" fitToHeight="1"')
         return text
 
@@ -283,13 +284,125 @@ STATEMENTS = {
 }
 
 
+# --- The 2020 statement ------------------------------------------------------------------
+
+def r02_cells():
+    """Every cell the 2020 writer fills, so that no label takes one."""
+    cells = {"M5", "R5", "U5", "AK10", "AZ10", "BA8", "E15", "N16", "P16", "R16", "T16", "E17", "E26", "E20",
+             "E21", "E22", "H24", "AC20", "AN20", "AC21", "AN21", "AC22", "AN22", "AC23", "AN23", "H31", "H32",
+             "R32", "H35", "Q35", "AH13", "AH17", "AH18", "AY18", "H112", "J114", "M114", "H113", "U114", "H115",
+             "AX61", "AX66", "AX72", "AX76", "AX81", "AX83", "AZ84", "AX85", "AZ20", "AZ22", "BC22", "AZ87",
+             "AZ89", "AZ91", "AZ99", "AZ103", "AZ105", "AU109", "AX114", "I98", "L98", "O98", "Q98", "T98"}
+    cells.update(columns("AG7", 8, 2))
+    for row in (10, 12):
+        cells.update(digits(row, 6, 8) + digits(row, 18, 7))
+    cells.update(digits(109, 6, 8) + digits(109, 17, 7))
+    for row in range(28, 59):
+        cells.update(f"{c}{row}" for c in ("AY", "AZ", "BA", "BB", "BC", "BD"))
+    for row in range(38, 112):
+        cells.update(f"{c}{row}" for c in ("L", "O", "Q", "T"))
+    for row in range(25, 116):
+        cells.update(f"{c}{row}" for c in ("AI", "AN", "AP", "AT"))
+    return cells
+
+
+def r02_sheet(copy=False):
+    s = StatementSheet(r02_cells())
+    s.last_column = 60
+    s.label("A1", TITLE + ("（複写）" if copy else "") + "（令和２年４月以降）")
+    for cell, text in (("AL3", "社保"), ("AL5", "公費"), ("AP3", "後期"), ("AP5", "退職"), ("AT3", "単独"),
+                       ("AT4", "２併"), ("AT5", "３併"), ("AX3", "本人"), ("AX4", "六歳"), ("AX5", "家族"),
+                       ("BA3", "高齢一"), ("BA5", "高齢７"), ("AE7", "保険者番号"), ("AW7", "10"), ("AY7", "9"),
+                       ("BA7", "8"), ("AW8", "7"), ("A10", "公費①"), ("A12", "公費②"), ("AH10", "記号・番号"),
+                       ("A15", "氏名"), ("A16", "性別・生年月日"), ("A17", "住所"), ("A18", "職務上の事由"),
+                       ("A20", "主たる傷病名"), ("A23", "基準告示"), ("A24", "疾病ｺｰﾄﾞ"), ("A26", "心身の状態"),
+                       ("Y20", "指示期間"), ("Y21", "特別指示"), ("Y22", "精神指示"), ("Y23", "精神特別"),
+                       ("AV20", "実日数"), ("AV22", "公費"), ("A31", "訪問開始"), ("A32", "訪問終了"),
+                       ("A33", "終了の状況"), ("A35", "死亡"), ("A36", "死亡場所"), ("AD17", "医療機関"),
+                       ("AD18", "主治医"), ("AX27", "訪問日"), ("A38", "基本療養費"), ("A98", "管理療養費"),
+                       ("AE25", "加算等"), ("AV60", "特記"), ("AV87", "請求"), ("AV99", "負担金額"),
+                       ("A112", "情報提供"), ("AV114", "備考")):
+        s.label(cell, text)
+    for day in range(1, 32):
+        s.label(f"AX{27 + day}", str(day))
+    s.box("訪問終了_他内容", "L34", 10, 1, hidden=True)
+    s.box("死亡場所_他内容", "R36", 8, 1, hidden=True)
+    s.box("減額割合", "BA101", 4, 1, hidden=True)
+    return s
+
+
+# --- Claim forms, summary sheets and the welfare form ----------------------------------------
+
+FORM_TITLE = "訪問看護療養費請求書"
+
+
+def form_sheet(title, captions, shapes=(), filled=(), last_column=100):
+    """A form with its title, printed captions and the named shapes its writer shows
+    or hides (shown unless the writer hides them)."""
+    s = StatementSheet(filled)
+    s.last_column = last_column
+    s.label("A1" if "A1" not in filled else "A60", title)
+    for cell, text in captions:
+        s.label(cell, text)
+    for name, cell in shapes:
+        s.box(name, cell, 3, 1, text=name[3:])
+    return s
+
+
+FORM2_SHAPES = ["shpIppanTeisyotokuS", "shpIppanTeisyotokuK", "shpIppan7wariS", "shpIppan7wariK", "shpIppan6saiS",
+                "shpIppan6saiK", "shpTaisyokuHonninS", "shpTaisyokuHonninK", "shpTaisyokuHifuyoS", "shpTaisyokuHifuyoK",
+                "shpTaisyo6saiS", "shpTaisyo6saiK", "shpTaisyokuHonninTitle", "shpTaisyokuHifuyoTitle",
+                "shpTaisyo6saiTitle"]
+FORM3_SHAPES = ["shp9wariS", "shp9wariK", "shp7wariS", "shp7wariK", "shp9wariTitle", "shp7wariTitle"]
+
+
+def form_templates():
+    rows1 = [(f"A{r}", text) for r, text in ((11, "医保"), (22, "医保・公費"), (31, "公費"), (43, "後期"),
+                                              (52, "後期・公費"), (72, "公費 10"), (82, "公費 20"), (92, "公費 30"))]
+    head = [("T4", "県"), ("R5", "所在地"), ("R6", "名称"), ("R7", "電話"), ("R9", "開設者"), ("A9", "請求日")]
+    general2 = [(f"A{12 + 2 * i}", f"区分{10 * (i + 1)}") for i in range(7)] + [("A30", "公費")]
+    general3 = [("A12", "後期"), ("A14", "後期・公費"), ("A21", "公費")]
+    aichi2 = [(f"A{r}", f"区分{10 * (i + 1)}") for i, r in enumerate((35, 41, 47, 53, 59, 65, 71))] + [("A86", "公費件数")]
+    aichi3 = [("A38", "後期"), ("A44", "後期・公費"), ("A59", "公費件数")]
+    nagasaki2 = [(f"B{13 + 2 * i}", f"区分{10 * (i + 1)}") for i in range(7)]
+    nagasaki3 = [("B14", "後期"), ("B16", "後期・公費")]
+    shapes2 = [(name, f"{chr(66 + (i % 5) * 3)}{40 + i // 5 * 2}") for i, name in enumerate(FORM2_SHAPES)]
+    shapes3 = [(name, f"{chr(66 + (i % 3) * 3)}{40 + i // 3 * 2}") for i, name in enumerate(FORM3_SHAPES)]
+    forms = {}
+    for suffix in ("", "_H24"):
+        forms[f"{FORM_TITLE}1{suffix}.zxt"] = form_sheet(FORM_TITLE + "（社保）", head + rows1)
+        forms[f"{FORM_TITLE}2{suffix}.zxt"] = form_sheet(FORM_TITLE + "（国保）", head + general2, shapes2)
+        forms[f"{FORM_TITLE}3{suffix}.zxt"] = form_sheet(FORM_TITLE + "（後期高齢）", head + general3, shapes3)
+    forms[f"{FORM_TITLE}2_愛知.zxt"] = form_sheet(FORM_TITLE + "（国保・愛知）", aichi2, filled={"A1"})
+    forms[f"{FORM_TITLE}3_愛知.zxt"] = form_sheet(FORM_TITLE + "（後期・愛知）", aichi3, filled={"A1"})
+    forms[f"{FORM_TITLE}2_長崎.zxt"] = form_sheet(FORM_TITLE + "（国保・長崎）", nagasaki2, filled={"A1"})
+    forms[f"{FORM_TITLE}3_長崎.zxt"] = form_sheet(FORM_TITLE + "（後期・長崎）", nagasaki3, filled={"A1"})
+    forms["訪問看護療養費総括票_福岡.zxt"] = form_sheet(
+        "訪問看護療養費総括票（福岡）", [("A6", "国保"), ("AP6", "後期"), ("AX34", "公費")], filled={"A1"})
+    forms["訪問看護療養費総括票_愛知.zxt"] = form_sheet(
+        "訪問看護療養費総括票（愛知）", [("A6", "保険者"), ("E6", "一般"), ("H6", "退職"), ("O6", "公費"),
+                                        ("H44", "公費件数")], filled={"A1"})
+    forms["訪問看護療養費総括表_長崎.zxt"] = form_sheet(
+        "訪問看護療養費総括表（長崎）", [("A17", "県内"), ("A20", "県外"), ("D16", "国保"), ("L16", "後期"),
+                                        ("W15", "国保件数"), ("W18", "後期件数")], filled={"A1"})
+    forms["乳障親訪問看護療養費請求書_福岡.zxt"] = form_sheet(
+        "乳障親訪問看護療養費請求書（福岡）", [("A20", "乳幼児"), ("A31", "障害者"), ("A42", "ひとり親"),
+                                             ("A7", "保険者")], filled={"A1"})
+    return forms
+
+
 def main():
     root = os.path.dirname(HERE)
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "templates", "訪問看護")
     os.makedirs(out, exist_ok=True)
     for name, (period, copy) in STATEMENTS.items():
         write_statement(os.path.join(out, name), statement_sheet(period, copy))
-    print(f"{len(STATEMENTS)} templates in {out}")
+    write_statement(os.path.join(out, TITLE + "_R02.zxt"), r02_sheet())
+    write_statement(os.path.join(out, TITLE + "_R02_福岡_複レ.zxt"), r02_sheet(copy=True))
+    forms = form_templates()
+    for name, sheet in forms.items():
+        write_statement(os.path.join(out, name), sheet)
+    print(f"{len(STATEMENTS) + 2 + len(forms)} templates in {out}")
 
 
 if __name__ == "__main__":

@@ -925,6 +925,43 @@ QString TemplateSheet::drawingPartName() const
     return d->drawingDocument(false) ? d->drawingPart : QString();
 }
 
+void TemplateSheet::selectCell(const CellAddress& cell)
+{
+    QDomElement sheetRoot = d->root();
+    QDomElement sheetViews = xml::ensureChild(sheetRoot, QStringLiteral("sheetViews"), worksheetOrder);
+    QDomElement sheetView = xml::firstChild(sheetViews, QStringLiteral("sheetView"));
+    if (sheetView.isNull()) {
+        sheetView = xml::createChild(sheetViews, QStringLiteral("sheetView"));
+        sheetView.setAttribute(QStringLiteral("workbookViewId"), 0);
+    }
+    // A frozen or split view keeps one selection per pane; one selection of the
+    // whole view replaces them, so that the cell is the one the sheet opens on.
+    for (QDomElement selection = xml::firstChild(sheetView, QStringLiteral("selection")); !selection.isNull();
+         selection = xml::firstChild(sheetView, QStringLiteral("selection")))
+        sheetView.removeChild(selection);
+    QDomElement selection = sheetView.ownerDocument().createElement(QStringLiteral("selection"));
+    const QDomElement pane = xml::firstChild(sheetView, QStringLiteral("pane"));
+    if (!pane.isNull() && pane.hasAttribute(QStringLiteral("activePane")))
+        selection.setAttribute(QStringLiteral("pane"), pane.attribute(QStringLiteral("activePane")));
+    const QString name = cellName(cell);
+    selection.setAttribute(QStringLiteral("activeCell"), name);
+    selection.setAttribute(QStringLiteral("sqref"), name);
+    if (!pane.isNull())
+        sheetView.insertAfter(selection, pane);
+    else
+        sheetView.insertBefore(selection, sheetView.firstChild());
+}
+
+CellAddress TemplateSheet::selectedCell() const
+{
+    const QDomElement sheetViews = xml::firstChild(d->root(), QStringLiteral("sheetViews"));
+    const QDomElement sheetView = xml::firstChild(sheetViews, QStringLiteral("sheetView"));
+    const QDomElement selection = xml::firstChild(sheetView, QStringLiteral("selection"));
+    if (const auto cell = parseCellAddress(selection.attribute(QStringLiteral("activeCell"))))
+        return *cell;
+    return CellAddress{0, 0};
+}
+
 QStringList TemplateSheet::shapeNames() const
 {
     QStringList names;

@@ -61,6 +61,11 @@ public:
     bool setNumber(const QString& a1, double value);
     CellValue value(const CellAddress& cell) const;
 
+    // The cell the sheet opens with selected and active (its view's selection); the
+    // first cell when the template sets none.
+    void selectCell(const CellAddress& cell);
+    CellAddress selectedCell() const;
+
     // The range's values and formulas removed; formats stay.
     void clear(const CellRange& range);
 

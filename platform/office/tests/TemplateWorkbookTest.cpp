@@ -189,6 +189,37 @@ TEST(TemplateWorkbookTest, ControlCharactersAreWrittenSoThatTheWorkbookStillOpen
     EXPECT_EQ(again->sheet(0).value({0, 1}).text, QStringLiteral("_x001B_"));
 }
 
+TEST(TemplateWorkbookTest, TheSelectedCellIsTheOneTheSheetOpensOn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("select.xlsx"));
+    const QString saved = dir.filePath(QStringLiteral("selected.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr);
+    TemplateSheet& sheet = book->sheet(0);
+    // A second selection replaces the first: the sheet keeps one.
+    sheet.selectCell(CellAddress{40, 10});
+    sheet.selectCell(CellAddress{6, 3});
+    EXPECT_EQ(cellName(sheet.selectedCell()), QStringLiteral("D7"));
+    ASSERT_TRUE(book->saveAs(saved)) << book->errorText().toStdString();
+    const auto again = TemplateWorkbook::open(saved, error);
+    ASSERT_NE(again, nullptr) << error.toStdString();
+    EXPECT_EQ(cellName(again->sheet(0).selectedCell()), QStringLiteral("D7"));
+    EXPECT_EQ(again->sheet(0).worksheetXml().elementsByTagName(QStringLiteral("selection")).count(), 1);
+    // The view's children keep their order (a misplaced selection makes the file
+    // unreadable to the spreadsheet programs): LibreOffice still reads the sheet.
+    sheet.setText(CellAddress{6, 3}, QStringLiteral("選択"));
+    ASSERT_TRUE(book->saveAs(saved));
+    const QList<QStringList> rows = t::sheetAsRead(saved);
+    if (rows.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not available";
+    ASSERT_GT(rows.size(), 6);
+    ASSERT_GT(rows[6].size(), 3);
+    EXPECT_EQ(rows[6][3], QStringLiteral("選択"));
+}
+
 TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
 {
     QTemporaryDir dir;

@@ -5,10 +5,12 @@
 
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_H24.h"
+#include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
 #include "modules/nursing/claims/tests/forms/FormsFixture.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "platform/office/CellReference.h"
+#include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
 
@@ -134,6 +136,8 @@ protected:
         QList<QStringList> rows;
         office::testing::PdfLayout pdf;
         int ovals = 0;
+        // Each oval as "cell+down+right" (offsets in whole points), as the workbook holds it.
+        QStringList rings;
     };
 
     // Writes the claim into the shipped template with the writer of its month, then
@@ -146,7 +150,11 @@ protected:
         const QString templateName = mode == QLatin1String("2") ? TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(month)
                                                                 : TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(month);
         std::unique_ptr<TZLRyoyohiMeisaiRep> rep;
-        if (month < 201204) {
+        if (month >= 202004) {
+            auto r02 = std::make_unique<TZLRyoyohiMeisaiExcelRep_R02>();
+            r02->PrintKbn->SetText(mode.isEmpty() ? QStringLiteral("1") : mode);
+            rep = std::move(r02);
+        } else if (month < 201204) {
             rep = std::make_unique<TZLRyoyohiMeisaiExcelRep>();
         } else {
             auto h24 = std::make_unique<TZLRyoyohiMeisaiExcelRep_H24>();
@@ -167,6 +175,17 @@ protected:
         const QString flat = office::testing::asFlatOpenDocument(xlsx);
         // LibreOffice reads our ovals as its shapes of the ellipse geometry.
         written.ovals = static_cast<int>(flat.count(QStringLiteral("draw:type=\"ooxml-ellipse\"")));
+        QString error;
+        if (const auto book = office::TemplateWorkbook::open(xlsx, error)) {
+            const office::TemplateSheet& sheet = book->sheet(0);
+            for (const QString& shape : sheet.shapeNames())
+                if (shape.startsWith(QStringLiteral("Oval")))
+                    if (const auto place = sheet.shapePlace(shape))
+                        written.rings << QStringLiteral("%1+%2+%3")
+                                             .arg(office::cellName(place->cell))
+                                             .arg(qRound(place->topOffset))
+                                             .arg(qRound(place->leftOffset));
+        }
         if (!shot.isEmpty()) {
             QDir().mkpath(kShots);
             QProcess::execute(QStringLiteral("pdftoppm"),
@@ -362,5 +381,193 @@ TEST_P(StatementCalendarTest, TheCopyStatementShowsOnlyTheSeparatelyClaimedPubli
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCalendarTest, db::testing::testEngines(), db::testing::engineTestName);
+
+// --- The 2020 layout --------------------------------------------------------------------
+
+// A case of the 2020 statement: what is changed on the June 2020 claim, cells and their
+// texts, rings that must be there and rings that must not.
+struct R02Case {
+    const char* name;
+    std::function<void(TZLRyoyohiSeikyuKanri&)> change;
+    std::vector<std::pair<const char*, const char*>> cells;
+    std::vector<const char*> rings;
+    std::vector<const char*> noRings;
+};
+
+std::vector<R02Case> r02Cases()
+{
+    const auto none = [](TZLRyoyohiSeikyuKanri&) {};
+    return {
+        {"Ordinary", none,
+         {{"M5", "令和  02  年  6  月分"}, {"U5", "0123456"}, {"R5", "13"}, {"AG7", "0"}, {"AI7", "6"}, {"AU7", "2"},
+          {"AK10", "記号１・番号２"}, {"E15", "山田 花子"}, {"N16", "15"}, {"P16", "05"}, {"R16", "06"},
+          {"T16", "28区ウ"}, {"E17", "東京都新宿区２－２"}, {"E20", "1.肺炎"}, {"E21", "2.心不全"}, {"E22", "3.糖尿病"},
+          {"H24", "05,43"}, {"AC20", "令和 02年 6月 1日～令和 02年 6月 15日"}, {"AN20", "令和 02年 6月 20日"},
+          {"H31", "令和 02年 6月 2日"}, {"AZ20", "8"}, {"AZ22", "8"}, {"AZ87", "80,000"}, {"AZ89", ""},
+          {"AZ99", "24,000"}, {"AZ103", "0"}, {"F10", "1"}, {"G10", "2"}, {"M10", "1"}, {"R10", "1"}, {"X10", "7"},
+          {"AX61", "緑ステーション"}, {"AX76", "5日"}, {"R32", "12  時  30  分"}},
+         {"AM3+2+10", "AU4+2+10", "AY3+2+5", "BB7+2+12", "G16+2+10", "K16+2+0", "M23+3+0", "H34+3+0", "AX60+3+0",
+          "AX73+3+0", "AX75+3+0", "P32+0+0"},
+         {"S23+3+0", "N32+0+3"}},
+        // Public expense alone: no insurer number, symbol or rate ring.
+        {"PublicExpenseOnly", [](TZLRyoyohiSeikyuKanri& c) { c.HokenSyurui1->SetText(QStringLiteral("3")); },
+         {{"AG7", ""}, {"AI7", ""}, {"AU7", ""}, {"AK10", ""}},
+         {"AM5+2+10"},
+         {"BB7+2+12", "AM3+2+10"}},
+        {"LeadingZeros", [](TZLRyoyohiSeikyuKanri& c) { c.HokensyaNo->SetText(QStringLiteral("00123456")); },
+         {{"AG7", ""}, {"AI7", ""}, {"AK7", "1"}, {"AM7", "2"}, {"AO7", "3"}, {"AQ7", "4"}, {"AS7", "5"}, {"AU7", "6"}},
+         {}, {}},
+        {"RateSixAsThree", [](TZLRyoyohiSeikyuKanri& c) { c.KyufuWariaiKbn->SetNumber(6); }, {}, {"BB7+2+12"}, {}},
+        {"RateSeven", [](TZLRyoyohiSeikyuKanri& c) { c.KyufuWariaiKbn->SetNumber(4); }, {}, {"AX8+2+12"}, {"BB7+2+12"}},
+        {"MorningEnd", [](TZLRyoyohiSeikyuKanri& c) { c.HomonSyuryoTime->SetTime(QStringLiteral("0930")); },
+         {{"R32", "09  時  30  分"}}, {"N32+0+3"}, {"P32+0+0"}},
+        {"ZeroTotals",
+         [](TZLRyoyohiSeikyuKanri& c) {
+             c.JituNissu_Hoken->SetNumber(0);
+             c.GokeiHokenSeikyuKingaku->SetNumber(0);
+         },
+         {{"AZ20", ""}, {"AZ87", "0"}, {"AZ89", "80,000"}}, {}, {}},
+        // A payer whose burden rate is 0 shows no zero share.
+        {"RateZeroPayer", [](TZLRyoyohiSeikyuKanri& c) { c.KohiFutanCD1->SetText(QStringLiteral("40")); },
+         {{"AZ103", ""}, {"F10", "1"}, {"G10", "9"}}, {}, {}},
+    };
+}
+
+class StatementR02Test : public zxtest::OnEngines<StatementHost, std::tuple<db::EngineKind, R02Case>> {};
+
+TEST_P(StatementR02Test, TheStatementIsWrittenAtItsCellsWithItsRings)
+{
+    const R02Case& c = std::get<1>(GetParam());
+    auto claim = claimFor(202006);
+    c.change(*claim);
+    const bool shot = std::string(c.name) == "Ordinary";
+    const Written written = write(*claim, QString::fromLatin1(c.name), QString(),
+                                  shot ? QStringLiteral("statement-202006") : QString());
+    ASSERT_FALSE(written.rows.isEmpty());
+    for (const auto& [name, text] : c.cells)
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+    for (const char* ring : c.rings)
+        EXPECT_TRUE(written.rings.contains(QString::fromLatin1(ring))) << ring << ": " << written.rings.join(u' ').toStdString();
+    for (const char* ring : c.noRings)
+        EXPECT_FALSE(written.rings.contains(QString::fromLatin1(ring))) << ring;
+    EXPECT_EQ(written.ovals, written.rings.size()) << "LibreOffice reads every ring";
+    // The end state's shape is shown with its text, the reduction shape is shown.
+    EXPECT_TRUE(written.pdf.first(QStringLiteral("入院のため終了")).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatementR02Test, db::testing::casesOnEngines(::testing::ValuesIn(r02Cases())),
+                         db::testing::engineAndCaseName<R02Case>([](const ::testing::TestParamInfo<R02Case>& info) {
+                             return std::string(info.param.name);
+                         }));
+
+class StatementR02CalendarTest : public zxtest::OnEngines<StatementHost> {
+protected:
+    static void visit(TZLRyoyohiSeikyuKanri& claim, int day, const QString& kind, const QStringList& marks = {})
+    {
+        auto& entry = *zx::zx_cast<TZLHoumonDateInfo>(claim.HoumonDateInfoList->ZXAdd());
+        entry.SetHoumonDate(ymd(2020, 6, day));
+        entry.HoumonKbn->SetText(kind);
+        entry.HoumonKbnList->SetStrings(marks);
+    }
+};
+
+TEST_P(StatementR02CalendarTest, KindCodesPutTheirMarksInTheColumnsOfTheDaysRow)
+{
+    auto claim = claimFor(202006);
+    claim->HomonDateSetKbn->SetText(QStringLiteral("1"));
+    visit(*claim, 3, QStringLiteral("2"));
+    visit(*claim, 3, QStringLiteral("5"));
+    visit(*claim, 4, QStringLiteral("1"));
+    visit(*claim, 30, QStringLiteral("E"));
+    const Written written = write(*claim, QStringLiteral("kinds"));
+    ASSERT_FALSE(written.rows.isEmpty());
+    const std::pair<const char*, const char16_t*> cells[] = {
+        {"AZ30", u"△"}, {"BB30", u"▽"}, {"AY30", u""}, {"AY31", u"\u3007"}, {"AZ31", u""},
+        {"AY57", u"\u3007"}, {"BA57", u"□"}, {"BB57", u"▽"}, {"AY58", u""}, {"BB58", u""}, {"AY29", u""}};
+    for (const auto& [name, text] : cells)
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(name)), QString::fromUtf16(text)) << name;
+}
+
+TEST_P(StatementR02CalendarTest, MarksOfTheMasterGoToTheirColumnsAndBuildingAndEmergencyToTheirOwn)
+{
+    auto claim = claimFor(202006);
+    claim->HomonDateSetKbn->SetText(QStringLiteral("2"));
+    visit(*claim, 10, QString(), {QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("8")});
+    visit(*claim, 11, QString(), {QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("2")});
+    const Written written = write(*claim, QStringLiteral("marks"));
+    ASSERT_FALSE(written.rows.isEmpty());
+    const std::pair<const char*, const char16_t*> cells[] = {
+        {"AY37", u"\u25CB"}, {"BC37", u"\u25CB"}, {"BD37", u"\u25CB"}, {"BB38", u"▽"}, {"AZ38", u"△"},
+        {"AY38", u""}, {"BC38", u""}};
+    for (const auto& [name, text] : cells)
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(name)), QString::fromUtf16(text)) << name;
+}
+
+TEST_P(StatementR02CalendarTest, ServiceLinesWithAlternativesZerosAndTheCombinedRow)
+{
+    auto claim = claimFor(202006);
+    claim->RyoyohiMeisaiList->Clear();
+    detail(*claim, "991010", 5550, 1, 5550);
+    detail(*claim, "991080", 0, 0, 0);
+    detail(*claim, "991340", 800, 2, 1600, 1600);
+    detail(*claim, "991685", 1500, 1, 1500);
+    detail(*claim, "991302", 2500, 2, 5000, 500);
+    detail(*claim, "991310", 3000, 7, 21000);
+    const Written written = write(*claim, QStringLiteral("lines"));
+    ASSERT_FALSE(written.rows.isEmpty());
+    const std::pair<const char*, const char*> cells[] = {
+        {"L38", "5,550"}, {"O38", "1"}, {"Q38", "5,550"}, {"T38", "0"}, {"Q72", ""}, {"T72", ""},
+        {"L100", ""}, {"O100", ""}, {"Q100", "1,600"}, {"T100", "1,600"}, {"AI71", "1,500"}, {"AN71", "1"},
+        {"AP71", "1,500"}, {"AT71", "0"}, {"I98", "2,500"}, {"L98", "3,000"}, {"O98", "7"}, {"Q98", "26,000"},
+        {"T98", "500"}, {"Q39", ""}};
+    for (const auto& [name, text] : cells)
+        EXPECT_EQ(cell(written.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+}
+
+TEST_P(StatementR02CalendarTest, TheCopyReceiptHoldsOnlyTheSeparatelyClaimedExpenseAndNoClinicalBlock)
+{
+    // The second public expense alone is claimed apart (programme 30).
+    auto claim = claimFor(202006, "10");
+    claim->KohiFutanCD2->SetText(QStringLiteral("30"));
+    claim->JituNissu_Kohi2->SetNumber(6);
+    claim->GokeiKohiSeikyuKingaku2->SetNumber(12000);
+    claim->Gokei_Kohi2FutanKingaku->SetNumber(1200);
+    claim->HomonDateSetKbn->SetText(QStringLiteral("1"));
+    claim->HoumonDateOf(ymd(2020, 6, 5))->HoumonKbn->SetText(QStringLiteral("2"));
+    const Written copy = write(*claim, QStringLiteral("copyR02"), QStringLiteral("2"), QStringLiteral("copy-202006"));
+    ASSERT_FALSE(copy.rows.isEmpty());
+    const std::pair<const char*, const char*> cells[] = {
+        {"AZ20", "6"}, {"AZ22", ""}, {"AZ87", "12,000"}, {"AU109", "1,200"}, {"AZ99", ""}, {"T16", ""},
+        {"E20", ""}, {"H24", ""}, {"AX61", ""}, {"L38", ""}, {"Q38", ""}, {"F10", ""}, {"F109", ""}, {"Q109", ""},
+        {"AZ32", "△"}, {"R32", "12  時  30  分"}};
+    for (const auto& [name, text] : cells)
+        EXPECT_EQ(cell(copy.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+    for (const QString& ring : copy.rings)
+        EXPECT_FALSE(ring.startsWith(QStringLiteral("M23")) || ring.startsWith(QStringLiteral("H34")) ||
+                     ring.startsWith(QStringLiteral("AX")))
+            << ring.toStdString();
+    EXPECT_FALSE(copy.pdf.first(QStringLiteral("入院のため終了")).has_value());
+
+    // The statement of the same claim leaves the separately claimed expense's cells alone.
+    const Written statement = write(*claim, QStringLiteral("statementR02"));
+    const std::pair<const char*, const char*> statementCells[] = {
+        {"AZ22", ""}, {"BC22", ""}, {"AZ91", ""}, {"F10", ""}, {"F12", ""}, {"T38", ""}, {"Q38", "22,200"},
+        {"AZ87", "80,000"}};
+    for (const auto& [name, text] : statementCells)
+        EXPECT_EQ(cell(statement.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+}
+
+TEST(IryoCommonRoutine, InsuranceKindNames)
+{
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"1", u"社保"}, {"2", u"国保"}, {"3", u"公費単独"}, {"4", u"後期"}, {"5", u"退職者"}, {"6", u""}, {"", u""}};
+    for (const auto& [code, name] : cases) {
+        QString text = QStringLiteral("before");
+        TZLIryoCommonRoutine::GetHokenSyuruiName(QString::fromLatin1(code), text);
+        EXPECT_EQ(text, QString::fromUtf16(name)) << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StatementR02CalendarTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
