@@ -2,9 +2,11 @@
 
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_H24.h"
+#include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXFieldType.h"
 
 #include <QFileInfo>
 
@@ -40,8 +42,11 @@ std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet)
         writer->Mode = ASheet.PrintKbn;
         return writer;
     }
-    case StatementLayout::R02:
-        break;
+    case StatementLayout::R02: {
+        auto writer = std::make_unique<TZLRyoyohiMeisaiExcelRep_R02>();
+        writer->PrintKbn->SetText(ASheet.PrintKbn);
+        return writer;
+    }
     }
     return nullptr;
 }

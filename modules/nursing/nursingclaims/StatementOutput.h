@@ -32,8 +32,7 @@ struct StatementSheet {
 // claimed separately, from April 2012), the copy receipt.
 std::vector<StatementSheet> statementSheets(TZLRyoyohiSeikyuKanri& AClaim, bool AWithCopy);
 
-// The writer of the layout with its print kind set; none for a layout whose writer
-// this installation does not have.
+// The writer of the layout with its print kind set.
 std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet);
 
 // The folder the module's templates lie in (the module file's folder).

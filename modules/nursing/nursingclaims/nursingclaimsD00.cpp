@@ -9,6 +9,7 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyusyo.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
+#include "modules/nursing/common/ZLKangoReport.h"
 
 #include "framework/business/providers/ZBJigyosya.h"
 #include "framework/core/DateFormatting.h"
@@ -187,6 +188,9 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
     , FHokensyaList(std::make_unique<TZLIryoHokensyaListView>())
     , FJigyosyoList(std::make_unique<TZBJigyosyoListView>())
     , FPrefecture(std::make_unique<TZXText>())
+    , FSokatuSeikyusyo(std::make_unique<TZLRyoyohiSeikyusyo>())
+    , FReportView(std::make_unique<TZLKangoReportView>())
+    , FReportGroups(std::make_unique<TZLKangoReportGroupView>())
     , FDesk(std::make_unique<TClaimDesk>())
 {
     setObjectName(QStringLiteral("frmSeikyuTaisyosyaList"));
@@ -206,6 +210,7 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
     BuildFormTabs();
     FChecks = std::make_unique<TGridChecks>(*sdgList);
     SetupRunMenu();
+    SetupFormMenus();
     connect(ZXPageControl1, &QTabWidget::currentChanged, this, [this](int) { ZXPageControl1Change(); });
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
@@ -388,6 +393,9 @@ void TfrmSeikyuTaisyosyaList::BuildFormTabs()
     welfareTools->addWidget(btnSeikyusyoPreviewFR);
     btnAllPrintFR = button(tsFukuRece, "btnAllPrintFR", QStringLiteral("一括印刷"));
     welfareTools->addWidget(btnAllPrintFR);
+    runSelCtrl3 = runMenu(tsFukuRece, "runSelCtrl3");
+    runSelCtrl3->hide();
+    welfareTools->addWidget(runSelCtrl3);
     welfareTools->addStretch(1);
     sdgSeikyusyoFR = new TZXMultiGrid(tsFukuRece);
     sdgSeikyusyoFR->setObjectName(QStringLiteral("sdgSeikyusyoFR"));
@@ -417,6 +425,15 @@ void TfrmSeikyuTaisyosyaList::BuildFormTabs()
     sdgSeikyusyoNew->setObjectName(QStringLiteral("sdgSeikyusyoNew"));
     static const TColumn kRegisteredColumns[] = {{"", 40, false}, {"帳票名", 300, false}, {"内容", 500, false}, {"", 30, false}};
     setColumns(*sdgSeikyusyoNew, kRegisteredColumns, 4, true);
+    sdgSeikyusyoNew->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        const auto* exec = zx::zx_cast<TZLKangoReportExec>(AObject);
+        if (exec == nullptr)
+            return;
+        if (ACol == 1)
+            AText = exec->KangoReport->KangoReportName->Text();
+        else if (ACol == 2)
+            AText = exec->DispName->Text();
+    };
     registered->addWidget(sdgSeikyusyoNew, 1);
 }
 
@@ -518,11 +535,7 @@ void TfrmSeikyuTaisyosyaList::PrintStatements(TZLRyoyohiSeikyuKanri& AClaim)
         return;
     for (const StatementSheet& sheet : statementSheets(AClaim, true)) {
         const std::unique_ptr<TExcelRep> writer = makeStatementWriter(sheet);
-        if (!writer)
-            continue;
-        writer->TemplateOpen(QDir(templateFolder()).filePath(sheet.Template), QString(), &AClaim);
-        writer->ExcelPrint();
-        writer->ExcelClose();
+        Output(*writer, sheet.Template, &AClaim, false);
     }
 }
 
@@ -630,6 +643,12 @@ void TfrmSeikyuTaisyosyaList::ZXFormSetInitialize()
     for (const auto& [code, name] : {std::pair{"", "（標準）"}, std::pair{"23", "23:愛知県"}, std::pair{"40", "40:福岡県"},
                                      std::pair{"42", "42:長崎県"}, std::pair{"43", "43:熊本県"}})
         cboSeikyusyoSort->AddItem(QString::fromLatin1(code), QString::fromUtf8(name));
+    FReportGroups->LoadFromDB();
+    for (int index = 0; index < FReportGroups->KangoReportGroupList->Count(); ++index) {
+        const auto* group = zx::zx_cast<TZLKangoReport>(FReportGroups->KangoReportGroupList->Items(index));
+        cboSeikyusyoSort->AddItem(group->ReportGroupGUID->Text(), group->ReportGroupNameRyaku->Text());
+    }
+    sdgSeikyusyoNew->LinkList(FReportView->ExecReportList);
     QString remembered;
     zxcommon::fIniInfoget(kIniSection, kIniKey, remembered);
     FPrefecture->SetText(remembered);
@@ -656,8 +675,17 @@ void TfrmSeikyuTaisyosyaList::ZXPageControl1Change()
 {
     TZLRyoyohiSeikyuKanriView* view = View();
     QWidget* page = ZXPageControl1->currentWidget();
-    if (view == nullptr || page == TabSheet1 || page == tsSeikyusyoNew)
+    if (view == nullptr || page == TabSheet1)
         return;
+    if (page == tsSeikyusyoNew) {
+        FReportView->CReportGroupGUID->SetText(PrefectureCode());
+        FReportView->LoadFromDB();
+        FReportView->CSeikyuTuki->Assign(view->ZXOpenKey()->ZXMonthDate());
+        FReportView->CJigyosyoID->Assign(view->CJigyosyoID);
+        FReportView->MakeExecReportList(true);
+        sdgSeikyusyoNew->ZXLoadFromClass();
+        return;
+    }
     for (int index = 0; index < view->RyoyohiSeikyuKanriList->Count(); ++index)
         view->Seikyu(index)->LoadFromDB();
     const QString code = PrefectureCode();

@@ -10,12 +10,18 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QTabWidget;
 class QWidget;
 class TZBJigyosyoListView;
+class TExcelRep;
 class TZLIryoHokensyaListView;
+class TZLKangoReportExec;
+class TZLKangoReportGroupView;
+class TZLKangoReportView;
 class TZLRyoyohiSeikyuKanri;
 class TZLRyoyohiSeikyuKanriView;
 class TZLRyoyohiSeikyusyo;
@@ -63,6 +69,7 @@ public:
     TZXMultiGrid* sdgSeikyusyoFR = nullptr;
     TZXButton* btnSeikyusyoPreviewFR = nullptr;
     TZXButton* btnAllPrintFR = nullptr;
+    TZXRunSelectCtrl* runSelCtrl3 = nullptr;
     TZXDateEdit* edtSeikyusyoDateNew = nullptr;
     TZXMultiGrid* sdgSeikyusyoNew = nullptr;
     TZXRunSelectCtrl* runSelCtrl2New = nullptr;
@@ -85,6 +92,19 @@ public:
     void ReloadList();
 
     TZLRyoyohiSeikyusyo& Seikyusyo() const { return *FSeikyusyo; }
+    TZLKangoReportView& ReportView() const { return *FReportView; }
+
+    // Every writer, before its template opens: where its pages go (a person's printer
+    // unless told otherwise).
+    std::function<void(TExcelRep& AWriter)> OnWriterPrepared;
+
+    // The documents of the claim-form, welfare-medical and registered-template tabs.
+    // A claim form, and with AWithStatements its claims' statements in statement order.
+    void PrintForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool AWithStatements, bool APreview);
+    // The summary sheet of the month for the chosen prefecture.
+    void PrintSummary(bool APreview);
+    void PrintWelfareForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool APreview);
+    void PrintRegistered(const TZLKangoReportExec& AExec, bool APreview);
     TZLRyoyohiSeikyusyo& FukuSeikyusyo() const { return *FFukuSeikyusyo; }
 
 private:
@@ -93,6 +113,10 @@ private:
     void BuildStatementTab();
     void BuildFormTabs();
     void SetupRunMenu();
+    void SetupFormMenus();
+    // Opens the template with the data; printed and closed, or shown.
+    void Output(TExcelRep& AWriter, const QString& ATemplate, TObject* AData, bool APreview);
+    int PrefectureNumber(bool& AEmpty) const;
     void RunBefore(const QString& ACode, bool& ACancel);
     bool RunAdd();
     void PrintStatements(TZLRyoyohiSeikyuKanri& AClaim);
@@ -108,6 +132,10 @@ private:
     std::unique_ptr<TZLIryoHokensyaListView> FHokensyaList;
     std::unique_ptr<TZBJigyosyoListView> FJigyosyoList;
     std::unique_ptr<TZXText> FPrefecture;
+    std::unique_ptr<TZLRyoyohiSeikyusyo> FSokatuSeikyusyo;
+    std::unique_ptr<TZLKangoReportView> FReportView;
+    std::unique_ptr<TZLKangoReportGroupView> FReportGroups;
+    std::vector<std::unique_ptr<TExcelRep>> FShown;
     std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
     std::unique_ptr<nursingclaims::TGridChecks> FChecks;
     bool FReimport = false;
