@@ -40,6 +40,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QDir>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -198,6 +199,8 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
     resize(985, 697);
     btnSave->hide();
     btnPreview->hide();
+    // The close button stands in the button strip.
+    static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnClose);
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
     BuildHeader();
     ZXPageControl1 = new QTabWidget(shpFixed2);

@@ -28,6 +28,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include <QButtonGroup>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +70,7 @@ QString amountText(const TZXNumber& AValue, const QString& AUnit)
 
 QString shortEra(rtl::TDateTime ADate)
 {
-    return ADate == 0 ? QString() : zx::formatDateTime(u"ge.mm.dd", ADate);
+    return ADate == 0 ? QString() : zx::formatDateTime(u"gee.mm.dd", ADate);
 }
 
 } // namespace
@@ -88,6 +89,8 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     setWindowTitle(QStringLiteral("療養費明細書"));
     resize(1000, 720);
     btnPreview->hide();
+    // The close button stands in the button strip.
+    static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnClose);
     BuildHeader();
     pgcMain = new QTabWidget(shpFixed2);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
