@@ -89,14 +89,16 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     setWindowTitle(QStringLiteral("療養費明細書"));
     resize(1000, 720);
     btnPreview->hide();
-    // The close button stands in the button strip.
+    // The save and close buttons stand in the button strip.
+    static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnSave);
     static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnClose);
-    BuildHeader();
-    pgcMain = new QTabWidget(shpFixed2);
-    pgcMain->setObjectName(QStringLiteral("pgcMain"));
     auto* body = new QVBoxLayout(shpFixed2);
     body->setContentsMargins(8, 8, 8, 8);
-    body->addWidget(pgcMain);
+    BuildHeader();
+    body->addLayout(FTotals);
+    pgcMain = new QTabWidget(shpFixed2);
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    body->addWidget(pgcMain, 1);
     BuildBasicTab();
     BuildVisitTab();
     BuildNotesTab();
@@ -129,6 +131,7 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
 {
     auto* header = new QGridLayout(shpFixed1);
     header->setContentsMargins(11, 4, 11, 4);
+    FTotals = new QGridLayout;
     lblRiyosya = new QLabel(shpFixed1);
     lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
     header->addWidget(lblRiyosya, 0, 0);
@@ -148,18 +151,18 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     cboRiyosyaSeikyuUmu->AddItem(QStringLiteral("1"), QStringLiteral("利用者請求しない"));
     cboRiyosyaSeikyuUmu->AddItem(QStringLiteral("2"), QStringLiteral("利用者請求する"));
     header->addWidget(cboRiyosyaSeikyuUmu, 0, 4);
-    edtJituNissu_Hoken = named<TZXNumberEdit>(shpFixed1, "edtJituNissu_Hoken", QStringLiteral("保険"));
-    header->addWidget(edtJituNissu_Hoken, 1, 0);
-    edtSeikyu_Hoken = named<TZXNumberEdit>(shpFixed1, "edtSeikyu_Hoken", QStringLiteral("請求 保険"));
-    header->addWidget(edtSeikyu_Hoken, 1, 1);
-    edtSeikyu_Kohi1 = named<TZXNumberEdit>(shpFixed1, "edtSeikyu_Kohi1", QStringLiteral("公費①"));
-    header->addWidget(edtSeikyu_Kohi1, 1, 2);
-    edtSeikyu_Kohi2 = named<TZXNumberEdit>(shpFixed1, "edtSeikyu_Kohi2", QStringLiteral("公費②"));
-    header->addWidget(edtSeikyu_Kohi2, 1, 3);
-    edtFutan_Hoken = named<TZXNumberEdit>(shpFixed1, "edtFutan_Hoken", QStringLiteral("負担金額"));
-    header->addWidget(edtFutan_Hoken, 1, 4);
-    txtBiko = named<TZXTextEdit>(shpFixed1, "txtBiko", QStringLiteral("備考"));
-    header->addWidget(txtBiko, 2, 0, 1, 5);
+    edtJituNissu_Hoken = named<TZXNumberEdit>(shpFixed2, "edtJituNissu_Hoken", QStringLiteral("保険"));
+    FTotals->addWidget(edtJituNissu_Hoken, 0, 0);
+    edtSeikyu_Hoken = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Hoken", QStringLiteral("請求 保険"));
+    FTotals->addWidget(edtSeikyu_Hoken, 0, 1);
+    edtSeikyu_Kohi1 = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Kohi1", QStringLiteral("公費①"));
+    FTotals->addWidget(edtSeikyu_Kohi1, 0, 2);
+    edtSeikyu_Kohi2 = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Kohi2", QStringLiteral("公費②"));
+    FTotals->addWidget(edtSeikyu_Kohi2, 0, 3);
+    edtFutan_Hoken = named<TZXNumberEdit>(shpFixed2, "edtFutan_Hoken", QStringLiteral("負担金額"));
+    FTotals->addWidget(edtFutan_Hoken, 0, 4);
+    txtBiko = named<TZXTextEdit>(shpFixed2, "txtBiko", QStringLiteral("備考"));
+    FTotals->addWidget(txtBiko, 1, 0, 1, 5);
 
     slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         ReloadInsuranceRecords(true);

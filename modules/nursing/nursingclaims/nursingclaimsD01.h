@@ -15,6 +15,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<TZXText> FMiokuri;
     std::unique_ptr<QButtonGroup> FRateGroup;
     QString FVisitKind = QStringLiteral("1");
+    // The totals above the tabs (owned by the work area's layout).
+    QGridLayout* FTotals = nullptr;
 };
 
 // One detail line: a service item of the care-service master valid in the service
