@@ -381,6 +381,7 @@ void TfrmSeikyuTaisyosyaList::BuildFormTabs()
     sdgSeikyusyo = new TZXMultiGrid(TabSheet2);
     sdgSeikyusyo->setObjectName(QStringLiteral("sdgSeikyusyo"));
     setColumns(*sdgSeikyusyo, kFormColumns, 7, true);
+    sdgSeikyusyo->SetZXMultiButtons({});
     forms->addWidget(sdgSeikyusyo, 1);
     sdgSeikyusyo->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         if (const auto* form = zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(AObject); form != nullptr && ACol > 0 && ACol < 6)
@@ -403,6 +404,7 @@ void TfrmSeikyuTaisyosyaList::BuildFormTabs()
     sdgSeikyusyoFR = new TZXMultiGrid(tsFukuRece);
     sdgSeikyusyoFR->setObjectName(QStringLiteral("sdgSeikyusyoFR"));
     setColumns(*sdgSeikyusyoFR, kWelfareColumns, 4, true);
+    sdgSeikyusyoFR->SetZXMultiButtons({});
     welfare->addWidget(sdgSeikyusyoFR, 1);
     sdgSeikyusyoFR->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         const auto* form = zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(AObject);
@@ -428,6 +430,7 @@ void TfrmSeikyuTaisyosyaList::BuildFormTabs()
     sdgSeikyusyoNew->setObjectName(QStringLiteral("sdgSeikyusyoNew"));
     static const TColumn kRegisteredColumns[] = {{"", 40, false}, {"帳票名", 300, false}, {"内容", 500, false}, {"", 30, false}};
     setColumns(*sdgSeikyusyoNew, kRegisteredColumns, 4, true);
+    sdgSeikyusyoNew->SetZXMultiButtons({});
     sdgSeikyusyoNew->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         const auto* exec = zx::zx_cast<TZLKangoReportExec>(AObject);
         if (exec == nullptr)

@@ -52,6 +52,7 @@ TZXMultiGrid* grid(QWidget* AParent, const char* AName, std::initializer_list<st
         if (ACol == ACheckCol)
             ASet.ColKind = ckCheck;
     };
+    created->SetZXMultiButtons({});
     return created;
 }
 

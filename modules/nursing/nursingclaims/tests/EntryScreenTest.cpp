@@ -330,6 +330,10 @@ TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmpt
         form.pgcMain->setCurrentIndex(1);
         QDir().mkpath(kShots);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-visit-days.png")));
+        form.pgcMain->setCurrentIndex(2);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-notes.png")));
+        form.pgcMain->setCurrentIndex(3);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-details.png")));
         form.pgcMain->setCurrentIndex(0);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-basic.png")));
     });

@@ -348,6 +348,56 @@ TEST_P(TargetListTest, DeletingTickedClaimsPassesOverClaimedOnesAndRollsBackOnly
     EXPECT_EQ(rows(kBasicTable, QStringLiteral("利用者ID = '") + kB + QLatin1Char('\'')), 1) << "claimed again: kept";
 }
 
+TEST_P(TargetListTest, EachTickedDeletionIsItsOwnUnitOfWorkWithItsSource)
+{
+    // Two re-claims of May, each with its returned April source.
+    const auto reclaims = [&] {
+        for (const QString& recipient : {kA, kB}) {
+            auto source = store(recipient, 1, 2, 202404);
+            auto again = store(recipient, 3, 0, 202405);
+            source->SaiSeikyuSaki_SeikyuNentuki->SetDate(monthOf(202405));
+            source->SaiSeikyuSaki_JigyosyoID->SetNumber(kOffice);
+            source->SaiSeikyuSaki_SeikyuNo->Assign(again->SeikyuNo);
+            EXPECT_TRUE(inTransaction([&] { return source->SaveToDB(); }));
+        }
+    };
+    reclaims();
+    // Per recipient: whether the May claim is there, and whether the April one is
+    // still linked; a claim and its source's link go together.
+    const auto consistent = [&](const QString& recipient) {
+        const QString of = QStringLiteral(" where 利用者ID = '") + recipient + QLatin1Char('\'');
+        const int may = host.scalar(QStringLiteral("select count(*) from ") + kBasicTable + of + QStringLiteral(" and 請求年月 = 202405")).toInt();
+        const int linked = host.scalar(QStringLiteral("select count(*) from ") + kBasicTable + of +
+                                       QStringLiteral(" and 請求年月 = 202404 and 再請求先請求NO is not null and 請求結果 = 2"))
+                               .toInt();
+        return may == linked;
+    };
+    int stopped = 0;
+    for (qint64 statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        bool fired = false;
+        withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+            tick(form, {kA, kB});
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            watchProgress();
+            db::testing::FaultInjector fault(host.database(), statement);
+            form.runSelCtrl->ZXRunByCode(QStringLiteral("3"));
+            fired = fault.fired();
+        });
+        EXPECT_TRUE(consistent(kA));
+        EXPECT_TRUE(consistent(kB));
+        if (!fired)
+            break;
+        if (rows(kBasicTable, QStringLiteral("請求年月 = 202405")) > 0)
+            ++stopped;
+        // Back to the two re-claims for the next failure point.
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        reclaims();
+    }
+    EXPECT_GT(stopped, 4) << "failures in either claim's deletion stop the run";
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202405")), 0) << "without a failure both go";
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TargetListTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
