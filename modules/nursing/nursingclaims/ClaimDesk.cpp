@@ -68,9 +68,11 @@ bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyo
         FUnit = std::make_unique<TCarecalcUnit>(*FQuery, *gFuncParam->clMasterLoader->MasterInfo, kSocialResourceNursing);
     }
     AClaim.SetCalcUnit(FUnit.get());
-    return AClaim.ImportSeikyu(ARecord.ZXOpenKey()->ZXEventID()->Number(),
-                               ARecord.ZXOpenKey()->ZXEventDate()->Date(), ARecord.TekiyoKikan->FrDate()->Date(),
-                               ARecord.TekiyoKikan->ToDate()->Date());
+    const bool built = AClaim.ImportSeikyu(ARecord.ZXOpenKey()->ZXEventID()->Number(),
+                                           ARecord.ZXOpenKey()->ZXEventDate()->Date(),
+                                           ARecord.TekiyoKikan->FrDate()->Date(), ARecord.TekiyoKikan->ToDate()->Date());
+    FLastError = AClaim.ImportError();
+    return built;
 }
 
 QString TClaimDesk::WorkText(const TZLRyoyohiSeikyuKanri& AClaim)

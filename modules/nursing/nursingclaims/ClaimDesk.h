@@ -78,6 +78,10 @@ public:
     RowResult Reclaim(TZLRyoyohiSeikyuKanriView& AList, TZLRyoyohiSeikyuKanri& ASource, bool AReimport,
                       const TAsk& AAsk);
 
+    // Why the last build of a claim stopped; empty when it did not say.
+    const QString& LastError() const { return FLastError; }
+    void ClearError() { FLastError.clear(); }
+
     // The warning for a claim whose insurance record is missing.
     static QString MissingRecordText(const TZLRyoyohiSeikyuKanri& AClaim);
     // "<name>様のデータ処理を行っています".
@@ -89,6 +93,7 @@ private:
     bool CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord);
 
     TImport FImport;
+    QString FLastError;
     std::unique_ptr<db::Query> FQuery;
     std::unique_ptr<TCarecalcUnit> FUnit;
 };

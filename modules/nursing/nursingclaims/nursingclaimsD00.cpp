@@ -264,6 +264,15 @@ void TfrmSeikyuTaisyosyaList::BuildHeader()
     cboSeikyusyoSort->SetZXChangingSave(true);
     header->addWidget(cboSeikyusyoSort, 1, 2);
 
+    // An office stands for its office code.
+    cboJigyosyo->OnZXLoadFromClass = [](TObject* AObject, const QString& ACode, bool& AIsEqual) {
+        const auto* office = zx::zx_cast<TZBJigyosyo>(AObject);
+        AIsEqual = office != nullptr && office->CJisyoCD->Text() == ACode;
+    };
+    cboJigyosyo->OnZXSaveToClass = [](TObject* AObject, QString& ACode) {
+        if (const auto* office = zx::zx_cast<TZBJigyosyo>(AObject))
+            ACode = office->CJisyoCD->Text();
+    };
     cboJigyosyo->OnZXItemSet = [](TObject* AObject, QString& AName) {
         if (const auto* office = zx::zx_cast<TZBJigyosyo>(AObject))
             AName = office->JisyoNo->Text().trimmed() + QLatin1Char(' ') + office->CorpName()->Text();
@@ -514,6 +523,7 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
     TZLRyoyohiSeikyuKanriView* view = View();
     if (view == nullptr || !FDesk->LoadAddTargets(*view))
         return false;
+    FDesk->ClearError();
     TZXRunList targets;
     for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
         targets.append(view->Taisyosya(index));
@@ -532,6 +542,9 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
         }
     };
     const bool ran = dlgSyukeiProgress.Execute();
+    // A build that stopped says why when it knows; the month's claims stay as they were.
+    if (failed && !FDesk->LastError().isEmpty())
+        ZXR().MWarning(FDesk->LastError());
     return ran && !failed;
 }
 

@@ -15,7 +15,9 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace nursingclaims;
 
@@ -78,6 +80,11 @@ TfrmRyoyohiMeisaientry::TfrmRyoyohiMeisaientry(QWidget* AParent)
     grid->addWidget(edtKohiFutan1, 3, 0);
     edtKohiFutan2 = named<TZXNumberEdit>(this, "edtKohiFutan2", QStringLiteral("公費負担額②"));
     grid->addWidget(edtKohiFutan2, 3, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnClose);
+    grid->addLayout(buttons, 4, 0, 1, 5);
     for (TZXNumberEdit* edit : {edtTanka, edtNissu})
         edit->SetZXChangingSave(true);
     cboService->OnZXItemSet = [](TObject* AObject, QString& AName) {

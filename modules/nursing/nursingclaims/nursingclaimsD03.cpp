@@ -18,7 +18,9 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,6 +101,11 @@ TfrmAddMeisaisyo::TfrmAddMeisaisyo(QWidget* AParent)
     chkExecJissekiTorikomi->setText(QStringLiteral("実績を取り込みなおす"));
     layout->addWidget(chkExecJissekiTorikomi, 3, 3);
     layout->addWidget(new QLabel(QStringLiteral("※ダブルクリックで選択することもできます"), this), 3, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons, 4, 0, 1, 4);
 
     sdgMonthList->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         if (const auto* month = zx::zx_cast<TZLRyoyohiSeikyuMonth>(AObject); month != nullptr && ACol == 0)

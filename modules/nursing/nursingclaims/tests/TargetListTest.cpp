@@ -11,6 +11,7 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 #include "modules/nursing/common/ZLKangoReport.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
@@ -67,6 +68,13 @@ protected:
         addRecipient(kA, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"), QStringLiteral("ﾊｼﾞﾒ"));
         addRecipient(kB, QStringLiteral("井上"), QStringLiteral("二"), QStringLiteral("ｲﾉｳｴ"), QStringLiteral("ﾂｷﾞ"));
         os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QString());
+        // The station's own office with its visit-nursing organisation.
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
+                                "values (%1, '4012345678', '青空事業所', '1')")
+                     .arg(kOffice));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名) "
+                                "values (71, %1, 4910, '青空訪問看護ステーション')")
+                     .arg(kOffice));
         view.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
         view.CJigyosyoID->SetNumber(kOffice);
     }
@@ -396,6 +404,70 @@ TEST_P(TargetListTest, EachTickedDeletionIsItsOwnUnitOfWorkWithItsSource)
     }
     EXPECT_GT(stopped, 4) << "failures in either claim's deletion stop the run";
     EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202405")), 0) << "without a failure both go";
+}
+
+TEST_P(TargetListTest, AddingAMonthWhoseBuildFailsSaysWhyAndAddsNothing)
+{
+    host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                            "サービス機関ＣＤ, 事業所ＣＤ, 保険給付区分, 実施状況) values ('%1', "
+                            "to_date('2024/04/03','yyyy/mm/dd'), 4910, 1, 900, 1, 7, %2, '8', '2')")
+                 .arg(kA)
+                 .arg(kOffice));
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 20, kA);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+    hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+    hoken.HokensyaNum->SetNumber(1234);
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    TZLRyoyohiSeikyuKanriView probe;
+    probe.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    probe.CJigyosyoID->SetNumber(kOffice);
+    probe.CTaisyonentuki->SetDate(monthOf(202404));
+    ASSERT_TRUE(probe.LoadTaisyosyaList());
+    ASSERT_EQ(probe.RyoyohiSeikyuKanriTaisyosyaList->Count(), 1);
+    TZLRiyosyaIryoHokenInfo records;
+    records.ZXOpenKey()->ZXRiyosyaID()->SetText(kA);
+    ASSERT_TRUE(records.LoadForMonth(ymd(2024, 4, 1), ymd(2024, 4, 30)));
+    ASSERT_EQ(records.RiyosyaIryoHokenList->Count(), 1);
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchProgress();
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+    });
+    const auto& shown = host.messages().messages();
+    EXPECT_EQ(view.CJigyosyoID->Number(), kOffice) << "the office combo keeps the office";
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.front().text, QStringLiteral("令和6年4月の療養費請求管理を実績より取込みます。\r\nよろしいですか？"));
+    EXPECT_EQ(shown.back().text, QStringLiteral("事業所に訪問看護の機関が登録されていません")) << "the build says why";
+    EXPECT_EQ(rows(kBasicTable), 0);
+}
+
+TEST_P(TargetListTest, ChosenEarlierClaimsAreClaimedAgainEachWithItsSource)
+{
+    auto deferred = store(kA, 1, 1, 202404, [](TZLRyoyohiSeikyuKanri& c) { c.RiyosyaSeikyuUmu->SetText(QStringLiteral("2")); });
+    auto plain = store(kB, 1, 0, 202404);
+    TZLRyoyohiSeikyuKanriView chosen;
+    chosen.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    chosen.CJigyosyoID->SetNumber(kOffice);
+    for (const auto* source : {deferred.get(), plain.get()}) {
+        auto& copy = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(chosen.RyoyohiSeikyuKanriList->ZXAdd());
+        copy.Assign(source);
+        copy.OpenKeyAssign(source->ZXOpenKey());
+    }
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        watchProgress();
+        form.AddChosenClaims(chosen, false);
+        EXPECT_EQ(listed(form), (QStringList{"相川 一|令06.03|01234567|国保|単独|家族|月遅れ|-|しない",
+                                             "井上 二|令06.03|01234567|国保|単独|家族|再請求|-|-"}));
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 請求結果 from ") + kBasicTable +
+                          QStringLiteral(" where 請求年月 = 202404 and 利用者ID = '") + kB + QLatin1Char('\'')),
+              QStringLiteral("2"))
+        << "the plain claim is returned";
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202404 and 再請求先請求NO is not null")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TargetListTest, db::testing::testEngines(), db::testing::engineTestName);
