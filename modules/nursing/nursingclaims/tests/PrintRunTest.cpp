@@ -156,6 +156,47 @@ TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInState
     }
 }
 
+TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThatAskForOne)
+{
+    const struct {
+        const char* code;
+        const char* warning;
+        int sheets;
+    } cases[] = {{"", "対象の都道府県を選択してください", 0}, {"43", nullptr, 0}, {"40", nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QString::fromLatin1(c.code));
+        host.messages().clear();
+        QTemporaryDir folder;
+        int written = 0;
+        TZXShowParam param;
+        TfrmSeikyuTaisyosyaList form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        form.OnWriterPrepared = [&](TExcelRep& AWriter) {
+            AWriter.PrintFileName = QDir(folder.path()).filePath(QStringLiteral("%1.pdf").arg(++written));
+            AWriter.Quiet = true;
+        };
+        modal.queueAction([&](ui::Form&) {
+            form.ZXPageControl1->setCurrentWidget(form.TabSheet2);
+            form.runSelCtrl2->ZXRunByCode(QStringLiteral("6"));
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+        EXPECT_EQ(written, c.sheets);
+        if (c.warning != nullptr) {
+            ASSERT_FALSE(host.messages().messages().empty());
+            EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(c.warning));
+        } else {
+            EXPECT_TRUE(host.messages().messages().empty()) << "nothing is reported";
+        }
+        if (c.sheets > 0)
+            EXPECT_TRUE(report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
+                            .normalized(QString::NormalizationForm_KC)
+                            .contains(QStringLiteral("総括")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PrintRunTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
