@@ -336,16 +336,18 @@ def r02_sheet(copy=False):
 FORM_TITLE = "訪問看護療養費請求書"
 
 
-def form_sheet(title, captions, shapes=(), filled=(), last_column=100):
+def form_sheet(title, captions, shapes=(), filled=(), last_column=100, edge="AH2"):
     """A form with its title, printed captions and the named shapes its writer shows
-    or hides (shown unless the writer hides them)."""
+    or hides (shown unless the writer hides them); the mark at the edge cell keeps the
+    printed width beyond the last column the writer fills."""
     s = StatementSheet(filled)
     s.last_column = last_column
     s.label("A1" if "A1" not in filled else "A60", title)
+    s.label(edge, "様式")
     for cell, text in captions:
         s.label(cell, text)
     for name, cell in shapes:
-        s.box(name, cell, 3, 1, text=name[3:])
+        s.box(name, cell, 2, 1, text="■")
     return s
 
 
@@ -371,23 +373,23 @@ def form_templates():
     forms = {}
     for suffix in ("", "_H24"):
         forms[f"{FORM_TITLE}1{suffix}.zxt"] = form_sheet(FORM_TITLE + "（社保）", head + rows1)
-        forms[f"{FORM_TITLE}2{suffix}.zxt"] = form_sheet(FORM_TITLE + "（国保）", head + general2, shapes2)
-        forms[f"{FORM_TITLE}3{suffix}.zxt"] = form_sheet(FORM_TITLE + "（後期高齢）", head + general3, shapes3)
-    forms[f"{FORM_TITLE}2_愛知.zxt"] = form_sheet(FORM_TITLE + "（国保・愛知）", aichi2, filled={"A1"})
-    forms[f"{FORM_TITLE}3_愛知.zxt"] = form_sheet(FORM_TITLE + "（後期・愛知）", aichi3, filled={"A1"})
-    forms[f"{FORM_TITLE}2_長崎.zxt"] = form_sheet(FORM_TITLE + "（国保・長崎）", nagasaki2, filled={"A1"})
-    forms[f"{FORM_TITLE}3_長崎.zxt"] = form_sheet(FORM_TITLE + "（後期・長崎）", nagasaki3, filled={"A1"})
+        forms[f"{FORM_TITLE}2{suffix}.zxt"] = form_sheet(FORM_TITLE + "（国保）", head + general2, shapes2, edge="AF2")
+        forms[f"{FORM_TITLE}3{suffix}.zxt"] = form_sheet(FORM_TITLE + "（後期高齢）", head + general3, shapes3, edge="AF2")
+    forms[f"{FORM_TITLE}2_愛知.zxt"] = form_sheet(FORM_TITLE + "（国保・愛知）", aichi2, filled={"A1"}, edge="CQ2")
+    forms[f"{FORM_TITLE}3_愛知.zxt"] = form_sheet(FORM_TITLE + "（後期・愛知）", aichi3, filled={"A1"}, edge="BO2")
+    forms[f"{FORM_TITLE}2_長崎.zxt"] = form_sheet(FORM_TITLE + "（国保・長崎）", nagasaki2, filled={"A1"}, edge="AB2")
+    forms[f"{FORM_TITLE}3_長崎.zxt"] = form_sheet(FORM_TITLE + "（後期・長崎）", nagasaki3, filled={"A1"}, edge="AB2")
     forms["訪問看護療養費総括票_福岡.zxt"] = form_sheet(
-        "訪問看護療養費総括票（福岡）", [("A6", "国保"), ("AP6", "後期"), ("AX34", "公費")], filled={"A1"})
+        "訪問看護療養費総括票（福岡）", [("A6", "国保"), ("AP6", "後期"), ("AX34", "公費")], filled={"A1"}, edge="BI2")
     forms["訪問看護療養費総括票_愛知.zxt"] = form_sheet(
         "訪問看護療養費総括票（愛知）", [("A6", "保険者"), ("E6", "一般"), ("H6", "退職"), ("O6", "公費"),
-                                        ("H44", "公費件数")], filled={"A1"})
+                                        ("H44", "公費件数")], filled={"A1"}, edge="T2")
     forms["訪問看護療養費総括表_長崎.zxt"] = form_sheet(
         "訪問看護療養費総括表（長崎）", [("A17", "県内"), ("A20", "県外"), ("D16", "国保"), ("L16", "後期"),
-                                        ("W15", "国保件数"), ("W18", "後期件数")], filled={"A1"})
+                                        ("W15", "国保件数"), ("W18", "後期件数")], filled={"A1"}, edge="AH2")
     forms["乳障親訪問看護療養費請求書_福岡.zxt"] = form_sheet(
         "乳障親訪問看護療養費請求書（福岡）", [("A20", "乳幼児"), ("A31", "障害者"), ("A42", "ひとり親"),
-                                             ("A7", "保険者")], filled={"A1"})
+                                             ("A7", "保険者")], filled={"A1"}, edge="AA2")
     return forms
 
 

@@ -150,7 +150,7 @@ protected:
     }
 
     WrittenForm write(TZLRyoyohiSeikyusyoYoshiki& AForm, int ATodofuken, const QString& AName,
-                      TZLRyoyohiSeikyuKanriView* AView = nullptr)
+                      TZLRyoyohiSeikyuKanriView* AView = nullptr, const QString& AShot = QString())
     {
         TZLRyoyohiSeikyusyoExcelRep rep;
         rep.SeikyuDate->SetDate(ymd(2018, 6, 10));
@@ -159,7 +159,7 @@ protected:
         return writeForm(rep, &AForm,
                          TZLRyoyohiSeikyusyoExcelRep::TemplateName(int(AForm.YoshikiNo->Number()), ATodofuken,
                                                                    AForm.TaisyoNentuki->AsYYYYMM()),
-                         work.path(), AName);
+                         work.path(), AName, AShot);
     }
 
     QTemporaryDir work;
@@ -171,7 +171,10 @@ TEST_P(ClaimFormWriterTest, TheFormModelFillsTheCellsOfItsLayout)
 {
     const FormCase& c = std::get<1>(GetParam());
     auto form = formOf(c.yoshiki, c.month, c.lines);
-    const WrittenForm written = write(*form, c.todofuken, QString::fromLatin1(c.name));
+    const std::string name = c.name;
+    const bool shot = name == "Form1" || name == "Form2Fukuoka";
+    const WrittenForm written = write(*form, c.todofuken, QString::fromLatin1(c.name), nullptr,
+                                      shot ? QString::fromLatin1(c.name) : QString());
     ASSERT_FALSE(written.rows.isEmpty());
     for (const auto& [name, text] : c.cells)
         EXPECT_EQ(written.cell(QString::fromLatin1(name)), QString::fromUtf8(text)) << c.name << " " << name;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QList>
+#include <QProcess>
 #include <QStringList>
 
 #include <memory>
@@ -49,8 +50,9 @@ struct WrittenForm {
 
 // Opens the template with the writer, which fills it from the data, saves the workbook
 // into the folder and reads it back.
+// With AShot, the printed page also goes to /tmp/shots/nclaim66w/<AShot>-1.png to be looked at.
 inline WrittenForm writeForm(TExcelRep& ARep, TObject* AData, const QString& ATemplate, const QString& AFolder,
-                             const QString& AName)
+                             const QString& AName, const QString& AShot = QString())
 {
     WrittenForm written;
     ARep.Quiet = true;
@@ -61,6 +63,15 @@ inline WrittenForm writeForm(TExcelRep& ARep, TObject* AData, const QString& ATe
     const QString xlsx = QDir(AFolder).filePath(AName + QStringLiteral(".xlsx"));
     EXPECT_TRUE(ARep.ExcelSaveAs(xlsx));
     written.rows = office::testing::sheetAsRead(xlsx);
+    if (!AShot.isEmpty()) {
+        const QString pdf = QDir(AFolder).filePath(AName + QStringLiteral(".pdf"));
+        EXPECT_TRUE(ARep.ExcelSaveAsPdf(pdf));
+        const QString shots = QStringLiteral("/tmp/shots/nclaim66w");
+        QDir().mkpath(shots);
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                       QStringLiteral("1"), pdf, shots + u'/' + AShot});
+    }
     QString error;
     written.book = office::TemplateWorkbook::open(xlsx, error);
     return written;

@@ -3,6 +3,7 @@
 // LibreOffice's reading, the calendar's day boxes and marks and the shown text boxes
 // found on the PDF our renderer prints, and the copy statement.
 
+#include "modules/nursing/claims/ClaimStatementWriters.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_H24.h"
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
@@ -149,18 +150,10 @@ protected:
         const int month = TZLRyoyohiMeisaiRep::MonthOf(*claim.TaisyoNentuki);
         const QString templateName = mode == QLatin1String("2") ? TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(month)
                                                                 : TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(month);
-        std::unique_ptr<TZLRyoyohiMeisaiRep> rep;
-        if (month >= 202004) {
-            auto r02 = std::make_unique<TZLRyoyohiMeisaiExcelRep_R02>();
-            r02->PrintKbn->SetText(mode.isEmpty() ? QStringLiteral("1") : mode);
-            rep = std::move(r02);
-        } else if (month < 201204) {
-            rep = std::make_unique<TZLRyoyohiMeisaiExcelRep>();
-        } else {
-            auto h24 = std::make_unique<TZLRyoyohiMeisaiExcelRep_H24>();
-            h24->Mode = mode;
-            rep = std::move(h24);
-        }
+        std::unique_ptr<TZLRyoyohiMeisaiRep> rep = nursingclaims::StatementWriterFor(month, mode == QLatin1String("2"));
+        EXPECT_NE(rep, nullptr);
+        if (!rep)
+            return written;
         rep->Quiet = true;
         rep->TemplateOpen(QDir(templateFolder()).filePath(templateName), work.path(), &claim);
         EXPECT_NE(rep->WorkBook(), nullptr) << templateName.toStdString();
@@ -392,6 +385,7 @@ struct R02Case {
     std::vector<std::pair<const char*, const char*>> cells;
     std::vector<const char*> rings;
     std::vector<const char*> noRings;
+    std::vector<const char16_t*> pdfWords = {}; // words the rendered page shows
 };
 
 std::vector<R02Case> r02Cases()
@@ -418,6 +412,22 @@ std::vector<R02Case> r02Cases()
          {{"AG7", ""}, {"AI7", ""}, {"AK7", "1"}, {"AM7", "2"}, {"AO7", "3"}, {"AQ7", "4"}, {"AS7", "5"}, {"AU7", "6"}},
          {}, {}},
         {"RateSixAsThree", [](TZLRyoyohiSeikyuKanri& c) { c.KyufuWariaiKbn->SetNumber(6); }, {}, {"BB7+2+12"}, {}},
+        // The reduction shape shows its amount; the death place's shape its text.
+        {"ReductionAndDeath",
+         [](TZLRyoyohiSeikyuKanri& c) {
+             c.GengakuMenjyoValue->SetNumber(1234567);
+             c.GengakuTaniKbn->SetText(QStringLiteral("2"));
+             c.MenjyoYuyoKbn->SetText(QStringLiteral("1"));
+             c.SiboDate->SetDate(ymd(2020, 6, 28));
+             c.SiboTime->SetTime(QStringLiteral("0715"));
+             c.SiboBasyoKbn->SetText(QStringLiteral("5"));
+             c.SiboHokaBasyo->SetText(QStringLiteral("搬送先"));
+         },
+         {{"H35", "令和 02年 6月 28日"}, {"Q35", "07  時  15  分"}},
+         // 17 points right of BC101 lies 4 points into BD101.
+         {"BD101+3+4", "AZ102+2+10", "N35+0+3", "P36+2+3"},
+         {"P35+0+0"},
+         {u"1,234,567", u"搬送先"}},
         {"RateSeven", [](TZLRyoyohiSeikyuKanri& c) { c.KyufuWariaiKbn->SetNumber(4); }, {}, {"AX8+2+12"}, {"BB7+2+12"}},
         {"MorningEnd", [](TZLRyoyohiSeikyuKanri& c) { c.HomonSyuryoTime->SetTime(QStringLiteral("0930")); },
          {{"R32", "09  時  30  分"}}, {"N32+0+3"}, {"P32+0+0"}},
@@ -451,6 +461,8 @@ TEST_P(StatementR02Test, TheStatementIsWrittenAtItsCellsWithItsRings)
     for (const char* ring : c.noRings)
         EXPECT_FALSE(written.rings.contains(QString::fromLatin1(ring))) << ring;
     EXPECT_EQ(written.ovals, written.rings.size()) << "LibreOffice reads every ring";
+    for (const char16_t* word : c.pdfWords)
+        EXPECT_TRUE(written.pdf.first(QString::fromUtf16(word)).has_value()) << QString::fromUtf16(word).toStdString();
     // The end state's shape is shown with its text, the reduction shape is shown.
     EXPECT_TRUE(written.pdf.first(QStringLiteral("入院のため終了")).has_value());
 }
@@ -555,6 +567,30 @@ TEST_P(StatementR02CalendarTest, TheCopyReceiptHoldsOnlyTheSeparatelyClaimedExpe
         {"AZ87", "80,000"}};
     for (const auto& [name, text] : statementCells)
         EXPECT_EQ(cell(statement.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+}
+
+TEST(StatementWriters, TheWriterOfEachServiceMonthAndPrintKind)
+{
+    struct Case {
+        int month;
+        bool copy;
+        const char* writer; // "R02", "H24", "base" or "" for none
+    };
+    const Case cases[] = {{202004, false, "R02"}, {202004, true, "R02"}, {202003, false, "H24"}, {201204, true, "H24"},
+                          {201203, false, "base"}, {201203, true, ""}};
+    for (const Case& c : cases) {
+        const auto writer = nursingclaims::StatementWriterFor(c.month, c.copy);
+        const std::string kind = !writer ? ""
+                                 : dynamic_cast<TZLRyoyohiMeisaiExcelRep_R02*>(writer.get()) ? "R02"
+                                 : dynamic_cast<TZLRyoyohiMeisaiExcelRep_H24*>(writer.get()) ? "H24"
+                                 : dynamic_cast<TZLRyoyohiMeisaiExcelRep*>(writer.get())     ? "base"
+                                                                                              : "?";
+        EXPECT_EQ(kind, c.writer) << c.month << " " << c.copy;
+        if (auto* r02 = dynamic_cast<TZLRyoyohiMeisaiExcelRep_R02*>(writer.get()))
+            EXPECT_EQ(r02->PrintKbn->Text(), c.copy ? QStringLiteral("2") : QStringLiteral("1"));
+        if (auto* h24 = dynamic_cast<TZLRyoyohiMeisaiExcelRep_H24*>(writer.get()))
+            EXPECT_EQ(h24->Mode, c.copy ? QStringLiteral("2") : QStringLiteral("1"));
+    }
 }
 
 TEST(IryoCommonRoutine, InsuranceKindNames)
