@@ -1,12 +1,12 @@
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 
-#include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep.h"
-#include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_H24.h"
-#include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
+#include "modules/nursing/claims/ClaimStatementWriters.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
 #include "framework/core/FuncParam.h"
-#include "framework/core/ZXFieldType.h"
+#include "framework/forms/reports/ZXExcelRep.h"
+
+#include "calc/FeeRevisionDates.h"
 
 #include <QFileInfo>
 
@@ -14,9 +14,9 @@ namespace nursingclaims {
 
 StatementLayout statementLayoutOf(int ATaisyoNentuki)
 {
-    if (ATaisyoNentuki >= 202004)
+    if (fChkSinTeikyo202004(ATaisyoNentuki))
         return StatementLayout::R02;
-    if (ATaisyoNentuki >= 201204)
+    if (fChkSinTeikyo201204(ATaisyoNentuki))
         return StatementLayout::H24;
     return StatementLayout::Base;
 }
@@ -26,29 +26,15 @@ std::vector<StatementSheet> statementSheets(TZLRyoyohiSeikyuKanri& AClaim, bool 
     const int month = AClaim.TaisyoNentuki->IsNull() ? 0 : AClaim.TaisyoNentuki->AsYYYYMM();
     const StatementLayout layout = statementLayoutOf(month);
     std::vector<StatementSheet> sheets;
-    sheets.push_back({layout, TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(month), QStringLiteral("1")});
+    sheets.push_back({layout, TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(month), QStringLiteral("1"), month});
     if (AWithCopy && layout != StatementLayout::Base && AClaim.IsKohiSeikyusaki())
-        sheets.push_back({layout, TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(month), QStringLiteral("2")});
+        sheets.push_back({layout, TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(month), QStringLiteral("2"), month});
     return sheets;
 }
 
 std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet)
 {
-    switch (ASheet.Layout) {
-    case StatementLayout::Base:
-        return std::make_unique<TZLRyoyohiMeisaiExcelRep>();
-    case StatementLayout::H24: {
-        auto writer = std::make_unique<TZLRyoyohiMeisaiExcelRep_H24>();
-        writer->Mode = ASheet.PrintKbn;
-        return writer;
-    }
-    case StatementLayout::R02: {
-        auto writer = std::make_unique<TZLRyoyohiMeisaiExcelRep_R02>();
-        writer->PrintKbn->SetText(ASheet.PrintKbn);
-        return writer;
-    }
-    }
-    return nullptr;
+    return StatementWriterFor(ASheet.Month, ASheet.PrintKbn == QLatin1String("2"));
 }
 
 QString templateFolder()

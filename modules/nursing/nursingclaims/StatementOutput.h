@@ -25,6 +25,8 @@ struct StatementSheet {
     StatementLayout Layout = StatementLayout::Base;
     QString Template;
     QString PrintKbn;
+    // The claim's service month (yyyymm).
+    int Month = 0;
     bool operator==(const StatementSheet&) const = default;
 };
 
@@ -32,7 +34,7 @@ struct StatementSheet {
 // claimed separately, from April 2012), the copy receipt.
 std::vector<StatementSheet> statementSheets(TZLRyoyohiSeikyuKanri& AClaim, bool AWithCopy);
 
-// The writer of the layout with its print kind set.
+// The writer of the sheet's month with its print kind set.
 std::unique_ptr<TExcelRep> makeStatementWriter(const StatementSheet& ASheet);
 
 // The folder the module's templates lie in (the module file's folder).

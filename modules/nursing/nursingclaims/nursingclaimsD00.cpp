@@ -553,8 +553,8 @@ void TfrmSeikyuTaisyosyaList::PrintStatements(TZLRyoyohiSeikyuKanri& AClaim)
     if (!AClaim.LoadFromDB())
         return;
     for (const StatementSheet& sheet : statementSheets(AClaim, true)) {
-        const std::unique_ptr<TExcelRep> writer = makeStatementWriter(sheet);
-        Output(*writer, sheet.Template, &AClaim, false);
+        if (const std::unique_ptr<TExcelRep> writer = makeStatementWriter(sheet))
+            Output(*writer, sheet.Template, &AClaim, false);
     }
 }
 

@@ -120,8 +120,8 @@ void TfrmSeikyuTaisyosyaList::PrintForm(const TZLRyoyohiSeikyusyoYoshiki& AForm,
         if (!claim.LoadFromDB())
             continue;
         const StatementSheet sheet = statementSheets(claim, false).front();
-        const std::unique_ptr<TExcelRep> statement = makeStatementWriter(sheet);
-        Output(*statement, sheet.Template, &claim, false);
+        if (const std::unique_ptr<TExcelRep> statement = makeStatementWriter(sheet))
+            Output(*statement, sheet.Template, &claim, false);
     }
 }
 
