@@ -41,6 +41,10 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 65, '訪問看護記録書Ⅱ', 65, 65)
 /
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 66, '訪問看護療養費請求', 1, 'modules', 'nursingclaims.so', NULL, NULL, '1', '1', '訪問看護療養費請求', 66)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 66, '訪問看護療養費請求', 66, 66)
+/
 insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 70, 'ケア記録', 1, 'modules', 'carerecords.so', NULL, NULL, '1', '1', 'ケア記録', 70)
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 70, 'ケア記録', 70, 70)

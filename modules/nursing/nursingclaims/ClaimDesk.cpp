@@ -1,0 +1,232 @@
+#include "modules/nursing/nursingclaims/ClaimDesk.h"
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/DateFormatting.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/db/Query.h"
+
+namespace nursingclaims {
+
+namespace {
+
+constexpr int kSocialResourceNursing = 4910;
+
+int monthKey(const TZXDate& ADate)
+{
+    return ADate.IsNull() ? 0 : ADate.AsYYYYMM();
+}
+
+} // namespace
+
+rtl::TDateTime serviceMonthOf(rtl::TDateTime AClaimMonth)
+{
+    return rtl::incMonth(rtl::firstDayOfMonth(AClaimMonth), -1);
+}
+
+SourceResult restoreSource(const TZLRyoyohiSeikyuKanri& ADeleted)
+{
+    const int kind = ADeleted.SeikyuKbn->Number();
+    if (kind != 2 && kind != 3)
+        return SourceResult::NotFound;
+    TZLRyoyohiSeikyuKanri source;
+    if (!source.LoadBySaiSeikyuSaki(monthKey(*ADeleted.ZXOpenKey()->ZXMonthDate()), ADeleted.JigyosyoID->Number(),
+                                    ADeleted.ZXOpenKey()->ZXRiyosyaID()->Text(), ADeleted.SeikyuNo->Number()))
+        return SourceResult::NotFound;
+    if (kind == 3)
+        source.SeikyuKekka->Clear();
+    source.SaiSeikyuSaki_SeikyuNentuki->Clear();
+    source.SaiSeikyuSaki_JigyosyoID->Clear();
+    source.SaiSeikyuSaki_SeikyuNo->Clear();
+    return source.SaveToDB() ? SourceResult::Restored : SourceResult::Failed;
+}
+
+TClaimDesk::TClaimDesk() : FImport([this](TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord) {
+      return CoreImport(AClaim, ARecord);
+  })
+{
+}
+
+TClaimDesk::TClaimDesk(TImport AImport) : FImport(std::move(AImport)) {}
+
+TClaimDesk::~TClaimDesk() = default;
+
+bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord)
+{
+    // The month's visits are priced with the host's calculation master; one unit
+    // serves every claim of the desk.
+    if (!FUnit && gFuncParam != nullptr && gFuncParam->clDatabase != nullptr && gFuncParam->clMasterLoader != nullptr &&
+        gFuncParam->clMasterLoader->MasterInfo != nullptr) {
+        FQuery = std::make_unique<db::Query>(*gFuncParam->clDatabase);
+        FUnit = std::make_unique<TCarecalcUnit>(*FQuery, *gFuncParam->clMasterLoader->MasterInfo, kSocialResourceNursing);
+    }
+    AClaim.SetCalcUnit(FUnit.get());
+    const bool built = AClaim.ImportSeikyu(ARecord.ZXOpenKey()->ZXEventID()->Number(),
+                                           ARecord.ZXOpenKey()->ZXEventDate()->Date(),
+                                           ARecord.TekiyoKikan->FrDate()->Date(), ARecord.TekiyoKikan->ToDate()->Date());
+    FLastError = AClaim.ImportError();
+    return built;
+}
+
+QString TClaimDesk::WorkText(const TZLRyoyohiSeikyuKanri& AClaim)
+{
+    return AClaim.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + QStringLiteral("様のデータ処理を行っています");
+}
+
+QString TClaimDesk::MissingRecordText(const TZLRyoyohiSeikyuKanri& AClaim)
+{
+    const QString month =
+        AClaim.TaisyoNentuki->IsNull() ? QString() : zx::formatDateTime(u"gee\".\"mm", AClaim.TaisyoNentuki->Date());
+    return QStringLiteral("当該利用者は医療保険情報と関連付いてない為\r\n"
+                          "再取込処理を行えません。\r\n"
+                          "このまま処理を続行しますか？\r\n"
+                          "\r\n"
+                          "<対象データ>\r\n") +
+           QStringLiteral("  【利用者名】    ") + AClaim.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + QStringLiteral("\r\n") +
+           QStringLiteral("  【提供年月】    ") + month + QStringLiteral("\r\n") + QStringLiteral("  【保険者番号】  ") +
+           AClaim.HokensyaNo->Text() + QStringLiteral("\r\n");
+}
+
+std::unique_ptr<TZLIryoHokenJyoho> TClaimDesk::FindRecord(const TZLRyoyohiSeikyuKanri& AClaim, bool& AReadFailed) const
+{
+    AReadFailed = false;
+    if (AClaim.TaisyoNentuki->IsNull())
+        return nullptr;
+    const rtl::TDateTime first = rtl::firstDayOfMonth(AClaim.TaisyoNentuki->Date());
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    TZLRiyosyaIryoHokenInfo records;
+    records.ZXOpenKey()->ZXRiyosyaID()->Assign(AClaim.ZXOpenKey()->ZXRiyosyaID());
+    if (!records.LoadForMonth(first, last)) {
+        AReadFailed = true;
+        return nullptr;
+    }
+    for (int index = 0; index < records.RiyosyaIryoHokenList->Count(); ++index) {
+        TZLIryoHokenJyoho* record = records.Jyoho(index);
+        if (record->ZXOpenKey()->ZXEventID()->Number() == AClaim.IryoHknEventID->Number() &&
+            record->ZXOpenKey()->ZXEventDate()->Date() == AClaim.IryoHknEventDate->Date()) {
+            auto copy = std::make_unique<TZLIryoHokenJyoho>();
+            copy->Assign(record);
+            copy->OpenKeyAssign(record->ZXOpenKey());
+            return copy;
+        }
+    }
+    return nullptr;
+}
+
+bool TClaimDesk::LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList)
+{
+    AList.CTaisyonentuki->SetDate(serviceMonthOf(AList.ZXOpenKey()->ZXMonthDate()->Date()));
+    return AList.LoadTaisyosyaList();
+}
+
+bool TClaimDesk::AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoyohiSeikyuKanri& ATarget)
+{
+    const rtl::TDateTime claimMonth = AList.ZXOpenKey()->ZXMonthDate()->Date();
+    const rtl::TDateTime serviceMonth = serviceMonthOf(claimMonth);
+    TZLRiyosyaIryoHokenInfo records;
+    records.ZXOpenKey()->ZXRiyosyaID()->Assign(ATarget.ZXOpenKey()->ZXRiyosyaID());
+    if (!records.LoadForMonth(serviceMonth, rtl::lastDayOfMonth(serviceMonth)))
+        return false;
+    // A recipient with two insurance records in the month gets two claims.
+    for (int r = 0; r < records.RiyosyaIryoHokenList->Count(); ++r) {
+        TZLRyoyohiSeikyuKanri claim;
+        claim.Assign(&ATarget);
+        claim.OpenKeyAssign(ATarget.ZXOpenKey());
+        claim.ZXOpenKey()->ZXMonthDate()->SetDate(claimMonth);
+        claim.TaisyoNentuki->SetDate(serviceMonth);
+        if (!FImport(claim, *records.Jyoho(r)))
+            return false;
+    }
+    return true;
+}
+
+bool TClaimDesk::AddMonth(TZLRyoyohiSeikyuKanriView& AList, const TLabel& ALabel)
+{
+    if (!LoadAddTargets(AList))
+        return false;
+    for (int index = 0; index < AList.RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index) {
+        const TZLRyoyohiSeikyuKanri& target = *AList.Taisyosya(index);
+        if (ALabel)
+            ALabel(WorkText(target));
+        if (!AddTarget(AList, target))
+            return false;
+    }
+    return true;
+}
+
+RowResult TClaimDesk::Reimport(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk)
+{
+    bool failed = false;
+    const std::unique_ptr<TZLIryoHokenJyoho> record = FindRecord(AClaim, failed);
+    if (failed)
+        return RowResult::Stop;
+    if (!record)
+        return AAsk && AAsk(MissingRecordText(AClaim)) ? RowResult::Passed : RowResult::Stop;
+    return FImport(AClaim, *record) ? RowResult::Done : RowResult::Stop;
+}
+
+RowResult TClaimDesk::Delete(TZLRyoyohiSeikyuKanri& AClaim)
+{
+    if (!AClaim.SaiSeikyuSaki_SeikyuNo->IsNull())
+        return RowResult::Passed;
+    if (!AClaim.DeleteDB())
+        return RowResult::Stop;
+    const int kind = AClaim.SeikyuKbn->Number();
+    if (kind != 2 && kind != 3)
+        return RowResult::Done;
+    return restoreSource(AClaim) == SourceResult::Restored ? RowResult::Done : RowResult::Stop;
+}
+
+RowResult TClaimDesk::Reclaim(TZLRyoyohiSeikyuKanriView& AList, TZLRyoyohiSeikyuKanri& ASource, bool AReimport,
+                              const TAsk& AAsk)
+{
+    if (!ASource.LoadFromDB())
+        return RowResult::Stop;
+    auto& claim = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(AList.RyoyohiSeikyuKanriList->ZXAdd());
+    claim.Assign(&ASource);
+    claim.OpenKeyAssign(ASource.ZXOpenKey());
+    claim.ZXOpenKey()->ZXMonthDate()->Assign(AList.ZXOpenKey()->ZXMonthDate());
+    claim.SeikyuNo->Clear();
+    const bool deferred = ASource.SeikyuKekka->Number() == 1;
+    if (deferred) {
+        claim.SeikyuKbn->SetNumber(2);
+        // A deferred claim was billed to the recipient or not; the late claim does the
+        // reverse.
+        claim.RiyosyaSeikyuUmu->SetText(ASource.RiyosyaSeikyuUmu->Text() == QLatin1String("2") ? QStringLiteral("1")
+                                                                                                 : QStringLiteral("2"));
+    } else {
+        claim.SeikyuKbn->SetNumber(3);
+    }
+    claim.SeikyuKekka->Clear();
+    claim.SaiSeikyuSaki_SeikyuNentuki->Clear();
+    claim.SaiSeikyuSaki_JigyosyoID->Clear();
+    claim.SaiSeikyuSaki_SeikyuNo->Clear();
+
+    if (AReimport) {
+        bool failed = false;
+        const std::unique_ptr<TZLIryoHokenJyoho> record = FindRecord(claim, failed);
+        if (failed)
+            return RowResult::Stop;
+        if (!record)
+            return AAsk && AAsk(MissingRecordText(claim)) ? RowResult::Passed : RowResult::Stop;
+        if (!FImport(claim, *record))
+            return RowResult::Stop;
+    } else if (!claim.SaveToDB()) {
+        return RowResult::Stop;
+    }
+    if (!deferred)
+        ASource.SeikyuKekka->SetNumber(2);
+    ASource.SaiSeikyuSaki_SeikyuNentuki->Assign(claim.ZXOpenKey()->ZXMonthDate());
+    ASource.SaiSeikyuSaki_JigyosyoID->Assign(claim.JigyosyoID);
+    ASource.SaiSeikyuSaki_SeikyuNo->Assign(claim.SeikyuNo);
+    return ASource.SaveToDB() ? RowResult::Done : RowResult::Stop;
+}
+
+} // namespace nursingclaims

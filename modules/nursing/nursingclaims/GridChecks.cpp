@@ -1,0 +1,27 @@
+#include "modules/nursing/nursingclaims/GridChecks.h"
+
+#include "framework/forms/grid/ZXMultiGrid.h"
+
+namespace nursingclaims {
+
+int TGridChecks::GetCheckCount(int ACheckNO) const
+{
+    return FGrid.GetCheckCount(ACheckNO);
+}
+
+QList<TObject*> TGridChecks::GetCheckList(int ACheckNO) const
+{
+    QList<TObject*> rows;
+    for (int row = 1; row <= FGrid.RowObjectCount(); ++row)
+        if (TObject* object = FGrid.GetRowObject(row); object != nullptr && FGrid.IsCheckedObject(ACheckNO, object))
+            rows.append(object);
+    return rows;
+}
+
+void TGridChecks::RefreshRow(TObject* AObject)
+{
+    if (FGrid.RowOf(AObject) > 0)
+        FGrid.RefreshRow(AObject);
+}
+
+} // namespace nursingclaims

@@ -1,0 +1,142 @@
+#pragma once
+
+// The claim target list of a home-visit nursing station: for an office and a claim
+// month, the month's care-cost claims with the commands that add, re-import, delete
+// and print them and that claim returned or deferred claims of earlier months again;
+// on further tabs the month's claim forms, the Fukuoka welfare-medical forms and the
+// registered templates, chosen by the prefecture layout kept in the settings file.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTabWidget;
+class QWidget;
+class TZBJigyosyoListView;
+class TExcelRep;
+class TZLIryoHokensyaListView;
+class TZLKangoReportExec;
+class TZLKangoReportGroupView;
+class TZLKangoReportView;
+class TZLRyoyohiSeikyuKanri;
+class TZLRyoyohiSeikyuKanriView;
+class TZLRyoyohiSeikyusyo;
+class TZLRyoyohiSeikyusyoYoshiki;
+class TZXButton;
+class TZXComboBoxEditA;
+class TZXDate;
+class TZXDateEdit;
+class TZXMultiGrid;
+class TZXRunSelectCtrl;
+class TZXSelMonth;
+class TZXText;
+class TZXTextEdit;
+
+namespace nursingclaims {
+class TClaimDesk;
+class TGridChecks;
+}
+
+class TfrmSeikyuTaisyosyaList : public TfrmZXMain {
+    Q_OBJECT
+public:
+    explicit TfrmSeikyuTaisyosyaList(QWidget* AParent = nullptr);
+    ~TfrmSeikyuTaisyosyaList() override;
+
+    TZXComboBoxEditA* cboJigyosyo = nullptr;
+    TZXSelMonth* slmSeikyuTaisyoiTuki = nullptr;
+    TZXTextEdit* edtRiyosyaKana = nullptr;
+    TZXComboBoxEditA* cboMeisaisyoSort = nullptr;
+    TZXComboBoxEditA* cboSeikyusyoSort = nullptr;
+    QTabWidget* ZXPageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* tsFukuRece = nullptr;
+    QWidget* tsSeikyusyoNew = nullptr;
+    TZXMultiGrid* sdgList = nullptr;
+    TZXRunSelectCtrl* runSelCtrl = nullptr;
+    TZXButton* btnAddHenreiMiokuri = nullptr;
+    TZXDateEdit* edtSeikyusyoDate = nullptr;
+    TZXMultiGrid* sdgSeikyusyo = nullptr;
+    TZXRunSelectCtrl* runSelCtrl2 = nullptr;
+    TZXButton* btnSokatuPreview = nullptr;
+    TZXButton* btnSeikyusyoPreview = nullptr;
+    TZXDateEdit* edtSeikyusyoDateFR = nullptr;
+    TZXMultiGrid* sdgSeikyusyoFR = nullptr;
+    TZXButton* btnSeikyusyoPreviewFR = nullptr;
+    TZXButton* btnAllPrintFR = nullptr;
+    TZXRunSelectCtrl* runSelCtrl3 = nullptr;
+    TZXDateEdit* edtSeikyusyoDateNew = nullptr;
+    TZXMultiGrid* sdgSeikyusyoNew = nullptr;
+    TZXRunSelectCtrl* runSelCtrl2New = nullptr;
+    TZXButton* btnSeikyusyoPreviewNew = nullptr;
+
+    // The check column the statement commands work on.
+    static constexpr int kCheckCol = 10;
+
+    void ZXFormSetInitialize();
+    void ZXFormSetLoadClassAfter();
+    // The tabs the prefecture layout shows; the choice is remembered.
+    void cboSeikyusyoSortZXChange();
+    void ZXPageControl1Change();
+    // The text of a cell of the claim list.
+    QString sdgListCellText(int ACol, const TZLRyoyohiSeikyuKanri& AClaim) const;
+    QString sdgSeikyusyoCellText(int ACol, const TZLRyoyohiSeikyusyoYoshiki& AForm) const;
+    // The returned or deferred claims chosen in the adding dialog claimed again.
+    void AddChosenClaims(TZLRyoyohiSeikyuKanriView& AChosen, bool AReimport);
+    // The list read again from the database and shown.
+    void ReloadList();
+
+    TZLRyoyohiSeikyusyo& Seikyusyo() const { return *FSeikyusyo; }
+    TZLKangoReportView& ReportView() const { return *FReportView; }
+
+    // Every writer, before its template opens: where its pages go (a person's printer
+    // unless told otherwise).
+    std::function<void(TExcelRep& AWriter)> OnWriterPrepared;
+
+    // The documents of the claim-form, welfare-medical and registered-template tabs.
+    // A claim form, and with AWithStatements its claims' statements in statement order.
+    void PrintForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool AWithStatements, bool APreview);
+    // The summary sheet of the month for the chosen prefecture.
+    void PrintSummary(bool APreview);
+    void PrintWelfareForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool APreview);
+    void PrintRegistered(const TZLKangoReportExec& AExec, bool APreview);
+    TZLRyoyohiSeikyusyo& FukuSeikyusyo() const { return *FFukuSeikyusyo; }
+
+private:
+    TZLRyoyohiSeikyuKanriView* View() const;
+    void BuildHeader();
+    void BuildStatementTab();
+    void BuildFormTabs();
+    void SetupRunMenu();
+    void SetupFormMenus();
+    // Opens the template with the data; printed and closed, or shown.
+    void Output(TExcelRep& AWriter, const QString& ATemplate, TObject* AData, bool APreview);
+    int PrefectureNumber(bool& AEmpty) const;
+    void RunBefore(const QString& ACode, bool& ACancel);
+    bool RunAdd();
+    void PrintStatements(TZLRyoyohiSeikyuKanri& AClaim);
+    void DeleteSelected();
+    void btnAddHenreiMiokuriClick();
+    QString PrefectureCode() const;
+
+    std::unique_ptr<TZLRyoyohiSeikyusyo> FSeikyusyo;
+    std::unique_ptr<TZXDate> FSeikyusyoDate;
+    std::unique_ptr<TZLRyoyohiSeikyusyo> FFukuSeikyusyo;
+    std::unique_ptr<TZXDate> FSeikyusyoDateFR;
+    std::unique_ptr<TZXDate> FSeikyusyoDateNew;
+    std::unique_ptr<TZLIryoHokensyaListView> FHokensyaList;
+    std::unique_ptr<TZBJigyosyoListView> FJigyosyoList;
+    std::unique_ptr<TZXText> FPrefecture;
+    std::unique_ptr<TZLRyoyohiSeikyusyo> FSokatuSeikyusyo;
+    std::unique_ptr<TZLKangoReportView> FReportView;
+    std::unique_ptr<TZLKangoReportGroupView> FReportGroups;
+    std::vector<std::unique_ptr<TExcelRep>> FShown;
+    std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
+    std::unique_ptr<nursingclaims::TGridChecks> FChecks;
+    bool FReimport = false;
+};

@@ -1,0 +1,775 @@
+#include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+
+#include "modules/nursing/nursingclaims/ClaimEntryRules.h"
+#include "modules/nursing/nursingclaims/StatementOutput.h"
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/common/ZLIryoHokensya.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+
+#include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/core/DateFormatting.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXCalender.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+
+#include <QButtonGroup>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace nursingclaims;
+
+namespace {
+
+template <class T>
+T* named(QWidget* AParent, const char* AName, const QString& ACaption = {})
+{
+    auto* control = new T(AParent);
+    control->setObjectName(QString::fromLatin1(AName));
+    if (!ACaption.isEmpty())
+        control->SetZXCaption(ACaption);
+    return control;
+}
+
+TZXRadioGroupEditA* codeGroup(QWidget* AParent, const char* AName, const QString& ACaption,
+                              std::initializer_list<std::pair<const char*, const char*>> AItems, int AColumns)
+{
+    auto* group = named<TZXRadioGroupEditA>(AParent, AName, ACaption);
+    for (const auto& [code, name] : AItems)
+        group->AddItem(QString::fromLatin1(code), QString::fromUtf8(name));
+    group->SetZXColumns(AColumns);
+    return group;
+}
+
+QString amountText(const TZXNumber& AValue, const QString& AUnit)
+{
+    if (AValue.IsNull())
+        return {};
+    return QLocale(QLocale::English).toString(AValue.Number()) + AUnit;
+}
+
+QString shortEra(rtl::TDateTime ADate)
+{
+    return ADate == 0 ? QString() : zx::formatDateTime(u"gee.mm.dd", ADate);
+}
+
+} // namespace
+
+TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
+    : TfrmZXMain(AParent)
+    , FRiyosya(std::make_unique<TZBRiyosyaB>())
+    , FKouhiList(std::make_unique<TZLIryoKouhiListView>())
+    , FRiyosyaKouhi(std::make_unique<TZLIryoRiyosyaKouhiView>())
+    , FHokensyaList(std::make_unique<TZLIryoHokensyaListView>())
+    , FHokenInfo(std::make_unique<TZLRiyosyaIryoHokenInfo>())
+    , FMiokuri(std::make_unique<TZXText>())
+    , FRateGroup(std::make_unique<QButtonGroup>())
+{
+    setObjectName(QStringLiteral("frmRyoyohiSeikyuEntry"));
+    setWindowTitle(QStringLiteral("療養費明細書"));
+    resize(1000, 720);
+    btnPreview->hide();
+    // The save and close buttons stand in the button strip.
+    static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnSave);
+    static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnClose);
+    auto* body = new QVBoxLayout(shpFixed2);
+    body->setContentsMargins(8, 8, 8, 8);
+    BuildHeader();
+    body->addLayout(FTotals);
+    pgcMain = new QTabWidget(shpFixed2);
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    body->addWidget(pgcMain, 1);
+    BuildBasicTab();
+    BuildVisitTab();
+    BuildNotesTab();
+    BuildDetailTab();
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
+    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+}
+
+TfrmRyoyohiSeikyuEntry::~TfrmRyoyohiSeikyuEntry() = default;
+
+TZLRyoyohiSeikyuKanri* TfrmRyoyohiSeikyuEntry::Claim() const
+{
+    return zx::zx_cast<TZLRyoyohiSeikyuKanri>(ZXTarget);
+}
+
+int TfrmRyoyohiSeikyuEntry::ServiceMonth() const
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    return claim == nullptr || claim->TaisyoNentuki->IsNull() ? 0 : claim->TaisyoNentuki->AsYYYYMM();
+}
+
+bool TfrmRyoyohiSeikyuEntry::IsNewOrCopy() const
+{
+    return ZXShowParam != nullptr && (ZXShowParam->ShowMode == 1 || ZXShowParam->ShowMode == 3);
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildHeader()
+{
+    auto* header = new QGridLayout(shpFixed1);
+    header->setContentsMargins(11, 4, 11, 4);
+    FTotals = new QGridLayout;
+    lblRiyosya = new QLabel(shpFixed1);
+    lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
+    header->addWidget(lblRiyosya, 0, 0);
+    slmSeikyuTaisyoiTuki = named<TZXSelMonth>(shpFixed1, "slmSeikyuTaisyoiTuki", QStringLiteral("請求年月"));
+    header->addWidget(slmSeikyuTaisyoiTuki, 0, 1);
+    slmTeikyoTuki = named<TZXSelMonth>(shpFixed1, "slmTeikyoTuki", QStringLiteral("提供年月"));
+    slmTeikyoTuki->SetZXFrMonth(-120);
+    slmTeikyoTuki->SetZXToMonth(6);
+    slmTeikyoTuki->SetZXChangingSave(true);
+    header->addWidget(slmTeikyoTuki, 0, 2);
+    cboMiokuriUmu = named<TZXComboBoxEditA>(shpFixed1, "cboMiokuriUmu");
+    cboMiokuriUmu->AddItem(QString(), QStringLiteral("通常請求"));
+    cboMiokuriUmu->AddItem(QStringLiteral("1"), QStringLiteral("請求見送り"));
+    cboMiokuriUmu->SetZXChangingSave(true);
+    header->addWidget(cboMiokuriUmu, 0, 3);
+    cboRiyosyaSeikyuUmu = named<TZXComboBoxEditA>(shpFixed1, "cboRiyosyaSeikyuUmu");
+    cboRiyosyaSeikyuUmu->AddItem(QStringLiteral("1"), QStringLiteral("利用者請求しない"));
+    cboRiyosyaSeikyuUmu->AddItem(QStringLiteral("2"), QStringLiteral("利用者請求する"));
+    header->addWidget(cboRiyosyaSeikyuUmu, 0, 4);
+    edtJituNissu_Hoken = named<TZXNumberEdit>(shpFixed2, "edtJituNissu_Hoken", QStringLiteral("保険"));
+    FTotals->addWidget(edtJituNissu_Hoken, 0, 0);
+    edtSeikyu_Hoken = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Hoken", QStringLiteral("請求 保険"));
+    FTotals->addWidget(edtSeikyu_Hoken, 0, 1);
+    edtSeikyu_Kohi1 = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Kohi1", QStringLiteral("公費①"));
+    FTotals->addWidget(edtSeikyu_Kohi1, 0, 2);
+    edtSeikyu_Kohi2 = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Kohi2", QStringLiteral("公費②"));
+    FTotals->addWidget(edtSeikyu_Kohi2, 0, 3);
+    edtFutan_Hoken = named<TZXNumberEdit>(shpFixed2, "edtFutan_Hoken", QStringLiteral("負担金額"));
+    FTotals->addWidget(edtFutan_Hoken, 0, 4);
+    txtBiko = named<TZXTextEdit>(shpFixed2, "txtBiko", QStringLiteral("備考"));
+    FTotals->addWidget(txtBiko, 1, 0, 1, 5);
+
+    slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        ReloadInsuranceRecords(true);
+        ReloadKohi();
+        ApplyVersion();
+        calHoumonDate->ZXLoadFromClass();
+    };
+    cboMiokuriUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboMiokuriUmuZXChange(); };
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsKihon"));
+    pgcMain->addTab(page, QStringLiteral("基本情報等"));
+    auto* grid = new QGridLayout(page);
+    cboIryoHokenJyoho = named<TZXComboBoxEdit>(page, "cboIryoHokenJyoho", QStringLiteral("医療保険情報"));
+    grid->addWidget(cboIryoHokenJyoho, 0, 0, 1, 3);
+    edtHokensyaNum = named<TZXTextEdit>(page, "edtHokensyaNum", QStringLiteral("保険者番号"));
+    grid->addWidget(edtHokensyaNum, 1, 0);
+    edtTodofuken = named<TZXTextEdit>(page, "edtTodofuken", QStringLiteral("都道府県番号"));
+    grid->addWidget(edtTodofuken, 1, 1);
+    edtStationCd = named<TZXTextEdit>(page, "edtStationCd", QStringLiteral("ｽﾃｰｼｮﾝｺｰﾄﾞ"));
+    grid->addWidget(edtStationCd, 1, 2);
+    txtKigoBango = named<TZXTextEdit>(page, "txtKigoBango", QStringLiteral("記号・番号"));
+    grid->addWidget(txtKigoBango, 2, 0);
+    txtKigoBangoEda = named<TZXTextEdit>(page, "txtKigoBangoEda", QStringLiteral("枝番"));
+    grid->addWidget(txtKigoBangoEda, 2, 1);
+    rdoHokenSyurui1 = codeGroup(page, "rdoHokenSyurui1", QStringLiteral("保険種類1"),
+                                {{"1", "1 社保"}, {"2", "1 国保"}, {"3", "2 公費"}, {"4", "3 後期"}, {"5", "4 退職者"}}, 5);
+    rdoHokenSyurui1->SetZXChangingSave(true);
+    grid->addWidget(rdoHokenSyurui1, 3, 0, 1, 3);
+    rdoHokenSyurui2 = codeGroup(page, "rdoHokenSyurui2", QStringLiteral("保険種類2"),
+                                {{"1", "1 単独"}, {"2", "2 2併"}, {"3", "3 3併"}}, 3);
+    grid->addWidget(rdoHokenSyurui2, 4, 0, 1, 3);
+    rdoHonninKazokuKbn =
+        codeGroup(page, "rdoHonninKazokuKbn", QStringLiteral("本人家族区分"),
+                  {{"1", "2 本人"}, {"2", "4 六歳"}, {"3", "6 家族"}, {"4", "8 高齢一"}, {"5", "0 高齢７"}}, 5);
+    rdoHonninKazokuKbn->SetZXChangingSave(true);
+    grid->addWidget(rdoHonninKazokuKbn, 5, 0, 1, 3);
+
+    auto* rates = new TZXGroupBox(page);
+    rates->setTitle(QStringLiteral("給付割合"));
+    auto* rateRow = new QHBoxLayout(rates);
+    const auto rate = [&](QRadioButton*& AButton, const char* AName, const QString& ACaption, int AClass) {
+        AButton = new QRadioButton(ACaption, rates);
+        AButton->setObjectName(QString::fromLatin1(AName));
+        FRateGroup->addButton(AButton, AClass);
+        rateRow->addWidget(AButton);
+    };
+    rate(rdoKyufu10, "rdoKyufu10", QStringLiteral("10"), 1);
+    rate(rdoKyufu9, "rdoKyufu9", QStringLiteral("9"), 2);
+    rate(rdoKyufu8, "rdoKyufu8", QStringLiteral("8"), 3);
+    rate(rdoKyufu8_9, "rdoKyufu8_9", QStringLiteral("8 (9) ※"), 6);
+    rate(rdoKyufu7, "rdoKyufu7", QStringLiteral("7"), 4);
+    rate(rdoKyufuHoka, "rdoKyufuHoka", QStringLiteral("その他"), 5);
+    edtKyufuWariai = named<TZXNumberEdit>(rates, "edtKyufuWariai");
+    rateRow->addWidget(edtKyufuWariai);
+    rateRow->addWidget(new QLabel(QStringLiteral("割"), rates));
+    rateRow->addWidget(new QLabel(QStringLiteral("※自己負担割合の据置で実質自己負担割合が1割"), rates));
+    grid->addWidget(rates, 6, 0, 1, 3);
+
+    cboKohi1 = named<TZXComboBoxEdit>(page, "cboKohi1", QStringLiteral("公費①"));
+    grid->addWidget(cboKohi1, 7, 0, 1, 3);
+    cboKohi2 = named<TZXComboBoxEdit>(page, "cboKohi2", QStringLiteral("公費②"));
+    grid->addWidget(cboKohi2, 8, 0, 1, 3);
+    txtTokki = named<TZXTextEdit>(page, "txtTokki", QStringLiteral("特記"));
+    grid->addWidget(txtTokki, 9, 0, 1, 3);
+    txtSyusyobyo1 = named<TZXTextEdit>(page, "txtSyusyobyo1", QStringLiteral("主たる傷病名"));
+    grid->addWidget(txtSyusyobyo1, 10, 0, 1, 3);
+    grid->setRowStretch(11, 1);
+
+    cboIryoHokenJyoho->OnZXItemSet = [](TObject* AObject, QString& AName) {
+        if (const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject)) {
+            static const char* const kNames[] = {"社保", "国保", "公費単独", "後期", "退職者"};
+            const int kind = record->HokenSyurui1->TextToNumber(0);
+            AName = shortEra(record->TekiyoKikan->FrDate()->Date()) + QStringLiteral("～") +
+                    shortEra(record->TekiyoKikan->ToDate()->Date()) + QLatin1Char(' ') +
+                    (kind >= 1 && kind <= 5 ? QString::fromUtf8(kNames[kind - 1]) : QString());
+        }
+    };
+    cboIryoHokenJyoho->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoHokenJyohoZXChange(); };
+    const auto kohiItem = [](TObject* AObject, QString& AName) {
+        if (const auto* kohi = zx::zx_cast<TZLIryoKouhiM>(AObject)) {
+            AName = kohi->HoubetuNo->Text() + QLatin1Char(':') + kohi->KouhiRyakuName->Text() + QStringLiteral(" ( ") +
+                    shortEra(kohi->TekiyouDate->FrDate()->Date());
+            AName += kohi->TekiyouDate->ToDate()->IsNull()
+                         ? QStringLiteral("～ )")
+                         : QStringLiteral(" ～ ") + shortEra(kohi->TekiyouDate->ToDate()->Date()) + QStringLiteral(" )");
+        }
+    };
+    // A programme the recipient holds no certificate of is not offered.
+    const auto kohiVisible = [this](TObject* AObject, bool& AVisible) {
+        const auto* kohi = zx::zx_cast<TZLIryoKouhiM>(AObject);
+        AVisible = false;
+        for (int index = 0; kohi != nullptr && index < FRiyosyaKouhi->IryoRiyosyaKouhiList->Count(); ++index)
+            if (FRiyosyaKouhi->Kouhi(index)->KouhiFutanID->Number() == kohi->KouhiFutanID->Number())
+                AVisible = true;
+    };
+    for (TZXComboBoxEdit* combo : {cboKohi1, cboKohi2}) {
+        combo->OnZXItemSet = kohiItem;
+        combo->OnZXSetVisible = kohiVisible;
+    }
+    cboKohi1->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
+            const auto* kohi = zx::zx_cast<TZLIryoKouhiM>(cboKohi1->GetZXSelClass());
+            claim->KohiFutanCD1->SetText(kohi != nullptr ? kohi->KouhiFutanID->Text() : QString());
+            claim->KohiStartDate1->SetDate(kohi != nullptr ? kohi->TekiyouDate->FrDate()->Date() : 0);
+            if (kohi == nullptr)
+                claim->KohiStartDate1->Clear();
+        }
+    };
+    cboKohi2->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
+            const auto* kohi = zx::zx_cast<TZLIryoKouhiM>(cboKohi2->GetZXSelClass());
+            claim->KohiFutanCD2->SetText(kohi != nullptr ? kohi->KouhiFutanID->Text() : QString());
+            claim->KohiStartDate2->SetDate(kohi != nullptr ? kohi->TekiyouDate->FrDate()->Date() : 0);
+            if (kohi == nullptr)
+                claim->KohiStartDate2->Clear();
+        }
+    };
+    rdoHokenSyurui1->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rdoHokenSyurui1ZXChange(); };
+    rdoHonninKazokuKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rdoHokenSyurui1ZXChange(); };
+    connect(FRateGroup.get(), &QButtonGroup::idClicked, this, [this](int AClass) {
+        SetRateButtons(AClass);
+        SetZXChanged(true);
+    });
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsHomon"));
+    pgcMain->addTab(page, QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
+    auto* layout = new QHBoxLayout(page);
+    calHoumonDate = new TZXCalender(page);
+    calHoumonDate->setObjectName(QStringLiteral("calHoumonDate"));
+    calHoumonDate->SetZXStartWeekDay(wdSun);
+    calHoumonDate->SetZXTodayText(QStringLiteral("今 日"));
+    calHoumonDate->SetZXCalenderButtons({});
+    calHoumonDate->ZXCellSizeSet().Width = 70;
+    calHoumonDate->ZXCellSizeSet().Height = 58;
+    calHoumonDate->ZXCellSizeSet().HeaderHeight = 18;
+    calHoumonDate->setMinimumSize(7 * 70 + 10, 6 * 58 + 40);
+    layout->addWidget(calHoumonDate, 1);
+    auto* kinds = new QVBoxLayout;
+    layout->addLayout(kinds);
+    grpHomon = new QButtonGroup(page);
+    const auto kindButton = [&](const QString& ACode, const QString& ACaption) {
+        auto* pressed = new TZXSpeedButton(page);
+        pressed->setCheckable(true);
+        pressed->setText(ACaption);
+        pressed->setProperty("visitKind", ACode);
+        grpHomon->addButton(pressed);
+        kinds->addWidget(pressed);
+        connect(pressed, &QToolButton::clicked, this, [this, ACode] { FVisitKind = ACode; });
+        return pressed;
+    };
+    static const char* const kCaptions[] = {
+        "○：訪問日", "△：特別訪問", "◎：2回訪問", "◇：3回以上", "▽：複数名", "△◎：特別訪問2回", "△◇：特別訪問3回以上",
+        "○□：訪問(長時間)", "△▽：特別訪問/複数名", "◎▽：2回/複数名", "◇▽：3回/複数名", "△◎▽：特別訪問2回複数",
+        "△◇▽：特別訪問3回複数", "○□▽：訪問長時間複数", "◎□：2回(長時間)"};
+    for (std::size_t index = 0; index < visitKinds().size(); ++index) {
+        QAbstractButton* created = kindButton(visitKinds()[index].Code, QString::fromUtf8(kCaptions[index]));
+        created->setChecked(index == 0);
+    }
+    kindButton(QString(), QStringLiteral("クリア"));
+    kinds->addStretch(1);
+    auto* address = new QVBoxLayout;
+    layout->addLayout(address);
+    chkHomonAdressKbn = named<TZXCheckBoxEdit>(page, "chkHomonAdressKbn", QStringLiteral("住所を変更する"));
+    address->addWidget(chkHomonAdressKbn);
+    edtHomonAddress = named<TZXTextEdit>(page, "edtHomonAddress", QStringLiteral("訪問した住所"));
+    address->addWidget(edtHomonAddress);
+    address->addStretch(1);
+
+    calHoumonDate->OnZXDaySet = [](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* AData,
+                                   QString& AHeader, QString&, QString& ADetail, QString&, QString& AHint) {
+        const auto* day = zx::zx_cast<TZLHoumonDateInfo>(AData);
+        if (day == nullptr)
+            return;
+        if (const VisitKind* kind = visitKindOf(day->HoumonKbn->Text())) {
+            ADetail = kind->Mark;
+            AHeader = kind->Short;
+            AHint = kind->Hint;
+        }
+    };
+    calHoumonDate->OnZXGridDblClick = [this](TZXStringDataGrid&, bool& ACancel) {
+        ACancel = true;
+        const QPoint cell = calHoumonDate->CurrentCell();
+        if (const TZXDaySet* set = calHoumonDate->DaySet(cell.x(), cell.y()); set != nullptr && set->Day > 0)
+            calHoumonDateDblClick(set->Day);
+    };
+    chkHomonAdressKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        edtHomonAddress->SetZXEnabled(chkHomonAdressKbn->CheckBox()->isChecked());
+    };
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildNotesTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsTokki"));
+    pgcMain->addTab(page, QStringLiteral("特記事項"));
+    auto* grid = new QGridLayout(page);
+    chkTokki7 = named<TZXCheckBoxEdit>(page, "chkTokki7", QStringLiteral("7 同一日"));
+    grid->addWidget(chkTokki7, 0, 0);
+    txtTokki7 = named<TZXTextEdit>(page, "txtTokki7");
+    grid->addWidget(txtTokki7, 0, 1);
+    chkTokki8 = named<TZXCheckBoxEdit>(page, "chkTokki8", QStringLiteral("8 同一緊急"));
+    grid->addWidget(chkTokki8, 1, 0);
+    txtTokki8 = named<TZXTextEdit>(page, "txtTokki8");
+    grid->addWidget(txtTokki8, 1, 1);
+    grid->setRowStretch(2, 1);
+    chkTokki7->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { txtTokki7->SetZXEnabled(chkTokki7->CheckBox()->isChecked()); };
+    chkTokki8->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { txtTokki8->SetZXEnabled(chkTokki8->CheckBox()->isChecked()); };
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildDetailTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsMeisai"));
+    pgcMain->addTab(page, QStringLiteral("療養費明細"));
+    auto* layout = new QVBoxLayout(page);
+    sdgMeisaiList = named<TZXMultiGrid>(page, "sdgMeisaiList");
+    sdgMeisaiList->SetZXColCount(7);
+    sdgMeisaiList->ZXAutoNumber = false;
+    sdgMeisaiList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbUpd, mbCopy, mbDel});
+    layout->addWidget(sdgMeisaiList, 1);
+    sdgMeisaiList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        static const char* const kTitles[] = {"ｻｰﾋﾞｽ\r\nｺｰﾄﾞ", "サービス略称", "単価", "日数", "金額", "公費負担額①", "公費負担額②"};
+        if (ACol < 0 || ACol > 6)
+            return;
+        ASet.Title = QString::fromUtf8(kTitles[ACol]);
+        ASet.Width = ACol == 0 ? 60 : ACol == 1 ? 270 : 120;
+        ASet.Align = ACol == 0 ? alCenter : ACol == 1 ? alLeft : alRight;
+        ASet.TitleAlign = ACol == 0 ? alCenter : alLeft;
+    };
+    sdgMeisaiList->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        const auto* line = zx::zx_cast<TZLRyoyohiMeisai>(AObject);
+        if (line == nullptr)
+            return;
+        switch (ACol) {
+        case 0:
+            AText = line->ServiceSyuruiCD->Text() + QStringLiteral("･") + line->ServiceKomokuCD->Text();
+            break;
+        case 1:
+            AText = line->ServiceName->Text();
+            break;
+        case 2:
+            AText = amountText(*line->Tanka, QStringLiteral(" 円 "));
+            break;
+        case 3:
+            AText = amountText(*line->Nissu, QStringLiteral(" 日 "));
+            break;
+        case 4:
+            AText = amountText(*line->Kingaku, QStringLiteral(" 円 "));
+            break;
+        case 5:
+            AText = amountText(*line->KohiFutanKingaku1, QStringLiteral(" 円 "));
+            break;
+        case 6:
+            AText = amountText(*line->KohiFutanKingaku2, QStringLiteral(" 円 "));
+            break;
+        default:
+            break;
+        }
+    };
+    sdgMeisaiList->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam& AParam, bool&) {
+        const TZLRyoyohiSeikyuKanri* claim = Claim();
+        if (claim == nullptr)
+            return;
+        AParam.ParamStrings = QStringList{zx::formatDateTime(u"yyyy/mm/dd", claim->TaisyoNentuki->Date())};
+        AParam.ParamObjects = {const_cast<TZLRyoyohiSeikyuKanri*>(claim)};
+    };
+    sdgMeisaiList->OnZXBtnClickAfter = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam&, bool&) {
+        RecomputeTotals();
+    };
+}
+
+void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    FHokensyaList->LoadFromDB();
+    TZXOpenKey& key = *claim->ZXOpenKey();
+    if (ZXShowParam != nullptr && ZXShowParam->ShowMode == 1 && key.ZXKikanID()->KikanID() > 0 &&
+        key.ZXKikanID()->LoadFromDB())
+        claim->JigyosyoID->SetNumber(key.ZXKikanID()->JigyosyoCD());
+    if (claim->TaisyoNentuki->IsNull() && !key.ZXMonthDate()->IsNull())
+        claim->TaisyoNentuki->SetDate(rtl::incMonth(rtl::firstDayOfMonth(key.ZXMonthDate()->Date()), -1));
+    slmSeikyuTaisyoiTuki->ZXAssign(key.ZXMonthDate());
+    slmTeikyoTuki->ZXAssign(claim->TaisyoNentuki);
+    cboMiokuriUmu->SetCodeValue(FMiokuri.get());
+    cboRiyosyaSeikyuUmu->SetCodeValue(claim->RiyosyaSeikyuUmu);
+    edtJituNissu_Hoken->SetZXObject(claim->JituNissu_Hoken);
+    edtSeikyu_Hoken->SetZXObject(claim->GokeiHokenSeikyuKingaku);
+    edtSeikyu_Kohi1->SetZXObject(claim->GokeiKohiSeikyuKingaku1);
+    edtSeikyu_Kohi2->SetZXObject(claim->GokeiKohiSeikyuKingaku2);
+    edtFutan_Hoken->SetZXObject(claim->GokeiHokenFutanKingaku);
+    txtBiko->SetZXObject(claim->Gokei_Biko);
+    cboIryoHokenJyoho->ZXAssign(FHokenInfo->RiyosyaIryoHokenList, nullptr);
+    cboIryoHokenJyoho->OnZXLoadFromClass = [this](TObject* AObject, const QString&, bool& AEqual) {
+        const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject);
+        const TZLRyoyohiSeikyuKanri* claim = Claim();
+        AEqual = record != nullptr && claim != nullptr &&
+                 record->ZXOpenKey()->ZXEventID()->Number() == claim->IryoHknEventID->Number() &&
+                 record->ZXOpenKey()->ZXEventDate()->Date() == claim->IryoHknEventDate->Date();
+    };
+    edtHokensyaNum->SetZXObject(claim->HokensyaNo);
+    edtTodofuken->SetZXObject(claim->Todofuken);
+    edtStationCd->SetZXObject(claim->StationCd);
+    txtKigoBango->SetZXObject(claim->KigoBango);
+    txtKigoBangoEda->SetZXObject(claim->KigoBangoEda);
+    rdoHokenSyurui1->SetCodeValue(claim->HokenSyurui1);
+    rdoHokenSyurui2->SetCodeValue(claim->HokenSyurui2);
+    rdoHonninKazokuKbn->SetCodeValue(claim->HonninKazokuKbn);
+    edtKyufuWariai->SetZXObject(claim->HokaKyufuWariai);
+    txtTokki->SetZXObject(claim->Tokki);
+    txtSyusyobyo1->SetZXObject(claim->Syusyobyo1);
+    FKouhiList->CSiteiTukiChk->SetValue(true);
+    FKouhiList->CSiteiTuki->Assign(claim->TaisyoNentuki);
+    FKouhiList->LoadFromDB();
+    cboKohi1->ZXAssign(FKouhiList->KouhiList, nullptr);
+    cboKohi2->ZXAssign(FKouhiList->KouhiList, nullptr);
+    calHoumonDate->ZXAssign(claim->TaisyoNentuki, claim->HoumonDateInfoList);
+    chkHomonAdressKbn->SetZXObject(claim->HomonAdressKbn);
+    edtHomonAddress->SetZXObject(claim->HomonAddress);
+    chkTokki7->SetZXObject(claim->Tokki7_DoitubiUmu);
+    txtTokki7->SetZXObject(claim->Tokki7_DoitubiNaiyo);
+    chkTokki8->SetZXObject(claim->Tokki8_DoituKinkyuUmu);
+    txtTokki8->SetZXObject(claim->Tokki8_DoituKinkyuNaiyo);
+    sdgMeisaiList->LinkList(claim->RyoyohiMeisaiList, [] { return std::make_unique<TfrmRyoyohiMeisaientry>(); });
+    ApplyVersion();
+    const bool update = ZXShowParam != nullptr && ZXShowParam->ShowMode == 2;
+    slmSeikyuTaisyoiTuki->SetZXEnabled(!update);
+}
+
+void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    FRiyosya->OpenKeyAssign(claim->ZXOpenKey());
+    FRiyosya->LoadFromDB();
+    lblRiyosya->setText(QStringLiteral("利用者名 ") + claim->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
+    if (!claim->GetKangoUnyoID())
+        return;
+    ReloadKohi();
+    SetRateButtons(claim->KyufuWariaiKbn->Number());
+    ReloadInsuranceRecords(IsNewOrCopy() && !claim->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty());
+    ApplyVersion();
+    // Deferral: a deferred claim already claimed again stays deferred; a returned
+    // claim shows no deferral choice.
+    const int result = claim->SeikyuKekka->Number();
+    FMiokuri->SetText(result == 1 ? QStringLiteral("1") : QString());
+    cboMiokuriUmu->ZXLoadFromClass();
+    cboMiokuriUmu->SetZXEnabled(result != 1 || claim->SaiSeikyuSaki_SeikyuNo->IsNull());
+    cboMiokuriUmu->SetZXVisible(result != 2);
+    cboRiyosyaSeikyuUmu->SetZXVisible(result == 1 || claim->SeikyuKbn->Number() == 2);
+    edtHomonAddress->SetZXEnabled(claim->HomonAdressKbn->Value());
+    txtTokki7->SetZXEnabled(claim->Tokki7_DoitubiUmu->Value());
+    txtTokki8->SetZXEnabled(claim->Tokki8_DoituKinkyuUmu->Value());
+}
+
+void TfrmRyoyohiSeikyuEntry::ReloadKohi()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || claim->TaisyoNentuki->IsNull())
+        return;
+    FKouhiList->CSiteiTuki->Assign(claim->TaisyoNentuki);
+    FKouhiList->LoadFromDB();
+    if (claim->GetKangoUnyoID()) {
+        FRiyosyaKouhi->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(claim->KangoUnyoGroupID());
+        FRiyosyaKouhi->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(claim->KangoUnyoProjectID());
+        FRiyosyaKouhi->ZXOpenKey()->ZXRiyosyaID()->Assign(claim->ZXOpenKey()->ZXRiyosyaID());
+        const rtl::TDateTime first = rtl::firstDayOfMonth(claim->TaisyoNentuki->Date());
+        FRiyosyaKouhi->CKijyunDateRange->FrDate()->SetDate(first);
+        FRiyosyaKouhi->CKijyunDateRange->ToDate()->SetDate(rtl::lastDayOfMonth(first));
+        FRiyosyaKouhi->LoadFromDB();
+    }
+    const auto select = [this](TZXComboBoxEdit& ACombo, const TZXText& ACode, const TZXDate& AStart) {
+        ACombo.ReloadItems();
+        ACombo.SetItemIndex(-1);
+        if (AStart.IsNull())
+            return;
+        for (int index = 0; index < ACombo.ItemCount(); ++index)
+            if (const auto* kohi = zx::zx_cast<TZLIryoKouhiM>(ACombo.ItemObject(index));
+                kohi != nullptr && kohi->KouhiFutanID->Text() == ACode.Text())
+                ACombo.SetItemIndex(index);
+    };
+    select(*cboKohi1, *claim->KohiFutanCD1, *claim->KohiStartDate1);
+    select(*cboKohi2, *claim->KohiFutanCD2, *claim->KohiStartDate2);
+}
+
+void TfrmRyoyohiSeikyuEntry::ReloadInsuranceRecords(bool AChooseFirst)
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || claim->TaisyoNentuki->IsNull())
+        return;
+    FHokenInfo->ZXOpenKey()->ZXRiyosyaID()->Assign(claim->ZXOpenKey()->ZXRiyosyaID());
+    const rtl::TDateTime first = rtl::firstDayOfMonth(claim->TaisyoNentuki->Date());
+    FHokenInfo->LoadForMonth(first, rtl::lastDayOfMonth(first));
+    cboIryoHokenJyoho->ReloadItems();
+    if (AChooseFirst && cboIryoHokenJyoho->ItemCount() > 0) {
+        cboIryoHokenJyoho->SetItemIndex(0);
+        cboIryoHokenJyohoZXChange();
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::cboIryoHokenJyohoZXChange()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(cboIryoHokenJyoho->GetZXSelClass());
+    if (claim == nullptr || record == nullptr)
+        return;
+    claim->IryoHknEventDate->SetDate(record->ZXOpenKey()->ZXEventDate()->Date());
+    claim->IryoHknEventID->SetNumber(record->ZXOpenKey()->ZXEventID()->Number());
+    claim->HokensyaID->Assign(record->HokensyaID);
+    claim->HokensyaNo->SetText(record->HokensyaNum->IsNull() ? QString()
+                                                             : record->HokensyaNum->Text().rightJustified(8, QLatin1Char('0')));
+    claim->KigoBango->Assign(record->KigoBango);
+    claim->KigoBangoEda->Assign(record->KigoBangoEda);
+    edtHokensyaNum->ZXLoadFromClass();
+    txtKigoBango->ZXLoadFromClass();
+    txtKigoBangoEda->ZXLoadFromClass();
+}
+
+void TfrmRyoyohiSeikyuEntry::rdoHokenSyurui1ZXChange()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    const int implied = impliedRateClass(claim->HokenSyurui1->Text(), claim->HonninKazokuKbn->Text());
+    if (implied != 0) {
+        SetRateButtons(implied);
+        SetZXChanged(true);
+        return;
+    }
+    // The fixed rates are released; "その他" stays as it is.
+    if (!rdoKyufuHoka->isChecked()) {
+        FRateGroup->setExclusive(false);
+        for (QAbstractButton* rate : FRateGroup->buttons())
+            rate->setChecked(false);
+        FRateGroup->setExclusive(true);
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::SetRateButtons(int AClass)
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (QAbstractButton* rate = FRateGroup->button(AClass))
+        rate->setChecked(true);
+    edtKyufuWariai->SetZXEnabled(AClass == 5);
+    if (claim == nullptr || AClass == 0)
+        return;
+    if (AClass != 5) {
+        claim->HokaKyufuWariai->Clear();
+        edtKyufuWariai->ZXLoadFromClass();
+    }
+    claim->KyufuWariaiKbn->SetNumber(AClass);
+}
+
+int TfrmRyoyohiSeikyuEntry::PressedRateClass() const
+{
+    for (QRadioButton* rate : {rdoKyufu10, rdoKyufu9, rdoKyufu8, rdoKyufu8_9, rdoKyufu7, rdoKyufuHoka})
+        if (rate->isChecked())
+            return FRateGroup->id(rate);
+    return 0;
+}
+
+void TfrmRyoyohiSeikyuEntry::cboMiokuriUmuZXChange()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim != nullptr)
+        cboRiyosyaSeikyuUmu->SetZXVisible(FMiokuri->Text() == QLatin1String("1") || claim->SeikyuKbn->Number() == 2);
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplyVersion()
+{
+    const int month = ServiceMonth();
+    const bool from201404 = month >= 201404;
+    edtHomonAddress->SetZXVisible(from201404);
+    chkHomonAdressKbn->SetZXVisible(from201404);
+    chkTokki7->SetZXVisible(from201404);
+    txtTokki7->SetZXVisible(from201404);
+    chkTokki8->SetZXVisible(month >= 201604);
+    txtTokki8->SetZXVisible(month >= 201604);
+    txtKigoBangoEda->SetZXVisible(month >= 202004);
+    // From April 2020 note 8 stands where note 7 stood, numbered 7.
+    chkTokki8->SetZXCaption(month >= 202004 ? QStringLiteral("7 同一緊急") : QStringLiteral("8 同一緊急"));
+    pgcMain->setTabText(1, from201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
+                                      : QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
+}
+
+void TfrmRyoyohiSeikyuEntry::ZXFormSetCheck(bool& AError, QString& AMessage)
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || claim->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty()) {
+        AError = true;
+        AMessage = QStringLiteral("利用者を選択してください");
+        return;
+    }
+    slmSeikyuTaisyoiTuki->ZXSaveToClass();
+    slmTeikyoTuki->ZXSaveToClass();
+    rdoHokenSyurui1->ZXSaveToClass();
+    rdoHokenSyurui2->ZXSaveToClass();
+    rdoHonninKazokuKbn->ZXSaveToClass();
+    if (const QString error = personKindError(claim->HokenSyurui1->Text(), claim->HonninKazokuKbn->Text());
+        !error.isEmpty()) {
+        AError = true;
+        AMessage = error;
+        return;
+    }
+    if (claim->HokenSyurui2->Text() == QLatin1String("3") && claim->KohiFutanCD1->Text() == claim->KohiFutanCD2->Text()) {
+        AError = true;
+        AMessage = QStringLiteral("公費②は、公費①と異なる公費を設定してください。");
+        return;
+    }
+    if (claim->CheckHokenSyurui2(true))
+        rdoHokenSyurui2->ZXLoadFromClass();
+    cboMiokuriUmu->ZXSaveToClass();
+    cboRiyosyaSeikyuUmu->ZXSaveToClass();
+    if (FMiokuri->Text() == QLatin1String("1") && claim->RiyosyaSeikyuUmu->IsNull()) {
+        AError = true;
+        AMessage = QStringLiteral("利用者請求する／しないを設定してください");
+        cboRiyosyaSeikyuUmu->ZXSetFocus();
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::ZXFormSetSaveClassAfter()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    if (const int rate = PressedRateClass(); rate != 0) {
+        claim->KyufuWariaiKbn->SetNumber(rate);
+        if (rate != 5)
+            claim->HokaKyufuWariai->Clear();
+    }
+    // Notes without their flag keep no text.
+    if (!claim->Tokki7_DoitubiUmu->Value())
+        claim->Tokki7_DoitubiNaiyo->Clear();
+    if (!claim->Tokki8_DoituKinkyuUmu->Value())
+        claim->Tokki8_DoituKinkyuNaiyo->Clear();
+    if (!claim->Tokki1_Hoka_Umu->Value())
+        claim->Tokki1_Hoka_Naiyo->Clear();
+    if (!claim->Tokki2_Hoka_Umu->Value())
+        claim->Tokki2_Hoka_Naiyo->Clear();
+    if (!claim->Tokki4_TokutiUmu->Value())
+        claim->Tokki4_TokutiNaiyo->Clear();
+    if (claim->SeikyuKekka->Number() != 2) {
+        if (FMiokuri->Text() == QLatin1String("1"))
+            claim->SeikyuKekka->SetNumber(1);
+        else
+            claim->SeikyuKekka->Clear();
+    }
+    if (claim->SeikyuKekka->Number() != 1 && claim->SeikyuKbn->Number() != 2)
+        claim->RiyosyaSeikyuUmu->Clear();
+}
+
+void TfrmRyoyohiSeikyuEntry::PressVisitKind(const QString& ACode)
+{
+    FVisitKind = ACode;
+    for (QAbstractButton* kind : grpHomon->buttons())
+        if (kind->property("visitKind").toString() == ACode)
+            kind->setChecked(true);
+}
+
+void TfrmRyoyohiSeikyuEntry::calHoumonDateDblClick(int ADay)
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || claim->TaisyoNentuki->IsNull())
+        return;
+    const rtl::TDateTime day = rtl::firstDayOfMonth(claim->TaisyoNentuki->Date()) + (ADay - 1);
+    if (!toggleVisitDay(*claim, day, FVisitKind))
+        return;
+    calHoumonDate->ZXLoadFromClass();
+    SetZXChanged(true);
+}
+
+QString TfrmRyoyohiSeikyuEntry::DayMark(int ADay) const
+{
+    const QPoint cell = calHoumonDate->CellOfDay(ADay);
+    const TZXDaySet* set = calHoumonDate->DaySet(cell.x(), cell.y());
+    return set != nullptr ? set->DetailText : QString();
+}
+
+void TfrmRyoyohiSeikyuEntry::RecomputeTotals()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    qint64 amount = 0, kohi1 = 0, kohi2 = 0;
+    for (int index = 0; index < claim->RyoyohiMeisaiList->Count(); ++index) {
+        const TZLRyoyohiMeisai* line = claim->Meisai(index);
+        amount += line->Kingaku->Number();
+        kohi1 += line->KohiFutanKingaku1->Number();
+        kohi2 += line->KohiFutanKingaku2->Number();
+    }
+    claim->GokeiHokenSeikyuKingaku->SetNumber(static_cast<qint32>(amount));
+    claim->GokeiKohiSeikyuKingaku1->Clear();
+    claim->GokeiKohiSeikyuKingaku2->Clear();
+    if (kohi1 > 0)
+        claim->GokeiKohiSeikyuKingaku1->SetNumber(static_cast<qint32>(kohi1));
+    if (kohi2 > 0)
+        claim->GokeiKohiSeikyuKingaku2->SetNumber(static_cast<qint32>(kohi2));
+    for (TZXNumberEdit* edit : {edtSeikyu_Hoken, edtSeikyu_Kohi1, edtSeikyu_Kohi2})
+        edit->ZXLoadFromClass();
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+// The claim entry screen: one recipient's care-cost claim for a service month and a
+// medical-insurance record, with its insurance, public expenses, benefit rate and
+// deferral, its visit-day calendar, visit end and special notes, and its detail
+// lines with their totals. Opened from the claim target list (new, update, copy) and
+// from the adding dialog (update). Also the two dialogs the claim screens use: the
+// detail line entry and the choice of earlier claims to claim again.
+
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/controls/ZXMain.h"
+
+#include <QString>
+
+#include <memory>
+
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class TZBKaigoServiceListM;
+class TZBRiyosyaB;
+class TZLIryoHokensyaListView;
+class TZLIryoKouhiListView;
+class TZLIryoRiyosyaKouhiView;
+class TZLRiyosyaIryoHokenInfo;
+class TZLRyoyohiMeisai;
+class TZLRyoyohiSeikyuKanri;
+class TZLRyoyohiSeikyuKanriView;
+class TZLRyoyohiSeikyuMonthView;
+class TZXButton;
+class TZXCalender;
+class TZXCheckBoxEdit;
+class TZXCheckBox;
+class TZXComboBoxEdit;
+class TZXComboBoxEditA;
+class TZXMultiGrid;
+class TZXNumberEdit;
+class TZXRadioGroupEditA;
+class TZXSelMonth;
+class TZXText;
+class TZXTextEdit;
+
+class TfrmRyoyohiSeikyuEntry : public TfrmZXMain {
+    Q_OBJECT
+public:
+    explicit TfrmRyoyohiSeikyuEntry(QWidget* AParent = nullptr);
+    ~TfrmRyoyohiSeikyuEntry() override;
+
+    QLabel* lblRiyosya = nullptr;
+    TZXSelMonth* slmSeikyuTaisyoiTuki = nullptr;
+    TZXSelMonth* slmTeikyoTuki = nullptr;
+    TZXComboBoxEditA* cboMiokuriUmu = nullptr;
+    TZXComboBoxEditA* cboRiyosyaSeikyuUmu = nullptr;
+    TZXNumberEdit* edtJituNissu_Hoken = nullptr;
+    TZXNumberEdit* edtSeikyu_Hoken = nullptr;
+    TZXNumberEdit* edtSeikyu_Kohi1 = nullptr;
+    TZXNumberEdit* edtSeikyu_Kohi2 = nullptr;
+    TZXNumberEdit* edtFutan_Hoken = nullptr;
+    TZXTextEdit* txtBiko = nullptr;
+    QTabWidget* pgcMain = nullptr;
+    TZXComboBoxEdit* cboIryoHokenJyoho = nullptr;
+    TZXTextEdit* edtHokensyaNum = nullptr;
+    TZXTextEdit* edtTodofuken = nullptr;
+    TZXTextEdit* edtStationCd = nullptr;
+    TZXTextEdit* txtKigoBango = nullptr;
+    TZXTextEdit* txtKigoBangoEda = nullptr;
+    TZXRadioGroupEditA* rdoHokenSyurui1 = nullptr;
+    TZXRadioGroupEditA* rdoHokenSyurui2 = nullptr;
+    TZXRadioGroupEditA* rdoHonninKazokuKbn = nullptr;
+    QRadioButton* rdoKyufu10 = nullptr;
+    QRadioButton* rdoKyufu9 = nullptr;
+    QRadioButton* rdoKyufu8 = nullptr;
+    QRadioButton* rdoKyufu8_9 = nullptr;
+    QRadioButton* rdoKyufu7 = nullptr;
+    QRadioButton* rdoKyufuHoka = nullptr;
+    TZXNumberEdit* edtKyufuWariai = nullptr;
+    TZXComboBoxEdit* cboKohi1 = nullptr;
+    TZXComboBoxEdit* cboKohi2 = nullptr;
+    TZXTextEdit* txtTokki = nullptr;
+    TZXTextEdit* txtSyusyobyo1 = nullptr;
+    TZXCalender* calHoumonDate = nullptr;
+    QButtonGroup* grpHomon = nullptr;
+    TZXTextEdit* edtHomonAddress = nullptr;
+    TZXCheckBoxEdit* chkHomonAdressKbn = nullptr;
+    TZXCheckBoxEdit* chkTokki7 = nullptr;
+    TZXTextEdit* txtTokki7 = nullptr;
+    TZXCheckBoxEdit* chkTokki8 = nullptr;
+    TZXTextEdit* txtTokki8 = nullptr;
+    TZXMultiGrid* sdgMeisaiList = nullptr;
+
+    // The visit-kind button code of the older calendar ("" the clear button).
+    void PressVisitKind(const QString& ACode);
+    // A double-click on the calendar's day.
+    void calHoumonDateDblClick(int ADay);
+    // The calendar texts of one day.
+    QString DayMark(int ADay) const;
+
+    void ZXFormSetInitialize();
+    void ZXFormSetLoadClassAfter();
+    void ZXFormSetCheck(bool& AError, QString& AMessage);
+    void ZXFormSetSaveClassAfter();
+    // What the service month shows and offers.
+    void ApplyVersion();
+    void cboIryoHokenJyohoZXChange();
+    void rdoHokenSyurui1ZXChange();
+    void cboMiokuriUmuZXChange();
+    // The totals from the detail lines.
+    void RecomputeTotals();
+
+private:
+    TZLRyoyohiSeikyuKanri* Claim() const;
+    int ServiceMonth() const;
+    void BuildHeader();
+    void BuildBasicTab();
+    void BuildVisitTab();
+    void BuildNotesTab();
+    void BuildDetailTab();
+    void ReloadInsuranceRecords(bool AChooseFirst);
+    void ReloadKohi();
+    void SetRateButtons(int AClass);
+    int PressedRateClass() const;
+    bool IsNewOrCopy() const;
+
+    std::unique_ptr<TZBRiyosyaB> FRiyosya;
+    std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
+    std::unique_ptr<TZLIryoRiyosyaKouhiView> FRiyosyaKouhi;
+    std::unique_ptr<TZLIryoHokensyaListView> FHokensyaList;
+    std::unique_ptr<TZLRiyosyaIryoHokenInfo> FHokenInfo;
+    std::unique_ptr<TZXText> FMiokuri;
+    std::unique_ptr<QButtonGroup> FRateGroup;
+    QString FVisitKind = QStringLiteral("1");
+    // The totals above the tabs (owned by the work area's layout).
+    QGridLayout* FTotals = nullptr;
+};
+
+// One detail line: a service item of the care-service master valid in the service
+// month (the show parameter's first string, yyyy/mm/dd), its unit price and days; the
+// amount and the shares follow.
+class TfrmRyoyohiMeisaientry : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmRyoyohiMeisaientry(QWidget* AParent = nullptr);
+    ~TfrmRyoyohiMeisaientry() override;
+
+    TZXComboBoxEdit* cboService = nullptr;
+    TZXTextEdit* edtServiceSyuruiCode = nullptr;
+    TZXTextEdit* edtServiceKomokuCode = nullptr;
+    TZXTextEdit* edtServiceName = nullptr;
+    TZXNumberEdit* edtTanka = nullptr;
+    TZXNumberEdit* edtNissu = nullptr;
+    TZXNumberEdit* edtKingaku = nullptr;
+    TZXNumberEdit* edtKohiFutan1 = nullptr;
+    TZXNumberEdit* edtKohiFutan2 = nullptr;
+
+    void ZXFormSetInitialize();
+    // The chosen item's codes, name and unit price, then the amounts.
+    void cboServiceZXChange();
+    void Recompute();
+    // The items offered: those whose validity overlaps the service month.
+    QStringList OfferedItems() const;
+
+private:
+    TZLRyoyohiMeisai* Line() const;
+    std::unique_ptr<TZBKaigoServiceListM> FServices;
+};
+
+// The earlier claims to claim again this month: service months of the office's
+// claims, the claims of the month chosen (those already claimed again left out), and
+// the chosen ones, collected as copies in the target view's claim list. Closing with
+// "追加" hands back "2" (re-import from the actuals) or "1" in the show parameter's
+// second string list.
+class TfrmAddMeisaisyo : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmAddMeisaisyo(QWidget* AParent = nullptr);
+    ~TfrmAddMeisaisyo() override;
+
+    QLabel* lblSeikyuTaisyoiTuki = nullptr;
+    TZXMultiGrid* sdgMonthList = nullptr;
+    TZXMultiGrid* sdgMeisaiList = nullptr;
+    TZXMultiGrid* sdgSelMeisaiList = nullptr;
+    TZXButton* btnAdd = nullptr;
+    TZXButton* btnDelete = nullptr;
+    TZXCheckBox* chkExecJissekiTorikomi = nullptr;
+
+    void ZXFormSetInitialize();
+    // The claims of the service month shown.
+    void ShowMonth(int ARow);
+    // "→": the ticked claims, or the selected one, chosen.
+    void btnAddClick();
+    // "←": the selected chosen claim dropped.
+    void btnDeleteClick();
+    void btnSaveClickAfter();
+
+private:
+    TZLRyoyohiSeikyuKanriView* Target() const;
+    bool IsChosen(const TZLRyoyohiSeikyuKanri& AClaim) const;
+    void Choose(const TZLRyoyohiSeikyuKanri& AClaim);
+
+    std::unique_ptr<TZLRyoyohiSeikyuMonthView> FMonths;
+    std::unique_ptr<TZLRyoyohiSeikyuKanriView> FMonthClaims;
+    std::unique_ptr<TZLIryoHokensyaListView> FHokensyaList;
+};

@@ -1,0 +1,455 @@
+// The claim entry screen and its dialogs driven offscreen: the checks of the person
+// kind, the benefit rate buttons, what the service month shows, the insurance record
+// filling the insurer number, the public expenses offered, deferral, the visit-day
+// calendar, the detail line dialog, the adding dialog's refusal of a claim chosen
+// twice, and a save failing at any statement.
+
+#include "modules/nursing/nursingclaims/ClaimEntryRules.h"
+#include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/tests/TestRuntime.h"
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
+#include "modules/nursing/claims/tests/ClaimsFixture.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+
+#include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/masters/CarecalcServiceM.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& AText, std::ostream* AOut)
+{
+    *AOut << '"' << AText.toStdString() << '"';
+}
+
+namespace {
+
+using namespace claimstest;
+
+const QString kShots = QStringLiteral("/tmp/shots/nclaim66s");
+constexpr int kOffice = 10;
+
+class EntryScreenTest : public zxtest::OnEngines<ClaimsHost> {
+protected:
+    void SetUp() override
+    {
+        ClaimsHost::SetUp();
+        if (IsSkipped())
+            return;
+        std::vector<TZXFormEntry> forms;
+        forms.push_back(ZXForm<TfrmRyoyohiSeikyuEntry, TZLRyoyohiSeikyuKanri>());
+        runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
+        nclaimstest::setRuntime(runtime.get());
+        runtime->SetFuncParam(&host.context());
+        addRecipient(nursingtest::kRecipient, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"),
+                     QStringLiteral("ﾊｼﾞﾒ"));
+    }
+
+    void TearDown() override
+    {
+        nclaimstest::setRuntime(nullptr);
+        runtime.reset();
+        ClaimsHost::TearDown();
+    }
+
+    // The stored claim of the service month, opened in the mode.
+    void withEntry(int serviceMonth, int mode, const std::function<void(TfrmRyoyohiSeikyuEntry&)>& action,
+                   const std::function<void(TZLRyoyohiSeikyuKanri&)>& fill = {})
+    {
+        claim = std::make_unique<TZLRyoyohiSeikyuKanri>();
+        keyOf(*claim, rtl::addMonthsToKey(serviceMonth, 1), kOffice, nursingtest::kRecipient, serviceMonth);
+        claim->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("相川 一"));
+        claim->SeikyuKbn->SetNumber(1);
+        claim->HokenSyurui1->SetText(QStringLiteral("1"));
+        claim->HokenSyurui2->SetText(QStringLiteral("1"));
+        claim->HonninKazokuKbn->SetText(QStringLiteral("1"));
+        if (fill)
+            fill(*claim);
+        if (mode == 2)
+            ASSERT_TRUE(inTransaction([&] { return claim->SaveToDB(); }));
+        TZXShowParam param;
+        param.ShowMode = static_cast<quint8>(mode);
+        TfrmRyoyohiSeikyuEntry form;
+        form.ZXTarget = claim.get();
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1000, 720);
+            action(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static void choose(TZXRadioGroupEditA& group, const QString& code)
+    {
+        // The items are in code order: "1" is the first.
+        group.SetItemIndex(code.toInt() - 1);
+        group.DoZXChange(&group, group.GetData());
+    }
+
+    QString stored(const QString& column)
+    {
+        return host.scalar(QStringLiteral("select %1 from ").arg(column) + kBasicTable);
+    }
+
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    std::unique_ptr<TZLRyoyohiSeikyuKanri> claim;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(EntryScreenTest, ALateStageClaimTakesOnlyTheElderlyPersonKinds)
+{
+    const struct {
+        const char* kind;
+        bool saved;
+    } cases[] = {{"1", false}, {"2", false}, {"3", false}, {"4", true}, {"5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        host.messages().clear();
+        withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            choose(*form.rdoHokenSyurui1, QStringLiteral("4"));
+            choose(*form.rdoHonninKazokuKbn, QString::fromLatin1(c.kind));
+            if (c.saved)
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnSaveClick();
+        });
+        const bool refused = !host.messages().messages().empty() &&
+                             host.messages().lastMessage().text == QStringLiteral("本人家族区分の設定が不正です。");
+        EXPECT_EQ(refused, !c.saved);
+        EXPECT_EQ(stored(QStringLiteral("保険種類１")), c.saved ? QStringLiteral("4") : QStringLiteral("1"));
+    }
+}
+
+TEST_P(EntryScreenTest, TheOtherRateKeepsItsFreeRateAndAFixedRateClearsIt)
+{
+    withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        form.rdoKyufuHoka->click();
+        EXPECT_TRUE(form.edtKyufuWariai->ZXEnabled());
+        claim->HokaKyufuWariai->SetNumber(6);
+        form.edtKyufuWariai->ZXLoadFromClass();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSaveClick();
+    });
+    EXPECT_EQ(stored(QStringLiteral("給付割合区分")), QStringLiteral("5"));
+    EXPECT_EQ(stored(QStringLiteral("他給付割合")), QStringLiteral("6"));
+    host.run(QStringLiteral("delete from ") + kBasicTable);
+    withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        EXPECT_TRUE(form.rdoKyufuHoka->isChecked()) << "the stored rate is pressed";
+        form.rdoKyufu7->click();
+        EXPECT_FALSE(form.edtKyufuWariai->ZXEnabled());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSaveClick();
+    }, [](TZLRyoyohiSeikyuKanri& c) {
+        c.KyufuWariaiKbn->SetNumber(5);
+        c.HokaKyufuWariai->SetNumber(6);
+    });
+    EXPECT_EQ(stored(QStringLiteral("給付割合区分")), QStringLiteral("4"));
+    EXPECT_EQ(stored(QStringLiteral("coalesce(他給付割合, 0)")), QStringLiteral("0"));
+}
+
+TEST_P(EntryScreenTest, TheInsuranceAndPersonKindPressTheirBenefitRate)
+{
+    const struct {
+        const char* insurance;
+        const char* person;
+        QRadioButton* TfrmRyoyohiSeikyuEntry::*button;
+    } cases[] = {
+        {"2", "2", &TfrmRyoyohiSeikyuEntry::rdoKyufu8}, {"1", "4", &TfrmRyoyohiSeikyuEntry::rdoKyufu9},
+        {"1", "3", &TfrmRyoyohiSeikyuEntry::rdoKyufu7}, {"3", "1", &TfrmRyoyohiSeikyuEntry::rdoKyufu10},
+        {"4", "5", &TfrmRyoyohiSeikyuEntry::rdoKyufu7}, {"4", "3", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.insurance) + c.person);
+        withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            choose(*form.rdoHokenSyurui1, QString::fromLatin1(c.insurance));
+            choose(*form.rdoHonninKazokuKbn, QString::fromLatin1(c.person));
+            for (QRadioButton* rate : {form.rdoKyufu10, form.rdoKyufu9, form.rdoKyufu8, form.rdoKyufu8_9, form.rdoKyufu7,
+                                       form.rdoKyufuHoka})
+                EXPECT_EQ(rate->isChecked(), c.button != nullptr && rate == form.*c.button) << rate->text().toStdString();
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, TheServiceMonthDecidesTheAddressAndNoteSeven)
+{
+    for (int month : {201403, 201404}) {
+        SCOPED_TRACE(month);
+        withEntry(month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.edtHomonAddress->ZXVisible(), month >= 201404);
+            EXPECT_EQ(form.chkTokki7->ZXVisible(), month >= 201404);
+            EXPECT_EQ(form.pgcMain->tabText(1), month >= 201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
+                                                                : QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, ANewClaimTakesTheFirstInsuranceRecordWithItsNumberAsEightDigits)
+{
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 20);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokensyaNum->SetNumber(1234);
+    hoken.HokensyaID->SetNumber(3);
+    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+    hoken.KigoBango->SetText(QStringLiteral("記号"));
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    withEntry(202404, 1, [&](TfrmRyoyohiSeikyuEntry& form) {
+        EXPECT_EQ(form.cboIryoHokenJyoho->ItemCount(), 1);
+        EXPECT_EQ(form.cboIryoHokenJyoho->GetSelText(), QStringLiteral("令06.04.01～令06.04.30 社保"));
+        EXPECT_EQ(claim->HokensyaNo->Text(), QStringLiteral("00001234"));
+        EXPECT_EQ(claim->IryoHknEventID->Number(), 20);
+        EXPECT_EQ(claim->KigoBango->Text(), QStringLiteral("記号"));
+        EXPECT_EQ(form.edtHokensyaNum->GetDataText(), QStringLiteral("00001234"));
+    });
+}
+
+TEST_P(EntryScreenTest, OnlyThePublicExpensesTheRecipientHoldsAreOffered)
+{
+    for (int id : {12, 21}) {
+        TZLIryoKouhiM kouhi;
+        kouhi.KouhiFutanID->SetNumber(id);
+        kouhi.TekiyouDate->FrDate()->SetDate(ymd(2000, 1, 1));
+        kouhi.HoubetuNo->SetNumber(id);
+        kouhi.KouhiRyakuName->SetText(QStringLiteral("公費%1").arg(id));
+        ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
+    }
+    TZLIryoRiyosyaKouhi certificate;
+    nursingtest::NursingHost::eventKeyOf(*certificate.ZXOpenKey(), 30);
+    certificate.KouhiFutanID->SetNumber(21);
+    certificate.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    ASSERT_TRUE(inTransaction([&] { return certificate.SaveToDB(); }));
+    withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        for (TZXComboBoxEdit* combo : {form.cboKohi1, form.cboKohi2}) {
+            QStringList offered;
+            for (int i = 0; i < combo->ItemCount(); ++i)
+                offered << combo->ItemText(i);
+            offered.removeAll(QString());
+            EXPECT_EQ(offered, QStringList{QStringLiteral("21:公費21 ( 平12.01.01～ )")});
+        }
+        EXPECT_EQ(form.cboKohi1->GetSelText(), QStringLiteral("21:公費21 ( 平12.01.01～ )"))
+            << "the claim's stored public expense is chosen";
+    }, [](TZLRyoyohiSeikyuKanri& c) {
+        c.KohiFutanCD1->SetText(QStringLiteral("21"));
+        c.KohiStartDate1->SetDate(ymd(2000, 1, 1));
+    });
+}
+
+TEST_P(EntryScreenTest, ADeferredClaimClaimedAgainStaysDeferredAndAReturnedOneOffersNoDeferral)
+{
+    const struct {
+        int result;
+        bool linked;
+        bool enabled;
+        bool visible;
+    } cases[] = {{1, false, true, true}, {1, true, false, true}, {2, false, true, false}, {0, false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result * 10 + c.linked);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.cboMiokuriUmu->ZXEnabled(), c.enabled);
+            EXPECT_EQ(form.cboMiokuriUmu->ZXVisible(), c.visible);
+            EXPECT_EQ(form.cboMiokuriUmu->GetSelText(), c.result == 1 ? QStringLiteral("請求見送り") : QStringLiteral("通常請求"));
+            EXPECT_EQ(form.cboRiyosyaSeikyuUmu->ZXVisible(), c.result == 1);
+        }, [&](TZLRyoyohiSeikyuKanri& claim) {
+            if (c.result != 0)
+                claim.SeikyuKekka->SetNumber(c.result);
+            claim.RiyosyaSeikyuUmu->SetText(QStringLiteral("2"));
+            if (c.linked) {
+                claim.SaiSeikyuSaki_SeikyuNentuki->SetDate(monthOf(202406));
+                claim.SaiSeikyuSaki_SeikyuNo->SetNumber(1);
+            }
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, ADeferralNeedsTheRecipientsBillingAndSavesTheResult)
+{
+    withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        form.cboMiokuriUmu->SetItemIndex(1);
+        form.cboMiokuriUmu->DoZXChange(form.cboMiokuriUmu, nullptr);
+        EXPECT_TRUE(form.cboRiyosyaSeikyuUmu->ZXVisible());
+        form.btnSaveClick();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者請求する／しないを設定してください"));
+        form.cboRiyosyaSeikyuUmu->SetItemIndex(1);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSaveClick();
+    });
+    EXPECT_EQ(stored(QStringLiteral("請求結果")), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("利用者請求有無")), QStringLiteral("2"));
+}
+
+TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmptyDayDoesNothing)
+{
+    withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        for (const nursingclaims::VisitKind& kind : nursingclaims::visitKinds()) {
+            SCOPED_TRACE(kind.Code.toStdString());
+            form.PressVisitKind(kind.Code);
+            form.calHoumonDateDblClick(10);
+            EXPECT_EQ(form.DayMark(10), kind.Mark);
+            EXPECT_EQ(claim->FindHoumonDate(ymd(2024, 4, 10))->HoumonKbn->Text(), kind.Code);
+            form.calHoumonDateDblClick(10);
+            EXPECT_EQ(form.DayMark(10), QString());
+            EXPECT_EQ(claim->HoumonDateInfoList->Count(), 0);
+        }
+        form.PressVisitKind(QStringLiteral("4"));
+        form.calHoumonDateDblClick(3);
+        form.PressVisitKind(QStringLiteral("2"));
+        form.calHoumonDateDblClick(3);
+        EXPECT_EQ(form.DayMark(3), QStringLiteral("△")) << "another kind replaces the day's";
+        EXPECT_EQ(claim->HoumonDateInfoList->Count(), 1);
+        form.ZXChangedClear();
+        form.PressVisitKind(QString());
+        form.calHoumonDateDblClick(4);
+        EXPECT_FALSE(form.ZXChanged()) << "clearing an empty day changes nothing";
+        form.calHoumonDateDblClick(3);
+        EXPECT_EQ(claim->HoumonDateInfoList->Count(), 0);
+        EXPECT_TRUE(form.ZXChanged());
+        form.PressVisitKind(QStringLiteral("1"));
+        form.calHoumonDateDblClick(30);
+        form.pgcMain->setCurrentIndex(1);
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-visit-days.png")));
+        form.pgcMain->setCurrentIndex(2);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-notes.png")));
+        form.pgcMain->setCurrentIndex(3);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-details.png")));
+        form.pgcMain->setCurrentIndex(0);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-basic.png")));
+    });
+    // The standard marks 7 and 8 (same building, same-day emergency) from April 2020.
+    for (int mark = 1; mark <= 8; ++mark) {
+        EXPECT_EQ(nursingclaims::markOffered(mark, 202003), mark < 7) << mark;
+        EXPECT_TRUE(nursingclaims::markOffered(mark, 202004)) << mark;
+    }
+}
+
+TEST_P(EntryScreenTest, ASaveFailingAtAnyStatementLeavesTheStoredClaimAsItWas)
+{
+    withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        nursingclaims::toggleVisitDay(*claim, ymd(2024, 5, 2), QStringLiteral("1"));
+        auto* line = static_cast<TZLRyoyohiMeisai*>(claim->RyoyohiMeisaiList->ZXAdd());
+        line->ServiceSyuruiCD->SetText(QStringLiteral("99"));
+        line->Kingaku->SetNumber(5550);
+        claim->Gokei_Biko->SetText(QStringLiteral("変更"));
+        form.txtBiko->ZXLoadFromClass();
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            form.ZXIsSaveExec = false;
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnSaveClick();
+            return form.ZXIsSaveExec;
+        });
+        EXPECT_GT(failures, 3);
+    });
+    EXPECT_EQ(stored(QStringLiteral("合計備考")), QStringLiteral("変更"));
+    EXPECT_EQ(rows(kLineTable), 1);
+}
+
+TEST_P(EntryScreenTest, TheDetailDialogOffersTheMonthsItemsAndComputesTheAmountAndShares)
+{
+    const struct {
+        const char* item;
+        const char* name;
+        int from, to;
+    } services[] = {{"1111", "基本療養費", 20080401, 0}, {"2222", "旧加算", 20080401, 20240331}};
+    for (const auto& s : services) {
+        TZBKaigoServiceM service;
+        service.ServiceSyuruiCD->SetText(QStringLiteral("99"));
+        service.ServiceKomokuCD->SetText(QString::fromLatin1(s.item));
+        service.RirekiNum->SetText(QStringLiteral("1"));
+        service.ServiceName->SetText(QString::fromUtf8(s.name));
+        service.Tanni->SetNumber(5550);
+        service.TekiyoKikan->FrDate()->SetDate(ymd(s.from / 10000, s.from / 100 % 100, s.from % 100));
+        if (s.to != 0)
+            service.TekiyoKikan->ToDate()->SetDate(ymd(s.to / 10000, s.to / 100 % 100, s.to % 100));
+        ASSERT_TRUE(inTransaction([&] { return service.SaveToDB(); }));
+    }
+    TZLRyoyohiSeikyuKanri owner;
+    owner.TaisyoNentuki->SetDate(monthOf(202404));
+    owner.KohiFutanCD1->SetText(QStringLiteral("12"));
+    TZLRyoyohiMeisai line;
+    TZXShowParam param;
+    param.ParamStrings = QStringList{QStringLiteral("2024/04/01")};
+    param.ParamObjects = {&owner};
+    TfrmRyoyohiMeisaientry dialog;
+    dialog.ZXTarget = &line;
+    dialog.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        QStringList offered = dialog.OfferedItems();
+        offered.removeAll(QString());
+        EXPECT_EQ(offered, QStringList{QStringLiteral("99･1111 基本療養費")}) << "the item ended in March is not offered";
+        for (int i = 0; i < dialog.cboService->ItemCount(); ++i)
+            if (!dialog.cboService->ItemText(i).isEmpty())
+                dialog.cboService->SetItemIndex(i);
+        dialog.cboServiceZXChange();
+        line.Nissu->SetNumber(3);
+        dialog.edtNissu->ZXLoadFromClass();
+        dialog.Recompute();
+        EXPECT_EQ(dialog.edtKingaku->GetDataText(), QStringLiteral("16650"));
+        dialog.setModalResult(ui::mrCancel);
+    });
+    dialog.showModal();
+    EXPECT_EQ(line.ServiceKomokuCD->Text(), QStringLiteral("1111"));
+    EXPECT_EQ(line.Tanka->Number(), 5550);
+    EXPECT_EQ(line.Kingaku->Number(), 16650);
+    EXPECT_EQ(line.KohiFutanKingaku1->Number(), 16650);
+    EXPECT_TRUE(line.KohiFutanKingaku2->IsNull());
+}
+
+TEST_P(EntryScreenTest, TheAddingDialogRefusesAClaimChosenTwice)
+{
+    TZLRyoyohiSeikyuKanri earlier;
+    keyOf(earlier, 202404, kOffice, nursingtest::kRecipient, 202403);
+    earlier.SeikyuKbn->SetNumber(1);
+    earlier.SeikyuKekka->SetNumber(1);
+    ASSERT_TRUE(inTransaction([&] { return earlier.SaveToDB(); }));
+    TZLRyoyohiSeikyuKanriView chosen;
+    chosen.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    chosen.CJigyosyoID->SetNumber(kOffice);
+    TZXShowParam param;
+    TfrmAddMeisaisyo dialog;
+    dialog.ZXTarget = &chosen;
+    dialog.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_EQ(dialog.sdgMonthList->RowObjectCount(), 1);
+        dialog.ShowMonth(1);
+        ASSERT_EQ(dialog.sdgMeisaiList->RowObjectCount(), 1);
+        dialog.sdgMeisaiList->SelectRow(1, true);
+        dialog.btnAddClick();
+        EXPECT_EQ(chosen.RyoyohiSeikyuKanriList->Count(), 1);
+        EXPECT_EQ(dialog.sdgMeisaiList->RowObjectCount(), 0) << "a chosen claim leaves the month's list";
+        dialog.btnAddClick();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("明細書を選択してください"));
+        EXPECT_EQ(chosen.RyoyohiSeikyuKanriList->Count(), 1);
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(dialog.grab().save(kShots + QStringLiteral("/adding-dialog.png")));
+        dialog.btnSaveClick();
+    });
+    dialog.showModal();
+    EXPECT_EQ(param.ParamStrings2, QStringList{QStringLiteral("2")}) << "re-import is ticked at start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,202 @@
+// Entry "5" of the claim-form tab driven as a person would: each ticked claim form
+// printed, followed by exactly its own claims' statements in statement order, through
+// the renderer into PDF files read back with pdftotext.
+
+#include "modules/nursing/nursingclaims/nursingclaimsD00.h"
+#include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/tests/TestRuntime.h"
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyusyo.h"
+#include "modules/nursing/claims/tests/forms/FormsFixture.h"
+
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXExcelRep.h"
+
+#include "platform/os/SystemSettings.h"
+#include "platform/report/tests/Poppler.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace formstest;
+
+const QString kA = QStringLiteral("0000000001");
+const QString kB = QStringLiteral("0000000002");
+const QString kC = QStringLiteral("0000000003");
+
+class PrintRunTest : public zxtest::OnEngines<FormsHost> {
+protected:
+    void SetUp() override
+    {
+        FormsHost::SetUp();
+        if (IsSkipped())
+            return;
+        std::vector<TZXFormEntry> forms;
+        forms.push_back(ZXForm<TfrmSeikyuTaisyosyaList, TZLRyoyohiSeikyuKanriView>());
+        runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
+        nclaimstest::setRuntime(runtime.get());
+        runtime->SetFuncParam(&host.context());
+        // The templates lie beside the module file.
+        host.context().stModulePath =
+            QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources/templates/訪問看護/nursingclaims.so");
+        os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QString());
+        addOffice();
+        addRecipient(kA, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"), QStringLiteral("ﾊｼﾞﾒ"));
+        addRecipient(kB, QStringLiteral("井上"), QStringLiteral("二"), QStringLiteral("ｲﾉｳｴ"), QStringLiteral("ﾂｷﾞ"));
+        addRecipient(kC, QStringLiteral("上田"), QStringLiteral("三"), QStringLiteral("ｳｴﾀﾞ"), QStringLiteral("ﾐﾂ"));
+        // Two national-health claims of the Fukuoka city insurer, one late-stage claim.
+        claim(kB, QStringLiteral("2"), 5, QStringLiteral("67400015"));
+        claim(kA, QStringLiteral("2"), 5, QStringLiteral("67400015"));
+        claim(kC, QStringLiteral("4"), 6, QStringLiteral("39400016"));
+        view.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+        view.CJigyosyoID->SetNumber(7);
+    }
+
+    void TearDown() override
+    {
+        nclaimstest::setRuntime(nullptr);
+        runtime.reset();
+        FormsHost::TearDown();
+    }
+
+    void claim(const QString& recipient, const QString& kind, int insurer, const QString& number)
+    {
+        TZLRyoyohiSeikyuKanri c;
+        keyOf(c, 202405, 7, recipient, 202404);
+        c.SeikyuKbn->SetNumber(1);
+        c.HokenSyurui1->SetText(kind);
+        c.HokenSyurui2->SetText(QStringLiteral("1"));
+        c.HonninKazokuKbn->SetText(kind == QLatin1String("4") ? QStringLiteral("4") : QStringLiteral("1"));
+        c.KyufuWariaiKbn->SetNumber(4);
+        c.HokensyaID->SetNumber(insurer);
+        c.HokensyaNo->SetText(number);
+        c.Todofuken->SetText(QStringLiteral("40"));
+        c.StationCd->SetText(QStringLiteral("1234567"));
+        c.JituNissu_Hoken->SetNumber(3);
+        c.GokeiHokenSeikyuKingaku->SetNumber(16650);
+        ASSERT_TRUE(inTransaction([&] { return c.SaveToDB(); }));
+    }
+
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    TZLRyoyohiSeikyuKanriView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInStatementOrder)
+{
+    QTemporaryDir folder;
+    QStringList printed;
+    TZXShowParam param;
+    TfrmSeikyuTaisyosyaList form;
+    form.ZXTarget = &view;
+    form.ZXShowParam = &param;
+    form.OnWriterPrepared = [&](TExcelRep& AWriter) {
+        printed << QDir(folder.path()).filePath(QStringLiteral("%1.pdf").arg(printed.size() + 1, 2, 10, QLatin1Char('0')));
+        AWriter.PrintFileName = printed.back();
+        AWriter.Quiet = true;
+    };
+    QStringList forms;
+    modal.queueAction([&](ui::Form&) {
+        form.resize(985, 697);
+        form.ZXPageControl1->setCurrentWidget(form.TabSheet2);
+        ASSERT_EQ(form.sdgSeikyusyo->RowObjectCount(), 2);
+        for (int row = 1; row <= 2; ++row) {
+            const auto* yoshiki = zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(form.sdgSeikyusyo->GetRowObject(row));
+            forms << yoshiki->YoshikiNo->Text();
+            form.sdgSeikyusyo->CellMouseDown(6, row, Qt::LeftButton);
+        }
+        QDir().mkpath(QStringLiteral("/tmp/shots/nclaim66s"));
+        EXPECT_TRUE(form.grab().save(QStringLiteral("/tmp/shots/nclaim66s/claim-form-tab.png")));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        modal.queueAction([](ui::Form& dialog) {
+            const QDeadlineTimer deadline(60000);
+            while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+                ui::Application::processMessages();
+        });
+        form.runSelCtrl2->ZXRunByCode(QStringLiteral("5"));
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+    ASSERT_EQ(forms.size(), 2);
+    ASSERT_EQ(printed.size(), 5);
+    // The reader writes some ideographs as their radicals; compatibility folding gives them back.
+    const auto text = [&](int index) {
+        return report::testing::pdfText(printed.at(index), 1, 1).normalized(QString::NormalizationForm_KC);
+    };
+    // In the grid's order: the form, then its statements by kana.
+    const struct {
+        const char* insurer;
+        QStringList statements;
+    } late{"39400016", {QStringLiteral("上田")}}, national{"400015", {QStringLiteral("相川"), QStringLiteral("井上")}};
+    int page = 0;
+    for (const QString& kind : forms) {
+        const auto& expected = kind == QLatin1String("3") ? late : national;
+        SCOPED_TRACE(kind.toStdString());
+        EXPECT_TRUE(text(page).contains(QString::fromUtf8(expected.insurer))) << text(page).toStdString();
+        EXPECT_FALSE(text(page).contains(QStringLiteral("訪問看護療養費明細書")));
+        ++page;
+        for (const QString& name : expected.statements) {
+            EXPECT_TRUE(text(page).contains(QStringLiteral("訪問看護療養費明細書"))) << page;
+            EXPECT_TRUE(text(page).contains(name)) << name.toStdString();
+            ++page;
+        }
+    }
+}
+
+TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThatAskForOne)
+{
+    const struct {
+        const char* code;
+        const char* warning;
+        int sheets;
+    } cases[] = {{"", "対象の都道府県を選択してください", 0}, {"43", nullptr, 0}, {"40", nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QString::fromLatin1(c.code));
+        host.messages().clear();
+        QTemporaryDir folder;
+        int written = 0;
+        TZXShowParam param;
+        TfrmSeikyuTaisyosyaList form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        form.OnWriterPrepared = [&](TExcelRep& AWriter) {
+            AWriter.PrintFileName = QDir(folder.path()).filePath(QStringLiteral("%1.pdf").arg(++written));
+            AWriter.Quiet = true;
+        };
+        modal.queueAction([&](ui::Form&) {
+            form.ZXPageControl1->setCurrentWidget(form.TabSheet2);
+            form.runSelCtrl2->ZXRunByCode(QStringLiteral("6"));
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+        EXPECT_EQ(written, c.sheets);
+        if (c.warning != nullptr) {
+            ASSERT_FALSE(host.messages().messages().empty());
+            EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(c.warning));
+        } else {
+            EXPECT_TRUE(host.messages().messages().empty()) << "nothing is reported";
+        }
+        if (c.sheets > 0)
+            EXPECT_TRUE(report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
+                            .normalized(QString::NormalizationForm_KC)
+                            .contains(QStringLiteral("総括")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintRunTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

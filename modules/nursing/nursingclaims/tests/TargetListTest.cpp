@@ -1,0 +1,475 @@
+// The claim target list driven offscreen as a person would: the module started by the
+// host, a month's claims on the first tab, the prefecture layout choosing the tabs and
+// kept across a restart, the delete guard and the deletion of late claims and
+// re-claims, and the processing menu's add and delete as units of work.
+
+#include "modules/nursing/nursingclaims/nursingclaimsD00.h"
+#include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/tests/TestRuntime.h"
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
+#include "modules/nursing/claims/tests/ClaimsFixture.h"
+#include "modules/nursing/common/ZLIryoHokensya.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+#include "modules/nursing/common/ZLKangoReport.h"
+
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleExports.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/os/SystemSettings.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& AText, std::ostream* AOut)
+{
+    *AOut << '"' << AText.toStdString() << '"';
+}
+
+namespace {
+
+using namespace claimstest;
+
+const QString kShots = QStringLiteral("/tmp/shots/nclaim66s");
+constexpr int kOffice = 10;
+const QString kA = QStringLiteral("0000000001");
+const QString kB = QStringLiteral("0000000002");
+
+class TargetListTest : public zxtest::OnEngines<ClaimsHost> {
+protected:
+    void SetUp() override
+    {
+        ClaimsHost::SetUp();
+        if (IsSkipped())
+            return;
+        std::vector<TZXFormEntry> forms;
+        forms.push_back(ZXForm<TfrmSeikyuTaisyosyaList, TZLRyoyohiSeikyuKanriView>());
+        forms.push_back(ZXForm<TfrmRyoyohiSeikyuEntry, TZLRyoyohiSeikyuKanri>());
+        runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
+        nclaimstest::setRuntime(runtime.get());
+        runtime->SetFuncParam(&host.context());
+        addRecipient(kA, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"), QStringLiteral("ﾊｼﾞﾒ"));
+        addRecipient(kB, QStringLiteral("井上"), QStringLiteral("二"), QStringLiteral("ｲﾉｳｴ"), QStringLiteral("ﾂｷﾞ"));
+        os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QString());
+        // The station's own office with its visit-nursing organisation.
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
+                                "values (%1, '4012345678', '青空事業所', '1')")
+                     .arg(kOffice));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, サービス機関名) "
+                                "values (71, %1, 4910, '青空訪問看護ステーション')")
+                     .arg(kOffice));
+        view.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+        view.CJigyosyoID->SetNumber(kOffice);
+    }
+
+    void TearDown() override
+    {
+        nclaimstest::setRuntime(nullptr);
+        runtime.reset();
+        ClaimsHost::TearDown();
+    }
+
+    void withScreen(const std::function<void(TfrmSeikyuTaisyosyaList&)>& action)
+    {
+        TZXShowParam param;
+        TfrmSeikyuTaisyosyaList form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            action(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    std::unique_ptr<TZLRyoyohiSeikyuKanri> store(const QString& recipient, int kind, int result, int claimMonth = 202405,
+                                                 const std::function<void(TZLRyoyohiSeikyuKanri&)>& fill = {})
+    {
+        auto claim = std::make_unique<TZLRyoyohiSeikyuKanri>();
+        keyOf(*claim, claimMonth, kOffice, recipient, claimMonth - 1);
+        claim->SeikyuKbn->SetNumber(kind);
+        if (result != 0)
+            claim->SeikyuKekka->SetNumber(result);
+        claim->HokensyaNo->SetText(QStringLiteral("01234567"));
+        claim->HokensyaID->SetNumber(5);
+        claim->HokenSyurui1->SetText(QStringLiteral("2"));
+        claim->HokenSyurui2->SetText(QStringLiteral("1"));
+        claim->HonninKazokuKbn->SetText(QStringLiteral("3"));
+        if (fill)
+            fill(*claim);
+        EXPECT_TRUE(inTransaction([&] { return claim->SaveToDB(); }));
+        return claim;
+    }
+
+    // Each listed row's cells 1 to 9, "a|b|...".
+    static QStringList listed(TfrmSeikyuTaisyosyaList& form)
+    {
+        QStringList listed;
+        TZXStringDataGrid& grid = form.sdgList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            if (form.sdgList->GetRowObject(r) == nullptr)
+                continue;
+            QStringList cells;
+            for (int c = 1; c <= 9; ++c)
+                cells << grid.Cells(c, r);
+            listed << cells.join(QLatin1Char('|'));
+        }
+        return listed;
+    }
+
+    static void chooseLayout(TfrmSeikyuTaisyosyaList& form, const QString& caption)
+    {
+        QComboBox* combo = form.cboSeikyusyoSort->GetComboBox();
+        const int index = combo->findText(caption);
+        ASSERT_GE(index, 0) << caption.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    static QStringList visibleTabs(const TfrmSeikyuTaisyosyaList& form)
+    {
+        QStringList tabs;
+        for (int i = 0; i < form.ZXPageControl1->count(); ++i)
+            if (form.ZXPageControl1->isTabVisible(i))
+                tabs << form.ZXPageControl1->widget(i)->objectName();
+        return tabs;
+    }
+
+    // Ticks the rows of the recipients.
+    static void tick(TfrmSeikyuTaisyosyaList& form, const QStringList& recipients)
+    {
+        for (int r = 1; r <= form.sdgList->RowObjectCount(); ++r) {
+            const auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(form.sdgList->GetRowObject(r));
+            if (claim != nullptr && recipients.contains(claim->ZXOpenKey()->ZXRiyosyaID()->Text()))
+                form.sdgList->CellMouseDown(TfrmSeikyuTaisyosyaList::kCheckCol, r, Qt::LeftButton);
+        }
+    }
+
+    static void selectRow(TfrmSeikyuTaisyosyaList& form, const QString& recipient, int kind)
+    {
+        for (int r = 1; r <= form.sdgList->RowObjectCount(); ++r) {
+            const auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(form.sdgList->GetRowObject(r));
+            if (claim != nullptr && claim->ZXOpenKey()->ZXRiyosyaID()->Text() == recipient &&
+                claim->SeikyuKbn->Number() == kind) {
+                form.sdgList->SelectRow(r, true);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row";
+    }
+
+    // The progress dialog is left to close itself.
+    void watchProgress()
+    {
+        modal.queueAction([](ui::Form& dialog) {
+            const QDeadlineTimer deadline(15000);
+            while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+                ui::Application::processMessages();
+        });
+    }
+
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    TZLRyoyohiSeikyuKanriView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(TargetListTest, TheHostStartsTheModuleOnTheTargetListAndOnlyFormsZeroAndOneExist)
+{
+    os::SharedLibrary module(QStringLiteral(NURSINGCLAIMS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    const struct {
+        int index;
+        const char* form;
+        const char* data;
+    } cases[] = {{0, "TfrmSeikyuTaisyosyaList", "TZLRyoyohiSeikyuKanriView"},
+                 {1, "TfrmRyoyohiSeikyuEntry", "TZLRyoyohiSeikyuKanri"},
+                 {2, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const QMetaObject* form = &TfrmZXBase::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZLRyoyohiSeikyuKanri>();
+        formClass(c.index, &form, &data);
+        if (c.form == nullptr) {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+        } else {
+            ASSERT_NE(form, nullptr);
+            EXPECT_STREQ(form->className(), c.form);
+            EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
+        }
+    }
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmSeikyuTaisyosyaList"));
+}
+
+TEST_P(TargetListTest, TheFirstTabListsTheMonthsClaimsWithTheirInsuranceAndStatus)
+{
+    TZLIryoHokensya insurer;
+    insurer.HokensyaID->SetNumber(5);
+    insurer.HokensyaCD->SetNumber(1234567);
+    insurer.HokensyaName->SetText(QStringLiteral("協会けんぽ"));
+    ASSERT_TRUE(inTransaction([&] { return insurer.SaveToDB(); }));
+    store(kA, 2, 0, 202405, [](TZLRyoyohiSeikyuKanri& c) { c.RiyosyaSeikyuUmu->SetText(QStringLiteral("1")); });
+    store(kB, 1, 1, 202405, [](TZLRyoyohiSeikyuKanri& c) {
+        c.HokensyaID->SetNumber(TZLRyoyohiSeikyuKanri::NoHokensyaID);
+        c.HokenSyurui1->SetText(QStringLiteral("3"));
+        c.HonninKazokuKbn->SetText(QStringLiteral("2"));
+        c.RiyosyaSeikyuUmu->SetText(QStringLiteral("2"));
+    });
+    store(kB, 3, 2, 202404);  // another claim month
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        EXPECT_EQ(form.sdgList->Grid().Cells(7, 0), QStringLiteral("再請求\r\n月遅れ"));
+        EXPECT_EQ(listed(form), (QStringList{"相川 一|令06.04|01234567 協会けんぽ|国保|単独|家族|月遅れ|-|しない",
+                                           "井上 二|令06.04||公費|単独|６歳||見送り|する"}));
+        EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2"}));
+        QDir().mkpath(kShots);
+        form.resize(985, 697);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/target-list.png")));
+    });
+}
+
+TEST_P(TargetListTest, ThePrefectureLayoutChoosesTheTabsAndIsKeptAcrossARestart)
+{
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        chooseLayout(form, QStringLiteral("40:福岡県"));
+        EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2", "tsFukuRece"}));
+        EXPECT_EQ(form.ZXPageControl1->currentIndex(), 0);
+    });
+    EXPECT_EQ(os::systemSettings().value(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup")), QStringLiteral("40"));
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        EXPECT_EQ(form.cboSeikyusyoSort->GetComboBox()->currentText(), QStringLiteral("40:福岡県"));
+        EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2", "tsFukuRece"}));
+        form.ZXPageControl1->setCurrentWidget(form.tsFukuRece);
+        form.resize(985, 697);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/welfare-tab.png")));
+        chooseLayout(form, QStringLiteral("43:熊本県"));
+        EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2"}));
+    });
+    // A registered group hides the standard claim forms.
+    TZLKangoReport report;
+    report.ReportGUID->NewGUID();
+    report.ReportGroupGUID->NewGUID();
+    report.ReportGroupName->SetText(QStringLiteral("東京都の帳票"));
+    report.ReportGroupNameRyaku->SetText(QStringLiteral("東京"));
+    report.TodofukenNum->SetText(QStringLiteral("13"));
+    report.KangoReportName->SetText(QStringLiteral("請求書"));
+    ASSERT_TRUE(inTransaction([&] { return report.SaveToDB(); }));
+    ASSERT_TRUE(report.ReportGroupGUID->Text().startsWith(QLatin1Char('{')));
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) { chooseLayout(form, QStringLiteral("東京")); });
+    EXPECT_EQ(os::systemSettings().value(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup")),
+              report.ReportGroupGUID->Text());
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "tsSeikyusyoNew"}));
+        form.ZXPageControl1->setCurrentWidget(form.tsSeikyusyoNew);
+        form.resize(985, 697);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/registered-tab.png")));
+    });
+}
+
+TEST_P(TargetListTest, DeletingFromTheGridGuardsClaimedClaimsAndRestoresSources)
+{
+    // A returned claim of April re-claimed in May, and a deferred one claimed late.
+    auto returned = store(kA, 1, 2, 202404);
+    auto reclaim = store(kA, 3, 0, 202405);
+    auto deferred = store(kB, 1, 1, 202404);
+    auto late = store(kB, 2, 0, 202405);
+    for (auto* pair : {&returned, &deferred}) {
+        TZLRyoyohiSeikyuKanri& source = **pair;
+        const TZLRyoyohiSeikyuKanri& again = pair == &returned ? *reclaim : *late;
+        source.SaiSeikyuSaki_SeikyuNentuki->SetDate(monthOf(202405));
+        source.SaiSeikyuSaki_JigyosyoID->SetNumber(kOffice);
+        source.SaiSeikyuSaki_SeikyuNo->Assign(again.SeikyuNo);
+        ASSERT_TRUE(inTransaction([&] { return source.SaveToDB(); }));
+    }
+    view.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202404));
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        selectRow(form, kA, 1);
+        form.sdgList->BtnClick(mbDel);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("再請求済みの為削除できません"));
+        EXPECT_EQ(rows(kBasicTable), 4);
+    });
+    view.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        for (const QString& recipient : {kA, kB}) {
+            selectRow(form, recipient, recipient == kA ? 3 : 2);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.sdgList->BtnClick(mbDel);
+        }
+        EXPECT_EQ(form.sdgList->RowObjectCount(), 0);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable), QStringLiteral("2"));
+    // The re-claim's source is no longer returned; the late claim's stays deferred.
+    EXPECT_EQ(host.scalar(QStringLiteral("select coalesce(請求結果, 0) from ") + kBasicTable +
+                          QStringLiteral(" where 利用者ID = '") + kA + QLatin1Char('\'')),
+              QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 請求結果 from ") + kBasicTable + QStringLiteral(" where 利用者ID = '") + kB +
+                          QLatin1Char('\'')),
+              QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from ") + kBasicTable +
+                          QStringLiteral(" where 再請求先請求NO is not null")),
+              QStringLiteral("0"));
+}
+
+TEST_P(TargetListTest, DeletingTickedClaimsPassesOverClaimedOnesAndRollsBackOnlyTheFailingClaim)
+{
+    auto first = store(kA, 1, 0);
+    auto claimed = store(kB, 1, 1, 202405, [](TZLRyoyohiSeikyuKanri& c) {
+        c.SaiSeikyuSaki_SeikyuNentuki->SetDate(monthOf(202406));
+        c.SaiSeikyuSaki_JigyosyoID->SetNumber(kOffice);
+        c.SaiSeikyuSaki_SeikyuNo->SetNumber(1);
+    });
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        tick(form, {kA, kB});
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchProgress();
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("3"));
+    });
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("利用者ID = '") + kA + QLatin1Char('\'')), 0);
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("利用者ID = '") + kB + QLatin1Char('\'')), 1) << "claimed again: kept";
+}
+
+TEST_P(TargetListTest, EachTickedDeletionIsItsOwnUnitOfWorkWithItsSource)
+{
+    // Two re-claims of May, each with its returned April source.
+    const auto reclaims = [&] {
+        for (const QString& recipient : {kA, kB}) {
+            auto source = store(recipient, 1, 2, 202404);
+            auto again = store(recipient, 3, 0, 202405);
+            source->SaiSeikyuSaki_SeikyuNentuki->SetDate(monthOf(202405));
+            source->SaiSeikyuSaki_JigyosyoID->SetNumber(kOffice);
+            source->SaiSeikyuSaki_SeikyuNo->Assign(again->SeikyuNo);
+            EXPECT_TRUE(inTransaction([&] { return source->SaveToDB(); }));
+        }
+    };
+    reclaims();
+    // Per recipient: whether the May claim is there, and whether the April one is
+    // still linked; a claim and its source's link go together.
+    const auto consistent = [&](const QString& recipient) {
+        const QString of = QStringLiteral(" where 利用者ID = '") + recipient + QLatin1Char('\'');
+        const int may = host.scalar(QStringLiteral("select count(*) from ") + kBasicTable + of + QStringLiteral(" and 請求年月 = 202405")).toInt();
+        const int linked = host.scalar(QStringLiteral("select count(*) from ") + kBasicTable + of +
+                                       QStringLiteral(" and 請求年月 = 202404 and 再請求先請求NO is not null and 請求結果 = 2"))
+                               .toInt();
+        return may == linked;
+    };
+    int stopped = 0;
+    for (qint64 statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        bool fired = false;
+        withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+            tick(form, {kA, kB});
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            watchProgress();
+            db::testing::FaultInjector fault(host.database(), statement);
+            form.runSelCtrl->ZXRunByCode(QStringLiteral("3"));
+            fired = fault.fired();
+        });
+        EXPECT_TRUE(consistent(kA));
+        EXPECT_TRUE(consistent(kB));
+        if (!fired)
+            break;
+        if (rows(kBasicTable, QStringLiteral("請求年月 = 202405")) > 0)
+            ++stopped;
+        // Back to the two re-claims for the next failure point.
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        reclaims();
+    }
+    EXPECT_GT(stopped, 4) << "failures in either claim's deletion stop the run";
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202405")), 0) << "without a failure both go";
+}
+
+TEST_P(TargetListTest, AddingAMonthWhoseBuildFailsSaysWhyAndAddsNothing)
+{
+    host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                            "サービス機関ＣＤ, 事業所ＣＤ, 保険給付区分, 実施状況) values ('%1', "
+                            "to_date('2024/04/03','yyyy/mm/dd'), 4910, 1, 900, 1, 7, %2, '8', '2')")
+                 .arg(kA)
+                 .arg(kOffice));
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 20, kA);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+    hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+    hoken.HokensyaNum->SetNumber(1234);
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    TZLRyoyohiSeikyuKanriView probe;
+    probe.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    probe.CJigyosyoID->SetNumber(kOffice);
+    probe.CTaisyonentuki->SetDate(monthOf(202404));
+    ASSERT_TRUE(probe.LoadTaisyosyaList());
+    ASSERT_EQ(probe.RyoyohiSeikyuKanriTaisyosyaList->Count(), 1);
+    TZLRiyosyaIryoHokenInfo records;
+    records.ZXOpenKey()->ZXRiyosyaID()->SetText(kA);
+    ASSERT_TRUE(records.LoadForMonth(ymd(2024, 4, 1), ymd(2024, 4, 30)));
+    ASSERT_EQ(records.RiyosyaIryoHokenList->Count(), 1);
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchProgress();
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+    });
+    const auto& shown = host.messages().messages();
+    EXPECT_EQ(view.CJigyosyoID->Number(), kOffice) << "the office combo keeps the office";
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.front().text, QStringLiteral("令和6年4月の療養費請求管理を実績より取込みます。\r\nよろしいですか？"));
+    EXPECT_EQ(shown.back().text, QStringLiteral("事業所に訪問看護の機関が登録されていません")) << "the build says why";
+    EXPECT_EQ(rows(kBasicTable), 0);
+}
+
+TEST_P(TargetListTest, ChosenEarlierClaimsAreClaimedAgainEachWithItsSource)
+{
+    auto deferred = store(kA, 1, 1, 202404, [](TZLRyoyohiSeikyuKanri& c) { c.RiyosyaSeikyuUmu->SetText(QStringLiteral("2")); });
+    auto plain = store(kB, 1, 0, 202404);
+    TZLRyoyohiSeikyuKanriView chosen;
+    chosen.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    chosen.CJigyosyoID->SetNumber(kOffice);
+    for (const auto* source : {deferred.get(), plain.get()}) {
+        auto& copy = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(chosen.RyoyohiSeikyuKanriList->ZXAdd());
+        copy.Assign(source);
+        copy.OpenKeyAssign(source->ZXOpenKey());
+    }
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        watchProgress();
+        form.AddChosenClaims(chosen, false);
+        EXPECT_EQ(listed(form), (QStringList{"相川 一|令06.03|01234567|国保|単独|家族|月遅れ|-|しない",
+                                             "井上 二|令06.03|01234567|国保|単独|家族|再請求|-|-"}));
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 請求結果 from ") + kBasicTable +
+                          QStringLiteral(" where 請求年月 = 202404 and 利用者ID = '") + kB + QLatin1Char('\'')),
+              QStringLiteral("2"))
+        << "the plain claim is returned";
+    EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202404 and 再請求先請求NO is not null")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TargetListTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
