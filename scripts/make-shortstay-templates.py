@@ -324,9 +324,10 @@ def month_days(sheet, base, first_col, last_col, third_last):
 
 def confirmation(title, variant):
     layout = CONFIRMATION[variant]
-    sheet = Sheet(62, 1.6)
-    sheet.text("B1", title, 1)
-    sheet.text(layout["year"], "")
+    sheet = Sheet(62, 2.7)
+    # The writer puts the fiscal year in front of the title.
+    year_col, _ = split_cell(layout["year"])
+    sheet.put(year_col + 7, 1, title, 1)
     sheet.text("B3", "事業所名")
     sheet.text("AE3", "第")
     sheet.text("AP3", "四半期（")
@@ -361,6 +362,11 @@ def confirmation(title, variant):
             sheet.put(col_index("AR"), base + 11, "介護保険利用単位数")
     if layout["transport"]:
         sheet.put(2, layout["slots"] - 1, "送迎日")
+        # Each date slot spans seven columns; its mark stands one column after it.
+        for group in range(4):
+            col = 2 + group * layout["slot_step"]
+            for row in range(layout["slots"], layout["slots"] + 9, 3):
+                sheet.merge(cell_name(col, row), cell_name(col + 6, row))
     return sheet
 
 
