@@ -91,6 +91,11 @@ PriceLabels PriceLabelsOf(const QString& AJigyoKbn)
     return labels;
 }
 
+bool KaigoRiyoTaniShown(const QString& AJigyoKbn, int ANendo)
+{
+    return AJigyoKbn == QStringLiteral("1") && ANendo >= 2014;
+}
+
 TZORiyoSougeiData* EntryOf(const TZORiyoJisseki& ARecord, rtl::TDateTime ADate)
 {
     for (int k = 0; k < ARecord.RiyoSougeiDataList()->Count(); ++k) {

@@ -47,6 +47,9 @@ struct PriceLabels {
 };
 PriceLabels PriceLabelsOf(const QString& AJigyoKbn);
 
+// The care-insurance units of the months are kept for programme "1" from fiscal year 2014.
+bool KaigoRiyoTaniShown(const QString& AJigyoKbn, int ANendo);
+
 // The marking modes of the three buttons.
 enum class MarkMode { Basic = 1, Welfare = 2, Sougei = 3 };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -74,6 +75,14 @@ TEST(ScreenDefaults, PriceLabelsOfTheProgrammes)
     EXPECT_EQ(yunagi.welfare.toStdString(), "市への請求額   5,000円/日");
     EXPECT_TRUE(yunagi.sougei.isEmpty());
     EXPECT_FALSE(yunagi.sougeiButton);
+}
+
+TEST(ScreenDefaults, TheUnitsAreKeptForProgrammeOneFrom2014)
+{
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"1", 2014, true}, {"1", 2025, true}, {"1", 2013, false}, {"2", 2014, false}, {"2", 2025, false}};
+    for (const auto& [programme, year, shown] : cases)
+        EXPECT_EQ(KaigoRiyoTaniShown(QString::fromLatin1(programme), year), shown) << programme << " " << year;
 }
 
 // The day's entry as "kind/transport", "none" without one.

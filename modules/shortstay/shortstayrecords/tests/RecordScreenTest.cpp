@@ -1,0 +1,332 @@
+// The usage record screen driven as a person would, offscreen: the criteria's defaults,
+// a recipient chosen in the grid, his days marked on the calendars (stays added and
+// removed, the refusals, the erase mode) and saved as he is left; the programme's buttons
+// and panels; the commands over ticked recipients; the previews without data.
+//
+// Office 1 (木漏れ日苑), last year's quarter 1 (April to June), programme 1:
+//   A (青木): 4/2 basic with transport; registered with card N-1.
+//   B (井上): 5/10 welfare.
+
+#include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
+#include "modules/shortstay/common/ZORiyoJissekiMarking.h"
+#include "modules/shortstay/shortstayrecords/shortstayrecordsD01.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/addin/ToolBarEx.h"
+#include "framework/forms/controls/ZXCalender.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kShots = QStringLiteral("/tmp/shots/ss76c");
+const QString A = QStringLiteral("100000000000001");
+const QString B = QStringLiteral("100000000000002");
+
+QString templateFolder()
+{
+    const QString environment = qEnvironmentVariable("TESSIVANE_SOURCE_DIR");
+    const QString tree = environment.isEmpty() ? QStringLiteral(TESSIVANE_SOURCE_TREE) : environment;
+    return tree + QStringLiteral("/resources/templates/ショートステイ");
+}
+
+int thisYear()
+{
+    int year = 0, month = 0, day = 0;
+    rtl::decodeDate(rtl::today(), year, month, day);
+    return year;
+}
+
+void choose(TZXComboBoxEdit& ACombo, const QString& AText)
+{
+    if (QComboBox* combo = ACombo.GetComboBox()) {
+        const int index = combo->findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return;
+    }
+    for (QAction* action : ACombo.GetTBComboBox()->findChildren<QAction*>())
+        if (action->text() == AText) {
+            action->trigger();
+            return;
+        }
+    FAIL() << "no entry " << AText.toStdString();
+}
+
+class RecordScreenTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* schema : {"BASIC", "HOMECARE", "CAREPLAN", "OPTIONS"})
+            host.loadSchema(QString::fromLatin1(schema));
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
+                                "values (1, '1234567890', '木漏れ日苑', '1')"));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (900, 320, 1)"));
+        const char* names[][3] = {{"100000000000001", "アオキ", "青木"}, {"100000000000002", "イノウエ", "井上"}};
+        for (const auto& name : names)
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別) "
+                                    "values ('%1', '%3', '花子', '%2', 'ハナコ', '2')")
+                         .arg(QString::fromUtf8(name[0]), QString::fromUtf8(name[1]), QString::fromUtf8(name[2])));
+        day(A, 4, 2, "1", "2");
+        day(B, 5, 10, "2", "1");
+        host.run(QStringLiteral("insert into OPTIONS.ＳＳ利用者登録情報 (事業所ＣＤ, 事業区分, 年, 四半期区分, ＩＤ番号, 登録証番号) "
+                                "values (1, '1', %1, 1, '%2', 'N-1')")
+                     .arg(year)
+                     .arg(A));
+        host.context().stModulePath = QDir(templateFolder()).filePath(QStringLiteral("shortstayrecords.so"));
+    }
+
+    void day(const QString& AID, int AMonth, int ADay, const char* AKind, const char* ATransport)
+    {
+        host.run(QStringLiteral("insert into OPTIONS.ＳＳ利用実績 (事業所ＣＤ, 事業区分, 年, 四半期区分, ＩＤ番号, 日付, "
+                                "サービス利用区分, 送迎利用有無) values (1, '1', %1, 1, '%2', TO_DATE('%3', 'YYYY/MM/DD'), "
+                                "'%4', '%5')")
+                     .arg(year)
+                     .arg(AID, date(AMonth, ADay), QString::fromLatin1(AKind), QString::fromLatin1(ATransport)));
+    }
+
+    QString date(int AMonth, int ADay) const
+    {
+        return QStringLiteral("%1/%2/%3").arg(year).arg(AMonth, 2, 10, QLatin1Char('0')).arg(ADay, 2, 10, QLatin1Char('0'));
+    }
+
+    void withScreen(const std::function<void(TfrmKomorebiRiyoJisseki&)>& AAction)
+    {
+        TZXShowParam param;
+        TfrmKomorebiRiyoJisseki form;
+        form.ZXTarget = &set;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            AAction(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    // The quarter of the fixture chosen on the criteria.
+    void chooseQuarter(TfrmKomorebiRiyoJisseki& AForm)
+    {
+        for (const auto& [code, caption] : shortstay::NendoCodes(rtl::today()))
+            if (code == QString::number(year))
+                choose(*AForm.cboKikan, caption);
+        choose(*AForm.cboSihankiKbn, shortstay::SihankiCodes()[0].second);
+    }
+
+    static int rowOf(TfrmKomorebiRiyoJisseki& AForm, const QString& ASei)
+    {
+        TZXStringDataGrid& grid = AForm.grdRiyosyaList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (grid.Cells(1, r).startsWith(ASei))
+                return r;
+        return -1;
+    }
+
+    static void chooseRecipient(TfrmKomorebiRiyoJisseki& AForm, const QString& ASei)
+    {
+        TZXStringDataGrid& grid = AForm.grdRiyosyaList->Grid();
+        const int row = rowOf(AForm, ASei);
+        ASSERT_GT(row, 0) << ASei.toStdString();
+        const QPoint at = grid.visualRect(grid.model()->index(row - 1, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    rtl::TDateTime ymd(int AMonth, int ADay) const { return rtl::encodeDate(year, AMonth, ADay); }
+
+    static void doubleClick(TZXCalender& ACalender, rtl::TDateTime ADate)
+    {
+        ACalender.SelectDate(ADate);
+        ACalender.DoubleClickCell();
+    }
+
+    static const TZXDaySet* cell(TZXCalender& ACalender, int ADay)
+    {
+        const QPoint at = ACalender.CellOfDay(ADay);
+        return ACalender.DaySet(at.x(), at.y());
+    }
+
+    static QString mark(TZXCalender& ACalender, int ADay)
+    {
+        const TZXDaySet* set = cell(ACalender, ADay);
+        return set == nullptr ? QStringLiteral("<no cell>") : set->DetailText + QLatin1Char('|') + set->HeaderText;
+    }
+
+    QString lastMessage()
+    {
+        return host.messages().messages().empty() ? QString() : host.messages().lastMessage().text;
+    }
+
+    QString stored(const QString& AID)
+    {
+        return host.scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1'").arg(AID));
+    }
+
+    const int year = thisYear() - 1;
+    TZOJissekiKakuninhyo set;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(RecordScreenTest, TheCriteriaDefaultToTheQuarterBeforeTodaysInItsFiscalYear)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        EXPECT_EQ(set.CJigyosyoCD()->Number(), 1);
+        EXPECT_EQ(form.cboJigyosyo->GetSelText(), QStringLiteral("木漏れ日苑 1234567890"));
+        EXPECT_EQ(set.CSihankiKbn()->Text(), shortstay::DefaultSihankiKbn(rtl::today()));
+        EXPECT_EQ(set.CNendo()->Number(), shortstay::DefaultNendo(rtl::today()));
+        EXPECT_EQ(set.CJigyoKbn()->Text(), QStringLiteral("1"));
+        EXPECT_EQ(form.cboKikan->ItemCount(), 7);
+        EXPECT_EQ(form.ZXLabel18->text(), QStringLiteral("市への請求額   2,900円/日"));
+        EXPECT_EQ(form.ZXLabel22->text(), QStringLiteral("市への請求額     600円/回"));
+        EXPECT_TRUE(form.btnSougei->isVisibleTo(&form));
+        EXPECT_EQ(form.MarkButton(), form.btnMaru);
+    });
+}
+
+TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhenTheRecipientIsLeft)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        ASSERT_EQ(form.grdRiyosyaList->Grid().RowCount(), 3);
+        EXPECT_EQ(form.grdRiyosyaList->Grid().Cells(3, rowOf(form, QStringLiteral("青木"))), QStringLiteral("1 "));
+        chooseRecipient(form, QStringLiteral("青木"));
+        ASSERT_NE(form.Current(), nullptr);
+        EXPECT_EQ(form.Current()->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), A);
+        EXPECT_TRUE(form.btnMaru->isEnabled());
+        EXPECT_EQ(form.lblMonth[0]->text(), QStringLiteral("4 月"));
+        EXPECT_EQ(form.lblRiyoNissu[0]->text(), QStringLiteral("利用日数:1日"));
+        EXPECT_EQ(form.lblSougeiKaisu[0]->text(), QStringLiteral("送迎回数:1回"));
+        EXPECT_EQ(form.edtTourokusyoNo->Edit()->text(), QStringLiteral("N-1"));
+        TZXCalender& april = *form.grdCal[0];
+        EXPECT_EQ(mark(april, 2), QStringLiteral("○|送迎"));
+
+        // "○" twice adds and removes a stay.
+        doubleClick(april, ymd(4, 10));
+        EXPECT_EQ(mark(april, 10), QStringLiteral("○|"));
+        EXPECT_EQ(form.lblRiyoNissu[0]->text(), QStringLiteral("利用日数:2日"));
+        doubleClick(april, ymd(4, 10));
+        EXPECT_EQ(mark(april, 10), QStringLiteral("|"));
+        // A stay with transport is not removed; transport needs a stay.
+        doubleClick(april, ymd(4, 2));
+        EXPECT_EQ(lastMessage(), QStringLiteral("送迎が既に設定されていますので、サービス利用を取り消す事はできません。"));
+        EXPECT_EQ(mark(april, 2), QStringLiteral("○|送迎"));
+        form.btnSougei->click();
+        EXPECT_EQ(form.MarkButton(), form.btnSougei);
+        doubleClick(*form.grdCal[1], ymd(5, 11));
+        EXPECT_EQ(lastMessage(), QStringLiteral("サービスを利用していない状態で、送迎のみの設定は行えません。"));
+        EXPECT_EQ(mark(*form.grdCal[1], 11), QStringLiteral("|"));
+        // "◎" on a day of June, then the "○" button raised erases the stay of 4/2 and
+        // keeps its transport.
+        form.btnMaruMaru->click();
+        doubleClick(*form.grdCal[2], ymd(6, 30));
+        EXPECT_EQ(mark(*form.grdCal[2], 30), QStringLiteral("◎|"));
+        form.btnMaru->click();
+        form.btnMaru->click();
+        EXPECT_EQ(form.MarkButton(), nullptr);
+        EXPECT_FALSE(form.btnMaru->isChecked());
+        doubleClick(april, ymd(4, 2));
+        EXPECT_EQ(mark(april, 2), QStringLiteral("|送迎"));
+        EXPECT_EQ(form.lblRiyoNissu[0]->text(), QStringLiteral("利用日数:0日"));
+        EXPECT_EQ(form.lblSougeiKaisu[0]->text(), QStringLiteral("送迎回数:1回"));
+        EXPECT_TRUE(form.ZXChanged());
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/usage-record-screen.png")));
+
+        // Leaving him for B stores his days.
+        chooseRecipient(form, QStringLiteral("井上"));
+        EXPECT_EQ(form.Current()->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), B);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(日付, 'MM/DD') || ':' || coalesce(サービス利用区分, '-') || 送迎利用有無 "
+                                         "from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1' order by 日付")
+                              .arg(A)),
+              QStringLiteral("04/02:-2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1'").arg(A)),
+              QStringLiteral("2"));
+}
+
+TEST_P(RecordScreenTest, ProgrammeTwoHidesTheTransportButtonAndTheUnits)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        EXPECT_TRUE(form.pnlKaigoRiyoTani->isVisibleTo(&form));
+        for (QRadioButton* option : form.rdoSyurui->findChildren<QRadioButton*>())
+            if (option->text() == QStringLiteral("ゆうなぎショートステイ"))
+                option->click();
+        EXPECT_EQ(set.CJigyoKbn()->Text(), QStringLiteral("2"));
+        EXPECT_FALSE(form.btnSougei->isVisibleTo(&form));
+        EXPECT_TRUE(form.ZXLabel22->text().isEmpty());
+        EXPECT_EQ(form.ZXLabel18->text(), QStringLiteral("市への請求額   2,500円/日"));
+        EXPECT_FALSE(form.pnlKaigoRiyoTani->isVisibleTo(&form));
+        EXPECT_EQ(set.RiyoJissekiList()->Count(), 0);
+    });
+}
+
+TEST_P(RecordScreenTest, CommandsActOnTheTickedRecipientsOnly)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        // Nobody ticked: the delete processes nobody.
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("2"));
+        EXPECT_EQ(stored(A) + stored(B), QStringLiteral("11"));
+        // A ticked: only his rows go; the screen reads the quarter again.
+        form.grdRiyosyaList->CellMouseDown(0, rowOf(form, QStringLiteral("青木")), Qt::LeftButton);
+        ASSERT_EQ(form.grdRiyosyaList->GetCheckCount(0), 1);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("2"));
+        EXPECT_EQ(lastMessage(), QStringLiteral("選択されている利用者の実績確認表のデータを削除します。よろしいですか？"));
+        EXPECT_EQ(stored(A) + stored(B), QStringLiteral("01"));
+        EXPECT_EQ(form.grdRiyosyaList->Grid().RowCount(), 2);
+        // Declining changes nothing.
+        form.grdRiyosyaList->CellMouseDown(0, rowOf(form, QStringLiteral("井上")), Qt::LeftButton);
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("2"));
+        EXPECT_EQ(stored(B), QStringLiteral("1"));
+    });
+}
+
+TEST_P(RecordScreenTest, PreviewsOfAQuarterWithoutRecordsHaveNothingToPrint)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        choose(*form.cboSihankiKbn, shortstay::SihankiCodes()[1].second);
+        EXPECT_EQ(set.RiyoJissekiList()->Count(), 0);
+        EXPECT_FALSE(form.lblJissekiKakuninPreview1->isEnabled());
+        form.lblRiyoJissekiItiran->click();
+        EXPECT_EQ(lastMessage(), QStringLiteral("印刷すべきデータがありません"));
+        host.messages().clear();
+        form.btnKihonSet->click();
+        EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+    });
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordScreenTest, db::testing::testEngines(), db::testing::engineTestName);
