@@ -26,6 +26,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QAction>
@@ -269,6 +270,58 @@ TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhen
               QStringLiteral("04/02:-2"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1'").arg(A)),
               QStringLiteral("2"));
+}
+
+TEST_P(RecordScreenTest, AFailureAtAnyStatementOfTheSaveLeavesTheTablesAsTheyWere)
+{
+    const auto tables = [&] {
+        return host.scalar(QStringLiteral("select count(*) || '/' || coalesce(sum(case when サービス利用区分 = '1' then 1 else 0 end), 0) "
+                                          "from OPTIONS.ＳＳ利用実績")) +
+               QLatin1Char('|') +
+               host.scalar(QStringLiteral("select coalesce(max(登録証番号), '-') from OPTIONS.ＳＳ利用者登録情報"));
+    };
+    const QString before = tables();
+    // A stay added on 4/20 and the card number changed, then B chosen: the save's statements.
+    const auto editAndLeave = [&](TfrmKomorebiRiyoJisseki& AForm, qint64 AFailing, bool& AFired, qint64& ASeen) {
+        chooseQuarter(AForm);
+        chooseRecipient(AForm, QStringLiteral("青木"));
+        doubleClick(*AForm.grdCal[0], ymd(4, 20));
+        AForm.Current()->RiyosyaTourokuInfo()->TourokusyouNo()->SetText(QStringLiteral("N-2"));
+        db::testing::FaultInjector fault(host.database(), AFailing);
+        chooseRecipient(AForm, QStringLiteral("井上"));
+        AFired = fault.fired();
+        ASeen = fault.statementsSeen();
+    };
+    qint64 statements = 0;
+    bool fired = false;
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) { editAndLeave(form, 1000000, fired, statements); });
+    const QString saved = tables();
+    EXPECT_NE(saved, before);
+    EXPECT_EQ(saved, QStringLiteral("3/2|N-2"));
+    ASSERT_GT(statements, 2);
+    int refused = 0;
+    for (qint64 failing = 1; failing <= statements; ++failing) {
+        host.run(QStringLiteral("delete from OPTIONS.ＳＳ利用実績 where 日付 = TO_DATE('%1', 'YYYY/MM/DD')").arg(date(4, 20)));
+        host.run(QStringLiteral("update OPTIONS.ＳＳ利用者登録情報 set 登録証番号 = 'N-1'"));
+        ASSERT_EQ(tables(), before);
+        host.messages().clear();
+        withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+            qint64 seen = 0;
+            editAndLeave(form, failing, fired, seen);
+        });
+        SCOPED_TRACE(failing);
+        ASSERT_TRUE(fired);
+        const QString after = tables();
+        // A failure in the save leaves the tables as they were and is told; one after it
+        // (reading B) finds the save done.
+        EXPECT_TRUE(after == before || after == saved) << after.toStdString();
+        if (after == before) {
+            ++refused;
+            EXPECT_EQ(lastMessage(), QStringLiteral("利用実績を保存できませんでした。"));
+        }
+    }
+    // Every statement of the save (its days and its registration) was made to fail.
+    EXPECT_GE(refused, 4);
 }
 
 TEST_P(RecordScreenTest, ProgrammeTwoHidesTheTransportButtonAndTheUnits)
