@@ -10,6 +10,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSql.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -22,6 +23,7 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QDir>
@@ -82,6 +84,20 @@ QLabel* label(QWidget* AParent, const char* AName)
     auto* control = new QLabel(AParent);
     control->setObjectName(QString::fromLatin1(AName));
     return control;
+}
+
+// The office of a service organisation; 0 when it has none or cannot be read.
+int officeOfOrganisation(const TZXNumber& AKikan)
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.サービス機関"));
+    sql.AddField(QStringLiteral("事業所ＣＤ"));
+    sql.AddWhere(QStringLiteral("サービス機関ＣＤ = :Kikan"), QStringLiteral("Kikan"), &AKikan);
+    sql.Run();
+    const int office = !sql.Error() && !sql.GetEOF() ? sql.LoadInteger(QStringLiteral("事業所ＣＤ")) : 0;
+    sql.Fin();
+    return office;
 }
 
 } // namespace
@@ -362,9 +378,16 @@ void TfrmKomorebiRiyoJisseki::ZXFormSetInitialize()
             cboJigyosyo->AddItem(office->CJisyoCD->Text(),
                                  office->CorpName()->Text() + QLatin1Char(' ') + office->JisyoNo->Text());
     cboJigyosyo->SetCodeValue(set->CJigyosyoCD());
-    // The open key's office when it is listed, else the first.
-    if ((set->CJigyosyoCD()->IsNull() || FOffices->FindJigyosyo(int(set->CJigyosyoCD()->Number())) == nullptr) &&
-        FOffices->JigyosyoList->Count() > 0)
+    // Outside a care-plan installation the open key's service organisation names the
+    // office; otherwise, or when it names none of the list, the combo's first office.
+    const TZXKikanID& kikan = *set->ZXOpenKey()->ZXKikanID();
+    const int keyOffice = gFuncParam != nullptr && gFuncParam->inSystemKind != 1 && gFuncParam->clQuery1 != nullptr &&
+                                  !kikan.IsNull()
+                              ? officeOfOrganisation(kikan)
+                              : 0;
+    if (keyOffice != 0 && FOffices->FindJigyosyo(keyOffice) != nullptr)
+        set->CJigyosyoCD()->SetNumber(keyOffice);
+    else if (FOffices->JigyosyoList->Count() > 0)
         set->CJigyosyoCD()->SetNumber(FOffices->Jigyosyo(0)->CJisyoCD->Number());
 
     for (const auto& [code, caption] : shortstay::SihankiCodes())

@@ -211,6 +211,37 @@ TEST_P(RecordScreenTest, TheCriteriaDefaultToTheQuarterBeforeTodaysInItsFiscalYe
     });
 }
 
+TEST_P(RecordScreenTest, TheOpenKeysOrganisationNamesTheOfficeOutsideACarePlanInstallation)
+{
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
+                            "values (2, '2234567890', '夕凪荘', '1')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (901, 1320, 2)"));
+    struct Case {
+        const char* name;
+        int systemKind;
+        int organisation; // 0 none
+        int office;
+    } const cases[] = {
+        {"the key's organisation", 0, 901, 2},
+        {"a care-plan installation takes the first", 1, 901, 1},
+        {"no organisation: the first", 0, 0, 1},
+        {"an organisation of no listed office: the first", 0, 555, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.context().inSystemKind = c.systemKind;
+        set.ZXOpenKey()->ZXKikanID()->Clear();
+        set.CJigyosyoCD()->Clear();
+        if (c.organisation != 0)
+            set.ZXOpenKey()->ZXKikanID()->SetKikanID(c.organisation);
+        withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+            EXPECT_EQ(form.cboJigyosyo->ItemCount(), 2);
+            EXPECT_EQ(set.CJigyosyoCD()->Number(), c.office);
+        });
+    }
+    host.context().inSystemKind = 0;
+}
+
 TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhenTheRecipientIsLeft)
 {
     withScreen([&](TfrmKomorebiRiyoJisseki& form) {
@@ -363,6 +394,44 @@ TEST_P(RecordScreenTest, CommandsActOnTheTickedRecipientsOnly)
         form.runSelCtrl->ZXRunByCode(QStringLiteral("2"));
         EXPECT_EQ(stored(B), QStringLiteral("1"));
     });
+}
+
+TEST_P(RecordScreenTest, TheAddCommandImportsTheQuarterFromThePlansAfterAskingForIt)
+{
+    host.run(QStringLiteral("insert into OPTIONS.ＳＳ算定項目マスタ (事業所ＣＤ, 履歴ＮＯ, 適用開始年月日, 介_木漏_社会資源種類, "
+                            "介_木漏_利用算定項目, 介_木漏_送迎算定項目) values (1, 1, TO_DATE('%1', 'YYYY/MM/DD'), 51, 601, 602)")
+                 .arg(date(4, 1)));
+    const QString day = QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(date(6, 3));
+    host.run(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                            "サービス機関ＣＤ, 事業所ＣＤ, 実施状況) values ('%1', %2, 320, 51, 1000, 0, 900, 1, '2')")
+                 .arg(B, day));
+    for (const int item : {601, 602})
+        host.run(QStringLiteral("insert into HOMECARE.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
+                                "開始時間枝番, データ区分, 算定項目ＣＤ) values ('%1', %2, 320, 51, 1000, 0, '2', %3)")
+                     .arg(B, day)
+                     .arg(item));
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        const QString question = form.cboKikan->GetSelText() + QStringLiteral(" 第１四半期（ 4月～ 6月） の実績を取り込みます。\nよろしいですか？");
+        // Declined: nothing is imported.
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("5"));
+        EXPECT_EQ(lastMessage(), question);
+        EXPECT_EQ(stored(B), QStringLiteral("1"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("5"));
+        EXPECT_EQ(stored(B), QStringLiteral("2"));
+        // The screen shows the quarter read again.
+        const int row = rowOf(form, QStringLiteral("井上"));
+        EXPECT_EQ(form.grdRiyosyaList->Grid().Cells(3, row) + form.grdRiyosyaList->Grid().Cells(4, row),
+                  QStringLiteral("2 1 "));
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select サービス利用区分 || 送迎利用有無 from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1' "
+                                         "and 日付 = %2")
+                              .arg(B, day)),
+              QStringLiteral("12"));
+    // A, without plan lines, keeps his day.
+    EXPECT_EQ(stored(A), QStringLiteral("1"));
 }
 
 TEST_P(RecordScreenTest, PreviewsOfAQuarterWithoutRecordsHaveNothingToPrint)
