@@ -490,6 +490,13 @@ void TfrmKomorebiRiyoJisseki::grdRiyosyaListZXSelectAssignLoadClassAfter()
     SetMarkButtonsEnabled(FCurrent != nullptr);
 }
 
+void TfrmKomorebiRiyoJisseki::Relink()
+{
+    TZORiyoJisseki* record = FCurrent;
+    grdRiyosyaListZXSelectAssign(record);
+    grdRiyosyaListZXSelectAssignLoadClassAfter();
+}
+
 void TfrmKomorebiRiyoJisseki::UnlinkRecord()
 {
     for (TZXCustomEdit* field : RecordEdits())
@@ -704,9 +711,12 @@ void TfrmKomorebiRiyoJisseki::lblRiyoJissekiItiranClick()
         return;
     TZORiyoJissekiExcelRep writer(*FOffices);
     {
+        // The list reads every record afresh: nothing may show the chosen one's days meanwhile.
+        UnlinkRecord();
         WaitWindow wait;
         writer.TemplateOpen(QDir(TemplateFolder()).filePath(RiyoJissekiItiranTemplateName()), QString(), set);
     }
+    Relink();
     writer.ExcelShow();
 }
 

@@ -95,6 +95,8 @@ private:
     void BindCalendars();
     // The edits of the chosen recipient's data let go of it, the calendars show no day.
     void UnlinkRecord();
+    // The chosen recipient shown again after his record was read afresh.
+    void Relink();
     std::vector<TZXCustomEdit*> RecordEdits() const;
     void SetMarkButtonsEnabled(bool AEnabled);
     // The chosen recipient's changes written in a transaction of their own; false (told)

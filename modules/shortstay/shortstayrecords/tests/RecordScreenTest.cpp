@@ -24,6 +24,10 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 
+#include "framework/host/ZXModuleExports.h"
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
+#include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -447,6 +451,66 @@ TEST_P(RecordScreenTest, PreviewsOfAQuarterWithoutRecordsHaveNothingToPrint)
         form.btnKihonSet->click();
         EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
     });
+}
+
+class RecordingOpener : public os::DocumentOpener {
+public:
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& APath) override
+    {
+        Opened << APath;
+        return true;
+    }
+    QStringList Opened;
+};
+
+TEST_P(RecordScreenTest, ThePreviewsShowTheChosenRecipientsTableAndTheQuartersList)
+{
+    RecordingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        chooseRecipient(form, QStringLiteral("青木"));
+        form.lblJissekiKakuninPreview2->click();
+        ASSERT_EQ(opener.Opened.size(), 1) << lastMessage().toStdString();
+        const auto table = office::testing::sheetAsRead(opener.Opened[0]);
+        ASSERT_GT(table.size(), 10);
+        EXPECT_EQ(table[4][9].trimmed(), QStringLiteral("青木 花子")); // J5
+        EXPECT_EQ(table[5][50].trimmed(), QStringLiteral("N-1"));      // AY6
+        form.lblRiyoJissekiItiran->click();
+        ASSERT_EQ(opener.Opened.size(), 2) << lastMessage().toStdString();
+        const auto list = office::testing::sheetAsRead(opener.Opened[1]);
+        ASSERT_GT(list.size(), 13);
+        EXPECT_EQ(list[6][2].trimmed(), QStringLiteral("青木 花子"));
+        EXPECT_EQ(list[12][2].trimmed(), QStringLiteral("井上 花子"));
+    });
+}
+
+TEST_P(RecordScreenTest, TheModuleShowsTheScreenOverANewRecordSet)
+{
+    os::SharedLibrary module(QStringLiteral(SHORTSTAYRECORDS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(formClass, nullptr);
+    ASSERT_NE(run, nullptr);
+    TZXShowParam param;
+    formClass(0, &param.FormClass, &param.DataClass);
+    ASSERT_NE(param.FormClass, nullptr);
+    EXPECT_STREQ(param.FormClass->className(), "TfrmKomorebiRiyoJisseki");
+    const QMetaObject* none = param.FormClass;
+    formClass(1, &none, &param.DataClass);
+    EXPECT_EQ(none, nullptr);
+
+    QString office;
+    modal.queueAction([&](ui::Form& AForm) {
+        auto* form = AForm.findChild<TZXComboBoxEditA*>(QStringLiteral("cboJigyosyo"));
+        if (form != nullptr)
+            office = form->GetSelText();
+        AForm.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(office, QStringLiteral("木漏れ日苑 1234567890"));
 }
 
 } // namespace
