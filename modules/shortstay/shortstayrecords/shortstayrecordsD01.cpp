@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <map>
@@ -657,21 +658,28 @@ void TfrmKomorebiRiyoJisseki::runSelCtrlZXRun(const QString& ACode)
     const auto question = questions.find(ACode);
     if (question == questions.end() || !ZXR().MQuestion(question->second))
         return;
-    // The ticked recipients, each in a transaction of its own.
+    // The ticked recipients, each in a transaction of its own. A re-import reads the set
+    // afresh, freeing its records: the recipients are held by their IDs.
     const std::vector<TObject*> ticked = grdRiyosyaList->GetCheckList(grdRiyosyaList->GetCheckCol(0));
-    for (TObject* object : ticked) {
-        auto* record = zx::zx_cast<TZORiyoJisseki>(object);
-        if (record == nullptr)
-            continue;
+    QStringList recipients;
+    for (TObject* object : ticked)
+        if (const auto* record = zx::zx_cast<TZORiyoJisseki>(object))
+            recipients << record->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    for (const QString& id : recipients) {
         if (ACode == QStringLiteral("1")) {
-            set->CSelImportRiyosyaID()->SetText(record->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+            set->CSelImportRiyosyaID()->SetText(id);
             zxrecords::RunInTransaction([set] {
                 int count = 0;
                 set->ImportRiyoJisseki(count);
                 return true;
             });
             set->CSelImportRiyosyaID()->Clear();
-        } else if (ACode == QStringLiteral("2")) {
+            continue;
+        }
+        TZORiyoJisseki* record = set->FindRiyoJisseki(id);
+        if (record == nullptr)
+            continue;
+        if (ACode == QStringLiteral("2")) {
             zxrecords::RunInTransaction([record] { return record->DeleteDB(); });
         } else {
             record->LoadFromDB();

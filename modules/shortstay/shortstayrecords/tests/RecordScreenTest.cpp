@@ -163,6 +163,25 @@ protected:
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
     }
 
+    // The quarter's calculation-item entry and a plan line of B on 6/3 (a stay with
+    // transport); the day as SQL.
+    QString planOfB()
+    {
+        host.run(QStringLiteral("insert into OPTIONS.ＳＳ算定項目マスタ (事業所ＣＤ, 履歴ＮＯ, 適用開始年月日, 介_木漏_社会資源種類, "
+                                "介_木漏_利用算定項目, 介_木漏_送迎算定項目) values (1, 1, TO_DATE('%1', 'YYYY/MM/DD'), 51, 601, 602)")
+                     .arg(date(4, 1)));
+        const QString day = QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(date(6, 3));
+        host.run(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                                "サービス機関ＣＤ, 事業所ＣＤ, 実施状況) values ('%1', %2, 320, 51, 1000, 0, 900, 1, '2')")
+                     .arg(B, day));
+        for (const int item : {601, 602})
+            host.run(QStringLiteral("insert into HOMECARE.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
+                                    "開始時間枝番, データ区分, 算定項目ＣＤ) values ('%1', %2, 320, 51, 1000, 0, '2', %3)")
+                         .arg(B, day)
+                         .arg(item));
+        return day;
+    }
+
     rtl::TDateTime ymd(int AMonth, int ADay) const { return rtl::encodeDate(year, AMonth, ADay); }
 
     static void doubleClick(TZXCalender& ACalender, rtl::TDateTime ADate)
@@ -402,18 +421,7 @@ TEST_P(RecordScreenTest, CommandsActOnTheTickedRecipientsOnly)
 
 TEST_P(RecordScreenTest, TheAddCommandImportsTheQuarterFromThePlansAfterAskingForIt)
 {
-    host.run(QStringLiteral("insert into OPTIONS.ＳＳ算定項目マスタ (事業所ＣＤ, 履歴ＮＯ, 適用開始年月日, 介_木漏_社会資源種類, "
-                            "介_木漏_利用算定項目, 介_木漏_送迎算定項目) values (1, 1, TO_DATE('%1', 'YYYY/MM/DD'), 51, 601, 602)")
-                 .arg(date(4, 1)));
-    const QString day = QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(date(6, 3));
-    host.run(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
-                            "サービス機関ＣＤ, 事業所ＣＤ, 実施状況) values ('%1', %2, 320, 51, 1000, 0, 900, 1, '2')")
-                 .arg(B, day));
-    for (const int item : {601, 602})
-        host.run(QStringLiteral("insert into HOMECARE.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
-                                "開始時間枝番, データ区分, 算定項目ＣＤ) values ('%1', %2, 320, 51, 1000, 0, '2', %3)")
-                     .arg(B, day)
-                     .arg(item));
+    const QString day = planOfB();
     withScreen([&](TfrmKomorebiRiyoJisseki& form) {
         chooseQuarter(form);
         const QString question = form.cboKikan->GetSelText() + QStringLiteral(" 第１四半期（ 4月～ 6月） の実績を取り込みます。\nよろしいですか？");
@@ -436,6 +444,26 @@ TEST_P(RecordScreenTest, TheAddCommandImportsTheQuarterFromThePlansAfterAskingFo
               QStringLiteral("12"));
     // A, without plan lines, keeps his day.
     EXPECT_EQ(stored(A), QStringLiteral("1"));
+}
+
+TEST_P(RecordScreenTest, AReImportOfTwoTickedRecipientsTakesEachFromThePlans)
+{
+    const QString day = planOfB();
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        form.grdRiyosyaList->CellMouseDown(0, rowOf(form, QStringLiteral("青木")), Qt::LeftButton);
+        form.grdRiyosyaList->CellMouseDown(0, rowOf(form, QStringLiteral("井上")), Qt::LeftButton);
+        ASSERT_EQ(form.grdRiyosyaList->GetCheckCount(0), 2);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+        EXPECT_EQ(lastMessage(), QStringLiteral("選択されている利用者の実績を再取り込みします。よろしいですか？\n\n"
+                                                "※現在設定中の内容は破棄されます。"));
+    });
+    // B's days are his plan's: the stored 5/10 replaced by 6/3.
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(日付, 'MM/DD') || ':' || サービス利用区分 || 送迎利用有無 "
+                                         "from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1'")
+                              .arg(B)),
+              QStringLiteral("06/03:12"));
 }
 
 TEST_P(RecordScreenTest, PreviewsOfAQuarterWithoutRecordsHaveNothingToPrint)
