@@ -25,6 +25,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/MessageService.h"
 
 #include <QDir>
 #include <QFont>
@@ -55,6 +56,17 @@ struct WaitWindow {
     ~WaitWindow() { ZXR().PWaitOff(); }
     WaitWindow(const WaitWindow&) = delete;
     WaitWindow& operator=(const WaitWindow&) = delete;
+};
+
+// The busy window naming the recipient whose quarter a command works on.
+struct BusyRecipient {
+    explicit BusyRecipient(const QString& AName)
+    {
+        ui::messageService().showBusy(AName + QStringLiteral("様のデータ処理を行っています"));
+    }
+    ~BusyRecipient() { ui::messageService().hideBusy(); }
+    BusyRecipient(const BusyRecipient&) = delete;
+    BusyRecipient& operator=(const BusyRecipient&) = delete;
 };
 
 int monthOf(rtl::TDateTime ADate)
@@ -662,10 +674,15 @@ void TfrmKomorebiRiyoJisseki::runSelCtrlZXRun(const QString& ACode)
     // afresh, freeing its records: the recipients are held by their IDs.
     const std::vector<TObject*> ticked = grdRiyosyaList->GetCheckList(grdRiyosyaList->GetCheckCol(0));
     QStringList recipients;
+    QStringList names;
     for (TObject* object : ticked)
-        if (const auto* record = zx::zx_cast<TZORiyoJisseki>(object))
+        if (const auto* record = zx::zx_cast<TZORiyoJisseki>(object)) {
             recipients << record->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    for (const QString& id : recipients) {
+            names << record->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+        }
+    for (int k = 0; k < recipients.size(); ++k) {
+        const QString& id = recipients[k];
+        const BusyRecipient busy(names[k]);
         if (ACode == QStringLiteral("1")) {
             set->CSelImportRiyosyaID()->SetText(id);
             zxrecords::RunInTransaction([set] {

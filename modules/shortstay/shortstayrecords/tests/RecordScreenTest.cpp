@@ -458,6 +458,10 @@ TEST_P(RecordScreenTest, AReImportOfTwoTickedRecipientsTakesEachFromThePlans)
         form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
         EXPECT_EQ(lastMessage(), QStringLiteral("選択されている利用者の実績を再取り込みします。よろしいですか？\n\n"
                                                 "※現在設定中の内容は破棄されます。"));
+        // Each recipient in turn, by name.
+        EXPECT_EQ(host.messages().busyShownCount(), 2);
+        EXPECT_EQ(host.messages().lastBusyText(), QStringLiteral("井上 花子様のデータ処理を行っています"));
+        EXPECT_FALSE(host.messages().busyVisible());
     });
     // B's days are his plan's: the stored 5/10 replaced by 6/3.
     EXPECT_EQ(host.scalar(QStringLiteral("select to_char(日付, 'MM/DD') || ':' || サービス利用区分 || 送迎利用有無 "
