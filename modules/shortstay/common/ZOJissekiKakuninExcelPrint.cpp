@@ -1,6 +1,7 @@
 #include "modules/shortstay/common/ZOJissekiKakuninExcelPrint.h"
 
 #include "modules/shortstay/common/ShortStaySheet.h"
+#include "modules/shortstay/common/ShortStayQuarter.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
 
 #include "calc/RecipientLoader.h"
@@ -22,6 +23,8 @@
 
 using shortstay::cellAt;
 using shortstay::rangeAt;
+
+using shortstay::monthOf;
 
 namespace {
 
@@ -87,12 +90,6 @@ constexpr int kSlotRowStep = 3;
 constexpr int kSlotMarkOffset = 8;
 const QColor kMarkColour(0xC0, 0xC0, 0xC0);
 
-int monthOf(rtl::TDateTime ADate)
-{
-    int year = 0, month = 0, day = 0;
-    rtl::decodeDate(ADate, year, month, day);
-    return month;
-}
 
 QString thousands(qint64 AValue)
 {
@@ -214,11 +211,8 @@ void TZOJissekiKakuninExcelPrint::WriteHeader(const TZORiyoJisseki& ARecord)
                                         : FOffices.FindJigyosyo(int(FSet.CJigyosyoCD()->Number()));
         FSheet->setText(QStringLiteral("G3"), office == nullptr ? QString() : office->CorpName()->Text());
     }
-    static const std::array<QString, 4> digits = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                                                  QStringLiteral("４")};
     const int quarter = FSet.CSihankiKbn()->Text().toInt();
-    if (quarter >= 1 && quarter <= 4)
-        FSheet->setText(QStringLiteral("AN3"), digits[quarter - 1]);
+    FSheet->setText(QStringLiteral("AN3"), shortstay::quarterDigit(quarter));
     FSheet->setNumber(cellAt(3, 48), monthOf(FFirstMonth));
     FSheet->setNumber(cellAt(3, 53), monthOf(rtl::incMonth(FFirstMonth, 2)));
     FSheet->setText(QStringLiteral("J5"), ARecord.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());

@@ -2,6 +2,7 @@
 
 #include "modules/shortstay/common/ShortStaySheet.h"
 #include "modules/shortstay/common/ZOJissekiHoukokuWordRep.h"
+#include "modules/shortstay/common/ShortStayQuarter.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
 
 #include "framework/business/providers/ZBJigyosya.h"
@@ -14,6 +15,8 @@
 
 using shortstay::cellAt;
 using shortstay::rangeAt;
+
+using shortstay::monthOf;
 
 namespace {
 
@@ -35,12 +38,6 @@ constexpr int kAmountColumn = 39;
 constexpr int kFirstBlockRow = 7;
 constexpr int kBlockRows = 6;
 
-int monthOf(rtl::TDateTime ADate)
-{
-    int year = 0, month = 0, day = 0;
-    rtl::decodeDate(ADate, year, month, day);
-    return month;
-}
 
 const std::array<QString, 4> kQuarterText = {QStringLiteral("第１四半期分　"), QStringLiteral("第２四半期分　"),
                                              QStringLiteral("第３四半期分　"), QStringLiteral("第４四半期分　")};

@@ -2,6 +2,7 @@
 
 #include "modules/shortstay/common/ZOJissekiHoukokuWordRep.h"
 #include "modules/shortstay/common/ZOJissekiKakuninExcelPrint.h"
+#include "modules/shortstay/common/ShortStayQuarter.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
 #include "modules/shortstay/common/ZORiyoJissekiExcelRep.h"
 
@@ -44,6 +45,8 @@
 
 using shortstay::MarkMode;
 
+using shortstay::monthOf;
+
 namespace {
 
 constexpr int kCheckCol = 0;
@@ -69,12 +72,6 @@ struct BusyRecipient {
     BusyRecipient& operator=(const BusyRecipient&) = delete;
 };
 
-int monthOf(rtl::TDateTime ADate)
-{
-    int year = 0, month = 0, day = 0;
-    rtl::decodeDate(ADate, year, month, day);
-    return month;
-}
 
 template <class Edit>
 Edit* edit(QWidget* AParent, const char* AName, const QString& ACaption)

@@ -9,6 +9,7 @@
 
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
 #include "modules/shortstay/common/ZORiyoJissekiMarking.h"
+#include "modules/shortstay/common/tests/ShortStayTemplates.h"
 #include "modules/shortstay/shortstayrecords/shortstayrecordsD01.h"
 
 #include "framework/core/FuncParam.h"
@@ -50,13 +51,6 @@ namespace {
 const QString kShots = QStringLiteral("/tmp/shots/ss76c");
 const QString A = QStringLiteral("100000000000001");
 const QString B = QStringLiteral("100000000000002");
-
-QString templateFolder()
-{
-    const QString environment = qEnvironmentVariable("TESSIVANE_SOURCE_DIR");
-    const QString tree = environment.isEmpty() ? QStringLiteral(TESSIVANE_SOURCE_TREE) : environment;
-    return tree + QStringLiteral("/resources/templates/ショートステイ");
-}
 
 int thisYear()
 {
@@ -105,7 +99,7 @@ protected:
                                 "values (1, '1', %1, 1, '%2', 'N-1')")
                      .arg(year)
                      .arg(A));
-        host.context().stModulePath = QDir(templateFolder()).filePath(QStringLiteral("shortstayrecords.so"));
+        host.context().stModulePath = QDir(shortstaytest::templateFolder()).filePath(QStringLiteral("shortstayrecords.so"));
     }
 
     void day(const QString& AID, int AMonth, int ADay, const char* AKind, const char* ATransport)
@@ -515,6 +509,9 @@ TEST_P(RecordScreenTest, ThePreviewsShowTheChosenRecipientsTableAndTheQuartersLi
         ASSERT_GT(list.size(), 13);
         EXPECT_EQ(list[6][2].trimmed(), QStringLiteral("青木 花子"));
         EXPECT_EQ(list[12][2].trimmed(), QStringLiteral("井上 花子"));
+        form.lblJissekiHoukokusyoPrint->click();
+        ASSERT_EQ(opener.Opened.size(), 3) << lastMessage().toStdString();
+        EXPECT_TRUE(office::testing::documentText(opener.Opened[2]).contains(QStringLiteral("木漏れ日苑")));
     });
 }
 
