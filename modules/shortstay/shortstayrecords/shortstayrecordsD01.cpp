@@ -12,6 +12,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
+#include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -39,6 +40,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -383,22 +385,32 @@ void TfrmKomorebiRiyoJisseki::ZXFormSetInitialize()
     FOffices->CJiTaKbn->SetText(QStringLiteral("1"));
     FOffices->CSigenList->SetText(QStringLiteral("320, 1320"));
     FOffices->LoadFromDB();
+    // In the integrated installation only the offices of the user's ranges are offered.
+    std::vector<const TZBJigyosyo*> offered;
     for (int k = 0; k < FOffices->JigyosyoList->Count(); ++k)
-        if (const TZBJigyosyo* office = FOffices->Jigyosyo(k))
+        if (const TZBJigyosyo* office = FOffices->Jigyosyo(k);
+            office != nullptr && (gFuncParam == nullptr || ZXOfficeListedForUser(*gFuncParam, office->CJisyoCD->Text()))) {
             cboJigyosyo->AddItem(office->CJisyoCD->Text(),
                                  office->CorpName()->Text() + QLatin1Char(' ') + office->JisyoNo->Text());
+            offered.push_back(office);
+        }
     cboJigyosyo->SetCodeValue(set->CJigyosyoCD());
     // Outside a care-plan installation the open key's service organisation names the
-    // office; otherwise, or when it names none of the list, the combo's first office.
+    // office; otherwise, or when it names none offered, the combo's first office.
     const TZXKikanID& kikan = *set->ZXOpenKey()->ZXKikanID();
     const int keyOffice = gFuncParam != nullptr && gFuncParam->inSystemKind != 1 && gFuncParam->clQuery1 != nullptr &&
                                   !kikan.IsNull()
                               ? officeOfOrganisation(kikan)
                               : 0;
-    if (keyOffice != 0 && FOffices->FindJigyosyo(keyOffice) != nullptr)
+    const auto keyOffered = std::find_if(offered.begin(), offered.end(), [keyOffice](const TZBJigyosyo* AOffice) {
+        return int(AOffice->CJisyoCD->Number()) == keyOffice;
+    });
+    if (keyOffice != 0 && keyOffered != offered.end())
         set->CJigyosyoCD()->SetNumber(keyOffice);
-    else if (FOffices->JigyosyoList->Count() > 0)
-        set->CJigyosyoCD()->SetNumber(FOffices->Jigyosyo(0)->CJisyoCD->Number());
+    else if (!offered.empty())
+        set->CJigyosyoCD()->SetNumber(offered.front()->CJisyoCD->Number());
+    else
+        set->CJigyosyoCD()->Clear();
 
     for (const auto& [code, caption] : shortstay::SihankiCodes())
         cboSihankiKbn->AddItem(code, caption);

@@ -26,6 +26,8 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include "framework/host/ZXModuleExports.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
@@ -240,7 +242,6 @@ TEST_P(RecordScreenTest, TheOpenKeysOrganisationNamesTheOfficeOutsideACarePlanIn
         int office;
     } const cases[] = {
         {"the key's organisation", 0, 901, 2},
-        {"a care-plan installation takes the first", 1, 901, 1},
         {"no organisation: the first", 0, 0, 1},
         {"an organisation of no listed office: the first", 0, 555, 1},
     };
@@ -257,6 +258,26 @@ TEST_P(RecordScreenTest, TheOpenKeysOrganisationNamesTheOfficeOutsideACarePlanIn
         });
     }
     host.context().inSystemKind = 0;
+}
+
+TEST_P(RecordScreenTest, TheIntegratedInstallationOffersTheOfficesOfTheUsersRanges)
+{
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
+                            "values (2, '2234567890', '夕凪荘', '1')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (901, 1320, 2)"));
+    TTessivaneAppEx menu;
+    auto user = std::make_unique<TZXUser>();
+    user->RangeJigyosyoList()->Add(QStringLiteral("2"));
+    menu.SetUser(std::move(user));
+    host.context().clMenu = &menu;
+    host.context().inSystemKind = 1;
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        EXPECT_EQ(form.cboJigyosyo->ItemCount(), 1);
+        EXPECT_EQ(form.cboJigyosyo->GetSelText(), QStringLiteral("夕凪荘 2234567890"));
+        EXPECT_EQ(set.CJigyosyoCD()->Number(), 2);
+    });
+    host.context().inSystemKind = 0;
+    host.context().clMenu = nullptr;
 }
 
 TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhenTheRecipientIsLeft)
