@@ -21,6 +21,7 @@
 
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
 #include <gtest/gtest.h>
@@ -104,15 +105,16 @@ protected:
 
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
 
-    void day(int quarter, const QString& date, const char* kind, const char* transport)
+    void day(int quarter, const QString& date, const char* kind, const char* transport, int year = 2019,
+             const char* programme = "1")
     {
         host.run(QStringLiteral("insert into OPTIONS.ＳＳ利用実績 (事業所ＣＤ, 事業区分, 年, 四半期区分, ＩＤ番号, 日付, "
-                                "サービス利用区分, 送迎利用有無) values (1, '1', 2019, %1, '%2', TO_DATE('%3', 'YYYY/MM/DD'), "
+                                "サービス利用区分, 送迎利用有無) values (1, '%6', %7, %1, '%2', TO_DATE('%3', 'YYYY/MM/DD'), "
                                 "%4, '%5')")
                      .arg(quarter)
                      .arg(A, date,
                           kind ? QStringLiteral("'%1'").arg(QString::fromLatin1(kind)) : QStringLiteral("NULL"),
-                          QString::fromLatin1(transport)));
+                          QString::fromLatin1(transport), QString::fromLatin1(programme), QString::number(year)));
     }
 
     void thirdQuarter()
@@ -125,11 +127,11 @@ protected:
     }
 
     // The table of A written from the template of the set's programme and year and saved.
-    QString table(int year, int quarter, bool marks)
+    QString table(int year, int quarter, bool marks, const char* programme = "1", const QString& officeInTemplate = {})
     {
         TZOJissekiKakuninhyo set;
         set.CJigyosyoCD()->SetNumber(1);
-        set.CJigyoKbn()->SetText(QStringLiteral("1"));
+        set.CJigyoKbn()->SetText(QString::fromLatin1(programme));
         set.CNendo()->SetNumber(year);
         set.CSihankiKbn()->SetText(QString::number(quarter));
         EXPECT_TRUE(set.LoadFromDB());
@@ -139,10 +141,15 @@ protected:
             return {};
         }
         EXPECT_TRUE(record->LoadFromDB());
-        const QString name = JissekiKakuninTemplateName(QStringLiteral("1"), year);
+        const QString name = JissekiKakuninTemplateName(QString::fromLatin1(programme), year);
         const QString templatePath = QDir(templates.path()).filePath(name);
         QFile::remove(templatePath);
         EXPECT_TRUE(QFile::copy(QDir(shortstaytest::templateFolder()).filePath(name), templatePath));
+        if (!officeInTemplate.isEmpty()) {
+            QString error;
+            auto book = office::TemplateWorkbook::open(templatePath, error);
+            EXPECT_TRUE(book && book->sheet(0).setText(QStringLiteral("G3"), officeInTemplate) && book->saveAs(templatePath));
+        }
         TZOJissekiKakuninExcelPrint writer(offices, set, marks, 1);
         writer.Quiet = true;
         writer.TemplateOpen(templatePath, work.path(), record);
@@ -178,6 +185,11 @@ protected:
     QTemporaryDir work;
     int saved = 0;
 };
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 std::string at(const Rows& rows, int row, int column)
 {
@@ -321,6 +333,62 @@ TEST_P(JissekiKakuninExcelTest, TheThirteenthTransportDateStartsASecondSheet)
     EXPECT_EQ(at(second, "AR22") + at(second, "AR35") + at(second, "AR48"), "");
     EXPECT_EQ(circles(second), 1);
     EXPECT_EQ(at(second, "J5"), "青木 花子");
+}
+
+TEST_P(JissekiKakuninExcelTest, TheOlderLayoutsCountInDaysAndHideTheirLevelAndPremiumShapes)
+{
+    struct Case {
+        const char* name;
+        int year;
+        const char* programme;
+        const char* yearCell;
+        const char* dateCell;
+        const char* dateForm;
+        bool transports;
+    } const cases[] = {
+        {"programme 1 before 2014", 2013, "1", "R1", "AJ9", "年　月　日（　　　）", true},
+        {"programme 2 from 2015", 2015, "2", "R1", "AE9", "年　　　月　　　日　（　　　　）", false},
+        {"programme 2 before 2015", 2014, "2", "R1", "AJ9", "年　月　日（　　　）", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from OPTIONS.ＳＳ利用実績"));
+        host.run(QStringLiteral("insert into OPTIONS.ＳＳ利用者登録情報 (事業所ＣＤ, 事業区分, 年, 四半期区分, ＩＤ番号, 登録証発行区) "
+                                "values (1, '%1', %2, 1, '%3', '南')")
+                     .arg(QString::fromLatin1(c.programme))
+                     .arg(c.year)
+                     .arg(A));
+        const auto date = [&](int month, int d) {
+            return QStringLiteral("%1/%2/%3").arg(c.year).arg(month, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+        };
+        day(1, date(4, 1), "1", "2", c.year, c.programme);
+        day(1, date(4, 2), "2", "1", c.year, c.programme);
+        day(1, date(6, 30), "1", "1", c.year, c.programme);
+        const QString path = table(c.year, 1, true, c.programme, QStringLiteral("既存の事業所"));
+        const Rows rows = office::testing::sheetAsRead(path);
+        EXPECT_EQ(at(rows, c.yearCell), utf8(rtl::formatDateTime(u"gg e ", rtl::encodeDate(c.year, 1, 1)) +
+                                             QStringLiteral("年度")));
+        // A name the office typed into the template stays.
+        EXPECT_EQ(at(rows, "G3"), "既存の事業所");
+        EXPECT_EQ(at(rows, c.dateCell), c.dateForm);
+        EXPECT_EQ(at(rows, "AK6"), "南区");
+        EXPECT_EQ(at(rows, "AZ21") + "|" + at(rows, "AZ33") + "|" + at(rows, "AZ45"), "2日|0日|1日");
+        EXPECT_EQ(markedDays(rows, 13), "1 2");
+        EXPECT_EQ(markedDays(rows, 37), "30");
+        // Transport dates from row 54 in the older layout of programme 1 only.
+        EXPECT_EQ(at(rows, "B54"), c.transports ? "4/1" : "");
+        QString error;
+        auto book = office::TemplateWorkbook::open(path, error);
+        ASSERT_TRUE(book);
+        for (const char* shape : {"要支援1", "要介護5", "保険料_生", "保険料_9"}) {
+            const auto visible = book->sheet(0).shapeVisible(QString::fromUtf8(shape));
+            // Layout B has none of these shapes.
+            if (visible.has_value())
+                EXPECT_FALSE(*visible) << shape;
+            else
+                EXPECT_STREQ(c.name, "programme 2 from 2015") << shape;
+        }
+    }
 }
 
 TEST(JissekiKakuninLayout, TemplatesLimitsAndCircledDigitsByTheirTables)
