@@ -335,6 +335,25 @@ TEST_P(JissekiKakuninExcelTest, TheThirteenthTransportDateStartsASecondSheet)
     EXPECT_EQ(at(second, "J5"), "青木 花子");
 }
 
+TEST_P(JissekiKakuninExcelTest, TheOlderLayoutsSecondSheetKeepsNoMarkOfTheFirstsDates)
+{
+    for (int d = 1; d <= 13; ++d)
+        day(1, QStringLiteral("2013/04/%1").arg(d, 2, 10, QLatin1Char('0')), "1", "2", 2013);
+    const auto sheets = office::testing::sheetsAsRead(table(2013, 1, true));
+    ASSERT_EQ(sheets.keys(), (QStringList{QStringLiteral("1ページ"), QStringLiteral("2ページ")}));
+    const Rows& first = sheets[QStringLiteral("1ページ")];
+    const Rows& second = sheets[QStringLiteral("2ページ")];
+    // Four columns of three dates from B54, thirteen columns apart, each circled eight
+    // columns to its right (the last group's circles in column AW).
+    EXPECT_EQ(at(first, "B54") + " " + at(first, "O54") + " " + at(first, "AB54") + " " + at(first, "AO60"),
+              "4/1 4/4 4/7 4/12");
+    EXPECT_EQ(at(first, "AW54") + at(first, "AW60"), "○○");
+    EXPECT_EQ(at(first, "AZ21"), "13日");
+    EXPECT_EQ(at(second, "B54") + "|" + at(second, "J54"), "4/13|○");
+    EXPECT_EQ(circles(second), 1);
+    EXPECT_EQ(at(second, "AZ21") + at(second, "AZ33") + at(second, "AZ45"), "日日日");
+}
+
 TEST_P(JissekiKakuninExcelTest, TheOlderLayoutsCountInDaysAndHideTheirLevelAndPremiumShapes)
 {
     struct Case {
