@@ -341,6 +341,21 @@ TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhen
               QStringLiteral("2"));
 }
 
+TEST_P(RecordScreenTest, ClosingAChangedScreenAsksAndStoresTheChosenRecipient)
+{
+    for (const auto answer : {ui::MessageAnswer::No, ui::MessageAnswer::Yes}) {
+        withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+            chooseQuarter(form);
+            chooseRecipient(form, QStringLiteral("青木"));
+            doubleClick(*form.grdCal[0], ymd(4, 25));
+            host.messages().queueAnswer(answer);
+            form.btnClose->click();
+            EXPECT_EQ(host.messages().pendingAnswers(), 0u);
+        });
+        EXPECT_EQ(stored(A), answer == ui::MessageAnswer::Yes ? QStringLiteral("2") : QStringLiteral("1"));
+    }
+}
+
 TEST_P(RecordScreenTest, AFailureAtAnyStatementOfTheSaveLeavesTheTablesAsTheyWere)
 {
     const auto tables = [&] {
