@@ -372,7 +372,7 @@ def confirmation(title, variant):
 
 def results_list():
     sheet = Sheet(39, 2.4, "landscape")
-    sheet.widths = {1: 1, 2: 4, 3: 18, 4: 4, 36: 5, 37: 5, 38: 5, 39: 10}
+    sheet.widths = {1: 1, 2: 4, 3: 18, 4: 4, 36: 9, 37: 9, 38: 9, 39: 11}
     sheet.text("B5", "No", 2)
     sheet.text("C5", "利用者名", 2)
     sheet.text("D5", "月", 2)
