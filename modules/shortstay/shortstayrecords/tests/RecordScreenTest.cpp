@@ -329,8 +329,14 @@ TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhen
         QDir().mkpath(kShots);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/usage-record-screen.png")));
 
-        // Leaving him for B stores his days.
+        // His card number typed in.
+        form.edtTourokusyoNo->Edit()->selectAll();
+        QTest::keyClicks(form.edtTourokusyoNo->Edit(), QStringLiteral("N-9"));
+        EXPECT_EQ(form.Current()->RiyosyaTourokuInfo()->TourokusyouNo()->Text(), QStringLiteral("N-9"));
+
+        // Leaving him for B stores his days and registration.
         chooseRecipient(form, QStringLiteral("井上"));
+        EXPECT_TRUE(form.edtTourokusyoNo->Edit()->text().isEmpty());
         EXPECT_EQ(form.Current()->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), B);
     });
     EXPECT_EQ(host.scalar(QStringLiteral("select to_char(日付, 'MM/DD') || ':' || coalesce(サービス利用区分, '-') || 送迎利用有無 "
@@ -339,6 +345,8 @@ TEST_P(RecordScreenTest, DaysAreMarkedRefusedAndErasedOnTheCalendarsAndSavedWhen
               QStringLiteral("04/02:-2"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績 where ＩＤ番号 = '%1'").arg(A)),
               QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 登録証番号 from OPTIONS.ＳＳ利用者登録情報 where ＩＤ番号 = '%1'").arg(A)),
+              QStringLiteral("N-9"));
 }
 
 TEST_P(RecordScreenTest, ClosingAChangedScreenAsksAndStoresTheChosenRecipient)
