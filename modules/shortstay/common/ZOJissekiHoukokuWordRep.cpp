@@ -1,5 +1,6 @@
 #include "modules/shortstay/common/ZOJissekiHoukokuWordRep.h"
 
+#include "modules/shortstay/common/ShortStayQuarter.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
 
 #include "framework/business/providers/ZBJigyosya.h"
@@ -10,22 +11,16 @@
 
 #include <array>
 
+using shortstay::monthOf;
+
 namespace {
 
-int monthOf(rtl::TDateTime ADate)
-{
-    int year = 0, month = 0, day = 0;
-    rtl::decodeDate(ADate, year, month, day);
-    return month;
-}
 
 const QString kKomorebi = QStringLiteral("1");
 const QString kYunagi = QStringLiteral("2");
 
 // The bookmark prefixes of the quarter's first, second and third month.
 const std::array<QString, 3> kMonthPrefix = {QStringLiteral("一期"), QStringLiteral("二期"), QStringLiteral("三期")};
-const std::array<QString, 4> kQuarterDigit = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                                              QStringLiteral("４")};
 
 } // namespace
 
@@ -131,7 +126,7 @@ bool TZOJissekiHoukokuWordRep::WriteMonths(const TZOJissekiKakuninhyo& ASet)
     const int quarterNumber = ASet.CSihankiKbn()->Text().toInt();
     SetBookmarkText(QStringLiteral("四半期期間"),
                     QStringLiteral("第 %1 四半期分（%2月～%3月）")
-                        .arg(kQuarterDigit[quarterNumber - 1], 2)
+                        .arg(shortstay::quarterDigit(quarterNumber), 2)
                         .arg(QString::number(monthNumbers[0]), 4)
                         .arg(QString::number(monthNumbers[2]), 4));
     qint64 sum = 0;

@@ -13,6 +13,7 @@
 
 #include "modules/shortstay/common/ZOJissekiHoukokuWordRep.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
+#include "modules/shortstay/common/tests/ShortStayTemplates.h"
 
 #include "framework/business/providers/ZBJigyosya.h"
 #include "framework/core/FuncParam.h"
@@ -37,12 +38,7 @@ namespace {
 const QString A = QStringLiteral("100000000000001");
 const QString B = QStringLiteral("100000000000002");
 
-QString templateFolder()
-{
-    const QString environment = qEnvironmentVariable("TESSIVANE_SOURCE_DIR");
-    const QString tree = environment.isEmpty() ? QStringLiteral(TESSIVANE_SOURCE_TREE) : environment;
-    return tree + QStringLiteral("/resources/templates/ショートステイ");
-}
+using shortstaytest::templateFolder;
 
 QStringList lines(const QString& text)
 {
