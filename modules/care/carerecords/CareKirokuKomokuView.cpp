@@ -588,10 +588,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
     view->CUnyoID()->Assign(view->ZXOpenKey()->ZXUnyoGroupID());
     view->CIsCopyToEditMember()->SetValue(true);
     FResidents->CKijunDate()->SetDate(date);
-    {
-        const QSignalBlocker blocker(dtpKirokuDate);
-        dtpKirokuDate->setDate(qdateOf(date));
-    }
+    dtpKirokuDate->SetDateSilently(qdateOf(date));
     BuildPreviewMenu();
     UpdateDateBanner();
 }

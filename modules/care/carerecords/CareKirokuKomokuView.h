@@ -10,6 +10,7 @@
 
 #include "framework/forms/controls/ZXMain.h"
 
+#include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/TimeSetForm.h"
 
 #include "framework/core/ZXDateTypes.h"
@@ -122,7 +123,7 @@ public:
     QPushButton* btnFixedTime = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnOK = nullptr;
-    QDateEdit* dtpKirokuDate = nullptr;
+    TZBKirokuDateEdit* dtpKirokuDate = nullptr;
     QLabel* lblKirokuTaisyoName = nullptr;
     QWidget* pnlCareKirokuMsg = nullptr;
     QLabel* lblCareKirokuMsg = nullptr;

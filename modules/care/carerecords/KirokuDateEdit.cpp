@@ -2,6 +2,8 @@
 
 #include "platform/rtl/JapaneseEra.h"
 
+#include <QSignalBlocker>
+
 TZBKirokuDateEdit::TZBKirokuDateEdit(QWidget* AParent)
     : QDateEdit(AParent)
 {
@@ -24,6 +26,15 @@ void TZBKirokuDateEdit::ApplyEraFormat()
     const QString format = eraFormat(date());
     if (format != displayFormat())
         setDisplayFormat(format);
+}
+
+void TZBKirokuDateEdit::SetDateSilently(const QDate& ADate)
+{
+    {
+        const QSignalBlocker blocker(this);
+        setDate(ADate);
+    }
+    ApplyEraFormat();
 }
 
 void TZBKirokuDateEdit::stepBy(int ASteps)

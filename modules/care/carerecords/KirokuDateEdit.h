@@ -15,6 +15,10 @@ public:
     // The display format for the date: its era and era year as fixed text.
     static QString eraFormat(const QDate& ADate);
 
+    // Shows the date without announcing a change (no dateChanged), in its own era: what
+    // the screen does when it sets the date itself.
+    void SetDateSilently(const QDate& ADate);
+
     // A day or a month stepped carries into the month or year beyond: the year is no
     // section of its own here, so the edit's own stepping would wrap within the year.
     void stepBy(int ASteps) override;

@@ -35,4 +35,15 @@ TEST(KirokuDateEdit, ShowsTheDateInItsEraAndFollowsASteppedDateIntoTheNextEraOrY
     }
 }
 
+// The screen sets the date without announcing it: the era still follows the date.
+TEST(KirokuDateEdit, ADateSetSilentlyIsShownInItsOwnEra)
+{
+    TZBKirokuDateEdit edit;
+    bool announced = false;
+    QObject::connect(&edit, &QDateEdit::dateChanged, [&] { announced = true; });
+    edit.SetDateSilently(QDate(2026, 12, 28));
+    EXPECT_EQ(edit.text(), QStringLiteral("令和08年12月28日"));
+    EXPECT_FALSE(announced);
+}
+
 } // namespace

@@ -190,10 +190,11 @@ TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThat
         } else {
             EXPECT_TRUE(host.messages().messages().empty()) << "nothing is reported";
         }
-        if (c.sheets > 0)
+        if (c.sheets > 0) {
             EXPECT_TRUE(report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
                             .normalized(QString::NormalizationForm_KC)
                             .contains(QStringLiteral("総括")));
+        }
     }
 }
 

@@ -778,7 +778,7 @@ TEST_P(EntryScreenTest, TheWorkbookPreviewWritesTheEditedRecordIntoItsTemplate)
     QTemporaryDir folder;
     const QDir templates(folder.filePath(QStringLiteral("訪問看護")));
     ASSERT_TRUE(QDir().mkpath(templates.path()));
-    for (const QString name : {QStringLiteral("訪問看護記録書Ⅱ.zxt"), QStringLiteral("介医_訪問看護記録書Ⅱ.zxt")})
+    for (const QString& name : {QStringLiteral("訪問看護記録書Ⅱ.zxt"), QStringLiteral("介医_訪問看護記録書Ⅱ.zxt")})
         ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/訪問看護/") + name,
                                 templates.filePath(name)));
     host.context().stProgramDir = folder.path();

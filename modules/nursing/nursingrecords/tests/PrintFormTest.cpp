@@ -251,8 +251,9 @@ TEST_P(PrintFormTest, ReportThirtyIsTheWorkbookForOptionOneAndForANewOrMissingEn
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "layout " << c.yosiki << " option " << c.option);
         host.run(QStringLiteral("delete from GROUPWARE.UG運用業務XML"));
-        if (c.yosiki != 0)
+        if (c.yosiki != 0) {
             ASSERT_TRUE(storeEnvironment({{40, "1", {}, "所見"}}, c.yosiki));
+        }
         auto r = sample();
         EXPECT_EQ(fKiroku2Report30Form(*r, c.option), c.form);
     }

@@ -586,10 +586,12 @@ TEST(StatementWriters, TheWriterOfEachServiceMonthAndPrintKind)
                                  : dynamic_cast<TZLRyoyohiMeisaiExcelRep*>(writer.get())     ? "base"
                                                                                               : "?";
         EXPECT_EQ(kind, c.writer) << c.month << " " << c.copy;
-        if (auto* r02 = dynamic_cast<TZLRyoyohiMeisaiExcelRep_R02*>(writer.get()))
+        if (auto* r02 = dynamic_cast<TZLRyoyohiMeisaiExcelRep_R02*>(writer.get())) {
             EXPECT_EQ(r02->PrintKbn->Text(), c.copy ? QStringLiteral("2") : QStringLiteral("1"));
-        if (auto* h24 = dynamic_cast<TZLRyoyohiMeisaiExcelRep_H24*>(writer.get()))
+        }
+        if (auto* h24 = dynamic_cast<TZLRyoyohiMeisaiExcelRep_H24*>(writer.get())) {
             EXPECT_EQ(h24->Mode, c.copy ? QStringLiteral("2") : QStringLiteral("1"));
+        }
     }
 }
 

@@ -287,8 +287,9 @@ TEST(SummaryTemplates, ThePrefecturesWithASummarySheet)
                                                      {42, u"訪問看護療養費総括表_長崎.zxt"}, {13, u""}, {0, u""}};
     for (const auto& [prefecture, name] : cases) {
         EXPECT_EQ(TZLRyoyohiSokatuhyoExcelRep::TemplateName(prefecture), QString::fromUtf16(name)) << prefecture;
-        if (*name)
+        if (*name) {
             EXPECT_TRUE(QFile::exists(QDir(claimTemplateFolder()).filePath(QString::fromUtf16(name))));
+        }
     }
 }
 
