@@ -223,6 +223,48 @@ TEST_P(TeikyoTest, ALoadDropsStepsOfMissingModulesAndAnUnchangedSaveRenumbersOrd
     EXPECT_EQ(host.scalar(QStringLiteral("select 限度回数 from HELPER.Sサービス介護保険外")), QString());
 }
 
+TEST_P(TeikyoTest, NewChildrenOfAGroupTakeTheNextNumbersOfTheirListsOnSave)
+{
+    group(7, "2", "2024-01-01", "");
+    host.run(QStringLiteral("insert into HELPER.S標準介護モジュール values (7, 2, 30, '入浴', '', '')"));
+    host.run(QStringLiteral("insert into HELPER.Sサービス介護保険外 values (7, 4, '買物', '1', 500, '1', 3, '', '')"));
+    host.run(QStringLiteral("insert into HELPER.S勤務シフト (運用グループＣＤ, シフトＣＤ, シフト名, 順位) values (7, 6, '早番', 1)"));
+    TZPTeikyo teikyo;
+    teikyo.CUnyoGroupCD()->SetNumber(7);
+    ASSERT_TRUE(teikyo.LoadFromDB());
+    auto* module = zx::zx_cast<TZPKaigoModule>(teikyo.KaigoModuleList()->ZXAdd());
+    module->KaigoModuleName->SetText(QStringLiteral("調理"));
+    zx::zx_cast<TZPKaigoModuleTejyun>(module->KaigoModuleTejyunList()->ZXAdd())->JissiNaiyo->SetText(QStringLiteral("下拵え"));
+    zx::zx_cast<TZPKaigoGai>(teikyo.KaigoGaiList()->ZXAdd())->RiyoRyokinName->SetText(QStringLiteral("外出"));
+    zx::zx_cast<TZPKinmuShift>(teikyo.KinmuShiftList()->ZXAdd())->ShiftName()->SetText(QStringLiteral("遅番"));
+    ASSERT_TRUE(inTransaction([&] { return teikyo.SaveToDB(); }));
+    EXPECT_EQ(rows(QStringLiteral("select 標準介護ＭＤＬＣＤ, 標準介護モジュール名 from HELPER.S標準介護モジュール order by 1")),
+              (QStringList{QStringLiteral("2|入浴"), QStringLiteral("3|調理")}));
+    EXPECT_EQ(rows(QStringLiteral("select 標準介護ＭＤＬＣＤ, 手順, 実施内容 from HELPER.S標準介護ＭＤＬ手順")),
+              QStringList{QStringLiteral("3|1|下拵え")});
+    EXPECT_EQ(rows(QStringLiteral("select 利用料金ＣＤ, 利用料金名, 限度回数 from HELPER.Sサービス介護保険外 order by 1")),
+              (QStringList{QStringLiteral("4|買物|3"), QStringLiteral("5|外出|-")}));
+    EXPECT_EQ(rows(QStringLiteral("select シフトＣＤ, シフト名, 順位 from HELPER.S勤務シフト order by 順位")),
+              (QStringList{QStringLiteral("6|早番|1"), QStringLiteral("7|遅番|2")}));
+}
+
+TEST_P(TeikyoTest, AStaffMemberLoadsTheGroupsFirstStaffRowByOrder)
+{
+    host.run(QStringLiteral("insert into HELPER.Sサービス常勤従業者 values (7, '22', '事務', 4, '', '', '2', 40)"));
+    host.run(QStringLiteral("insert into HELPER.Sサービス常勤従業者 values (7, '21', '介護職', 7.5, 'Q', 'K', '135', 30)"));
+    host.run(QStringLiteral("insert into HELPER.Sサービス常勤従業者 values (8, '23', '看護', 8, '', '', '1', 1)"));
+    TZPJyugyosyaSyokuin staff;
+    staff.CUnyoGroupCD->SetNumber(7);
+    ASSERT_TRUE(staff.LoadFromDB());
+    EXPECT_EQ(staff.AssingSyokuinCD->Text(), QStringLiteral("21"));
+    EXPECT_EQ(staff.CSyokuinCD->Number(), 21);
+    EXPECT_EQ(staff.SyokusyuName->Text(), QStringLiteral("介護職"));
+    EXPECT_DOUBLE_EQ(staff.KinmuJikan->Value(), 7.5);
+    EXPECT_EQ(staff.SikakuCD->Text(), QStringLiteral("Q"));
+    EXPECT_EQ(staff.KinmuKeitaiCD->Text(), QStringLiteral("K"));
+    EXPECT_EQ(staff.KinmuYobi->Strings(), (QStringList{"1", "3", "5"}));
+}
+
 TEST_P(TeikyoTest, ACareModuleUsedByTheWeeklyScheduleIsNotDeleted)
 {
     TZPKaigoModule module;
