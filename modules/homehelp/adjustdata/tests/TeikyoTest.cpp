@@ -2,6 +2,7 @@
 // organisation on a date, the list filters, the load and the renumbering save of a group
 // with its children, the delete checks and the atomicity of a save and a delete.
 
+#include "modules/homehelp/adjustdata/ZPAdjustMasters.h"
 #include "modules/homehelp/adjustdata/ZPTeikyo.h"
 
 #include "framework/core/tests/HostEngineTest.h"
@@ -337,6 +338,25 @@ TEST_P(TeikyoTest, AFailureAtAnyStatementOfASaveOrDeleteLeavesTheTablesAsBefore)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from HELPER.Sサービス事業")), QStringLiteral("1"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from HELPER.S所属サービス事業")), QStringLiteral("1"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from HELPER.S標準介護ＭＤＬ手順")), QStringLiteral("0"));
+}
+
+TEST_P(TeikyoTest, TheSharedMastersHoldEveryGroupAndTheCodesOfEveryGroup)
+{
+    groups();
+    host.run(QStringLiteral("insert into HELPER.M各種コード種別 values ('01', '担当区分', '2')"));
+    for (int group : {1, 2, 9999})
+        host.run(QStringLiteral("insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, 順位) "
+                                "values (%1, '01', '%1', '名%1', 1)")
+                     .arg(group));
+    TZPAdjustMasters masters;
+    ASSERT_TRUE(masters.Load());
+    EXPECT_EQ(codes(masters.UnyoGroupList), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(masters.UnyoGroupList.GetKikanUnyoGroupCD(200, day(2024, 2, 1)), QStringLiteral("4"));
+    EXPECT_EQ(masters.KakusyuCodeM.CodeList()->Count(), 3);
+    EXPECT_NE(masters.KakusyuCodeM.FindByCode(QStringLiteral("2"), QStringLiteral("担当区分"), QStringLiteral("2")),
+              nullptr);
+    EXPECT_EQ(masters.KakusyuCodeM.GetFirstCode(1, QStringLiteral("担当区分")), QStringLiteral("1"));
+    EXPECT_EQ(masters.CodeSyubetuM.GetNameByCode(QStringLiteral("01")), QStringLiteral("担当区分"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TeikyoTest, db::testing::testEngines(), db::testing::engineTestName);
