@@ -210,20 +210,21 @@ bool TZPTeikyo::LoadFromDB()
     if (!TZXBasic::LoadFromDB())
         return false;
     const TObject* key = FCUnyoGroupCD;
-    // Each read reports its own database error; the record holds what could be read.
-    forEachRow(kMain, key, QString(), [&](TZXSQL& sql) {
+    // A read that fails makes the load fail: a record missing some of its rows must not be
+    // saved back over the stored ones.
+    bool ok = forEachRow(kMain, key, QString(), [&](TZXSQL& sql) {
         sql.LoadClass(QStringLiteral("地域ＣＤ"), TikiCD);
         sql.LoadClass(QStringLiteral("常勤勤務時間数"), SouKinmuJikan);
         sql.LoadClass(QStringLiteral("単位時間区分"), UnitMinKbn);
         sql.LoadClass(QStringLiteral("時間端数処理方法"), TimeHasuSyori);
         ReadMainRow(sql);
     });
-    forEachRow(kJService, key, QString(), [&](TZXSQL& sql) {
+    ok &= forEachRow(kJService, key, QString(), [&](TZXSQL& sql) {
         sql.LoadClass(QStringLiteral("サービス項目ＣＤ"),
                       zx::zx_cast<TZPJService>(FJServiceList->ZXAdd())->ServiceKomokuCD);
     });
-    forEachRow(kTiki, key, QString(), [&](TZXSQL& sql) { TikiList->Add(sql.LoadString(QStringLiteral("地域ＣＤ"))); });
-    forEachRow(kKaigoGai, key, QString(), [&](TZXSQL& sql) {
+    ok &= forEachRow(kTiki, key, QString(), [&](TZXSQL& sql) { TikiList->Add(sql.LoadString(QStringLiteral("地域ＣＤ"))); });
+    ok &= forEachRow(kKaigoGai, key, QString(), [&](TZXSQL& sql) {
         auto* item = zx::zx_cast<TZPKaigoGai>(FKaigoGaiList->ZXAdd());
         sql.LoadClass(QStringLiteral("利用料金ＣＤ"), item->RiyoRyokinCD);
         sql.LoadClass(QStringLiteral("利用料金名"), item->RiyoRyokinName);
@@ -235,7 +236,7 @@ bool TZPTeikyo::LoadFromDB()
         sql.LoadClass(QStringLiteral("分類ＣＤ"), item->BunruiCD);
         sql.LoadClass(QStringLiteral("メモ"), item->Memo);
     });
-    forEachRow(kModule, key, QStringLiteral("標準介護ＭＤＬＣＤ"), [&](TZXSQL& sql) {
+    ok &= forEachRow(kModule, key, QStringLiteral("標準介護ＭＤＬＣＤ"), [&](TZXSQL& sql) {
         auto* item = zx::zx_cast<TZPKaigoModule>(FKaigoModuleList->ZXAdd());
         sql.LoadClass(QStringLiteral("標準介護ＭＤＬＣＤ"), item->KaigoModuleCD());
         sql.LoadTime(QStringLiteral("所要時間"), item->SyoyoJikan, ltTime);
@@ -243,7 +244,7 @@ bool TZPTeikyo::LoadFromDB()
         sql.LoadClass(QStringLiteral("援助内容"), item->EnjoNaiyo);
         sql.LoadClass(QStringLiteral("留意事項"), item->Biko);
     });
-    forEachRow(kTejyun, key, QStringLiteral("手順"), [&](TZXSQL& sql) {
+    ok &= forEachRow(kTejyun, key, QStringLiteral("手順"), [&](TZXSQL& sql) {
         TZPKaigoModule* module = FindKaigoModule(*this, sql.LoadInteger(QStringLiteral("標準介護ＭＤＬＣＤ")));
         if (module == nullptr)
             return;
@@ -256,7 +257,7 @@ bool TZPTeikyo::LoadFromDB()
         sql.LoadClass(QStringLiteral("実施内容"), step->JissiNaiyo);
         sql.LoadClass(QStringLiteral("留意事項"), step->Ryuijiko);
     });
-    forEachRow(kShift, key, QStringLiteral("順位"), [&](TZXSQL& sql) {
+    ok &= forEachRow(kShift, key, QStringLiteral("順位"), [&](TZXSQL& sql) {
         auto* shift = zx::zx_cast<TZPKinmuShift>(FKinmuShiftList->ZXAdd());
         sql.LoadClass(QStringLiteral("シフトＣＤ"), shift->ShiftCD());
         sql.LoadTime(QStringLiteral("開始時間"), shift->ShiftTimeRange()->FrTime(), ltTime);
@@ -268,24 +269,24 @@ bool TZPTeikyo::LoadFromDB()
             if (sql.LoadString(days[day]) == QLatin1String("1"))
                 shift->YobiList()->Add(QString::number(day + 1));
     });
-    forEachRow(kJyugyosya, key, QStringLiteral("順位"), [&](TZXSQL& sql) {
+    ok &= forEachRow(kJyugyosya, key, QStringLiteral("順位"), [&](TZXSQL& sql) {
         auto* staff = zx::zx_cast<TZPJyugyosyaSyokuin>(FJyugyosyaList->ZXAdd());
         staff->OpenKeyAssign(ZXOpenKey());
         staff->CUnyoGroupCD->SetNumber(FCUnyoGroupCD->Number());
         staff->ReadRow(sql);
     });
     for (int i = 0; i < FJyugyosyaList->Count(); ++i)
-        Jyugyosya(i)->LoadSyokuinMaster();
-    forEachRow(kHoliday, key, QStringLiteral("日付"), [&](TZXSQL& sql) {
+        ok &= Jyugyosya(i)->LoadSyokuinMaster();
+    ok &= forEachRow(kHoliday, key, QStringLiteral("日付"), [&](TZXSQL& sql) {
         auto* holiday = zx::zx_cast<TZBHoliday>(FHoliDayList->ZXAdd());
         holiday->OpenKeyAssign(ZXOpenKey());
         holiday->SetHolidayDate(sql.LoadDateTime(QStringLiteral("日付")));
         holiday->SetMonthDay();
         sql.LoadClass(QStringLiteral("名称"), holiday->HolidayName);
     });
-    forEachRow(kJigyo, key, QString(),
+    ok &= forEachRow(kJigyo, key, QString(),
                [&](TZXSQL& sql) { UnyoJigyoList->Add(sql.LoadString(QStringLiteral("居宅サービス機関ＣＤ"))); });
-    return true;
+    return ok;
 }
 
 bool TZPTeikyo::SaveToDB()

@@ -340,6 +340,27 @@ TEST_P(TeikyoTest, AFailureAtAnyStatementOfASaveOrDeleteLeavesTheTablesAsBefore)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from HELPER.S標準介護ＭＤＬ手順")), QStringLiteral("0"));
 }
 
+TEST_P(TeikyoTest, AFailedReadOfAnyOfTheGroupsTablesFailsTheLoad)
+{
+    group(7, "2", "2024-01-01", "");
+    host.run(QStringLiteral("insert into HELPER.Sサービス常勤従業者 values (7, '21', '介護職', 8, '', '', '1', 1)"));
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        TZPTeikyo teikyo;
+        teikyo.CUnyoGroupCD()->SetNumber(7);
+        db::testing::FaultInjector fault(host.database(), statement);
+        const bool loaded = teikyo.LoadFromDB();
+        if (!fault.fired()) {
+            EXPECT_TRUE(loaded);
+            break;
+        }
+        EXPECT_FALSE(loaded) << "statement " << statement;
+        ++failures;
+    }
+    // The ten tables and the staff master at least.
+    EXPECT_GE(failures, 11);
+}
+
 TEST_P(TeikyoTest, TheSharedMastersHoldEveryGroupAndTheCodesOfEveryGroup)
 {
     groups();
