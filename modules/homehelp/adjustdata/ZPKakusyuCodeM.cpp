@@ -160,8 +160,13 @@ bool TZPKakusyuCodeM::SaveToDB()
     const CodeTables tables = codeTables(Kyotaku());
     const TObject* owner = Kyotaku() ? static_cast<const TObject*>(ZXOpenKey()->ZXKikanID()) : FCUnyoGroupCD;
     TZXSQL& sql = ZXS();
+    int order = 0;
     for (int i = 0; i < CodeList()->Count(); ++i) {
         TZPKakusyuCode* code = Item(i);
+        // The shared codes a group's list shows belong to group 9999: written into the
+        // group they would become copies of its own, clashing with its codes.
+        if (!Kyotaku() && !code->UnyoGroupCD()->IsNull() && code->UnyoGroupCD()->Number() != FCUnyoGroupCD->Number())
+            continue;
         code->CodeNO()->ZXGetAndSetNewNumber();
         if (code->CodeNO()->IsNull())
             return false;
@@ -173,8 +178,9 @@ bool TZPKakusyuCodeM::SaveToDB()
         sql.SaveClass(QStringLiteral("コード名称"), code->Name());
         sql.SaveClass(QStringLiteral("コード略称１"), code->Ryaku1());
         sql.SaveClass(QStringLiteral("コード略称２"), code->Ryaku2());
-        sql.SaveClass(QStringLiteral("コード種別"), FCSyubetu);
-        sql.SaveInteger(QStringLiteral("順位"), i + 1);
+        // Without a kind every code keeps its own.
+        sql.SaveClass(QStringLiteral("コード種別"), FCSyubetu->IsNull() ? code->CodeSyubetu() : FCSyubetu);
+        sql.SaveInteger(QStringLiteral("順位"), ++order);
         sql.Run();
         if (sql.Error())
             return false;

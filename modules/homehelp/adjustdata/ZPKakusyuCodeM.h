@@ -62,8 +62,10 @@ public:
     TZPKakusyuCode* Item(int AIndex) const;
 
     bool LoadFromDB() override;
-    // Rewrites the codes of the group (organisation), of the kind when one is set, with
-    // 順位 1, 2, 3 ... in list order. Writes nothing without a group.
+    // Rewrites the codes of the group (organisation), of the kind when one is set (else
+    // each code with its own kind), with 順位 1, 2, 3 ... in list order; the shared codes
+    // of group 9999 in a group's list are not written into the group. Writes nothing
+    // without a group.
     bool SaveToDB() override;
     // The rows of the group (organisation), of the kind when one is set; nothing to do
     // without a group on the home-help side.

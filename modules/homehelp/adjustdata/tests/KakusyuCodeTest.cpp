@@ -107,8 +107,9 @@ TEST_P(KakusyuCodeTest, TheLookupsCompareTheGroupExactlySoSharedCodesServeOnlyGr
         const TZPKakusyuCode* found = master.FindByCode(QString::fromUtf8(c.group), QString::fromUtf8(c.kindName),
                                                         QString::fromUtf8(c.code));
         EXPECT_EQ(found != nullptr, c.found) << c.group << " " << c.kindName << " " << c.code;
-        if (found != nullptr)
+        if (found != nullptr) {
             EXPECT_EQ(found->Code()->Text(), QString::fromUtf8(c.code));
+        }
     }
     // The first by 順位, not by code; the group's own, not the shared one listed before it.
     EXPECT_EQ(master.GetFirstCode(1, QStringLiteral("担当区分")), QStringLiteral("3"));
@@ -162,6 +163,28 @@ TEST_P(KakusyuCodeTest, ASaveRewritesOneKindOfTheGroupWithOrderFromOneAndNumbers
               QStringLiteral("3"));
 }
 
+TEST_P(KakusyuCodeTest, AnUnchangedSaveKeepsTheSharedCodesOutOfTheGroup)
+{
+    const QString all = QStringLiteral("select 運用グループＣＤ, コード種別, コード, 順位 from HELPER.M各種コード "
+                                       "order by 運用グループＣＤ, コード種別, 順位");
+    struct Case {
+        const char* kind; // empty: every kind
+    };
+    for (const Case& c : {Case{"01"}, Case{""}}) {
+        TZPKakusyuCodeM master;
+        master.CUnyoGroupCD()->SetNumber(1);
+        master.CSyubetu()->SetText(QString::fromUtf8(c.kind));
+        ASSERT_TRUE(master.LoadFromDB());
+        ASSERT_TRUE(inTransaction([&] { return master.SaveToDB(); })) << c.kind;
+        // Group 1's codes renumbered in list order (3, 5, 7), the others untouched.
+        EXPECT_EQ(db::testing::rows(host.database(), all),
+                  (QStringList{QStringLiteral("1|01|3|1"), QStringLiteral("1|01|5|2"), QStringLiteral("1|01|7|3"),
+                               QStringLiteral("2|02|4|1"), QStringLiteral("9999|01|1|1"),
+                               QStringLiteral("9999|02|1|1")}))
+            << c.kind;
+    }
+}
+
 TEST_P(KakusyuCodeTest, WithoutAGroupASaveAndADeleteTouchNothing)
 {
     TZPKakusyuCodeM master;
@@ -179,7 +202,7 @@ TEST_P(KakusyuCodeTest, AFailureAtAnyStatementOfASaveOrDeleteLeavesTheTableAsBef
     master.CUnyoGroupCD()->SetNumber(1);
     master.CSyubetu()->SetText(QStringLiteral("01"));
     ASSERT_TRUE(master.LoadFromDB());
-    master.CodeList()->Delete(1); // the shared code
+    master.CodeList()->Delete(1); // one of the group's own codes
     auto* added = zx::zx_cast<TZPKakusyuCode>(master.CodeList()->ZXAdd());
     added->Name()->SetText(QStringLiteral("新規"));
     EXPECT_GE(db::testing::expectAtomic(host.database(), [&] {
