@@ -313,6 +313,7 @@ TEST_P(TeikyoTest, AGroupStillInUseIsNotDeletedAndTheFirstUsingTableNamesWhy)
         EXPECT_EQ(host.messages().messages().empty() ? QString() : host.messages().lastMessage().text,
                   QString::fromUtf8(c.message));
         EXPECT_FALSE(host.messages().busyVisible());
+        EXPECT_GT(host.messages().busyShownCount(), 0);
     }
 }
 
