@@ -237,3 +237,106 @@ CREATE TABLE HELPER.月間例外日割日 (
   CONSTRAINT HELPER_月間例外日割日_PK PRIMARY KEY (サービス機関ID, 利用者ID, 年月)
 )
 /
+CREATE TABLE HELPER.M各種コード種別 (
+  コード種別 VARCHAR2(4 CHAR) NOT NULL,
+  コード種別名称 VARCHAR2(40 CHAR),
+  システム区分 VARCHAR2(1 CHAR),
+  CONSTRAINT HELPER_M各種コード種別_PK PRIMARY KEY (コード種別)
+)
+/
+CREATE TABLE HELPER.M各種コード (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  コード種別 VARCHAR2(4 CHAR) NOT NULL,
+  コード VARCHAR2(10 CHAR) NOT NULL,
+  コード名称 VARCHAR2(60 CHAR),
+  コード略称１ VARCHAR2(20 CHAR),
+  コード略称２ VARCHAR2(20 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT HELPER_M各種コード_PK PRIMARY KEY (運用グループＣＤ, コード種別, コード)
+)
+/
+CREATE TABLE HELPER.Sサービス事業 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  運用グループ名 VARCHAR2(60 CHAR),
+  運用グループ略称 VARCHAR2(20 CHAR),
+  運用開始日 DATE,
+  運用終了日 DATE,
+  運用有無 VARCHAR2(1 CHAR),
+  地域ＣＤ VARCHAR2(10 CHAR),
+  常勤勤務時間数 NUMBER(7,2),
+  単位時間区分 VARCHAR2(2 CHAR),
+  時間端数処理方法 VARCHAR2(2 CHAR),
+  SYSTEM_CD NUMBER(5),
+  CONSTRAINT HELPER_Sサービス事業_PK PRIMARY KEY (運用グループＣＤ)
+)
+/
+CREATE TABLE HELPER.Sサービス実施SVC (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  サービス項目ＣＤ VARCHAR2(10 CHAR) NOT NULL
+)
+/
+CREATE TABLE HELPER.Sサービス提供地域 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  地域ＣＤ VARCHAR2(10 CHAR) NOT NULL
+)
+/
+CREATE TABLE HELPER.Sサービス介護保険外 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  利用料金ＣＤ NUMBER(5) NOT NULL,
+  利用料金名 VARCHAR2(60 CHAR),
+  計算区分 VARCHAR2(2 CHAR),
+  利用料金 NUMBER(10,2),
+  徴収単位 VARCHAR2(2 CHAR),
+  限度回数 NUMBER(5),
+  分類ＣＤ VARCHAR2(10 CHAR),
+  メモ VARCHAR2(200 CHAR),
+  CONSTRAINT HELPER_Sサービス介護保険外_PK PRIMARY KEY (運用グループＣＤ, 利用料金ＣＤ)
+)
+/
+CREATE TABLE HELPER.S標準介護モジュール (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  標準介護ＭＤＬＣＤ NUMBER(5) NOT NULL,
+  所要時間 NUMBER(5),
+  標準介護モジュール名 VARCHAR2(60 CHAR),
+  援助内容 VARCHAR2(400 CHAR),
+  留意事項 VARCHAR2(400 CHAR),
+  CONSTRAINT HELPER_S標準介護モジュール_PK PRIMARY KEY (運用グループＣＤ, 標準介護ＭＤＬＣＤ)
+)
+/
+CREATE TABLE HELPER.S標準介護ＭＤＬ手順 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  標準介護ＭＤＬＣＤ NUMBER(5) NOT NULL,
+  手順 NUMBER(5) NOT NULL,
+  サービス項目ＣＤ VARCHAR2(10 CHAR),
+  所要時間 NUMBER(5),
+  ヘルパー VARCHAR2(1 CHAR),
+  本人 VARCHAR2(1 CHAR),
+  家族 VARCHAR2(1 CHAR),
+  実施内容 VARCHAR2(400 CHAR),
+  留意事項 VARCHAR2(400 CHAR),
+  CONSTRAINT HELPER_S標準介護ＭＤＬ手順_PK PRIMARY KEY (運用グループＣＤ, 標準介護ＭＤＬＣＤ, 手順)
+)
+/
+CREATE TABLE HELPER.Sサービス常勤従業者 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  職員ＣＤ VARCHAR2(10 CHAR) NOT NULL,
+  職種 VARCHAR2(40 CHAR),
+  勤務時間数 NUMBER(7,2),
+  資格ＣＤ VARCHAR2(10 CHAR),
+  勤務形態ＣＤ VARCHAR2(10 CHAR),
+  勤務曜日 VARCHAR2(7 CHAR),
+  順位 NUMBER(5)
+)
+/
+CREATE TABLE HELPER.Sサービス事業休日 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  日付 DATE NOT NULL,
+  名称 VARCHAR2(40 CHAR),
+  CONSTRAINT HELPER_Sサービス事業休日_PK PRIMARY KEY (運用グループＣＤ, 日付)
+)
+/
+CREATE TABLE HELPER.J常勤換算管理 (
+  運用グループＣＤ NUMBER(10) NOT NULL,
+  年月 NUMBER(6) NOT NULL
+)
+/

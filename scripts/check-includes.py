@@ -33,7 +33,7 @@ FLOORS = [
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common",
-                          "modules/care/common", "modules/shortstay/common"]),
+                          "modules/care/common", "modules/shortstay/common", "modules/homehelp/adjustdata"]),
     # The care-record lists, printed from the care-record library's records.
     ("care-record lists", ["modules/care/reports"]),
     # The visit-nursing plan library on the nursing records, which the plans module links,
