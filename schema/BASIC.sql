@@ -638,6 +638,144 @@ CREATE TABLE BASIC.RK汎用記録値 (
   CONSTRAINT BASIC_RK汎用記録値_PK PRIMARY KEY (運用ID, イベント日, イベントID, 項目ID)
 )
 /
+-- Face-sheet versions: the change date of each version and its item values by kind
+CREATE TABLE BASIC.RK記録履歴 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  CONSTRAINT BASIC_RK記録履歴_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK区分別記録 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  項目ID NUMBER(7) NOT NULL,
+  汎用項目ID NUMBER(7),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  記録数区分 NUMBER(1),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(20,5),
+  特記事項 VARCHAR2(4000 CHAR),
+  CONSTRAINT BASIC_RK区分別記録_PK PRIMARY KEY (運用ID, イベント日, イベントID, 項目ID)
+)
+/
+-- A resident's insurance details as events: each links one row of its master table
+CREATE TABLE BASIC.RK公費情報 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  公費負担医療等ＣＤ NUMBER(5),
+  公費開始年月日 DATE,
+  CONSTRAINT BASIC_RK公費情報_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK特入介護サービス費 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  適用年月日 DATE,
+  CONSTRAINT BASIC_RK特入介護サービス費_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK給付制限減免情報 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  減免開始年月日 DATE,
+  利用者減免率 NUMBER(5,1),
+  CONSTRAINT BASIC_RK給付制限減免情報_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK高額サービス費 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  高額サービス区分 VARCHAR2(1 CHAR),
+  開始年月日 DATE,
+  終了年月日 DATE,
+  CONSTRAINT BASIC_RK高額サービス費_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK社会福祉軽減 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  適用年月日 DATE,
+  CONSTRAINT BASIC_RK社会福祉軽減_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+-- A resident's medicines as versions: the change date, the medicines in display order,
+-- their quantities per time band, their timing quantities and their pictures
+CREATE TABLE BASIC.RKお薬履歴 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  CONSTRAINT BASIC_RKお薬履歴_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RKお薬情報 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  薬剤NO NUMBER(5) NOT NULL,
+  薬剤ID VARCHAR2(20 CHAR),
+  商品名 VARCHAR2(200 CHAR),
+  剤形 VARCHAR2(100 CHAR),
+  色 VARCHAR2(100 CHAR),
+  識別記号 VARCHAR2(100 CHAR),
+  包装記号 VARCHAR2(100 CHAR),
+  効能効果 VARCHAR2(4000 CHAR),
+  注意簡易 VARCHAR2(4000 CHAR),
+  薬剤種類 NUMBER(1),
+  使用方法ID VARCHAR2(20 CHAR),
+  備考 VARCHAR2(1000 CHAR),
+  表示順 NUMBER(5),
+  CONSTRAINT BASIC_RKお薬情報_PK PRIMARY KEY (運用ID, イベント日, イベントID, 薬剤NO)
+)
+/
+CREATE TABLE BASIC.RKお薬情報数量 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  薬剤NO NUMBER(5) NOT NULL,
+  時間帯区分 VARCHAR2(10 CHAR) NOT NULL,
+  数量 VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_RKお薬情報数量_PK PRIMARY KEY (運用ID, イベント日, イベントID, 薬剤NO, 時間帯区分)
+)
+/
+CREATE TABLE BASIC.RKお薬タイミング数量 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  タイミングID NUMBER(5) NOT NULL,
+  薬剤NO NUMBER(5) NOT NULL,
+  数量 VARCHAR2(20 CHAR),
+  表示順 NUMBER(5),
+  CONSTRAINT BASIC_RKお薬タイミング数量_PK PRIMARY KEY (運用ID, イベント日, イベントID, タイミングID, 薬剤NO)
+)
+/
+CREATE TABLE BASIC.RKお薬情報画像 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  薬剤NO NUMBER(5) NOT NULL,
+  画像イメージ BLOB,
+  CONSTRAINT BASIC_RKお薬情報画像_PK PRIMARY KEY (運用ID, イベント日, イベントID, 薬剤NO)
+)
+/
+-- Pictures of the drug reference catalogue per drug
+CREATE TABLE BASIC.薬事日報画像 (
+  薬剤ID VARCHAR2(20 CHAR) NOT NULL,
+  薬剤イメージ BLOB,
+  CONSTRAINT BASIC_薬事日報画像_PK PRIMARY KEY (薬剤ID)
+)
+/
 CREATE TABLE BASIC.RI異動ケアマネ (
   運用ID NUMBER(7) NOT NULL,
   イベント日 DATE NOT NULL,

@@ -437,8 +437,9 @@ TEST_P(RecipientMonthBatchOnDemo, TheSettingsAloneComeFromTheRowsReadForTheirMon
         const qint64 before = database->executedStatements();
         EXPECT_EQ(batch.loadSettings(stored(c.id), together, c.kijun), c.fromRows);
         EXPECT_EQ(database->executedStatements(), before);
-        if (c.fromRows)
+        if (c.fromRows) {
             EXPECT_EQ(calctest::recordText(together), calctest::recordText(alone));
+        }
 
         TRiyosyaInfo loaded;
         loaded.SeikyuInfoList.push_back(std::make_unique<TSeikyuInfo>());

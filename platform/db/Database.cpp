@@ -86,6 +86,7 @@ void Database::startTransaction()
     connection().begin();
     m_inTransaction = true;
     m_readOnly = false;
+    ++m_transactionNumber;
     m_commitWork.clear();
 }
 
@@ -96,6 +97,7 @@ void Database::startReadTransaction()
     connection().beginRead();
     m_inTransaction = true;
     m_readOnly = true;
+    ++m_transactionNumber;
 }
 
 void Database::commit()
@@ -366,6 +368,48 @@ void Database::attach(Dataset& dataset)
 void Database::detach(Dataset& dataset)
 {
     m_datasets.erase(std::remove(m_datasets.begin(), m_datasets.end(), &dataset), m_datasets.end());
+}
+
+Savepoint::Savepoint(Database& database) : m_database(database), m_transaction(database.m_transactionNumber)
+{
+    if (!database.m_inTransaction || database.m_readOnly)
+        throw DatabaseError(QStringLiteral("A savepoint needs a write transaction on database %1.").arg(database.m_name));
+    m_name = "tessivane_work_" + QByteArray::number(++database.m_savepointsSet);
+    database.m_connection->setSavepoint(m_name);
+}
+
+Savepoint::~Savepoint()
+{
+    if (!active())
+        return;
+    try {
+        rollback();
+    } catch (const EngineError&) {
+        // The transaction's owner sees the failed connection at its next statement.
+    }
+}
+
+bool Savepoint::active() const
+{
+    return !m_ended && m_database.m_inTransaction && m_database.m_transactionNumber == m_transaction &&
+           m_database.m_connection;
+}
+
+void Savepoint::release()
+{
+    if (!active())
+        throw DatabaseError(QStringLiteral("The savepoint is no longer active on database %1.").arg(m_database.m_name));
+    m_ended = true;
+    m_database.m_connection->releaseSavepoint(m_name);
+}
+
+void Savepoint::rollback()
+{
+    if (!active())
+        throw DatabaseError(QStringLiteral("The savepoint is no longer active on database %1.").arg(m_database.m_name));
+    m_ended = true;
+    m_database.m_connection->rollbackToSavepoint(m_name);
+    m_database.m_connection->releaseSavepoint(m_name);
 }
 
 } // namespace db

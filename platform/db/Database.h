@@ -29,6 +29,7 @@ class RowStream;
 // Transactions do not nest: starting a second one is an error. A statement
 // that fails inside a transaction leaves the transaction, and the work done
 // in it so far, intact: the caller decides whether to commit or roll back.
+// A savepoint (see Savepoint) lets part of a transaction be undone alone.
 // A read transaction (see ReadTransaction) gives many reads one consistent
 // view without the write lock; statements other than queries are refused in
 // it (ORA-01456) before they reach the engine.
@@ -126,6 +127,7 @@ public:
 private:
     friend class Dataset;
     friend class RowStream;
+    friend class Savepoint;
     void attach(Dataset& dataset);
     void detach(Dataset& dataset);
 
@@ -149,6 +151,8 @@ private:
     std::unique_ptr<EngineConnection> m_connection;
     bool m_inTransaction = false;
     bool m_readOnly = false;  // the open transaction only reads
+    qint64 m_transactionNumber = 0;  // counts the transactions started
+    qint64 m_savepointsSet = 0;      // names the savepoints apart
     std::vector<Dataset*> m_datasets;
     qint64 m_executedStatements = 0;
     qint64 m_rowsOfClosedConnections = 0;
@@ -204,6 +208,36 @@ public:
 private:
     Database& m_database;
     bool m_started = false;
+};
+
+// A savepoint in the database's open write transaction: the work done after
+// it can be undone alone, the transaction and its earlier work going on. What
+// a run needs that stores many items in one transaction and leaves out an
+// item whose save failed: each item in a savepoint of its own, rolled back
+// when the item fails. Savepoints nest as scopes do. Rolled back at
+// destruction unless released; once its transaction has ended (committed,
+// rolled back, or ended by the engine) it does nothing.
+class Savepoint {
+public:
+    // Throws DatabaseError outside a write transaction, EngineError when the
+    // engine cannot set it.
+    explicit Savepoint(Database& database);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    // Keeps the work done since the savepoint in the transaction.
+    void release();
+    // Undoes the work done since the savepoint; the transaction stays open.
+    void rollback();
+    // Set, and neither released nor rolled back, in the transaction it was set in.
+    bool active() const;
+
+private:
+    Database& m_database;
+    QByteArray m_name;
+    qint64 m_transaction;
+    bool m_ended = false;
 };
 
 } // namespace db

@@ -4,6 +4,7 @@
 #include "platform/db/StatementTranslator.h"
 #include "platform/db/Value.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <memory>
@@ -66,6 +67,13 @@ public:
     // The engine's own view: false also when the engine ended a transaction
     // by itself after a severe failure.
     virtual bool inTransaction() const = 0;
+    // Savepoints of the open transaction, named by the caller (plain ASCII
+    // identifiers). Rolling back to one undoes the work done since it and
+    // keeps it; releasing one keeps that work in the transaction and forgets
+    // it and the savepoints set after it.
+    virtual void setSavepoint(const QByteArray& name) = 0;
+    virtual void rollbackToSavepoint(const QByteArray& name) = 0;
+    virtual void releaseSavepoint(const QByteArray& name) = 0;
 
     // The client identifier of this connection in the session view, set at
     // once and outside any transaction.

@@ -44,18 +44,6 @@ TDateTime wholeDay(TDateTime ADate)
     return std::floor(ADate);
 }
 
-// The mark of the fixed month's entry.
-QPixmap fixedMark()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QColor(0xC0, 0x30, 0x30));
-    painter.drawRect(1, 1, 13, 13);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("固"));
-    return picture;
-}
-
 } // namespace
 
 TZXSelMonth::TZXSelMonth(QWidget* AParent)
@@ -79,7 +67,7 @@ TZXSelMonth::TZXSelMonth(QWidget* AParent)
             options.BitmapAlign = 1;
             options.BitmapWidth = 21;
             if (ItemFixed(row))
-                options.Bitmap1 = fixedMark();
+                options.Bitmap1 = FixedMonthMark();
         },
         {}, FCombo));
     FPrev->setObjectName(QStringLiteral("btnPrev"));
@@ -492,4 +480,15 @@ void TZXSelMonthA::BuildItems(TDateTime ADate)
         }
     }
     TZXSelMonth::BuildItems(date);
+}
+
+QPixmap TZXSelMonth::FixedMonthMark()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0xC0, 0x30, 0x30));
+    painter.drawRect(1, 1, 13, 13);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("固"));
+    return picture;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QComboBox;
+class QPixmap;
 class QLabel;
 class QPushButton;
 
@@ -55,6 +56,8 @@ public:
     TZXWeekDay ZXStartWeekDay = wdMon;
     // The store stays the caller's; without one the selector uses the host's.
     void SetFixedMonthStore(TZXFixedMonthStore* AStore) { FStore = AStore; }
+    // The mark the fixed month's entry carries, for lists of months shown elsewhere.
+    static QPixmap FixedMonthMark();
 
     TMonthBeforeChange OnZXMonthBeforeChange;
     TItemSetEvent OnZXItemSet;

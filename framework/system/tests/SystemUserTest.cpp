@@ -370,8 +370,9 @@ TEST_P(SystemUserTest, TheInstallationsOwnUsersCannotBeDeleted)
         user.UserID()->SetNumber(userID);
         EXPECT_EQ(user.DeleteCheck(), allowed) << userID;
         EXPECT_EQ(host->messages().messages().empty(), allowed) << userID;
-        if (!allowed)
+        if (!allowed) {
             EXPECT_EQ(host->messages().lastMessage().text, QStringLiteral("選択されたユーザーは削除できません"));
+        }
     }
 }
 

@@ -279,8 +279,9 @@ TEST_P(UserMenuTest, ARefusedMenuSetFileChangesNothing)
         EXPECT_FALSE(user->LoadMenuSetFromFile(file)) << c.name;
         EXPECT_EQ(menusOf(*user), before) << c.name;
         EXPECT_EQ(!host->messages().messages().empty(), c.message) << c.name;
-        if (c.message && !host->messages().messages().empty())
+        if (c.message && !host->messages().messages().empty()) {
             EXPECT_TRUE(host->messages().lastMessage().text.contains(file)) << c.name;
+        }
     }
     EXPECT_FALSE(menuUser()->LoadMenuSetFromFile(path("missing.xml")));
 }

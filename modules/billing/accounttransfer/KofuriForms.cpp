@@ -3,6 +3,7 @@
 #include "modules/billing/accounttransfer/KofuriForms.h"
 
 #include "modules/billing/accounttransfer/KofuriGroupScreens.h"
+#include "framework/forms/ZXShowParam.h"
 #include "modules/billing/accounttransfer/KofuriInfoScreens.h"
 #include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
 #include "modules/billing/accounttransfer/TransferListReports.h"
@@ -16,7 +17,7 @@ namespace accounttransfer {
 
 TZXFormEntry KofuriGroupListForm()
 {
-    return TZXFormEntry{};
+    return ZXForm<TfrmZXMain7, TZUKofuriGroupView>();
 }
 
 int ShowKofuriMeisaiList(TZUKofuri& AKofuri, const QString& AMode)
@@ -27,8 +28,11 @@ int ShowKofuriMeisaiList(TZUKofuri& AKofuri, const QString& AMode)
 
 int ShowKofuriGroupList(TZUKofuriGroupView& AView, int AKofuriGroupNO)
 {
-    TfrmZXMain7 list(AView);
-    list.SelectGroup(AKofuriGroupNO);
+    TfrmZXMain7 list;
+    list.ZXTarget = &AView;
+    TZXShowParam param;
+    param.ParamStrings << QString::number(AKofuriGroupNO);
+    list.ZXShowParam = &param;
     return list.showModal();
 }
 

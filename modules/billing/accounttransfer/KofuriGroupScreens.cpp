@@ -3,11 +3,16 @@
 
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXClass.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXShapeA.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -16,6 +21,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -815,49 +822,97 @@ void TfrmZXMain8::btnSaveClick()
 
 // --- the group list ---------------------------------------------------------------------
 
-TfrmZXMain7::TfrmZXMain7(TZUKofuriGroupView& AView, QWidget* AParent) : ui::Form(AParent), FView(AView)
+bool accounttransfer::IsGroupShownInList(const TZUKofuriGroup& AGroup, const TZUSeikyuKanriGroupListView& ABillingGroups,
+                                         bool ASystemKind, const std::optional<QString>& AOfficeCodes)
 {
-    setWindowTitle(QStringLiteral("口座振替グループ"));
-    resize(700, 420);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("口座振替グループの登録を行います。"), this));
-    sdgKofuriGroupList =
-        grid(this, {QStringLiteral("No."), QStringLiteral("口座振替グループ"), QStringLiteral("管理期間")}, {30, 350, 230});
+    if (!ASystemKind || !AOfficeCodes)
+        return true;
+    for (int index = 0; index < AGroup.KofuriSeikyuGroupList->Count(); ++index) {
+        const TZUSeikyuKanriGroup* billingGroup =
+            ABillingGroups.FindSeikyuGroup(AGroup.SeikyuGroup(index)->SeikyuGroupNO->Number());
+        if (billingGroup != nullptr)
+            return billingGroup->ContainsJigyosyo(*AOfficeCodes);
+    }
+    return true;
+}
+
+TfrmZXMain7::TfrmZXMain7(QWidget* AParent)
+    : TfrmZXMain(AParent), FSeikyuGroups(std::make_unique<TZUSeikyuKanriGroupListView>())
+{
+    setObjectName(QStringLiteral("frmZXMain7"));
+    setCaption(QStringLiteral("口座振替グループ"));
+    // The list saves nothing itself: each group is saved by its settings.
+    btnSave->hide();
+    auto* layout = new QVBoxLayout(shpFixed2);
+    layout->addWidget(new QLabel(QStringLiteral("口座振替グループの登録を行います。"), shpFixed2));
+    sdgKofuriGroupList = grid(shpFixed2, {QStringLiteral("No."), QStringLiteral("口座振替グループ"), QStringLiteral("管理期間")},
+                              {30, 350, 230});
+    sdgKofuriGroupList->setObjectName(QStringLiteral("sdgKofuriGroupList"));
     layout->addWidget(sdgKofuriGroupList, 1);
     auto* buttons = new QHBoxLayout;
-    btnNew = new QPushButton(QStringLiteral("新規"), this);
-    btnEdit = new QPushButton(QStringLiteral("変更"), this);
-    btnDelete = new QPushButton(QStringLiteral("削除"), this);
-    btnClose = new QPushButton(QStringLiteral("閉じる"), this);
+    btnNew = new QPushButton(QStringLiteral("新規"), shpFixed2);
+    btnEdit = new QPushButton(QStringLiteral("変更"), shpFixed2);
+    btnDelete = new QPushButton(QStringLiteral("削除"), shpFixed2);
     for (QPushButton* button : {btnNew, btnEdit, btnDelete})
         buttons->addWidget(button);
     buttons->addStretch();
-    buttons->addWidget(btnClose);
     layout->addLayout(buttons);
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { btnEditClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrOk); });
     connect(sdgKofuriGroupList, &QTableWidget::cellDoubleClicked, this, [this] { btnEditClick(); });
-    Reload();
+    ZXFormSet->OnInitialOpen = [this](QObject*) {
+        FSeikyuGroups->LoadFromDB();
+        Reload();
+        if (ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()) {
+            bool isNumber = false;
+            const int number = ZXShowParam->ParamStrings.first().trimmed().toInt(&isNumber);
+            if (isNumber)
+                SelectGroup(number);
+        }
+    };
+}
+
+TfrmZXMain7::~TfrmZXMain7() = default;
+
+TZUKofuriGroupView* TfrmZXMain7::View() const
+{
+    return zx::zx_cast<TZUKofuriGroupView>(ZXTarget);
 }
 
 void TfrmZXMain7::Reload()
 {
-    FView.KofuriGroupList->Clear();
-    FView.LoadFromDB();
-    sdgKofuriGroupList->setRowCount(FView.KofuriGroupList->Count());
-    for (int row = 0; row < FView.KofuriGroupList->Count(); ++row) {
-        const TZUKofuriGroup& group = *FView.KofuriGroup(row);
-        setRow(*sdgKofuriGroupList, row,
-               {QString::number(row + 1), group.KofuriGroupName->Text(), periodText(*group.KanriKikan)});
+    FRows.clear();
+    TZUKofuriGroupView* view = View();
+    if (view == nullptr) {
+        sdgKofuriGroupList->setRowCount(0);
+        return;
     }
+    view->KofuriGroupList->Clear();
+    view->LoadFromDB();
+    const bool systemKind = billingdesk::IsSystemKind();
+    const std::optional<QString> offices = systemKind ? billingdesk::UserOfficeCodes() : std::nullopt;
+    for (int index = 0; index < view->KofuriGroupList->Count(); ++index) {
+        const TZUKofuriGroup* group = view->KofuriGroup(index);
+        if (accounttransfer::IsGroupShownInList(*group, *FSeikyuGroups, systemKind, offices))
+            FRows.push_back(group);
+    }
+    sdgKofuriGroupList->setRowCount(static_cast<int>(FRows.size()));
+    for (int row = 0; row < static_cast<int>(FRows.size()); ++row)
+        setRow(*sdgKofuriGroupList, row,
+               {QString::number(row + 1), FRows[row]->KofuriGroupName->Text(), periodText(*FRows[row]->KanriKikan)});
+}
+
+const TZUKofuriGroup* TfrmZXMain7::SelectedGroup() const
+{
+    const int row = sdgKofuriGroupList->currentRow();
+    return row >= 0 && row < static_cast<int>(FRows.size()) ? FRows[row] : nullptr;
 }
 
 void TfrmZXMain7::SelectGroup(int AKofuriGroupNO)
 {
-    for (int row = 0; row < FView.KofuriGroupList->Count(); ++row)
-        if (FView.KofuriGroup(row)->KofuriGroupNO->Number() == AKofuriGroupNO)
+    for (int row = 0; row < static_cast<int>(FRows.size()); ++row)
+        if (FRows[row]->KofuriGroupNO->Number() == AKofuriGroupNO)
             sdgKofuriGroupList->setCurrentCell(row, 1);
 }
 
@@ -871,11 +926,11 @@ void TfrmZXMain7::btnNewClick()
 
 void TfrmZXMain7::btnEditClick()
 {
-    const int row = sdgKofuriGroupList->currentRow();
-    if (row < 0 || row >= FView.KofuriGroupList->Count())
+    const TZUKofuriGroup* selected = SelectedGroup();
+    if (selected == nullptr)
         return;
     TZUKofuriGroup group;
-    group.KofuriGroupNO->SetNumber(FView.KofuriGroup(row)->KofuriGroupNO->Number());
+    group.KofuriGroupNO->SetNumber(selected->KofuriGroupNO->Number());
     if (!group.LoadFromDB())
         return;
     const int number = group.KofuriGroupNO->Number();
@@ -888,11 +943,11 @@ void TfrmZXMain7::btnEditClick()
 
 void TfrmZXMain7::btnDeleteClick()
 {
-    const int row = sdgKofuriGroupList->currentRow();
-    if (row < 0 || row >= FView.KofuriGroupList->Count())
+    const TZUKofuriGroup* selected = SelectedGroup();
+    if (selected == nullptr)
         return;
     TZUKofuriGroup group;
-    group.KofuriGroupNO->SetNumber(FView.KofuriGroup(row)->KofuriGroupNO->Number());
+    group.KofuriGroupNO->SetNumber(selected->KofuriGroupNO->Number());
     if (!group.LoadFromDB() || !group.DeleteCheck() || !ZXR().MDelCheck())
         return;
     if (billing::inTransaction([&] { return group.DeleteDB(); }))
@@ -958,7 +1013,12 @@ TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AP
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     edtTemplatePath = new QLineEdit(this);
-    form->addRow(QStringLiteral("Excelファイル"), edtTemplatePath);
+    btnOpenFile = new QPushButton(QStringLiteral("参照"), this);
+    btnOpenFile->setObjectName(QStringLiteral("btnOpenFile"));
+    auto* templateRow = new QHBoxLayout;
+    templateRow->addWidget(edtTemplatePath, 1);
+    templateRow->addWidget(btnOpenFile);
+    form->addRow(QStringLiteral("Excelファイル"), templateRow);
     edtExcelStartRow = new QLineEdit(this);
     edtExcelStartRow->setPlaceholderText(QStringLiteral("(入力例)  5"));
     form->addRow(QStringLiteral("開始セル(行)"), edtExcelStartRow);
@@ -989,6 +1049,11 @@ TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AP
     edtExcelStartCol->setText(AKoza.ExcelStartCol->IsNull() ? QString() : AKoza.ExcelStartCol->Text());
     selectCode(*cboCustomOutPutKbn, AKoza.CustomOutPutKbn->Text());
     FillGrid();
+    ChooseFile = [](QWidget& AParent, const QString& AFolder) {
+        return QFileDialog::getOpenFileName(&AParent, QStringLiteral("ファイルを開く"), AFolder,
+                                            QStringLiteral("Excelファイル (*.xls);;Excelファイル (*.xlsx);;すべてのファイル (*.*)"));
+    };
+    connect(btnOpenFile, &QPushButton::clicked, this, [this] { btnOpenFileClick(); });
     connect(btnAdd, &QPushButton::clicked, this, [this] { EditItem(true); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { EditItem(false); });
     connect(btnDelete, &QPushButton::clicked, this, [this] {
@@ -1006,6 +1071,18 @@ TfrmUserCustomList::TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AP
         setModalResult(ui::mrOk);
     });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+}
+
+void TfrmUserCustomList::btnOpenFileClick()
+{
+    const QString moduleFolder =
+        gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).absolutePath() : QString();
+    const QString folder = ZXR().ZXIniRead(QStringLiteral("ExcelTempFilePath"), QStringLiteral("RYOKIN"), moduleFolder);
+    const QString chosen = ChooseFile ? ChooseFile(*this, folder) : QString();
+    if (chosen.isEmpty())
+        return;
+    ZXR().ZXIniWrite(QStringLiteral("ExcelTempFilePath"), QStringLiteral("RYOKIN"), QFileInfo(chosen).absolutePath());
+    edtTemplatePath->setText(chosen);
 }
 
 void TfrmUserCustomList::FillGrid()

@@ -4,10 +4,12 @@
 // link must pass before they are saved, and the dialog of one creditor account
 // (TfrmTorihikiKoza) with its account information and its output settings.
 
+#include "framework/forms/controls/ZXMain.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +23,8 @@ class QTabWidget;
 class TZBBank;
 class TZBBankListView;
 class TZUKofuriGroup;
+class TZUKofuriGroupView;
+class TZUSeikyuKanriGroupListView;
 class TZUKofuriSeikyuGroup;
 class TZUKofuriTorihikiKoza;
 class TZXList;
@@ -189,17 +193,32 @@ private:
     std::vector<TZUKofuriTorihikiKoza*> FKozaRows;
 };
 
-// 口座振替グループの登録を行います。: the transfer groups, each opened in its settings.
-class TfrmZXMain7 : public ui::Form {
+namespace accounttransfer {
+
+// Whether the group list shows the group. In the integrated system (with a signed-in
+// user) the group's links are walked in order and the first whose billing group is
+// registered decides: shown when that billing group serves one of the offices. A group
+// none of whose billing groups is registered, and every group elsewhere, is shown.
+bool IsGroupShownInList(const TZUKofuriGroup& AGroup, const TZUSeikyuKanriGroupListView& ABillingGroups,
+                        bool ASystemKind, const std::optional<QString>& AOfficeCodes);
+
+} // namespace accounttransfer
+
+// 口座振替グループの登録を行います。: the transfer groups, each opened in its settings. The
+// module's second start screen, over its target TZUKofuriGroupView; a first string of
+// the show parameter selects the group of that number once the list is loaded.
+class TfrmZXMain7 : public TfrmZXMain {
     Q_OBJECT
 public:
-    explicit TfrmZXMain7(TZUKofuriGroupView& AView, QWidget* AParent = nullptr);
+    Q_INVOKABLE explicit TfrmZXMain7(QWidget* AParent = nullptr);
+    ~TfrmZXMain7() override;
+
+    TZUKofuriGroupView* View() const;
 
     QTableWidget* sdgKofuriGroupList = nullptr;
     QPushButton* btnNew = nullptr;
     QPushButton* btnEdit = nullptr;
     QPushButton* btnDelete = nullptr;
-    QPushButton* btnClose = nullptr;
 
     // Selects the group of the number; nothing when it is not listed.
     void SelectGroup(int AKofuriGroupNO);
@@ -209,7 +228,11 @@ public:
     void btnDeleteClick();
 
 private:
-    TZUKofuriGroupView& FView;
+    // The listed group of the selected row; none without one.
+    const TZUKofuriGroup* SelectedGroup() const;
+
+    std::unique_ptr<TZUSeikyuKanriGroupListView> FSeikyuGroups;
+    std::vector<const TZUKofuriGroup*> FRows;  // the group of each grid row
 };
 
 class TZUUserCustom;
@@ -243,6 +266,8 @@ public:
     explicit TfrmUserCustomList(TZUKofuriTorihikiKoza& AKoza, QWidget* AParent = nullptr);
 
     QLineEdit* edtTemplatePath = nullptr;
+    // Chooses the template workbook, starting in the folder last chosen.
+    QPushButton* btnOpenFile = nullptr;
     QLineEdit* edtExcelStartRow = nullptr;
     QLineEdit* edtExcelStartCol = nullptr;
     QComboBox* cboCustomOutPutKbn = nullptr;
@@ -254,6 +279,10 @@ public:
     QPushButton* btnCancel = nullptr;
 
     void FillGrid();
+    void btnOpenFileClick();
+    // Asks for the template file from the folder; an empty answer cancels. A file
+    // dialog unless set.
+    std::function<QString(QWidget& AParent, const QString& AFolder)> ChooseFile;
 
 private:
     void EditItem(bool ANew);

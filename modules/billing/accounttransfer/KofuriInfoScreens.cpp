@@ -1,22 +1,31 @@
 #include "modules/billing/accounttransfer/KofuriInfoScreens.h"
+#include "modules/billing/accounttransfer/BankFilter.h"
 #include "modules/billing/accounttransfer/ScreenParts.h"
 
 #include "modules/billing/engine/BillingRows.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/transfer/ZUKofuriInfo.h"
 
 #include "framework/business/recipients/ZBKazoku.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/schedules/SelectionLists.h"
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/rtl/DateTime.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +34,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +110,11 @@ TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, c
     who->addWidget(lblRiyosyaName, 1);
     form->addRow(QStringLiteral("利用者名"), who);
     cboRiyosyaKoza = new QComboBox(this);
-    form->addRow(QStringLiteral("利用者口座"), cboRiyosyaKoza);
+    lblRiyosyaKoza = new QPushButton(QStringLiteral("利用者口座"), this);
+    lblRiyosyaKoza->setObjectName(QStringLiteral("lblRiyosyaKoza"));
+    lblRiyosyaKoza->setFlat(true);
+    lblRiyosyaKoza->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    form->addRow(lblRiyosyaKoza, cboRiyosyaKoza);
     slmTekiyoStartTuki = new QDateEdit(this);
     slmTekiyoStartTuki->setDisplayFormat(QStringLiteral("yyyy/MM"));
     form->addRow(QStringLiteral("適用開始月"), slmTekiyoStartTuki);
@@ -131,11 +146,43 @@ TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, c
     RiyosyaChanged();
 
     connect(btnRiyosyaSel, &QLineEdit::editingFinished, this, [this] { RiyosyaChanged(); });
+    connect(lblRiyosyaKoza, &QPushButton::clicked, this, [this] { lblRiyosyaKozaClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
 }
 
 TfrmRiyosyaKozaSet::~TfrmRiyosyaKozaSet() = default;
+
+void TfrmRiyosyaKozaSet::lblRiyosyaKozaClick()
+{
+    const QString id = btnRiyosyaSel->text().trimmed();
+    if (id.isEmpty()) {
+        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
+        return;
+    }
+    // The integrated system edits recipients in its daily-work support program, the
+    // stand-alone one in its recipient master.
+    const bool integrated = billingdesk::IsSystemKind();
+    const QString module = integrated && gFuncParam != nullptr
+                               ? QDir(gFuncParam->stProgramDir).filePath(QStringLiteral("日常業務支援/ZB99920"))
+                               : QStringLiteral("ZB010");
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(module)) {
+        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+        return;
+    }
+    TZXOpenKey key;
+    key.ZXRiyosyaID()->SetRiyosyaID(id);
+    if (TZXShowParam* param = loader.GetShowParam()) {
+        param->ShowMode = smExisting;  // the recipient opened for update
+        param->ParamStrings << QStringLiteral("200");
+    }
+    const int result = loader.ShowForm(1, integrated ? 3 : 2, &key);
+    loader.UnloadModule();
+    if (result == ui::mrOk)
+        RiyosyaChanged();
+}
 
 void TfrmRiyosyaKozaSet::RiyosyaChanged()
 {
@@ -196,11 +243,37 @@ void TfrmRiyosyaKozaSet::btnOKClick()
 
 TfrmZXMain5::TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AInfo, const TZBBankListView& ABanks,
                          QWidget* AParent)
-    : ui::Form(AParent), FView(AView), FInfo(AInfo), FBanks(ABanks)
+    : ui::Form(AParent), FView(AView), FInfo(AInfo), FBanks(ABanks), FKikanList(std::make_unique<TZBServiceKikanM>())
 {
     setWindowTitle(QStringLiteral("利用者口座一括追加"));
-    resize(980, 520);
+    resize(1100, 560);
     auto* layout = new QVBoxLayout(this);
+    // The users of an organisation on the base day or within its month.
+    auto* usage = new QHBoxLayout;
+    cobServiceKikan = new QComboBox(this);
+    cobServiceKikan->addItem(QString(), QString());
+    if (FKikanList->LoadFromDB())
+        for (int index = 0; index < FKikanList->Count(); ++index)
+            cobServiceKikan->addItem(FKikanList->Item(index)->Name()->Text(), FKikanList->Item(index)->Code()->Text());
+    if (FView.CKikanCD->IsNull() && !FView.ZXOpenKey()->ZXKikanID()->IsNull())
+        FView.CKikanCD->SetText(QString::number(FView.ZXOpenKey()->ZXKikanID()->KikanID()));
+    cobServiceKikan->setCurrentIndex(std::max(0, cobServiceKikan->findData(FView.CKikanCD->Text())));
+    dtpKijyunbi = new QDateEdit(QDate::currentDate(), this);
+    dtpKijyunbi->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    dtpKijyunbi->setCalendarPopup(true);
+    cobRiyoJyokyo = new QComboBox(this);
+    cobRiyoJyokyo->addItem(QStringLiteral("当月利用・入所"), QStringLiteral("5"));
+    cobRiyoJyokyo->addItem(QStringLiteral("利用中、入所中"), QStringLiteral("1"));
+    if (!FView.CRiyoJyokyo->IsNull())
+        cobRiyoJyokyo->setCurrentIndex(std::max(0, cobRiyoJyokyo->findData(FView.CRiyoJyokyo->Text())));
+    const std::pair<const char*, QWidget*> usageWidgets[] = {
+        {"サービス事業", cobServiceKikan}, {"基準日", dtpKijyunbi}, {"利用状況", cobRiyoJyokyo}};
+    for (const auto& [caption, widget] : usageWidgets) {
+        usage->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        usage->addWidget(widget);
+    }
+    usage->addStretch();
+    layout->addLayout(usage);
     auto* filters = new QHBoxLayout;
     edtRiyosyaID = new QLineEdit(this);
     edtKana = new QLineEdit(this);
@@ -213,8 +286,10 @@ TfrmZXMain5::TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AI
     rgHyojiJun->addItem(QStringLiteral("利用者ＩＤ"), QStringLiteral("2"));
     rgHyojiJun->addItem(QStringLiteral("口座区分"), QStringLiteral("3"));
     rgHyojiJun->setCurrentIndex(rgHyojiJun->findData(FView.CHyojiJyun->Text().isEmpty() ? QStringLiteral("1") : FView.CHyojiJyun->Text()));
+    Banks = new accounttransfer::BankFilter(FBanks, this);
     const std::pair<const char*, QWidget*> widgets[] = {
-        {"利用者ID", edtRiyosyaID}, {"ﾌﾘｶﾞﾅ", edtKana}, {"口座区分", cboKozaKbn}, {"表示順", rgHyojiJun}};
+        {"利用者ID", edtRiyosyaID}, {"ﾌﾘｶﾞﾅ", edtKana},           {"口座区分", cboKozaKbn},
+        {"金融機関名", Banks->cboGinko}, {"支店名", Banks->cboSiten}, {"表示順", rgHyojiJun}};
     for (const auto& [caption, widget] : widgets) {
         filters->addWidget(new QLabel(QString::fromUtf8(caption), this));
         filters->addWidget(widget);
@@ -233,10 +308,17 @@ TfrmZXMain5::TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AI
     buttons->addStretch();
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
-    FillGrid();
+    Reload();
+    connect(cobServiceKikan, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+    connect(dtpKijyunbi, &QDateEdit::dateChanged, this, [this] { Reload(); });
+    connect(cobRiyoJyokyo, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(edtRiyosyaID, &QLineEdit::editingFinished, this, [this] { Reload(); });
     connect(edtKana, &QLineEdit::editingFinished, this, [this] { Reload(); });
-    connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+    connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] {
+        Banks->SetKozaKbn(cboKozaKbn->currentData().toString());
+        Reload();
+    });
+    Banks->OnChanged = [this] { Reload(); };
     connect(rgHyojiJun, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(btnTuika, &QPushButton::clicked, this, [this] { btnTuikaClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
@@ -248,9 +330,15 @@ void TfrmZXMain5::Reload()
     // accounts chosen stay as they were left.
     if (modalResult() != ui::mrNone)
         return;
+    FView.CKikanCD->SetText(cobServiceKikan->currentData().toString());
+    FView.CKijyunbi->SetDate(rtl::fromQDate(dtpKijyunbi->date()));
+    FView.CKijyunbi->SetIsNull(false);
+    FView.CRiyoJyokyo->SetText(cobRiyoJyokyo->currentData().toString());
     FView.CRiyosyaID->SetText(edtRiyosyaID->text().trimmed());
     FView.CRiyosyaKana->SetText(edtKana->text().trimmed());
     FView.CKozaKbn->SetText(cboKozaKbn->currentData().toString());
+    FView.CGinkoCD->SetText(Banks->BankCD());
+    FView.CSitenCD->SetText(Banks->SitenCD());
     FView.CHyojiJyun->SetText(rgHyojiJun->currentData().toString());
     FView.RiyosyaKozaList->Clear();
     FView.LoadFromDB();
@@ -278,6 +366,8 @@ void TfrmZXMain5::FillGrid()
         sdgRiyosyaKozaList->setItem(row, 7, check);
     }
 }
+
+TfrmZXMain5::~TfrmZXMain5() = default;
 
 bool TfrmZXMain5::Contracted(const TZBRiyosyaKoza& AKoza) const
 {
@@ -359,9 +449,13 @@ TfrmZXMain6::TfrmZXMain6(TZUKofuriInfo& AInfo, int AMonth, QWidget* AParent)
     cboKozaKbn->addItem(QString(), QString());
     cboKozaKbn->addItem(QStringLiteral("銀行"), QStringLiteral("1"));
     cboKozaKbn->addItem(QStringLiteral("郵便局"), QStringLiteral("2"));
-    const std::pair<const char*, QWidget*> widgets[] = {{"取引先口座", cboTorihikisakiKoza}, {"抽出範囲", cboSiyoKbn},
-                                                        {"利用者ID", edtRiyosyaID},         {"ﾌﾘｶﾞﾅ", edtKana},
-                                                        {"口座区分", cboKozaKbn}};
+    slmSiteiTuki = new QDateEdit(QDate(FMonth / 100, FMonth % 100, 1), this);
+    slmSiteiTuki->setDisplayFormat(QStringLiteral("yyyy年MM月"));
+    Banks = new accounttransfer::BankFilter(*FBanks, this);
+    const std::pair<const char*, QWidget*> widgets[] = {
+        {"取引先口座", cboTorihikisakiKoza}, {"", slmSiteiTuki},       {"抽出範囲", cboSiyoKbn},
+        {"利用者ID", edtRiyosyaID},         {"ﾌﾘｶﾞﾅ", edtKana},        {"口座区分", cboKozaKbn},
+        {"金融機関名", Banks->cboGinko},     {"支店名", Banks->cboSiten}};
     for (const auto& [caption, widget] : widgets) {
         filters->addWidget(new QLabel(QString::fromUtf8(caption), this));
         filters->addWidget(widget);
@@ -391,7 +485,15 @@ TfrmZXMain6::TfrmZXMain6(TZUKofuriInfo& AInfo, int AMonth, QWidget* AParent)
     connect(cboSiyoKbn, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
     connect(edtRiyosyaID, &QLineEdit::editingFinished, this, [this] { Reload(); });
     connect(edtKana, &QLineEdit::editingFinished, this, [this] { Reload(); });
-    connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+    connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] {
+        Banks->SetKozaKbn(cboKozaKbn->currentData().toString());
+        Reload();
+    });
+    Banks->OnChanged = [this] { Reload(); };
+    connect(slmSiteiTuki, &QDateEdit::dateChanged, this, [this](const QDate& month) {
+        FMonth = month.year() * 100 + month.month();
+        Reload();
+    });
     connect(btnNew, &QPushButton::clicked, this, [this] { EditClick(1); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { EditClick(2); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteClick(); });
@@ -419,6 +521,10 @@ void TfrmZXMain6::Reload()
     FInfo.CRiyosyaID->SetText(edtRiyosyaID->text());
     FInfo.CRiyosyaKana->SetText(edtKana->text());
     FInfo.CKozaKbn->SetText(cboKozaKbn->currentData().toString());
+    FInfo.CGinkoCD->SetText(Banks->BankCD());
+    FInfo.CSitenCD->SetText(Banks->SitenCD());
+    FInfo.CSiteiTuki->SetAsYYYYMM(FMonth);
+    FInfo.CSiteiTuki->SetIsNull(false);
     FInfo.KofuriInfoRiyosyaList->Clear();
     if (koza > 0)
         FInfo.LoadFromDB();
@@ -485,6 +591,7 @@ void TfrmZXMain6::btnRiyosyaKozaTuikaClick()
     if (!contracted.LoadFromDB())
         return;
     TZBRiyosyaBKozaListView accounts;
+    accounts.ZXOpenKey()->Assign(FInfo.ZXOpenKey());
     accounts.CSiyoKbn->SetText(QStringLiteral("2"));
     accounts.CHyojiJyun->SetText(QStringLiteral("1"));
     if (!accounts.LoadFromDB())

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class TZBBankListView;
+class TZBServiceKikanM;
 class TZBRiyosyaB;
 class TZBRiyosyaBKozaListView;
 class TZBRiyosyaKoza;
@@ -29,6 +30,7 @@ class TZUKofuriInfo;
 class TZUKofuriInfoRiyosya;
 
 namespace accounttransfer {
+class BankFilter;
 
 // The account as the contract screens show it: a bank account's bank and branch names
 // (ABankPart), its deposit mark and number; a post-office account's transfer symbol and
@@ -48,6 +50,8 @@ public:
 
     QLineEdit* btnRiyosyaSel = nullptr;
     QLabel* lblRiyosyaName = nullptr;
+    // Opens the recipient's accounts in the recipient master, then offers them afresh.
+    QPushButton* lblRiyosyaKoza = nullptr;
     QComboBox* cboRiyosyaKoza = nullptr;
     QDateEdit* slmTekiyoStartTuki = nullptr;
     QCheckBox* chkTekiyoEnd = nullptr;
@@ -55,6 +59,7 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    void lblRiyosyaKozaClick();
     // The recipient of the ID typed is read with the accounts offered.
     void RiyosyaChanged();
     void btnOKClick();
@@ -74,10 +79,18 @@ public:
     TfrmZXMain5(TZBRiyosyaBKozaListView& AView, const TZUKofuriInfo& AInfo, const TZBBankListView& ABanks,
                 QWidget* AParent = nullptr);
 
+    ~TfrmZXMain5() override;
+
+    // The organisation whose users are listed ("" every recipient), from the view's open key.
+    QComboBox* cobServiceKikan = nullptr;
+    QDateEdit* dtpKijyunbi = nullptr;
+    QComboBox* cobRiyoJyokyo = nullptr;
     QLineEdit* edtRiyosyaID = nullptr;
     QLineEdit* edtKana = nullptr;
     QComboBox* cboKozaKbn = nullptr;
     QComboBox* rgHyojiJun = nullptr;
+    // Bank and branch, usable for bank accounts only.
+    accounttransfer::BankFilter* Banks = nullptr;
     QTableWidget* sdgRiyosyaKozaList = nullptr;
     QPushButton* btnTuika = nullptr;
     QPushButton* btnClose = nullptr;
@@ -97,6 +110,7 @@ private:
     TZBRiyosyaBKozaListView& FView;
     const TZUKofuriInfo& FInfo;
     const TZBBankListView& FBanks;
+    std::unique_ptr<TZBServiceKikanM> FKikanList;
     std::vector<TZBRiyosyaKoza*> FRows;
 };
 
@@ -114,6 +128,9 @@ public:
     QLineEdit* edtRiyosyaID = nullptr;
     QLineEdit* edtKana = nullptr;
     QComboBox* cboKozaKbn = nullptr;
+    // The month whose contracts "有効な口座" lists.
+    QDateEdit* slmSiteiTuki = nullptr;
+    accounttransfer::BankFilter* Banks = nullptr;
     QTableWidget* sdgKofuriInfoRiyosyaList = nullptr;
     QPushButton* btnNew = nullptr;
     QPushButton* btnEdit = nullptr;

@@ -6,6 +6,7 @@
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
@@ -17,6 +18,9 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXFixedMonthStores.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -187,7 +191,10 @@ TfrmZXMain3::TfrmZXMain3(QWidget* AParent) : ui::Form(AParent)
     amountRow->addWidget(edtHikiotosiKingaku);
     amountRow->addWidget(new QLabel(QStringLiteral("円　　※変更不可"), page));
     form->addRow(QStringLiteral("引落金額"), amountRow);
-    edtTekiyo = new QLineEdit(page);
+    edtTekiyo = new TZXTextEdit(page);
+    edtTekiyo->setObjectName(QStringLiteral("edtTekiyo"));
+    edtTekiyo->ZXTKey = QStringLiteral("ZU_KOFURI_TEKIYO");
+    edtTekiyo->SetZXTLink(true);
     form->addRow(QStringLiteral("摘要"), edtTekiyo);
 
     auto* invoice = new QGroupBox(QStringLiteral("対象請求書"), page);
@@ -275,8 +282,10 @@ TfrmZXMain3::TfrmZXMain3(QWidget* AParent) : ui::Form(AParent)
         ShowFurikaeDate();
     });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
+
+TfrmZXMain3::~TfrmZXMain3() = default;
 
 QString TfrmZXMain3::Param(int APosition) const
 {
@@ -289,7 +298,9 @@ void TfrmZXMain3::Open(TZUKofuriMeisai& ALine, const QStringList& AParams)
     FParams = AParams;
     btnRiyosyaSel->setText(ALine.Riyosya->RiyosyaID_D() + QStringLiteral("  ") + ALine.Riyosya->RiyosyaName());
     edtHikiotosiKingaku->setText(amountText(ALine.HikiotosiKingaku->Number()));
-    edtTekiyo->setText(ALine.Tekiyo->Text());
+    FOpened = std::make_unique<TZUKofuriMeisai>();
+    FOpened->Assign(&ALine);
+    edtTekiyo->Edit()->setText(ALine.Tekiyo->Text());
     selectCode(*cboSinkiCode, QString::number(ALine.SinkiCode->Number()));
     cboSinkiCode->show();
 
@@ -399,14 +410,79 @@ void TfrmZXMain3::btnSaveClick()
         return;
     if (!ZXR().MQuestion(btnSave->text() + QStringLiteral("しますか？")))
         return;
-    FLine->Tekiyo->SetText(edtTekiyo->text());
+    if (SaveLine())
+        setModalResult(ui::mrOk);
+}
+
+bool TfrmZXMain3::SaveLine()
+{
+    FLine->Tekiyo->SetText(edtTekiyo->Edit()->text());
     if (cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this))
         FLine->SinkiCode->SetNumber(comboCode(*cboSinkiCode).toInt());
     if (!ZXFormSetCheck())
-        return;
+        return false;
     if (!billing::inTransaction([this] { return FLine->SaveToDB(); }))
-        return;
-    setModalResult(ui::mrOk);
+        return false;
+    FOpened->Assign(FLine);
+    return true;
+}
+
+bool TfrmZXMain3::Changed() const
+{
+    if (FLine == nullptr || FOpened == nullptr)
+        return false;
+    const bool sinkiEditable = cboSinkiCode->isEnabled() && cboSinkiCode->isVisibleTo(this);
+    return edtTekiyo->Edit()->text() != FOpened->Tekiyo->Text()
+           || (sinkiEditable && comboCode(*cboSinkiCode).toInt() != FOpened->SinkiCode->Number())
+           || FLine->KekkaCode->Text() != FOpened->KekkaCode->Text()
+           || FLine->FurikaeDate->IsNull() != FOpened->FurikaeDate->IsNull()
+           || (!FLine->FurikaeDate->IsNull() && FLine->FurikaeDate->Date() != FOpened->FurikaeDate->Date());
+}
+
+TfrmZXMain3::Leave TfrmZXMain3::LeaveCheck()
+{
+    if (!Changed())
+        return Leave::Dropped;
+    switch (ZXR().MSaveCheck(btnSave->text())) {
+    case ui::MessageAnswer::Yes:
+        return SaveLine() ? Leave::Saved : Leave::Stay;
+    case ui::MessageAnswer::No:
+        // The list's line stays as it is stored.
+        FLine->Assign(FOpened.get());
+        return Leave::Dropped;
+    default:
+        return Leave::Stay;
+    }
+}
+
+void TfrmZXMain3::btnCloseClick()
+{
+    switch (LeaveCheck()) {
+    case Leave::Saved:
+        setModalResult(ui::mrOk);
+        break;
+    case Leave::Dropped:
+        setModalResult(ui::mrCancel);
+        break;
+    case Leave::Stay:
+        break;
+    }
+}
+
+bool TfrmZXMain3::doCloseQuery()
+{
+    if (modalResult() == ui::mrOk)
+        return true;
+    switch (LeaveCheck()) {
+    case Leave::Saved:
+        setModalResult(ui::mrOk);
+        return true;
+    case Leave::Dropped:
+        return true;
+    case Leave::Stay:
+        return false;
+    }
+    return true;
 }
 
 // --- the line list ------------------------------------------------------------------
@@ -423,6 +499,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
     , FBatchPrint(std::make_unique<TZUBatchPrint>())
+    , FMonthStore(ZXHostFixedMonthStore())
 {
     setWindowTitle(QStringLiteral("口座振替明細一覧"));
     FRunner->Install(*FPrinter);
@@ -442,6 +519,11 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     head->addWidget(new QLabel(QStringLiteral("締め対象月"), this));
     slmSeikyuTaisyoTuki = new QComboBox(this);
     head->addWidget(slmSeikyuTaisyoTuki);
+    lblTukiKotei = new QPushButton(QStringLiteral("選択月を固定する"), this);
+    lblTukiKotei->setObjectName(QStringLiteral("lblTukiKotei"));
+    lblTukiKotei->setFlat(true);
+    lblTukiKotei->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    head->addWidget(lblTukiKotei);
     layout->addLayout(head);
     FillMonths();
 
@@ -525,6 +607,7 @@ TfrmZXMain2::TfrmZXMain2(TZUKofuri& AKofuri, const QString& AMode, QWidget* APar
     cboGinko->setEnabled(false);
     cboSiten->setEnabled(false);
     connect(slmSeikyuTaisyoTuki, &QComboBox::activated, this, [this] { slmSeikyuTaisyoTukiZXChange(); });
+    connect(lblTukiKotei, &QPushButton::clicked, this, [this] { lblTukiKoteiClick(); });
     connect(edtRiyosyaID, &QLineEdit::textChanged, this, [this] { Reload(); });
     connect(edtKana, &QLineEdit::textChanged, this, [this] { Reload(); });
     connect(cboKozaKbn, &QComboBox::currentIndexChanged, this, [this] { cboKozaKbnZXChange(); });
@@ -548,6 +631,8 @@ void TfrmZXMain2::FillMonths()
     const QSignalBlocker blocker(slmSeikyuTaisyoTuki);
     slmSeikyuTaisyoTuki->clear();
     const int shown = FKofuri.Month();
+    const rtl::TDateTime fixedDay = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+    const int fixed = fixedDay != 0 ? rtl::toQDate(fixedDay).year() * 100 + rtl::toQDate(fixedDay).month() : 0;
     const int first = billing::yyyymm(*FGroup->KanriKikan->FrDate());
     const int groupEnd = billing::yyyymm(*FGroup->KanriKikan->ToDate());
     int last = billing::addMonths(shown, 6);
@@ -559,6 +644,8 @@ void TfrmZXMain2::FillMonths()
         date.SetAsYYYYMM(month);
         date.SetIsNull(false);
         slmSeikyuTaisyoTuki->addItem(date.WarekiMonthString(), month);
+        if (fixed == month)
+            slmSeikyuTaisyoTuki->setItemIcon(slmSeikyuTaisyoTuki->count() - 1, TZXSelMonth::FixedMonthMark());
     }
     slmSeikyuTaisyoTuki->setCurrentIndex(slmSeikyuTaisyoTuki->findData(shown));
 }
@@ -576,6 +663,20 @@ void TfrmZXMain2::FillSeikyuGroups()
         const TZUSeikyuKanriGroup* group = FSeikyuGroups->FindSeikyuGroup(link->SeikyuGroupNO->Number());
         cboSeikyuGroup->addItem(group != nullptr ? group->SeikyuGroupName->Text() : QString(), link->SeikyuGroupNO->Text());
     }
+}
+
+void TfrmZXMain2::SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore)
+{
+    FMonthStore = std::move(AStore);
+    FillMonths();
+}
+
+void TfrmZXMain2::lblTukiKoteiClick()
+{
+    if (!FMonthStore)
+        return;
+    if (billingdesk::ToggleFixedMonth(*FMonthStore, *FKofuri.KofuriSyoriNentuki))
+        FillMonths();
 }
 
 void TfrmZXMain2::slmSeikyuTaisyoTukiZXChange()

@@ -9,6 +9,7 @@
 // may be deleted, their accounts reloaded and their new-customer code changed; at "4"
 // (results entered) the dialog changes the result code (in mode "2") and the debit date.
 
+#include "framework/core/ZXFixedMonthStore.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -30,6 +31,7 @@ class TZBBankListView;
 class TZUKofuri;
 class TZUKofuriGroup;
 class TZUKofuriMeisai;
+class TZXTextEdit;
 class TZUBatchPrint;
 class TZUSeikyuKanriGroupListView;
 class TZUSeikyusyo;
@@ -66,6 +68,7 @@ class TfrmZXMain3 : public ui::Form {
     Q_OBJECT
 public:
     explicit TfrmZXMain3(QWidget* AParent = nullptr);
+    ~TfrmZXMain3() override;
 
     // Shows the line with the list's parameter strings (MeisaiDialogParams); none: every
     // control as when nothing was passed.
@@ -73,7 +76,8 @@ public:
 
     QLabel* btnRiyosyaSel = nullptr;
     QLineEdit* edtHikiotosiKingaku = nullptr;
-    QLineEdit* edtTekiyo = nullptr;
+    // The memo, with the person's stored phrases for it.
+    TZXTextEdit* edtTekiyo = nullptr;
     QLabel* lblSeikyuTaisyoTuki = nullptr;
     QLabel* lblSeikyusyoNO = nullptr;
     QLabel* lblSeikyugaku = nullptr;
@@ -104,14 +108,26 @@ public:
     bool ZXFormSetCheck();
     // Asks, checks and saves the line; closes with OK when it was saved.
     void btnSaveClick();
+    // Closes; a changed line is offered for saving first (Yes saves, No drops the
+    // changes and gives the line back as it was opened, Cancel stays).
+    void btnCloseClick();
+
+protected:
+    bool doCloseQuery() override;
 
 private:
+    enum class Leave { Stay, Dropped, Saved };
+    Leave LeaveCheck();
+    bool Changed() const;
+    // Checks and saves the line in its transaction; true when it was stored.
+    bool SaveLine();
     QString Param(int APosition) const;
     void ShowFurikaeDate();
     void StateRules();
     void ShowAccount();
 
     TZUKofuriMeisai* FLine = nullptr;
+    std::unique_ptr<TZUKofuriMeisai> FOpened;  // the line as it was opened
     QStringList FParams;
 };
 
@@ -127,6 +143,9 @@ public:
     // The run's month: from the group's first month to six months after the shown one,
     // not beyond the group's last.
     QComboBox* slmSeikyuTaisyoTuki = nullptr;
+    // Fixes the shown month as the staff member's working month, or releases it; the
+    // fixed month's entry carries the fixed-month mark.
+    QPushButton* lblTukiKotei = nullptr;
     QLineEdit* edtKana = nullptr;
     QLineEdit* edtRiyosyaID = nullptr;
     QComboBox* cboKozaKbn = nullptr;
@@ -144,6 +163,9 @@ public:
     QLabel* lblGokeiKingaku = nullptr;
     QPushButton* btnClose = nullptr;
 
+    // Where the staff member's fixed month is kept: the host's store until given.
+    void SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore);
+    void lblTukiKoteiClick();
     // Where the invoice preview goes: the list's own printer (its reports laid out by a
     // report runner) until a caller gives another.
     void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
@@ -189,6 +211,7 @@ private:
     std::unique_ptr<TZXPrinter> FPrinter;
     TZXPrinter* FPrinterOverride = nullptr;
     std::unique_ptr<TZUBatchPrint> FBatchPrint;
+    std::unique_ptr<TZXFixedMonthStore> FMonthStore;
     // The invoice previewed last, which the preview may still print.
     std::unique_ptr<TZUSeikyusyo> FPreviewInvoice;
     std::vector<TZUKofuriMeisai*> FRows;

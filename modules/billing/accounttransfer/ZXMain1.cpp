@@ -912,6 +912,7 @@ void TfrmZXMain1::btnKeiyakuKozaSetClick()
     if (selected == nullptr)
         return;
     TZUKofuriInfo info;
+    info.ZXOpenKey()->Assign(static_cast<TZXBasic*>(View())->ZXOpenKey());
     info.CKofuriGroupNO->Assign(View()->CKofuriGroupNO);
     info.CTorihikiKozaCD->Assign(selected->TorihikiKozaCD);
     ShowKofuriInfo(info, Month());

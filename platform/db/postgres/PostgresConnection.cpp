@@ -167,6 +167,21 @@ bool PostgresConnection::inTransaction() const
     }
 }
 
+void PostgresConnection::setSavepoint(const QByteArray& name)
+{
+    executeSql(m_connection, QStringLiteral("SAVEPOINT %1").arg(QString::fromLatin1(name)));
+}
+
+void PostgresConnection::rollbackToSavepoint(const QByteArray& name)
+{
+    executeSql(m_connection, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QString::fromLatin1(name)));
+}
+
+void PostgresConnection::releaseSavepoint(const QByteArray& name)
+{
+    executeSql(m_connection, QStringLiteral("RELEASE SAVEPOINT %1").arg(QString::fromLatin1(name)));
+}
+
 void PostgresConnection::setClientIdentifier(const QString& identifier)
 {
     applicationNameFor(identifier);  // refuses what cannot be carried before anything changes

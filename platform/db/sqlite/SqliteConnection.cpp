@@ -135,6 +135,21 @@ bool SqliteConnection::inTransaction() const
     return !sqlite3_get_autocommit(m_connection);
 }
 
+void SqliteConnection::setSavepoint(const QByteArray& name)
+{
+    executeSql(m_connection, QStringLiteral("SAVEPOINT %1").arg(QString::fromLatin1(name)));
+}
+
+void SqliteConnection::rollbackToSavepoint(const QByteArray& name)
+{
+    executeSql(m_connection, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QString::fromLatin1(name)));
+}
+
+void SqliteConnection::releaseSavepoint(const QByteArray& name)
+{
+    executeSql(m_connection, QStringLiteral("RELEASE SAVEPOINT %1").arg(QString::fromLatin1(name)));
+}
+
 void SqliteConnection::setClientIdentifier(const QString& identifier)
 {
     m_sessions->setClientIdentifier(identifier);

@@ -40,6 +40,9 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
+    void setSavepoint(const QByteArray& name) override;
+    void rollbackToSavepoint(const QByteArray& name) override;
+    void releaseSavepoint(const QByteArray& name) override;
 
     void setClientIdentifier(const QString& identifier) override;
     QStringList tableNames() override;

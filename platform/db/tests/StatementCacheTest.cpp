@@ -37,6 +37,9 @@ public:
     void commit() override {}
     void rollback() override {}
     bool inTransaction() const override { return false; }
+    void setSavepoint(const QByteArray&) override {}
+    void rollbackToSavepoint(const QByteArray&) override {}
+    void releaseSavepoint(const QByteArray&) override {}
     void setClientIdentifier(const QString&) override {}
     QStringList tableNames() override { return {}; }
 

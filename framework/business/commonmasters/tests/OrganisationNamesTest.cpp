@@ -41,8 +41,9 @@ protected:
                 entry.TekiyoKikan->FrDate()->SetDate(e.from);
         }
         const int failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return names.SaveToDB(); }); });
-        if (expectedFailures >= 0)
+        if (expectedFailures >= 0) {
             EXPECT_EQ(failures, expectedFailures);
+        }
     }
 
     static QString listed(const TZBKikanBetuM& names)

@@ -170,9 +170,10 @@ TEST_P(PublicExpenseTest, TheMedicalListIsReadByMonthAndSorted)
             view.CSiteiTuki->SetDate(c.month);
         ASSERT_TRUE(view.LoadFromDB());
         EXPECT_EQ(listed(view), QString::fromUtf8(c.expected));
-        if (c.byMonth)
+        if (c.byMonth) {
             EXPECT_EQ(rtl::toQDate(view.CSiteiTuki->Date()).day(), rtl::toQDate(c.month).daysInMonth())
                 << "left on the month's last day";
+        }
     }
     TZLIryoKouhiListView view;
     ASSERT_TRUE(view.LoadFromDB());

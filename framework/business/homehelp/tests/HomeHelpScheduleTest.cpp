@@ -248,8 +248,9 @@ TEST(VisitNotices, HelperChangesOfADoneVisit)
         const QString text = entry->GetChangeText();
         EXPECT_EQ(text.contains(notice), c.changed) << qPrintable(text);
         EXPECT_EQ(text.count(notice), c.changed ? 1 : 0);
-        if (QLatin1String(c.status) == QLatin1String("2"))
+        if (QLatin1String(c.status) == QLatin1String("2")) {
             EXPECT_EQ(entry->IsNoChange(), !c.changed);
+        }
     }
     // A changed time and changed helpers: both notices, one line each.
     auto entry = visit(nullptr, 3, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("2"));

@@ -111,8 +111,9 @@ TEST_P(RecipientHistoryTest, ListsTheEntriesTheFiltersSelect)
         const TZBRiyosyaRireki& entry = *view.Rireki(i);
         const TZXDateRange& period = *entry.ZXTimePattern()->Period();
         EXPECT_EQ(entry.ZXTimePattern()->PatternKbn, 3);
-        if (entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().startsWith(QLatin1String("0000001")))
+        if (entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().startsWith(QLatin1String("0000001"))) {
             EXPECT_EQ(entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("山田 花子"));
+        }
         if (entry.RirekiKbn->Text() == QLatin1String("010")) {
             EXPECT_EQ(entry.RirekiKbnName->Text(), QStringLiteral("入院"));
             EXPECT_EQ(period.FrDate()->Date(), ymd(2024, 6, 10));
@@ -125,8 +126,9 @@ TEST_P(RecipientHistoryTest, ListsTheEntriesTheFiltersSelect)
         } else {
             EXPECT_TRUE(entry.RirekiKbn->IsNull());
         }
-        if (!view.CHokenKyufuKbn->IsNull())
+        if (!view.CHokenKyufuKbn->IsNull()) {
             EXPECT_FALSE(entry.CurYokaigoKbn->IsNull());
+        }
     }
 }
 

@@ -4,8 +4,12 @@
 #include "modules/billing/accounttransfer/KofuriGroupScreens.h"
 #include "modules/billing/accounttransfer/tests/TestRuntime.h"
 
+#include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
+
+#include "framework/core/ZXClass.h"
+#include "framework/forms/ZXShowParam.h"
 
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -290,11 +294,20 @@ TEST_P(KofuriGroupSettingsTest, TheGroupListOpensAGroupInItsSettings)
     ui::ScriptedModalService modal;
     ui::ScopedModalService installed(modal);
     TZUKofuriGroupView view;
-    TfrmZXMain7 list(view);
+    TZXShowParam param;
+    param.ParamStrings << QString::number(kTransferGroup);
+    TfrmZXMain7 list;
+    list.ZXTarget = &view;
+    list.ZXShowParam = &param;
     list.show();
     ASSERT_EQ(list.sdgKofuriGroupList->rowCount(), 1);
     EXPECT_EQ(list.sdgKofuriGroupList->item(0, 1)->text(), QStringLiteral("口座振替"));
-    list.SelectGroup(kTransferGroup);
+    // The show parameter's group is selected once the list is loaded.
+    EXPECT_EQ(list.sdgKofuriGroupList->currentRow(), 0);
+    QCoreApplication::processEvents();
+    QDir().mkpath(kShots);
+    list.grab().save(kShots + QStringLiteral("/group-list-%1.png")
+                                  .arg(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).section(u'/', -1)));
     modal.queueAction([&](ui::Form& form) {
         auto& settings = dynamic_cast<TfrmZXMain8&>(form);
         settings.edtKofuriGroupName->setText(QStringLiteral("別名"));
@@ -307,6 +320,46 @@ TEST_P(KofuriGroupSettingsTest, TheGroupListOpensAGroupInItsSettings)
     host.messages().queueAnswer(ui::MessageAnswer::Yes);
     list.btnDelete->click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替グループ")), QStringLiteral("1"));
+}
+
+// The integrated system's filter of the group list: the first registered billing group
+// among the links decides, and a group without any registered one stays listed.
+TEST(KofuriGroupListFilterTest, TheFirstRegisteredBillingGroupOfTheLinksDecides)
+{
+    TZUSeikyuKanriGroupListView billingGroups;
+    const auto addBillingGroup = [&](int number, int office) {
+        auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(billingGroups.SeikyuGroupList->ZXAdd());
+        group->SeikyuGroupNO->SetNumber(number);
+        zx::zx_cast<TZUSigen>(group->SigenList->ZXAdd())->JigyosyoCD->SetNumber(office);
+    };
+    addBillingGroup(1, 10);
+    addBillingGroup(2, 20);
+    const auto groupOfLinks = [](std::initializer_list<int> links) {
+        auto group = std::make_unique<TZUKofuriGroup>();
+        for (const int link : links)
+            zx::zx_cast<TZUKofuriSeikyuGroup>(group->KofuriSeikyuGroupList->ZXAdd())->SeikyuGroupNO->SetNumber(link);
+        return group;
+    };
+    const struct {
+        const char* name;
+        std::initializer_list<int> links;
+        bool systemKind;
+        std::optional<QString> offices;
+        bool shown;
+    } cases[] = {
+        {"outside the integrated system every group", {2}, false, QStringLiteral("10"), true},
+        {"no signed-in user", {2}, true, std::nullopt, true},
+        {"its billing group serves the office", {1}, true, QStringLiteral("10, 30"), true},
+        {"its billing group serves another office", {2}, true, QStringLiteral("10"), false},
+        {"an unregistered link is passed over", {9, 1}, true, QStringLiteral("10"), true},
+        {"the first registered link decides alone", {2, 1}, true, QStringLiteral("10"), false},
+        {"no registered billing group", {8, 9}, true, QStringLiteral("10"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto group = groupOfLinks(c.links);
+        EXPECT_EQ(accounttransfer::IsGroupShownInList(*group, billingGroups, c.systemKind, c.offices), c.shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriGroupSettingsTest, db::testing::testEngines(), db::testing::engineTestName);
@@ -361,6 +414,18 @@ TEST_P(UserCustomScreenTest, TheCustomSettingsAreEditedOnACopyAndTakenOverOnOK)
         });
         custom.btnAdd->click();
         EXPECT_EQ(custom.sdgUserCustomList->item(0, 2)->text(), QStringLiteral("KOFURI （固定）"));
+        // The template is chosen from the folder chosen last time, which is remembered.
+        QStringList offeredFolders;
+        custom.ChooseFile = [&](QWidget&, const QString& folder) {
+            offeredFolders << folder;
+            return offeredFolders.size() == 1 ? QStringLiteral("/data/雛形/口座振替.xlsx") : QString();
+        };
+        custom.btnOpenFile->click();
+        EXPECT_EQ(custom.edtTemplatePath->text(), QStringLiteral("/data/雛形/口座振替.xlsx"));
+        custom.btnOpenFile->click();  // cancelled: the path stays
+        ASSERT_EQ(offeredFolders.size(), 2);
+        EXPECT_EQ(offeredFolders.at(1), QStringLiteral("/data/雛形"));
+        EXPECT_EQ(custom.edtTemplatePath->text(), QStringLiteral("/data/雛形/口座振替.xlsx"));
         custom.edtExcelStartRow->setText(QStringLiteral("5"));
         custom.edtExcelStartCol->setText(QStringLiteral("1"));
         custom.cboCustomOutPutKbn->setCurrentIndex(custom.cboCustomOutPutKbn->findData(QStringLiteral("2")));
@@ -373,6 +438,7 @@ TEST_P(UserCustomScreenTest, TheCustomSettingsAreEditedOnACopyAndTakenOverOnOK)
     EXPECT_EQ(zx::zx_cast<TZUUserCustom>(koza.UserCustomList->Items(0))->FixedInfo->Text(), QStringLiteral("KOFURI"));
     EXPECT_EQ(koza.ExcelStartRow->Number(), 5);
     EXPECT_EQ(koza.CustomOutPutKbn->Text(), QStringLiteral("2"));
+    EXPECT_EQ(koza.TemplatePath->Text(), QStringLiteral("/data/雛形/口座振替.xlsx"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserCustomScreenTest, db::testing::testEngines(), db::testing::engineTestName);

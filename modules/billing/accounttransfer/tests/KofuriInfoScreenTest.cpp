@@ -1,6 +1,7 @@
 // The recipients' contracts of a creditor account on screen: the contract list, the bulk
 // add through the selection of accounts, and the contract dialog's modes and refusal.
 
+#include "modules/billing/accounttransfer/BankFilter.h"
 #include "modules/billing/accounttransfer/KofuriInfoScreens.h"
 #include "modules/billing/accounttransfer/tests/TestRuntime.h"
 
@@ -12,6 +13,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -126,6 +128,70 @@ TEST_P(KofuriInfoScreenTest, TheBulkAddOffersOnlyUncontractedAccountsAndAddsTheT
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("3"));
 }
 
+// The bank and branch filters: usable for bank accounts only, emptied when the account kind
+// changes, and each choice narrowing the list.
+TEST_P(KofuriInfoScreenTest, TheBankFiltersNarrowTheContractsAndOnlyForBankAccounts)
+{
+    host.run(QStringLiteral("insert into BASIC.支店テーブル (銀行コード, 支店コード, 支店カナ, 支店名) values ('0005', '002', 'ｴｷﾏｴ', '駅前')"));
+    host.run(QStringLiteral("update BASIC.R利用者口座情報 set 支店コード = '002' where ＩＤ番号 = '%1'").arg(storedId(QStringLiteral("2"))));
+    TfrmZXMain6 list(info, billingtest::kMonth);
+    list.show();
+    ASSERT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 2);
+    EXPECT_FALSE(list.Banks->cboGinko->isEnabled());
+
+    list.cboKozaKbn->setCurrentIndex(list.cboKozaKbn->findData(QStringLiteral("1")));
+    ASSERT_TRUE(list.Banks->cboGinko->isEnabled());
+    list.Banks->cboGinko->setCurrentIndex(list.Banks->cboGinko->findData(QStringLiteral("0005")));
+    EXPECT_EQ(list.Banks->cboGinko->currentText(), QStringLiteral("0005 三菱"));
+    EXPECT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 2);
+    const int station = list.Banks->cboSiten->findData(QStringLiteral("002"));
+    ASSERT_GE(station, 0);
+    EXPECT_EQ(list.Banks->cboSiten->itemText(station), QStringLiteral("002 駅前"));
+    list.Banks->cboSiten->setCurrentIndex(station);
+    ASSERT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 1);
+    EXPECT_EQ(list.sdgKofuriInfoRiyosyaList->item(0, 2)->text(), QStringLiteral("鈴木 花子"));
+
+    // Post-office accounts: the bank filters are emptied and locked, and no bank account is listed.
+    list.cboKozaKbn->setCurrentIndex(list.cboKozaKbn->findData(QStringLiteral("2")));
+    EXPECT_FALSE(list.Banks->cboGinko->isEnabled());
+    EXPECT_TRUE(list.Banks->BankCD().isEmpty());
+    EXPECT_TRUE(list.Banks->SitenCD().isEmpty());
+    EXPECT_EQ(list.sdgKofuriInfoRiyosyaList->rowCount(), 0);
+}
+
+TEST_P(KofuriInfoScreenTest, TheAccountSelectionListsTheUsersOfTheChosenOrganisationOnly)
+{
+    TfrmZXMain6 list(info, billingtest::kMonth);
+    list.show();
+    modal.queueAction([&](ui::Form& form) {
+        auto& selection = dynamic_cast<TfrmZXMain5&>(form);
+        EXPECT_EQ(selection.dtpKijyunbi->date(), QDate::currentDate());
+        EXPECT_EQ(selection.cobRiyoJyokyo->currentData().toString(), QStringLiteral("5"));
+        ASSERT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 1);
+        // An organisation nobody of the fixture uses lists nobody; every recipient again without
+        // one. (The fixture registers no organisation: one is offered the way the list offers them.)
+        selection.cobServiceKikan->addItem(QStringLiteral("よそのデイサービス"), QStringLiteral("999"));
+        selection.cobServiceKikan->setCurrentIndex(selection.cobServiceKikan->count() - 1);
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 0);
+        selection.cobServiceKikan->setCurrentIndex(0);
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 1);
+        // The bank filter works here as on the contract list.
+        selection.cboKozaKbn->setCurrentIndex(selection.cboKozaKbn->findData(QStringLiteral("2")));
+        EXPECT_FALSE(selection.Banks->cboGinko->isEnabled());
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 0);
+        selection.cboKozaKbn->setCurrentIndex(selection.cboKozaKbn->findData(QStringLiteral("1")));
+        const int bank = selection.Banks->cboGinko->findData(QStringLiteral("0005"));
+        ASSERT_GE(bank, 0);
+        selection.Banks->cboGinko->setCurrentIndex(bank);
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 1);
+        selection.Banks->cboSiten->setCurrentIndex(selection.Banks->cboSiten->findData(QStringLiteral("001")));
+        EXPECT_EQ(selection.sdgRiyosyaKozaList->rowCount(), 1);
+        selection.setModalResult(ui::mrCancel);
+    });
+    list.btnRiyosyaKozaTuika->click();
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+}
+
 TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRefusesADuplicate)
 {
     TfrmZXMain6 list(info, billingtest::kMonth);
@@ -159,6 +225,28 @@ TEST_P(KofuriInfoScreenTest, TheContractDialogKeepsTheRecipientInUpdateModeAndRe
     EXPECT_EQ(lastMessage(), QStringLiteral("選択された利用者の口座はすでに登録済みです"));
     EXPECT_NE(create.modalResult(), ui::mrOk);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.M口座振替情報")), QStringLiteral("2"));
+}
+
+// The recipient master's account editing is reached from the contract dialog: refused
+// without a recipient, and told where the recipient master is not installed.
+TEST_P(KofuriInfoScreenTest, TheRecipientsAccountsOpenInTheRecipientMasterOnlyForARecipient)
+{
+    TZBBankListView banks;
+    ASSERT_TRUE(banks.LoadFromDB());
+    TZUKofuriInfoRiyosya added;
+    added.KofuriGroupNO->SetNumber(kTransferGroup);
+    added.TorihikiKozaCD->SetNumber(kCreditor);
+    TfrmRiyosyaKozaSet create(added, 1, banks);
+    create.show();
+    create.lblRiyosyaKoza->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("利用者を選択してください"));
+    create.btnRiyosyaSel->setText(QStringLiteral("3"));
+    create.RiyosyaChanged();
+    const int offered = create.cboRiyosyaKoza->count();
+    create.lblRiyosyaKoza->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+    EXPECT_EQ(create.cboRiyosyaKoza->count(), offered);
+    EXPECT_TRUE(modal.shownForms().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriInfoScreenTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -7,6 +7,8 @@
 
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
+#include "framework/core/ZXDateTypes.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -416,7 +418,7 @@ TEST_P(KofuriMeisaiScreenTest, TheDialogOpensFromTheListAndItsSavedNewCodeIsKept
         auto& dialog = dynamic_cast<TfrmZXMain3&>(form);
         EXPECT_TRUE(dialog.cboSinkiCode->isEnabled());
         choose(*dialog.cboSinkiCode, QStringLiteral("1"));
-        dialog.edtTekiyo->setText(QStringLiteral("口座変更"));
+        dialog.edtTekiyo->Edit()->setText(QStringLiteral("口座変更"));
         host.messages().queueAnswer(MessageAnswer::Yes);
         dialog.btnSave->click();
     });
@@ -425,6 +427,81 @@ TEST_P(KofuriMeisaiScreenTest, TheDialogOpensFromTheListAndItsSavedNewCodeIsKept
     EXPECT_EQ(lineColumn(QStringLiteral("新規コード")), (QStringList{"0", "1"}));
     EXPECT_EQ(lineColumn(QStringLiteral("摘要")), (QStringList{"-", "口座変更"}));
     EXPECT_EQ(list->sdgMeisaiList->item(rowOf(*list, QStringLiteral("2")), 9)->text(), QStringLiteral("第1回引落分"));
+}
+
+// Closing a changed line asks to save it: Cancel stays, No drops the change (the list's line
+// is as stored again), Yes saves; an unchanged line closes without a word. The memo offers
+// the person's phrases of the transfer memo.
+TEST_P(KofuriMeisaiScreenTest, ClosingAChangedLineAsksToSaveIt)
+{
+    const struct {
+        const char* name;
+        MessageAnswer answer;
+        int result;
+        bool stored;
+        const char* lineMemo;
+    } cases[] = {
+        {"cancel stays open", MessageAnswer::Cancel, ui::mrNone, false, "口座変更"},
+        {"no drops the change", MessageAnswer::No, ui::mrCancel, false, ""},
+        {"yes saves", MessageAnswer::Yes, ui::mrOk, true, "口座変更"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kofuri = run();
+        auto dialog = openDialog();
+        EXPECT_EQ(dialog->edtTekiyo->ZXTKey, QStringLiteral("ZU_KOFURI_TEKIYO"));
+        EXPECT_TRUE(dialog->edtTekiyo->ZXTLink());
+        host.messages().clear();
+        dialog->edtTekiyo->Edit()->setText(QStringLiteral("口座変更"));
+        host.messages().queueAnswer(c.answer);
+        dialog->btnClose->click();
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(dialog->modalResult(), c.result);
+        EXPECT_EQ(lineColumn(QStringLiteral("摘要")).contains(QStringLiteral("口座変更")), c.stored);
+        if (c.result != ui::mrNone) {
+            EXPECT_EQ(kofuri->Meisai(0)->Tekiyo->Text(), QString::fromUtf8(c.lineMemo));
+        }
+        if (c.answer == MessageAnswer::Yes)
+            host.run(QStringLiteral("update RYOKIN.F口座振替明細 set 摘要 = null"));
+    }
+    kofuri = run();
+    auto unchanged = openDialog();
+    host.messages().clear();
+    unchanged->btnClose->click();
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(unchanged->modalResult(), ui::mrCancel);
+}
+
+// The fixed-month command of the list works as on the workflow screen: the shown month is
+// fixed, the fixed month's entry carries the mark, and fixing it again asks to release it.
+TEST_P(KofuriMeisaiScreenTest, TheListFixesAndReleasesTheShownMonthAndMarksTheFixedOne)
+{
+    TZXDate fixed;
+    fixed.SetIsNull(true);
+    auto list = openList();
+    list->SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed));
+    const auto markedMonths = [&] {
+        QList<int> marked;
+        for (int index = 0; index < list->slmSeikyuTaisyoTuki->count(); ++index)
+            if (!list->slmSeikyuTaisyoTuki->itemIcon(index).isNull())
+                marked << list->slmSeikyuTaisyoTuki->itemData(index).toInt();
+        return marked;
+    };
+    EXPECT_TRUE(markedMonths().isEmpty());
+
+    list->lblTukiKotei->click();
+    EXPECT_EQ(fixed.AsYYYYMM(), kofuri->Month());
+    EXPECT_EQ(markedMonths(), QList<int>{kofuri->Month()});
+
+    // Fixing the fixed month again asks; No keeps it, Yes releases it.
+    host.messages().queueAnswer(MessageAnswer::No);
+    list->lblTukiKotei->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("選択月の固定を解除しますか？"));
+    EXPECT_FALSE(fixed.IsNull());
+    host.messages().queueAnswer(MessageAnswer::Yes);
+    list->lblTukiKotei->click();
+    EXPECT_TRUE(fixed.IsNull());
+    EXPECT_TRUE(markedMonths().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriMeisaiScreenTest, db::testing::testEngines(), db::testing::engineTestName);

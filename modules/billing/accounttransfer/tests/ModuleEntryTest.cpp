@@ -21,7 +21,7 @@ namespace {
 const QString kNoBillingGroup = QStringLiteral("請求グループの登録を行って下さい。");
 const QString kNoTransferGroup = QStringLiteral("口座振替グループが登録されていません\r\n口座振替グループを登録後、再度、本画面を起動してください");
 
-TEST(AccountTransferModuleTest, TheStartScreenTableHoldsTheWorkflowScreenAndNothingPastTheGroupList)
+TEST(AccountTransferModuleTest, TheStartScreenTableHoldsTheWorkflowScreenAndTheGroupListOnly)
 {
     os::SharedLibrary module(QStringLiteral(ACCOUNTTRANSFER_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
@@ -30,7 +30,9 @@ TEST(AccountTransferModuleTest, TheStartScreenTableHoldsTheWorkflowScreenAndNoth
     const struct {
         int index;
         const char* form;
-    } cases[] = {{0, "TfrmZXMain1"}, {2, nullptr}, {-1, nullptr}};
+        const char* data;
+    } cases[] = {{0, "TfrmZXMain1", "TZUKofuriView"}, {1, "TfrmZXMain7", "TZUKofuriGroupView"}, {2, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         const QMetaObject* form = &QObject::staticMetaObject;
@@ -41,7 +43,7 @@ TEST(AccountTransferModuleTest, TheStartScreenTableHoldsTheWorkflowScreenAndNoth
             EXPECT_FALSE(data);
         } else {
             EXPECT_STREQ(form != nullptr ? form->className() : "", c.form);
-            EXPECT_EQ(data.ClassName(), QStringLiteral("TZUKofuriView"));
+            EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
         }
     }
 }
@@ -97,9 +99,7 @@ TEST_P(ModuleStartTest, WithoutATransferGroupTheGroupListOpensInsteadOfTheWorkfl
     EXPECT_TRUE(start(shown));
     ASSERT_FALSE(host.messages().messages().empty());
     EXPECT_EQ(host.messages().messages().front().text, kNoTransferGroup);
-    EXPECT_FALSE(shown.contains(QStringLiteral("TfrmZXMain1")));
-    const QMetaObject* groupList = accounttransfer::KofuriGroupListForm().FormClass;
-    EXPECT_EQ(shown, groupList != nullptr ? QStringList{QString::fromLatin1(groupList->className())} : QStringList{});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("TfrmZXMain7")});
 }
 
 TEST_P(ModuleStartTest, WithBothTheWorkflowScreenOpens)

@@ -3,6 +3,8 @@
 // The module runtime the screens reach through ZXModuleRuntime(): in these tests, one
 // the test makes on the test host's context, with the forms it declares.
 
+#include "framework/core/ZXFixedMonthStore.h"
+#include "framework/core/ZXDateTypes.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <memory>
@@ -22,6 +24,21 @@ public:
 
 private:
     std::unique_ptr<TZXModuleRuntime> FRuntime;
+};
+
+// A staff member's fixed month kept in the test's own date.
+class MemoryMonthStore : public TZXFixedMonthStore {
+public:
+    explicit MemoryMonthStore(TZXDate& AMonth) : FMonth(AMonth) {}
+    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&FMonth); }
+    bool Save(const TZXDate& AFixedMonth) override
+    {
+        FMonth.Assign(&AFixedMonth);
+        return true;
+    }
+
+private:
+    TZXDate& FMonth;
 };
 
 } // namespace transfertest

@@ -1,4 +1,5 @@
 #include "modules/billing/accounttransfer/tests/WorkflowWorld.h"
+#include "modules/billing/accounttransfer/tests/TestRuntime.h"
 
 #include "modules/billing/accounttransfer/KofuriDialogs.h"
 #include "modules/billing/accounttransfer/ZXMain1.h"
@@ -33,20 +34,6 @@ namespace {
 
 const QString kShots = QStringLiteral("/tmp/shots/transfer60a");
 const QString kMediaFile = QStringLiteral("KOFURI.TXT");
-
-class MemoryMonthStore : public TZXFixedMonthStore {
-public:
-    explicit MemoryMonthStore(TZXDate& AMonth) : FMonth(AMonth) {}
-    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&FMonth); }
-    bool Save(const TZXDate& AFixedMonth) override
-    {
-        FMonth.Assign(&AFixedMonth);
-        return true;
-    }
-
-private:
-    TZXDate& FMonth;
-};
 
 QString padded(qint64 value, int width)
 {

@@ -58,16 +58,18 @@ void BillingWorld::addCharge(int month, const QString& id, int resource, int rec
                  .arg(stored)
                  .arg(record));
     int seq = 0;
-    for (int amount : amounts)
+    for (int amount : amounts) {
+        ++seq;
         host.run(QStringLiteral("insert into RYOKIN.S種類別請求明細 (請求処理対象年月, 請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, ＩＤ番号, "
                                 "種類別請求ＮＯ, SEQNO, 利用料金ＣＤ, 利用料金名, 回数, 金額) values (%1, 1, 10, %2, '%3', %4, %5, %6, '料金%6', 1, %7)")
                      .arg(month)
                      .arg(resource)
                      .arg(stored)
                      .arg(record)
-                     .arg(++seq)
+                     .arg(seq)
                      .arg(seq)
                      .arg(amount));
+    }
 }
 
 void BillingWorld::setGroup(const QString& column, const QString& value)

@@ -1,0 +1,66 @@
+#include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+
+#include <initializer_list>
+#include <utility>
+
+ZX_REGISTER_CLASS(TZBFaceRepEnv, TZXReportDispEnv)
+ZX_REGISTER_CLASS(TZBTensyoRepEnv, TZXReportDispEnv)
+
+namespace {
+
+using Sections = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Loads the stored settings and offers the sections (code, name) when none are stored.
+bool loadWithDefaults(TZXReportDispEnv& AEnv, Sections ASections)
+{
+    if (!AEnv.TZXReportDispEnv::LoadFromDB())
+        return false;
+    if (AEnv.DispKomokuList()->Count() == 0) {
+        for (const auto& [code, name] : ASections) {
+            auto& section = *zx::zx_cast<TZXDispKomoku>(AEnv.DispKomokuList()->ZXAdd());
+            section.CD()->SetText(QString::fromUtf8(code));
+            section.Name()->SetText(QString::fromUtf8(name));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TZBFaceRepEnv::TZBFaceRepEnv(TObject* AOwner) : TZXReportDispEnv(AOwner) {}
+
+bool TZBFaceRepEnv::LoadFromDB()
+{
+    return loadWithDefaults(*this, {{"1", "基本情報"},
+                             {"2", "家族情報"},
+                             {"3", "介護保険情報"},
+                             {"4", "公費情報"},
+                             {"5", "特定入所"},
+                             {"6", "減免情報"},
+                             {"7", "手帳"},
+                             {"8", "疾病情報"},
+                             {"9", "お薬情報"},
+                             {"10", "ＡＤＬ"},
+                             {"14", "フェース"},
+                             {"15", "居宅介護支援/介護予防支援"}});
+}
+
+TZBTensyoRepEnv::TZBTensyoRepEnv(TObject* AOwner) : TZXReportDispEnv(AOwner) {}
+
+bool TZBTensyoRepEnv::LoadFromDB()
+{
+    return loadWithDefaults(*this, {{"1", "基本情報"},
+                             {"2", "家族情報"},
+                             {"3", "介護保険情報"},
+                             {"4", "公費情報"},
+                             {"5", "特定入所"},
+                             {"6", "減免情報"},
+                             {"7", "手帳"},
+                             {"8", "疾病情報"},
+                             {"9", "お薬情報"},
+                             {"10", "ＡＤＬ"},
+                             {"11", "ケア記録"},
+                             {"12", "ケース記録"},
+                             {"13", "備考"},
+                             {"14", "フェース"}});
+}
