@@ -7,6 +7,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/movements/MovementRows.h"
 
+#include "platform/db/Database.h"
+
 #include <memory>
 #include <vector>
 
@@ -42,13 +44,16 @@ void keyFromRow(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey&
     AKey.ZXMonthDate()->SetDate(rtl::firstDayOfMonth(AScreen.ZXMonthDate()->Date()));
 }
 
-// The staff member's qualification into an empty qualification of a set author.
-void fillQualification(const TZXSyokuinID& AAuthor, TZXNumber& AQualification)
+// The staff member's qualification into an empty qualification of a set author; false
+// when the read failed.
+bool fillQualification(const TZXSyokuinID& AAuthor, TZXNumber& AQualification)
 {
     if (AAuthor.IsNull() || !AQualification.IsNull())
-        return;
-    movements::selectRow(QStringLiteral("BASIC.職員マスタ"), {{QStringLiteral("職員ＣＤ"), const_cast<TZXSyokuinID*>(&AAuthor)}},
-                         {{QStringLiteral("資格ID"), &AQualification}});
+        return true;
+    TZXNumber staff;
+    staff.SetNumber(AAuthor.Number());
+    return movements::selectRow(QStringLiteral("BASIC.職員マスタ"), {{QStringLiteral("職員ＣＤ"), &staff}},
+                                {{QStringLiteral("資格ID"), &AQualification}});
 }
 
 bool takesQualifications(const TZLKangoKeikakusyo& APlan)
@@ -122,6 +127,10 @@ TZLIkkatuOutcome PlanRun::Create()
             continue;
         }
         const TZLIkkatuOutcome prepared = Prepare(plan);
+        if (prepared == TZLIkkatuOutcome::Failed) {
+            outcome = prepared;
+            continue;
+        }
         if (prepared != TZLIkkatuOutcome::Done)
             return prepared;
         if (!plan.SaveToDB())
@@ -164,19 +173,17 @@ TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
     if (!pSetKeikakuNinteiNo(APlan))
         return TZLIkkatuOutcome::Failed;
     const bool qualifications = takesQualifications(APlan);
-    if (qualifications) {
-        fillQualification(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID);
-        fillQualification(*APlan.SakuseisyaCD2, *APlan.SakuseisyaSikakuID2);
-    }
+    if (qualifications && (!fillQualification(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID) ||
+                           !fillQualification(*APlan.SakuseisyaCD2, *APlan.SakuseisyaSikakuID2)))
+        return TZLIkkatuOutcome::Failed;
     TZLKangoHokokusyo& report = *APlan.ZLKangoHokokusyo;
     if (FParams.IsCopyHokokusyo->Value()) {
         report.HoumonDateList->Clear();
         report.GafHanteiAtai->Clear();
         report.GafHanteiDate->Clear();
-        if (qualifications) {
-            fillQualification(*report.SakuseisyaCD, *report.SakuseisyaSikakuID);
-            fillQualification(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2);
-        }
+        if (qualifications && (!fillQualification(*report.SakuseisyaCD, *report.SakuseisyaSikakuID) ||
+                               !fillQualification(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2)))
+            return TZLIkkatuOutcome::Failed;
     } else {
         report.Clear();
     }
@@ -331,4 +338,33 @@ TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AE
     if (syori == kDelete)
         return run.Delete();
     return TZLIkkatuOutcome::Passed;
+}
+
+bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                const std::vector<const TZLKangoMonitor*>& ARows,
+                const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow)
+{
+    ADatabase.startTransaction();
+    try {
+        for (const TZLKangoMonitor* row : ARows) {
+            db::Savepoint savepoint(ADatabase);
+            const TZLIkkatuOutcome outcome = pIkkatuSyori(AParams, AEnv, *row);
+            if (outcome == TZLIkkatuOutcome::Cancelled) {
+                ADatabase.rollback();
+                return false;
+            }
+            if (outcome == TZLIkkatuOutcome::Failed)
+                savepoint.rollback();
+            else
+                savepoint.release();
+            if (AOnRow)
+                AOnRow(*row, outcome);
+        }
+        ADatabase.commit();
+        return true;
+    } catch (...) {
+        // A savepoint the engine could not set or take back: nothing of the run stays.
+        ADatabase.rollback();
+        return false;
+    }
 }

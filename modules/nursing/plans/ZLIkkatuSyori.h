@@ -10,6 +10,11 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
+
+namespace db {
+class Database;
+}
 
 class TZLKangoHokokusyo;
 class TZLKangoMonitor;
@@ -48,3 +53,11 @@ TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AE
 
 // The question's text for a copied plan of the recipient whose kind changes.
 QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew);
+
+// A whole batch run over the rows in their order, in one transaction of the database:
+// each recipient's work in a savepoint of its own, taken back when it failed so that the
+// others stay; Cancel takes back the whole run. AOnRow (when set) hears each recipient's
+// outcome. True when the run was committed.
+bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                const std::vector<const TZLKangoMonitor*>& ARows,
+                const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow = {});

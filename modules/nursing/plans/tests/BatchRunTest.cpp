@@ -11,6 +11,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,11 @@ protected:
 
     // A plan of the recipient's month with its goal text and a report with a visit day
     // and GAF score.
-    void storePlan(int year, int month, const QString& goal, const char* kind = "2")
+    void storePlan(int year, int month, const QString& goal, const char* kind = "2",
+                   const QString& recipient = kRecipient)
     {
         TZLKangoKeikakusyo p;
-        keyOf(*p.ZXOpenKey());
+        keyOf(*p.ZXOpenKey(), recipient);
         p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(year, month, 1));
         p.UnyoGroupID->SetNumber(1);
         p.UnyoProjectID->SetNumber(2);
@@ -66,10 +68,10 @@ protected:
         ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
     }
 
-    TZLKangoMonitor& row(int plan = 0, int letter = 0)
+    TZLKangoMonitor& row(int plan = 0, int letter = 0, const QString& recipient = kRecipient)
     {
         auto& r = rows.emplace_back(std::make_unique<TZLKangoMonitor>());
-        keyOf(*r->ZXOpenKey());
+        keyOf(*r->ZXOpenKey(), recipient);
         r->PersonName->SetSei(QStringLiteral("山田"));
         r->PersonName->SetMei(QStringLiteral("花子"));
         if (plan != 0)
@@ -249,6 +251,79 @@ TEST_P(BatchRunTest, LettersAreCopiedFromTheLatestOrMadeAnewChangedAndDeleted)
     EXPECT_EQ(run(row()), TZLIkkatuOutcome::Passed);
     EXPECT_EQ(run(row(0, 2)), TZLIkkatuOutcome::Done);
     EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護情報提供書")), 1);
+}
+
+TEST_P(BatchRunTest, ARunKeepsTheOthersWhenOneRecipientsSaveFailsAndTakesAllBackOnCancel)
+{
+    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    std::vector<const TZLKangoMonitor*> ticked;
+    for (const QString& recipient : recipients) {
+        if (recipient != kRecipient)
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                         .arg(recipient));
+        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+        ticked.push_back(&row(0, 0, recipient));
+    }
+    const auto copied = [&] {
+        return host.scalar(QStringLiteral("select listagg(ＩＤ番号, ',') within group (order by ＩＤ番号) from "
+                                          "KANGO.訪問看護計画書 where 対象年月 = 202404"));
+    };
+    const auto clear = [&] {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書訪問日 where 訪問日 >= to_date('2024/04/01','yyyy/mm/dd')"));
+    };
+    // The statements of a whole run, counted on a run cleared afterwards.
+    qint64 total = 0;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000000);
+        ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+        total = counter.statementsSeen();
+    }
+    clear();
+    ASSERT_GT(total, 9);
+    // Each statement of the run failing in turn: a recipient whose work failed is left
+    // out and the others stay, unless the run itself could not go on; no failure passes
+    // unseen.
+    int secondLeftOut = 0;
+    for (qint64 failing = 1; failing <= total; ++failing) {
+        SCOPED_TRACE(failing);
+        std::vector<TZLIkkatuOutcome> outcomes;
+        bool committed = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector injector(host.database(), failing);
+            committed = pIkkatuRun(host.database(), params, env, ticked,
+                                   [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); });
+            fired = injector.fired();
+        }
+        if (committed) {
+            ASSERT_EQ(outcomes.size(), 3u);
+            QStringList kept;
+            for (std::size_t i = 0; i < 3; ++i)
+                if (outcomes[i] != TZLIkkatuOutcome::Failed)
+                    kept << recipients[static_cast<int>(i)];
+            EXPECT_EQ(copied(), kept.join(QLatin1Char(',')));
+            EXPECT_EQ(kept.size() < 3, fired);
+            if (outcomes[1] == TZLIkkatuOutcome::Failed && kept.size() == 2)
+                ++secondLeftOut;
+        } else {
+            EXPECT_EQ(copied(), QString());
+        }
+        clear();
+    }
+    EXPECT_GT(secondLeftOut, 0);
+
+    EXPECT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+    EXPECT_EQ(copied(), QStringLiteral("0000000042,0000000043,0000000044"));
+    host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+
+    env.SystemKind = true;
+    params.SyosikiCopyKbn->SetText(QStringLiteral("2"));
+    int asked = 0;
+    env.AskKind = [&](const QString&) { return ++asked == 3 ? TZLKindAnswer::Cancel : TZLKindAnswer::Yes; };
+    EXPECT_FALSE(pIkkatuRun(host.database(), params, env, ticked));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(copied(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchRunTest, db::testing::testEngines(), db::testing::engineTestName);
