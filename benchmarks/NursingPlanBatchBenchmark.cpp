@@ -1,19 +1,25 @@
 // A station's batch run: the plans of 300 recipients (two problems and a report with
 // visit days each) copied from the previous month into the month in one run, every
-// history with its report. Goal: under 20 seconds on either engine; the counter
-// "queries" gives the statements of one run.
+// history with its report, and then printed, each plan filled into its template and
+// written as PDF pages. Goals: the copy under 20 seconds, the printing under 60 seconds,
+// on either engine; the counter "queries" gives the statements of one run.
 
 #include "benchmarks/EngineBenchmarks.h"
 
 #include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
+#include "modules/nursing/plans/ZLKeikakuExcelRep.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/db/Database.h"
 #include "platform/rtl/DateTime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -126,11 +132,46 @@ void copyMonth(benchmark::State& state, db::EngineKind engine)
     state.counters["queries"] = benchmark::Counter(static_cast<double>(statements) / static_cast<double>(state.iterations()));
 }
 
+// Prints the 300 plans of the month before: each loaded, filled into its template and
+// written as a PDF file of its pages.
+void printMonth(benchmark::State& state, db::EngineKind engine)
+{
+    std::unique_ptr<testhost::TestHost> host = preparedHost(engine);
+    if (!host) {
+        state.SkipWithError("engine not available");
+        return;
+    }
+    const QString templates = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/訪問看護/");
+    for (auto _ : state) {
+        QTemporaryDir output;
+        int printed = 0;
+        for (int number = 1; number <= kRecipients; ++number) {
+            TZLKangoKeikakusyo plan;
+            keyOf(*plan.ZXOpenKey(), recipientID(number));
+            plan.ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+            if (!plan.LoadFromDB())
+                break;
+            TZLKeikakuExcelRep writer;
+            writer.Quiet = true;
+            writer.TemplateOpen(templates + plan.GetTemplateFileName(), output.path(), &plan);
+            const QString pdf = QDir(output.path()).filePath(QStringLiteral("%1.pdf").arg(number));
+            if (writer.WorkBook() != nullptr && writer.ExcelSaveAsPdf(pdf) && QFileInfo(pdf).size() > 0)
+                ++printed;
+            writer.ExcelClose();
+        }
+        if (printed != kRecipients) {
+            state.SkipWithError("not every plan was printed");
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return benchsupport::runRegistered(argc, argv, [] {
         benchsupport::registerOnEngines("NursingPlanBatchCopy300", copyMonth, benchmark::kMillisecond, 2);
+        benchsupport::registerOnEngines("NursingPlanPrint300", printMonth, benchmark::kMillisecond, 1);
     });
 }
