@@ -2,6 +2,8 @@
 
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
+#include "framework/core/ZXComposites.h"
+#include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXStringList.h"
 
 #include <algorithm>
@@ -222,4 +224,26 @@ void pAppendJissiNaiyo(TZLKangoHokokusyo& AReport, const QStringList& ATexts)
     if (!naiyo.isEmpty())
         naiyo += QStringLiteral("\r\n");
     AReport.KangoRihaNaiyo->SetText(naiyo + collected.CommaText());
+}
+
+bool fCheckJissekiPeriod(TZXDateRange& APeriod, const std::function<bool(const QString& AQuestion)>& AAsk)
+{
+    TZXDate& from = *APeriod.FrDate();
+    const TZXDate& to = *APeriod.ToDate();
+    if (from.IsNull() || to.IsNull())
+        return true;
+    TZXDate lower;
+    lower.SetDate(rtl::incMonth(rtl::firstDayOfMonth(to.Date()), -1));
+    if (from.Date() >= lower.Date())
+        return true;
+    const QString question = QStringList{QStringLiteral("取込み期間が２ヶ月を超えて設定されているため取込めません。"),
+                                         QStringLiteral("下記の期間で取込んでもよろしいですか？"), QString(),
+                                         QStringLiteral("【取込み期間】"),
+                                         QStringLiteral("    ") + lower.WarekiShortString() + QStringLiteral("～") +
+                                             to.WarekiShortString()}
+                                 .join(QStringLiteral("\r\n"));
+    if (!AAsk || !AAsk(question))
+        return false;
+    from.SetDate(lower.Date());
+    return true;
 }

@@ -18,6 +18,7 @@
 
 class TZLKangoHokokusyo;
 class TZLKangoKeikakusyo;
+class TZXDateRange;
 
 // Where the actual visits come from.
 enum class TZLJissekiSource {
@@ -80,3 +81,9 @@ void pApplyJisseki(TZLKangoHokokusyo& AReport, TZLJissekiSource ASource, const s
 // blank, a control character, a comma or a double quote, after a CR LF when the report
 // already has a text. No texts: the report is left as it is.
 void pAppendJissiNaiyo(TZLKangoHokokusyo& AReport, const QStringList& ATexts);
+
+// The two-month rule of an import period: it may start no earlier than the first day of
+// the month before the month of its end. A period that starts earlier is offered, through
+// AAsk (true for Yes), from that first day on: Yes moves its start there and the period
+// passes, No refuses it unchanged. A period without both ends passes as it is.
+bool fCheckJissekiPeriod(TZXDateRange& APeriod, const std::function<bool(const QString& AQuestion)>& AAsk);

@@ -4,6 +4,8 @@
 #include "modules/nursing/plans/ZLJissekiTorikomi.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
+#include "framework/core/ZXComposites.h"
+#include "framework/core/ZXDateTypes.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,53 @@ TEST(ImportActuals, ContentsAreAppendedOnceEachAndQuotedWhereNeeded)
             report.KangoRihaNaiyo->SetText(c.before);
         pAppendJissiNaiyo(report, c.texts);
         EXPECT_EQ(report.KangoRihaNaiyo->Text(), c.after);
+    }
+}
+
+TEST(ImportActuals, APeriodOfMoreThanTwoMonthsIsOfferedFromTheFirstOfTheMonthBefore)
+{
+    struct Case {
+        const char* name;
+        rtl::TDateTime from;
+        rtl::TDateTime to;
+        bool answer;
+        bool passes;
+        bool asked;
+        rtl::TDateTime start; // the period's start afterwards
+    };
+    const Case cases[] = {
+        {"one month", rtl::encodeDate(2025, 3, 1), rtl::encodeDate(2025, 3, 31), false, true, false, rtl::encodeDate(2025, 3, 1)},
+        {"from the first of the month before", rtl::encodeDate(2025, 2, 1), rtl::encodeDate(2025, 3, 31), false, true, false,
+         rtl::encodeDate(2025, 2, 1)},
+        {"from mid-January, Yes", rtl::encodeDate(2025, 1, 15), rtl::encodeDate(2025, 3, 31), true, true, true,
+         rtl::encodeDate(2025, 2, 1)},
+        {"from mid-January, No", rtl::encodeDate(2025, 1, 15), rtl::encodeDate(2025, 3, 31), false, false, true,
+         rtl::encodeDate(2025, 1, 15)},
+        {"over a year's end", rtl::encodeDate(2024, 11, 30), rtl::encodeDate(2025, 1, 10), true, true, true,
+         rtl::encodeDate(2024, 12, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZXDateRange period;
+        period.FrDate()->SetDate(c.from);
+        period.ToDate()->SetDate(c.to);
+        QStringList questions;
+        EXPECT_EQ(fCheckJissekiPeriod(period, [&](const QString& q) {
+                      questions << q;
+                      return c.answer;
+                  }),
+                  c.passes);
+        EXPECT_EQ(questions.size(), c.asked ? 1 : 0);
+        EXPECT_EQ(period.FrDate()->Date(), c.start);
+        EXPECT_EQ(period.ToDate()->Date(), c.to);
+        if (c.asked) {
+            TZXDate lower, end;
+            lower.SetDate(rtl::incMonth(rtl::firstDayOfMonth(c.to), -1));
+            end.SetDate(c.to);
+            EXPECT_EQ(questions.front(), QStringLiteral("取込み期間が２ヶ月を超えて設定されているため取込めません。\r\n"
+                                                        "下記の期間で取込んでもよろしいですか？\r\n\r\n【取込み期間】\r\n    ") +
+                                             lower.WarekiShortString() + QStringLiteral("～") + end.WarekiShortString());
+        }
     }
 }
 
