@@ -148,6 +148,34 @@ TEST_P(VisitActualsTest, ALetterCountsDaysAndForAMunicipalityVisits)
     }
 }
 
+TEST_P(VisitActualsTest, ADayOfASpecialInstructionPeriodIsMarkedAsSuch)
+{
+    // A special instruction (kind 3) for the 5th only; one of kind 1 covering the month
+    // does not count.
+    for (const auto& [eventID, kind, from, to] :
+         {std::tuple{90, 3, "2024/05/05", "2024/05/05"}, std::tuple{91, 1, "2024/05/01", "2024/05/31"}}) {
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, "
+                                "運用業務ID, 業務区分ID) values (1, to_date('2024/05/01','yyyy/mm/dd'), %1, '0000000042', 2, 3, 1)")
+                     .arg(eventID));
+        host.run(QStringLiteral("insert into BASIC.HK訪問看護指示書 (運用グループID, イベント日, イベントID, 指示書区分, 指示開始年月日, "
+                                "指示終了年月日) values (1, to_date('2024/05/01','yyyy/mm/dd'), %1, %2, to_date('%3','yyyy/mm/dd'), "
+                                "to_date('%4','yyyy/mm/dd'))")
+                     .arg(eventID)
+                     .arg(kind)
+                     .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
+    }
+    visit(7, 12, "2", kKikan140);
+    TZLKangoKeikakusyo plan;
+    documentKey(*plan.ZXOpenKey(), kKikan140);
+    plan.SyosikiKbn->SetText(QStringLiteral("2"));
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    ASSERT_TRUE(pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+    // The 5th: normal turned special, then the long visit and the second visit of the day.
+    QStringList days = daysOf(*plan.ZLKangoHokokusyo);
+    days.sort();
+    EXPECT_EQ(days, (QStringList{QStringLiteral("12:1"), QStringLiteral("5:2/5/4")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitActualsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
