@@ -11,6 +11,8 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
+#include "platform/db/Database.h"
+
 #include <memory>
 #include <set>
 
@@ -226,6 +228,35 @@ bool pSetHoumonCountKiroku2(TZLKangoJyohoteikyo& ALetter)
     ALetter.HoumonNissu->SetNumber(days);
     if (toMunicipality && counted)
         ALetter.HoumonKaisu->SetNumber(visits);
+    return true;
+}
+
+bool pImportMonthReportsKiroku2(db::Database& ADatabase, const TZXOpenKey& AScreenKey, const QString& ARiyosyaID,
+                                rtl::TDateTime AFrom, rtl::TDateTime ATo, const TMasterInfo* AMaster)
+{
+    TZLKangoKeikakusyoListView list;
+    list.OpenKeyAssign(&AScreenKey);
+    list.ZXOpenKey()->ZXRiyosyaID()->SetText(ARiyosyaID);
+    list.CHokokusyoUmu->SetText(QStringLiteral("2"));
+    if (!list.LoadFromDB())
+        return false;
+    for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index) {
+        TZLKangoKeikakusyo plan;
+        plan.OpenKeyAssign(list.Keikakusyo(index)->ZXOpenKey());
+        if (!plan.LoadFromDB() || !pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, AFrom, ATo, AMaster))
+            return false;
+        ADatabase.startTransaction();
+        try {
+            if (!plan.SaveToDB()) {
+                ADatabase.rollback();
+                return false;
+            }
+            ADatabase.commit();
+        } catch (...) {
+            ADatabase.rollback();
+            throw;
+        }
+    }
     return true;
 }
 

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace db {
+class Database;
+}
+
 class TMasterInfo;
 class TZLKangoHokokusyo;
 class TZLKangoJyohoteikyo;
@@ -52,5 +56,12 @@ bool pJissiNaiyoTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom
 // municipality, its visits, from the records II of the agencies of benefit kind "8"; both
 // cleared first. False when a read failed.
 bool pSetHoumonCountKiroku2(TZLKangoJyohoteikyo& ALetter);
+
+// The report import of a batch run for one recipient: every plan of the desk's month (and
+// organisation, group and project of AScreenKey) that has a report is loaded in full, its
+// visit days are taken afresh from the records II of the period, and it is saved in a
+// transaction of its own. False when a read or a save failed; the plans saved before stay.
+bool pImportMonthReportsKiroku2(db::Database& ADatabase, const TZXOpenKey& AScreenKey, const QString& ARiyosyaID,
+                                rtl::TDateTime AFrom, rtl::TDateTime ATo, const TMasterInfo* AMaster);
 
 } // namespace nursingplans

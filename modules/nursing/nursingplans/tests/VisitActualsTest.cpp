@@ -176,6 +176,27 @@ TEST_P(VisitActualsTest, ADayOfASpecialInstructionPeriodIsMarkedAsSuch)
     EXPECT_EQ(days, (QStringList{QStringLiteral("12:1"), QStringLiteral("5:2/5/4")}));
 }
 
+TEST_P(VisitActualsTest, TheMonthsPlansWithAReportGetTheirVisitDaysStored)
+{
+    for (const bool report : {true, false}) {
+        TZLKangoKeikakusyo plan;
+        documentKey(*plan.ZXOpenKey(), kKikan140);
+        plan.UnyoGroupID->SetNumber(1);
+        plan.UnyoProjectID->SetNumber(2);
+        plan.SyosikiKbn->SetText(QStringLiteral("2"));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(report);
+        ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+    }
+    TZXOpenKey screen;
+    documentKey(screen, kKikan140);
+    screen.ZXRiyosyaID()->Clear();
+    ASSERT_TRUE(pImportMonthReportsKiroku2(host.database(), screen, kRecipient, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || to_char(訪問日, 'dd') || ':' || 訪問区分, ',') "
+                                         "within group (order by 履歴ＮＯ, 訪問区分) from KANGO.訪問看護計画書訪問日")),
+              QStringLiteral("1:05:4,1:05:5"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitActualsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
