@@ -204,6 +204,30 @@ CREATE TABLE KANGO.訪問看護情報提供書 (
   CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
 )
 /
+-- Visit-nursing reports kept apart from the plans, numbered per recipient; 計画書履歴ＮＯ
+-- names the plan a report belongs to, 訪問区分 holds one visit kind a day of 訪問年月
+CREATE TABLE KANGO.訪問看護報告書 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  履歴ＮＯ NUMBER(10) NOT NULL,
+  書式区分 VARCHAR2(1 CHAR),
+  作成年月日 DATE,
+  作成者ＣＤ NUMBER(10),
+  認定ＮＯ NUMBER(5),
+  計画書履歴ＮＯ NUMBER(10),
+  家庭介護状況等 VARCHAR2(4000 CHAR),
+  訪問年月 NUMBER(6),
+  病状の経過 VARCHAR2(4000 CHAR),
+  看護リハビリ内容 VARCHAR2(4000 CHAR),
+  医療機関ＣＤ NUMBER(10),
+  診療科目ＣＤ NUMBER(10),
+  主治医ＣＤ NUMBER(10),
+  特記事項 VARCHAR2(4000 CHAR),
+  住所 VARCHAR2(400 CHAR),
+  対象年月 NUMBER(6),
+  訪問区分 VARCHAR2(31 CHAR),
+  CONSTRAINT KANGO_訪問看護報告書_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
+)
+/
 -- Home-visit nursing: the days on which another organisation visited a recipient
 CREATE TABLE KANGO.TJ他利用実績 (
   利用者ID VARCHAR2(15 CHAR) NOT NULL,

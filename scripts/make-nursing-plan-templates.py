@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the visit-nursing plan and report templates (.zxt, an .xlsx workbook) of
-resources/templates/訪問看護/: one file per name the plans module chooses by form
-kind, layout version and hygiene flag, each with the cells its writer fills in the
-layout of that name and the named shapes the writer shows and hides (era, care level,
-qualifications, hygiene materials, and the report's calendar).
+"""Writes the visit-nursing plan, report and information-provision letter templates
+(.zxt, an .xlsx workbook) of resources/templates/訪問看護/: one file per name the plans
+module chooses by form kind, layout version and hygiene flag (for letters by addressee
+and layout), each with the cells its writer fills in the layout of that name and the
+named shapes the writer shows and hides (era, care level, qualifications, hygiene
+materials, the report's calendar, the letter's sex and daily-living marks).
 
     scripts/make-nursing-plan-templates.py [OUTPUT_FOLDER]
 """
@@ -243,6 +244,66 @@ def report_sheet(layout, listed, marks, switch_d):
     return s
 
 
+ADDRESSEES = {"1": "市町村等宛", "2": "保健所長宛", "3": "学校宛", "4": "医療機関宛"}
+DAILY_LIVING = ["移動", "排泄", "着替", "食事", "入浴", "整容"]
+DAILY_LIVING_LEVELS = ["自立", "一部介助", "全面介助"]
+LETTER_LEVELS = ["自立", "要支援１", "要支援２", "要介護１", "要介護２", "要介護３", "要介護４", "要介護５"]
+
+
+def letter_sheet(addressee, newer):
+    """The letter to the addressee; the writer fills the cells the labels leave free."""
+    s = Sheet()
+    s.text("A1", "訪問看護の情報提供書（" + ADDRESSEES[addressee].replace("宛", "") + "）")
+    s.text("AX2", "作成日")
+    s.text("A7", "情報提供先")
+    if addressee == "4":
+        s.text("A9", "入院・入所先")
+    s.text("A14", "氏名")
+    s.shape("性別_男", "AW14", width=2, text="男", ellipse=True)
+    s.shape("性別_女", "AZ14", width=2, text="女", ellipse=True)
+    s.text("A15", "生年月日")
+    for index, era in enumerate(("明治", "大正", "昭和", "平成")):
+        column = ("R", "T", "U", "W")[index]
+        s.text(f"{column}15", era[0])
+        s.shape("Birth" + era, f"{column}15", width=1, ellipse=True)
+    s.text("AF15", "年")
+    s.text("AJ15", "月")
+    s.text("AN15", "日")
+    s.text("AT15", "歳")
+    s.text("A16", "住所")
+    s.text("A18", "電話番号")
+    s.text("A20", "主治医")
+    s.text("A23", "主たる傷病名")
+    if addressee != "3":
+        s.text("A26", "要介護認定の状況")
+        for index, level in enumerate(LETTER_LEVELS):
+            s.shape(level, cell_name(8 + index * 6, 26), width=5, text=level, ellipse=True)
+    if addressee == "1":
+        for row, activity in enumerate(DAILY_LIVING, start=27):
+            s.text(f"B{row + 1}", activity)
+            for index, level in enumerate(DAILY_LIVING_LEVELS):
+                s.shape(f"{activity}_{level}", cell_name(20 + index * 8, row), width=6, text=level, ellipse=True)
+        s.text("AY32", "訪問日数")
+        s.text("BH32", "訪問回数")
+    elif addressee in ("2", "3"):
+        s.text("AY34", "訪問日数")
+    s.text("A52", "看護の内容等")
+    return s
+
+
+def letter_names():
+    """The letter templates by addressee and layout: older layouts have none for schools
+    and medical institutions."""
+    names = {}
+    for addressee in ADDRESSEES:
+        for newer in (False, True):
+            if not newer and addressee in ("3", "4"):
+                continue
+            name = "医_訪問看護の情報提供書（" + ADDRESSEES[addressee] + "）" + ("_H30" if newer else "") + ".zxt"
+            names[name] = (addressee, newer)
+    return names
+
+
 # --- Names (as the plan model chooses them) ---------------------------------------------
 
 PREFIX = {"1": "介", "2": "医", "3": "医精"}
@@ -322,6 +383,8 @@ def main():
                 marks = 7 if (d and not care) else (6 if not care else 7) if c else 6
                 name = PREFIX[kind] + "_訪問看護報告書" + report_version(care, y, n, e) + ".zxt"
                 written.setdefault(name, lambda l=report_layout, li=listed, m=marks, sd=d: report_sheet(l, li, m, sd))
+    for name, (addressee, newer) in letter_names().items():
+        written[name] = lambda a=addressee, n=newer: letter_sheet(a, n)
     for name, make in sorted(written.items()):
         write_workbook(os.path.join(out, name), "01", make())
     print(f"{len(written)} templates in {out}")

@@ -1,12 +1,14 @@
 // The nursing plans module: the month's desk of plans, reports and letters (form 0),
-// the plan and report entry screen (form 1) and the plan print form (form 10). The letter
-// screen (form 2) and its print form (form 11) are not part of this module file yet:
-// their numbers, like every other, give no form.
+// the plan and report entry screen (form 1), the plan print form (form 10) and the letter
+// print form (form 11). The letter screen (form 2) is not part of this module file yet:
+// its number, like every other, gives no form.
 
+#include "modules/nursing/nursingplans/JyohoTeikyoDummyReport.h"
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/ZXMain1.h"
 
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
@@ -15,11 +17,12 @@
 namespace {
 
 // A print form: the printer makes it from its class, the module makes no screen of it.
+template <class Form, class Data>
 TZXFormEntry PrintForm()
 {
     TZXFormEntry entry;
-    entry.FormClass = &TfrmKeikakuDummyReport::staticMetaObject;
-    entry.DataClass = [] { return TZXDataClass::Of<TZLKangoKeikakusyo>(); };
+    entry.FormClass = &Form::staticMetaObject;
+    entry.DataClass = [] { return TZXDataClass::Of<Data>(); };
     return entry;
 }
 
@@ -27,4 +30,5 @@ TZXFormEntry PrintForm()
 
 TESSIVANE_MODULE(ZXForm<TfrmZXMain1, TZLKangoMonitorListView>(), ZXForm<TfrmKeikakusyo, TZLKangoKeikakusyo>(),
                  TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
-                 TZXFormEntry{}, TZXFormEntry{}, PrintForm())
+                 TZXFormEntry{}, TZXFormEntry{}, PrintForm<TfrmKeikakuDummyReport, TZLKangoKeikakusyo>(),
+                 PrintForm<TfrmJyohoTeikyoDummyReport, TZLKangoJyohoteikyo>())

@@ -1,5 +1,7 @@
 #include "modules/nursing/nursingplans/PlanMasterTexts.h"
 
+#include "modules/nursing/plans/ZLJyohoTeikyoExcelRep.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKeikakuExcelRep.h"
 
@@ -12,19 +14,35 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/ZXOpenKey.h"
 
+#include <optional>
+
 namespace {
 
-void setRecipientTexts(TZLPlanSheetRep& AWriter, const TZLKangoKeikakusyo& APlan, const TZBKakusyuCodeM& ACodes)
+// What a document names in the masters.
+struct DocumentRefs {
+    const TZXOpenKey& key;
+    const TZXNumber& ninteiNo;
+    const TZXNumber& iryouKikanCD;
+    const TZXNumber& sinryoKamokuCD;
+    const TZXNumber& syujiiCD;
+};
+
+void setRecipientTexts(TZLPlanSheetRep& AWriter, const DocumentRefs& ARefs, const TZBKakusyuCodeM& ACodes,
+                       QString* ASex = nullptr, QString* ATel = nullptr)
 {
     TZBRiyosyaB recipient;
-    recipient.OpenKeyAssign(APlan.ZXOpenKey());
+    recipient.OpenKeyAssign(&ARefs.key);
     if (!recipient.LoadFromDB())
         return;
     AWriter.BirthDate = recipient.BirthDay()->IsNull() ? 0 : static_cast<double>(recipient.BirthDay()->Date());
     AWriter.Address = recipient.Address()->GetAddressText();
-    if (APlan.NinteiNo->IsNull() || APlan.NinteiNo->Number() == -1)
+    if (ASex != nullptr)
+        *ASex = recipient.SeibetuCD()->Text();
+    if (ATel != nullptr)
+        *ATel = recipient.Tel()->GetText(0);
+    if (ARefs.ninteiNo.IsNull() || ARefs.ninteiNo.Number() == -1)
         return;
-    const TZBKaigoJyoho* certification = recipient.FindKaigoJyoho(APlan.NinteiNo->Number());
+    const TZBKaigoJyoho* certification = recipient.FindKaigoJyoho(ARefs.ninteiNo.Number());
     if (certification == nullptr)
         return;
     const QString code = certification->YokaigoKubunCD->Text();
@@ -32,49 +50,64 @@ void setRecipientTexts(TZLPlanSheetRep& AWriter, const TZLKangoKeikakusyo& APlan
         AWriter.YokaigoCD = code;
 }
 
-void setOfficeTexts(TZLPlanSheetRep& AWriter, const TZLKangoKeikakusyo& APlan, const TMasterInfo* AMasterInfo)
+struct OfficeTexts {
+    QString address;
+    QString provider;
+    QString name;
+    QString tel;
+    QString daihyo;
+};
+
+std::optional<OfficeTexts> officeTexts(const TZXOpenKey& AKey, const TMasterInfo* AMasterInfo)
 {
     if (AMasterInfo == nullptr)
-        return;
-    const int officeCD = AMasterInfo->GetJigyosyoCD(APlan.ZXOpenKey()->ZXKikanID()->KikanID());
+        return std::nullopt;
+    const int officeCD = AMasterInfo->GetJigyosyoCD(AKey.ZXKikanID()->KikanID());
     if (officeCD < 0)
-        return;
+        return std::nullopt;
     TZBJigyosyoM office;
-    office.OpenKeyAssign(APlan.ZXOpenKey());
+    office.OpenKeyAssign(&AKey);
     office.JigyosyoCD->SetNumber(officeCD);
     if (!office.LoadFromDB() || office.JigyosyoCD->IsNull())
-        return;
-    QString provider;
+        return std::nullopt;
+    OfficeTexts texts;
     if (!office.JigyosyaCD->IsNull()) {
         TZBJigyosyaM operatorMaster;
-        operatorMaster.OpenKeyAssign(APlan.ZXOpenKey());
+        operatorMaster.OpenKeyAssign(&AKey);
         operatorMaster.JigyosyaCD->SetNumber(office.JigyosyaCD->Number());
         if (operatorMaster.LoadFromDB())
-            provider = operatorMaster.CorpName()->Text();
+            texts.provider = operatorMaster.CorpName()->Text();
     }
-    AWriter.OfficeText = provider.isEmpty() ? office.CorpName()->Text()
-                                            : provider + QLatin1Char('\n') + office.CorpName()->Text();
-    AWriter.OfficeDaihyo = office.Daihyo()->Text();
+    texts.address = office.Address()->GetAddressText();
+    texts.name = office.CorpName()->Text();
+    texts.tel = office.Tel()->GetTelText();
+    texts.daihyo = office.Daihyo()->Text();
+    return texts;
 }
 
-void setPhysicianText(TZLPlanSheetRep& AWriter, const TZLKangoKeikakusyo& APlan)
+struct PhysicianTexts {
+    QString institution;
+    QString address;
+    QString physician; // empty when the department or physician is not found
+};
+
+std::optional<PhysicianTexts> physicianTexts(const DocumentRefs& ARefs)
 {
-    if (APlan.IryouKikanCD->IsNull())
-        return;
+    if (ARefs.iryouKikanCD.IsNull())
+        return std::nullopt;
     TZBIryouKikanListView institutions;
-    institutions.OpenKeyAssign(APlan.ZXOpenKey());
+    institutions.OpenKeyAssign(&ARefs.key);
     if (!institutions.LoadFromDB())
-        return;
-    TZBIryouKikanM* institution = institutions.FindIryouKikan(APlan.IryouKikanCD->Number());
+        return std::nullopt;
+    TZBIryouKikanM* institution = institutions.FindIryouKikan(ARefs.iryouKikanCD.Number());
     if (institution == nullptr || !institution->LoadFromDB())
-        return;
-    QString text = institution->IryouKikanName->Text();
-    if (!APlan.SinryoKamokuCD->IsNull() && !APlan.SyujiiCD->IsNull() &&
-        institution->FindSinryoKamoku(APlan.SinryoKamokuCD->Number()) != nullptr)
-        if (const TZBSyujiiM* physician =
-                institution->FindSyujii(APlan.SinryoKamokuCD->Number(), APlan.SyujiiCD->Number()))
-            text += QLatin1Char('\n') + physician->PersonName()->GetFullName(0);
-    AWriter.SyujiiText = text;
+        return std::nullopt;
+    PhysicianTexts texts{institution->IryouKikanName->Text(), institution->Address->GetAddressText(), QString()};
+    if (!ARefs.sinryoKamokuCD.IsNull() && !ARefs.syujiiCD.IsNull() &&
+        institution->FindSinryoKamoku(ARefs.sinryoKamokuCD.Number()) != nullptr)
+        if (const TZBSyujiiM* physician = institution->FindSyujii(ARefs.sinryoKamokuCD.Number(), ARefs.syujiiCD.Number()))
+            texts.physician = physician->PersonName()->GetFullName(0);
+    return texts;
 }
 
 } // namespace
@@ -82,7 +115,35 @@ void setPhysicianText(TZLPlanSheetRep& AWriter, const TZLKangoKeikakusyo& APlan)
 void fSetPlanMasterTexts(TZLPlanSheetRep& AWriter, const TZLKangoKeikakusyo& APlan, const TZBKakusyuCodeM& ACodes,
                          const TMasterInfo* AMasterInfo)
 {
-    setRecipientTexts(AWriter, APlan, ACodes);
-    setOfficeTexts(AWriter, APlan, AMasterInfo);
-    setPhysicianText(AWriter, APlan);
+    const DocumentRefs refs{*APlan.ZXOpenKey(), *APlan.NinteiNo, *APlan.IryouKikanCD, *APlan.SinryoKamokuCD,
+                            *APlan.SyujiiCD};
+    setRecipientTexts(AWriter, refs, ACodes);
+    if (const auto office = officeTexts(*APlan.ZXOpenKey(), AMasterInfo)) {
+        AWriter.OfficeText = office->provider.isEmpty() ? office->name : office->provider + QLatin1Char('\n') + office->name;
+        AWriter.OfficeDaihyo = office->daihyo;
+    }
+    if (const auto physician = physicianTexts(refs))
+        AWriter.SyujiiText = physician->physician.isEmpty() ? physician->institution
+                                                            : physician->institution + QLatin1Char('\n') + physician->physician;
+}
+
+void fSetJyohoteikyoMasterTexts(TZLJyohoTeikyoExcelRep& AWriter, const TZLKangoJyohoteikyo& ALetter,
+                                const TZBKakusyuCodeM& ACodes, const TMasterInfo* AMasterInfo)
+{
+    const DocumentRefs refs{*ALetter.ZXOpenKey(), *ALetter.NinteiNo, *ALetter.IryouKikanCD, *ALetter.SinryoKamokuCD,
+                            *ALetter.SyujiiCD};
+    setRecipientTexts(AWriter, refs, ACodes, &AWriter.SeibetuCD, &AWriter.RecipientTel);
+    if (const auto office = officeTexts(*ALetter.ZXOpenKey(), AMasterInfo)) {
+        AWriter.OfficeAddress = office->address;
+        AWriter.ProviderName = office->provider;
+        AWriter.OfficeName = office->name;
+        AWriter.OfficeTel = office->tel;
+        AWriter.OfficeDaihyo = office->daihyo;
+    }
+    if (const auto physician = physicianTexts(refs); physician && !physician->physician.isEmpty()) {
+        AWriter.PhysicianFound = true;
+        AWriter.SyujiiName = physician->physician;
+        AWriter.IryouKikanName = physician->institution;
+        AWriter.IryouKikanAddress = physician->address;
+    }
 }

@@ -4,6 +4,7 @@
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
+#include "modules/nursing/plans/DocumentStatements.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -17,6 +18,7 @@ ZX_REGISTER_CLASS(TZLKangoKeikakusyoListView, TZXBasic)
 
 using movements::Column;
 using movements::Columns;
+using namespace nursingplans;
 
 namespace {
 
@@ -25,16 +27,6 @@ const QString kProblemTable = QStringLiteral("KANGO.訪問看護計画書問題�
 const QString kVisitDayTable = QStringLiteral("KANGO.訪問看護計画書訪問日");
 
 constexpr int kDayStringLength = 31;
-
-TZXSystemConnection connection()
-{
-    return TZXSystemConnection{}.Resolved();
-}
-
-QString trimmedName(const TZXSQL& ASql, const QString& ASurname, const QString& AGivenName)
-{
-    return ASql.LoadString(ASurname).trimmed() + QStringLiteral(" ") + ASql.LoadString(AGivenName).trimmed();
-}
 
 // The plan's own columns of the plan row, as its load reads them and its save writes them.
 Columns planColumns(const TZLKangoKeikakusyo& p)
@@ -129,60 +121,10 @@ Columns keyColumns(const TZXOpenKey& AKey)
     return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
 }
 
-void addKeyConditions(TZXSQL& ASql, const TZXOpenKey& AKey)
-{
-    ASql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
-    ASql.AddWhere(QStringLiteral("A.履歴ＮＯ = :RirekiNO"), QStringLiteral("RirekiNO"), AKey.ZXRirekiNO());
-}
-
-// Plans without a project and those of the key's project, when the key names one.
-void addProjectCondition(TZXSQL& ASql, const TZXOpenKey& AKey)
-{
-    if (AKey.ZXUnyoGroupID()->IsNull() || AKey.ZXUnyoProjectID()->IsNull())
-        return;
-    ASql.AddWhereParam(QStringLiteral("UnyoGroupID"), AKey.ZXUnyoGroupID());
-    ASql.AddWhereParam(QStringLiteral("UnyoProjectID"), AKey.ZXUnyoProjectID());
-    ASql.AddWhereString(QStringLiteral("(((A.運用グループID is null) and (A.運用事業ID is null)) or "
-                                       "((A.運用グループID = :UnyoGroupID) and (A.運用事業ID = :UnyoProjectID)))"));
-}
-
-void setMonthFromKey(TZXDate& AMonth, int AYYYYMM)
-{
-    if (const auto month = rtl::fromMonthKey(AYYYYMM))
-        AMonth.SetDate(*month);
-    else
-        AMonth.Clear();
-}
-
-// Reads the staff display name of the code column's member when the code is set.
-void readStaffName(const TZXSQL& ASql, TZXSyokuinID& AStaff, const QString& ASurname, const QString& AGivenName)
-{
-    if (AStaff.IsNull())
-        AStaff.SetSyokuinName(QString());
-    else
-        AStaff.SetSyokuinName(trimmedName(ASql, ASurname, AGivenName));
-}
-
-// Runs the select of the latest history number under the conditions the caller adds;
-// the first row's number becomes the plan's, then the plan loads.
+// Finds the latest plan under the caller's conditions and loads it.
 bool loadLatest(TZLKangoKeikakusyo& APlan, const std::function<void(TZXSQL&)>& AConditions)
 {
-    TZXAutoNumber& rirekiNO = *APlan.ZXOpenKey()->ZXRirekiNO();
-    rirekiNO.Clear();
-    TZXLockingSQL sql;
-    sql.IniOn(connection(), rmSelect);
-    sql.AddTable(kPlanTable, QStringLiteral("A"));
-    sql.AddField(QStringLiteral("A.履歴ＮＯ"));
-    sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), APlan.ZXOpenKey()->ZXRiyosyaID());
-    AConditions(sql);
-    sql.AddOrderBy(QStringLiteral("A.対象年月 desc, A.履歴ＮＯ desc"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    if (!sql.GetEOF())
-        sql.LoadClass(QStringLiteral("履歴ＮＯ"), &rirekiNO);
-    sql.Fin();
-    return APlan.LoadFromDB();
+    return selectLatestRirekiNO(kPlanTable, *APlan.ZXOpenKey(), AConditions) && APlan.LoadFromDB();
 }
 
 } // namespace
@@ -755,25 +697,7 @@ bool fLoadLatestKeikakusyoByProject(TZLKangoKeikakusyo& APlan, int AGroup, int A
 
 bool pSetKeikakuNinteiNo(TZLKangoKeikakusyo& APlan)
 {
-    APlan.NinteiNo->Clear();
-    const TZXDate& monthDate = *APlan.ZXOpenKey()->ZXMonthDate();
-    if (monthDate.IsNull())
-        return true;
-    const TDateTime first = rtl::firstDayOfMonth(monthDate.Date());
-    TZXLockingSQL sql;
-    sql.IniOn(connection(), rmSelect);
-    sql.AddTable(QStringLiteral("BASIC.要介護認定情報履歴"));
-    sql.AddField(QStringLiteral("ＳＥＱＮＯ"));
-    sql.AddWhereDateRange(QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"), first, rtl::lastDayOfMonth(first));
-    sql.AddWhereEqual(QStringLiteral("ＩＤ番号"), APlan.ZXOpenKey()->ZXRiyosyaID());
-    sql.AddOrderBy(QStringLiteral("ＳＥＱＮＯ desc"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    if (!sql.GetEOF())
-        sql.LoadClass(QStringLiteral("ＳＥＱＮＯ"), APlan.NinteiNo);
-    sql.Fin();
-    return true;
+    return loadNinteiNo(*APlan.ZXOpenKey(), *APlan.NinteiNo);
 }
 
 bool fGetSyosikiKbn(TZLKangoKeikakusyo& APlan, QString& AKind)

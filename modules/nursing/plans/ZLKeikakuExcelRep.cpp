@@ -124,6 +124,29 @@ void TZLPlanSheetRep::PutOfficeAndPhysician(const QString& AOfficeCell, const QS
         Put(ASyujiiCell, SyujiiText + QStringLiteral(" 先生"));
 }
 
+QString TZLPlanSheetRep::CareLevelShape(int ANinteiNo, const QString& AYokaigoCD)
+{
+    if (ANinteiNo == -1)
+        return QStringLiteral("自立");
+    bool numeric = false;
+    const int code = AYokaigoCD.toInt(&numeric);
+    if (numeric && code >= 3 && code <= 7)
+        return QStringLiteral("要介護") + QChar(u'１' + (code - 3));
+    if (numeric && code == 8)
+        return QStringLiteral("要支援１");
+    if (numeric && code == 9)
+        return QStringLiteral("要支援２");
+    return QString();
+}
+
+int TZLPlanSheetRep::AgeOn(double ABirthDate, double AOnDate)
+{
+    int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+    rtl::decodeDate(ABirthDate, y1, m1, d1);
+    rtl::decodeDate(AOnDate, y2, m2, d2);
+    return y2 - y1 - ((m2 * 100 + d2) < (m1 * 100 + d1) ? 1 : 0);
+}
+
 void TZLPlanSheetRep::PutRecipientCells(int ARow, bool AEraAsText, double AOnDate, int ANinteiNo,
                                         const QString& AAddressCell)
 {
@@ -151,31 +174,14 @@ void TZLPlanSheetRep::PutRecipientCells(int ARow, bool AEraAsText, double AOnDat
         Put(QStringLiteral("AZ") + row, rtl::formatDateTime(u"ee", BirthDate));
         Put(QStringLiteral("BD") + row, rtl::formatDateTime(u"mm", BirthDate));
         Put(QStringLiteral("BH") + row, rtl::formatDateTime(u"dd", BirthDate));
-        if (AOnDate != 0) {
-            int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
-            rtl::decodeDate(BirthDate, y1, m1, d1);
-            rtl::decodeDate(AOnDate, y2, m2, d2);
-            const int age = y2 - y1 - ((m2 * 100 + d2) < (m1 * 100 + d1) ? 1 : 0);
-            Put(QStringLiteral("BL") + QString::number(ARow + 1), QString::number(age));
-        }
+        if (AOnDate != 0)
+            Put(QStringLiteral("BL") + QString::number(ARow + 1), QString::number(AgeOn(BirthDate, AOnDate)));
     }
     static const char16_t* const levels[] = {u"自立", u"要支援１", u"要支援２", u"要介護", u"要介護１",
                                              u"要介護２", u"要介護３", u"要介護４", u"要介護５"};
     for (const char16_t* level : levels)
         sheet.setShapeVisible(QString::fromUtf16(level), false);
-    QString shown;
-    if (ANinteiNo == -1) {
-        shown = QStringLiteral("自立");
-    } else {
-        bool numeric = false;
-        const int code = YokaigoCD.toInt(&numeric);
-        if (numeric && code >= 3 && code <= 7)
-            shown = QStringLiteral("要介護") + QChar(u'１' + (code - 3));
-        else if (numeric && code == 8)
-            shown = QStringLiteral("要支援１");
-        else if (numeric && code == 9)
-            shown = QStringLiteral("要支援２");
-    }
+    const QString shown = CareLevelShape(ANinteiNo, YokaigoCD);
     if (!shown.isEmpty())
         sheet.setShapeVisible(shown, true);
     if (!Address.isEmpty())

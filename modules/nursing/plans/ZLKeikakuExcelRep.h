@@ -50,6 +50,12 @@ public:
     QString YokaigoCD;
 
 protected:
+    // The care-level shape of a certification: "自立" for ANinteiNo -1, otherwise the
+    // level of the registered care-level code ("3"-"7" care, "8"/"9" support); empty
+    // for any other code.
+    static QString CareLevelShape(int ANinteiNo, const QString& AYokaigoCD);
+    // Whole years from the birth date to the date.
+    static int AgeOn(double ABirthDate, double AOnDate);
     // The birth date, age on AOnDate and care level in the recipient rows from ARow (4
     // for the plan, 3 for the report), the era as text in AV when AEraAsText, else by
     // the era shapes; the address into AAddressCell.

@@ -780,7 +780,7 @@ TEST_P(EntryScreenTest, ThePrintedPlanCarriesWhatTheMastersGive)
     host.context().clMasterLoader = nullptr;
 }
 
-TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
+TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePrintForms)
 {
     os::SharedLibrary module(QStringLiteral(NURSINGPLANS_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
@@ -793,7 +793,8 @@ TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
         const char* data;
     } cases[] = {{0, "TfrmZXMain1", "TZLKangoMonitorListView"}, {1, "TfrmKeikakusyo", "TZLKangoKeikakusyo"},
                  {2, nullptr, nullptr},  {3, nullptr, nullptr}, {5, nullptr, nullptr}, {9, nullptr, nullptr},
-                 {10, "TfrmKeikakuDummyReport", "TZLKangoKeikakusyo"}, {11, nullptr, nullptr}, {12, nullptr, nullptr},
+                 {10, "TfrmKeikakuDummyReport", "TZLKangoKeikakusyo"},
+                 {11, "TfrmJyohoTeikyoDummyReport", "TZLKangoJyohoteikyo"}, {12, nullptr, nullptr},
                  {-1, nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);

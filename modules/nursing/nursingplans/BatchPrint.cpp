@@ -1,0 +1,121 @@
+#include "modules/nursing/nursingplans/BatchPrint.h"
+
+#include "modules/nursing/nursingplans/PlanMasterTexts.h"
+
+#include "modules/nursing/plans/ZLHoukokuExcelRep.h"
+#include "modules/nursing/plans/ZLJyohoTeikyoExcelRep.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/plans/ZLKangoMonitor.h"
+#include "modules/nursing/plans/ZLKeikakuExcelRep.h"
+
+#include "framework/business/commonmasters/ZBCodeTables.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QDir>
+
+#include <memory>
+
+namespace nursingplans {
+
+namespace {
+
+void keyOf(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey& AScreen, const TZXNumber& ARirekiNO)
+{
+    AKey.Assign(ARow.ZXOpenKey());
+    AKey.ZXKikanID()->Assign(AScreen.ZXKikanID());
+    AKey.ZXMonthDate()->Assign(AScreen.ZXMonthDate());
+    AKey.ZXRirekiNO()->SetNumber(ARirekiNO.Number());
+}
+
+bool output(TExcelRep& AWriter, const BatchPrintSetting& ASetting, const TZLKangoMonitor& ARow)
+{
+    if (AWriter.WorkBook() == nullptr)
+        return false;
+    AWriter.PrinterName = ASetting.PrinterName;
+    if (ASetting.PrintFile)
+        AWriter.PrintFileName = ASetting.PrintFile(ARow);
+    const bool printed = AWriter.ExcelPrint();
+    AWriter.ExcelClose();
+    return printed;
+}
+
+bool printPlan(BatchPrintMode AMode, const TZLKangoMonitor& ARow, const BatchPrintSetting& ASetting,
+               const TZBKakusyuCodeM& ACodes)
+{
+    TZLKangoKeikakusyo plan;
+    keyOf(*plan.ZXOpenKey(), ARow, *ASetting.ScreenKey, *ARow.KeikakuSakuseiRirekiNO);
+    if (AMode == BatchPrintMode::Report)
+        plan.CPrevMonthDate->SetDate(rtl::incMonth(ASetting.ScreenKey->ZXMonthDate()->Date(), -1));
+    if (!plan.LoadFromDB())
+        return false;
+    std::unique_ptr<TZLPlanSheetRep> writer;
+    QString name;
+    if (AMode == BatchPrintMode::Report) {
+        writer = std::make_unique<TZLHoukokuExcelRep>();
+        name = plan.GetHokokusyoTemplateFileName();
+    } else {
+        auto planWriter = std::make_unique<TZLKeikakuExcelRep>();
+        planWriter->Doui = AMode == BatchPrintMode::PlanWithConsent;
+        name = planWriter->Doui ? plan.GetDouiTemplateFileName() : plan.GetTemplateFileName();
+        writer = std::move(planWriter);
+    }
+    fSetPlanMasterTexts(*writer, plan, ACodes, ASetting.Master);
+    writer->TemplateOpen(QDir(ASetting.TemplateFolder).filePath(name), QString(), &plan);
+    return output(*writer, ASetting, ARow);
+}
+
+bool printLetter(const TZLKangoMonitor& ARow, const BatchPrintSetting& ASetting, const TZBKakusyuCodeM& ACodes)
+{
+    TZLKangoJyohoteikyo letter;
+    keyOf(*letter.ZXOpenKey(), ARow, *ASetting.ScreenKey, *ARow.JyohoTeikyoSakuseiRirekiNO);
+    if (!letter.LoadFromDB())
+        return false;
+    TZLJyohoTeikyoExcelRep writer;
+    fSetJyohoteikyoMasterTexts(writer, letter, ACodes, ASetting.Master);
+    writer.TemplateOpen(QDir(ASetting.TemplateFolder).filePath(fGetJyohoteikyoTemplateFileName(letter)), QString(),
+                        &letter);
+    return output(writer, ASetting, ARow);
+}
+
+} // namespace
+
+std::vector<const TZLKangoMonitor*> printableRows(BatchPrintMode AMode, const std::vector<const TZLKangoMonitor*>& ARows)
+{
+    std::vector<const TZLKangoMonitor*> rows;
+    for (const TZLKangoMonitor* row : ARows) {
+        const bool plan = !row->KeikakuSakuseiRirekiNO->IsNull();
+        const bool has = AMode == BatchPrintMode::Letter   ? !row->JyohoTeikyoSakuseiRirekiNO->IsNull()
+                         : AMode == BatchPrintMode::Report ? plan && row->HoukokuSakuseiUmu->Value()
+                                                           : plan;
+        if (has)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+int pBatchPrint(BatchPrintMode AMode, const std::vector<const TZLKangoMonitor*>& ARows, const BatchPrintSetting& ASetting)
+{
+    const std::vector<const TZLKangoMonitor*> rows = printableRows(AMode, ARows);
+    if (rows.empty() || ASetting.ScreenKey == nullptr) {
+        ZXR().MWarning(QStringLiteral("印刷するデータがありません"));
+        return 0;
+    }
+    // Only the codes the organisation uses name a care level.
+    TZBKakusyuCodeM codes;
+    codes.OpenKeyAssign(ASetting.ScreenKey);
+    codes.CRiyoOnly->SetValue(true);
+    codes.LoadFromDB();
+    int printed = 0;
+    for (const TZLKangoMonitor* row : rows) {
+        const bool done = AMode == BatchPrintMode::Letter ? printLetter(*row, ASetting, codes)
+                                                          : printPlan(AMode, *row, ASetting, codes);
+        printed += done ? 1 : 0;
+    }
+    return printed;
+}
+
+} // namespace nursingplans

@@ -1,0 +1,263 @@
+#include "modules/nursing/nursingplans/VisitActuals.h"
+
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/records/ZLKangoKiroku2View.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
+
+#include "platform/db/Database.h"
+
+#include <memory>
+#include <set>
+
+namespace nursingplans {
+
+namespace {
+
+const QString kNursingBenefit = QStringLiteral("8");
+
+bool inRange(const TZXDateRange& ARange, rtl::TDateTime ADate)
+{
+    const TZXDate& from = *ARange.FrDate();
+    const TZXDate& to = *ARange.ToDate();
+    return (from.IsNull() || from.Date() <= ADate) && (to.IsNull() || ADate <= to.Date());
+}
+
+// A record II list of the recipient's visits of one agency in the period.
+std::unique_ptr<TZLKangoKiroku2View> recordView(const TZXOpenKey& AKey, const NursingAgency& AAgency,
+                                                rtl::TDateTime AFrom, rtl::TDateTime ATo, bool AContents)
+{
+    auto view = std::make_unique<TZLKangoKiroku2View>();
+    view->OpenKeyAssign(&AKey);
+    view->CRiyosyaID->SetText(AKey.ZXRiyosyaID()->Text());
+    view->CHomonDateRange->FrDate()->SetDate(AFrom);
+    view->CHomonDateRange->ToDate()->SetDate(ATo);
+    view->CSvcKikanID->SetNumber(AAgency.KikanCD);
+    if (AContents) {
+        view->CIsLoadKangoNaiyo->SetValue(true);
+        view->CKirokuKbn->SetText(QStringLiteral("2"));
+        view->COrder->SetText(QStringLiteral("2"));
+    } else {
+        view->CIsLoadSanteiList->SetValue(true);
+    }
+    return view;
+}
+
+TZLJissekiVisit visitOf(const TZLKangoKiroku2& ARecord)
+{
+    TZLJissekiVisit visit;
+    const rtl::TDateTime date = ARecord.HomonDate->IsNull() ? 0 : ARecord.HomonDate->Date();
+    visit.Date = date;
+    visit.PlannedDate = date;
+    visit.ServiceStatus = ARecord.ServiceStatus->Text();
+    visit.SanteiCodes = ARecord.SanteiKomokuList->Strings();
+    visit.KaigoNaiyoKbn = ARecord.KaigoNaiyoKbn->IsNull() ? 0 : ARecord.KaigoNaiyoKbn->Number();
+    visit.Minutes = ARecord.HomonTimeRange->IsNull() ? -1 : ARecord.HomonTimeRange->GetMinutes();
+    visit.KikanCD = ARecord.KikanID->KikanID();
+    if (!ARecord.GafHanteiAtai->IsNull())
+        visit.Gaf = ARecord.GafHanteiAtai->Number();
+    return visit;
+}
+
+// The agencies of the plan's office with the visits each gave the recipient.
+bool loadAgencyVisits(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo,
+                      std::vector<TZLJissekiAgency>& AVisits)
+{
+    std::vector<NursingAgency> agencies;
+    if (!loadNursingAgencies(AKey.ZXKikanID()->KikanID(), agencies))
+        return false;
+    for (const NursingAgency& agency : agencies) {
+        TZLJissekiAgency visits;
+        if (!loadRecordVisits(AKey, agency, AFrom, ATo, visits))
+            return false;
+        AVisits.push_back(std::move(visits));
+    }
+    return true;
+}
+
+} // namespace
+
+bool loadNursingAgencies(int AKikanCD, std::vector<NursingAgency>& AAgencies)
+{
+    AAgencies.clear();
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.サービス機関"), QStringLiteral("K"));
+    sql.AddTable(QStringLiteral("BASIC.サービス機関"), QStringLiteral("A"));
+    sql.AddTable(QStringLiteral("BASIC.社会資源マスタ"), QStringLiteral("S"));
+    sql.AddField(QStringLiteral("A.サービス機関ＣＤ, A.社会資源ＣＤ, S.保険給付区分"));
+    sql.AddWhere(QStringLiteral("K.サービス機関ＣＤ = :KikanCD"), QStringLiteral("KikanCD"), values.Number(AKikanCD));
+    sql.AddWhereString(QStringLiteral("A.事業所ＣＤ = K.事業所ＣＤ"));
+    sql.AddWhereString(QStringLiteral("A.社会資源ＣＤ = S.社会資源ＣＤ"));
+    sql.AddWhereString(QStringLiteral("S.サービス分類区分 = '030'"));
+    sql.AddOrderBy(QStringLiteral("A.サービス機関ＣＤ"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next())
+        AAgencies.push_back({sql.LoadInteger(QStringLiteral("サービス機関ＣＤ")), sql.LoadInteger(QStringLiteral("社会資源ＣＤ")),
+                             sql.LoadString(QStringLiteral("保険給付区分")).trimmed()});
+    sql.Fin();
+    return true;
+}
+
+bool loadRecordVisits(const TZXOpenKey& AKey, const NursingAgency& AAgency, rtl::TDateTime AFrom, rtl::TDateTime ATo,
+                      TZLJissekiAgency& AVisits, QStringList* AContents)
+{
+    AVisits.HokenKyufuKbn = AAgency.HokenKyufuKbn;
+    AVisits.Visits.clear();
+    const auto view = recordView(AKey, AAgency, AFrom, ATo, AContents != nullptr);
+    if (!view->LoadFromDB())
+        return false;
+    for (int index = 0; index < view->KangoKiroku2List->Count(); ++index) {
+        const TZLKangoKiroku2& record = *view->Kiroku2(index);
+        AVisits.Visits.push_back(visitOf(record));
+        if (AContents == nullptr)
+            continue;
+        const TZXList& contents = *record.JissiKangoNaiyoList;
+        for (int item = 0; item < contents.Count(); ++item)
+            if (const auto* value = dynamic_cast<const TZVRiyosyaCareKiroku*>(contents.Items(item)))
+                AContents->append(value->V_Value->Text());
+    }
+    return true;
+}
+
+TZLJissekiRules loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo,
+                                 const TMasterInfo* AMaster)
+{
+    auto instructions = std::make_shared<TZLHKSijisyoView>();
+    instructions->OpenKeyAssign(&AKey);
+    instructions->CDateRange->FrDate()->SetDate(AFrom);
+    instructions->CDateRange->ToDate()->SetDate(ATo);
+    instructions->CSijisyoKbn->SetText(QStringLiteral("3,5"));
+    // A failed read leaves the view empty: no day lies in a special-instruction period.
+    if (!instructions->LoadFromDB())
+        instructions->HKSijisyoList->Clear();
+
+    TZLJissekiRules rules;
+    rules.IsSijiKikan = [instructions](rtl::TDateTime ADate) {
+        for (int index = 0; index < instructions->HKSijisyoList->Count(); ++index)
+            if (inRange(*instructions->Sijisyo(index)->SijiDateRnage, ADate))
+                return true;
+        return false;
+    };
+    rules.MonthSwitch = [AMaster](int AKikanCD, rtl::TDateTime ADate) -> std::optional<bool> {
+        const TKikan* kikan = AMaster == nullptr ? nullptr : AMaster->FindKikan(AKikanCD);
+        if (kikan == nullptr)
+            return std::nullopt;
+        // The boundary class 1 counts a visit of exactly thirty minutes as short.
+        return AMaster->GetIjoMiman(kikan->IjoMimanKbn, ADate) == 1;
+    };
+    return rules;
+}
+
+bool pJissekiTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo,
+                             const TMasterInfo* AMaster)
+{
+    const TZLKangoKeikakusyo* plan = fFindJissekiPlan(AReport);
+    if (plan == nullptr)
+        return true;
+    const TZXOpenKey& key = *plan->ZXOpenKey();
+    std::vector<TZLJissekiAgency> visits;
+    const bool loaded = loadAgencyVisits(key, AFrom, ATo, visits);
+    pApplyJisseki(AReport, TZLJissekiSource::Kiroku2, visits, loadJissekiRules(key, AFrom, ATo, AMaster));
+    return loaded;
+}
+
+bool pJissiNaiyoTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo)
+{
+    const TZLKangoKeikakusyo* plan = fFindJissekiPlan(AReport);
+    if (plan == nullptr)
+        return true;
+    const TZXOpenKey& key = *plan->ZXOpenKey();
+    std::vector<NursingAgency> agencies;
+    if (!loadNursingAgencies(key.ZXKikanID()->KikanID(), agencies))
+        return false;
+    QStringList contents;
+    for (const NursingAgency& agency : agencies) {
+        if (!fIsJissekiAgency(TZLJissekiSource::Kiroku2, plan->SyosikiKbn->Text(), agency.HokenKyufuKbn))
+            continue;
+        TZLJissekiAgency visits;
+        if (!loadRecordVisits(key, agency, AFrom, ATo, visits, &contents))
+            return false;
+    }
+    pAppendJissiNaiyo(AReport, contents);
+    return true;
+}
+
+bool pSetHoumonCountKiroku2(TZLKangoJyohoteikyo& ALetter)
+{
+    ALetter.HoumonNissu->SetNumber(0);
+    ALetter.HoumonKaisu->Clear();
+    const TZXOpenKey& key = *ALetter.ZXOpenKey();
+    if (key.ZXMonthDate()->IsNull())
+        return true;
+    const rtl::TDateTime first = rtl::firstDayOfMonth(key.ZXMonthDate()->Date());
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    std::vector<NursingAgency> agencies;
+    if (!loadNursingAgencies(key.ZXKikanID()->KikanID(), agencies))
+        return false;
+    const bool toMunicipality = ALetter.JyohoTeikyoSakiKbn->Text() == QLatin1String("1");
+    int days = 0;
+    int visits = 0;
+    bool counted = false;
+    for (const NursingAgency& agency : agencies) {
+        if (agency.HokenKyufuKbn != kNursingBenefit)
+            continue;
+        TZLJissekiAgency actuals;
+        if (!loadRecordVisits(key, agency, first, last, actuals))
+            return false;
+        counted = true;
+        // Days are counted per agency: a day two agencies visited counts twice.
+        std::set<rtl::TDateTime> visitDays;
+        for (const TZLJissekiVisit& visit : actuals.Visits) {
+            if (!fIsJissekiVisit(TZLJissekiSource::Kiroku2, visit))
+                continue;
+            ++visits;
+            visitDays.insert(visit.Date);
+        }
+        days += static_cast<int>(visitDays.size());
+    }
+    ALetter.HoumonNissu->SetNumber(days);
+    if (toMunicipality && counted)
+        ALetter.HoumonKaisu->SetNumber(visits);
+    return true;
+}
+
+bool pImportMonthReportsKiroku2(db::Database& ADatabase, const TZXOpenKey& AScreenKey, const QString& ARiyosyaID,
+                                rtl::TDateTime AFrom, rtl::TDateTime ATo, const TMasterInfo* AMaster)
+{
+    TZLKangoKeikakusyoListView list;
+    list.OpenKeyAssign(&AScreenKey);
+    list.ZXOpenKey()->ZXRiyosyaID()->SetText(ARiyosyaID);
+    list.CHokokusyoUmu->SetText(QStringLiteral("2"));
+    if (!list.LoadFromDB())
+        return false;
+    for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index) {
+        TZLKangoKeikakusyo plan;
+        plan.OpenKeyAssign(list.Keikakusyo(index)->ZXOpenKey());
+        if (!plan.LoadFromDB() || !pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, AFrom, ATo, AMaster))
+            return false;
+        ADatabase.startTransaction();
+        try {
+            if (!plan.SaveToDB()) {
+                ADatabase.rollback();
+                return false;
+            }
+            ADatabase.commit();
+        } catch (...) {
+            ADatabase.rollback();
+            throw;
+        }
+    }
+    return true;
+}
+
+} // namespace nursingplans

@@ -1,0 +1,202 @@
+// The station's records II taken into a plan's report and counted into a letter: only
+// the nursing agencies of the plan's office count, by the plan's insurance kind, and
+// only done visits.
+
+#include "modules/nursing/nursingplans/VisitActuals.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/records/tests/RecordsFixture.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace recordstest;
+using namespace nursingplans;
+using nursingtest::kRecipient;
+
+// Agencies beside the fixture's 500 (care, "1") and 501 (nursing, "8") of office 900:
+// 502 of office 900 whose resource is no visit nursing, 600 of another office.
+constexpr int kOtherService = 502;
+constexpr int kOtherOffice = 600;
+
+class VisitActualsTest : public zxtest::OnEngines<RecordsHost> {
+protected:
+    void SetUp() override
+    {
+        RecordsHost::SetUp();
+        if (IsSkipped())
+            return;
+        host.run(QStringLiteral("update BASIC.社会資源マスタ set サービス分類区分 = '030'"));
+        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分, サービス分類区分) values (999, '8', '010')"));
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ) values (901)"));
+        for (const auto& [kikan, sigen, office] : {std::tuple{kOtherService, 999, 900}, std::tuple{kOtherOffice, 140, 901}})
+            host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
+                         .arg(kikan)
+                         .arg(sigen)
+                         .arg(office));
+        // The 5th: two done visits of the nursing agency, one claiming a long visit; the
+        // 6th a cancelled one; the 7th to 9th done visits of the other agencies.
+        visit(1, 5, "2", kKikan140, {QStringLiteral("2040")});
+        visit(2, 5, "4", kKikan140);
+        visit(3, 6, "1", kKikan140);
+        visit(4, 7, "2", kOtherService);
+        visit(5, 8, "2", kOtherOffice);
+        visit(6, 9, "2", kKikan130);
+    }
+
+    void visit(int eventID, int day, const char* status, int kikan, const QStringList& codes = {})
+    {
+        auto r = record(eventID, ymd(2024, 5, day), QString::fromLatin1(status));
+        r->ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 5, 1));
+        r->KikanID->SetNumber(kikan);
+        for (const QString& code : codes)
+            r->AddSanteiKomoku(code);
+        ASSERT_TRUE(save(*r));
+    }
+
+    static void documentKey(TZXOpenKey& key, int kikan)
+    {
+        keyOf(key);
+        key.ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+        key.ZXKikanID()->SetKikanID(kikan);
+    }
+};
+
+QStringList daysOf(const TZLKangoHokokusyo& report)
+{
+    QStringList days;
+    for (int i = 0; i < report.HoumonDateList->Count(); ++i) {
+        const TZLHoumonDate& day = *report.HoumonDate(i);
+        int y = 0, m = 0, d = 0;
+        rtl::decodeDate(day.HoumonDate(), y, m, d);
+        days << QString::number(d) + QLatin1Char(':') + day.HoumonKbnList->Strings().join(QLatin1Char('/'));
+    }
+    return days;
+}
+
+TEST_P(VisitActualsTest, OnlyTheOfficesNursingAgenciesOfThePlansKindMarkTheReport)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        int kikan;
+        QStringList days;
+    };
+    const Case cases[] = {
+        {"a medical plan takes the nursing agency", "2", kKikan140, {"5:5/4"}},
+        {"a care plan takes the care agency, its content kind 50 a therapist", "1", kKikan140, {"9:1/7"}},
+        {"a plan of another office sees that office only", "2", kOtherOffice, {"8:1"}},
+        {"an organisation of no office gives nothing", "2", 777, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZLKangoKeikakusyo plan;
+        documentKey(*plan.ZXOpenKey(), c.kikan);
+        plan.SyosikiKbn->SetText(QString::fromLatin1(c.kind));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        auto& stale = *zx::zx_cast<TZLHoumonDate>(plan.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
+        stale.SetHoumonDate(ymd(2024, 5, 20));
+        stale.HoumonKbnList->Add(QStringLiteral("3"));
+        ASSERT_TRUE(pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+        EXPECT_EQ(daysOf(*plan.ZLKangoHokokusyo), c.days);
+    }
+}
+
+TEST_P(VisitActualsTest, TheImportKeepsToThePeriod)
+{
+    TZLKangoKeikakusyo plan;
+    documentKey(*plan.ZXOpenKey(), kKikan140);
+    plan.SyosikiKbn->SetText(QStringLiteral("2"));
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    ASSERT_TRUE(pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 6), ymd(2024, 5, 31), nullptr));
+    EXPECT_TRUE(daysOf(*plan.ZLKangoHokokusyo).isEmpty());
+}
+
+TEST_P(VisitActualsTest, ALetterCountsDaysAndForAMunicipalityVisits)
+{
+    struct Case {
+        const char* name;
+        const char* addressee;
+        int kikan;
+        int days;
+        int visits; // -1: none
+    };
+    const Case cases[] = {
+        {"two visits on one day to a municipality", "1", kKikan140, 1, 2},
+        {"a public health centre gets days only", "2", kKikan140, 1, -1},
+        {"a school gets days only", "3", kKikan140, 1, -1},
+        {"a medical institution gets days only", "4", kKikan140, 1, -1},
+        {"no nursing agency leaves both cleared", "1", 777, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZLKangoJyohoteikyo letter;
+        documentKey(*letter.ZXOpenKey(), c.kikan);
+        letter.JyohoTeikyoSakiKbn->SetText(QString::fromLatin1(c.addressee));
+        letter.HoumonKaisu->SetNumber(99);
+        letter.HoumonNissu->SetNumber(99);
+        ASSERT_TRUE(pSetHoumonCountKiroku2(letter));
+        EXPECT_EQ(letter.HoumonNissu->Number(), c.days);
+        if (c.visits < 0)
+            EXPECT_TRUE(letter.HoumonKaisu->IsNull());
+        else
+            EXPECT_EQ(letter.HoumonKaisu->Number(), c.visits);
+    }
+}
+
+TEST_P(VisitActualsTest, ADayOfASpecialInstructionPeriodIsMarkedAsSuch)
+{
+    // A special instruction (kind 3) for the 5th only; one of kind 1 covering the month
+    // does not count.
+    for (const auto& [eventID, kind, from, to] :
+         {std::tuple{90, 3, "2024/05/05", "2024/05/05"}, std::tuple{91, 1, "2024/05/01", "2024/05/31"}}) {
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, "
+                                "運用業務ID, 業務区分ID) values (1, to_date('2024/05/01','yyyy/mm/dd'), %1, '0000000042', 2, 3, 1)")
+                     .arg(eventID));
+        host.run(QStringLiteral("insert into BASIC.HK訪問看護指示書 (運用グループID, イベント日, イベントID, 指示書区分, 指示開始年月日, "
+                                "指示終了年月日) values (1, to_date('2024/05/01','yyyy/mm/dd'), %1, %2, to_date('%3','yyyy/mm/dd'), "
+                                "to_date('%4','yyyy/mm/dd'))")
+                     .arg(eventID)
+                     .arg(kind)
+                     .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
+    }
+    visit(7, 12, "2", kKikan140);
+    TZLKangoKeikakusyo plan;
+    documentKey(*plan.ZXOpenKey(), kKikan140);
+    plan.SyosikiKbn->SetText(QStringLiteral("2"));
+    plan.YosikiKbn->SetText(QStringLiteral("8"));
+    ASSERT_TRUE(pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+    // The 5th: normal turned special, then the long visit and the second visit of the day.
+    QStringList days = daysOf(*plan.ZLKangoHokokusyo);
+    days.sort();
+    EXPECT_EQ(days, (QStringList{QStringLiteral("12:1"), QStringLiteral("5:2/5/4")}));
+}
+
+TEST_P(VisitActualsTest, TheMonthsPlansWithAReportGetTheirVisitDaysStored)
+{
+    for (const bool report : {true, false}) {
+        TZLKangoKeikakusyo plan;
+        documentKey(*plan.ZXOpenKey(), kKikan140);
+        plan.UnyoGroupID->SetNumber(1);
+        plan.UnyoProjectID->SetNumber(2);
+        plan.SyosikiKbn->SetText(QStringLiteral("2"));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(report);
+        ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+    }
+    TZXOpenKey screen;
+    documentKey(screen, kKikan140);
+    screen.ZXRiyosyaID()->Clear();
+    ASSERT_TRUE(pImportMonthReportsKiroku2(host.database(), screen, kRecipient, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || to_char(訪問日, 'dd') || ':' || 訪問区分, ',') "
+                                         "within group (order by 履歴ＮＯ, 訪問区分) from KANGO.訪問看護計画書訪問日")),
+              QStringLiteral("1:05:4,1:05:5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, VisitActualsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "modules/nursing/plans/DocumentStatements.h"
+
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/rtl/DateTime.h"
+
+namespace nursingplans {
+
+TZXSystemConnection connection()
+{
+    return TZXSystemConnection{}.Resolved();
+}
+
+QString trimmedName(const TZXSQL& ASql, const QString& ASurname, const QString& AGivenName)
+{
+    return ASql.LoadString(ASurname).trimmed() + QStringLiteral(" ") + ASql.LoadString(AGivenName).trimmed();
+}
+
+void addKeyConditions(TZXSQL& ASql, const TZXOpenKey& AKey)
+{
+    ASql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
+    ASql.AddWhere(QStringLiteral("A.履歴ＮＯ = :RirekiNO"), QStringLiteral("RirekiNO"), AKey.ZXRirekiNO());
+}
+
+void addProjectCondition(TZXSQL& ASql, const TZXOpenKey& AKey)
+{
+    if (AKey.ZXUnyoGroupID()->IsNull() || AKey.ZXUnyoProjectID()->IsNull())
+        return;
+    ASql.AddWhereParam(QStringLiteral("UnyoGroupID"), AKey.ZXUnyoGroupID());
+    ASql.AddWhereParam(QStringLiteral("UnyoProjectID"), AKey.ZXUnyoProjectID());
+    ASql.AddWhereString(QStringLiteral("(((A.運用グループID is null) and (A.運用事業ID is null)) or "
+                                       "((A.運用グループID = :UnyoGroupID) and (A.運用事業ID = :UnyoProjectID)))"));
+}
+
+void setMonthFromKey(TZXDate& AMonth, int AYYYYMM)
+{
+    if (const auto month = rtl::fromMonthKey(AYYYYMM))
+        AMonth.SetDate(*month);
+    else
+        AMonth.Clear();
+}
+
+void readStaffName(const TZXSQL& ASql, TZXSyokuinID& AStaff, const QString& ASurname, const QString& AGivenName)
+{
+    if (AStaff.IsNull())
+        AStaff.SetSyokuinName(QString());
+    else
+        AStaff.SetSyokuinName(trimmedName(ASql, ASurname, AGivenName));
+}
+
+bool selectLatestRirekiNO(const QString& ATable, TZXOpenKey& AKey, const std::function<void(TZXSQL&)>& AConditions)
+{
+    TZXAutoNumber& rirekiNO = *AKey.ZXRirekiNO();
+    rirekiNO.Clear();
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(ATable, QStringLiteral("A"));
+    sql.AddField(QStringLiteral("A.履歴ＮＯ"));
+    sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
+    AConditions(sql);
+    sql.AddOrderBy(QStringLiteral("A.対象年月 desc, A.履歴ＮＯ desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
+        sql.LoadClass(QStringLiteral("履歴ＮＯ"), &rirekiNO);
+    sql.Fin();
+    return true;
+}
+
+bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo)
+{
+    ANinteiNo.Clear();
+    const TZXDate& monthDate = *AKey.ZXMonthDate();
+    if (monthDate.IsNull())
+        return true;
+    const rtl::TDateTime first = rtl::firstDayOfMonth(monthDate.Date());
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.要介護認定情報履歴"));
+    sql.AddField(QStringLiteral("ＳＥＱＮＯ"));
+    sql.AddWhereDateRange(QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"), first, rtl::lastDayOfMonth(first));
+    sql.AddWhereEqual(QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID());
+    sql.AddOrderBy(QStringLiteral("ＳＥＱＮＯ desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
+        sql.LoadClass(QStringLiteral("ＳＥＱＮＯ"), &ANinteiNo);
+    sql.Fin();
+    return true;
+}
+
+} // namespace nursingplans

@@ -1,0 +1,47 @@
+#pragma once
+
+// The statement pieces a recipient's monthly documents (plans, letters, separate
+// reports) share: the connection, names read from the joined masters, the project
+// rule, the month column and the lookup of the latest document.
+
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+
+#include <QString>
+
+#include <functional>
+
+class TZXDate;
+class TZXNumber;
+class TZXOpenKey;
+class TZXSyokuinID;
+
+namespace nursingplans {
+
+TZXSystemConnection connection();
+
+// Trim(surname) + " " + Trim(given name) of the current row.
+QString trimmedName(const TZXSQL& ASql, const QString& ASurname, const QString& AGivenName);
+
+// The recipient and history number of the key on the table of alias A.
+void addKeyConditions(TZXSQL& ASql, const TZXOpenKey& AKey);
+
+// Documents without a project and those of the key's project, when the key names one.
+void addProjectCondition(TZXSQL& ASql, const TZXOpenKey& AKey);
+
+// The first day of the month of a yyyymm value; cleared for a value that is none.
+void setMonthFromKey(TZXDate& AMonth, int AYYYYMM);
+
+// The staff member's display name from the joined columns when the code is set.
+void readStaffName(const TZXSQL& ASql, TZXSyokuinID& AStaff, const QString& ASurname, const QString& AGivenName);
+
+// Clears the key's history number, then sets it to the first 履歴ＮＯ of the recipient's
+// rows of the table under the caller's conditions, newest month and number first. False
+// when the statement failed.
+bool selectLatestRirekiNO(const QString& ATable, TZXOpenKey& AKey, const std::function<void(TZXSQL&)>& AConditions);
+
+// The latest care-need certification whose validity overlaps the month of the key into
+// ANinteiNo (cleared when none or without a month). False when the lookup failed.
+bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo);
+
+} // namespace nursingplans

@@ -1,0 +1,370 @@
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
+
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/plans/ZLKangoMonitor.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/movements/MovementRows.h"
+
+#include "platform/db/Database.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kCreate = QStringLiteral("1");
+const QString kChange = QStringLiteral("2");
+const QString kDelete = QStringLiteral("3");
+
+QString kindName(const QString& AKind)
+{
+    if (AKind == QLatin1String("1"))
+        return QStringLiteral("介護");
+    if (AKind == QLatin1String("2"))
+        return QStringLiteral("医療");
+    if (AKind == QLatin1String("3"))
+        return QStringLiteral("医療(精神)");
+    return QStringLiteral("（指定なし）");
+}
+
+int monthKey(rtl::TDateTime AMonth)
+{
+    return rtl::toMonthKey(AMonth);
+}
+
+void keyFromRow(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey& AScreen)
+{
+    const TZXOpenKey& row = *ARow.ZXOpenKey();
+    AKey.ZXRiyosyaID()->Assign(row.ZXRiyosyaID());
+    AKey.ZXUnyoGroupID()->Assign(row.ZXUnyoGroupID());
+    AKey.ZXUnyoProjectID()->Assign(row.ZXUnyoProjectID());
+    AKey.ZXKikanID()->Assign(AScreen.ZXKikanID());
+    AKey.ZXMonthDate()->SetDate(rtl::firstDayOfMonth(AScreen.ZXMonthDate()->Date()));
+}
+
+// The staff member's qualification into an empty qualification of a set author; false
+// when the read failed.
+bool fillQualification(const TZXSyokuinID& AAuthor, TZXNumber& AQualification)
+{
+    if (AAuthor.IsNull() || !AQualification.IsNull())
+        return true;
+    TZXNumber staff;
+    staff.SetNumber(AAuthor.Number());
+    return movements::selectRow(QStringLiteral("BASIC.職員マスタ"), {{QStringLiteral("職員ＣＤ"), &staff}},
+                                {{QStringLiteral("資格ID"), &AQualification}});
+}
+
+bool takesQualifications(const TZLKangoKeikakusyo& APlan)
+{
+    const int version = APlan.YosikiNo();
+    return (version >= 5 && APlan.SyosikiKbn->Text() == QLatin1String("1")) || version >= 7;
+}
+
+void setAuthorWhenEmpty(TZXSyokuinID& AAuthor, int AStaffCD)
+{
+    if (AAuthor.IsNull())
+        AAuthor.SetNumber(AStaffCD);
+}
+
+class PlanRun {
+public:
+    PlanRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
+        : FParams(AParams), FEnv(AEnv), FRow(ARow), FMonth(rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date()))
+    {
+    }
+
+    TZLIkkatuOutcome Create();
+    TZLIkkatuOutcome Change();
+    TZLIkkatuOutcome Delete();
+
+private:
+    // The copy made of one source plan; Cancelled, Passed (skip the recipient) or Done.
+    TZLIkkatuOutcome Prepare(TZLKangoKeikakusyo& APlan);
+    bool LoadRowPlan(TZLKangoKeikakusyo& APlan);
+
+    const TZLParamSet& FParams;
+    const TZLIkkatuEnv& FEnv;
+    const TZLKangoMonitor& FRow;
+    const rtl::TDateTime FMonth;
+};
+
+TZLIkkatuOutcome PlanRun::Create()
+{
+    TZLKangoKeikakusyoListView list;
+    keyFromRow(*list.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    list.ZXOpenKey()->ZXMonthDate()->Clear();
+    list.CTaisyoTukiRange->ToDate()->SetDate(rtl::incMonth(FMonth, -1));
+    const bool everyHistory = FParams.CopyKbn->Text() == QLatin1String("1");
+    std::vector<TZLKangoKeikakusyo*> entries;
+    TZLKangoKeikakusyo latest;
+    if (everyHistory) {
+        if (!list.LoadFromDB())
+            return TZLIkkatuOutcome::Failed;
+        for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index)
+            entries.push_back(list.Keikakusyo(index));
+    } else {
+        keyFromRow(*latest.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+        const bool rowHasPlan = !FRow.KeikakuSakuseiRirekiNO->IsNull();
+        const int limit = rowHasPlan ? FRow.KeikakuSakuseiRirekiNO->Number() : 0;
+        if (!fLoadLatestKeikakusyo(latest, monthKey(rowHasPlan ? FMonth : rtl::incMonth(FMonth, -1)), limit))
+            return TZLIkkatuOutcome::Failed;
+        entries.push_back(&latest);
+    }
+    if (entries.empty())
+        return TZLIkkatuOutcome::Passed;
+    const TZXDate& noted = *entries.front()->ZXOpenKey()->ZXMonthDate();
+    const rtl::TDateTime notedMonth = noted.IsNull() ? 0 : noted.Date();
+    TZLIkkatuOutcome outcome = TZLIkkatuOutcome::Done;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        TZLKangoKeikakusyo& plan = **entry;
+        const TZXDate& month = *plan.ZXOpenKey()->ZXMonthDate();
+        if ((month.IsNull() ? 0 : month.Date()) != notedMonth)
+            continue;
+        if (everyHistory && !plan.LoadFromDB()) {
+            outcome = TZLIkkatuOutcome::Failed;
+            continue;
+        }
+        const TZLIkkatuOutcome prepared = Prepare(plan);
+        if (prepared == TZLIkkatuOutcome::Failed) {
+            outcome = prepared;
+            continue;
+        }
+        if (prepared != TZLIkkatuOutcome::Done)
+            return prepared;
+        if (!plan.SaveToDB())
+            outcome = TZLIkkatuOutcome::Failed;
+    }
+    return outcome;
+}
+
+TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
+{
+    TZXOpenKey& key = *APlan.ZXOpenKey();
+    key.ZXRirekiNO()->Clear();
+    key.ZXMonthDate()->SetDate(FMonth);
+    if (FEnv.SystemKind) {
+        key.ZXUnyoGroupID()->Assign(FEnv.ScreenKey->ZXUnyoGroupID());
+        key.ZXUnyoProjectID()->Assign(FEnv.ScreenKey->ZXUnyoProjectID());
+        APlan.UnyoGroupID->Assign(FEnv.ScreenKey->ZXUnyoGroupID());
+        APlan.UnyoProjectID->Assign(FEnv.ScreenKey->ZXUnyoProjectID());
+        if (FParams.SyosikiCopyKbn->Text() == QLatin1String("2")) {
+            QString kind;
+            if (!fGetSyosikiKbn(APlan, kind))
+                return TZLIkkatuOutcome::Failed;
+            if (kind != APlan.SyosikiKbn->Text()) {
+                const TZLKindAnswer answer =
+                    FEnv.AskKind ? FEnv.AskKind(fSyosikiKbnQuestion(FRow.PersonName->GetFullName(0),
+                                                                    APlan.SyosikiKbn->Text(), kind))
+                                 : TZLKindAnswer::Yes;
+                if (answer == TZLKindAnswer::Cancel)
+                    return TZLIkkatuOutcome::Cancelled;
+                if (answer == TZLKindAnswer::No)
+                    return TZLIkkatuOutcome::Passed;
+            }
+            APlan.SyosikiKbn->SetText(kind);
+        }
+    } else if (APlan.SyosikiKbn->Text().isEmpty()) {
+        APlan.SyosikiKbn->SetText(QStringLiteral("1"));
+    }
+    setAuthorWhenEmpty(*APlan.SakuseisyaCD, FEnv.StaffCD);
+    APlan.YosikiKbn->Assign(FParams.YosikiKbn);
+    if (!pSetKeikakuNinteiNo(APlan))
+        return TZLIkkatuOutcome::Failed;
+    const bool qualifications = takesQualifications(APlan);
+    if (qualifications && (!fillQualification(*APlan.SakuseisyaCD, *APlan.SakuseisyaSikakuID) ||
+                           !fillQualification(*APlan.SakuseisyaCD2, *APlan.SakuseisyaSikakuID2)))
+        return TZLIkkatuOutcome::Failed;
+    TZLKangoHokokusyo& report = *APlan.ZLKangoHokokusyo;
+    if (FParams.IsCopyHokokusyo->Value()) {
+        report.HoumonDateList->Clear();
+        report.GafHanteiAtai->Clear();
+        report.GafHanteiDate->Clear();
+        if (qualifications && (!fillQualification(*report.SakuseisyaCD, *report.SakuseisyaSikakuID) ||
+                               !fillQualification(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2)))
+            return TZLIkkatuOutcome::Failed;
+    } else {
+        report.Clear();
+    }
+    return TZLIkkatuOutcome::Done;
+}
+
+bool PlanRun::LoadRowPlan(TZLKangoKeikakusyo& APlan)
+{
+    keyFromRow(*APlan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    APlan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
+    return APlan.LoadFromDB();
+}
+
+TZLIkkatuOutcome PlanRun::Change()
+{
+    if (FRow.KeikakuSakuseiRirekiNO->IsNull())
+        return TZLIkkatuOutcome::Passed;
+    TZLKangoKeikakusyo plan;
+    if (!LoadRowPlan(plan))
+        return TZLIkkatuOutcome::Failed;
+    const QString kind = FParams.TorikomiSyurui->Text();
+    TZXOpenKey& key = *plan.ZXOpenKey();
+    key.ZXMonthDate()->SetDate(FMonth);
+    TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+    const auto ninteiNo = [&] { return !FParams.IsNinteiTorikomi->Value() || pSetKeikakuNinteiNo(plan); };
+    if (kind == QLatin1String("1")) {
+        if (FParams.IsSakuseiDate->Value())
+            plan.SakuseiDate->Assign(FParams.SakuseiDate);
+        if (FParams.IsSakuseisya->Value())
+            plan.SakuseisyaCD->Assign(FParams.Sakuseisya);
+        if (FParams.IsSyosikiKbn->Value())
+            plan.SyosikiKbn->Assign(FParams.SyosikiKbn);
+        if (FParams.IsMondaiDate->Value())
+            for (int index = 0; index < plan.MondaitenList->Count(); ++index)
+                plan.Mondaiten(index)->Hiduke->Assign(FParams.MondaiDate);
+        if (FParams.IsDoui->Value()) {
+            plan.DouiUmu->Assign(FParams.DouiUmu);
+            plan.DouiDate->Assign(FParams.DouiDate);
+        }
+        if (!ninteiNo())
+            return TZLIkkatuOutcome::Failed;
+        if (FParams.IsYosikiKbn->Value())
+            plan.YosikiKbn->Assign(FParams.YosikiKbn);
+    } else if (kind == QLatin1String("2")) {
+        key.ZXKikanID()->Assign(FEnv.ScreenKey->ZXKikanID());
+        if (FParams.IsSakuseiDate->Value())
+            report.SakuseiDate->Assign(FParams.SakuseiDate);
+        if (FParams.IsSakuseisya->Value())
+            report.SakuseisyaCD->Assign(FParams.Sakuseisya);
+        if (FParams.IsHokokusyoUmu->Value())
+            report.HokokusyoUmu->SetValue(FParams.HokokusyoUmu->Text() == QLatin1String("2"));
+        if (!ninteiNo())
+            return TZLIkkatuOutcome::Failed;
+        if (FParams.IsGekkanTorikomi->Value() && FEnv.ImportActuals) {
+            const TZXDateRange& period = *FParams.JissekiDateRange;
+            if (!FEnv.ImportActuals(report, FParams.JissekiGetKbn->Text(), period.FrDate()->Date(),
+                                    period.ToDate()->Date()))
+                return TZLIkkatuOutcome::Failed;
+        }
+    } else if (kind == QLatin1String("4")) {
+        if (FParams.IsSakuseiDate->Value())
+            plan.HyokaSakuseiDate->Assign(FParams.SakuseiDate);
+        if (FParams.IsSakuseisya->Value())
+            plan.HyokaSakuseisyaCD->Assign(FParams.Sakuseisya);
+        if (!ninteiNo())
+            return TZLIkkatuOutcome::Failed;
+    } else {
+        return TZLIkkatuOutcome::Passed;
+    }
+    return plan.SaveToDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+}
+
+TZLIkkatuOutcome PlanRun::Delete()
+{
+    if (FRow.KeikakuSakuseiRirekiNO->IsNull())
+        return TZLIkkatuOutcome::Passed;
+    TZLKangoKeikakusyo plan;
+    keyFromRow(*plan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    plan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
+    return plan.DeleteDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+}
+
+TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
+{
+    const QString syori = AParams.SyoriKbn->Text();
+    const rtl::TDateTime month = rtl::firstDayOfMonth(AEnv.ScreenKey->ZXMonthDate()->Date());
+    const bool rowHasLetter = !ARow.JyohoTeikyoSakuseiRirekiNO->IsNull();
+    TZLKangoJyohoteikyo letter;
+    TZXOpenKey& key = *letter.ZXOpenKey();
+    keyFromRow(key, ARow, *AEnv.ScreenKey);
+    if (syori == kCreate) {
+        if (!fLoadLatestJyohoteikyo(letter, monthKey(month), rowHasLetter ? ARow.JyohoTeikyoSakuseiRirekiNO->Number() : 0))
+            return TZLIkkatuOutcome::Failed;
+        key.ZXRirekiNO()->Clear();
+        key.ZXMonthDate()->SetDate(month);
+        if (!pSetJyohoteikyoNinteiNo(letter))
+            return TZLIkkatuOutcome::Failed;
+        setAuthorWhenEmpty(*letter.SakuseisyaCD, AEnv.StaffCD);
+        letter.SyosikiKbn->Assign(AParams.YosikiKbn);
+        letter.UnyoGroupID->Assign(ARow.ZXOpenKey()->ZXUnyoGroupID());
+        letter.UnyoProjectID->Assign(ARow.ZXOpenKey()->ZXUnyoProjectID());
+        return letter.SaveToDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+    }
+    if (!rowHasLetter)
+        return TZLIkkatuOutcome::Passed;
+    key.ZXRirekiNO()->SetNumber(ARow.JyohoTeikyoSakuseiRirekiNO->Number());
+    if (syori == kDelete)
+        return letter.DeleteDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+    if (syori != kChange)
+        return TZLIkkatuOutcome::Passed;
+    if (!letter.LoadFromDB())
+        return TZLIkkatuOutcome::Failed;
+    key.ZXMonthDate()->SetDate(month);
+    if (AParams.IsSakuseiDate->Value())
+        letter.SakuseiDate->Assign(AParams.SakuseiDate);
+    if (AParams.IsSakuseisya->Value())
+        letter.SakuseisyaCD->Assign(AParams.Sakuseisya);
+    if (AParams.IsNinteiTorikomi->Value() && !pSetJyohoteikyoNinteiNo(letter))
+        return TZLIkkatuOutcome::Failed;
+    return letter.SaveToDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+}
+
+} // namespace
+
+QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew)
+{
+    return QStringList{AName + QStringLiteral(" 様の \"書式区分\" が前回と異なります。"),
+                       QStringLiteral("処理方法を選択して下さい。"),
+                       QString(),
+                       QStringLiteral("前回：") + kindName(APrevious),
+                       QStringLiteral("今回：") + kindName(ANew),
+                       QString(),
+                       QStringLiteral("<処理方法>"),
+                       QStringLiteral("  【はい】・・・・当該利用者の書式区分を変更して複写を行います"),
+                       QStringLiteral("  【いいえ】・・・当該利用者の複写は行わず次へ処理を進めます"),
+                       QStringLiteral("  【キャンセル】・すべての複写処理をキャンセルします")}
+        .join(QStringLiteral("\r\n"));
+}
+
+TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
+{
+    if (AEnv.ScreenKey == nullptr || AEnv.ScreenKey->ZXMonthDate()->IsNull())
+        return TZLIkkatuOutcome::Passed;
+    if (AParams.TorikomiSyurui->Text() == QLatin1String("3"))
+        return letterRun(AParams, AEnv, ARow);
+    PlanRun run(AParams, AEnv, ARow);
+    const QString syori = AParams.SyoriKbn->Text();
+    if (syori == kCreate)
+        return run.Create();
+    if (syori == kChange)
+        return run.Change();
+    if (syori == kDelete)
+        return run.Delete();
+    return TZLIkkatuOutcome::Passed;
+}
+
+bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                const std::vector<const TZLKangoMonitor*>& ARows,
+                const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow)
+{
+    ADatabase.startTransaction();
+    try {
+        for (const TZLKangoMonitor* row : ARows) {
+            db::Savepoint savepoint(ADatabase);
+            const TZLIkkatuOutcome outcome = pIkkatuSyori(AParams, AEnv, *row);
+            if (outcome == TZLIkkatuOutcome::Cancelled) {
+                ADatabase.rollback();
+                return false;
+            }
+            if (outcome == TZLIkkatuOutcome::Failed)
+                savepoint.rollback();
+            else
+                savepoint.release();
+            if (AOnRow)
+                AOnRow(*row, outcome);
+        }
+        ADatabase.commit();
+        return true;
+    } catch (...) {
+        // A savepoint the engine could not set or take back: nothing of the run stays.
+        ADatabase.rollback();
+        return false;
+    }
+}

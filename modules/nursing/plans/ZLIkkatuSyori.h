@@ -1,0 +1,63 @@
+#pragma once
+
+// The work of a batch run for one recipient of the month's desk: plans (with or without
+// their reports) and letters created from earlier ones, changed or deleted, by the
+// parameters of the run. Everything runs inside the caller's transaction; the caller
+// commits at the end unless the user cancelled the run.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+class TZLKangoHokokusyo;
+class TZLKangoMonitor;
+class TZLParamSet;
+class TZXOpenKey;
+
+// The answer to the question about a copied plan whose insurance kind differs from the
+// month's.
+enum class TZLKindAnswer { Yes, No, Cancel };
+
+// What the run takes from the host and the user.
+struct TZLIkkatuEnv {
+    // The desk's key: month, service organisation, operation group and project.
+    const TZXOpenKey* ScreenKey = nullptr;
+    // The host's current staff member, the author of documents that have none.
+    int StaffCD = 0;
+    // The host's system-kind flag: copies take the desk's group and project, and the
+    // insurance kind may be set from the month's situation.
+    bool SystemKind = false;
+    std::function<TZLKindAnswer(const QString& AMessage)> AskKind;
+    // Imports a report's visit days again over the period, from the records II ("1") or
+    // the monthly schedule ("2"); none: the report keeps them.
+    std::function<bool(TZLKangoHokokusyo&, const QString& AGetKbn, rtl::TDateTime, rtl::TDateTime)> ImportActuals;
+};
+
+enum class TZLIkkatuOutcome {
+    Done,       // every document of the recipient was written
+    Passed,     // nothing to do, or the user skipped the recipient
+    Cancelled,  // the user cancelled the whole run: the caller rolls back
+    Failed,     // a save or delete failed; the run goes on with the next document
+};
+
+// The work for the recipient of the row (its open key gives recipient, group and
+// project; its plan and letter numbers are the month's latest).
+TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow);
+
+// The question's text for a copied plan of the recipient whose kind changes.
+QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew);
+
+// A whole batch run over the rows in their order, in one transaction of the database:
+// each recipient's work in a savepoint of its own, taken back when it failed so that the
+// others stay; Cancel takes back the whole run. AOnRow (when set) hears each recipient's
+// outcome. True when the run was committed.
+bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
+                const std::vector<const TZLKangoMonitor*>& ARows,
+                const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow = {});

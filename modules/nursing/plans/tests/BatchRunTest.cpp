@@ -1,0 +1,331 @@
+// The batch work for one recipient: plans copied from the latest month with every history
+// or only the latest, a recipient without earlier plans, the reports of copies, the kind
+// question's answers, letters copied, and documents changed and deleted; runs in the
+// caller's transaction, rolled back on Cancel.
+
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/plans/ZLKangoMonitor.h"
+#include "modules/nursing/common/tests/NursingFixture.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace nursingtest;
+
+class BatchRunTest : public zxtest::OnEngines<NursingHost> {
+protected:
+    void SetUp() override
+    {
+        NursingHost::SetUp();
+        if (IsSkipped())
+            return;
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('0000000042', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
+        host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (7, '佐藤', '一郎', 3)"));
+        host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (8, '鈴木', '次郎', 4)"));
+        keyOf(screen);
+        screen.ZXMonthDate()->SetDate(ymd(2024, 4, 1));
+        screen.ZXKikanID()->SetKikanID(501);
+        env.ScreenKey = &screen;
+        env.StaffCD = 8;
+        params.SyoriKbn->SetText(QStringLiteral("1"));
+        params.TorikomiSyurui->SetText(QStringLiteral("0"));
+        params.YosikiKbn->SetText(QStringLiteral("8"));
+        params.CopyKbn->SetText(QStringLiteral("1"));
+        params.SyosikiCopyKbn->SetText(QStringLiteral("1"));
+    }
+
+    // A plan of the recipient's month with its goal text and a report with a visit day
+    // and GAF score.
+    void storePlan(int year, int month, const QString& goal, const char* kind = "2",
+                   const QString& recipient = kRecipient)
+    {
+        TZLKangoKeikakusyo p;
+        keyOf(*p.ZXOpenKey(), recipient);
+        p.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(year, month, 1));
+        p.UnyoGroupID->SetNumber(1);
+        p.UnyoProjectID->SetNumber(2);
+        p.SyosikiKbn->SetText(QString::fromLatin1(kind));
+        p.YosikiKbn->SetText(QStringLiteral("7"));
+        p.SakuseisyaCD->SetNumber(7);
+        p.RihaMokuhyo->SetText(goal);
+        TZLKangoHokokusyo& r = *p.ZLKangoHokokusyo;
+        r.HokokusyoUmu->SetValue(true);
+        r.ByojyoKeika->SetText(goal + QStringLiteral("の経過"));
+        r.SakuseisyaCD->SetNumber(7);
+        r.GafHanteiAtai->SetNumber(40);
+        r.GafHanteiDate->SetDate(ymd(year, month, 3));
+        auto& day = *zx::zx_cast<TZLHoumonDate>(r.HoumonDateList->ZXAdd());
+        day.SetHoumonDate(ymd(year, month, 3));
+        day.HoumonKbnList->Add(QStringLiteral("1"));
+        ASSERT_TRUE(inTransaction([&] { return p.SaveToDB(); }));
+    }
+
+    TZLKangoMonitor& row(int plan = 0, int letter = 0, const QString& recipient = kRecipient)
+    {
+        auto& r = rows.emplace_back(std::make_unique<TZLKangoMonitor>());
+        keyOf(*r->ZXOpenKey(), recipient);
+        r->PersonName->SetSei(QStringLiteral("山田"));
+        r->PersonName->SetMei(QStringLiteral("花子"));
+        if (plan != 0)
+            r->KeikakuSakuseiRirekiNO->SetNumber(plan);
+        if (letter != 0)
+            r->JyohoTeikyoSakuseiRirekiNO->SetNumber(letter);
+        return *r;
+    }
+
+    TZLIkkatuOutcome run(const TZLKangoMonitor& r)
+    {
+        TZLIkkatuOutcome outcome = TZLIkkatuOutcome::Passed;
+        inTransaction([&] {
+            outcome = pIkkatuSyori(params, env, r);
+            return outcome != TZLIkkatuOutcome::Cancelled;
+        });
+        return outcome;
+    }
+
+    // The plans of April as "number:goal:kind:layout:author:qualification", by number.
+    QStringList aprilPlans()
+    {
+        return host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || 看護リハビリ目標 || ':' || 書式区分 || ':' || 様式区分 "
+                                          "|| ':' || 作成者ＣＤ || ':' || nvl(作成者資格ID, 0), ',') within group (order by 履歴ＮＯ) "
+                                          "from KANGO.訪問看護計画書 where 対象年月 = 202404"))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    TZXOpenKey screen;
+    TZLIkkatuEnv env;
+    TZLParamSet params;
+    std::vector<std::unique_ptr<TZLKangoMonitor>> rows;
+};
+
+TEST_P(BatchRunTest, EveryHistoryOfTheLatestMonthIsCopiedOldestFirstUnderNewNumbers)
+{
+    storePlan(2024, 1, QStringLiteral("一月"));
+    storePlan(2024, 2, QStringLiteral("二月a"));
+    storePlan(2024, 2, QStringLiteral("二月b"));
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Done);
+    // Layout 8 of a medical plan takes the author's qualification.
+    EXPECT_EQ(aprilPlans(), (QStringList{QStringLiteral("4:二月a:2:8:7:3"), QStringLiteral("5:二月b:2:8:7:3")}));
+    // Without the report flag the copies carry no report.
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書 where 対象年月 = 202404 and "
+                                         "(報告書有無 = '2' or 報告病状の経過 is not null)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書訪問日 where 履歴ＮＯ > 3")), QStringLiteral("0"));
+}
+
+TEST_P(BatchRunTest, TheLatestOnlyCopiesTheMonthsPlanAsAFurtherHistoryWithItsReportWithoutDaysOrGaf)
+{
+    storePlan(2024, 2, QStringLiteral("二月"));
+    storePlan(2024, 4, QStringLiteral("四月"));
+    params.CopyKbn->SetText(QStringLiteral("2"));
+    params.IsCopyHokokusyo->SetValue(true);
+    EXPECT_EQ(run(row(2)), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(aprilPlans(), (QStringList{QStringLiteral("2:四月:2:7:7:0"), QStringLiteral("3:四月:2:8:7:3")}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 報告病状の経過 || ':' || 報告書有無 || ':' || nvl(GAF判定値, -1) || ':' || "
+                                         "nvl(報告作成者資格ID, 0) from KANGO.訪問看護計画書 where 履歴ＮＯ = 3")),
+              QStringLiteral("四月の経過:2:-1:3"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書訪問日 where 履歴ＮＯ = 3")), QStringLiteral("0"));
+}
+
+TEST_P(BatchRunTest, ARecipientWithoutEarlierPlansGetsANewPlanOnlyWhenTheLatestIsCopied)
+{
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Passed);
+    EXPECT_TRUE(aprilPlans().isEmpty());
+    params.CopyKbn->SetText(QStringLiteral("2"));
+    params.YosikiKbn->SetText(QStringLiteral("6"));
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Done);
+    // Layout 6 of a care plan takes no qualification: the kind is the default "1" and
+    // the author the host's staff member.
+    EXPECT_EQ(aprilPlans(), QStringList{QStringLiteral("1::1:6:8:4")});
+}
+
+TEST_P(BatchRunTest, TheKindQuestionSkipsTheRecipientOnNoAndRollsTheRunBackOnCancel)
+{
+    storePlan(2024, 3, QStringLiteral("三月"));
+    env.SystemKind = true;
+    params.SyosikiCopyKbn->SetText(QStringLiteral("2"));
+    params.CopyKbn->SetText(QStringLiteral("2"));
+    QStringList asked;
+    TZLKindAnswer answer = TZLKindAnswer::No;
+    env.AskKind = [&](const QString& message) {
+        asked << message;
+        return answer;
+    };
+    // No usage rows: the month's kind is "1", the plan's "2".
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Passed);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), fSyosikiKbnQuestion(QStringLiteral("山田 花子"), QStringLiteral("2"), QStringLiteral("1")));
+    EXPECT_TRUE(asked.front().startsWith(QStringLiteral("山田 花子 様の \"書式区分\" が前回と異なります。\r\n処理方法を選択して下さい。\r\n\r\n"
+                                                        "前回：医療\r\n今回：介護\r\n")));
+    EXPECT_TRUE(aprilPlans().isEmpty());
+
+    // Cancel for the second recipient of a run takes back the first one's copy too.
+    std::vector<TZLKindAnswer> answers{TZLKindAnswer::Yes, TZLKindAnswer::Cancel};
+    env.AskKind = [&](const QString&) {
+        const TZLKindAnswer next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    };
+    TZLIkkatuOutcome first = TZLIkkatuOutcome::Passed;
+    TZLIkkatuOutcome second = TZLIkkatuOutcome::Passed;
+    inTransaction([&] {
+        first = pIkkatuSyori(params, env, row());
+        second = pIkkatuSyori(params, env, row());
+        return second != TZLIkkatuOutcome::Cancelled;
+    });
+    EXPECT_EQ(first, TZLIkkatuOutcome::Done);
+    EXPECT_EQ(second, TZLIkkatuOutcome::Cancelled);
+    EXPECT_TRUE(aprilPlans().isEmpty());
+
+    env.AskKind = [&](const QString&) { return answer; };
+
+    answer = TZLKindAnswer::Yes;
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(aprilPlans(), QStringList{QStringLiteral("2:三月:1:8:7:3")});
+}
+
+TEST_P(BatchRunTest, PlansAreChangedAndDeletedOnlyWhereTheRowHasOne)
+{
+    storePlan(2024, 4, QStringLiteral("四月"));
+    params.SyoriKbn->SetText(QStringLiteral("2"));
+    params.TorikomiSyurui->SetText(QStringLiteral("1"));
+    params.IsSakuseiDate->SetValue(true);
+    params.SakuseiDate->SetDate(ymd(2024, 4, 9));
+    params.IsYosikiKbn->SetValue(true);
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Passed);
+    EXPECT_EQ(run(row(1)), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(host.scalar(QStringLiteral("select to_char(作成年月日, 'yyyy/mm/dd') || ':' || 様式区分 from KANGO.訪問看護計画書")),
+              QStringLiteral("2024/04/09:8"));
+
+    params.TorikomiSyurui->SetText(QStringLiteral("2"));
+    params.IsHokokusyoUmu->SetValue(true);
+    params.HokokusyoUmu->SetText(QStringLiteral("1"));
+    params.IsGekkanTorikomi->SetValue(true);
+    params.JissekiGetKbn->SetText(QStringLiteral("1"));
+    QString imported;
+    env.ImportActuals = [&](TZLKangoHokokusyo& report, const QString& kind, TDateTime, TDateTime) {
+        imported = kind;
+        report.HoumonDateList->Clear();
+        return true;
+    };
+    EXPECT_EQ(run(row(1)), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(imported, QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 報告書有無 || ':' || to_char(報告作成年月日, 'yyyy/mm/dd') from KANGO.訪問看護計画書")),
+              QStringLiteral("1:2024/04/09"));
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書訪問日")), 0);
+
+    params.SyoriKbn->SetText(QStringLiteral("3"));
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Passed);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書")), 1);
+    EXPECT_EQ(run(row(1)), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書")), 0);
+}
+
+TEST_P(BatchRunTest, LettersAreCopiedFromTheLatestOrMadeAnewChangedAndDeleted)
+{
+    params.TorikomiSyurui->SetText(QStringLiteral("3"));
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 履歴ＮＯ || ':' || 対象年月 || ':' || 作成者ＣＤ || ':' || 書式区分 || ':' || "
+                                         "運用事業ID || ':' || 情報提供先区分 from KANGO.訪問看護情報提供書")),
+              QStringLiteral("1:202404:8:8:2:"));
+    host.run(QStringLiteral("update KANGO.訪問看護情報提供書 set 情報提供先名 = '保健所', 作成者ＣＤ = 7, 対象年月 = 202403"));
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 情報提供先名 || ':' || 作成者ＣＤ from KANGO.訪問看護情報提供書 where 履歴ＮＯ = 2 "
+                                         "and 対象年月 = 202404")),
+              QStringLiteral("保健所:7"));
+
+    params.SyoriKbn->SetText(QStringLiteral("2"));
+    params.IsSakuseisya->SetValue(true);
+    params.Sakuseisya->SetNumber(8);
+    EXPECT_EQ(run(row(0, 2)), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 作成者ＣＤ from KANGO.訪問看護情報提供書 where 履歴ＮＯ = 2")), QStringLiteral("8"));
+    params.SyoriKbn->SetText(QStringLiteral("3"));
+    EXPECT_EQ(run(row()), TZLIkkatuOutcome::Passed);
+    EXPECT_EQ(run(row(0, 2)), TZLIkkatuOutcome::Done);
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護情報提供書")), 1);
+}
+
+TEST_P(BatchRunTest, ARunKeepsTheOthersWhenOneRecipientsSaveFailsAndTakesAllBackOnCancel)
+{
+    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    std::vector<const TZLKangoMonitor*> ticked;
+    for (const QString& recipient : recipients) {
+        if (recipient != kRecipient)
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                         .arg(recipient));
+        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+        ticked.push_back(&row(0, 0, recipient));
+    }
+    const auto copied = [&] {
+        return host.scalar(QStringLiteral("select listagg(ＩＤ番号, ',') within group (order by ＩＤ番号) from "
+                                          "KANGO.訪問看護計画書 where 対象年月 = 202404"));
+    };
+    const auto clear = [&] {
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書訪問日 where 訪問日 >= to_date('2024/04/01','yyyy/mm/dd')"));
+    };
+    // The statements of a whole run, counted on a run cleared afterwards.
+    qint64 total = 0;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000000);
+        ASSERT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+        total = counter.statementsSeen();
+    }
+    clear();
+    ASSERT_GT(total, 9);
+    // Each statement of the run failing in turn: a recipient whose work failed is left
+    // out and the others stay, unless the run itself could not go on; no failure passes
+    // unseen.
+    int secondLeftOut = 0;
+    for (qint64 failing = 1; failing <= total; ++failing) {
+        SCOPED_TRACE(failing);
+        std::vector<TZLIkkatuOutcome> outcomes;
+        bool committed = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector injector(host.database(), failing);
+            committed = pIkkatuRun(host.database(), params, env, ticked,
+                                   [&](const TZLKangoMonitor&, TZLIkkatuOutcome outcome) { outcomes.push_back(outcome); });
+            fired = injector.fired();
+        }
+        if (committed) {
+            ASSERT_EQ(outcomes.size(), 3u);
+            QStringList kept;
+            for (std::size_t i = 0; i < 3; ++i)
+                if (outcomes[i] != TZLIkkatuOutcome::Failed)
+                    kept << recipients[static_cast<int>(i)];
+            EXPECT_EQ(copied(), kept.join(QLatin1Char(',')));
+            EXPECT_EQ(kept.size() < 3, fired);
+            if (outcomes[1] == TZLIkkatuOutcome::Failed && kept.size() == 2)
+                ++secondLeftOut;
+        } else {
+            EXPECT_EQ(copied(), QString());
+        }
+        clear();
+    }
+    EXPECT_GT(secondLeftOut, 0);
+
+    EXPECT_TRUE(pIkkatuRun(host.database(), params, env, ticked));
+    EXPECT_EQ(copied(), QStringLiteral("0000000042,0000000043,0000000044"));
+    host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+
+    env.SystemKind = true;
+    params.SyosikiCopyKbn->SetText(QStringLiteral("2"));
+    int asked = 0;
+    env.AskKind = [&](const QString&) { return ++asked == 3 ? TZLKindAnswer::Cancel : TZLKindAnswer::Yes; };
+    EXPECT_FALSE(pIkkatuRun(host.database(), params, env, ticked));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(copied(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BatchRunTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
