@@ -1,0 +1,243 @@
+// The face-sheet print, printed into a PDF file on each engine and read back with
+// pdftotext: the sections the print settings choose, in their order, each only when it
+// has rows (no title without them); the face sheet's items printed as they stand in
+// memory, empty ones skipped and a classification printed once; the footer.
+
+#include "modules/care/facesheet/ZVComRep.h"
+
+#include "modules/care/facesheetdata/ZBFaceEnv.h"
+#include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXReportBands.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
+#include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/recipient/ZXReportDispEnv.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kResident = QStringLiteral("0000000007");
+const QString kShots = QStringLiteral("/tmp/shots/fs73b");
+
+class ComRepTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 生年月日) "
+            "values ('0000000007', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ', '2', TO_DATE('1940/05/10', 'YYYY/MM/DD'))");
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)");
+        runner = std::make_unique<TZXReportRunner>(dialogs);
+        runner->Install(printer);
+    }
+
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+
+    static void keyOf(TZXOpenKey& key)
+    {
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(kResident);
+        key.ZXUnyoReportID()->SetNumber(4);
+        key.ZXUserID()->SetNumber(9);
+    }
+
+    // Stores the print settings choosing the sections, with the footer text when given.
+    void chooseSections(const QStringList& codes, const QString& footer = QString())
+    {
+        TZBFaceRepEnv settings;
+        keyOf(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        for (const QString& code : codes)
+            zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(code);
+        settings.Footer()->UserEnabled()->SetValue(!footer.isEmpty());
+        settings.Footer()->Text()->SetText(footer);
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+
+    // A face-sheet version dated 2024/04/01 with items in two classifications:
+    // 11 家族構成 and 12 趣味 of 生活, 13 既往 of 医療, 14 食事 of 生活 (after 医療).
+    std::unique_ptr<TZVFaceSheet> faceSheet()
+    {
+        auto sheet = std::make_unique<TZVFaceSheet>();
+        keyOf(*sheet->ZXOpenKey());
+        sheet->ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        sheet->ZXOpenKey()->ZXEventID()->SetNumber(1);
+        sheet->IdoDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        EXPECT_TRUE(sheet->CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()));
+        auto& env = *zx::zx_cast<TZXSyubetuEnv>(sheet->LoadedByKey());
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
+        for (const auto& [id, name] : {std::pair{1, "生活"}, std::pair{2, "医療"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        const struct {
+            int komoku;
+            int bunrui;
+            const char* name;
+        } items[] = {{11, 1, "家族構成"}, {12, 1, "趣味"}, {13, 2, "既往"}, {14, 1, "食事"}};
+        for (const auto& entry : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
+            item.KomokuID()->SetNumber(entry.komoku);
+            item.BunruiID()->SetNumber(entry.bunrui);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
+        }
+        return sheet;
+    }
+
+    static void addValue(TZVFaceSheet& sheet, int komoku, const QString& text, const QString& tokki = QString())
+    {
+        auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(sheet.KirokuKbnBetuKirokuValueList()->ZXAdd());
+        value.KomokuID()->SetNumber(komoku);
+        value.KirokuKomokuCD()->SetNumber(1);
+        value.SetClassTypeName(1);
+        if (!text.isEmpty())
+            value.SetValueText(text);
+        value.Tokki()->SetText(tokki);
+    }
+
+    // The printed text of every page; empty when nothing was printed. The file and
+    // its first page as a picture are kept under the shots folder.
+    QString print(TZXBasic& target, const QString& name)
+    {
+        const QString path = folder.filePath(name + QStringLiteral(".pdf"));
+        runner->Settings.OutputFileName = path;
+        printer.RepPrint(&TfrmComRep::staticMetaObject, &target);
+        if (!QFile::exists(path))
+            return QString();
+        QDir().mkpath(kShots);
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                       QStringLiteral("1"), path, kShots + QLatin1Char('/') + name});
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    TZXQtReportDialogs dialogs;
+    std::unique_ptr<TZXReportRunner> runner;
+    TZXPrinter printer;
+    QTemporaryDir folder;
+};
+
+const QStringList kTitles = {QStringLiteral("<基本情報>"), QStringLiteral("<手帳>"), QStringLiteral("<疾病情報>"),
+                             QStringLiteral("<フェース>")};
+
+TEST_P(ComRepTest, TheChosenSectionsPrintInTheirOrderAndOnlyWithRows)
+{
+    const struct {
+        const char* name;
+        QStringList codes;
+        bool withData;  // handbooks, a disease and a face-sheet value
+        QStringList printed;  // the titles printed, in this order
+    } cases[] = {
+        {"none", {}, true, {}},
+        {"nothing-to-show", {"7", "8", "14"}, false, {}},
+        {"basic-and-handbooks", {"7", "1", "8", "99", "x"}, true, {"<手帳>", "<基本情報>", "<疾病情報>"}},
+        {"face", {"14", "1"}, true, {"<フェース>", "<基本情報>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from BASIC.RK利用者手帳");
+        run("delete from BASIC.利用者疾病状況");
+        if (c.withData) {
+            run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 等級等, 備考, 順位) values ('0000000007', 10, '2級', '右下肢', 1)");
+            run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 等級等, 順位) values ('0000000007', 30, 'B', 2)");
+            run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 順位) values ('0000000007', 40, 3)");
+            run("insert into BASIC.利用者疾病状況 (ＩＤ番号, ＳＥＱＮＯ, 傷病名, 発病年月日区分, 発病年月日文字, 治癒有無, "
+                "医療機関名, 医師名) values ('0000000007', 1, '高血圧症', '2', '10年前', '1', '中央病院', '佐藤')");
+        }
+        chooseSections(c.codes);
+        auto sheet = faceSheet();
+        if (c.withData)
+            addValue(*sheet, 11, QStringLiteral("長女と同居"));
+        const QString text = print(*sheet, QStringLiteral("sections-") + QLatin1String(c.name));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(QStringLiteral("作成日:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("令和6年4月1日")));
+        qsizetype last = -1;
+        for (const QString& title : kTitles) {
+            const qsizetype at = text.indexOf(title);
+            EXPECT_EQ(at >= 0, c.printed.contains(title)) << title.toStdString();
+        }
+        for (const QString& title : c.printed) {
+            const qsizetype at = text.indexOf(title);
+            EXPECT_GT(at, last) << title.toStdString();
+            last = at;
+        }
+        EXPECT_EQ(text.contains(QStringLiteral("療育手帳")), c.printed.contains(QStringLiteral("<手帳>")));
+        if (c.printed.contains(QStringLiteral("<手帳>"))) {
+            for (const char* word : {"身体障害者手帳", "2級", "右下肢", "被爆者健康手帳", "B"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+            for (const char* word : {"10年前", "高血圧症", "治癒なし", "中央病院/佐藤"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        }
+        if (c.printed.contains(QStringLiteral("<基本情報>"))) {
+            for (const char* word : {"ﾔﾏﾀﾞ ﾊﾅｺ", "山田 花子 様", "女", "昭和15年5月10日", "83歳"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        }
+    }
+}
+
+TEST_P(ComRepTest, FaceItemsPrintAsEditedSkippingEmptyOnesAndNamingAClassificationOnce)
+{
+    chooseSections({QStringLiteral("14")});
+    auto sheet = faceSheet();
+    // Never saved: the print takes the values as they stand.
+    addValue(*sheet, 11, QStringLiteral("長女と同居"), QStringLiteral("週末に来訪"));
+    addValue(*sheet, 12, QString(), QString());
+    addValue(*sheet, 13, QString(), QStringLiteral("胃潰瘍の手術歴"));
+    addValue(*sheet, 14, QStringLiteral("刻み食"));
+    const QString text = print(*sheet, QStringLiteral("face-items"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* word : {"<フェース>", "家族構成", "長女と同居", "週末に来訪", "既往", "胃潰瘍の手術歴", "食事", "刻み食"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("趣味")));
+    // 家族構成 opens 生活, 既往 is 医療, and 食事 begins 生活 again.
+    EXPECT_EQ(text.count(QStringLiteral("生活")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("医療")), 1);
+    EXPECT_LT(text.indexOf(QStringLiteral("家族構成")), text.indexOf(QStringLiteral("既往")));
+    EXPECT_LT(text.indexOf(QStringLiteral("既往")), text.indexOf(QStringLiteral("食事")));
+}
+
+TEST_P(ComRepTest, TheFooterPrintsLastWhenEnabled)
+{
+    chooseSections({QStringLiteral("1")}, QStringLiteral("社会福祉法人さくら会"));
+    auto sheet = faceSheet();
+    const QString text = print(*sheet, QStringLiteral("footer"));
+    ASSERT_TRUE(text.contains(QStringLiteral("社会福祉法人さくら会")));
+    EXPECT_GT(text.indexOf(QStringLiteral("社会福祉法人さくら会")), text.indexOf(QStringLiteral("<基本情報>")));
+
+    chooseSections({QStringLiteral("1")});
+    EXPECT_FALSE(print(*sheet, QStringLiteral("no-footer")).contains(QStringLiteral("社会福祉法人さくら会")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ComRepTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
