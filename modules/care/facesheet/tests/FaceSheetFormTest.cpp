@@ -1,0 +1,307 @@
+// The face-sheet screen driven as a person would, offscreen, on each engine: the
+// version the open key names (else the newest) chosen on opening, New prefilling from
+// the previous version with the items still set, Delete refused below the first row,
+// Clear then close without saving leaving the database as it was, and the circulation
+// button shown only for a task that uses circulation.
+
+#include "modules/care/facesheet/FaceSheetForm.h"
+
+#include "modules/care/facesheetdata/ZBFaceEnv.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/HostCoreServices.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kResident = QStringLiteral("0000000007");
+const QString kShots = QStringLiteral("/tmp/shots/fs73b");
+
+class FaceSheetFormTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        previousServices = zx::installCoreServices(&services);
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)"));
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        unit->UnyoGroupID()->SetNumber(1);
+        unit->UnyoProjectID()->SetNumber(2);
+        task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(3);
+        menu.SetUser(std::make_unique<TZXUser>());
+        host.context().clMenu = &menu;
+    }
+
+    void TearDown() override
+    {
+        if (host.available()) {
+            host.context().clMenu = nullptr;
+            zx::installCoreServices(previousServices);
+        }
+    }
+
+    static void keyOf(TZXOpenKey& key)
+    {
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(kResident);
+        key.ZXUserID()->SetNumber(9);
+    }
+
+    // A saved version with text values of the items (item ID, text).
+    void saveVersion(int eventID, rtl::TDateTime idoDate, std::initializer_list<std::pair<int, const char*>> values)
+    {
+        TZVFaceSheet sheet;
+        keyOf(*sheet.ZXOpenKey());
+        sheet.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        sheet.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        sheet.IdoDate()->SetDate(idoDate);
+        sheet.LoadPrevEventRec(TZXDataClass::Of<TZVKirokuKbnBetuKiroku>(), QString());
+        for (const auto& [komoku, text] : values) {
+            auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(sheet.KirokuKbnBetuKirokuValueList()->ZXAdd());
+            value.KomokuID()->SetNumber(komoku);
+            value.KirokuKomokuCD()->SetNumber(1);
+            value.SetClassTypeName(1);
+            value.SetValueText(QString::fromUtf8(text));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return sheet.SaveToDB(); }));
+    }
+
+    // The task's face-sheet items: item IDs of general-purpose item 1.
+    void storeItems(std::initializer_list<std::pair<int, const char*>> items)
+    {
+        TZBFaceEnv env;
+        keyOf(*env.ZXOpenKey());
+        env.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        ASSERT_TRUE(env.LoadFromDB());
+        for (const auto& [komoku, name] : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
+            item.KomokuID()->SetNumber(komoku);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(name));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        // The host knows the task's newest settings version.
+        auto* version = zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd());
+        ASSERT_NE(version, nullptr);
+        version->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    }
+
+    // The rows of a table as one text, to compare whole states.
+    QString rows(const QString& sql) { return host.scalar(sql); }
+    QString valueRows()
+    {
+        return rows(QStringLiteral("select count(*) || ':' || nvl(max(記録値TEXT), '-') from BASIC.RK区分別記録"));
+    }
+
+    // Shows the screen on the view; the action works on it and ends it.
+    void withScreen(const std::function<void(TfrmFaceSheet&)>& action, int eventID = 0)
+    {
+        keyOf(*view.ZXOpenKey());
+        if (eventID > 0) {
+            view.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+            view.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        }
+        TfrmFaceSheet form;
+        form.ZXTarget = &view;
+        modal.queueAction([&](ui::Form&) {
+            action(form);
+            if (form.modalResult() == ui::mrNone)
+                form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static QString dates(TfrmFaceSheet& form)
+    {
+        TZXStringDataGrid& grid = form.sdgRirekiList->Grid();
+        QStringList texts;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            texts << grid.Cells(1, r);
+        return texts.join(QLatin1Char(' '));
+    }
+
+    static QString values(const TZVKirokuKbnBetuKiroku& version)
+    {
+        QStringList texts;
+        for (int i = 0; i < version.KirokuKbnBetuKirokuValueList()->Count(); ++i) {
+            const TZVKirokuKbnBetuKirokuValue* value = version.Value(i);
+            texts << QStringLiteral("%1=%2%3")
+                         .arg(value->KomokuID()->Number())
+                         .arg(value->ValueText()->Text())
+                         .arg(value->TekiyoKikan()->ToDate()->IsNull() ? QString() : QStringLiteral("(closed)"));
+        }
+        return texts.join(QLatin1Char(' '));
+    }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+    TTessivaneAppEx menu;
+    TZXUnyoGyomu* task = nullptr;
+    TZVFaceSheetView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService messageScope{messages};
+};
+
+TEST_P(FaceSheetFormTest, OpeningChoosesTheKeyedVersionElseTheNewest)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
+    const struct {
+        const char* name;
+        int eventID;  // 0: none in the open key
+        const char* chosen;
+    } cases[] = {{"no key", 0, "長女と同居"}, {"the older version", 1, "独居"}, {"a version not listed", 9, "長女と同居"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withScreen(
+            [&](TfrmFaceSheet& form) {
+                EXPECT_EQ(dates(form), QStringLiteral("令06.07.01 令06.04.01"));
+                ASSERT_NE(form.SelectedVersion(), nullptr);
+                EXPECT_EQ(values(*form.SelectedVersion()).section(QLatin1Char('='), 1).remove(QStringLiteral("(closed)")),
+                          QString::fromUtf8(c.chosen));
+                if (c.eventID == 0) {
+                    QDir().mkpath(kShots);
+                    EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-screen.png")));
+                }
+            },
+            c.eventID);
+    }
+}
+
+TEST_P(FaceSheetFormTest, DeleteIsRefusedBelowTheNewestVersion)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        form.sdgRirekiList->Grid().SetRow(2);
+        form.sdgRirekiList->BtnClick(mbDel);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("最新の情報以外は削除できません。"));
+        EXPECT_EQ(dates(form), QStringLiteral("令06.07.01 令06.04.01"));
+        // The first row goes on to the confirmation; declined, nothing goes.
+        messages.queueAnswer(ui::MessageAnswer::No);
+        form.sdgRirekiList->Grid().SetRow(1);
+        form.sdgRirekiList->BtnClick(mbDel);
+        EXPECT_EQ(messages.messages().size(), 2u);
+    });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("2"));
+}
+
+TEST_P(FaceSheetFormTest, NewStartsEmptyWithoutEarlierVersionsAndElseFromThePreviousOne)
+{
+    withScreen([&](TfrmFaceSheet& form) {
+        EXPECT_EQ(form.SelectedVersion(), nullptr);
+        form.sdgRirekiList->BtnClick(mbNew);
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(values(*form.SelectedVersion()), QString());
+    });
+
+    // Item 2 was taken out of the task's face-sheet items after the version was written.
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}, {2, "将棋"}});
+    storeItems({{1, "家族構成"}, {3, "食事"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        EXPECT_EQ(form.sdgRirekiList->RowOf(version), 1);
+        EXPECT_EQ(values(*version), QStringLiteral("1=独居"));
+        EXPECT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcKomoku, 1), QStringLiteral("家族構成"));
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcValue, 1), QStringLiteral("独居"));
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcBunrui, 1), QStringLiteral("(未設定)"));
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-new.png")));
+    });
+}
+
+TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItWas)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}, {2, "将棋"}});
+    const QString before = valueRows();
+    withScreen([&](TfrmFaceSheet& form) {
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        form.spbClearClick();
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.SelectedVersion()->KirokuKbnBetuKirokuValueList()->Count(), 0);
+        EXPECT_TRUE(form.ZXChanged());
+        // Closing asks whether to save; the person says no.
+        messages.queueAnswer(ui::MessageAnswer::No);
+        form.btnCloseClick();
+    });
+    EXPECT_EQ(valueRows(), before);
+    EXPECT_EQ(before, QStringLiteral("2:独居"));
+}
+
+TEST_P(FaceSheetFormTest, TheCirculationButtonShowsOnlyForATaskThatUsesCirculation)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    const struct {
+        bool uses;
+        bool allowed;
+        bool shown;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uses << c.allowed);
+        task->WorkFlowSiyoKbn()->SetValue(c.uses);
+        task->CanWorkFlow()->SetValue(c.allowed);
+        withScreen([&](TfrmFaceSheet& form) {
+            EXPECT_EQ(form.pnlWorkFlow->isVisibleTo(&form), c.shown);
+            EXPECT_EQ(form.spbWorkFlowProgress->text(), QStringLiteral("回覧"));
+        });
+    }
+}
+
+TEST_P(FaceSheetFormTest, WithoutAResidentTheButtonsWarnAndChangeNothing)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        view.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        form.spbClearClick();
+        form.btnUnyoProjectSelClick();
+        form.spbEditClick();
+        ASSERT_EQ(messages.messages().size(), 3u);
+        for (const auto& message : messages.messages())
+            EXPECT_EQ(message.text, QStringLiteral("利用者を選択してください"));
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.SelectedVersion()->KirokuKbnBetuKirokuValueList()->Count(), 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetFormTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
