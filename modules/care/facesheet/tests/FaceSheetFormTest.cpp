@@ -14,6 +14,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -247,6 +248,39 @@ TEST_P(FaceSheetFormTest, NewStartsEmptyWithoutEarlierVersionsAndElseFromThePrev
         QDir().mkpath(kShots);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-new.png")));
     });
+}
+
+TEST_P(FaceSheetFormTest, SavingANewVersionClosesThePreviousOneAndDeletingItOpensItAgain)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    storeItems({{1, "家族構成"}});
+    const auto ends = [this] {
+        return rows(QStringLiteral("select count(*) || ':' || nvl(to_char(max(適用終了日), 'yyyy/mm/dd'), '-') from "
+                                   "BASIC.RK区分別記録"));
+    };
+    withScreen([&](TfrmFaceSheet& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        form.dtIdoDate->CalendarSelect(rtl::encodeDate(2024, 10, 1));
+        EXPECT_TRUE(form.ZXChanged());
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // 登録しますか？
+        form.btnSaveClick();
+        EXPECT_EQ(messages.messages().front().text, QStringLiteral("登録しますか？"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.RK記録履歴")), QStringLiteral("2"));
+    EXPECT_EQ(ends(), QStringLiteral("2:2024/09/30"));
+
+    messages.clear();
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        form.sdgRirekiList->Grid().SetRow(1);
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // the deletion's confirmation
+        form.sdgRirekiList->BtnClick(mbDel);
+        EXPECT_EQ(dates(form), QStringLiteral("令06.04.01"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.RK記録履歴")), QStringLiteral("1"));
+    EXPECT_EQ(ends(), QStringLiteral("1:-"));
 }
 
 TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItWas)
