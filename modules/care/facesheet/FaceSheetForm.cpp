@@ -408,6 +408,7 @@ void TfrmFaceSheet::btnUnyoProjectSelClick()
     if (dialog.showModal() != ui::mrOk)
         return;
     bool copied = false;
+    picked.SetHost(FHost.get());
     if (picked.CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()) && picked.LoadFromDB())
         copied = version->AcceptKirokuKbn(&picked);
     if (!copied) {

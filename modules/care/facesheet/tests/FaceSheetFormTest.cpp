@@ -5,6 +5,7 @@
 // button shown only for a task that uses circulation.
 
 #include "modules/care/facesheet/FaceSheetForm.h"
+#include "modules/care/facesheet/UnyoGyomuSel.h"
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
@@ -19,6 +20,7 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/rtl/DateTime.h"
@@ -69,10 +71,10 @@ protected:
         }
     }
 
-    static void keyOf(TZXOpenKey& key)
+    static void keyOf(TZXOpenKey& key, int project = 2)
     {
         key.ZXUnyoGroupID()->SetNumber(1);
-        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoProjectID()->SetNumber(project);
         key.ZXUnyoGyomuID()->SetNumber(3);
         key.ZXSubjectID()->SetNumber(skRecipient);
         key.ZXRiyosyaID()->SetText(kResident);
@@ -80,10 +82,11 @@ protected:
     }
 
     // A saved version with text values of the items (item ID, text).
-    void saveVersion(int eventID, rtl::TDateTime idoDate, std::initializer_list<std::pair<int, const char*>> values)
+    void saveVersion(int eventID, rtl::TDateTime idoDate, std::initializer_list<std::pair<int, const char*>> values,
+                     int project = 2)
     {
         TZVFaceSheet sheet;
-        keyOf(*sheet.ZXOpenKey());
+        keyOf(*sheet.ZXOpenKey(), project);
         sheet.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
         sheet.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
         sheet.IdoDate()->SetDate(idoDate);
@@ -99,10 +102,11 @@ protected:
     }
 
     // The task's face-sheet items: item IDs of general-purpose item 1.
-    void storeItems(std::initializer_list<std::pair<int, const char*>> items)
+    void storeItems(std::initializer_list<std::pair<int, const char*>> items, TZXUnyoGyomu* owner = nullptr,
+                    int project = 2)
     {
         TZBFaceEnv env;
-        keyOf(*env.ZXOpenKey());
+        keyOf(*env.ZXOpenKey(), project);
         env.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
         ASSERT_TRUE(env.LoadFromDB());
         for (const auto& [komoku, name] : items) {
@@ -114,7 +118,7 @@ protected:
         }
         ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
         // The host knows the task's newest settings version.
-        auto* version = zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd());
+        auto* version = zx::zx_cast<TZXBasic>((owner != nullptr ? owner : task)->GyomuEnvVersionList()->ZXAdd());
         ASSERT_NE(version, nullptr);
         version->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
     }
@@ -299,6 +303,68 @@ TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItW
     });
     EXPECT_EQ(valueRows(), before);
     EXPECT_EQ(before, QStringLiteral("2:独居"));
+}
+
+TEST_P(FaceSheetFormTest, OverwritingFromAnotherProjectCopiesMatchingValuesOrSaysThereWasNothing)
+{
+    // Project 5 keeps the same kind of task ("FACE") for the resident.
+    auto* type = zx::zx_cast<TZXUnyoType>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(30);
+    zx::zx_cast<TZXProgram>(type->ProgramList()->ZXAdd())->ProgramID()->SetNumber(40);
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->Items(0));
+    auto* own = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->Items(0));
+    own->UnyoTypeID()->SetNumber(30);
+    task->ProgramID()->SetNumber(40);
+    task->UnyoGyomuUID()->SetText(QStringLiteral("FACE"));
+    auto* other = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    other->UnyoGroupID()->SetNumber(1);
+    other->UnyoProjectID()->SetNumber(5);
+    other->UnyoTypeID()->SetNumber(30);
+    auto* otherTask = zx::zx_cast<TZXUnyoGyomu>(other->UnyoGyomuList()->ZXAdd());
+    otherTask->UnyoGyomuID()->SetNumber(3);
+    otherTask->ProgramID()->SetNumber(40);
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ略名) values (1, '法人')"));
+    for (const int p : {2, 5}) {
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, 運用事業略名) "
+                                "values (1, %1, 30, '事業%1')").arg(p));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子, "
+                                "運用業務名, プログラムID) values (1, %1, 3, 'FACE', 'フェース%1', 40)").arg(p));
+    }
+    storeItems({{1, "家族構成"}, {2, "趣味"}});
+    storeItems({{7, "家族構成"}, {8, "特技"}}, otherTask, 5);
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+
+    const struct {
+        const char* name;
+        int komoku;  // the other project's item with a value
+        const char* message;  // none: copied
+        const char* shown;    // 家族構成's value afterwards
+    } cases[] = {{"no matching item", 8, "複写する対象データがありませんでした", "独居"},
+                 {"a matching item", 7, nullptr, "長女と同居"}};
+    int event = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from GROUPWARE.REイベント記録 where 運用事業ID = 5"));
+        saveVersion(++event, rtl::encodeDate(2024, 5, 1), {{c.komoku, "長女と同居"}}, 5);
+        messages.clear();
+        withScreen([&](TfrmFaceSheet& form) {
+            modal.queueAction([](ui::Form& dialog) {
+                auto& pick = dynamic_cast<TfrmUnyoGyomuSel&>(dialog);
+                pick.sdgEventRecList->Grid().SetRow(1);
+                pick.sdgEventRecList->SelectCurrentRow();
+                pick.spbSave->click();
+            });
+            form.btnUnyoProjectSelClick();
+            if (c.message != nullptr) {
+                ASSERT_EQ(messages.messages().size(), 1u);
+                EXPECT_EQ(messages.messages()[0].text, QString::fromUtf8(c.message));
+            } else {
+                EXPECT_TRUE(messages.messages().empty());
+                EXPECT_TRUE(form.ZXChanged());
+            }
+            EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcValue, 1), QString::fromUtf8(c.shown));
+        });
+    }
 }
 
 TEST_P(FaceSheetFormTest, TheCirculationButtonShowsOnlyForATaskThatUsesCirculation)
