@@ -8,9 +8,13 @@
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXReportBands.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/report/Printables.h"
@@ -23,6 +27,7 @@ constexpr int kHeadingTop = 24;
 constexpr int kRowHeight = 20;
 constexpr int kCellTop = kHeadingTop + kRowHeight;
 const QColor kGrey(0xDD, 0xDD, 0xDD);
+const QColor kPale(225, 253, 253);
 
 QRectF pixels(int left, int top, int width, int height)
 {
@@ -105,6 +110,7 @@ TfrmComRep::TTableBands& TfrmComRep::AddTable(int ACode, const QString& ATitle, 
         auto& shade = bands.Header->add<report::Shape>(cell + QStringLiteral("Shade"),
                                                        pixels(column.Left, kHeadingTop, column.Width, kRowHeight));
         shade.setFill(kGrey);
+        FHeadingShades.push_back(&shade);
         auto& heading = bands.Header->add<report::Label>(cell + QStringLiteral("Heading"),
                                                          pixels(column.Left, kHeadingTop, column.Width, kRowHeight),
                                                          QString::fromUtf8(column.Caption), cellFont());
@@ -147,6 +153,8 @@ void TfrmComRep::Initialize(bool& APrintReport)
         APrintReport = false;
         return;
     }
+    for (report::Shape* shade : FHeadingShades)
+        shade->setFill(ReportParamNO() == 1 ? kPale : kGrey);
     TZVKirokuKbnBetuKiroku* face = FaceTarget();
     auto* residentTarget = zx::zx_cast<TZVRiyosya>(FZXTarget);
 
@@ -202,6 +210,25 @@ void TfrmComRep::Initialize(bool& APrintReport)
     FSection = 0;
     FHeaderNext = true;
     FRow = 0;
+}
+
+int TfrmComRep::ReportParamNO() const
+{
+    const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    if (basic == nullptr || menu == nullptr || menu->UnyoGroupCtrl() == nullptr || menu->UnyoTypeCtrl() == nullptr)
+        return 0;
+    const TZXOpenKey& key = *basic->ZXOpenKey();
+    if (key.ZXUnyoGroupID()->IsNull() || key.ZXUnyoProjectID()->IsNull() || key.ZXUnyoReportID()->IsNull())
+        return 0;
+    const int group = key.ZXUnyoGroupID()->Number();
+    const int project = key.ZXUnyoProjectID()->Number();
+    const TZXUnyoProject* unit = menu->UnyoGroupCtrl()->FindUnyoProject(group, project);
+    const TZXUnyoReport* entry = menu->UnyoGroupCtrl()->FindUnyoReport(group, project, key.ZXUnyoReportID()->Number());
+    if (unit == nullptr || entry == nullptr || unit->UnyoTypeID()->IsNull() || entry->ReportID()->IsNull())
+        return 0;
+    const TZXReport* report = menu->UnyoTypeCtrl()->FindReport(unit->UnyoTypeID()->Number(), entry->ReportID()->Number());
+    return report != nullptr && !report->ParamNO()->IsNull() ? report->ParamNO()->Number() : 0;
 }
 
 void TfrmComRep::AddSection(int ACode)

@@ -84,6 +84,8 @@ private:
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
     void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow);
+    // The parameter number the registry gives the target's report; 0 without one.
+    int ReportParamNO() const;
 
     TZVKirokuKbnBetuKiroku* FaceTarget() const;
     const TZXSyubetuEnv* FaceItems() const;
@@ -96,6 +98,8 @@ private:
     rtl::TDateTime FKijunDate = 0;
 
     std::vector<std::pair<int, TTableBands>> FTables;
+    // The grey heading cells, which the host's parameter 1 prints pale.
+    std::vector<report::Shape*> FHeadingShades;
     report::Band* qrbSakuseiDate;
     report::Label* qrlSakuseiDate;
     report::Band* qrbFooterText;

@@ -9,24 +9,30 @@
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXReportBands.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -224,6 +230,60 @@ TEST_P(ComRepTest, FaceItemsPrintAsEditedSkippingEmptyOnesAndNamingAClassificati
     EXPECT_EQ(text.count(QStringLiteral("医療")), 1);
     EXPECT_LT(text.indexOf(QStringLiteral("家族構成")), text.indexOf(QStringLiteral("既往")));
     EXPECT_LT(text.indexOf(QStringLiteral("既往")), text.indexOf(QStringLiteral("食事")));
+}
+
+// The share of the page's pixels in the colour (red, green, blue), per thousand.
+int permille(const QImage& page, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++count;
+    return count * 1000 / std::max(1, page.width() * page.height());
+}
+
+TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
+{
+    // Face-sheet report entry 4 of project 2 is the registry's report 7 of operation type 30.
+    TTessivaneAppEx menu;
+    auto* type = zx::zx_cast<TZXUnyoType>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(30);
+    auto* report = zx::zx_cast<TZXReport>(type->ReportList()->ZXAdd());
+    report->ReportID()->SetNumber(7);
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    unit->UnyoGroupID()->SetNumber(1);
+    unit->UnyoProjectID()->SetNumber(2);
+    unit->UnyoTypeID()->SetNumber(30);
+    auto* entry = zx::zx_cast<TZXUnyoReport>(unit->UnyoReportList()->ZXAdd());
+    entry->UnyoReportID()->SetNumber(4);
+    entry->ReportID()->SetNumber(7);
+    host.context().clMenu = &menu;
+    chooseSections({QStringLiteral("1")});
+    auto sheet = faceSheet();
+
+    const QRgb grey = qRgb(0xDD, 0xDD, 0xDD);
+    const QRgb pale = qRgb(225, 253, 253);
+    const struct {
+        int param;  // -1: none
+        bool pale;
+    } cases[] = {{-1, false}, {0, false}, {2, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.param);
+        if (c.param < 0)
+            report->ParamNO()->Clear();
+        else
+            report->ParamNO()->SetNumber(c.param);
+        const QString name = QStringLiteral("param-%1").arg(c.param);
+        ASSERT_FALSE(print(*sheet, name).isEmpty());
+        const QImage page(kShots + QLatin1Char('/') + name + QStringLiteral("-1.png"));
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(permille(page, pale) > 0, c.pale);
+        EXPECT_EQ(permille(page, grey) > 0, !c.pale);
+    }
+    host.context().clMenu = nullptr;
 }
 
 TEST_P(ComRepTest, TheFooterPrintsLastWhenEnabled)
