@@ -2,8 +2,10 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
+#include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
@@ -67,6 +69,7 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , qrbDetailContena(&ZXReport().addBand(report::BandKind::Detail, QStringLiteral("qrbDetailContena"), 0))
     , FRiyosya(std::make_unique<TZVRiyosya>())
     , FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
+    , FKohiMList(std::make_unique<TZBKohiMListView>())
 {
     setObjectName(QStringLiteral("frmComRep"));
     ZXReport().setTitle(QStringLiteral("フェースシート"));
@@ -79,6 +82,8 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     qrlSakuseiDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     AddTable(scKihon, QStringLiteral("<基本情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
+    AddTable(scKohi, QStringLiteral("<公費情報>"),
+             {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
     AddTable(scTetyo, QStringLiteral("<手帳>"), {{"種類", 0, 200}, {"等級", 200, 160}, {"備考", 360, kRight - 360}});
     AddTable(scSippei, QStringLiteral("<疾病情報>"),
              {{"発症日", 0, 130}, {"疾病名", 130, 150}, {"治療内容", 280, 170}, {"治癒", 450, 70}, {"医療機関/医師", 520, kRight - 520}});
@@ -181,7 +186,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     if (FBandInfoList.empty()) {
         AddSection(scSakuseiDate);
         if (residentTarget != nullptr) {
-            for (int code : {scKihon, scTetyo, scSippei})
+            for (int code : {scKihon, scKohi, scTetyo, scSippei})
                 AddSection(code);
         } else if (FSettings != nullptr) {
             for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
@@ -198,6 +203,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     for (TBandInfo& info : FBandInfoList) {
         switch (info.Code) {
         case scKihon: info.Rows = KihonRows(); break;
+        case scKohi: info.Rows = KohiRows(); break;
         case scTetyo: info.Rows = TetyoRows(); break;
         case scSippei: info.Rows = SippeiRows(); break;
         case scFace: info.Rows = FaceRows(); break;
@@ -280,6 +286,39 @@ std::vector<QStringList> TfrmComRep::KihonRows() const
     add(QStringLiteral("電話"), person.Tel()->GetTelText());
     add(QStringLiteral("FAX"), person.Fax()->GetTelText());
     add(QStringLiteral("携帯"), person.Keitai()->GetTelText());
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::KohiRows() const
+{
+    std::vector<QStringList> rows;
+    // Public expense is kept by the basic-information project: the first of operation type 10.
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    int group = -1;
+    int project = -1;
+    if (menu == nullptr || menu->UnyoGroupCtrl() == nullptr || !menu->UnyoGroupCtrl()->FindType10Project(group, project))
+        return rows;
+    if (FKohiMList->KohiMList->Count() == 0)
+        FKohiMList->LoadFromDB();
+    TZBRiyosyaKouhiView view;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    view.ZXOpenKey()->ZXRiyosyaID()->Assign(FRiyosya->ZXOpenKey()->ZXRiyosyaID());
+    view.CKijyunDate->SetDate(FKijunDate);
+    if (!view.LoadFromDB())
+        return rows;
+    for (int index = 0; index < view.RiyosyaKouhiList->Count(); ++index) {
+        TZBRiyosyaKouhi& record = *view.Kouhi(index);
+        if (!record.LoadFromDB())
+            continue;
+        const TZBKohi& detail = *record.ZBKouhi;
+        const TZBKohiM* master = FKohiMList->FindKohiM(detail.KohiFutanCD->Text());
+        const QString name = master != nullptr ? master->HobetuNum->Text() + QStringLiteral(" ： ") + master->KohiMeisyo->Text()
+                                               : QString();
+        const QString to = detail.TekiyoKikan->ToDate()->IsNull() ? QString() : detail.TekiyoKikan->ToDate()->WarekiString();
+        rows.push_back({name, detail.KohiFutansyaNum->Text(), detail.KohiJyukyusyaNum->Text(),
+                        detail.TekiyoKikan->FrDate()->WarekiString() + QStringLiteral("～") + to});
+    }
     return rows;
 }
 

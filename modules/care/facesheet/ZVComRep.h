@@ -9,8 +9,8 @@
 // its own items printed as they stand, unsaved edits included) or a resident master
 // view (the basic sections, no settings, no footer).
 //
-// Sections printed here: the creation date, basic data, handbooks, diseases, the face
-// sheet's items and the footer; a section without rows prints nothing, not even its
+// Sections printed here: the creation date, basic data, public expense, handbooks,
+// diseases, the face sheet's items and the footer; a section without rows prints nothing, not even its
 // title.
 
 #include "framework/forms/reports/ZXRepBase.h"
@@ -21,6 +21,7 @@
 #include <vector>
 
 class TZBFaceEnv;
+class TZBKohiMListView;
 class TZVKirokuKbnBetuKiroku;
 class TZXSyubetuEnv;
 class TZVRiyosya;
@@ -33,6 +34,7 @@ public:
     // Section codes of the print settings, and the two framing blocks.
     enum TSectionCode {
         scKihon = 1,
+        scKohi = 4,
         scTetyo = 7,
         scSippei = 8,
         scFace = 14,
@@ -80,6 +82,7 @@ private:
     TTableBands& AddTable(int ACode, const QString& ATitle, std::initializer_list<TColumn> AColumns);
     void AddSection(int ACode);
     std::vector<QStringList> KihonRows() const;
+    std::vector<QStringList> KohiRows() const;
     std::vector<QStringList> TetyoRows() const;
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
@@ -92,6 +95,7 @@ private:
 
     std::unique_ptr<TZVRiyosya> FRiyosya;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
+    std::unique_ptr<TZBKohiMListView> FKohiMList;
     // The face-sheet items when the target does not carry its own.
     std::unique_ptr<TZBFaceEnv> FFaceEnv;
     TZXReportDispEnv* FSettings = nullptr;  // the form's loaded data object

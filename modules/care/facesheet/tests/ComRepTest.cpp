@@ -7,6 +7,7 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
 #include "framework/core/FuncParam.h"
@@ -23,6 +24,7 @@
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +232,69 @@ TEST_P(ComRepTest, FaceItemsPrintAsEditedSkippingEmptyOnesAndNamingAClassificati
     EXPECT_EQ(text.count(QStringLiteral("医療")), 1);
     EXPECT_LT(text.indexOf(QStringLiteral("家族構成")), text.indexOf(QStringLiteral("既往")));
     EXPECT_LT(text.indexOf(QStringLiteral("既往")), text.indexOf(QStringLiteral("食事")));
+}
+
+TEST_P(ComRepTest, PublicExpensePrintsItsRowsUnderOneHeadingForTheReferenceDate)
+{
+    // The basic-information project 1 (operation type 10) keeps the public expense.
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* basic = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    basic->UnyoGroupID()->SetNumber(1);
+    basic->UnyoProjectID()->SetNumber(1);
+    basic->UnyoTypeID()->SetNumber(10);
+    host.context().clMenu = &menu;
+    for (const auto& [code, hobetu, name] : {std::tuple{12, "12", "生活保護"}, {21, "21", "障害者総合支援"}, {51, "51", "特定疾患"}})
+        host.run(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号) "
+                                "values (%1, TO_DATE('2000/04/01', 'YYYY/MM/DD'), '%2', '%3')")
+                     .arg(code)
+                     .arg(QString::fromUtf8(name), QString::fromUtf8(hobetu)));
+    int event = 100;
+    const auto addKouhi = [&](const char* code, rtl::TDateTime from, rtl::TDateTime to, const char* payer) {
+        TZBRiyosyaKouhi record;
+        keyOf(*record.ZXOpenKey());
+        record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        record.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        record.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 1, 1));
+        record.ZXOpenKey()->ZXEventID()->SetNumber(++event);
+        TZBKohi& detail = *record.ZBKouhi;
+        detail.KohiFutanCD->SetText(QString::fromUtf8(code));
+        detail.TekiyoKikan->FrDate()->SetDate(from);
+        if (to != 0)
+            detail.TekiyoKikan->ToDate()->SetDate(to);
+        detail.KohiFutansyaNum->SetText(QString::fromUtf8(payer));
+        detail.KohiJyukyusyaNum->SetText(QStringLiteral("7654321"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+    };
+    chooseSections({QStringLiteral("4")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kohi-none")).contains(QStringLiteral("<公費情報>")));
+
+    addKouhi("12", rtl::encodeDate(2024, 1, 1), 0, "12100015");
+    // Ended before the reference date: not listed.
+    addKouhi("51", rtl::encodeDate(2023, 1, 1), rtl::encodeDate(2024, 3, 31), "51999999");
+    QString text = print(*sheet, QStringLiteral("kohi-one"));
+    EXPECT_EQ(text.count(QStringLiteral("<公費情報>")), 1);
+    for (const char* word : {"12 ： 生活保護", "12100015", "7654321", "令和6年1月1日"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("特定疾患")));
+
+    addKouhi("21", rtl::encodeDate(2024, 2, 1), rtl::encodeDate(2025, 1, 31), "21130012");
+    addKouhi("51", rtl::encodeDate(2024, 3, 1), 0, "51130012");
+    text = print(*sheet, QStringLiteral("kohi-three"));
+    EXPECT_EQ(text.count(QStringLiteral("負担者番号")), 1) << "one heading over the three rows";
+    // Latest start first.
+    const qsizetype first = text.indexOf(QStringLiteral("51 ： 特定疾患"));
+    const qsizetype second = text.indexOf(QStringLiteral("21 ： 障害者総合支援"));
+    const qsizetype third = text.indexOf(QStringLiteral("12 ： 生活保護"));
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_TRUE(text.contains(QStringLiteral("令和6年2月1日")));
+    EXPECT_TRUE(text.contains(QStringLiteral("令和7年1月31日")));
+    host.context().clMenu = nullptr;
 }
 
 // The share of the page's pixels in the colour (red, green, blue), per thousand.
