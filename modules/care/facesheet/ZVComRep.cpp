@@ -82,6 +82,9 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     qrlSakuseiDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     AddTable(scKihon, QStringLiteral("<基本情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
+    AddTable(scKazoku, QStringLiteral("<家族構成>"),
+             {{"緊急", 0, 40}, {"氏名", 40, 130}, {"続柄", 170, 60}, {"郵便番号", 230, 70}, {"住所", 300, 208},
+              {"電話", 508, 105}, {"携帯", 613, kRight - 613}});
     AddTable(scKohi, QStringLiteral("<公費情報>"),
              {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
     AddTable(scTetyo, QStringLiteral("<手帳>"), {{"種類", 0, 200}, {"等級", 200, 160}, {"備考", 360, kRight - 360}});
@@ -186,7 +189,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     if (FBandInfoList.empty()) {
         AddSection(scSakuseiDate);
         if (residentTarget != nullptr) {
-            for (int code : {scKihon, scKohi, scTetyo, scSippei})
+            for (int code : {scKihon, scKazoku, scKohi, scTetyo, scSippei})
                 AddSection(code);
         } else if (FSettings != nullptr) {
             for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
@@ -203,6 +206,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     for (TBandInfo& info : FBandInfoList) {
         switch (info.Code) {
         case scKihon: info.Rows = KihonRows(); break;
+        case scKazoku: info.Rows = KazokuRows(); break;
         case scKohi: info.Rows = KohiRows(); break;
         case scTetyo: info.Rows = TetyoRows(); break;
         case scSippei: info.Rows = SippeiRows(); break;
@@ -286,6 +290,21 @@ std::vector<QStringList> TfrmComRep::KihonRows() const
     add(QStringLiteral("電話"), person.Tel()->GetTelText());
     add(QStringLiteral("FAX"), person.Fax()->GetTelText());
     add(QStringLiteral("携帯"), person.Keitai()->GetTelText());
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::KazokuRows() const
+{
+    // The form has room for the first five members.
+    constexpr int kMembers = 5;
+    std::vector<QStringList> rows;
+    const TZXList& list = *FRiyosya->KazokuList();
+    for (int index = 0; index < list.Count() && index < kMembers; ++index) {
+        const auto* member = zx::zx_cast<TZVKazoku>(list.Items(index));
+        rows.push_back({member->KinkyuRenrakuKubun()->Value() ? QStringLiteral("○") : QString(),
+                        member->PersonName()->GetFullName(0), member->Zokugara()->Text(), member->Yubin()->GetText(0),
+                        member->Address()->GetAddressText(), member->Tel()->GetTelText(), member->Keitai()->GetTelText()});
+    }
     return rows;
 }
 

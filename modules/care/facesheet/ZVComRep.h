@@ -9,7 +9,7 @@
 // its own items printed as they stand, unsaved edits included) or a resident master
 // view (the basic sections, no settings, no footer).
 //
-// Sections printed here: the creation date, basic data, public expense, handbooks,
+// Sections printed here: the creation date, basic data, family, public expense, handbooks,
 // diseases, the face sheet's items and the footer; a section without rows prints nothing, not even its
 // title.
 
@@ -34,6 +34,7 @@ public:
     // Section codes of the print settings, and the two framing blocks.
     enum TSectionCode {
         scKihon = 1,
+        scKazoku = 2,
         scKohi = 4,
         scTetyo = 7,
         scSippei = 8,
@@ -82,6 +83,7 @@ private:
     TTableBands& AddTable(int ACode, const QString& ATitle, std::initializer_list<TColumn> AColumns);
     void AddSection(int ACode);
     std::vector<QStringList> KihonRows() const;
+    std::vector<QStringList> KazokuRows() const;
     std::vector<QStringList> KohiRows() const;
     std::vector<QStringList> TetyoRows() const;
     std::vector<QStringList> SippeiRows() const;

@@ -154,7 +154,7 @@ protected:
     QTemporaryDir folder;
 };
 
-const QStringList kTitles = {QStringLiteral("<基本情報>"), QStringLiteral("<手帳>"), QStringLiteral("<疾病情報>"),
+const QStringList kTitles = {QStringLiteral("<基本情報>"), QStringLiteral("<家族構成>"), QStringLiteral("<手帳>"), QStringLiteral("<疾病情報>"),
                              QStringLiteral("<フェース>")};
 
 TEST_P(ComRepTest, TheChosenSectionsPrintInTheirOrderAndOnlyWithRows)
@@ -166,15 +166,23 @@ TEST_P(ComRepTest, TheChosenSectionsPrintInTheirOrderAndOnlyWithRows)
         QStringList printed;  // the titles printed, in this order
     } cases[] = {
         {"none", {}, true, {}},
-        {"nothing-to-show", {"7", "8", "14"}, false, {}},
-        {"basic-and-handbooks", {"7", "1", "8", "99", "x"}, true, {"<手帳>", "<基本情報>", "<疾病情報>"}},
+        {"nothing-to-show", {"2", "7", "8", "14"}, false, {}},
+        {"basic-and-handbooks", {"7", "1", "8", "99", "x", "2"}, true, {"<手帳>", "<基本情報>", "<疾病情報>", "<家族構成>"}},
         {"face", {"14", "1"}, true, {"<フェース>", "<基本情報>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         run("delete from BASIC.RK利用者手帳");
         run("delete from BASIC.利用者疾病状況");
+        run("delete from BASIC.家族状況");
         if (c.withData) {
+            // Six members: the sixth has no room on the form.
+            for (int member = 1; member <= 6; ++member)
+                host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 続柄, 住所１, ＴＥＬ, "
+                                        "緊急連絡先区分, 順位) values ('0000000007', %1, '山田', '家族%1', '長女', '中央区1-%1', "
+                                        "'03-0000-000%1', '%2', %1)")
+                             .arg(member)
+                             .arg(member == 2 ? 1 : 0));
             run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 等級等, 備考, 順位) values ('0000000007', 10, '2級', '右下肢', 1)");
             run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 等級等, 順位) values ('0000000007', 30, 'B', 2)");
             run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 順位) values ('0000000007', 40, 3)");
@@ -205,6 +213,10 @@ TEST_P(ComRepTest, TheChosenSectionsPrintInTheirOrderAndOnlyWithRows)
                 EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
             for (const char* word : {"10年前", "高血圧症", "治癒なし", "中央病院/佐藤"})
                 EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+            for (const char* word : {"山田 家族1", "山田 家族5", "長女", "中央区1-3", "03-0000-0004"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+            EXPECT_FALSE(text.contains(QStringLiteral("家族6")));
+            EXPECT_EQ(text.count(QStringLiteral("○")), 1) << "the one emergency contact";
         }
         if (c.printed.contains(QStringLiteral("<基本情報>"))) {
             for (const char* word : {"ﾔﾏﾀﾞ ﾊﾅｺ", "山田 花子 様", "女", "昭和15年5月10日", "83歳"})
