@@ -16,6 +16,7 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXProgramHost.h"
@@ -48,7 +49,8 @@ TTessivaneAppEx* menu()
 
 } // namespace
 
-TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent) : TfrmZXMain(AParent)
+TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
+    : TfrmZXMain(AParent), FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
 {
     setObjectName(QStringLiteral("frmFaceSheet"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
@@ -197,6 +199,23 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent) : TfrmZXMain(AParent)
             return;
         ASet.Title = QString::fromUtf8(columns[ACol].title);
         ASet.Width = columns[ACol].width;
+        // The special note is typed into its cell.
+        ASet.Editable = ACol == vcTokki;
+        ASet.MaxLength = ACol == vcTokki ? 2000 : 0;
+    };
+    sdgKirokuValueList->OnZXCellEditAfter = [this](TZXMultiGrid&, int ACol, int, TObject* AObject, QString& AText,
+                                                   bool& AChanged) {
+        const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(AObject);
+        TZVKirokuKbnBetuKirokuValue* value = item != nullptr && ACol == vcTokki ? ValueOf(*item, true) : nullptr;
+        if (value == nullptr) {
+            AChanged = false;
+            return;
+        }
+        value->Tokki()->SetText(AText);
+        SetZXChanged(true);
+    };
+    sdgKirokuValueList->OnZXCellMouseDown = [this](Qt::MouseButton, int ACol, int ARow, TObject* AObject, bool&) {
+        ValueCellMouseDown(ACol, ARow, AObject);
     };
     sdgKirokuValueList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         ValueCellSet(ACol, AObject, AText);
@@ -240,6 +259,7 @@ void TfrmFaceSheet::ZXFormSetInitialize()
         return;
     const TZXOpenKey& key = *view->ZXOpenKey();
     slRiyosya->setText(key.ZXRiyosyaID()->RiyosyaName());
+    FHanyoKomokuView->LoadFromDB();
     sdgRirekiList->LinkList(view->KirokuKbnBetuKirokuList());
     // Circulation only for a task that uses it and whose program allows it.
     const TZXUnyoGyomu* task = nullptr;
@@ -326,10 +346,10 @@ void TfrmFaceSheet::ValueCellSet(int ACol, TObject* AObject, QString& AText) con
             AText = named->KomokuName()->Text();
         break;
     case vcValue:
-        if (value != nullptr && item->HanyoKomoku() != nullptr && !item->HanyoKomoku()->HanyoKomokuID()->IsNull())
-            AText = item->HanyoKomoku()->DispText(value);
-        else if (value != nullptr)
-            AText = value->ValueText()->Text();
+        if (value == nullptr)
+            break;
+        if (const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(item->HanyoKomokuID()->Number()))
+            AText = general->DispText(value);
         break;
     case vcTokki:
         if (value != nullptr)
@@ -338,6 +358,52 @@ void TfrmFaceSheet::ValueCellSet(int ACol, TObject* AObject, QString& AText) con
     default:
         break;
     }
+}
+
+TZVKirokuKbnBetuKirokuValue* TfrmFaceSheet::ValueOf(const TZXSyubetuHanyoKomoku& AItem, bool ACreate)
+{
+    TZVKirokuKbnBetuKiroku* version = SelectedVersion();
+    if (version == nullptr)
+        return nullptr;
+    if (TZVKirokuKbnBetuKirokuValue* found = version->GetKirokuValue(AItem.KomokuID()->Number()))
+        return found;
+    if (!ACreate)
+        return nullptr;
+    auto* value = zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version->KirokuKbnBetuKirokuValueList()->ZXAdd());
+    value->KomokuID()->Assign(AItem.KomokuID());
+    value->KirokuKomokuCD()->Assign(AItem.HanyoKomokuID());
+    if (const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(AItem.HanyoKomokuID()->Number()))
+        value->SetClassTypeName(general->ComponentID()->Number());
+    return value;
+}
+
+void TfrmFaceSheet::ValueCellMouseDown(int ACol, int ARow, TObject* AObject)
+{
+    if (FInputForm)
+        FInputForm->InputFormHide();
+    const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(AObject);
+    TZVKirokuKbnBetuKiroku* version = SelectedVersion();
+    const TZXSyubetuEnv* settings = SelectedSettings();
+    if (ACol != vcValue || item == nullptr || version == nullptr || settings == nullptr)
+        return;
+    if (!FInputForm)
+        FInputForm = std::make_unique<TfrmInputForm>();
+    TZXStringDataGrid& grid = sdgKirokuValueList->Grid();
+    const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
+    const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
+    TZXInputLink link;
+    link.Top = cell.bottom();
+    link.Left = cell.left();
+    link.CellRect = cell;
+    link.HanyoKomokuID = item->HanyoKomokuID()->Number();
+    link.KomokuID = item->KomokuID()->Number();
+    link.HanyoKomokuView = FHanyoKomokuView.get();
+    link.ValueList = version->KirokuKbnBetuKirokuValueList();
+    link.OnChanged = [this, ARow](QWidget*) {
+        sdgKirokuValueList->RefreshRow(sdgKirokuValueList->GetRowObject(ARow));
+        SetZXChanged(true);
+    };
+    FInputForm->InputFormShow(&grid, link);
 }
 
 void TfrmFaceSheet::RegistStateChanged(int AIndex)

@@ -22,8 +22,12 @@ class QPushButton;
 class TZBFaceEnv;
 class TZVFaceSheetView;
 class TZVKirokuKbnBetuKiroku;
+class TZVKirokuKbnBetuKirokuValue;
+class TZXSyubetuHanyoKomoku;
 class TZXDateEdit;
 class TZXMultiGrid;
+class TZXHanyoKomokuView;
+class TfrmInputForm;
 class TZXProgramHost;
 class TZXSyubetuEnv;
 
@@ -46,6 +50,7 @@ public:
     QPushButton* btnUnyoProjectSel = nullptr;
     QPushButton* spbClear = nullptr;
     TZXMultiGrid* sdgKirokuValueList = nullptr;
+    TfrmInputForm* InputForm() const { return FInputForm.get(); }
 
     // The version chosen in the history grid; none without one.
     TZVKirokuKbnBetuKiroku* SelectedVersion() const;
@@ -65,12 +70,19 @@ private:
     void SelectAssignLoadClassAfter(TObject* AObject);
     void ValueCellSet(int ACol, TObject* AObject, QString& AText) const;
     void ReloadValues();
+    // The selected version's value of the row's item, appended when it has none.
+    TZVKirokuKbnBetuKirokuValue* ValueOf(const TZXSyubetuHanyoKomoku& AItem, bool ACreate);
+    void ValueCellMouseDown(int ACol, int ARow, TObject* AObject);
     void RegistStateChanged(int AIndex);
     void UpdateWorkFlowCaption();
 
     // What the versions saved here are numbered, stamped and checked by; none without
     // the host's menu object.
     std::unique_ptr<TZXProgramHost> FHost;
+    // The general-purpose items the values are shown and entered by.
+    std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
+    // The record-value popup of the value grid, made when first opened.
+    std::unique_ptr<TfrmInputForm> FInputForm;
     // The show mode of the last history-grid button: 1 new, 2 update, 3 copy, 4 delete.
     int FBtnShowMode = 0;
 };

@@ -17,6 +17,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
@@ -285,6 +286,32 @@ TEST_P(FaceSheetFormTest, SavingANewVersionClosesThePreviousOneAndDeletingItOpen
     });
     EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.RK記録履歴")), QStringLiteral("1"));
     EXPECT_EQ(ends(), QStringLiteral("1:-"));
+}
+
+TEST_P(FaceSheetFormTest, ANoteIsTypedIntoItsCellAndAValueCellOpensTheValuePopup)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    storeItems({{1, "家族構成"}, {3, "食事"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        ASSERT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
+        // 食事 has no value yet: the note makes one.
+        form.sdgKirokuValueList->SetEditText(form.vcTokki, 2, QStringLiteral("刻み食"));
+        const TZVKirokuKbnBetuKirokuValue* added = version->GetKirokuValue(3);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->Tokki()->Text(), QStringLiteral("刻み食"));
+        EXPECT_EQ(added->KirokuKomokuCD()->Number(), 1);
+        EXPECT_TRUE(form.ZXChanged());
+        EXPECT_EQ(version->KirokuKbnBetuKirokuValueList()->Count(), 2);
+
+        form.sdgKirokuValueList->CellMouseDown(form.vcValue, 1, Qt::LeftButton);
+        ASSERT_NE(form.InputForm(), nullptr);
+        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
+        // The note column opens no popup and closes this one.
+        form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 1, Qt::LeftButton);
+        EXPECT_FALSE(form.InputForm()->isVisible());
+    });
 }
 
 TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItWas)
