@@ -282,12 +282,6 @@ void TfrmFaceSheet::SelectAssign(TObject* AObject)
     version->ZXOpenKey()->ZXUnyoGroupID()->Assign(view->ZXOpenKey()->ZXUnyoGroupID());
     version->ZXOpenKey()->ZXProgramID()->Assign(view->ZXOpenKey()->ZXProgramID());
     dtIdoDate->SetZXObject(version->IdoDate());
-    const int state = version->TourokuJyokyo()->IsNull() ? 3 : version->TourokuJyokyo()->Number();
-    int index = 2;
-    for (int i = 0; i < 3; ++i)
-        if (kStates[i] == state)
-            index = i;
-    cboRegistStateEdit->setCurrentIndex(index);
 }
 
 void TfrmFaceSheet::SelectAssignLoadClassBefore(TObject* AObject)
@@ -311,8 +305,14 @@ void TfrmFaceSheet::SelectAssignLoadClassAfter(TObject* AObject)
             ReloadValues();
         FBtnShowMode = 0;
     }
+    // The status is the loaded version's: it shows once the version is read.
     if (version->TourokuJyokyo()->IsNull())
         version->TourokuJyokyo()->SetNumber(3);
+    int index = 2;
+    for (int i = 0; i < 3; ++i)
+        if (kStates[i] == version->TourokuJyokyo()->Number())
+            index = i;
+    cboRegistStateEdit->setCurrentIndex(index);
     UpdateWorkFlowCaption();
 }
 

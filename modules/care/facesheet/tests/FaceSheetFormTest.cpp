@@ -29,6 +29,7 @@
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QPushButton>
@@ -311,6 +312,21 @@ TEST_P(FaceSheetFormTest, ANoteIsTypedIntoItsCellAndAValueCellOpensTheValuePopup
         // The note column opens no popup and closes this one.
         form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 1, Qt::LeftButton);
         EXPECT_FALSE(form.InputForm()->isVisible());
+    });
+}
+
+TEST_P(FaceSheetFormTest, TheRegistrationStatusShowsTheVersionsAndAChoiceChangesIt)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    host.run(QStringLiteral("update GROUPWARE.REイベント記録 set 登録状況 = 2"));
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.cboRegistStateEdit->currentText(), QStringLiteral("仮登録"));
+        EXPECT_FALSE(form.ZXChanged());
+        form.cboRegistStateEdit->setCurrentIndex(0);
+        emit form.cboRegistStateEdit->activated(0);
+        EXPECT_EQ(form.SelectedVersion()->TourokuJyokyo()->Number(), 1);
+        EXPECT_TRUE(form.ZXChanged());
     });
 }
 
