@@ -1,5 +1,6 @@
 #include "modules/care/facesheet/FaceSheetForm.h"
 
+#include "modules/care/facesheet/FaceSheetForms.h"
 #include "modules/care/facesheet/UnyoGyomuSel.h"
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
@@ -16,6 +17,8 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -228,9 +231,15 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     dtIdoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { sdgRirekiList->RefreshRow(SelectedVersion()); };
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
-    ZXFormSet->OnPrintPreviewBefore = [this](TZXPrinter*, TZXObject*& ATarget) {
-        if (TZVKirokuKbnBetuKiroku* version = SelectedVersion())
-            ATarget = version;
+    // The print shows the chosen version as it stands on the screen.
+    ZXFormSet->OnPreview = [this](QObject*) {
+        TZVKirokuKbnBetuKiroku* version = SelectedVersion();
+        if (version == nullptr)
+            return;
+        TZXModuleRuntime& runtime = ZXModuleRuntime();
+        const QMetaObject* form = nullptr;
+        runtime.GetFormClass(kFaceSheetPrintForm, &form, nullptr);
+        runtime.Printer().RepPreview(form, version);
     };
 }
 

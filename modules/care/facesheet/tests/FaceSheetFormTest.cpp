@@ -6,6 +6,7 @@
 
 #include "modules/care/facesheet/FaceSheetForm.h"
 #include "modules/care/facesheet/UnyoGyomuSel.h"
+#include "modules/care/facesheet/tests/TestRuntime.h"
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
@@ -17,6 +18,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -328,6 +330,28 @@ TEST_P(FaceSheetFormTest, TheRegistrationStatusShowsTheVersionsAndAChoiceChanges
         EXPECT_EQ(form.SelectedVersion()->TourokuJyokyo()->Number(), 1);
         EXPECT_TRUE(form.ZXChanged());
     });
+}
+
+TEST_P(FaceSheetFormTest, ThePreviewPrintsTheChosenVersionOnTheModulesPrintForm)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
+    facesheettest::ScopedRuntime runtime(host.context());
+    TZXPrinter& printer = runtime.Runtime().Printer();
+    printer.ChangeDefault = false;
+    QStringList runs;
+    printer.OnRun = [&](TZXPrinter&, int, const QMetaObject* AForm, TZXData* ATarget) {
+        const auto* version = zx::zx_cast<TZVKirokuKbnBetuKiroku>(ATarget);
+        runs << QStringLiteral("%1 %2").arg(QString::fromLatin1(AForm != nullptr ? AForm->className() : "-"),
+                                            version != nullptr ? version->IdoDate()->WarekiShortString() : QStringLiteral("-"));
+    };
+    withScreen([&](TfrmFaceSheet& form) {
+        form.btnPreviewClick();
+        form.sdgRirekiList->Grid().SetRow(2);
+        form.sdgRirekiList->SelectCurrentRow();
+        form.btnPreviewClick();
+    });
+    EXPECT_EQ(runs.join(QLatin1Char(',')), QStringLiteral("TfrmComRep 令06.07.01,TfrmComRep 令06.04.01"));
 }
 
 TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItWas)
