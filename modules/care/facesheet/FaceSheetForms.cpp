@@ -1,0 +1,16 @@
+#include "modules/care/facesheet/FaceSheetForms.h"
+
+#include "modules/care/facesheet/FaceSheetForm.h"
+#include "modules/care/facesheet/ZVComRep.h"
+
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
+
+std::vector<TZXFormEntry> FaceSheetForms()
+{
+    std::vector<TZXFormEntry> forms(kFaceSheetPrintForm + 1);
+    forms[0] = ZXForm<TfrmFaceSheet, TZVFaceSheetView>();
+    // A print form: the printer makes it from its class, the module makes no screen of it.
+    forms[kFaceSheetPrintForm].FormClass = &TfrmComRep::staticMetaObject;
+    forms[kFaceSheetPrintForm].DataClass = [] { return TZXDataClass::Of<TZVKirokuKbnBetuKiroku>(); };
+    return forms;
+}

@@ -1,0 +1,455 @@
+#include "modules/care/facesheet/ZVComRep.h"
+
+#include "modules/care/facesheetdata/ZBFaceEnv.h"
+#include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
+#include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
+
+#include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/recipients/ZVRiyosya.h"
+#include "framework/core/ZXComposites.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXReportBands.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/recipient/ZXReportDispEnv.h"
+
+#include "platform/report/Printables.h"
+
+namespace {
+
+constexpr int kRight = 718;       // the width of the column, report pixels
+constexpr int kTitleHeight = 22;
+constexpr int kHeadingTop = 24;
+constexpr int kRowHeight = 20;
+constexpr int kCellTop = kHeadingTop + kRowHeight;
+const QColor kGrey(0xDD, 0xDD, 0xDD);
+const QColor kPale(225, 253, 253);
+
+QRectF pixels(int left, int top, int width, int height)
+{
+    return QRectF(ZXPixelsToMm(left), ZXPixelsToMm(top), ZXPixelsToMm(width), ZXPixelsToMm(height));
+}
+
+QFont cellFont(qreal points = 9)
+{
+    QFont font = report::defaultReportFont();
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString wareki(rtl::TDateTime ADate)
+{
+    TZXDate date;
+    date.SetDate(ADate);
+    return date.WarekiString();
+}
+
+// Whole years from the birth date to the day.
+int ageAt(rtl::TDateTime ABirth, rtl::TDateTime ADay)
+{
+    int by = 0, bm = 0, bd = 0, y = 0, m = 0, d = 0;
+    rtl::decodeDate(ABirth, by, bm, bd);
+    rtl::decodeDate(ADay, y, m, d);
+    int age = y - by;
+    if (m < bm || (m == bm && d < bd))
+        --age;
+    return age;
+}
+
+} // namespace
+
+TfrmComRep::TfrmComRep(QObject* AParent)
+    : TfrmZXRepBase(AParent)
+    , qrbDetailContena(&ZXReport().addBand(report::BandKind::Detail, QStringLiteral("qrbDetailContena"), 0))
+    , FRiyosya(std::make_unique<TZVRiyosya>())
+    , FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
+    , FKohiMList(std::make_unique<TZBKohiMListView>())
+{
+    setObjectName(QStringLiteral("frmComRep"));
+    ZXReport().setTitle(QStringLiteral("フェースシート"));
+    ZXReport().pageSetup().orientation = QPageLayout::Portrait;
+    qrlReportTitle->setRect(QRectF(0, 0, ZXPixelsToMm(kRight), 8));
+
+    qrbSakuseiDate = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("zxbSakuseiDate"), ZXPixelsToMm(26));
+    qrlSakuseiDate = &qrbSakuseiDate->add<report::Label>(QStringLiteral("qrlSakuseiDate"), pixels(kRight - 260, 2, 260, 20),
+                                                         QString(), cellFont(10));
+    qrlSakuseiDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    AddTable(scKihon, QStringLiteral("<基本情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
+    AddTable(scKazoku, QStringLiteral("<家族構成>"),
+             {{"緊急", 0, 40}, {"氏名", 40, 130}, {"続柄", 170, 60}, {"郵便番号", 230, 70}, {"住所", 300, 208},
+              {"電話", 508, 105}, {"携帯", 613, kRight - 613}});
+    AddTable(scKohi, QStringLiteral("<公費情報>"),
+             {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
+    AddTable(scTetyo, QStringLiteral("<手帳>"), {{"種類", 0, 200}, {"等級", 200, 160}, {"備考", 360, kRight - 360}});
+    AddTable(scSippei, QStringLiteral("<疾病情報>"),
+             {{"発症日", 0, 130}, {"疾病名", 130, 150}, {"治療内容", 280, 170}, {"治癒", 450, 70}, {"医療機関/医師", 520, kRight - 520}});
+    AddTable(scFace, QStringLiteral("<フェース>"),
+             {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
+
+    qrbFooterText = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("zxbFooter"), ZXPixelsToMm(26));
+    qrmFooterText = &qrbFooterText->add<report::Memo>(QStringLiteral("qrmFooterText"), pixels(0, 4, kRight, 20), QString(),
+                                                      cellFont());
+
+    ZXReport().setNeedData([this] { return NeedData(); });
+    ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool& APrintReport) { Initialize(APrintReport); };
+}
+
+TfrmComRep::~TfrmComRep() = default;
+
+TfrmComRep::TTableBands& TfrmComRep::AddTable(int ACode, const QString& ATitle, std::initializer_list<TColumn> AColumns)
+{
+    const QString name = QStringLiteral("zxbSection%1").arg(ACode);
+    TTableBands bands;
+    bands.Header = &ZXReport().addBand(report::BandKind::Child, name + QStringLiteral("Header"),
+                                       ZXPixelsToMm(kCellTop + kRowHeight));
+    bands.Body = &ZXReport().addBand(report::BandKind::Child, name + QStringLiteral("Body"), ZXPixelsToMm(kRowHeight));
+    bands.Header->add<report::Label>(name + QStringLiteral("Title"), pixels(0, 2, kRight, kTitleHeight - 2), ATitle,
+                                     cellFont(10));
+    int index = 0;
+    for (const TColumn& column : AColumns) {
+        const QString cell = name + QStringLiteral("Col%1").arg(index++);
+        auto& shade = bands.Header->add<report::Shape>(cell + QStringLiteral("Shade"),
+                                                       pixels(column.Left, kHeadingTop, column.Width, kRowHeight));
+        shade.setFill(kGrey);
+        FHeadingShades.push_back(&shade);
+        auto& heading = bands.Header->add<report::Label>(cell + QStringLiteral("Heading"),
+                                                         pixels(column.Left, kHeadingTop, column.Width, kRowHeight),
+                                                         QString::fromUtf8(column.Caption), cellFont());
+        heading.setAlignment(Qt::AlignCenter);
+        bands.HeaderCells.push_back(&bands.Header->add<report::Memo>(
+            cell + QStringLiteral("First"), pixels(column.Left + 3, kCellTop + 2, column.Width - 6, kRowHeight - 4),
+            QString(), cellFont()));
+        bands.BodyCells.push_back(&bands.Body->add<report::Memo>(
+            cell, pixels(column.Left + 3, 2, column.Width - 6, kRowHeight - 4), QString(), cellFont()));
+    }
+    for (report::Band* band : {bands.Header, bands.Body}) {
+        const int top = band == bands.Header ? kCellTop : 0;
+        auto& rule = band->add<report::Line>(name + band->name() + QStringLiteral("Rule"),
+                                             pixels(0, top + kRowHeight - 1, kRight, 0), report::Line::Direction::Horizontal);
+        rule.setFollowsBandHeight(false);
+    }
+    FTables.emplace_back(ACode, std::move(bands));
+    return FTables.back().second;
+}
+
+TZVKirokuKbnBetuKiroku* TfrmComRep::FaceTarget() const
+{
+    return zx::zx_cast<TZVKirokuKbnBetuKiroku>(FZXTarget);
+}
+
+const TZXSyubetuEnv* TfrmComRep::FaceItems() const
+{
+    if (const TZVKirokuKbnBetuKiroku* face = FaceTarget())
+        if (const auto* own = zx::zx_cast<TZXSyubetuEnv>(face->LoadedByKey()))
+            return own;
+    return FFaceEnv.get();
+}
+
+void TfrmComRep::Initialize(bool& APrintReport)
+{
+    auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
+    const TZXOpenKey* key = basic != nullptr ? basic->ZXOpenKey() : nullptr;
+    if (key == nullptr) {
+        FNoData = true;
+        APrintReport = false;
+        return;
+    }
+    for (report::Shape* shade : FHeadingShades)
+        shade->setFill(ReportParamNO() == 1 ? kPale : kGrey);
+    TZVKirokuKbnBetuKiroku* face = FaceTarget();
+    auto* residentTarget = zx::zx_cast<TZVRiyosya>(FZXTarget);
+
+    FKijunDate = face != nullptr && !face->IdoDate()->IsNull() ? face->IdoDate()->Date()
+                 : residentTarget != nullptr && !key->ZXDate()->IsNull() ? key->ZXDate()->Date()
+                                                                         : rtl::today();
+    if (FHanyoKomokuView->HanyoKomokuList()->Count() == 0)
+        FHanyoKomokuView->LoadFromDB();
+
+    if (residentTarget != nullptr) {
+        FRiyosya->Assign(residentTarget);
+    } else {
+        FRiyosya->OpenKeyAssign(key);
+        FRiyosya->LoadFromDB();
+    }
+
+    if (residentTarget == nullptr && FSettings == nullptr) {
+        if (face != nullptr ? ReportDataLoad(key, TZXDataClass::Of<TZBFaceRepEnv>())
+                            : ReportDataLoad(key, TZXDataClass::Of<TZXReportDispEnv>()))
+            FSettings = zx::zx_cast<TZXReportDispEnv>(ZXData());
+    }
+
+    // The section list survives a second run (preview, then print).
+    if (FBandInfoList.empty()) {
+        AddSection(scSakuseiDate);
+        if (residentTarget != nullptr) {
+            for (int code : {scKihon, scKazoku, scKohi, scTetyo, scSippei})
+                AddSection(code);
+        } else if (FSettings != nullptr) {
+            for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
+                const auto* chosen = zx::zx_cast<TZXDispKomoku>(FSettings->DispKomokuSelList()->Items(index));
+                bool numeric = false;
+                const int code = chosen->CD()->Text().toInt(&numeric);
+                AddSection(numeric ? code : 0);
+            }
+            const TZXBandInfoText* footer = FSettings->Footer();
+            if (footer->UserEnabled()->Value() && !footer->Text()->Text().isEmpty())
+                AddSection(scFooter);
+        }
+    }
+    for (TBandInfo& info : FBandInfoList) {
+        switch (info.Code) {
+        case scKihon: info.Rows = KihonRows(); break;
+        case scKazoku: info.Rows = KazokuRows(); break;
+        case scKohi: info.Rows = KohiRows(); break;
+        case scTetyo: info.Rows = TetyoRows(); break;
+        case scSippei: info.Rows = SippeiRows(); break;
+        case scFace: info.Rows = FaceRows(); break;
+        default: break;
+        }
+    }
+    qrlSakuseiDate->setText(QStringLiteral("作成日:") + wareki(FKijunDate));
+    if (FSettings != nullptr)
+        qrmFooterText->setText(FSettings->Footer()->Text()->Text());
+    FSection = 0;
+    FHeaderNext = true;
+    FRow = 0;
+}
+
+int TfrmComRep::ReportParamNO() const
+{
+    const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    if (basic == nullptr || menu == nullptr || menu->UnyoGroupCtrl() == nullptr || menu->UnyoTypeCtrl() == nullptr)
+        return 0;
+    const TZXOpenKey& key = *basic->ZXOpenKey();
+    if (key.ZXUnyoGroupID()->IsNull() || key.ZXUnyoProjectID()->IsNull() || key.ZXUnyoReportID()->IsNull())
+        return 0;
+    const int group = key.ZXUnyoGroupID()->Number();
+    const int project = key.ZXUnyoProjectID()->Number();
+    const TZXUnyoProject* unit = menu->UnyoGroupCtrl()->FindUnyoProject(group, project);
+    const TZXUnyoReport* entry = menu->UnyoGroupCtrl()->FindUnyoReport(group, project, key.ZXUnyoReportID()->Number());
+    if (unit == nullptr || entry == nullptr || unit->UnyoTypeID()->IsNull() || entry->ReportID()->IsNull())
+        return 0;
+    const TZXReport* report = menu->UnyoTypeCtrl()->FindReport(unit->UnyoTypeID()->Number(), entry->ReportID()->Number());
+    return report != nullptr && !report->ParamNO()->IsNull() ? report->ParamNO()->Number() : 0;
+}
+
+void TfrmComRep::AddSection(int ACode)
+{
+    TBandInfo info;
+    info.Code = ACode;
+    if (ACode == scSakuseiDate) {
+        info.Header = info.Body = qrbSakuseiDate;
+    } else if (ACode == scFooter) {
+        info.Header = info.Body = qrbFooterText;
+    } else {
+        for (const auto& [code, bands] : FTables)
+            if (code == ACode) {
+                info.Header = bands.Header;
+                info.Body = bands.Body;
+            }
+    }
+    if (ACode == scFace && FaceTarget() != nullptr && FaceItems() == nullptr) {
+        FFaceEnv = std::make_unique<TZBFaceEnv>();
+        FFaceEnv->OpenKeyAssign(FaceTarget()->ZXOpenKey());
+        if (!FFaceEnv->LoadFromDB())
+            FFaceEnv.reset();
+    }
+    FBandInfoList.push_back(std::move(info));
+}
+
+std::vector<QStringList> TfrmComRep::KihonRows() const
+{
+    const TZVRiyosya& person = *FRiyosya;
+    std::vector<QStringList> rows;
+    const auto add = [&rows](const QString& caption, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            rows.push_back({caption, text});
+    };
+    add(QStringLiteral("ふりがな"), person.PersonName()->GetFullName(1));
+    add(QStringLiteral("氏名"), person.PersonName()->GetFullName(0).trimmed().isEmpty()
+                                  ? QString()
+                                  : person.PersonName()->GetFullName(0) + QStringLiteral(" 様"));
+    const QString sex = person.SeibetuCD()->Text();
+    add(QStringLiteral("性別"), sex == QLatin1String("1")   ? QStringLiteral("男")
+                                : sex == QLatin1String("2") ? QStringLiteral("女")
+                                                            : QString());
+    if (!person.BirthDay()->IsNull()) {
+        add(QStringLiteral("生年月日"), person.BirthDay()->WarekiString());
+        add(QStringLiteral("年齢"), QString::number(ageAt(person.BirthDay()->Date(), FKijunDate)) + QStringLiteral("歳"));
+    }
+    add(QStringLiteral("郵便番号"), person.Yubin()->GetText(0));
+    add(QStringLiteral("住所"), person.Address()->GetAddressText());
+    add(QStringLiteral("電話"), person.Tel()->GetTelText());
+    add(QStringLiteral("FAX"), person.Fax()->GetTelText());
+    add(QStringLiteral("携帯"), person.Keitai()->GetTelText());
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::KazokuRows() const
+{
+    // The form has room for the first five members.
+    constexpr int kMembers = 5;
+    std::vector<QStringList> rows;
+    const TZXList& list = *FRiyosya->KazokuList();
+    for (int index = 0; index < list.Count() && index < kMembers; ++index) {
+        const auto* member = zx::zx_cast<TZVKazoku>(list.Items(index));
+        rows.push_back({member->KinkyuRenrakuKubun()->Value() ? QStringLiteral("○") : QString(),
+                        member->PersonName()->GetFullName(0), member->Zokugara()->Text(), member->Yubin()->GetText(0),
+                        member->Address()->GetAddressText(), member->Tel()->GetTelText(), member->Keitai()->GetTelText()});
+    }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::KohiRows() const
+{
+    std::vector<QStringList> rows;
+    // Public expense is kept by the basic-information project: the first of operation type 10.
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    int group = -1;
+    int project = -1;
+    if (menu == nullptr || menu->UnyoGroupCtrl() == nullptr || !menu->UnyoGroupCtrl()->FindType10Project(group, project))
+        return rows;
+    if (FKohiMList->KohiMList->Count() == 0)
+        FKohiMList->LoadFromDB();
+    TZBRiyosyaKouhiView view;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    view.ZXOpenKey()->ZXRiyosyaID()->Assign(FRiyosya->ZXOpenKey()->ZXRiyosyaID());
+    view.CKijyunDate->SetDate(FKijunDate);
+    if (!view.LoadFromDB())
+        return rows;
+    for (int index = 0; index < view.RiyosyaKouhiList->Count(); ++index) {
+        TZBRiyosyaKouhi& record = *view.Kouhi(index);
+        if (!record.LoadFromDB())
+            continue;
+        const TZBKohi& detail = *record.ZBKouhi;
+        const TZBKohiM* master = FKohiMList->FindKohiM(detail.KohiFutanCD->Text());
+        const QString name = master != nullptr ? master->HobetuNum->Text() + QStringLiteral(" ： ") + master->KohiMeisyo->Text()
+                                               : QString();
+        const QString to = detail.TekiyoKikan->ToDate()->IsNull() ? QString() : detail.TekiyoKikan->ToDate()->WarekiString();
+        rows.push_back({name, detail.KohiFutansyaNum->Text(), detail.KohiJyukyusyaNum->Text(),
+                        detail.TekiyoKikan->FrDate()->WarekiString() + QStringLiteral("～") + to});
+    }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::TetyoRows() const
+{
+    std::vector<QStringList> rows;
+    const TZXList& list = *FRiyosya->RiyosyaTecyoList();
+    for (int index = 0; index < list.Count(); ++index) {
+        const auto* tetyo = zx::zx_cast<TZVRiyosyaTecyo>(list.Items(index));
+        rows.push_back({TZVRiyosyaTecyo::GetTecyoKindName(tetyo->TecyoID()->Number()), tetyo->Tokyutou()->Text(), tetyo->Biko()->Text()});
+    }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::SippeiRows() const
+{
+    std::vector<QStringList> rows;
+    const TZXList& list = *FRiyosya->ShippeiJyoukyouList();
+    for (int index = 0; index < list.Count(); ++index) {
+        const auto* sippei = zx::zx_cast<TZVRiyosyaShippei>(list.Items(index));
+        const QString kind = sippei->HatubyouDateKubun()->Text();
+        const QString onset = kind == QLatin1String("1")   ? sippei->HatubyouDate()->WarekiString()
+                              : kind == QLatin1String("2") ? sippei->HatubyouDateString()->Text()
+                              : kind == QLatin1String("9") ? QStringLiteral("(未設定)")
+                                                           : QString();
+        const QString cure = sippei->TiyuUmu()->Text();
+        QStringList place;
+        for (const QString& part : {sippei->IryouKikanName()->Text(), sippei->Isimei()->Text()})
+            if (!part.isEmpty())
+                place << part;
+        rows.push_back({onset, sippei->Byoumei()->Text(), sippei->TiryouNaiyou()->Text(),
+                        cure == QLatin1String("1")   ? QStringLiteral("治癒なし")
+                        : cure == QLatin1String("2") ? QStringLiteral("治癒あり")
+                                                     : QString(),
+                        place.join(QLatin1Char('/'))});
+    }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::FaceRows() const
+{
+    std::vector<QStringList> rows;
+    const TZVKirokuKbnBetuKiroku* face = FaceTarget();
+    const TZXSyubetuEnv* items = FaceItems();
+    if (face == nullptr || items == nullptr)
+        return rows;
+    QString lastBunrui;
+    bool first = true;
+    const TZXList& list = *items->SyubetuHanyoKomokuList();
+    for (int index = 0; index < list.Count(); ++index) {
+        const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(list.Items(index));
+        if (item->SyubetuID()->Number() != TZBFaceEnv::kFaceSyubetuID)
+            continue;
+        const TZVKirokuKbnBetuKirokuValue* value = face->GetKirokuValue(item->KomokuID()->Number());
+        if (value == nullptr || value->IsEmpty())
+            continue;
+        const TZXSyubetuBurnui* bunrui = items->FindSyubetuBunrui(item->SyubetuID()->Number(), item->BunruiID()->Number());
+        const QString bunruiName = bunrui != nullptr ? bunrui->BunruiName()->Text() : QString();
+        const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(item->HanyoKomokuID()->Number());
+        QString text;
+        if (general != nullptr)
+            general->GetDispText(value, text);
+        // Consecutive items of one classification show it once.
+        rows.push_back({first || bunruiName != lastBunrui ? bunruiName : QString(),
+                        general != nullptr ? item->KomokuName()->Text() : QString(), text, value->Tokki()->Text()});
+        lastBunrui = bunruiName;
+        first = false;
+    }
+    return rows;
+}
+
+void TfrmComRep::FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow)
+{
+    const std::vector<report::Memo*>& cells = AHeader ? ABands.HeaderCells : ABands.BodyCells;
+    for (size_t index = 0; index < cells.size(); ++index)
+        cells[index]->setText(static_cast<qsizetype>(index) < ARow.size() ? ARow[static_cast<qsizetype>(index)] : QString());
+}
+
+bool TfrmComRep::NeedData()
+{
+    // Skips the sections that print nothing: no rows, or no bands for their code.
+    while (FSection < FBandInfoList.size()) {
+        const TBandInfo& info = FBandInfoList[FSection];
+        const bool oneBlock = info.Code == scSakuseiDate || info.Code == scFooter;
+        if (info.Header != nullptr && (oneBlock || FRow < info.Rows.size()))
+            break;
+        ++FSection;
+        FRow = 0;
+        FHeaderNext = true;
+    }
+    if (FSection >= FBandInfoList.size()) {
+        qrbDetailContena->setChild(nullptr);
+        return false;
+    }
+    const TBandInfo& info = FBandInfoList[FSection];
+    report::Band* band = FHeaderNext ? info.Header : info.Body;
+    if (info.Code != scSakuseiDate && info.Code != scFooter) {
+        for (const auto& [code, bands] : FTables)
+            if (code == info.Code)
+                FillRow(bands, FHeaderNext, info.Rows[FRow]);
+        ++FRow;
+        FHeaderNext = false;
+        if (FRow >= info.Rows.size()) {
+            ++FSection;
+            FRow = 0;
+            FHeaderNext = true;
+        }
+    } else {
+        ++FSection;
+        FRow = 0;
+        FHeaderNext = true;
+    }
+    qrbDetailContena->setChild(band);
+    return true;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// The face-sheet print: a resident summary printed as a column of sections, one after
+// another, in the order the print settings choose, framed by the creation-date block
+// and the settings' footer. Each record of the report prints one block: a section's
+// header (its title, column headings and first row) or one further row of it.
+//
+// Print targets: a face-sheet version (sections from the face-sheet print settings,
+// its own items printed as they stand, unsaved edits included) or a resident master
+// view (the basic sections, no settings, no footer).
+//
+// Sections printed here: the creation date, basic data, family, public expense, handbooks,
+// diseases, the face sheet's items and the footer; a section without rows prints nothing, not even its
+// title.
+
+#include "framework/forms/reports/ZXRepBase.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TZBFaceEnv;
+class TZBKohiMListView;
+class TZVKirokuKbnBetuKiroku;
+class TZXSyubetuEnv;
+class TZVRiyosya;
+class TZXHanyoKomokuView;
+class TZXReportDispEnv;
+
+class TfrmComRep : public TfrmZXRepBase {
+    Q_OBJECT
+public:
+    // Section codes of the print settings, and the two framing blocks.
+    enum TSectionCode {
+        scKihon = 1,
+        scKazoku = 2,
+        scKohi = 4,
+        scTetyo = 7,
+        scSippei = 8,
+        scFace = 14,
+        scSakuseiDate = 999,
+        scFooter = 1000,
+    };
+
+    Q_INVOKABLE explicit TfrmComRep(QObject* AParent = nullptr);
+    ~TfrmComRep() override;
+
+    // The band every printed block hangs on.
+    report::Band* const qrbDetailContena;
+
+    // One section: its bands (one band for a one-block section) and the rows it
+    // prints, each row the texts of its cells.
+    struct TBandInfo {
+        int Code = 0;
+        report::Band* Header = nullptr;
+        report::Band* Body = nullptr;
+        std::vector<QStringList> Rows;
+    };
+    const std::vector<TBandInfo>& BandInfoList() const { return FBandInfoList; }
+
+    // The reference date the sections are read for.
+    rtl::TDateTime KijunDate() const { return FKijunDate; }
+
+private:
+    // A table section's bands: the header with its title and column headings (and
+    // the first row's cells), the body with one row's cells.
+    struct TTableBands {
+        report::Band* Header = nullptr;
+        report::Band* Body = nullptr;
+        std::vector<report::Memo*> HeaderCells;
+        std::vector<report::Memo*> BodyCells;
+    };
+    struct TColumn {
+        const char* Caption;
+        int Left;
+        int Width;
+    };
+
+    void Initialize(bool& APrintReport);
+    bool NeedData();
+
+    TTableBands& AddTable(int ACode, const QString& ATitle, std::initializer_list<TColumn> AColumns);
+    void AddSection(int ACode);
+    std::vector<QStringList> KihonRows() const;
+    std::vector<QStringList> KazokuRows() const;
+    std::vector<QStringList> KohiRows() const;
+    std::vector<QStringList> TetyoRows() const;
+    std::vector<QStringList> SippeiRows() const;
+    std::vector<QStringList> FaceRows() const;
+    void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow);
+    // The parameter number the registry gives the target's report; 0 without one.
+    int ReportParamNO() const;
+
+    TZVKirokuKbnBetuKiroku* FaceTarget() const;
+    const TZXSyubetuEnv* FaceItems() const;
+
+    std::unique_ptr<TZVRiyosya> FRiyosya;
+    std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
+    std::unique_ptr<TZBKohiMListView> FKohiMList;
+    // The face-sheet items when the target does not carry its own.
+    std::unique_ptr<TZBFaceEnv> FFaceEnv;
+    TZXReportDispEnv* FSettings = nullptr;  // the form's loaded data object
+    rtl::TDateTime FKijunDate = 0;
+
+    std::vector<std::pair<int, TTableBands>> FTables;
+    // The grey heading cells, which the host's parameter 1 prints pale.
+    std::vector<report::Shape*> FHeadingShades;
+    report::Band* qrbSakuseiDate;
+    report::Label* qrlSakuseiDate;
+    report::Band* qrbFooterText;
+    report::Memo* qrmFooterText;
+
+    std::vector<TBandInfo> FBandInfoList;
+    // Print state: the section, whether its header is next, the row of the section.
+    size_t FSection = 0;
+    bool FHeaderNext = true;
+    size_t FRow = 0;
+};

@@ -1,0 +1,380 @@
+// The face-sheet print, printed into a PDF file on each engine and read back with
+// pdftotext: the sections the print settings choose, in their order, each only when it
+// has rows (no title without them); the face sheet's items printed as they stand in
+// memory, empty ones skipped and a classification printed once; the footer.
+
+#include "modules/care/facesheet/ZVComRep.h"
+
+#include "modules/care/facesheetdata/ZBFaceEnv.h"
+#include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/core/ZXReportBands.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/recipient/ZXReportDispEnv.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kResident = QStringLiteral("0000000007");
+const QString kShots = QStringLiteral("/tmp/shots/fs73b");
+
+class ComRepTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 生年月日) "
+            "values ('0000000007', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ', '2', TO_DATE('1940/05/10', 'YYYY/MM/DD'))");
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)");
+        runner = std::make_unique<TZXReportRunner>(dialogs);
+        runner->Install(printer);
+    }
+
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+
+    static void keyOf(TZXOpenKey& key)
+    {
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(kResident);
+        key.ZXUnyoReportID()->SetNumber(4);
+        key.ZXUserID()->SetNumber(9);
+    }
+
+    // Stores the print settings choosing the sections, with the footer text when given.
+    void chooseSections(const QStringList& codes, const QString& footer = QString())
+    {
+        TZBFaceRepEnv settings;
+        keyOf(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        for (const QString& code : codes)
+            zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(code);
+        settings.Footer()->UserEnabled()->SetValue(!footer.isEmpty());
+        settings.Footer()->Text()->SetText(footer);
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+
+    // A face-sheet version dated 2024/04/01 with items in two classifications:
+    // 11 家族構成 and 12 趣味 of 生活, 13 既往 of 医療, 14 食事 of 生活 (after 医療).
+    std::unique_ptr<TZVFaceSheet> faceSheet()
+    {
+        auto sheet = std::make_unique<TZVFaceSheet>();
+        keyOf(*sheet->ZXOpenKey());
+        sheet->ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        sheet->ZXOpenKey()->ZXEventID()->SetNumber(1);
+        sheet->IdoDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        EXPECT_TRUE(sheet->CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()));
+        auto& env = *zx::zx_cast<TZXSyubetuEnv>(sheet->LoadedByKey());
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
+        for (const auto& [id, name] : {std::pair{1, "生活"}, std::pair{2, "医療"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        const struct {
+            int komoku;
+            int bunrui;
+            const char* name;
+        } items[] = {{11, 1, "家族構成"}, {12, 1, "趣味"}, {13, 2, "既往"}, {14, 1, "食事"}};
+        for (const auto& entry : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
+            item.KomokuID()->SetNumber(entry.komoku);
+            item.BunruiID()->SetNumber(entry.bunrui);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
+        }
+        return sheet;
+    }
+
+    static void addValue(TZVFaceSheet& sheet, int komoku, const QString& text, const QString& tokki = QString())
+    {
+        auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(sheet.KirokuKbnBetuKirokuValueList()->ZXAdd());
+        value.KomokuID()->SetNumber(komoku);
+        value.KirokuKomokuCD()->SetNumber(1);
+        value.SetClassTypeName(1);
+        if (!text.isEmpty())
+            value.SetValueText(text);
+        value.Tokki()->SetText(tokki);
+    }
+
+    // The printed text of every page; empty when nothing was printed. The file and
+    // its first page as a picture are kept under the shots folder.
+    QString print(TZXBasic& target, const QString& name)
+    {
+        const QString path = folder.filePath(name + QStringLiteral(".pdf"));
+        runner->Settings.OutputFileName = path;
+        printer.RepPrint(&TfrmComRep::staticMetaObject, &target);
+        if (!QFile::exists(path))
+            return QString();
+        QDir().mkpath(kShots);
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                       QStringLiteral("1"), path, kShots + QLatin1Char('/') + name});
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    TZXQtReportDialogs dialogs;
+    std::unique_ptr<TZXReportRunner> runner;
+    TZXPrinter printer;
+    QTemporaryDir folder;
+};
+
+const QStringList kTitles = {QStringLiteral("<基本情報>"), QStringLiteral("<家族構成>"), QStringLiteral("<手帳>"), QStringLiteral("<疾病情報>"),
+                             QStringLiteral("<フェース>")};
+
+TEST_P(ComRepTest, TheChosenSectionsPrintInTheirOrderAndOnlyWithRows)
+{
+    const struct {
+        const char* name;
+        QStringList codes;
+        bool withData;  // handbooks, a disease and a face-sheet value
+        QStringList printed;  // the titles printed, in this order
+    } cases[] = {
+        {"none", {}, true, {}},
+        {"nothing-to-show", {"2", "7", "8", "14"}, false, {}},
+        {"basic-and-handbooks", {"7", "1", "8", "99", "x", "2"}, true, {"<手帳>", "<基本情報>", "<疾病情報>", "<家族構成>"}},
+        {"face", {"14", "1"}, true, {"<フェース>", "<基本情報>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from BASIC.RK利用者手帳");
+        run("delete from BASIC.利用者疾病状況");
+        run("delete from BASIC.家族状況");
+        if (c.withData) {
+            // Six members: the sixth has no room on the form.
+            for (int member = 1; member <= 6; ++member)
+                host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 続柄, 住所１, ＴＥＬ, "
+                                        "緊急連絡先区分, 順位) values ('0000000007', %1, '山田', '家族%1', '長女', '中央区1-%1', "
+                                        "'03-0000-000%1', '%2', %1)")
+                             .arg(member)
+                             .arg(member == 2 ? 1 : 0));
+            run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 等級等, 備考, 順位) values ('0000000007', 10, '2級', '右下肢', 1)");
+            run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 等級等, 順位) values ('0000000007', 30, 'B', 2)");
+            run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 順位) values ('0000000007', 40, 3)");
+            run("insert into BASIC.利用者疾病状況 (ＩＤ番号, ＳＥＱＮＯ, 傷病名, 発病年月日区分, 発病年月日文字, 治癒有無, "
+                "医療機関名, 医師名) values ('0000000007', 1, '高血圧症', '2', '10年前', '1', '中央病院', '佐藤')");
+        }
+        chooseSections(c.codes);
+        auto sheet = faceSheet();
+        if (c.withData)
+            addValue(*sheet, 11, QStringLiteral("長女と同居"));
+        const QString text = print(*sheet, QStringLiteral("sections-") + QLatin1String(c.name));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(QStringLiteral("作成日:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("令和6年4月1日")));
+        qsizetype last = -1;
+        for (const QString& title : kTitles) {
+            const qsizetype at = text.indexOf(title);
+            EXPECT_EQ(at >= 0, c.printed.contains(title)) << title.toStdString();
+        }
+        for (const QString& title : c.printed) {
+            const qsizetype at = text.indexOf(title);
+            EXPECT_GT(at, last) << title.toStdString();
+            last = at;
+        }
+        EXPECT_EQ(text.contains(QStringLiteral("療育手帳")), c.printed.contains(QStringLiteral("<手帳>")));
+        if (c.printed.contains(QStringLiteral("<手帳>"))) {
+            for (const char* word : {"身体障害者手帳", "2級", "右下肢", "被爆者健康手帳", "B"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+            for (const char* word : {"10年前", "高血圧症", "治癒なし", "中央病院/佐藤"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+            for (const char* word : {"山田 家族1", "山田 家族5", "長女", "中央区1-3", "03-0000-0004"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+            EXPECT_FALSE(text.contains(QStringLiteral("家族6")));
+            EXPECT_EQ(text.count(QStringLiteral("○")), 1) << "the one emergency contact";
+        }
+        if (c.printed.contains(QStringLiteral("<基本情報>"))) {
+            for (const char* word : {"ﾔﾏﾀﾞ ﾊﾅｺ", "山田 花子 様", "女", "昭和15年5月10日", "83歳"})
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        }
+    }
+}
+
+TEST_P(ComRepTest, FaceItemsPrintAsEditedSkippingEmptyOnesAndNamingAClassificationOnce)
+{
+    chooseSections({QStringLiteral("14")});
+    auto sheet = faceSheet();
+    // Never saved: the print takes the values as they stand.
+    addValue(*sheet, 11, QStringLiteral("長女と同居"), QStringLiteral("週末に来訪"));
+    addValue(*sheet, 12, QString(), QString());
+    addValue(*sheet, 13, QString(), QStringLiteral("胃潰瘍の手術歴"));
+    addValue(*sheet, 14, QStringLiteral("刻み食"));
+    const QString text = print(*sheet, QStringLiteral("face-items"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* word : {"<フェース>", "家族構成", "長女と同居", "週末に来訪", "既往", "胃潰瘍の手術歴", "食事", "刻み食"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("趣味")));
+    // 家族構成 opens 生活, 既往 is 医療, and 食事 begins 生活 again.
+    EXPECT_EQ(text.count(QStringLiteral("生活")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("医療")), 1);
+    EXPECT_LT(text.indexOf(QStringLiteral("家族構成")), text.indexOf(QStringLiteral("既往")));
+    EXPECT_LT(text.indexOf(QStringLiteral("既往")), text.indexOf(QStringLiteral("食事")));
+}
+
+TEST_P(ComRepTest, PublicExpensePrintsItsRowsUnderOneHeadingForTheReferenceDate)
+{
+    // The basic-information project 1 (operation type 10) keeps the public expense.
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* basic = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    basic->UnyoGroupID()->SetNumber(1);
+    basic->UnyoProjectID()->SetNumber(1);
+    basic->UnyoTypeID()->SetNumber(10);
+    host.context().clMenu = &menu;
+    for (const auto& [code, hobetu, name] : {std::tuple{12, "12", "生活保護"}, {21, "21", "障害者総合支援"}, {51, "51", "特定疾患"}})
+        host.run(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号) "
+                                "values (%1, TO_DATE('2000/04/01', 'YYYY/MM/DD'), '%2', '%3')")
+                     .arg(code)
+                     .arg(QString::fromUtf8(name), QString::fromUtf8(hobetu)));
+    int event = 100;
+    const auto addKouhi = [&](const char* code, rtl::TDateTime from, rtl::TDateTime to, const char* payer) {
+        TZBRiyosyaKouhi record;
+        keyOf(*record.ZXOpenKey());
+        record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        record.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        record.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 1, 1));
+        record.ZXOpenKey()->ZXEventID()->SetNumber(++event);
+        TZBKohi& detail = *record.ZBKouhi;
+        detail.KohiFutanCD->SetText(QString::fromUtf8(code));
+        detail.TekiyoKikan->FrDate()->SetDate(from);
+        if (to != 0)
+            detail.TekiyoKikan->ToDate()->SetDate(to);
+        detail.KohiFutansyaNum->SetText(QString::fromUtf8(payer));
+        detail.KohiJyukyusyaNum->SetText(QStringLiteral("7654321"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+    };
+    chooseSections({QStringLiteral("4")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kohi-none")).contains(QStringLiteral("<公費情報>")));
+
+    addKouhi("12", rtl::encodeDate(2024, 1, 1), 0, "12100015");
+    // Ended before the reference date: not listed.
+    addKouhi("51", rtl::encodeDate(2023, 1, 1), rtl::encodeDate(2024, 3, 31), "51999999");
+    QString text = print(*sheet, QStringLiteral("kohi-one"));
+    EXPECT_EQ(text.count(QStringLiteral("<公費情報>")), 1);
+    for (const char* word : {"12 ： 生活保護", "12100015", "7654321", "令和6年1月1日"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("特定疾患")));
+
+    addKouhi("21", rtl::encodeDate(2024, 2, 1), rtl::encodeDate(2025, 1, 31), "21130012");
+    addKouhi("51", rtl::encodeDate(2024, 3, 1), 0, "51130012");
+    text = print(*sheet, QStringLiteral("kohi-three"));
+    EXPECT_EQ(text.count(QStringLiteral("負担者番号")), 1) << "one heading over the three rows";
+    // Latest start first.
+    const qsizetype first = text.indexOf(QStringLiteral("51 ： 特定疾患"));
+    const qsizetype second = text.indexOf(QStringLiteral("21 ： 障害者総合支援"));
+    const qsizetype third = text.indexOf(QStringLiteral("12 ： 生活保護"));
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_TRUE(text.contains(QStringLiteral("令和6年2月1日")));
+    EXPECT_TRUE(text.contains(QStringLiteral("令和7年1月31日")));
+    host.context().clMenu = nullptr;
+}
+
+// The share of the page's pixels in the colour (red, green, blue), per thousand.
+int permille(const QImage& page, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++count;
+    return count * 1000 / std::max(1, page.width() * page.height());
+}
+
+TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
+{
+    // Face-sheet report entry 4 of project 2 is the registry's report 7 of operation type 30.
+    TTessivaneAppEx menu;
+    auto* type = zx::zx_cast<TZXUnyoType>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(30);
+    auto* report = zx::zx_cast<TZXReport>(type->ReportList()->ZXAdd());
+    report->ReportID()->SetNumber(7);
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    unit->UnyoGroupID()->SetNumber(1);
+    unit->UnyoProjectID()->SetNumber(2);
+    unit->UnyoTypeID()->SetNumber(30);
+    auto* entry = zx::zx_cast<TZXUnyoReport>(unit->UnyoReportList()->ZXAdd());
+    entry->UnyoReportID()->SetNumber(4);
+    entry->ReportID()->SetNumber(7);
+    host.context().clMenu = &menu;
+    chooseSections({QStringLiteral("1")});
+    auto sheet = faceSheet();
+
+    const QRgb grey = qRgb(0xDD, 0xDD, 0xDD);
+    const QRgb pale = qRgb(225, 253, 253);
+    const struct {
+        int param;  // -1: none
+        bool pale;
+    } cases[] = {{-1, false}, {0, false}, {2, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.param);
+        if (c.param < 0)
+            report->ParamNO()->Clear();
+        else
+            report->ParamNO()->SetNumber(c.param);
+        const QString name = QStringLiteral("param-%1").arg(c.param);
+        ASSERT_FALSE(print(*sheet, name).isEmpty());
+        const QImage page(kShots + QLatin1Char('/') + name + QStringLiteral("-1.png"));
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(permille(page, pale) > 0, c.pale);
+        EXPECT_EQ(permille(page, grey) > 0, !c.pale);
+    }
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, TheFooterPrintsLastWhenEnabled)
+{
+    chooseSections({QStringLiteral("1")}, QStringLiteral("社会福祉法人さくら会"));
+    auto sheet = faceSheet();
+    const QString text = print(*sheet, QStringLiteral("footer"));
+    ASSERT_TRUE(text.contains(QStringLiteral("社会福祉法人さくら会")));
+    EXPECT_GT(text.indexOf(QStringLiteral("社会福祉法人さくら会")), text.indexOf(QStringLiteral("<基本情報>")));
+
+    chooseSections({QStringLiteral("1")});
+    EXPECT_FALSE(print(*sheet, QStringLiteral("no-footer")).contains(QStringLiteral("社会福祉法人さくら会")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ComRepTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,474 @@
+// The face-sheet screen driven as a person would, offscreen, on each engine: the
+// version the open key names (else the newest) chosen on opening, New prefilling from
+// the previous version with the items still set, Delete refused below the first row,
+// Clear then close without saving leaving the database as it was, and the circulation
+// button shown only for a task that uses circulation.
+
+#include "modules/care/facesheet/FaceSheetForm.h"
+#include "modules/care/facesheet/UnyoGyomuSel.h"
+#include "modules/care/facesheet/tests/TestRuntime.h"
+
+#include "modules/care/facesheetdata/ZBFaceEnv.h"
+#include "modules/care/facesheetdata/ZVFaceSheet.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/host/HostCoreServices.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kResident = QStringLiteral("0000000007");
+const QString kShots = QStringLiteral("/tmp/shots/fs73b");
+
+class FaceSheetFormTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        previousServices = zx::installCoreServices(&services);
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)"));
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        unit->UnyoGroupID()->SetNumber(1);
+        unit->UnyoProjectID()->SetNumber(2);
+        task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(3);
+        menu.SetUser(std::make_unique<TZXUser>());
+        host.context().clMenu = &menu;
+    }
+
+    void TearDown() override
+    {
+        if (host.available()) {
+            host.context().clMenu = nullptr;
+            zx::installCoreServices(previousServices);
+        }
+    }
+
+    static void keyOf(TZXOpenKey& key, int project = 2)
+    {
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(project);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(kResident);
+        key.ZXUserID()->SetNumber(9);
+    }
+
+    // A saved version with text values of the items (item ID, text).
+    void saveVersion(int eventID, rtl::TDateTime idoDate, std::initializer_list<std::pair<int, const char*>> values,
+                     int project = 2)
+    {
+        TZVFaceSheet sheet;
+        keyOf(*sheet.ZXOpenKey(), project);
+        sheet.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        sheet.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        sheet.IdoDate()->SetDate(idoDate);
+        sheet.LoadPrevEventRec(TZXDataClass::Of<TZVKirokuKbnBetuKiroku>(), QString());
+        for (const auto& [komoku, text] : values) {
+            auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(sheet.KirokuKbnBetuKirokuValueList()->ZXAdd());
+            value.KomokuID()->SetNumber(komoku);
+            value.KirokuKomokuCD()->SetNumber(1);
+            value.SetClassTypeName(1);
+            value.SetValueText(QString::fromUtf8(text));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return sheet.SaveToDB(); }));
+    }
+
+    // The task's face-sheet items: item IDs of general-purpose item 1.
+    void storeItems(std::initializer_list<std::pair<int, const char*>> items, TZXUnyoGyomu* owner = nullptr,
+                    int project = 2)
+    {
+        TZBFaceEnv env;
+        keyOf(*env.ZXOpenKey(), project);
+        env.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        ASSERT_TRUE(env.LoadFromDB());
+        for (const auto& [komoku, name] : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
+            item.KomokuID()->SetNumber(komoku);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(name));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        // The host knows the task's newest settings version.
+        auto* version = zx::zx_cast<TZXBasic>((owner != nullptr ? owner : task)->GyomuEnvVersionList()->ZXAdd());
+        ASSERT_NE(version, nullptr);
+        version->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    }
+
+    // The rows of a table as one text, to compare whole states.
+    QString rows(const QString& sql) { return host.scalar(sql); }
+    QString valueRows()
+    {
+        return rows(QStringLiteral("select count(*) || ':' || nvl(max(記録値TEXT), '-') from BASIC.RK区分別記録"));
+    }
+
+    // Shows the screen on the view; the action works on it and ends it.
+    void withScreen(const std::function<void(TfrmFaceSheet&)>& action, int eventID = 0)
+    {
+        keyOf(*view.ZXOpenKey());
+        if (eventID > 0) {
+            view.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+            view.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        }
+        TfrmFaceSheet form;
+        form.ZXTarget = &view;
+        modal.queueAction([&](ui::Form&) {
+            action(form);
+            if (form.modalResult() == ui::mrNone)
+                form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static QString dates(TfrmFaceSheet& form)
+    {
+        TZXStringDataGrid& grid = form.sdgRirekiList->Grid();
+        QStringList texts;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            texts << grid.Cells(1, r);
+        return texts.join(QLatin1Char(' '));
+    }
+
+    static QString values(const TZVKirokuKbnBetuKiroku& version)
+    {
+        QStringList texts;
+        for (int i = 0; i < version.KirokuKbnBetuKirokuValueList()->Count(); ++i) {
+            const TZVKirokuKbnBetuKirokuValue* value = version.Value(i);
+            texts << QStringLiteral("%1=%2%3")
+                         .arg(value->KomokuID()->Number())
+                         .arg(value->ValueText()->Text())
+                         .arg(value->TekiyoKikan()->ToDate()->IsNull() ? QString() : QStringLiteral("(closed)"));
+        }
+        return texts.join(QLatin1Char(' '));
+    }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+    TTessivaneAppEx menu;
+    TZXUnyoGyomu* task = nullptr;
+    TZVFaceSheetView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService messageScope{messages};
+};
+
+TEST_P(FaceSheetFormTest, OpeningChoosesTheKeyedVersionElseTheNewest)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
+    const struct {
+        const char* name;
+        int eventID;  // 0: none in the open key
+        const char* chosen;
+    } cases[] = {{"no key", 0, "長女と同居"}, {"the older version", 1, "独居"}, {"a version not listed", 9, "長女と同居"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withScreen(
+            [&](TfrmFaceSheet& form) {
+                EXPECT_EQ(dates(form), QStringLiteral("令06.07.01 令06.04.01"));
+                ASSERT_NE(form.SelectedVersion(), nullptr);
+                EXPECT_EQ(values(*form.SelectedVersion()).section(QLatin1Char('='), 1).remove(QStringLiteral("(closed)")),
+                          QString::fromUtf8(c.chosen));
+                if (c.eventID == 0) {
+                    QDir().mkpath(kShots);
+                    EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-screen.png")));
+                }
+            },
+            c.eventID);
+    }
+}
+
+TEST_P(FaceSheetFormTest, DeleteIsRefusedBelowTheNewestVersion)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        form.sdgRirekiList->Grid().SetRow(2);
+        form.sdgRirekiList->BtnClick(mbDel);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("最新の情報以外は削除できません。"));
+        EXPECT_EQ(dates(form), QStringLiteral("令06.07.01 令06.04.01"));
+        // The first row goes on to the confirmation; declined, nothing goes.
+        messages.queueAnswer(ui::MessageAnswer::No);
+        form.sdgRirekiList->Grid().SetRow(1);
+        form.sdgRirekiList->BtnClick(mbDel);
+        EXPECT_EQ(messages.messages().size(), 2u);
+    });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("2"));
+}
+
+TEST_P(FaceSheetFormTest, NewStartsEmptyWithoutEarlierVersionsAndElseFromThePreviousOne)
+{
+    withScreen([&](TfrmFaceSheet& form) {
+        EXPECT_EQ(form.SelectedVersion(), nullptr);
+        form.sdgRirekiList->BtnClick(mbNew);
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(values(*form.SelectedVersion()), QString());
+    });
+
+    // Item 2 was taken out of the task's face-sheet items after the version was written.
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}, {2, "将棋"}});
+    storeItems({{1, "家族構成"}, {3, "食事"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        EXPECT_EQ(form.sdgRirekiList->RowOf(version), 1);
+        EXPECT_EQ(values(*version), QStringLiteral("1=独居"));
+        EXPECT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcKomoku, 1), QStringLiteral("家族構成"));
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcValue, 1), QStringLiteral("独居"));
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcBunrui, 1), QStringLiteral("(未設定)"));
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-new.png")));
+    });
+}
+
+TEST_P(FaceSheetFormTest, SavingANewVersionClosesThePreviousOneAndDeletingItOpensItAgain)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    storeItems({{1, "家族構成"}});
+    const auto ends = [this] {
+        return rows(QStringLiteral("select count(*) || ':' || nvl(to_char(max(適用終了日), 'yyyy/mm/dd'), '-') from "
+                                   "BASIC.RK区分別記録"));
+    };
+    withScreen([&](TfrmFaceSheet& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        form.dtIdoDate->CalendarSelect(rtl::encodeDate(2024, 10, 1));
+        EXPECT_TRUE(form.ZXChanged());
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // 登録しますか？
+        form.btnSaveClick();
+        EXPECT_EQ(messages.messages().front().text, QStringLiteral("登録しますか？"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.RK記録履歴")), QStringLiteral("2"));
+    EXPECT_EQ(ends(), QStringLiteral("2:2024/09/30"));
+
+    messages.clear();
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        form.sdgRirekiList->Grid().SetRow(1);
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // the deletion's confirmation
+        form.sdgRirekiList->BtnClick(mbDel);
+        EXPECT_EQ(dates(form), QStringLiteral("令06.04.01"));
+    });
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.RK記録履歴")), QStringLiteral("1"));
+    EXPECT_EQ(ends(), QStringLiteral("1:-"));
+}
+
+TEST_P(FaceSheetFormTest, ANoteIsTypedIntoItsCellAndAValueCellOpensTheValuePopup)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    storeItems({{1, "家族構成"}, {3, "食事"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        ASSERT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
+        // 食事 has no value yet: the note makes one.
+        form.sdgKirokuValueList->SetEditText(form.vcTokki, 2, QStringLiteral("刻み食"));
+        const TZVKirokuKbnBetuKirokuValue* added = version->GetKirokuValue(3);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->Tokki()->Text(), QStringLiteral("刻み食"));
+        EXPECT_EQ(added->KirokuKomokuCD()->Number(), 1);
+        EXPECT_TRUE(form.ZXChanged());
+        EXPECT_EQ(version->KirokuKbnBetuKirokuValueList()->Count(), 2);
+
+        form.sdgKirokuValueList->CellMouseDown(form.vcValue, 1, Qt::LeftButton);
+        ASSERT_NE(form.InputForm(), nullptr);
+        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
+        // The note column opens no popup and closes this one.
+        form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 1, Qt::LeftButton);
+        EXPECT_FALSE(form.InputForm()->isVisible());
+    });
+}
+
+TEST_P(FaceSheetFormTest, TheRegistrationStatusShowsTheVersionsAndAChoiceChangesIt)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    host.run(QStringLiteral("update GROUPWARE.REイベント記録 set 登録状況 = 2"));
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.cboRegistStateEdit->currentText(), QStringLiteral("仮登録"));
+        EXPECT_FALSE(form.ZXChanged());
+        form.cboRegistStateEdit->setCurrentIndex(0);
+        emit form.cboRegistStateEdit->activated(0);
+        EXPECT_EQ(form.SelectedVersion()->TourokuJyokyo()->Number(), 1);
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(FaceSheetFormTest, ThePreviewPrintsTheChosenVersionOnTheModulesPrintForm)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
+    facesheettest::ScopedRuntime runtime(host.context());
+    TZXPrinter& printer = runtime.Runtime().Printer();
+    printer.ChangeDefault = false;
+    QStringList runs;
+    printer.OnRun = [&](TZXPrinter&, int, const QMetaObject* AForm, TZXData* ATarget) {
+        const auto* version = zx::zx_cast<TZVKirokuKbnBetuKiroku>(ATarget);
+        runs << QStringLiteral("%1 %2").arg(QString::fromLatin1(AForm != nullptr ? AForm->className() : "-"),
+                                            version != nullptr ? version->IdoDate()->WarekiShortString() : QStringLiteral("-"));
+    };
+    withScreen([&](TfrmFaceSheet& form) {
+        form.btnPreviewClick();
+        form.sdgRirekiList->Grid().SetRow(2);
+        form.sdgRirekiList->SelectCurrentRow();
+        form.btnPreviewClick();
+    });
+    EXPECT_EQ(runs.join(QLatin1Char(',')), QStringLiteral("TfrmComRep 令06.07.01,TfrmComRep 令06.04.01"));
+}
+
+TEST_P(FaceSheetFormTest, ClearingThenClosingWithoutSavingLeavesTheDatabaseAsItWas)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}, {2, "将棋"}});
+    const QString before = valueRows();
+    withScreen([&](TfrmFaceSheet& form) {
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        form.spbClearClick();
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.SelectedVersion()->KirokuKbnBetuKirokuValueList()->Count(), 0);
+        EXPECT_TRUE(form.ZXChanged());
+        // Closing asks whether to save; the person says no.
+        messages.queueAnswer(ui::MessageAnswer::No);
+        form.btnCloseClick();
+    });
+    EXPECT_EQ(valueRows(), before);
+    EXPECT_EQ(before, QStringLiteral("2:独居"));
+}
+
+TEST_P(FaceSheetFormTest, OverwritingFromAnotherProjectCopiesMatchingValuesOrSaysThereWasNothing)
+{
+    // Project 5 keeps the same kind of task ("FACE") for the resident.
+    auto* type = zx::zx_cast<TZXUnyoType>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(30);
+    zx::zx_cast<TZXProgram>(type->ProgramList()->ZXAdd())->ProgramID()->SetNumber(40);
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->Items(0));
+    auto* own = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->Items(0));
+    own->UnyoTypeID()->SetNumber(30);
+    task->ProgramID()->SetNumber(40);
+    task->UnyoGyomuUID()->SetText(QStringLiteral("FACE"));
+    auto* other = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    other->UnyoGroupID()->SetNumber(1);
+    other->UnyoProjectID()->SetNumber(5);
+    other->UnyoTypeID()->SetNumber(30);
+    auto* otherTask = zx::zx_cast<TZXUnyoGyomu>(other->UnyoGyomuList()->ZXAdd());
+    otherTask->UnyoGyomuID()->SetNumber(3);
+    otherTask->ProgramID()->SetNumber(40);
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ略名) values (1, '法人')"));
+    for (const int p : {2, 5}) {
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, 運用事業略名) "
+                                "values (1, %1, 30, '事業%1')").arg(p));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子, "
+                                "運用業務名, プログラムID) values (1, %1, 3, 'FACE', 'フェース%1', 40)").arg(p));
+    }
+    storeItems({{1, "家族構成"}, {2, "趣味"}});
+    storeItems({{7, "家族構成"}, {8, "特技"}}, otherTask, 5);
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+
+    const struct {
+        const char* name;
+        int komoku;  // the other project's item with a value
+        const char* message;  // none: copied
+        const char* shown;    // 家族構成's value afterwards
+    } cases[] = {{"no matching item", 8, "複写する対象データがありませんでした", "独居"},
+                 {"a matching item", 7, nullptr, "長女と同居"}};
+    int event = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from GROUPWARE.REイベント記録 where 運用事業ID = 5"));
+        saveVersion(++event, rtl::encodeDate(2024, 5, 1), {{c.komoku, "長女と同居"}}, 5);
+        messages.clear();
+        withScreen([&](TfrmFaceSheet& form) {
+            modal.queueAction([](ui::Form& dialog) {
+                auto& pick = dynamic_cast<TfrmUnyoGyomuSel&>(dialog);
+                pick.sdgEventRecList->Grid().SetRow(1);
+                pick.sdgEventRecList->SelectCurrentRow();
+                pick.spbSave->click();
+            });
+            form.btnUnyoProjectSelClick();
+            if (c.message != nullptr) {
+                ASSERT_EQ(messages.messages().size(), 1u);
+                EXPECT_EQ(messages.messages()[0].text, QString::fromUtf8(c.message));
+            } else {
+                EXPECT_TRUE(messages.messages().empty());
+                EXPECT_TRUE(form.ZXChanged());
+            }
+            EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcValue, 1), QString::fromUtf8(c.shown));
+        });
+    }
+}
+
+TEST_P(FaceSheetFormTest, TheCirculationButtonShowsOnlyForATaskThatUsesCirculation)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    const struct {
+        bool uses;
+        bool allowed;
+        bool shown;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uses << c.allowed);
+        task->WorkFlowSiyoKbn()->SetValue(c.uses);
+        task->CanWorkFlow()->SetValue(c.allowed);
+        withScreen([&](TfrmFaceSheet& form) {
+            EXPECT_EQ(form.pnlWorkFlow->isVisibleTo(&form), c.shown);
+            EXPECT_EQ(form.spbWorkFlowProgress->text(), QStringLiteral("回覧"));
+        });
+    }
+}
+
+TEST_P(FaceSheetFormTest, WithoutAResidentTheButtonsWarnAndChangeNothing)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        view.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        form.spbClearClick();
+        form.btnUnyoProjectSelClick();
+        form.spbEditClick();
+        ASSERT_EQ(messages.messages().size(), 3u);
+        for (const auto& message : messages.messages())
+            EXPECT_EQ(message.text, QStringLiteral("利用者を選択してください"));
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.SelectedVersion()->KirokuKbnBetuKirokuValueList()->Count(), 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetFormTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
