@@ -60,7 +60,7 @@ public:
     static QString GetHokensyaNoItem(const QString& AItem, const QString& AHokensyaNo);
 
     // Lines, first match in list order; none when none.
-    // Part 1: row, 法別番号 group and occupational-reason key; part 2: row and the
+    // APart 1: row, 法別番号 group and occupational-reason key; APart 2: row and the
     // public expense's 法別番号 as text.
     TZLRyoyohiSeikyusyoMeisai* FindYoshikiMeisai(int APart, int AKubun, const QString& AHobetuNo,
                                                  const QString& ASyokumuRiyu) const;
