@@ -2,11 +2,14 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
+
+#include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/core/FuncParam.h"
@@ -522,6 +525,32 @@ void TfrmKangoKiroku2::SetupHistoryList()
                 AText = value->V_Value->Text();
         };
     }
+    const struct {
+        TZXMultiGrid* grid;
+        bool patientState;
+        bool oldLayout;
+    } dialogs[] = {{sdgKanjyaJyotai, true, true}, {sdgJissiKangoNaiyo, false, true}, {sdgKanjyaJyotai_P1, true, false}};
+    for (const auto& d : dialogs)
+        d.grid->OnZXBtnClickBefore = [this, d](TZXMultiGrid&, TZXMultiButton AButton, TObject*, TZXShowParam& AParam,
+                                               bool&) {
+            if (AButton != mbDel)
+                PrepareValueDialog(d.patientState, d.oldLayout, AParam);
+        };
+}
+
+void TfrmKangoKiroku2::PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const
+{
+    const TZBRiyosyaDataSakusei* entry = APatientState ? FKanjyaJyotaiEntry : FJissiKangoNaiyoEntry;
+    AParam.ParamObjects.clear();
+    if (entry != nullptr)
+        AParam.ParamObjects.push_back(APatientState ? entry->KanjyaJyotaiList : entry->JissiKangoNaiyoList);
+    else
+        AParam.ParamObjects.push_back(nullptr);
+    AParam.ParamObjects.push_back(FCareKirokuM.get());
+    AParam.ParamStrings.clear();
+    if (AOldLayoutGrid)
+        AParam.ParamStrings << QString();
+    AParam.ParamStrings << (FNewLayout ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
 // ------------------------------------------------------------------ opening
@@ -553,6 +582,9 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FIryouKikan = std::make_unique<TZBIryouKikanListView>();
     FIryouKikan->OpenKeyAssign(rireki->ZXOpenKey());
     FIryouKikan->LoadFromDB();
+    FCareKirokuM = std::make_unique<TZBCareKirokuM>();
+    FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
+    FCareKirokuM->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("90"), QStringLiteral("過去90日間"));
@@ -680,7 +712,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
     cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
     if (FNewLayout) {
-        sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList);
+        sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
         sdgJissiKangoNaiyo_P1->LinkList(ARecord.JissiKangoNaiyoList);
         edtBiko1_P1->SetZXObject(ARecord.Biko);
         edtBiko2_P1->SetZXObject(ARecord.Biko2);
@@ -690,8 +722,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
             cboFaceHandan[index]->SetCodeValue(faces[index]);
         dtpGafHanteiAtai->SetZXObject(ARecord.GafHanteiAtai);
     } else {
-        sdgKanjyaJyotai->LinkList(ARecord.KanjyaJyotaiList);
-        sdgJissiKangoNaiyo->LinkList(ARecord.JissiKangoNaiyoList);
+        sdgKanjyaJyotai->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
+        sdgJissiKangoNaiyo->LinkList(ARecord.JissiKangoNaiyoList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
         TZXText* const bikos[] = {ARecord.Biko, ARecord.Biko2, ARecord.Biko3, ARecord.Biko4, ARecord.Biko5};
         for (int index = 0; index < 5; ++index)
             edtBiko[index]->SetZXObject(bikos[index]);

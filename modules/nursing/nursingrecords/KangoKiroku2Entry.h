@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TZBCareKirokuM;
 class TZBIryouKikanListView;
 class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
@@ -28,6 +29,7 @@ class TZLKangoKiroku2;
 class TZLKangoKiroku2Rireki;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXShowParam;
 class TZXDateEdit;
 class TZXList;
 class TZXMemoEdit;
@@ -192,8 +194,12 @@ private:
     // Locks the record when approved in approval-check mode.
     void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
     QString ShowString(int AIndex) const;
+    // The record value dialog of a value grid gets the environment entry's conditions
+    // and the item master; the old layout's grids put an empty string first.
+    void PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const;
 
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
+    std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     TObject* FCallerRecord = nullptr;
     TZBRiyosyaDataSakusei* FKanjyaJyotaiEntry = nullptr;
     TZBRiyosyaDataSakusei* FJissiKangoNaiyoEntry = nullptr;
