@@ -7,6 +7,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
+#include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
@@ -410,6 +411,52 @@ TEST_P(EntryScreenTest, TheNewLayoutFollowsTheEnvironmentOrTheCombinedCall)
             EXPECT_FALSE(form.lblFaceHandan->isHidden());
         },
         {}, 1);
+}
+
+TEST_P(EntryScreenTest, TheValueGridsOpenTheValueDialogWithTheirEntrysConditionsAndLayout)
+{
+    const struct {
+        int yosiki;
+        TZXMultiGrid* TfrmKangoKiroku2::*grid;
+        bool patientState;
+        QStringList strings;
+        bool note;
+    } cases[] = {
+        {1, &TfrmKangoKiroku2::sdgKanjyaJyotai, true, {QString(), QStringLiteral("1")}, true},
+        {1, &TfrmKangoKiroku2::sdgJissiKangoNaiyo, false, {QString(), QStringLiteral("1")}, true},
+        {2, &TfrmKangoKiroku2::sdgKanjyaJyotai_P1, true, {QStringLiteral("2")}, false},
+    };
+    add(1, ymd(2024, 5, 10), "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yosiki * 10 + int(c.patientState));
+        environment(c.yosiki, {{70, "1", "", {21}}, {80, "1", "", {23}}});
+        withScreen([&](TfrmKangoKiroku2& form) {
+            ASSERT_NE(form.Selected(), nullptr);
+            const TZBRiyosyaDataSakusei* entry = c.patientState ? form.KanjyaJyotaiEntry() : form.JissiKangoNaiyoEntry();
+            ASSERT_NE(entry, nullptr);
+            bool opened = false;
+            QStringList strings;
+            std::vector<TObject*> objects;
+            bool note = !c.note;
+            modal.queueAction([&](ui::Form& AForm) {
+                auto* dialog = dynamic_cast<TfrmKanjyaJyotai*>(&AForm);
+                opened = dialog != nullptr;
+                if (dialog != nullptr) {
+                    strings = dialog->ZXShowParam->ParamStrings;
+                    objects = dialog->ZXShowParam->ParamObjects;
+                    note = dialog->edtTokki->isVisibleTo(dialog);
+                }
+                AForm.setModalResult(ui::mrCancel);
+            });
+            (form.*c.grid)->BtnClick(mbNew);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(strings, c.strings);
+            ASSERT_EQ(objects.size(), 2u);
+            EXPECT_EQ(objects[0], c.patientState ? entry->KanjyaJyotaiList : entry->JissiKangoNaiyoList);
+            EXPECT_NE(objects[1], nullptr);
+            EXPECT_EQ(note, c.note);
+        });
+    }
 }
 
 TEST_P(EntryScreenTest, VisitsFromApril2020ShowTheQualificationsAndMoveTheVisitorSelectors)
