@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -230,6 +231,8 @@ TEST_P(EntryDialogsTest, AnInputItemNeedsItsNameItsHeightOptionGivesFourRowsAndA
             seen.rowsEnabledOff = sub.edtBikoRowCnt->isEnabled();
             sub.chkBikoNoneDataHeightKbn->click();
             sub.edtBikoRowCnt->setText(QStringLiteral("6"));
+            QDir().mkpath(kShots);
+            EXPECT_TRUE(sub.grab().save(kShots + QStringLiteral("/entry-dialog-input-item.png")));
         });
         form.sdgSyubetu->BtnClick(mbNew);
         EXPECT_TRUE(seen.dispShown);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,8 @@ TEST_P(ValueDialogTest, AChoiceListsItsEntriesNumberedAndStoresTheChosenListID)
                       offered << form.edtRadioGroup->itemText(i);
                   shown = form.edtRadioGroup->currentText();
                   form.edtRadioGroup->setCurrentIndex(12);
+                  QDir().mkpath(QStringLiteral("/tmp/shots/nrec67c"));
+                  EXPECT_TRUE(form.grab().save(QStringLiteral("/tmp/shots/nrec67c/value-dialog-choice.png")));
               }),
               QString());
     ASSERT_EQ(offered.size(), 12);
