@@ -2,11 +2,14 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
+
+#include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/core/FuncParam.h"
@@ -25,6 +28,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
@@ -36,6 +40,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -353,8 +359,31 @@ void TfrmKangoKiroku2::BuildNewLayoutPages()
     tabJissiKangoNaiyo =
         page(pgcKiroku, QStringLiteral("tabJissiKangoNaiyo"), QStringLiteral("実施した看護・リハビリテーションの内容"));
     auto* naiyo = new QVBoxLayout(tabJissiKangoNaiyo);
+    auto* lists = new QHBoxLayout;
     sdgJissiKangoNaiyo_P1 = edit<TZXMultiGrid>(tabJissiKangoNaiyo, "sdgJissiKangoNaiyo_P1", QString());
-    naiyo->addWidget(sdgJissiKangoNaiyo_P1, 1);
+    lists->addWidget(sdgJissiKangoNaiyo_P1, 1);
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch(1);
+    btnAddJissiNaiyo = button(tabJissiKangoNaiyo, "btnAddJissiNaiyo", QStringLiteral("←"));
+    btnDelJissiNaiyo = button(tabJissiKangoNaiyo, "btnDelJissiNaiyo", QStringLiteral("→"));
+    arrows->addWidget(btnAddJissiNaiyo);
+    arrows->addWidget(btnDelJissiNaiyo);
+    arrows->addStretch(1);
+    lists->addLayout(arrows);
+    auto* choices = new QVBoxLayout;
+    edtJissiNaiyo = new QLineEdit(tabJissiKangoNaiyo);
+    edtJissiNaiyo->setObjectName(QStringLiteral("edtJissiNaiyo"));
+    edtJissiNaiyo->setPlaceholderText(QStringLiteral("あいまい検索"));
+    choices->addWidget(edtJissiNaiyo);
+    sdgSelJissiKangoNaiyo_P1 = new QListWidget(tabJissiKangoNaiyo);
+    sdgSelJissiKangoNaiyo_P1->setObjectName(QStringLiteral("sdgSelJissiKangoNaiyo_P1"));
+    choices->addWidget(sdgSelJissiKangoNaiyo_P1, 1);
+    lists->addLayout(choices, 1);
+    naiyo->addLayout(lists, 1);
+    connect(btnAddJissiNaiyo, &QPushButton::clicked, this, [this] { btnAddJissiNaiyoClick(); });
+    connect(btnDelJissiNaiyo, &QPushButton::clicked, this, [this] { btnDelJissiNaiyoClick(); });
+    connect(edtJissiNaiyo, &QLineEdit::textChanged, this, [this] { ReloadJissiNaiyoChoices(); });
+    connect(sdgSelJissiKangoNaiyo_P1, &QListWidget::itemDoubleClicked, this, [this] { btnAddJissiNaiyoClick(); });
 
     tabSoap = page(pgcKiroku, QStringLiteral("tabSoap"), QStringLiteral("SOAP／備考"));
     auto* soap = new QVBoxLayout(tabSoap);
@@ -522,6 +551,149 @@ void TfrmKangoKiroku2::SetupHistoryList()
                 AText = value->V_Value->Text();
         };
     }
+    const struct {
+        TZXMultiGrid* grid;
+        bool patientState;
+        bool oldLayout;
+    } dialogs[] = {{sdgKanjyaJyotai, true, true}, {sdgJissiKangoNaiyo, false, true}, {sdgKanjyaJyotai_P1, true, false}};
+    for (const auto& d : dialogs)
+        d.grid->OnZXBtnClickBefore = [this, d](TZXMultiGrid&, TZXMultiButton AButton, TObject*, TZXShowParam& AParam,
+                                               bool&) {
+            if (AButton != mbDel)
+                PrepareValueDialog(d.patientState, d.oldLayout, AParam);
+        };
+}
+
+void TfrmKangoKiroku2::PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const
+{
+    const TZBRiyosyaDataSakusei* entry = APatientState ? FKanjyaJyotaiEntry : FJissiKangoNaiyoEntry;
+    AParam.ParamObjects.clear();
+    if (entry != nullptr)
+        AParam.ParamObjects.push_back(APatientState ? entry->KanjyaJyotaiList : entry->JissiKangoNaiyoList);
+    else
+        AParam.ParamObjects.push_back(nullptr);
+    AParam.ParamObjects.push_back(FCareKirokuM.get());
+    AParam.ParamStrings.clear();
+    if (AOldLayoutGrid)
+        AParam.ParamStrings << QString();
+    AParam.ParamStrings << (FNewLayout ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
+{
+    TZLKangoKiroku2* record = Selected();
+    const TZBRiyosyaDataEnv* env = record != nullptr ? record->DataEnv() : nullptr;
+    if (env == nullptr || FCareKirokuM == nullptr || env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->IsNull())
+        return nullptr;
+    return FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
+                                     env->ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->Number());
+}
+
+void TfrmKangoKiroku2::ReloadJissiNaiyoChoices()
+{
+    if (sdgSelJissiKangoNaiyo_P1 == nullptr)
+        return;
+    sdgSelJissiKangoNaiyo_P1->clear();
+    const TZLKangoKiroku2* record = Selected();
+    const TZBCKKomoku* item = JissiNaiyoItem();
+    const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    if (record == nullptr || general == nullptr)
+        return;
+    QStringList held;
+    for (int i = 0; i < record->JissiKangoNaiyoList->Count(); ++i)
+        if (const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(record->JissiKangoNaiyoList->Items(i)))
+            held << value->ValueText()->Text();
+    const QString search = edtJissiNaiyo->text().trimmed();
+    for (int i = 0; i < general->HanyoKomokuListNaiyoList()->Count(); ++i) {
+        const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(general->HanyoKomokuListNaiyoList()->Items(i));
+        if (entry == nullptr)
+            continue;
+        const QString id = QString::number(entry->HanyoKomokuListID()->Number());
+        // An entry already chosen is never offered again, whatever the search.
+        if (held.contains(id) || (!search.isEmpty() && !entry->HanyoKomokuListName()->Text().contains(search)))
+            continue;
+        auto* row = new QListWidgetItem(entry->HanyoKomokuListName()->Text(), sdgSelJissiKangoNaiyo_P1);
+        row->setData(Qt::UserRole, id);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TfrmKangoKiroku2::btnAddJissiNaiyoClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    QList<QListWidgetItem*> chosen;
+    for (int i = 0; i < sdgSelJissiKangoNaiyo_P1->count(); ++i)
+        if (sdgSelJissiKangoNaiyo_P1->item(i)->checkState() == Qt::Checked)
+            chosen << sdgSelJissiKangoNaiyo_P1->item(i);
+    const int ticked = static_cast<int>(chosen.size());
+    if (chosen.isEmpty() && sdgSelJissiKangoNaiyo_P1->currentItem() != nullptr)
+        chosen << sdgSelJissiKangoNaiyo_P1->currentItem();
+    if (chosen.isEmpty()) {
+        ZXR().MWarning(QStringLiteral("実施内容を選択してください"));
+        return;
+    }
+    const bool callOption1 = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
+    const QString refusal =
+        kiroku2entry::JissiNaiyoLimitMessage(record->JissiKangoNaiyoList->Count(), ticked, callOption1);
+    if (!refusal.isEmpty()) {
+        ZXR().MWarning(refusal);
+        return;
+    }
+    const TZBCKKomoku* item = JissiNaiyoItem();
+    const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    const TZBRiyosyaDataSakuseiCK* condition =
+        FJissiKangoNaiyoEntry != nullptr && FJissiKangoNaiyoEntry->JissiKangoNaiyoList->Count() > 0
+            ? FJissiKangoNaiyoEntry->Condition(*FJissiKangoNaiyoEntry->JissiKangoNaiyoList, 0)
+            : nullptr;
+    TObject* last = nullptr;
+    for (const QListWidgetItem* choice : chosen) {
+        auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(record->JissiKangoNaiyoList->ZXAdd());
+        if (value == nullptr)
+            continue;
+        if (condition != nullptr)
+            value->CareKirokuJyokenID->Assign(condition->CareKirokuJyokenID);
+        value->ValueText()->SetText(choice->data(Qt::UserRole).toString());
+        value->KirokuDate->Assign(record->HomonDate);
+        value->KirokuTime->Assign(record->HomonTimeRange->FrTime());
+        value->ZXOpenKey()->ZXRiyosyaID()->Assign(record->ZXOpenKey()->ZXRiyosyaID());
+        value->ZXOpenKey()->ZXUnyoGroupID()->Assign(record->ZXOpenKey()->ZXUnyoGroupID());
+        value->V_Value->SetText(choice->text());
+        if (item != nullptr && general != nullptr) {
+            if (!general->ComponentID()->IsNull())
+                value->SetClassTypeName(general->ComponentID()->Number());
+            if (!item->CKBunruiID()->IsNull())
+                value->BunruiCD()->SetText(QString::number(item->CKBunruiID()->Number()));
+            value->CareKirokuKomokuID->Assign(item->CKKomokuID());
+            value->KirokusuKbn()->Assign(general->KirokusuKbn());
+        }
+        last = value;
+    }
+    sdgJissiKangoNaiyo_P1->ZXLoadFromClass();
+    if (last != nullptr)
+        sdgJissiKangoNaiyo_P1->SetZXSelClass(0, last);
+    const int row = sdgSelJissiKangoNaiyo_P1->currentRow();
+    ReloadJissiNaiyoChoices();
+    sdgSelJissiKangoNaiyo_P1->setCurrentRow(std::min(row, sdgSelJissiKangoNaiyo_P1->count() - 1));
+    SetZXChanged(true);
+}
+
+void TfrmKangoKiroku2::btnDelJissiNaiyoClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    const int index = record->JissiKangoNaiyoList->IndexOf(sdgJissiKangoNaiyo_P1->GetZXSelClass(0));
+    if (index < 0) {
+        ZXR().MWarning(QStringLiteral("実施内容を選択してください"));
+        return;
+    }
+    record->JissiKangoNaiyoList->Delete(index);
+    sdgJissiKangoNaiyo_P1->ZXLoadFromClass();
+    ReloadJissiNaiyoChoices();
+    SetZXChanged(true);
 }
 
 // ------------------------------------------------------------------ opening
@@ -553,6 +725,9 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FIryouKikan = std::make_unique<TZBIryouKikanListView>();
     FIryouKikan->OpenKeyAssign(rireki->ZXOpenKey());
     FIryouKikan->LoadFromDB();
+    FCareKirokuM = std::make_unique<TZBCareKirokuM>();
+    FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
+    FCareKirokuM->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("90"), QStringLiteral("過去90日間"));
@@ -680,8 +855,9 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
     cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
     if (FNewLayout) {
-        sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList);
+        sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
         sdgJissiKangoNaiyo_P1->LinkList(ARecord.JissiKangoNaiyoList);
+        ReloadJissiNaiyoChoices();
         edtBiko1_P1->SetZXObject(ARecord.Biko);
         edtBiko2_P1->SetZXObject(ARecord.Biko2);
         TZXNumber* const faces[] = {ARecord.FaceHandan1, ARecord.FaceHandan2, ARecord.FaceHandan3,
@@ -690,8 +866,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
             cboFaceHandan[index]->SetCodeValue(faces[index]);
         dtpGafHanteiAtai->SetZXObject(ARecord.GafHanteiAtai);
     } else {
-        sdgKanjyaJyotai->LinkList(ARecord.KanjyaJyotaiList);
-        sdgJissiKangoNaiyo->LinkList(ARecord.JissiKangoNaiyoList);
+        sdgKanjyaJyotai->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
+        sdgJissiKangoNaiyo->LinkList(ARecord.JissiKangoNaiyoList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
         TZXText* const bikos[] = {ARecord.Biko, ARecord.Biko2, ARecord.Biko3, ARecord.Biko4, ARecord.Biko5};
         for (int index = 0; index < 5; ++index)
             edtBiko[index]->SetZXObject(bikos[index]);

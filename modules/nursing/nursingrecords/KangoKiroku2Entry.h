@@ -18,9 +18,13 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TZBCareKirokuM;
+class TZBCKKomoku;
 class TZBIryouKikanListView;
 class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
@@ -28,6 +32,7 @@ class TZLKangoKiroku2;
 class TZLKangoKiroku2Rireki;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXShowParam;
 class TZXDateEdit;
 class TZXList;
 class TZXMemoEdit;
@@ -95,6 +100,12 @@ public:
     QLabel* lblFaceHandan = nullptr;
     TZXComboBoxEditA* cboFaceHandan[5] = {};
     TZXMultiGrid* sdgJissiKangoNaiyo_P1 = nullptr;
+    // The choices of the care given (new layout): the list entries of the environment's
+    // care-given item that the list does not hold yet, narrowed by the fuzzy search.
+    QListWidget* sdgSelJissiKangoNaiyo_P1 = nullptr;
+    QLineEdit* edtJissiNaiyo = nullptr;
+    QPushButton* btnAddJissiNaiyo = nullptr;
+    QPushButton* btnDelJissiNaiyo = nullptr;
     TZXMemoEdit* edtBiko1_P1 = nullptr;
     TZXMemoEdit* edtBiko2_P1 = nullptr;
     TZXNumberEdit* dtpGafHanteiAtai = nullptr;
@@ -166,6 +177,12 @@ public:
     void btnNextHomonTimeRangeClearClick();
     // The visit date changed: the revision's fields follow it.
     void dtpHomonDateZXChange();
+    // "←": the ticked choices, or the current one without ticks, join the care given,
+    // within the limit of the call option.
+    void btnAddJissiNaiyoClick();
+    // "→": the selected care given goes back to the choices.
+    void btnDelJissiNaiyoClick();
+    void ReloadJissiNaiyoChoices();
 
 private:
     TZLKangoKiroku2Rireki* Rireki() const;
@@ -192,8 +209,14 @@ private:
     // Locks the record when approved in approval-check mode.
     void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
     QString ShowString(int AIndex) const;
+    // The record value dialog of a value grid gets the environment entry's conditions
+    // and the item master; the old layout's grids put an empty string first.
+    // The environment's care-given item of the new layout; none without one.
+    const TZBCKKomoku* JissiNaiyoItem() const;
+    void PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const;
 
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
+    std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     TObject* FCallerRecord = nullptr;
     TZBRiyosyaDataSakusei* FKanjyaJyotaiEntry = nullptr;
     TZBRiyosyaDataSakusei* FJissiKangoNaiyoEntry = nullptr;

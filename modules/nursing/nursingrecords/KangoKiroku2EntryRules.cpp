@@ -178,4 +178,12 @@ QString RangeMinutesText(const TZXTimeRange& ARange)
     return QStringLiteral("（%1分）").arg(ARange.GetMinutes());
 }
 
+QString JissiNaiyoLimitMessage(int AHeld, int ATicked, bool ACallOption1)
+{
+    const int limit = ACallOption1 ? 15 : 24;
+    if (AHeld >= limit || AHeld + ATicked > limit)
+        return QStringLiteral("設定できる実施内容は%1項目までです").arg(limit);
+    return QString();
+}
+
 } // namespace kiroku2entry

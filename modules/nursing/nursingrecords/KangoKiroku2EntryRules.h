@@ -64,5 +64,9 @@ void ApplyServiceStatusChange(TZLKangoKiroku2& ARecord, const QString& ANewStatu
 // The visit time's length as "（60分）"; empty for an invalid range or one whose two times
 // are equal. A range may cross midnight.
 QString RangeMinutesText(const TZXTimeRange& ARange);
+// The refusal of adding care-given entries to a list holding AHeld of them with ATicked
+// ticked choices (none: the current choice alone): with call option 1 at most 15, else 24.
+// Empty when the add is allowed.
+QString JissiNaiyoLimitMessage(int AHeld, int ATicked, bool ACallOption1);
 
 } // namespace kiroku2entry

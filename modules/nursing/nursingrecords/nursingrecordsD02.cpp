@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
 
+#include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD07.h"
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -187,11 +188,16 @@ TfrmKangoKiroku2Env::TfrmKangoKiroku2Env(QWidget* AParent)
         const auto* entry = zx::zx_cast<TZBRiyosyaDataSakusei>(AObject);
         AVisible = entry != nullptr && entry->SyosikiKbn->Text() == FSyosikiKbn->Text();
     };
-    sdgSyubetu->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam& AParam,
-                                            bool& ACancel) {
+    sdgSyubetu->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject* AObject,
+                                            TZXShowParam& AParam, bool& ACancel) {
         sdgSyubetuZXBtnClickBefore(ACancel);
-        if (!ACancel)
-            AParam.ParamStrings = {KindsOfFormat(FSyosikiKbn->Text())};
+        if (ACancel)
+            return;
+        AParam.ParamStrings = {KindsOfFormat(FSyosikiKbn->Text())};
+        // A new entry belongs to the format the list shows.
+        if (AButton == mbNew)
+            if (auto* entry = zx::zx_cast<TZBRiyosyaDataSakusei>(AObject))
+                entry->SyosikiKbn->SetText(FSyosikiKbn->Text());
     };
     // New and update hand the dialog the item master and the chosen classification.
     sdgOtherKiroku->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject*, TZXShowParam& AParam,
@@ -293,7 +299,7 @@ void TfrmKangoKiroku2Env::ZXFormSetInitialize()
     FMaster->LoadFromDB();
     cboSyosikiKbn->SetCodeValue(FSyosikiKbn.get());
     cboYosikiKbn->SetCodeValue(env->YosikiKbn);
-    sdgSyubetu->LinkList(env->RiyosyaDataSakuseiList);
+    sdgSyubetu->LinkList(env->RiyosyaDataSakuseiList, [] { return std::make_unique<TfrmSub>(); });
     sdgOtherKiroku->LinkList(env->ZBKiroku2NewEnv->CKKomokuOtherList, [] { return std::make_unique<TfrmZXSub2>(); });
 }
 

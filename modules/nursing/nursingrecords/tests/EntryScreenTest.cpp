@@ -7,6 +7,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
+#include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
@@ -41,6 +42,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,7 +119,8 @@ protected:
     }
 
     // The environment of task 3, version 1, of the layout kind with the entries.
-    void environment(int yosiki, std::initializer_list<TEnvEntry> entries)
+    void environment(int yosiki, std::initializer_list<TEnvEntry> entries,
+                     const std::function<void(TZBRiyosyaDataEnv&)>& more = {})
     {
         TZBRiyosyaDataEnv env;
         TZXOpenKey& key = *env.ZXOpenKey();
@@ -137,6 +140,8 @@ protected:
                     zx::zx_cast<TZBRiyosyaDataSakuseiCK>(list->ZXAdd())->CareKirokuKomokuID->SetNumber(item);
             }
         }
+        if (more)
+            more(env);
         ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
     }
 
@@ -410,6 +415,147 @@ TEST_P(EntryScreenTest, TheNewLayoutFollowsTheEnvironmentOrTheCombinedCall)
             EXPECT_FALSE(form.lblFaceHandan->isHidden());
         },
         {}, 1);
+}
+
+TEST_P(EntryScreenTest, TheValueGridsOpenTheValueDialogWithTheirEntrysConditionsAndLayout)
+{
+    const struct {
+        int yosiki;
+        TZXMultiGrid* TfrmKangoKiroku2::*grid;
+        bool patientState;
+        QStringList strings;
+        bool note;
+    } cases[] = {
+        {1, &TfrmKangoKiroku2::sdgKanjyaJyotai, true, {QString(), QStringLiteral("1")}, true},
+        {1, &TfrmKangoKiroku2::sdgJissiKangoNaiyo, false, {QString(), QStringLiteral("1")}, true},
+        {2, &TfrmKangoKiroku2::sdgKanjyaJyotai_P1, true, {QStringLiteral("2")}, false},
+    };
+    add(1, ymd(2024, 5, 10), "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yosiki * 10 + int(c.patientState));
+        environment(c.yosiki, {{70, "1", "", {21}}, {80, "1", "", {23}}});
+        withScreen([&](TfrmKangoKiroku2& form) {
+            ASSERT_NE(form.Selected(), nullptr);
+            const TZBRiyosyaDataSakusei* entry = c.patientState ? form.KanjyaJyotaiEntry() : form.JissiKangoNaiyoEntry();
+            ASSERT_NE(entry, nullptr);
+            bool opened = false;
+            QStringList strings;
+            std::vector<TObject*> objects;
+            bool note = !c.note;
+            modal.queueAction([&](ui::Form& AForm) {
+                auto* dialog = dynamic_cast<TfrmKanjyaJyotai*>(&AForm);
+                opened = dialog != nullptr;
+                if (dialog != nullptr) {
+                    strings = dialog->ZXShowParam->ParamStrings;
+                    objects = dialog->ZXShowParam->ParamObjects;
+                    note = dialog->edtTokki->isVisibleTo(dialog);
+                }
+                AForm.setModalResult(ui::mrCancel);
+            });
+            (form.*c.grid)->BtnClick(mbNew);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(strings, c.strings);
+            ASSERT_EQ(objects.size(), 2u);
+            EXPECT_EQ(objects[0], c.patientState ? entry->KanjyaJyotaiList : entry->JissiKangoNaiyoList);
+            EXPECT_NE(objects[1], nullptr);
+            EXPECT_EQ(note, c.note);
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, CareGivenChoicesJoinWithinTheLimitOfTheCallOptionAndAreNeverOfferedTwice)
+{
+    constexpr int kNaiyoItem = 310;
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    for (int entry = 1; entry <= 26; ++entry)
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (710, %1, '清拭%2', %2)")
+                     .arg(100 + entry)
+                     .arg(entry));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, "
+                            "ケア記録分類ID, 順位) values (1, 2, %1, 710, '実施内容', 3, 1)")
+                 .arg(kNaiyoItem));
+    environment(2, {{80, "1", "", {kNaiyoItem}}},
+                [](TZBRiyosyaDataEnv& env) { env.ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->SetNumber(kNaiyoItem); });
+    add(1, ymd(2024, 5, 10), "2");
+    const auto offered = [](TfrmKangoKiroku2& form) {
+        QStringList names;
+        for (int i = 0; i < form.sdgSelJissiKangoNaiyo_P1->count(); ++i)
+            names << form.sdgSelJissiKangoNaiyo_P1->item(i)->text();
+        return names;
+    };
+    // Ticks the first choices and presses "←"; without ticks the current choice is added.
+    const auto addChoices = [&](TfrmKangoKiroku2& form, int ticks) {
+        host.messages().clear();
+        for (int i = 0; i < ticks; ++i)
+            form.sdgSelJissiKangoNaiyo_P1->item(i)->setCheckState(Qt::Checked);
+        if (ticks == 0)
+            form.sdgSelJissiKangoNaiyo_P1->setCurrentRow(0);
+        form.btnAddJissiNaiyo->click();
+        return host.messages().messages().empty() ? QString() : host.messages().lastMessage().text;
+    };
+    const QString limit15 = QStringLiteral("設定できる実施内容は15項目までです");
+    const QString limit24 = QStringLiteral("設定できる実施内容は24項目までです");
+    const struct {
+        int option;
+        int held;
+        int ticks;
+        QString refusal;
+    } cases[] = {
+        {1, 14, 3, limit15}, {0, 14, 3, QString()}, {1, 15, 0, limit15}, {0, 15, 0, QString()},
+        {0, 24, 0, limit24}, {1, 13, 2, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("option %1, %2 held, %3 ticked").arg(c.option).arg(c.held).arg(c.ticks).toStdString());
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                TZLKangoKiroku2* record = form.Selected();
+                ASSERT_NE(record, nullptr);
+                ASSERT_TRUE(form.IsNewLayout());
+                ASSERT_EQ(form.sdgSelJissiKangoNaiyo_P1->count(), 26);
+                // Held entries come in batches the limit allows.
+                for (int held = 0; held < c.held;) {
+                    const int batch = std::min(10, c.held - held);
+                    ASSERT_EQ(addChoices(form, batch), QString());
+                    held += batch;
+                }
+                ASSERT_EQ(record->JissiKangoNaiyoList->Count(), c.held);
+                EXPECT_EQ(addChoices(form, c.ticks), c.refusal);
+                const int added = c.refusal.isEmpty() ? std::max(1, c.ticks) : 0;
+                EXPECT_EQ(record->JissiKangoNaiyoList->Count(), c.held + added);
+                // What the list holds is never offered, whatever the search text.
+                const QStringList names = offered(form);
+                EXPECT_EQ(names.size(), 26 - c.held - added);
+                form.edtJissiNaiyo->setText(QStringLiteral("清拭1"));
+                for (const QString& name : offered(form))
+                    EXPECT_TRUE(name.startsWith(QStringLiteral("清拭1")));
+                const auto* first = zx::zx_cast<TZVRiyosyaCareKiroku>(record->JissiKangoNaiyoList->Items(0));
+                ASSERT_NE(first, nullptr);
+                EXPECT_EQ(first->ValueText()->Text(), QStringLiteral("101"));
+                EXPECT_EQ(first->CareKirokuKomokuID->Number(), kNaiyoItem);
+                EXPECT_FALSE(offered(form).contains(QStringLiteral("清拭1")));
+                form.edtJissiNaiyo->clear();
+            },
+            {}, c.option);
+    }
+    // "→" gives the selected entry back to the choices; nothing selected is refused.
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* record = form.Selected();
+        ASSERT_NE(record, nullptr);
+        host.messages().clear();
+        form.btnDelJissiNaiyo->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("実施内容を選択してください"));
+        ASSERT_EQ(addChoices(form, 2), QString());
+        form.sdgJissiKangoNaiyo_P1->SetZXSelClass(0, record->JissiKangoNaiyoList->Items(0));
+        form.btnDelJissiNaiyo->click();
+        ASSERT_EQ(record->JissiKangoNaiyoList->Count(), 1);
+        EXPECT_EQ(zx::zx_cast<TZVRiyosyaCareKiroku>(record->JissiKangoNaiyoList->Items(0))->ValueText()->Text(),
+                  QStringLiteral("102"));
+        EXPECT_TRUE(offered(form).contains(QStringLiteral("清拭1")));
+        EXPECT_FALSE(offered(form).contains(QStringLiteral("清拭2")));
+        form.pgcKiroku->setCurrentWidget(form.tabJissiKangoNaiyo);
+        shot(form, QStringLiteral("entry-new-layout-care-given"));
+    });
 }
 
 TEST_P(EntryScreenTest, VisitsFromApril2020ShowTheQualificationsAndMoveTheVisitorSelectors)

@@ -1,0 +1,313 @@
+#include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
+
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXState.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAllKinds[] = {10, 20, 30, 40, 41, 42, 43, 44, 50, 60, 70, 80};
+constexpr int kDefaultRowCount = 4;
+
+bool isInputItem(int AKind)
+{
+    return AKind >= 40 && AKind <= 44;
+}
+
+QString kindName(int AKind)
+{
+    TZBRiyosyaDataSakusei probe;
+    probe.KankyoSyubetuID->SetNumber(AKind);
+    return probe.KankyoSyubetuName();
+}
+
+} // namespace
+
+TfrmSub::TfrmSub(QWidget* AParent)
+    : TfrmZXSub(AParent)
+    , FStates(std::make_unique<TZXStateView>())
+{
+    setObjectName(QStringLiteral("frmSub"));
+    setCaption(QStringLiteral("利用者別データ環境設定"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
+    resize(520, 420);
+    shpInput->setGeometry(8, 8, 504, 344);
+    shpButtons->setGeometry(8, 362, 504, 50);
+
+    auto* layout = new QVBoxLayout(shpInput);
+    auto* head = new QFormLayout;
+    cboKankyoSyubetu = new QComboBox(shpInput);
+    cboKankyoSyubetu->setObjectName(QStringLiteral("cboKankyoSyubetu"));
+    head->addRow(QStringLiteral("環境種別"), cboKankyoSyubetu);
+    layout->addLayout(head);
+
+    pnlCaseKiroku = new QWidget(shpInput);
+    pnlCaseKiroku->setObjectName(QStringLiteral("pnlCaseKiroku"));
+    auto* caseForm = new QFormLayout(pnlCaseKiroku);
+    cboCaseKirokuJyoken = new QComboBox(pnlCaseKiroku);
+    cboCaseKirokuJyoken->setObjectName(QStringLiteral("cboCaseKirokuJyoken"));
+    cboCaseKirokuJyoken->addItem(QString());
+    cboCaseKirokuJyoken->addItem(QStringLiteral("状態指定"), 1);
+    caseForm->addRow(QStringLiteral("ケース記録取得条件"), cboCaseKirokuJyoken);
+    clbJyotai = new QListWidget(pnlCaseKiroku);
+    clbJyotai->setObjectName(QStringLiteral("clbJyotai"));
+    caseForm->addRow(QStringLiteral("状態"), clbJyotai);
+    layout->addWidget(pnlCaseKiroku, 1);
+
+    pnlBiko = new QWidget(shpInput);
+    pnlBiko->setObjectName(QStringLiteral("pnlBiko"));
+    auto* bikoForm = new QFormLayout(pnlBiko);
+    edtBikoDispName = new QLineEdit(pnlBiko);
+    edtBikoDispName->setObjectName(QStringLiteral("edtBikoDispName"));
+    bikoForm->addRow(QStringLiteral("表示名"), edtBikoDispName);
+    chkBikoNoneDataDispKbn = new QCheckBox(QStringLiteral("未記入の場合は帳票に表示しない"), pnlBiko);
+    chkBikoNoneDataDispKbn->setObjectName(QStringLiteral("chkBikoNoneDataDispKbn"));
+    bikoForm->addRow(chkBikoNoneDataDispKbn);
+    chkBikoNoneDataHeightKbn = new QCheckBox(QStringLiteral("未記入の場合、枠の高さ（行数）を指定する"), pnlBiko);
+    chkBikoNoneDataHeightKbn->setObjectName(QStringLiteral("chkBikoNoneDataHeightKbn"));
+    bikoForm->addRow(chkBikoNoneDataHeightKbn);
+    auto* rows = new QHBoxLayout;
+    edtBikoRowCnt = new QLineEdit(pnlBiko);
+    edtBikoRowCnt->setObjectName(QStringLiteral("edtBikoRowCnt"));
+    edtBikoRowCnt->setValidator(new QIntValidator(1, 999, edtBikoRowCnt));
+    edtBikoRowCnt->setMaximumWidth(60);
+    rows->addWidget(edtBikoRowCnt);
+    rows->addWidget(new QLabel(QStringLiteral("行"), pnlBiko));
+    rows->addStretch(1);
+    bikoForm->addRow(rows);
+    layout->addWidget(pnlBiko);
+
+    chkIsNotDispTokki = new QCheckBox(QStringLiteral("特記事項を表示しない"), shpInput);
+    chkIsNotDispTokki->setObjectName(QStringLiteral("chkIsNotDispTokki"));
+    layout->addWidget(chkIsNotDispTokki);
+    layout->addStretch(1);
+
+    auto* buttons = new QHBoxLayout(shpButtons);
+    buttons->addStretch(1);
+    btnSave->setText(QStringLiteral("OK"));
+    btnClose->setText(QStringLiteral("キャンセル"));
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnClose);
+
+    connect(cboKankyoSyubetu, &QComboBox::currentIndexChanged, this, [this] { cboKankyoSyubetuZXChange(); });
+    connect(chkBikoNoneDataDispKbn, &QCheckBox::toggled, this, [this] { chkBikoNoneDataDispKbnZXChange(); });
+    connect(chkBikoNoneDataHeightKbn, &QCheckBox::toggled, this, [this] { chkBikoNoneDataHeightKbnZXChange(); });
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
+    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+}
+
+TfrmSub::~TfrmSub() = default;
+
+TZBRiyosyaDataSakusei* TfrmSub::Entry() const
+{
+    return zx::zx_cast<TZBRiyosyaDataSakusei>(ZXTarget);
+}
+
+QList<int> TfrmSub::OfferedKinds(const QString& AAllowed)
+{
+    const QStringList allowed = SplitIDs(AAllowed);
+    QList<int> kinds;
+    for (const int kind : kAllKinds)
+        if (allowed.isEmpty() || allowed.contains(QString::number(kind)))
+            kinds << kind;
+    return kinds;
+}
+
+QStringList TfrmSub::SplitIDs(const QString& AText)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\r\\n]"));
+    QStringList ids;
+    for (const QString& part : AText.split(separators, Qt::SkipEmptyParts))
+        if (const QString id = part.trimmed(); !id.isEmpty())
+            ids << id;
+    return ids;
+}
+
+int TfrmSub::ChosenKind() const
+{
+    const QVariant kind = cboKankyoSyubetu->currentData();
+    return kind.isValid() ? kind.toInt() : 0;
+}
+
+QStringList TfrmSub::TickedStateIDs() const
+{
+    QStringList ids;
+    for (int i = 0; i < clbJyotai->count(); ++i)
+        if (clbJyotai->item(i)->checkState() == Qt::Checked)
+            ids << clbJyotai->item(i)->data(Qt::UserRole).toString();
+    return ids;
+}
+
+void TfrmSub::ZXFormSetInitialize()
+{
+    const QString allowed = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
+                                ? ZXShowParam->ParamStrings.front()
+                                : QString();
+    const QSignalBlocker block(cboKankyoSyubetu);
+    cboKankyoSyubetu->clear();
+    cboKankyoSyubetu->addItem(QString());
+    for (const int kind : OfferedKinds(allowed))
+        cboKankyoSyubetu->addItem(kindName(kind), kind);
+    cboKankyoSyubetu->setEnabled(ZXShowParam == nullptr || ZXShowParam->ShowMode != smExisting);
+
+    clbJyotai->clear();
+    FStates->StateList()->Clear();
+    if (FStates->LoadFromDB())
+        for (int i = 0; i < FStates->StateList()->Count(); ++i)
+            if (const TZXState* state = FStates->State(i)) {
+                auto* item = new QListWidgetItem(state->StateName()->Text(), clbJyotai);
+                item->setData(Qt::UserRole, QString::number(state->StateID()->Number()));
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+}
+
+void TfrmSub::ZXFormSetLoadClassAfter()
+{
+    const TZBRiyosyaDataSakusei* entry = Entry();
+    if (entry == nullptr)
+        return;
+    {
+        const QSignalBlocker blockKind(cboKankyoSyubetu);
+        const int index = entry->KankyoSyubetuID->IsNull() ? 0 : cboKankyoSyubetu->findData(entry->KankyoSyubetuID->Number());
+        if (index < 0) {
+            // A kind the caller no longer offers stays as it is.
+            cboKankyoSyubetu->addItem(entry->KankyoSyubetuName(), entry->KankyoSyubetuID->Number());
+            cboKankyoSyubetu->setCurrentIndex(cboKankyoSyubetu->count() - 1);
+        } else {
+            cboKankyoSyubetu->setCurrentIndex(index);
+        }
+    }
+    const int jyoken = entry->CaseKirokuSyutokuJyoken->IsNull() ? 0 : entry->CaseKirokuSyutokuJyoken->Number();
+    cboCaseKirokuJyoken->setCurrentIndex(std::max(0, cboCaseKirokuJyoken->findData(jyoken)));
+    const QStringList ticked = SplitIDs(entry->CaseKirokuStateIDS->Text());
+    for (int i = 0; i < clbJyotai->count(); ++i)
+        clbJyotai->item(i)->setCheckState(ticked.contains(clbJyotai->item(i)->data(Qt::UserRole).toString()) ? Qt::Checked
+                                                                                                        : Qt::Unchecked);
+    edtBikoDispName->setText(entry->BikoDispName->Text());
+    {
+        const QSignalBlocker blockDisp(chkBikoNoneDataDispKbn);
+        const QSignalBlocker blockHeight(chkBikoNoneDataHeightKbn);
+        chkBikoNoneDataDispKbn->setChecked(entry->BikoNoneDataDispKbn->Value());
+        chkBikoNoneDataHeightKbn->setChecked(entry->BikoNoneDataHeightKbn->Value());
+    }
+    edtBikoRowCnt->setText(entry->BikoRowCnt->IsNull() ? QString() : QString::number(entry->BikoRowCnt->Number()));
+    chkIsNotDispTokki->setChecked(entry->IsNotDispTokki->Value());
+    cboKankyoSyubetuZXChange();
+}
+
+void TfrmSub::cboKankyoSyubetuZXChange()
+{
+    const int kind = ChosenKind();
+    pnlCaseKiroku->setVisible(kind == 30);
+    pnlBiko->setVisible(isInputItem(kind));
+    chkIsNotDispTokki->setVisible(kind == 70 || kind == 80);
+    if (isInputItem(kind)) {
+        // The enabled states follow the options as they stand, without changing them.
+        chkBikoNoneDataHeightKbn->setEnabled(!chkBikoNoneDataDispKbn->isChecked());
+        chkBikoNoneDataDispKbn->setEnabled(!chkBikoNoneDataHeightKbn->isChecked());
+        edtBikoRowCnt->setEnabled(chkBikoNoneDataHeightKbn->isChecked());
+    }
+}
+
+void TfrmSub::chkBikoNoneDataDispKbnZXChange()
+{
+    // Left out of the form, an empty field has no height to give.
+    chkBikoNoneDataHeightKbn->setEnabled(!chkBikoNoneDataDispKbn->isChecked());
+}
+
+void TfrmSub::chkBikoNoneDataHeightKbnZXChange()
+{
+    const bool height = chkBikoNoneDataHeightKbn->isChecked();
+    edtBikoRowCnt->setEnabled(height);
+    chkBikoNoneDataDispKbn->setEnabled(!height);
+    if (height) {
+        if (edtBikoRowCnt->text().trimmed().isEmpty())
+            edtBikoRowCnt->setText(QString::number(kDefaultRowCount));
+        const QSignalBlocker block(chkBikoNoneDataDispKbn);
+        chkBikoNoneDataDispKbn->setChecked(false);
+    } else {
+        edtBikoRowCnt->clear();
+    }
+}
+
+void TfrmSub::ZXFormSetCheck(bool& AError, QString& AMessage)
+{
+    const TZBRiyosyaDataSakusei* entry = Entry();
+    const int kind = ChosenKind();
+    if (kind == 0) {
+        AError = true;
+        AMessage = QStringLiteral("環境種別を選択してください");
+        cboKankyoSyubetu->setFocus();
+        return;
+    }
+    if (isInputItem(kind) && edtBikoDispName->text().trimmed().isEmpty()) {
+        AError = true;
+        AMessage = QStringLiteral("表示名を設定してください");
+        edtBikoDispName->setFocus();
+        return;
+    }
+    // The list handed over holds the other entries; those of another format are not rivals.
+    const TZXList* others = ZXShowParam != nullptr ? ZXShowParam->RecordList : nullptr;
+    if (others != nullptr)
+        for (int i = 0; i < others->Count(); ++i) {
+            const auto* other = zx::zx_cast<TZBRiyosyaDataSakusei>(others->Items(i));
+            if (other == nullptr || other == entry || other->KankyoSyubetuID->IsNull() ||
+                other->KankyoSyubetuID->Number() != kind)
+                continue;
+            if (entry != nullptr && other->SyosikiKbn->Text() != entry->SyosikiKbn->Text())
+                continue;
+            AError = true;
+            AMessage = QStringLiteral("選択された環境種別は既に設定されています。");
+            cboKankyoSyubetu->setFocus();
+            return;
+        }
+    if (kind == 10 && (entry == nullptr || SplitIDs(entry->ADLKomokuIDS->Text()).isEmpty())) {
+        AError = true;
+        AMessage = QStringLiteral("ADLの項目が選択されていません。");
+    }
+}
+
+void TfrmSub::ZXFormSetSaveClassAfter()
+{
+    TZBRiyosyaDataSakusei* entry = Entry();
+    if (entry == nullptr)
+        return;
+    const int kind = ChosenKind();
+    if (kind != 0)
+        entry->KankyoSyubetuID->SetNumber(kind);
+    if (const QVariant jyoken = cboCaseKirokuJyoken->currentData(); jyoken.isValid())
+        entry->CaseKirokuSyutokuJyoken->SetNumber(jyoken.toInt());
+    else
+        entry->CaseKirokuSyutokuJyoken->Clear();
+    entry->BikoDispName->SetText(edtBikoDispName->text().trimmed());
+    entry->BikoNoneDataDispKbn->SetValue(chkBikoNoneDataDispKbn->isChecked());
+    entry->BikoNoneDataHeightKbn->SetValue(chkBikoNoneDataHeightKbn->isChecked());
+    bool ok = false;
+    const int rowCount = edtBikoRowCnt->text().trimmed().toInt(&ok);
+    if (ok)
+        entry->BikoRowCnt->SetNumber(rowCount);
+    else
+        entry->BikoRowCnt->Clear();
+    entry->IsNotDispTokki->SetValue(chkIsNotDispTokki->isChecked());
+    // Kind 10 keeps the ADL items it was given; kind 30 stores its states one per line;
+    // any other kind holds neither.
+    if (kind != 10)
+        entry->ADLKomokuIDS->SetText(QString());
+    entry->CaseKirokuStateIDS->SetText(kind == 30 ? TickedStateIDs().join(QLatin1Char('\n')) : QString());
+}

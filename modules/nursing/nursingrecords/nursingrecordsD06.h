@@ -1,0 +1,71 @@
+#pragma once
+
+// One record value of the patient-state or care-given list ("記録値登録"): the record
+// item, chosen from the environment entry's conditions (show parameter object 0), and
+// its value in the editor the item's input kind asks for: text, memo, one or two
+// numbers, a decimal (the item's precision; kind 15 one decimal) or a choice among the
+// item's list entries. The care-record item master comes as object 1. String item 0
+// "2" is the new layout: no special note and a lower dialog.
+
+#include "framework/forms/reports/ZXSub.h"
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+class TZBCareKirokuM;
+class TZBCKKomoku;
+class TZVRiyosyaCareKiroku;
+class TZXList;
+
+class TfrmKanjyaJyotai : public TfrmZXSub {
+    Q_OBJECT
+public:
+    explicit TfrmKanjyaJyotai(QWidget* AParent = nullptr);
+
+    // The dialog's height in the new layout and in the old one.
+    static constexpr int kNewLayoutHeight = 300 - 50;
+    static constexpr int kOldLayoutHeight = 445;
+
+    QComboBox* cboKirokuKomoku = nullptr;
+    QWidget* pnlText = nullptr;
+    QLineEdit* edtText = nullptr;
+    QWidget* pnlMemo = nullptr;
+    QPlainTextEdit* edtMemo = nullptr;
+    QWidget* pnlNum = nullptr;
+    QLineEdit* edtNumValue1 = nullptr;
+    QLineEdit* edtNumValue2 = nullptr;
+    QWidget* pnlFloat = nullptr;
+    QLineEdit* edtFloat = nullptr;
+    QWidget* pnlRadio = nullptr;
+    QComboBox* edtRadioGroup = nullptr;
+    QWidget* pnlTokki = nullptr;
+    QLineEdit* edtTokki = nullptr;
+
+    void ZXFormSetInitialize();
+    void ZXFormSetLoadClassAfter();
+    void ZXFormSetCheck(bool& AError, QString& AMessage);
+    void ZXFormSetSaveClassAfter();
+    // The editor of the chosen condition's item shows, loaded from the value row.
+    void cboKirokuKomokuZXChange();
+
+    // The decimals a decimal item takes: one for input kind 15, else the item's own.
+    static int FloatPrecision(int AComponentID, int AMaxPrecision);
+    // A choice entry as listed: "【" position "】  " name.
+    static QString ChoiceText(int APosition, const QString& AName);
+    // The input kind of the chosen condition's item; 0 without one.
+    int InputKind() const { return FKind; }
+    int FloatDecimals() const { return FDecimals; }
+
+private:
+    TZVRiyosyaCareKiroku* Value() const;
+    const TZBCKKomoku* ChosenItem() const;
+    bool TwoValues() const;
+
+    const TZXList* FConditions = nullptr;  // the caller's
+    const TZBCareKirokuM* FMaster = nullptr;  // the caller's
+    int FKind = 0;
+    int FDecimals = 0;
+};

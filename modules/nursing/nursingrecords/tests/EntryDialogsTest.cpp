@@ -1,0 +1,319 @@
+// The environment entry dialog: the kinds each caller allows, the empty-field options
+// of an input item, an update keeping its kind, a kind taken twice in one format
+// refused, and the case-record states read back whether stored with commas or one per
+// line. Driven offscreen through the settings dialog's entry list where it is its edit
+// form.
+
+#include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
+#include "modules/nursing/nursingrecords/nursingrecordsD02.h"
+#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
+
+#include "modules/nursing/records/tests/RecordFormsFixture.h"
+
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include "platform/ui/ScriptedModalService.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+using namespace recordstest;
+
+const QString kShots = QStringLiteral("/tmp/shots/nrec67c");
+
+QStringList offered(const QComboBox& ABox)
+{
+    QStringList texts;
+    for (int i = 0; i < ABox.count(); ++i)
+        texts << ABox.itemText(i);
+    return texts;
+}
+
+void choose(QComboBox& ABox, const QString& AText)
+{
+    const int index = ABox.findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    ABox.setCurrentIndex(index);
+}
+
+TEST(EntryDialogKinds, TheAllowedListNarrowsTheKindsAndAnEmptyOneOffersAll)
+{
+    const struct {
+        const char* allowed;
+        QList<int> kinds;
+    } cases[] = {
+        {"40,41,42,43,44,60,70,80", {40, 41, 42, 43, 44, 60, 70, 80}},
+        {"40,41,42,43,44,60,80", {40, 41, 42, 43, 44, 60, 80}},
+        {"20,40,41,42,43,44,50", {20, 40, 41, 42, 43, 44, 50}},
+        {"", {10, 20, 30, 40, 41, 42, 43, 44, 50, 60, 70, 80}},
+        {"99", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmSub::OfferedKinds(QString::fromLatin1(c.allowed)), c.kinds) << c.allowed;
+}
+
+TEST(EntryDialogKinds, StoredIdListsSplitAtCommasAndLineBreaks)
+{
+    const struct {
+        const char* text;
+        QStringList ids;
+    } cases[] = {
+        {"2,3", {"2", "3"}},
+        {"2\n3", {"2", "3"}},
+        {"2\r\n3\r\n", {"2", "3"}},
+        {" 2 ,\n,3", {"2", "3"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmSub::SplitIDs(QString::fromLatin1(c.text)), c.ids) << c.text;
+}
+
+class EntryDialogsTest : public zxtest::OnEngines<RecordFormsHost> {
+protected:
+    void SetUp() override
+    {
+        RecordFormsHost::SetUp();
+        if (IsSkipped())
+            return;
+        runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
+        nursingrecordstest::SetRuntime(runtime.get());
+        runtime->SetFuncParam(&host.context());
+        for (const auto& [id, name, rank] : {std::tuple{2, "観察中", 1}, std::tuple{3, "対応済", 2}, std::tuple{5, "終了", 3}})
+            host.run(QStringLiteral("insert into GROUPWARE.RC状態 (状態ID, 状態名, 順位) values (%1, '%2', %3)")
+                         .arg(id)
+                         .arg(QString::fromUtf8(name))
+                         .arg(rank));
+    }
+
+    void TearDown() override
+    {
+        nursingrecordstest::SetRuntime(nullptr);
+        runtime.reset();
+        RecordFormsHost::TearDown();
+    }
+
+    // The settings dialog on an environment of two entries, the list showing format AFormat.
+    void withSettings(TZBRiyosyaDataEnv& AEnv, const QString& AFormat, const std::function<void(TfrmKangoKiroku2Env&)>& AAction)
+    {
+        TZXOpenKey& key = *AEnv.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXEnvVersion()->SetNumber(1);
+        TZXShowParam param;
+        param.ParamStrings = {QStringLiteral("3")};
+        TfrmKangoKiroku2Env form;
+        form.ZXTarget = &AEnv;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            choose(*form.cboSyosikiKbn->GetComboBox(), AFormat);
+            emit form.cboSyosikiKbn->GetComboBox()->activated(form.cboSyosikiKbn->GetComboBox()->currentIndex());
+            AAction(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        host.messages().queueAnswers({ui::MessageAnswer::No, ui::MessageAnswer::No});
+        form.showModal();
+    }
+
+    // Runs AAction on the entry dialog the next click opens; it closes it with OK (and
+    // cancels when OK is refused), giving back the refusal's text.
+    void onEntryDialog(const std::function<void(TfrmSub&)>& AAction, QString* ARefusal = nullptr)
+    {
+        modal.queueAction([this, AAction, ARefusal](ui::Form& AForm) {
+            auto& sub = static_cast<TfrmSub&>(AForm);
+            AAction(sub);
+            host.messages().clear();
+            sub.btnSave->click();
+            if (!host.messages().messages().empty()) {
+                if (ARefusal != nullptr)
+                    *ARefusal = host.messages().lastMessage().text;
+                sub.setModalResult(ui::mrCancel);
+            }
+        });
+    }
+
+    static QStringList listed(TfrmKangoKiroku2Env& AForm)
+    {
+        QStringList rows;
+        TZXStringDataGrid& grid = AForm.sdgSyubetu->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (!grid.Cells(1, r).isEmpty())
+                rows << grid.Cells(1, r);
+        return rows;
+    }
+
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(EntryDialogsTest, TheSettingsEntryListOffersTheKindsOfItsFormat)
+{
+    ASSERT_TRUE(storeEnvironment({}, 1));
+    const struct {
+        const char* format;
+        QStringList kinds;
+    } cases[] = {
+        {"介護／医療", {"", "入力項目1", "入力項目2", "入力項目3", "入力項目4", "入力項目5", "次回予定日時", "患者の状態",
+                    "実施した看護・リハビリ内容"}},
+        {"医療（精神）", {"", "入力項目1", "入力項目2", "入力項目3", "入力項目4", "入力項目5", "次回予定日時",
+                      "実施した看護・リハビリ内容"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        TZBRiyosyaDataEnv env;
+        withSettings(env, QString::fromUtf8(c.format), [&](TfrmKangoKiroku2Env& form) {
+            QStringList kinds;
+            bool enabled = false;
+            modal.queueAction([&](ui::Form& AForm) {
+                auto& sub = static_cast<TfrmSub&>(AForm);
+                kinds = offered(*sub.cboKankyoSyubetu);
+                enabled = sub.cboKankyoSyubetu->isEnabled();
+                sub.setModalResult(ui::mrCancel);
+            });
+            form.sdgSyubetu->BtnClick(mbNew);
+            EXPECT_EQ(kinds, c.kinds);
+            EXPECT_TRUE(enabled);
+            EXPECT_EQ(env.RiyosyaDataSakuseiList->Count(), 0);
+        });
+    }
+}
+
+TEST_P(EntryDialogsTest, AnInputItemNeedsItsNameItsHeightOptionGivesFourRowsAndAnUpdateKeepsTheKind)
+{
+    ASSERT_TRUE(storeEnvironment({{40, "1", {}, "所見"}}, 1));
+    TZBRiyosyaDataEnv env;
+    withSettings(env, QStringLiteral("医療（精神）"), [&](TfrmKangoKiroku2Env& form) {
+        QString refusal;
+        onEntryDialog([](TfrmSub& sub) { choose(*sub.cboKankyoSyubetu, QStringLiteral("入力項目1")); }, &refusal);
+        form.sdgSyubetu->BtnClick(mbNew);
+        EXPECT_EQ(refusal, QStringLiteral("表示名を設定してください"));
+        EXPECT_EQ(listed(form), QStringList());
+
+        // The height option: on with an empty count gives 4 rows and takes the other
+        // option away; off empties the count.
+        struct Seen {
+            bool dispShown = false;
+            bool dispEnabledWithHeight = true;
+            bool dispCheckedWithHeight = true;
+            QString rowsOn;
+            QString rowsOff;
+            bool rowsEnabledOff = true;
+        } seen;
+        onEntryDialog([&](TfrmSub& sub) {
+            choose(*sub.cboKankyoSyubetu, QStringLiteral("入力項目1"));
+            seen.dispShown = sub.chkBikoNoneDataDispKbn->isVisibleTo(&sub) && !sub.chkIsNotDispTokki->isVisibleTo(&sub);
+            sub.edtBikoDispName->setText(QStringLiteral("計画"));
+            sub.chkBikoNoneDataDispKbn->click();
+            EXPECT_FALSE(sub.chkBikoNoneDataHeightKbn->isEnabled());
+            sub.chkBikoNoneDataDispKbn->click();
+            sub.chkBikoNoneDataHeightKbn->click();
+            seen.rowsOn = sub.edtBikoRowCnt->text();
+            seen.dispEnabledWithHeight = sub.chkBikoNoneDataDispKbn->isEnabled();
+            seen.dispCheckedWithHeight = sub.chkBikoNoneDataDispKbn->isChecked();
+            sub.chkBikoNoneDataHeightKbn->click();
+            seen.rowsOff = sub.edtBikoRowCnt->text();
+            seen.rowsEnabledOff = sub.edtBikoRowCnt->isEnabled();
+            sub.chkBikoNoneDataHeightKbn->click();
+            sub.edtBikoRowCnt->setText(QStringLiteral("6"));
+            QDir().mkpath(kShots);
+            EXPECT_TRUE(sub.grab().save(kShots + QStringLiteral("/entry-dialog-input-item.png")));
+        });
+        form.sdgSyubetu->BtnClick(mbNew);
+        EXPECT_TRUE(seen.dispShown);
+        EXPECT_EQ(seen.rowsOn, QStringLiteral("4"));
+        EXPECT_FALSE(seen.dispEnabledWithHeight);
+        EXPECT_FALSE(seen.dispCheckedWithHeight);
+        EXPECT_EQ(seen.rowsOff, QString());
+        EXPECT_FALSE(seen.rowsEnabledOff);
+        ASSERT_EQ(listed(form), QStringList({QStringLiteral("入力項目1 【計画】")}));
+        const TZBRiyosyaDataSakusei* added = env.FindRiyosyaDataSakusei(40, QStringLiteral("2"));
+        ASSERT_NE(added, nullptr);
+        EXPECT_TRUE(added->BikoNoneDataHeightKbn->Value());
+        EXPECT_FALSE(added->BikoNoneDataDispKbn->Value());
+        EXPECT_EQ(added->BikoRowCnt->Number(), 6);
+
+        // The update offers no other kind and keeps this one.
+        bool kindEnabled = true;
+        onEntryDialog([&](TfrmSub& sub) {
+            kindEnabled = sub.cboKankyoSyubetu->isEnabled();
+            EXPECT_EQ(sub.edtBikoDispName->text(), QStringLiteral("計画"));
+            EXPECT_TRUE(sub.chkBikoNoneDataHeightKbn->isChecked());
+            EXPECT_FALSE(sub.chkBikoNoneDataDispKbn->isEnabled());
+            sub.edtBikoDispName->setText(QStringLiteral("方針"));
+        });
+        form.sdgSyubetu->Grid().SetRow(1);
+        form.sdgSyubetu->BtnClick(mbUpd);
+        EXPECT_FALSE(kindEnabled);
+        EXPECT_EQ(listed(form), QStringList({QStringLiteral("入力項目1 【方針】")}));
+        EXPECT_EQ(env.FindRiyosyaDataSakusei(40, QStringLiteral("2"))->KankyoSyubetuID->Number(), 40);
+
+        // The same kind again in this format is refused; the other format's entry is no rival.
+        refusal.clear();
+        onEntryDialog([](TfrmSub& sub) {
+            choose(*sub.cboKankyoSyubetu, QStringLiteral("入力項目1"));
+            sub.edtBikoDispName->setText(QStringLiteral("二重"));
+        }, &refusal);
+        form.sdgSyubetu->BtnClick(mbNew);
+        EXPECT_EQ(refusal, QStringLiteral("選択された環境種別は既に設定されています。"));
+        EXPECT_EQ(listed(form), QStringList({QStringLiteral("入力項目1 【方針】")}));
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/settings-entry-list.png")));
+    });
+}
+
+TEST_P(EntryDialogsTest, CaseRecordStatesAreStoredOnePerLineAndReadBackTickedEitherWay)
+{
+    const struct {
+        const char* stored;
+    } cases[] = {{"2,5"}, {"2\n5"}, {"2\r\n5\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TZBRiyosyaDataSakusei entry;
+        entry.KankyoSyubetuID->SetNumber(30);
+        entry.CaseKirokuSyutokuJyoken->SetNumber(1);
+        entry.CaseKirokuStateIDS->SetText(QString::fromLatin1(c.stored));
+        entry.ADLKomokuIDS->SetText(QStringLiteral("7,8"));
+        TZXShowParam param;
+        param.ShowMode = smExisting;
+        TfrmSub sub;
+        sub.ZXTarget = &entry;
+        sub.ZXShowParam = &param;
+        QStringList ticked;
+        bool statesShown = false;
+        modal.queueAction([&](ui::Form&) {
+            statesShown = sub.clbJyotai->isVisibleTo(&sub) && !sub.edtBikoDispName->isVisibleTo(&sub);
+            for (int i = 0; i < sub.clbJyotai->count(); ++i)
+                if (sub.clbJyotai->item(i)->checkState() == Qt::Checked)
+                    ticked << sub.clbJyotai->item(i)->text();
+            // One more state ticked, then OK.
+            sub.clbJyotai->item(1)->setCheckState(Qt::Checked);
+            sub.btnSave->click();
+        });
+        sub.showModal();
+        EXPECT_TRUE(statesShown);
+        EXPECT_EQ(ticked, QStringList({QStringLiteral("観察中"), QStringLiteral("終了")}));
+        EXPECT_EQ(entry.CaseKirokuStateIDS->Text(), QStringLiteral("2\n3\n5"));
+        EXPECT_EQ(entry.CaseKirokuSyutokuJyoken->Number(), 1);
+        // The ADL items belong to kind 10 only.
+        EXPECT_EQ(entry.ADLKomokuIDS->Text(), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EntryDialogsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
