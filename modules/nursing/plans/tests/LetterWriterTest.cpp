@@ -152,8 +152,9 @@ TEST(LetterWriter, TheTemplateFollowsLayoutAndAddressee)
         const auto l = letter(c.layout, c.addressee);
         const QString name = fGetJyohoteikyoTemplateFileName(*l);
         EXPECT_EQ(name, QString::fromUtf16(c.name)) << c.layout << "/" << c.addressee;
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_TRUE(QFile::exists(templateFolder() + QLatin1Char('/') + name)) << name.toStdString();
+        }
     }
 }
 
