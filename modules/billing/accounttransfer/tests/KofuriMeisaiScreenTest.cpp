@@ -5,6 +5,7 @@
 #include "modules/billing/accounttransfer/KofuriMeisaiScreens.h"
 #include "modules/billing/accounttransfer/tests/TestRuntime.h"
 
+#include "modules/billing/engine/tests/MemoryMonthStore.h"
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
 #include "framework/core/ZXDateTypes.h"
@@ -479,7 +480,7 @@ TEST_P(KofuriMeisaiScreenTest, TheListFixesAndReleasesTheShownMonthAndMarksTheFi
     TZXDate fixed;
     fixed.SetIsNull(true);
     auto list = openList();
-    list->SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed));
+    list->SetFixedMonthStore(std::make_unique<billingtest::MemoryMonthStore>(fixed));
     const auto markedMonths = [&] {
         QList<int> marked;
         for (int index = 0; index < list->slmSeikyuTaisyoTuki->count(); ++index)

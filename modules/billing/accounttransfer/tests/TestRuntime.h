@@ -26,19 +26,4 @@ private:
     std::unique_ptr<TZXModuleRuntime> FRuntime;
 };
 
-// A staff member's fixed month kept in the test's own date.
-class MemoryMonthStore : public TZXFixedMonthStore {
-public:
-    explicit MemoryMonthStore(TZXDate& AMonth) : FMonth(AMonth) {}
-    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&FMonth); }
-    bool Save(const TZXDate& AFixedMonth) override
-    {
-        FMonth.Assign(&AFixedMonth);
-        return true;
-    }
-
-private:
-    TZXDate& FMonth;
-};
-
 } // namespace transfertest

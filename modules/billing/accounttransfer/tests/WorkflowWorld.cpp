@@ -4,6 +4,7 @@
 #include "modules/billing/accounttransfer/KofuriDialogs.h"
 #include "modules/billing/accounttransfer/ZXMain1.h"
 
+#include "modules/billing/engine/tests/MemoryMonthStore.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/core/ZXDateTypes.h"
@@ -74,7 +75,7 @@ void WorkflowWorld::withScreen(const std::function<void(TfrmZXMain1&)>& action)
     TfrmZXMain1 form;
     form.ZXTarget = &view;
     form.ZXShowParam = &param;
-    form.SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixedMonth));
+    form.SetFixedMonthStore(std::make_unique<billingtest::MemoryMonthStore>(fixedMonth));
     form.SetSystemSettings(std::make_unique<os::IniFile>(QDir(folder.path()).filePath(QStringLiteral("ZXsystem.ini"))));
     modal.queueAction([&](ui::Form&) {
         form.resize(1200, 760);

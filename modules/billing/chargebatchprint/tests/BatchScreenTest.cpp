@@ -5,6 +5,7 @@
 
 #include "BatchPrintWorld.h"
 
+#include "modules/billing/engine/tests/MemoryMonthStore.h"
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
 #include "modules/billing/printing/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
@@ -43,24 +44,6 @@ using ui::MessageAnswer;
 
 const QString kShots = QStringLiteral("/tmp/shots/engine58");
 
-// The staff member's fixed month, kept in memory.
-class MemoryMonthStore : public TZXFixedMonthStore {
-public:
-    explicit MemoryMonthStore(TZXDate& AMonth, bool& AFails) : FMonth(AMonth), FFails(AFails) {}
-    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&FMonth); }
-    bool Save(const TZXDate& AFixedMonth) override
-    {
-        if (FFails)
-            return false;
-        FMonth.Assign(&AFixedMonth);
-        return true;
-    }
-
-private:
-    TZXDate& FMonth;
-    bool& FFails;
-};
-
 class BatchScreenTest : public zxtest::OnEngines<BatchWorld> {
 protected:
     void SetUp() override
@@ -81,7 +64,7 @@ protected:
         form.ZXTarget = &data;
         form.ZXShowParam = &param;
         form.SetPrinter(&recorder.printer);
-        form.SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed, storeFails));
+        form.SetFixedMonthStore(std::make_unique<billingtest::MemoryMonthStore>(fixed, &storeFails));
         modal.queueAction([&](ui::Form&) {
             action(form);
             form.setModalResult(ui::mrCancel);
@@ -293,7 +276,7 @@ TEST_P(BatchScreenTest, WithoutABillingGroupTheScreenDoesNotOpen)
     TZXShowParam param;
     form.ZXTarget = &data;
     form.ZXShowParam = &param;
-    form.SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed, storeFails));
+    form.SetFixedMonthStore(std::make_unique<billingtest::MemoryMonthStore>(fixed, &storeFails));
     modal.queueAction([](ui::Form& shown) { waitForTheDialogToClose(shown); });
     EXPECT_EQ(form.showModal(), 2);
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("請求グループの登録を行って下さい。"));

@@ -6,6 +6,7 @@
 // groups it lists in the integrated system; and the module refusing to start without a
 // billing group.
 
+#include "modules/billing/engine/tests/MemoryMonthStore.h"
 #include "modules/billing/chargeinvoice/DeskDialogs.h"
 #include "modules/billing/chargeinvoice/SeikyuDetail.h"
 #include "modules/billing/chargeinvoice/SeikyuMainScreen.h"
@@ -72,20 +73,6 @@ using ui::MessageAnswer;
 
 const QString kShots = QStringLiteral("/tmp/shots/desk58");
 
-class MemoryMonthStore : public TZXFixedMonthStore {
-public:
-    explicit MemoryMonthStore(TZXDate& AMonth) : FMonth(AMonth) {}
-    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&FMonth); }
-    bool Save(const TZXDate& AFixedMonth) override
-    {
-        FMonth.Assign(&AFixedMonth);
-        return true;
-    }
-
-private:
-    TZXDate& FMonth;
-};
-
 // The action codes of the invoice and payment tabs.
 void choose(QComboBox& ACombo, const char* ACode)
 {
@@ -137,7 +124,7 @@ protected:
         TfrmZXMainA form;
         form.ZXTarget = &data;
         form.ZXShowParam = &param;
-        form.SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed));
+        form.SetFixedMonthStore(std::make_unique<billingtest::MemoryMonthStore>(fixed));
         modal.queueAction([&](ui::Form&) {
             form.resize(1200, 640);
             action(form);
