@@ -20,6 +20,7 @@
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -84,6 +85,7 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     , FHokenInfo(std::make_unique<TZLRiyosyaIryoHokenInfo>())
     , FMiokuri(std::make_unique<TZXText>())
     , FRateGroup(std::make_unique<QButtonGroup>())
+    , FSchoolGroup(std::make_unique<QButtonGroup>())
 {
     setObjectName(QStringLiteral("frmRyoyohiSeikyuEntry"));
     setWindowTitle(QStringLiteral("療養費明細書"));
@@ -100,6 +102,8 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     body->addWidget(pgcMain, 1);
     BuildBasicTab();
+    BuildInstructionTab();
+    BuildPhysicianTab();
     BuildVisitTab();
     BuildNotesTab();
     BuildDetailTab();
@@ -164,12 +168,7 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     txtBiko = named<TZXTextEdit>(shpFixed2, "txtBiko", QStringLiteral("備考"));
     FTotals->addWidget(txtBiko, 1, 0, 1, 5);
 
-    slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
-        ReloadInsuranceRecords(true);
-        ReloadKohi();
-        ApplyVersion();
-        calHoumonDate->ZXLoadFromClass();
-    };
+    slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ServiceMonthChanged(); };
     cboMiokuriUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboMiokuriUmuZXChange(); };
 }
 
@@ -292,9 +291,132 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     });
 }
 
+void TfrmRyoyohiSeikyuEntry::BuildInstructionTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsSiji"));
+    pgcMain->addTab(page, QStringLiteral("指示期間"));
+    auto* grid = new QGridLayout(page);
+    const auto group = [&](const QString& ATitle, int ARow, TZXWarekiRangeEdit*& AFirst, const char* AFirstName,
+                           TZXWarekiRangeEdit*& ASecond, const char* ASecondName, const QString& ACaption) {
+        auto* box = new TZXGroupBox(ATitle, page);
+        auto* rows = new QVBoxLayout(box);
+        AFirst = named<TZXWarekiRangeEdit>(box, AFirstName, ACaption + QLatin1Char('1'));
+        rows->addWidget(AFirst);
+        ASecond = named<TZXWarekiRangeEdit>(box, ASecondName, ACaption + QLatin1Char('2'));
+        rows->addWidget(ASecond);
+        grid->addWidget(box, ARow, 0);
+        return box;
+    };
+    group(QStringLiteral("指示期間"), 0, edtSijikikan1, "edtSijikikan1", edtSijikikan2, "edtSijikikan2",
+          QStringLiteral("指示期間"));
+    group(QStringLiteral("(特別指示)"), 1, edtTokubetuSiji1, "edtTokubetuSiji1", edtTokubetuSiji2, "edtTokubetuSiji2",
+          QStringLiteral("特別指示"));
+    grpSeisinSijikikan = group(QStringLiteral("精神指示期間"), 2, edtSeisinSijikikan1, "edtSeisinSijikikan1",
+                               edtSeisinSijikikan2, "edtSeisinSijikikan2", QStringLiteral("指示期間"));
+    grpSeisinTokubetuSiji = group(QStringLiteral("(精神特別指示)"), 3, edtSeisinTokubetuSiji1, "edtSeisinTokubetuSiji1",
+                                  edtSeisinTokubetuSiji2, "edtSeisinTokubetuSiji2", QStringLiteral("特別指示"));
+    grid->setRowStretch(4, 1);
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildPhysicianTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsSyujii"));
+    pgcMain->addTab(page, QStringLiteral("主治医関連/情報提供先"));
+    auto* grid = new QGridLayout(page);
+    txtIryokikanName = named<TZXTextEdit>(page, "txtIryokikanName", QStringLiteral("主治医の属する医療機関の名称"));
+    grid->addWidget(txtIryokikanName, 0, 0, 1, 2);
+    txtSyujiiName = named<TZXTextEdit>(page, "txtSyujiiName", QStringLiteral("主治医の名称"));
+    grid->addWidget(txtSyujiiName, 1, 0, 1, 2);
+    edtTyokkinHokokuDate = named<TZXWarekiEdit>(page, "edtTyokkinHokokuDate", QStringLiteral("主治医への直近報告年月日"));
+    grid->addWidget(edtTyokkinHokokuDate, 2, 0, 1, 2);
+    txtTeisyutuSakiName = named<TZXTextEdit>(page, "txtTeisyutuSakiName", QStringLiteral("提供先の市（区）町村等の名称"));
+    grid->addWidget(txtTeisyutuSakiName, 3, 0, 1, 2);
+    txtTeikyoGaiyo = named<TZXTextEdit>(page, "txtTeikyoGaiyo", QStringLiteral("提出した情報の概要"));
+    grid->addWidget(txtTeikyoGaiyo, 4, 0, 1, 2);
+    edtJyohoTeikyoSakiGakkouName =
+        named<TZXTextEdit>(page, "edtJyohoTeikyoSakiGakkouName", QStringLiteral("提供先の学校の名称"));
+    grid->addWidget(edtJyohoTeikyoSakiGakkouName, 5, 0, 1, 2);
+    edtJyohoTeikyoSakiIryoKikanName =
+        named<TZXTextEdit>(page, "edtJyohoTeikyoSakiIryoKikanName", QStringLiteral("提供先の医療機関等の名称"));
+    grid->addWidget(edtJyohoTeikyoSakiIryoKikanName, 6, 0, 1, 2);
+
+    grpGakkouJyokyo = new TZXGroupBox(QStringLiteral("入園・入学、転園、転学の状況"), page);
+    grpGakkouJyokyo->setObjectName(QStringLiteral("grpGakkouJyokyo"));
+    auto* school = new QHBoxLayout(grpGakkouJyokyo);
+    const auto state = [&](QRadioButton*& AButton, const char* AName, const QString& ACaption, int AState) {
+        AButton = new QRadioButton(ACaption, grpGakkouJyokyo);
+        AButton->setObjectName(QString::fromLatin1(AName));
+        FSchoolGroup->addButton(AButton, AState);
+        school->addWidget(AButton);
+    };
+    state(rdoGakkouJyokyo0, "rdoGakkouJyokyo0", QStringLiteral("なし"), 0);
+    state(rdoGakkouJyokyo1, "rdoGakkouJyokyo1", QStringLiteral("1  入園・入学"), 1);
+    state(rdoGakkouJyokyo2, "rdoGakkouJyokyo2", QStringLiteral("2　転園・転学"), 2);
+    txtGakkouTenKaisu = named<TZXNumberEdit>(grpGakkouJyokyo, "txtGakkouTenKaisu");
+    school->addWidget(txtGakkouTenKaisu);
+    school->addWidget(new QLabel(QStringLiteral("回"), grpGakkouJyokyo));
+    grid->addWidget(grpGakkouJyokyo, 7, 0, 1, 2);
+
+    chkPrevJyohoTeikyoSanteiDate = new TZXCheckBox(QStringLiteral("前回算定年月"), page);
+    chkPrevJyohoTeikyoSanteiDate->setObjectName(QStringLiteral("chkPrevJyohoTeikyoSanteiDate"));
+    grid->addWidget(chkPrevJyohoTeikyoSanteiDate, 8, 0);
+    slmPrevJyohoTeikyoSanteiDate = named<TZXSelMonth>(page, "slmPrevJyohoTeikyoSanteiDate");
+    slmPrevJyohoTeikyoSanteiDate->SetZXFrMonth(-120);
+    slmPrevJyohoTeikyoSanteiDate->SetZXToMonth(6);
+    grid->addWidget(slmPrevJyohoTeikyoSanteiDate, 8, 1);
+    grid->setRowStretch(9, 1);
+
+    connect(FSchoolGroup.get(), &QButtonGroup::idClicked, this, [this](int) {
+        ApplySchoolState();
+        SetZXChanged(true);
+    });
+    connect(chkPrevJyohoTeikyoSanteiDate, &QCheckBox::clicked, this, [this](bool AChecked) {
+        slmPrevJyohoTeikyoSanteiDate->SetZXEnabled(AChecked);
+        TZLRyoyohiSeikyuKanri* claim = Claim();
+        if (!AChecked && claim != nullptr) {
+            claim->PrevJyohoTeikyoSanteiDate->Clear();
+            slmPrevJyohoTeikyoSanteiDate->ZXLoadFromClass();
+        }
+        SetZXChanged(true);
+    });
+    slmPrevJyohoTeikyoSanteiDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ServiceMonthChanged(); };
+}
+
+void TfrmRyoyohiSeikyuEntry::ServiceMonthChanged()
+{
+    ReloadInsuranceRecords(true);
+    ReloadKohi();
+    ApplyVersion();
+    calHoumonDate->ZXLoadFromClass();
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplySchoolState()
+{
+    txtGakkouTenKaisu->SetZXEnabled(rdoGakkouJyokyo2->isChecked());
+}
+
+void TfrmRyoyohiSeikyuEntry::LoadInformationState()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    const QString school = claim->GakkouJyokyo->Text();
+    (school == QLatin1String("1")   ? rdoGakkouJyokyo1
+     : school == QLatin1String("2") ? rdoGakkouJyokyo2
+                                    : rdoGakkouJyokyo0)
+        ->setChecked(true);
+    ApplySchoolState();
+    const bool previous = !claim->PrevJyohoTeikyoSanteiDate->IsNull();
+    chkPrevJyohoTeikyoSanteiDate->setChecked(previous);
+    slmPrevJyohoTeikyoSanteiDate->SetZXEnabled(previous);
+}
+
 void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
 {
     auto* page = new QWidget;
+    FVisitPage = page;
     page->setObjectName(QStringLiteral("tsHomon"));
     pgcMain->addTab(page, QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
     auto* layout = new QHBoxLayout(page);
@@ -483,6 +605,23 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     edtKyufuWariai->SetZXObject(claim->HokaKyufuWariai);
     txtTokki->SetZXObject(claim->Tokki);
     txtSyusyobyo1->SetZXObject(claim->Syusyobyo1);
+    edtSijikikan1->SetZXObject(claim->SijiKikan1);
+    edtSijikikan2->SetZXObject(claim->SijiKikan2);
+    edtTokubetuSiji1->SetZXObject(claim->TokubetuSijiKikan1);
+    edtTokubetuSiji2->SetZXObject(claim->TokubetuSijiKikan2);
+    edtSeisinSijikikan1->SetZXObject(claim->SeisinSijiKikan1);
+    edtSeisinSijikikan2->SetZXObject(claim->SeisinSijiKikan2);
+    edtSeisinTokubetuSiji1->SetZXObject(claim->SeisinTokubetuSijiKikan1);
+    edtSeisinTokubetuSiji2->SetZXObject(claim->SeisinTokubetuSijiKikan2);
+    txtIryokikanName->SetZXObject(claim->IryoKikanName);
+    txtSyujiiName->SetZXObject(claim->SyujiiName);
+    edtTyokkinHokokuDate->SetZXObject(claim->SyujiiTyokkinHokokuDate);
+    txtTeisyutuSakiName->SetZXObject(claim->JyohoTeikyoSityosonName);
+    txtTeikyoGaiyo->SetZXObject(claim->JyohoTeikyoGaiyo);
+    edtJyohoTeikyoSakiGakkouName->SetZXObject(claim->JyohoTeikyoSakiGakkouName);
+    edtJyohoTeikyoSakiIryoKikanName->SetZXObject(claim->JyohoTeikyoSakiIryoKikanName);
+    txtGakkouTenKaisu->SetZXObject(claim->GakkouTenKaisu);
+    slmPrevJyohoTeikyoSanteiDate->ZXAssign(claim->PrevJyohoTeikyoSanteiDate);
     FKouhiList->CSiteiTukiChk->SetValue(true);
     FKouhiList->CSiteiTuki->Assign(claim->TaisyoNentuki);
     FKouhiList->LoadFromDB();
@@ -523,6 +662,7 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     cboMiokuriUmu->SetZXEnabled(result != 1 || claim->SaiSeikyuSaki_SeikyuNo->IsNull());
     cboMiokuriUmu->SetZXVisible(result != 2);
     cboRiyosyaSeikyuUmu->SetZXVisible(result == 1 || claim->SeikyuKbn->Number() == 2);
+    LoadInformationState();
     edtHomonAddress->SetZXEnabled(claim->HomonAdressKbn->Value());
     txtTokki7->SetZXEnabled(claim->Tokki7_DoitubiUmu->Value());
     txtTokki8->SetZXEnabled(claim->Tokki8_DoituKinkyuUmu->Value());
@@ -654,7 +794,17 @@ void TfrmRyoyohiSeikyuEntry::ApplyVersion()
     txtKigoBangoEda->SetZXVisible(month >= 202004);
     // From April 2020 note 8 stands where note 7 stood, numbered 7.
     chkTokki8->SetZXCaption(month >= 202004 ? QStringLiteral("7 同一緊急") : QStringLiteral("8 同一緊急"));
-    pgcMain->setTabText(1, from201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
+    grpSeisinSijikikan->setVisible(from201404);
+    grpSeisinTokubetuSiji->setVisible(from201404);
+    const bool from201804 = month >= 201804;
+    edtJyohoTeikyoSakiGakkouName->SetZXVisible(from201804);
+    edtJyohoTeikyoSakiIryoKikanName->SetZXVisible(from201804);
+    txtTeikyoGaiyo->SetZXVisible(!from201804);
+    const bool from202004 = month >= 202004;
+    grpGakkouJyokyo->setVisible(from202004);
+    chkPrevJyohoTeikyoSanteiDate->setVisible(from202004);
+    slmPrevJyohoTeikyoSanteiDate->SetZXVisible(from202004);
+    pgcMain->setTabText(pgcMain->indexOf(FVisitPage), from201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
                                       : QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
 }
 
@@ -703,6 +853,19 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetSaveClassAfter()
         if (rate != 5)
             claim->HokaKyufuWariai->Clear();
     }
+    // The count of changes belongs to a change of school only.
+    if (rdoGakkouJyokyo1->isChecked()) {
+        claim->GakkouJyokyo->SetText(QStringLiteral("1"));
+        claim->GakkouTenKaisu->Clear();
+    } else if (rdoGakkouJyokyo2->isChecked()) {
+        claim->GakkouJyokyo->SetText(QStringLiteral("2"));
+    } else {
+        claim->GakkouJyokyo->Clear();
+        claim->GakkouTenKaisu->Clear();
+    }
+    // The month selector always shows a month; unticked, no previous month is kept.
+    if (!chkPrevJyohoTeikyoSanteiDate->isChecked())
+        claim->PrevJyohoTeikyoSanteiDate->Clear();
     // Notes without their flag keep no text.
     if (!claim->Tokki7_DoitubiUmu->Value())
         claim->Tokki7_DoitubiNaiyo->Clear();

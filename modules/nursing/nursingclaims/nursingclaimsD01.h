@@ -35,12 +35,15 @@ class TZXCheckBoxEdit;
 class TZXCheckBox;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXGroupBox;
 class TZXMultiGrid;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXSelMonth;
 class TZXText;
 class TZXTextEdit;
+class TZXWarekiEdit;
+class TZXWarekiRangeEdit;
 
 class TfrmRyoyohiSeikyuEntry : public TfrmZXMain {
     Q_OBJECT
@@ -80,6 +83,32 @@ public:
     TZXComboBoxEdit* cboKohi2 = nullptr;
     TZXTextEdit* txtTokki = nullptr;
     TZXTextEdit* txtSyusyobyo1 = nullptr;
+    // 指示期間: the instruction periods, the psychiatric ones from April 2014.
+    TZXWarekiRangeEdit* edtSijikikan1 = nullptr;
+    TZXWarekiRangeEdit* edtSijikikan2 = nullptr;
+    TZXWarekiRangeEdit* edtTokubetuSiji1 = nullptr;
+    TZXWarekiRangeEdit* edtTokubetuSiji2 = nullptr;
+    TZXGroupBox* grpSeisinSijikikan = nullptr;
+    TZXGroupBox* grpSeisinTokubetuSiji = nullptr;
+    TZXWarekiRangeEdit* edtSeisinSijikikan1 = nullptr;
+    TZXWarekiRangeEdit* edtSeisinSijikikan2 = nullptr;
+    TZXWarekiRangeEdit* edtSeisinTokubetuSiji1 = nullptr;
+    TZXWarekiRangeEdit* edtSeisinTokubetuSiji2 = nullptr;
+    // 主治医関連/情報提供先: the physician and where information was provided.
+    TZXTextEdit* txtIryokikanName = nullptr;
+    TZXTextEdit* txtSyujiiName = nullptr;
+    TZXWarekiEdit* edtTyokkinHokokuDate = nullptr;
+    TZXTextEdit* txtTeisyutuSakiName = nullptr;
+    TZXTextEdit* txtTeikyoGaiyo = nullptr;
+    TZXTextEdit* edtJyohoTeikyoSakiGakkouName = nullptr;
+    TZXTextEdit* edtJyohoTeikyoSakiIryoKikanName = nullptr;
+    TZXGroupBox* grpGakkouJyokyo = nullptr;
+    QRadioButton* rdoGakkouJyokyo0 = nullptr;
+    QRadioButton* rdoGakkouJyokyo1 = nullptr;
+    QRadioButton* rdoGakkouJyokyo2 = nullptr;
+    TZXNumberEdit* txtGakkouTenKaisu = nullptr;
+    TZXCheckBox* chkPrevJyohoTeikyoSanteiDate = nullptr;
+    TZXSelMonth* slmPrevJyohoTeikyoSanteiDate = nullptr;
     TZXCalender* calHoumonDate = nullptr;
     QButtonGroup* grpHomon = nullptr;
     TZXTextEdit* edtHomonAddress = nullptr;
@@ -114,7 +143,14 @@ private:
     int ServiceMonth() const;
     void BuildHeader();
     void BuildBasicTab();
+    void BuildInstructionTab();
+    void BuildPhysicianTab();
     void BuildVisitTab();
+    // The school-state buttons and the previous-provision month from the claim.
+    void LoadInformationState();
+    void ApplySchoolState();
+    // The service month changed (by the user, or the previous-provision month).
+    void ServiceMonthChanged();
     void BuildNotesTab();
     void BuildDetailTab();
     void ReloadInsuranceRecords(bool AChooseFirst);
@@ -130,6 +166,8 @@ private:
     std::unique_ptr<TZLRiyosyaIryoHokenInfo> FHokenInfo;
     std::unique_ptr<TZXText> FMiokuri;
     std::unique_ptr<QButtonGroup> FRateGroup;
+    std::unique_ptr<QButtonGroup> FSchoolGroup;
+    QWidget* FVisitPage = nullptr;
     QString FVisitKind = QStringLiteral("1");
     // The totals above the tabs (owned by the work area's layout).
     QGridLayout* FTotals = nullptr;

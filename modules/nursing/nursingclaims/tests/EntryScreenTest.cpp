@@ -17,7 +17,11 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/masters/CarecalcServiceM.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/tests/EditTestSupport.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -26,6 +30,8 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -58,6 +64,8 @@ protected:
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
         nclaimstest::setRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
+        // The era-date edits of the instruction and physician tabs read their eras here.
+        edits_testing::fillEraMaster(host);
         addRecipient(nursingtest::kRecipient, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"),
                      QStringLiteral("ﾊｼﾞﾒ"));
     }
@@ -107,6 +115,39 @@ protected:
     QString stored(const QString& column)
     {
         return host.scalar(QStringLiteral("select %1 from ").arg(column) + kBasicTable);
+    }
+
+    // The claim as stored, read back under the open claim's key.
+    std::unique_ptr<TZLRyoyohiSeikyuKanri> reloaded() const
+    {
+        auto fresh = std::make_unique<TZLRyoyohiSeikyuKanri>();
+        fresh->OpenKeyAssign(claim->ZXOpenKey());
+        fresh->TaisyoNentuki->Assign(claim->TaisyoNentuki);
+        fresh->JigyosyoID->Assign(claim->JigyosyoID);
+        fresh->SeikyuNo->Assign(claim->SeikyuNo);
+        EXPECT_TRUE(fresh->LoadFromDB());
+        return fresh;
+    }
+
+    // Saves the open screen with a failure injected at each statement first; every
+    // failed run must leave the database as it was.
+    void saveAtomically(TfrmRyoyohiSeikyuEntry& form)
+    {
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            form.ZXIsSaveExec = false;
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnSaveClick();
+            return form.ZXIsSaveExec;
+        });
+        EXPECT_GT(failures, 0);
+    }
+
+    static void typeInto(TZXTextEdit& edit, const QString& text)
+    {
+        // Typed over the selection, as a person would (key clicks carry no kana).
+        edit.Edit()->selectAll();
+        edit.Edit()->insert(text);
     }
 
     std::unique_ptr<TZXModuleRuntime> runtime;
@@ -196,7 +237,8 @@ TEST_P(EntryScreenTest, TheServiceMonthDecidesTheAddressAndNoteSeven)
         withEntry(month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
             EXPECT_EQ(form.edtHomonAddress->ZXVisible(), month >= 201404);
             EXPECT_EQ(form.chkTokki7->ZXVisible(), month >= 201404);
-            EXPECT_EQ(form.pgcMain->tabText(1), month >= 201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
+            const int visitTab = form.pgcMain->indexOf(form.pgcMain->findChild<QWidget*>(QStringLiteral("tsHomon")));
+            EXPECT_EQ(form.pgcMain->tabText(visitTab), month >= 201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
                                                                 : QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
         });
     }
@@ -448,6 +490,167 @@ TEST_P(EntryScreenTest, TheAddingDialogRefusesAClaimChosenTwice)
     });
     dialog.showModal();
     EXPECT_EQ(param.ParamStrings2, QStringList{QStringLiteral("2")}) << "re-import is ticked at start";
+}
+
+// The instruction periods: each of the eight ranges shows its stored dates and saves
+// the dates chosen on its calendars into its own fields.
+TEST_P(EntryScreenTest, TheInstructionPeriodsLoadAndSaveEachRangeIntoItsOwnFields)
+{
+    using Edit = TZXWarekiRangeEdit* TfrmRyoyohiSeikyuEntry::*;
+    using Field = TZXDateRange* const TZLRyoyohiSeikyuKanri::*;
+    const struct {
+        Edit edit;
+        Field field;
+    } ranges[] = {
+        {&TfrmRyoyohiSeikyuEntry::edtSijikikan1, &TZLRyoyohiSeikyuKanri::SijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtSijikikan2, &TZLRyoyohiSeikyuKanri::SijiKikan2},
+        {&TfrmRyoyohiSeikyuEntry::edtTokubetuSiji1, &TZLRyoyohiSeikyuKanri::TokubetuSijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtTokubetuSiji2, &TZLRyoyohiSeikyuKanri::TokubetuSijiKikan2},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinSijikikan1, &TZLRyoyohiSeikyuKanri::SeisinSijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinSijikikan2, &TZLRyoyohiSeikyuKanri::SeisinSijiKikan2},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinTokubetuSiji1, &TZLRyoyohiSeikyuKanri::SeisinTokubetuSijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinTokubetuSiji2, &TZLRyoyohiSeikyuKanri::SeisinTokubetuSijiKikan2},
+    };
+    const int count = static_cast<int>(std::size(ranges));
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            for (int index = 0; index < count; ++index) {
+                SCOPED_TRACE(index);
+                TZXWarekiRangeEdit& edit = *(form.*ranges[index].edit);
+                rtl::TDateTime from = 0, to = 0;
+                ASSERT_TRUE(edit.FromEdit()->PartsToDate(from));
+                ASSERT_TRUE(edit.ToEdit()->PartsToDate(to));
+                EXPECT_EQ(from, ymd(2024, 5, 1 + index));
+                EXPECT_EQ(to, ymd(2024, 5, 11 + index));
+                edit.FromEdit()->CalendarSelect(ymd(2024, 4, 1 + index));
+                edit.ToEdit()->CalendarSelect(ymd(2024, 6, 1 + index));
+            }
+            saveAtomically(form);
+        },
+        [&](TZLRyoyohiSeikyuKanri& stored) {
+            for (int index = 0; index < count; ++index) {
+                (stored.*ranges[index].field)->FrDate()->SetDate(ymd(2024, 5, 1 + index));
+                (stored.*ranges[index].field)->ToDate()->SetDate(ymd(2024, 5, 11 + index));
+            }
+        });
+    const auto fresh = reloaded();
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ((fresh.get()->*ranges[index].field)->FrDate()->Date(), ymd(2024, 4, 1 + index));
+        EXPECT_EQ((fresh.get()->*ranges[index].field)->ToDate()->Date(), ymd(2024, 6, 1 + index));
+    }
+}
+
+TEST_P(EntryScreenTest, ThePsychiatricInstructionGroupsShowFromApril2014)
+{
+    for (int month : {201403, 201404}) {
+        SCOPED_TRACE(month);
+        withEntry(month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(!form.grpSeisinSijikikan->isHidden(), month >= 201404);
+            EXPECT_EQ(!form.grpSeisinTokubetuSiji->isHidden(), month >= 201404);
+        });
+    }
+}
+
+// The physician tab: names, the report date and the provision texts saved as typed.
+TEST_P(EntryScreenTest, ThePhysicianTabLoadsAndSavesItsTextsAndReportDate)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.txtIryokikanName->Edit()->text(), QStringLiteral("旧病院"));
+            EXPECT_EQ(form.txtSyujiiName->Edit()->text(), QStringLiteral("旧医師"));
+            rtl::TDateTime reported = 0;
+            ASSERT_TRUE(form.edtTyokkinHokokuDate->PartsToDate(reported));
+            EXPECT_EQ(reported, ymd(2024, 4, 20));
+            typeInto(*form.txtIryokikanName, QStringLiteral("山田病院"));
+            typeInto(*form.txtSyujiiName, QStringLiteral("山田 太郎"));
+            typeInto(*form.txtTeisyutuSakiName, QStringLiteral("福岡市"));
+            typeInto(*form.edtJyohoTeikyoSakiGakkouName, QStringLiteral("第一小学校"));
+            typeInto(*form.edtJyohoTeikyoSakiIryoKikanName, QStringLiteral("中央診療所"));
+            form.edtTyokkinHokokuDate->CalendarSelect(ymd(2024, 5, 14));
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.IryoKikanName->SetText(QStringLiteral("旧病院"));
+            stored.SyujiiName->SetText(QStringLiteral("旧医師"));
+            stored.SyujiiTyokkinHokokuDate->SetDate(ymd(2024, 4, 20));
+        });
+    const auto fresh = reloaded();
+    EXPECT_EQ(fresh->IryoKikanName->Text(), QStringLiteral("山田病院"));
+    EXPECT_EQ(fresh->SyujiiName->Text(), QStringLiteral("山田 太郎"));
+    EXPECT_EQ(fresh->JyohoTeikyoSityosonName->Text(), QStringLiteral("福岡市"));
+    EXPECT_EQ(fresh->JyohoTeikyoSakiGakkouName->Text(), QStringLiteral("第一小学校"));
+    EXPECT_EQ(fresh->JyohoTeikyoSakiIryoKikanName->Text(), QStringLiteral("中央診療所"));
+    EXPECT_EQ(fresh->SyujiiTyokkinHokokuDate->Date(), ymd(2024, 5, 14));
+}
+
+TEST_P(EntryScreenTest, TheProvisionFieldsFollowTheServiceMonth)
+{
+    const struct {
+        int month;
+        bool schools, summary, school;
+    } cases[] = {{201803, false, true, false}, {201804, true, false, false}, {202003, true, false, false},
+                 {202004, true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        withEntry(c.month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.edtJyohoTeikyoSakiGakkouName->ZXVisible(), c.schools);
+            EXPECT_EQ(form.edtJyohoTeikyoSakiIryoKikanName->ZXVisible(), c.schools);
+            EXPECT_EQ(form.txtTeikyoGaiyo->ZXVisible(), c.summary);
+            EXPECT_EQ(!form.grpGakkouJyokyo->isHidden(), c.school);
+            EXPECT_EQ(!form.chkPrevJyohoTeikyoSanteiDate->isHidden(), c.school);
+        });
+    }
+}
+
+// The school state: the count belongs to a change of school only; the previous
+// provision month is kept only while its box is ticked.
+TEST_P(EntryScreenTest, TheSchoolStateAndThePreviousProvisionMonthAreSavedAsChosen)
+{
+    const struct {
+        QRadioButton* TfrmRyoyohiSeikyuEntry::*button;
+        bool keepPrevious;
+        const char* state;
+        int count;  // 0: no count stored
+    } cases[] = {
+        {&TfrmRyoyohiSeikyuEntry::rdoGakkouJyokyo0, true, "", 0},
+        {&TfrmRyoyohiSeikyuEntry::rdoGakkouJyokyo1, false, "1", 0},
+        {&TfrmRyoyohiSeikyuEntry::rdoGakkouJyokyo2, true, "2", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(
+            202405, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                EXPECT_TRUE(form.rdoGakkouJyokyo2->isChecked());
+                EXPECT_TRUE(form.txtGakkouTenKaisu->ZXEnabled());
+                EXPECT_TRUE(form.chkPrevJyohoTeikyoSanteiDate->isChecked());
+                EXPECT_TRUE(form.slmPrevJyohoTeikyoSanteiDate->ZXEnabled());
+                QTest::mouseClick(form.*c.button, Qt::LeftButton);
+                EXPECT_EQ(form.txtGakkouTenKaisu->ZXEnabled(), form.*c.button == form.rdoGakkouJyokyo2);
+                if (!c.keepPrevious) {
+                    QTest::mouseClick(form.chkPrevJyohoTeikyoSanteiDate, Qt::LeftButton);
+                    EXPECT_FALSE(form.slmPrevJyohoTeikyoSanteiDate->ZXEnabled());
+                }
+                saveAtomically(form);
+            },
+            [](TZLRyoyohiSeikyuKanri& stored) {
+                stored.GakkouJyokyo->SetText(QStringLiteral("2"));
+                stored.GakkouTenKaisu->SetNumber(3);
+                stored.PrevJyohoTeikyoSanteiDate->SetDate(ymd(2024, 3, 1));
+            });
+        const auto fresh = reloaded();
+        EXPECT_EQ(fresh->GakkouJyokyo->Text(), QString::fromLatin1(c.state));
+        EXPECT_EQ(fresh->GakkouTenKaisu->IsNull(), c.count == 0);
+        if (c.count != 0)
+            EXPECT_EQ(fresh->GakkouTenKaisu->Number(), c.count);
+        EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->IsNull(), !c.keepPrevious);
+        if (c.keepPrevious)
+            EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
