@@ -7,6 +7,7 @@
 #include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+#include "modules/nursing/common/ZLSippeiM.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
@@ -20,6 +21,7 @@
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -86,6 +88,9 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     , FMiokuri(std::make_unique<TZXText>())
     , FRateGroup(std::make_unique<QButtonGroup>())
     , FSchoolGroup(std::make_unique<QButtonGroup>())
+    , FSippei(std::make_unique<TZLSippeiM>())
+    , FKokujiBefore201404(std::make_unique<TZXOwnCodeList>())
+    , FKokujiFrom201404(std::make_unique<TZXOwnCodeList>())
 {
     setObjectName(QStringLiteral("frmRyoyohiSeikyuEntry"));
     setWindowTitle(QStringLiteral("療養費明細書"));
@@ -102,6 +107,7 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     body->addWidget(pgcMain, 1);
     BuildBasicTab();
+    BuildDiseaseTab();
     BuildInstructionTab();
     BuildPhysicianTab();
     BuildVisitTab();
@@ -230,9 +236,7 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     grid->addWidget(cboKohi2, 8, 0, 1, 3);
     txtTokki = named<TZXTextEdit>(page, "txtTokki", QStringLiteral("特記"));
     grid->addWidget(txtTokki, 9, 0, 1, 3);
-    txtSyusyobyo1 = named<TZXTextEdit>(page, "txtSyusyobyo1", QStringLiteral("主たる傷病名"));
-    grid->addWidget(txtSyusyobyo1, 10, 0, 1, 3);
-    grid->setRowStretch(11, 1);
+    grid->setRowStretch(10, 1);
 
     cboIryoHokenJyoho->OnZXItemSet = [](TObject* AObject, QString& AName) {
         if (const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject)) {
@@ -289,6 +293,63 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
         SetRateButtons(AClass);
         SetZXChanged(true);
     });
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildDiseaseTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsSyusyobyo"));
+    pgcMain->addTab(page, QStringLiteral("主たる傷病名等"));
+    auto* grid = new QGridLayout(page);
+    auto* diseases = new TZXGroupBox(QStringLiteral("主たる傷病名"), page);
+    auto* rows = new QVBoxLayout(diseases);
+    txtSyusyobyo1 = named<TZXTextEdit>(diseases, "txtSyusyobyo1");
+    rows->addWidget(txtSyusyobyo1);
+    txtSyusyobyo2 = named<TZXTextEdit>(diseases, "txtSyusyobyo2");
+    rows->addWidget(txtSyusyobyo2);
+    txtSyusyobyo3 = named<TZXTextEdit>(diseases, "txtSyusyobyo3");
+    rows->addWidget(txtSyusyobyo3);
+    txtSyusyobyoNaiyo = named<TZXTextEdit>(diseases, "txtSyusyobyoNaiyo", QStringLiteral("備考"));
+    rows->addWidget(txtSyusyobyoNaiyo);
+    grid->addWidget(diseases, 0, 0);
+
+    FKokujiBefore201404->AddItem(QStringLiteral("2"), QStringLiteral("有"));
+    FKokujiBefore201404->AddItem(QStringLiteral("1"), QStringLiteral("無"));
+    FKokujiFrom201404->AddItem(QStringLiteral("2"), QStringLiteral("別表７"));
+    FKokujiFrom201404->AddItem(QStringLiteral("3"), QStringLiteral("別表８"));
+    FKokujiFrom201404->AddItem(QStringLiteral("4"), QStringLiteral("別表７及び別表８"));
+    FKokujiFrom201404->AddItem(QStringLiteral("1"), QStringLiteral("無"));
+    rdoKijyuKokujiUmu =
+        named<TZXRadioGroupEdit>(page, "rdoKijyuKokujiUmu", QStringLiteral("基準告示第2の1に規定する疾病等の有無"));
+    rdoKijyuKokujiUmu->SetZXColumns(4);
+    // A choice is kept at once, so that a change of the service month reloads it.
+    rdoKijyuKokujiUmu->SetZXChangingSave(true);
+    grid->addWidget(rdoKijyuKokujiUmu, 1, 0);
+    txtSinsinJyotai = named<TZXTextEdit>(page, "txtSinsinJyotai", QStringLiteral("心身の状態"));
+    grid->addWidget(txtSinsinJyotai, 2, 0);
+
+    pnlJyotai = new QWidget(page);
+    pnlJyotai->setObjectName(QStringLiteral("pnlJyotai"));
+    auto* states = new QVBoxLayout(pnlJyotai);
+    const auto state = [&](TZXCheckBoxEdit*& ABox, const char* AName, const QString& ACaption) {
+        ABox = named<TZXCheckBoxEdit>(pnlJyotai, AName, ACaption);
+        states->addWidget(ABox);
+    };
+    state(chkJinkoKokyu, "chkJinkoKokyu", QStringLiteral("1.人工呼吸器使用の状態"));
+    state(chkKikanKanyu, "chkKikanKanyu", QStringLiteral("2.気管カニューレ使用の状態"));
+    state(chkJyokuso, "chkJyokuso", QStringLiteral("3.真皮を超える褥瘡の状態"));
+    state(chkCyojyusyojiUmu, "chkCyojyusyojiUmu", QStringLiteral("4.超重症児"));
+    state(chkJyunCyojyusyojiUmu, "chkJyunCyojyusyojiUmu", QStringLiteral("5.準超重症児"));
+    grid->addWidget(pnlJyotai, 3, 0);
+    clbGaitoSippeiCodeList = named<TZXClbEdit>(page, "clbGaitoSippeiCodeList");
+    clbGaitoSippeiCodeList->OnZXItemSet = [](TObject* AObject, QString& AName) {
+        if (const auto* sippei = zx::zx_cast<TZXCodeName>(AObject))
+            AName = QStringLiteral("【") + sippei->Texts(2)->Text() + QStringLiteral("】 ") +
+                    sippei->Code()->Text().rightJustified(2, QLatin1Char('0')) + QLatin1Char(':') +
+                    sippei->Name()->Text();
+    };
+    grid->addWidget(clbGaitoSippeiCodeList, 4, 0);
+    grid->setRowStretch(5, 1);
 }
 
 void TfrmRyoyohiSeikyuEntry::BuildInstructionTab()
@@ -605,6 +666,18 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     edtKyufuWariai->SetZXObject(claim->HokaKyufuWariai);
     txtTokki->SetZXObject(claim->Tokki);
     txtSyusyobyo1->SetZXObject(claim->Syusyobyo1);
+    txtSyusyobyo2->SetZXObject(claim->Syusyobyo2);
+    txtSyusyobyo3->SetZXObject(claim->Syusyobyo3);
+    txtSyusyobyoNaiyo->SetZXObject(claim->SyusyobyoNaiyo);
+    txtSinsinJyotai->SetZXObject(claim->SinsinJyotai);
+    chkJinkoKokyu->SetZXObject(claim->JinkoKokyukiUmu);
+    chkKikanKanyu->SetZXObject(claim->KikanKanyuUmu);
+    chkJyokuso->SetZXObject(claim->JyokusoUmu);
+    chkCyojyusyojiUmu->SetZXObject(claim->CyojyusyojiUmu);
+    chkJyunCyojyusyojiUmu->SetZXObject(claim->JyunCyojyusyojiUmu);
+    FSippei->LoadFromDB();
+    clbGaitoSippeiCodeList->ZXAssign(FSippei->SippeiList, nullptr);
+    *clbGaitoSippeiCodeList->Values() = claim->GaitoSippeiCodeList->Strings();
     edtSijikikan1->SetZXObject(claim->SijiKikan1);
     edtSijikikan2->SetZXObject(claim->SijiKikan2);
     edtTokubetuSiji1->SetZXObject(claim->TokubetuSijiKikan1);
@@ -794,6 +867,15 @@ void TfrmRyoyohiSeikyuEntry::ApplyVersion()
     txtKigoBangoEda->SetZXVisible(month >= 202004);
     // From April 2020 note 8 stands where note 7 stood, numbered 7.
     chkTokki8->SetZXCaption(month >= 202004 ? QStringLiteral("7 同一緊急") : QStringLiteral("8 同一緊急"));
+    if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
+        rdoKijyuKokujiUmu->ZXAssign(from201404 ? FKokujiFrom201404->List() : FKokujiBefore201404->List(),
+                                    claim->KijyunKokujiSippeiUmu);
+        rdoKijyuKokujiUmu->ZXLoadFromClass();
+    }
+    chkCyojyusyojiUmu->SetZXVisible(month >= 201604);
+    chkJyunCyojyusyojiUmu->SetZXVisible(month >= 201604);
+    pnlJyotai->setVisible(month < 201804);
+    clbGaitoSippeiCodeList->SetZXVisible(month >= 201804);
     grpSeisinSijikikan->setVisible(from201404);
     grpSeisinTokubetuSiji->setVisible(from201404);
     const bool from201804 = month >= 201804;
@@ -853,6 +935,7 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetSaveClassAfter()
         if (rate != 5)
             claim->HokaKyufuWariai->Clear();
     }
+    claim->GaitoSippeiCodeList->SetStrings(*clbGaitoSippeiCodeList->Values());
     // The count of changes belongs to a change of school only.
     if (rdoGakkouJyokyo1->isChecked()) {
         claim->GakkouJyokyo->SetText(QStringLiteral("1"));

@@ -33,6 +33,10 @@ class TZXButton;
 class TZXCalender;
 class TZXCheckBoxEdit;
 class TZXCheckBox;
+class TZXClbEdit;
+class TZXOwnCodeList;
+class TZXRadioGroupEdit;
+class TZLSippeiM;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXGroupBox;
@@ -82,7 +86,21 @@ public:
     TZXComboBoxEdit* cboKohi1 = nullptr;
     TZXComboBoxEdit* cboKohi2 = nullptr;
     TZXTextEdit* txtTokki = nullptr;
+    // 主たる傷病名等: the main diseases, the designated diseases and the states of care.
     TZXTextEdit* txtSyusyobyo1 = nullptr;
+    TZXTextEdit* txtSyusyobyo2 = nullptr;
+    TZXTextEdit* txtSyusyobyo3 = nullptr;
+    TZXTextEdit* txtSyusyobyoNaiyo = nullptr;
+    TZXRadioGroupEdit* rdoKijyuKokujiUmu = nullptr;
+    TZXTextEdit* txtSinsinJyotai = nullptr;
+    // Before April 2018 five states are ticked; from then the designated diseases.
+    QWidget* pnlJyotai = nullptr;
+    TZXCheckBoxEdit* chkJinkoKokyu = nullptr;
+    TZXCheckBoxEdit* chkKikanKanyu = nullptr;
+    TZXCheckBoxEdit* chkJyokuso = nullptr;
+    TZXCheckBoxEdit* chkCyojyusyojiUmu = nullptr;
+    TZXCheckBoxEdit* chkJyunCyojyusyojiUmu = nullptr;
+    TZXClbEdit* clbGaitoSippeiCodeList = nullptr;
     // 指示期間: the instruction periods, the psychiatric ones from April 2014.
     TZXWarekiRangeEdit* edtSijikikan1 = nullptr;
     TZXWarekiRangeEdit* edtSijikikan2 = nullptr;
@@ -143,6 +161,7 @@ private:
     int ServiceMonth() const;
     void BuildHeader();
     void BuildBasicTab();
+    void BuildDiseaseTab();
     void BuildInstructionTab();
     void BuildPhysicianTab();
     void BuildVisitTab();
@@ -167,6 +186,10 @@ private:
     std::unique_ptr<TZXText> FMiokuri;
     std::unique_ptr<QButtonGroup> FRateGroup;
     std::unique_ptr<QButtonGroup> FSchoolGroup;
+    std::unique_ptr<TZLSippeiM> FSippei;
+    // The items of the designated-disease question before and from April 2014.
+    std::unique_ptr<TZXOwnCodeList> FKokujiBefore201404;
+    std::unique_ptr<TZXOwnCodeList> FKokujiFrom201404;
     QWidget* FVisitPage = nullptr;
     QString FVisitKind = QStringLiteral("1");
     // The totals above the tabs (owned by the work area's layout).

@@ -18,6 +18,7 @@
 #include "framework/business/masters/CarecalcServiceM.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/tests/EditTestSupport.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -369,15 +370,12 @@ TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmpt
         EXPECT_TRUE(form.ZXChanged());
         form.PressVisitKind(QStringLiteral("1"));
         form.calHoumonDateDblClick(30);
-        form.pgcMain->setCurrentIndex(1);
         QDir().mkpath(kShots);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-visit-days.png")));
-        form.pgcMain->setCurrentIndex(2);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-notes.png")));
-        form.pgcMain->setCurrentIndex(3);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-details.png")));
-        form.pgcMain->setCurrentIndex(0);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-basic.png")));
+        for (int tab = form.pgcMain->count() - 1; tab >= 0; --tab) {
+            form.pgcMain->setCurrentIndex(tab);
+            EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-") + form.pgcMain->widget(tab)->objectName() +
+                                         QStringLiteral(".png")));
+        }
     });
     // The standard marks 7 and 8 (same building, same-day emergency) from April 2020.
     for (int mark = 1; mark <= 8; ++mark) {
@@ -650,6 +648,103 @@ TEST_P(EntryScreenTest, TheSchoolStateAndThePreviousProvisionMonthAreSavedAsChos
         EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->IsNull(), !c.keepPrevious);
         if (c.keepPrevious)
             EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+    }
+}
+
+// The main-disease tab: the three diseases, the note, the designated-disease answer,
+// the state of mind and body, and the designated diseases ticked from April 2018.
+TEST_P(EntryScreenTest, TheMainDiseaseTabLoadsAndSavesItsDiseasesAnswerAndDesignatedDiseases)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.txtSyusyobyo1->Edit()->text(), QStringLiteral("旧一"));
+            EXPECT_EQ(form.txtSyusyobyo3->Edit()->text(), QStringLiteral("旧三"));
+            EXPECT_EQ(form.rdoKijyuKokujiUmu->GetSelText(), QStringLiteral("別表８"));
+            ASSERT_EQ(form.clbGaitoSippeiCodeList->ItemCount(), 39);
+            EXPECT_EQ(form.clbGaitoSippeiCodeList->ItemText(0), QStringLiteral("【別表7】 01:末期の悪性腫瘍"));
+            EXPECT_FALSE(form.clbGaitoSippeiCodeList->Checked(0));
+            EXPECT_TRUE(form.clbGaitoSippeiCodeList->Checked(1));
+            typeInto(*form.txtSyusyobyo1, QStringLiteral("脳梗塞"));
+            typeInto(*form.txtSyusyobyo2, QStringLiteral("高血圧症"));
+            typeInto(*form.txtSyusyobyo3, QStringLiteral("糖尿病"));
+            typeInto(*form.txtSyusyobyoNaiyo, QStringLiteral("右片麻痺"));
+            typeInto(*form.txtSinsinJyotai, QStringLiteral("寝たきり"));
+            form.rdoKijyuKokujiUmu->SetItemIndex(2);
+            form.rdoKijyuKokujiUmu->DoZXChange(form.rdoKijyuKokujiUmu, form.rdoKijyuKokujiUmu->GetData());
+            form.clbGaitoSippeiCodeList->ClickCheck(0);
+            form.clbGaitoSippeiCodeList->ClickCheck(1);
+            form.clbGaitoSippeiCodeList->ClickCheck(4);
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.Syusyobyo1->SetText(QStringLiteral("旧一"));
+            stored.Syusyobyo3->SetText(QStringLiteral("旧三"));
+            stored.KijyunKokujiSippeiUmu->SetText(QStringLiteral("3"));
+            stored.GaitoSippeiCodeList->SetStrings({QStringLiteral("02")});
+        });
+    const auto fresh = reloaded();
+    EXPECT_EQ(fresh->Syusyobyo1->Text(), QStringLiteral("脳梗塞"));
+    EXPECT_EQ(fresh->Syusyobyo2->Text(), QStringLiteral("高血圧症"));
+    EXPECT_EQ(fresh->Syusyobyo3->Text(), QStringLiteral("糖尿病"));
+    EXPECT_EQ(fresh->SyusyobyoNaiyo->Text(), QStringLiteral("右片麻痺"));
+    EXPECT_EQ(fresh->SinsinJyotai->Text(), QStringLiteral("寝たきり"));
+    EXPECT_EQ(fresh->KijyunKokujiSippeiUmu->Text(), QStringLiteral("4"));
+    EXPECT_EQ(fresh->GaitoSippeiCodeList->Strings(), (QStringList{QStringLiteral("01"), QStringLiteral("05")}));
+}
+
+TEST_P(EntryScreenTest, TheMainDiseaseTabOffersWhatTheServiceMonthAsks)
+{
+    const struct {
+        int month;
+        const char* answers;  // the designated-disease answers, joined by "/"
+        bool panel, children, list;
+    } cases[] = {
+        {201403, "有/無", true, false, false},
+        {201404, "別表７/別表８/別表７及び別表８/無", true, false, false},
+        {201604, "別表７/別表８/別表７及び別表８/無", true, true, false},
+        {201804, "別表７/別表８/別表７及び別表８/無", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        withEntry(c.month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            QStringList answers;
+            for (int index = 0; index < form.rdoKijyuKokujiUmu->ItemCount(); ++index)
+                answers << form.rdoKijyuKokujiUmu->ItemText(index);
+            EXPECT_EQ(answers.join(QLatin1Char('/')), QString::fromUtf8(c.answers));
+            EXPECT_EQ(!form.pnlJyotai->isHidden(), c.panel);
+            EXPECT_EQ(form.chkCyojyusyojiUmu->ZXVisible(), c.children);
+            EXPECT_EQ(form.chkJyunCyojyusyojiUmu->ZXVisible(), c.children);
+            EXPECT_EQ(form.clbGaitoSippeiCodeList->ZXVisible(), c.list);
+        });
+    }
+}
+
+// Before April 2018 the states of care are ticked one by one, each into its own flag.
+TEST_P(EntryScreenTest, TheStatesOfCareBeforeApril2018AreSavedEachIntoItsFlag)
+{
+    using Box = TZXCheckBoxEdit* TfrmRyoyohiSeikyuEntry::*;
+    using Flag = TZXBoolean* const TZLRyoyohiSeikyuKanri::*;
+    const struct {
+        Box box;
+        Flag flag;
+    } states[] = {
+        {&TfrmRyoyohiSeikyuEntry::chkJinkoKokyu, &TZLRyoyohiSeikyuKanri::JinkoKokyukiUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkKikanKanyu, &TZLRyoyohiSeikyuKanri::KikanKanyuUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkJyokuso, &TZLRyoyohiSeikyuKanri::JyokusoUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkCyojyusyojiUmu, &TZLRyoyohiSeikyuKanri::CyojyusyojiUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkJyunCyojyusyojiUmu, &TZLRyoyohiSeikyuKanri::JyunCyojyusyojiUmu},
+    };
+    for (std::size_t ticked = 0; ticked < std::size(states); ++ticked) {
+        SCOPED_TRACE(ticked);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(201704, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            (form.*states[ticked].box)->CheckBox()->click();
+            saveAtomically(form);
+        });
+        const auto fresh = reloaded();
+        for (std::size_t index = 0; index < std::size(states); ++index)
+            EXPECT_EQ((fresh.get()->*states[index].flag)->Value(), index == ticked) << index;
     }
 }
 
