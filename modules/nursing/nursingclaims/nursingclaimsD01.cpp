@@ -71,6 +71,33 @@ QString amountText(const TZXNumber& AValue, const QString& AUnit)
     return QLocale(QLocale::English).toString(AValue.Number()) + AUnit;
 }
 
+// Every button of the group released (an exclusive group keeps one pressed otherwise).
+void releaseAll(QButtonGroup& AGroup)
+{
+    AGroup.setExclusive(false);
+    for (QAbstractButton* button : AGroup.buttons())
+        button->setChecked(false);
+    AGroup.setExclusive(true);
+}
+
+// The state code ("1" to "5") of the pressed button, or "" when none is pressed.
+QString pressedState(const std::array<QRadioButton*, 5>& AButtons)
+{
+    for (std::size_t index = 0; index < AButtons.size(); ++index)
+        if (AButtons[index]->isChecked())
+            return QString::number(index + 1);
+    return {};
+}
+
+void pressState(const std::array<QRadioButton*, 5>& AButtons, QButtonGroup& AGroup, const QString& ACode)
+{
+    const int state = ACode.toInt();
+    if (state >= 1 && state <= 5)
+        AButtons[static_cast<std::size_t>(state - 1)]->setChecked(true);
+    else
+        releaseAll(AGroup);
+}
+
 QString shortEra(rtl::TDateTime ADate)
 {
     return ADate == 0 ? QString() : zx::formatDateTime(u"gee.mm.dd", ADate);
@@ -88,6 +115,8 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     , FMiokuri(std::make_unique<TZXText>())
     , FRateGroup(std::make_unique<QButtonGroup>())
     , FSchoolGroup(std::make_unique<QButtonGroup>())
+    , FEndGroup(std::make_unique<QButtonGroup>())
+    , FSiboGroup(std::make_unique<QButtonGroup>())
     , FSippei(std::make_unique<TZLSippeiM>())
     , FKokujiBefore201404(std::make_unique<TZXOwnCodeList>())
     , FKokujiFrom201404(std::make_unique<TZXOwnCodeList>())
@@ -520,6 +549,7 @@ void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
     address->addWidget(chkHomonAdressKbn);
     edtHomonAddress = named<TZXTextEdit>(page, "edtHomonAddress", QStringLiteral("訪問した住所"));
     address->addWidget(edtHomonAddress);
+    address->addWidget(BuildVisitEnd(page));
     address->addStretch(1);
 
     calHoumonDate->OnZXDaySet = [](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* AData,
@@ -625,6 +655,132 @@ void TfrmRyoyohiSeikyuEntry::BuildDetailTab()
     };
 }
 
+QWidget* TfrmRyoyohiSeikyuEntry::BuildVisitEnd(QWidget* AParent)
+{
+    auto* panel = new QWidget(AParent);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const auto clearButton = [](QWidget* AOwner, const char* AName) {
+        auto* button = new TZXSpeedButton(AOwner);
+        button->setObjectName(QString::fromLatin1(AName));
+        button->setText(QStringLiteral("クリア"));
+        return button;
+    };
+    edtHomonStartDate = named<TZXWarekiEdit>(panel, "edtHomonStartDate", QStringLiteral("訪問開始年月日"));
+    rows->addWidget(edtHomonStartDate);
+    edtHomonEndDate = named<TZXWarekiEdit>(panel, "edtHomonEndDate", QStringLiteral("訪問終了年月日"));
+    rows->addWidget(edtHomonEndDate);
+    auto* endTime = new QHBoxLayout;
+    edtHomonEndTime = named<TZXTimeEdit>(panel, "edtHomonEndTime", QStringLiteral("訪問終了時刻"));
+    endTime->addWidget(edtHomonEndTime);
+    lblHomonTimeClear = clearButton(panel, "lblHomonTimeClear");
+    endTime->addWidget(lblHomonTimeClear);
+    endTime->addStretch(1);
+    rows->addLayout(endTime);
+
+    const auto stateGroup = [&](const QString& ATitle, const char* const (&ACaptions)[5], const char* APrefix,
+                                std::array<QRadioButton*, 5>& AButtons, QButtonGroup& AGroup,
+                                TZXSpeedButton*& AClear, const char* AClearName) {
+        auto* box = new TZXGroupBox(ATitle, panel);
+        auto* grid = new QGridLayout(box);
+        for (std::size_t index = 0; index < AButtons.size(); ++index) {
+            AButtons[index] = new QRadioButton(QString::fromUtf8(ACaptions[index]), box);
+            AButtons[index]->setObjectName(QString::fromLatin1(APrefix) + QString::number(index + 1));
+            AGroup.addButton(AButtons[index], static_cast<int>(index + 1));
+            grid->addWidget(AButtons[index], static_cast<int>(index / 3), static_cast<int>(index % 3));
+        }
+        AClear = clearButton(box, AClearName);
+        grid->addWidget(AClear, 0, 3);
+        rows->addWidget(box);
+        return grid;
+    };
+    static const char* const kEnds[5] = {"1 軽快", "2 施設", "3 医療機関", "4 死亡", "5　その他"};
+    QGridLayout* ends = stateGroup(QStringLiteral("訪問終了の状況"), kEnds, "rdoHoumonEndJyokyo", rdoHoumonEndJyokyo,
+                                   *FEndGroup, btnHomonSyuryoClear, "btnHomonSyuryoClear");
+    txtHoumonEndJyokyo = named<TZXTextEdit>(panel, "txtHoumonEndJyokyo");
+    ends->addWidget(txtHoumonEndJyokyo, 2, 0, 1, 4);
+
+    static const char* const kPlaces[5] = {"1 自宅", "2 施設", "3 病院", "4 診療所", "5　その他"};
+    QGridLayout* places = stateGroup(QStringLiteral("死亡の状況"), kPlaces, "rdoSibo", rdoSibo, *FSiboGroup,
+                                     btnSiboClear, "btnSiboClear");
+    txtHokaSiboBasyo = named<TZXTextEdit>(panel, "txtHokaSiboBasyo");
+    places->addWidget(txtHokaSiboBasyo, 2, 0, 1, 4);
+    auto* death = new QHBoxLayout;
+    edtSiboDate = named<TZXWarekiEdit>(panel, "edtSiboDate", QStringLiteral("死亡日時"));
+    death->addWidget(edtSiboDate);
+    edtSiboTime = named<TZXTimeEdit>(panel, "edtSiboTime");
+    death->addWidget(edtSiboTime);
+    lblSibotimeClear = clearButton(panel, "lblSibotimeClear");
+    death->addWidget(lblSibotimeClear);
+    places->addLayout(death, 3, 0, 1, 4);
+
+    for (QButtonGroup* group : {FEndGroup.get(), FSiboGroup.get()})
+        connect(group, &QButtonGroup::idClicked, this, [this](int) {
+            ApplyVisitEnd();
+            SetZXChanged(true);
+        });
+    connect(btnHomonSyuryoClear, &QToolButton::clicked, this, [this] { ClearVisitEnd(); });
+    connect(btnSiboClear, &QToolButton::clicked, this, [this] { ClearDeath(); });
+    const auto clearTime = [this](TZXTimeEdit& AEdit, TZXTime* const TZLRyoyohiSeikyuKanri::*AField) {
+        if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
+            (claim->*AField)->Clear();
+            AEdit.ZXLoadFromClass();
+            SetZXChanged(true);
+        }
+    };
+    connect(lblHomonTimeClear, &QToolButton::clicked, this,
+            [this, clearTime] { clearTime(*edtHomonEndTime, &TZLRyoyohiSeikyuKanri::HomonSyuryoTime); });
+    connect(lblSibotimeClear, &QToolButton::clicked, this,
+            [this, clearTime] { clearTime(*edtSiboTime, &TZLRyoyohiSeikyuKanri::SiboTime); });
+    return panel;
+}
+
+void TfrmRyoyohiSeikyuEntry::LoadVisitEnd()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    pressState(rdoHoumonEndJyokyo, *FEndGroup, claim->HomonSyuryoJyokyo->Text());
+    pressState(rdoSibo, *FSiboGroup, claim->SiboBasyoKbn->Text());
+    ApplyVisitEnd();
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplyVisitEnd()
+{
+    txtHoumonEndJyokyo->SetZXEnabled(rdoHoumonEndJyokyo[4]->isChecked());
+    txtHokaSiboBasyo->SetZXEnabled(rdoSibo[4]->isChecked());
+}
+
+void TfrmRyoyohiSeikyuEntry::ClearVisitEnd()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    releaseAll(*FEndGroup);
+    claim->HomonSyuryoJyokyo->Clear();
+    claim->HokaSyuryoNaiyo->Clear();
+    txtHoumonEndJyokyo->ZXLoadFromClass();
+    ApplyVisitEnd();
+    SetZXChanged(true);
+}
+
+void TfrmRyoyohiSeikyuEntry::ClearDeath()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    releaseAll(*FSiboGroup);
+    claim->SiboDate->Clear();
+    claim->SiboTime->Clear();
+    claim->SiboBasyoKbn->Clear();
+    claim->SiboHokaBasyo->Clear();
+    edtSiboDate->ZXLoadFromClass();
+    edtSiboTime->ZXLoadFromClass();
+    txtHokaSiboBasyo->ZXLoadFromClass();
+    ApplyVisitEnd();
+    SetZXChanged(true);
+}
+
 void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
 {
     TZLRyoyohiSeikyuKanri* claim = Claim();
@@ -701,6 +857,13 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     cboKohi1->ZXAssign(FKouhiList->KouhiList, nullptr);
     cboKohi2->ZXAssign(FKouhiList->KouhiList, nullptr);
     calHoumonDate->ZXAssign(claim->TaisyoNentuki, claim->HoumonDateInfoList);
+    edtHomonStartDate->SetZXObject(claim->HomonDate->FrDate());
+    edtHomonEndDate->SetZXObject(claim->HomonDate->ToDate());
+    edtHomonEndTime->SetZXObject(claim->HomonSyuryoTime);
+    txtHoumonEndJyokyo->SetZXObject(claim->HokaSyuryoNaiyo);
+    edtSiboDate->SetZXObject(claim->SiboDate);
+    edtSiboTime->SetZXObject(claim->SiboTime);
+    txtHokaSiboBasyo->SetZXObject(claim->SiboHokaBasyo);
     chkHomonAdressKbn->SetZXObject(claim->HomonAdressKbn);
     edtHomonAddress->SetZXObject(claim->HomonAddress);
     chkTokki7->SetZXObject(claim->Tokki7_DoitubiUmu);
@@ -736,6 +899,7 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     cboMiokuriUmu->SetZXVisible(result != 2);
     cboRiyosyaSeikyuUmu->SetZXVisible(result == 1 || claim->SeikyuKbn->Number() == 2);
     LoadInformationState();
+    LoadVisitEnd();
     edtHomonAddress->SetZXEnabled(claim->HomonAdressKbn->Value());
     txtTokki7->SetZXEnabled(claim->Tokki7_DoitubiUmu->Value());
     txtTokki8->SetZXEnabled(claim->Tokki8_DoituKinkyuUmu->Value());
@@ -816,12 +980,8 @@ void TfrmRyoyohiSeikyuEntry::rdoHokenSyurui1ZXChange()
         return;
     }
     // The fixed rates are released; "その他" stays as it is.
-    if (!rdoKyufuHoka->isChecked()) {
-        FRateGroup->setExclusive(false);
-        for (QAbstractButton* rate : FRateGroup->buttons())
-            rate->setChecked(false);
-        FRateGroup->setExclusive(true);
-    }
+    if (!rdoKyufuHoka->isChecked())
+        releaseAll(*FRateGroup);
 }
 
 void TfrmRyoyohiSeikyuEntry::SetRateButtons(int AClass)
@@ -945,6 +1105,17 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetSaveClassAfter()
     } else {
         claim->GakkouJyokyo->Clear();
         claim->GakkouTenKaisu->Clear();
+    }
+    // The free texts belong to "その他" only; with no button pressed nothing changes.
+    if (const QString end = pressedState(rdoHoumonEndJyokyo); !end.isEmpty()) {
+        claim->HomonSyuryoJyokyo->SetText(end);
+        if (end != QLatin1String("5"))
+            claim->HokaSyuryoNaiyo->Clear();
+    }
+    if (const QString place = pressedState(rdoSibo); !place.isEmpty()) {
+        claim->SiboBasyoKbn->SetText(place);
+        if (place != QLatin1String("5"))
+            claim->SiboHokaBasyo->Clear();
     }
     // The month selector always shows a month; unticked, no previous month is kept.
     if (!chkPrevJyohoTeikyoSanteiDate->isChecked())

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QButtonGroup;
@@ -33,6 +34,8 @@ class TZXButton;
 class TZXCalender;
 class TZXCheckBoxEdit;
 class TZXCheckBox;
+class TZXSpeedButton;
+class TZXTimeEdit;
 class TZXClbEdit;
 class TZXOwnCodeList;
 class TZXRadioGroupEdit;
@@ -129,6 +132,22 @@ public:
     TZXSelMonth* slmPrevJyohoTeikyoSanteiDate = nullptr;
     TZXCalender* calHoumonDate = nullptr;
     QButtonGroup* grpHomon = nullptr;
+    // Visit start and end, and death.
+    TZXWarekiEdit* edtHomonStartDate = nullptr;
+    TZXWarekiEdit* edtHomonEndDate = nullptr;
+    TZXTimeEdit* edtHomonEndTime = nullptr;
+    TZXSpeedButton* lblHomonTimeClear = nullptr;
+    // "1 軽快", "2 施設", "3 医療機関", "4 死亡", "5　その他" (its text enabled only for 5).
+    std::array<QRadioButton*, 5> rdoHoumonEndJyokyo{};
+    TZXTextEdit* txtHoumonEndJyokyo = nullptr;
+    TZXSpeedButton* btnHomonSyuryoClear = nullptr;
+    TZXWarekiEdit* edtSiboDate = nullptr;
+    TZXTimeEdit* edtSiboTime = nullptr;
+    TZXSpeedButton* lblSibotimeClear = nullptr;
+    // "1 自宅", "2 施設", "3 病院", "4 診療所", "5　その他" (its text enabled only for 5).
+    std::array<QRadioButton*, 5> rdoSibo{};
+    TZXTextEdit* txtHokaSiboBasyo = nullptr;
+    TZXSpeedButton* btnSiboClear = nullptr;
     TZXTextEdit* edtHomonAddress = nullptr;
     TZXCheckBoxEdit* chkHomonAdressKbn = nullptr;
     TZXCheckBoxEdit* chkTokki7 = nullptr;
@@ -165,6 +184,13 @@ private:
     void BuildInstructionTab();
     void BuildPhysicianTab();
     void BuildVisitTab();
+    QWidget* BuildVisitEnd(QWidget* AParent);
+    // The end state and death place buttons from the claim, and their texts' enabling.
+    void LoadVisitEnd();
+    void ApplyVisitEnd();
+    // The clear buttons of the end and death groups.
+    void ClearVisitEnd();
+    void ClearDeath();
     // The school-state buttons and the previous-provision month from the claim.
     void LoadInformationState();
     void ApplySchoolState();
@@ -186,6 +212,8 @@ private:
     std::unique_ptr<TZXText> FMiokuri;
     std::unique_ptr<QButtonGroup> FRateGroup;
     std::unique_ptr<QButtonGroup> FSchoolGroup;
+    std::unique_ptr<QButtonGroup> FEndGroup;
+    std::unique_ptr<QButtonGroup> FSiboGroup;
     std::unique_ptr<TZLSippeiM> FSippei;
     // The items of the designated-disease question before and from April 2014.
     std::unique_ptr<TZXOwnCodeList> FKokujiBefore201404;

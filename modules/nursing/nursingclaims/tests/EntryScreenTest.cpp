@@ -748,6 +748,106 @@ TEST_P(EntryScreenTest, TheStatesOfCareBeforeApril2018AreSavedEachIntoItsFlag)
     }
 }
 
+// Visit start and end, the end state and the death: the end time as the statement
+// rings it (morning or afternoon), the free texts kept for "その他" only.
+TEST_P(EntryScreenTest, TheVisitEndAndDeathAreSavedWithTheirTimesAndTheFreeTextsOfOtherOnly)
+{
+    const struct {
+        const char* hour;
+        const char* minute;
+        int end, place;
+        const char* endText;    // stored after the save
+        const char* placeText;  // stored after the save
+    } cases[] = {
+        {"12", "30", 4, 1, "", ""},
+        {"09", "30", 5, 5, "転居", "外出先"},
+        {"17", "05", 1, 3, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hour);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(
+            202405, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                EXPECT_TRUE(form.rdoHoumonEndJyokyo[1]->isChecked());
+                EXPECT_FALSE(form.txtHoumonEndJyokyo->ZXEnabled());
+                EXPECT_TRUE(form.rdoSibo[4]->isChecked());
+                EXPECT_TRUE(form.txtHokaSiboBasyo->ZXEnabled());
+                EXPECT_EQ(form.edtHomonEndTime->Hour()->currentText(), QStringLiteral("10"));
+                form.edtHomonStartDate->CalendarSelect(ymd(2024, 5, 2));
+                form.edtHomonEndDate->CalendarSelect(ymd(2024, 5, 20));
+                form.edtHomonEndTime->Hour()->setCurrentText(QString::fromLatin1(c.hour));
+                form.edtHomonEndTime->Minute()->setCurrentText(QString::fromLatin1(c.minute));
+                form.rdoHoumonEndJyokyo[static_cast<std::size_t>(c.end - 1)]->click();
+                EXPECT_EQ(form.txtHoumonEndJyokyo->ZXEnabled(), c.end == 5);
+                form.rdoSibo[static_cast<std::size_t>(c.place - 1)]->click();
+                EXPECT_EQ(form.txtHokaSiboBasyo->ZXEnabled(), c.place == 5);
+                form.edtSiboDate->CalendarSelect(ymd(2024, 5, 20));
+                form.edtSiboTime->Hour()->setCurrentText(QStringLiteral("11"));
+                form.edtSiboTime->Minute()->setCurrentText(QStringLiteral("15"));
+                saveAtomically(form);
+            },
+            [](TZLRyoyohiSeikyuKanri& stored) {
+                stored.HomonSyuryoJyokyo->SetText(QStringLiteral("2"));
+                stored.HokaSyuryoNaiyo->SetText(QStringLiteral("転居"));
+                stored.HomonSyuryoTime->SetTime(QStringLiteral("1000"));
+                stored.SiboBasyoKbn->SetText(QStringLiteral("5"));
+                stored.SiboHokaBasyo->SetText(QStringLiteral("外出先"));
+            });
+        const auto fresh = reloaded();
+        EXPECT_EQ(fresh->HomonDate->FrDate()->Date(), ymd(2024, 5, 2));
+        EXPECT_EQ(fresh->HomonDate->ToDate()->Date(), ymd(2024, 5, 20));
+        EXPECT_EQ(fresh->HomonSyuryoTime->Text(), QString::fromLatin1(c.hour) + QLatin1Char(':') + QLatin1String(c.minute));
+        EXPECT_EQ(fresh->HomonSyuryoJyokyo->Text(), QString::number(c.end));
+        EXPECT_EQ(fresh->HokaSyuryoNaiyo->Text(), QString::fromUtf8(c.endText));
+        EXPECT_EQ(fresh->SiboBasyoKbn->Text(), QString::number(c.place));
+        EXPECT_EQ(fresh->SiboHokaBasyo->Text(), QString::fromUtf8(c.placeText));
+        EXPECT_EQ(fresh->SiboDate->Date(), ymd(2024, 5, 20));
+        EXPECT_EQ(fresh->SiboTime->Text(), QStringLiteral("11:15"));
+    }
+}
+
+// The clear buttons empty their group's fields; the end time has its own.
+TEST_P(EntryScreenTest, TheClearButtonsEmptyTheVisitEndAndTheDeath)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.edtHomonEndTime->Hour()->currentText(), QStringLiteral("12"));
+            EXPECT_EQ(form.edtSiboTime->Minute()->currentText(), QStringLiteral("15"));
+            form.btnHomonSyuryoClear->click();
+            form.btnSiboClear->click();
+            form.lblHomonTimeClear->click();
+            for (QRadioButton* button : form.rdoHoumonEndJyokyo)
+                EXPECT_FALSE(button->isChecked());
+            for (QRadioButton* button : form.rdoSibo)
+                EXPECT_FALSE(button->isChecked());
+            EXPECT_TRUE(form.txtHoumonEndJyokyo->Edit()->text().isEmpty());
+            EXPECT_TRUE(form.txtHokaSiboBasyo->Edit()->text().isEmpty());
+            EXPECT_TRUE(form.edtSiboTime->Hour()->currentText().isEmpty());
+            EXPECT_TRUE(form.edtHomonEndTime->Hour()->currentText().isEmpty());
+            EXPECT_TRUE(form.ZXChanged());
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.HomonSyuryoJyokyo->SetText(QStringLiteral("5"));
+            stored.HokaSyuryoNaiyo->SetText(QStringLiteral("転居"));
+            stored.HomonSyuryoTime->SetTime(QStringLiteral("1230"));
+            stored.SiboDate->SetDate(ymd(2024, 5, 20));
+            stored.SiboTime->SetTime(QStringLiteral("1115"));
+            stored.SiboBasyoKbn->SetText(QStringLiteral("5"));
+            stored.SiboHokaBasyo->SetText(QStringLiteral("外出先"));
+        });
+    const auto fresh = reloaded();
+    EXPECT_TRUE(fresh->HomonSyuryoJyokyo->Text().isEmpty());
+    EXPECT_TRUE(fresh->HokaSyuryoNaiyo->Text().isEmpty());
+    EXPECT_TRUE(fresh->HomonSyuryoTime->Text().isEmpty());
+    EXPECT_TRUE(fresh->SiboDate->IsNull());
+    EXPECT_TRUE(fresh->SiboTime->Text().isEmpty());
+    EXPECT_TRUE(fresh->SiboBasyoKbn->Text().isEmpty());
+    EXPECT_TRUE(fresh->SiboHokaBasyo->Text().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
