@@ -35,6 +35,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -200,8 +201,17 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     FTotals->addWidget(edtSeikyu_Kohi2, 0, 3);
     edtFutan_Hoken = named<TZXNumberEdit>(shpFixed2, "edtFutan_Hoken", QStringLiteral("負担金額"));
     FTotals->addWidget(edtFutan_Hoken, 0, 4);
+    rdoGengaku = codeGroup(shpFixed2, "rdoGengaku", QString(), {{"0", "無"}, {"1", "割"}, {"2", "円"}}, 3);
+    rdoGengaku->SetZXChangingSave(true);
+    FTotals->addWidget(rdoGengaku, 1, 0);
+    edtGengaku = named<TZXNumberEdit>(shpFixed2, "edtGengaku", QStringLiteral("減額"));
+    FTotals->addWidget(edtGengaku, 1, 1);
+    rdoMenjyoYuyo =
+        codeGroup(shpFixed2, "rdoMenjyoYuyo", QString(), {{"0", "無"}, {"1", "免除"}, {"2", "支払猶予"}}, 3);
+    FTotals->addWidget(rdoMenjyoYuyo, 1, 2, 1, 2);
     txtBiko = named<TZXTextEdit>(shpFixed2, "txtBiko", QStringLiteral("備考"));
-    FTotals->addWidget(txtBiko, 1, 0, 1, 5);
+    FTotals->addWidget(txtBiko, 2, 0, 1, 5);
+    rdoGengaku->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rdoGengakuZXChange(); };
 
     slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ServiceMonthChanged(); };
     cboMiokuriUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboMiokuriUmuZXChange(); };
@@ -263,9 +273,32 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     grid->addWidget(cboKohi1, 7, 0, 1, 3);
     cboKohi2 = named<TZXComboBoxEdit>(page, "cboKohi2", QStringLiteral("公費②"));
     grid->addWidget(cboKohi2, 8, 0, 1, 3);
-    txtTokki = named<TZXTextEdit>(page, "txtTokki", QStringLiteral("特記"));
-    grid->addWidget(txtTokki, 9, 0, 1, 3);
-    grid->setRowStretch(10, 1);
+    rdoSyokumujyoRiyu = codeGroup(page, "rdoSyokumujyoRiyu", QStringLiteral("職務上の理由"),
+                                  {{"0", "なし"}, {"1", "1.職上"}, {"2", "2.下３"}, {"3", "3.通災"}}, 4);
+    grid->addWidget(rdoSyokumujyoRiyu, 9, 0, 1, 3);
+    txtTokki = named<TZXMemoEdit>(page, "txtTokki", QStringLiteral("特記"));
+    grid->addWidget(txtTokki, 10, 0, 2, 1);
+    btnTokkiHojyo = new TZXButton(page);
+    btnTokkiHojyo->setObjectName(QStringLiteral("btnTokkiHojyo"));
+    btnTokkiHojyo->setText(QStringLiteral("<"));
+    grid->addWidget(btnTokkiHojyo, 10, 1);
+    auto* help = new QVBoxLayout;
+    help->addWidget(new QLabel(QStringLiteral("特記入力補助"), page));
+    chkListTokkiHojyo = new TZXCheckListBox(page);
+    chkListTokkiHojyo->setObjectName(QStringLiteral("chkListTokkiHojyo"));
+    static const char* const kHelp[] = {"01公",   "02長",   "04後保", "10第三", "16長２", "17上位", "18一般",
+                                        "19低所", "20二割", "21高半", "26区ア", "27区イ", "28区ウ", "29区エ",
+                                        "30区オ", "31多ア", "32多イ", "33多ウ", "34多エ", "35多オ"};
+    for (const char* text : kHelp) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), chkListTokkiHojyo);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    help->addWidget(chkListTokkiHojyo);
+    help->addWidget(new QLabel(QStringLiteral("※選択値は保存されません"), page));
+    grid->addLayout(help, 10, 2, 2, 1);
+    grid->setRowStretch(12, 1);
+    connect(btnTokkiHojyo, &QAbstractButton::clicked, this, [this] { btnTokkiHojyoClick(); });
 
     cboIryoHokenJyoho->OnZXItemSet = [](TObject* AObject, QString& AName) {
         if (const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject)) {
@@ -803,6 +836,11 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     edtSeikyu_Kohi2->SetZXObject(claim->GokeiKohiSeikyuKingaku2);
     edtFutan_Hoken->SetZXObject(claim->GokeiHokenFutanKingaku);
     txtBiko->SetZXObject(claim->Gokei_Biko);
+    rdoGengaku->SetCodeValue(claim->GengakuTaniKbn);
+    edtGengaku->SetZXObject(claim->GengakuMenjyoValue);
+    rdoMenjyoYuyo->SetCodeValue(claim->MenjyoYuyoKbn);
+    rdoSyokumujyoRiyu->SetCodeValue(claim->SyokumuRiyu);
+    rdoGengakuZXChange();
     cboIryoHokenJyoho->ZXAssign(FHokenInfo->RiyosyaIryoHokenList, nullptr);
     cboIryoHokenJyoho->OnZXLoadFromClass = [this](TObject* AObject, const QString&, bool& AEqual) {
         const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject);
@@ -1012,6 +1050,31 @@ void TfrmRyoyohiSeikyuEntry::cboMiokuriUmuZXChange()
     const TZLRyoyohiSeikyuKanri* claim = Claim();
     if (claim != nullptr)
         cboRiyosyaSeikyuUmu->SetZXVisible(FMiokuri->Text() == QLatin1String("1") || claim->SeikyuKbn->Number() == 2);
+}
+
+void TfrmRyoyohiSeikyuEntry::rdoGengakuZXChange()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    // Without a reduction the amount is not checked; with one it is required.
+    const bool reduced = claim != nullptr && !claim->GengakuTaniKbn->Text().isEmpty() &&
+                         claim->GengakuTaniKbn->Text() != QLatin1String("0");
+    edtGengaku->SetZXAutoChecks(reduced ? TZXAutoChecks(acNull) : TZXAutoChecks());
+}
+
+void TfrmRyoyohiSeikyuEntry::btnTokkiHojyoClick()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    // What the person typed into the note so far is kept before the texts are added.
+    txtTokki->ZXSaveToClass();
+    QString note = claim->Tokki->Text();
+    for (int row = 0; row < chkListTokkiHojyo->count(); ++row)
+        if (const QListWidgetItem* item = chkListTokkiHojyo->item(row); item->checkState() == Qt::Checked)
+            note += item->text() + QLatin1Char('\n');
+    claim->Tokki->SetText(note);
+    txtTokki->ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmRyoyohiSeikyuEntry::ApplyVersion()

@@ -34,6 +34,8 @@ class TZXButton;
 class TZXCalender;
 class TZXCheckBoxEdit;
 class TZXCheckBox;
+class TZXCheckListBox;
+class TZXMemoEdit;
 class TZXSpeedButton;
 class TZXTimeEdit;
 class TZXClbEdit;
@@ -68,6 +70,11 @@ public:
     TZXNumberEdit* edtSeikyu_Kohi1 = nullptr;
     TZXNumberEdit* edtSeikyu_Kohi2 = nullptr;
     TZXNumberEdit* edtFutan_Hoken = nullptr;
+    // Reduction ("0" none, "1" in tenths, "2" in yen) with its amount, required unless
+    // none; exemption or deferral of payment.
+    TZXRadioGroupEditA* rdoGengaku = nullptr;
+    TZXNumberEdit* edtGengaku = nullptr;
+    TZXRadioGroupEditA* rdoMenjyoYuyo = nullptr;
     TZXTextEdit* txtBiko = nullptr;
     QTabWidget* pgcMain = nullptr;
     TZXComboBoxEdit* cboIryoHokenJyoho = nullptr;
@@ -88,7 +95,11 @@ public:
     TZXNumberEdit* edtKyufuWariai = nullptr;
     TZXComboBoxEdit* cboKohi1 = nullptr;
     TZXComboBoxEdit* cboKohi2 = nullptr;
-    TZXTextEdit* txtTokki = nullptr;
+    TZXRadioGroupEditA* rdoSyokumujyoRiyu = nullptr;
+    TZXMemoEdit* txtTokki = nullptr;
+    // The note help: the ticked texts are appended to the note; the ticks are not kept.
+    TZXButton* btnTokkiHojyo = nullptr;
+    TZXCheckListBox* chkListTokkiHojyo = nullptr;
     // 主たる傷病名等: the main diseases, the designated diseases and the states of care.
     TZXTextEdit* txtSyusyobyo1 = nullptr;
     TZXTextEdit* txtSyusyobyo2 = nullptr;
@@ -172,6 +183,8 @@ public:
     void cboIryoHokenJyohoZXChange();
     void rdoHokenSyurui1ZXChange();
     void cboMiokuriUmuZXChange();
+    void rdoGengakuZXChange();
+    void btnTokkiHojyoClick();
     // The totals from the detail lines.
     void RecomputeTotals();
 

@@ -32,6 +32,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -846,6 +848,75 @@ TEST_P(EntryScreenTest, TheClearButtonsEmptyTheVisitEndAndTheDeath)
     EXPECT_TRUE(fresh->SiboTime->Text().isEmpty());
     EXPECT_TRUE(fresh->SiboBasyoKbn->Text().isEmpty());
     EXPECT_TRUE(fresh->SiboHokaBasyo->Text().isEmpty());
+}
+
+// The reduction, exemption and occupational-reason choices: a reduction other than
+// none needs its amount.
+TEST_P(EntryScreenTest, TheReductionExemptionAndOccupationalReasonAreSavedAndAReductionNeedsItsAmount)
+{
+    const struct {
+        int reduction;  // item index: 0 無, 1 割, 2 円
+        const char* amount;
+        int exemption;  // 0 無, 1 免除, 2 支払猶予
+        int reason;     // 0 なし .. 3 通災
+        bool saved;
+    } cases[] = {
+        {0, "", 1, 2, true},
+        {1, "2", 2, 3, true},
+        {2, "1500", 0, 1, true},
+        {2, "", 1, 1, false},
+    };
+    const auto choose = [](TZXRadioGroupEditA& group, int index) {
+        group.SetItemIndex(index);
+        group.DoZXChange(&group, group.GetData());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reduction * 10 + c.saved);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            choose(*form.rdoGengaku, c.reduction);
+            form.edtGengaku->Edit()->setText(QString::fromLatin1(c.amount));
+            choose(*form.rdoMenjyoYuyo, c.exemption);
+            choose(*form.rdoSyokumujyoRiyu, c.reason);
+            if (c.saved) {
+                saveAtomically(form);
+            } else {
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                form.btnSaveClick();
+                EXPECT_FALSE(host.messages().messages().empty()) << "the refusal is said";
+            }
+        });
+        const auto fresh = reloaded();
+        if (!c.saved) {
+            EXPECT_TRUE(fresh->GengakuTaniKbn->Text().isEmpty());
+            EXPECT_TRUE(fresh->SyokumuRiyu->Text().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(fresh->GengakuTaniKbn->Text(), QString::number(c.reduction));
+        EXPECT_EQ(fresh->GengakuMenjyoValue->IsNull(), QByteArray(c.amount).isEmpty());
+        if (!QByteArray(c.amount).isEmpty())
+            EXPECT_EQ(fresh->GengakuMenjyoValue->Number(), QByteArray(c.amount).toInt());
+        EXPECT_EQ(fresh->MenjyoYuyoKbn->Text(), QString::number(c.exemption));
+        EXPECT_EQ(fresh->SyokumuRiyu->Text(), QString::number(c.reason));
+    }
+}
+
+// The note help appends each ticked text on a line of its own after what is there.
+TEST_P(EntryScreenTest, TheNoteHelpAppendsTheTickedTextsToTheNote)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            ASSERT_EQ(form.chkListTokkiHojyo->count(), 20);
+            for (int row : {0, 12})
+                form.chkListTokkiHojyo->item(row)->setCheckState(Qt::Checked);
+            form.btnTokkiHojyo->click();
+            EXPECT_EQ(form.txtTokki->Memo()->toPlainText(), QStringLiteral("既存\n01公\n28区ウ\n"));
+            EXPECT_TRUE(form.ZXChanged());
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) { stored.Tokki->SetText(QStringLiteral("既存\n")); });
+    EXPECT_EQ(reloaded()->Tokki->Text(), QStringLiteral("既存\n01公\n28区ウ\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
