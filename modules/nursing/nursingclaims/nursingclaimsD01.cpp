@@ -277,12 +277,15 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
                                   {{"0", "なし"}, {"1", "1.職上"}, {"2", "2.下３"}, {"3", "3.通災"}}, 4);
     grid->addWidget(rdoSyokumujyoRiyu, 9, 0, 1, 3);
     txtTokki = named<TZXMemoEdit>(page, "txtTokki", QStringLiteral("特記"));
-    grid->addWidget(txtTokki, 10, 0, 2, 1);
+    grid->addWidget(txtTokki, 10, 0, 2, 2);
+    auto* helpRow = new QHBoxLayout;
     btnTokkiHojyo = new TZXButton(page);
     btnTokkiHojyo->setObjectName(QStringLiteral("btnTokkiHojyo"));
     btnTokkiHojyo->setText(QStringLiteral("<"));
-    grid->addWidget(btnTokkiHojyo, 10, 1);
+    btnTokkiHojyo->setFixedWidth(32);
+    helpRow->addWidget(btnTokkiHojyo, 0, Qt::AlignTop);
     auto* help = new QVBoxLayout;
+    helpRow->addLayout(help, 1);
     help->addWidget(new QLabel(QStringLiteral("特記入力補助"), page));
     chkListTokkiHojyo = new TZXCheckListBox(page);
     chkListTokkiHojyo->setObjectName(QStringLiteral("chkListTokkiHojyo"));
@@ -296,7 +299,7 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     }
     help->addWidget(chkListTokkiHojyo);
     help->addWidget(new QLabel(QStringLiteral("※選択値は保存されません"), page));
-    grid->addLayout(help, 10, 2, 2, 1);
+    grid->addLayout(helpRow, 10, 2, 2, 1);
     grid->setRowStretch(12, 1);
     connect(btnTokkiHojyo, &QAbstractButton::clicked, this, [this] { btnTokkiHojyoClick(); });
 
