@@ -7,6 +7,7 @@
 #include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+#include "modules/nursing/common/ZLSippeiM.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
@@ -20,6 +21,8 @@
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -32,6 +35,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -68,6 +72,33 @@ QString amountText(const TZXNumber& AValue, const QString& AUnit)
     return QLocale(QLocale::English).toString(AValue.Number()) + AUnit;
 }
 
+// Every button of the group released (an exclusive group keeps one pressed otherwise).
+void releaseAll(QButtonGroup& AGroup)
+{
+    AGroup.setExclusive(false);
+    for (QAbstractButton* button : AGroup.buttons())
+        button->setChecked(false);
+    AGroup.setExclusive(true);
+}
+
+// The state code ("1" to "5") of the pressed button, or "" when none is pressed.
+QString pressedState(const std::array<QRadioButton*, 5>& AButtons)
+{
+    for (std::size_t index = 0; index < AButtons.size(); ++index)
+        if (AButtons[index]->isChecked())
+            return QString::number(index + 1);
+    return {};
+}
+
+void pressState(const std::array<QRadioButton*, 5>& AButtons, QButtonGroup& AGroup, const QString& ACode)
+{
+    const int state = ACode.toInt();
+    if (state >= 1 && state <= 5)
+        AButtons[static_cast<std::size_t>(state - 1)]->setChecked(true);
+    else
+        releaseAll(AGroup);
+}
+
 QString shortEra(rtl::TDateTime ADate)
 {
     return ADate == 0 ? QString() : zx::formatDateTime(u"gee.mm.dd", ADate);
@@ -84,6 +115,12 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     , FHokenInfo(std::make_unique<TZLRiyosyaIryoHokenInfo>())
     , FMiokuri(std::make_unique<TZXText>())
     , FRateGroup(std::make_unique<QButtonGroup>())
+    , FSchoolGroup(std::make_unique<QButtonGroup>())
+    , FEndGroup(std::make_unique<QButtonGroup>())
+    , FSiboGroup(std::make_unique<QButtonGroup>())
+    , FSippei(std::make_unique<TZLSippeiM>())
+    , FKokujiBefore201404(std::make_unique<TZXOwnCodeList>())
+    , FKokujiFrom201404(std::make_unique<TZXOwnCodeList>())
 {
     setObjectName(QStringLiteral("frmRyoyohiSeikyuEntry"));
     setWindowTitle(QStringLiteral("療養費明細書"));
@@ -100,6 +137,9 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     body->addWidget(pgcMain, 1);
     BuildBasicTab();
+    BuildDiseaseTab();
+    BuildInstructionTab();
+    BuildPhysicianTab();
     BuildVisitTab();
     BuildNotesTab();
     BuildDetailTab();
@@ -161,15 +201,19 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     FTotals->addWidget(edtSeikyu_Kohi2, 0, 3);
     edtFutan_Hoken = named<TZXNumberEdit>(shpFixed2, "edtFutan_Hoken", QStringLiteral("負担金額"));
     FTotals->addWidget(edtFutan_Hoken, 0, 4);
+    rdoGengaku = codeGroup(shpFixed2, "rdoGengaku", QString(), {{"0", "無"}, {"1", "割"}, {"2", "円"}}, 3);
+    rdoGengaku->SetZXChangingSave(true);
+    FTotals->addWidget(rdoGengaku, 1, 0);
+    edtGengaku = named<TZXNumberEdit>(shpFixed2, "edtGengaku", QStringLiteral("減額"));
+    FTotals->addWidget(edtGengaku, 1, 1);
+    rdoMenjyoYuyo =
+        codeGroup(shpFixed2, "rdoMenjyoYuyo", QString(), {{"0", "無"}, {"1", "免除"}, {"2", "支払猶予"}}, 3);
+    FTotals->addWidget(rdoMenjyoYuyo, 1, 2, 1, 2);
     txtBiko = named<TZXTextEdit>(shpFixed2, "txtBiko", QStringLiteral("備考"));
-    FTotals->addWidget(txtBiko, 1, 0, 1, 5);
+    FTotals->addWidget(txtBiko, 2, 0, 1, 5);
+    rdoGengaku->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rdoGengakuZXChange(); };
 
-    slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
-        ReloadInsuranceRecords(true);
-        ReloadKohi();
-        ApplyVersion();
-        calHoumonDate->ZXLoadFromClass();
-    };
+    slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ServiceMonthChanged(); };
     cboMiokuriUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboMiokuriUmuZXChange(); };
 }
 
@@ -229,11 +273,35 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     grid->addWidget(cboKohi1, 7, 0, 1, 3);
     cboKohi2 = named<TZXComboBoxEdit>(page, "cboKohi2", QStringLiteral("公費②"));
     grid->addWidget(cboKohi2, 8, 0, 1, 3);
-    txtTokki = named<TZXTextEdit>(page, "txtTokki", QStringLiteral("特記"));
-    grid->addWidget(txtTokki, 9, 0, 1, 3);
-    txtSyusyobyo1 = named<TZXTextEdit>(page, "txtSyusyobyo1", QStringLiteral("主たる傷病名"));
-    grid->addWidget(txtSyusyobyo1, 10, 0, 1, 3);
-    grid->setRowStretch(11, 1);
+    rdoSyokumujyoRiyu = codeGroup(page, "rdoSyokumujyoRiyu", QStringLiteral("職務上の理由"),
+                                  {{"0", "なし"}, {"1", "1.職上"}, {"2", "2.下３"}, {"3", "3.通災"}}, 4);
+    grid->addWidget(rdoSyokumujyoRiyu, 9, 0, 1, 3);
+    txtTokki = named<TZXMemoEdit>(page, "txtTokki", QStringLiteral("特記"));
+    grid->addWidget(txtTokki, 10, 0, 2, 2);
+    auto* helpRow = new QHBoxLayout;
+    btnTokkiHojyo = new TZXButton(page);
+    btnTokkiHojyo->setObjectName(QStringLiteral("btnTokkiHojyo"));
+    btnTokkiHojyo->setText(QStringLiteral("<"));
+    btnTokkiHojyo->setFixedWidth(32);
+    helpRow->addWidget(btnTokkiHojyo, 0, Qt::AlignTop);
+    auto* help = new QVBoxLayout;
+    helpRow->addLayout(help, 1);
+    help->addWidget(new QLabel(QStringLiteral("特記入力補助"), page));
+    chkListTokkiHojyo = new TZXCheckListBox(page);
+    chkListTokkiHojyo->setObjectName(QStringLiteral("chkListTokkiHojyo"));
+    static const char* const kHelp[] = {"01公",   "02長",   "04後保", "10第三", "16長２", "17上位", "18一般",
+                                        "19低所", "20二割", "21高半", "26区ア", "27区イ", "28区ウ", "29区エ",
+                                        "30区オ", "31多ア", "32多イ", "33多ウ", "34多エ", "35多オ"};
+    for (const char* text : kHelp) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), chkListTokkiHojyo);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    help->addWidget(chkListTokkiHojyo);
+    help->addWidget(new QLabel(QStringLiteral("※選択値は保存されません"), page));
+    grid->addLayout(helpRow, 10, 2, 2, 1);
+    grid->setRowStretch(12, 1);
+    connect(btnTokkiHojyo, &QAbstractButton::clicked, this, [this] { btnTokkiHojyoClick(); });
 
     cboIryoHokenJyoho->OnZXItemSet = [](TObject* AObject, QString& AName) {
         if (const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject)) {
@@ -292,9 +360,189 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     });
 }
 
+void TfrmRyoyohiSeikyuEntry::BuildDiseaseTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsSyusyobyo"));
+    pgcMain->addTab(page, QStringLiteral("主たる傷病名等"));
+    auto* grid = new QGridLayout(page);
+    auto* diseases = new TZXGroupBox(QStringLiteral("主たる傷病名"), page);
+    auto* rows = new QVBoxLayout(diseases);
+    txtSyusyobyo1 = named<TZXTextEdit>(diseases, "txtSyusyobyo1");
+    rows->addWidget(txtSyusyobyo1);
+    txtSyusyobyo2 = named<TZXTextEdit>(diseases, "txtSyusyobyo2");
+    rows->addWidget(txtSyusyobyo2);
+    txtSyusyobyo3 = named<TZXTextEdit>(diseases, "txtSyusyobyo3");
+    rows->addWidget(txtSyusyobyo3);
+    txtSyusyobyoNaiyo = named<TZXTextEdit>(diseases, "txtSyusyobyoNaiyo", QStringLiteral("備考"));
+    rows->addWidget(txtSyusyobyoNaiyo);
+    grid->addWidget(diseases, 0, 0);
+
+    FKokujiBefore201404->AddItem(QStringLiteral("2"), QStringLiteral("有"));
+    FKokujiBefore201404->AddItem(QStringLiteral("1"), QStringLiteral("無"));
+    FKokujiFrom201404->AddItem(QStringLiteral("2"), QStringLiteral("別表７"));
+    FKokujiFrom201404->AddItem(QStringLiteral("3"), QStringLiteral("別表８"));
+    FKokujiFrom201404->AddItem(QStringLiteral("4"), QStringLiteral("別表７及び別表８"));
+    FKokujiFrom201404->AddItem(QStringLiteral("1"), QStringLiteral("無"));
+    rdoKijyuKokujiUmu =
+        named<TZXRadioGroupEdit>(page, "rdoKijyuKokujiUmu", QStringLiteral("基準告示第2の1に規定する疾病等の有無"));
+    rdoKijyuKokujiUmu->SetZXColumns(4);
+    // A choice is kept at once, so that a change of the service month reloads it.
+    rdoKijyuKokujiUmu->SetZXChangingSave(true);
+    grid->addWidget(rdoKijyuKokujiUmu, 1, 0);
+    txtSinsinJyotai = named<TZXTextEdit>(page, "txtSinsinJyotai", QStringLiteral("心身の状態"));
+    grid->addWidget(txtSinsinJyotai, 2, 0);
+
+    pnlJyotai = new QWidget(page);
+    pnlJyotai->setObjectName(QStringLiteral("pnlJyotai"));
+    auto* states = new QVBoxLayout(pnlJyotai);
+    const auto state = [&](TZXCheckBoxEdit*& ABox, const char* AName, const QString& ACaption) {
+        ABox = named<TZXCheckBoxEdit>(pnlJyotai, AName, ACaption);
+        states->addWidget(ABox);
+    };
+    state(chkJinkoKokyu, "chkJinkoKokyu", QStringLiteral("1.人工呼吸器使用の状態"));
+    state(chkKikanKanyu, "chkKikanKanyu", QStringLiteral("2.気管カニューレ使用の状態"));
+    state(chkJyokuso, "chkJyokuso", QStringLiteral("3.真皮を超える褥瘡の状態"));
+    state(chkCyojyusyojiUmu, "chkCyojyusyojiUmu", QStringLiteral("4.超重症児"));
+    state(chkJyunCyojyusyojiUmu, "chkJyunCyojyusyojiUmu", QStringLiteral("5.準超重症児"));
+    grid->addWidget(pnlJyotai, 3, 0);
+    clbGaitoSippeiCodeList = named<TZXClbEdit>(page, "clbGaitoSippeiCodeList");
+    clbGaitoSippeiCodeList->OnZXItemSet = [](TObject* AObject, QString& AName) {
+        if (const auto* sippei = zx::zx_cast<TZXCodeName>(AObject))
+            AName = QStringLiteral("【") + sippei->Texts(2)->Text() + QStringLiteral("】 ") +
+                    sippei->Code()->Text().rightJustified(2, QLatin1Char('0')) + QLatin1Char(':') +
+                    sippei->Name()->Text();
+    };
+    grid->addWidget(clbGaitoSippeiCodeList, 4, 0);
+    grid->setRowStretch(5, 1);
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildInstructionTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsSiji"));
+    pgcMain->addTab(page, QStringLiteral("指示期間"));
+    auto* grid = new QGridLayout(page);
+    const auto group = [&](const QString& ATitle, int ARow, TZXWarekiRangeEdit*& AFirst, const char* AFirstName,
+                           TZXWarekiRangeEdit*& ASecond, const char* ASecondName, const QString& ACaption) {
+        auto* box = new TZXGroupBox(ATitle, page);
+        auto* rows = new QVBoxLayout(box);
+        AFirst = named<TZXWarekiRangeEdit>(box, AFirstName, ACaption + QLatin1Char('1'));
+        rows->addWidget(AFirst);
+        ASecond = named<TZXWarekiRangeEdit>(box, ASecondName, ACaption + QLatin1Char('2'));
+        rows->addWidget(ASecond);
+        grid->addWidget(box, ARow, 0);
+        return box;
+    };
+    group(QStringLiteral("指示期間"), 0, edtSijikikan1, "edtSijikikan1", edtSijikikan2, "edtSijikikan2",
+          QStringLiteral("指示期間"));
+    group(QStringLiteral("(特別指示)"), 1, edtTokubetuSiji1, "edtTokubetuSiji1", edtTokubetuSiji2, "edtTokubetuSiji2",
+          QStringLiteral("特別指示"));
+    grpSeisinSijikikan = group(QStringLiteral("精神指示期間"), 2, edtSeisinSijikikan1, "edtSeisinSijikikan1",
+                               edtSeisinSijikikan2, "edtSeisinSijikikan2", QStringLiteral("指示期間"));
+    grpSeisinTokubetuSiji = group(QStringLiteral("(精神特別指示)"), 3, edtSeisinTokubetuSiji1, "edtSeisinTokubetuSiji1",
+                                  edtSeisinTokubetuSiji2, "edtSeisinTokubetuSiji2", QStringLiteral("特別指示"));
+    grid->setRowStretch(4, 1);
+}
+
+void TfrmRyoyohiSeikyuEntry::BuildPhysicianTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsSyujii"));
+    pgcMain->addTab(page, QStringLiteral("主治医関連/情報提供先"));
+    auto* grid = new QGridLayout(page);
+    txtIryokikanName = named<TZXTextEdit>(page, "txtIryokikanName", QStringLiteral("主治医の属する医療機関の名称"));
+    grid->addWidget(txtIryokikanName, 0, 0, 1, 2);
+    txtSyujiiName = named<TZXTextEdit>(page, "txtSyujiiName", QStringLiteral("主治医の名称"));
+    grid->addWidget(txtSyujiiName, 1, 0, 1, 2);
+    edtTyokkinHokokuDate = named<TZXWarekiEdit>(page, "edtTyokkinHokokuDate", QStringLiteral("主治医への直近報告年月日"));
+    grid->addWidget(edtTyokkinHokokuDate, 2, 0, 1, 2);
+    txtTeisyutuSakiName = named<TZXTextEdit>(page, "txtTeisyutuSakiName", QStringLiteral("提供先の市（区）町村等の名称"));
+    grid->addWidget(txtTeisyutuSakiName, 3, 0, 1, 2);
+    txtTeikyoGaiyo = named<TZXTextEdit>(page, "txtTeikyoGaiyo", QStringLiteral("提出した情報の概要"));
+    grid->addWidget(txtTeikyoGaiyo, 4, 0, 1, 2);
+    edtJyohoTeikyoSakiGakkouName =
+        named<TZXTextEdit>(page, "edtJyohoTeikyoSakiGakkouName", QStringLiteral("提供先の学校の名称"));
+    grid->addWidget(edtJyohoTeikyoSakiGakkouName, 5, 0, 1, 2);
+    edtJyohoTeikyoSakiIryoKikanName =
+        named<TZXTextEdit>(page, "edtJyohoTeikyoSakiIryoKikanName", QStringLiteral("提供先の医療機関等の名称"));
+    grid->addWidget(edtJyohoTeikyoSakiIryoKikanName, 6, 0, 1, 2);
+
+    grpGakkouJyokyo = new TZXGroupBox(QStringLiteral("入園・入学、転園、転学の状況"), page);
+    grpGakkouJyokyo->setObjectName(QStringLiteral("grpGakkouJyokyo"));
+    auto* school = new QHBoxLayout(grpGakkouJyokyo);
+    const auto state = [&](QRadioButton*& AButton, const char* AName, const QString& ACaption, int AState) {
+        AButton = new QRadioButton(ACaption, grpGakkouJyokyo);
+        AButton->setObjectName(QString::fromLatin1(AName));
+        FSchoolGroup->addButton(AButton, AState);
+        school->addWidget(AButton);
+    };
+    state(rdoGakkouJyokyo0, "rdoGakkouJyokyo0", QStringLiteral("なし"), 0);
+    state(rdoGakkouJyokyo1, "rdoGakkouJyokyo1", QStringLiteral("1  入園・入学"), 1);
+    state(rdoGakkouJyokyo2, "rdoGakkouJyokyo2", QStringLiteral("2　転園・転学"), 2);
+    txtGakkouTenKaisu = named<TZXNumberEdit>(grpGakkouJyokyo, "txtGakkouTenKaisu");
+    school->addWidget(txtGakkouTenKaisu);
+    school->addWidget(new QLabel(QStringLiteral("回"), grpGakkouJyokyo));
+    grid->addWidget(grpGakkouJyokyo, 7, 0, 1, 2);
+
+    chkPrevJyohoTeikyoSanteiDate = new TZXCheckBox(QStringLiteral("前回算定年月"), page);
+    chkPrevJyohoTeikyoSanteiDate->setObjectName(QStringLiteral("chkPrevJyohoTeikyoSanteiDate"));
+    grid->addWidget(chkPrevJyohoTeikyoSanteiDate, 8, 0);
+    slmPrevJyohoTeikyoSanteiDate = named<TZXSelMonth>(page, "slmPrevJyohoTeikyoSanteiDate");
+    slmPrevJyohoTeikyoSanteiDate->SetZXFrMonth(-120);
+    slmPrevJyohoTeikyoSanteiDate->SetZXToMonth(6);
+    grid->addWidget(slmPrevJyohoTeikyoSanteiDate, 8, 1);
+    grid->setRowStretch(9, 1);
+
+    connect(FSchoolGroup.get(), &QButtonGroup::idClicked, this, [this](int) {
+        ApplySchoolState();
+        SetZXChanged(true);
+    });
+    connect(chkPrevJyohoTeikyoSanteiDate, &QCheckBox::clicked, this, [this](bool AChecked) {
+        slmPrevJyohoTeikyoSanteiDate->SetZXEnabled(AChecked);
+        TZLRyoyohiSeikyuKanri* claim = Claim();
+        if (!AChecked && claim != nullptr) {
+            claim->PrevJyohoTeikyoSanteiDate->Clear();
+            slmPrevJyohoTeikyoSanteiDate->ZXLoadFromClass();
+        }
+        SetZXChanged(true);
+    });
+    slmPrevJyohoTeikyoSanteiDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ServiceMonthChanged(); };
+}
+
+void TfrmRyoyohiSeikyuEntry::ServiceMonthChanged()
+{
+    ReloadInsuranceRecords(true);
+    ReloadKohi();
+    ApplyVersion();
+    calHoumonDate->ZXLoadFromClass();
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplySchoolState()
+{
+    txtGakkouTenKaisu->SetZXEnabled(rdoGakkouJyokyo2->isChecked());
+}
+
+void TfrmRyoyohiSeikyuEntry::LoadInformationState()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    const QString school = claim->GakkouJyokyo->Text();
+    (school == QLatin1String("1")   ? rdoGakkouJyokyo1
+     : school == QLatin1String("2") ? rdoGakkouJyokyo2
+                                    : rdoGakkouJyokyo0)
+        ->setChecked(true);
+    ApplySchoolState();
+    const bool previous = !claim->PrevJyohoTeikyoSanteiDate->IsNull();
+    chkPrevJyohoTeikyoSanteiDate->setChecked(previous);
+    slmPrevJyohoTeikyoSanteiDate->SetZXEnabled(previous);
+}
+
 void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
 {
     auto* page = new QWidget;
+    FVisitPage = page;
     page->setObjectName(QStringLiteral("tsHomon"));
     pgcMain->addTab(page, QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
     auto* layout = new QHBoxLayout(page);
@@ -337,6 +585,7 @@ void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
     address->addWidget(chkHomonAdressKbn);
     edtHomonAddress = named<TZXTextEdit>(page, "edtHomonAddress", QStringLiteral("訪問した住所"));
     address->addWidget(edtHomonAddress);
+    address->addWidget(BuildVisitEnd(page));
     address->addStretch(1);
 
     calHoumonDate->OnZXDaySet = [](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* AData,
@@ -442,6 +691,132 @@ void TfrmRyoyohiSeikyuEntry::BuildDetailTab()
     };
 }
 
+QWidget* TfrmRyoyohiSeikyuEntry::BuildVisitEnd(QWidget* AParent)
+{
+    auto* panel = new QWidget(AParent);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const auto clearButton = [](QWidget* AOwner, const char* AName) {
+        auto* button = new TZXSpeedButton(AOwner);
+        button->setObjectName(QString::fromLatin1(AName));
+        button->setText(QStringLiteral("クリア"));
+        return button;
+    };
+    edtHomonStartDate = named<TZXWarekiEdit>(panel, "edtHomonStartDate", QStringLiteral("訪問開始年月日"));
+    rows->addWidget(edtHomonStartDate);
+    edtHomonEndDate = named<TZXWarekiEdit>(panel, "edtHomonEndDate", QStringLiteral("訪問終了年月日"));
+    rows->addWidget(edtHomonEndDate);
+    auto* endTime = new QHBoxLayout;
+    edtHomonEndTime = named<TZXTimeEdit>(panel, "edtHomonEndTime", QStringLiteral("訪問終了時刻"));
+    endTime->addWidget(edtHomonEndTime);
+    lblHomonTimeClear = clearButton(panel, "lblHomonTimeClear");
+    endTime->addWidget(lblHomonTimeClear);
+    endTime->addStretch(1);
+    rows->addLayout(endTime);
+
+    const auto stateGroup = [&](const QString& ATitle, const char* const (&ACaptions)[5], const char* APrefix,
+                                std::array<QRadioButton*, 5>& AButtons, QButtonGroup& AGroup,
+                                TZXSpeedButton*& AClear, const char* AClearName) {
+        auto* box = new TZXGroupBox(ATitle, panel);
+        auto* grid = new QGridLayout(box);
+        for (std::size_t index = 0; index < AButtons.size(); ++index) {
+            AButtons[index] = new QRadioButton(QString::fromUtf8(ACaptions[index]), box);
+            AButtons[index]->setObjectName(QString::fromLatin1(APrefix) + QString::number(index + 1));
+            AGroup.addButton(AButtons[index], static_cast<int>(index + 1));
+            grid->addWidget(AButtons[index], static_cast<int>(index / 3), static_cast<int>(index % 3));
+        }
+        AClear = clearButton(box, AClearName);
+        grid->addWidget(AClear, 0, 3);
+        rows->addWidget(box);
+        return grid;
+    };
+    static const char* const kEnds[5] = {"1 軽快", "2 施設", "3 医療機関", "4 死亡", "5　その他"};
+    QGridLayout* ends = stateGroup(QStringLiteral("訪問終了の状況"), kEnds, "rdoHoumonEndJyokyo", rdoHoumonEndJyokyo,
+                                   *FEndGroup, btnHomonSyuryoClear, "btnHomonSyuryoClear");
+    txtHoumonEndJyokyo = named<TZXTextEdit>(panel, "txtHoumonEndJyokyo");
+    ends->addWidget(txtHoumonEndJyokyo, 2, 0, 1, 4);
+
+    static const char* const kPlaces[5] = {"1 自宅", "2 施設", "3 病院", "4 診療所", "5　その他"};
+    QGridLayout* places = stateGroup(QStringLiteral("死亡の状況"), kPlaces, "rdoSibo", rdoSibo, *FSiboGroup,
+                                     btnSiboClear, "btnSiboClear");
+    txtHokaSiboBasyo = named<TZXTextEdit>(panel, "txtHokaSiboBasyo");
+    places->addWidget(txtHokaSiboBasyo, 2, 0, 1, 4);
+    auto* death = new QHBoxLayout;
+    edtSiboDate = named<TZXWarekiEdit>(panel, "edtSiboDate", QStringLiteral("死亡日時"));
+    death->addWidget(edtSiboDate);
+    edtSiboTime = named<TZXTimeEdit>(panel, "edtSiboTime");
+    death->addWidget(edtSiboTime);
+    lblSibotimeClear = clearButton(panel, "lblSibotimeClear");
+    death->addWidget(lblSibotimeClear);
+    places->addLayout(death, 3, 0, 1, 4);
+
+    for (QButtonGroup* group : {FEndGroup.get(), FSiboGroup.get()})
+        connect(group, &QButtonGroup::idClicked, this, [this](int) {
+            ApplyVisitEnd();
+            SetZXChanged(true);
+        });
+    connect(btnHomonSyuryoClear, &QToolButton::clicked, this, [this] { ClearVisitEnd(); });
+    connect(btnSiboClear, &QToolButton::clicked, this, [this] { ClearDeath(); });
+    const auto clearTime = [this](TZXTimeEdit& AEdit, TZXTime* const TZLRyoyohiSeikyuKanri::*AField) {
+        if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
+            (claim->*AField)->Clear();
+            AEdit.ZXLoadFromClass();
+            SetZXChanged(true);
+        }
+    };
+    connect(lblHomonTimeClear, &QToolButton::clicked, this,
+            [this, clearTime] { clearTime(*edtHomonEndTime, &TZLRyoyohiSeikyuKanri::HomonSyuryoTime); });
+    connect(lblSibotimeClear, &QToolButton::clicked, this,
+            [this, clearTime] { clearTime(*edtSiboTime, &TZLRyoyohiSeikyuKanri::SiboTime); });
+    return panel;
+}
+
+void TfrmRyoyohiSeikyuEntry::LoadVisitEnd()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    pressState(rdoHoumonEndJyokyo, *FEndGroup, claim->HomonSyuryoJyokyo->Text());
+    pressState(rdoSibo, *FSiboGroup, claim->SiboBasyoKbn->Text());
+    ApplyVisitEnd();
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplyVisitEnd()
+{
+    txtHoumonEndJyokyo->SetZXEnabled(rdoHoumonEndJyokyo[4]->isChecked());
+    txtHokaSiboBasyo->SetZXEnabled(rdoSibo[4]->isChecked());
+}
+
+void TfrmRyoyohiSeikyuEntry::ClearVisitEnd()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    releaseAll(*FEndGroup);
+    claim->HomonSyuryoJyokyo->Clear();
+    claim->HokaSyuryoNaiyo->Clear();
+    txtHoumonEndJyokyo->ZXLoadFromClass();
+    ApplyVisitEnd();
+    SetZXChanged(true);
+}
+
+void TfrmRyoyohiSeikyuEntry::ClearDeath()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    releaseAll(*FSiboGroup);
+    claim->SiboDate->Clear();
+    claim->SiboTime->Clear();
+    claim->SiboBasyoKbn->Clear();
+    claim->SiboHokaBasyo->Clear();
+    edtSiboDate->ZXLoadFromClass();
+    edtSiboTime->ZXLoadFromClass();
+    txtHokaSiboBasyo->ZXLoadFromClass();
+    ApplyVisitEnd();
+    SetZXChanged(true);
+}
+
 void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
 {
     TZLRyoyohiSeikyuKanri* claim = Claim();
@@ -464,6 +839,11 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     edtSeikyu_Kohi2->SetZXObject(claim->GokeiKohiSeikyuKingaku2);
     edtFutan_Hoken->SetZXObject(claim->GokeiHokenFutanKingaku);
     txtBiko->SetZXObject(claim->Gokei_Biko);
+    rdoGengaku->SetCodeValue(claim->GengakuTaniKbn);
+    edtGengaku->SetZXObject(claim->GengakuMenjyoValue);
+    rdoMenjyoYuyo->SetCodeValue(claim->MenjyoYuyoKbn);
+    rdoSyokumujyoRiyu->SetCodeValue(claim->SyokumuRiyu);
+    rdoGengakuZXChange();
     cboIryoHokenJyoho->ZXAssign(FHokenInfo->RiyosyaIryoHokenList, nullptr);
     cboIryoHokenJyoho->OnZXLoadFromClass = [this](TObject* AObject, const QString&, bool& AEqual) {
         const auto* record = zx::zx_cast<TZLIryoHokenJyoho>(AObject);
@@ -483,12 +863,48 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     edtKyufuWariai->SetZXObject(claim->HokaKyufuWariai);
     txtTokki->SetZXObject(claim->Tokki);
     txtSyusyobyo1->SetZXObject(claim->Syusyobyo1);
+    txtSyusyobyo2->SetZXObject(claim->Syusyobyo2);
+    txtSyusyobyo3->SetZXObject(claim->Syusyobyo3);
+    txtSyusyobyoNaiyo->SetZXObject(claim->SyusyobyoNaiyo);
+    txtSinsinJyotai->SetZXObject(claim->SinsinJyotai);
+    chkJinkoKokyu->SetZXObject(claim->JinkoKokyukiUmu);
+    chkKikanKanyu->SetZXObject(claim->KikanKanyuUmu);
+    chkJyokuso->SetZXObject(claim->JyokusoUmu);
+    chkCyojyusyojiUmu->SetZXObject(claim->CyojyusyojiUmu);
+    chkJyunCyojyusyojiUmu->SetZXObject(claim->JyunCyojyusyojiUmu);
+    FSippei->LoadFromDB();
+    clbGaitoSippeiCodeList->ZXAssign(FSippei->SippeiList, nullptr);
+    *clbGaitoSippeiCodeList->Values() = claim->GaitoSippeiCodeList->Strings();
+    edtSijikikan1->SetZXObject(claim->SijiKikan1);
+    edtSijikikan2->SetZXObject(claim->SijiKikan2);
+    edtTokubetuSiji1->SetZXObject(claim->TokubetuSijiKikan1);
+    edtTokubetuSiji2->SetZXObject(claim->TokubetuSijiKikan2);
+    edtSeisinSijikikan1->SetZXObject(claim->SeisinSijiKikan1);
+    edtSeisinSijikikan2->SetZXObject(claim->SeisinSijiKikan2);
+    edtSeisinTokubetuSiji1->SetZXObject(claim->SeisinTokubetuSijiKikan1);
+    edtSeisinTokubetuSiji2->SetZXObject(claim->SeisinTokubetuSijiKikan2);
+    txtIryokikanName->SetZXObject(claim->IryoKikanName);
+    txtSyujiiName->SetZXObject(claim->SyujiiName);
+    edtTyokkinHokokuDate->SetZXObject(claim->SyujiiTyokkinHokokuDate);
+    txtTeisyutuSakiName->SetZXObject(claim->JyohoTeikyoSityosonName);
+    txtTeikyoGaiyo->SetZXObject(claim->JyohoTeikyoGaiyo);
+    edtJyohoTeikyoSakiGakkouName->SetZXObject(claim->JyohoTeikyoSakiGakkouName);
+    edtJyohoTeikyoSakiIryoKikanName->SetZXObject(claim->JyohoTeikyoSakiIryoKikanName);
+    txtGakkouTenKaisu->SetZXObject(claim->GakkouTenKaisu);
+    slmPrevJyohoTeikyoSanteiDate->ZXAssign(claim->PrevJyohoTeikyoSanteiDate);
     FKouhiList->CSiteiTukiChk->SetValue(true);
     FKouhiList->CSiteiTuki->Assign(claim->TaisyoNentuki);
     FKouhiList->LoadFromDB();
     cboKohi1->ZXAssign(FKouhiList->KouhiList, nullptr);
     cboKohi2->ZXAssign(FKouhiList->KouhiList, nullptr);
     calHoumonDate->ZXAssign(claim->TaisyoNentuki, claim->HoumonDateInfoList);
+    edtHomonStartDate->SetZXObject(claim->HomonDate->FrDate());
+    edtHomonEndDate->SetZXObject(claim->HomonDate->ToDate());
+    edtHomonEndTime->SetZXObject(claim->HomonSyuryoTime);
+    txtHoumonEndJyokyo->SetZXObject(claim->HokaSyuryoNaiyo);
+    edtSiboDate->SetZXObject(claim->SiboDate);
+    edtSiboTime->SetZXObject(claim->SiboTime);
+    txtHokaSiboBasyo->SetZXObject(claim->SiboHokaBasyo);
     chkHomonAdressKbn->SetZXObject(claim->HomonAdressKbn);
     edtHomonAddress->SetZXObject(claim->HomonAddress);
     chkTokki7->SetZXObject(claim->Tokki7_DoitubiUmu);
@@ -523,6 +939,8 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     cboMiokuriUmu->SetZXEnabled(result != 1 || claim->SaiSeikyuSaki_SeikyuNo->IsNull());
     cboMiokuriUmu->SetZXVisible(result != 2);
     cboRiyosyaSeikyuUmu->SetZXVisible(result == 1 || claim->SeikyuKbn->Number() == 2);
+    LoadInformationState();
+    LoadVisitEnd();
     edtHomonAddress->SetZXEnabled(claim->HomonAdressKbn->Value());
     txtTokki7->SetZXEnabled(claim->Tokki7_DoitubiUmu->Value());
     txtTokki8->SetZXEnabled(claim->Tokki8_DoituKinkyuUmu->Value());
@@ -603,12 +1021,8 @@ void TfrmRyoyohiSeikyuEntry::rdoHokenSyurui1ZXChange()
         return;
     }
     // The fixed rates are released; "その他" stays as it is.
-    if (!rdoKyufuHoka->isChecked()) {
-        FRateGroup->setExclusive(false);
-        for (QAbstractButton* rate : FRateGroup->buttons())
-            rate->setChecked(false);
-        FRateGroup->setExclusive(true);
-    }
+    if (!rdoKyufuHoka->isChecked())
+        releaseAll(*FRateGroup);
 }
 
 void TfrmRyoyohiSeikyuEntry::SetRateButtons(int AClass)
@@ -641,6 +1055,31 @@ void TfrmRyoyohiSeikyuEntry::cboMiokuriUmuZXChange()
         cboRiyosyaSeikyuUmu->SetZXVisible(FMiokuri->Text() == QLatin1String("1") || claim->SeikyuKbn->Number() == 2);
 }
 
+void TfrmRyoyohiSeikyuEntry::rdoGengakuZXChange()
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    // Without a reduction the amount is not checked; with one it is required.
+    const bool reduced = claim != nullptr && !claim->GengakuTaniKbn->Text().isEmpty() &&
+                         claim->GengakuTaniKbn->Text() != QLatin1String("0");
+    edtGengaku->SetZXAutoChecks(reduced ? TZXAutoChecks(acNull) : TZXAutoChecks());
+}
+
+void TfrmRyoyohiSeikyuEntry::btnTokkiHojyoClick()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    // What the person typed into the note so far is kept before the texts are added.
+    txtTokki->ZXSaveToClass();
+    QString note = claim->Tokki->Text();
+    for (int row = 0; row < chkListTokkiHojyo->count(); ++row)
+        if (const QListWidgetItem* item = chkListTokkiHojyo->item(row); item->checkState() == Qt::Checked)
+            note += item->text() + QLatin1Char('\n');
+    claim->Tokki->SetText(note);
+    txtTokki->ZXLoadFromClass();
+    SetZXChanged(true);
+}
+
 void TfrmRyoyohiSeikyuEntry::ApplyVersion()
 {
     const int month = ServiceMonth();
@@ -654,7 +1093,26 @@ void TfrmRyoyohiSeikyuEntry::ApplyVersion()
     txtKigoBangoEda->SetZXVisible(month >= 202004);
     // From April 2020 note 8 stands where note 7 stood, numbered 7.
     chkTokki8->SetZXCaption(month >= 202004 ? QStringLiteral("7 同一緊急") : QStringLiteral("8 同一緊急"));
-    pgcMain->setTabText(1, from201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
+    if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
+        rdoKijyuKokujiUmu->ZXAssign(from201404 ? FKokujiFrom201404->List() : FKokujiBefore201404->List(),
+                                    claim->KijyunKokujiSippeiUmu);
+        rdoKijyuKokujiUmu->ZXLoadFromClass();
+    }
+    chkCyojyusyojiUmu->SetZXVisible(month >= 201604);
+    chkJyunCyojyusyojiUmu->SetZXVisible(month >= 201604);
+    pnlJyotai->setVisible(month < 201804);
+    clbGaitoSippeiCodeList->SetZXVisible(month >= 201804);
+    grpSeisinSijikikan->setVisible(from201404);
+    grpSeisinTokubetuSiji->setVisible(from201404);
+    const bool from201804 = month >= 201804;
+    edtJyohoTeikyoSakiGakkouName->SetZXVisible(from201804);
+    edtJyohoTeikyoSakiIryoKikanName->SetZXVisible(from201804);
+    txtTeikyoGaiyo->SetZXVisible(!from201804);
+    const bool from202004 = month >= 202004;
+    grpGakkouJyokyo->setVisible(from202004);
+    chkPrevJyohoTeikyoSanteiDate->setVisible(from202004);
+    slmPrevJyohoTeikyoSanteiDate->SetZXVisible(from202004);
+    pgcMain->setTabText(pgcMain->indexOf(FVisitPage), from201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
                                       : QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
 }
 
@@ -703,6 +1161,31 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetSaveClassAfter()
         if (rate != 5)
             claim->HokaKyufuWariai->Clear();
     }
+    claim->GaitoSippeiCodeList->SetStrings(*clbGaitoSippeiCodeList->Values());
+    // The count of changes belongs to a change of school only.
+    if (rdoGakkouJyokyo1->isChecked()) {
+        claim->GakkouJyokyo->SetText(QStringLiteral("1"));
+        claim->GakkouTenKaisu->Clear();
+    } else if (rdoGakkouJyokyo2->isChecked()) {
+        claim->GakkouJyokyo->SetText(QStringLiteral("2"));
+    } else {
+        claim->GakkouJyokyo->Clear();
+        claim->GakkouTenKaisu->Clear();
+    }
+    // The free texts belong to "その他" only; with no button pressed nothing changes.
+    if (const QString end = pressedState(rdoHoumonEndJyokyo); !end.isEmpty()) {
+        claim->HomonSyuryoJyokyo->SetText(end);
+        if (end != QLatin1String("5"))
+            claim->HokaSyuryoNaiyo->Clear();
+    }
+    if (const QString place = pressedState(rdoSibo); !place.isEmpty()) {
+        claim->SiboBasyoKbn->SetText(place);
+        if (place != QLatin1String("5"))
+            claim->SiboHokaBasyo->Clear();
+    }
+    // The month selector always shows a month; unticked, no previous month is kept.
+    if (!chkPrevJyohoTeikyoSanteiDate->isChecked())
+        claim->PrevJyohoTeikyoSanteiDate->Clear();
     // Notes without their flag keep no text.
     if (!claim->Tokki7_DoitubiUmu->Value())
         claim->Tokki7_DoitubiNaiyo->Clear();

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QButtonGroup;
@@ -33,14 +34,25 @@ class TZXButton;
 class TZXCalender;
 class TZXCheckBoxEdit;
 class TZXCheckBox;
+class TZXCheckListBox;
+class TZXMemoEdit;
+class TZXSpeedButton;
+class TZXTimeEdit;
+class TZXClbEdit;
+class TZXOwnCodeList;
+class TZXRadioGroupEdit;
+class TZLSippeiM;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXGroupBox;
 class TZXMultiGrid;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXSelMonth;
 class TZXText;
 class TZXTextEdit;
+class TZXWarekiEdit;
+class TZXWarekiRangeEdit;
 
 class TfrmRyoyohiSeikyuEntry : public TfrmZXMain {
     Q_OBJECT
@@ -58,6 +70,11 @@ public:
     TZXNumberEdit* edtSeikyu_Kohi1 = nullptr;
     TZXNumberEdit* edtSeikyu_Kohi2 = nullptr;
     TZXNumberEdit* edtFutan_Hoken = nullptr;
+    // Reduction ("0" none, "1" in tenths, "2" in yen) with its amount, required unless
+    // none; exemption or deferral of payment.
+    TZXRadioGroupEditA* rdoGengaku = nullptr;
+    TZXNumberEdit* edtGengaku = nullptr;
+    TZXRadioGroupEditA* rdoMenjyoYuyo = nullptr;
     TZXTextEdit* txtBiko = nullptr;
     QTabWidget* pgcMain = nullptr;
     TZXComboBoxEdit* cboIryoHokenJyoho = nullptr;
@@ -78,10 +95,70 @@ public:
     TZXNumberEdit* edtKyufuWariai = nullptr;
     TZXComboBoxEdit* cboKohi1 = nullptr;
     TZXComboBoxEdit* cboKohi2 = nullptr;
-    TZXTextEdit* txtTokki = nullptr;
+    TZXRadioGroupEditA* rdoSyokumujyoRiyu = nullptr;
+    TZXMemoEdit* txtTokki = nullptr;
+    // The note help: the ticked texts are appended to the note; the ticks are not kept.
+    TZXButton* btnTokkiHojyo = nullptr;
+    TZXCheckListBox* chkListTokkiHojyo = nullptr;
+    // 主たる傷病名等: the main diseases, the designated diseases and the states of care.
     TZXTextEdit* txtSyusyobyo1 = nullptr;
+    TZXTextEdit* txtSyusyobyo2 = nullptr;
+    TZXTextEdit* txtSyusyobyo3 = nullptr;
+    TZXTextEdit* txtSyusyobyoNaiyo = nullptr;
+    TZXRadioGroupEdit* rdoKijyuKokujiUmu = nullptr;
+    TZXTextEdit* txtSinsinJyotai = nullptr;
+    // Before April 2018 five states are ticked; from then the designated diseases.
+    QWidget* pnlJyotai = nullptr;
+    TZXCheckBoxEdit* chkJinkoKokyu = nullptr;
+    TZXCheckBoxEdit* chkKikanKanyu = nullptr;
+    TZXCheckBoxEdit* chkJyokuso = nullptr;
+    TZXCheckBoxEdit* chkCyojyusyojiUmu = nullptr;
+    TZXCheckBoxEdit* chkJyunCyojyusyojiUmu = nullptr;
+    TZXClbEdit* clbGaitoSippeiCodeList = nullptr;
+    // 指示期間: the instruction periods, the psychiatric ones from April 2014.
+    TZXWarekiRangeEdit* edtSijikikan1 = nullptr;
+    TZXWarekiRangeEdit* edtSijikikan2 = nullptr;
+    TZXWarekiRangeEdit* edtTokubetuSiji1 = nullptr;
+    TZXWarekiRangeEdit* edtTokubetuSiji2 = nullptr;
+    TZXGroupBox* grpSeisinSijikikan = nullptr;
+    TZXGroupBox* grpSeisinTokubetuSiji = nullptr;
+    TZXWarekiRangeEdit* edtSeisinSijikikan1 = nullptr;
+    TZXWarekiRangeEdit* edtSeisinSijikikan2 = nullptr;
+    TZXWarekiRangeEdit* edtSeisinTokubetuSiji1 = nullptr;
+    TZXWarekiRangeEdit* edtSeisinTokubetuSiji2 = nullptr;
+    // 主治医関連/情報提供先: the physician and where information was provided.
+    TZXTextEdit* txtIryokikanName = nullptr;
+    TZXTextEdit* txtSyujiiName = nullptr;
+    TZXWarekiEdit* edtTyokkinHokokuDate = nullptr;
+    TZXTextEdit* txtTeisyutuSakiName = nullptr;
+    TZXTextEdit* txtTeikyoGaiyo = nullptr;
+    TZXTextEdit* edtJyohoTeikyoSakiGakkouName = nullptr;
+    TZXTextEdit* edtJyohoTeikyoSakiIryoKikanName = nullptr;
+    TZXGroupBox* grpGakkouJyokyo = nullptr;
+    QRadioButton* rdoGakkouJyokyo0 = nullptr;
+    QRadioButton* rdoGakkouJyokyo1 = nullptr;
+    QRadioButton* rdoGakkouJyokyo2 = nullptr;
+    TZXNumberEdit* txtGakkouTenKaisu = nullptr;
+    TZXCheckBox* chkPrevJyohoTeikyoSanteiDate = nullptr;
+    TZXSelMonth* slmPrevJyohoTeikyoSanteiDate = nullptr;
     TZXCalender* calHoumonDate = nullptr;
     QButtonGroup* grpHomon = nullptr;
+    // Visit start and end, and death.
+    TZXWarekiEdit* edtHomonStartDate = nullptr;
+    TZXWarekiEdit* edtHomonEndDate = nullptr;
+    TZXTimeEdit* edtHomonEndTime = nullptr;
+    TZXSpeedButton* lblHomonTimeClear = nullptr;
+    // "1 軽快", "2 施設", "3 医療機関", "4 死亡", "5　その他" (its text enabled only for 5).
+    std::array<QRadioButton*, 5> rdoHoumonEndJyokyo{};
+    TZXTextEdit* txtHoumonEndJyokyo = nullptr;
+    TZXSpeedButton* btnHomonSyuryoClear = nullptr;
+    TZXWarekiEdit* edtSiboDate = nullptr;
+    TZXTimeEdit* edtSiboTime = nullptr;
+    TZXSpeedButton* lblSibotimeClear = nullptr;
+    // "1 自宅", "2 施設", "3 病院", "4 診療所", "5　その他" (its text enabled only for 5).
+    std::array<QRadioButton*, 5> rdoSibo{};
+    TZXTextEdit* txtHokaSiboBasyo = nullptr;
+    TZXSpeedButton* btnSiboClear = nullptr;
     TZXTextEdit* edtHomonAddress = nullptr;
     TZXCheckBoxEdit* chkHomonAdressKbn = nullptr;
     TZXCheckBoxEdit* chkTokki7 = nullptr;
@@ -106,6 +183,8 @@ public:
     void cboIryoHokenJyohoZXChange();
     void rdoHokenSyurui1ZXChange();
     void cboMiokuriUmuZXChange();
+    void rdoGengakuZXChange();
+    void btnTokkiHojyoClick();
     // The totals from the detail lines.
     void RecomputeTotals();
 
@@ -114,7 +193,22 @@ private:
     int ServiceMonth() const;
     void BuildHeader();
     void BuildBasicTab();
+    void BuildDiseaseTab();
+    void BuildInstructionTab();
+    void BuildPhysicianTab();
     void BuildVisitTab();
+    QWidget* BuildVisitEnd(QWidget* AParent);
+    // The end state and death place buttons from the claim, and their texts' enabling.
+    void LoadVisitEnd();
+    void ApplyVisitEnd();
+    // The clear buttons of the end and death groups.
+    void ClearVisitEnd();
+    void ClearDeath();
+    // The school-state buttons and the previous-provision month from the claim.
+    void LoadInformationState();
+    void ApplySchoolState();
+    // The service month changed (by the user, or the previous-provision month).
+    void ServiceMonthChanged();
     void BuildNotesTab();
     void BuildDetailTab();
     void ReloadInsuranceRecords(bool AChooseFirst);
@@ -130,6 +224,14 @@ private:
     std::unique_ptr<TZLRiyosyaIryoHokenInfo> FHokenInfo;
     std::unique_ptr<TZXText> FMiokuri;
     std::unique_ptr<QButtonGroup> FRateGroup;
+    std::unique_ptr<QButtonGroup> FSchoolGroup;
+    std::unique_ptr<QButtonGroup> FEndGroup;
+    std::unique_ptr<QButtonGroup> FSiboGroup;
+    std::unique_ptr<TZLSippeiM> FSippei;
+    // The items of the designated-disease question before and from April 2014.
+    std::unique_ptr<TZXOwnCodeList> FKokujiBefore201404;
+    std::unique_ptr<TZXOwnCodeList> FKokujiFrom201404;
+    QWidget* FVisitPage = nullptr;
     QString FVisitKind = QStringLiteral("1");
     // The totals above the tabs (owned by the work area's layout).
     QGridLayout* FTotals = nullptr;

@@ -17,7 +17,12 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/masters/CarecalcServiceM.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/tests/EditTestSupport.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -26,6 +31,10 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -58,6 +67,8 @@ protected:
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
         nclaimstest::setRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
+        // The era-date edits of the instruction and physician tabs read their eras here.
+        edits_testing::fillEraMaster(host);
         addRecipient(nursingtest::kRecipient, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"),
                      QStringLiteral("ﾊｼﾞﾒ"));
     }
@@ -107,6 +118,39 @@ protected:
     QString stored(const QString& column)
     {
         return host.scalar(QStringLiteral("select %1 from ").arg(column) + kBasicTable);
+    }
+
+    // The claim as stored, read back under the open claim's key.
+    std::unique_ptr<TZLRyoyohiSeikyuKanri> reloaded() const
+    {
+        auto fresh = std::make_unique<TZLRyoyohiSeikyuKanri>();
+        fresh->OpenKeyAssign(claim->ZXOpenKey());
+        fresh->TaisyoNentuki->Assign(claim->TaisyoNentuki);
+        fresh->JigyosyoID->Assign(claim->JigyosyoID);
+        fresh->SeikyuNo->Assign(claim->SeikyuNo);
+        EXPECT_TRUE(fresh->LoadFromDB());
+        return fresh;
+    }
+
+    // Saves the open screen with a failure injected at each statement first; every
+    // failed run must leave the database as it was.
+    void saveAtomically(TfrmRyoyohiSeikyuEntry& form)
+    {
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            form.ZXIsSaveExec = false;
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnSaveClick();
+            return form.ZXIsSaveExec;
+        });
+        EXPECT_GT(failures, 0);
+    }
+
+    static void typeInto(TZXTextEdit& edit, const QString& text)
+    {
+        // Typed over the selection, as a person would (key clicks carry no kana).
+        edit.Edit()->selectAll();
+        edit.Edit()->insert(text);
     }
 
     std::unique_ptr<TZXModuleRuntime> runtime;
@@ -196,7 +240,8 @@ TEST_P(EntryScreenTest, TheServiceMonthDecidesTheAddressAndNoteSeven)
         withEntry(month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
             EXPECT_EQ(form.edtHomonAddress->ZXVisible(), month >= 201404);
             EXPECT_EQ(form.chkTokki7->ZXVisible(), month >= 201404);
-            EXPECT_EQ(form.pgcMain->tabText(1), month >= 201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
+            const int visitTab = form.pgcMain->indexOf(form.pgcMain->findChild<QWidget*>(QStringLiteral("tsHomon")));
+            EXPECT_EQ(form.pgcMain->tabText(visitTab), month >= 201404 ? QStringLiteral("訪問日／訪問住所／訪問開始・終了／死亡状況")
                                                                 : QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
         });
     }
@@ -327,15 +372,12 @@ TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmpt
         EXPECT_TRUE(form.ZXChanged());
         form.PressVisitKind(QStringLiteral("1"));
         form.calHoumonDateDblClick(30);
-        form.pgcMain->setCurrentIndex(1);
         QDir().mkpath(kShots);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-visit-days.png")));
-        form.pgcMain->setCurrentIndex(2);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-notes.png")));
-        form.pgcMain->setCurrentIndex(3);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-details.png")));
-        form.pgcMain->setCurrentIndex(0);
-        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-basic.png")));
+        for (int tab = form.pgcMain->count() - 1; tab >= 0; --tab) {
+            form.pgcMain->setCurrentIndex(tab);
+            EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-") + form.pgcMain->widget(tab)->objectName() +
+                                         QStringLiteral(".png")));
+        }
     });
     // The standard marks 7 and 8 (same building, same-day emergency) from April 2020.
     for (int mark = 1; mark <= 8; ++mark) {
@@ -448,6 +490,433 @@ TEST_P(EntryScreenTest, TheAddingDialogRefusesAClaimChosenTwice)
     });
     dialog.showModal();
     EXPECT_EQ(param.ParamStrings2, QStringList{QStringLiteral("2")}) << "re-import is ticked at start";
+}
+
+// The instruction periods: each of the eight ranges shows its stored dates and saves
+// the dates chosen on its calendars into its own fields.
+TEST_P(EntryScreenTest, TheInstructionPeriodsLoadAndSaveEachRangeIntoItsOwnFields)
+{
+    using Edit = TZXWarekiRangeEdit* TfrmRyoyohiSeikyuEntry::*;
+    using Field = TZXDateRange* const TZLRyoyohiSeikyuKanri::*;
+    const struct {
+        Edit edit;
+        Field field;
+    } ranges[] = {
+        {&TfrmRyoyohiSeikyuEntry::edtSijikikan1, &TZLRyoyohiSeikyuKanri::SijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtSijikikan2, &TZLRyoyohiSeikyuKanri::SijiKikan2},
+        {&TfrmRyoyohiSeikyuEntry::edtTokubetuSiji1, &TZLRyoyohiSeikyuKanri::TokubetuSijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtTokubetuSiji2, &TZLRyoyohiSeikyuKanri::TokubetuSijiKikan2},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinSijikikan1, &TZLRyoyohiSeikyuKanri::SeisinSijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinSijikikan2, &TZLRyoyohiSeikyuKanri::SeisinSijiKikan2},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinTokubetuSiji1, &TZLRyoyohiSeikyuKanri::SeisinTokubetuSijiKikan1},
+        {&TfrmRyoyohiSeikyuEntry::edtSeisinTokubetuSiji2, &TZLRyoyohiSeikyuKanri::SeisinTokubetuSijiKikan2},
+    };
+    const int count = static_cast<int>(std::size(ranges));
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            for (int index = 0; index < count; ++index) {
+                SCOPED_TRACE(index);
+                TZXWarekiRangeEdit& edit = *(form.*ranges[index].edit);
+                rtl::TDateTime from = 0, to = 0;
+                ASSERT_TRUE(edit.FromEdit()->PartsToDate(from));
+                ASSERT_TRUE(edit.ToEdit()->PartsToDate(to));
+                EXPECT_EQ(from, ymd(2024, 5, 1 + index));
+                EXPECT_EQ(to, ymd(2024, 5, 11 + index));
+                edit.FromEdit()->CalendarSelect(ymd(2024, 4, 1 + index));
+                edit.ToEdit()->CalendarSelect(ymd(2024, 6, 1 + index));
+            }
+            saveAtomically(form);
+        },
+        [&](TZLRyoyohiSeikyuKanri& stored) {
+            for (int index = 0; index < count; ++index) {
+                (stored.*ranges[index].field)->FrDate()->SetDate(ymd(2024, 5, 1 + index));
+                (stored.*ranges[index].field)->ToDate()->SetDate(ymd(2024, 5, 11 + index));
+            }
+        });
+    const auto fresh = reloaded();
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ((fresh.get()->*ranges[index].field)->FrDate()->Date(), ymd(2024, 4, 1 + index));
+        EXPECT_EQ((fresh.get()->*ranges[index].field)->ToDate()->Date(), ymd(2024, 6, 1 + index));
+    }
+}
+
+TEST_P(EntryScreenTest, ThePsychiatricInstructionGroupsShowFromApril2014)
+{
+    for (int month : {201403, 201404}) {
+        SCOPED_TRACE(month);
+        withEntry(month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(!form.grpSeisinSijikikan->isHidden(), month >= 201404);
+            EXPECT_EQ(!form.grpSeisinTokubetuSiji->isHidden(), month >= 201404);
+        });
+    }
+}
+
+// The physician tab: names, the report date and the provision texts saved as typed.
+TEST_P(EntryScreenTest, ThePhysicianTabLoadsAndSavesItsTextsAndReportDate)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.txtIryokikanName->Edit()->text(), QStringLiteral("旧病院"));
+            EXPECT_EQ(form.txtSyujiiName->Edit()->text(), QStringLiteral("旧医師"));
+            rtl::TDateTime reported = 0;
+            ASSERT_TRUE(form.edtTyokkinHokokuDate->PartsToDate(reported));
+            EXPECT_EQ(reported, ymd(2024, 4, 20));
+            typeInto(*form.txtIryokikanName, QStringLiteral("山田病院"));
+            typeInto(*form.txtSyujiiName, QStringLiteral("山田 太郎"));
+            typeInto(*form.txtTeisyutuSakiName, QStringLiteral("福岡市"));
+            typeInto(*form.edtJyohoTeikyoSakiGakkouName, QStringLiteral("第一小学校"));
+            typeInto(*form.edtJyohoTeikyoSakiIryoKikanName, QStringLiteral("中央診療所"));
+            form.edtTyokkinHokokuDate->CalendarSelect(ymd(2024, 5, 14));
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.IryoKikanName->SetText(QStringLiteral("旧病院"));
+            stored.SyujiiName->SetText(QStringLiteral("旧医師"));
+            stored.SyujiiTyokkinHokokuDate->SetDate(ymd(2024, 4, 20));
+        });
+    const auto fresh = reloaded();
+    EXPECT_EQ(fresh->IryoKikanName->Text(), QStringLiteral("山田病院"));
+    EXPECT_EQ(fresh->SyujiiName->Text(), QStringLiteral("山田 太郎"));
+    EXPECT_EQ(fresh->JyohoTeikyoSityosonName->Text(), QStringLiteral("福岡市"));
+    EXPECT_EQ(fresh->JyohoTeikyoSakiGakkouName->Text(), QStringLiteral("第一小学校"));
+    EXPECT_EQ(fresh->JyohoTeikyoSakiIryoKikanName->Text(), QStringLiteral("中央診療所"));
+    EXPECT_EQ(fresh->SyujiiTyokkinHokokuDate->Date(), ymd(2024, 5, 14));
+}
+
+TEST_P(EntryScreenTest, TheProvisionFieldsFollowTheServiceMonth)
+{
+    const struct {
+        int month;
+        bool schools, summary, school;
+    } cases[] = {{201803, false, true, false}, {201804, true, false, false}, {202003, true, false, false},
+                 {202004, true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        withEntry(c.month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.edtJyohoTeikyoSakiGakkouName->ZXVisible(), c.schools);
+            EXPECT_EQ(form.edtJyohoTeikyoSakiIryoKikanName->ZXVisible(), c.schools);
+            EXPECT_EQ(form.txtTeikyoGaiyo->ZXVisible(), c.summary);
+            EXPECT_EQ(!form.grpGakkouJyokyo->isHidden(), c.school);
+            EXPECT_EQ(!form.chkPrevJyohoTeikyoSanteiDate->isHidden(), c.school);
+        });
+    }
+}
+
+// The school state: the count belongs to a change of school only; the previous
+// provision month is kept only while its box is ticked.
+TEST_P(EntryScreenTest, TheSchoolStateAndThePreviousProvisionMonthAreSavedAsChosen)
+{
+    const struct {
+        QRadioButton* TfrmRyoyohiSeikyuEntry::*button;
+        bool keepPrevious;
+        const char* state;
+        int count;  // 0: no count stored
+    } cases[] = {
+        {&TfrmRyoyohiSeikyuEntry::rdoGakkouJyokyo0, true, "", 0},
+        {&TfrmRyoyohiSeikyuEntry::rdoGakkouJyokyo1, false, "1", 0},
+        {&TfrmRyoyohiSeikyuEntry::rdoGakkouJyokyo2, true, "2", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(
+            202405, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                EXPECT_TRUE(form.rdoGakkouJyokyo2->isChecked());
+                EXPECT_TRUE(form.txtGakkouTenKaisu->ZXEnabled());
+                EXPECT_TRUE(form.chkPrevJyohoTeikyoSanteiDate->isChecked());
+                EXPECT_TRUE(form.slmPrevJyohoTeikyoSanteiDate->ZXEnabled());
+                QTest::mouseClick(form.*c.button, Qt::LeftButton);
+                EXPECT_EQ(form.txtGakkouTenKaisu->ZXEnabled(), form.*c.button == form.rdoGakkouJyokyo2);
+                if (!c.keepPrevious) {
+                    QTest::mouseClick(form.chkPrevJyohoTeikyoSanteiDate, Qt::LeftButton);
+                    EXPECT_FALSE(form.slmPrevJyohoTeikyoSanteiDate->ZXEnabled());
+                }
+                saveAtomically(form);
+            },
+            [](TZLRyoyohiSeikyuKanri& stored) {
+                stored.GakkouJyokyo->SetText(QStringLiteral("2"));
+                stored.GakkouTenKaisu->SetNumber(3);
+                stored.PrevJyohoTeikyoSanteiDate->SetDate(ymd(2024, 3, 1));
+            });
+        const auto fresh = reloaded();
+        EXPECT_EQ(fresh->GakkouJyokyo->Text(), QString::fromLatin1(c.state));
+        EXPECT_EQ(fresh->GakkouTenKaisu->IsNull(), c.count == 0);
+        if (c.count != 0)
+            EXPECT_EQ(fresh->GakkouTenKaisu->Number(), c.count);
+        EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->IsNull(), !c.keepPrevious);
+        if (c.keepPrevious)
+            EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+    }
+}
+
+// The main-disease tab: the three diseases, the note, the designated-disease answer,
+// the state of mind and body, and the designated diseases ticked from April 2018.
+TEST_P(EntryScreenTest, TheMainDiseaseTabLoadsAndSavesItsDiseasesAnswerAndDesignatedDiseases)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.txtSyusyobyo1->Edit()->text(), QStringLiteral("旧一"));
+            EXPECT_EQ(form.txtSyusyobyo3->Edit()->text(), QStringLiteral("旧三"));
+            EXPECT_EQ(form.rdoKijyuKokujiUmu->GetSelText(), QStringLiteral("別表８"));
+            ASSERT_EQ(form.clbGaitoSippeiCodeList->ItemCount(), 39);
+            EXPECT_EQ(form.clbGaitoSippeiCodeList->ItemText(0), QStringLiteral("【別表7】 01:末期の悪性腫瘍"));
+            EXPECT_FALSE(form.clbGaitoSippeiCodeList->Checked(0));
+            EXPECT_TRUE(form.clbGaitoSippeiCodeList->Checked(1));
+            typeInto(*form.txtSyusyobyo1, QStringLiteral("脳梗塞"));
+            typeInto(*form.txtSyusyobyo2, QStringLiteral("高血圧症"));
+            typeInto(*form.txtSyusyobyo3, QStringLiteral("糖尿病"));
+            typeInto(*form.txtSyusyobyoNaiyo, QStringLiteral("右片麻痺"));
+            typeInto(*form.txtSinsinJyotai, QStringLiteral("寝たきり"));
+            form.rdoKijyuKokujiUmu->SetItemIndex(2);
+            form.rdoKijyuKokujiUmu->DoZXChange(form.rdoKijyuKokujiUmu, form.rdoKijyuKokujiUmu->GetData());
+            form.clbGaitoSippeiCodeList->ClickCheck(0);
+            form.clbGaitoSippeiCodeList->ClickCheck(1);
+            form.clbGaitoSippeiCodeList->ClickCheck(4);
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.Syusyobyo1->SetText(QStringLiteral("旧一"));
+            stored.Syusyobyo3->SetText(QStringLiteral("旧三"));
+            stored.KijyunKokujiSippeiUmu->SetText(QStringLiteral("3"));
+            stored.GaitoSippeiCodeList->SetStrings({QStringLiteral("02")});
+        });
+    const auto fresh = reloaded();
+    EXPECT_EQ(fresh->Syusyobyo1->Text(), QStringLiteral("脳梗塞"));
+    EXPECT_EQ(fresh->Syusyobyo2->Text(), QStringLiteral("高血圧症"));
+    EXPECT_EQ(fresh->Syusyobyo3->Text(), QStringLiteral("糖尿病"));
+    EXPECT_EQ(fresh->SyusyobyoNaiyo->Text(), QStringLiteral("右片麻痺"));
+    EXPECT_EQ(fresh->SinsinJyotai->Text(), QStringLiteral("寝たきり"));
+    EXPECT_EQ(fresh->KijyunKokujiSippeiUmu->Text(), QStringLiteral("4"));
+    EXPECT_EQ(fresh->GaitoSippeiCodeList->Strings(), (QStringList{QStringLiteral("01"), QStringLiteral("05")}));
+}
+
+TEST_P(EntryScreenTest, TheMainDiseaseTabOffersWhatTheServiceMonthAsks)
+{
+    const struct {
+        int month;
+        const char* answers;  // the designated-disease answers, joined by "/"
+        bool panel, children, list;
+    } cases[] = {
+        {201403, "有/無", true, false, false},
+        {201404, "別表７/別表８/別表７及び別表８/無", true, false, false},
+        {201604, "別表７/別表８/別表７及び別表８/無", true, true, false},
+        {201804, "別表７/別表８/別表７及び別表８/無", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        withEntry(c.month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            QStringList answers;
+            for (int index = 0; index < form.rdoKijyuKokujiUmu->ItemCount(); ++index)
+                answers << form.rdoKijyuKokujiUmu->ItemText(index);
+            EXPECT_EQ(answers.join(QLatin1Char('/')), QString::fromUtf8(c.answers));
+            EXPECT_EQ(!form.pnlJyotai->isHidden(), c.panel);
+            EXPECT_EQ(form.chkCyojyusyojiUmu->ZXVisible(), c.children);
+            EXPECT_EQ(form.chkJyunCyojyusyojiUmu->ZXVisible(), c.children);
+            EXPECT_EQ(form.clbGaitoSippeiCodeList->ZXVisible(), c.list);
+        });
+    }
+}
+
+// Before April 2018 the states of care are ticked one by one, each into its own flag.
+TEST_P(EntryScreenTest, TheStatesOfCareBeforeApril2018AreSavedEachIntoItsFlag)
+{
+    using Box = TZXCheckBoxEdit* TfrmRyoyohiSeikyuEntry::*;
+    using Flag = TZXBoolean* const TZLRyoyohiSeikyuKanri::*;
+    const struct {
+        Box box;
+        Flag flag;
+    } states[] = {
+        {&TfrmRyoyohiSeikyuEntry::chkJinkoKokyu, &TZLRyoyohiSeikyuKanri::JinkoKokyukiUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkKikanKanyu, &TZLRyoyohiSeikyuKanri::KikanKanyuUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkJyokuso, &TZLRyoyohiSeikyuKanri::JyokusoUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkCyojyusyojiUmu, &TZLRyoyohiSeikyuKanri::CyojyusyojiUmu},
+        {&TfrmRyoyohiSeikyuEntry::chkJyunCyojyusyojiUmu, &TZLRyoyohiSeikyuKanri::JyunCyojyusyojiUmu},
+    };
+    for (std::size_t ticked = 0; ticked < std::size(states); ++ticked) {
+        SCOPED_TRACE(ticked);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(201704, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            (form.*states[ticked].box)->CheckBox()->click();
+            saveAtomically(form);
+        });
+        const auto fresh = reloaded();
+        for (std::size_t index = 0; index < std::size(states); ++index)
+            EXPECT_EQ((fresh.get()->*states[index].flag)->Value(), index == ticked) << index;
+    }
+}
+
+// Visit start and end, the end state and the death: the end time as the statement
+// rings it (morning or afternoon), the free texts kept for "その他" only.
+TEST_P(EntryScreenTest, TheVisitEndAndDeathAreSavedWithTheirTimesAndTheFreeTextsOfOtherOnly)
+{
+    const struct {
+        const char* hour;
+        const char* minute;
+        int end, place;
+        const char* endText;    // stored after the save
+        const char* placeText;  // stored after the save
+    } cases[] = {
+        {"12", "30", 4, 1, "", ""},
+        {"09", "30", 5, 5, "転居", "外出先"},
+        {"17", "05", 1, 3, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hour);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(
+            202405, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                EXPECT_TRUE(form.rdoHoumonEndJyokyo[1]->isChecked());
+                EXPECT_FALSE(form.txtHoumonEndJyokyo->ZXEnabled());
+                EXPECT_TRUE(form.rdoSibo[4]->isChecked());
+                EXPECT_TRUE(form.txtHokaSiboBasyo->ZXEnabled());
+                EXPECT_EQ(form.edtHomonEndTime->Hour()->currentText(), QStringLiteral("10"));
+                form.edtHomonStartDate->CalendarSelect(ymd(2024, 5, 2));
+                form.edtHomonEndDate->CalendarSelect(ymd(2024, 5, 20));
+                form.edtHomonEndTime->Hour()->setCurrentText(QString::fromLatin1(c.hour));
+                form.edtHomonEndTime->Minute()->setCurrentText(QString::fromLatin1(c.minute));
+                form.rdoHoumonEndJyokyo[static_cast<std::size_t>(c.end - 1)]->click();
+                EXPECT_EQ(form.txtHoumonEndJyokyo->ZXEnabled(), c.end == 5);
+                form.rdoSibo[static_cast<std::size_t>(c.place - 1)]->click();
+                EXPECT_EQ(form.txtHokaSiboBasyo->ZXEnabled(), c.place == 5);
+                form.edtSiboDate->CalendarSelect(ymd(2024, 5, 20));
+                form.edtSiboTime->Hour()->setCurrentText(QStringLiteral("11"));
+                form.edtSiboTime->Minute()->setCurrentText(QStringLiteral("15"));
+                saveAtomically(form);
+            },
+            [](TZLRyoyohiSeikyuKanri& stored) {
+                stored.HomonSyuryoJyokyo->SetText(QStringLiteral("2"));
+                stored.HokaSyuryoNaiyo->SetText(QStringLiteral("転居"));
+                stored.HomonSyuryoTime->SetTime(QStringLiteral("1000"));
+                stored.SiboBasyoKbn->SetText(QStringLiteral("5"));
+                stored.SiboHokaBasyo->SetText(QStringLiteral("外出先"));
+            });
+        const auto fresh = reloaded();
+        EXPECT_EQ(fresh->HomonDate->FrDate()->Date(), ymd(2024, 5, 2));
+        EXPECT_EQ(fresh->HomonDate->ToDate()->Date(), ymd(2024, 5, 20));
+        EXPECT_EQ(fresh->HomonSyuryoTime->Text(), QString::fromLatin1(c.hour) + QLatin1Char(':') + QLatin1String(c.minute));
+        EXPECT_EQ(fresh->HomonSyuryoJyokyo->Text(), QString::number(c.end));
+        EXPECT_EQ(fresh->HokaSyuryoNaiyo->Text(), QString::fromUtf8(c.endText));
+        EXPECT_EQ(fresh->SiboBasyoKbn->Text(), QString::number(c.place));
+        EXPECT_EQ(fresh->SiboHokaBasyo->Text(), QString::fromUtf8(c.placeText));
+        EXPECT_EQ(fresh->SiboDate->Date(), ymd(2024, 5, 20));
+        EXPECT_EQ(fresh->SiboTime->Text(), QStringLiteral("11:15"));
+    }
+}
+
+// The clear buttons empty their group's fields; the end time has its own.
+TEST_P(EntryScreenTest, TheClearButtonsEmptyTheVisitEndAndTheDeath)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.edtHomonEndTime->Hour()->currentText(), QStringLiteral("12"));
+            EXPECT_EQ(form.edtSiboTime->Minute()->currentText(), QStringLiteral("15"));
+            form.btnHomonSyuryoClear->click();
+            form.btnSiboClear->click();
+            form.lblHomonTimeClear->click();
+            for (QRadioButton* button : form.rdoHoumonEndJyokyo)
+                EXPECT_FALSE(button->isChecked());
+            for (QRadioButton* button : form.rdoSibo)
+                EXPECT_FALSE(button->isChecked());
+            EXPECT_TRUE(form.txtHoumonEndJyokyo->Edit()->text().isEmpty());
+            EXPECT_TRUE(form.txtHokaSiboBasyo->Edit()->text().isEmpty());
+            EXPECT_TRUE(form.edtSiboTime->Hour()->currentText().isEmpty());
+            EXPECT_TRUE(form.edtHomonEndTime->Hour()->currentText().isEmpty());
+            EXPECT_TRUE(form.ZXChanged());
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.HomonSyuryoJyokyo->SetText(QStringLiteral("5"));
+            stored.HokaSyuryoNaiyo->SetText(QStringLiteral("転居"));
+            stored.HomonSyuryoTime->SetTime(QStringLiteral("1230"));
+            stored.SiboDate->SetDate(ymd(2024, 5, 20));
+            stored.SiboTime->SetTime(QStringLiteral("1115"));
+            stored.SiboBasyoKbn->SetText(QStringLiteral("5"));
+            stored.SiboHokaBasyo->SetText(QStringLiteral("外出先"));
+        });
+    const auto fresh = reloaded();
+    EXPECT_TRUE(fresh->HomonSyuryoJyokyo->Text().isEmpty());
+    EXPECT_TRUE(fresh->HokaSyuryoNaiyo->Text().isEmpty());
+    EXPECT_TRUE(fresh->HomonSyuryoTime->Text().isEmpty());
+    EXPECT_TRUE(fresh->SiboDate->IsNull());
+    EXPECT_TRUE(fresh->SiboTime->Text().isEmpty());
+    EXPECT_TRUE(fresh->SiboBasyoKbn->Text().isEmpty());
+    EXPECT_TRUE(fresh->SiboHokaBasyo->Text().isEmpty());
+}
+
+// The reduction, exemption and occupational-reason choices: a reduction other than
+// none needs its amount.
+TEST_P(EntryScreenTest, TheReductionExemptionAndOccupationalReasonAreSavedAndAReductionNeedsItsAmount)
+{
+    const struct {
+        int reduction;  // item index: 0 無, 1 割, 2 円
+        const char* amount;
+        int exemption;  // 0 無, 1 免除, 2 支払猶予
+        int reason;     // 0 なし .. 3 通災
+        bool saved;
+    } cases[] = {
+        {0, "", 1, 2, true},
+        {1, "2", 2, 3, true},
+        {2, "1500", 0, 1, true},
+        {2, "", 1, 1, false},
+    };
+    const auto choose = [](TZXRadioGroupEditA& group, int index) {
+        group.SetItemIndex(index);
+        group.DoZXChange(&group, group.GetData());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reduction * 10 + c.saved);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(202405, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            choose(*form.rdoGengaku, c.reduction);
+            form.edtGengaku->Edit()->setText(QString::fromLatin1(c.amount));
+            choose(*form.rdoMenjyoYuyo, c.exemption);
+            choose(*form.rdoSyokumujyoRiyu, c.reason);
+            if (c.saved) {
+                saveAtomically(form);
+            } else {
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                form.btnSaveClick();
+                EXPECT_FALSE(host.messages().messages().empty()) << "the refusal is said";
+            }
+        });
+        const auto fresh = reloaded();
+        if (!c.saved) {
+            EXPECT_TRUE(fresh->GengakuTaniKbn->Text().isEmpty());
+            EXPECT_TRUE(fresh->SyokumuRiyu->Text().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(fresh->GengakuTaniKbn->Text(), QString::number(c.reduction));
+        EXPECT_EQ(fresh->GengakuMenjyoValue->IsNull(), QByteArray(c.amount).isEmpty());
+        if (!QByteArray(c.amount).isEmpty())
+            EXPECT_EQ(fresh->GengakuMenjyoValue->Number(), QByteArray(c.amount).toInt());
+        EXPECT_EQ(fresh->MenjyoYuyoKbn->Text(), QString::number(c.exemption));
+        EXPECT_EQ(fresh->SyokumuRiyu->Text(), QString::number(c.reason));
+    }
+}
+
+// The note help appends each ticked text on a line of its own after what is there.
+TEST_P(EntryScreenTest, TheNoteHelpAppendsTheTickedTextsToTheNote)
+{
+    withEntry(
+        202405, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            ASSERT_EQ(form.chkListTokkiHojyo->count(), 20);
+            for (int row : {0, 12})
+                form.chkListTokkiHojyo->item(row)->setCheckState(Qt::Checked);
+            form.btnTokkiHojyo->click();
+            EXPECT_EQ(form.txtTokki->Memo()->toPlainText(), QStringLiteral("既存\n01公\n28区ウ\n"));
+            EXPECT_TRUE(form.ZXChanged());
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) { stored.Tokki->SetText(QStringLiteral("既存\n")); });
+    EXPECT_EQ(reloaded()->Tokki->Text(), QStringLiteral("既存\n01公\n28区ウ\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
