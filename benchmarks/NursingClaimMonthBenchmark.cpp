@@ -15,6 +15,8 @@
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
 
+#include "benchmarks/NursingStationHost.h"
+
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
@@ -191,20 +193,14 @@ bool buildClaim(int index, const Month& month)
 
 void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
 {
-    testhost::TestHost host(engine);
-    if (!host.available()) {
+    benchsupport::NursingStationHost station(engine);
+    if (!station.available()) {
         state.SkipWithError("engine not available");
         return;
     }
-    for (const char* schema : {"BASIC", "GROUPWARE", "KANGO"})
-        host.loadSchema(QString::fromLatin1(schema));
-    TTessivaneAppEx menu;
-    menu.SetUser(std::make_unique<TZXUser>());
-    auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
-    project->UnyoProjectID()->SetNumber(2);
-    project->UnyoTypeID()->SetNumber(10);
+    testhost::TestHost& host = station.host;
+    TTessivaneAppEx& menu = station.menu;
+    TZXUnyoGroup* group = station.group;
     auto* serving = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
     serving->UnyoProjectID()->SetNumber(5);
     serving->UnyoTypeID()->SetNumber(60);

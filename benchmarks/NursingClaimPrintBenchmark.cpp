@@ -6,6 +6,7 @@
 // month under 2 minutes on the embedded engine.
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/NursingStationHost.h"
 
 #include "modules/nursing/claims/ZLRyoyohiMeisaiExcelRep_R02.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
@@ -113,21 +114,13 @@ void fill(TZLRyoyohiSeikyuKanri& c, int index)
 
 void printMonth(benchmark::State& state, db::EngineKind engine)
 {
-    testhost::TestHost host(engine);
-    if (!host.available()) {
+    benchsupport::NursingStationHost station(engine);
+    if (!station.available()) {
         state.SkipWithError("engine not available");
         return;
     }
-    for (const char* schema : {"BASIC", "GROUPWARE", "KANGO"})
-        host.loadSchema(QString::fromLatin1(schema));
-    TTessivaneAppEx menu;
-    menu.SetUser(std::make_unique<TZXUser>());
-    auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
-    project->UnyoProjectID()->SetNumber(2);
-    project->UnyoTypeID()->SetNumber(10);
-    host.context().clMenu = &menu;
+    testhost::TestHost& host = station.host;
+    host.context().clMenu = &station.menu;
     storeMasters(host);
 
     TZXList claims(nullptr, TZXDataClass::Of<TZLRyoyohiSeikyuKanri>());
