@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-ZX_REGISTER_CLASS(TZPJService, TZXData)
+ZX_REGISTER_CLASS(TZPTeikyoJService, TZXData)
 ZX_REGISTER_CLASS(TZPKaigoGai, TZXData)
 ZX_REGISTER_CLASS(TZPKaigoModuleTejyun, TZXData)
 ZX_REGISTER_CLASS(TZPKaigoModule, TZXBasic)
@@ -86,7 +86,7 @@ int UnyoGroupSystemCD(const QString& AModuleFamily)
     return AModuleFamily == kHomeHelpModuleFamily ? 50 : 60;
 }
 
-TZPJService::TZPJService(TObject* AOwner) : TZXData(AOwner) {}
+TZPTeikyoJService::TZPTeikyoJService(TObject* AOwner) : TZXData(AOwner) {}
 
 TZPKaigoGai::TZPKaigoGai(TObject* AOwner) : TZXData(AOwner)
 {
@@ -150,7 +150,7 @@ bool TZPJyugyosyaSyokuin::LoadFromDB()
 TZPTeikyo::TZPTeikyo(TObject* AOwner) : TZXBasic(AOwner)
 {
     FCUnyoGroupCD = KeyInsert(std::make_unique<TZXAutoNumber>());
-    FJServiceList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPJService>()));
+    FJServiceList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPTeikyoJService>()));
     FKaigoGaiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPKaigoGai>()));
     FKaigoModuleList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPKaigoModule>()));
     FKinmuShiftList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPKinmuShift>()));
@@ -221,7 +221,7 @@ bool TZPTeikyo::LoadFromDB()
     });
     ok &= forEachRow(kJService, key, QString(), [&](TZXSQL& sql) {
         sql.LoadClass(QStringLiteral("サービス項目ＣＤ"),
-                      zx::zx_cast<TZPJService>(FJServiceList->ZXAdd())->ServiceKomokuCD);
+                      zx::zx_cast<TZPTeikyoJService>(FJServiceList->ZXAdd())->ServiceKomokuCD);
     });
     ok &= forEachRow(kTiki, key, QString(), [&](TZXSQL& sql) { TikiList->Add(sql.LoadString(QStringLiteral("地域ＣＤ"))); });
     ok &= forEachRow(kKaigoGai, key, QString(), [&](TZXSQL& sql) {
@@ -319,7 +319,7 @@ bool TZPTeikyo::SaveToDB()
     for (int i = 0; i < FJServiceList->Count(); ++i) {
         sql = &insertInto(kJService, key);
         sql->SaveClass(QStringLiteral("サービス項目ＣＤ"),
-                       zx::zx_cast<TZPJService>(FJServiceList->Items(i))->ServiceKomokuCD);
+                       zx::zx_cast<TZPTeikyoJService>(FJServiceList->Items(i))->ServiceKomokuCD);
         if (!run(*sql))
             return false;
     }

@@ -27,11 +27,12 @@ int UnyoGroupSystemCD(const QString& AModuleFamily);
 // The family of this module.
 inline const QString kHomeHelpModuleFamily = QStringLiteral("ZP");
 
-// One provided service item.
-class TZPJService : public TZXData {
-    ZX_CLASS(TZPJService)
+// One provided service item of the group (named apart from the helper's service item of
+// the home-help library, which the same process loads).
+class TZPTeikyoJService : public TZXData {
+    ZX_CLASS(TZPTeikyoJService)
 public:
-    explicit TZPJService(TObject* AOwner = nullptr);
+    explicit TZPTeikyoJService(TObject* AOwner = nullptr);
     TZXText* const ServiceKomokuCD = MemberInsert(std::make_unique<TZXText>());
 };
 

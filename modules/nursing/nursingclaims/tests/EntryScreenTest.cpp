@@ -93,8 +93,9 @@ protected:
         claim->HonninKazokuKbn->SetText(QStringLiteral("1"));
         if (fill)
             fill(*claim);
-        if (mode == 2)
+        if (mode == 2) {
             ASSERT_TRUE(inTransaction([&] { return claim->SaveToDB(); }));
+        }
         TZXShowParam param;
         param.ShowMode = static_cast<quint8>(mode);
         TfrmRyoyohiSeikyuEntry form;
@@ -645,11 +646,13 @@ TEST_P(EntryScreenTest, TheSchoolStateAndThePreviousProvisionMonthAreSavedAsChos
         const auto fresh = reloaded();
         EXPECT_EQ(fresh->GakkouJyokyo->Text(), QString::fromLatin1(c.state));
         EXPECT_EQ(fresh->GakkouTenKaisu->IsNull(), c.count == 0);
-        if (c.count != 0)
+        if (c.count != 0) {
             EXPECT_EQ(fresh->GakkouTenKaisu->Number(), c.count);
+        }
         EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->IsNull(), !c.keepPrevious);
-        if (c.keepPrevious)
+        if (c.keepPrevious) {
             EXPECT_EQ(fresh->PrevJyohoTeikyoSanteiDate->AsYYYYMM(), 202403);
+        }
     }
 }
 
@@ -894,8 +897,9 @@ TEST_P(EntryScreenTest, TheReductionExemptionAndOccupationalReasonAreSavedAndARe
         }
         EXPECT_EQ(fresh->GengakuTaniKbn->Text(), QString::number(c.reduction));
         EXPECT_EQ(fresh->GengakuMenjyoValue->IsNull(), QByteArray(c.amount).isEmpty());
-        if (!QByteArray(c.amount).isEmpty())
+        if (!QByteArray(c.amount).isEmpty()) {
             EXPECT_EQ(fresh->GengakuMenjyoValue->Number(), QByteArray(c.amount).toInt());
+        }
         EXPECT_EQ(fresh->MenjyoYuyoKbn->Text(), QString::number(c.exemption));
         EXPECT_EQ(fresh->SyokumuRiyu->Text(), QString::number(c.reason));
     }
