@@ -43,6 +43,8 @@ TZXModuleRuntime& ZXModuleRuntime();
 
 using accounttransfer::screen::comboCode;
 using accounttransfer::screen::fillCodes;
+using accounttransfer::screen::RecordButtons;
+using accounttransfer::screen::recordButtons;
 using accounttransfer::screen::grid;
 using accounttransfer::screen::selectCode;
 using accounttransfer::screen::setRow;
@@ -601,14 +603,10 @@ TfrmZXMain8::TfrmZXMain8(TZUKofuriGroup& AGroup, bool ASecondPage, QWidget* APar
     basicLayout->addWidget(new QLabel(QStringLiteral("請求グループ"), basic));
     sdgSeikyuGroupList = grid(basic, {QStringLiteral("No."), QStringLiteral("請求グループ"), QStringLiteral("管理期間")}, {30, 600, 210});
     basicLayout->addWidget(sdgSeikyuGroupList, 1);
-    auto* linkButtons = new QHBoxLayout;
-    btnSeikyuGroupAdd = new QPushButton(QStringLiteral("追加"), basic);
-    btnSeikyuGroupEdit = new QPushButton(QStringLiteral("変更"), basic);
-    btnSeikyuGroupDelete = new QPushButton(QStringLiteral("削除"), basic);
-    for (QPushButton* button : {btnSeikyuGroupAdd, btnSeikyuGroupEdit, btnSeikyuGroupDelete})
-        linkButtons->addWidget(button);
-    linkButtons->addStretch();
-    basicLayout->addLayout(linkButtons);
+    const RecordButtons linkButtons = recordButtons(basic, *basicLayout, QStringLiteral("追加"));
+    btnSeikyuGroupAdd = linkButtons.New;
+    btnSeikyuGroupEdit = linkButtons.Edit;
+    btnSeikyuGroupDelete = linkButtons.Delete;
     pcGroup->addTab(basic, QStringLiteral("基本設定"));
 
     auto* accounts = new QWidget(pcGroup);
@@ -627,14 +625,10 @@ TfrmZXMain8::TfrmZXMain8(TZUKofuriGroup& AGroup, bool ASecondPage, QWidget* APar
                                 QStringLiteral("使用\n区分")},
                                {30, 150, 60, 130, 130, 130, 200, 80, 50});
     accountLayout->addWidget(sdgTorihikiKozaList, 1);
-    auto* kozaButtons = new QHBoxLayout;
-    btnKozaAdd = new QPushButton(QStringLiteral("追加"), accounts);
-    btnKozaEdit = new QPushButton(QStringLiteral("変更"), accounts);
-    btnKozaDelete = new QPushButton(QStringLiteral("削除"), accounts);
-    for (QPushButton* button : {btnKozaAdd, btnKozaEdit, btnKozaDelete})
-        kozaButtons->addWidget(button);
-    kozaButtons->addStretch();
-    accountLayout->addLayout(kozaButtons);
+    const RecordButtons kozaButtons = recordButtons(accounts, *accountLayout, QStringLiteral("追加"));
+    btnKozaAdd = kozaButtons.New;
+    btnKozaEdit = kozaButtons.Edit;
+    btnKozaDelete = kozaButtons.Delete;
     pcGroup->addTab(accounts, QStringLiteral("取引先口座"));
 
     auto* buttons = new QHBoxLayout;
@@ -849,14 +843,10 @@ TfrmZXMain7::TfrmZXMain7(QWidget* AParent)
                               {30, 350, 230});
     sdgKofuriGroupList->setObjectName(QStringLiteral("sdgKofuriGroupList"));
     layout->addWidget(sdgKofuriGroupList, 1);
-    auto* buttons = new QHBoxLayout;
-    btnNew = new QPushButton(QStringLiteral("新規"), shpFixed2);
-    btnEdit = new QPushButton(QStringLiteral("変更"), shpFixed2);
-    btnDelete = new QPushButton(QStringLiteral("削除"), shpFixed2);
-    for (QPushButton* button : {btnNew, btnEdit, btnDelete})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    const RecordButtons buttons = recordButtons(shpFixed2, *layout, QStringLiteral("新規"));
+    btnNew = buttons.New;
+    btnEdit = buttons.Edit;
+    btnDelete = buttons.Delete;
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
     connect(btnEdit, &QPushButton::clicked, this, [this] { btnEditClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });

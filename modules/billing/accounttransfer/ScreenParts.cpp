@@ -1,8 +1,10 @@
 #include "modules/billing/accounttransfer/ScreenParts.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace accounttransfer::screen {
@@ -45,6 +47,18 @@ void setRow(QTableWidget& ATable, int ARow, const QStringList& ATexts)
 {
     for (int column = 0; column < ATexts.size(); ++column)
         ATable.setItem(ARow, column, new QTableWidgetItem(ATexts[column]));
+}
+
+RecordButtons recordButtons(QWidget* AParent, QBoxLayout& ALayout, const QString& ANewCaption)
+{
+    auto* row = new QHBoxLayout;
+    const RecordButtons buttons{new QPushButton(ANewCaption, AParent), new QPushButton(QStringLiteral("変更"), AParent),
+                                new QPushButton(QStringLiteral("削除"), AParent)};
+    for (QPushButton* button : {buttons.New, buttons.Edit, buttons.Delete})
+        row->addWidget(button);
+    row->addStretch();
+    ALayout.addLayout(row);
+    return buttons;
 }
 
 QLabel* valueLabel(QWidget* AParent)

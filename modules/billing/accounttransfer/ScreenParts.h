@@ -10,8 +10,10 @@
 #include <initializer_list>
 #include <utility>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -31,6 +33,15 @@ void selectCode(QComboBox& ACombo, const QString& ACode);
 QTableWidget* grid(QWidget* AParent, const QStringList& ATitles, const QList<int>& AWidths);
 // The row's cells, from the first column on.
 void setRow(QTableWidget& ATable, int ARow, const QStringList& ATexts);
+
+// The record buttons under a grid, left in a row of their own added to the layout: the
+// first captioned ANewCaption ("追加" or "新規"), then "変更" and "削除".
+struct RecordButtons {
+    QPushButton* New;
+    QPushButton* Edit;
+    QPushButton* Delete;
+};
+RecordButtons recordButtons(QWidget* AParent, QBoxLayout& ALayout, const QString& ANewCaption);
 
 // A label showing a value, selectable for copying.
 QLabel* valueLabel(QWidget* AParent);
