@@ -92,6 +92,36 @@ VisitSides fApplyStatusChange(TZPGekkanTime& AVisit, QString& APrevious, VisitSi
     return sides;
 }
 
+void fFollowProvisionTime(TZPGekkanTime& AVisit, bool AActual)
+{
+    const TZXList& list = AActual ? *AVisit.HelperListJ() : *AVisit.HelperList();
+    const TZXTimeRange* provision = AActual ? AVisit.ZXTimeRangeJ() : AVisit.ZXTimeRange();
+    const TZXTime* seikatu = AActual ? AVisit.SeikatuTimeJ() : AVisit.SeikatuTime();
+    for (int index = 0; index < list.Count(); ++index) {
+        auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(index));
+        if (line == nullptr)
+            continue;
+        if (line->IsTeikyoLinkToJitudo()->Value())
+            line->JitudoTimeRange()->Assign(provision);
+        if (line->IsAutoLinkKaigoNaiyoKbn()->Value())
+            line->SeikatuTime()->Assign(seikatu);
+    }
+}
+
+void fFollowContent(TZPGekkanTime& AVisit, bool AActual)
+{
+    const TZXList& list = AActual ? *AVisit.HelperListJ() : *AVisit.HelperList();
+    const QString kind = AActual ? AVisit.KaigoNaiyoKbnJ()->Text() : AVisit.KaigoNaiyoKbn()->Text();
+    const TZXTime* seikatu = AActual ? AVisit.SeikatuTimeJ() : AVisit.SeikatuTime();
+    for (int index = 0; index < list.Count(); ++index) {
+        auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(index));
+        if (line == nullptr || !line->IsAutoLinkKaigoNaiyoKbn()->Value())
+            continue;
+        line->KaigoNaiyoKbn()->SetText(kind);
+        line->SeikatuTime()->Assign(seikatu);
+    }
+}
+
 std::optional<OverlapRefusal> fFindHelperOverlap(const TZPGekkanTime& AVisit)
 {
     const QString status = AVisit.ServiceStatus()->Text();

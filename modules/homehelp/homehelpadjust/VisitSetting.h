@@ -27,6 +27,14 @@ struct VisitSides {
 // for a status outside "1".."4") and records the status in APrevious.
 VisitSides fApplyStatusChange(TZPGekkanTime& AVisit, QString& APrevious, VisitSides ACurrent);
 
+// After a change of the side's provision time or living-support time: every assignment of the
+// side that follows the provision time takes it as working time, and every one that follows
+// the content takes the side's living-support time.
+void fFollowProvisionTime(TZPGekkanTime& AVisit, bool AActual);
+// After a change of the side's content kind: every assignment of the side that follows the
+// content takes the side's content kind and living-support time.
+void fFollowContent(TZPGekkanTime& AVisit, bool AActual);
+
 // One helper's overlapping working times on one side of a visit.
 struct OverlapRefusal {
     bool Actual = false; // the side whose list holds the two assignments
