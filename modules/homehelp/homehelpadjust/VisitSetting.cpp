@@ -134,7 +134,7 @@ std::optional<OverlapRefusal> fFindHelperOverlap(const TZPGekkanTime& AVisit)
     return std::nullopt;
 }
 
-void fPrepareVisitSave(TZPGekkanTime& AVisit, int AEdaNO)
+void fCopyUnplannedActualToPlan(TZPGekkanTime& AVisit, int AEdaNO)
 {
     AVisit.StartTimeEdaNO()->SetNumber(AEdaNO);
     if (AVisit.ServiceStatus()->Text() == kUnplanned) {
@@ -142,6 +142,11 @@ void fPrepareVisitSave(TZPGekkanTime& AVisit, int AEdaNO)
         AVisit.JissekiToYotei();
         setStatus(AVisit, kUnplanned);
     }
+}
+
+void fPrepareVisitSave(TZPGekkanTime& AVisit, int AEdaNO)
+{
+    fCopyUnplannedActualToPlan(AVisit, AEdaNO);
     AVisit.JissekiAdjust();
 }
 

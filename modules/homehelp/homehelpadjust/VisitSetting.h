@@ -51,6 +51,10 @@ std::optional<OverlapRefusal> fFindHelperOverlap(const TZPGekkanTime& AVisit);
 // helpers' notice when a helper of either list was replaced); empty for any other status.
 QString fDifferenceText(TZPGekkanTime& AVisit);
 
+// The part of the preparation before the controls write their values: the start-time branch
+// number, and an unplanned visit's actual copied into its plan.
+void fCopyUnplannedActualToPlan(TZPGekkanTime& AVisit, int AEdaNO);
+
 // Makes the visit ready to be written: the start-time branch number, an unplanned visit's
 // actual copied into its plan, and the sides aligned with the status (a planned or cancelled
 // visit loses its actual side, an unplanned one its plan helpers).
