@@ -122,6 +122,26 @@ void fFollowContent(TZPGekkanTime& AVisit, bool AActual)
     }
 }
 
+bool fHasDuplicatePlan(const TZPGekkanTime& AVisit, const TZXList& AOthers, int AEdaNO)
+{
+    const TZXDate* date = AVisit.ZXTimePattern()->BaseDate();
+    for (int index = 0; index < AOthers.Count(); ++index) {
+        const auto* other = zx::zx_cast<TZPGekkanTime>(AOthers.Items(index));
+        if (other == nullptr || other == &AVisit)
+            continue;
+        const TZXDate* otherDate = other->ZXTimePattern()->BaseDate();
+        if (otherDate->IsNull() != date->IsNull() || (!date->IsNull() && int(otherDate->Date()) != int(date->Date())))
+            continue;
+        if (other->ZXTimeRange()->FrTime()->GetValueText() != AVisit.ZXTimeRange()->FrTime()->GetValueText()
+            || other->KaigoNaiyoKbn()->Text() != AVisit.KaigoNaiyoKbn()->Text())
+            continue;
+        const int otherEda = other->StartTimeEdaNO()->IsNull() ? 1 : other->StartTimeEdaNO()->Number();
+        if (otherEda == AEdaNO)
+            return true;
+    }
+    return false;
+}
+
 std::optional<OverlapRefusal> fFindHelperOverlap(const TZPGekkanTime& AVisit)
 {
     const QString status = AVisit.ServiceStatus()->Text();

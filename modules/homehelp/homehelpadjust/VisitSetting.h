@@ -10,6 +10,7 @@
 #include <optional>
 
 class TZPGekkanTime;
+class TZXList;
 
 namespace homehelpadjust {
 
@@ -34,6 +35,11 @@ void fFollowProvisionTime(TZPGekkanTime& AVisit, bool AActual);
 // After a change of the side's content kind: every assignment of the side that follows the
 // content takes the side's content kind and living-support time.
 void fFollowContent(TZPGekkanTime& AVisit, bool AActual);
+
+// Whether another visit of the list has the same date, the same plan start time, the same plan
+// content kind and the start-time branch number AEdaNO; the edited visit itself, when in the
+// list, is not compared with itself.
+bool fHasDuplicatePlan(const TZPGekkanTime& AVisit, const TZXList& AOthers, int AEdaNO);
 
 // One helper's overlapping working times on one side of a visit.
 struct OverlapRefusal {

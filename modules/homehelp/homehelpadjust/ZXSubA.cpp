@@ -3,6 +3,8 @@
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -260,9 +262,18 @@ void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
-    ragJissiJokyo->ZXSaveToClass();
     cboTimeRange->ZXSaveToClass();
     cboTimeRangeJ->ZXSaveToClass();
+    // A caller that stores the visit itself hands over the visits it holds: a second plan with
+    // the same date, start, branch number and content kind goes on only when confirmed.
+    if (ZXShowParam != nullptr && ZXShowParam->RecordList != nullptr
+        && homehelpadjust::fHasDuplicatePlan(*visit, *ZXShowParam->RecordList, ChosenEdaNO())) {
+        if (!ZXR().MWarningQuestion(QStringLiteral("日付、開始時間（予定）、開始時間枝番、介護内容区分（予定）が同一であるサービスが存在しますが、\r\n続行してもよろしいですか？"))) {
+            AError = true;
+            return;
+        }
+    }
+    ragJissiJokyo->ZXSaveToClass();
     const auto refusal = homehelpadjust::fFindHelperOverlap(*visit);
     if (!refusal)
         return;

@@ -8,6 +8,7 @@
 #include "framework/business/homehelp/tests/HomeHelpFixture.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXData.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -230,6 +231,47 @@ TEST(VisitOverlaps, InvalidTimesAreInError)
     EXPECT_TRUE(range.IsError());
     setRange(range, "0900", "1000");
     EXPECT_FALSE(range.IsError());
+}
+
+// ---- A second plan in the recipient's schedule (no database) ---------------------------------
+
+TEST(VisitDuplicatePlan, SameDateStartBranchAndKind)
+{
+    struct Case {
+        const char* name;
+        int day;
+        const char* from;
+        const char* kind;
+        int otherEda; // 0: none stored, taken as 1
+        int chosenEda;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {"all the same", 3, "0900", "10", 1, 1, true},
+        {"no branch stored is branch 1", 3, "0900", "10", 0, 1, true},
+        {"another branch", 3, "0900", "10", 1, 2, false},
+        {"another date", 4, "0900", "10", 1, 1, false},
+        {"another start", 3, "0930", "10", 1, 1, false},
+        {"another kind", 3, "0900", "11", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto edited = visit(nullptr, QStringLiteral("1"));
+        setRange(*edited->ZXTimeRange(), "0900", "1000");
+        edited->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+        auto others = TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZPGekkanTime>());
+        others->SetItemLinked(false);
+        auto other = visit(nullptr, QStringLiteral("1"));
+        other->ZXTimePattern()->BaseDate()->SetDate(day(2024, 6, c.day));
+        setRange(*other->ZXTimeRange(), c.from, "1100");
+        other->KaigoNaiyoKbn()->SetText(QString::fromLatin1(c.kind));
+        if (c.otherEda != 0)
+            other->StartTimeEdaNO()->SetNumber(c.otherEda);
+        others->AddRef(other.get());
+        // The edited visit in the list is never its own duplicate.
+        others->AddRef(edited.get());
+        EXPECT_EQ(homehelpadjust::fHasDuplicatePlan(*edited, *others, c.chosenEda), c.duplicate);
+    }
 }
 
 // ---- Saving a stored visit (both engines) -----------------------------------------------------

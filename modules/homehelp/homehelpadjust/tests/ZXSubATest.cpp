@@ -7,6 +7,8 @@
 
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXData.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -163,6 +165,51 @@ TEST_F(VisitDialog, OverlapRefusedWithTheOtherRowSelected)
     EXPECT_EQ(form->sdgHelperList->currentRow(), 2);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(visit.HelperList()->Count(), 3);
+}
+
+// With the caller's visits handed over, a second plan of the same date, start, branch and
+// kind asks first: No keeps the dialog open with nothing returned, Yes goes on.
+TEST_F(VisitDialog, DuplicatePlanAsksBeforeTheSave)
+{
+    TZPGekkanTime other;
+    other.ZXTimePattern()->PatternKbn = 2;
+    other.ZXTimePattern()->BaseDate()->SetDate(rtl::encodeDate(2024, 6, 3));
+    setRange(*other.ZXTimeRange(), "0900", "0945");
+    other.KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    auto others = TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZPGekkanTime>());
+    others->SetItemLinked(false);
+    others->AddRef(&other);
+    param.RecordList = others.get();
+    const auto form = open();
+    chooseStatus(*form, QStringLiteral("実施"));
+    chooseStatus(*form, QStringLiteral("予定"));
+    ASSERT_EQ(visit.HelperListJ()->Count(), 1);
+
+    host.messages().clear();
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    form->btnSave->click();
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(host.messages().lastMessage().buttons, ui::MessageButtons::YesNo);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("日付、開始時間（予定）、開始時間枝番、介護内容区分（予定）が同一")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(visit.HelperListJ()->Count(), 1);  // not prepared for the caller
+
+    host.messages().clear();
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    form->btnSave->click();
+    EXPECT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(visit.HelperListJ()->Count(), 0);
+}
+
+// The cancellation reason is shown only while the visit is cancelled.
+TEST_F(VisitDialog, CancellationReasonOnlyWhileCancelled)
+{
+    const auto form = open();
+    EXPECT_FALSE(form->memCancelRiyu->ZXVisible());
+    chooseStatus(*form, QStringLiteral("キャンセル"));
+    EXPECT_TRUE(form->memCancelRiyu->ZXVisible());
+    chooseStatus(*form, QStringLiteral("実施"));
+    EXPECT_FALSE(form->memCancelRiyu->ZXVisible());
 }
 
 // A visit opened outside the open key's month takes the month's date.
