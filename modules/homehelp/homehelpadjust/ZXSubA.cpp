@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,24 +102,45 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     sdgHelperListJ = helperGrid(shpInput, QStringLiteral("sdgHelperListJ"), true);
     layout->addWidget(sdgHelperList, 3, 0);
     layout->addWidget(sdgHelperListJ, 3, 1);
+    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ADelete, QPushButton*& AUp, QPushButton*& ADown) {
+        auto* box = new QWidget(shpInput);
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        const QString suffix = AActual ? QStringLiteral("J") : QString();
+        ADelete = new QPushButton(QStringLiteral("削除"), box);
+        ADelete->setObjectName(QStringLiteral("btnHelperDelete") + suffix);
+        AUp = new QPushButton(QStringLiteral("↑"), box);
+        AUp->setObjectName(QStringLiteral("btnHelperUp") + suffix);
+        ADown = new QPushButton(QStringLiteral("↓"), box);
+        ADown->setObjectName(QStringLiteral("btnHelperDown") + suffix);
+        for (QPushButton* button : {ADelete, AUp, ADown})
+            row->addWidget(button);
+        connect(ADelete, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 0, true); });
+        connect(AUp, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, -1, false); });
+        connect(ADown, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 1, false); });
+        layout->addWidget(box, 4, AActual ? 1 : 0);
+    };
+    rowButtons(false, btnHelperDelete, btnHelperUp, btnHelperDown);
+    rowButtons(true, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
 
     ragJissiJokyo = new TZXRadioGroupEditA(shpInput);
     ragJissiJokyo->setObjectName(QStringLiteral("ragJissiJokyo"));
     ragJissiJokyo->SetZXCaption(QStringLiteral("実施状況"));
     ragJissiJokyo->SetZXColumns(4);
-    layout->addWidget(ragJissiJokyo, 4, 0);
+    layout->addWidget(ragJissiJokyo, 5, 0);
     cboEdaNO = new TZXComboBoxEditA(shpInput);
     cboEdaNO->setObjectName(QStringLiteral("cboEdaNO"));
     cboEdaNO->SetZXCaption(QStringLiteral("開始時間 枝番"));
     for (int number = 1; number <= 9; ++number)
         cboEdaNO->AddItem(QString::number(number), QString::number(number));
-    layout->addWidget(cboEdaNO, 4, 1);
+    layout->addWidget(cboEdaNO, 5, 1);
 
     memCancelRiyu = new TZXMemoEdit(shpInput);
     memCancelRiyu->setObjectName(QStringLiteral("memCancelRiyu"));
     memCancelRiyu->SetZXCaption(QStringLiteral("キャンセル理由"));
     memCancelRiyu->SetZXMaxLength(200);
-    layout->addWidget(memCancelRiyu, 5, 0);
+    layout->addWidget(memCancelRiyu, 6, 0);
     auto* diffBox = new QWidget(shpInput);
     auto* diffLayout = new QVBoxLayout(diffBox);
     diffLayout->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +149,7 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     memDiffMsg->setObjectName(QStringLiteral("memDiffMsg"));
     memDiffMsg->setReadOnly(true);
     diffLayout->addWidget(memDiffMsg);
-    layout->addWidget(diffBox, 5, 1);
+    layout->addWidget(diffBox, 6, 1);
     layout->setRowStretch(3, 1);
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
@@ -211,6 +233,10 @@ void TfrmZXSubA::ApplySides()
 {
     cboTimeRange->SetZXEnabled(FSides.Plan);
     sdgHelperList->setEnabled(FSides.Plan);
+    for (QPushButton* button : {btnHelperDelete, btnHelperUp, btnHelperDown})
+        button->setEnabled(FSides.Plan);
+    for (QPushButton* button : {btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
+        button->setEnabled(FSides.Actual);
     cboTimeRangeJ->SetZXEnabled(FSides.Actual);
     sdgHelperListJ->setEnabled(FSides.Actual);
     const TZPGekkanTime* visit = Visit();
@@ -255,6 +281,33 @@ void TfrmZXSubA::LoadHelperGrid(bool AActual)
         }
     }
     grid->resizeRowsToContents();
+}
+
+void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    QTableWidget* grid = AActual ? sdgHelperListJ : sdgHelperList;
+    TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    const int row = grid->currentRow();
+    if (row < 0 || row >= list.Count())
+        return;
+    int selected = row;
+    if (ADelete) {
+        list.Delete(row);
+        selected = qMin(row, list.Count() - 1);
+    } else {
+        const int target = row + AStep;
+        if (target < 0 || target >= list.Count())
+            return;
+        list.Move(row, target);
+        selected = target;
+    }
+    SetZXChanged(true);
+    Recompute();
+    if (selected >= 0)
+        grid->selectRow(selected);
 }
 
 void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 class TZPGekkanTime;
 class TZXComboBoxEditA;
@@ -37,6 +38,13 @@ public:
     TZXMemoEdit* memCancelRiyu = nullptr;
     QTableWidget* sdgHelperList = nullptr;
     QTableWidget* sdgHelperListJ = nullptr;
+    // The row buttons of each helper grid: delete, up and down.
+    QPushButton* btnHelperDelete = nullptr;
+    QPushButton* btnHelperUp = nullptr;
+    QPushButton* btnHelperDown = nullptr;
+    QPushButton* btnHelperDeleteJ = nullptr;
+    QPushButton* btnHelperUpJ = nullptr;
+    QPushButton* btnHelperDownJ = nullptr;
     QPlainTextEdit* memDiffMsg = nullptr;
 
     void ZXFormSetInitialize();
@@ -54,6 +62,8 @@ private:
     void ApplySides();
     void Recompute();
     void LoadHelperGrid(bool AActual);
+    // Deletes the side's current helper row, or moves it by AStep rows.
+    void HelperRowAction(bool AActual, int AStep, bool ADelete);
 
     int ChosenEdaNO() const;
 

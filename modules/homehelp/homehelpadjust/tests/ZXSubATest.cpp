@@ -212,6 +212,45 @@ TEST_F(VisitDialog, CancellationReasonOnlyWhileCancelled)
     EXPECT_FALSE(form->memCancelRiyu->ZXVisible());
 }
 
+// The row buttons of the actual grid: a moved or deleted helper is a change of the done visit.
+TEST_F(VisitDialog, HelperRowsMovedAndDeleted)
+{
+    assign(visit, false, 7, "0900", "1000");
+    const auto form = open();
+    EXPECT_FALSE(form->btnHelperUpJ->isEnabled());
+    chooseStatus(*form, QStringLiteral("実施"));
+    ASSERT_EQ(visit.HelperListJ()->Count(), 2);
+    ASSERT_TRUE(form->btnHelperUpJ->isEnabled());
+    EXPECT_TRUE(form->memDiffMsg->toPlainText().isEmpty());
+
+    // Nothing selected: nothing moves.
+    form->sdgHelperListJ->setCurrentCell(-1, -1);
+    form->btnHelperUpJ->click();
+    EXPECT_EQ(visit.HelperJ(0)->HelperCD()->Number(), 5);
+
+    form->sdgHelperListJ->selectRow(1);
+    form->btnHelperUpJ->click();
+    EXPECT_EQ(visit.HelperJ(0)->HelperCD()->Number(), 7);
+    EXPECT_EQ(visit.HelperJ(1)->HelperCD()->Number(), 5);
+    EXPECT_EQ(form->sdgHelperListJ->currentRow(), 0);
+    EXPECT_TRUE(form->sdgHelperListJ->item(0, 0)->text().contains(QStringLiteral("中村")));
+    EXPECT_EQ(form->memDiffMsg->toPlainText(), QStringLiteral("★担当ヘルパーが変更されています。"));
+    // The first row goes no higher.
+    form->btnHelperUpJ->click();
+    EXPECT_EQ(visit.HelperJ(0)->HelperCD()->Number(), 7);
+
+    form->btnHelperDownJ->click();
+    EXPECT_EQ(visit.HelperJ(1)->HelperCD()->Number(), 7);
+    EXPECT_TRUE(form->memDiffMsg->toPlainText().isEmpty());
+
+    form->btnHelperDeleteJ->click();
+    ASSERT_EQ(visit.HelperListJ()->Count(), 1);
+    EXPECT_EQ(visit.HelperJ(0)->HelperCD()->Number(), 5);
+    EXPECT_EQ(form->sdgHelperListJ->rowCount(), 1);
+    EXPECT_EQ(form->memDiffMsg->toPlainText(), QStringLiteral("★担当ヘルパーが変更されています。"));
+    EXPECT_EQ(visit.HelperList()->Count(), 2);
+}
+
 // A visit opened outside the open key's month takes the month's date.
 TEST_F(VisitDialog, DateOutsideTheMonthFallsBack)
 {
