@@ -1,0 +1,350 @@
+#include "modules/homehelp/homehelpadjust/ZXSubA.h"
+
+#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QString kCancelled = QStringLiteral("3");
+
+QTableWidget* helperGrid(QWidget* AParent, const QString& AName, bool AActual)
+{
+    const QStringList plan = {QStringLiteral("運用G／ヘルパーID\r\n名前"), QStringLiteral("資格"), QStringLiteral("担当区分"),
+                              QStringLiteral("介護\r\n内容"), QStringLiteral("実働\r\n時間"), QStringLiteral("待機\r\n時間"),
+                              QStringLiteral("移動\r\n時間"), QStringLiteral("賃\r\n金")};
+    const QStringList actual = {QStringLiteral("運用G／ﾍﾙﾊﾟｰID\r\n名前"), QStringLiteral("資格"), QStringLiteral("担当\r\n区分"),
+                                QStringLiteral("介護\r\n内容"), QStringLiteral("実働\r\n時間"), QStringLiteral("待機\r\n時間"),
+                                QStringLiteral("移動\r\n時間"), QStringLiteral("報\r\n告"), QStringLiteral("賃\r\n金")};
+    const QList<int> planWidths = {117, 65, 30, 60, 80, 40, 40, 23};
+    const QList<int> actualWidths = {95, 65, 30, 60, 80, 40, 40, 23, 23};
+    const QStringList& captions = AActual ? actual : plan;
+    const QList<int>& widths = AActual ? actualWidths : planWidths;
+    auto* grid = new QTableWidget(0, int(captions.size()), AParent);
+    grid->setObjectName(AName);
+    QStringList shown;
+    for (const QString& caption : captions)
+        shown.append(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    grid->setHorizontalHeaderLabels(shown);
+    for (int column = 0; column < widths.size(); ++column)
+        grid->setColumnWidth(column, widths[column]);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    return grid;
+}
+
+QString hoursMinutes(const TZXTime& ATime)
+{
+    if (ATime.IsNull())
+        return QString();
+    const int minutes = ATime.ValueMin();
+    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
+    : TfrmZXSub(AParent)
+    , FEdaNO(std::make_unique<TZXText>())
+{
+    setObjectName(QStringLiteral("frmZXSubA"));
+    setCaption(QStringLiteral("サービス予定・実績の設定"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
+
+    constexpr int width = 980;
+    constexpr int height = 600;
+    resize(width, height);
+    shpInput->setGeometry(8, 8, width - 16, height - 80);
+    shpButtons->setGeometry(8, height - 62, width - 16, 50);
+    btnSave->setGeometry(width - 184, height - 52, 80, 30);
+    btnClose->setGeometry(width - 96, height - 52, 80, 30);
+    btnSave->setText(QStringLiteral("設定"));
+    btnClose->setText(QStringLiteral("閉じる"));
+
+    auto* layout = new QGridLayout(shpInput);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(new QLabel(QStringLiteral("予定"), shpInput), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("実績"), shpInput), 0, 1);
+
+    cboTimeRange = new TZXTimeRangeEdit(shpInput);
+    cboTimeRange->setObjectName(QStringLiteral("cboTimeRange"));
+    cboTimeRange->SetZXCaption(QStringLiteral("提供時間"));
+    cboTimeRange->SetZXAutoChecks(cboTimeRange->ZXAutoChecks() | acNull | acInvalid);
+    layout->addWidget(cboTimeRange, 1, 0);
+    cboTimeRangeJ = new TZXTimeRangeEdit(shpInput);
+    cboTimeRangeJ->setObjectName(QStringLiteral("cboTimeRangeJ"));
+    cboTimeRangeJ->SetZXCaption(QStringLiteral("提供時間"));
+    cboTimeRangeJ->SetZXAutoChecks(cboTimeRangeJ->ZXAutoChecks() | acNull);
+    layout->addWidget(cboTimeRangeJ, 1, 1);
+
+    const QString helpersCaption = QStringLiteral("担当ヘルパー活動内容");
+    layout->addWidget(new QLabel(helpersCaption, shpInput), 2, 0);
+    layout->addWidget(new QLabel(helpersCaption, shpInput), 2, 1);
+    sdgHelperList = helperGrid(shpInput, QStringLiteral("sdgHelperList"), false);
+    sdgHelperListJ = helperGrid(shpInput, QStringLiteral("sdgHelperListJ"), true);
+    layout->addWidget(sdgHelperList, 3, 0);
+    layout->addWidget(sdgHelperListJ, 3, 1);
+    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ADelete, QPushButton*& AUp, QPushButton*& ADown) {
+        auto* box = new QWidget(shpInput);
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        const QString suffix = AActual ? QStringLiteral("J") : QString();
+        ADelete = new QPushButton(QStringLiteral("削除"), box);
+        ADelete->setObjectName(QStringLiteral("btnHelperDelete") + suffix);
+        AUp = new QPushButton(QStringLiteral("↑"), box);
+        AUp->setObjectName(QStringLiteral("btnHelperUp") + suffix);
+        ADown = new QPushButton(QStringLiteral("↓"), box);
+        ADown->setObjectName(QStringLiteral("btnHelperDown") + suffix);
+        for (QPushButton* button : {ADelete, AUp, ADown})
+            row->addWidget(button);
+        connect(ADelete, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 0, true); });
+        connect(AUp, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, -1, false); });
+        connect(ADown, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 1, false); });
+        layout->addWidget(box, 4, AActual ? 1 : 0);
+    };
+    rowButtons(false, btnHelperDelete, btnHelperUp, btnHelperDown);
+    rowButtons(true, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
+
+    ragJissiJokyo = new TZXRadioGroupEditA(shpInput);
+    ragJissiJokyo->setObjectName(QStringLiteral("ragJissiJokyo"));
+    ragJissiJokyo->SetZXCaption(QStringLiteral("実施状況"));
+    ragJissiJokyo->SetZXColumns(4);
+    layout->addWidget(ragJissiJokyo, 5, 0);
+    cboEdaNO = new TZXComboBoxEditA(shpInput);
+    cboEdaNO->setObjectName(QStringLiteral("cboEdaNO"));
+    cboEdaNO->SetZXCaption(QStringLiteral("開始時間 枝番"));
+    for (int number = 1; number <= 9; ++number)
+        cboEdaNO->AddItem(QString::number(number), QString::number(number));
+    layout->addWidget(cboEdaNO, 5, 1);
+
+    memCancelRiyu = new TZXMemoEdit(shpInput);
+    memCancelRiyu->setObjectName(QStringLiteral("memCancelRiyu"));
+    memCancelRiyu->SetZXCaption(QStringLiteral("キャンセル理由"));
+    memCancelRiyu->SetZXMaxLength(200);
+    layout->addWidget(memCancelRiyu, 6, 0);
+    auto* diffBox = new QWidget(shpInput);
+    auto* diffLayout = new QVBoxLayout(diffBox);
+    diffLayout->setContentsMargins(0, 0, 0, 0);
+    diffLayout->addWidget(new QLabel(QStringLiteral("<予定変更内容>"), diffBox));
+    memDiffMsg = new QPlainTextEdit(diffBox);
+    memDiffMsg->setObjectName(QStringLiteral("memDiffMsg"));
+    memDiffMsg->setReadOnly(true);
+    diffLayout->addWidget(memDiffMsg);
+    layout->addWidget(diffBox, 6, 1);
+    layout->setRowStretch(3, 1);
+
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
+    ZXFormSet->OnSaveClassBefore = [this](QObject*) { ZXFormSetSaveClassBefore(); };
+    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    ragJissiJokyo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ragJissiJokyoZXChange(); };
+    cboTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
+    cboTimeRangeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
+    cboEdaNO->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { SetZXChanged(true); };
+}
+
+TfrmZXSubA::~TfrmZXSubA() = default;
+
+int TfrmZXSubA::ChosenEdaNO() const
+{
+    cboEdaNO->ZXSaveToClass();
+    return qBound(1, FEdaNO->Text().toInt(), 9);
+}
+
+TZPGekkanTime* TfrmZXSubA::Visit() const
+{
+    return zx::zx_cast<TZPGekkanTime>(ZXTarget);
+}
+
+void TfrmZXSubA::ZXFormSetInitialize()
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    const std::pair<const char*, const char*> statuses[] = {{"1", "予定"}, {"2", "実施"}, {"3", "キャンセル"}, {"4", "予定外"}};
+    for (const auto& [code, name] : statuses)
+        ragJissiJokyo->AddItem(QString::fromLatin1(code), QString::fromUtf8(name));
+    // A visit opened outside its month falls back to the month's date.
+    const TZXDate* month = visit->ZXOpenKey()->ZXMonthDate();
+    TZXDate* date = visit->ZXTimePattern()->BaseDate();
+    if (!month->IsNull() && !date->IsNull()
+        && int(rtl::firstDayOfMonth(month->Date())) != int(rtl::firstDayOfMonth(date->Date())))
+        date->SetDate(month->Date());
+    if (visit->ServiceStatus()->Text() == QLatin1String("4"))
+        visit->ZXTimeRange()->Clear();
+    cboTimeRange->SetZXObject(visit->ZXTimeRange());
+    cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
+    ragJissiJokyo->SetCodeValue(visit->ServiceStatus());
+    memCancelRiyu->SetZXObject(visit->CancelRiyu());
+    const int eda = visit->StartTimeEdaNO()->IsNull() ? 1 : visit->StartTimeEdaNO()->Number();
+    FEdaNO->SetText(QString::number(qBound(1, eda, 9)));
+    cboEdaNO->SetCodeValue(FEdaNO.get());
+    cboEdaNO->ZXLoadFromClass();
+    // The first status event converts nothing: there is no previous status yet.
+    FPreviousStatus.clear();
+    FSides = homehelpadjust::fApplyStatusChange(*visit, FPreviousStatus, FSides);
+    ApplySides();
+    Recompute();
+}
+
+void TfrmZXSubA::ragJissiJokyoZXChange()
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    ragJissiJokyo->ZXSaveToClass();
+    FSides = homehelpadjust::fApplyStatusChange(*visit, FPreviousStatus, FSides);
+    cboTimeRange->ZXLoadFromClass();
+    cboTimeRangeJ->ZXLoadFromClass();
+    ApplySides();
+    Recompute();
+}
+
+void TfrmZXSubA::cboTimeRangeZXChange(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
+    homehelpadjust::fFollowProvisionTime(*visit, AActual);
+    Recompute();
+}
+
+void TfrmZXSubA::ApplySides()
+{
+    cboTimeRange->SetZXEnabled(FSides.Plan);
+    sdgHelperList->setEnabled(FSides.Plan);
+    for (QPushButton* button : {btnHelperDelete, btnHelperUp, btnHelperDown})
+        button->setEnabled(FSides.Plan);
+    for (QPushButton* button : {btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
+        button->setEnabled(FSides.Actual);
+    cboTimeRangeJ->SetZXEnabled(FSides.Actual);
+    sdgHelperListJ->setEnabled(FSides.Actual);
+    const TZPGekkanTime* visit = Visit();
+    memCancelRiyu->SetZXVisible(visit != nullptr && visit->ServiceStatus()->Text() == kCancelled);
+}
+
+void TfrmZXSubA::Recompute()
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    LoadHelperGrid(false);
+    LoadHelperGrid(true);
+    memDiffMsg->setPlainText(homehelpadjust::fDifferenceText(*visit));
+}
+
+void TfrmZXSubA::LoadHelperGrid(bool AActual)
+{
+    const TZPGekkanTime* visit = Visit();
+    QTableWidget* grid = AActual ? sdgHelperListJ : sdgHelperList;
+    const TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    grid->setRowCount(list.Count());
+    for (int row = 0; row < list.Count(); ++row) {
+        const auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(row));
+        if (line == nullptr)
+            continue;
+        QString working = line->JitudoTimeRange()->GetShortText();
+        if (line->IsTeikyoLinkToJitudo()->Value())
+            working += QStringLiteral("\n※");
+        const QString wage = line->TinginKeisanKbn()->Text() == QLatin1String("9") ? QStringLiteral("×") : QStringLiteral("○");
+        QStringList cells = {line->HelperID()->Text() + QStringLiteral("\n   ") + line->PersonName()->GetFullName(0),
+                             QString(), QString(), line->KaigoNaiyoKbn()->Text(), working,
+                             hoursMinutes(*line->TaikiTime()), hoursMinutes(*line->IdoTime())};
+        if (AActual)
+            cells.append(line->HokokuUmu()->Value() ? QStringLiteral("*") : QString());
+        cells.append(wage);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column >= 3)
+                item->setTextAlignment(Qt::AlignCenter);
+            grid->setItem(row, column, item);
+        }
+    }
+    grid->resizeRowsToContents();
+}
+
+void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    QTableWidget* grid = AActual ? sdgHelperListJ : sdgHelperList;
+    TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    const int row = grid->currentRow();
+    if (row < 0 || row >= list.Count())
+        return;
+    int selected = row;
+    if (ADelete) {
+        list.Delete(row);
+        selected = qMin(row, list.Count() - 1);
+    } else {
+        const int target = row + AStep;
+        if (target < 0 || target >= list.Count())
+            return;
+        list.Move(row, target);
+        selected = target;
+    }
+    SetZXChanged(true);
+    Recompute();
+    if (selected >= 0)
+        grid->selectRow(selected);
+}
+
+void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    cboTimeRange->ZXSaveToClass();
+    cboTimeRangeJ->ZXSaveToClass();
+    // A caller that stores the visit itself hands over the visits it holds: a second plan with
+    // the same date, start, branch number and content kind goes on only when confirmed.
+    if (ZXShowParam != nullptr && ZXShowParam->RecordList != nullptr
+        && homehelpadjust::fHasDuplicatePlan(*visit, *ZXShowParam->RecordList, ChosenEdaNO())) {
+        if (!ZXR().MWarningQuestion(QStringLiteral("日付、開始時間（予定）、開始時間枝番、介護内容区分（予定）が同一であるサービスが存在しますが、\r\n続行してもよろしいですか？"))) {
+            AError = true;
+            return;
+        }
+    }
+    ragJissiJokyo->ZXSaveToClass();
+    const auto refusal = homehelpadjust::fFindHelperOverlap(*visit);
+    if (!refusal)
+        return;
+    AError = true;
+    AMessage = refusal->Message;
+    QTableWidget* grid = refusal->Actual ? sdgHelperListJ : sdgHelperList;
+    grid->selectRow(refusal->Row);
+    grid->setFocus();
+}
+
+void TfrmZXSubA::ZXFormSetSaveClassBefore()
+{
+    if (TZPGekkanTime* visit = Visit())
+        homehelpadjust::fCopyUnplannedActualToPlan(*visit, ChosenEdaNO());
+}
+
+void TfrmZXSubA::ZXFormSetSaveClassAfter()
+{
+    if (TZPGekkanTime* visit = Visit())
+        visit->JissekiAdjust();
+}

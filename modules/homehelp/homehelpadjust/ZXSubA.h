@@ -1,0 +1,74 @@
+#pragma once
+
+// "サービス予定・実績の設定": one home-help visit with its plan and its actual side by side:
+// the provision times, the status, the cancellation reason, the helpers of each side and what
+// the actual changed against the plan. A change of status converts the sides and leaves only
+// the editable side enabled; a save with one helper's working times overlapping on a side is
+// refused and that helper's other row selected. The dialog returns the edited visit to its
+// caller, which stores it.
+
+#include "framework/forms/reports/ZXSub.h"
+
+#include "modules/homehelp/homehelpadjust/VisitSetting.h"
+
+#include <QString>
+
+#include <memory>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TZPGekkanTime;
+class TZXComboBoxEditA;
+class TZXMemoEdit;
+class TZXRadioGroupEditA;
+class TZXText;
+class TZXTimeRangeEdit;
+
+class TfrmZXSubA : public TfrmZXSub {
+    Q_OBJECT
+public:
+    explicit TfrmZXSubA(QWidget* AParent = nullptr);
+    ~TfrmZXSubA() override;
+
+    TZXTimeRangeEdit* cboTimeRange = nullptr;
+    TZXTimeRangeEdit* cboTimeRangeJ = nullptr;
+    TZXRadioGroupEditA* ragJissiJokyo = nullptr;
+    TZXComboBoxEditA* cboEdaNO = nullptr;
+    TZXMemoEdit* memCancelRiyu = nullptr;
+    QTableWidget* sdgHelperList = nullptr;
+    QTableWidget* sdgHelperListJ = nullptr;
+    // The row buttons of each helper grid: delete, up and down.
+    QPushButton* btnHelperDelete = nullptr;
+    QPushButton* btnHelperUp = nullptr;
+    QPushButton* btnHelperDown = nullptr;
+    QPushButton* btnHelperDeleteJ = nullptr;
+    QPushButton* btnHelperUpJ = nullptr;
+    QPushButton* btnHelperDownJ = nullptr;
+    QPlainTextEdit* memDiffMsg = nullptr;
+
+    void ZXFormSetInitialize();
+    void ZXFormSetCheck(bool& AError, QString& AMessage);
+    void ZXFormSetSaveClassBefore();
+    void ZXFormSetSaveClassAfter();
+
+    // The sides the user may edit now.
+    homehelpadjust::VisitSides Sides() const { return FSides; }
+
+private:
+    TZPGekkanTime* Visit() const;
+    void ragJissiJokyoZXChange();
+    void cboTimeRangeZXChange(bool AActual);
+    void ApplySides();
+    void Recompute();
+    void LoadHelperGrid(bool AActual);
+    // Deletes the side's current helper row, or moves it by AStep rows.
+    void HelperRowAction(bool AActual, int AStep, bool ADelete);
+
+    int ChosenEdaNO() const;
+
+    // The branch number chosen, as the combo's code ("1" to "9").
+    std::unique_ptr<TZXText> FEdaNO;
+    QString FPreviousStatus;
+    homehelpadjust::VisitSides FSides;
+};

@@ -1,0 +1,200 @@
+#include "modules/homehelp/homehelpadjust/ZXSubE.h"
+
+#include "modules/homehelp/homehelpadjust/HelperActivity.h"
+
+#include "framework/business/homehelp/HelperSearch.h"
+#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
+    : TfrmZXSub(AParent)
+    , FHelpers(std::make_unique<TZPHelperListView>())
+{
+    setObjectName(QStringLiteral("frmZXSubE"));
+    setCaption(QStringLiteral("ヘルパー活動内容"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
+
+    constexpr int width = 560;
+    constexpr int height = 620;
+    resize(width, height);
+    shpInput->setGeometry(8, 8, width - 16, height - 80);
+    shpButtons->setGeometry(8, height - 62, width - 16, 50);
+    btnSave->setGeometry(width - 184, height - 52, 80, 30);
+    btnClose->setGeometry(width - 96, height - 52, 80, 30);
+    btnSave->setText(QStringLiteral("設定"));
+    btnClose->setText(QStringLiteral("閉じる"));
+
+    auto* layout = new QVBoxLayout(shpInput);
+    layout->setContentsMargins(16, 12, 16, 12);
+    lblUnyoGroupName = new QLabel(shpInput);
+    lblUnyoGroupName->setObjectName(QStringLiteral("lblUnyoGroupName"));
+    layout->addWidget(lblUnyoGroupName);
+    cboHelperList = new TZXComboBoxEditA(shpInput);
+    cboHelperList->setObjectName(QStringLiteral("cboHelperList"));
+    cboHelperList->SetZXCaption(QStringLiteral("ヘルパー"));
+    layout->addWidget(cboHelperList);
+    ragTinginKeisan = new TZXRadioGroupEditA(shpInput);
+    ragTinginKeisan->setObjectName(QStringLiteral("ragTinginKeisan"));
+    ragTinginKeisan->SetZXCaption(QStringLiteral("賃金計算対象有無"));
+    ragTinginKeisan->SetZXColumns(2);
+    ragTinginKeisan->AddItem(QStringLiteral("1"), QStringLiteral("対象"));
+    ragTinginKeisan->AddItem(QStringLiteral("9"), QStringLiteral("対象外"));
+    layout->addWidget(ragTinginKeisan);
+
+    auto* timeBox = new QGroupBox(QStringLiteral("実働時間（賃金計算時に使用）"), shpInput);
+    auto* timeLayout = new QVBoxLayout(timeBox);
+    lblTeikyoTime = new QLabel(timeBox);
+    lblTeikyoTime->setObjectName(QStringLiteral("lblTeikyoTime"));
+    timeLayout->addWidget(lblTeikyoTime);
+    cboJitudoTimeRange = new TZXTimeRangeEdit(timeBox);
+    cboJitudoTimeRange->setObjectName(QStringLiteral("cboJitudoTimeRange"));
+    cboJitudoTimeRange->SetZXCaption(QStringLiteral("実働時間"));
+    cboJitudoTimeRange->SetZXAutoChecks(cboJitudoTimeRange->ZXAutoChecks() | acNull | acInvalid);
+    timeLayout->addWidget(cboJitudoTimeRange);
+    chkTeikyoLinkToJitudo = new TZXCheckBoxEdit(timeBox);
+    chkTeikyoLinkToJitudo->setObjectName(QStringLiteral("chkTeikyoLinkToJitudo"));
+    chkTeikyoLinkToJitudo->SetZXCaption(QStringLiteral("常に提供時間と連動する"));
+    timeLayout->addWidget(chkTeikyoLinkToJitudo);
+    layout->addWidget(timeBox);
+
+    auto* contentBox = new QGroupBox(QStringLiteral("介護内容（賃金計算時に使用）"), shpInput);
+    auto* contentLayout = new QVBoxLayout(contentBox);
+    lblKaigoNaiyoKbn = new QLabel(contentBox);
+    lblKaigoNaiyoKbn->setObjectName(QStringLiteral("lblKaigoNaiyoKbn"));
+    contentLayout->addWidget(lblKaigoNaiyoKbn);
+    chkAutoLinkKaigoNaiyoKbn = new TZXCheckBoxEdit(contentBox);
+    chkAutoLinkKaigoNaiyoKbn->setObjectName(QStringLiteral("chkAutoLinkKaigoNaiyoKbn"));
+    chkAutoLinkKaigoNaiyoKbn->SetZXCaption(QStringLiteral("常に提供内容と連動する"));
+    contentLayout->addWidget(chkAutoLinkKaigoNaiyoKbn);
+    layout->addWidget(contentBox);
+
+    cboTaikiTime = new TZXTimeEdit(shpInput);
+    cboTaikiTime->setObjectName(QStringLiteral("cboTaikiTime"));
+    cboTaikiTime->SetZXCaption(QStringLiteral("待機時間"));
+    layout->addWidget(cboTaikiTime);
+    cboIdoTime = new TZXTimeEdit(shpInput);
+    cboIdoTime->setObjectName(QStringLiteral("cboIdoTime"));
+    cboIdoTime->SetZXCaption(QStringLiteral("移動時間"));
+    layout->addWidget(cboIdoTime);
+    chkHokokuUmu = new TZXCheckBoxEdit(shpInput);
+    chkHokokuUmu->setObjectName(QStringLiteral("chkHokokuUmu"));
+    chkHokokuUmu->SetZXCaption(QStringLiteral("報告書作成有無"));
+    layout->addWidget(chkHokokuUmu);
+    memHokoku = new TZXMemoEdit(shpInput);
+    memHokoku->setObjectName(QStringLiteral("memHokoku"));
+    memHokoku->SetZXMaxLength(2000);
+    memHokoku->SetZXWordWrap(true);
+    layout->addWidget(memHokoku, 1);
+    TZXCustomEdit::AlignLabels(*shpInput);
+
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    cboJitudoTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FActivity)
+            return;
+        cboJitudoTimeRange->ZXSaveToClass();
+        FActivity->WorkingTimeEdited();
+        chkTeikyoLinkToJitudo->ZXLoadFromClass();
+    };
+    chkTeikyoLinkToJitudo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FActivity)
+            return;
+        chkTeikyoLinkToJitudo->ZXSaveToClass();
+        FActivity->SetFollowsProvisionTime(Assign()->IsTeikyoLinkToJitudo()->Value());
+        cboJitudoTimeRange->ZXLoadFromClass();
+    };
+    chkAutoLinkKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FActivity)
+            return;
+        chkAutoLinkKaigoNaiyoKbn->ZXSaveToClass();
+        FActivity->SetFollowsContent(Assign()->IsAutoLinkKaigoNaiyoKbn()->Value());
+    };
+    chkHokokuUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        chkHokokuUmu->ZXSaveToClass();
+        ApplyReport();
+        if (memHokoku->ZXEnabled())
+            memHokoku->Memo()->setFocus();
+    };
+}
+
+TfrmZXSubE::~TfrmZXSubE() = default;
+
+TZPHelperAssign* TfrmZXSubE::Assign() const
+{
+    return zx::zx_cast<TZPHelperAssign>(ZXTarget);
+}
+
+void TfrmZXSubE::ZXFormSetInitialize()
+{
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || ZXShowParam == nullptr || ZXShowParam->ParamObjects.empty())
+        return;
+    const auto* visit = zx::zx_cast<TZPGekkanTime>(ZXShowParam->ParamObjects.front());
+    if (visit == nullptr)
+        return;
+    FActual = !ZXShowParam->ParamStrings.isEmpty() && ZXShowParam->ParamStrings.front() == QLatin1String("2");
+    FActivity = std::make_unique<homehelpadjust::HelperActivity>(*assign, *visit, FActual);
+
+    lblUnyoGroupName->setText(QStringLiteral("運用G: ") + assign->CUnyoGroupCD()->GetValueText());
+    FHelpers->OpenKeyAssign(visit->ZXOpenKey());
+    FHelpers->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    LoadHelpers();
+    ragTinginKeisan->SetCodeValue(assign->TinginKeisanKbn());
+    cboJitudoTimeRange->SetZXObject(assign->JitudoTimeRange());
+    chkTeikyoLinkToJitudo->SetZXObject(assign->IsTeikyoLinkToJitudo());
+    chkAutoLinkKaigoNaiyoKbn->SetZXObject(assign->IsAutoLinkKaigoNaiyoKbn());
+    cboTaikiTime->SetZXObject(assign->TaikiTime());
+    cboIdoTime->SetZXObject(assign->IdoTime());
+    chkHokokuUmu->SetZXObject(assign->HokokuUmu());
+    memHokoku->SetZXObject(assign->HokokuNaiyo());
+
+    const TZXTimeRange* provision = FActual ? visit->ZXTimeRangeJ() : visit->ZXTimeRange();
+    lblTeikyoTime->setText(QStringLiteral("提供時間: ") + provision->GetShortText());
+    lblKaigoNaiyoKbn->setText(QStringLiteral("提供内容: ") + (FActual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->Text());
+    ApplyReport();
+}
+
+void TfrmZXSubE::LoadHelpers()
+{
+    TZPHelperAssign* assign = Assign();
+    FHelpers->SetQuery(FQuery);
+    const bool assigned = !assign->HelperCD()->IsNull();
+    if (FQuery != nullptr)
+        homehelpadjust::fLoadOfferedHelpers(*FHelpers, assigned ? assign->HelperCD()->Number() : 0, assigned);
+    for (int index = 0; index < FHelpers->HelperList()->Count(); ++index) {
+        const TZPHelper* helper = FHelpers->Helper(index);
+        cboHelperList->AddItem(helper->HelperCD()->GetValueText(), homehelpadjust::fHelperItemCaption(*helper));
+    }
+    cboHelperList->SetCodeValue(assign->HelperCD());
+}
+
+void TfrmZXSubE::ApplyReport()
+{
+    chkHokokuUmu->SetZXEnabled(FActivity && FActivity->ReportFlagEditable());
+    memHokoku->SetZXEnabled(FActivity && FActivity->ReportTextEditable());
+}
+
+void TfrmZXSubE::ZXFormSetSaveClassAfter()
+{
+    // The visit dialog shows the chosen helper's name, ID and qualification.
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || assign->HelperCD()->IsNull())
+        return;
+    const TZPHelper* helper = FHelpers->FindHelper(assign->HelperCD()->Number());
+    if (helper == nullptr)
+        return;
+    assign->PersonName()->Assign(helper->PersonName());
+    assign->HelperID()->SetText(helper->HelperID()->Text());
+    assign->SikakuCD()->SetText(helper->SikakuCD()->Text());
+}
