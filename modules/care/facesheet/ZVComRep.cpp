@@ -2,10 +2,12 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/recipients/ZBKohi.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
@@ -15,11 +17,17 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXEventRec.h"
+#include "framework/system/ZXEventRecListView.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/report/Printables.h"
+
+#include "calc/FeeRevisionDates.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -30,6 +38,13 @@ constexpr int kRowHeight = 20;
 constexpr int kCellTop = kHeadingTop + kRowHeight;
 const QColor kGrey(0xDD, 0xDD, 0xDD);
 const QColor kPale(225, 253, 253);
+
+// The basic-information project's programs.
+constexpr int kBasicInfoUnyoType = 10;
+constexpr int kPgKyufuSeigen = 18;
+constexpr int kPgTokuteiNyusyo = 20;
+constexpr int kPgFukushiKeigen = 21;
+constexpr int kPgKougaku = 22;
 
 QRectF pixels(int left, int top, int width, int height)
 {
@@ -48,6 +63,32 @@ QString wareki(rtl::TDateTime ADate)
     TZXDate date;
     date.SetDate(ADate);
     return date.WarekiString();
+}
+
+// "from～to" in the long era form, an open end left empty.
+QString period(const TZXDateRange& ARange)
+{
+    const auto side = [](const TZXDate& date) { return date.IsNull() ? QString() : date.WarekiString(); };
+    return side(*ARange.FrDate()) + QStringLiteral("～") + side(*ARange.ToDate());
+}
+
+// A rate with the decimal places it holds ("25", "12.5").
+QString rate(const TZXFloat& AValue)
+{
+    return AValue.IsNull() ? QString() : QLocale::c().toString(AValue.Value(), 'f', QLocale::FloatingPointShortest);
+}
+
+int yearMonth(rtl::TDateTime ADate)
+{
+    TZXDate date;
+    date.SetDate(ADate);
+    return date.AsYYYYMM();
+}
+
+// An amount with thousands separators; empty when not set.
+QString amount(const TZXNumber& AValue)
+{
+    return AValue.IsNull() ? QString() : QLocale(QLocale::English).toString(static_cast<qlonglong>(AValue.Number())) + QStringLiteral("円");
 }
 
 // Whole years from the birth date to the day.
@@ -70,6 +111,8 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , FRiyosya(std::make_unique<TZVRiyosya>())
     , FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
     , FKohiMList(std::make_unique<TZBKohiMListView>())
+    , FFutanDankaiM(std::make_unique<TZBFutanDankaiGendoM>())
+    , FEventList(std::make_unique<TZXEventRecListView>())
 {
     setObjectName(QStringLiteral("frmComRep"));
     ZXReport().setTitle(QStringLiteral("フェースシート"));
@@ -87,6 +130,8 @@ TfrmComRep::TfrmComRep(QObject* AParent)
               {"電話", 508, 105}, {"携帯", 613, kRight - 613}});
     AddTable(scKohi, QStringLiteral("<公費情報>"),
              {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
+    AddTable(scTokuteiNyusyo, QStringLiteral("<特定入所者介護サービス費等>"), {{"項目", 0, 200}, {"内容", 200, kRight - 200}});
+    AddTable(scGenmen, QStringLiteral("<減免等>"), {{"種類", 0, 160}, {"内容", 160, 300}, {"期間", 460, kRight - 460}});
     AddTable(scTetyo, QStringLiteral("<手帳>"), {{"種類", 0, 200}, {"等級", 200, 160}, {"備考", 360, kRight - 360}});
     AddTable(scSippei, QStringLiteral("<疾病情報>"),
              {{"発症日", 0, 130}, {"疾病名", 130, 150}, {"治療内容", 280, 170}, {"治癒", 450, 70}, {"医療機関/医師", 520, kRight - 520}});
@@ -178,6 +223,14 @@ void TfrmComRep::Initialize(bool& APrintReport)
         FRiyosya->OpenKeyAssign(key);
         FRiyosya->LoadFromDB();
     }
+    FEventList->EventRecList()->Clear();
+    FEventList->ZXOpenKey()->ZXRiyosyaID()->Assign(FRiyosya->ZXOpenKey()->ZXRiyosyaID());
+    FEventList->OnDate()->SetDate(FKijunDate);
+    FEventList->LoadFromDB();
+    if (FFutanDankaiM->CodeList()->Count() == 0) {
+        FFutanDankaiM->CKijyunDate->SetDate(FKijunDate);
+        FFutanDankaiM->LoadFromDB();
+    }
 
     if (residentTarget == nullptr && FSettings == nullptr) {
         if (face != nullptr ? ReportDataLoad(key, TZXDataClass::Of<TZBFaceRepEnv>())
@@ -208,6 +261,8 @@ void TfrmComRep::Initialize(bool& APrintReport)
         case scKihon: info.Rows = KihonRows(); break;
         case scKazoku: info.Rows = KazokuRows(); break;
         case scKohi: info.Rows = KohiRows(); break;
+        case scTokuteiNyusyo: info.Rows = TokuteiNyusyoRows(); break;
+        case scGenmen: info.Rows = GenmenRows(); break;
         case scTetyo: info.Rows = TetyoRows(); break;
         case scSippei: info.Rows = SippeiRows(); break;
         case scFace: info.Rows = FaceRows(); break;
@@ -308,14 +363,86 @@ std::vector<QStringList> TfrmComRep::KazokuRows() const
     return rows;
 }
 
+bool TfrmComRep::BasicInfoProject(int& AUnyoGroupID, int& AUnyoProjectID) const
+{
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    AUnyoGroupID = -1;
+    AUnyoProjectID = -1;
+    return menu != nullptr && menu->UnyoGroupCtrl() != nullptr &&
+           menu->UnyoGroupCtrl()->FindType10Project(AUnyoGroupID, AUnyoProjectID);
+}
+
+bool TfrmComRep::LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const
+{
+    int group = -1;
+    int project = -1;
+    if (!BasicInfoProject(group, project))
+        return false;
+    const TZXEventRec* event = FEventList->FindEventRec(group, project, kBasicInfoUnyoType, AProgramID);
+    if (event == nullptr)
+        return false;
+    ARecord.ZXOpenKey()->Assign(event->ZXOpenKey());
+    return ARecord.LoadFromDB();
+}
+
+std::vector<QStringList> TfrmComRep::TokuteiNyusyoRows() const
+{
+    std::vector<QStringList> rows;
+    TZBRiyosyaTokuNyu record;
+    if (!LoadBasicInfoEvent(kPgTokuteiNyusyo, record))
+        return rows;
+    const TZBTokuteiNyusyo& detail = *record.ZBTokuteiNyusyo;
+    const TZBFutanDankaiGendo& stage = *detail.FutanDankaiGendo;
+    const TZXCodeName* master = FFutanDankaiM->FindByCode(stage.Code()->Text());
+    const auto add = [&rows](const QString& caption, const QString& text) {
+        if (!text.isEmpty())
+            rows.push_back({caption, text});
+    };
+    add(QStringLiteral("利用者負担段階"),
+        master != nullptr ? QString(master->Name()->Text()).remove(QStringLiteral("利用者負担")) : QString());
+    add(QStringLiteral("食費"), amount(*stage.SyokuhiGendoGaku));
+    // The unit-type private room's amount changed in April 2012; a stage without the older
+    // amount shows none.
+    if (!stage.UnitKosituGendoGaku->IsNull())
+        add(QStringLiteral("ユニット型個室"), amount(fChkSinTeikyo201204(yearMonth(FKijunDate))
+                                                      ? *stage.UKosituGendoGaku201204
+                                                      : *stage.UnitKosituGendoGaku));
+    add(QStringLiteral("ユニット型準個室"), amount(*stage.UnitJyunKosituGendoGaku));
+    add(QStringLiteral("従来型個室（特養等）"), amount(*stage.JyuraiKosituFukusiGendoGaku));
+    add(QStringLiteral("従来型個室（老健・療養等）"), amount(*stage.JyuraiKosituIryoGendoGaku));
+    add(QStringLiteral("多床室"), amount(*stage.TasyosituGendoGaku));
+    rows.push_back({QStringLiteral("期間"), period(*detail.TekiyoKikan)});
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::GenmenRows() const
+{
+    std::vector<QStringList> rows;
+    if (TZBRiyosyaKyufuSeigen record; LoadBasicInfoEvent(kPgKyufuSeigen, record)) {
+        const TZBKyufuritu& detail = *record.ZBKyufuritu;
+        rows.push_back({QStringLiteral("保険給付/減免"), QStringLiteral("給付率：") + detail.Kyufuritu->Text() + QStringLiteral("％"),
+                        period(*detail.TekiyoKikan)});
+    }
+    if (TZBRiyosyaKougaku record; LoadBasicInfoEvent(kPgKougaku, record))
+        rows.push_back({QStringLiteral("高額介護ｻｰﾋﾞｽ費"),
+                        QStringLiteral("上限額：") + record.ZBKogaku->Jyogengaku->Text() + QStringLiteral("円"), QString()});
+    if (TZBRiyosyaFukushiKeigen record; LoadBasicInfoEvent(kPgFukushiKeigen, record)) {
+        const TZBHojinKeigen& detail = *record.ZBHojinKeigen;
+        rows.push_back({QStringLiteral("社福法人減免"),
+                        QStringLiteral("介護費：") + rate(*detail.KeigenWariai) + QStringLiteral("％") +
+                            QStringLiteral(" 食費等：") + rate(*detail.SyokuhiKeigenWariai) + QStringLiteral("％"),
+                        period(*detail.TekiyoKikan)});
+    }
+    return rows;
+}
+
 std::vector<QStringList> TfrmComRep::KohiRows() const
 {
     std::vector<QStringList> rows;
-    // Public expense is kept by the basic-information project: the first of operation type 10.
-    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    // Public expense is kept by the basic-information project.
     int group = -1;
     int project = -1;
-    if (menu == nullptr || menu->UnyoGroupCtrl() == nullptr || !menu->UnyoGroupCtrl()->FindType10Project(group, project))
+    if (!BasicInfoProject(group, project))
         return rows;
     if (FKohiMList->KohiMList->Count() == 0)
         FKohiMList->LoadFromDB();

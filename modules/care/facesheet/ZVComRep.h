@@ -9,9 +9,11 @@
 // its own items printed as they stand, unsaved edits included) or a resident master
 // view (the basic sections, no settings, no footer).
 //
-// Sections printed here: the creation date, basic data, family, public expense, handbooks,
-// diseases, the face sheet's items and the footer; a section without rows prints nothing, not even its
-// title.
+// Sections printed here: the creation date, basic data, family, public expense, special-admission
+// limits, reductions, handbooks, diseases, the face sheet's items and the footer; a section without
+// rows prints nothing, not even its title. The resident's basic information (public expense,
+// special-admission limits, reductions) is read from the events of the basic-information project
+// whose period holds the reference date, newest first.
 
 #include "framework/forms/reports/ZXRepBase.h"
 
@@ -21,6 +23,9 @@
 #include <vector>
 
 class TZBFaceEnv;
+class TZBFutanDankaiGendoM;
+class TZXEventRec;
+class TZXEventRecListView;
 class TZBKohiMListView;
 class TZVKirokuKbnBetuKiroku;
 class TZXSyubetuEnv;
@@ -36,6 +41,8 @@ public:
         scKihon = 1,
         scKazoku = 2,
         scKohi = 4,
+        scTokuteiNyusyo = 5,
+        scGenmen = 6,
         scTetyo = 7,
         scSippei = 8,
         scFace = 14,
@@ -85,6 +92,8 @@ private:
     std::vector<QStringList> KihonRows() const;
     std::vector<QStringList> KazokuRows() const;
     std::vector<QStringList> KohiRows() const;
+    std::vector<QStringList> TokuteiNyusyoRows() const;
+    std::vector<QStringList> GenmenRows() const;
     std::vector<QStringList> TetyoRows() const;
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
@@ -92,12 +101,21 @@ private:
     // The parameter number the registry gives the target's report; 0 without one.
     int ReportParamNO() const;
 
+    // The basic-information project: the first of operation type 10; false without one.
+    bool BasicInfoProject(int& AUnyoGroupID, int& AUnyoProjectID) const;
+    // The newest event of the basic-information project with the program whose period holds
+    // the reference date, loaded into ARecord; false when there is none or it fails to load.
+    bool LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const;
+
     TZVKirokuKbnBetuKiroku* FaceTarget() const;
     const TZXSyubetuEnv* FaceItems() const;
 
     std::unique_ptr<TZVRiyosya> FRiyosya;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
     std::unique_ptr<TZBKohiMListView> FKohiMList;
+    std::unique_ptr<TZBFutanDankaiGendoM> FFutanDankaiM;
+    // The resident's events in force on the reference date, newest first.
+    std::unique_ptr<TZXEventRecListView> FEventList;
     // The face-sheet items when the target does not carry its own.
     std::unique_ptr<TZBFaceEnv> FFaceEnv;
     TZXReportDispEnv* FSettings = nullptr;  // the form's loaded data object

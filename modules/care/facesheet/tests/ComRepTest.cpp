@@ -7,6 +7,7 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
@@ -116,6 +117,35 @@ protected:
             item.KomokuName()->SetText(QString::fromUtf8(entry.name));
         }
         return sheet;
+    }
+
+    // Project 1 of group 1 becomes the basic-information project (operation type 10) of the
+    // menu, with task N running program N for the programs given.
+    void basicInfoProject(TTessivaneAppEx& menu, std::initializer_list<int> programs)
+    {
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* basic = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        basic->UnyoGroupID()->SetNumber(1);
+        basic->UnyoProjectID()->SetNumber(1);
+        basic->UnyoTypeID()->SetNumber(10);
+        host.context().clMenu = &menu;
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 1, 10)");
+        for (int program : programs)
+            host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, プログラムID) "
+                                    "values (1, 1, %1, %1)")
+                         .arg(program));
+    }
+
+    // Saves a basic-information event of the program (its task), dated and numbered.
+    void saveBasicInfo(TZXEventRec& record, int program, rtl::TDateTime eventDate, int eventID)
+    {
+        keyOf(*record.ZXOpenKey());
+        record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        record.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(program);
+        record.ZXOpenKey()->ZXEventDate()->SetDate(eventDate);
+        record.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
     }
 
     static void addValue(TZVFaceSheet& sheet, int komoku, const QString& text, const QString& tokki = QString())
@@ -306,6 +336,108 @@ TEST_P(ComRepTest, PublicExpensePrintsItsRowsUnderOneHeadingForTheReferenceDate)
     EXPECT_LT(second, third);
     EXPECT_TRUE(text.contains(QStringLiteral("令和6年2月1日")));
     EXPECT_TRUE(text.contains(QStringLiteral("令和7年1月31日")));
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, SpecialAdmissionLimitsPrintTheUnitPrivateRoomAmountOfTheReferenceMonth)
+{
+    TTessivaneAppEx menu;
+    basicInfoProject(menu, {20});
+    run("insert into BASIC.M特入負担限度額 (利用者負担段階ＣＤ, 利用者負担段階名称, 適用開始日) "
+        "values ('3', '利用者負担第3段階', TO_DATE('2000/04/01', 'YYYY/MM/DD'))");
+    chooseSections({QStringLiteral("5")});
+    auto sheet = faceSheet();
+    sheet->IdoDate()->SetDate(rtl::encodeDate(2012, 4, 15));
+    EXPECT_FALSE(print(*sheet, QStringLiteral("tokunyu-none")).contains(QStringLiteral("<特定入所者介護サービス費等>")));
+
+    const struct {
+        const char* name;
+        rtl::TDateTime kijun;
+        bool olderSet;
+        const char* shown;  // the unit-type private room's amount; nullptr: none
+    } cases[] = {
+        {"march-2012", rtl::encodeDate(2012, 3, 15), true, "1,640円"},
+        {"april-2012", rtl::encodeDate(2012, 4, 15), true, "1,970円"},
+        {"april-2012-without-older", rtl::encodeDate(2012, 4, 15), false, nullptr},
+    };
+    int event = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from BASIC.RK特入介護サービス費");
+        run("delete from BASIC.特入介護サービス費等");
+        run("delete from GROUPWARE.REイベント記録");
+        TZBRiyosyaTokuNyu record;
+        TZBTokuteiNyusyo& detail = *record.ZBTokuteiNyusyo;
+        detail.TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2012, 1, 1));
+        detail.TekiyoKikan->ToDate()->SetDate(rtl::encodeDate(2012, 12, 31));
+        TZBFutanDankaiGendo& stage = *detail.FutanDankaiGendo;
+        stage.Code()->SetText(QStringLiteral("3"));
+        stage.SyokuhiGendoGaku->SetNumber(650);
+        if (c.olderSet)
+            stage.UnitKosituGendoGaku->SetNumber(1640);
+        stage.UKosituGendoGaku201204->SetNumber(1970);
+        stage.TasyosituGendoGaku->SetNumber(320);
+        saveBasicInfo(record, 20, rtl::encodeDate(2012, 1, 1), ++event);
+
+        sheet->IdoDate()->SetDate(c.kijun);
+        const QString text = print(*sheet, QStringLiteral("tokunyu-") + QLatin1String(c.name));
+        EXPECT_EQ(text.count(QStringLiteral("<特定入所者介護サービス費等>")), 1);
+        for (const char* word : {"第3段階", "650円", "320円", "平成24年1月1日", "平成24年12月31日"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        EXPECT_FALSE(text.contains(QStringLiteral("利用者負担第3段階")));
+        EXPECT_FALSE(text.contains(QStringLiteral("ユニット型準個室"))) << "an amount not set prints no row";
+        EXPECT_EQ(text.contains(QStringLiteral("ユニット型個室")), c.shown != nullptr);
+        for (const char* figure : {"1,640円", "1,970円"})
+            EXPECT_EQ(text.contains(QString::fromUtf8(figure)), c.shown != nullptr && QLatin1String(figure) == QLatin1String(c.shown))
+                << figure;
+    }
+    // A period ended before the reference date: nothing in force.
+    sheet->IdoDate()->SetDate(rtl::encodeDate(2013, 1, 10));
+    EXPECT_FALSE(print(*sheet, QStringLiteral("tokunyu-ended")).contains(QStringLiteral("<特定入所者介護サービス費等>")));
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, ReductionsPrintTheNewestOfEachKindInFixedOrder)
+{
+    TTessivaneAppEx menu;
+    basicInfoProject(menu, {18, 21, 22});
+    chooseSections({QStringLiteral("6"), QStringLiteral("1")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+    QString text = print(*sheet, QStringLiteral("genmen-none"));
+    EXPECT_TRUE(text.contains(QStringLiteral("<基本情報>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<減免等>")));
+
+    // Saved in the reverse of the printed order; two benefit restrictions, the later event printing.
+    TZBRiyosyaFukushiKeigen keigen;
+    keigen.ZBHojinKeigen->TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 1, 1));
+    keigen.ZBHojinKeigen->KeigenWariai->SetValue(25);
+    keigen.ZBHojinKeigen->SyokuhiKeigenWariai->SetValue(12.5);
+    saveBasicInfo(keigen, 21, rtl::encodeDate(2024, 1, 1), 301);
+    TZBRiyosyaKougaku kougaku;
+    kougaku.ZBKogaku->TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 1, 1));
+    kougaku.ZBKogaku->Jyogengaku->SetNumber(44400);
+    saveBasicInfo(kougaku, 22, rtl::encodeDate(2024, 1, 1), 302);
+    for (const auto& [eventID, day, rate] : {std::tuple{303, 1, 80}, {304, 2, 90}}) {
+        TZBRiyosyaKyufuSeigen kyufu;
+        kyufu.ZBKyufuritu->TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 2, day));
+        kyufu.ZBKyufuritu->TekiyoKikan->ToDate()->SetDate(rtl::encodeDate(2025, 1, 31));
+        kyufu.ZBKyufuritu->Kyufuritu->SetNumber(rate);
+        saveBasicInfo(kyufu, 18, rtl::encodeDate(2024, 2, day), eventID);
+    }
+
+    text = print(*sheet, QStringLiteral("genmen"));
+    EXPECT_EQ(text.count(QStringLiteral("<減免等>")), 1);
+    const qsizetype kyufu = text.indexOf(QStringLiteral("保険給付/減免"));
+    const qsizetype kougakuAt = text.indexOf(QStringLiteral("高額介護ｻｰﾋﾞｽ費"));
+    const qsizetype keigenAt = text.indexOf(QStringLiteral("社福法人減免"));
+    EXPECT_GE(kyufu, 0);
+    EXPECT_LT(kyufu, kougakuAt);
+    EXPECT_LT(kougakuAt, keigenAt);
+    EXPECT_LT(keigenAt, text.indexOf(QStringLiteral("<基本情報>")));
+    for (const char* word : {"給付率：90％", "令和6年2月2日", "令和7年1月31日", "上限額：44400円", "介護費：25％ 食費等：12.5％",
+                             "令和6年1月1日"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("給付率：80％")));
     host.context().clMenu = nullptr;
 }
 
