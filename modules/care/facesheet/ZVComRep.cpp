@@ -6,7 +6,10 @@
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
+#include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/recipients/ZBSityouson.h"
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/business/recipients/ZBKohi.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/core/ZXComposites.h"
@@ -41,6 +44,7 @@ const QColor kPale(225, 253, 253);
 
 // The basic-information project's programs.
 constexpr int kBasicInfoUnyoType = 10;
+constexpr int kPgNintei = 17;
 constexpr int kPgKyufuSeigen = 18;
 constexpr int kPgTokuteiNyusyo = 20;
 constexpr int kPgFukushiKeigen = 21;
@@ -113,6 +117,8 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , FKohiMList(std::make_unique<TZBKohiMListView>())
     , FFutanDankaiM(std::make_unique<TZBFutanDankaiGendoM>())
     , FEventList(std::make_unique<TZXEventRecListView>())
+    , FKakusyuCodeM(std::make_unique<TZBKakusyuCodeM>())
+    , FSityousonList(std::make_unique<TZBSityousonListView>())
 {
     setObjectName(QStringLiteral("frmComRep"));
     ZXReport().setTitle(QStringLiteral("フェースシート"));
@@ -128,6 +134,7 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     AddTable(scKazoku, QStringLiteral("<家族構成>"),
              {{"緊急", 0, 40}, {"氏名", 40, 130}, {"続柄", 170, 60}, {"郵便番号", 230, 70}, {"住所", 300, 208},
               {"電話", 508, 105}, {"携帯", 613, kRight - 613}});
+    AddTable(scKaigoHoken, QStringLiteral("<介護保険情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
     AddTable(scKohi, QStringLiteral("<公費情報>"),
              {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
     AddTable(scTokuteiNyusyo, QStringLiteral("<特定入所者介護サービス費等>"), {{"項目", 0, 200}, {"内容", 200, kRight - 200}});
@@ -227,6 +234,12 @@ void TfrmComRep::Initialize(bool& APrintReport)
     FEventList->ZXOpenKey()->ZXRiyosyaID()->Assign(FRiyosya->ZXOpenKey()->ZXRiyosyaID());
     FEventList->OnDate()->SetDate(FKijunDate);
     FEventList->LoadFromDB();
+    if (FKakusyuCodeM->CodeList()->Count() == 0) {
+        FKakusyuCodeM->OpenKeyAssign(key);
+        FKakusyuCodeM->LoadFromDB();
+    }
+    if (FSityousonList->SityousonList->Count() == 0)
+        FSityousonList->LoadFromDB();
     if (FFutanDankaiM->CodeList()->Count() == 0) {
         FFutanDankaiM->CKijyunDate->SetDate(FKijunDate);
         FFutanDankaiM->LoadFromDB();
@@ -242,7 +255,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     if (FBandInfoList.empty()) {
         AddSection(scSakuseiDate);
         if (residentTarget != nullptr) {
-            for (int code : {scKihon, scKazoku, scKohi, scTetyo, scSippei})
+            for (int code : {scKihon, scKazoku, scKaigoHoken, scKohi, scTokuteiNyusyo, scGenmen, scTetyo, scSippei})
                 AddSection(code);
         } else if (FSettings != nullptr) {
             for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
@@ -261,6 +274,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
         case scKihon: info.Rows = KihonRows(); break;
         case scKazoku: info.Rows = KazokuRows(); break;
         case scKohi: info.Rows = KohiRows(); break;
+        case scKaigoHoken: info.Rows = KaigoHokenRows(); break;
         case scTokuteiNyusyo: info.Rows = TokuteiNyusyoRows(); break;
         case scGenmen: info.Rows = GenmenRows(); break;
         case scTetyo: info.Rows = TetyoRows(); break;
@@ -383,6 +397,30 @@ bool TfrmComRep::LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const
         return false;
     ARecord.ZXOpenKey()->Assign(event->ZXOpenKey());
     return ARecord.LoadFromDB();
+}
+
+std::vector<QStringList> TfrmComRep::KaigoHokenRows() const
+{
+    std::vector<QStringList> rows;
+    TZBRiyosyaNintei record;
+    if (!LoadBasicInfoEvent(kPgNintei, record))
+        return rows;
+    const TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+    const auto codeName = [this](const QString& AKind, const TZXText& ACode) {
+        const TZBKakusyuCode* code = FKakusyuCodeM->FindByCode(AKind, ACode.Text(), QString());
+        return code != nullptr ? code->Name()->Text() : QString();
+    };
+    const auto date = [](const TZXDate& ADate) { return ADate.IsNull() ? QString() : ADate.WarekiString(); };
+    const TZBSityouson* insurer = FSityousonList->FindSityouson(nintei.HokensyaCD->Text());
+    rows.push_back({QStringLiteral("要介護状態区分"), codeName(QStringLiteral("要介護状態区分"), *nintei.YokaigoKubunCD)});
+    rows.push_back({QStringLiteral("申請種別"), codeName(QStringLiteral("申請種別"), *nintei.SinseiSyubetuCD)});
+    rows.push_back({QStringLiteral("被保険者番号"), nintei.HihokensyaNum->Text().rightJustified(10, QLatin1Char('0'))});
+    rows.push_back({QStringLiteral("保険者"), nintei.HokensyaCD->Text().rightJustified(6, QLatin1Char('0')) + QLatin1Char(' ') +
+                                                  (insurer != nullptr ? insurer->SityousonName->Text() : QString())});
+    rows.push_back({QStringLiteral("有効期間"), period(*nintei.YukoKikan)});
+    rows.push_back({QStringLiteral("交付日"), date(*nintei.KofuDate)});
+    rows.push_back({QStringLiteral("認定日"), date(*nintei.NinteiDate)});
+    return rows;
 }
 
 std::vector<QStringList> TfrmComRep::TokuteiNyusyoRows() const

@@ -9,7 +9,7 @@
 // its own items printed as they stand, unsaved edits included) or a resident master
 // view (the basic sections, no settings, no footer).
 //
-// Sections printed here: the creation date, basic data, family, public expense, special-admission
+// Sections printed here: the creation date, basic data, family, care insurance, public expense, special-admission
 // limits, reductions, handbooks, diseases, the face sheet's items and the footer; a section without
 // rows prints nothing, not even its title. The resident's basic information (public expense,
 // special-admission limits, reductions) is read from the events of the basic-information project
@@ -23,6 +23,8 @@
 #include <vector>
 
 class TZBFaceEnv;
+class TZBKakusyuCodeM;
+class TZBSityousonListView;
 class TZBFutanDankaiGendoM;
 class TZXEventRec;
 class TZXEventRecListView;
@@ -40,6 +42,7 @@ public:
     enum TSectionCode {
         scKihon = 1,
         scKazoku = 2,
+        scKaigoHoken = 3,
         scKohi = 4,
         scTokuteiNyusyo = 5,
         scGenmen = 6,
@@ -92,6 +95,7 @@ private:
     std::vector<QStringList> KihonRows() const;
     std::vector<QStringList> KazokuRows() const;
     std::vector<QStringList> KohiRows() const;
+    std::vector<QStringList> KaigoHokenRows() const;
     std::vector<QStringList> TokuteiNyusyoRows() const;
     std::vector<QStringList> GenmenRows() const;
     std::vector<QStringList> TetyoRows() const;
@@ -114,6 +118,9 @@ private:
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
     std::unique_ptr<TZBKohiMListView> FKohiMList;
     std::unique_ptr<TZBFutanDankaiGendoM> FFutanDankaiM;
+    // The care-insurance codes (care-need levels, application kinds) and the insurers.
+    std::unique_ptr<TZBKakusyuCodeM> FKakusyuCodeM;
+    std::unique_ptr<TZBSityousonListView> FSityousonList;
     // The resident's events in force on the reference date, newest first.
     std::unique_ptr<TZXEventRecListView> FEventList;
     // The face-sheet items when the target does not carry its own.

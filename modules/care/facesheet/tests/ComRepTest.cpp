@@ -11,6 +11,7 @@
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -336,6 +337,42 @@ TEST_P(ComRepTest, PublicExpensePrintsItsRowsUnderOneHeadingForTheReferenceDate)
     EXPECT_LT(second, third);
     EXPECT_TRUE(text.contains(QStringLiteral("令和6年2月1日")));
     EXPECT_TRUE(text.contains(QStringLiteral("令和7年1月31日")));
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, CareInsurancePrintsTheCertificationInForceWithItsNamesAndPaddedNumbers)
+{
+    TTessivaneAppEx menu;
+    basicInfoProject(menu, {17});
+    run("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0001', '要介護状態区分')");
+    run("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0002', '申請種別')");
+    run("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0001', '3', '要介護３', 1)");
+    run("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0002', '3', '更新', 1)");
+    run("insert into BASIC.市町村マスタ (市町村ＣＤ, 保険者番号, 市町村名) values (12345, 12345, '中央市')");
+    chooseSections({QStringLiteral("3")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kaigo-none")).contains(QStringLiteral("<介護保険情報>")));
+
+    TZBRiyosyaNintei record;
+    TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+    nintei.SinseiSyubetuCD->SetText(QStringLiteral("3"));
+    nintei.YokaigoKubunCD->SetText(QStringLiteral("3"));
+    nintei.HihokensyaNum->SetText(QStringLiteral("1234567"));
+    nintei.HokensyaCD->SetText(QStringLiteral("12345"));
+    nintei.KofuDate->SetDate(rtl::encodeDate(2024, 3, 1));
+    nintei.NinteiDate->SetDate(rtl::encodeDate(2024, 2, 20));
+    nintei.YukoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+    nintei.YukoKikan->ToDate()->SetDate(rtl::encodeDate(2025, 2, 28));
+    saveBasicInfo(record, 17, rtl::encodeDate(2024, 3, 1), 401);
+
+    const QString text = print(*sheet, QStringLiteral("kaigo"));
+    EXPECT_EQ(text.count(QStringLiteral("<介護保険情報>")), 1);
+    for (const char* word : {"要介護３", "更新", "0001234567", "012345 中央市", "令和6年3月1日", "令和7年2月28日", "令和6年2月20日"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+
+    // Outside the validity period the certification is not in force.
+    sheet->IdoDate()->SetDate(rtl::encodeDate(2025, 3, 1));
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kaigo-expired")).contains(QStringLiteral("<介護保険情報>")));
     host.context().clMenu = nullptr;
 }
 
