@@ -2,12 +2,14 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBOkusuriMain.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/business/recipients/ZBKohi.h"
@@ -119,6 +121,7 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , FEventList(std::make_unique<TZXEventRecListView>())
     , FKakusyuCodeM(std::make_unique<TZBKakusyuCodeM>())
     , FSityousonList(std::make_unique<TZBSityousonListView>())
+    , FKakusyuMeisyoM(std::make_unique<TZBKakusyuMeisyoM>())
 {
     setObjectName(QStringLiteral("frmComRep"));
     ZXReport().setTitle(QStringLiteral("フェースシート"));
@@ -135,6 +138,14 @@ TfrmComRep::TfrmComRep(QObject* AParent)
              {{"緊急", 0, 40}, {"氏名", 40, 130}, {"続柄", 170, 60}, {"郵便番号", 230, 70}, {"住所", 300, 208},
               {"電話", 508, 105}, {"携帯", 613, kRight - 613}});
     AddTable(scKaigoHoken, QStringLiteral("<介護保険情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
+    {
+        TTableBands& medicines = AddTable(scFukuyaku, QStringLiteral("<服薬情報>"),
+                                          {{"薬品名", 0, 200}, {"服用時間", 200, 150}, {"備考", 350, 248}, {"画像", 598, kRight - 598}});
+        medicines.HeaderImage = &medicines.Header->add<report::Image>(QStringLiteral("zxbFukuyakuHeaderImage"),
+                                                                      pixels(601, kCellTop + 1, kRight - 604, kRowHeight - 2));
+        medicines.BodyImage = &medicines.Body->add<report::Image>(QStringLiteral("zxbFukuyakuBodyImage"),
+                                                                  pixels(601, 1, kRight - 604, kRowHeight - 2));
+    }
     AddTable(scKohi, QStringLiteral("<公費情報>"),
              {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
     AddTable(scTokuteiNyusyo, QStringLiteral("<特定入所者介護サービス費等>"), {{"項目", 0, 200}, {"内容", 200, kRight - 200}});
@@ -238,6 +249,8 @@ void TfrmComRep::Initialize(bool& APrintReport)
         FKakusyuCodeM->OpenKeyAssign(key);
         FKakusyuCodeM->LoadFromDB();
     }
+    if (FKakusyuMeisyoM->CodeList()->Count() == 0)
+        FKakusyuMeisyoM->LoadFromDB();
     if (FSityousonList->SityousonList->Count() == 0)
         FSityousonList->LoadFromDB();
     if (FFutanDankaiM->CodeList()->Count() == 0) {
@@ -255,7 +268,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     if (FBandInfoList.empty()) {
         AddSection(scSakuseiDate);
         if (residentTarget != nullptr) {
-            for (int code : {scKihon, scKazoku, scKaigoHoken, scKohi, scTokuteiNyusyo, scGenmen, scTetyo, scSippei})
+            for (int code : {scKihon, scKazoku, scKaigoHoken, scKohi, scTokuteiNyusyo, scGenmen, scTetyo, scSippei, scFukuyaku})
                 AddSection(code);
         } else if (FSettings != nullptr) {
             for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
@@ -278,6 +291,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
         case scTokuteiNyusyo: info.Rows = TokuteiNyusyoRows(); break;
         case scGenmen: info.Rows = GenmenRows(); break;
         case scTetyo: info.Rows = TetyoRows(); break;
+        case scFukuyaku: info.Rows = FukuyakuRows(info.Images); break;
         case scSippei: info.Rows = SippeiRows(); break;
         case scFace: info.Rows = FaceRows(); break;
         default: break;
@@ -506,6 +520,51 @@ std::vector<QStringList> TfrmComRep::KohiRows() const
     return rows;
 }
 
+int TfrmComRep::OkusuriProgramID() const
+{
+    const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
+    const TZXNumber& type = *basic->ZXOpenKey()->ZXUnyoTypeID();
+    if (type.IsNull())
+        return 0;
+    switch (type.Number()) {
+    case 20: case 23: case 24: case 40: case 50: case 60: case 70: case 110: case 400: return 9;
+    case 30: case 200: return 12;
+    case 90: case 100: return 10;
+    default: return 0;
+    }
+}
+
+std::vector<QStringList> TfrmComRep::FukuyakuRows(std::vector<QImage>& AImages) const
+{
+    std::vector<QStringList> rows;
+    AImages.clear();
+    const TZXOpenKey& key = *zx::zx_cast<TZXBasic>(FZXTarget)->ZXOpenKey();
+    const int program = OkusuriProgramID();
+    if (program == 0 || key.ZXUnyoGroupID()->IsNull() || key.ZXUnyoProjectID()->IsNull())
+        return rows;
+    const TZXEventRec* event = FEventList->FindEventRec(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
+                                                        key.ZXUnyoTypeID()->Number(), program);
+    if (event == nullptr)
+        return rows;
+    TZBOkusuriMain medicines;
+    medicines.ZXOpenKey()->Assign(event->ZXOpenKey());
+    if (!medicines.LoadFromDB())
+        return rows;
+    for (int index = 0; index < medicines.OkusuriJohoList->Count(); ++index) {
+        const TZBOkusuriJoho& joho = *medicines.Joho(index);
+        QStringList times;
+        for (int band = 0; band < joho.OkusuriSuryoList->Count(); ++band) {
+            const TZBKakusyuMeisyo* name =
+                FKakusyuMeisyoM->FindByCode(QStringLiteral("時間帯"), joho.Suryo(band)->JikantaiCD->Text(), QString());
+            if (name != nullptr)
+                times << name->Name()->Text();
+        }
+        rows.push_back({joho.YakuzaiName->Text(), times.join(QLatin1Char(',')), joho.Biko->Text()});
+        AImages.push_back(joho.YakujiImage->Picture()->IsNull() ? QImage() : joho.YakujiImage->Picture()->Image());
+    }
+    return rows;
+}
+
 std::vector<QStringList> TfrmComRep::TetyoRows() const
 {
     std::vector<QStringList> rows;
@@ -574,8 +633,10 @@ std::vector<QStringList> TfrmComRep::FaceRows() const
     return rows;
 }
 
-void TfrmComRep::FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow)
+void TfrmComRep::FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage)
 {
+    if (report::Image* picture = AHeader ? ABands.HeaderImage : ABands.BodyImage)
+        picture->setImage(AImage);
     const std::vector<report::Memo*>& cells = AHeader ? ABands.HeaderCells : ABands.BodyCells;
     for (size_t index = 0; index < cells.size(); ++index)
         cells[index]->setText(static_cast<qsizetype>(index) < ARow.size() ? ARow[static_cast<qsizetype>(index)] : QString());
@@ -602,7 +663,7 @@ bool TfrmComRep::NeedData()
     if (info.Code != scSakuseiDate && info.Code != scFooter) {
         for (const auto& [code, bands] : FTables)
             if (code == info.Code)
-                FillRow(bands, FHeaderNext, info.Rows[FRow]);
+                FillRow(bands, FHeaderNext, info.Rows[FRow], FRow < info.Images.size() ? info.Images[FRow] : QImage());
         ++FRow;
         FHeaderNext = false;
         if (FRow >= info.Rows.size()) {

@@ -10,19 +10,23 @@
 // view (the basic sections, no settings, no footer).
 //
 // Sections printed here: the creation date, basic data, family, care insurance, public expense, special-admission
-// limits, reductions, handbooks, diseases, the face sheet's items and the footer; a section without
+// limits, reductions, handbooks, diseases, medicines with their pictures, the face sheet's items and
+// the footer; a section without
 // rows prints nothing, not even its title. The resident's basic information (public expense,
 // special-admission limits, reductions) is read from the events of the basic-information project
 // whose period holds the reference date, newest first.
 
 #include "framework/forms/reports/ZXRepBase.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
 class TZBFaceEnv;
+class TZBKakusyuMeisyoM;
+class TZBOkusuriMain;
 class TZBKakusyuCodeM;
 class TZBSityousonListView;
 class TZBFutanDankaiGendoM;
@@ -48,6 +52,7 @@ public:
         scGenmen = 6,
         scTetyo = 7,
         scSippei = 8,
+        scFukuyaku = 9,
         scFace = 14,
         scSakuseiDate = 999,
         scFooter = 1000,
@@ -66,6 +71,8 @@ public:
         report::Band* Header = nullptr;
         report::Band* Body = nullptr;
         std::vector<QStringList> Rows;
+        // The rows' pictures, for a section that prints them (one per row, possibly empty).
+        std::vector<QImage> Images;
     };
     const std::vector<TBandInfo>& BandInfoList() const { return FBandInfoList; }
 
@@ -80,6 +87,9 @@ private:
         report::Band* Body = nullptr;
         std::vector<report::Memo*> HeaderCells;
         std::vector<report::Memo*> BodyCells;
+        // The picture cell of a section that prints pictures.
+        report::Image* HeaderImage = nullptr;
+        report::Image* BodyImage = nullptr;
     };
     struct TColumn {
         const char* Caption;
@@ -99,9 +109,13 @@ private:
     std::vector<QStringList> TokuteiNyusyoRows() const;
     std::vector<QStringList> GenmenRows() const;
     std::vector<QStringList> TetyoRows() const;
+    // The medicines' rows and pictures.
+    std::vector<QStringList> FukuyakuRows(std::vector<QImage>& AImages) const;
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
-    void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow);
+    void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage);
+    // The program of the task that keeps the target's medicines, by its operation type; 0 without one.
+    int OkusuriProgramID() const;
     // The parameter number the registry gives the target's report; 0 without one.
     int ReportParamNO() const;
 
@@ -121,6 +135,8 @@ private:
     // The care-insurance codes (care-need levels, application kinds) and the insurers.
     std::unique_ptr<TZBKakusyuCodeM> FKakusyuCodeM;
     std::unique_ptr<TZBSityousonListView> FSityousonList;
+    // The various names (time bands of the medicines).
+    std::unique_ptr<TZBKakusyuMeisyoM> FKakusyuMeisyoM;
     // The resident's events in force on the reference date, newest first.
     std::unique_ptr<TZXEventRecListView> FEventList;
     // The face-sheet items when the target does not carry its own.

@@ -7,6 +7,7 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBOkusuriMain.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
@@ -28,6 +29,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -340,6 +342,17 @@ TEST_P(ComRepTest, PublicExpensePrintsItsRowsUnderOneHeadingForTheReferenceDate)
     host.context().clMenu = nullptr;
 }
 
+// The share of the page's pixels in the colour (red, green, blue), per thousand.
+int permille(const QImage& page, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++count;
+    return count * 1000 / std::max(1, page.width() * page.height());
+}
+
 TEST_P(ComRepTest, CareInsurancePrintsTheCertificationInForceWithItsNamesAndPaddedNumbers)
 {
     TTessivaneAppEx menu;
@@ -478,15 +491,72 @@ TEST_P(ComRepTest, ReductionsPrintTheNewestOfEachKindInFixedOrder)
     host.context().clMenu = nullptr;
 }
 
-// The share of the page's pixels in the colour (red, green, blue), per thousand.
-int permille(const QImage& page, QRgb colour)
+
+TEST_P(ComRepTest, MedicinesPrintTheNewestVersionOfTheTargetsTaskWithTimesAndPictures)
 {
-    int count = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if ((page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                ++count;
-    return count * 1000 / std::max(1, page.width() * page.height());
+    // Project 2 is of operation type 30, whose medicines task runs program 12.
+    run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 2, 30)");
+    run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, プログラムID) values (1, 2, 12, 12)");
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('時間帯', '1', '朝食後')");
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('時間帯', '3', '夕食後')");
+    chooseSections({QStringLiteral("9")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+    sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
+    // The picture's red, within what the PDF's image compression leaves of it.
+    const auto redOnPage = [&](const QString& name) {
+        const QImage page(kShots + QLatin1Char('/') + name + QStringLiteral("-1.png"));
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                if (qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60)
+                    ++count;
+            }
+        return count;
+    };
+    EXPECT_FALSE(print(*sheet, QStringLiteral("fukuyaku-none")).contains(QStringLiteral("<服薬情報>")));
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    for (const auto& [eventID, day, name] : {std::tuple{501, 1, "古い薬"}, {502, 15, "アムロジン"}}) {
+        TZBOkusuriMain version;
+        keyOf(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(12);
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 3, day));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        version.Idodate->SetDate(rtl::encodeDate(2024, 3, day));
+        auto& first = *zx::zx_cast<TZBOkusuriJoho>(version.OkusuriJohoList->ZXAdd());
+        first.YakuzaiName->SetText(QString::fromUtf8(name));
+        first.YakuzaiSyurui->SetNumber(1);
+        first.YakujiImage->Picture()->LoadFromBytes(bytes);
+        for (const char* band : {"1", "3"}) {
+            auto& suryo = *zx::zx_cast<TZBOkusuriSuryo>(first.OkusuriSuryoList->ZXAdd());
+            suryo.JikantaiCD->SetText(QString::fromLatin1(band));
+            suryo.Suryo->SetText(QStringLiteral("1錠"));
+        }
+        auto& second = *zx::zx_cast<TZBOkusuriJoho>(version.OkusuriJohoList->ZXAdd());
+        second.YakuzaiName->SetText(QStringLiteral("マグミット"));
+        second.YakuzaiSyurui->SetNumber(1);
+        second.Biko->SetText(QStringLiteral("便秘時"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+
+    const QString text = print(*sheet, QStringLiteral("fukuyaku"));
+    EXPECT_EQ(text.count(QStringLiteral("<服薬情報>")), 1);
+    for (const char* word : {"アムロジン", "朝食後,夕食後", "マグミット", "便秘時"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("古い薬"))) << "only the newest version prints";
+    EXPECT_LT(text.indexOf(QStringLiteral("アムロジン")), text.indexOf(QStringLiteral("マグミット")));
+    EXPECT_GT(redOnPage(QStringLiteral("fukuyaku")), 0) << "the medicine's picture is drawn";
+    EXPECT_EQ(redOnPage(QStringLiteral("fukuyaku-none")), 0);
+
+    // An operation type without a medicines task prints none.
+    sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(10);
+    EXPECT_FALSE(print(*sheet, QStringLiteral("fukuyaku-other-type")).contains(QStringLiteral("<服薬情報>")));
 }
 
 TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
