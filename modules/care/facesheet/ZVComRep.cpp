@@ -3,6 +3,7 @@
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
 #include "modules/care/facesheetdata/ZBOkusuriMain.h"
+#include "modules/care/facesheetdata/ZVAdl.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
@@ -26,6 +27,7 @@
 #include "framework/system/ZXEventRecListView.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/report/Printables.h"
@@ -153,6 +155,8 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     AddTable(scTetyo, QStringLiteral("<手帳>"), {{"種類", 0, 200}, {"等級", 200, 160}, {"備考", 360, kRight - 360}});
     AddTable(scSippei, QStringLiteral("<疾病情報>"),
              {{"発症日", 0, 130}, {"疾病名", 130, 150}, {"治療内容", 280, 170}, {"治癒", 450, 70}, {"医療機関/医師", 520, kRight - 520}});
+    AddTable(scADL, QStringLiteral("<ADL>"),
+             {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
     AddTable(scFace, QStringLiteral("<フェース>"),
              {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
 
@@ -293,6 +297,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
         case scTetyo: info.Rows = TetyoRows(); break;
         case scFukuyaku: info.Rows = FukuyakuRows(info.Images); break;
         case scSippei: info.Rows = SippeiRows(); break;
+        case scADL: info.Rows = AdlRows(); break;
         case scFace: info.Rows = FaceRows(); break;
         default: break;
         }
@@ -339,6 +344,8 @@ void TfrmComRep::AddSection(int ACode)
                 info.Body = bands.Body;
             }
     }
+    if (ACode == scADL)
+        LoadAdl();
     if (ACode == scFace && FaceTarget() != nullptr && FaceItems() == nullptr) {
         FFaceEnv = std::make_unique<TZBFaceEnv>();
         FFaceEnv->OpenKeyAssign(FaceTarget()->ZXOpenKey());
@@ -520,17 +527,16 @@ std::vector<QStringList> TfrmComRep::KohiRows() const
     return rows;
 }
 
-int TfrmComRep::OkusuriProgramID() const
+TfrmComRep::TProgramIDs TfrmComRep::ProgramIDs() const
 {
-    const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
-    const TZXNumber& type = *basic->ZXOpenKey()->ZXUnyoTypeID();
+    const TZXNumber& type = *zx::zx_cast<TZXBasic>(FZXTarget)->ZXOpenKey()->ZXUnyoTypeID();
     if (type.IsNull())
-        return 0;
+        return {};
     switch (type.Number()) {
-    case 20: case 23: case 24: case 40: case 50: case 60: case 70: case 110: case 400: return 9;
-    case 30: case 200: return 12;
-    case 90: case 100: return 10;
-    default: return 0;
+    case 20: case 23: case 24: case 40: case 50: case 60: case 70: case 110: case 400: return {5, 6, 9};
+    case 30: case 200: return {8, 9, 12};
+    case 90: case 100: return {6, 7, 10};
+    default: return {};
     }
 }
 
@@ -539,7 +545,7 @@ std::vector<QStringList> TfrmComRep::FukuyakuRows(std::vector<QImage>& AImages) 
     std::vector<QStringList> rows;
     AImages.clear();
     const TZXOpenKey& key = *zx::zx_cast<TZXBasic>(FZXTarget)->ZXOpenKey();
-    const int program = OkusuriProgramID();
+    const int program = ProgramIDs().Okusuri;
     if (program == 0 || key.ZXUnyoGroupID()->IsNull() || key.ZXUnyoProjectID()->IsNull())
         return rows;
     const TZXEventRec* event = FEventList->FindEventRec(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
@@ -601,6 +607,26 @@ std::vector<QStringList> TfrmComRep::SippeiRows() const
     return rows;
 }
 
+std::optional<QStringList> TfrmComRep::ItemRow(const TZXSyubetuEnv& AItems, const TZXSyubetuHanyoKomoku& AItem,
+                                               const TZVKirokuKbnBetuKiroku& ARecord,
+                                               std::optional<QString>& ALastBunrui) const
+{
+    const TZVKirokuKbnBetuKirokuValue* value = ARecord.GetKirokuValue(AItem.KomokuID()->Number());
+    if (value == nullptr || value->IsEmpty())
+        return std::nullopt;
+    const TZXSyubetuBurnui* bunrui = AItems.FindSyubetuBunrui(AItem.SyubetuID()->Number(), AItem.BunruiID()->Number());
+    const QString bunruiName = bunrui != nullptr ? bunrui->BunruiName()->Text() : QString();
+    const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(AItem.HanyoKomokuID()->Number());
+    QString text;
+    if (general != nullptr)
+        general->GetDispText(value, text);
+    // Consecutive items of one classification show it once.
+    const bool repeats = ALastBunrui.has_value() && *ALastBunrui == bunruiName;
+    ALastBunrui = bunruiName;
+    return QStringList{repeats ? QString() : bunruiName, general != nullptr ? AItem.KomokuName()->Text() : QString(), text,
+                       value->Tokki()->Text()};
+}
+
 std::vector<QStringList> TfrmComRep::FaceRows() const
 {
     std::vector<QStringList> rows;
@@ -608,27 +634,89 @@ std::vector<QStringList> TfrmComRep::FaceRows() const
     const TZXSyubetuEnv* items = FaceItems();
     if (face == nullptr || items == nullptr)
         return rows;
-    QString lastBunrui;
-    bool first = true;
+    std::optional<QString> lastBunrui;
     const TZXList& list = *items->SyubetuHanyoKomokuList();
     for (int index = 0; index < list.Count(); ++index) {
         const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(list.Items(index));
         if (item->SyubetuID()->Number() != TZBFaceEnv::kFaceSyubetuID)
             continue;
-        const TZVKirokuKbnBetuKirokuValue* value = face->GetKirokuValue(item->KomokuID()->Number());
-        if (value == nullptr || value->IsEmpty())
+        if (std::optional<QStringList> row = ItemRow(*items, *item, *face, lastBunrui))
+            rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+void TfrmComRep::LoadAdl()
+{
+    FAdl.reset();
+    FAdlEnv = nullptr;
+    const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
+    const TZXOpenKey& key = *basic->ZXOpenKey();
+    // The ADL record is kept by the task of the target's project that runs the ADL program.
+    int task = key.ZXUnyoGyomuID()->IsNull() ? 0 : key.ZXUnyoGyomuID()->Number();
+    const int program = ProgramIDs().Adl;
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    if (menu != nullptr && menu->UnyoGroupCtrl() != nullptr && program != 0 && !key.ZXUnyoGroupID()->IsNull() &&
+        !key.ZXUnyoProjectID()->IsNull()) {
+        if (const TZXUnyoProject* project =
+                menu->UnyoGroupCtrl()->FindUnyoProject(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number())) {
+            for (int index = 0; index < project->UnyoGyomuList()->Count(); ++index) {
+                const auto* gyomu = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(index));
+                if (!gyomu->ProgramID()->IsNull() && gyomu->ProgramID()->Number() == program) {
+                    task = gyomu->UnyoGyomuID()->Number();
+                    break;
+                }
+            }
+        }
+    }
+    TZVKirokuKbnBetuKirokuView versions(nullptr, TZXDataClass::Of<TZVAdl>());
+    versions.OpenKeyAssign(&key);
+    versions.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(task);
+    if (!versions.LoadFromDB())
+        return;
+    for (int index = 0; index < versions.KirokuKbnBetuKirokuList()->Count(); ++index) {
+        const TZVKirokuKbnBetuKiroku& version = *versions.Kiroku(index);
+        if (version.IdoDate()->IsNull() || version.IdoDate()->Date() > FKijunDate)
             continue;
-        const TZXSyubetuBurnui* bunrui = items->FindSyubetuBunrui(item->SyubetuID()->Number(), item->BunruiID()->Number());
-        const QString bunruiName = bunrui != nullptr ? bunrui->BunruiName()->Text() : QString();
-        const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(item->HanyoKomokuID()->Number());
-        QString text;
-        if (general != nullptr)
-            general->GetDispText(value, text);
-        // Consecutive items of one classification show it once.
-        rows.push_back({first || bunruiName != lastBunrui ? bunruiName : QString(),
-                        general != nullptr ? item->KomokuName()->Text() : QString(), text, value->Tokki()->Text()});
-        lastBunrui = bunruiName;
-        first = false;
+        auto adl = std::make_unique<TZVAdl>();
+        adl->ZXOpenKey()->Assign(version.ZXOpenKey());
+        // The settings version the record was made under, else the task's latest.
+        if (adl->LoadFromDB() && adl->CreateLoadByKey(TZXDataClass::Of<TZBADLEnv>())) {
+            FAdlEnv = zx::zx_cast<TZXSyubetuEnv>(adl->LoadedByKey());
+            FAdl = std::move(adl);
+        }
+        return;
+    }
+}
+
+std::vector<QStringList> TfrmComRep::AdlRows() const
+{
+    std::vector<QStringList> rows;
+    if (FAdl == nullptr || FAdlEnv == nullptr || FSettings == nullptr)
+        return rows;
+    QString ids;
+    for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
+        const auto* chosen = zx::zx_cast<TZXDispKomoku>(FSettings->DispKomokuSelList()->Items(index));
+        if (chosen->CD()->Text() == QLatin1String("10")) {
+            ids = chosen->ADLKomokuIDS()->Text();
+            break;
+        }
+    }
+    std::optional<QString> lastBunrui;
+    const TZXList& list = *FAdlEnv->SyubetuHanyoKomokuList();
+    for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const TZXSyubetuHanyoKomoku* item = nullptr;
+        for (int index = 0; index < list.Count() && item == nullptr; ++index) {
+            const auto* candidate = zx::zx_cast<TZXSyubetuHanyoKomoku>(list.Items(index));
+            if (candidate->SyubetuID()->Number() == TZBADLEnv::kDefaultSyubetuID &&
+                QString::number(candidate->KomokuID()->Number()) == id.trimmed())
+                item = candidate;
+        }
+        // An item no longer among the settings keeps its place as an empty row.
+        if (item == nullptr)
+            rows.push_back(QStringList{QString(), QString(), QString(), QString()});
+        else if (std::optional<QStringList> row = ItemRow(*FAdlEnv, *item, *FAdl, lastBunrui))
+            rows.push_back(std::move(*row));
     }
     return rows;
 }

@@ -10,7 +10,7 @@
 // view (the basic sections, no settings, no footer).
 //
 // Sections printed here: the creation date, basic data, family, care insurance, public expense, special-admission
-// limits, reductions, handbooks, diseases, medicines with their pictures, the face sheet's items and
+// limits, reductions, handbooks, diseases, medicines with their pictures, ADL, the face sheet's items and
 // the footer; a section without
 // rows prints nothing, not even its title. The resident's basic information (public expense,
 // special-admission limits, reductions) is read from the events of the basic-information project
@@ -22,9 +22,12 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TZBFaceEnv;
+class TZVAdl;
+class TZXSyubetuHanyoKomoku;
 class TZBKakusyuMeisyoM;
 class TZBOkusuriMain;
 class TZBKakusyuCodeM;
@@ -53,6 +56,7 @@ public:
         scTetyo = 7,
         scSippei = 8,
         scFukuyaku = 9,
+        scADL = 10,
         scFace = 14,
         scSakuseiDate = 999,
         scFooter = 1000,
@@ -113,9 +117,23 @@ private:
     std::vector<QStringList> FukuyakuRows(std::vector<QImage>& AImages) const;
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
+    std::vector<QStringList> AdlRows() const;
+    // The row of a record's item: classification (empty when it repeats the last one
+    // printed), item, value and note; no row when the record holds neither value nor
+    // note for it.
+    std::optional<QStringList> ItemRow(const TZXSyubetuEnv& AItems, const TZXSyubetuHanyoKomoku& AItem,
+                                       const TZVKirokuKbnBetuKiroku& ARecord, std::optional<QString>& ALastBunrui) const;
+    // The ADL version in force on the reference date, with its item settings.
+    void LoadAdl();
     void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage);
-    // The program of the task that keeps the target's medicines, by its operation type; 0 without one.
-    int OkusuriProgramID() const;
+    // The programs of the tasks that keep the target's face sheets, ADL records and
+    // medicines, by its operation type; 0 without one.
+    struct TProgramIDs {
+        int Face = 0;
+        int Adl = 0;
+        int Okusuri = 0;
+    };
+    TProgramIDs ProgramIDs() const;
     // The parameter number the registry gives the target's report; 0 without one.
     int ReportParamNO() const;
 
@@ -137,6 +155,9 @@ private:
     std::unique_ptr<TZBSityousonListView> FSityousonList;
     // The various names (time bands of the medicines).
     std::unique_ptr<TZBKakusyuMeisyoM> FKakusyuMeisyoM;
+    // The ADL record in force and its item settings, which the record owns; none without them.
+    std::unique_ptr<TZVAdl> FAdl;
+    const TZXSyubetuEnv* FAdlEnv = nullptr;
     // The resident's events in force on the reference date, newest first.
     std::unique_ptr<TZXEventRecListView> FEventList;
     // The face-sheet items when the target does not carry its own.

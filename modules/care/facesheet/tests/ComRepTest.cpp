@@ -8,6 +8,7 @@
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
 #include "modules/care/facesheetdata/ZBOkusuriMain.h"
+#include "modules/care/facesheetdata/ZVAdl.h"
 #include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
@@ -24,6 +25,7 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
@@ -557,6 +559,100 @@ TEST_P(ComRepTest, MedicinesPrintTheNewestVersionOfTheTargetsTaskWithTimesAndPic
     // An operation type without a medicines task prints none.
     sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(10);
     EXPECT_FALSE(print(*sheet, QStringLiteral("fukuyaku-other-type")).contains(QStringLiteral("<服薬情報>")));
+}
+
+TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
+{
+    // Project 2 (operation type 30) keeps its ADL records in task 9, which runs program 9.
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    unit->UnyoGroupID()->SetNumber(1);
+    unit->UnyoProjectID()->SetNumber(2);
+    unit->UnyoTypeID()->SetNumber(30);
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(9);
+    task->ProgramID()->SetNumber(9);
+    zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    host.context().clMenu = &menu;
+    const auto adlKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoGyomuID()->SetNumber(9);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBADLEnv env;
+        adlKey(*env.ZXOpenKey());
+        ASSERT_TRUE(env.LoadFromDB());
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
+        for (const auto& [id, name] : {std::pair{1, "移動"}, std::pair{2, "清潔"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        const struct {
+            int komoku;
+            int bunrui;
+            const char* name;
+        } items[] = {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}};
+        for (const auto& entry : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBADLEnv::kDefaultSyubetuID);
+            item.KomokuID()->SetNumber(entry.komoku);
+            item.BunruiID()->SetNumber(entry.bunrui);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+    }
+    // Chosen: 入浴, 歩行, 移乗 (without value), an item no longer set up, 車椅子.
+    {
+        TZBFaceRepEnv settings;
+        keyOf(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        auto& chosen = *zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd());
+        chosen.CD()->SetText(QStringLiteral("10"));
+        chosen.ADLKomokuIDS()->SetText(QStringLiteral("23,21,22,99,24"));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    auto sheet = faceSheet();  // dated 2024/04/01
+    sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
+    EXPECT_FALSE(print(*sheet, QStringLiteral("adl-none")).contains(QStringLiteral("<ADL>")));
+
+    // The version of March is in force on the reference date, May's is not yet.
+    for (const auto& [eventID, month, walking] : {std::tuple{601, 3, "杖歩行"}, {602, 5, "全介助"}}) {
+        TZVAdl version;
+        adlKey(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        for (const auto& [komoku, text, tokki] : {std::tuple{21, walking, ""}, {23, "", "週2回"}, {24, "自走", ""}}) {
+            auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version.KirokuKbnBetuKirokuValueList()->ZXAdd());
+            value.KomokuID()->SetNumber(komoku);
+            value.KirokuKomokuCD()->SetNumber(1);
+            value.SetClassTypeName(1);
+            if (*text != '\0')
+                value.SetValueText(QString::fromUtf8(text));
+            value.Tokki()->SetText(QString::fromUtf8(tokki));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+
+    const QString text = print(*sheet, QStringLiteral("adl"));
+    EXPECT_EQ(text.count(QStringLiteral("<ADL>")), 1);
+    for (const char* word : {"入浴", "週2回", "歩行", "杖歩行", "車椅子", "自走"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("全介助")));
+    EXPECT_FALSE(text.contains(QStringLiteral("移乗"))) << "an item without value or note is skipped";
+    EXPECT_LT(text.indexOf(QStringLiteral("入浴")), text.indexOf(QStringLiteral("杖歩行")));
+    EXPECT_LT(text.indexOf(QStringLiteral("杖歩行")), text.indexOf(QStringLiteral("車椅子")));
+    // 清潔 opens and 移動 follows; 車椅子 stays under 移動, the empty row of item 99 between
+    // them naming no classification.
+    EXPECT_EQ(text.count(QStringLiteral("清潔")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("移動")), 1);
+    host.context().clMenu = nullptr;
 }
 
 TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
