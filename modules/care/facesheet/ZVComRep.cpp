@@ -2,10 +2,18 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBOkusuriMain.h"
+#include "modules/care/facesheetdata/ZVAdl.h"
+#include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
+#include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
+#include "framework/business/recipients/ZBSityouson.h"
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
+#include "framework/business/recipients/ZBKohi.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
@@ -15,11 +23,18 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXEventRec.h"
+#include "framework/system/ZXEventRecListView.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/report/Printables.h"
+
+#include "calc/FeeRevisionDates.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -30,6 +45,14 @@ constexpr int kRowHeight = 20;
 constexpr int kCellTop = kHeadingTop + kRowHeight;
 const QColor kGrey(0xDD, 0xDD, 0xDD);
 const QColor kPale(225, 253, 253);
+
+// The basic-information project's programs.
+constexpr int kBasicInfoUnyoType = 10;
+constexpr int kPgNintei = 17;
+constexpr int kPgKyufuSeigen = 18;
+constexpr int kPgTokuteiNyusyo = 20;
+constexpr int kPgFukushiKeigen = 21;
+constexpr int kPgKougaku = 22;
 
 QRectF pixels(int left, int top, int width, int height)
 {
@@ -48,6 +71,32 @@ QString wareki(rtl::TDateTime ADate)
     TZXDate date;
     date.SetDate(ADate);
     return date.WarekiString();
+}
+
+// "from～to" in the long era form, an open end left empty.
+QString period(const TZXDateRange& ARange)
+{
+    const auto side = [](const TZXDate& date) { return date.IsNull() ? QString() : date.WarekiString(); };
+    return side(*ARange.FrDate()) + QStringLiteral("～") + side(*ARange.ToDate());
+}
+
+// A rate with the decimal places it holds ("25", "12.5").
+QString rate(const TZXFloat& AValue)
+{
+    return AValue.IsNull() ? QString() : QLocale::c().toString(AValue.Value(), 'f', QLocale::FloatingPointShortest);
+}
+
+int yearMonth(rtl::TDateTime ADate)
+{
+    TZXDate date;
+    date.SetDate(ADate);
+    return date.AsYYYYMM();
+}
+
+// An amount with thousands separators; empty when not set.
+QString amount(const TZXNumber& AValue)
+{
+    return AValue.IsNull() ? QString() : QLocale(QLocale::English).toString(static_cast<qlonglong>(AValue.Number())) + QStringLiteral("円");
 }
 
 // Whole years from the birth date to the day.
@@ -70,6 +119,11 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , FRiyosya(std::make_unique<TZVRiyosya>())
     , FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
     , FKohiMList(std::make_unique<TZBKohiMListView>())
+    , FFutanDankaiM(std::make_unique<TZBFutanDankaiGendoM>())
+    , FEventList(std::make_unique<TZXEventRecListView>())
+    , FKakusyuCodeM(std::make_unique<TZBKakusyuCodeM>())
+    , FSityousonList(std::make_unique<TZBSityousonListView>())
+    , FKakusyuMeisyoM(std::make_unique<TZBKakusyuMeisyoM>())
 {
     setObjectName(QStringLiteral("frmComRep"));
     ZXReport().setTitle(QStringLiteral("フェースシート"));
@@ -85,11 +139,24 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     AddTable(scKazoku, QStringLiteral("<家族構成>"),
              {{"緊急", 0, 40}, {"氏名", 40, 130}, {"続柄", 170, 60}, {"郵便番号", 230, 70}, {"住所", 300, 208},
               {"電話", 508, 105}, {"携帯", 613, kRight - 613}});
+    AddTable(scKaigoHoken, QStringLiteral("<介護保険情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
+    {
+        TTableBands& medicines = AddTable(scFukuyaku, QStringLiteral("<服薬情報>"),
+                                          {{"薬品名", 0, 200}, {"服用時間", 200, 150}, {"備考", 350, 248}, {"画像", 598, kRight - 598}});
+        medicines.HeaderImage = &medicines.Header->add<report::Image>(QStringLiteral("zxbFukuyakuHeaderImage"),
+                                                                      pixels(601, kCellTop + 1, kRight - 604, kRowHeight - 2));
+        medicines.BodyImage = &medicines.Body->add<report::Image>(QStringLiteral("zxbFukuyakuBodyImage"),
+                                                                  pixels(601, 1, kRight - 604, kRowHeight - 2));
+    }
     AddTable(scKohi, QStringLiteral("<公費情報>"),
              {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
+    AddTable(scTokuteiNyusyo, QStringLiteral("<特定入所者介護サービス費等>"), {{"項目", 0, 200}, {"内容", 200, kRight - 200}});
+    AddTable(scGenmen, QStringLiteral("<減免等>"), {{"種類", 0, 160}, {"内容", 160, 300}, {"期間", 460, kRight - 460}});
     AddTable(scTetyo, QStringLiteral("<手帳>"), {{"種類", 0, 200}, {"等級", 200, 160}, {"備考", 360, kRight - 360}});
     AddTable(scSippei, QStringLiteral("<疾病情報>"),
              {{"発症日", 0, 130}, {"疾病名", 130, 150}, {"治療内容", 280, 170}, {"治癒", 450, 70}, {"医療機関/医師", 520, kRight - 520}});
+    AddTable(scADL, QStringLiteral("<ADL>"),
+             {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
     AddTable(scFace, QStringLiteral("<フェース>"),
              {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
 
@@ -178,6 +245,22 @@ void TfrmComRep::Initialize(bool& APrintReport)
         FRiyosya->OpenKeyAssign(key);
         FRiyosya->LoadFromDB();
     }
+    FEventList->EventRecList()->Clear();
+    FEventList->ZXOpenKey()->ZXRiyosyaID()->Assign(FRiyosya->ZXOpenKey()->ZXRiyosyaID());
+    FEventList->OnDate()->SetDate(FKijunDate);
+    FEventList->LoadFromDB();
+    if (FKakusyuCodeM->CodeList()->Count() == 0) {
+        FKakusyuCodeM->OpenKeyAssign(key);
+        FKakusyuCodeM->LoadFromDB();
+    }
+    if (FKakusyuMeisyoM->CodeList()->Count() == 0)
+        FKakusyuMeisyoM->LoadFromDB();
+    if (FSityousonList->SityousonList->Count() == 0)
+        FSityousonList->LoadFromDB();
+    if (FFutanDankaiM->CodeList()->Count() == 0) {
+        FFutanDankaiM->CKijyunDate->SetDate(FKijunDate);
+        FFutanDankaiM->LoadFromDB();
+    }
 
     if (residentTarget == nullptr && FSettings == nullptr) {
         if (face != nullptr ? ReportDataLoad(key, TZXDataClass::Of<TZBFaceRepEnv>())
@@ -189,7 +272,7 @@ void TfrmComRep::Initialize(bool& APrintReport)
     if (FBandInfoList.empty()) {
         AddSection(scSakuseiDate);
         if (residentTarget != nullptr) {
-            for (int code : {scKihon, scKazoku, scKohi, scTetyo, scSippei})
+            for (int code : {scKihon, scKazoku, scKaigoHoken, scKohi, scTokuteiNyusyo, scGenmen, scTetyo, scSippei, scFukuyaku})
                 AddSection(code);
         } else if (FSettings != nullptr) {
             for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
@@ -208,8 +291,13 @@ void TfrmComRep::Initialize(bool& APrintReport)
         case scKihon: info.Rows = KihonRows(); break;
         case scKazoku: info.Rows = KazokuRows(); break;
         case scKohi: info.Rows = KohiRows(); break;
+        case scKaigoHoken: info.Rows = KaigoHokenRows(); break;
+        case scTokuteiNyusyo: info.Rows = TokuteiNyusyoRows(); break;
+        case scGenmen: info.Rows = GenmenRows(); break;
         case scTetyo: info.Rows = TetyoRows(); break;
+        case scFukuyaku: info.Rows = FukuyakuRows(info.Images); break;
         case scSippei: info.Rows = SippeiRows(); break;
+        case scADL: info.Rows = AdlRows(); break;
         case scFace: info.Rows = FaceRows(); break;
         default: break;
         }
@@ -256,6 +344,8 @@ void TfrmComRep::AddSection(int ACode)
                 info.Body = bands.Body;
             }
     }
+    if (ACode == scADL)
+        LoadAdl();
     if (ACode == scFace && FaceTarget() != nullptr && FaceItems() == nullptr) {
         FFaceEnv = std::make_unique<TZBFaceEnv>();
         FFaceEnv->OpenKeyAssign(FaceTarget()->ZXOpenKey());
@@ -308,14 +398,110 @@ std::vector<QStringList> TfrmComRep::KazokuRows() const
     return rows;
 }
 
+bool TfrmComRep::BasicInfoProject(int& AUnyoGroupID, int& AUnyoProjectID) const
+{
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    AUnyoGroupID = -1;
+    AUnyoProjectID = -1;
+    return menu != nullptr && menu->UnyoGroupCtrl() != nullptr &&
+           menu->UnyoGroupCtrl()->FindType10Project(AUnyoGroupID, AUnyoProjectID);
+}
+
+bool TfrmComRep::LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const
+{
+    int group = -1;
+    int project = -1;
+    if (!BasicInfoProject(group, project))
+        return false;
+    const TZXEventRec* event = FEventList->FindEventRec(group, project, kBasicInfoUnyoType, AProgramID);
+    if (event == nullptr)
+        return false;
+    ARecord.ZXOpenKey()->Assign(event->ZXOpenKey());
+    return ARecord.LoadFromDB();
+}
+
+std::vector<QStringList> TfrmComRep::KaigoHokenRows() const
+{
+    std::vector<QStringList> rows;
+    TZBRiyosyaNintei record;
+    if (!LoadBasicInfoEvent(kPgNintei, record))
+        return rows;
+    const TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+    const auto codeName = [this](const QString& AKind, const TZXText& ACode) {
+        const TZBKakusyuCode* code = FKakusyuCodeM->FindByCode(AKind, ACode.Text(), QString());
+        return code != nullptr ? code->Name()->Text() : QString();
+    };
+    const auto date = [](const TZXDate& ADate) { return ADate.IsNull() ? QString() : ADate.WarekiString(); };
+    const TZBSityouson* insurer = FSityousonList->FindSityouson(nintei.HokensyaCD->Text());
+    rows.push_back({QStringLiteral("要介護状態区分"), codeName(QStringLiteral("要介護状態区分"), *nintei.YokaigoKubunCD)});
+    rows.push_back({QStringLiteral("申請種別"), codeName(QStringLiteral("申請種別"), *nintei.SinseiSyubetuCD)});
+    rows.push_back({QStringLiteral("被保険者番号"), nintei.HihokensyaNum->Text().rightJustified(10, QLatin1Char('0'))});
+    rows.push_back({QStringLiteral("保険者"), nintei.HokensyaCD->Text().rightJustified(6, QLatin1Char('0')) + QLatin1Char(' ') +
+                                                  (insurer != nullptr ? insurer->SityousonName->Text() : QString())});
+    rows.push_back({QStringLiteral("有効期間"), period(*nintei.YukoKikan)});
+    rows.push_back({QStringLiteral("交付日"), date(*nintei.KofuDate)});
+    rows.push_back({QStringLiteral("認定日"), date(*nintei.NinteiDate)});
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::TokuteiNyusyoRows() const
+{
+    std::vector<QStringList> rows;
+    TZBRiyosyaTokuNyu record;
+    if (!LoadBasicInfoEvent(kPgTokuteiNyusyo, record))
+        return rows;
+    const TZBTokuteiNyusyo& detail = *record.ZBTokuteiNyusyo;
+    const TZBFutanDankaiGendo& stage = *detail.FutanDankaiGendo;
+    const TZXCodeName* master = FFutanDankaiM->FindByCode(stage.Code()->Text());
+    const auto add = [&rows](const QString& caption, const QString& text) {
+        if (!text.isEmpty())
+            rows.push_back({caption, text});
+    };
+    add(QStringLiteral("利用者負担段階"),
+        master != nullptr ? QString(master->Name()->Text()).remove(QStringLiteral("利用者負担")) : QString());
+    add(QStringLiteral("食費"), amount(*stage.SyokuhiGendoGaku));
+    // The unit-type private room's amount changed in April 2012; a stage without the older
+    // amount shows none.
+    if (!stage.UnitKosituGendoGaku->IsNull())
+        add(QStringLiteral("ユニット型個室"), amount(fChkSinTeikyo201204(yearMonth(FKijunDate))
+                                                      ? *stage.UKosituGendoGaku201204
+                                                      : *stage.UnitKosituGendoGaku));
+    add(QStringLiteral("ユニット型準個室"), amount(*stage.UnitJyunKosituGendoGaku));
+    add(QStringLiteral("従来型個室（特養等）"), amount(*stage.JyuraiKosituFukusiGendoGaku));
+    add(QStringLiteral("従来型個室（老健・療養等）"), amount(*stage.JyuraiKosituIryoGendoGaku));
+    add(QStringLiteral("多床室"), amount(*stage.TasyosituGendoGaku));
+    rows.push_back({QStringLiteral("期間"), period(*detail.TekiyoKikan)});
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::GenmenRows() const
+{
+    std::vector<QStringList> rows;
+    if (TZBRiyosyaKyufuSeigen record; LoadBasicInfoEvent(kPgKyufuSeigen, record)) {
+        const TZBKyufuritu& detail = *record.ZBKyufuritu;
+        rows.push_back({QStringLiteral("保険給付/減免"), QStringLiteral("給付率：") + detail.Kyufuritu->Text() + QStringLiteral("％"),
+                        period(*detail.TekiyoKikan)});
+    }
+    if (TZBRiyosyaKougaku record; LoadBasicInfoEvent(kPgKougaku, record))
+        rows.push_back({QStringLiteral("高額介護ｻｰﾋﾞｽ費"),
+                        QStringLiteral("上限額：") + record.ZBKogaku->Jyogengaku->Text() + QStringLiteral("円"), QString()});
+    if (TZBRiyosyaFukushiKeigen record; LoadBasicInfoEvent(kPgFukushiKeigen, record)) {
+        const TZBHojinKeigen& detail = *record.ZBHojinKeigen;
+        rows.push_back({QStringLiteral("社福法人減免"),
+                        QStringLiteral("介護費：") + rate(*detail.KeigenWariai) + QStringLiteral("％") +
+                            QStringLiteral(" 食費等：") + rate(*detail.SyokuhiKeigenWariai) + QStringLiteral("％"),
+                        period(*detail.TekiyoKikan)});
+    }
+    return rows;
+}
+
 std::vector<QStringList> TfrmComRep::KohiRows() const
 {
     std::vector<QStringList> rows;
-    // Public expense is kept by the basic-information project: the first of operation type 10.
-    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    // Public expense is kept by the basic-information project.
     int group = -1;
     int project = -1;
-    if (menu == nullptr || menu->UnyoGroupCtrl() == nullptr || !menu->UnyoGroupCtrl()->FindType10Project(group, project))
+    if (!BasicInfoProject(group, project))
         return rows;
     if (FKohiMList->KohiMList->Count() == 0)
         FKohiMList->LoadFromDB();
@@ -337,6 +523,50 @@ std::vector<QStringList> TfrmComRep::KohiRows() const
         const QString to = detail.TekiyoKikan->ToDate()->IsNull() ? QString() : detail.TekiyoKikan->ToDate()->WarekiString();
         rows.push_back({name, detail.KohiFutansyaNum->Text(), detail.KohiJyukyusyaNum->Text(),
                         detail.TekiyoKikan->FrDate()->WarekiString() + QStringLiteral("～") + to});
+    }
+    return rows;
+}
+
+TfrmComRep::TProgramIDs TfrmComRep::ProgramIDs() const
+{
+    const TZXNumber& type = *zx::zx_cast<TZXBasic>(FZXTarget)->ZXOpenKey()->ZXUnyoTypeID();
+    if (type.IsNull())
+        return {};
+    switch (type.Number()) {
+    case 20: case 23: case 24: case 40: case 50: case 60: case 70: case 110: case 400: return {5, 6, 9};
+    case 30: case 200: return {8, 9, 12};
+    case 90: case 100: return {6, 7, 10};
+    default: return {};
+    }
+}
+
+std::vector<QStringList> TfrmComRep::FukuyakuRows(std::vector<QImage>& AImages) const
+{
+    std::vector<QStringList> rows;
+    AImages.clear();
+    const TZXOpenKey& key = *zx::zx_cast<TZXBasic>(FZXTarget)->ZXOpenKey();
+    const int program = ProgramIDs().Okusuri;
+    if (program == 0 || key.ZXUnyoGroupID()->IsNull() || key.ZXUnyoProjectID()->IsNull())
+        return rows;
+    const TZXEventRec* event = FEventList->FindEventRec(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
+                                                        key.ZXUnyoTypeID()->Number(), program);
+    if (event == nullptr)
+        return rows;
+    TZBOkusuriMain medicines;
+    medicines.ZXOpenKey()->Assign(event->ZXOpenKey());
+    if (!medicines.LoadFromDB())
+        return rows;
+    for (int index = 0; index < medicines.OkusuriJohoList->Count(); ++index) {
+        const TZBOkusuriJoho& joho = *medicines.Joho(index);
+        QStringList times;
+        for (int band = 0; band < joho.OkusuriSuryoList->Count(); ++band) {
+            const TZBKakusyuMeisyo* name =
+                FKakusyuMeisyoM->FindByCode(QStringLiteral("時間帯"), joho.Suryo(band)->JikantaiCD->Text(), QString());
+            if (name != nullptr)
+                times << name->Name()->Text();
+        }
+        rows.push_back({joho.YakuzaiName->Text(), times.join(QLatin1Char(',')), joho.Biko->Text()});
+        AImages.push_back(joho.YakujiImage->Picture()->IsNull() ? QImage() : joho.YakujiImage->Picture()->Image());
     }
     return rows;
 }
@@ -377,6 +607,26 @@ std::vector<QStringList> TfrmComRep::SippeiRows() const
     return rows;
 }
 
+std::optional<QStringList> TfrmComRep::ItemRow(const TZXSyubetuEnv& AItems, const TZXSyubetuHanyoKomoku& AItem,
+                                               const TZVKirokuKbnBetuKiroku& ARecord,
+                                               std::optional<QString>& ALastBunrui) const
+{
+    const TZVKirokuKbnBetuKirokuValue* value = ARecord.GetKirokuValue(AItem.KomokuID()->Number());
+    if (value == nullptr || value->IsEmpty())
+        return std::nullopt;
+    const TZXSyubetuBurnui* bunrui = AItems.FindSyubetuBunrui(AItem.SyubetuID()->Number(), AItem.BunruiID()->Number());
+    const QString bunruiName = bunrui != nullptr ? bunrui->BunruiName()->Text() : QString();
+    const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(AItem.HanyoKomokuID()->Number());
+    QString text;
+    if (general != nullptr)
+        general->GetDispText(value, text);
+    // Consecutive items of one classification show it once.
+    const bool repeats = ALastBunrui.has_value() && *ALastBunrui == bunruiName;
+    ALastBunrui = bunruiName;
+    return QStringList{repeats ? QString() : bunruiName, general != nullptr ? AItem.KomokuName()->Text() : QString(), text,
+                       value->Tokki()->Text()};
+}
+
 std::vector<QStringList> TfrmComRep::FaceRows() const
 {
     std::vector<QStringList> rows;
@@ -384,33 +634,97 @@ std::vector<QStringList> TfrmComRep::FaceRows() const
     const TZXSyubetuEnv* items = FaceItems();
     if (face == nullptr || items == nullptr)
         return rows;
-    QString lastBunrui;
-    bool first = true;
+    std::optional<QString> lastBunrui;
     const TZXList& list = *items->SyubetuHanyoKomokuList();
     for (int index = 0; index < list.Count(); ++index) {
         const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(list.Items(index));
         if (item->SyubetuID()->Number() != TZBFaceEnv::kFaceSyubetuID)
             continue;
-        const TZVKirokuKbnBetuKirokuValue* value = face->GetKirokuValue(item->KomokuID()->Number());
-        if (value == nullptr || value->IsEmpty())
-            continue;
-        const TZXSyubetuBurnui* bunrui = items->FindSyubetuBunrui(item->SyubetuID()->Number(), item->BunruiID()->Number());
-        const QString bunruiName = bunrui != nullptr ? bunrui->BunruiName()->Text() : QString();
-        const TZXHanyoKomoku* general = FHanyoKomokuView->GetHanyoKomoku(item->HanyoKomokuID()->Number());
-        QString text;
-        if (general != nullptr)
-            general->GetDispText(value, text);
-        // Consecutive items of one classification show it once.
-        rows.push_back({first || bunruiName != lastBunrui ? bunruiName : QString(),
-                        general != nullptr ? item->KomokuName()->Text() : QString(), text, value->Tokki()->Text()});
-        lastBunrui = bunruiName;
-        first = false;
+        if (std::optional<QStringList> row = ItemRow(*items, *item, *face, lastBunrui))
+            rows.push_back(std::move(*row));
     }
     return rows;
 }
 
-void TfrmComRep::FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow)
+void TfrmComRep::LoadAdl()
 {
+    FAdl.reset();
+    FAdlEnv = nullptr;
+    const auto* basic = zx::zx_cast<TZXBasic>(FZXTarget);
+    const TZXOpenKey& key = *basic->ZXOpenKey();
+    // The ADL record is kept by the task of the target's project that runs the ADL program.
+    int task = key.ZXUnyoGyomuID()->IsNull() ? 0 : key.ZXUnyoGyomuID()->Number();
+    const int program = ProgramIDs().Adl;
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    if (menu != nullptr && menu->UnyoGroupCtrl() != nullptr && program != 0 && !key.ZXUnyoGroupID()->IsNull() &&
+        !key.ZXUnyoProjectID()->IsNull()) {
+        if (const TZXUnyoProject* project =
+                menu->UnyoGroupCtrl()->FindUnyoProject(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number())) {
+            for (int index = 0; index < project->UnyoGyomuList()->Count(); ++index) {
+                const auto* gyomu = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(index));
+                if (!gyomu->ProgramID()->IsNull() && gyomu->ProgramID()->Number() == program) {
+                    task = gyomu->UnyoGyomuID()->Number();
+                    break;
+                }
+            }
+        }
+    }
+    TZVKirokuKbnBetuKirokuView versions(nullptr, TZXDataClass::Of<TZVAdl>());
+    versions.OpenKeyAssign(&key);
+    versions.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(task);
+    if (!versions.LoadFromDB())
+        return;
+    for (int index = 0; index < versions.KirokuKbnBetuKirokuList()->Count(); ++index) {
+        const TZVKirokuKbnBetuKiroku& version = *versions.Kiroku(index);
+        if (version.IdoDate()->IsNull() || version.IdoDate()->Date() > FKijunDate)
+            continue;
+        auto adl = std::make_unique<TZVAdl>();
+        adl->ZXOpenKey()->Assign(version.ZXOpenKey());
+        // The settings version the record was made under, else the task's latest.
+        if (adl->LoadFromDB() && adl->CreateLoadByKey(TZXDataClass::Of<TZBADLEnv>())) {
+            FAdlEnv = zx::zx_cast<TZXSyubetuEnv>(adl->LoadedByKey());
+            FAdl = std::move(adl);
+        }
+        return;
+    }
+}
+
+std::vector<QStringList> TfrmComRep::AdlRows() const
+{
+    std::vector<QStringList> rows;
+    if (FAdl == nullptr || FAdlEnv == nullptr || FSettings == nullptr)
+        return rows;
+    QString ids;
+    for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
+        const auto* chosen = zx::zx_cast<TZXDispKomoku>(FSettings->DispKomokuSelList()->Items(index));
+        if (chosen->CD()->Text() == QLatin1String("10")) {
+            ids = chosen->ADLKomokuIDS()->Text();
+            break;
+        }
+    }
+    std::optional<QString> lastBunrui;
+    const TZXList& list = *FAdlEnv->SyubetuHanyoKomokuList();
+    for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const TZXSyubetuHanyoKomoku* item = nullptr;
+        for (int index = 0; index < list.Count() && item == nullptr; ++index) {
+            const auto* candidate = zx::zx_cast<TZXSyubetuHanyoKomoku>(list.Items(index));
+            if (candidate->SyubetuID()->Number() == TZBADLEnv::kDefaultSyubetuID &&
+                QString::number(candidate->KomokuID()->Number()) == id.trimmed())
+                item = candidate;
+        }
+        // An item no longer among the settings keeps its place as an empty row.
+        if (item == nullptr)
+            rows.push_back(QStringList{QString(), QString(), QString(), QString()});
+        else if (std::optional<QStringList> row = ItemRow(*FAdlEnv, *item, *FAdl, lastBunrui))
+            rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+void TfrmComRep::FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage)
+{
+    if (report::Image* picture = AHeader ? ABands.HeaderImage : ABands.BodyImage)
+        picture->setImage(AImage);
     const std::vector<report::Memo*>& cells = AHeader ? ABands.HeaderCells : ABands.BodyCells;
     for (size_t index = 0; index < cells.size(); ++index)
         cells[index]->setText(static_cast<qsizetype>(index) < ARow.size() ? ARow[static_cast<qsizetype>(index)] : QString());
@@ -437,7 +751,7 @@ bool TfrmComRep::NeedData()
     if (info.Code != scSakuseiDate && info.Code != scFooter) {
         for (const auto& [code, bands] : FTables)
             if (code == info.Code)
-                FillRow(bands, FHeaderNext, info.Rows[FRow]);
+                FillRow(bands, FHeaderNext, info.Rows[FRow], FRow < info.Images.size() ? info.Images[FRow] : QImage());
         ++FRow;
         FHeaderNext = false;
         if (FRow >= info.Rows.size()) {

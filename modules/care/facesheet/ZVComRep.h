@@ -9,18 +9,32 @@
 // its own items printed as they stand, unsaved edits included) or a resident master
 // view (the basic sections, no settings, no footer).
 //
-// Sections printed here: the creation date, basic data, family, public expense, handbooks,
-// diseases, the face sheet's items and the footer; a section without rows prints nothing, not even its
-// title.
+// Sections printed here: the creation date, basic data, family, care insurance, public expense, special-admission
+// limits, reductions, handbooks, diseases, medicines with their pictures, ADL, the face sheet's items and
+// the footer; a section without
+// rows prints nothing, not even its title. The resident's basic information (public expense,
+// special-admission limits, reductions) is read from the events of the basic-information project
+// whose period holds the reference date, newest first.
 
 #include "framework/forms/reports/ZXRepBase.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TZBFaceEnv;
+class TZVAdl;
+class TZXSyubetuHanyoKomoku;
+class TZBKakusyuMeisyoM;
+class TZBOkusuriMain;
+class TZBKakusyuCodeM;
+class TZBSityousonListView;
+class TZBFutanDankaiGendoM;
+class TZXEventRec;
+class TZXEventRecListView;
 class TZBKohiMListView;
 class TZVKirokuKbnBetuKiroku;
 class TZXSyubetuEnv;
@@ -35,9 +49,14 @@ public:
     enum TSectionCode {
         scKihon = 1,
         scKazoku = 2,
+        scKaigoHoken = 3,
         scKohi = 4,
+        scTokuteiNyusyo = 5,
+        scGenmen = 6,
         scTetyo = 7,
         scSippei = 8,
+        scFukuyaku = 9,
+        scADL = 10,
         scFace = 14,
         scSakuseiDate = 999,
         scFooter = 1000,
@@ -56,6 +75,8 @@ public:
         report::Band* Header = nullptr;
         report::Band* Body = nullptr;
         std::vector<QStringList> Rows;
+        // The rows' pictures, for a section that prints them (one per row, possibly empty).
+        std::vector<QImage> Images;
     };
     const std::vector<TBandInfo>& BandInfoList() const { return FBandInfoList; }
 
@@ -70,6 +91,9 @@ private:
         report::Band* Body = nullptr;
         std::vector<report::Memo*> HeaderCells;
         std::vector<report::Memo*> BodyCells;
+        // The picture cell of a section that prints pictures.
+        report::Image* HeaderImage = nullptr;
+        report::Image* BodyImage = nullptr;
     };
     struct TColumn {
         const char* Caption;
@@ -85,12 +109,39 @@ private:
     std::vector<QStringList> KihonRows() const;
     std::vector<QStringList> KazokuRows() const;
     std::vector<QStringList> KohiRows() const;
+    std::vector<QStringList> KaigoHokenRows() const;
+    std::vector<QStringList> TokuteiNyusyoRows() const;
+    std::vector<QStringList> GenmenRows() const;
     std::vector<QStringList> TetyoRows() const;
+    // The medicines' rows and pictures.
+    std::vector<QStringList> FukuyakuRows(std::vector<QImage>& AImages) const;
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
-    void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow);
+    std::vector<QStringList> AdlRows() const;
+    // The row of a record's item: classification (empty when it repeats the last one
+    // printed), item, value and note; no row when the record holds neither value nor
+    // note for it.
+    std::optional<QStringList> ItemRow(const TZXSyubetuEnv& AItems, const TZXSyubetuHanyoKomoku& AItem,
+                                       const TZVKirokuKbnBetuKiroku& ARecord, std::optional<QString>& ALastBunrui) const;
+    // The ADL version in force on the reference date, with its item settings.
+    void LoadAdl();
+    void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage);
+    // The programs of the tasks that keep the target's face sheets, ADL records and
+    // medicines, by its operation type; 0 without one.
+    struct TProgramIDs {
+        int Face = 0;
+        int Adl = 0;
+        int Okusuri = 0;
+    };
+    TProgramIDs ProgramIDs() const;
     // The parameter number the registry gives the target's report; 0 without one.
     int ReportParamNO() const;
+
+    // The basic-information project: the first of operation type 10; false without one.
+    bool BasicInfoProject(int& AUnyoGroupID, int& AUnyoProjectID) const;
+    // The newest event of the basic-information project with the program whose period holds
+    // the reference date, loaded into ARecord; false when there is none or it fails to load.
+    bool LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const;
 
     TZVKirokuKbnBetuKiroku* FaceTarget() const;
     const TZXSyubetuEnv* FaceItems() const;
@@ -98,6 +149,17 @@ private:
     std::unique_ptr<TZVRiyosya> FRiyosya;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
     std::unique_ptr<TZBKohiMListView> FKohiMList;
+    std::unique_ptr<TZBFutanDankaiGendoM> FFutanDankaiM;
+    // The care-insurance codes (care-need levels, application kinds) and the insurers.
+    std::unique_ptr<TZBKakusyuCodeM> FKakusyuCodeM;
+    std::unique_ptr<TZBSityousonListView> FSityousonList;
+    // The various names (time bands of the medicines).
+    std::unique_ptr<TZBKakusyuMeisyoM> FKakusyuMeisyoM;
+    // The ADL record in force and its item settings, which the record owns; none without them.
+    std::unique_ptr<TZVAdl> FAdl;
+    const TZXSyubetuEnv* FAdlEnv = nullptr;
+    // The resident's events in force on the reference date, newest first.
+    std::unique_ptr<TZXEventRecListView> FEventList;
     // The face-sheet items when the target does not carry its own.
     std::unique_ptr<TZBFaceEnv> FFaceEnv;
     TZXReportDispEnv* FSettings = nullptr;  // the form's loaded data object

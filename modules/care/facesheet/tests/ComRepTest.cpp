@@ -7,9 +7,13 @@
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZBFaceRepEnv.h"
+#include "modules/care/facesheetdata/ZBOkusuriMain.h"
+#include "modules/care/facesheetdata/ZVAdl.h"
+#include "modules/care/facesheetdata/ZBRiyosyaDetails.h"
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -21,11 +25,13 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -116,6 +122,35 @@ protected:
             item.KomokuName()->SetText(QString::fromUtf8(entry.name));
         }
         return sheet;
+    }
+
+    // Project 1 of group 1 becomes the basic-information project (operation type 10) of the
+    // menu, with task N running program N for the programs given.
+    void basicInfoProject(TTessivaneAppEx& menu, std::initializer_list<int> programs)
+    {
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* basic = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        basic->UnyoGroupID()->SetNumber(1);
+        basic->UnyoProjectID()->SetNumber(1);
+        basic->UnyoTypeID()->SetNumber(10);
+        host.context().clMenu = &menu;
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 1, 10)");
+        for (int program : programs)
+            host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, プログラムID) "
+                                    "values (1, 1, %1, %1)")
+                         .arg(program));
+    }
+
+    // Saves a basic-information event of the program (its task), dated and numbered.
+    void saveBasicInfo(TZXEventRec& record, int program, rtl::TDateTime eventDate, int eventID)
+    {
+        keyOf(*record.ZXOpenKey());
+        record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        record.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(program);
+        record.ZXOpenKey()->ZXEventDate()->SetDate(eventDate);
+        record.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
     }
 
     static void addValue(TZVFaceSheet& sheet, int komoku, const QString& text, const QString& tokki = QString())
@@ -318,6 +353,306 @@ int permille(const QImage& page, QRgb colour)
             if ((page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
                 ++count;
     return count * 1000 / std::max(1, page.width() * page.height());
+}
+
+TEST_P(ComRepTest, CareInsurancePrintsTheCertificationInForceWithItsNamesAndPaddedNumbers)
+{
+    TTessivaneAppEx menu;
+    basicInfoProject(menu, {17});
+    run("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0001', '要介護状態区分')");
+    run("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0002', '申請種別')");
+    run("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0001', '3', '要介護３', 1)");
+    run("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0002', '3', '更新', 1)");
+    run("insert into BASIC.市町村マスタ (市町村ＣＤ, 保険者番号, 市町村名) values (12345, 12345, '中央市')");
+    chooseSections({QStringLiteral("3")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kaigo-none")).contains(QStringLiteral("<介護保険情報>")));
+
+    TZBRiyosyaNintei record;
+    TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+    nintei.SinseiSyubetuCD->SetText(QStringLiteral("3"));
+    nintei.YokaigoKubunCD->SetText(QStringLiteral("3"));
+    nintei.HihokensyaNum->SetText(QStringLiteral("1234567"));
+    nintei.HokensyaCD->SetText(QStringLiteral("12345"));
+    nintei.KofuDate->SetDate(rtl::encodeDate(2024, 3, 1));
+    nintei.NinteiDate->SetDate(rtl::encodeDate(2024, 2, 20));
+    nintei.YukoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 3, 1));
+    nintei.YukoKikan->ToDate()->SetDate(rtl::encodeDate(2025, 2, 28));
+    saveBasicInfo(record, 17, rtl::encodeDate(2024, 3, 1), 401);
+
+    const QString text = print(*sheet, QStringLiteral("kaigo"));
+    EXPECT_EQ(text.count(QStringLiteral("<介護保険情報>")), 1);
+    for (const char* word : {"要介護３", "更新", "0001234567", "012345 中央市", "令和6年3月1日", "令和7年2月28日", "令和6年2月20日"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+
+    // Outside the validity period the certification is not in force.
+    sheet->IdoDate()->SetDate(rtl::encodeDate(2025, 3, 1));
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kaigo-expired")).contains(QStringLiteral("<介護保険情報>")));
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, SpecialAdmissionLimitsPrintTheUnitPrivateRoomAmountOfTheReferenceMonth)
+{
+    TTessivaneAppEx menu;
+    basicInfoProject(menu, {20});
+    run("insert into BASIC.M特入負担限度額 (利用者負担段階ＣＤ, 利用者負担段階名称, 適用開始日) "
+        "values ('3', '利用者負担第3段階', TO_DATE('2000/04/01', 'YYYY/MM/DD'))");
+    chooseSections({QStringLiteral("5")});
+    auto sheet = faceSheet();
+    sheet->IdoDate()->SetDate(rtl::encodeDate(2012, 4, 15));
+    EXPECT_FALSE(print(*sheet, QStringLiteral("tokunyu-none")).contains(QStringLiteral("<特定入所者介護サービス費等>")));
+
+    const struct {
+        const char* name;
+        rtl::TDateTime kijun;
+        bool olderSet;
+        const char* shown;  // the unit-type private room's amount; nullptr: none
+    } cases[] = {
+        {"march-2012", rtl::encodeDate(2012, 3, 15), true, "1,640円"},
+        {"april-2012", rtl::encodeDate(2012, 4, 15), true, "1,970円"},
+        {"april-2012-without-older", rtl::encodeDate(2012, 4, 15), false, nullptr},
+    };
+    int event = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from BASIC.RK特入介護サービス費");
+        run("delete from BASIC.特入介護サービス費等");
+        run("delete from GROUPWARE.REイベント記録");
+        TZBRiyosyaTokuNyu record;
+        TZBTokuteiNyusyo& detail = *record.ZBTokuteiNyusyo;
+        detail.TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2012, 1, 1));
+        detail.TekiyoKikan->ToDate()->SetDate(rtl::encodeDate(2012, 12, 31));
+        TZBFutanDankaiGendo& stage = *detail.FutanDankaiGendo;
+        stage.Code()->SetText(QStringLiteral("3"));
+        stage.SyokuhiGendoGaku->SetNumber(650);
+        if (c.olderSet)
+            stage.UnitKosituGendoGaku->SetNumber(1640);
+        stage.UKosituGendoGaku201204->SetNumber(1970);
+        stage.TasyosituGendoGaku->SetNumber(320);
+        saveBasicInfo(record, 20, rtl::encodeDate(2012, 1, 1), ++event);
+
+        sheet->IdoDate()->SetDate(c.kijun);
+        const QString text = print(*sheet, QStringLiteral("tokunyu-") + QLatin1String(c.name));
+        EXPECT_EQ(text.count(QStringLiteral("<特定入所者介護サービス費等>")), 1);
+        for (const char* word : {"第3段階", "650円", "320円", "平成24年1月1日", "平成24年12月31日"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        EXPECT_FALSE(text.contains(QStringLiteral("利用者負担第3段階")));
+        EXPECT_FALSE(text.contains(QStringLiteral("ユニット型準個室"))) << "an amount not set prints no row";
+        EXPECT_EQ(text.contains(QStringLiteral("ユニット型個室")), c.shown != nullptr);
+        for (const char* figure : {"1,640円", "1,970円"})
+            EXPECT_EQ(text.contains(QString::fromUtf8(figure)), c.shown != nullptr && QLatin1String(figure) == QLatin1String(c.shown))
+                << figure;
+    }
+    // A period ended before the reference date: nothing in force.
+    sheet->IdoDate()->SetDate(rtl::encodeDate(2013, 1, 10));
+    EXPECT_FALSE(print(*sheet, QStringLiteral("tokunyu-ended")).contains(QStringLiteral("<特定入所者介護サービス費等>")));
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, ReductionsPrintTheNewestOfEachKindInFixedOrder)
+{
+    TTessivaneAppEx menu;
+    basicInfoProject(menu, {18, 21, 22});
+    chooseSections({QStringLiteral("6"), QStringLiteral("1")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+    QString text = print(*sheet, QStringLiteral("genmen-none"));
+    EXPECT_TRUE(text.contains(QStringLiteral("<基本情報>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<減免等>")));
+
+    // Saved in the reverse of the printed order; two benefit restrictions, the later event printing.
+    TZBRiyosyaFukushiKeigen keigen;
+    keigen.ZBHojinKeigen->TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 1, 1));
+    keigen.ZBHojinKeigen->KeigenWariai->SetValue(25);
+    keigen.ZBHojinKeigen->SyokuhiKeigenWariai->SetValue(12.5);
+    saveBasicInfo(keigen, 21, rtl::encodeDate(2024, 1, 1), 301);
+    TZBRiyosyaKougaku kougaku;
+    kougaku.ZBKogaku->TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 1, 1));
+    kougaku.ZBKogaku->Jyogengaku->SetNumber(44400);
+    saveBasicInfo(kougaku, 22, rtl::encodeDate(2024, 1, 1), 302);
+    for (const auto& [eventID, day, rate] : {std::tuple{303, 1, 80}, {304, 2, 90}}) {
+        TZBRiyosyaKyufuSeigen kyufu;
+        kyufu.ZBKyufuritu->TekiyoKikan->FrDate()->SetDate(rtl::encodeDate(2024, 2, day));
+        kyufu.ZBKyufuritu->TekiyoKikan->ToDate()->SetDate(rtl::encodeDate(2025, 1, 31));
+        kyufu.ZBKyufuritu->Kyufuritu->SetNumber(rate);
+        saveBasicInfo(kyufu, 18, rtl::encodeDate(2024, 2, day), eventID);
+    }
+
+    text = print(*sheet, QStringLiteral("genmen"));
+    EXPECT_EQ(text.count(QStringLiteral("<減免等>")), 1);
+    const qsizetype kyufu = text.indexOf(QStringLiteral("保険給付/減免"));
+    const qsizetype kougakuAt = text.indexOf(QStringLiteral("高額介護ｻｰﾋﾞｽ費"));
+    const qsizetype keigenAt = text.indexOf(QStringLiteral("社福法人減免"));
+    EXPECT_GE(kyufu, 0);
+    EXPECT_LT(kyufu, kougakuAt);
+    EXPECT_LT(kougakuAt, keigenAt);
+    EXPECT_LT(keigenAt, text.indexOf(QStringLiteral("<基本情報>")));
+    for (const char* word : {"給付率：90％", "令和6年2月2日", "令和7年1月31日", "上限額：44400円", "介護費：25％ 食費等：12.5％",
+                             "令和6年1月1日"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("給付率：80％")));
+    host.context().clMenu = nullptr;
+}
+
+
+TEST_P(ComRepTest, MedicinesPrintTheNewestVersionOfTheTargetsTaskWithTimesAndPictures)
+{
+    // Project 2 is of operation type 30, whose medicines task runs program 12.
+    run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 2, 30)");
+    run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, プログラムID) values (1, 2, 12, 12)");
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('時間帯', '1', '朝食後')");
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('時間帯', '3', '夕食後')");
+    chooseSections({QStringLiteral("9")});
+    auto sheet = faceSheet();  // dated 2024/04/01
+    sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
+    // The picture's red, within what the PDF's image compression leaves of it.
+    const auto redOnPage = [&](const QString& name) {
+        const QImage page(kShots + QLatin1Char('/') + name + QStringLiteral("-1.png"));
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                if (qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60)
+                    ++count;
+            }
+        return count;
+    };
+    EXPECT_FALSE(print(*sheet, QStringLiteral("fukuyaku-none")).contains(QStringLiteral("<服薬情報>")));
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    for (const auto& [eventID, day, name] : {std::tuple{501, 1, "古い薬"}, {502, 15, "アムロジン"}}) {
+        TZBOkusuriMain version;
+        keyOf(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(12);
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 3, day));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        version.Idodate->SetDate(rtl::encodeDate(2024, 3, day));
+        auto& first = *zx::zx_cast<TZBOkusuriJoho>(version.OkusuriJohoList->ZXAdd());
+        first.YakuzaiName->SetText(QString::fromUtf8(name));
+        first.YakuzaiSyurui->SetNumber(1);
+        first.YakujiImage->Picture()->LoadFromBytes(bytes);
+        for (const char* band : {"1", "3"}) {
+            auto& suryo = *zx::zx_cast<TZBOkusuriSuryo>(first.OkusuriSuryoList->ZXAdd());
+            suryo.JikantaiCD->SetText(QString::fromLatin1(band));
+            suryo.Suryo->SetText(QStringLiteral("1錠"));
+        }
+        auto& second = *zx::zx_cast<TZBOkusuriJoho>(version.OkusuriJohoList->ZXAdd());
+        second.YakuzaiName->SetText(QStringLiteral("マグミット"));
+        second.YakuzaiSyurui->SetNumber(1);
+        second.Biko->SetText(QStringLiteral("便秘時"));
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+
+    const QString text = print(*sheet, QStringLiteral("fukuyaku"));
+    EXPECT_EQ(text.count(QStringLiteral("<服薬情報>")), 1);
+    for (const char* word : {"アムロジン", "朝食後,夕食後", "マグミット", "便秘時"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("古い薬"))) << "only the newest version prints";
+    EXPECT_LT(text.indexOf(QStringLiteral("アムロジン")), text.indexOf(QStringLiteral("マグミット")));
+    EXPECT_GT(redOnPage(QStringLiteral("fukuyaku")), 0) << "the medicine's picture is drawn";
+    EXPECT_EQ(redOnPage(QStringLiteral("fukuyaku-none")), 0);
+
+    // An operation type without a medicines task prints none.
+    sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(10);
+    EXPECT_FALSE(print(*sheet, QStringLiteral("fukuyaku-other-type")).contains(QStringLiteral("<服薬情報>")));
+}
+
+TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
+{
+    // Project 2 (operation type 30) keeps its ADL records in task 9, which runs program 9.
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    unit->UnyoGroupID()->SetNumber(1);
+    unit->UnyoProjectID()->SetNumber(2);
+    unit->UnyoTypeID()->SetNumber(30);
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(9);
+    task->ProgramID()->SetNumber(9);
+    zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    host.context().clMenu = &menu;
+    const auto adlKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoGyomuID()->SetNumber(9);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBADLEnv env;
+        adlKey(*env.ZXOpenKey());
+        ASSERT_TRUE(env.LoadFromDB());
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
+        for (const auto& [id, name] : {std::pair{1, "移動"}, std::pair{2, "清潔"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        const struct {
+            int komoku;
+            int bunrui;
+            const char* name;
+        } items[] = {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}};
+        for (const auto& entry : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBADLEnv::kDefaultSyubetuID);
+            item.KomokuID()->SetNumber(entry.komoku);
+            item.BunruiID()->SetNumber(entry.bunrui);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+    }
+    // Chosen: 入浴, 歩行, 移乗 (without value), an item no longer set up, 車椅子.
+    {
+        TZBFaceRepEnv settings;
+        keyOf(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        auto& chosen = *zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd());
+        chosen.CD()->SetText(QStringLiteral("10"));
+        chosen.ADLKomokuIDS()->SetText(QStringLiteral("23,21,22,99,24"));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    auto sheet = faceSheet();  // dated 2024/04/01
+    sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
+    EXPECT_FALSE(print(*sheet, QStringLiteral("adl-none")).contains(QStringLiteral("<ADL>")));
+
+    // The version of March is in force on the reference date, May's is not yet.
+    for (const auto& [eventID, month, walking] : {std::tuple{601, 3, "杖歩行"}, {602, 5, "全介助"}}) {
+        TZVAdl version;
+        adlKey(*version.ZXOpenKey());
+        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
+        for (const auto& [komoku, text, tokki] : {std::tuple{21, walking, ""}, {23, "", "週2回"}, {24, "自走", ""}}) {
+            auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version.KirokuKbnBetuKirokuValueList()->ZXAdd());
+            value.KomokuID()->SetNumber(komoku);
+            value.KirokuKomokuCD()->SetNumber(1);
+            value.SetClassTypeName(1);
+            if (*text != '\0')
+                value.SetValueText(QString::fromUtf8(text));
+            value.Tokki()->SetText(QString::fromUtf8(tokki));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+    }
+
+    const QString text = print(*sheet, QStringLiteral("adl"));
+    EXPECT_EQ(text.count(QStringLiteral("<ADL>")), 1);
+    for (const char* word : {"入浴", "週2回", "歩行", "杖歩行", "車椅子", "自走"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(text.contains(QStringLiteral("全介助")));
+    EXPECT_FALSE(text.contains(QStringLiteral("移乗"))) << "an item without value or note is skipped";
+    EXPECT_LT(text.indexOf(QStringLiteral("入浴")), text.indexOf(QStringLiteral("杖歩行")));
+    EXPECT_LT(text.indexOf(QStringLiteral("杖歩行")), text.indexOf(QStringLiteral("車椅子")));
+    // 清潔 opens and 移動 follows; 車椅子 stays under 移動, the empty row of item 99 between
+    // them naming no classification.
+    EXPECT_EQ(text.count(QStringLiteral("清潔")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("移動")), 1);
+    host.context().clMenu = nullptr;
 }
 
 TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
