@@ -120,10 +120,10 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
     , FKohiMList(std::make_unique<TZBKohiMListView>())
     , FFutanDankaiM(std::make_unique<TZBFutanDankaiGendoM>())
-    , FEventList(std::make_unique<TZXEventRecListView>())
     , FKakusyuCodeM(std::make_unique<TZBKakusyuCodeM>())
     , FSityousonList(std::make_unique<TZBSityousonListView>())
     , FKakusyuMeisyoM(std::make_unique<TZBKakusyuMeisyoM>())
+    , FEventList(std::make_unique<TZXEventRecListView>())
 {
     setObjectName(QStringLiteral("frmComRep"));
     ZXReport().setTitle(QStringLiteral("フェースシート"));
