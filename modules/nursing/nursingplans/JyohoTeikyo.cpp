@@ -2,6 +2,8 @@
 
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
@@ -21,6 +23,8 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
+
+#include "platform/rtl/DateTime.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -228,10 +232,12 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
             [this] { pumGetTokkiJiko->popup(QCursor::pos() + QPoint(3, 3)); });
     connect(btnGetTokkiJiko2, &QPushButton::clicked, this,
             [this] { pumGetTokkiJiko2->popup(QCursor::pos() + QPoint(3, 3)); });
+    connect(btnTorikomiSyobyo, &QPushButton::clicked, this, [this] { btnTorikomiSyobyoClick(true); });
     connect(btnByomei, &QPushButton::clicked, this, [this] { btnByomeiClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassBefore = [this](QObject*) { ZXFormSetLoadClassBefore(); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
     ZXFormSet->OnPreview = [this](QObject* ASender) { ZXFormSetPreview(ASender); };
@@ -489,6 +495,13 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
     lblYosikiKbn->setText(fYosikiKbnLabel(letter->SyosikiKbn->Text()));
 }
 
+void TfrmJyohoTeikyo::ZXFormSetLoadClassBefore()
+{
+    const quint8 mode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
+    if (mode == 1 || mode == 3)
+        btnTorikomiSyobyoClick(false);
+}
+
 void TfrmJyohoTeikyo::ZXFormSetLoadClassAfter()
 {
     cboIryoKikan->ReloadItems();
@@ -705,6 +718,86 @@ void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
     if (!AppendFromReport(question, text, *letter->SonotaTokki))
         return;
     AMemo->ZXLoadFromClass();
+    SetZXChanged(true);
+}
+
+namespace {
+
+QString joinDiseases(const QStringList& ANames)
+{
+    QStringList names;
+    for (const QString& name : ANames)
+        if (!name.isEmpty())
+            names << name;
+    return names.join(QStringLiteral("、"));
+}
+
+} // namespace
+
+bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
+{
+    const TZXDate& month = *ALetter.ZXOpenKey()->ZXMonthDate();
+    if (month.IsNull())
+        return false;
+    const rtl::TDateTime first = month.Date();
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    TZLHKSijisyoView instructions;
+    instructions.OpenKeyAssign(ALetter.ZXOpenKey());
+    instructions.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    if (!instructions.LoadFromDB())
+        return false;
+    const auto takeFrom = [&ALetter](TZLHKSijisyo& ADocument) {
+        if (!ADocument.LoadFromDB())
+            return false;
+        ALetter.Syusyobyo->SetText(joinDiseases({ADocument.GetSyusyobyo(1), ADocument.GetSyusyobyo(2),
+                                                 ADocument.GetSyusyobyo(3), ADocument.GetSyusyobyo(4)}));
+        return true;
+    };
+    if (instructions.HKSijisyoList->Count() > 0) {
+        // Special instructions carry no diseases: they are passed over throughout.
+        std::vector<TZLHKSijisyo*> documents;
+        for (int index = 0; index < instructions.HKSijisyoList->Count(); ++index) {
+            TZLHKSijisyo* document = instructions.Sijisyo(index);
+            const int kind = document->SijisyoKbn->IsNull() ? 0 : document->SijisyoKbn->Number();
+            if (kind != skHKTokuSijisyo && kind != skHKTokuSijisyoSeisin)
+                documents.push_back(document);
+        }
+        const auto overlaps = [first, last](const TZXDateRange& ARange) {
+            return !ARange.IsNull() && ARange.IsDuplicateA(first, last);
+        };
+        for (TZLHKSijisyo* document : documents)
+            if (overlaps(*document->SijiDateRnage) || overlaps(*document->TentekiSijiDateRnage))
+                return takeFrom(*document);
+        return !documents.empty() && takeFrom(*documents.front());
+    }
+    TZLIdoHomonInfoView movements;
+    movements.OpenKeyAssign(ALetter.ZXOpenKey());
+    movements.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    movements.CIsUseRiyosyaOpenKey->SetValue(true);
+    movements.CSyusyobyoKikan->FrDate()->SetDate(first);
+    movements.CSyusyobyoKikan->ToDate()->SetDate(last);
+    if (!movements.LoadFromDB() || movements.IdoHomonInfoList->Count() == 0)
+        return false;
+    const TZLIdoRiyoSyusyobyo& diseases = *movements.Info(0)->IdoRiyoSyusyobyo;
+    ALetter.Syusyobyo->SetText(joinDiseases({diseases.Syobyo1->Text(), diseases.Syobyo2->Text(),
+                                             diseases.Syobyo3->Text(), diseases.SyobyoNaiyo->Text()}));
+    return true;
+}
+
+void TfrmJyohoTeikyo::btnTorikomiSyobyoClick(bool AAsk)
+{
+    TZLKangoJyohoteikyo* letter = Letter();
+    if (letter == nullptr)
+        return;
+    if (AAsk && !ZXR().MWarningQuestion(QStringList{QStringLiteral("異動情報または訪問看護指示書から主傷病名の情報を取り込みますか？"),
+                                                    QString(), QStringLiteral("※指示書が1件もない場合は異動情報から取り込みます"),
+                                                    QStringLiteral("※指示書が期限切れの場合は直近の指示書から取り込みます"),
+                                                    QStringLiteral("※すでに設定済みの場合は上書きされます")}
+                                            .join(kCrLf)))
+        return;
+    if (!fImportJyohoteikyoSyusyobyo(*letter))
+        return;
+    txtSyusyobyo->ZXLoadFromClass();
     SetZXChanged(true);
 }
 

@@ -34,6 +34,13 @@ class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXTextEdit;
 
+// Sets the letter's main disease from the recipient's instruction documents of the
+// project, special instructions passed over: the first (newest) one whose instruction or
+// drip-infusion period overlaps the letter month, else the newest; without any document
+// of the project, from the month's movement records. The names that are set are joined
+// with "、". False when nothing was set.
+bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter);
+
 class TfrmJyohoTeikyo : public TfrmZXMain {
     Q_OBJECT
 public:
@@ -118,6 +125,8 @@ public:
     QPushButton* btnSave2 = nullptr;
 
     void ZXFormSetInitialize();
+    // A new or copied letter takes its main disease at once, without a question.
+    void ZXFormSetLoadClassBefore();
     void ZXFormSetLoadClassAfter();
     void ZXFormSetSaveClassAfter();
     // Prints (from btnPrint) or previews the letter.
@@ -130,6 +139,9 @@ public:
     // Appends the report's course of illness (AByojyoKeika) or special notes to the
     // letter's special notes (after a question).
     void GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika);
+    // Takes the main disease from the instruction documents or the movement records,
+    // after a question when AAsk.
+    void btnTorikomiSyobyoClick(bool AAsk);
     // The disease-name picker is a module of another delivery.
     void btnByomeiClick();
     // The text of an entry of the care-need combo.

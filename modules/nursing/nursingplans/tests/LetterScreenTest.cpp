@@ -7,6 +7,7 @@
 #include "modules/nursing/nursingplans/JyohoTeikyoDummyReport.h"
 #include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
@@ -160,6 +161,8 @@ protected:
         return host.scalar(QStringLiteral("select %1 from %2 where ＩＤ番号 = '0000000042'")
                                .arg(QString::fromUtf8(column), kLetterTable));
     }
+
+    void storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases);
 
     std::unique_ptr<planstest::ScopedRuntime> runtime;
     ui::ScriptedModalService modal;
@@ -432,6 +435,83 @@ TEST_P(LetterScreenTest, TheDiseasePickerOfAnotherDeliveryChangesNothing)
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
         EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("高血圧"));
     });
+}
+
+// Stores an instruction document of the recipient's project with those diseases.
+void LetterScreenTest::storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases)
+{
+    TZLHKSijisyo document;
+    eventKeyOf(*document.ZXOpenKey(), AEventID);
+    document.SijisyoKbn->SetNumber(AKind);
+    document.SijiDateRnage->FrDate()->SetDate(AFrom);
+    document.SijiDateRnage->ToDate()->SetDate(ATo);
+    document.IsHKSijisyo->SetValue(true);
+    document.SakuseiDate->SetDate(AFrom);
+    document.SyosikiKbn->SetText(QStringLiteral("2"));
+    for (int which = 1; which <= ADiseases.size(); ++which)
+        document.SetSyusyobyo(which, ADiseases[which - 1]);
+    ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+}
+
+TEST_P(LetterScreenTest, TheMainDiseaseComesFromTheInstructionThatHoldsTheMonth)
+{
+    const struct {
+        const char* name;
+        bool overlapping;
+        bool olderEmpty;
+        bool onlySpecial;
+        const char* expected;
+    } cases[] = {
+        {"the overlapping one, empty names left out", true, false, false, "肺炎、心不全、褥瘡"},
+        {"none overlapping: the newest", false, false, false, "骨折"},
+        {"an overlapping one without diseases empties it", true, true, false, ""},
+        {"special instructions only: nothing changes", false, false, true, "元の病名"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from ") + kLetterTable);
+        host.run(QStringLiteral("delete from GROUPWARE.REイベント記録"));
+        host.run(QStringLiteral("delete from BASIC.HK訪問看護指示書"));
+        store("8", "1");
+        if (c.onlySpecial) {
+            storeInstruction(1, skHKTokuSijisyo, ymd(2026, 2, 1), ymd(2026, 2, 14), {});
+            storeInstruction(2, skHKTokuSijisyoSeisin, ymd(2026, 1, 20), ymd(2026, 2, 2), {});
+        } else {
+            // Newest first: one after the month, then one holding it.
+            storeInstruction(1, skHKSijisyo, ymd(2026, 4, 1), ymd(2026, 9, 30), {QStringLiteral("骨折")});
+            storeInstruction(2, skHKSijisyo, c.overlapping ? ymd(2026, 1, 1) : ymd(2025, 6, 1),
+                             c.overlapping ? ymd(2026, 6, 30) : ymd(2025, 12, 31),
+                             c.olderEmpty ? QStringList{}
+                                          : QStringList{QStringLiteral("肺炎"), QString(), QStringLiteral("心不全"),
+                                                        QStringLiteral("褥瘡")});
+        }
+        withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+            form.txtSyusyobyo->Memo()->setPlainText(QStringLiteral("元の病名"));
+            form.txtSyusyobyo->ZXSaveToClass();
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::No);
+            form.btnTorikomiSyobyo->click();
+            EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("元の病名"));
+            ASSERT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+                QStringLiteral("異動情報または訪問看護指示書から主傷病名の情報を取り込みますか？\r\n\r\n")));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnTorikomiSyobyo->click();
+            EXPECT_EQ(letter.Syusyobyo->Text(), QString::fromUtf8(c.expected));
+            EXPECT_EQ(form.txtSyusyobyo->InnerText(), QString::fromUtf8(c.expected));
+        });
+    }
+}
+
+TEST_P(LetterScreenTest, ANewLetterTakesItsMainDiseaseWithoutAQuestion)
+{
+    storeInstruction(1, skHKSijisyo, ymd(2026, 1, 1), ymd(2026, 6, 30), {QStringLiteral("肺炎")});
+    host.messages().clear();
+    withScreen(1, {QStringLiteral("8")}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+        EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("肺炎"));
+        EXPECT_EQ(form.txtSyusyobyo->InnerText(), QStringLiteral("肺炎"));
+    });
+    EXPECT_TRUE(host.messages().messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LetterScreenTest, db::testing::testEngines(), db::testing::engineTestName);
