@@ -232,6 +232,7 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
             [this] { pumGetTokkiJiko->popup(QCursor::pos() + QPoint(3, 3)); });
     connect(btnGetTokkiJiko2, &QPushButton::clicked, this,
             [this] { pumGetTokkiJiko2->popup(QCursor::pos() + QPoint(3, 3)); });
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnTorikomiClick(true); });
     connect(btnTorikomiSyobyo, &QPushButton::clicked, this, [this] { btnTorikomiSyobyoClick(true); });
     connect(btnByomei, &QPushButton::clicked, this, [this] { btnByomeiClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
@@ -498,8 +499,10 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
 void TfrmJyohoTeikyo::ZXFormSetLoadClassBefore()
 {
     const quint8 mode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
-    if (mode == 1 || mode == 3)
+    if (mode == 1 || mode == 3) {
         btnTorikomiSyobyoClick(false);
+        btnTorikomiClick(false);
+    }
 }
 
 void TfrmJyohoTeikyo::ZXFormSetLoadClassAfter()
@@ -723,6 +726,16 @@ void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
 
 namespace {
 
+// The question before an import from the instruction documents or movement records.
+QString importQuestion(const QString& AWhat)
+{
+    return QStringList{QStringLiteral("異動情報または訪問看護指示書から") + AWhat + QStringLiteral("の情報を取り込みますか？"),
+                       QString(), QStringLiteral("※指示書が1件もない場合は異動情報から取り込みます"),
+                       QStringLiteral("※指示書が期限切れの場合は直近の指示書から取り込みます"),
+                       QStringLiteral("※すでに設定済みの場合は上書きされます")}
+        .join(kCrLf);
+}
+
 QString joinDiseases(const QStringList& ANames)
 {
     QStringList names;
@@ -734,49 +747,89 @@ QString joinDiseases(const QStringList& ANames)
 
 } // namespace
 
-bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
+namespace {
+
+// The letter month's first and last day.
+bool monthOf(const TZLKangoJyohoteikyo& ALetter, rtl::TDateTime& AFirst, rtl::TDateTime& ALast)
 {
     const TZXDate& month = *ALetter.ZXOpenKey()->ZXMonthDate();
     if (month.IsNull())
         return false;
-    const rtl::TDateTime first = month.Date();
-    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
-    TZLHKSijisyoView instructions;
-    instructions.OpenKeyAssign(ALetter.ZXOpenKey());
-    instructions.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-    if (!instructions.LoadFromDB())
-        return false;
-    const auto takeFrom = [&ALetter](TZLHKSijisyo& ADocument) {
-        if (!ADocument.LoadFromDB())
-            return false;
-        ALetter.Syusyobyo->SetText(joinDiseases({ADocument.GetSyusyobyo(1), ADocument.GetSyusyobyo(2),
-                                                 ADocument.GetSyusyobyo(3), ADocument.GetSyusyobyo(4)}));
-        return true;
+    AFirst = month.Date();
+    ALast = rtl::lastDayOfMonth(AFirst);
+    return true;
+}
+
+// Of the documents (newest first), the first whose instruction or drip-infusion period
+// overlaps the month and that AUsable accepts once loaded, else the first one loaded;
+// none for an empty list or a failed read.
+TZLHKSijisyo* documentOfMonth(const std::vector<TZLHKSijisyo*>& ADocuments, rtl::TDateTime AFirst,
+                              rtl::TDateTime ALast, const std::function<bool(TZLHKSijisyo&)>& AUsable)
+{
+    const auto overlaps = [AFirst, ALast](const TZXDateRange& ARange) {
+        return !ARange.IsNull() && ARange.IsDuplicateA(AFirst, ALast);
     };
-    if (instructions.HKSijisyoList->Count() > 0) {
+    for (TZLHKSijisyo* document : ADocuments)
+        if ((overlaps(*document->SijiDateRnage) || overlaps(*document->TentekiSijiDateRnage)) &&
+            document->LoadFromDB() && AUsable(*document))
+            return document;
+    if (ADocuments.empty() || !ADocuments.front()->LoadFromDB())
+        return nullptr;
+    return ADocuments.front();
+}
+
+// The movements of the letter's recipient and project whose part APeriod of the view
+// overlaps the month; false without any.
+bool loadMonthMovements(const TZLKangoJyohoteikyo& ALetter, TZLIdoHomonInfoView& AView,
+                        TZXDateRange* (*APeriod)(TZLIdoHomonInfoView&), rtl::TDateTime AFirst, rtl::TDateTime ALast)
+{
+    AView.OpenKeyAssign(ALetter.ZXOpenKey());
+    AView.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    AView.CIsUseRiyosyaOpenKey->SetValue(true);
+    APeriod(AView)->FrDate()->SetDate(AFirst);
+    APeriod(AView)->ToDate()->SetDate(ALast);
+    return AView.LoadFromDB() && AView.IdoHomonInfoList->Count() > 0;
+}
+
+bool loadInstructions(const TZLKangoJyohoteikyo& ALetter, TZLHKSijisyoView& AView, std::vector<TZLHKSijisyo*>& ADocuments)
+{
+    AView.OpenKeyAssign(ALetter.ZXOpenKey());
+    AView.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    if (!AView.LoadFromDB())
+        return false;
+    for (int index = 0; index < AView.HKSijisyoList->Count(); ++index)
+        ADocuments.push_back(AView.Sijisyo(index));
+    return true;
+}
+
+} // namespace
+
+bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
+{
+    rtl::TDateTime first = 0;
+    rtl::TDateTime last = 0;
+    TZLHKSijisyoView instructions;
+    std::vector<TZLHKSijisyo*> all;
+    if (!monthOf(ALetter, first, last) || !loadInstructions(ALetter, instructions, all))
+        return false;
+    if (!all.empty()) {
         // Special instructions carry no diseases: they are passed over throughout.
         std::vector<TZLHKSijisyo*> documents;
-        for (int index = 0; index < instructions.HKSijisyoList->Count(); ++index) {
-            TZLHKSijisyo* document = instructions.Sijisyo(index);
+        for (TZLHKSijisyo* document : all) {
             const int kind = document->SijisyoKbn->IsNull() ? 0 : document->SijisyoKbn->Number();
             if (kind != skHKTokuSijisyo && kind != skHKTokuSijisyoSeisin)
                 documents.push_back(document);
         }
-        const auto overlaps = [first, last](const TZXDateRange& ARange) {
-            return !ARange.IsNull() && ARange.IsDuplicateA(first, last);
-        };
-        for (TZLHKSijisyo* document : documents)
-            if (overlaps(*document->SijiDateRnage) || overlaps(*document->TentekiSijiDateRnage))
-                return takeFrom(*document);
-        return !documents.empty() && takeFrom(*documents.front());
+        TZLHKSijisyo* document = documentOfMonth(documents, first, last, [](TZLHKSijisyo&) { return true; });
+        if (document == nullptr)
+            return false;
+        ALetter.Syusyobyo->SetText(joinDiseases({document->GetSyusyobyo(1), document->GetSyusyobyo(2),
+                                                 document->GetSyusyobyo(3), document->GetSyusyobyo(4)}));
+        return true;
     }
     TZLIdoHomonInfoView movements;
-    movements.OpenKeyAssign(ALetter.ZXOpenKey());
-    movements.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-    movements.CIsUseRiyosyaOpenKey->SetValue(true);
-    movements.CSyusyobyoKikan->FrDate()->SetDate(first);
-    movements.CSyusyobyoKikan->ToDate()->SetDate(last);
-    if (!movements.LoadFromDB() || movements.IdoHomonInfoList->Count() == 0)
+    if (!loadMonthMovements(ALetter, movements, [](TZLIdoHomonInfoView& AView) { return AView.CSyusyobyoKikan; }, first,
+                            last))
         return false;
     const TZLIdoRiyoSyusyobyo& diseases = *movements.Info(0)->IdoRiyoSyusyobyo;
     ALetter.Syusyobyo->SetText(joinDiseases({diseases.Syobyo1->Text(), diseases.Syobyo2->Text(),
@@ -784,16 +837,56 @@ bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
     return true;
 }
 
+bool fImportJyohoteikyoSyujii(TZLKangoJyohoteikyo& ALetter)
+{
+    rtl::TDateTime first = 0;
+    rtl::TDateTime last = 0;
+    TZLHKSijisyoView instructions;
+    std::vector<TZLHKSijisyo*> documents;
+    if (!monthOf(ALetter, first, last) || !loadInstructions(ALetter, instructions, documents))
+        return false;
+    if (!documents.empty()) {
+        TZLHKSijisyo* document = documentOfMonth(documents, first, last, [](TZLHKSijisyo& ADocument) {
+            return !ADocument.GetSyujiiKeyText(1).isEmpty();
+        });
+        if (document == nullptr)
+            return false;
+        ALetter.IryouKikanCD->SetNumberText(document->GetSyujiiKeyText(1));
+        ALetter.SinryoKamokuCD->SetNumberText(document->GetSyujiiKeyText(2));
+        ALetter.SyujiiCD->SetNumberText(document->GetSyujiiKeyText(3));
+        return true;
+    }
+    TZLIdoHomonInfoView movements;
+    if (!loadMonthMovements(ALetter, movements, [](TZLIdoHomonInfoView& AView) { return AView.CSyujiiInfoKikan; }, first,
+                            last))
+        return false;
+    const TZLIdoSyujiiInfo& physician = *movements.Info(0)->IdoSyujiiInfo;
+    ALetter.IryouKikanCD->Assign(physician.IryoKikanID);
+    ALetter.SinryoKamokuCD->Assign(physician.SinryoKamokuID);
+    ALetter.SyujiiCD->Assign(physician.SyujiiID);
+    return true;
+}
+
+void TfrmJyohoTeikyo::btnTorikomiClick(bool AAsk)
+{
+    TZLKangoJyohoteikyo* letter = Letter();
+    if (letter == nullptr)
+        return;
+    if (AAsk && !ZXR().MWarningQuestion(importQuestion(QStringLiteral("主治医"))))
+        return;
+    if (!fImportJyohoteikyoSyujii(*letter))
+        return;
+    cboIryoKikan->ZXLoadFromClass();
+    ShowPhysicians();
+    SetZXChanged(true);
+}
+
 void TfrmJyohoTeikyo::btnTorikomiSyobyoClick(bool AAsk)
 {
     TZLKangoJyohoteikyo* letter = Letter();
     if (letter == nullptr)
         return;
-    if (AAsk && !ZXR().MWarningQuestion(QStringList{QStringLiteral("異動情報または訪問看護指示書から主傷病名の情報を取り込みますか？"),
-                                                    QString(), QStringLiteral("※指示書が1件もない場合は異動情報から取り込みます"),
-                                                    QStringLiteral("※指示書が期限切れの場合は直近の指示書から取り込みます"),
-                                                    QStringLiteral("※すでに設定済みの場合は上書きされます")}
-                                            .join(kCrLf)))
+    if (AAsk && !ZXR().MWarningQuestion(importQuestion(QStringLiteral("主傷病名"))))
         return;
     if (!fImportJyohoteikyoSyusyobyo(*letter))
         return;

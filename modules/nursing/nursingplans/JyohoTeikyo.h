@@ -41,6 +41,12 @@ class TZXTextEdit;
 // with "、". False when nothing was set.
 bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter);
 
+// Sets the letter's institution, department and physician from the recipient's
+// instruction documents of the project: the first (newest) one overlapping the letter
+// month that names an institution, else the newest; without any document of the project,
+// from the month's movement records. False when nothing was set.
+bool fImportJyohoteikyoSyujii(TZLKangoJyohoteikyo& ALetter);
+
 class TfrmJyohoTeikyo : public TfrmZXMain {
     Q_OBJECT
 public:
@@ -125,7 +131,7 @@ public:
     QPushButton* btnSave2 = nullptr;
 
     void ZXFormSetInitialize();
-    // A new or copied letter takes its main disease at once, without a question.
+    // A new or copied letter takes its main disease and physician at once, without a question.
     void ZXFormSetLoadClassBefore();
     void ZXFormSetLoadClassAfter();
     void ZXFormSetSaveClassAfter();
@@ -139,6 +145,9 @@ public:
     // Appends the report's course of illness (AByojyoKeika) or special notes to the
     // letter's special notes (after a question).
     void GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika);
+    // Takes the physician from the instruction documents or the movement records, after
+    // a question when AAsk.
+    void btnTorikomiClick(bool AAsk);
     // Takes the main disease from the instruction documents or the movement records,
     // after a question when AAsk.
     void btnTorikomiSyobyoClick(bool AAsk);

@@ -162,7 +162,8 @@ protected:
                                .arg(QString::fromUtf8(column), kLetterTable));
     }
 
-    void storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases);
+    void storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases,
+                          const QString& AInstitution = QString());
 
     std::unique_ptr<planstest::ScopedRuntime> runtime;
     ui::ScriptedModalService modal;
@@ -438,7 +439,8 @@ TEST_P(LetterScreenTest, TheDiseasePickerOfAnotherDeliveryChangesNothing)
 }
 
 // Stores an instruction document of the recipient's project with those diseases.
-void LetterScreenTest::storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases)
+void LetterScreenTest::storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases,
+                                        const QString& AInstitution)
 {
     TZLHKSijisyo document;
     eventKeyOf(*document.ZXOpenKey(), AEventID);
@@ -450,6 +452,11 @@ void LetterScreenTest::storeInstruction(int AEventID, int AKind, TDateTime AFrom
     document.SyosikiKbn->SetText(QStringLiteral("2"));
     for (int which = 1; which <= ADiseases.size(); ++which)
         document.SetSyusyobyo(which, ADiseases[which - 1]);
+    document.SetSyujiiKeyText(1, AInstitution);
+    if (!AInstitution.isEmpty()) {
+        document.SetSyujiiKeyText(2, QStringLiteral("1"));
+        document.SetSyujiiKeyText(3, QStringLiteral("1"));
+    }
     ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
 }
 
@@ -512,6 +519,53 @@ TEST_P(LetterScreenTest, ANewLetterTakesItsMainDiseaseWithoutAQuestion)
         EXPECT_EQ(form.txtSyusyobyo->InnerText(), QStringLiteral("肺炎"));
     });
     EXPECT_TRUE(host.messages().messages().empty());
+}
+
+TEST_P(LetterScreenTest, ThePhysicianComesFromTheMonthsInstructionThatNamesAnInstitution)
+{
+    for (const char* row :
+         {"insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 1, '北病院', 'ｷﾀ')",
+          "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南病院', 'ﾐﾅﾐ')",
+          "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 1, '内科')",
+          "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+          "values ('病院', 1, 1, 1, '佐藤', '一郎', 'ｻﾄｳ')"})
+        host.run(QString::fromUtf8(row));
+    const struct {
+        const char* name;
+        bool olderHoldsTheMonth;
+        int institution;
+        const char* shown;
+    } cases[] = {{"the older one holds the month and names an institution", true, 1, "北病院"},
+                 {"none qualifies: the newest, even without institution", false, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from ") + kLetterTable);
+        host.run(QStringLiteral("delete from GROUPWARE.REイベント記録"));
+        host.run(QStringLiteral("delete from BASIC.HK訪問看護指示書"));
+        store("8", "1");
+        // The newest holds the month but names no institution.
+        storeInstruction(1, skHKSijisyo, ymd(2026, 2, 1), ymd(2026, 7, 31), {}, QString());
+        storeInstruction(2, skHKSijisyo, c.olderHoldsTheMonth ? ymd(2026, 1, 1) : ymd(2025, 1, 1),
+                         c.olderHoldsTheMonth ? ymd(2026, 6, 30) : ymd(2025, 6, 30), {}, QStringLiteral("1"));
+        if (!c.olderHoldsTheMonth)
+            host.run(QStringLiteral("update ") + kLetterTable + QStringLiteral(" set 医療機関ＣＤ = 2"));
+        withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnTorikomi->click();
+            ASSERT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+                QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
+            EXPECT_EQ(letter.IryouKikanCD->IsNull() ? 0 : letter.IryouKikanCD->Number(), c.institution);
+            EXPECT_EQ(form.cboIryoKikan->GetSelText(), QString::fromUtf8(c.shown));
+            if (c.institution != 0) {
+                EXPECT_EQ(letter.SyujiiCD->Number(), 1);
+                EXPECT_EQ(letter.SinryoKamokuCD->Number(), 1);
+                EXPECT_TRUE(form.cboSyujii->GetSelText().startsWith(QStringLiteral("佐藤")));
+            }
+            EXPECT_TRUE(form.ZXChanged());
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LetterScreenTest, db::testing::testEngines(), db::testing::engineTestName);
