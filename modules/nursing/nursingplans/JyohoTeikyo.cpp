@@ -175,6 +175,8 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
         if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
             ACode = entry->SeqNO->GetNumberText();
     };
+    cbYokaigoJyoho->SetZXLabelClick(true);
+    cbYokaigoJyoho->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cbYokaigoJyohoZXLabelClick(); };
     cboIryoKikan->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
             AName = kikan->IryouKikanName->Text();
@@ -670,6 +672,19 @@ QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const
     const QString levelText = level != nullptr ? level->Name()->Text() : QString();
     return QStringLiteral(" ") + (QString::number(position) + QStringLiteral("回目")).leftJustified(6) +
            QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + statusText;
+}
+
+void TfrmJyohoTeikyo::cbYokaigoJyohoZXLabelClick()
+{
+    TZLKangoJyohoteikyo* letter = Letter();
+    if (letter == nullptr ||
+        !ZXR().MQuestion(letter->ZXOpenKey()->ZXMonthDate()->WarekiMonthString() +
+                         QStringLiteral("末時点に有効な要介護認定情報を設定しますか？")))
+        return;
+    if (!pSetJyohoteikyoNinteiNo(*letter))
+        return;
+    cbYokaigoJyoho->ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 bool TfrmJyohoTeikyo::AppendFromReport(const QString& AQuestion,

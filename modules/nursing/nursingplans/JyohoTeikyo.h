@@ -153,6 +153,8 @@ public:
     void btnTorikomiSyobyoClick(bool AAsk);
     // The disease-name picker is a module of another delivery.
     void btnByomeiClick();
+    // Sets the certification valid at the end of the letter month (after a question).
+    void cbYokaigoJyohoZXLabelClick();
     // The text of an entry of the care-need combo.
     QString YokaigoJyohoText(TObject* AEntry) const;
 

@@ -24,6 +24,8 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -566,6 +569,42 @@ TEST_P(LetterScreenTest, ThePhysicianComesFromTheMonthsInstructionThatNamesAnIns
             EXPECT_TRUE(form.ZXChanged());
         });
     }
+}
+
+TEST_P(LetterScreenTest, TheCareNeedCaptionSetsTheCertificationValidInTheMonth)
+{
+    host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ) "
+                            "values ('0000000042', to_date('2025/03/20', 'yyyy/mm/dd'), 1)"));
+    for (const auto& [seq, from, to] : {std::tuple{1, "2024/04/01", "2025/03/31"}, std::tuple{2, "2025/04/01", "2027/03/31"}})
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 申請種別ＣＤ, "
+                                "二次要介護区分ＣＤ, 有効期間開始, 有効期間終了) values ('0000000042', %1, "
+                                "to_date('2025/03/20', 'yyyy/mm/dd'), 1, 4, to_date('%2', 'yyyy/mm/dd'), "
+                                "to_date('%3', 'yyyy/mm/dd'))")
+                     .arg(seq)
+                     .arg(QLatin1String(from), QLatin1String(to)));
+    store("8", "1");
+    withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+        ASSERT_EQ(form.cbYokaigoJyoho->ItemCount(), 3);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemIndex(), 0);
+        EXPECT_TRUE(form.cbYokaigoJyoho->ItemText(2).startsWith(QStringLiteral(" 2回目 ")));
+        EXPECT_TRUE(form.cbYokaigoJyoho->ItemText(2).endsWith(QStringLiteral("申請中")));
+        const auto clickCaption = [&form] {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(form.cbYokaigoJyoho->CaptionLabel(), &release);
+        };
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        clickCaption();
+        EXPECT_EQ(letter.NinteiNo->Number(), -1);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("令和8年2月末時点に有効な要介護認定情報を設定しますか？"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        clickCaption();
+        EXPECT_EQ(letter.NinteiNo->Number(), 2);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemIndex(), 2);
+        EXPECT_TRUE(form.ZXChanged());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LetterScreenTest, db::testing::testEngines(), db::testing::engineTestName);
