@@ -357,6 +357,11 @@ void TfrmJyohoTeikyo::BuildContentTabs()
     older->addWidget(txtRyuijiko, 4, 0);
     btnGetTokkiJiko = button(tsKangoNaiyo, "btnGetTokkiJiko", QStringLiteral("報告書から取込"));
     older->addWidget(btnGetTokkiJiko, 4, 1, Qt::AlignTop);
+    older->setColumnStretch(0, 1);
+    btnGetKangoNaiyo->setFixedWidth(140);
+    btnGetTokkiJiko->setFixedWidth(140);
+    edtHomonNissu->setMaximumWidth(260);
+    edtHomonKiasu->setMaximumWidth(200);
 
     // The newer tab places its fields by the addressee kind at fixed tops.
     QWidget* tab = tsKangoNaiyo2;
