@@ -456,15 +456,15 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
     cboSyujii->UnlinkData();
     txtSyusyobyo->SetZXObject(letter->Syusyobyo);
 
-    const TZXText* codes[] = {letter->JirituKbnIdo,     letter->JirituKbnHaisetu, letter->JirituKbnKigae,
+    TZXText* const codes[] = {letter->JirituKbnIdo,     letter->JirituKbnHaisetu, letter->JirituKbnKigae,
                               letter->JirituKbnSyokuji, letter->JirituKbnNyuyoku, letter->JirituKbnSeiyo};
-    TZXRadioGroupEditA* groups[] = {rdoIdo, rdoHaisetu, rdoKigae, rdoSyokuji, rdoNyuyoku, rdoSeiyo};
+    TZXRadioGroupEditA* const groups[] = {rdoIdo, rdoHaisetu, rdoKigae, rdoSyokuji, rdoNyuyoku, rdoSeiyo};
     for (int i = 0; i < 6; ++i) {
         groups[i]->AddItem(QStringLiteral("0"), QStringLiteral("未設定"));
         groups[i]->AddItem(QStringLiteral("1"), QStringLiteral("自立"));
         groups[i]->AddItem(QStringLiteral("2"), QStringLiteral("一部介助"));
         groups[i]->AddItem(QStringLiteral("3"), QStringLiteral("全面介助"));
-        groups[i]->SetCodeValue(const_cast<TZXText*>(codes[i]));
+        groups[i]->SetCodeValue(codes[i]);
     }
     txtByojyo->SetZXObject(letter->ByojyoSyogai);
     txtSyokuseikatu->SetZXObject(letter->SeikatuRizum);
