@@ -1,6 +1,8 @@
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 
+#include "modules/nursing/nursingplans/JissekiGetParamJT.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
+#include "modules/nursing/nursingplans/VisitActuals.h"
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
@@ -15,6 +17,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -177,6 +180,10 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     };
     cbYokaigoJyoho->SetZXLabelClick(true);
     cbYokaigoJyoho->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cbYokaigoJyohoZXLabelClick(); };
+    for (TZXNumberEdit* days : {edtHomonNissu, edtHomonNissu2}) {
+        days->SetZXLabelClick(true);
+        days->OnZXLabelClick = [this, days](TZXCustomEdit*, TZXFieldType*) { edtHomonNissuZXLabelClick(days); };
+    }
     cboIryoKikan->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
             AName = kikan->IryouKikanName->Text();
@@ -677,6 +684,28 @@ QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const
     const QString levelText = level != nullptr ? level->Name()->Text() : QString();
     return QStringLiteral(" ") + (QString::number(position) + QStringLiteral("回目")).leftJustified(6) +
            QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + statusText;
+}
+
+void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)
+{
+    TZLKangoJyohoteikyo* letter = Letter();
+    if (letter == nullptr)
+        return;
+    TZLKangoJyohoteikyo choice;
+    TZXShowParam param;
+    param.ShowMode = 2;
+    const int result = zxrecords::ShowEditForm([] { return std::make_unique<TfrmJissekiGetParamJT>(); }, &choice, param);
+    if (result != ui::mrOk || param.ParamStrings2.isEmpty())
+        return;
+    TFuncParam* context = ZXModuleRuntime().FuncParam();
+    const bool nursingRecords = context != nullptr && context->IsSystemUse(context->clQuery1, 70, 1);
+    // Only the records II are read here; the monthly schedules belong to other deliveries.
+    if (param.ParamStrings2.front() == QLatin1String("1") && nursingRecords)
+        nursingplans::pSetHoumonCountKiroku2(*letter);
+    const bool later = ADays == edtHomonNissu2;
+    (later ? edtHomonNissu2 : edtHomonNissu)->ZXLoadFromClass();
+    (later ? edtHomonKiasu2 : edtHomonKiasu)->ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmJyohoTeikyo::cbYokaigoJyohoZXLabelClick()

@@ -153,6 +153,9 @@ public:
     void btnTorikomiSyobyoClick(bool AAsk);
     // The disease-name picker is a module of another delivery.
     void btnByomeiClick();
+    // Asks the source of the month's visit-day count and visit count and takes them; the
+    // edits of the tab whose count label was clicked show them.
+    void edtHomonNissuZXLabelClick(TZXNumberEdit* ADays);
     // Sets the certification valid at the end of the letter month (after a question).
     void cbYokaigoJyohoZXLabelClick();
     // The text of an entry of the care-need combo.
