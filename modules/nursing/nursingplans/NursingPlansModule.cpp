@@ -1,8 +1,9 @@
 // The nursing plans module: the month's desk of plans, reports and letters (form 0),
-// the plan and report entry screen (form 1), the plan print form (form 10) and the letter
-// print form (form 11). The letter screen (form 2) is not part of this module file yet:
-// its number, like every other, gives no form.
+// the plan and report entry screen (form 1), the letter entry screen (form 2), the plan
+// print form (form 10) and the letter print form (form 11); every other number gives no
+// form.
 
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/JyohoTeikyoDummyReport.h"
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
@@ -29,6 +30,6 @@ TZXFormEntry PrintForm()
 } // namespace
 
 TESSIVANE_MODULE(ZXForm<TfrmZXMain1, TZLKangoMonitorListView>(), ZXForm<TfrmKeikakusyo, TZLKangoKeikakusyo>(),
-                 TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
+                 ZXForm<TfrmJyohoTeikyo, TZLKangoJyohoteikyo>(), TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
                  TZXFormEntry{}, TZXFormEntry{}, PrintForm<TfrmKeikakuDummyReport, TZLKangoKeikakusyo>(),
                  PrintForm<TfrmJyohoTeikyoDummyReport, TZLKangoJyohoteikyo>())

@@ -792,7 +792,7 @@ TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePrintForms)
         const char* form;
         const char* data;
     } cases[] = {{0, "TfrmZXMain1", "TZLKangoMonitorListView"}, {1, "TfrmKeikakusyo", "TZLKangoKeikakusyo"},
-                 {2, nullptr, nullptr},  {3, nullptr, nullptr}, {5, nullptr, nullptr}, {9, nullptr, nullptr},
+                 {2, "TfrmJyohoTeikyo", "TZLKangoJyohoteikyo"}, {3, nullptr, nullptr}, {5, nullptr, nullptr}, {9, nullptr, nullptr},
                  {10, "TfrmKeikakuDummyReport", "TZLKangoKeikakusyo"},
                  {11, "TfrmJyohoTeikyoDummyReport", "TZLKangoJyohoteikyo"}, {12, nullptr, nullptr},
                  {-1, nullptr, nullptr}};

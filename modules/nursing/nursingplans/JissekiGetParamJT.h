@@ -1,0 +1,26 @@
+#pragma once
+
+// "訪問実績取り込み": asks where a letter's visit-day count and visit count are taken
+// from, the nursing records II ("1") or the monthly schedule ("2"). "取込" hands the
+// choice back as the show parameter's first output string, with modal result 1.
+
+#include "framework/forms/reports/ZXSub.h"
+
+#include <memory>
+
+class TZXRadioGroupEditA;
+class TZXText;
+
+class TfrmJissekiGetParamJT : public TfrmZXSub {
+    Q_OBJECT
+public:
+    explicit TfrmJissekiGetParamJT(QWidget* AParent = nullptr);
+    ~TfrmJissekiGetParamJT() override;
+
+    TZXRadioGroupEditA* rgTorikomiSaki = nullptr;
+
+    void ZXFormSetSaveClassAfter();
+
+private:
+    std::unique_ptr<TZXText> FChoice;
+};
