@@ -41,6 +41,8 @@
 
 TZXModuleRuntime& ZXModuleRuntime();
 
+using accounttransfer::screen::ClosingButtons;
+using accounttransfer::screen::closingButtons;
 using accounttransfer::screen::comboCode;
 using accounttransfer::screen::fillCodes;
 using accounttransfer::screen::RecordButtons;
@@ -260,13 +262,10 @@ TfrmTorihikiKoza::TfrmTorihikiKoza(QWidget* AParent)
     output->addRow(QString(), btnCustom);
     pcKoza->addTab(outputPage, QStringLiteral("口座振替データ作成情報"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    const ClosingButtons closing = closingButtons(this, QStringLiteral("OK"), QStringLiteral("キャンセル"));
+    btnOK = closing.Accept;
+    btnCancel = closing.Reject;
+    layout->addLayout(closing.Row);
 
     connect(cboGinko, &QComboBox::currentIndexChanged, this, [this] { cboGinkoZXChange(); });
     connect(rgKozaKbn, &QButtonGroup::idClicked, this, [this] { rgKozaKbnZXChange(); });
@@ -631,13 +630,10 @@ TfrmZXMain8::TfrmZXMain8(TZUKofuriGroup& AGroup, bool ASecondPage, QWidget* APar
     btnKozaDelete = kozaButtons.Delete;
     pcGroup->addTab(accounts, QStringLiteral("取引先口座"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnSave = new QPushButton(QStringLiteral("登録"), this);
-    btnClose = new QPushButton(QStringLiteral("閉じる"), this);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
+    const ClosingButtons closing = closingButtons(this, QStringLiteral("登録"), QStringLiteral("閉じる"));
+    btnSave = closing.Accept;
+    btnClose = closing.Reject;
+    layout->addLayout(closing.Row);
 
     edtKofuriGroupName->setText(FGroup.KofuriGroupName->Text());
     if (FGroup.KanriKikan->FrDate()->IsNull())
@@ -962,13 +958,10 @@ TfrmUserCustomSet::TfrmUserCustomSet(TZUUserCustom& AItem, QWidget* AParent) : u
     form->addRow(QStringLiteral("値"), edtFixedInfo);
     edtCustomKomokuName = new QLineEdit(this);
     form->addRow(QStringLiteral("項目名"), edtCustomKomokuName);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    form->addRow(buttons);
+    const ClosingButtons closing = closingButtons(this, QStringLiteral("OK"), QStringLiteral("キャンセル"));
+    btnOK = closing.Accept;
+    btnCancel = closing.Reject;
+    form->addRow(closing.Row);
 
     selectCode(*cboCustomKomokuKey, AItem.CustomKomokuKey->Text());
     edtFixedInfo->setText(AItem.FixedInfo->Text());

@@ -39,6 +39,8 @@
 
 namespace {
 
+using accounttransfer::screen::ClosingButtons;
+using accounttransfer::screen::closingButtons;
 using accounttransfer::screen::grid;
 using accounttransfer::screen::setRow;
 
@@ -125,13 +127,10 @@ TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, c
     auto* noteLabel = new QLabel(QStringLiteral("※有効な口座を設定する場合、当該利用者の他の有効な口座はすべて停止状態に設定されます"), this);
     noteLabel->setWordWrap(true);
     form->addRow(noteLabel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    form->addRow(buttons);
+    const ClosingButtons closing = closingButtons(this, QStringLiteral("OK"), QStringLiteral("キャンセル"));
+    btnOK = closing.Accept;
+    btnCancel = closing.Reject;
+    form->addRow(closing.Row);
 
     btnRiyosyaSel->setText(ALine.Riyosya->RiyosyaID_D());
     const TZXDate& start = *ALine.TekiyoKikan->FrDate();

@@ -44,6 +44,8 @@
 TZXModuleRuntime& ZXModuleRuntime();
 
 using accounttransfer::amountText;
+using accounttransfer::screen::ClosingButtons;
+using accounttransfer::screen::closingButtons;
 using accounttransfer::screen::comboCode;
 using accounttransfer::screen::fillCodes;
 using accounttransfer::screen::selectCode;
@@ -266,13 +268,10 @@ TfrmZXMain3::TfrmZXMain3(QWidget* AParent) : ui::Form(AParent)
     form->addRow(grbKekka2);
     layout->addWidget(page);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnSave = new QPushButton(QStringLiteral("登録"), this);
-    btnClose = new QPushButton(QStringLiteral("閉じる"), this);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
+    const ClosingButtons closing = closingButtons(this, QStringLiteral("登録"), QStringLiteral("閉じる"));
+    btnSave = closing.Accept;
+    btnClose = closing.Reject;
+    layout->addLayout(closing.Row);
 
     connect(cboKekkaCode, &QComboBox::activated, this, [this] { cboKekkaCodeZXChange(); });
     connect(dtpFurikaeDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {

@@ -61,6 +61,16 @@ RecordButtons recordButtons(QWidget* AParent, QBoxLayout& ALayout, const QString
     return buttons;
 }
 
+ClosingButtons closingButtons(QWidget* AParent, const QString& AAcceptCaption, const QString& ARejectCaption)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    const ClosingButtons buttons{row, new QPushButton(AAcceptCaption, AParent), new QPushButton(ARejectCaption, AParent)};
+    row->addWidget(buttons.Accept);
+    row->addWidget(buttons.Reject);
+    return buttons;
+}
+
 QLabel* valueLabel(QWidget* AParent)
 {
     auto* label = new QLabel(AParent);

@@ -12,6 +12,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -42,6 +43,15 @@ struct RecordButtons {
     QPushButton* Delete;
 };
 RecordButtons recordButtons(QWidget* AParent, QBoxLayout& ALayout, const QString& ANewCaption);
+
+// The closing buttons of a screen (accept, then reject), right-aligned in a row that the
+// caller places.
+struct ClosingButtons {
+    QHBoxLayout* Row;
+    QPushButton* Accept;
+    QPushButton* Reject;
+};
+ClosingButtons closingButtons(QWidget* AParent, const QString& AAcceptCaption, const QString& ARejectCaption);
 
 // A label showing a value, selectable for copying.
 QLabel* valueLabel(QWidget* AParent);
