@@ -41,12 +41,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
 const QString kResident = QStringLiteral("0000000007");
 const QString kShots = QStringLiteral("/tmp/shots/fs73b");
+
+struct EnvItem {
+    int komoku;
+    int bunrui;
+    const char* name;
+};
+
+// The settings' first kind gets the classifications, and the settings the items of the
+// kind ASyubetuID, each on general-purpose item 1.
+void addEnvItems(TZXSyubetuEnv& AEnv, int ASyubetuID, std::initializer_list<std::pair<int, const char*>> ABunruis,
+                 std::initializer_list<EnvItem> AItems)
+{
+    auto& kind = *zx::zx_cast<TZXSyubetu>(AEnv.SyubetuList()->Items(0));
+    for (const auto& [id, name] : ABunruis) {
+        auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+        bunrui.BunruiID()->SetNumber(id);
+        bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+    }
+    for (const EnvItem& entry : AItems) {
+        auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(AEnv.SyubetuHanyoKomokuList()->ZXAdd());
+        item.SyubetuID()->SetNumber(ASyubetuID);
+        item.KomokuID()->SetNumber(entry.komoku);
+        item.BunruiID()->SetNumber(entry.bunrui);
+        item.HanyoKomokuID()->SetNumber(1);
+        item.KomokuName()->SetText(QString::fromUtf8(entry.name));
+    }
+}
 
 class ComRepTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
 protected:
@@ -101,26 +130,8 @@ protected:
         sheet->ZXOpenKey()->ZXEventID()->SetNumber(1);
         sheet->IdoDate()->SetDate(rtl::encodeDate(2024, 4, 1));
         EXPECT_TRUE(sheet->CreateLoadByKey(TZXDataClass::Of<TZBFaceEnv>()));
-        auto& env = *zx::zx_cast<TZXSyubetuEnv>(sheet->LoadedByKey());
-        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
-        for (const auto& [id, name] : {std::pair{1, "生活"}, std::pair{2, "医療"}}) {
-            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
-            bunrui.BunruiID()->SetNumber(id);
-            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
-        }
-        const struct {
-            int komoku;
-            int bunrui;
-            const char* name;
-        } items[] = {{11, 1, "家族構成"}, {12, 1, "趣味"}, {13, 2, "既往"}, {14, 1, "食事"}};
-        for (const auto& entry : items) {
-            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
-            item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
-            item.KomokuID()->SetNumber(entry.komoku);
-            item.BunruiID()->SetNumber(entry.bunrui);
-            item.HanyoKomokuID()->SetNumber(1);
-            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
-        }
+        addEnvItems(*zx::zx_cast<TZXSyubetuEnv>(sheet->LoadedByKey()), TZBFaceEnv::kFaceSyubetuID,
+                    {{1, "生活"}, {2, "医療"}}, {{11, 1, "家族構成"}, {12, 1, "趣味"}, {13, 2, "既往"}, {14, 1, "食事"}});
         return sheet;
     }
 
@@ -585,25 +596,8 @@ TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
         TZBADLEnv env;
         adlKey(*env.ZXOpenKey());
         ASSERT_TRUE(env.LoadFromDB());
-        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
-        for (const auto& [id, name] : {std::pair{1, "移動"}, std::pair{2, "清潔"}}) {
-            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
-            bunrui.BunruiID()->SetNumber(id);
-            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
-        }
-        const struct {
-            int komoku;
-            int bunrui;
-            const char* name;
-        } items[] = {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}};
-        for (const auto& entry : items) {
-            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
-            item.SyubetuID()->SetNumber(TZBADLEnv::kDefaultSyubetuID);
-            item.KomokuID()->SetNumber(entry.komoku);
-            item.BunruiID()->SetNumber(entry.bunrui);
-            item.HanyoKomokuID()->SetNumber(1);
-            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
-        }
+        addEnvItems(env, TZBADLEnv::kDefaultSyubetuID, {{1, "移動"}, {2, "清潔"}},
+                    {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}});
         ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
     }
     // Chosen: 入浴, 歩行, 移乗 (without value), an item no longer set up, 車椅子.
