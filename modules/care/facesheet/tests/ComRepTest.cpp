@@ -48,7 +48,6 @@
 namespace {
 
 const QString kResident = QStringLiteral("0000000007");
-const QString kShots = QStringLiteral("/tmp/shots/fs73b");
 
 struct EnvItem {
     int komoku;
@@ -184,10 +183,11 @@ protected:
         printer.RepPrint(&TfrmComRep::staticMetaObject, &target);
         if (!QFile::exists(path))
             return QString();
-        QDir().mkpath(kShots);
+        // The page images stay in this test's own folder: the runs on both engines print
+        // pages of the same names at the same time.
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                        QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                       QStringLiteral("1"), path, kShots + QLatin1Char('/') + name});
+                                                       QStringLiteral("1"), path, folder.filePath(name)});
         QProcess process;
         process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         process.waitForFinished(30000);
@@ -517,7 +517,7 @@ TEST_P(ComRepTest, MedicinesPrintTheNewestVersionOfTheTargetsTaskWithTimesAndPic
     sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
     // The picture's red, within what the PDF's image compression leaves of it.
     const auto redOnPage = [&](const QString& name) {
-        const QImage page(kShots + QLatin1Char('/') + name + QStringLiteral("-1.png"));
+        const QImage page(folder.filePath(name + QStringLiteral("-1.png")));
         int count = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) {
@@ -684,7 +684,7 @@ TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
             report->ParamNO()->SetNumber(c.param);
         const QString name = QStringLiteral("param-%1").arg(c.param);
         ASSERT_FALSE(print(*sheet, name).isEmpty());
-        const QImage page(kShots + QLatin1Char('/') + name + QStringLiteral("-1.png"));
+        const QImage page(folder.filePath(name + QStringLiteral("-1.png")));
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(permille(page, pale) > 0, c.pale);
         EXPECT_EQ(permille(page, grey) > 0, !c.pale);
