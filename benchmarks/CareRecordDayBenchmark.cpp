@@ -6,6 +6,7 @@
 // engine.
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/ServerStatistics.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -69,6 +70,8 @@ std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine)
         }
     }
     database.commit();
+    // A unit's records accumulate over months on a server that keeps its statistics.
+    benchsupport::gatherServerStatistics(host->parameters());
     return host;
 }
 
