@@ -33,6 +33,17 @@ struct DayFlags {
     bool longVisit = false;
 };
 
+// The day a line's visit was made: its planned day, or, for an unplanned actual line,
+// which has no plan side, the day of its actual side.
+TDateTime visitDate(const TCarecalcHknTimeJ& ALine)
+{
+    const TDateTime planned = ALine.EntryDate();
+    if (planned != 0)
+        return planned;
+    const TZXDate* actual = ALine.ZXTimePatternJ()->GetDate();
+    return actual == nullptr || actual->IsNull() ? TDateTime(0) : actual->Date();
+}
+
 int dayOfMonth(TDateTime ADate)
 {
     int y = 0, m = 0, d = 0;
@@ -99,7 +110,7 @@ void TZLRyoyohiSeikyuKanri::BuildHoumonDates(const TZXList& ALines, TDateTime AF
         const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
         if (line == nullptr)
             continue;
-        const TDateTime date = line->EntryDate();
+        const TDateTime date = visitDate(*line);
         DayFlags& flags = days[dayOfMonth(date)];
         const TCarecalcHokenSanteiList& items = *line->KaigoHokenSanteiListJ();
         for (int item = 0; item < items.Count(); ++item) {
@@ -176,11 +187,12 @@ void TZLRyoyohiSeikyuKanri::BuildHoumonDates(const TZXList& ALines, TDateTime AF
             const QString kind = line->KaigoNaiyoKbnJ()->Text();
             if (kind != QStringLiteral("3") && kind != QStringLiteral("13"))
                 continue;
-            const QString day = QString::number(dayOfMonth(line->EntryDate()));
+            const TDateTime date = visitDate(*line);
+            const QString day = QString::number(dayOfMonth(date));
             if (!sameBuilding.contains(day))
                 sameBuilding << day;
             if (month >= 202004 && rows)
-                addMarkOnce(*HoumonDateOf(line->EntryDate()), 7);
+                addMarkOnce(*HoumonDateOf(date), 7);
         }
         if (month < 202004 && !sameBuilding.isEmpty()) {
             Tokki7_DoitubiUmu->SetValue(true);
@@ -436,7 +448,7 @@ void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFr
         const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
         if (line == nullptr)
             continue;
-        const TDateTime date = line->EntryDate();
+        const TDateTime date = visitDate(*line);
         const QString kind = line->KaigoNaiyoKbnJ()->Text();
         if (date < AFrom || date > ATo || (kind != QStringLiteral("140") && kind != QStringLiteral("150")))
             continue;
@@ -478,8 +490,8 @@ void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFr
         TDateTime previous = 0;
         for (int index = ALines.Count() - 1; index >= 0 && previous == 0; --index) {
             const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
-            if (line != nullptr && line->EntryDate() < firstEmergency && isBasicVisitKind(line->KaigoNaiyoKbnJ()->Text()))
-                previous = line->EntryDate();
+            if (line != nullptr && visitDate(*line) < firstEmergency && isBasicVisitKind(line->KaigoNaiyoKbnJ()->Text()))
+                previous = visitDate(*line);
         }
         if (previous != 0)
             text = QStringLiteral("前回基本療養費算定日：") + monthDayText(previous);
@@ -549,9 +561,9 @@ void TZLRyoyohiSeikyuKanri::TakeTaiinRenkei(const TZXList& ALines)
         const bool additionOnly = !line->KihonSanteiKbn()->IsNull() && line->KihonSanteiKbn()->Number() == 2;
         if (taiin == 0 && (line->KaigoNaiyoKbnJ()->Text() == QStringLiteral("120") ||
                            (additionOnly && selected.contains(QStringLiteral("2300")))))
-            taiin = line->EntryDate();
+            taiin = visitDate(*line);
         if (renkei == 0 && selected.contains(QStringLiteral("93")))
-            renkei = line->EntryDate();
+            renkei = visitDate(*line);
     }
     if (taiin != 0) {
         Tokki9_TaiinSienUmu->SetValue(true);

@@ -183,12 +183,14 @@ TEST_F(ClaimRecordsFillTest, TheVisitEndIsTakenOnlyWhenTheVisitsEndedInTheMonth)
 
 TEST_F(ClaimRecordsFillTest, SameDayEmergencyVisitsOfAnotherStationGiveNoteEight)
 {
-    // Emergency visits on the 5th (station 501) and twice on the 12th (station 502), the
-    // last basic visit before the first of them on the 2nd.
+    // Emergency visits on the 5th (station 501, an unplanned visit: a line of its actual
+    // side alone) and twice on the 12th (station 502), the last basic visit before the
+    // first of them on the 2nd.
     const struct {
         int day;
         const char* kind;
-    } visits[] = {{2, "1"}, {5, "140"}, {9, "11"}, {12, "150"}, {12, "140"}, {25, "150"}};
+        bool unplanned = false;
+    } visits[] = {{2, "1"}, {5, "140", true}, {9, "11"}, {12, "150"}, {12, "140"}, {25, "150"}};
     const struct {
         const char* what;
         int month;
@@ -212,8 +214,9 @@ TEST_F(ClaimRecordsFillTest, SameDayEmergencyVisitsOfAnotherStationGiveNoteEight
         TZXList lines(nullptr, TZXDataClass::Of<TCarecalcHknTimeJ>());
         for (const auto& v : visits) {
             auto& line = *zx::zx_cast<TCarecalcHknTimeJ>(lines.ZXAdd());
-            line.ZXTimePattern()->PatternKbn = 2;
-            line.ZXTimePattern()->BaseDate()->SetDate(date(v.day));
+            TZXTimePattern& pattern = v.unplanned ? *line.ZXTimePatternJ() : *line.ZXTimePattern();
+            pattern.PatternKbn = 2;
+            pattern.BaseDate()->SetDate(date(v.day));
             line.KaigoNaiyoKbnJ()->SetText(QString::fromLatin1(v.kind));
         }
         TZLTaSvcRiyo service;
@@ -298,7 +301,8 @@ TEST_F(ClaimRecordsFillTest, DischargeSupportAndCooperationDaysGiveNotesNineAndT
         const char* kind;
         int kihon;
         std::vector<const char*> selected;
-    } visits[] = {{3, "1", 1, {"2300"}}, {6, "1", 2, {"10", "2300"}}, {9, "120", 1, {"93"}}, {11, "1", 1, {"93"}}};
+        bool unplanned = false;
+    } visits[] = {{3, "1", 1, {"2300"}}, {6, "1", 2, {"10", "2300"}}, {9, "120", 1, {"93"}, true}, {11, "1", 1, {"93"}}};
     const struct {
         const char* what;
         int month;
@@ -316,8 +320,10 @@ TEST_F(ClaimRecordsFillTest, DischargeSupportAndCooperationDaysGiveNotesNineAndT
         for (std::size_t index = c.firstVisit; index < std::size(visits); ++index) {
             const auto& v = visits[index];
             auto& line = *zx::zx_cast<TCarecalcHknTimeJ>(lines.ZXAdd());
-            line.ZXTimePattern()->PatternKbn = 2;
-            line.ZXTimePattern()->BaseDate()->SetDate(ymd(2018, 6, v.day));
+            // The 9th is an unplanned visit: a line of its actual side alone.
+            TZXTimePattern& pattern = v.unplanned ? *line.ZXTimePatternJ() : *line.ZXTimePattern();
+            pattern.PatternKbn = 2;
+            pattern.BaseDate()->SetDate(ymd(2018, 6, v.day));
             line.KaigoNaiyoKbnJ()->SetText(QString::fromLatin1(v.kind));
             line.KihonSanteiKbn()->SetNumber(v.kihon);
             for (const char* item : v.selected)

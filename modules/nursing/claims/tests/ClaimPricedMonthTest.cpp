@@ -1,0 +1,237 @@
+// The claims of a month whose visits the calculation prices on the station's fee table:
+// a recipient whose insurance changes on the 16th gets one claim per insurance record,
+// each with the visit days, detail lines, totals and shares of its own part of the month,
+// worked out by hand from the visits and the fee table, in the newer and the older layout
+// of the visit days, as stored and read back.
+
+#include "platform/testing/QtPrinters.h"
+
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
+#include "modules/nursing/claims/tests/PricedStationFixture.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
+
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace claimstest;
+
+// The recipient's ID in its stored form, padded to 15 characters, as the schedule's
+// lines give it to their calculation items.
+const QString kPatient = QStringLiteral("0000042********");
+constexpr int kOffice = 7;
+constexpr int kStation = 4801;
+constexpr int kFirstInsurance = 20;
+constexpr int kPublicExpense = 54;
+
+rtl::TDateTime dayOf(int yyyymm, int day)
+{
+    return ymd(yyyymm / 100, yyyymm % 100, day);
+}
+
+// One detail line as the claim holds it: code, name, unit price, count, amount.
+QString lineText(const TZLRyoyohiMeisai& ALine)
+{
+    return QStringLiteral("%1%2 %3 %4x%5=%6 kohi1:%7")
+        .arg(ALine.ServiceSyuruiCD->Text(), ALine.ServiceKomokuCD->Text(), ALine.ServiceName->Text())
+        .arg(ALine.Tanka->Number())
+        .arg(ALine.Nissu->Number())
+        .arg(ALine.Kingaku->Number())
+        .arg(ALine.KohiFutanKingaku1->IsNull() ? QStringLiteral("-") : QString::number(ALine.KohiFutanKingaku1->Number()));
+}
+
+QString numberText(const TZXNumber& ANumber)
+{
+    return ANumber.IsNull() ? QStringLiteral("-") : QString::number(ANumber.Number());
+}
+
+class ClaimPricedMonthTest : public zxtest::OnEngines<PricedStationHost> {
+protected:
+    void SetUp() override
+    {
+        PricedStationHost::SetUp();
+        if (IsSkipped())
+            return;
+        addRecipient(kPatient, QStringLiteral("山田"), QStringLiteral("花子"), QStringLiteral("ﾔﾏﾀﾞ"), QStringLiteral("ﾊﾅｺ"));
+        openStation(kOffice, kStation);
+        host.run(QStringLiteral("insert into BASIC.M医療公費 (公費負担医療等ID, 適用開始日, 公費負担医療等名称, 優先順位, 公費負担率) "
+                                "values (%1, to_date('2000/01/01','yyyy/mm/dd'), '難病', 1, 0)")
+                     .arg(kPublicExpense));
+        // A national health insurance at a benefit of 8 tenths for years.
+        storeInsurance(kFirstInsurance, ymd(2011, 1, 1), 0, 1234567, "1", "2", 3);
+    }
+
+    // A medical-insurance record from the date (to the end date when given).
+    void storeInsurance(int AEventID, rtl::TDateTime AFrom, rtl::TDateTime ATo, int AInsurer, const char* AKind1,
+                        const char* AKind2, int ARatio)
+    {
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), AEventID, kPatient);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(AFrom);
+        hoken.TekiyoKikan->FrDate()->SetDate(AFrom);
+        if (ATo != 0)
+            hoken.TekiyoKikan->ToDate()->SetDate(ATo);
+        hoken.HokensyaNum->SetNumber(AInsurer);
+        hoken.HokenSyurui1->SetText(QString::fromLatin1(AKind1));
+        hoken.HokenSyurui2->SetText(QString::fromLatin1(AKind2));
+        hoken.KyufuWariaiKbn->SetNumber(ARatio);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    }
+
+    // The month's schedule, the later-elderly insurance from the 16th and the public
+    // expense of the 1st to the 10th.
+    void storeMonth(int AMonth, int AEventID)
+    {
+        storeInsurance(AEventID, dayOf(AMonth, 16), rtl::lastDayOfMonth(dayOf(AMonth, 1)), 39123456, "4", "1", 4);
+        TZLIryoRiyosyaKouhi kouhi;
+        eventKeyOf(*kouhi.ZXOpenKey(), AEventID + 1, kPatient);
+        kouhi.ZXOpenKey()->ZXEventDate()->SetDate(dayOf(AMonth, 1));
+        kouhi.KouhiFutanID->SetNumber(kPublicExpense);
+        kouhi.TekiyoKikan->FrDate()->SetDate(dayOf(AMonth, 1));
+        kouhi.TekiyoKikan->ToDate()->SetDate(dayOf(AMonth, 10));
+        kouhi.KohiJikofutan->SetNumber(5000);
+        ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
+
+        const StationVisit visits[] = {
+            {dayOf(AMonth, 2), kOrdinaryVisit, 900, 1000, {}, "2"},
+            {dayOf(AMonth, 4), kOrdinaryVisit, 900, 1000, {}, "2"},
+            {dayOf(AMonth, 4), kOrdinaryVisit, 1400, 1500, {kSecondVisitItem}, "2", true},
+            {dayOf(AMonth, 5), kOrdinaryVisit, 900, 1000, {}, "2", false, "1"},  // care insurance
+            {dayOf(AMonth, 9), kSameBuildingVisit, 1000, 1100, {}, "2"},
+            {dayOf(AMonth, 11), kOrdinaryVisit, 2200, 2300, {kEmergencyItem}, ""},  // unplanned, at night
+            {dayOf(AMonth, 12), kOrdinaryVisit, 900, 1000, {}, "3"},                // cancelled
+            {dayOf(AMonth, 18), kOrdinaryVisit, 900, 1000, {}, "2"},
+            {dayOf(AMonth, 23), kOrdinaryVisit, 900, 1000, {}, "2"},
+            {dayOf(AMonth, 25), kSameBuildingVisit, 1000, 1100, {}, "2"},
+        };
+        for (const StationVisit& visit : visits)
+            storeVisit(kPatient, visit);
+    }
+
+    // "day:marks" of the newer layout's visit days, in date order; the older layout's
+    // 31-character text.
+    static QString visitDays(const TZLRyoyohiSeikyuKanri& AClaim)
+    {
+        if (AClaim.HomonDateSetKbn->Text() != QStringLiteral("2"))
+            return AClaim.GetHoumonDateText();
+        std::map<rtl::TDateTime, QString> days;
+        for (int index = 0; index < AClaim.HoumonDateInfoList->Count(); ++index)
+            days[AClaim.HoumonDate(index)->HoumonDate()] = AClaim.HoumonDate(index)->HoumonKbnList->CommaText();
+        QStringList text;
+        for (const auto& [date, marks] : days) {
+            int y = 0, m = 0, d = 0;
+            rtl::decodeDate(date, y, m, d);
+            text << QStringLiteral("%1/%2:%3").arg(m).arg(d).arg(marks);
+        }
+        return text.join(QLatin1Char(' '));
+    }
+
+    static QStringList lines(const TZLRyoyohiSeikyuKanri& AClaim)
+    {
+        QStringList text;
+        for (int index = 0; index < AClaim.RyoyohiMeisaiList->Count(); ++index)
+            text << lineText(*AClaim.Meisai(index));
+        return text;
+    }
+};
+
+TEST_P(ClaimPricedMonthTest, EachInsuranceRecordGetsTheVisitsAndAmountsOfItsOwnPartOfTheMonth)
+{
+    // Per claim: the days of the record's part of the month (the 2nd; the 4th with a
+    // second visit billing its addition only; the 9th in the same building; the 11th an
+    // unplanned emergency visit at night | the 18th, the 23rd, the 25th in the same
+    // building), never the care-insurance visit of the 5th nor the cancelled one of the
+    // 12th. The public expense covers the 1st to the 10th.
+    const QStringList firstLines = {
+        QStringLiteral("991010 訪問看護基本療養費Ⅰ 5550x3=16650 kohi1:16650"),
+        QStringLiteral("991020 訪問看護基本療養費Ⅱ 2780x1=2780 kohi1:2780"),
+        QStringLiteral("991030 難病等複数回訪問加算２回 4500x1=4500 kohi1:4500"),
+        QStringLiteral("991060 緊急訪問看護加算 2650x1=2650 kohi1:2650"),
+    };
+    const QStringList laterLines = {
+        QStringLiteral("991010 訪問看護基本療養費Ⅰ 5550x2=11100 kohi1:-"),
+        QStringLiteral("991020 訪問看護基本療養費Ⅱ 2780x1=2780 kohi1:-"),
+    };
+    const struct {
+        int month;
+        const char* layout;
+        int laterEvent;
+        const char *firstDays, *laterDays;
+    } cases[] = {
+        // From April 2020 the same-building days carry mark 7.
+        {202404, "2", 30, "4/2:1 4/4:1,4 4/9:1,7 4/11:1", "4/18:1 4/23:1 4/25:1,7"},
+        // Before April 2012 every day has its code: "3" a day of two visits.
+        {201203, "1", 40, "0103000010100000000000000000000", "0000000000000000010000101000000"},
+    };
+    for (const auto& c : cases)
+        storeMonth(c.month, c.laterEvent);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        const rtl::TDateTime first = dayOf(c.month, 1);
+        TZLRiyosyaIryoHokenInfo records;
+        records.ZXOpenKey()->ZXRiyosyaID()->SetText(kPatient);
+        ASSERT_TRUE(records.LoadForMonth(first, rtl::lastDayOfMonth(first)));
+        ASSERT_EQ(records.RiyosyaIryoHokenList->Count(), 2);
+
+        // The newest record first: the later-elderly insurance from the 16th.
+        const struct {
+            int eventID;
+            const char* insurer;
+            const char* days;
+            int jituHoken, jituKohi1;
+            QStringList lines;
+            const char *total, *kohiTotal, *kohiShare;
+            qint64 share;
+        } claims[] = {
+            // 13,880 at 3 tenths: 4,164.
+            {c.laterEvent, "39123456", c.laterDays, 3, 0, laterLines, "13880", "-", "-", 4164},
+            // 26,580 at 2 tenths: 5,316, lowered to the certificate's own 5,000.
+            {kFirstInsurance, "01234567", c.firstDays, 4, 3, firstLines, "26580", "26580", "5000", 5000},
+        };
+        for (int index = 0; index < 2; ++index) {
+            const auto& expected = claims[index];
+            SCOPED_TRACE(expected.insurer);
+            const TZLIryoHokenJyoho& record = *records.Jyoho(index);
+            ASSERT_EQ(record.ZXOpenKey()->ZXEventID()->Number(), expected.eventID);
+            TZLRyoyohiSeikyuKanri claim;
+            keyOf(claim, c.month + 1, kOffice, kPatient, c.month);
+            claim.HomonDateSetKbn->SetText(QString::fromLatin1(c.layout));
+            claim.SetCalcUnit(unit.get());
+            ASSERT_TRUE(inTransaction([&] {
+                return claim.ImportSeikyu(expected.eventID, record.ZXOpenKey()->ZXEventDate()->Date(),
+                                          record.TekiyoKikan->FrDate()->Date(), record.TekiyoKikan->ToDate()->Date());
+            })) << claim.ImportError().toStdString();
+            EXPECT_EQ(claim.FutanShare(), nursingclaims::ClaimShare::ofYen(expected.share));
+            EXPECT_EQ(claim.SeikyuNo->Number(), index + 1);
+
+            // What the tables hold.
+            TZLRyoyohiSeikyuKanri stored;
+            keyOf(stored, c.month + 1, kOffice, kPatient, c.month);
+            stored.SeikyuNo->SetNumber(index + 1);
+            ASSERT_TRUE(stored.LoadFromDB());
+            EXPECT_EQ(stored.HokensyaNo->Text(), QString::fromLatin1(expected.insurer));
+            EXPECT_EQ(visitDays(stored), QString::fromLatin1(expected.days));
+            EXPECT_EQ(stored.JituNissu_Hoken->Number(), expected.jituHoken);
+            EXPECT_EQ(stored.JituNissu_Kohi1->Number(), expected.jituKohi1);
+            EXPECT_EQ(lines(stored), expected.lines);
+            EXPECT_EQ(numberText(*stored.GokeiHokenSeikyuKingaku), QString::fromLatin1(expected.total));
+            EXPECT_EQ(numberText(*stored.GokeiKohiSeikyuKingaku1), QString::fromLatin1(expected.kohiTotal));
+            EXPECT_EQ(numberText(*stored.Gokei_Kohi1FutanKingaku), QString::fromLatin1(expected.kohiShare));
+            EXPECT_TRUE(stored.GokeiHokenFutanKingaku->IsNull()) << "no high-cost ceiling";
+            EXPECT_FALSE(stored.Tokki7_DoitubiUmu->Value()) << "no same-building note in these months";
+            EXPECT_FALSE(stored.Tokki8_DoituKinkyuUmu->Value()) << "no other station's emergency visit";
+        }
+    }
+    EXPECT_TRUE(host.messages().messages().empty()) << "nothing was asked or warned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
