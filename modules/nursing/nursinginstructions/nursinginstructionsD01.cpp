@@ -8,11 +8,12 @@
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/recipients/ZBKaigoJyoho.h"
-#include "framework/business/recipients/ZVRiyosya.h"
+#include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
@@ -40,6 +41,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <type_traits>
 
 TZXModuleRuntime& ZXModuleRuntime();
@@ -136,6 +138,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    ZXFormSet->OnSaveDBBefore = [this](QObject*) { ZXFormSetSaveDBBefore(); };
     ZXFormSet->OnSaveDBAfter = [this](QObject*) { ZXFormSetSaveDBAfter(); };
     ZXFormSet->OnPreview = [this](QObject*) { ZXFormSetPreview(); };
     ZXFormSet->OnPrintPreviewBefore = [this](TZXPrinter*, TZXObject*& ATarget) {
@@ -873,7 +876,6 @@ void TfrmZXMain1::SetupList()
     sdgHKSijisyoList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbCopy, mbDel});
     sdgHKSijisyoList->SetZXColCount(3);
     sdgHKSijisyoList->ZXInsertPos = ipFirst;
-    sdgHKSijisyoList->ZXSelectRowMode = srmDblClick;
     sdgHKSijisyoList->ZXGridTypes = TZXGridTypes(gtDBLoad) | gtDBDelete | gtDeleteCheck | gtDBSaveRow;
     sdgHKSijisyoList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         if (ACol == 0) {
@@ -961,7 +963,7 @@ void TfrmZXMain1::ZXFormSetInitialize()
         FNintei->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
         FNintei->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
     }
-    FRiyosya = std::make_unique<TZVRiyosya>();
+    FRiyosya = std::make_unique<TZBRiyosyaB>();
     ReloadPersonViews();
 }
 
@@ -1221,6 +1223,11 @@ void TfrmZXMain1::sdgHKSijisyoListZXBtnClickBefore(TZXMultiButton AButton, TZLHK
         if (key.ZXEventDate()->IsNull())
             key.ZXEventDate()->SetDate(rtl::today());
     }
+    if (AButton == mbCopy) {
+        // A copy is an event of its own, numbered when it is saved.
+        ADocument.ZXOpenKey()->ZXEventID()->Clear();
+        ADocument.ZXOpenKey()->ZXEventDate()->SetDate(rtl::today());
+    }
     ReloadPersonViews();
     if (FNintei && FNintei->RiyosyaNinteiList->Count() > 0) {
         // The recipient's latest certification and independence are the defaults.
@@ -1229,13 +1236,13 @@ void TfrmZXMain1::sdgHKSijisyoListZXBtnClickBefore(TZXMultiButton AButton, TZLHK
              std::initializer_list<TZLHKSijisyoDetailBase2*>{ADocument.HKSijisyoDetail, ADocument.HKSijisyoRokenDetail}) {
             detail->NinteiEventDate->Assign(first->ZXOpenKey()->ZXEventDate());
             detail->NinteiEventID->Assign(first->ZXOpenKey()->ZXEventID());
-            if (!FRiyosya->JiritudoSyougai()->Text().isEmpty())
-                detail->JiritudoSyogai->Assign(FRiyosya->JiritudoSyougai());
-            if (!FRiyosya->JiritudoNinchi()->Text().isEmpty())
-                detail->JiritudoNinchi->Assign(FRiyosya->JiritudoNinchi());
+            if (!FRiyosya->JiritudoSyougai->Text().isEmpty())
+                detail->JiritudoSyogai->Assign(FRiyosya->JiritudoSyougai);
+            if (!FRiyosya->JiritudoNinchi->Text().isEmpty())
+                detail->JiritudoNinchi->Assign(FRiyosya->JiritudoNinchi);
         }
-        if (!FRiyosya->JiritudoNinchi()->Text().isEmpty())
-            ADocument.HKSijisyoSeisinDetail->JiritudoNinchi->Assign(FRiyosya->JiritudoNinchi());
+        if (!FRiyosya->JiritudoNinchi->Text().isEmpty())
+            ADocument.HKSijisyoSeisinDetail->JiritudoNinchi->Assign(FRiyosya->JiritudoNinchi);
     }
     if (AParam.ShowMode == 3) {
         if (ADocument.IsHKSijisyo->Value())
@@ -1454,6 +1461,27 @@ void TfrmZXMain1::ZXFormSetSaveClassAfter()
             details[tab]->NinteiEventID->Clear();
         }
     document->SetEventPeriod();
+}
+
+void TfrmZXMain1::ZXFormSetSaveDBBefore()
+{
+    TZLHKSijisyo* document = Selected();
+    if (document == nullptr)
+        return;
+    // A new document's event is numbered for its group and today inside the save; a number
+    // taken by a save that failed went back with its rollback.
+    TZXOpenKey& key = *document->ZXOpenKey();
+    if (FEventNumbered && document->DataStatus() == dsNewData)
+        key.ZXEventID()->Clear();
+    if (!key.ZXEventID()->IsNull())
+        return;
+    FEventNumbered = true;
+    key.ZXEventDate()->SetDate(rtl::today());
+    TZXSystemCtrl numbering;
+    const int number = numbering.fGetUnyoSaibanNo(0, key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
+    if (number <= 0)
+        throw std::runtime_error("指示書のイベント番号を採番できませんでした。");
+    key.ZXEventID()->SetNumber(number);
 }
 
 void TfrmZXMain1::ZXFormSetSaveDBAfter()

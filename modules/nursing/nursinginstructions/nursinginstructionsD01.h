@@ -31,7 +31,7 @@ class TZBRiyosyaNinteiView;
 class TZBSvcKikanMListView;
 class TZLHKSijisyo;
 class TZLHKSijisyoView;
-class TZVRiyosya;
+class TZBRiyosyaB;
 class TZXCheckBoxEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
@@ -107,6 +107,7 @@ public:
     void ZXFormSetInitialize();
     void ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg);
     void ZXFormSetSaveClassAfter();
+    void ZXFormSetSaveDBBefore();
     void ZXFormSetSaveDBAfter();
     void sdgHKSijisyoListZXSelectAssign(TZLHKSijisyo& ADocument);
     void sdgHKSijisyoListZXSelectAssignLoadClassAfter();
@@ -186,7 +187,7 @@ private:
     std::array<std::unique_ptr<TZBIryouKikanListView>, kKinds> FIryouKikan;
     std::unique_ptr<TZBKakusyuCodeM> FCodes;
     std::unique_ptr<TZBRiyosyaNinteiView> FNintei;
-    std::unique_ptr<TZVRiyosya> FRiyosya;
+    std::unique_ptr<TZBRiyosyaB> FRiyosya;
     std::unique_ptr<TZBSvcKikanMListView> FSvcKikan;
     // The layout choice for new documents keeps its own value.
     std::unique_ptr<class TZXText> FLayout;
@@ -194,4 +195,6 @@ private:
     // The enable rules, each run for its tab's kind.
     std::array<std::vector<std::function<void()>>, kKinds> FRules;
     int FEditMode = 0;
+    // A new document took an event number in a save.
+    bool FEventNumbered = false;
 };

@@ -11,6 +11,9 @@
 #include "modules/nursing/common/tests/NursingFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/forms/edits/tests/EditTestSupport.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/office/CellReference.h"
@@ -50,7 +53,7 @@ protected:
             "values ('病院', 1, 2, 1, '鈴木', '次郎', 'ｽｽﾞｷ')",
             "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
             "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')",
-            "insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分) values (130, '1')",
+            "insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分, 事業者区分) values (130, '1', '2')",
             "insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (900, '青空訪問看護ステーション')",
             "insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (901, '白雲訪問看護')",
             "insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名) values (500, 130, 900, '青空')",
@@ -60,14 +63,20 @@ protected:
             "to_date('2020/01/01','yyyy/mm/dd'), null)",
             "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) values ('0000000042', 500, "
             "to_date('2021/01/01','yyyy/mm/dd'), null)",
+            "insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 順番) values (1, '訪問看護', 1)",
             "update GROUPWARE.UG運用事業 set サービス機関IDS = '500' where 運用グループID = 1 and 運用事業ID = 2",
             "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 8, 10)",
             "insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0010', '要介護状態区分')",
             "insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0010', '4', '要介護２', 4)",
             "insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0010', '8', '要支援１', 8)",
+            "insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0020', '自立度障害')",
+            "insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0020', '4', 'A1', 4)",
+            "insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0021', '自立度認知')",
+            "insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) values (9999, '0021', '5', 'Ⅲa', 5)",
         };
         for (const char* row : rows)
             host.run(QString::fromUtf8(row));
+        edits_testing::fillEraMaster(host);
     }
 
     // A certification of the recipient kept as event AEventID of 2024/04/01 in the
@@ -112,6 +121,29 @@ protected:
         return d;
     }
 };
+
+// The operation group the menu object knows: the nursing project 2 of group 1, serving
+// organisation 500, and the type-10 project 8 the certifications are kept in.
+inline void useProjects(TTessivaneAppEx& AMenu)
+{
+    TZXUnyoGroupCtrl& ctrl = *AMenu.UnyoGroupCtrl();
+    TZXUnyoGroup* group = ctrl.FindUnyoGroup(1);
+    if (group == nullptr) {
+        group = zx::zx_cast<TZXUnyoGroup>(ctrl.UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+    }
+    for (const auto& [id, type] : {std::pair{2, 60}, std::pair{8, 10}}) {
+        TZXUnyoProject* project = group->FindUnyoProject(id);
+        if (project == nullptr) {
+            project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+            project->UnyoGroupID()->SetNumber(1);
+            project->UnyoProjectID()->SetNumber(id);
+        }
+        project->UnyoTypeID()->SetNumber(type);
+        if (id == 2)
+            project->KikanList()->SetStrings({QStringLiteral("500")});
+    }
+}
 
 // The shapes of a workbook as LibreOffice reads them: shown (true) or hidden, by name.
 inline std::map<QString, bool> shapesAsRead(const QString& AWorkbook)

@@ -64,6 +64,7 @@ protected:
     void withScreen(const std::function<void(TfrmZXMain1&)>& action)
     {
         testhost::SignedIn signedIn(host, 101, 11);
+        useProjects(*host.context().clMenu);
         planstest::ScopedRuntime runtime(host.context());
         param = std::make_unique<TZXShowParam>();
         param->ShowMode = 2;
