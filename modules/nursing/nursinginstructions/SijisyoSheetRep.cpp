@@ -48,6 +48,46 @@ QString pShiftRow(const QString& ACell, int ARows)
     return match.captured(1) + QString::number(match.captured(2).toInt() + ARows);
 }
 
+QStringList pColumnCells(const char* AColumn, int AFirstRow, int ACount)
+{
+    QStringList cells;
+    for (int row = AFirstRow; row < AFirstRow + ACount; ++row)
+        cells << QString::fromLatin1(AColumn) + QString::number(row);
+    return cells;
+}
+
+void pVisitFormRecipient(TZLSijisyoCells& ACells, int ARow)
+{
+    const QString row = QString::number(ARow);
+    const auto at = [&row](const char* AColumn) { return QString::fromLatin1(AColumn) + row; };
+    ACells.Name = at("H");
+    for (const char* column : {"AO", "AQ", "AR", "AT", "AU", "AW", "AX"})
+        ACells.EraChoices << at(column);
+    ACells.EraRange = at("AU") + QLatin1Char(':') + at("AW");
+    ACells.BirthYear = at("AZ");
+    ACells.BirthMonth = at("BD");
+    ACells.BirthDay = at("BH");
+    ACells.Age = at("BN");
+}
+
+void pSpecialFormRecipient(TZLSijisyoCells& ACells, int ARow, const char* AName, const char* AEraFrom,
+                           std::initializer_list<const char*> ABirthColumns, const QString& AAge)
+{
+    const QString row = QString::number(ARow);
+    ACells.Name = QString::fromLatin1(AName) + row;
+    const auto first = office::parseCellAddress(QString::fromLatin1(AEraFrom) + row);
+    if (!first)
+        return;
+    for (int offset = 0; offset < 7; ++offset)
+        ACells.EraChoices << office::cellName({first->row, first->column + offset});
+    ACells.EraRange = ACells.EraChoices.last() + QLatin1Char(':') + office::cellName({first->row, first->column + 7});
+    QString* const birth[] = {&ACells.BirthYear, &ACells.BirthMonth, &ACells.BirthDay};
+    auto column = ABirthColumns.begin();
+    for (QString* cell : birth)
+        *cell = QString::fromLatin1(*column++) + row;
+    ACells.Age = AAge;
+}
+
 TZLSijisyoLookups::TZLSijisyoLookups() = default;
 TZLSijisyoLookups::~TZLSijisyoLookups() = default;
 

@@ -106,3 +106,14 @@ private:
 
 // Cell references moved down by the rows ("AL26" by -1 is "AL25").
 QString pShiftRow(const QString& ACell, int ARows);
+// ACount cells of the column from the row down ("AU", 60, 5: AU60 to AU64).
+QStringList pColumnCells(const char* AColumn, int AFirstRow, int ACount);
+// The name, birth date and age of the forms of kinds 1, 2 and 4 in the row: the name
+// in H, the era choices from AO to AX merged over AU:AW, the birth date in AZ, BD, BH
+// and the age in BN.
+void pVisitFormRecipient(TZLSijisyoCells& ACells, int ARow);
+// The name, birth date and age of the special forms: the cells in the row of the
+// columns given, the era choices of seven columns from AEraFrom, merged over the last
+// and the next one, the age in its own cell.
+void pSpecialFormRecipient(TZLSijisyoCells& ACells, int ARow, const char* AName, const char* AEraFrom,
+                           std::initializer_list<const char*> ABirthColumns, const QString& AAge);

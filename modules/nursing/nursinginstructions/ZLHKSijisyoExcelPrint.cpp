@@ -10,19 +10,11 @@ TZLSijisyoCells TZLHKSijisyoExcelRep::Cells(const TZLHKSijisyo&) const
     cells.TentekiFrom = QStringLiteral("AT6");
     cells.TentekiTo = QStringLiteral("BG6");
     cells.KindShapes = true;
-    cells.Name = QStringLiteral("H7");
-    cells.EraChoices = {QStringLiteral("AO7"), QStringLiteral("AQ7"), QStringLiteral("AR7"), QStringLiteral("AT7"),
-                        QStringLiteral("AU7"), QStringLiteral("AW7"), QStringLiteral("AX7")};
-    cells.EraRange = QStringLiteral("AU7:AW7");
-    cells.BirthYear = QStringLiteral("AZ7");
-    cells.BirthMonth = QStringLiteral("BD7");
-    cells.BirthDay = QStringLiteral("BH7");
-    cells.Age = QStringLiteral("BN7");
+    pVisitFormRecipient(cells, 7);
     cells.Address = QStringLiteral("H9");
     cells.Tel = QStringLiteral("BF9");
     cells.Sakusei = QStringLiteral("BA58");
-    cells.Physician = {QStringLiteral("AU60"), QStringLiteral("AU61"), QStringLiteral("AU62"), QStringLiteral("AU63"),
-                       QStringLiteral("AU64")};
+    cells.Physician = pColumnCells("AU", 60, 5);
     cells.Office = QStringLiteral("F68");
     return cells;
 }

@@ -7,14 +7,7 @@ TZLSijisyoCells TZLHKSijisyoRokenExcelRep::Cells(const TZLHKSijisyo&) const
     TZLSijisyoCells cells;
     cells.SijiFrom = QStringLiteral("AT5");
     cells.SijiTo = QStringLiteral("BG5");
-    cells.Name = QStringLiteral("H6");
-    cells.EraChoices = {QStringLiteral("AO6"), QStringLiteral("AQ6"), QStringLiteral("AR6"), QStringLiteral("AT6"),
-                        QStringLiteral("AU6"), QStringLiteral("AW6"), QStringLiteral("AX6")};
-    cells.EraRange = QStringLiteral("AU6:AW6");
-    cells.BirthYear = QStringLiteral("AZ6");
-    cells.BirthMonth = QStringLiteral("BD6");
-    cells.BirthDay = QStringLiteral("BH6");
-    cells.Age = QStringLiteral("BN6");
+    pVisitFormRecipient(cells, 6);
     cells.Address = QStringLiteral("H8");
     cells.Tel = QStringLiteral("BF8");
     cells.Sakusei = QStringLiteral("BA56");

@@ -25,21 +25,13 @@ TZLSijisyoCells TZLHKSijisyoSeisinExcelRep::Cells(const TZLHKSijisyo& ADocument)
     TZLSijisyoCells cells;
     cells.SijiFrom = QStringLiteral("AT5");
     cells.SijiTo = QStringLiteral("BG5");
-    cells.Name = QStringLiteral("H6");
+    pVisitFormRecipient(cells, 6);
     if (r02(ADocument))
         cells.EraText = QStringLiteral("AU6");
-    cells.EraChoices = {QStringLiteral("AO6"), QStringLiteral("AQ6"), QStringLiteral("AR6"), QStringLiteral("AT6"),
-                        QStringLiteral("AU6"), QStringLiteral("AW6"), QStringLiteral("AX6")};
-    cells.EraRange = QStringLiteral("AU6:AW6");
-    cells.BirthYear = QStringLiteral("AZ6");
-    cells.BirthMonth = QStringLiteral("BD6");
-    cells.BirthDay = QStringLiteral("BH6");
-    cells.Age = QStringLiteral("BN6");
     cells.Address = QStringLiteral("H8");
     cells.Tel = QStringLiteral("AG8");
     cells.Sakusei = at(ADocument, "BA50");
-    for (const char* cell : {"AU52", "AU53", "AU54", "AU55", "AU56"})
-        cells.Physician << at(ADocument, cell);
+    cells.Physician = pColumnCells("AU", r02(ADocument) ? 52 + kR02Shift : 52, 5);
     cells.Office = at(ADocument, "F60");
     return cells;
 }

@@ -10,17 +10,9 @@ TZLSijisyoCells TZLHKTokuSijisyoExcelRep::Cells(const TZLHKSijisyo&) const
     cells.TentekiFrom = QStringLiteral("E6");
     cells.TentekiTo = QStringLiteral("P6");
     cells.KindShapes = true;
-    cells.Name = QStringLiteral("B7");
-    cells.EraChoices = {QStringLiteral("F7"), QStringLiteral("G7"), QStringLiteral("H7"), QStringLiteral("I7"),
-                        QStringLiteral("J7"), QStringLiteral("K7"), QStringLiteral("L7")};
-    cells.EraRange = QStringLiteral("L7:M7");
-    cells.BirthYear = QStringLiteral("N7");
-    cells.BirthMonth = QStringLiteral("R7");
-    cells.BirthDay = QStringLiteral("V7");
-    cells.Age = QStringLiteral("U8");
+    pSpecialFormRecipient(cells, 7, "B", "F", {"N", "R", "V"}, QStringLiteral("U8"));
     cells.Sakusei = QStringLiteral("K37");
-    cells.Physician = {QStringLiteral("E38"), QStringLiteral("E39"), QStringLiteral("E40"), QStringLiteral("E41"),
-                       QStringLiteral("E42")};
+    cells.Physician = pColumnCells("E", 38, 5);
     cells.Office = QStringLiteral("B43");
     return cells;
 }

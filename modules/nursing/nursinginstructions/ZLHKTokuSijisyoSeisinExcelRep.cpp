@@ -25,21 +25,11 @@ TZLSijisyoCells TZLHKTokuSijisyoSeisinExcelRep::Cells(const TZLHKSijisyo& ADocum
     cells.TentekiFrom = QStringLiteral("AB6");
     cells.TentekiTo = QStringLiteral("AM6");
     cells.KindShapes = true;
-    cells.Name = QStringLiteral("J7");
+    pSpecialFormRecipient(cells, 7, "J", "AC", {"AK", "AO", "AS"}, QStringLiteral("AR8"));
     if (r02(ADocument))
         cells.EraText = QStringLiteral("AI7");
-    cells.EraChoices = {QStringLiteral("AC7"), QStringLiteral("AD7"), QStringLiteral("AE7"), QStringLiteral("AF7"),
-                        QStringLiteral("AG7"), QStringLiteral("AH7"), QStringLiteral("AI7")};
-    cells.EraRange = QStringLiteral("AI7:AJ7");
-    cells.BirthYear = QStringLiteral("AK7");
-    cells.BirthMonth = QStringLiteral("AO7");
-    cells.BirthDay = QStringLiteral("AS7");
-    cells.Age = QStringLiteral("AR8");
     cells.Sakusei = at(ADocument, "AH43", "AH39");
-    const char* const r02Cells[] = {"AB44", "AB45", "AB46", "AB47", "AB48"};
-    const char* const earlierCells[] = {"AB40", "AB41", "AB42", "AB43", "AB44"};
-    for (int index = 0; index < 5; ++index)
-        cells.Physician << at(ADocument, r02Cells[index], earlierCells[index]);
+    cells.Physician = pColumnCells("AB", r02(ADocument) ? 44 : 40, 5);
     cells.Office = at(ADocument, "F49", "F45");
     return cells;
 }

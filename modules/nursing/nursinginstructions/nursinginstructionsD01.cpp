@@ -121,13 +121,17 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
     resize(1180, 780);
     btnPreview->setText(QStringLiteral("印刷"));
+    if (QLayout* bottom = shpFixed3->layout()) {
+        bottom->addWidget(btnSave);
+        bottom->addWidget(btnClose);
+    }
 
     BuildHeader();
     auto* work = new QHBoxLayout(shpFixed2);
     work->setContentsMargins(8, 8, 8, 8);
     auto* left = new QWidget(shpFixed2);
     left->setObjectName(QStringLiteral("pnlList"));
-    left->setFixedWidth(260);
+    left->setFixedWidth(300);
     work->addWidget(left);
     BuildList(*left);
     auto* right = new QWidget(shpFixed2);
@@ -184,6 +188,7 @@ TZXMemoEdit* TfrmZXMain1::Memo(QWidget* AParent, const QString& AName, const QSt
     auto* e = Bound<TZXMemoEdit>(AParent, AName, ACaption, std::move(AField));
     e->SetZXMaxLength(kMemoLimit);
     e->setMinimumHeight(60);
+    e->setMaximumHeight(120);
     e->ZXTKey = QString::fromLatin1(AKey);
     e->SetZXTLink(AKey[0] != '\0');
     return e;
@@ -214,6 +219,9 @@ TZXRadioGroupEditA* TfrmZXMain1::Radio(QWidget* AParent, const QString& AName, c
     for (const auto& [code, name] : AItems)
         e->AddItem(code, name);
     e->SetZXColumns(AColumns);
+    // Tall enough for its rows of choices.
+    const int rows = (static_cast<int>(AItems.size()) + AColumns - 1) / AColumns;
+    e->setMinimumHeight(24 * rows + 22);
     return e;
 }
 
@@ -231,11 +239,15 @@ void TfrmZXMain1::BuildHeader()
 {
     auto* row = new QHBoxLayout(shpFixed1);
     row->setContentsMargins(11, 4, 11, 4);
-    selRiyosya = new TZXRiyosyaSel(shpFixed1);
+    // The selector draws its caption and name left of its button in its parent, so it
+    // stands at the right of a place of its own.
+    auto* holder = new QWidget(shpFixed1);
+    holder->setFixedSize(300, 36);
+    row->addWidget(holder);
+    selRiyosya = new TZXRiyosyaSel(holder);
     selRiyosya->setObjectName(QStringLiteral("selRiyosya"));
     selRiyosya->SetZXCaption(QStringLiteral("利用者"));
-    selRiyosya->setMinimumWidth(280);
-    row->addWidget(selRiyosya);
+    selRiyosya->move(holder->width() - selRiyosya->width() - 4, (holder->height() - selRiyosya->height()) / 2);
     cboRegistStateEdit = new TZXRegistStateEdit(shpFixed1);
     cboRegistStateEdit->setObjectName(QStringLiteral("cboRegistStateEdit"));
     row->addWidget(cboRegistStateEdit);
@@ -884,7 +896,8 @@ void TfrmZXMain1::SetupList()
             ASet.Align = alCenter;
         } else if (ACol == 1) {
             ASet.Title = QStringLiteral("指示期間");
-            ASet.Width = 140;
+            // Wide enough for a period in this system's font.
+            ASet.Width = 170;
         } else {
             ASet.Width = 25;
             ASet.ColKind = ckSelMark;

@@ -7,7 +7,7 @@
 #include "modules/nursing/nursinginstructions/nursinginstructionsD01.h"
 #include "modules/nursing/nursinginstructions/tests/InstructionFixture.h"
 
-#include "modules/nursing/nursingplans/tests/TestRuntime.h"
+#include "modules/nursing/nursinginstructions/tests/TestRuntime.h"
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
@@ -53,6 +53,7 @@ protected:
         installed.emplace(services);
         keyOf(*view.ZXOpenKey());
         view.ZXOpenKey()->ZXUserID()->SetNumber(101);
+        view.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("山田 花子"));
     }
 
     void TearDown() override
@@ -65,7 +66,7 @@ protected:
     {
         testhost::SignedIn signedIn(host, 101, 11);
         useProjects(*host.context().clMenu);
-        planstest::ScopedRuntime runtime(host.context());
+        instructiontest::ScopedRuntime runtime(host.context());
         param = std::make_unique<TZXShowParam>();
         param->ShowMode = 2;
         TfrmZXMain1 form;
@@ -303,6 +304,7 @@ TEST_P(ScreenTest, ThePsychiatricLayoutsHideOrShowTheirNewerChoices)
         ASSERT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 2);
         EXPECT_EQ(form.lblYosikiKbn->text(), QStringLiteral("令和2年4月版"));
         EXPECT_EQ(shown(), QStringLiteral("rgD4FukusuKaiHituyoUmu,rgD4FukusuHituyoRiyu,edtD4SonotaRiyu"));
+        form.pctrl[3]->setCurrentIndex(1);
         shot(form, QStringLiteral("kind4-layout2"));
         form.sdgHKSijisyoList->Grid().SetRow(2);
         form.sdgHKSijisyoList->SelectCurrentRow();
