@@ -7,6 +7,8 @@
 #include "modules/nursing/nursinginstructions/nursinginstructionsD01.h"
 #include "modules/nursing/nursinginstructions/tests/InstructionFixture.h"
 
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+
 #include "modules/nursing/nursinginstructions/tests/TestRuntime.h"
 
 #include "framework/core/ZXFormSet.h"
@@ -398,6 +400,60 @@ TEST_P(ScreenTest, AFailureAtAnyStatementOfTheSaveLeavesTheTablesAsBefore)
     });
     EXPECT_EQ(count(QStringLiteral("BASIC.HK指示書詳細")), 0);
     EXPECT_EQ(host.scalar(QStringLiteral("select 留意事項_合併症 from BASIC.HK精神指示書詳細")), QStringLiteral("合併症"));
+}
+
+TEST_P(ScreenTest, TheImportTakesPhysicianAndDiseasesOfTheMovementsIntoTheTabsKind)
+{
+    // The visits started on 2024/03/01 with 南医院's 田中 and two diseases.
+    auto info = std::make_unique<TZLIdoHomonInfo>();
+    eventKeyOf(*info->ZXOpenKey(), 50);
+    info->OpenKeyAssign(info->ZXOpenKey());
+    info->GyomuKbnID()->SetNumber(ikHomonKaisi);
+    info->IdoDate->SetDate(ymd(2024, 3, 1));
+    info->IdoHomonJyokyo->SvcKikanID->SetNumber(500);
+    info->IdoSyujiiInfo->IryoKikanID->SetNumber(2);
+    info->IdoSyujiiInfo->SinryoKamokuID->SetNumber(1);
+    info->IdoSyujiiInfo->SyujiiID->SetNumber(5);
+    info->IdoRiyoSyusyobyo->Syobyo1->SetText(QStringLiteral("肺炎"));
+    info->IdoRiyoSyusyobyo->SyobyoNaiyo->SetText(QStringLiteral("高血圧症"));
+    ASSERT_TRUE(inTransaction([&] { return info->SaveToDB(); }));
+    saved(1, skHKSijisyoRoken, [](TZLHKSijisyo& d) { d.SetSyusyobyo(1, QStringLiteral("旧病名")); });
+    saved(2, skHKSijisyo, [](TZLHKSijisyo& d) {
+        d.SijiDateRnage->FrDate()->SetDate(ymd(2024, 5, 1));
+        d.SijiDateRnage->ToDate()->SetDate(ymd(2024, 10, 31));
+    });
+    withScreen([&](TfrmZXMain1& form) {
+        // The newest: the visiting instruction takes physician and diseases.
+        ASSERT_EQ(form.Selected()->SijisyoKbn->Number(), skHKSijisyo);
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnTorikomi[0]->click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().messages().front().text,
+                  QStringLiteral("異動情報から主治医情報・主たる傷病名を取込みますか？\n※すでに設定済みの場合は上書きされます"));
+        EXPECT_EQ(form.Selected()->GetSyujiiKeyText(1) + form.Selected()->GetSyujiiKeyText(3), QStringLiteral("25"));
+        EXPECT_EQ(form.cboIryoKikanID[0]->GetComboBox()->currentText(), QStringLiteral("南医院"));
+        EXPECT_EQ(form.cboSyujiiID[0]->GetComboBox()->currentText(), QStringLiteral("田中 三郎  【小児科】"));
+        EXPECT_EQ(form.Edit<TZXTextEdit>(QStringLiteral("edtD1Syusyobyo1"))->Edit()->text(), QStringLiteral("肺炎"));
+
+        // The facility's instruction takes the diseases only, after its own question.
+        form.sdgHKSijisyoList->Grid().SetRow(2);
+        form.sdgHKSijisyoList->SelectCurrentRow();
+        ASSERT_EQ(form.Selected()->SijisyoKbn->Number(), skHKSijisyoRoken);
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnTorikomi[1]->click();
+        EXPECT_EQ(form.Selected()->GetSyusyobyo(1), QStringLiteral("旧病名"));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnTorikomi[1]->click();
+        EXPECT_TRUE(host.messages().messages().front().text.startsWith(QStringLiteral("異動情報から主たる傷病名を取込みますか？")));
+        EXPECT_EQ(form.Selected()->GetSyusyobyo(1), QStringLiteral("肺炎"));
+        EXPECT_EQ(form.Selected()->GetSyusyobyo(4), QStringLiteral("高血圧症"));
+        EXPECT_EQ(form.Selected()->GetSyujiiKeyText(1), QString());
+        EXPECT_EQ(form.Edit<TZXTextEdit>(QStringLiteral("edtD2Syusyobyo1"))->Edit()->text(), QStringLiteral("肺炎"));
+        EXPECT_TRUE(form.Selected()->HKSijisyoDetail->Syusyobyo1->Text().isEmpty());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, db::testing::testEngines(), db::testing::engineTestName);
