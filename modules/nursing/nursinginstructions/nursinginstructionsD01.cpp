@@ -1140,14 +1140,10 @@ void TfrmZXMain1::ApplyLayoutVersion()
 void TfrmZXMain1::cboLayoutZXChange()
 {
     cboLayout->ZXSaveToClass();
-    // A new or copied document takes the layout chosen for it.
-    TZLHKSijisyo* document = Selected();
-    if ((FEditMode == 1 || FEditMode == 3) && document != nullptr && document->DataStatus() == dsNewData) {
-        document->SyosikiKbn->SetText(FLayout->Text());
-        lblYosikiKbn->setText(FLayout->Text() == QStringLiteral("2") ? QStringLiteral("令和2年4月版")
-                                                                     : QStringLiteral("令和2年3月以前"));
+    // The choice is for the next new document; in new or copy mode the selected
+    // document's own layout is shown again.
+    if (FEditMode == 1 || FEditMode == 3)
         ApplyLayoutVersion();
-    }
 }
 
 // ------------------------------------------------------------------ institutions and physicians
