@@ -456,6 +456,35 @@ TEST_P(ScreenTest, TheImportTakesPhysicianAndDiseasesOfTheMovementsIntoTheTabsKi
     });
 }
 
+TEST_P(ScreenTest, TheFacilitysInstructionCopiesAServiceOrganisationIntoItsFacility)
+{
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分, 事業者区分) values (510, '1', '3')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名, 住所１, ＴＥＬ, ＦＡＸ) "
+                            "values (600, 510, 900, '老健さくら', '港区1-1', '03-1111-2222', '03-1111-3333')"));
+    saved(1, skHKSijisyoRoken);
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_EQ(form.Selected()->SijisyoKbn->Number(), skHKSijisyoRoken);
+        form.spbCopySvcKikan->click();
+        EXPECT_TRUE(messageTexts().contains(QStringLiteral("サービス事業を選択してください")));
+        QComboBox* combo = form.cboSelSvcKikan->GetComboBox();
+        ASSERT_EQ(combo->count(), 2) << "the blank entry and the organisation of resource 510";
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.spbCopySvcKikan->click();
+        EXPECT_TRUE(form.Selected()->HKSijisyoRokenDetail->RokenName->Text().isEmpty());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbCopySvcKikan->click();
+        const TZLHKSijisyoRokenDetail& detail = *form.Selected()->HKSijisyoRokenDetail;
+        EXPECT_EQ(detail.RokenName->Text(), QStringLiteral("老健さくら"));
+        EXPECT_EQ(detail.RokenAddress->Address1(), QStringLiteral("港区1-1"));
+        EXPECT_EQ(detail.RokenTel->GetTelText(), QStringLiteral("03-1111-2222"));
+        EXPECT_EQ(detail.RokenFax->GetTelText(), QStringLiteral("03-1111-3333"));
+        EXPECT_EQ(form.Edit<TZXTextEdit>(QStringLiteral("edtD2RokenName"))->Edit()->text(), QStringLiteral("老健さくら"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
