@@ -7,6 +7,7 @@
 #include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/tests/ClaimTestData.h"
 #include "modules/nursing/nursingclaims/tests/TestRuntime.h"
 
 #include "modules/nursing/claims/ZLHomonDateM.h"
@@ -158,6 +159,22 @@ protected:
         EXPECT_GT(failures, 0);
     }
 
+    // The recipient's medical-insurance record of the event, valid from the date.
+    void storeInsuranceRecord(int eventID, rtl::TDateTime from, int insurer, const QString& kind,
+                              const std::function<void(TZLIryoHokenJyoho&)>& fill = {})
+    {
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), eventID);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(from);
+        hoken.TekiyoKikan->FrDate()->SetDate(from);
+        hoken.HokensyaID->SetNumber(insurer);
+        hoken.HokenSyurui1->SetText(kind);
+        if (fill)
+            fill(hoken);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    }
+
     static void typeInto(TZXTextEdit& edit, const QString& text)
     {
         // Typed over the selection, as a person would (key clicks carry no kana).
@@ -280,16 +297,10 @@ TEST_P(EntryScreenTest, TheServiceMonthDecidesTheAddressAndNoteSeven)
 
 TEST_P(EntryScreenTest, ANewClaimTakesTheFirstInsuranceRecordWithItsNumberAsEightDigits)
 {
-    TZLIryoHokenJyoho hoken;
-    eventKeyOf(*hoken.ZXOpenKey(), 20);
-    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
-    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
-    hoken.HokensyaNum->SetNumber(1234);
-    hoken.HokensyaID->SetNumber(3);
-    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
-    hoken.KigoBango->SetText(QStringLiteral("記号"));
-    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    storeInsuranceRecord(20, ymd(2024, 1, 1), 3, QStringLiteral("1"), [](TZLIryoHokenJyoho& hoken) {
+        hoken.HokensyaNum->SetNumber(1234);
+        hoken.KigoBango->SetText(QStringLiteral("記号"));
+    });
     withEntry(202404, 1, [&](TfrmRyoyohiSeikyuEntry& form) {
         EXPECT_EQ(form.cboIryoHokenJyoho->ItemCount(), 1);
         EXPECT_EQ(form.cboIryoHokenJyoho->GetSelText(), QStringLiteral("令06.04.01～令06.04.30 社保"));
@@ -1089,13 +1100,7 @@ TEST_P(EntryScreenTest, ClearingAllVisitDaysAsksFirst)
 // rebuilt and stored at once, all or nothing; without the record nothing changes.
 TEST_P(EntryScreenTest, TheVisitDaysAreImportedAgainFromTheActualsOfTheInsuranceRecord)
 {
-    TZLIryoHokenJyoho hoken;
-    eventKeyOf(*hoken.ZXOpenKey(), 20);
-    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 4, 10));
-    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 10));
-    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
-    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    storeInsuranceRecord(20, ymd(2024, 4, 10), 3, QStringLiteral("1"));
     enum class Step { Changed, No, NoRecord, Yes };
     const struct {
         Step step;
@@ -1356,14 +1361,7 @@ TEST_P(EntryScreenTest, TheInsurerComboKeepsAnUnknownInsurerAndStoresTheChosenOn
         [](TZLRyoyohiSeikyuKanri& stored) { stored.HokensyaID->SetNumber(3); });
     EXPECT_EQ(reloaded()->HokensyaID->Number(), 4);
 
-    TZLIryoHokenJyoho hoken;
-    eventKeyOf(*hoken.ZXOpenKey(), 20);
-    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
-    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
-    hoken.HokensyaID->SetNumber(4);
-    hoken.HokenSyurui1->SetText(QStringLiteral("2"));
-    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    storeInsuranceRecord(20, ymd(2024, 1, 1), 4, QStringLiteral("2"));
     withEntry(202404, 1, [&](TfrmRyoyohiSeikyuEntry& form) {
         EXPECT_EQ(form.cboHokensya->GetSelText(), QStringLiteral("67890123  海辺国保")) << "the record's insurer";
     });
@@ -1430,10 +1428,7 @@ TEST_P(EntryScreenTest, TheStatementPreviewShowsTheScreenAndOffersTheCopyReceipt
     host.context().stModulePath =
         QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources/templates/訪問看護/nursingclaims.so");
     TZLIryoKouhiM kouhi;
-    kouhi.KouhiFutanID->SetNumber(12);
-    kouhi.TekiyouDate->FrDate()->SetDate(ymd(2000, 1, 1));
-    kouhi.HoubetuNo->SetNumber(12);
-    kouhi.RyoyohiSeikyusakiKbn->SetValue(true);
+    nclaimstest::fillSeparateKouhi(kouhi);
     ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
     enum class Copy { NotAsked, No, Yes };
     const struct {
