@@ -13,6 +13,8 @@
 
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace nursingclaims {
 
 namespace {
@@ -48,17 +50,27 @@ SourceResult restoreSource(const TZLRyoyohiSeikyuKanri& ADeleted)
     return source.SaveToDB() ? SourceResult::Restored : SourceResult::Failed;
 }
 
-TClaimDesk::TClaimDesk() : FImport([this](TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord) {
-      return CoreImport(AClaim, ARecord);
-  })
-{
-}
+TClaimDesk::TClaimDesk() : TClaimDesk(TImport{}, TVisitImport{}) {}
 
-TClaimDesk::TClaimDesk(TImport AImport) : FImport(std::move(AImport)) {}
+TClaimDesk::TClaimDesk(TImport AImport) : TClaimDesk(std::move(AImport), TVisitImport{}) {}
+
+TClaimDesk::TClaimDesk(TImport AImport, TVisitImport AVisitImport)
+    : FImport(std::move(AImport))
+    , FVisitImport(std::move(AVisitImport))
+{
+    if (!FImport)
+        FImport = [this](TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord) {
+            return CoreImport(AClaim, ARecord);
+        };
+    if (!FVisitImport)
+        FVisitImport = [this](TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime AFrom, rtl::TDateTime ATo) {
+            return CoreVisitImport(AClaim, AFrom, ATo);
+        };
+}
 
 TClaimDesk::~TClaimDesk() = default;
 
-bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord)
+void TClaimDesk::PriceWithUnit(TZLRyoyohiSeikyuKanri& AClaim)
 {
     // The month's visits are priced with the host's calculation master; one unit
     // serves every claim of the desk.
@@ -68,6 +80,19 @@ bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyo
         FUnit = std::make_unique<TCarecalcUnit>(*FQuery, *gFuncParam->clMasterLoader->MasterInfo, kSocialResourceNursing);
     }
     AClaim.SetCalcUnit(FUnit.get());
+}
+
+bool TClaimDesk::CoreVisitImport(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime AFrom, rtl::TDateTime ATo)
+{
+    PriceWithUnit(AClaim);
+    const bool built = AClaim.ImportHoumonDate(AFrom, ATo) && AClaim.ImportMeisai(AFrom, ATo);
+    FLastError = AClaim.ImportError();
+    return built;
+}
+
+bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord)
+{
+    PriceWithUnit(AClaim);
     const bool built = AClaim.ImportSeikyu(ARecord.ZXOpenKey()->ZXEventID()->Number(),
                                            ARecord.ZXOpenKey()->ZXEventDate()->Date(),
                                            ARecord.TekiyoKikan->FrDate()->Date(), ARecord.TekiyoKikan->ToDate()->Date());
@@ -170,6 +195,24 @@ RowResult TClaimDesk::Reimport(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk)
     if (!record)
         return AAsk && AAsk(MissingRecordText(AClaim)) ? RowResult::Passed : RowResult::Stop;
     return FImport(AClaim, *record) ? RowResult::Done : RowResult::Stop;
+}
+
+RowResult TClaimDesk::ReimportVisits(TZLRyoyohiSeikyuKanri& AClaim)
+{
+    bool failed = false;
+    const std::unique_ptr<TZLIryoHokenJyoho> record = FindRecord(AClaim, failed);
+    if (failed)
+        return RowResult::Stop;
+    if (!record)
+        return RowResult::Passed;
+    // The record's part of the service month.
+    const rtl::TDateTime first = rtl::firstDayOfMonth(AClaim.TaisyoNentuki->Date());
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    const TZXDate& from = *record->TekiyoKikan->FrDate();
+    const TZXDate& to = *record->TekiyoKikan->ToDate();
+    const rtl::TDateTime start = from.IsNull() ? first : std::max(first, from.Date());
+    const rtl::TDateTime end = to.IsNull() ? last : std::min(last, to.Date());
+    return FVisitImport(AClaim, start, end) ? RowResult::Done : RowResult::Stop;
 }
 
 RowResult TClaimDesk::Delete(TZLRyoyohiSeikyuKanri& AClaim)

@@ -49,10 +49,15 @@ public:
     using TAsk = std::function<bool(const QString& AMessage)>;
     // The label of the claim in work.
     using TLabel = std::function<void(const QString& AText)>;
+    // Rebuilds and saves the visit days and the detail lines with their totals of a
+    // claim from the actuals of the period; false when it could not.
+    using TVisitImport = std::function<bool(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime AFrom, rtl::TDateTime ATo)>;
 
-    // The import is the claim core's build, priced with the host's calculation master.
+    // The imports are the claim core's builds, priced with the host's calculation
+    // master.
     TClaimDesk();
     explicit TClaimDesk(TImport AImport);
+    TClaimDesk(TImport AImport, TVisitImport AVisitImport);
     ~TClaimDesk();
     TClaimDesk(const TClaimDesk&) = delete;
     TClaimDesk& operator=(const TClaimDesk&) = delete;
@@ -68,6 +73,10 @@ public:
     // The claim rebuilt from its own medical-insurance record; without the record the
     // user decides whether to pass it over or stop.
     RowResult Reimport(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk);
+    // The claim's visit days, detail lines and totals rebuilt from the actuals of its
+    // own medical-insurance record's part of the service month; Passed (nothing
+    // changed) when the record is missing, Stop when a read or the build failed.
+    RowResult ReimportVisits(TZLRyoyohiSeikyuKanri& AClaim);
     // Deletes the claim unless it was claimed again (passed over); a late claim's or
     // re-claim's source gets its state back, and a missing source stops the run.
     RowResult Delete(TZLRyoyohiSeikyuKanri& AClaim);
@@ -91,8 +100,13 @@ private:
     // The claim's own insurance record of its service month; none when it is missing.
     std::unique_ptr<TZLIryoHokenJyoho> FindRecord(const TZLRyoyohiSeikyuKanri& AClaim, bool& AReadFailed) const;
     bool CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord);
+    bool CoreVisitImport(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime AFrom, rtl::TDateTime ATo);
+    // The claim priced with the desk's calculation unit (made once, from the host's
+    // calculation master).
+    void PriceWithUnit(TZLRyoyohiSeikyuKanri& AClaim);
 
     TImport FImport;
+    TVisitImport FVisitImport;
     QString FLastError;
     std::unique_ptr<db::Query> FQuery;
     std::unique_ptr<TCarecalcUnit> FUnit;

@@ -83,8 +83,10 @@ bool toggleVisitDay(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime ADay, const QS
 {
     TZLHoumonDateInfo* entry = AClaim.FindHoumonDate(ADay);
     TZXTimeList& days = *AClaim.HoumonDateInfoList;
+    // A stored month gives every day an entry; one without a kind ("0") is no visit.
+    const bool visited = entry != nullptr && visitKindOf(entry->HoumonKbn->Text()) != nullptr;
     if (ACode.isEmpty() || (entry != nullptr && entry->HoumonKbn->Text() == ACode)) {
-        if (entry == nullptr)
+        if (!visited)
             return false;
         days.Delete(days.IndexOf(entry));
         return true;

@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/GridChecks.h"
+#include "modules/nursing/nursingclaims/HostTransaction.h"
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
 
@@ -35,6 +36,7 @@
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/ZXProgramStartSupport.h"
 
 #include "platform/db/Database.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -132,37 +134,6 @@ TZXRunSelectCtrl* runMenu(QWidget* AParent, const char* AName)
     menu->setObjectName(QString::fromLatin1(AName));
     return menu;
 }
-
-// A transaction on the host database for as long as it lives: rolled back unless
-// committed.
-class HostTransaction {
-public:
-    HostTransaction() : FDatabase(gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr)
-    {
-        if (FDatabase != nullptr)
-            FDatabase->startTransaction();
-    }
-    ~HostTransaction()
-    {
-        if (FDatabase != nullptr && FDatabase->inTransaction())
-            FDatabase->rollback();
-    }
-    bool Finish(bool ACommit)
-    {
-        if (FDatabase == nullptr || !FDatabase->inTransaction())
-            return ACommit;
-        if (ACommit)
-            FDatabase->commit();
-        else
-            FDatabase->rollback();
-        return ACommit;
-    }
-    HostTransaction(const HostTransaction&) = delete;
-    HostTransaction& operator=(const HostTransaction&) = delete;
-
-private:
-    db::Database* FDatabase;
-};
 
 TZXRunningStatus statusOf(RowResult AResult)
 {
@@ -499,6 +470,12 @@ void TfrmSeikyuTaisyosyaList::RunBefore(const QString& ACode, bool& ACancel)
     if (view == nullptr) {
         ACancel = true;
         return;
+    }
+    // The commands price with the calculation masters the host may still be loading.
+    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->Loading) {
+        ZXControlLock(false);
+        zx::programstart::waitForMasterLoad(*gFuncParam);
+        ZXControlLock(true);
     }
     QString question;
     if (ACode == QLatin1String("1")) {

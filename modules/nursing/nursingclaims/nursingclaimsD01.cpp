@@ -1,8 +1,11 @@
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
 
+#include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/ClaimEntryRules.h"
+#include "modules/nursing/nursingclaims/HostTransaction.h"
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 
+#include "modules/nursing/claims/ZLHomonDateM.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
@@ -13,9 +16,12 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/DateFormatting.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -29,8 +35,12 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXExcelRep.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,7 +123,10 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     , FRiyosyaKouhi(std::make_unique<TZLIryoRiyosyaKouhiView>())
     , FHokensyaList(std::make_unique<TZLIryoHokensyaListView>())
     , FHokenInfo(std::make_unique<TZLRiyosyaIryoHokenInfo>())
+    , FHomonDateM(std::make_unique<TZLHomonDateMView>())
+    , FDesk(std::make_unique<TClaimDesk>())
     , FMiokuri(std::make_unique<TZXText>())
+    , FHokensya(std::make_unique<TZXText>())
     , FRateGroup(std::make_unique<QButtonGroup>())
     , FSchoolGroup(std::make_unique<QButtonGroup>())
     , FEndGroup(std::make_unique<QButtonGroup>())
@@ -127,6 +140,11 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     resize(1000, 720);
     btnPreview->hide();
     // The save and close buttons stand in the button strip.
+    btnRyoyohiMeisaiPrint = new TZXButton(shpFixed3);
+    btnRyoyohiMeisaiPrint->setObjectName(QStringLiteral("btnRyoyohiMeisaiPrint"));
+    btnRyoyohiMeisaiPrint->setText(QStringLiteral("訪問看護療養費明細書"));
+    static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnRyoyohiMeisaiPrint);
+    connect(btnRyoyohiMeisaiPrint, &QAbstractButton::clicked, this, [this] { btnRyoyohiMeisaiPrintClick(); });
     static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnSave);
     static_cast<QBoxLayout*>(shpFixed3->layout())->addWidget(btnClose);
     auto* body = new QVBoxLayout(shpFixed2);
@@ -150,6 +168,11 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
 }
 
 TfrmRyoyohiSeikyuEntry::~TfrmRyoyohiSeikyuEntry() = default;
+
+void TfrmRyoyohiSeikyuEntry::SetDesk(std::unique_ptr<TClaimDesk> ADesk)
+{
+    FDesk = std::move(ADesk);
+}
 
 TZLRyoyohiSeikyuKanri* TfrmRyoyohiSeikyuEntry::Claim() const
 {
@@ -224,7 +247,26 @@ void TfrmRyoyohiSeikyuEntry::BuildBasicTab()
     pgcMain->addTab(page, QStringLiteral("基本情報等"));
     auto* grid = new QGridLayout(page);
     cboIryoHokenJyoho = named<TZXComboBoxEdit>(page, "cboIryoHokenJyoho", QStringLiteral("医療保険情報"));
-    grid->addWidget(cboIryoHokenJyoho, 0, 0, 1, 3);
+    auto* insurance = new QHBoxLayout;
+    insurance->addWidget(cboIryoHokenJyoho, 1);
+    cboHokensya = named<TZXComboBoxEdit>(page, "cboHokensya", QStringLiteral("保険者"));
+    cboHokensya->SetZXLabelClick(true);
+    insurance->addWidget(cboHokensya, 1);
+    grid->addLayout(insurance, 0, 0, 1, 3);
+    cboHokensya->OnZXItemSet = [](TObject* AObject, QString& AName) {
+        if (const auto* hokensya = zx::zx_cast<TZLIryoHokensya>(AObject))
+            AName = hokensya->HokensyaCD->Text().leftJustified(8, QLatin1Char(' ')) + QStringLiteral("  ") +
+                    hokensya->HokensyaName->Text();
+    };
+    cboHokensya->OnZXSaveToClass = [](TObject* AObject, QString& ACode) {
+        if (const auto* hokensya = zx::zx_cast<TZLIryoHokensya>(AObject))
+            ACode = hokensya->HokensyaID->Text();
+    };
+    cboHokensya->OnZXLoadFromClass = [](TObject* AObject, const QString& ACode, bool& AEqual) {
+        const auto* hokensya = zx::zx_cast<TZLIryoHokensya>(AObject);
+        AEqual = hokensya != nullptr && !ACode.isEmpty() && hokensya->HokensyaID->Text() == ACode;
+    };
+    cboHokensya->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHokensyaZXLabelClick(); };
     edtHokensyaNum = named<TZXTextEdit>(page, "edtHokensyaNum", QStringLiteral("保険者番号"));
     grid->addWidget(edtHokensyaNum, 1, 0);
     edtTodofuken = named<TZXTextEdit>(page, "edtTodofuken", QStringLiteral("都道府県番号"));
@@ -515,7 +557,8 @@ void TfrmRyoyohiSeikyuEntry::ServiceMonthChanged()
     ReloadInsuranceRecords(true);
     ReloadKohi();
     ApplyVersion();
-    calHoumonDate->ZXLoadFromClass();
+    ApplyHomonDateSetKbn();
+    cboHomonDateSetKbnZXChange(false);
 }
 
 void TfrmRyoyohiSeikyuEntry::ApplySchoolState()
@@ -546,6 +589,27 @@ void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
     page->setObjectName(QStringLiteral("tsHomon"));
     pgcMain->addTab(page, QStringLiteral("訪問日／訪問開始・終了／死亡状況"));
     auto* layout = new QHBoxLayout(page);
+    auto* days = new QVBoxLayout;
+    layout->addLayout(days, 1);
+    auto* dayTools = new QHBoxLayout;
+    days->addLayout(dayTools);
+    cboHomonDateSetKbn = named<TZXComboBoxEditA>(page, "cboHomonDateSetKbn", QStringLiteral("訪問日設定区分"));
+    cboHomonDateSetKbn->AddItem(QStringLiteral("1"), QStringLiteral("旧互換"));
+    cboHomonDateSetKbn->AddItem(QStringLiteral("2"), QStringLiteral("標準"));
+    cboHomonDateSetKbn->SetZXDefault(1);
+    cboHomonDateSetKbn->SetZXChangingSave(true);
+    dayTools->addWidget(cboHomonDateSetKbn);
+    const auto toolButton = [page](const char* AName, const QString& ACaption) {
+        auto* button = new TZXSpeedButton(page);
+        button->setObjectName(QString::fromLatin1(AName));
+        button->setText(ACaption);
+        return button;
+    };
+    lblHoumonDayClear = toolButton("lblHoumonDayClear", QStringLiteral("すべてクリア"));
+    dayTools->addWidget(lblHoumonDayClear);
+    lblGetHomonbi = toolButton("lblGetHomonbi", QStringLiteral("訪問日を実績より再取得"));
+    dayTools->addWidget(lblGetHomonbi);
+    dayTools->addStretch(1);
     calHoumonDate = new TZXCalender(page);
     calHoumonDate->setObjectName(QStringLiteral("calHoumonDate"));
     calHoumonDate->SetZXStartWeekDay(wdSun);
@@ -555,12 +619,75 @@ void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
     calHoumonDate->ZXCellSizeSet().Height = 58;
     calHoumonDate->ZXCellSizeSet().HeaderHeight = 18;
     calHoumonDate->setMinimumSize(7 * 70 + 10, 6 * 58 + 40);
-    layout->addWidget(calHoumonDate, 1);
-    auto* kinds = new QVBoxLayout;
-    layout->addLayout(kinds);
-    grpHomon = new QButtonGroup(page);
+    days->addWidget(calHoumonDate, 1);
+    layout->addWidget(BuildVisitDayControls(page));
+    auto* address = new QVBoxLayout;
+    layout->addLayout(address);
+    chkHomonAdressKbn = named<TZXCheckBoxEdit>(page, "chkHomonAdressKbn", QStringLiteral("住所を変更する"));
+    address->addWidget(chkHomonAdressKbn);
+    edtHomonAddress = named<TZXTextEdit>(page, "edtHomonAddress", QStringLiteral("訪問した住所"));
+    address->addWidget(edtHomonAddress);
+    address->addWidget(BuildVisitEnd(page));
+    address->addStretch(1);
+
+    calHoumonDate->OnZXDaySet = [this](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* AData,
+                                       QString& AHeader, QString&, QString& ADetail, QString&, QString& AHint) {
+        const auto* day = zx::zx_cast<TZLHoumonDateInfo>(AData);
+        if (day == nullptr)
+            return;
+        if (!StandardMode()) {
+            if (const VisitKind* kind = visitKindOf(day->HoumonKbn->Text())) {
+                ADetail = kind->Mark;
+                AHeader = kind->Short;
+                AHint = kind->Hint;
+            }
+            return;
+        }
+        // The marks of the day in their order; an ID that is no mark's is passed over.
+        QStringList hints;
+        for (const QString& id : day->HoumonKbnList->Strings()) {
+            bool numeric = false;
+            const int number = id.toInt(&numeric);
+            const TZLHomonDateM* mark = numeric ? FHomonDateM->FindByID(number) : nullptr;
+            if (mark == nullptr)
+                continue;
+            ADetail += mark->HomonDateKigo->Text();
+            AHeader += mark->HomonDateNameRyaku->Text();
+            hints << mark->HomonDateNaiyo->Text();
+        }
+        AHint = hints.join(QLatin1Char('\n'));
+    };
+    calHoumonDate->OnZXGridDblClick = [this](TZXStringDataGrid&, bool& ACancel) {
+        ACancel = true;
+        if (StandardMode())
+            return;
+        const QPoint cell = calHoumonDate->CurrentCell();
+        if (const TZXDaySet* set = calHoumonDate->DaySet(cell.x(), cell.y()); set != nullptr && set->Day > 0)
+            calHoumonDateDblClick(set->Day);
+    };
+    calHoumonDate->OnZXMouseDown = [this](TZXStringDataGrid&, TZXDaySet* ASet) {
+        if (StandardMode())
+            calHoumonDateZXMouseDown(ASet);
+    };
+    chkHomonAdressKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHomonAdressKbnZXChange(); };
+    cboHomonDateSetKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHomonDateSetKbnZXChange(false); };
+    connect(lblHoumonDayClear, &QToolButton::clicked, this, [this] { lblHoumonDayClearClick(); });
+    connect(lblGetHomonbi, &QToolButton::clicked, this, [this] { lblGetHomonbiClick(); });
+}
+
+QWidget* TfrmRyoyohiSeikyuEntry::BuildVisitDayControls(QWidget* AParent)
+{
+    auto* panel = new QWidget(AParent);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    // The older mode's kind buttons, one pressed at a time.
+    pnlHomonKbn = new QWidget(panel);
+    pnlHomonKbn->setObjectName(QStringLiteral("pnlHomonKbn"));
+    auto* kinds = new QVBoxLayout(pnlHomonKbn);
+    kinds->setContentsMargins(0, 0, 0, 0);
+    grpHomon = new QButtonGroup(pnlHomonKbn);
     const auto kindButton = [&](const QString& ACode, const QString& ACaption) {
-        auto* pressed = new TZXSpeedButton(page);
+        auto* pressed = new TZXSpeedButton(pnlHomonKbn);
         pressed->setCheckable(true);
         pressed->setText(ACaption);
         pressed->setProperty("visitKind", ACode);
@@ -578,36 +705,173 @@ void TfrmRyoyohiSeikyuEntry::BuildVisitTab()
         created->setChecked(index == 0);
     }
     kindButton(QString(), QStringLiteral("クリア"));
-    kinds->addStretch(1);
-    auto* address = new QVBoxLayout;
-    layout->addLayout(address);
-    chkHomonAdressKbn = named<TZXCheckBoxEdit>(page, "chkHomonAdressKbn", QStringLiteral("住所を変更する"));
-    address->addWidget(chkHomonAdressKbn);
-    edtHomonAddress = named<TZXTextEdit>(page, "edtHomonAddress", QStringLiteral("訪問した住所"));
-    address->addWidget(edtHomonAddress);
-    address->addWidget(BuildVisitEnd(page));
-    address->addStretch(1);
+    rows->addWidget(pnlHomonKbn);
+    // The standard mode's marks of the selected day.
+    clbHomonDateKbn = named<TZXClbEdit>(panel, "clbHomonDateKbn");
+    clbHomonDateKbn->setMinimumWidth(260);
+    clbHomonDateKbn->OnZXItemSet = [](TObject* AObject, QString& AName) {
+        if (const auto* mark = zx::zx_cast<TZLHomonDateM>(AObject))
+            AName = mark->HomonDateKigo->Text() + QStringLiteral(": ") + mark->HomonDateName->Text();
+    };
+    clbHomonDateKbn->OnZXSaveToClass = [](TObject* AObject, QString& ACode) {
+        if (const auto* mark = zx::zx_cast<TZLHomonDateM>(AObject))
+            ACode = mark->HomonDateKigoID->Text();
+    };
+    clbHomonDateKbn->OnZXLoadFromClass = [](TObject* AObject, const QString& ACode, bool& AEqual) {
+        const auto* mark = zx::zx_cast<TZLHomonDateM>(AObject);
+        AEqual = mark != nullptr && mark->HomonDateKigoID->Text() == ACode;
+    };
+    clbHomonDateKbn->OnZXSetVisible = [this](TObject* AObject, bool& AVisible) {
+        const auto* mark = zx::zx_cast<TZLHomonDateM>(AObject);
+        AVisible = mark != nullptr && markOffered(mark->HomonDateKigoID->Number(), ServiceMonth());
+    };
+    clbHomonDateKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { clbHomonDateKbnZXChange(); };
+    rows->addWidget(clbHomonDateKbn, 1);
+    rows->addStretch(1);
+    return panel;
+}
 
-    calHoumonDate->OnZXDaySet = [](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* AData,
-                                   QString& AHeader, QString&, QString& ADetail, QString&, QString& AHint) {
-        const auto* day = zx::zx_cast<TZLHoumonDateInfo>(AData);
-        if (day == nullptr)
-            return;
-        if (const VisitKind* kind = visitKindOf(day->HoumonKbn->Text())) {
-            ADetail = kind->Mark;
-            AHeader = kind->Short;
-            AHint = kind->Hint;
-        }
-    };
-    calHoumonDate->OnZXGridDblClick = [this](TZXStringDataGrid&, bool& ACancel) {
-        ACancel = true;
-        const QPoint cell = calHoumonDate->CurrentCell();
-        if (const TZXDaySet* set = calHoumonDate->DaySet(cell.x(), cell.y()); set != nullptr && set->Day > 0)
-            calHoumonDateDblClick(set->Day);
-    };
-    chkHomonAdressKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
-        edtHomonAddress->SetZXEnabled(chkHomonAdressKbn->CheckBox()->isChecked());
-    };
+bool TfrmRyoyohiSeikyuEntry::StandardMode() const
+{
+    const TZLRyoyohiSeikyuKanri* claim = Claim();
+    return claim != nullptr && claim->HomonDateSetKbn->Text() == QLatin1String("2");
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplyHomonDateSetKbn()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    const bool offered = ServiceMonth() >= 201204;
+    cboHomonDateSetKbn->SetZXEnabled(offered);
+    if (!offered && claim->HomonDateSetKbn->Text() != QLatin1String("1")) {
+        claim->HomonDateSetKbn->SetText(QStringLiteral("1"));
+        cboHomonDateSetKbn->ZXLoadFromClass();
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::cboHomonDateSetKbnZXChange(bool AByProgram)
+{
+    const bool standard = StandardMode();
+    pnlHomonKbn->setVisible(!standard);
+    clbHomonDateKbn->SetZXVisible(standard);
+    FSelectedDay = 0;
+    FDayMarks.clear();
+    // The marks offered depend on the service month.
+    clbHomonDateKbn->ReloadItems();
+    clbHomonDateKbn->SetZXEnabled(false);
+    calHoumonDate->ZXLoadFromClass();
+    // Set by the program: the month's first day stands selected.
+    if (AByProgram && standard && ServiceMonth() != 0) {
+        const QPoint cell = calHoumonDate->CellOfDay(1);
+        calHoumonDateZXMouseDown(calHoumonDate->DaySet(cell.x(), cell.y()));
+        calHoumonDate->SelectDate(FSelectedDay);
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::calHoumonDateZXMouseDown(const TZXDaySet* ADaySet)
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    FDayMarks.clear();
+    FSelectedDay = 0;
+    if (ADaySet == nullptr || ADaySet->Day <= 0) {
+        clbHomonDateKbn->ZXLoadFromClass();
+        clbHomonDateKbn->SetZXEnabled(false);
+        return;
+    }
+    FSelectedDay = ADaySet->DateTime;
+    // A day clicked has its entry, even before any mark is ticked.
+    const TZLHoumonDateInfo* day = claim->HoumonDateOf(FSelectedDay);
+    FDayMarks = day->HoumonKbnList->Strings();
+    clbHomonDateKbn->SetZXEnabled(true);
+    clbHomonDateKbn->ReloadItems();
+}
+
+void TfrmRyoyohiSeikyuEntry::clbHomonDateKbnZXChange()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || FSelectedDay == 0)
+        return;
+    clbHomonDateKbn->ZXSaveToClass();
+    claim->HoumonDateOf(FSelectedDay)->HoumonKbnList->SetStrings(FDayMarks);
+    calHoumonDate->ZXLoadFromClass();
+    calHoumonDate->SelectDate(FSelectedDay);
+    SetZXChanged(true);
+}
+
+void TfrmRyoyohiSeikyuEntry::lblHoumonDayClearClick()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || !ZXR().MQuestion(QStringLiteral("現在設定されている訪問日をクリアします。よろしいですか？")))
+        return;
+    claim->HoumonDateInfoList->Clear();
+    cboHomonDateSetKbnZXChange(false);
+    SetZXChanged(true);
+}
+
+void TfrmRyoyohiSeikyuEntry::lblGetHomonbiClick()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    if (ZXChanged()) {
+        ZXR().MWarning(QStringLiteral("設定内容に変更があります。\r\n保存処理を行ってから当該処理を\r\n実行してください。"));
+        btnSave->setFocus();
+        return;
+    }
+    if (!ZXR().MWarningQuestion(QStringLiteral("訪問日を実績より取込みますか？\r\n\r\n"
+                                               "※即時データベースに反映されます\r\n"
+                                               "※すでに設定済みの場合は上書きされます")))
+        return;
+    if (claim->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty())
+        return;
+    // The visit days and the detail lines are rebuilt together or not at all; a claim
+    // whose record is gone changes nothing.
+    TZLRyoyohiSeikyuKanri before;
+    before.Assign(claim);
+    RowResult result = RowResult::Stop;
+    {
+        HostTransaction transaction;
+        result = FDesk->ReimportVisits(*claim);
+        transaction.Finish(result == RowResult::Done);
+    }
+    if (result != RowResult::Done) {
+        // The screen shows the claim as it was, in its own entries again.
+        claim->Assign(&before);
+        ReloadVisitsAndDetails();
+        if (result == RowResult::Stop && !FDesk->LastError().isEmpty())
+            ZXR().MWarning(FDesk->LastError());
+        return;
+    }
+    ReloadVisitsAndDetails();
+    cboHomonDateSetKbnZXChange(true);
+    ZXChangedClear();
+}
+
+void TfrmRyoyohiSeikyuEntry::ReloadVisitsAndDetails()
+{
+    calHoumonDate->ZXLoadFromClass();
+    sdgMeisaiList->ZXLoadFromClass();
+    for (TZXNumberEdit* edit : {edtJituNissu_Hoken, edtSeikyu_Hoken, edtSeikyu_Kohi1, edtSeikyu_Kohi2, edtFutan_Hoken,
+                                edtGengaku})
+        edit->ZXLoadFromClass();
+    rdoGengaku->ZXLoadFromClass();
+    rdoMenjyoYuyo->ZXLoadFromClass();
+    rdoGengakuZXChange();
+}
+
+void TfrmRyoyohiSeikyuEntry::chkHomonAdressKbnZXChange()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    const bool own = chkHomonAdressKbn->CheckBox()->isChecked();
+    edtHomonAddress->SetZXEnabled(own);
+    if (own || claim == nullptr)
+        return;
+    // Unticked, the visits were at the recipient's address.
+    claim->HomonAddress->SetText(FRiyosya->Address()->Address1() + QLatin1Char(' ') + FRiyosya->Address()->Address2());
+    edtHomonAddress->ZXLoadFromClass();
 }
 
 void TfrmRyoyohiSeikyuEntry::BuildNotesTab()
@@ -615,18 +879,87 @@ void TfrmRyoyohiSeikyuEntry::BuildNotesTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsTokki"));
     pgcMain->addTab(page, QStringLiteral("特記事項"));
-    auto* grid = new QGridLayout(page);
-    chkTokki7 = named<TZXCheckBoxEdit>(page, "chkTokki7", QStringLiteral("7 同一日"));
-    grid->addWidget(chkTokki7, 0, 0);
-    txtTokki7 = named<TZXTextEdit>(page, "txtTokki7");
-    grid->addWidget(txtTokki7, 0, 1);
-    chkTokki8 = named<TZXCheckBoxEdit>(page, "chkTokki8", QStringLiteral("8 同一緊急"));
-    grid->addWidget(chkTokki8, 1, 0);
-    txtTokki8 = named<TZXTextEdit>(page, "txtTokki8");
-    grid->addWidget(txtTokki8, 1, 1);
-    grid->setRowStretch(2, 1);
-    chkTokki7->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { txtTokki7->SetZXEnabled(chkTokki7->CheckBox()->isChecked()); };
-    chkTokki8->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { txtTokki8->SetZXEnabled(chkTokki8->CheckBox()->isChecked()); };
+    FNotes = new QGridLayout(page);
+    const auto note = [&](TZXCheckBoxEdit*& ABox, const char* AName, const char* ACaption, int ARow) {
+        ABox = named<TZXCheckBoxEdit>(page, AName, QString::fromUtf8(ACaption));
+        FNotes->addWidget(ABox, ARow, 0);
+        ABox->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ApplyNotes(); };
+    };
+    const auto text = [&](TZXTextEdit*& AText, const char* AName, int ARow) {
+        AText = named<TZXTextEdit>(page, AName);
+        FNotes->addWidget(AText, ARow, 1, 1, 2);
+    };
+    note(chkTokki1, "chkTokki1", "1 他①", 0);
+    text(txtTokki1, "txtTokki1", 0);
+    note(chkTokki2, "chkTokki2", "2 他②", 1);
+    text(txtTokki2, "txtTokki2", 1);
+    note(chkTokki3, "chkTokki3", "3 従", 2);
+    note(chkTokki4, "chkTokki4", "4 特地", 3);
+    text(txtTokki4, "txtTokki4", 3);
+    note(chkTokki5, "chkTokki5", "5 介", 4);
+    note(chkTokki6, "chkTokki6", "6 支援", 5);
+    note(chkTokki7, "chkTokki7", "7 同一日", 6);
+    text(txtTokki7, "txtTokki7", 6);
+    note(chkTokki8, "chkTokki8", "8 同一緊急", 7);
+    text(txtTokki8, "txtTokki8", 7);
+    note(chkTokki9, "chkTokki9", "9 退支", 8);
+    text(txtTokki9, "txtTokki9", 8);
+    note(chkTokki10, "chkTokki10", "10 連", 9);
+    text(txtTokki10, "txtTokki10", 9);
+    note(chkTokki10_GAF, "chkTokki10_GAF", "10 GAF", 10);
+    auto* gaf = new QHBoxLayout;
+    txtTokki10_GAF = named<TZXNumberEdit>(page, "txtTokki10_GAF");
+    gaf->addWidget(txtTokki10_GAF);
+    gaf->addWidget(new QLabel(QStringLiteral("点"), page));
+    edtTokki10_GAF_HanteiDate = named<TZXWarekiEdit>(page, "edtTokki10_GAF_HanteiDate");
+    gaf->addWidget(edtTokki10_GAF_HanteiDate);
+    gaf->addStretch(1);
+    FNotes->addLayout(gaf, 10, 1, 1, 2);
+    txtTokkiJiko = named<TZXMemoEdit>(page, "txtTokkiJiko");
+    FNotes->addWidget(txtTokkiJiko, 12, 0, 1, 3);
+    FNotes->setRowStretch(13, 1);
+    FNotes->setColumnStretch(1, 1);
+}
+
+void TfrmRyoyohiSeikyuEntry::PlaceNotes(bool AFrom202004)
+{
+    // From April 2020 notes 8, 9 and 10 move up one row each and are numbered 7, 8
+    // and 9; note 7 follows them, below the GAF score.
+    struct Placed {
+        TZXCheckBoxEdit* Box;
+        TZXTextEdit* Text;
+        int Row;
+        int RowFrom202004;
+        const char* Caption;
+        const char* CaptionFrom202004;
+    };
+    const Placed placed[] = {
+        {chkTokki7, txtTokki7, 6, 11, "7 同一日", "7 同一日"},
+        {chkTokki8, txtTokki8, 7, 6, "8 同一緊急", "7 同一緊急"},
+        {chkTokki9, txtTokki9, 8, 7, "9 退支", "8 退支"},
+        {chkTokki10, txtTokki10, 9, 8, "10 連", "9 連"},
+    };
+    for (const Placed& note : placed) {
+        const int row = AFrom202004 ? note.RowFrom202004 : note.Row;
+        FNotes->removeWidget(note.Box);
+        FNotes->removeWidget(note.Text);
+        FNotes->addWidget(note.Box, row, 0);
+        FNotes->addWidget(note.Text, row, 1, 1, 2);
+        note.Box->SetZXCaption(QString::fromUtf8(AFrom202004 ? note.CaptionFrom202004 : note.Caption));
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::ApplyNotes()
+{
+    const auto ticked = [](const TZXCheckBoxEdit* ABox) { return ABox->CheckBox()->isChecked(); };
+    const std::pair<TZXCheckBoxEdit*, TZXTextEdit*> texts[] = {
+        {chkTokki1, txtTokki1}, {chkTokki2, txtTokki2}, {chkTokki4, txtTokki4},  {chkTokki7, txtTokki7},
+        {chkTokki8, txtTokki8}, {chkTokki9, txtTokki9}, {chkTokki10, txtTokki10},
+    };
+    for (const auto& [box, text] : texts)
+        text->SetZXEnabled(ticked(box));
+    txtTokki10_GAF->SetZXEnabled(ticked(chkTokki10_GAF));
+    edtTokki10_GAF_HanteiDate->SetZXEnabled(ticked(chkTokki10_GAF));
 }
 
 void TfrmRyoyohiSeikyuEntry::BuildDetailTab()
@@ -852,6 +1185,8 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
                  record->ZXOpenKey()->ZXEventID()->Number() == claim->IryoHknEventID->Number() &&
                  record->ZXOpenKey()->ZXEventDate()->Date() == claim->IryoHknEventDate->Date();
     };
+    FHokensya->SetText(claim->HokensyaID->Text());
+    cboHokensya->ZXAssign(FHokensyaList->IryoHokensyaList, FHokensya.get());
     edtHokensyaNum->SetZXObject(claim->HokensyaNo);
     edtTodofuken->SetZXObject(claim->Todofuken);
     edtStationCd->SetZXObject(claim->StationCd);
@@ -898,6 +1233,9 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     cboKohi1->ZXAssign(FKouhiList->KouhiList, nullptr);
     cboKohi2->ZXAssign(FKouhiList->KouhiList, nullptr);
     calHoumonDate->ZXAssign(claim->TaisyoNentuki, claim->HoumonDateInfoList);
+    cboHomonDateSetKbn->SetCodeValue(claim->HomonDateSetKbn);
+    FHomonDateM->LoadFromDB();
+    clbHomonDateKbn->ZXAssign(FHomonDateM->HomonDateMList, &FDayMarks);
     edtHomonStartDate->SetZXObject(claim->HomonDate->FrDate());
     edtHomonEndDate->SetZXObject(claim->HomonDate->ToDate());
     edtHomonEndTime->SetZXObject(claim->HomonSyuryoTime);
@@ -907,10 +1245,27 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     txtHokaSiboBasyo->SetZXObject(claim->SiboHokaBasyo);
     chkHomonAdressKbn->SetZXObject(claim->HomonAdressKbn);
     edtHomonAddress->SetZXObject(claim->HomonAddress);
+    chkTokki1->SetZXObject(claim->Tokki1_Hoka_Umu);
+    txtTokki1->SetZXObject(claim->Tokki1_Hoka_Naiyo);
+    chkTokki2->SetZXObject(claim->Tokki2_Hoka_Umu);
+    txtTokki2->SetZXObject(claim->Tokki2_Hoka_Naiyo);
+    chkTokki3->SetZXObject(claim->Tokki3_JyuUmu);
+    chkTokki4->SetZXObject(claim->Tokki4_TokutiUmu);
+    txtTokki4->SetZXObject(claim->Tokki4_TokutiNaiyo);
+    chkTokki5->SetZXObject(claim->Tokki5_KaigoUmu);
+    chkTokki6->SetZXObject(claim->Tokki6_SienUmu);
     chkTokki7->SetZXObject(claim->Tokki7_DoitubiUmu);
     txtTokki7->SetZXObject(claim->Tokki7_DoitubiNaiyo);
     chkTokki8->SetZXObject(claim->Tokki8_DoituKinkyuUmu);
     txtTokki8->SetZXObject(claim->Tokki8_DoituKinkyuNaiyo);
+    chkTokki9->SetZXObject(claim->Tokki9_TaiinSienUmu);
+    txtTokki9->SetZXObject(claim->Tokki9_TaiinSienNaiyo);
+    chkTokki10->SetZXObject(claim->Tokki10_RenkeiUmu);
+    txtTokki10->SetZXObject(claim->Tokki10_RenkeiNaiyo);
+    chkTokki10_GAF->SetZXObject(claim->Tokki10_GAFUmu);
+    txtTokki10_GAF->SetZXObject(claim->Tokki10_GAFTensu);
+    edtTokki10_GAF_HanteiDate->SetZXObject(claim->Tokki10_GAFHanteiDate);
+    txtTokkiJiko->SetZXObject(claim->TokkiJiko);
     sdgMeisaiList->LinkList(claim->RyoyohiMeisaiList, [] { return std::make_unique<TfrmRyoyohiMeisaientry>(); });
     ApplyVersion();
     const bool update = ZXShowParam != nullptr && ZXShowParam->ShowMode == 2;
@@ -925,6 +1280,8 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     FRiyosya->OpenKeyAssign(claim->ZXOpenKey());
     FRiyosya->LoadFromDB();
     lblRiyosya->setText(QStringLiteral("利用者名 ") + claim->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
+    ApplyHomonDateSetKbn();
+    cboHomonDateSetKbnZXChange(true);
     if (!claim->GetKangoUnyoID())
         return;
     ReloadKohi();
@@ -941,9 +1298,8 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     cboRiyosyaSeikyuUmu->SetZXVisible(result == 1 || claim->SeikyuKbn->Number() == 2);
     LoadInformationState();
     LoadVisitEnd();
-    edtHomonAddress->SetZXEnabled(claim->HomonAdressKbn->Value());
-    txtTokki7->SetZXEnabled(claim->Tokki7_DoitubiUmu->Value());
-    txtTokki8->SetZXEnabled(claim->Tokki8_DoituKinkyuUmu->Value());
+    chkHomonAdressKbnZXChange();
+    ApplyNotes();
 }
 
 void TfrmRyoyohiSeikyuEntry::ReloadKohi()
@@ -1007,6 +1363,60 @@ void TfrmRyoyohiSeikyuEntry::cboIryoHokenJyohoZXChange()
     edtHokensyaNum->ZXLoadFromClass();
     txtKigoBango->ZXLoadFromClass();
     txtKigoBangoEda->ZXLoadFromClass();
+    ReloadHokensya();
+}
+
+void TfrmRyoyohiSeikyuEntry::ReloadHokensya()
+{
+    if (const TZLRyoyohiSeikyuKanri* claim = Claim()) {
+        FHokensya->SetText(claim->HokensyaID->Text());
+        cboHokensya->ReloadItems();
+    }
+}
+
+void TfrmRyoyohiSeikyuEntry::cboHokensyaZXLabelClick()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    // The insurer master's maintenance is a module of the basic-information folder.
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    const QString folder = gFuncParam != nullptr ? gFuncParam->stProgramDir : QString();
+    if (!loader.LoadModule(QDir(folder).filePath(QStringLiteral("基本情報/ZB330")))) {
+        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+        return;
+    }
+    if (cboHokensya->GetZXSelClass() != nullptr)
+        loader.AddParamString(claim->HokensyaID->Text());
+    loader.GetShowParam()->ShowMode = 1;
+    loader.ShowForm(0, 1, claim->ZXOpenKey());
+    loader.UnloadModule();
+    FHokensyaList->LoadFromDB();
+    cboHokensya->ReloadItems();
+}
+
+void TfrmRyoyohiSeikyuEntry::btnRyoyohiMeisaiPrintClick()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr || claim->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty())
+        return;
+    // The statement shows the screen as it stands, saved or not.
+    SaveClass();
+    const std::vector<StatementSheet> sheets = statementSheets(*claim, true);
+    const auto show = [&](const StatementSheet& ASheet) {
+        std::unique_ptr<TExcelRep> writer = makeStatementWriter(ASheet);
+        if (!writer)
+            return;
+        if (OnWriterPrepared)
+            OnWriterPrepared(*writer);
+        writer->TemplateOpen(QDir(templateFolder()).filePath(ASheet.Template), QString(), claim);
+        writer->ExcelShow();
+        FShown.push_back(std::move(writer));
+    };
+    show(sheets.front());
+    if (sheets.size() > 1 && ZXR().MQuestion(QStringLiteral("複写レセを表示しますか？")))
+        show(sheets[1]);
 }
 
 void TfrmRyoyohiSeikyuEntry::rdoHokenSyurui1ZXChange()
@@ -1091,8 +1501,12 @@ void TfrmRyoyohiSeikyuEntry::ApplyVersion()
     chkTokki8->SetZXVisible(month >= 201604);
     txtTokki8->SetZXVisible(month >= 201604);
     txtKigoBangoEda->SetZXVisible(month >= 202004);
-    // From April 2020 note 8 stands where note 7 stood, numbered 7.
-    chkTokki8->SetZXCaption(month >= 202004 ? QStringLiteral("7 同一緊急") : QStringLiteral("8 同一緊急"));
+    PlaceNotes(month >= 202004);
+    for (TZXCustomEdit* note : std::initializer_list<TZXCustomEdit*>{chkTokki9, txtTokki9, chkTokki10, txtTokki10})
+        note->SetZXVisible(month >= 201804);
+    for (TZXCustomEdit* gaf : std::initializer_list<TZXCustomEdit*>{chkTokki10_GAF, txtTokki10_GAF, edtTokki10_GAF_HanteiDate})
+        gaf->SetZXVisible(month >= 202004);
+    txtTokkiJiko->SetZXVisible(month < 202004);
     if (TZLRyoyohiSeikyuKanri* claim = Claim()) {
         rdoKijyuKokujiUmu->ZXAssign(from201404 ? FKokujiFrom201404->List() : FKokujiBefore201404->List(),
                                     claim->KijyunKokujiSippeiUmu);
@@ -1156,6 +1570,20 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetSaveClassAfter()
     TZLRyoyohiSeikyuKanri* claim = Claim();
     if (claim == nullptr)
         return;
+    // A day clicked in the standard calendar without a mark ticked is no visit day.
+    if (claim->HomonDateSetKbn->Text() == QLatin1String("2")) {
+        TZXTimeList& days = *claim->HoumonDateInfoList;
+        const int before = days.Count();
+        for (int index = days.Count() - 1; index >= 0; --index)
+            if (claim->HoumonDate(index)->HoumonKbnList->Count() == 0)
+                days.Delete(index);
+        // The calendar's cells show the entries; none may show one that is gone.
+        if (days.Count() != before)
+            calHoumonDate->ZXLoadFromClass();
+    }
+    // The insurer chosen; an insurer the master lacks stays as it was.
+    if (const auto* hokensya = zx::zx_cast<TZLIryoHokensya>(cboHokensya->GetZXSelClass()))
+        claim->HokensyaID->SetNumber(hokensya->HokensyaID->Number());
     if (const int rate = PressedRateClass(); rate != 0) {
         claim->KyufuWariaiKbn->SetNumber(rate);
         if (rate != 5)

@@ -10,10 +10,15 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXMain.h"
 
+#include "platform/rtl/DateTime.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -30,8 +35,11 @@ class TZLRyoyohiMeisai;
 class TZLRyoyohiSeikyuKanri;
 class TZLRyoyohiSeikyuKanriView;
 class TZLRyoyohiSeikyuMonthView;
+class TExcelRep;
+class TZLHomonDateMView;
 class TZXButton;
 class TZXCalender;
+struct TZXDaySet;
 class TZXCheckBoxEdit;
 class TZXCheckBox;
 class TZXCheckListBox;
@@ -53,6 +61,10 @@ class TZXText;
 class TZXTextEdit;
 class TZXWarekiEdit;
 class TZXWarekiRangeEdit;
+
+namespace nursingclaims {
+class TClaimDesk;
+}
 
 class TfrmRyoyohiSeikyuEntry : public TfrmZXMain {
     Q_OBJECT
@@ -78,6 +90,8 @@ public:
     TZXTextEdit* txtBiko = nullptr;
     QTabWidget* pgcMain = nullptr;
     TZXComboBoxEdit* cboIryoHokenJyoho = nullptr;
+    // The insurer over the insurer master; its caption opens the master's maintenance.
+    TZXComboBoxEdit* cboHokensya = nullptr;
     TZXTextEdit* edtHokensyaNum = nullptr;
     TZXTextEdit* edtTodofuken = nullptr;
     TZXTextEdit* edtStationCd = nullptr;
@@ -142,7 +156,14 @@ public:
     TZXCheckBox* chkPrevJyohoTeikyoSanteiDate = nullptr;
     TZXSelMonth* slmPrevJyohoTeikyoSanteiDate = nullptr;
     TZXCalender* calHoumonDate = nullptr;
+    // "1" 旧互換 (one kind per day, the kind buttons) or "2" 標準 (the marks of the
+    // check list, several per day).
+    TZXComboBoxEditA* cboHomonDateSetKbn = nullptr;
+    QWidget* pnlHomonKbn = nullptr;
     QButtonGroup* grpHomon = nullptr;
+    TZXClbEdit* clbHomonDateKbn = nullptr;
+    TZXSpeedButton* lblHoumonDayClear = nullptr;
+    TZXSpeedButton* lblGetHomonbi = nullptr;
     // Visit start and end, and death.
     TZXWarekiEdit* edtHomonStartDate = nullptr;
     TZXWarekiEdit* edtHomonEndDate = nullptr;
@@ -161,11 +182,38 @@ public:
     TZXSpeedButton* btnSiboClear = nullptr;
     TZXTextEdit* edtHomonAddress = nullptr;
     TZXCheckBoxEdit* chkHomonAdressKbn = nullptr;
+    // The special notes: notes 1, 2, 4 and 7 to 10 with a text enabled while ticked.
+    TZXCheckBoxEdit* chkTokki1 = nullptr;
+    TZXTextEdit* txtTokki1 = nullptr;
+    TZXCheckBoxEdit* chkTokki2 = nullptr;
+    TZXTextEdit* txtTokki2 = nullptr;
+    TZXCheckBoxEdit* chkTokki3 = nullptr;
+    TZXCheckBoxEdit* chkTokki4 = nullptr;
+    TZXTextEdit* txtTokki4 = nullptr;
+    TZXCheckBoxEdit* chkTokki5 = nullptr;
+    TZXCheckBoxEdit* chkTokki6 = nullptr;
     TZXCheckBoxEdit* chkTokki7 = nullptr;
     TZXTextEdit* txtTokki7 = nullptr;
     TZXCheckBoxEdit* chkTokki8 = nullptr;
     TZXTextEdit* txtTokki8 = nullptr;
+    TZXCheckBoxEdit* chkTokki9 = nullptr;
+    TZXTextEdit* txtTokki9 = nullptr;
+    TZXCheckBoxEdit* chkTokki10 = nullptr;
+    TZXTextEdit* txtTokki10 = nullptr;
+    // From April 2020: the GAF score (点) and the day it was judged.
+    TZXCheckBoxEdit* chkTokki10_GAF = nullptr;
+    TZXNumberEdit* txtTokki10_GAF = nullptr;
+    TZXWarekiEdit* edtTokki10_GAF_HanteiDate = nullptr;
+    // The free text of the notes, before April 2020.
+    TZXMemoEdit* txtTokkiJiko = nullptr;
     TZXMultiGrid* sdgMeisaiList = nullptr;
+    TZXButton* btnRyoyohiMeisaiPrint = nullptr;
+
+    // Called with each statement writer before it is filled (a test directs it).
+    std::function<void(TExcelRep& AWriter)> OnWriterPrepared;
+    // The desk whose imports rebuild the visit days from the actuals (a test gives one
+    // with its own import).
+    void SetDesk(std::unique_ptr<nursingclaims::TClaimDesk> ADesk);
 
     // The visit-kind button code of the older calendar ("" the clear button).
     void PressVisitKind(const QString& ACode);
@@ -173,6 +221,21 @@ public:
     void calHoumonDateDblClick(int ADay);
     // The calendar texts of one day.
     QString DayMark(int ADay) const;
+    // Standard mode: a click on a cell (none outside the month) selects its day,
+    // making its entry when there is none, and shows its marks in the check list.
+    void calHoumonDateZXMouseDown(const TZXDaySet* ADaySet);
+    // The day the mark check list edits; 0 when none.
+    rtl::TDateTime SelectedVisitDay() const { return FSelectedDay; }
+    void cboHomonDateSetKbnZXChange(bool AByProgram);
+    void clbHomonDateKbnZXChange();
+    // "すべてクリア" and "訪問日を実績より再取得".
+    void lblHoumonDayClearClick();
+    void lblGetHomonbiClick();
+    void cboHokensyaZXLabelClick();
+    // "住所を変更する": the visit address editable while ticked, else the recipient's.
+    void chkHomonAdressKbnZXChange();
+    // The statement of the claim as the screen shows it, previewed.
+    void btnRyoyohiMeisaiPrintClick();
 
     void ZXFormSetInitialize();
     void ZXFormSetLoadClassAfter();
@@ -210,7 +273,19 @@ private:
     // The service month changed (by the user, or the previous-provision month).
     void ServiceMonthChanged();
     void BuildNotesTab();
+    // Notes 7 to 10 and GAF in the rows and captions of the service month.
+    void PlaceNotes(bool AFrom202004);
+    // The note texts enabled by their boxes.
+    void ApplyNotes();
+    QWidget* BuildVisitDayControls(QWidget* AParent);
     void BuildDetailTab();
+    // The calendar, detail grid, counts, amounts, reduction and exemption from the
+    // claim again.
+    void ReloadVisitsAndDetails();
+    void ReloadHokensya();
+    // The mode of the service month: before April 2012 the older one only.
+    void ApplyHomonDateSetKbn();
+    bool StandardMode() const;
     void ReloadInsuranceRecords(bool AChooseFirst);
     void ReloadKohi();
     void SetRateButtons(int AClass);
@@ -222,7 +297,18 @@ private:
     std::unique_ptr<TZLIryoRiyosyaKouhiView> FRiyosyaKouhi;
     std::unique_ptr<TZLIryoHokensyaListView> FHokensyaList;
     std::unique_ptr<TZLRiyosyaIryoHokenInfo> FHokenInfo;
+    std::unique_ptr<TZLHomonDateMView> FHomonDateM;
+    std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
     std::unique_ptr<TZXText> FMiokuri;
+    // The insurer combo's own value: an insurer the master lacks (999999, no insurer)
+    // is kept in the claim, not cleared by the combo.
+    std::unique_ptr<TZXText> FHokensya;
+    // The marks of the selected day as the check list edits them.
+    QStringList FDayMarks;
+    rtl::TDateTime FSelectedDay = 0;
+    // The statements previewed, kept while the screen lives.
+    std::vector<std::unique_ptr<TExcelRep>> FShown;
+    QGridLayout* FNotes = nullptr;
     std::unique_ptr<QButtonGroup> FRateGroup;
     std::unique_ptr<QButtonGroup> FSchoolGroup;
     std::unique_ptr<QButtonGroup> FEndGroup;

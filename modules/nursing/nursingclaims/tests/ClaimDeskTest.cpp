@@ -5,6 +5,7 @@
 
 #include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/StatementOutput.h"
+#include "modules/nursing/nursingclaims/tests/ClaimTestData.h"
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
@@ -266,10 +267,7 @@ TEST_P(ClaimDeskTest, ClaimingAgainWithReimportNeedsTheInsuranceRecord)
 TEST_P(ClaimDeskTest, TheStatementWriterFollowsTheServiceMonthAndTheCopyReceiptComesFromApril2012)
 {
     TZLIryoKouhiM kouhi;
-    kouhi.KouhiFutanID->SetNumber(12);
-    kouhi.TekiyouDate->FrDate()->SetDate(ymd(2000, 1, 1));
-    kouhi.HoubetuNo->SetNumber(12);
-    kouhi.RyoyohiSeikyusakiKbn->SetValue(true);
+    nclaimstest::fillSeparateKouhi(kouhi);
     ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
     struct Case {
         int month;

@@ -4,20 +4,27 @@
 // calendar, the detail line dialog, the adding dialog's refusal of a claim chosen
 // twice, and a save failing at any statement.
 
+#include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
+#include "modules/nursing/nursingclaims/tests/ClaimTestData.h"
 #include "modules/nursing/nursingclaims/tests/TestRuntime.h"
 
+#include "modules/nursing/claims/ZLHomonDateM.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
+#include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/masters/CarecalcServiceM.h"
+#include "framework/core/FuncParam.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/tests/EditTestSupport.h"
@@ -26,11 +33,16 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXExcelRep.h"
 
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -147,6 +159,22 @@ protected:
         EXPECT_GT(failures, 0);
     }
 
+    // The recipient's medical-insurance record of the event, valid from the date.
+    void storeInsuranceRecord(int eventID, rtl::TDateTime from, int insurer, const QString& kind,
+                              const std::function<void(TZLIryoHokenJyoho&)>& fill = {})
+    {
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), eventID);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(from);
+        hoken.TekiyoKikan->FrDate()->SetDate(from);
+        hoken.HokensyaID->SetNumber(insurer);
+        hoken.HokenSyurui1->SetText(kind);
+        if (fill)
+            fill(hoken);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    }
+
     static void typeInto(TZXTextEdit& edit, const QString& text)
     {
         // Typed over the selection, as a person would (key clicks carry no kana).
@@ -159,6 +187,25 @@ protected:
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };
+
+// The days of the older calendar with a visit kind (a stored month gives every day an
+// entry, "0" on the days without a visit).
+int visitDays(const TZLRyoyohiSeikyuKanri& AClaim)
+{
+    int days = 0;
+    for (int index = 0; index < AClaim.HoumonDateInfoList->Count(); ++index)
+        if (nursingclaims::visitKindOf(AClaim.HoumonDate(index)->HoumonKbn->Text()) != nullptr)
+            ++days;
+    return days;
+}
+
+// The visit kind of a day of the older calendar; empty without a visit.
+QString kindOn(const TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime ADay)
+{
+    const TZLHoumonDateInfo* day = AClaim.FindHoumonDate(ADay);
+    return day != nullptr && nursingclaims::visitKindOf(day->HoumonKbn->Text()) != nullptr ? day->HoumonKbn->Text()
+                                                                                           : QString();
+}
 
 TEST_P(EntryScreenTest, ALateStageClaimTakesOnlyTheElderlyPersonKinds)
 {
@@ -250,16 +297,10 @@ TEST_P(EntryScreenTest, TheServiceMonthDecidesTheAddressAndNoteSeven)
 
 TEST_P(EntryScreenTest, ANewClaimTakesTheFirstInsuranceRecordWithItsNumberAsEightDigits)
 {
-    TZLIryoHokenJyoho hoken;
-    eventKeyOf(*hoken.ZXOpenKey(), 20);
-    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
-    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
-    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
-    hoken.HokensyaNum->SetNumber(1234);
-    hoken.HokensyaID->SetNumber(3);
-    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
-    hoken.KigoBango->SetText(QStringLiteral("記号"));
-    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    storeInsuranceRecord(20, ymd(2024, 1, 1), 3, QStringLiteral("1"), [](TZLIryoHokenJyoho& hoken) {
+        hoken.HokensyaNum->SetNumber(1234);
+        hoken.KigoBango->SetText(QStringLiteral("記号"));
+    });
     withEntry(202404, 1, [&](TfrmRyoyohiSeikyuEntry& form) {
         EXPECT_EQ(form.cboIryoHokenJyoho->ItemCount(), 1);
         EXPECT_EQ(form.cboIryoHokenJyoho->GetSelText(), QStringLiteral("令06.04.01～令06.04.30 社保"));
@@ -356,20 +397,20 @@ TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmpt
             EXPECT_EQ(claim->FindHoumonDate(ymd(2024, 4, 10))->HoumonKbn->Text(), kind.Code);
             form.calHoumonDateDblClick(10);
             EXPECT_EQ(form.DayMark(10), QString());
-            EXPECT_EQ(claim->HoumonDateInfoList->Count(), 0);
+            EXPECT_EQ(visitDays(*claim), 0);
         }
         form.PressVisitKind(QStringLiteral("4"));
         form.calHoumonDateDblClick(3);
         form.PressVisitKind(QStringLiteral("2"));
         form.calHoumonDateDblClick(3);
         EXPECT_EQ(form.DayMark(3), QStringLiteral("△")) << "another kind replaces the day's";
-        EXPECT_EQ(claim->HoumonDateInfoList->Count(), 1);
+        EXPECT_EQ(visitDays(*claim), 1);
         form.ZXChangedClear();
         form.PressVisitKind(QString());
         form.calHoumonDateDblClick(4);
         EXPECT_FALSE(form.ZXChanged()) << "clearing an empty day changes nothing";
         form.calHoumonDateDblClick(3);
-        EXPECT_EQ(claim->HoumonDateInfoList->Count(), 0);
+        EXPECT_EQ(visitDays(*claim), 0);
         EXPECT_TRUE(form.ZXChanged());
         form.PressVisitKind(QStringLiteral("1"));
         form.calHoumonDateDblClick(30);
@@ -379,7 +420,7 @@ TEST_P(EntryScreenTest, ADoubleClickTogglesADayForEveryVisitKindAndClearOnAnEmpt
             EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-") + form.pgcMain->widget(tab)->objectName() +
                                          QStringLiteral(".png")));
         }
-    });
+    }, [](TZLRyoyohiSeikyuKanri& stored) { stored.HomonDateSetKbn->SetText(QStringLiteral("1")); });
     // The standard marks 7 and 8 (same building, same-day emergency) from April 2020.
     for (int mark = 1; mark <= 8; ++mark) {
         EXPECT_EQ(nursingclaims::markOffered(mark, 202003), mark < 7) << mark;
@@ -921,6 +962,523 @@ TEST_P(EntryScreenTest, TheNoteHelpAppendsTheTickedTextsToTheNote)
         },
         [](TZLRyoyohiSeikyuKanri& stored) { stored.Tokki->SetText(QStringLiteral("既存\n")); });
     EXPECT_EQ(reloaded()->Tokki->Text(), QStringLiteral("既存\n01公\n28区ウ\n"));
+}
+
+// A person's click on a day of the calendar.
+void clickDay(TZXCalender& calendar, int day)
+{
+    const QPoint cell = calendar.CellOfDay(day);
+    TZXStringDataGrid& grid = calendar.Grid();
+    const QRect rect = grid.visualRect(grid.Grid().index(cell.y() - 1, cell.x()));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+QStringList itemTexts(const TZXListEdit& edit)
+{
+    QStringList texts;
+    for (int index = 0; index < edit.ItemCount(); ++index)
+        texts << edit.ItemText(index);
+    return texts;
+}
+
+// The mode of the visit days: the kind buttons of the older one or the marks of the
+// standard one; before April 2012 only the older one, and the marks of the same
+// building and the other station's emergency visit only from April 2020.
+TEST_P(EntryScreenTest, TheVisitDayModeShowsTheKindButtonsOrTheMarksByMonth)
+{
+    const struct {
+        int month;
+        const char* stored;
+        bool standard, enabled;
+        int marks;
+    } cases[] = {
+        {201203, "2", false, false, 6},
+        {202003, "2", true, true, 6},
+        {202004, "2", true, true, 8},
+        {202004, "1", false, true, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month * 10 + QByteArray(c.stored).toInt());
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        withEntry(
+            c.month, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                EXPECT_EQ(form.cboHomonDateSetKbn->GetSelText(), c.standard ? QStringLiteral("標準") : QStringLiteral("旧互換"));
+                EXPECT_EQ(form.cboHomonDateSetKbn->ZXEnabled(), c.enabled);
+                EXPECT_EQ(form.pnlHomonKbn->isHidden(), c.standard);
+                EXPECT_EQ(form.clbHomonDateKbn->ZXVisible(), c.standard);
+                EXPECT_EQ(form.clbHomonDateKbn->ItemCount(), c.marks);
+                // Opened in the standard mode, the month's first day stands selected.
+                EXPECT_EQ(form.SelectedVisitDay(), c.standard ? monthOf(c.month) : 0.0);
+                saveAtomically(form);
+            },
+            [&](TZLRyoyohiSeikyuKanri& stored) { stored.HomonDateSetKbn->SetText(QString::fromLatin1(c.stored)); });
+        EXPECT_EQ(stored(QStringLiteral("訪問日設定区分")), c.standard ? QStringLiteral("2") : QStringLiteral("1"));
+        EXPECT_EQ(rows(kDayTable), 0) << "a day without a mark is no visit day";
+    }
+}
+
+// Standard mode: a click selects a day (its entry made at once), the ticked marks are
+// the day's, in the list's order, and the calendar shows their marks.
+TEST_P(EntryScreenTest, InTheStandardModeAClickedDayTakesTheTickedMarks)
+{
+    QStringList expectedIds;
+    QString expectedMark;
+    withEntry(
+        202404, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            ASSERT_EQ(form.clbHomonDateKbn->ItemCount(), 8);
+            EXPECT_EQ(form.DayMark(3), QStringLiteral("○△")) << "unknown and non-numeric IDs are passed over";
+            EXPECT_EQ(form.clbHomonDateKbn->ItemText(0), QStringLiteral("○: 訪問日"));
+            clickDay(*form.calHoumonDate, 12);
+            EXPECT_EQ(form.SelectedVisitDay(), ymd(2024, 4, 12));
+            EXPECT_NE(claim->FindHoumonDate(ymd(2024, 4, 12)), nullptr) << "the day has its entry before any mark";
+            EXPECT_EQ(form.clbHomonDateKbn->GetCheckedCount(), 0);
+            for (int index : {4, 1}) {
+                const auto* mark = zx::zx_cast<TZLHomonDateM>(form.clbHomonDateKbn->ItemObject(index));
+                expectedIds << mark->HomonDateKigoID->Text();
+                form.clbHomonDateKbn->ClickCheck(index);
+            }
+            std::sort(expectedIds.begin(), expectedIds.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+            for (const QString& id : expectedIds)
+                for (int index = 0; index < form.clbHomonDateKbn->ItemCount(); ++index)
+                    if (const auto* mark = zx::zx_cast<TZLHomonDateM>(form.clbHomonDateKbn->ItemObject(index));
+                        mark->HomonDateKigoID->Text() == id)
+                        expectedMark += mark->HomonDateKigo->Text();
+            EXPECT_EQ(form.DayMark(12), expectedMark);
+            EXPECT_TRUE(form.ZXChanged());
+            form.pgcMain->setCurrentWidget(form.pgcMain->findChild<QWidget*>(QStringLiteral("tsHomon")));
+            QDir().mkpath(kShots);
+            EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-tsHomon-standard.png")));
+            // Day 3 shows its own marks again when clicked.
+            clickDay(*form.calHoumonDate, 3);
+            EXPECT_EQ(form.clbHomonDateKbn->GetCheckedCount(), 2);
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.HoumonDateOf(ymd(2024, 4, 3))
+                ->HoumonKbnList->SetStrings({QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("99"), QStringLiteral("2")});
+        });
+    const auto fresh = reloaded();
+    ASSERT_NE(fresh->FindHoumonDate(ymd(2024, 4, 12)), nullptr);
+    EXPECT_EQ(fresh->FindHoumonDate(ymd(2024, 4, 12))->HoumonKbnList->Strings(), expectedIds);
+    EXPECT_EQ(rows(kDayTable), 2) << "the month's first day, selected on opening, stays unstored";
+}
+
+// "すべてクリア" empties the month's visit days after a Yes only.
+TEST_P(EntryScreenTest, ClearingAllVisitDaysAsksFirst)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        host.run(QStringLiteral("delete from ") + kDayTable);
+        withEntry(
+            202404, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                host.messages().clear();
+                host.messages().queueAnswer(yes ? ui::MessageAnswer::Yes : ui::MessageAnswer::No);
+                form.lblHoumonDayClear->click();
+                ASSERT_FALSE(host.messages().messages().empty());
+                EXPECT_EQ(host.messages().lastMessage().text,
+                          QStringLiteral("現在設定されている訪問日をクリアします。よろしいですか？"));
+                EXPECT_EQ(form.DayMark(8).isEmpty(), yes);
+                EXPECT_EQ(form.ZXChanged(), yes);
+                if (yes)
+                    saveAtomically(form);
+            },
+            [](TZLRyoyohiSeikyuKanri& stored) {
+                stored.HomonDateSetKbn->SetText(QStringLiteral("1"));
+                stored.HoumonDateOf(ymd(2024, 4, 8))->HoumonKbn->SetText(QStringLiteral("1"));
+                stored.HoumonDateOf(ymd(2024, 4, 9))->HoumonKbn->SetText(QStringLiteral("2"));
+            });
+        EXPECT_EQ(visitDays(*reloaded()), yes ? 0 : 2);
+    }
+}
+
+// "訪問日を実績より再取得": refused while the screen has unsaved changes; after a Yes
+// the visit days and detail lines of the insurance record's part of the month are
+// rebuilt and stored at once, all or nothing; without the record nothing changes.
+TEST_P(EntryScreenTest, TheVisitDaysAreImportedAgainFromTheActualsOfTheInsuranceRecord)
+{
+    storeInsuranceRecord(20, ymd(2024, 4, 10), 3, QStringLiteral("1"));
+    enum class Step { Changed, No, NoRecord, Yes };
+    const struct {
+        Step step;
+        const char* message;
+        bool imported;
+    } cases[] = {
+        {Step::Changed, "設定内容に変更があります。\r\n保存処理を行ってから当該処理を\r\n実行してください。", false},
+        {Step::No, "訪問日を実績より取込みますか？\r\n\r\n※即時データベースに反映されます\r\n※すでに設定済みの場合は上書きされます", false},
+        {Step::NoRecord, "訪問日を実績より取込みますか？\r\n\r\n※即時データベースに反映されます\r\n※すでに設定済みの場合は上書きされます", false},
+        {Step::Yes, "訪問日を実績より取込みますか？\r\n\r\n※即時データベースに反映されます\r\n※すでに設定済みの場合は上書きされます", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        host.run(QStringLiteral("delete from ") + kDayTable);
+        host.run(QStringLiteral("delete from ") + kLineTable);
+        std::vector<std::pair<rtl::TDateTime, rtl::TDateTime>> periods;
+        withEntry(
+            202404, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                // The actuals give the 15th with an ordinary visit and one line of 5,550 yen.
+                form.SetDesk(std::make_unique<nursingclaims::TClaimDesk>(
+                    nursingclaims::TClaimDesk::TImport{},
+                    [&](TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime AFrom, rtl::TDateTime ATo) {
+                        periods.emplace_back(AFrom, ATo);
+                        AClaim.HoumonDateInfoList->Clear();
+                        AClaim.HoumonDateOf(ymd(2024, 4, 15))->HoumonKbn->SetText(QStringLiteral("1"));
+                        AClaim.RyoyohiMeisaiList->Clear();
+                        auto* line = zx::zx_cast<TZLRyoyohiMeisai>(AClaim.RyoyohiMeisaiList->ZXAdd());
+                        line->ServiceSyuruiCD->SetText(QStringLiteral("99"));
+                        line->ServiceKomokuCD->SetText(QStringLiteral("1111"));
+                        line->Tanka->SetNumber(5550);
+                        line->Nissu->SetNumber(1);
+                        line->Kingaku->SetNumber(5550);
+                        AClaim.GokeiHokenSeikyuKingaku->SetNumber(5550);
+                        AClaim.JituNissu_Hoken->SetNumber(1);
+                        return AClaim.SaveToDB();
+                    }));
+                host.messages().clear();
+                if (c.step == Step::Changed) {
+                    form.chkTokki3->CheckBox()->click();
+                    form.lblGetHomonbi->click();
+                } else if (c.step == Step::Yes) {
+                    const int failures = db::testing::expectAtomic(host.database(), [&] {
+                        host.messages().clear();
+                        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                        form.lblGetHomonbi->click();
+                        return !form.ZXChanged() && form.DayMark(15) == QStringLiteral("○");
+                    });
+                    EXPECT_GT(failures, 0);
+                    EXPECT_EQ(form.DayMark(8), QString()) << "the days before are gone";
+                    EXPECT_EQ(form.sdgMeisaiList->RowObjectCount(), 1);
+                    EXPECT_EQ(form.edtSeikyu_Hoken->GetDataText(), QStringLiteral("5550"));
+                } else {
+                    host.messages().queueAnswer(c.step == Step::No ? ui::MessageAnswer::No : ui::MessageAnswer::Yes);
+                    form.lblGetHomonbi->click();
+                    EXPECT_EQ(form.DayMark(8), QStringLiteral("○"));
+                }
+                ASSERT_FALSE(host.messages().messages().empty());
+                EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(c.message));
+            },
+            [&](TZLRyoyohiSeikyuKanri& stored) {
+                stored.HomonDateSetKbn->SetText(QStringLiteral("1"));
+                stored.HoumonDateOf(ymd(2024, 4, 8))->HoumonKbn->SetText(QStringLiteral("1"));
+                stored.IryoHknEventID->SetNumber(c.step == Step::NoRecord ? 21 : 20);
+                stored.IryoHknEventDate->SetDate(ymd(2024, 4, 10));
+            });
+        const auto fresh = reloaded();
+        EXPECT_EQ(kindOn(*fresh, ymd(2024, 4, 15)), c.imported ? QStringLiteral("1") : QString());
+        EXPECT_EQ(kindOn(*fresh, ymd(2024, 4, 8)), c.imported ? QString() : QStringLiteral("1"));
+        EXPECT_EQ(rows(kLineTable), c.imported ? 1 : 0);
+        if (c.imported) {
+            ASSERT_FALSE(periods.empty());
+            EXPECT_EQ(periods.back().first, ymd(2024, 4, 10)) << "from the record's start";
+            EXPECT_EQ(periods.back().second, ymd(2024, 4, 30)) << "to the month's end";
+        } else {
+            EXPECT_TRUE(periods.empty());
+        }
+    }
+}
+
+// The special notes: each text is usable while its box is ticked; unticked, the texts
+// of notes 1, 2, 4, 7 and 8 are dropped and those of 9 and 10 kept.
+TEST_P(EntryScreenTest, EachNoteKeepsItsFlagAndTextAndUntickedDropsTheTextOfTheFirstNotes)
+{
+    using Box = TZXCheckBoxEdit* TfrmRyoyohiSeikyuEntry::*;
+    using Text = TZXTextEdit* TfrmRyoyohiSeikyuEntry::*;
+    using Flag = TZXBoolean* const TZLRyoyohiSeikyuKanri::*;
+    using Field = TZXText* const TZLRyoyohiSeikyuKanri::*;
+    const struct {
+        const char* name;
+        Box box;
+        Text text;
+        Flag flag;
+        Field field;
+        bool keptUnticked;
+    } cases[] = {
+        {"1", &TfrmRyoyohiSeikyuEntry::chkTokki1, &TfrmRyoyohiSeikyuEntry::txtTokki1, &TZLRyoyohiSeikyuKanri::Tokki1_Hoka_Umu,
+         &TZLRyoyohiSeikyuKanri::Tokki1_Hoka_Naiyo, false},
+        {"2", &TfrmRyoyohiSeikyuEntry::chkTokki2, &TfrmRyoyohiSeikyuEntry::txtTokki2, &TZLRyoyohiSeikyuKanri::Tokki2_Hoka_Umu,
+         &TZLRyoyohiSeikyuKanri::Tokki2_Hoka_Naiyo, false},
+        {"4", &TfrmRyoyohiSeikyuEntry::chkTokki4, &TfrmRyoyohiSeikyuEntry::txtTokki4, &TZLRyoyohiSeikyuKanri::Tokki4_TokutiUmu,
+         &TZLRyoyohiSeikyuKanri::Tokki4_TokutiNaiyo, false},
+        {"7", &TfrmRyoyohiSeikyuEntry::chkTokki7, &TfrmRyoyohiSeikyuEntry::txtTokki7, &TZLRyoyohiSeikyuKanri::Tokki7_DoitubiUmu,
+         &TZLRyoyohiSeikyuKanri::Tokki7_DoitubiNaiyo, false},
+        {"8", &TfrmRyoyohiSeikyuEntry::chkTokki8, &TfrmRyoyohiSeikyuEntry::txtTokki8,
+         &TZLRyoyohiSeikyuKanri::Tokki8_DoituKinkyuUmu, &TZLRyoyohiSeikyuKanri::Tokki8_DoituKinkyuNaiyo, false},
+        {"9", &TfrmRyoyohiSeikyuEntry::chkTokki9, &TfrmRyoyohiSeikyuEntry::txtTokki9, &TZLRyoyohiSeikyuKanri::Tokki9_TaiinSienUmu,
+         &TZLRyoyohiSeikyuKanri::Tokki9_TaiinSienNaiyo, true},
+        {"10", &TfrmRyoyohiSeikyuEntry::chkTokki10, &TfrmRyoyohiSeikyuEntry::txtTokki10, &TZLRyoyohiSeikyuKanri::Tokki10_RenkeiUmu,
+         &TZLRyoyohiSeikyuKanri::Tokki10_RenkeiNaiyo, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        const auto fill = [&](TZLRyoyohiSeikyuKanri& stored) { (stored.*c.field)->SetText(QStringLiteral("旧")); };
+        withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_TRUE((form.*c.box)->ZXVisible());
+            EXPECT_FALSE((form.*c.text)->ZXEnabled());
+            (form.*c.box)->CheckBox()->click();
+            EXPECT_TRUE((form.*c.text)->ZXEnabled());
+            typeInto(*(form.*c.text), QStringLiteral("日付等"));
+            saveAtomically(form);
+        }, fill);
+        auto fresh = reloaded();
+        EXPECT_TRUE((fresh.get()->*c.flag)->Value());
+        EXPECT_EQ((fresh.get()->*c.field)->Text(), QStringLiteral("日付等"));
+        withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_TRUE((form.*c.text)->ZXEnabled());
+            (form.*c.box)->CheckBox()->click();
+            EXPECT_FALSE((form.*c.text)->ZXEnabled());
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnSaveClick();
+        }, [&](TZLRyoyohiSeikyuKanri& stored) {
+            stored.SeikyuNo->Assign(fresh->SeikyuNo);
+            (stored.*c.flag)->SetValue(true);
+            (stored.*c.field)->SetText(QStringLiteral("日付等"));
+        });
+        fresh = reloaded();
+        EXPECT_FALSE((fresh.get()->*c.flag)->Value());
+        EXPECT_EQ((fresh.get()->*c.field)->Text(), c.keptUnticked ? QStringLiteral("日付等") : QString());
+    }
+}
+
+// Notes 3, 5 and 6 are flags only; the GAF score and its day from April 2020; the free
+// text of the notes before.
+TEST_P(EntryScreenTest, TheFlagNotesTheGafScoreAndTheFreeNoteAreSaved)
+{
+    withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        for (TZXCheckBoxEdit* box : {form.chkTokki3, form.chkTokki5, form.chkTokki6})
+            box->CheckBox()->click();
+        EXPECT_FALSE(form.txtTokki10_GAF->ZXEnabled());
+        EXPECT_FALSE(form.edtTokki10_GAF_HanteiDate->ZXEnabled());
+        form.chkTokki10_GAF->CheckBox()->click();
+        EXPECT_TRUE(form.txtTokki10_GAF->ZXEnabled());
+        EXPECT_TRUE(form.edtTokki10_GAF_HanteiDate->ZXEnabled());
+        form.txtTokki10_GAF->Edit()->setText(QStringLiteral("45"));
+        form.edtTokki10_GAF_HanteiDate->CalendarSelect(ymd(2024, 4, 10));
+        saveAtomically(form);
+    });
+    auto fresh = reloaded();
+    EXPECT_TRUE(fresh->Tokki3_JyuUmu->Value());
+    EXPECT_TRUE(fresh->Tokki5_KaigoUmu->Value());
+    EXPECT_TRUE(fresh->Tokki6_SienUmu->Value());
+    EXPECT_TRUE(fresh->Tokki10_GAFUmu->Value());
+    EXPECT_EQ(fresh->Tokki10_GAFTensu->Number(), 45);
+    EXPECT_EQ(fresh->Tokki10_GAFHanteiDate->Date(), ymd(2024, 4, 10));
+    host.run(QStringLiteral("delete from ") + kBasicTable);
+    withEntry(201903, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        ASSERT_TRUE(form.txtTokkiJiko->ZXVisible());
+        form.txtTokkiJiko->Memo()->setPlainText(QStringLiteral("特記事項の自由記載"));
+        saveAtomically(form);
+    });
+    EXPECT_EQ(reloaded()->TokkiJiko->Text(), QStringLiteral("特記事項の自由記載"));
+}
+
+// What the service month shows of the notes, and where notes 7 to 10 stand.
+TEST_P(EntryScreenTest, TheNotesShownAndTheirNumbersFollowTheServiceMonth)
+{
+    const struct {
+        int month;
+        bool nine, gaf, freeText;
+        const char* eight;
+        const char* nineCaption;
+        const char* ten;
+    } cases[] = {
+        {201803, false, false, true, "8 同一緊急", "9 退支", "10 連"},
+        {201804, true, false, true, "8 同一緊急", "9 退支", "10 連"},
+        {202004, true, true, false, "7 同一緊急", "8 退支", "9 連"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        withEntry(c.month, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+            form.pgcMain->setCurrentWidget(form.pgcMain->findChild<QWidget*>(QStringLiteral("tsTokki")));
+            ui::Application::processMessages();
+            EXPECT_EQ(form.chkTokki9->ZXVisible(), c.nine);
+            EXPECT_EQ(form.chkTokki10->ZXVisible(), c.nine);
+            EXPECT_EQ(form.chkTokki10_GAF->ZXVisible(), c.gaf);
+            EXPECT_EQ(form.txtTokkiJiko->ZXVisible(), c.freeText);
+            EXPECT_EQ(form.chkTokki8->ZXCaption(), QString::fromUtf8(c.eight));
+            EXPECT_EQ(form.chkTokki9->ZXCaption(), QString::fromUtf8(c.nineCaption));
+            EXPECT_EQ(form.chkTokki10->ZXCaption(), QString::fromUtf8(c.ten));
+            if (c.gaf) {
+                // Notes 8, 9 and 10 move up; note 7 follows the GAF score.
+                EXPECT_LT(form.chkTokki8->y(), form.chkTokki9->y());
+                EXPECT_LT(form.chkTokki10->y(), form.chkTokki10_GAF->y());
+                EXPECT_LT(form.chkTokki10_GAF->y(), form.chkTokki7->y());
+                EXPECT_LT(form.chkTokki6->y(), form.chkTokki8->y());
+                QDir().mkpath(kShots);
+                EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/entry-notes-202004.png")));
+            } else {
+                EXPECT_LT(form.chkTokki7->y(), form.chkTokki8->y());
+            }
+        });
+    }
+}
+
+// The insurer: an insurer the master lacks (999999, no insurer) is kept as it is; a
+// choice is stored; the insurance record's insurer is shown; the master's maintenance
+// is not part of this installation.
+TEST_P(EntryScreenTest, TheInsurerComboKeepsAnUnknownInsurerAndStoresTheChosenOne)
+{
+    const struct {
+        int id;
+        const char* name;
+        int code;
+    } insurers[] = {{3, "青空健保", 1234}, {4, "海辺国保", 67890123}};
+    for (const auto& i : insurers) {
+        TZLIryoHokensya insurer;
+        insurer.HokensyaID->SetNumber(i.id);
+        insurer.HokensyaName->SetText(QString::fromUtf8(i.name));
+        insurer.HokensyaCD->SetNumber(i.code);
+        ASSERT_TRUE(inTransaction([&] { return insurer.SaveToDB(); }));
+    }
+    withEntry(
+        202404, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(itemTexts(*form.cboHokensya),
+                      (QStringList{QStringLiteral("1234      青空健保"), QStringLiteral("67890123  海辺国保")}));
+            EXPECT_EQ(form.cboHokensya->GetZXSelClass(), nullptr);
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) { stored.HokensyaID->SetNumber(TZLRyoyohiSeikyuKanri::NoHokensyaID); });
+    EXPECT_EQ(reloaded()->HokensyaID->Number(), TZLRyoyohiSeikyuKanri::NoHokensyaID);
+    host.run(QStringLiteral("delete from ") + kBasicTable);
+    withEntry(
+        202404, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.cboHokensya->GetSelText(), QStringLiteral("1234      青空健保"));
+            host.messages().clear();
+            QTest::mouseClick(form.cboHokensya->CaptionLabel(), Qt::LeftButton);
+            ASSERT_FALSE(host.messages().messages().empty());
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+            EXPECT_EQ(form.cboHokensya->GetSelText(), QStringLiteral("1234      青空健保")) << "nothing changes";
+            form.cboHokensya->SetItemIndex(1);
+            saveAtomically(form);
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) { stored.HokensyaID->SetNumber(3); });
+    EXPECT_EQ(reloaded()->HokensyaID->Number(), 4);
+
+    storeInsuranceRecord(20, ymd(2024, 1, 1), 4, QStringLiteral("2"));
+    withEntry(202404, 1, [&](TfrmRyoyohiSeikyuEntry& form) {
+        EXPECT_EQ(form.cboHokensya->GetSelText(), QStringLiteral("67890123  海辺国保")) << "the record's insurer";
+    });
+}
+
+// "住所を変更する": unticked, the visits were at the recipient's address; ticked, the
+// address typed is the visit address.
+TEST_P(EntryScreenTest, TheVisitAddressIsTheRecipientsUnlessChanged)
+{
+    host.run(QStringLiteral("update BASIC.要介護者マスタ set 住所１ = '福岡市中央区', 住所２ = '天神1-1' where ＩＤ番号 = '") +
+             nursingtest::kRecipient + QLatin1Char('\''));
+    withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        EXPECT_EQ(form.edtHomonAddress->Edit()->text(), QStringLiteral("福岡市中央区 天神1-1"));
+        EXPECT_FALSE(form.edtHomonAddress->ZXEnabled());
+        form.chkHomonAdressKbn->CheckBox()->click();
+        EXPECT_TRUE(form.edtHomonAddress->ZXEnabled());
+        typeInto(*form.edtHomonAddress, QStringLiteral("北九州市小倉北区 別宅"));
+        saveAtomically(form);
+    });
+    auto fresh = reloaded();
+    EXPECT_TRUE(fresh->HomonAdressKbn->Value());
+    EXPECT_EQ(fresh->HomonAddress->Text(), QStringLiteral("北九州市小倉北区 別宅"));
+    withEntry(202404, 2, [&](TfrmRyoyohiSeikyuEntry& form) {
+        EXPECT_EQ(form.edtHomonAddress->Edit()->text(), QStringLiteral("北九州市小倉北区 別宅"));
+        EXPECT_TRUE(form.edtHomonAddress->ZXEnabled());
+        form.chkHomonAdressKbn->CheckBox()->click();
+        EXPECT_EQ(form.edtHomonAddress->Edit()->text(), QStringLiteral("福岡市中央区 天神1-1"));
+        EXPECT_FALSE(form.edtHomonAddress->ZXEnabled());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSaveClick();
+    }, [&](TZLRyoyohiSeikyuKanri& stored) {
+        stored.SeikyuNo->Assign(fresh->SeikyuNo);
+        stored.HomonAdressKbn->SetValue(true);
+        stored.HomonAddress->SetText(QStringLiteral("北九州市小倉北区 別宅"));
+    });
+    fresh = reloaded();
+    EXPECT_FALSE(fresh->HomonAdressKbn->Value());
+    EXPECT_TRUE(fresh->HomonAddress->Text().isEmpty());
+}
+
+// Hands a workbook the screen shows to a copy the test reads.
+class CapturingOpener : public os::DocumentOpener {
+public:
+    explicit CapturingOpener(const QString& AFolder) : FFolder(AFolder) {}
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& APath) override
+    {
+        const QString copy = QDir(FFolder).filePath(QStringLiteral("%1.xlsx").arg(Opened.size() + 1));
+        Names << QFileInfo(APath).fileName();
+        Opened << copy;
+        return QFile::copy(APath, copy);
+    }
+    QStringList Opened;
+    QStringList Names;
+
+private:
+    QString FFolder;
+};
+
+// The statement preview shows the screen's claim as it stands (not saved); a claim
+// whose public expense is claimed separately may add the copy receipt from April 2012.
+TEST_P(EntryScreenTest, TheStatementPreviewShowsTheScreenAndOffersTheCopyReceipt)
+{
+    host.context().stModulePath =
+        QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources/templates/訪問看護/nursingclaims.so");
+    TZLIryoKouhiM kouhi;
+    nclaimstest::fillSeparateKouhi(kouhi);
+    ASSERT_TRUE(inTransaction([&] { return kouhi.SaveToDB(); }));
+    enum class Copy { NotAsked, No, Yes };
+    const struct {
+        int month;
+        bool separately;
+        Copy copy;
+        const char* first;
+    } cases[] = {
+        {201203, true, Copy::NotAsked, "訪問看護療養費明細書"},
+        {202404, false, Copy::NotAsked, "訪問看護療養費明細書_R02"},
+        {202404, true, Copy::No, "訪問看護療養費明細書_R02"},
+        {202404, true, Copy::Yes, "訪問看護療養費明細書_R02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month * 10 + static_cast<int>(c.copy));
+        host.run(QStringLiteral("delete from ") + kBasicTable);
+        QTemporaryDir folder;
+        CapturingOpener opener(folder.path());
+        const os::ScopedDocumentOpener scope(opener);
+        withEntry(
+            c.month, 2,
+            [&](TfrmRyoyohiSeikyuEntry& form) {
+                form.OnWriterPrepared = [](TExcelRep& AWriter) { AWriter.Quiet = true; };
+                typeInto(*form.txtSyusyobyo1, QStringLiteral("脳梗塞"));
+                host.messages().clear();
+                if (c.copy != Copy::NotAsked)
+                    host.messages().queueAnswer(c.copy == Copy::Yes ? ui::MessageAnswer::Yes : ui::MessageAnswer::No);
+                form.btnRyoyohiMeisaiPrint->click();
+                const bool asked = !host.messages().messages().empty() &&
+                                   host.messages().lastMessage().text == QStringLiteral("複写レセを表示しますか？");
+                EXPECT_EQ(asked, c.copy != Copy::NotAsked);
+            },
+            [&](TZLRyoyohiSeikyuKanri& stored) {
+                stored.HokenSyurui1->SetText(QStringLiteral("1"));
+                if (c.separately)
+                    stored.KohiFutanCD1->SetText(QStringLiteral("12"));
+            });
+        ASSERT_EQ(opener.Opened.size(), c.copy == Copy::Yes ? 2 : 1);
+        EXPECT_TRUE(opener.Names.front().startsWith(QString::fromUtf8(c.first))) << opener.Names.front().toStdString();
+        if (c.copy == Copy::Yes) {
+            EXPECT_TRUE(opener.Names.back().contains(QStringLiteral("複レ"))) << opener.Names.back().toStdString();
+        }
+        EXPECT_TRUE(reloaded()->Syusyobyo1->Text().isEmpty()) << "the preview saves nothing";
+        if (c.month == 202404 && !c.separately) {
+            const QList<QStringList> sheet = office::testing::sheetAsRead(opener.Opened.front());
+            ASSERT_GT(sheet.size(), 19);
+            ASSERT_GT(sheet[19].size(), 4);
+            EXPECT_EQ(sheet[19][4], QStringLiteral("1.脳梗塞")) << "the disease typed, unsaved";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);

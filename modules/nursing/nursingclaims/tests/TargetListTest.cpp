@@ -15,6 +15,7 @@
 #include "modules/nursing/common/ZLKangoReport.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/core/FuncParam.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -32,6 +33,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -468,6 +470,37 @@ TEST_P(TargetListTest, ChosenEarlierClaimsAreClaimedAgainEachWithItsSource)
               QStringLiteral("2"))
         << "the plain claim is returned";
     EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202404 and 再請求先請求NO is not null")), 2);
+}
+
+// The commands wait, the screen locked and nothing asked, while the host is still
+// loading the calculation masters.
+TEST_P(TargetListTest, TheCommandsWaitForTheHostsCalculationMastersWithTheScreenLocked)
+{
+    auto claim = store(kA, 1, 0);
+    TMasterLoader loader;
+    loader.Loading = true;
+    host.context().clMasterLoader = &loader;
+    bool lockedWhileLoading = false;
+    int askedWhileLoading = -1;
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        tick(form, {kA});
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        QTimer::singleShot(100, [&] {
+            lockedWhileLoading = !form.ZXPageControl1->isEnabled();
+            askedWhileLoading = static_cast<int>(host.messages().messages().size());
+            loader.Loading = false;
+        });
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("3"));
+        EXPECT_TRUE(form.ZXPageControl1->isEnabled()) << "unlocked once the masters are there";
+    });
+    host.context().clMasterLoader = nullptr;
+    EXPECT_TRUE(lockedWhileLoading);
+    EXPECT_EQ(askedWhileLoading, 0) << "nothing is asked while the masters load";
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+        QStringLiteral("選択されている利用者の療養費請求管理のデータを削除します。")));
+    EXPECT_EQ(rows(kBasicTable), 1) << "answered No: nothing deleted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TargetListTest, db::testing::testEngines(), db::testing::engineTestName);
