@@ -26,6 +26,7 @@
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBADLEnv.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
@@ -702,6 +703,158 @@ TEST_P(ComRepTest, TheFooterPrintsLastWhenEnabled)
 
     chooseSections({QStringLiteral("1")});
     EXPECT_FALSE(print(*sheet, QStringLiteral("no-footer")).contains(QStringLiteral("社会福祉法人さくら会")));
+}
+
+TEST_P(ComRepTest, ATransferSheetPrintsItsAuthorNoteAndRecordsInTheChosenOrder)
+{
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (77, '田中', '一郎')");
+    // Item 5 of project 2: a temperature of one decimal in ℃.
+    run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 単位ID, 小数点桁数) values (2, '体温', 15, '1', 1)");
+    run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) values (1, 2, 5, 2, '体温')");
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '1', '℃')");
+    {
+        TZBTensyoRepEnv settings;
+        keyOf(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        for (const char* code : {"13", "11", "12", "1"})
+            zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(QString::fromLatin1(code));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    const auto document = [](bool withContents) {
+        auto sheet = std::make_unique<TZVRiyosyaDataSakusei>();
+        keyOf(*sheet->ZXOpenKey());
+        sheet->ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 5, 10));
+        sheet->SakuseisyaID->SetSyokuinID(77);
+        if (!withContents)
+            return sheet;
+        sheet->Biko->SetText(QStringLiteral("退院後も通院を継続"));
+        auto& temperature = *zx::zx_cast<TZVRiyosyaCareKiroku>(sheet->RiyosyaCareKirokuList->ZXAdd());
+        temperature.CareKirokuKomokuID->SetNumber(5);
+        temperature.KirokuKomokuName->SetText(QStringLiteral("旧名称"));
+        temperature.KirokuDate->SetDate(rtl::encodeDate(2024, 5, 9));
+        temperature.KirokuTime->SetTime(QStringLiteral("0830"));
+        temperature.SetClassTypeName(15);
+        temperature.ValueFloat()->SetValue(36.5);
+        // An item no longer in the master keeps the document's name and shows no value.
+        auto& memo = *zx::zx_cast<TZVRiyosyaCareKiroku>(sheet->RiyosyaCareKirokuList->ZXAdd());
+        memo.CareKirokuKomokuID->SetNumber(99);
+        memo.KirokuKomokuName->SetText(QStringLiteral("様子"));
+        memo.KirokuDate->SetDate(rtl::encodeDate(2024, 5, 10));
+        memo.Tokki->SetText(QStringLiteral("食欲あり"));
+        for (const auto& [dayOfMonth, time, text] : {std::tuple{9, "1030", "家族と面会"}, {10, "", "定期受診"}}) {
+            auto& record = *zx::zx_cast<TZVRiyosyaCaseKiroku>(sheet->RiyosyaCaseKirokuList->ZXAdd());
+            record.KirokuDate->SetDate(rtl::encodeDate(2024, 5, dayOfMonth));
+            record.KirokuTime->SetTime(QString::fromLatin1(time));
+            record.Naiyo->SetText(QString::fromUtf8(text));
+        }
+        return sheet;
+    };
+
+    auto full = document(true);
+    const QString text = print(*full, QStringLiteral("transfer"));
+    ASSERT_FALSE(text.isEmpty());
+    TZXDate ninth;
+    ninth.SetDate(rtl::encodeDate(2024, 5, 9));
+    for (const QString& word : {QStringLiteral("作成日:令和6年5月10日"), QStringLiteral("作成者:田中 一郎"), QStringLiteral("退院後も通院を継続"),
+                                QStringLiteral("36.5℃"), QStringLiteral("08:30"), ninth.WarekiShortString(), QStringLiteral("様子"),
+                                QStringLiteral("食欲あり"), QStringLiteral("10:30"), QStringLiteral("家族と面会"), QStringLiteral("定期受診")})
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("旧名称"))) << "the item master names the item";
+    EXPECT_EQ(text.count(QStringLiteral("<ケア記録>")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("<ケース記録>")), 1);
+    qsizetype last = -1;
+    for (const QString& mark : {QStringLiteral("<備考>"), QStringLiteral("<ケア記録>"), QStringLiteral("体温"), QStringLiteral("様子"),
+                                QStringLiteral("<ケース記録>"), QStringLiteral("家族と面会"), QStringLiteral("定期受診"),
+                                QStringLiteral("<基本情報>")}) {
+        const qsizetype at = text.indexOf(mark);
+        EXPECT_GT(at, last) << mark.toStdString();
+        last = at;
+    }
+
+    auto empty = document(false);
+    const QString bare = print(*empty, QStringLiteral("transfer-empty"));
+    EXPECT_TRUE(bare.contains(QStringLiteral("作成者:田中 一郎")));
+    EXPECT_TRUE(bare.contains(QStringLiteral("<基本情報>")));
+    for (const char* title : {"<備考>", "<ケア記録>", "<ケース記録>"})
+        EXPECT_FALSE(bare.contains(QString::fromUtf8(title))) << title;
+
+    // A face sheet names no author.
+    chooseSections({QStringLiteral("1")});
+    auto sheet = faceSheet();
+    const QString face = print(*sheet, QStringLiteral("transfer-face"));
+    EXPECT_TRUE(face.contains(QStringLiteral("作成日:")));
+    EXPECT_FALSE(face.contains(QStringLiteral("作成者:")));
+}
+
+TEST_P(ComRepTest, TheCareManagementOfficeIsTheAgencyOfTheManagerInChargeOnTheReferenceDate)
+{
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (77, '田中', '一郎')");
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (78, '鈴木', '次郎')");
+    run("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')");
+    run("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, ＴＥＬ) values (5, '1370000001', 'さくら会', '03-9999-0000')");
+    run("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, ＴＥＬ) values (6, '1370000002', 'みどり会', '03-5555-6666')");
+    run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名, ＴＥＬ) "
+        "values (600, 600, 5, 'さくら居宅介護支援事業所', '03-1111-2222')");
+    // Without a phone of its own: the office's.
+    run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名) values (610, 600, 6, 'みどりケアプラン')");
+    // The resident's care-manager movements of project 2: 2023 without an agency, 1 January
+    // to 31 March 2024 with agency 610, from 1 April 2024 with agency 600; and another
+    // project's movement in force throughout.
+    const struct {
+        int project;
+        int eventID;
+        const char* from;
+        const char* to;
+        const char* agency;
+        int manager;
+    } movements[] = {
+        {2, 701, "2023/01/01", "2023/12/31", "null", 78},
+        {2, 702, "2024/01/01", "2024/03/31", "610", 78},
+        {2, 703, "2024/04/01", nullptr, "600", 77},
+        {9, 704, "2020/01/01", nullptr, "610", 78},
+    };
+    for (const auto& m : movements) {
+        const QString date = QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(QLatin1String(m.from));
+        const QString to = m.to == nullptr ? QStringLiteral("null") : QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(QLatin1String(m.to));
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, 運用事業ID, 運用業務ID, イベント日, イベントID, 利用者ID, "
+                                "業務区分ID) values (1, %1, 30, %2, %3, '0000000007', 12)")
+                     .arg(m.project)
+                     .arg(date)
+                     .arg(m.eventID));
+        host.run(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 異動日) values (1, %1, %2, %1)").arg(date).arg(m.eventID));
+        host.run(QStringLiteral("insert into BASIC.RI異動ケアマネ (運用ID, イベント日, イベントID, ケアマネ所属機関ID, ケアマネID, 開始日, 終了日) "
+                                "values (1, %1, %2, %3, %4, %1, %5)")
+                     .arg(date)
+                     .arg(m.eventID)
+                     .arg(QLatin1String(m.agency))
+                     .arg(m.manager)
+                     .arg(to));
+    }
+    chooseSections({QStringLiteral("15")});
+    const QString title = QStringLiteral("<居宅介護支援事業所／介護予防支援事業所>");
+    const struct {
+        const char* name;
+        rtl::TDateTime kijun;
+        QStringList shown;  // empty: no section
+    } cases[] = {
+        {"before-any", rtl::encodeDate(2022, 6, 1), {}},
+        {"without-agency", rtl::encodeDate(2023, 6, 1), {}},
+        {"office-phone", rtl::encodeDate(2024, 3, 31), {"1370000002", "みどりケアプラン", "03-5555-6666", "鈴木 次郎"}},
+        {"agency-phone", rtl::encodeDate(2024, 4, 1), {"1370000001", "さくら居宅介護支援事業所", "03-1111-2222", "田中 一郎"}},
+    };
+    const QStringList every = {"1370000001", "1370000002", "さくら居宅介護支援事業所", "みどりケアプラン", "03-1111-2222", "03-9999-0000",
+                               "03-5555-6666", "田中 一郎", "鈴木 次郎"};
+    auto sheet = faceSheet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet->IdoDate()->SetDate(c.kijun);
+        const QString text = print(*sheet, QStringLiteral("kyotaku-") + QLatin1String(c.name));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(text.count(title), c.shown.isEmpty() ? 0 : 1);
+        for (const QString& word : every)
+            EXPECT_EQ(text.contains(word), c.shown.contains(word)) << word.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ComRepTest, db::testing::testEngines(), db::testing::engineTestName);
