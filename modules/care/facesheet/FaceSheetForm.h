@@ -6,7 +6,9 @@
 // right. New creates a version in memory, prefilled from the previous one; the form's
 // save ("登録") writes the chosen version; Delete removes the newest version only. The
 // values can be overwritten from the face sheet another operation project keeps, or
-// all cleared (nothing is written until the user saves).
+// all cleared (nothing is written until the user saves). A value is entered in the
+// value popup under its cell, a note in the special-note popup; choosing another
+// resident in the selector reopens the screen on that resident's versions.
 //
 // The data object is the resident's version list (TZVFaceSheetView), loaded by the
 // framework for the host's open key.

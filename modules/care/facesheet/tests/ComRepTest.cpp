@@ -1,7 +1,8 @@
 // The face-sheet print, printed into a PDF file on each engine and read back with
 // pdftotext: the sections the print settings choose, in their order, each only when it
 // has rows (no title without them); the face sheet's items printed as they stand in
-// memory, empty ones skipped and a classification printed once; the footer.
+// memory, empty ones skipped and a classification printed once; a transfer sheet's
+// author, note and records; the care-management office in charge; the footer.
 
 #include "modules/care/facesheet/ZVComRep.h"
 
@@ -22,6 +23,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
@@ -85,6 +87,8 @@ protected:
         HostOnEngine::SetUp();
         if (IsSkipped())
             return;
+        // The host's lookups (staff names and the like) read this database.
+        previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("BASIC"));
         host.loadSchema(QStringLiteral("GROUPWARE"));
         run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 生年月日) "
@@ -92,6 +96,12 @@ protected:
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)");
         runner = std::make_unique<TZXReportRunner>(dialogs);
         runner->Install(printer);
+    }
+
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
     }
 
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
@@ -195,6 +205,8 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
     TZXQtReportDialogs dialogs;
     std::unique_ptr<TZXReportRunner> runner;
     TZXPrinter printer;
@@ -712,18 +724,23 @@ TEST_P(ComRepTest, ATransferSheetPrintsItsAuthorNoteAndRecordsInTheChosenOrder)
     run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 単位ID, 小数点桁数) values (2, '体温', 15, '1', 1)");
     run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) values (1, 2, 5, 2, '体温')");
     run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '1', '℃')");
+    // The transfer sheet is report 5 of the task, with settings of its own.
+    const auto transferKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoReportID()->SetNumber(5);
+    };
     {
         TZBTensyoRepEnv settings;
-        keyOf(*settings.ZXOpenKey());
+        transferKey(*settings.ZXOpenKey());
         ASSERT_TRUE(settings.LoadFromDB());
         settings.DispKomokuSelList()->Clear();
         for (const char* code : {"13", "11", "12", "1"})
             zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(QString::fromLatin1(code));
         ASSERT_TRUE(settings.SaveToDB());
     }
-    const auto document = [](bool withContents) {
+    const auto document = [&transferKey](bool withContents) {
         auto sheet = std::make_unique<TZVRiyosyaDataSakusei>();
-        keyOf(*sheet->ZXOpenKey());
+        transferKey(*sheet->ZXOpenKey());
         sheet->ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 5, 10));
         sheet->SakuseisyaID->SetSyokuinID(77);
         if (!withContents)

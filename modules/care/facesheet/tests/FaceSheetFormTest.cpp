@@ -1,8 +1,9 @@
 // The face-sheet screen driven as a person would, offscreen, on each engine: the
 // version the open key names (else the newest) chosen on opening, New prefilling from
 // the previous version with the items still set, Delete refused below the first row,
-// Clear then close without saving leaving the database as it was, and the circulation
-// button shown only for a task that uses circulation.
+// Clear then close without saving leaving the database as it was, the circulation
+// button shown only for a task that uses circulation, the resident chosen in the
+// selector, and the note and value popups moved from cell to cell by the keys.
 
 #include "modules/care/facesheet/FaceSheetForm.h"
 #include "modules/care/facesheet/UnyoGyomuSel.h"
@@ -349,6 +350,15 @@ TEST_P(FaceSheetFormTest, ANoteIsTypedInTheNotePopupAndTheKeysMoveThePopupsBetwe
         QTest::keyClick(memo, Qt::Key_Left);
         EXPECT_FALSE(form.TokkiForm()->isVisible());
         ASSERT_NE(form.InputForm(), nullptr);
+        EXPECT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
+        // Enter in the value goes on to the note of the same row, Shift+Enter back to the value.
+        QTest::keyClick(static_cast<TZXTextEdit*>(form.InputForm()->FirstEditor())->Edit(), Qt::Key_Return);
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        ASSERT_TRUE(form.TokkiForm()->isVisible());
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("週末に来訪"));
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_FALSE(form.TokkiForm()->isVisible());
         EXPECT_TRUE(form.InputForm()->isVisible());
         EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
         // A value cell opens the value popup and closes the note popup.
