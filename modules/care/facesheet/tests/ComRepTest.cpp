@@ -28,6 +28,7 @@
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBADLEnv.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
@@ -173,6 +174,61 @@ protected:
         record.ZXOpenKey()->ZXEventDate()->SetDate(eventDate);
         record.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
         ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+    }
+
+    // The ADL records' task: project 2 (operation type 30) keeps them in task 9, which runs
+    // program 9; its items 21 歩行, 22 移乗 and 24 車椅子 of 移動, 23 入浴 of 清潔.
+    static void adlKey(TZXOpenKey& key)
+    {
+        keyOf(key);
+        key.ZXUnyoGyomuID()->SetNumber(9);
+        key.ZXEnvVersion()->SetNumber(1);
+    }
+
+    void adlSettings(TTessivaneAppEx& menu)
+    {
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        unit->UnyoGroupID()->SetNumber(1);
+        unit->UnyoProjectID()->SetNumber(2);
+        unit->UnyoTypeID()->SetNumber(30);
+        auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(9);
+        task->ProgramID()->SetNumber(9);
+        zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        host.context().clMenu = &menu;
+        {
+            TZBADLEnv env;
+            adlKey(*env.ZXOpenKey());
+            ASSERT_TRUE(env.LoadFromDB());
+            addEnvItems(env, TZBADLEnv::kDefaultSyubetuID, {{1, "移動"}, {2, "清潔"}},
+                        {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}});
+            ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        }
+    }
+
+    // ADL versions of March (in force on 2024/04/01: 歩行 杖歩行, 入浴 with the note 週2回,
+    // 車椅子 自走) and of May (歩行 全介助).
+    void saveAdlVersions()
+    {
+        for (const auto& [eventID, month, walking] : {std::tuple{601, 3, "杖歩行"}, {602, 5, "全介助"}}) {
+            TZVAdl version;
+            adlKey(*version.ZXOpenKey());
+            version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
+            version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+            version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
+            for (const auto& [komoku, text, tokki] : {std::tuple{21, walking, ""}, {23, "", "週2回"}, {24, "自走", ""}}) {
+                auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version.KirokuKbnBetuKirokuValueList()->ZXAdd());
+                value.KomokuID()->SetNumber(komoku);
+                value.KirokuKomokuCD()->SetNumber(1);
+                value.SetClassTypeName(1);
+                if (*text != '\0')
+                    value.SetValueText(QString::fromUtf8(text));
+                value.Tokki()->SetText(QString::fromUtf8(tokki));
+            }
+            ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+        }
     }
 
     static void addValue(TZVFaceSheet& sheet, int komoku, const QString& text, const QString& tokki = QString())
@@ -587,32 +643,8 @@ TEST_P(ComRepTest, MedicinesPrintTheNewestVersionOfTheTargetsTaskWithTimesAndPic
 
 TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
 {
-    // Project 2 (operation type 30) keeps its ADL records in task 9, which runs program 9.
     TTessivaneAppEx menu;
-    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
-    unit->UnyoGroupID()->SetNumber(1);
-    unit->UnyoProjectID()->SetNumber(2);
-    unit->UnyoTypeID()->SetNumber(30);
-    auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
-    task->UnyoGyomuID()->SetNumber(9);
-    task->ProgramID()->SetNumber(9);
-    zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
-    host.context().clMenu = &menu;
-    const auto adlKey = [](TZXOpenKey& key) {
-        keyOf(key);
-        key.ZXUnyoGyomuID()->SetNumber(9);
-        key.ZXEnvVersion()->SetNumber(1);
-    };
-    {
-        TZBADLEnv env;
-        adlKey(*env.ZXOpenKey());
-        ASSERT_TRUE(env.LoadFromDB());
-        addEnvItems(env, TZBADLEnv::kDefaultSyubetuID, {{1, "移動"}, {2, "清潔"}},
-                    {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}});
-        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
-    }
+    adlSettings(menu);
     // Chosen: 入浴, 歩行, 移乗 (without value), an item no longer set up, 車椅子.
     {
         TZBFaceRepEnv settings;
@@ -628,25 +660,7 @@ TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
     sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
     EXPECT_FALSE(print(*sheet, QStringLiteral("adl-none")).contains(QStringLiteral("<ADL>")));
 
-    // The version of March is in force on the reference date, May's is not yet.
-    for (const auto& [eventID, month, walking] : {std::tuple{601, 3, "杖歩行"}, {602, 5, "全介助"}}) {
-        TZVAdl version;
-        adlKey(*version.ZXOpenKey());
-        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
-        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
-        version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
-        for (const auto& [komoku, text, tokki] : {std::tuple{21, walking, ""}, {23, "", "週2回"}, {24, "自走", ""}}) {
-            auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version.KirokuKbnBetuKirokuValueList()->ZXAdd());
-            value.KomokuID()->SetNumber(komoku);
-            value.KirokuKomokuCD()->SetNumber(1);
-            value.SetClassTypeName(1);
-            if (*text != '\0')
-                value.SetValueText(QString::fromUtf8(text));
-            value.Tokki()->SetText(QString::fromUtf8(tokki));
-        }
-        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
-    }
-
+    saveAdlVersions();
     const QString text = print(*sheet, QStringLiteral("adl"));
     EXPECT_EQ(text.count(QStringLiteral("<ADL>")), 1);
     for (const char* word : {"入浴", "週2回", "歩行", "杖歩行", "車椅子", "自走"})
@@ -659,6 +673,50 @@ TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
     // them naming no classification.
     EXPECT_EQ(text.count(QStringLiteral("清潔")), 1);
     EXPECT_EQ(text.count(QStringLiteral("移動")), 1);
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(ComRepTest, ATransferSheetPrintsTheAdlItemsItsOwnSettingsChoose)
+{
+    TTessivaneAppEx menu;
+    adlSettings(menu);
+    saveAdlVersions();
+    const auto transferKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoReportID()->SetNumber(5);
+        key.ZXUnyoTypeID()->SetNumber(30);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBTensyoRepEnv settings;
+        transferKey(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        // The print settings' own ADL list does not count for a transfer sheet.
+        auto& chosen = *zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd());
+        chosen.CD()->SetText(QStringLiteral("10"));
+        chosen.ADLKomokuIDS()->SetText(QStringLiteral("23"));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    TZVRiyosyaDataSakusei sheet;
+    transferKey(*sheet.ZXOpenKey());
+    sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    EXPECT_FALSE(print(sheet, QStringLiteral("transfer-adl-none")).contains(QStringLiteral("<ADL>")));
+
+    TZBRiyosyaDataEnv env;
+    transferKey(*env.ZXOpenKey());
+    ASSERT_TRUE(env.LoadFromDB());
+    auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+    entry.KankyoSyubetuID->SetNumber(rdkADL);
+    entry.ADLKomokuIDS->SetText(QStringLiteral("24,21"));
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+
+    const QString text = print(sheet, QStringLiteral("transfer-adl"));
+    EXPECT_EQ(text.count(QStringLiteral("<ADL>")), 1);
+    for (const char* word : {"車椅子", "自走", "歩行", "杖歩行"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_LT(text.indexOf(QStringLiteral("車椅子")), text.indexOf(QStringLiteral("杖歩行")));
+    EXPECT_FALSE(text.contains(QStringLiteral("入浴")));
     host.context().clMenu = nullptr;
 }
 
