@@ -176,6 +176,18 @@ protected:
         ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
     }
 
+    // Project 2 of group 1 in the menu, of operation type 30.
+    static TZXUnyoProject* projectOfType30(TTessivaneAppEx& menu)
+    {
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        unit->UnyoGroupID()->SetNumber(1);
+        unit->UnyoProjectID()->SetNumber(2);
+        unit->UnyoTypeID()->SetNumber(30);
+        return unit;
+    }
+
     // The ADL records' task: project 2 (operation type 30) keeps them in task 9, which runs
     // program 9; its items 21 歩行, 22 移乗 and 24 車椅子 of 移動, 23 入浴 of 清潔.
     static void adlKey(TZXOpenKey& key)
@@ -187,13 +199,7 @@ protected:
 
     void adlSettings(TTessivaneAppEx& menu)
     {
-        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-        group->UnyoGroupID()->SetNumber(1);
-        auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
-        unit->UnyoGroupID()->SetNumber(1);
-        unit->UnyoProjectID()->SetNumber(2);
-        unit->UnyoTypeID()->SetNumber(30);
-        auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+        auto* task = zx::zx_cast<TZXUnyoGyomu>(projectOfType30(menu)->UnyoGyomuList()->ZXAdd());
         task->UnyoGyomuID()->SetNumber(9);
         task->ProgramID()->SetNumber(9);
         zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
@@ -728,12 +734,7 @@ TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
     type->UnyoTypeID()->SetNumber(30);
     auto* report = zx::zx_cast<TZXReport>(type->ReportList()->ZXAdd());
     report->ReportID()->SetNumber(7);
-    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
-    unit->UnyoGroupID()->SetNumber(1);
-    unit->UnyoProjectID()->SetNumber(2);
-    unit->UnyoTypeID()->SetNumber(30);
+    TZXUnyoProject* unit = projectOfType30(menu);
     auto* entry = zx::zx_cast<TZXUnyoReport>(unit->UnyoReportList()->ZXAdd());
     entry->UnyoReportID()->SetNumber(4);
     entry->ReportID()->SetNumber(7);
