@@ -247,6 +247,10 @@ bool TZBIdoInfoView::LoadFromDB()
                                FCCaremanageRiyoKikan->ToDate());
         if (!FCCaremanageID->IsNull())
             sql.AddWhere(QStringLiteral("CM.ケアマネID = :CareManager"), QStringLiteral("CareManager"), FCCaremanageID);
+        // The care manager's name, for the prints that name the manager of the item.
+        sql.AddField(QStringLiteral("SM.職員姓 as 職員姓_ケアマネ, SM.職員名 as 職員名_ケアマネ"));
+        sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("SM"));
+        sql.AddWhereString(QStringLiteral("SM.職員ＣＤ(+) = CM.ケアマネID"));
     }
     const bool withBilling = isSet(*FCSeikyuTekiyoKikan);
     if (withBilling) {
@@ -334,6 +338,13 @@ bool TZBIdoInfoView::LoadFromDB()
             sql.LoadClass(QStringLiteral("開始日_ケアマネ"), manager.TekiyoDate()->FrDate());
             sql.LoadClass(QStringLiteral("終了日_ケアマネ"), manager.TekiyoDate()->ToDate());
             sql.LoadClass(QStringLiteral("ケアマネID"), manager.CaremanID());
+            if (!manager.CaremanID()->IsNull()) {
+                const QString surname = sql.LoadString(QStringLiteral("職員姓_ケアマネ")).trimmed();
+                const QString givenName = sql.LoadString(QStringLiteral("職員名_ケアマネ")).trimmed();
+                manager.CaremanID()->SetSyokuinName(surname.isEmpty() && givenName.isEmpty()
+                                                        ? QString()
+                                                        : surname + QLatin1Char(' ') + givenName);
+            }
             sql.LoadClass(QStringLiteral("ケアマネ所属機関ID"), manager.CaremanKikanID());
             sql.LoadBoolean(QStringLiteral("委託先有無"), manager.ItakuSaki_Umu(), QStringLiteral("2"));
             sql.LoadClass(QStringLiteral("委託先サービス機関ID"), manager.ItakuSaki_KikanID());

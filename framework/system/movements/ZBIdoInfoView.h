@@ -39,6 +39,8 @@ public:
     // Use starts whose use ends, or without an end is planned to end, in the period.
     TZXDateRange* CTaisyoKikan() const { return FCTaisyoKikan; }
     TZXDateRange* CRoomRiyoKikan() const { return FCRoomRiyoKikan; }
+    // Movements whose care-manager row overlaps the period; their items carry the
+    // care manager (with the name from the staff master) and the manager's agency.
     TZXDateRange* CCaremanageRiyoKikan() const { return FCCaremanageRiyoKikan; }
     TZXNumber* CCaremanageID() const { return FCCaremanageID; }
     TZXDateRange* CSeikyuTekiyoKikan() const { return FCSeikyuTekiyoKikan; }

@@ -6,7 +6,7 @@
 #include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
-#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/carerecords/TransSetForm.h"
 #include "modules/care/carerecords/ValueState.h"
 #include "modules/care/carerecords/WarningLevelForm.h"

@@ -11,7 +11,7 @@
 #include "framework/forms/controls/ZXMain.h"
 
 #include "modules/care/carerecords/KirokuDateEdit.h"
-#include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/common/TimeSetForm.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"

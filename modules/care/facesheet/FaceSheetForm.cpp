@@ -6,6 +6,8 @@
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
+#include "modules/care/common/TokkiSetForm.h"
+
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -20,6 +22,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXProgramHost.h"
@@ -35,6 +38,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,9 +72,9 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     auto* top = new QHBoxLayout(shpFixed1);
     top->setContentsMargins(11, 4, 11, 4);
     top->addWidget(new QLabel(QStringLiteral("利用者"), shpFixed1));
-    slRiyosya = new QLabel(shpFixed1);
+    slRiyosya = new TZXRiyosyaSel2(shpFixed1);
     slRiyosya->setObjectName(QStringLiteral("slRiyosya"));
-    slRiyosya->setMinimumWidth(160);
+    slRiyosya->setMinimumWidth(220);
     top->addWidget(slRiyosya);
     spbEdit = new QPushButton(QStringLiteral("利用者を編集"), shpFixed1);
     spbEdit->setObjectName(QStringLiteral("spbEdit"));
@@ -161,6 +165,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
         const auto* view = View();
         if (view == nullptr || view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty()) {
             ZXR().MWarning(kNoResident);
+            slRiyosya->ZXSetFocus();
             ACancel = true;
             return;
         }
@@ -202,20 +207,6 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
             return;
         ASet.Title = QString::fromUtf8(columns[ACol].title);
         ASet.Width = columns[ACol].width;
-        // The special note is typed into its cell.
-        ASet.Editable = ACol == vcTokki;
-        ASet.MaxLength = ACol == vcTokki ? 2000 : 0;
-    };
-    sdgKirokuValueList->OnZXCellEditAfter = [this](TZXMultiGrid&, int ACol, int, TObject* AObject, QString& AText,
-                                                   bool& AChanged) {
-        const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(AObject);
-        TZVKirokuKbnBetuKirokuValue* value = item != nullptr && ACol == vcTokki ? ValueOf(*item, true) : nullptr;
-        if (value == nullptr) {
-            AChanged = false;
-            return;
-        }
-        value->Tokki()->SetText(AText);
-        SetZXChanged(true);
     };
     sdgKirokuValueList->OnZXCellMouseDown = [this](Qt::MouseButton, int ACol, int ARow, TObject* AObject, bool&) {
         ValueCellMouseDown(ACol, ARow, AObject);
@@ -267,7 +258,7 @@ void TfrmFaceSheet::ZXFormSetInitialize()
     if (view == nullptr)
         return;
     const TZXOpenKey& key = *view->ZXOpenKey();
-    slRiyosya->setText(key.ZXRiyosyaID()->RiyosyaName());
+    slRiyosya->SetRiyosyaID(view->ZXOpenKey()->ZXRiyosyaID());
     FHanyoKomokuView->LoadFromDB();
     sdgRirekiList->LinkList(view->KirokuKbnBetuKirokuList());
     // Circulation only for a task that uses it and whose program allows it.
@@ -386,21 +377,97 @@ TZVKirokuKbnBetuKirokuValue* TfrmFaceSheet::ValueOf(const TZXSyubetuHanyoKomoku&
     return value;
 }
 
-void TfrmFaceSheet::ValueCellMouseDown(int ACol, int ARow, TObject* AObject)
+void TfrmFaceSheet::HidePopups()
 {
     if (FInputForm)
         FInputForm->InputFormHide();
+    if (FTokkiSet)
+        FTokkiSet->TokkiFormHide();
+}
+
+void TfrmFaceSheet::PopupKey(int& AKey, Qt::KeyboardModifiers AShift, int ACol, int ARow)
+{
+    const int rows = sdgKirokuValueList->RowObjectCount();
+    int col = ACol;
+    int row = ARow;
+    switch (AKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The next editable cell: the note after the value, the next row's value after the note.
+        if (AShift.testFlag(Qt::ShiftModifier)) {
+            row -= col == vcTokki ? 0 : 1;
+            col = col == vcTokki ? vcValue : vcTokki;
+        } else {
+            row += col == vcValue ? 0 : 1;
+            col = col == vcValue ? vcTokki : vcValue;
+        }
+        break;
+    case Qt::Key_Left:
+        col = std::max<int>(vcValue, col - 1);
+        break;
+    case Qt::Key_Right:
+        col = std::min<int>(vcTokki, col + 1);
+        break;
+    case Qt::Key_Up:
+        row = std::max(1, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(rows, row + 1);
+        break;
+    default:
+        return;
+    }
+    AKey = 0;
+    HidePopups();
+    if (row < 1 || row > rows)
+        return;
+    ValueCellMouseDown(col, row, sdgKirokuValueList->GetRowObject(row));
+}
+
+void TfrmFaceSheet::ValueCellMouseDown(int ACol, int ARow, TObject* AObject)
+{
+    HidePopups();
     const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(AObject);
     TZVKirokuKbnBetuKiroku* version = SelectedVersion();
     const TZXSyubetuEnv* settings = SelectedSettings();
-    if (ACol != vcValue || item == nullptr || version == nullptr || settings == nullptr)
+    if ((ACol != vcValue && ACol != vcTokki) || item == nullptr || version == nullptr || settings == nullptr)
         return;
-    if (!FInputForm)
-        FInputForm = std::make_unique<TfrmInputForm>();
     TZXStringDataGrid& grid = sdgKirokuValueList->Grid();
     const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
     const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
+    if (ACol == vcTokki) {
+        TZVKirokuKbnBetuKirokuValue* value = ValueOf(*item, true);
+        if (!FTokkiSet)
+            FTokkiSet = std::make_unique<TfrmTokkiSet>();
+        const TZXOpenKey& key = *View()->ZXOpenKey();
+        TZBLockLinkTokki link;
+        // A face sheet is closed by the deadline of its change date, for the screen's task.
+        link.SimekiriKeys.TUnyoGroupID = key.ZXUnyoGroupID()->IsNull() ? 0 : key.ZXUnyoGroupID()->Number();
+        link.SimekiriKeys.TUnyoProjectID = key.ZXUnyoProjectID()->IsNull() ? 0 : key.ZXUnyoProjectID()->Number();
+        link.SimekiriKeys.TUnyoGyomuID = key.ZXUnyoGyomuID()->IsNull() ? 0 : key.ZXUnyoGyomuID()->Number();
+        link.SimekiriKeys.FUnyoGroupID = link.SimekiriKeys.TUnyoGroupID;
+        link.SimekiriKeys.FUnyoProjectID = link.SimekiriKeys.TUnyoProjectID;
+        link.SimekiriKeys.KirokuDate = version->IdoDate()->IsNull() ? 0 : version->IdoDate()->Date();
+        link.Top = cell.bottom();
+        link.Left = cell.left();
+        link.AnchorRect = cell;
+        link.KirokuObject = value;
+        link.OnKeyDown = [this, ARow](QWidget*, TObject*, int& AKey, Qt::KeyboardModifiers AShift) {
+            PopupKey(AKey, AShift, vcTokki, ARow);
+        };
+        link.OnChange = [this, ARow](QWidget*) {
+            sdgKirokuValueList->RefreshRow(sdgKirokuValueList->GetRowObject(ARow));
+            SetZXChanged(true);
+        };
+        FTokkiSet->TokkiFormShow(&grid, value->Tokki(), link, true);
+        return;
+    }
+    if (!FInputForm)
+        FInputForm = std::make_unique<TfrmInputForm>();
     TZXInputLink link;
+    link.OnKey = [this, ARow](QWidget*, TZXKirokuKomokuValue*, int& AKey, Qt::KeyboardModifiers AShift) {
+        PopupKey(AKey, AShift, vcValue, ARow);
+    };
     link.Top = cell.bottom();
     link.Left = cell.left();
     link.CellRect = cell;
@@ -443,10 +510,12 @@ bool TfrmFaceSheet::CheckResidentAndVersion()
     const TZVFaceSheetView* view = View();
     if (view == nullptr || view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty()) {
         ZXR().MWarning(kNoResident);
+        slRiyosya->ZXSetFocus();
         return false;
     }
     if (SelectedVersion() == nullptr) {
         ZXR().MWarning(kNoVersion);
+        slRiyosya->ZXSetFocus();
         return false;
     }
     return true;
@@ -457,6 +526,7 @@ void TfrmFaceSheet::spbEditClick()
     const TZVFaceSheetView* view = View();
     if (view == nullptr || view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty()) {
         ZXR().MWarning(kNoResident);
+        slRiyosya->ZXSetFocus();
         return;
     }
     // The resident master edit is a module of its own, not delivered with this system.

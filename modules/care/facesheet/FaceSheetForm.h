@@ -6,7 +6,9 @@
 // right. New creates a version in memory, prefilled from the previous one; the form's
 // save ("登録") writes the chosen version; Delete removes the newest version only. The
 // values can be overwritten from the face sheet another operation project keeps, or
-// all cleared (nothing is written until the user saves).
+// all cleared (nothing is written until the user saves). A value is entered in the
+// value popup under its cell, a note in the special-note popup; choosing another
+// resident in the selector reopens the screen on that resident's versions.
 //
 // The data object is the resident's version list (TZVFaceSheetView), loaded by the
 // framework for the host's open key.
@@ -25,9 +27,11 @@ class TZVKirokuKbnBetuKiroku;
 class TZVKirokuKbnBetuKirokuValue;
 class TZXSyubetuHanyoKomoku;
 class TZXDateEdit;
+class TZXRiyosyaSel2;
 class TZXMultiGrid;
 class TZXHanyoKomokuView;
 class TfrmInputForm;
+class TfrmTokkiSet;
 class TZXProgramHost;
 class TZXSyubetuEnv;
 
@@ -40,7 +44,8 @@ public:
     // Value grid columns.
     enum TValueCol { vcBunrui = 0, vcKomoku = 1, vcValue = 2, vcTokki = 3 };
 
-    QLabel* slRiyosya = nullptr;
+    // The resident: choosing another reopens the screen on that resident's versions.
+    TZXRiyosyaSel2* slRiyosya = nullptr;
     QPushButton* spbEdit = nullptr;
     QFrame* pnlWorkFlow = nullptr;
     QPushButton* spbWorkFlowProgress = nullptr;
@@ -51,6 +56,8 @@ public:
     QPushButton* spbClear = nullptr;
     TZXMultiGrid* sdgKirokuValueList = nullptr;
     TfrmInputForm* InputForm() const { return FInputForm.get(); }
+    // The special-note popup of the note column, made when first opened.
+    TfrmTokkiSet* TokkiForm() const { return FTokkiSet.get(); }
 
     // The version chosen in the history grid; none without one.
     TZVKirokuKbnBetuKiroku* SelectedVersion() const;
@@ -60,6 +67,10 @@ public:
     void spbEditClick();
     void btnUnyoProjectSelClick();
     void spbClearClick();
+    // "回覧": the chosen version's circulation set up in the circulation dialog.
+    void spbWorkFlowProgressClick();
+    // Opens the cell's popup: the value popup on a value, the note popup on a note.
+    void ValueCellMouseDown(int ACol, int ARow, TObject* AObject);
 
 private:
     // A warning and focus on the resident when there is none or no version is chosen.
@@ -72,7 +83,11 @@ private:
     void ReloadValues();
     // The selected version's value of the row's item, appended when it has none.
     TZVKirokuKbnBetuKirokuValue* ValueOf(const TZXSyubetuHanyoKomoku& AItem, bool ACreate);
-    void ValueCellMouseDown(int ACol, int ARow, TObject* AObject);
+    // A key the popup of the cell (ACol, ARow) handed on: Enter moves to the next cell
+    // (Shift: the previous), the arrows to the neighbouring one within the value and
+    // note columns, and the popup opens there; other keys are left to the popup.
+    void PopupKey(int& AKey, Qt::KeyboardModifiers AShift, int ACol, int ARow);
+    void HidePopups();
     void RegistStateChanged(int AIndex);
     void UpdateWorkFlowCaption();
 
@@ -83,6 +98,7 @@ private:
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomokuView;
     // The record-value popup of the value grid, made when first opened.
     std::unique_ptr<TfrmInputForm> FInputForm;
+    std::unique_ptr<TfrmTokkiSet> FTokkiSet;
     // The show mode of the last history-grid button: 1 new, 2 update, 3 copy, 4 delete.
     int FBtnShowMode = 0;
 };

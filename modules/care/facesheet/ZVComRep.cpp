@@ -8,9 +8,13 @@
 #include "modules/care/facesheetdata/ZBRiyosyaKouhi.h"
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
+#include "framework/business/providers/ZBJigyosyoM.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/business/recipients/ZBKohi.h"
@@ -28,6 +32,10 @@
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBADLEnv.h"
+#include "framework/system/movements/ZBIdoInfo.h"
+#include "framework/system/movements/ZBIdoInfoView.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/report/Printables.h"
@@ -123,6 +131,7 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     , FKakusyuCodeM(std::make_unique<TZBKakusyuCodeM>())
     , FSityousonList(std::make_unique<TZBSityousonListView>())
     , FKakusyuMeisyoM(std::make_unique<TZBKakusyuMeisyoM>())
+    , FCareKirokuM(std::make_unique<TZBCareKirokuM>())
     , FEventList(std::make_unique<TZXEventRecListView>())
 {
     setObjectName(QStringLiteral("frmComRep"));
@@ -134,6 +143,9 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     qrlSakuseiDate = &qrbSakuseiDate->add<report::Label>(QStringLiteral("qrlSakuseiDate"), pixels(kRight - 260, 2, 260, 20),
                                                          QString(), cellFont(10));
     qrlSakuseiDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    qrlSakuseisya = &qrbSakuseiDate->add<report::Label>(QStringLiteral("qrlSakuseisya"), pixels(kRight - 560, 2, 290, 20),
+                                                        QString(), cellFont(10));
+    qrlSakuseisya->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     AddTable(scKihon, QStringLiteral("<基本情報>"), {{"項目", 0, 140}, {"内容", 140, kRight - 140}});
     AddTable(scKazoku, QStringLiteral("<家族構成>"),
@@ -157,8 +169,14 @@ TfrmComRep::TfrmComRep(QObject* AParent)
              {{"発症日", 0, 130}, {"疾病名", 130, 150}, {"治療内容", 280, 170}, {"治癒", 450, 70}, {"医療機関/医師", 520, kRight - 520}});
     AddTable(scADL, QStringLiteral("<ADL>"),
              {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
+    AddTable(scCareKiroku, QStringLiteral("<ケア記録>"),
+             {{"項目", 0, 140}, {"記録日", 140, 90}, {"時間", 230, 50}, {"記録値", 280, 200}, {"特記事項", 480, kRight - 480}});
+    AddTable(scCaseKiroku, QStringLiteral("<ケース記録>"), {{"記録日", 0, 90}, {"時間", 90, 50}, {"内容", 140, kRight - 140}});
+    AddTable(scBiko, QStringLiteral("<備考>"), {{"内容", 0, kRight}});
     AddTable(scFace, QStringLiteral("<フェース>"),
              {{"分類", 0, 110}, {"項目", 110, 130}, {"記録値", 240, 206}, {"特記事項", 446, kRight - 446}});
+    AddTable(scKyotakuSien, QStringLiteral("<居宅介護支援事業所／介護予防支援事業所>"),
+             {{"項目", 0, 160}, {"内容", 160, kRight - 160}});
 
     qrbFooterText = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("zxbFooter"), ZXPixelsToMm(26));
     qrmFooterText = &qrbFooterText->add<report::Memo>(QStringLiteral("qrmFooterText"), pixels(0, 4, kRight, 20), QString(),
@@ -211,6 +229,11 @@ TZVKirokuKbnBetuKiroku* TfrmComRep::FaceTarget() const
     return zx::zx_cast<TZVKirokuKbnBetuKiroku>(FZXTarget);
 }
 
+TZVRiyosyaDataSakusei* TfrmComRep::TransferTarget() const
+{
+    return zx::zx_cast<TZVRiyosyaDataSakusei>(FZXTarget);
+}
+
 const TZXSyubetuEnv* TfrmComRep::FaceItems() const
 {
     if (const TZVKirokuKbnBetuKiroku* face = FaceTarget())
@@ -231,11 +254,19 @@ void TfrmComRep::Initialize(bool& APrintReport)
     for (report::Shape* shade : FHeadingShades)
         shade->setFill(ReportParamNO() == 1 ? kPale : kGrey);
     TZVKirokuKbnBetuKiroku* face = FaceTarget();
+    TZVRiyosyaDataSakusei* transfer = TransferTarget();
     auto* residentTarget = zx::zx_cast<TZVRiyosya>(FZXTarget);
 
     FKijunDate = face != nullptr && !face->IdoDate()->IsNull() ? face->IdoDate()->Date()
-                 : residentTarget != nullptr && !key->ZXDate()->IsNull() ? key->ZXDate()->Date()
-                                                                         : rtl::today();
+                 : (residentTarget != nullptr || transfer != nullptr) && !key->ZXDate()->IsNull() ? key->ZXDate()->Date()
+                                                                                                   : rtl::today();
+    // The author's name, when the document does not carry it.
+    if (transfer != nullptr && !transfer->SakuseisyaID->IsNull() && transfer->SakuseisyaID->SyokuinName().isEmpty())
+        transfer->SakuseisyaID->LoadFromDB();
+    if (transfer != nullptr && FCareKirokuM->CKKomokuList()->Count() == 0) {
+        FCareKirokuM->OpenKeyAssign(key);
+        FCareKirokuM->LoadFromDB();
+    }
     if (FHanyoKomokuView->HanyoKomokuList()->Count() == 0)
         FHanyoKomokuView->LoadFromDB();
 
@@ -263,8 +294,9 @@ void TfrmComRep::Initialize(bool& APrintReport)
     }
 
     if (residentTarget == nullptr && FSettings == nullptr) {
-        if (face != nullptr ? ReportDataLoad(key, TZXDataClass::Of<TZBFaceRepEnv>())
-                            : ReportDataLoad(key, TZXDataClass::Of<TZXReportDispEnv>()))
+        if (ReportDataLoad(key, face != nullptr       ? TZXDataClass::Of<TZBFaceRepEnv>()
+                                : transfer != nullptr ? TZXDataClass::Of<TZBTensyoRepEnv>()
+                                                      : TZXDataClass::Of<TZXReportDispEnv>()))
             FSettings = zx::zx_cast<TZXReportDispEnv>(ZXData());
     }
 
@@ -299,10 +331,16 @@ void TfrmComRep::Initialize(bool& APrintReport)
         case scSippei: info.Rows = SippeiRows(); break;
         case scADL: info.Rows = AdlRows(); break;
         case scFace: info.Rows = FaceRows(); break;
+        case scCareKiroku: info.Rows = CareKirokuRows(); break;
+        case scCaseKiroku: info.Rows = CaseKirokuRows(); break;
+        case scBiko: info.Rows = BikoRows(); break;
+        case scKyotakuSien: info.Rows = KyotakuSienRows(); break;
         default: break;
         }
     }
     qrlSakuseiDate->setText(QStringLiteral("作成日:") + wareki(FKijunDate));
+    qrlSakuseisya->setEnabled(transfer != nullptr);
+    qrlSakuseisya->setText(transfer != nullptr ? QStringLiteral("作成者:") + transfer->SakuseisyaID->SyokuinName() : QString());
     if (FSettings != nullptr)
         qrmFooterText->setText(FSettings->Footer()->Text()->Text());
     FSection = 0;
@@ -689,19 +727,33 @@ void TfrmComRep::LoadAdl()
     }
 }
 
+QString TfrmComRep::AdlKomokuIDs() const
+{
+    // A transfer sheet keeps its ADL items in the document's own settings.
+    if (const TZVRiyosyaDataSakusei* transfer = TransferTarget()) {
+        TZBRiyosyaDataEnv env;
+        env.OpenKeyAssign(transfer->ZXOpenKey());
+        if (!env.LoadFromDB())
+            return QString();
+        const TZBRiyosyaDataSakusei* entry = env.FindRiyosyaDataSakuseiBySyubetu(rdkADL);
+        return entry != nullptr ? entry->ADLKomokuIDS->Text() : QString();
+    }
+    if (FSettings == nullptr)
+        return QString();
+    for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
+        const auto* chosen = zx::zx_cast<TZXDispKomoku>(FSettings->DispKomokuSelList()->Items(index));
+        if (chosen->CD()->Text() == QLatin1String("10"))
+            return chosen->ADLKomokuIDS()->Text();
+    }
+    return QString();
+}
+
 std::vector<QStringList> TfrmComRep::AdlRows() const
 {
     std::vector<QStringList> rows;
-    if (FAdl == nullptr || FAdlEnv == nullptr || FSettings == nullptr)
+    if (FAdl == nullptr || FAdlEnv == nullptr)
         return rows;
-    QString ids;
-    for (int index = 0; index < FSettings->DispKomokuSelList()->Count(); ++index) {
-        const auto* chosen = zx::zx_cast<TZXDispKomoku>(FSettings->DispKomokuSelList()->Items(index));
-        if (chosen->CD()->Text() == QLatin1String("10")) {
-            ids = chosen->ADLKomokuIDS()->Text();
-            break;
-        }
-    }
+    const QString ids = AdlKomokuIDs();
     std::optional<QString> lastBunrui;
     const TZXList& list = *FAdlEnv->SyubetuHanyoKomokuList();
     for (const QString& id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -718,6 +770,104 @@ std::vector<QStringList> TfrmComRep::AdlRows() const
         else if (std::optional<QStringList> row = ItemRow(*FAdlEnv, *item, *FAdl, lastBunrui))
             rows.push_back(std::move(*row));
     }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::CareKirokuRows() const
+{
+    std::vector<QStringList> rows;
+    const TZVRiyosyaDataSakusei* transfer = TransferTarget();
+    if (transfer == nullptr)
+        return rows;
+    const TZXNumber& project = *transfer->ZXOpenKey()->ZXUnyoProjectID();
+    const TZXList& list = *transfer->RiyosyaCareKirokuList;
+    for (int index = 0; index < list.Count(); ++index) {
+        const TZVRiyosyaCareKiroku& record = *transfer->CareKiroku(list, index);
+        const TZBCKKomoku* item = project.IsNull() ? nullptr
+                                                   : FCareKirokuM->GetCKKomoku(project.Number(),
+                                                                               record.CareKirokuKomokuID->Number());
+        QString value;
+        if (item != nullptr && item->HanyoKomoku() != nullptr && !item->HanyoKomoku()->HanyoKomokuID()->IsNull()) {
+            const TZXHanyoKomoku& general = *item->HanyoKomoku();
+            // The value as it stands, read as the item's input kind and precision today;
+            // the document's own value is left as it is.
+            TZXKirokuKomokuValue shown;
+            shown.KomokuID()->Assign(record.KomokuID());
+            shown.KirokusuKbn()->Assign(record.KirokusuKbn());
+            shown.ClassTypeName()->Assign(record.ClassTypeName());
+            shown.ValueAssign(&record);
+            shown.ValueToDBValue();
+            shown.SetClassTypeName(general.ComponentID()->Number());
+            shown.DBValueToValue();
+            if (!general.MaxPrecision()->IsNull())
+                shown.ValueFloat()->SetPrecision(general.MaxPrecision()->Number());
+            const TZBKakusyuMeisyo* unit = FKakusyuMeisyoM->FindByCode(QStringLiteral("単位"), general.TaniCD()->Text(), QString());
+            value = item->DispText(&shown, unit != nullptr ? unit->Name()->Text() : QString());
+        }
+        const QString name = item != nullptr ? item->CKKomokuName()->Text() : record.KirokuKomokuName->Text();
+        rows.push_back({name, record.KirokuDate->IsNull() ? QString() : record.KirokuDate->WarekiShortString(),
+                        record.KirokuTime->Text(), value, record.Tokki->Text()});
+    }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::CaseKirokuRows() const
+{
+    std::vector<QStringList> rows;
+    const TZVRiyosyaDataSakusei* transfer = TransferTarget();
+    if (transfer == nullptr)
+        return rows;
+    for (int index = 0; index < transfer->RiyosyaCaseKirokuList->Count(); ++index) {
+        const TZVRiyosyaCaseKiroku& record = *transfer->CaseKiroku(index);
+        rows.push_back({record.KirokuDate->IsNull() ? QString() : record.KirokuDate->WarekiShortString(),
+                        record.KirokuTime->Text(), record.Naiyo->Text()});
+    }
+    return rows;
+}
+
+std::vector<QStringList> TfrmComRep::BikoRows() const
+{
+    const TZVRiyosyaDataSakusei* transfer = TransferTarget();
+    if (transfer == nullptr || transfer->Biko->Text().isEmpty())
+        return {};
+    return {{transfer->Biko->Text()}};
+}
+
+std::vector<QStringList> TfrmComRep::KyotakuSienRows() const
+{
+    std::vector<QStringList> rows;
+    const TZXOpenKey& key = *zx::zx_cast<TZXBasic>(FZXTarget)->ZXOpenKey();
+    if (key.ZXUnyoGroupID()->IsNull() || key.ZXUnyoProjectID()->IsNull())
+        return rows;
+    // The resident's movements of the target's project whose care manager is in charge on
+    // the reference date.
+    TZBIdoInfoView movements;
+    movements.ZXOpenKey()->ZXUnyoGroupID()->Assign(key.ZXUnyoGroupID());
+    movements.ZXOpenKey()->ZXUnyoProjectID()->Assign(key.ZXUnyoProjectID());
+    movements.ZXOpenKey()->ZXRiyosyaID()->Assign(FRiyosya->ZXOpenKey()->ZXRiyosyaID());
+    movements.CCaremanageRiyoKikan()->FrDate()->SetDate(FKijunDate);
+    movements.CCaremanageRiyoKikan()->ToDate()->SetDate(FKijunDate);
+    if (!movements.LoadFromDB() || movements.IdoInfoList()->Count() == 0)
+        return rows;
+    const TZBCaremanage& manager = *movements.IdoInfo(0)->CareManage();
+    if (manager.CaremanKikanID()->IsNull())
+        return rows;
+    TZBSvcKikanM agency;
+    agency.SvcKikanCD->SetNumber(manager.CaremanKikanID()->Number());
+    if (!agency.LoadFromDB())
+        return rows;
+    TZBJigyosyoM office;
+    const bool withOffice = !agency.JigyosyoCD->IsNull();
+    if (withOffice) {
+        office.JigyosyoCD->SetNumber(agency.JigyosyoCD->Number());
+        if (!office.LoadFromDB())
+            return rows;
+    }
+    const QString agencyTel = agency.Tel()->GetTelText();
+    rows.push_back({QStringLiteral("事業所番号"), withOffice ? office.JigyosyoNum->Text() : QString()});
+    rows.push_back({QStringLiteral("事業所名"), agency.CorpName()->Text()});
+    rows.push_back({QStringLiteral("電話番号"), !agencyTel.isEmpty() ? agencyTel : withOffice ? office.Tel()->GetTelText() : QString()});
+    rows.push_back({QStringLiteral("担当ケアマネジャー"), manager.CaremanID()->SyokuinName()});
     return rows;
 }
 

@@ -6,13 +6,16 @@
 // header (its title, column headings and first row) or one further row of it.
 //
 // Print targets: a face-sheet version (sections from the face-sheet print settings,
-// its own items printed as they stand, unsaved edits included) or a resident master
-// view (the basic sections, no settings, no footer).
+// its own items printed as they stand, unsaved edits included), a transfer-sheet
+// document (sections from the transfer-sheet print settings, with its author, note,
+// care records and case records) or a resident master view (the basic sections, no
+// settings, no footer).
 //
-// Sections printed here: the creation date, basic data, family, care insurance, public expense, special-admission
-// limits, reductions, handbooks, diseases, medicines with their pictures, ADL, the face sheet's items and
-// the footer; a section without
-// rows prints nothing, not even its title. The resident's basic information (public expense,
+// Sections: the creation date (and a transfer sheet's author), basic data, family, care
+// insurance, public expense, special-admission limits, reductions, handbooks, diseases,
+// medicines with their pictures, ADL, care records, case records, the note, the face
+// sheet's items, the care-management office in charge on the reference date and the
+// footer; a section without rows prints nothing, not even its title. The resident's basic information (public expense,
 // special-admission limits, reductions) is read from the events of the basic-information project
 // whose period holds the reference date, newest first.
 
@@ -25,7 +28,9 @@
 #include <optional>
 #include <vector>
 
+class TZBCareKirokuM;
 class TZBFaceEnv;
+class TZVRiyosyaDataSakusei;
 class TZVAdl;
 class TZXSyubetuHanyoKomoku;
 class TZBKakusyuMeisyoM;
@@ -57,7 +62,11 @@ public:
         scSippei = 8,
         scFukuyaku = 9,
         scADL = 10,
+        scCareKiroku = 11,
+        scCaseKiroku = 12,
+        scBiko = 13,
         scFace = 14,
+        scKyotakuSien = 15,
         scSakuseiDate = 999,
         scFooter = 1000,
     };
@@ -118,6 +127,15 @@ private:
     std::vector<QStringList> SippeiRows() const;
     std::vector<QStringList> FaceRows() const;
     std::vector<QStringList> AdlRows() const;
+    // A transfer sheet's care records, case records and note.
+    std::vector<QStringList> CareKirokuRows() const;
+    std::vector<QStringList> CaseKirokuRows() const;
+    std::vector<QStringList> BikoRows() const;
+    // The care-management office of the care manager in charge on the reference date:
+    // its office number, the agency's name and phone (else the office's), the manager.
+    std::vector<QStringList> KyotakuSienRows() const;
+    // The ADL items the settings choose, as a comma list of item IDs.
+    QString AdlKomokuIDs() const;
     // The row of a record's item: classification (empty when it repeats the last one
     // printed), item, value and note; no row when the record holds neither value nor
     // note for it.
@@ -144,6 +162,7 @@ private:
     bool LoadBasicInfoEvent(int AProgramID, TZXEventRec& ARecord) const;
 
     TZVKirokuKbnBetuKiroku* FaceTarget() const;
+    TZVRiyosyaDataSakusei* TransferTarget() const;
     const TZXSyubetuEnv* FaceItems() const;
 
     std::unique_ptr<TZVRiyosya> FRiyosya;
@@ -157,6 +176,8 @@ private:
     std::unique_ptr<TZBKakusyuMeisyoM> FKakusyuMeisyoM;
     // The ADL record in force and its item settings, which the record owns; none without them.
     std::unique_ptr<TZVAdl> FAdl;
+    // The care-record items a transfer sheet's care records are printed by.
+    std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     const TZXSyubetuEnv* FAdlEnv = nullptr;
     // The resident's events in force on the reference date, newest first.
     std::unique_ptr<TZXEventRecListView> FEventList;
@@ -170,6 +191,8 @@ private:
     std::vector<report::Shape*> FHeadingShades;
     report::Band* qrbSakuseiDate;
     report::Label* qrlSakuseiDate;
+    // "作成者:" and the author, for a transfer sheet only.
+    report::Label* qrlSakuseisya;
     report::Band* qrbFooterText;
     report::Memo* qrmFooterText;
 

@@ -29,6 +29,7 @@ constexpr int kProject = 2;
 constexpr int kTask = 3;
 constexpr int kUser = 101;
 constexpr int kFacility = 501;
+constexpr int kCareAgency = 601;
 constexpr int kOtherFacility = 502;
 const QString kRecipient = QStringLiteral("0000000042");
 
@@ -1186,6 +1187,7 @@ protected:
         first->StServiceKikanID()->SetNumber(kFacility);
         first->StKyosituID()->SetNumber(11);
         first->CareManage()->CaremanID()->SetNumber(77);
+        first->CareManage()->CaremanKikanID()->SetNumber(kCareAgency);
         ASSERT_TRUE(save(*first));
         saved.push_back(std::move(first));
         auto admission = child(ikHospitalAdmission, day(4, 10), *saved[0]);
@@ -1213,6 +1215,8 @@ protected:
         auto other = movement(ikUseStart, day(4, 15));
         other->ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000000043"));
         other->StServiceKikanID()->SetNumber(kFacility);
+        // A care manager the staff master does not know.
+        other->CareManage()->CaremanID()->SetNumber(78);
         ASSERT_TRUE(save(*other));
         saved.push_back(std::move(other));
     }
@@ -1251,6 +1255,31 @@ TEST_P(MovementList, ListsTheMovementsOfTheConditions)
         ASSERT_TRUE(list->LoadFromDB());
         EXPECT_EQ(listText(*list), listCase.expected);
     }
+}
+
+TEST_P(MovementList, CareManagerItemsCarryTheAgencyAndTheManagersName)
+{
+    auto list = view();
+    list->CIsUseRiyosyaOpenKey()->SetValue(false);
+    setPeriod(*list->CCaremanageRiyoKikan(), day(5, 1), day(5, 1));
+    list->CSortOrder()->SetText(QStringLiteral("1"));
+    ASSERT_TRUE(list->LoadFromDB());
+    ASSERT_EQ(listText(*list), QStringLiteral("1@0401,1@0415 スズキ イチロウ"));
+    const TZBCaremanage& known = *list->IdoInfo(0)->CareManage();
+    EXPECT_EQ(known.CaremanKikanID()->Number(), kCareAgency);
+    EXPECT_EQ(known.CaremanID()->Number(), 77);
+    EXPECT_EQ(known.CaremanID()->SyokuinName(), QStringLiteral("山田 太郎"));
+    const TZBCaremanage& unknown = *list->IdoInfo(1)->CareManage();
+    EXPECT_EQ(unknown.CaremanID()->Number(), 78);
+    EXPECT_TRUE(unknown.CaremanID()->SyokuinName().isEmpty());
+    EXPECT_TRUE(unknown.CaremanKikanID()->IsNull());
+
+    // Without the care-manager period the items carry no care manager.
+    auto plain = view();
+    ASSERT_TRUE(plain->LoadFromDB());
+    ASSERT_GT(plain->IdoInfoList()->Count(), 0);
+    for (int index = 0; index < plain->IdoInfoList()->Count(); ++index)
+        EXPECT_TRUE(plain->IdoInfo(index)->CareManage()->CaremanID()->IsNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MovementList,

@@ -5,8 +5,8 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 #include "modules/care/carerecords/DisplayRows.h"
-#include "modules/care/carerecords/TimeSetForm.h"
-#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/common/TimeSetForm.h"
+#include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/carerecords/TransSetForm.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"

@@ -1,7 +1,8 @@
 // The face-sheet print, printed into a PDF file on each engine and read back with
 // pdftotext: the sections the print settings choose, in their order, each only when it
 // has rows (no title without them); the face sheet's items printed as they stand in
-// memory, empty ones skipped and a classification printed once; the footer.
+// memory, empty ones skipped and a classification printed once; a transfer sheet's
+// author, note and records; the care-management office in charge; the footer.
 
 #include "modules/care/facesheet/ZVComRep.h"
 
@@ -22,10 +23,13 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBADLEnv.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
@@ -83,6 +87,8 @@ protected:
         HostOnEngine::SetUp();
         if (IsSkipped())
             return;
+        // The host's lookups (staff names and the like) read this database.
+        previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("BASIC"));
         host.loadSchema(QStringLiteral("GROUPWARE"));
         run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 生年月日) "
@@ -90,6 +96,12 @@ protected:
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID) values (1, '文章', 1)");
         runner = std::make_unique<TZXReportRunner>(dialogs);
         runner->Install(printer);
+    }
+
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
     }
 
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
@@ -163,6 +175,67 @@ protected:
         ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
     }
 
+    // Project 2 of group 1 in the menu, of operation type 30.
+    static TZXUnyoProject* projectOfType30(TTessivaneAppEx& menu)
+    {
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        unit->UnyoGroupID()->SetNumber(1);
+        unit->UnyoProjectID()->SetNumber(2);
+        unit->UnyoTypeID()->SetNumber(30);
+        return unit;
+    }
+
+    // The ADL records' task: project 2 (operation type 30) keeps them in task 9, which runs
+    // program 9; its items 21 歩行, 22 移乗 and 24 車椅子 of 移動, 23 入浴 of 清潔.
+    static void adlKey(TZXOpenKey& key)
+    {
+        keyOf(key);
+        key.ZXUnyoGyomuID()->SetNumber(9);
+        key.ZXEnvVersion()->SetNumber(1);
+    }
+
+    void adlSettings(TTessivaneAppEx& menu)
+    {
+        auto* task = zx::zx_cast<TZXUnyoGyomu>(projectOfType30(menu)->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(9);
+        task->ProgramID()->SetNumber(9);
+        zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        host.context().clMenu = &menu;
+        {
+            TZBADLEnv env;
+            adlKey(*env.ZXOpenKey());
+            ASSERT_TRUE(env.LoadFromDB());
+            addEnvItems(env, TZBADLEnv::kDefaultSyubetuID, {{1, "移動"}, {2, "清潔"}},
+                        {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}});
+            ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        }
+    }
+
+    // ADL versions of March (in force on 2024/04/01: 歩行 杖歩行, 入浴 with the note 週2回,
+    // 車椅子 自走) and of May (歩行 全介助).
+    void saveAdlVersions()
+    {
+        for (const auto& [eventID, month, walking] : {std::tuple{601, 3, "杖歩行"}, {602, 5, "全介助"}}) {
+            TZVAdl version;
+            adlKey(*version.ZXOpenKey());
+            version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
+            version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+            version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
+            for (const auto& [komoku, text, tokki] : {std::tuple{21, walking, ""}, {23, "", "週2回"}, {24, "自走", ""}}) {
+                auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version.KirokuKbnBetuKirokuValueList()->ZXAdd());
+                value.KomokuID()->SetNumber(komoku);
+                value.KirokuKomokuCD()->SetNumber(1);
+                value.SetClassTypeName(1);
+                if (*text != '\0')
+                    value.SetValueText(QString::fromUtf8(text));
+                value.Tokki()->SetText(QString::fromUtf8(tokki));
+            }
+            ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
+        }
+    }
+
     static void addValue(TZVFaceSheet& sheet, int komoku, const QString& text, const QString& tokki = QString())
     {
         auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(sheet.KirokuKbnBetuKirokuValueList()->ZXAdd());
@@ -194,6 +267,8 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
     TZXQtReportDialogs dialogs;
     std::unique_ptr<TZXReportRunner> runner;
     TZXPrinter printer;
@@ -574,32 +649,8 @@ TEST_P(ComRepTest, MedicinesPrintTheNewestVersionOfTheTargetsTaskWithTimesAndPic
 
 TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
 {
-    // Project 2 (operation type 30) keeps its ADL records in task 9, which runs program 9.
     TTessivaneAppEx menu;
-    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
-    unit->UnyoGroupID()->SetNumber(1);
-    unit->UnyoProjectID()->SetNumber(2);
-    unit->UnyoTypeID()->SetNumber(30);
-    auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
-    task->UnyoGyomuID()->SetNumber(9);
-    task->ProgramID()->SetNumber(9);
-    zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
-    host.context().clMenu = &menu;
-    const auto adlKey = [](TZXOpenKey& key) {
-        keyOf(key);
-        key.ZXUnyoGyomuID()->SetNumber(9);
-        key.ZXEnvVersion()->SetNumber(1);
-    };
-    {
-        TZBADLEnv env;
-        adlKey(*env.ZXOpenKey());
-        ASSERT_TRUE(env.LoadFromDB());
-        addEnvItems(env, TZBADLEnv::kDefaultSyubetuID, {{1, "移動"}, {2, "清潔"}},
-                    {{21, 1, "歩行"}, {22, 1, "移乗"}, {23, 2, "入浴"}, {24, 1, "車椅子"}});
-        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
-    }
+    adlSettings(menu);
     // Chosen: 入浴, 歩行, 移乗 (without value), an item no longer set up, 車椅子.
     {
         TZBFaceRepEnv settings;
@@ -615,25 +666,7 @@ TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
     sheet->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(30);
     EXPECT_FALSE(print(*sheet, QStringLiteral("adl-none")).contains(QStringLiteral("<ADL>")));
 
-    // The version of March is in force on the reference date, May's is not yet.
-    for (const auto& [eventID, month, walking] : {std::tuple{601, 3, "杖歩行"}, {602, 5, "全介助"}}) {
-        TZVAdl version;
-        adlKey(*version.ZXOpenKey());
-        version.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, month, 1));
-        version.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
-        version.IdoDate()->SetDate(rtl::encodeDate(2024, month, 1));
-        for (const auto& [komoku, text, tokki] : {std::tuple{21, walking, ""}, {23, "", "週2回"}, {24, "自走", ""}}) {
-            auto& value = *zx::zx_cast<TZVKirokuKbnBetuKirokuValue>(version.KirokuKbnBetuKirokuValueList()->ZXAdd());
-            value.KomokuID()->SetNumber(komoku);
-            value.KirokuKomokuCD()->SetNumber(1);
-            value.SetClassTypeName(1);
-            if (*text != '\0')
-                value.SetValueText(QString::fromUtf8(text));
-            value.Tokki()->SetText(QString::fromUtf8(tokki));
-        }
-        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return version.SaveToDB(); }));
-    }
-
+    saveAdlVersions();
     const QString text = print(*sheet, QStringLiteral("adl"));
     EXPECT_EQ(text.count(QStringLiteral("<ADL>")), 1);
     for (const char* word : {"入浴", "週2回", "歩行", "杖歩行", "車椅子", "自走"})
@@ -649,6 +682,50 @@ TEST_P(ComRepTest, AdlPrintsTheChosenItemsOfTheVersionInForceInTheChosenOrder)
     host.context().clMenu = nullptr;
 }
 
+TEST_P(ComRepTest, ATransferSheetPrintsTheAdlItemsItsOwnSettingsChoose)
+{
+    TTessivaneAppEx menu;
+    adlSettings(menu);
+    saveAdlVersions();
+    const auto transferKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoReportID()->SetNumber(5);
+        key.ZXUnyoTypeID()->SetNumber(30);
+        key.ZXEnvVersion()->SetNumber(1);
+    };
+    {
+        TZBTensyoRepEnv settings;
+        transferKey(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        // The print settings' own ADL list does not count for a transfer sheet.
+        auto& chosen = *zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd());
+        chosen.CD()->SetText(QStringLiteral("10"));
+        chosen.ADLKomokuIDS()->SetText(QStringLiteral("23"));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    TZVRiyosyaDataSakusei sheet;
+    transferKey(*sheet.ZXOpenKey());
+    sheet.ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    EXPECT_FALSE(print(sheet, QStringLiteral("transfer-adl-none")).contains(QStringLiteral("<ADL>")));
+
+    TZBRiyosyaDataEnv env;
+    transferKey(*env.ZXOpenKey());
+    ASSERT_TRUE(env.LoadFromDB());
+    auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+    entry.KankyoSyubetuID->SetNumber(rdkADL);
+    entry.ADLKomokuIDS->SetText(QStringLiteral("24,21"));
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+
+    const QString text = print(sheet, QStringLiteral("transfer-adl"));
+    EXPECT_EQ(text.count(QStringLiteral("<ADL>")), 1);
+    for (const char* word : {"車椅子", "自走", "歩行", "杖歩行"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    EXPECT_LT(text.indexOf(QStringLiteral("車椅子")), text.indexOf(QStringLiteral("杖歩行")));
+    EXPECT_FALSE(text.contains(QStringLiteral("入浴")));
+    host.context().clMenu = nullptr;
+}
+
 TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
 {
     // Face-sheet report entry 4 of project 2 is the registry's report 7 of operation type 30.
@@ -657,12 +734,7 @@ TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
     type->UnyoTypeID()->SetNumber(30);
     auto* report = zx::zx_cast<TZXReport>(type->ReportList()->ZXAdd());
     report->ReportID()->SetNumber(7);
-    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
-    unit->UnyoGroupID()->SetNumber(1);
-    unit->UnyoProjectID()->SetNumber(2);
-    unit->UnyoTypeID()->SetNumber(30);
+    TZXUnyoProject* unit = projectOfType30(menu);
     auto* entry = zx::zx_cast<TZXUnyoReport>(unit->UnyoReportList()->ZXAdd());
     entry->UnyoReportID()->SetNumber(4);
     entry->ReportID()->SetNumber(7);
@@ -702,6 +774,163 @@ TEST_P(ComRepTest, TheFooterPrintsLastWhenEnabled)
 
     chooseSections({QStringLiteral("1")});
     EXPECT_FALSE(print(*sheet, QStringLiteral("no-footer")).contains(QStringLiteral("社会福祉法人さくら会")));
+}
+
+TEST_P(ComRepTest, ATransferSheetPrintsItsAuthorNoteAndRecordsInTheChosenOrder)
+{
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (77, '田中', '一郎')");
+    // Item 5 of project 2: a temperature of one decimal in ℃.
+    run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 単位ID, 小数点桁数) values (2, '体温', 15, '1', 1)");
+    run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) values (1, 2, 5, 2, '体温')");
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '1', '℃')");
+    // The transfer sheet is report 5 of the task, with settings of its own.
+    const auto transferKey = [](TZXOpenKey& key) {
+        keyOf(key);
+        key.ZXUnyoReportID()->SetNumber(5);
+    };
+    {
+        TZBTensyoRepEnv settings;
+        transferKey(*settings.ZXOpenKey());
+        ASSERT_TRUE(settings.LoadFromDB());
+        settings.DispKomokuSelList()->Clear();
+        for (const char* code : {"13", "11", "12", "1"})
+            zx::zx_cast<TZXDispKomoku>(settings.DispKomokuSelList()->ZXAdd())->CD()->SetText(QString::fromLatin1(code));
+        ASSERT_TRUE(settings.SaveToDB());
+    }
+    const auto document = [&transferKey](bool withContents) {
+        auto sheet = std::make_unique<TZVRiyosyaDataSakusei>();
+        transferKey(*sheet->ZXOpenKey());
+        sheet->ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 5, 10));
+        sheet->SakuseisyaID->SetSyokuinID(77);
+        if (!withContents)
+            return sheet;
+        sheet->Biko->SetText(QStringLiteral("退院後も通院を継続"));
+        auto& temperature = *zx::zx_cast<TZVRiyosyaCareKiroku>(sheet->RiyosyaCareKirokuList->ZXAdd());
+        temperature.CareKirokuKomokuID->SetNumber(5);
+        temperature.KirokuKomokuName->SetText(QStringLiteral("旧名称"));
+        temperature.KirokuDate->SetDate(rtl::encodeDate(2024, 5, 9));
+        temperature.KirokuTime->SetTime(QStringLiteral("0830"));
+        temperature.SetClassTypeName(15);
+        temperature.ValueFloat()->SetValue(36.5);
+        // An item no longer in the master keeps the document's name and shows no value.
+        auto& memo = *zx::zx_cast<TZVRiyosyaCareKiroku>(sheet->RiyosyaCareKirokuList->ZXAdd());
+        memo.CareKirokuKomokuID->SetNumber(99);
+        memo.KirokuKomokuName->SetText(QStringLiteral("様子"));
+        memo.KirokuDate->SetDate(rtl::encodeDate(2024, 5, 10));
+        memo.Tokki->SetText(QStringLiteral("食欲あり"));
+        for (const auto& [dayOfMonth, time, text] : {std::tuple{9, "1030", "家族と面会"}, {10, "", "定期受診"}}) {
+            auto& record = *zx::zx_cast<TZVRiyosyaCaseKiroku>(sheet->RiyosyaCaseKirokuList->ZXAdd());
+            record.KirokuDate->SetDate(rtl::encodeDate(2024, 5, dayOfMonth));
+            record.KirokuTime->SetTime(QString::fromLatin1(time));
+            record.Naiyo->SetText(QString::fromUtf8(text));
+        }
+        return sheet;
+    };
+
+    auto full = document(true);
+    const QString text = print(*full, QStringLiteral("transfer"));
+    ASSERT_FALSE(text.isEmpty());
+    TZXDate ninth;
+    ninth.SetDate(rtl::encodeDate(2024, 5, 9));
+    for (const QString& word : {QStringLiteral("作成日:令和6年5月10日"), QStringLiteral("作成者:田中 一郎"), QStringLiteral("退院後も通院を継続"),
+                                QStringLiteral("36.5℃"), QStringLiteral("08:30"), ninth.WarekiShortString(), QStringLiteral("様子"),
+                                QStringLiteral("食欲あり"), QStringLiteral("10:30"), QStringLiteral("家族と面会"), QStringLiteral("定期受診")})
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("旧名称"))) << "the item master names the item";
+    EXPECT_EQ(text.count(QStringLiteral("<ケア記録>")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("<ケース記録>")), 1);
+    qsizetype last = -1;
+    for (const QString& mark : {QStringLiteral("<備考>"), QStringLiteral("<ケア記録>"), QStringLiteral("体温"), QStringLiteral("様子"),
+                                QStringLiteral("<ケース記録>"), QStringLiteral("家族と面会"), QStringLiteral("定期受診"),
+                                QStringLiteral("<基本情報>")}) {
+        const qsizetype at = text.indexOf(mark);
+        EXPECT_GT(at, last) << mark.toStdString();
+        last = at;
+    }
+
+    auto empty = document(false);
+    const QString bare = print(*empty, QStringLiteral("transfer-empty"));
+    EXPECT_TRUE(bare.contains(QStringLiteral("作成者:田中 一郎")));
+    EXPECT_TRUE(bare.contains(QStringLiteral("<基本情報>")));
+    for (const char* title : {"<備考>", "<ケア記録>", "<ケース記録>"})
+        EXPECT_FALSE(bare.contains(QString::fromUtf8(title))) << title;
+
+    // A face sheet names no author.
+    chooseSections({QStringLiteral("1")});
+    auto sheet = faceSheet();
+    const QString face = print(*sheet, QStringLiteral("transfer-face"));
+    EXPECT_TRUE(face.contains(QStringLiteral("作成日:")));
+    EXPECT_FALSE(face.contains(QStringLiteral("作成者:")));
+}
+
+TEST_P(ComRepTest, TheCareManagementOfficeIsTheAgencyOfTheManagerInChargeOnTheReferenceDate)
+{
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (77, '田中', '一郎')");
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (78, '鈴木', '次郎')");
+    run("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')");
+    run("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, ＴＥＬ) values (5, '1370000001', 'さくら会', '03-9999-0000')");
+    run("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, ＴＥＬ) values (6, '1370000002', 'みどり会', '03-5555-6666')");
+    run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名, ＴＥＬ) "
+        "values (600, 600, 5, 'さくら居宅介護支援事業所', '03-1111-2222')");
+    // Without a phone of its own: the office's.
+    run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名) values (610, 600, 6, 'みどりケアプラン')");
+    // The resident's care-manager movements of project 2: 2023 without an agency, 1 January
+    // to 31 March 2024 with agency 610, from 1 April 2024 with agency 600; and another
+    // project's movement in force throughout.
+    const struct {
+        int project;
+        int eventID;
+        const char* from;
+        const char* to;
+        const char* agency;
+        int manager;
+    } movements[] = {
+        {2, 701, "2023/01/01", "2023/12/31", "null", 78},
+        {2, 702, "2024/01/01", "2024/03/31", "610", 78},
+        {2, 703, "2024/04/01", nullptr, "600", 77},
+        {9, 704, "2020/01/01", nullptr, "610", 78},
+    };
+    for (const auto& m : movements) {
+        const QString date = QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(QLatin1String(m.from));
+        const QString to = m.to == nullptr ? QStringLiteral("null") : QStringLiteral("TO_DATE('%1', 'YYYY/MM/DD')").arg(QLatin1String(m.to));
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, 運用事業ID, 運用業務ID, イベント日, イベントID, 利用者ID, "
+                                "業務区分ID) values (1, %1, 30, %2, %3, '0000000007', 12)")
+                     .arg(m.project)
+                     .arg(date)
+                     .arg(m.eventID));
+        host.run(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 異動日) values (1, %1, %2, %1)").arg(date).arg(m.eventID));
+        host.run(QStringLiteral("insert into BASIC.RI異動ケアマネ (運用ID, イベント日, イベントID, ケアマネ所属機関ID, ケアマネID, 開始日, 終了日) "
+                                "values (1, %1, %2, %3, %4, %1, %5)")
+                     .arg(date)
+                     .arg(m.eventID)
+                     .arg(QLatin1String(m.agency))
+                     .arg(m.manager)
+                     .arg(to));
+    }
+    chooseSections({QStringLiteral("15")});
+    const QString title = QStringLiteral("<居宅介護支援事業所／介護予防支援事業所>");
+    const struct {
+        const char* name;
+        rtl::TDateTime kijun;
+        QStringList shown;  // empty: no section
+    } cases[] = {
+        {"before-any", rtl::encodeDate(2022, 6, 1), {}},
+        {"without-agency", rtl::encodeDate(2023, 6, 1), {}},
+        {"office-phone", rtl::encodeDate(2024, 3, 31), {"1370000002", "みどりケアプラン", "03-5555-6666", "鈴木 次郎"}},
+        {"agency-phone", rtl::encodeDate(2024, 4, 1), {"1370000001", "さくら居宅介護支援事業所", "03-1111-2222", "田中 一郎"}},
+    };
+    const QStringList every = {"1370000001", "1370000002", "さくら居宅介護支援事業所", "みどりケアプラン", "03-1111-2222", "03-9999-0000",
+                               "03-5555-6666", "田中 一郎", "鈴木 次郎"};
+    auto sheet = faceSheet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet->IdoDate()->SetDate(c.kijun);
+        const QString text = print(*sheet, QStringLiteral("kyotaku-") + QLatin1String(c.name));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(text.count(title), c.shown.isEmpty() ? 0 : 1);
+        for (const QString& word : every)
+            EXPECT_EQ(text.contains(word), c.shown.contains(word)) << word.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ComRepTest, db::testing::testEngines(), db::testing::engineTestName);

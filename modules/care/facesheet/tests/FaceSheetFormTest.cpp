@@ -1,12 +1,15 @@
 // The face-sheet screen driven as a person would, offscreen, on each engine: the
 // version the open key names (else the newest) chosen on opening, New prefilling from
 // the previous version with the items still set, Delete refused below the first row,
-// Clear then close without saving leaving the database as it was, and the circulation
-// button shown only for a task that uses circulation.
+// Clear then close without saving leaving the database as it was, the circulation
+// button shown only for a task that uses circulation, the resident chosen in the
+// selector, and the note and value popups moved from cell to cell by the keys.
 
 #include "modules/care/facesheet/FaceSheetForm.h"
 #include "modules/care/facesheet/UnyoGyomuSel.h"
 #include "modules/care/facesheet/tests/TestRuntime.h"
+
+#include "modules/care/common/TokkiSetForm.h"
 
 #include "modules/care/facesheetdata/ZBFaceEnv.h"
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
@@ -17,9 +20,13 @@
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSyubetuEnv.h"
@@ -27,6 +34,7 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/zxcommon/ZXcommon.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -34,7 +42,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,10 +97,11 @@ protected:
 
     // A saved version with text values of the items (item ID, text).
     void saveVersion(int eventID, rtl::TDateTime idoDate, std::initializer_list<std::pair<int, const char*>> values,
-                     int project = 2)
+                     int project = 2, const QString& resident = kResident)
     {
         TZVFaceSheet sheet;
         keyOf(*sheet.ZXOpenKey(), project);
+        sheet.ZXOpenKey()->ZXRiyosyaID()->SetText(resident);
         sheet.ZXOpenKey()->ZXEventDate()->SetDate(rtl::encodeDate(2024, 4, 1));
         sheet.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
         sheet.IdoDate()->SetDate(idoDate);
@@ -291,7 +302,7 @@ TEST_P(FaceSheetFormTest, SavingANewVersionClosesThePreviousOneAndDeletingItOpen
     EXPECT_EQ(ends(), QStringLiteral("1:-"));
 }
 
-TEST_P(FaceSheetFormTest, ANoteIsTypedIntoItsCellAndAValueCellOpensTheValuePopup)
+TEST_P(FaceSheetFormTest, ANoteIsTypedInTheNotePopupAndTheKeysMoveThePopupsBetweenCells)
 {
     saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
     storeItems({{1, "家族構成"}, {3, "食事"}});
@@ -299,21 +310,96 @@ TEST_P(FaceSheetFormTest, ANoteIsTypedIntoItsCellAndAValueCellOpensTheValuePopup
         TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
         ASSERT_NE(version, nullptr);
         ASSERT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
-        // 食事 has no value yet: the note makes one.
-        form.sdgKirokuValueList->SetEditText(form.vcTokki, 2, QStringLiteral("刻み食"));
+        // 食事 has no value yet: its note cell makes one and opens the note popup on it.
+        form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 2, Qt::LeftButton);
+        ASSERT_NE(form.TokkiForm(), nullptr);
+        ASSERT_TRUE(form.TokkiForm()->isVisible());
+        QPlainTextEdit* memo = form.TokkiForm()->Memo()->Memo();
+        memo->insertPlainText(QStringLiteral("刻み食"));
         const TZVKirokuKbnBetuKirokuValue* added = version->GetKirokuValue(3);
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->Tokki()->Text(), QStringLiteral("刻み食"));
         EXPECT_EQ(added->KirokuKomokuCD()->Number(), 1);
         EXPECT_TRUE(form.ZXChanged());
+        EXPECT_EQ(form.sdgKirokuValueList->GetDisplayText(form.vcTokki, 2), QStringLiteral("刻み食"));
         EXPECT_EQ(version->KirokuKbnBetuKirokuValueList()->Count(), 2);
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-note-screen.png")));
+        EXPECT_TRUE(form.TokkiForm()->grab().save(kShots + QStringLiteral("/facesheet-note-popup.png")));
 
-        form.sdgKirokuValueList->CellMouseDown(form.vcValue, 1, Qt::LeftButton);
-        ASSERT_NE(form.InputForm(), nullptr);
-        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
-        // The note column opens no popup and closes this one.
+        // Up on the first line: the note popup of the row above, on that row's note.
+        QTest::keyClick(memo, Qt::Key_Up);
+        ASSERT_TRUE(form.TokkiForm()->isVisible());
+        EXPECT_TRUE(memo->toPlainText().isEmpty());
+        memo->insertPlainText(QStringLiteral("週末に来訪"));
+        EXPECT_EQ(version->GetKirokuValue(1)->Tokki()->Text(), QStringLiteral("週末に来訪"));
+        EXPECT_EQ(version->GetKirokuValue(3)->Tokki()->Text(), QStringLiteral("刻み食"));
+        // Right at the end stays in the last column; Down goes back to 食事.
+        QTest::keyClick(memo, Qt::Key_Right);
+        ASSERT_TRUE(form.TokkiForm()->isVisible());
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("週末に来訪"));
+        QTest::keyClick(memo, Qt::Key_Down);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("刻み食"));
+        // Enter leaves the note for the value of the next row: past the last row, nothing opens.
+        QTest::keyClick(memo, Qt::Key_Return);
+        EXPECT_FALSE(form.TokkiForm()->isVisible());
+        EXPECT_TRUE(form.InputForm() == nullptr || !form.InputForm()->isVisible());
+        // Left at the start of the note opens the value popup of the same row.
         form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 1, Qt::LeftButton);
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClick(memo, Qt::Key_Left);
+        EXPECT_FALSE(form.TokkiForm()->isVisible());
+        ASSERT_NE(form.InputForm(), nullptr);
+        EXPECT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
+        // Enter in the value goes on to the note of the same row, Shift+Enter back to the value.
+        QTest::keyClick(static_cast<TZXTextEdit*>(form.InputForm()->FirstEditor())->Edit(), Qt::Key_Return);
         EXPECT_FALSE(form.InputForm()->isVisible());
+        ASSERT_TRUE(form.TokkiForm()->isVisible());
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("週末に来訪"));
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_FALSE(form.TokkiForm()->isVisible());
+        EXPECT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
+        // A value cell opens the value popup and closes the note popup.
+        form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 2, Qt::LeftButton);
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        form.sdgKirokuValueList->CellMouseDown(form.vcValue, 1, Qt::LeftButton);
+        EXPECT_TRUE(form.InputForm()->isVisible());
+        EXPECT_FALSE(form.TokkiForm()->isVisible());
+        EXPECT_EQ(form.InputForm()->KirokuKomokuValue(), version->GetKirokuValue(1));
+        form.InputForm()->InputFormHide();
+    });
+    // Nothing was saved.
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.RK区分別記録 where 特記事項 is not null")), QStringLiteral("0"));
+}
+
+TEST_P(FaceSheetFormTest, TheResidentSelectorShowsTheResidentAndAnotherChoiceReopensOnTheirVersions)
+{
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                            "values ('0000000007', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                            "values ('0000000008', '川村', '次郎', 'ｶﾜﾑﾗ', 'ｼﾞﾛｳ')"));
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    saveVersion(2, rtl::encodeDate(2024, 5, 1), {{1, "同居"}});
+    // Stored under the ID as a choice stores it.
+    saveVersion(3, rtl::encodeDate(2023, 9, 1), {{1, "施設"}}, 2, zxcommon::fChrKeyGet(QStringLiteral("0000000008"), 15));
+    storeItems({{1, "家族構成"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        EXPECT_TRUE(form.slRiyosya->NameEdit()->text().contains(QStringLiteral("山田"))) << form.slRiyosya->NameEdit()->text().toStdString();
+        EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        form.slRiyosya->SelectionScreen = [](TZXSelectionCall& ACall) {
+            ACall.Loaded = true;
+            ACall.Result = 1;
+            ACall.Chosen = std::make_unique<TZXPerson>();
+            ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000000008"));
+        };
+        form.slRiyosya->SearchClick();
+        EXPECT_EQ(form.View()->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), zxcommon::fChrKeyGet(QStringLiteral("0000000008"), 15));
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 1);
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        EXPECT_EQ(form.SelectedVersion()->ZXOpenKey()->ZXEventID()->Number(), 3);
+        EXPECT_EQ(form.sdgKirokuValueList->GetDisplayText(form.vcValue, 1), QStringLiteral("施設"));
     });
 }
 

@@ -1,6 +1,6 @@
-#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/common/TokkiSetForm.h"
 
-#include "modules/care/carerecords/PictureForm.h"
+#include "modules/care/common/PictureForm.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/ZXFieldType.h"

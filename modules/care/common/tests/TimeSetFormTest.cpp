@@ -2,7 +2,7 @@
 // typed hour and minute with the time they leave, the keys between its fields and back
 // to the grid, the closing deadline and the required time.
 
-#include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/common/TimeSetForm.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/host/tests/TestHost.h"

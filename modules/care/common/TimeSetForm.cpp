@@ -1,4 +1,4 @@
-#include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/common/TimeSetForm.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"

@@ -1,4 +1,4 @@
-#include "modules/care/carerecords/PictureForm.h"
+#include "modules/care/common/PictureForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 

@@ -2,8 +2,8 @@
 // Alt+Enter line breaks, keys that leave the memo, the closing deadline, the pictures
 // stepped through, zoomed and deleted.
 
-#include "modules/care/carerecords/PictureForm.h"
-#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/common/PictureForm.h"
+#include "modules/care/common/TokkiSetForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 

@@ -5,7 +5,7 @@
 // record's pictures are opened. A record past its closing deadline can be looked at
 // but not changed.
 
-#include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/common/TimeSetForm.h"
 
 #include <QPointer>
 #include <QRect>
