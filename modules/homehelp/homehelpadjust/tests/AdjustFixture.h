@@ -1,0 +1,35 @@
+#pragma once
+
+// An operation group's June 2024 on one engine for the adjustment tests: helpers 5 and 7 of
+// group 1 and five stored visits at organisation 101, one of each status:
+//   3rd  recipient 1, planned 10:00-11:00, helper 5
+//   4th  recipient 1, done: planned 10:00-11:00, performed 10:30-11:30, helper 5 on both sides
+//   5th  recipient 1, cancelled (planned 10:00-11:00, helper 5)
+//   6th  recipient 1, unplanned: performed 10:00-11:00 by helper 7
+//   7th  recipient 2, planned 10:00-11:00, helper 7
+
+#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "framework/business/homehelp/tests/HomeHelpFixture.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace adjusttest {
+
+class AdjustMonth : public homehelptest::HomeHelpDatabase {
+protected:
+    void SetUp() override;
+
+    // Stores the five visits.
+    void storeMonth();
+    // The group's month as the adjustment screen loads it (no organisation chosen).
+    std::unique_ptr<TZPGekkanViewT> loadGroup();
+    // The stored visit of the day: "status plan-from actual-from plan-helpers/actual-helpers",
+    // e.g. "2 1000 1030 5/5"; "-" when there is none.
+    QString stored(int ADay);
+    // The stored rows of the day's visit in its three tables, as text.
+    QString storedRows(int ADay);
+};
+
+} // namespace adjusttest

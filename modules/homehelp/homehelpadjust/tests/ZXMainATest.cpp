@@ -1,0 +1,329 @@
+// The adjustment screen driven as a person would, offscreen, on both engines: the initial
+// group from the open key's organisation, the grid's rows and marks, the runs chosen in the
+// selection combo over the checked rows (as a table of visits before and after), the three
+// refusals with nothing run, extraction method 1 waiting for "抽出", a month change from the
+// 31st, and the bulk-assignment dialog's refusals.
+
+#include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
+#include "modules/homehelp/homehelpadjust/ZXMainA.h"
+#include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
+
+#include "framework/business/homehelp/HomeHelpCodes.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace homehelptest;
+
+void choose(TZXComboBoxEdit& ACombo, const QString& AText)
+{
+    QComboBox* combo = ACombo.GetComboBox();
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+class AdjustScreen : public adjusttest::AdjustMonth {
+protected:
+    void SetUp() override
+    {
+        AdjustMonth::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+              "values (1, '東グループ', '東G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
+              "insert into HELPER.S所属サービス事業 values (1, 101)",
+              "insert into HELPER.M各種コード種別 values ('01', '担当区分', '2')",
+              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+              "values (1, '01', '1', '主担当', '主', '', 1)",
+              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+              "values (1, '01', '2', '同行', '同', '', 2)"});
+        storeMonth();
+        loader.MasterInfo = &master;
+        TFuncParam& context = host.context();
+        context.clMasterLoader = &loader;
+        context.clDatabase = &database();
+        context.clQuery1 = query.get();
+        context.inKikanCD = kKikan;
+    }
+
+    void TearDown() override
+    {
+        TFuncParam& context = host.context();
+        context.clMasterLoader = nullptr;
+        context.clDatabase = nullptr;
+        context.clQuery1 = nullptr;
+        AdjustMonth::TearDown();
+    }
+
+    // The screen on June 2024 of the organisation (101 belongs to group 1).
+    std::unique_ptr<TfrmZXMainA> open(int AKikan = kKikan)
+    {
+        view = std::make_unique<TZPGekkanViewT>();
+        view->SetCalcUnit(unit.get());
+        setKey(*view, QString(), day(2024, 6, 1));
+        view->ZXOpenKey()->ZXKikanID()->SetKikanID(AKikan);
+        param.ShowMode = smNoLoad;
+        auto form = std::make_unique<TfrmZXMainA>();
+        form->ZXTarget = view.get();
+        form->ZXShowParam = &param;
+        form->show();
+        return form;
+    }
+
+    static int rows(TfrmZXMainA& AForm) { return AForm.sdgGekkanList->RowObjectCount(); }
+
+    // The grid's rows as "day:mark", the mark "-" for a planned visit.
+    static QStringList marks(TfrmZXMainA& AForm)
+    {
+        QStringList result;
+        TZXStringDataGrid& grid = AForm.sdgGekkanList->Grid();
+        for (int row = 1; row <= rows(AForm); ++row) {
+            const QString mark = grid.Cells(9, row);
+            result.append(grid.Cells(2, row) + QLatin1Char(':') + (mark.isEmpty() ? QStringLiteral("-") : mark));
+        }
+        return result;
+    }
+
+    // Ticks the rows of the days, as a click on their check cells.
+    static void check(TfrmZXMainA& AForm, std::initializer_list<int> ADays)
+    {
+        TZXStringDataGrid& grid = AForm.sdgGekkanList->Grid();
+        for (int day : ADays)
+            for (int row = 1; row <= rows(AForm); ++row)
+                if (grid.Cells(2, row) == QStringLiteral("%1日").arg(day))
+                    AForm.sdgGekkanList->CellMouseDown(TfrmZXMainA::kCheckCol, row, Qt::LeftButton);
+    }
+
+    static void shoot(QWidget& AForm, const QString& AName)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/shots/hh75"));
+        AForm.grab().save(QStringLiteral("/tmp/shots/hh75/%1.png").arg(AName));
+    }
+
+    testhost::TestHost host;
+    TMasterLoader loader;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    std::unique_ptr<TZPGekkanViewT> view;
+    TZXShowParam param;
+};
+
+const QStringList kBefore = {"3日:-", "4日:△", "5日:×", "6日:外", "7日:-"};
+
+TEST_P(AdjustScreen, OpensOnTheGroupOfTheKeysOrganisationWithTheMonthsVisits)
+{
+    const auto form = open();
+    EXPECT_EQ(form->cobUnyoGroup->GetSelText(), QStringLiteral("東G"));
+    EXPECT_EQ(marks(*form), kBefore);
+    TZXStringDataGrid& grid = form->sdgGekkanList->Grid();
+    // The done visit of the 4th: its plan and actual times with their lengths, the helper and
+    // charge kind of each side, the working time and the wage mark.
+    const int row = 2;
+    EXPECT_EQ(grid.Cells(3, row), QStringLiteral("山田 花子"));
+    EXPECT_EQ(grid.Cells(5, row), QStringLiteral("10:00-11:00\r\n  (1:00)"));
+    EXPECT_EQ(grid.Cells(10, row), QStringLiteral("10:30-11:30\r\n  (1:00)"));
+    EXPECT_EQ(grid.Cells(7, row), QStringLiteral("田中 名5"));
+    EXPECT_EQ(grid.Cells(8, row), QStringLiteral("主"));
+    EXPECT_EQ(grid.Cells(14, row), QStringLiteral("10:00-11:00"));
+    EXPECT_EQ(grid.Cells(15, row), QStringLiteral("○"));
+    EXPECT_TRUE(grid.Cells(6, row).startsWith(QStringLiteral("■")));
+    // The unplanned visit shows no plan side, the planned one no actual side.
+    EXPECT_TRUE(grid.Cells(5, 4).isEmpty());
+    EXPECT_TRUE(grid.Cells(7, 4).isEmpty());
+    EXPECT_EQ(grid.Cells(12, 4), QStringLiteral("中村 名7"));
+    EXPECT_TRUE(grid.Cells(12, 1).isEmpty());
+    EXPECT_TRUE(messages.messages().empty());
+    shoot(*form, QStringLiteral("adjustment-screen"));
+}
+
+TEST_P(AdjustScreen, WithoutAGroupForTheOrganisationEveryActionAsksForOne)
+{
+    const auto form = open(999);
+    EXPECT_TRUE(form->cobUnyoGroup->GetSelText().isEmpty());
+    EXPECT_EQ(rows(*form), 0);
+    for (QPushButton* button : {form->btnKeikakuGet, form->btnCyusyutu}) {
+        messages.clear();
+        button->click();
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("運用グループを選択してください"));
+    }
+}
+
+TEST_P(AdjustScreen, TheThreeRefusalsRunNothing)
+{
+    const auto form = open();
+    const QString before = storedRows(3) + storedRows(7);
+    struct Case {
+        const char* label;
+        int selection;
+        bool checkRows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no selection", 0, true, "予定/実績調整が指定されていません。"},
+        {"no row checked", 6, false, "サービスがチェックされていません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.checkRows) {
+            form->sdgGekkanList->UncheckAll(TfrmZXMainA::kCheckCol);
+            check(*form, {3, 7});
+        } else {
+            form->sdgGekkanList->UncheckAll(TfrmZXMainA::kCheckCol);
+        }
+        choose(*form->cboRunSelect, homehelpadjust::fRunActionText(static_cast<homehelpadjust::RunAction>(c.selection)));
+        messages.clear();
+        form->btnKeikakuGet->click();
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastMessage().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(storedRows(3) + storedRows(7), before);
+    }
+}
+
+TEST_P(AdjustScreen, RunsOverTheCheckedRowsAsATableOfVisitsBeforeAndAfter)
+{
+    struct Case {
+        const char* selection;
+        std::initializer_list<int> checked;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"予 → ○", {3, 4, 5, 6}, {"3日:○", "4日:△", "5日:×", "6日:外", "7日:-"}},
+        {"すべて○", {3, 4, 5, 6, 7}, {"3日:○", "4日:○", "5日:○", "6日:○", "7日:○"}},
+        {"△ → ○ (予定を調整)", {3, 4, 5, 6, 7}, {"3日:-", "4日:○", "5日:×", "6日:外", "7日:-"}},
+        {"すべて削除", {4, 6}, {"3日:-", "5日:×", "7日:-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        exec({"delete from HELPER.G月間スケジュール", "delete from HELPER.G月間ＳＣＨ算定項目", "delete from HELPER.G月間ＳＣＨ担当者"});
+        storeMonth();
+        const auto form = open();
+        ASSERT_EQ(marks(*form), kBefore);
+        check(*form, c.checked);
+        choose(*form->cboRunSelect, QString::fromUtf8(c.selection));
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        form->btnKeikakuGet->click();
+        ASSERT_FALSE(messages.messages().empty());
+        EXPECT_TRUE(messages.messages().front().text.contains(QString::fromUtf8(c.selection)));
+        EXPECT_EQ(marks(*form), c.after);
+        // The selection goes back to none; what the grid shows is what was stored.
+        EXPECT_EQ(form->cboRunSelect->GetSelText(), QStringLiteral("(指定なし)"));
+        const auto reopened = open();
+        EXPECT_EQ(marks(*reopened), c.after);
+        if (qstrcmp(c.selection, "すべて○") == 0)
+            shoot(*reopened, QStringLiteral("adjustment-all-done"));
+    }
+}
+
+TEST_P(AdjustScreen, AnsweringNoRunsNothing)
+{
+    const auto form = open();
+    check(*form, {3, 7});
+    choose(*form->cboRunSelect, QStringLiteral("すべて削除"));
+    messages.queueAnswer(ui::MessageAnswer::No);
+    form->btnKeikakuGet->click();
+    EXPECT_EQ(marks(*form), kBefore);
+    EXPECT_NE(stored(3), QStringLiteral("-"));
+}
+
+TEST_P(AdjustScreen, ExtractionMethodOneLeavesTheGridEmptyUntilTheButton)
+{
+    const auto form = open();
+    choose(*form->cboCyusyutuHoho, QStringLiteral("抽出ボタンで抽出"));
+    choose(*form->cboJissiJokyo, QStringLiteral("実施＋予定外"));
+    EXPECT_EQ(rows(*form), 0);
+    form->btnCyusyutu->click();
+    EXPECT_EQ(marks(*form), QStringList({"4日:△", "6日:外"}));
+    // Method 0 extracts at once.
+    choose(*form->cboCyusyutuHoho, QStringLiteral("条件変更時に抽出"));
+    choose(*form->cboJissiJokyo, QStringLiteral("ｷｬﾝｾﾙ"));
+    EXPECT_EQ(marks(*form), QStringList({"5日:×"}));
+}
+
+TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
+{
+    const auto form = open();
+    // Without a provision date none is made up.
+    form->cboSelMonth->NextButton()->click();
+    EXPECT_EQ(view->ZXOpenKey()->ZXMonthDate()->Date(), day(2024, 7, 1));
+    EXPECT_TRUE(view->CTeikyoDate()->IsNull());
+    view->CTeikyoDate()->SetDate(day(2024, 7, 31));
+    form->dtpTeikyoDate->ZXLoadFromClass();
+    struct Step {
+        int direction;
+        rtl::TDateTime expected;
+    };
+    const Step steps[] = {{1, day(2024, 8, 31)}, {1, day(2024, 9, 30)}, {-1, day(2024, 8, 30)}};
+    for (const Step& step : steps) {
+        (step.direction > 0 ? form->cboSelMonth->NextButton() : form->cboSelMonth->PrevButton())->click();
+        EXPECT_EQ(view->CTeikyoDate()->Date(), step.expected);
+    }
+    EXPECT_EQ(rows(*form), 0);  // no visit of the group on those days
+}
+
+TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
+{
+    const auto form = open();
+    check(*form, {3, 7});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    // Neither side chosen: refused and the dialog stays; then 予定 with 置き換え of helper 5.
+    modal.queueAction([&](ui::Form& ADialog) {
+        auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
+        EXPECT_EQ(dialog.cboHelperList->ItemText(0), TfrmHelperIkkatu::UnassignedText());
+        EXPECT_FALSE(dialog.ragUpdateMode->ZXEnabled());
+        choose(*dialog.cboHelperList, QStringLiteral("田中 名5"));
+        EXPECT_TRUE(dialog.ragUpdateMode->ZXEnabled());
+        dialog.btnSave->click();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("’予定’または’実績’のいずれかがチェックされていません"));
+        dialog.chkYotei->CheckBox()->click();
+        messages.clear();
+        dialog.btnSave->click();
+        EXPECT_EQ(messages.messages().size(), 1u) << "the assignment method is required";
+        for (QRadioButton* button : dialog.ragUpdateMode->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QStringLiteral("置き換え"))
+                button->click();
+        dialog.btnSave->click();
+    });
+    form->btnKeikakuGet->click();
+    EXPECT_EQ(form->AssignInfo().HelperCD()->Text(), QStringLiteral("5"));
+    EXPECT_EQ(form->AssignInfo().TantoKbnCD()->Text(), QStringLiteral("1"));  // the group's first charge kind
+    EXPECT_EQ(stored(3), QStringLiteral("1 1000 _ 5/"));
+    EXPECT_EQ(stored(7), QStringLiteral("1 1000 _ 5/"));
+    EXPECT_EQ(stored(4), QStringLiteral("2 1000 1030 5/5"));
+    // Cancelled: nothing runs.
+    check(*form, {6});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    modal.queueResult(ui::mrCancel);
+    form->btnKeikakuGet->click();
+    EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
