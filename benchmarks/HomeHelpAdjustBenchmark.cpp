@@ -1,3 +1,4 @@
+#include "calc/MasterCache.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/homehelp/HomeHelpMonth.h"

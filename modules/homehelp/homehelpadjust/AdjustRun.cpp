@@ -21,14 +21,6 @@ namespace {
 
 // An unplanned visit given another status takes what was performed as its plan first, as the
 // visit dialog does; otherwise its helpers and times would be lost with its actual side.
-// A stored visit's actual side is read without a date of its own: it takes the plan's before
-// anything copies the actual into the plan, which would otherwise move the visit off its day.
-void alignActualPattern(TZPGekkanTime& AVisit)
-{
-    AVisit.ZXTimePatternJ()->PatternKbn = AVisit.ZXTimePattern()->PatternKbn;
-    AVisit.ZXTimePatternJ()->BaseDate()->SetDate(AVisit.PlanDate());
-}
-
 void convertUnplanned(TZPGekkanTime& AVisit, const char* AStatus)
 {
     if (AVisit.ServiceStatus()->Text() != QLatin1String("4"))
@@ -42,7 +34,7 @@ void convertUnplanned(TZPGekkanTime& AVisit, const char* AStatus)
 
 void fApplyRunAction(TZPGekkanTime& AVisit, RunAction AAction, const TZPHelperAssignInfo* AAssign)
 {
-    alignActualPattern(AVisit);
+    fAlignActualSide(AVisit);
     switch (AAction) {
     case RunAction::PlannedToDone:
         AVisit.MarkDone();

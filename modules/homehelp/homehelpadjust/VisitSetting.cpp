@@ -62,8 +62,15 @@ std::optional<OverlapRefusal> overlapOn(const TZXList& AList, bool AActual)
 
 } // namespace
 
+void fAlignActualSide(TZPGekkanTime& AVisit)
+{
+    AVisit.ZXTimePatternJ()->PatternKbn = AVisit.ZXTimePattern()->PatternKbn;
+    AVisit.ZXTimePatternJ()->BaseDate()->SetDate(AVisit.PlanDate());
+}
+
 VisitSides fApplyStatusChange(TZPGekkanTime& AVisit, QString& APrevious, VisitSides ACurrent)
 {
+    fAlignActualSide(AVisit);
     const QString chosen = AVisit.ServiceStatus()->Text();
     VisitSides sides = ACurrent;
     if (isOneOf(chosen, "1", "3")) {

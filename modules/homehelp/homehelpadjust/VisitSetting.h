@@ -21,6 +21,10 @@ struct VisitSides {
     bool operator==(const VisitSides&) const = default;
 };
 
+// A stored visit's actual side is read without a date of its own: it takes the plan's day and
+// pattern kind, so that copying the actual into the plan keeps the visit on its day.
+void fAlignActualSide(TZPGekkanTime& AVisit);
+
 // Applies the status already chosen in the visit's ServiceStatus against the status seen before
 // the change (APrevious): an unplanned visit made planned or cancelled takes its actual as
 // plan, a planned or cancelled visit made done or unplanned takes its plan as actual, an

@@ -14,6 +14,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -89,17 +90,22 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     setObjectName(QStringLiteral("frmZXMainA"));
     setCaption(QStringLiteral("予定/実績調整"));
     resize(1280, 760);
+    // Every change is written by the action that makes it.
+    btnSave->hide();
 
     auto* title = new QHBoxLayout(shpFixed1);
     title->setContentsMargins(12, 6, 12, 6);
     cboSelMonth = new TZXSelMonth(shpFixed1);
     cboSelMonth->setObjectName(QStringLiteral("cboSelMonth"));
+    ZXSetupClaimMonthPicker(*cboSelMonth);
     title->addWidget(cboSelMonth);
     cobUnyoGroup = labelled<TZXComboBoxEdit>(shpFixed1, "cobUnyoGroup", QStringLiteral("運用G"));
     cobUnyoGroup->ZXIsUnSelect = true;
     title->addWidget(cobUnyoGroup);
     cobServiceKikan = labelled<TZXComboBoxEdit>(shpFixed1, "cobServiceKikan", QStringLiteral("ｻｰﾋﾞｽ事業略称"));
     cobServiceKikan->ZXIsUnSelect = true;
+    cobServiceKikan->setMinimumWidth(260);
+    cobUnyoGroup->setMinimumWidth(160);
     title->addWidget(cobServiceKikan);
     title->addStretch(1);
 
@@ -116,6 +122,9 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboCyusyutuHoho = labelled<TZXComboBoxEditA>(shpFixed2, "cboCyusyutuHoho", QStringLiteral("抽出方法"));
     btnCyusyutu = new QPushButton(QStringLiteral("抽出"), shpFixed2);
     btnCyusyutu->setObjectName(QStringLiteral("btnCyusyutu"));
+    cboJissiJokyo->setMinimumWidth(150);
+    cboHelperList->setMinimumWidth(170);
+    cboCyusyutuHoho->setMinimumWidth(200);
     for (QWidget* widget : std::initializer_list<QWidget*>{cboJissiJokyo, cboHelperList, dtpTeikyoDate, cboCyusyutuHoho, btnCyusyutu})
         filters->addWidget(widget);
     filters->addStretch(1);
@@ -142,7 +151,10 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
         bottom->insertWidget(1, cboRunSelect);
         bottom->insertWidget(2, btnKeikakuGet);
         bottom->insertStretch(3, 1);
+        btnClose->setText(QStringLiteral("閉じる"));
+        bottom->addWidget(btnClose);
     }
+    cboRunSelect->setMinimumWidth(190);
 
     sdgGekkanList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         static const std::array<std::pair<const char*, int>, kColCount> columns = {{

@@ -4,6 +4,7 @@
 // visit as stored while the others are written.
 
 #include "modules/homehelp/homehelpadjust/AdjustRun.h"
+#include "modules/homehelp/homehelpadjust/VisitSetting.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
 #include "framework/business/homehelp/HomeHelpSchedule.h"
@@ -212,6 +213,32 @@ TEST_P(AdjustRun, AFailingVisitStaysAsStoredAndTheRunGoesOn)
         EXPECT_EQ(unchanged, 1);
     }
     EXPECT_GT(failures, 6);
+}
+
+TEST_P(AdjustRun, AStoredUnplannedVisitGivenAStatusInTheDialogStaysOnItsDay)
+{
+    struct Case {
+        const char* status;
+        const char* stored;
+    };
+    const Case cases[] = {{"1", "1 1000 _ 7/"}, {"3", "3 1000 _ 7/"}, {"2", "2 1000 1000 7/7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        exec({"delete from HELPER.G月間スケジュール", "delete from HELPER.G月間ＳＣＨ算定項目", "delete from HELPER.G月間ＳＣＨ担当者"});
+        storeMonth();
+        auto view = loadGroup();
+        TZPGekkanTime* unplanned = nullptr;
+        for (int index = 0; index < view->GekkanList()->Count(); ++index)
+            if (dayOf(*view->Entry(index)) == 6)
+                unplanned = view->Entry(index);
+        ASSERT_NE(unplanned, nullptr);
+        QString previous = QStringLiteral("4");
+        unplanned->ServiceStatus()->SetText(QString::fromLatin1(c.status));
+        homehelpadjust::fApplyStatusChange(*unplanned, previous, {});
+        ASSERT_TRUE(homehelpadjust::fSaveVisit(*unplanned, 1, [this](const std::function<bool()>& AWork) { return inTransaction(AWork); }));
+        EXPECT_EQ(stored(6).toStdString(), c.stored);
+        EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール")), 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdjustRun, db::testing::testEngines(), db::testing::engineTestName);

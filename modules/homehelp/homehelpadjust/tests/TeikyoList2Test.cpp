@@ -23,6 +23,8 @@
 #include "platform/testing/EngineDatabases.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -149,6 +151,10 @@ TEST_P(ProvisionList, TheMonthsVisitsWithBothSidesAndTheFilters)
     EXPECT_TRUE(text.contains(QStringLiteral("ｷｬﾝｾﾙ理由")));
     for (int d : {3, 4, 5, 6, 7})
         EXPECT_EQ(text.count(dayText(d)), 1) << d;
+    // Kept to be looked at.
+    QFile::remove(QStringLiteral("/tmp/shots/hh75/provision-list.pdf"));
+    QDir().mkpath(QStringLiteral("/tmp/shots/hh75"));
+    QFile::copy(pdf(), QStringLiteral("/tmp/shots/hh75/provision-list.pdf"));
 }
 
 TEST_P(ProvisionList, ADateAndRecipientArePrintedOncePerPage)
