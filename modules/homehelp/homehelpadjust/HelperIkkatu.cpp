@@ -1,5 +1,7 @@
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
 
+#include "modules/homehelp/homehelpadjust/SettingDialog.h"
+
 #include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
 #include "modules/homehelp/adjustdata/ZPTeikyo.h"
 
@@ -29,18 +31,7 @@ TfrmHelperIkkatu::TfrmHelperIkkatu(QWidget* AParent)
     , FHelperCodes(std::make_unique<TZXCodeMasterA>())
     , FCodes(std::make_unique<TZPKakusyuCodeM>())
 {
-    setObjectName(QStringLiteral("frmHelperIkkatu"));
-    setCaption(QStringLiteral("担当ヘルパーの一括割り当て"));
-    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-    constexpr int width = 460;
-    constexpr int height = 300;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("設定"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmHelperIkkatu"), QStringLiteral("担当ヘルパーの一括割り当て"), 460, 300);
 
     auto* layout = new QGridLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);

@@ -1,5 +1,7 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
+#include "modules/homehelp/homehelpadjust/SettingDialog.h"
+
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -65,19 +67,7 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FEdaNO(std::make_unique<TZXText>())
 {
-    setObjectName(QStringLiteral("frmZXSubA"));
-    setCaption(QStringLiteral("サービス予定・実績の設定"));
-    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-
-    constexpr int width = 980;
-    constexpr int height = 600;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("設定"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 600);
 
     auto* layout = new QGridLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);

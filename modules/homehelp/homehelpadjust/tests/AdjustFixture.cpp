@@ -80,6 +80,42 @@ void AdjustMonth::storeMonth()
     }
 }
 
+void AdjustOnHost::SetUp()
+{
+    AdjustMonth::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const char* code = "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) values ";
+    const QString codes[] = {QString::fromUtf8(code) + QStringLiteral("(1, '01', '1', '主担当', '主', '', 1)"),
+                             QString::fromUtf8(code) + QStringLiteral("(1, '01', '2', '同行', '同', '', 2)"),
+                             QString::fromUtf8(code) + QStringLiteral("(9999, '05', '1', '予定訪問', '予', '', 1)")};
+    exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (1, '東グループ', '東G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
+          "insert into HELPER.S所属サービス事業 values (1, 101)",
+          "insert into HELPER.M各種コード種別 values ('01', '担当区分', '2')",
+          "insert into HELPER.M各種コード種別 values ('05', '実施状況', '2')"});
+    db::Query insert(database());
+    for (const QString& sql : codes) {
+        insert.setSql(sql);
+        insert.execute();
+    }
+    loader.MasterInfo = &master;
+    TFuncParam& context = host.context();
+    context.clMasterLoader = &loader;
+    context.clDatabase = &database();
+    context.clQuery1 = query.get();
+    context.inKikanCD = kKikan;
+}
+
+void AdjustOnHost::TearDown()
+{
+    TFuncParam& context = host.context();
+    context.clMasterLoader = nullptr;
+    context.clDatabase = nullptr;
+    context.clQuery1 = nullptr;
+    AdjustMonth::TearDown();
+}
+
 std::unique_ptr<TZPGekkanViewT> AdjustMonth::loadGroup()
 {
     auto view = std::make_unique<TZPGekkanViewT>();

@@ -10,6 +10,8 @@
 
 #include "framework/business/homehelp/HomeHelpMonth.h"
 #include "framework/business/homehelp/tests/HomeHelpFixture.h"
+#include "framework/core/FuncParam.h"
+#include "framework/host/tests/TestHost.h"
 
 #include <QString>
 
@@ -30,6 +32,19 @@ protected:
     QString stored(int ADay);
     // The stored rows of the day's visit in its three tables, as text.
     QString storedRows(int ADay);
+};
+
+// The same month as the screens see it: group 1 ("東G", in operation from April 2024) serving
+// organisation 101, the charge kinds 1 "主担当" (short "主") and 2 "同行" ("同") of the group and
+// the shared status code 1 "予定訪問"; the host context works on the fixture's database and
+// master with organisation 101 as its current one.
+class AdjustOnHost : public AdjustMonth {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    testhost::TestHost host;
+    TMasterLoader loader;
 };
 
 } // namespace adjusttest

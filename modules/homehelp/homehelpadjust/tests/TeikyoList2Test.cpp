@@ -41,24 +41,13 @@ public:
     bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
 };
 
-class ProvisionList : public adjusttest::AdjustMonth {
+class ProvisionList : public adjusttest::AdjustOnHost {
 protected:
     void SetUp() override
     {
-        AdjustMonth::SetUp();
+        AdjustOnHost::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
-              "values (1, '東グループ', '東G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
-              "insert into HELPER.S所属サービス事業 values (1, 101)",
-              "insert into HELPER.M各種コード種別 values ('05', '実施状況', '2')",
-              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
-              "values (9999, '05', '1', '予定訪問', '予', '', 1)"});
-        loader.MasterInfo = &master;
-        TFuncParam& context = host.context();
-        context.clMasterLoader = &loader;
-        context.clDatabase = &database();
-        context.clQuery1 = query.get();
         runner.Install(printer);
         const auto run = printer.OnRun;
         printer.OnRun = [this, run](TZXPrinter& ACaller, int AKind, const QMetaObject* AFormClass, TZXData* ATarget) {
@@ -66,15 +55,6 @@ protected:
             runner.Settings.OutputFileName = pdf();
             run(ACaller, AKind == TZXPrinter::rkPreview ? TZXPrinter::rkPrint : AKind, AFormClass, ATarget);
         };
-    }
-
-    void TearDown() override
-    {
-        TFuncParam& context = host.context();
-        context.clMasterLoader = nullptr;
-        context.clDatabase = nullptr;
-        context.clQuery1 = nullptr;
-        AdjustMonth::TearDown();
     }
 
     QString pdf() const { return folder.filePath(QStringLiteral("list.pdf")); }
@@ -104,8 +84,6 @@ protected:
         return date.WarekiShortString();
     }
 
-    testhost::TestHost host;
-    TMasterLoader loader;
     TZXPrinter printer;
     NoDialogs dialogs;
     TZXReportRunner runner{dialogs};

@@ -47,37 +47,14 @@ void choose(TZXComboBoxEdit& ACombo, const QString& AText)
     emit combo->activated(index);
 }
 
-class AdjustScreen : public adjusttest::AdjustMonth {
+class AdjustScreen : public adjusttest::AdjustOnHost {
 protected:
     void SetUp() override
     {
-        AdjustMonth::SetUp();
+        AdjustOnHost::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
-              "values (1, '東グループ', '東G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
-              "insert into HELPER.S所属サービス事業 values (1, 101)",
-              "insert into HELPER.M各種コード種別 values ('01', '担当区分', '2')",
-              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
-              "values (1, '01', '1', '主担当', '主', '', 1)",
-              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
-              "values (1, '01', '2', '同行', '同', '', 2)"});
         storeMonth();
-        loader.MasterInfo = &master;
-        TFuncParam& context = host.context();
-        context.clMasterLoader = &loader;
-        context.clDatabase = &database();
-        context.clQuery1 = query.get();
-        context.inKikanCD = kKikan;
-    }
-
-    void TearDown() override
-    {
-        TFuncParam& context = host.context();
-        context.clMasterLoader = nullptr;
-        context.clDatabase = nullptr;
-        context.clQuery1 = nullptr;
-        AdjustMonth::TearDown();
     }
 
     // The screen on June 2024 of the organisation (101 belongs to group 1).
@@ -125,8 +102,6 @@ protected:
         AForm.grab().save(QStringLiteral("/tmp/shots/hh75/%1.png").arg(AName));
     }
 
-    testhost::TestHost host;
-    TMasterLoader loader;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
     std::unique_ptr<TZPGekkanViewT> view;
