@@ -3,6 +3,7 @@
 #include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
 #include "modules/homehelp/adjustdata/ZPTeikyo.h"
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/TeikyoList2.h"
 #include "modules/homehelp/homehelpadjust/VisitTexts.h"
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
@@ -116,6 +117,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboJissiJokyo->ZXIsUnSelect = true;
     cboHelperList = labelled<TZXComboBoxEdit>(shpFixed2, "cboHelperList", QStringLiteral("ﾍﾙﾊﾟｰ"));
     cboHelperList->ZXIsUnSelect = true;
+    cboHelperList->SetZXLabelClick(true);
     dtpTeikyoDate = labelled<TZXDateEdit>(shpFixed2, "dtpTeikyoDate", QStringLiteral("提供日"));
     // Unchecked: no provision date is asked for.
     dtpTeikyoDate->SetZXCheckVisible(true);
@@ -198,6 +200,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
     for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cboJissiJokyo, cboHelperList, dtpTeikyoDate})
         filter->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
+    cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
     cboCyusyutuHoho->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         cboCyusyutuHoho->ZXSaveToClass();
         cboCyusyutuHoho->ZXIniSave(QString(), QString());
@@ -282,7 +285,11 @@ void TfrmZXMainA::ZXFormSetInitialize()
     if (ZXShowParam != nullptr && ZXShowParam->ParamValue >= 1)
         cboSelMonth->ZXDateLockNoInit = true;
 
-    sdgGekkanList->LinkList(view->GekkanList(), [] { return std::make_unique<TfrmZXSubA>(); });
+    sdgGekkanList->LinkList(view->GekkanList(), [this] {
+        auto form = std::make_unique<TfrmZXSubA>();
+        form->SetUnyoGroupCD(int(View()->CUnyoGroupCD()->Number()));
+        return form;
+    });
     cboSelMonthZXChange(true);
 }
 
@@ -418,6 +425,25 @@ void TfrmZXMainA::dtpTeikyoDateZXChange()
         sdgGekkanList->ZXLoadFromClass();
     }
     dtpTeikyoDate->SetZXEnabled(true);
+}
+
+void TfrmZXMainA::cboHelperListZXLabelClick()
+{
+    TZPGekkanViewT* view = View();
+    if (view == nullptr || !RequireGroup())
+        return;
+    TZPHelper helper;
+    helper.ZXOpenKey()->Assign(view->ZXOpenKey());
+    helper.CUnyoGroupCD()->Assign(view->CUnyoGroupCD());
+    helper.HelperCD()->SetNumber(view->CHelperCD()->Text().toInt());
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk)
+        return;
+    if (!helper.HelperCD()->IsNull())
+        view->CHelperCD()->SetText(helper.HelperCD()->GetValueText());
+    FillHelpers();
+    dtpTeikyoDateZXChange();
 }
 
 void TfrmZXMainA::btnCyusyutuClick()

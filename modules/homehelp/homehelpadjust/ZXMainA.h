@@ -67,6 +67,8 @@ public:
     void cobServiceKikanZXChange();
     // A filter changed: extracts at once with method 0, empties the grid with method 1.
     void dtpTeikyoDateZXChange();
+    // The helper search for the helper filter.
+    void cboHelperListZXLabelClick();
     void btnCyusyutuClick();
     void btnKeikakuGetClick();
 

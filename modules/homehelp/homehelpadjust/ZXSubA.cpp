@@ -1,11 +1,13 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -92,12 +94,17 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     sdgHelperListJ = helperGrid(shpInput, QStringLiteral("sdgHelperListJ"), true);
     layout->addWidget(sdgHelperList, 3, 0);
     layout->addWidget(sdgHelperListJ, 3, 1);
-    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ADelete, QPushButton*& AUp, QPushButton*& ADown) {
+    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ASearch, QPushButton*& ADelete, QPushButton*& AUp,
+                                           QPushButton*& ADown) {
         auto* box = new QWidget(shpInput);
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);
         const QString suffix = AActual ? QStringLiteral("J") : QString();
+        ASearch = new QPushButton(QStringLiteral("ヘルパー追加"), box);
+        ASearch->setObjectName(QStringLiteral("btnHelperSearch") + suffix);
+        row->addWidget(ASearch);
+        connect(ASearch, &QPushButton::clicked, this, [this, AActual] { HelperSearchClick(AActual); });
         ADelete = new QPushButton(QStringLiteral("削除"), box);
         ADelete->setObjectName(QStringLiteral("btnHelperDelete") + suffix);
         AUp = new QPushButton(QStringLiteral("↑"), box);
@@ -111,8 +118,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         connect(ADown, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 1, false); });
         layout->addWidget(box, 4, AActual ? 1 : 0);
     };
-    rowButtons(false, btnHelperDelete, btnHelperUp, btnHelperDown);
-    rowButtons(true, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
+    rowButtons(false, btnHelperSearch, btnHelperDelete, btnHelperUp, btnHelperDown);
+    rowButtons(true, btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
 
     ragJissiJokyo = new TZXRadioGroupEditA(shpInput);
     ragJissiJokyo->setObjectName(QStringLiteral("ragJissiJokyo"));
@@ -223,9 +230,9 @@ void TfrmZXSubA::ApplySides()
 {
     cboTimeRange->SetZXEnabled(FSides.Plan);
     sdgHelperList->setEnabled(FSides.Plan);
-    for (QPushButton* button : {btnHelperDelete, btnHelperUp, btnHelperDown})
+    for (QPushButton* button : {btnHelperSearch, btnHelperDelete, btnHelperUp, btnHelperDown})
         button->setEnabled(FSides.Plan);
-    for (QPushButton* button : {btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
+    for (QPushButton* button : {btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
         button->setEnabled(FSides.Actual);
     cboTimeRangeJ->SetZXEnabled(FSides.Actual);
     sdgHelperListJ->setEnabled(FSides.Actual);
@@ -298,6 +305,37 @@ void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
     Recompute();
     if (selected >= 0)
         grid->selectRow(selected);
+}
+
+void TfrmZXSubA::HelperSearchClick(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
+    TZPHelper helper;
+    helper.ZXOpenKey()->Assign(visit->ZXOpenKey());
+    helper.CUnyoGroupCD()->SetNumber(FUnyoGroupCD);
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects.push_back(visit);
+    // A helper already on the side is not offered again.
+    const TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    for (int index = 0; index < list.Count(); ++index)
+        if (const auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(index)))
+            param.ParamStrings.append(line->HelperCD()->GetValueText());
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
+        || helper.HelperCD()->IsNull())
+        return;
+    TZPHelperAssignInfo add;
+    add.HelperCD()->SetText(helper.HelperCD()->GetValueText());
+    add.UpdateMode()->SetText(QStringLiteral("2"));
+    add.YoteiChange()->SetValue(!AActual);
+    add.JissekiChange()->SetValue(AActual);
+    add.UnyoGroupCD()->Assign(helper.CUnyoGroupCD());
+    pApplyHelperAssign(*visit, add);
+    SetZXChanged(true);
+    Recompute();
 }
 
 void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)

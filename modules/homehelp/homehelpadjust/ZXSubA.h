@@ -38,7 +38,9 @@ public:
     TZXMemoEdit* memCancelRiyu = nullptr;
     QTableWidget* sdgHelperList = nullptr;
     QTableWidget* sdgHelperListJ = nullptr;
-    // The row buttons of each helper grid: delete, up and down.
+    // The row buttons of each helper grid: a helper searched and added, delete, up and down.
+    QPushButton* btnHelperSearch = nullptr;
+    QPushButton* btnHelperSearchJ = nullptr;
     QPushButton* btnHelperDelete = nullptr;
     QPushButton* btnHelperUp = nullptr;
     QPushButton* btnHelperDown = nullptr;
@@ -51,6 +53,11 @@ public:
     void ZXFormSetCheck(bool& AError, QString& AMessage);
     void ZXFormSetSaveClassBefore();
     void ZXFormSetSaveClassAfter();
+
+    // The operation group whose helpers the search offers.
+    void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
+    // Searches a helper for the side (leaving out the side's helpers) and adds it.
+    void HelperSearchClick(bool AActual);
 
     // The sides the user may edit now.
     homehelpadjust::VisitSides Sides() const { return FSides; }
@@ -71,4 +78,5 @@ private:
     std::unique_ptr<TZXText> FEdaNO;
     QString FPreviousStatus;
     homehelpadjust::VisitSides FSides;
+    int FUnyoGroupCD = 0;
 };
