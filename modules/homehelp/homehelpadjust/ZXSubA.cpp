@@ -3,7 +3,10 @@
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -23,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -68,6 +72,7 @@ QString hoursMinutes(const TZXTime& ATime)
 TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FEdaNO(std::make_unique<TZXText>())
+    , FKinds(std::make_unique<TZXCodeMasterA>())
 {
     homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 600);
 
@@ -80,12 +85,32 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     cboTimeRange->setObjectName(QStringLiteral("cboTimeRange"));
     cboTimeRange->SetZXCaption(QStringLiteral("提供時間"));
     cboTimeRange->SetZXAutoChecks(cboTimeRange->ZXAutoChecks() | acNull | acInvalid);
-    layout->addWidget(cboTimeRange, 1, 0);
     cboTimeRangeJ = new TZXTimeRangeEdit(shpInput);
     cboTimeRangeJ->setObjectName(QStringLiteral("cboTimeRangeJ"));
     cboTimeRangeJ->SetZXCaption(QStringLiteral("提供時間"));
     cboTimeRangeJ->SetZXAutoChecks(cboTimeRangeJ->ZXAutoChecks() | acNull);
-    layout->addWidget(cboTimeRangeJ, 1, 1);
+    // Each side: its provision time, its content kind and, for a kind that has one, its
+    // living-support time.
+    const auto sideBox = [this, layout](bool AActual, TZXTimeRangeEdit* ATime, TZXComboBoxEdit*& AKind, TZXTimeEdit*& ALiving) {
+        auto* box = new QWidget(shpInput);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        ATime->setParent(box);
+        column->addWidget(ATime);
+        const QString suffix = AActual ? QStringLiteral("J") : QString();
+        AKind = new TZXComboBoxEdit(box);
+        AKind->setObjectName(QStringLiteral("cboKaigoNaiyoKbn") + suffix);
+        AKind->SetZXCaption(QStringLiteral("介護内容区分"));
+        AKind->ZXIsUnSelect = true;
+        column->addWidget(AKind);
+        ALiving = new TZXTimeEdit(box);
+        ALiving->setObjectName(QStringLiteral("edtSeikatuTime") + suffix);
+        ALiving->SetZXCaption(QStringLiteral("生活援助の提供時間"));
+        column->addWidget(ALiving);
+        layout->addWidget(box, 1, AActual ? 1 : 0);
+    };
+    sideBox(false, cboTimeRange, cboKaigoNaiyoKbn, edtSeikatuTime);
+    sideBox(true, cboTimeRangeJ, cboKaigoNaiyoKbnJ, edtSeikatuTimeJ);
 
     const QString helpersCaption = QStringLiteral("担当ヘルパー活動内容");
     layout->addWidget(new QLabel(helpersCaption, shpInput), 2, 0);
@@ -156,6 +181,10 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     ragJissiJokyo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ragJissiJokyoZXChange(); };
     cboTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
     cboTimeRangeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
+    edtSeikatuTime->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
+    edtSeikatuTimeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
+    cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(false); };
+    cboKaigoNaiyoKbnJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(true); };
     cboEdaNO->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { SetZXChanged(true); };
 }
 
@@ -190,6 +219,18 @@ void TfrmZXSubA::ZXFormSetInitialize()
         visit->ZXTimeRange()->Clear();
     cboTimeRange->SetZXObject(visit->ZXTimeRange());
     cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
+    // Without a calculation unit the kinds are unknown: the kind controls stay unbound and
+    // write nothing.
+    if (visit->CalcUnit() != nullptr) {
+        LoadContentKinds();
+        cboKaigoNaiyoKbn->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbn());
+        cboKaigoNaiyoKbnJ->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbnJ());
+        edtSeikatuTime->SetZXObject(visit->SeikatuTime());
+        edtSeikatuTimeJ->SetZXObject(visit->SeikatuTimeJ());
+    } else {
+        cboKaigoNaiyoKbn->SetZXVisible(false);
+        cboKaigoNaiyoKbnJ->SetZXVisible(false);
+    }
     ragJissiJokyo->SetCodeValue(visit->ServiceStatus());
     memCancelRiyu->SetZXObject(visit->CancelRiyu());
     const int eda = visit->StartTimeEdaNO()->IsNull() ? 1 : visit->StartTimeEdaNO()->Number();
@@ -210,8 +251,9 @@ void TfrmZXSubA::ragJissiJokyoZXChange()
         return;
     ragJissiJokyo->ZXSaveToClass();
     FSides = homehelpadjust::fApplyStatusChange(*visit, FPreviousStatus, FSides);
-    cboTimeRange->ZXLoadFromClass();
-    cboTimeRangeJ->ZXLoadFromClass();
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboTimeRange, cboTimeRangeJ, cboKaigoNaiyoKbn, cboKaigoNaiyoKbnJ,
+                                                                     edtSeikatuTime, edtSeikatuTimeJ})
+        edit->ZXLoadFromClass();
     ApplySides();
     Recompute();
 }
@@ -222,7 +264,57 @@ void TfrmZXSubA::cboTimeRangeZXChange(bool AActual)
     if (visit == nullptr)
         return;
     (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
+    (AActual ? edtSeikatuTimeJ : edtSeikatuTime)->ZXSaveToClass();
     homehelpadjust::fFollowProvisionTime(*visit, AActual);
+    Recompute();
+}
+
+void TfrmZXSubA::LoadContentKinds()
+{
+    FKinds->CodeList()->Clear();
+    const TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return;
+    const TMasterInfo& master = visit->CalcUnit()->Master();
+    const int sigen = visit->GetSigenCD();
+    for (const TSigenSyu* row : master.TukiSigenSyuList) {
+        if (row->SigenCD != sigen)
+            continue;
+        auto* entry = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->ZXAdd());
+        entry->Code()->SetText(QString::number(row->SyuruiCD));
+        entry->Name()->SetText(row->SyuruiName);
+    }
+    // A kind the month does not list stays offered, so that it is not lost on save.
+    for (const TZXText* kind : {visit->KaigoNaiyoKbn(), visit->KaigoNaiyoKbnJ()}) {
+        if (kind->Text().isEmpty() || FKinds->IndexOfCode(kind->Text()) >= 0)
+            continue;
+        auto* entry = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->ZXAdd());
+        entry->Code()->SetText(kind->Text());
+        entry->Name()->SetText(kind->Text());
+    }
+}
+
+void TfrmZXSubA::ShowLivingSupport()
+{
+    const TZPGekkanTime* visit = Visit();
+    const TMasterInfo* master = visit != nullptr && visit->CalcUnit() != nullptr ? &visit->CalcUnit()->Master() : nullptr;
+    int minutes = 0;
+    edtSeikatuTime->SetZXVisible(master != nullptr
+                                 && homehelpadjust::fLivingSupportMinutes(*master, visit->GetSigenCD(), visit->KaigoNaiyoKbn()->Text(), minutes));
+    edtSeikatuTimeJ->SetZXVisible(master != nullptr
+                                  && homehelpadjust::fLivingSupportMinutes(*master, visit->GetSigenCD(), visit->KaigoNaiyoKbnJ()->Text(), minutes));
+}
+
+void TfrmZXSubA::cboKaigoNaiyoKbnZXChange(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return;
+    (AActual ? cboKaigoNaiyoKbnJ : cboKaigoNaiyoKbn)->ZXSaveToClass();
+    homehelpadjust::fChangeContentKind(*visit, AActual, visit->CalcUnit()->Master());
+    (AActual ? edtSeikatuTimeJ : edtSeikatuTime)->ZXLoadFromClass();
+    ShowLivingSupport();
+    SetZXChanged(true);
     Recompute();
 }
 
@@ -235,6 +327,11 @@ void TfrmZXSubA::ApplySides()
     for (QPushButton* button : {btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
         button->setEnabled(FSides.Actual);
     cboTimeRangeJ->SetZXEnabled(FSides.Actual);
+    cboKaigoNaiyoKbn->SetZXEnabled(FSides.Plan);
+    edtSeikatuTime->SetZXEnabled(FSides.Plan);
+    cboKaigoNaiyoKbnJ->SetZXEnabled(FSides.Actual);
+    edtSeikatuTimeJ->SetZXEnabled(FSides.Actual);
+    ShowLivingSupport();
     sdgHelperListJ->setEnabled(FSides.Actual);
     const TZPGekkanTime* visit = Visit();
     memCancelRiyu->SetZXVisible(visit != nullptr && visit->ServiceStatus()->Text() == kCancelled);
@@ -343,8 +440,9 @@ void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
-    cboTimeRange->ZXSaveToClass();
-    cboTimeRangeJ->ZXSaveToClass();
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboTimeRange, cboTimeRangeJ, cboKaigoNaiyoKbn, cboKaigoNaiyoKbnJ,
+                                                                     edtSeikatuTime, edtSeikatuTimeJ})
+        edit->ZXSaveToClass();
     // A caller that stores the visit itself hands over the visits it holds: a second plan with
     // the same date, start, branch number and content kind goes on only when confirmed.
     if (ZXShowParam != nullptr && ZXShowParam->RecordList != nullptr

@@ -19,7 +19,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class TZPGekkanTime;
+class TZXCodeMasterA;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXTimeEdit;
 class TZXMemoEdit;
 class TZXRadioGroupEditA;
 class TZXText;
@@ -33,6 +36,10 @@ public:
 
     TZXTimeRangeEdit* cboTimeRange = nullptr;
     TZXTimeRangeEdit* cboTimeRangeJ = nullptr;
+    TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
+    TZXComboBoxEdit* cboKaigoNaiyoKbnJ = nullptr;
+    TZXTimeEdit* edtSeikatuTime = nullptr;
+    TZXTimeEdit* edtSeikatuTimeJ = nullptr;
     TZXRadioGroupEditA* ragJissiJokyo = nullptr;
     TZXComboBoxEditA* cboEdaNO = nullptr;
     TZXMemoEdit* memCancelRiyu = nullptr;
@@ -66,6 +73,11 @@ private:
     TZPGekkanTime* Visit() const;
     void ragJissiJokyoZXChange();
     void cboTimeRangeZXChange(bool AActual);
+    void cboKaigoNaiyoKbnZXChange(bool AActual);
+    // The content kinds of the visit's resource in the master's month.
+    void LoadContentKinds();
+    // Each side's living-support time is shown while its content kind has one.
+    void ShowLivingSupport();
     void ApplySides();
     void Recompute();
     void LoadHelperGrid(bool AActual);
@@ -76,6 +88,7 @@ private:
 
     // The branch number chosen, as the combo's code ("1" to "9").
     std::unique_ptr<TZXText> FEdaNO;
+    std::unique_ptr<TZXCodeMasterA> FKinds;
     QString FPreviousStatus;
     homehelpadjust::VisitSides FSides;
     int FUnyoGroupCD = 0;

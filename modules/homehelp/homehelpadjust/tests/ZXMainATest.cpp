@@ -6,8 +6,10 @@
 
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
+#include "modules/homehelp/homehelpadjust/ZXSubA.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
+#include "calc/MasterCache.h"
 #include "framework/business/homehelp/HomeHelpCodes.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
@@ -297,6 +299,43 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
     modal.queueResult(ui::mrCancel);
     form->btnKeikakuGet->click();
     EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
+}
+
+TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTime)
+{
+    // A kind of the resource with a living-support time of 20 minutes.
+    exec({"insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４, "
+          "算定単位, しきい値有無, しきい値, システム区分, 介護内容種別) values (110, 30, to_date('2000/04/01'), '身体生活', '身体生活', "
+          "'身体生活', '身体生活', '身体生活', '1', '2', 20, '1', '1')"});
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);
+    ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("1"));
+    visit->Helper(0)->IsAutoLinkKaigoNaiyoKbn()->SetValue(true);
+    TZXShowParam visitParam;
+    visitParam.ShowMode = smNoLoad;
+    TfrmZXSubA form;
+    form.ZXTarget = visit;
+    form.ZXShowParam = &visitParam;
+    form.show();
+    EXPECT_FALSE(form.edtSeikatuTime->ZXVisible());
+    struct Step {
+        const char* kind;
+        bool shown;
+        int minutes;  // -1 none
+    };
+    const Step steps[] = {{"身体生活", true, 20}, {"身体介護", false, -1}, {"身体生活", true, 20}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.kind);
+        choose(*form.cboKaigoNaiyoKbn, QString::fromUtf8(step.kind));
+        EXPECT_EQ(form.edtSeikatuTime->ZXVisible(), step.shown);
+        EXPECT_EQ(visit->SeikatuTime()->IsNull() ? -1 : visit->SeikatuTime()->ValueMin(), step.minutes);
+        // The helper that follows the content takes the kind and the time.
+        EXPECT_EQ(visit->Helper(0)->KaigoNaiyoKbn()->Text(), visit->KaigoNaiyoKbn()->Text());
+        EXPECT_EQ(visit->Helper(0)->SeikatuTime()->GetValueText(), visit->SeikatuTime()->GetValueText());
+    }
+    EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), QStringLiteral("30"));
+    shoot(form, QStringLiteral("visit-dialog-living-support"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
