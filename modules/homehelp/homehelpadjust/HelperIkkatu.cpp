@@ -1,16 +1,20 @@
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
 
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
 #include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
 #include "modules/homehelp/adjustdata/ZPTeikyo.h"
 
+#include "framework/business/homehelp/Helper.h"
 #include "framework/business/homehelp/HomeHelpCodes.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 
@@ -66,6 +70,11 @@ TfrmHelperIkkatu::TfrmHelperIkkatu(QWidget* AParent)
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
     cboHelperList->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHelperListZXChange(); };
+    cboHelperList->SetZXLabelClick(true);
+    cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
+    cboTantoKbn->SetZXLabelClick(true);
+    // The code maintenance is no part of this system.
+    cboTantoKbn->OnZXLabelClick = [](TZXCustomEdit*, TZXFieldType*) { ZXR().MInformation(homehelpadjust::kNotAvailable); };
 }
 
 TfrmHelperIkkatu::~TfrmHelperIkkatu() = default;
@@ -122,6 +131,26 @@ void TfrmHelperIkkatu::ZXFormSetInitialize()
     chkJisseki->SetZXObject(info->JissekiChange());
     for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboHelperList, cboTantoKbn, ragUpdateMode, chkYotei, chkJisseki})
         edit->ZXLoadFromClass();
+    cboHelperListZXChange();
+}
+
+void TfrmHelperIkkatu::cboHelperListZXLabelClick()
+{
+    TZPHelperAssignInfo* info = Info();
+    if (info == nullptr)
+        return;
+    cboHelperList->ZXSaveToClass();
+    TZPHelper helper;
+    helper.ZXOpenKey()->Assign(info->ZXOpenKey());
+    helper.CUnyoGroupCD()->Assign(info->UnyoGroupCD());
+    helper.HelperCD()->SetNumber(info->HelperCD()->Text().toInt());
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
+        || helper.HelperCD()->IsNull())
+        return;
+    info->HelperCD()->SetText(helper.HelperCD()->GetValueText());
+    cboHelperList->ZXLoadFromClass();
     cboHelperListZXChange();
 }
 

@@ -40,6 +40,8 @@ public:
     void ZXFormSetInitialize();
     void ZXFormSetCheck(bool& AError, QString& AMessage);
     void cboHelperListZXChange();
+    // The helper search for the helper to assign.
+    void cboHelperListZXLabelClick();
 
 private:
     TZPHelperAssignInfo* Info() const;

@@ -83,6 +83,10 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     cobAisyouJoken->AddItem(QStringLiteral("1"), QStringLiteral("＝等しい"));
     cobAisyouJoken->AddItem(QStringLiteral("2"), QStringLiteral("≠等しくない"));
     place(cobAisyouJoken, "cobAisyouJoken", QString(), 3, 1);
+    lblAisyo = new QPushButton(QStringLiteral("◆ﾍﾙﾊﾟｰ相性"), shpInput);
+    lblAisyo->setObjectName(QStringLiteral("lblAisyo"));
+    lblAisyo->setFlat(true);
+    layout->addWidget(lblAisyo, 3, 2);
 
     sdgHelperList = new TZXMultiGrid(shpInput);
     sdgHelperList->setObjectName(QStringLiteral("sdgHelperList"));
@@ -136,6 +140,7 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
         Reload();
     };
     connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(); });
+    connect(lblAisyo, &QPushButton::clicked, this, [] { ZXR().MInformation(homehelpadjust::kNotAvailable); });
 }
 
 TfrmHelperSel::~TfrmHelperSel()

@@ -44,6 +44,8 @@ public:
     TZXRadioGroupEditA* ragHyojiJyun = nullptr;
     TZXMultiGrid* sdgHelperList = nullptr;
     QPushButton* btnSelect = nullptr;
+    // "◆ﾍﾙﾊﾟｰ相性": the compatibility maintenance, no part of this system.
+    QPushButton* lblAisyo = nullptr;
 
     void ZXFormSetInitialize();
     // The conditions taken from the controls and the list read again.

@@ -10,6 +10,9 @@ class TfrmZXSub;
 
 namespace homehelpadjust {
 
+// What a link to a maintenance module this system does not include tells.
+inline const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
+
 void fSetUpSettingDialog(TfrmZXSub& ADialog, const QString& AName, const QString& ACaption, int AWidth, int AHeight);
 
 } // namespace homehelpadjust

@@ -5,6 +5,7 @@
 // 31st, and the bulk-assignment dialog's refusals.
 
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
@@ -27,6 +28,8 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -47,6 +50,13 @@ void choose(TZXComboBoxEdit& ACombo, const QString& AText)
     ASSERT_GE(index, 0) << AText.toStdString();
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// A left click on an edit's caption.
+void clickCaption(TZXCustomEdit& AEdit)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(AEdit.CaptionLabel(), &release);
 }
 
 class AdjustScreen : public adjusttest::AdjustOnHost {
@@ -274,6 +284,18 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
         auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
         EXPECT_EQ(dialog.cboHelperList->ItemText(0), TfrmHelperIkkatu::UnassignedText());
         EXPECT_FALSE(dialog.ragUpdateMode->ZXEnabled());
+        // The charge-kind maintenance is not part of this system: nothing changes.
+        clickCaption(*dialog.cboTantoKbn);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        // The helper label searches: helper 7 chosen there, then 5 from the combo.
+        modal.queueAction([](ui::Form& ASearch) {
+            auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+            search.sdgHelperList->Grid().SetRow(2);
+            search.sdgHelperList->CellMouseDown(2, 2, Qt::LeftButton);
+            search.btnSelect->click();
+        });
+        clickCaption(*dialog.cboHelperList);
+        EXPECT_EQ(dialog.cboHelperList->GetSelText(), QStringLiteral("中村 名7"));
         choose(*dialog.cboHelperList, QStringLiteral("田中 名5"));
         EXPECT_TRUE(dialog.ragUpdateMode->ZXEnabled());
         dialog.btnSave->click();
