@@ -182,6 +182,17 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
         if (const auto* visit = zx::zx_cast<TZPGekkanTime>(AObject))
             AVisible = !IsHidden(*visit);
     };
+    // Unplanned visits of their own, and done with unplanned, are no status of a month whose
+    // master counts unplanned visits as done.
+    cboJissiJokyo->OnZXSetVisible = [this](TObject* AObject, bool& AVisible) {
+        const auto* entry = zx::zx_cast<TZXCodeName>(AObject);
+        const TZPGekkanViewT* view = View();
+        if (entry == nullptr || view == nullptr || view->CalcUnit() == nullptr)
+            return;
+        const QString code = entry->Code()->Text();
+        if (code == QLatin1String("4") || code == QLatin1String("9"))
+            AVisible = !Master().IsTaisyoMonth(view->ZXOpenKey()->ZXMonthDate()->Date());
+    };
     sdgGekkanList->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam&, bool& ACancel) {
         ACancel = !RequireGroup();
     };
@@ -313,6 +324,7 @@ void TfrmZXMainA::cboSelMonthZXChange(bool AInitial)
     }
     FillGroups();
     cobUnyoGroupZXChange();
+    cboJissiJokyo->ReloadItems();
     // The provision date keeps its day, moved into the new month.
     TZXDate* date = view->CTeikyoDate();
     if (!date->IsNull()) {

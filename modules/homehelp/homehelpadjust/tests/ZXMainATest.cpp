@@ -241,6 +241,8 @@ TEST_P(AdjustScreen, AnsweringNoRunsNothing)
 
 TEST_P(AdjustScreen, ExtractionMethodOneLeavesTheGridEmptyUntilTheButton)
 {
+    // A master that keeps unplanned visits apart from done ones offers "実施＋予定外".
+    master.TaisyoSwitch = true;
     const auto form = open();
     choose(*form->cboCyusyutuHoho, QStringLiteral("抽出ボタンで抽出"));
     choose(*form->cboJissiJokyo, QStringLiteral("実施＋予定外"));
@@ -251,6 +253,26 @@ TEST_P(AdjustScreen, ExtractionMethodOneLeavesTheGridEmptyUntilTheButton)
     choose(*form->cboCyusyutuHoho, QStringLiteral("条件変更時に抽出"));
     choose(*form->cboJissiJokyo, QStringLiteral("ｷｬﾝｾﾙ"));
     EXPECT_EQ(marks(*form), QStringList({"5日:×"}));
+}
+
+TEST_P(AdjustScreen, StatusFilterOffersUnplannedOnlyWhereTheMonthKeepsThemApart)
+{
+    const struct {
+        const char* label;
+        bool masterSwitch;
+        QStringList offered;
+    } cases[] = {{"unplanned counted as done", false, {"(設定しない)", "予定", "実施", "ｷｬﾝｾﾙ"}},
+                 {"unplanned kept apart", true, {"(設定しない)", "予定", "実施", "ｷｬﾝｾﾙ", "予定外", "実施＋予定外"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        master.TaisyoSwitch = c.masterSwitch;
+        master.TaisyoEnable = false;
+        const auto form = open();
+        QStringList items;
+        for (int index = 0; index < form->cboJissiJokyo->GetComboBox()->count(); ++index)
+            items.append(form->cboJissiJokyo->GetComboBox()->itemText(index).trimmed());
+        EXPECT_EQ(items.join(QLatin1Char('|')).toStdString(), c.offered.join(QLatin1Char('|')).toStdString());
+    }
 }
 
 TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
