@@ -9,6 +9,7 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/homehelp/HomeHelpMonth.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXCodeMaster.h"
@@ -79,6 +80,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     , FGroupCodes(std::make_unique<TZXCodeMasterA>())
     , FKikanCodes(std::make_unique<TZXCodeMasterA>())
     , FHelpers(std::make_unique<TZPHelperListM>())
+    , FTikiNames(std::make_unique<TZBKakusyuMeisyoM>())
     , FCodes(std::make_unique<TZPKakusyuCodeM>())
     , FAssignInfo(std::make_unique<TZPHelperAssignInfo>())
     , FCyusyutuHoho(std::make_unique<TZXText>())
@@ -113,6 +115,10 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(12, 8, 12, 8);
     auto* filters = new QHBoxLayout;
+    cobTiki = labelled<TZXComboBoxEdit>(shpFixed2, "cobTiki", QStringLiteral("地域"));
+    cobTiki->ZXIsUnSelect = true;
+    cobTiki->ZXKey1 = QStringLiteral("地域区分");
+    cobTiki->setMinimumWidth(130);
     cboJissiJokyo = labelled<TZXComboBoxEditA>(shpFixed2, "cboJissiJokyo", QStringLiteral("実施状況"));
     cboJissiJokyo->ZXIsUnSelect = true;
     cboHelperList = labelled<TZXComboBoxEdit>(shpFixed2, "cboHelperList", QStringLiteral("ﾍﾙﾊﾟｰ"));
@@ -127,7 +133,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboJissiJokyo->setMinimumWidth(150);
     cboHelperList->setMinimumWidth(170);
     cboCyusyutuHoho->setMinimumWidth(200);
-    for (QWidget* widget : std::initializer_list<QWidget*>{cboJissiJokyo, cboHelperList, dtpTeikyoDate, cboCyusyutuHoho, btnCyusyutu})
+    for (QWidget* widget : std::initializer_list<QWidget*>{cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate, cboCyusyutuHoho, btnCyusyutu})
         filters->addWidget(widget);
     filters->addStretch(1);
     work->addLayout(filters);
@@ -209,7 +215,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboSelMonth->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSelMonthZXChange(); };
     cobUnyoGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobUnyoGroupZXChange(); };
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
-    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cboJissiJokyo, cboHelperList, dtpTeikyoDate})
+    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
         filter->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
     cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
     cboCyusyutuHoho->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
@@ -264,6 +270,10 @@ void TfrmZXMainA::ZXFormSetInitialize()
     cobUnyoGroup->ZXAssign(FGroupCodes->CodeList(), view->CUnyoGroupCD());
     cobServiceKikan->ZXAssign(FKikanCodes->CodeList(), view->ZXOpenKey()->ZXKikanID());
     cboHelperList->ZXAssign(FHelpers->CodeList(), view->CHelperCD());
+    FTikiNames->_CKubun->SetText(QStringLiteral("地域区分"));
+    FTikiNames->LoadFromDB();
+    cobTiki->ZXAssign(FTikiNames->CodeList(), view->CTikiCD());
+    cobTiki->ReloadItems();
     dtpTeikyoDate->SetZXObject(view->CTeikyoDate());
     dtpTeikyoDate->ZXLoadFromClass();
     const std::pair<const char*, const char*> statuses[] = {
@@ -427,7 +437,7 @@ void TfrmZXMainA::dtpTeikyoDateZXChange()
     TZPGekkanViewT* view = View();
     if (view == nullptr || view->CalcUnit() == nullptr)
         return;
-    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cboJissiJokyo, cboHelperList, dtpTeikyoDate})
+    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
         filter->ZXSaveToClass();
     dtpTeikyoDate->SetZXEnabled(false);
     if (ExtractOnChange()) {

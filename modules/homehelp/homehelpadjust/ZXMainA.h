@@ -17,6 +17,7 @@
 class QPushButton;
 class TCarecalcUnit;
 class TMasterInfo;
+class TZBKakusyuMeisyoM;
 class TZPGekkanTime;
 class TZPGekkanViewT;
 class TZPHelperAssignInfo;
@@ -47,6 +48,7 @@ public:
     TZXSelMonth* cboSelMonth = nullptr;
     TZXComboBoxEdit* cobUnyoGroup = nullptr;
     TZXComboBoxEdit* cobServiceKikan = nullptr;
+    TZXComboBoxEdit* cobTiki = nullptr;
     TZXComboBoxEditA* cboJissiJokyo = nullptr;
     TZXComboBoxEdit* cboHelperList = nullptr;
     TZXDateEdit* dtpTeikyoDate = nullptr;
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<TZXCodeMasterA> FGroupCodes;
     std::unique_ptr<TZXCodeMasterA> FKikanCodes;
     std::unique_ptr<TZPHelperListM> FHelpers;
+    std::unique_ptr<TZBKakusyuMeisyoM> FTikiNames;
     std::unique_ptr<TZPKakusyuCodeM> FCodes;
     std::unique_ptr<TZPHelperAssignInfo> FAssignInfo;
     std::unique_ptr<TZXText> FCyusyutuHoho;

@@ -275,6 +275,18 @@ TEST_P(AdjustScreen, StatusFilterOffersUnplannedOnlyWhereTheMonthKeepsThemApart)
     }
 }
 
+TEST_P(AdjustScreen, TheRegionFilterKeepsTheRecipientsOfTheRegion)
+{
+    exec({"insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('地域区分', '3', '北区')",
+          "update BASIC.要介護者マスタ set 地域ＣＤ = '3' where ＩＤ番号 = '0000002********'"});
+    const auto form = open();
+    choose(*form->cobTiki, QStringLiteral("北区"));
+    EXPECT_EQ(marks(*form), QStringList{QStringLiteral("7日:-")});
+    EXPECT_EQ(view->CTikiCD()->Text(), QStringLiteral("3"));
+    choose(*form->cobTiki, form->cobTiki->ItemText(0));
+    EXPECT_EQ(marks(*form), kBefore);
+}
+
 TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
 {
     const auto form = open();
