@@ -115,6 +115,9 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(12, 8, 12, 8);
     auto* filters = new QHBoxLayout;
+    cobRiyoJyokyo = labelled<TZXComboBoxEditA>(shpFixed2, "cobRiyoJyokyo", QStringLiteral("利用状況"));
+    cobRiyoJyokyo->ZXIsUnSelect = true;
+    cobRiyoJyokyo->setMinimumWidth(120);
     cobTiki = labelled<TZXComboBoxEdit>(shpFixed2, "cobTiki", QStringLiteral("地域"));
     cobTiki->ZXIsUnSelect = true;
     cobTiki->ZXKey1 = QStringLiteral("地域区分");
@@ -133,7 +136,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboJissiJokyo->setMinimumWidth(150);
     cboHelperList->setMinimumWidth(170);
     cboCyusyutuHoho->setMinimumWidth(200);
-    for (QWidget* widget : std::initializer_list<QWidget*>{cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate, cboCyusyutuHoho, btnCyusyutu})
+    for (QWidget* widget : std::initializer_list<QWidget*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate, cboCyusyutuHoho, btnCyusyutu})
         filters->addWidget(widget);
     filters->addStretch(1);
     work->addLayout(filters);
@@ -215,7 +218,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboSelMonth->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSelMonthZXChange(); };
     cobUnyoGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobUnyoGroupZXChange(); };
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
-    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
+    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
         filter->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
     cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
     cboCyusyutuHoho->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
@@ -270,6 +273,10 @@ void TfrmZXMainA::ZXFormSetInitialize()
     cobUnyoGroup->ZXAssign(FGroupCodes->CodeList(), view->CUnyoGroupCD());
     cobServiceKikan->ZXAssign(FKikanCodes->CodeList(), view->ZXOpenKey()->ZXKikanID());
     cboHelperList->ZXAssign(FHelpers->CodeList(), view->CHelperCD());
+    // Only the recipients using the organisation in the month.
+    cobRiyoJyokyo->AddItem(QStringLiteral("1"), QStringLiteral("利用中"));
+    cobRiyoJyokyo->SetCodeValue(view->CRiyoJokyo());
+    cobRiyoJyokyo->ReloadItems();
     FTikiNames->_CKubun->SetText(QStringLiteral("地域区分"));
     FTikiNames->LoadFromDB();
     cobTiki->ZXAssign(FTikiNames->CodeList(), view->CTikiCD());
@@ -437,7 +444,7 @@ void TfrmZXMainA::dtpTeikyoDateZXChange()
     TZPGekkanViewT* view = View();
     if (view == nullptr || view->CalcUnit() == nullptr)
         return;
-    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
+    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
         filter->ZXSaveToClass();
     dtpTeikyoDate->SetZXEnabled(false);
     if (ExtractOnChange()) {

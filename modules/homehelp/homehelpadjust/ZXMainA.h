@@ -48,6 +48,7 @@ public:
     TZXSelMonth* cboSelMonth = nullptr;
     TZXComboBoxEdit* cobUnyoGroup = nullptr;
     TZXComboBoxEdit* cobServiceKikan = nullptr;
+    TZXComboBoxEditA* cobRiyoJyokyo = nullptr;
     TZXComboBoxEdit* cobTiki = nullptr;
     TZXComboBoxEditA* cboJissiJokyo = nullptr;
     TZXComboBoxEdit* cboHelperList = nullptr;

@@ -275,7 +275,7 @@ TEST_P(AdjustScreen, StatusFilterOffersUnplannedOnlyWhereTheMonthKeepsThemApart)
     }
 }
 
-TEST_P(AdjustScreen, TheRegionFilterKeepsTheRecipientsOfTheRegion)
+TEST_P(AdjustScreen, TheRegionAndUsageFiltersKeepTheirRecipients)
 {
     exec({"insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('地域区分', '3', '北区')",
           "update BASIC.要介護者マスタ set 地域ＣＤ = '3' where ＩＤ番号 = '0000002********'"});
@@ -285,6 +285,9 @@ TEST_P(AdjustScreen, TheRegionFilterKeepsTheRecipientsOfTheRegion)
     EXPECT_EQ(view->CTikiCD()->Text(), QStringLiteral("3"));
     choose(*form->cobTiki, form->cobTiki->ItemText(0));
     EXPECT_EQ(marks(*form), kBefore);
+    // Only recipient 1 uses organisation 101 in June.
+    choose(*form->cobRiyoJyokyo, QStringLiteral("利用中"));
+    EXPECT_EQ(marks(*form), kBefore.mid(0, 4));
 }
 
 TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
