@@ -147,7 +147,8 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     sdgGekkanList->ZXFixedCols = 2;
     sdgGekkanList->ZXAutoNumber = false;
     sdgGekkanList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbUpd, mbCopy, mbDel});
-    sdgGekkanList->ZXGridTypes = TZXGridTypes(gtDBSave) | gtDBDelete;
+    // The visit dialog writes each visit itself; the grid deletes from the database.
+    sdgGekkanList->ZXGridTypes = TZXGridTypes(gtDBDelete);
     work->addWidget(sdgGekkanList, 1);
 
     // The run controls stand before the inherited preview button of the bottom strip.
@@ -316,6 +317,7 @@ void TfrmZXMainA::ZXFormSetInitialize()
     sdgGekkanList->LinkList(view->GekkanList(), [this] {
         auto form = std::make_unique<TfrmZXSubA>();
         form->SetUnyoGroupCD(int(View()->CUnyoGroupCD()->Number()));
+        form->SetSavesInPlace(true);
         return form;
     });
     cboSelMonthZXChange(true);

@@ -404,6 +404,12 @@ void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
         grid->selectRow(selected);
 }
 
+void TfrmZXSubA::SetSavesInPlace(bool AValue)
+{
+    ZXFormSet->SetZXFormTypes(AValue ? TZXFormTypes{ftDBSave, ftSaveMsg, ftChangeMsg} : TZXFormTypes{ftSaveReturn});
+    btnSave->setText(AValue ? QStringLiteral("保存") : QStringLiteral("設定"));
+}
+
 void TfrmZXSubA::HelperSearchClick(bool AActual)
 {
     TZPGekkanTime* visit = Visit();

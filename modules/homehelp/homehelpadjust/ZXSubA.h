@@ -61,6 +61,11 @@ public:
     void ZXFormSetSaveClassBefore();
     void ZXFormSetSaveClassAfter();
 
+    // Opened from the adjustment screen: "保存" writes the visit in place (after the save
+    // question) and the dialog stays open. Otherwise "設定" returns the visit to its caller,
+    // which stores it.
+    void SetSavesInPlace(bool AValue);
+
     // The operation group whose helpers the search offers.
     void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
     // Searches a helper for the side (leaving out the side's helpers) and adds it.

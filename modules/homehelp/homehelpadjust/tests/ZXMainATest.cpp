@@ -25,6 +25,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -395,6 +396,34 @@ TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTim
     }
     EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), QStringLiteral("30"));
     shoot(form, QStringLiteral("visit-dialog-living-support"));
+}
+
+TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsStored)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned
+    TZXShowParam visitParam;
+    visitParam.ShowMode = smNoLoad;
+    TfrmZXSubA form;
+    form.ZXTarget = visit;
+    form.ZXShowParam = &visitParam;
+    form.SetSavesInPlace(true);
+    form.show();
+    EXPECT_EQ(form.btnSave->text(), QStringLiteral("保存"));
+    for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
+        if (button->text() == QStringLiteral("実施"))
+            button->click();
+    const int failures = db::testing::expectAtomic(database(), [&] {
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSave->click();
+        // Read nothing here: a statement of the check would meet the injected fault itself.
+        return form.ZXIsSaveExec;
+    });
+    EXPECT_GT(failures, 3);
+    EXPECT_EQ(stored(3), QStringLiteral("2 1000 1000 5/5"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(messages.messages().front().text, QStringLiteral("保存しますか？"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
