@@ -1,9 +1,15 @@
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/edits/ZXListEdits.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
 
 namespace adjusttest {
 
@@ -26,6 +32,22 @@ QString dateLiteral(int ADay)
 }
 
 } // namespace
+
+void choose(TZXComboBoxEdit& ACombo, const QString& AText)
+{
+    QComboBox* combo = ACombo.GetComboBox();
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void clickCaption(TZXCustomEdit& AEdit)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(AEdit.CaptionLabel(), &release);
+}
 
 void AdjustMonth::SetUp()
 {

@@ -17,7 +17,15 @@
 
 #include <memory>
 
+class TZXComboBoxEdit;
+class TZXCustomEdit;
+
 namespace adjusttest {
+
+// Chooses the combo's entry of the text, as a person would.
+void choose(TZXComboBoxEdit& ACombo, const QString& AText);
+// A left click on an edit's caption.
+void clickCaption(TZXCustomEdit& AEdit);
 
 class AdjustMonth : public homehelptest::HomeHelpDatabase {
 protected:

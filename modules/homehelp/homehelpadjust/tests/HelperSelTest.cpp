@@ -40,14 +40,7 @@ std::vector<int> offered(const TfrmHelperSel& ADialog)
     return codes;
 }
 
-void choose(TZXComboBoxEdit& ACombo, const QString& AText)
-{
-    QComboBox* combo = ACombo.GetComboBox();
-    const int index = combo->findText(AText);
-    ASSERT_GE(index, 0) << AText.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
+using adjusttest::choose;
 
 class HelperSearchDialog : public adjusttest::AdjustOnHost {
 protected:

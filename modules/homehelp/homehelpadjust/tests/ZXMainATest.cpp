@@ -43,22 +43,8 @@ namespace {
 
 using namespace homehelptest;
 
-void choose(TZXComboBoxEdit& ACombo, const QString& AText)
-{
-    QComboBox* combo = ACombo.GetComboBox();
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(AText);
-    ASSERT_GE(index, 0) << AText.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-// A left click on an edit's caption.
-void clickCaption(TZXCustomEdit& AEdit)
-{
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(AEdit.CaptionLabel(), &release);
-}
+using adjusttest::choose;
+using adjusttest::clickCaption;
 
 class AdjustScreen : public adjusttest::AdjustOnHost {
 protected:
