@@ -13,7 +13,6 @@
 #include "platform/report/Band.h"
 #include "platform/report/Printables.h"
 
-#include <QLocale>
 
 using homehelpadjust::Side;
 
@@ -85,18 +84,17 @@ QString dateText(const TZXDate& ADate)
     return ADate.IsNull() ? QString() : ADate.WarekiShortString();
 }
 
-// The first calculated line of the side: "kk･iiii (units)" and its name; a note line (item
-// "9998" or none) gives its name only.
+// The first calculated line of the side: "kk･iiii (units)" and its name; a note line gives its
+// name only.
 QString serviceText(const TCarecalcHokenSanteiList& AItems)
 {
     const TCarecalcHokenSantei* first = AItems.GetFirst();
     if (first == nullptr)
         return QString();
-    const QString code = first->ServiceCode;
-    if (code.isEmpty() || code.mid(2) == QLatin1String("9998") || code.size() <= 2)
+    const QString code = homehelpadjust::fServiceCodeText(*first);
+    if (code.isEmpty())
         return first->ServiceName;
-    return code.left(2) + QStringLiteral("･") + code.mid(2) + QStringLiteral(" (") + QLocale(QLocale::English).toString(first->Tanni)
-           + QStringLiteral(")\r\n") + first->ServiceName;
+    return code + QStringLiteral(" (") + homehelpadjust::fUnitsText(first->Tanni) + QStringLiteral(")\r\n") + first->ServiceName;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <functional>
@@ -74,6 +75,19 @@ QString fServiceText(const TZPGekkanTime& AVisit, Side ASide, const TMasterInfo&
     if (!living.IsNull() && living.ValueMin() > 0)
         text += kLine + QStringLiteral("(生活:%1分)").arg(living.ValueMin());
     return text;
+}
+
+QString fServiceCodeText(const TCarecalcHokenSantei& ALine)
+{
+    const QString& code = ALine.ServiceCode;
+    if (code.size() <= 2 || code.mid(2) == QLatin1String("9998"))
+        return QString();
+    return code.left(2) + QStringLiteral("･") + code.mid(2);
+}
+
+QString fUnitsText(int AUnits)
+{
+    return QLocale(QLocale::English).toString(AUnits);
 }
 
 QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide)

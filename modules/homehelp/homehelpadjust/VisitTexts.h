@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class TCarecalcHokenSantei;
 class TMasterInfo;
 class TZPGekkanTime;
 class TZPKakusyuCodeM;
@@ -25,6 +26,12 @@ QString fListTimeText(const TZXTimeRange& ARange);
 // "■" and the content kind's name, a line "□" and the name for each calculation item of the
 // side, and "(生活:N分)" when the side has a living-support time.
 QString fServiceText(const TZPGekkanTime& AVisit, Side ASide, const TMasterInfo& AMaster);
+
+// A calculated line's service code as "kk･iiii"; empty for a note line (item "9998" or no
+// code), which shows its name only.
+QString fServiceCodeText(const TCarecalcHokenSantei& ALine);
+// Units as the system writes them: thousands separated, no decimals for whole numbers.
+QString fUnitsText(int AUnits);
 
 // The side's helpers' names, one a line.
 QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide);

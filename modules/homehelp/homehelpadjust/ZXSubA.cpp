@@ -2,6 +2,7 @@
 
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
+#include "modules/homehelp/homehelpadjust/VisitTexts.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
@@ -107,6 +108,18 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         ALiving->setObjectName(QStringLiteral("edtSeikatuTime") + suffix);
         ALiving->SetZXCaption(QStringLiteral("生活援助の提供時間"));
         column->addWidget(ALiving);
+        auto* results = new QTableWidget(0, 4, box);
+        results->setObjectName(QStringLiteral("sdgSanteiList") + suffix);
+        results->setHorizontalHeaderLabels({QStringLiteral("サービス内容略称"), QStringLiteral("単位数"), QStringLiteral("割引後率"),
+                                            QStringLiteral("割引後単位数")});
+        const int widths[] = {210, 50, 40, 50};
+        for (int col = 0; col < 4; ++col)
+            results->setColumnWidth(col, widths[col]);
+        results->verticalHeader()->hide();
+        results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        results->setMaximumHeight(90);
+        column->addWidget(results);
+        (AActual ? sdgSanteiListJ : sdgSanteiList) = results;
         layout->addWidget(box, 1, AActual ? 1 : 0);
     };
     sideBox(false, cboTimeRange, cboKaigoNaiyoKbn, edtSeikatuTime);
@@ -333,6 +346,8 @@ void TfrmZXSubA::ApplySides()
     edtSeikatuTimeJ->SetZXEnabled(FSides.Actual);
     ShowLivingSupport();
     sdgHelperListJ->setEnabled(FSides.Actual);
+    sdgSanteiList->setEnabled(FSides.Plan);
+    sdgSanteiListJ->setEnabled(FSides.Actual);
     const TZPGekkanTime* visit = Visit();
     memCancelRiyu->SetZXVisible(visit != nullptr && visit->ServiceStatus()->Text() == kCancelled);
 }
@@ -344,6 +359,8 @@ void TfrmZXSubA::Recompute()
         return;
     LoadHelperGrid(false);
     LoadHelperGrid(true);
+    LoadSanteiGrid(false);
+    LoadSanteiGrid(true);
     memDiffMsg->setPlainText(homehelpadjust::fDifferenceText(*visit));
 }
 
@@ -375,6 +392,25 @@ void TfrmZXSubA::LoadHelperGrid(bool AActual)
         }
     }
     grid->resizeRowsToContents();
+}
+
+void TfrmZXSubA::LoadSanteiGrid(bool AActual)
+{
+    const TZPGekkanTime* visit = Visit();
+    QTableWidget* grid = AActual ? sdgSanteiListJ : sdgSanteiList;
+    const TCarecalcHokenSanteiList& lines = AActual ? *visit->KaigoHokenSanteiListJ() : *visit->KaigoHokenSanteiList();
+    grid->setRowCount(lines.Count());
+    for (int row = 0; row < lines.Count(); ++row) {
+        const TCarecalcHokenSantei* line = lines.Item(row);
+        if (line == nullptr)
+            continue;
+        const QString code = homehelpadjust::fServiceCodeText(*line);
+        // A note line shows its name only.
+        grid->setItem(row, 0, new QTableWidgetItem(code.isEmpty() ? line->ServiceName : code + QLatin1Char(' ') + line->ServiceName));
+        auto* units = new QTableWidgetItem(code.isEmpty() ? QString() : homehelpadjust::fUnitsText(line->Tanni));
+        units->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(row, 1, units);
+    }
 }
 
 void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)

@@ -43,6 +43,9 @@ public:
     TZXRadioGroupEditA* ragJissiJokyo = nullptr;
     TZXComboBoxEditA* cboEdaNO = nullptr;
     TZXMemoEdit* memCancelRiyu = nullptr;
+    // "算定結果": each side's calculated lines, read-only.
+    QTableWidget* sdgSanteiList = nullptr;
+    QTableWidget* sdgSanteiListJ = nullptr;
     QTableWidget* sdgHelperList = nullptr;
     QTableWidget* sdgHelperListJ = nullptr;
     // The row buttons of each helper grid: a helper searched and added, delete, up and down.
@@ -86,6 +89,7 @@ private:
     void ApplySides();
     void Recompute();
     void LoadHelperGrid(bool AActual);
+    void LoadSanteiGrid(bool AActual);
     // Deletes the side's current helper row, or moves it by AStep rows.
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
 
