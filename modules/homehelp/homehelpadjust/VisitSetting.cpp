@@ -1,5 +1,7 @@
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXRoutine.h"
 
@@ -62,8 +64,15 @@ std::optional<OverlapRefusal> overlapOn(const TZXList& AList, bool AActual)
 
 } // namespace
 
+void fAlignActualSide(TZPGekkanTime& AVisit)
+{
+    AVisit.ZXTimePatternJ()->PatternKbn = AVisit.ZXTimePattern()->PatternKbn;
+    AVisit.ZXTimePatternJ()->BaseDate()->SetDate(AVisit.PlanDate());
+}
+
 VisitSides fApplyStatusChange(TZPGekkanTime& AVisit, QString& APrevious, VisitSides ACurrent)
 {
+    fAlignActualSide(AVisit);
     const QString chosen = AVisit.ServiceStatus()->Text();
     VisitSides sides = ACurrent;
     if (isOneOf(chosen, "1", "3")) {
@@ -120,6 +129,40 @@ void fFollowContent(TZPGekkanTime& AVisit, bool AActual)
         line->KaigoNaiyoKbn()->SetText(kind);
         line->SeikatuTime()->Assign(seikatu);
     }
+}
+
+bool fLivingSupportMinutes(const TMasterInfo& AMaster, int ASigenCD, const QString& AKind, int& AMinutes)
+{
+    bool numeric = false;
+    const int kind = AKind.toInt(&numeric);
+    if (!numeric)
+        return false;
+    for (const TSigenSyu* row : AMaster.TukiSigenSyuList) {
+        if (row->SigenCD == ASigenCD && row->SyuruiCD == kind && row->SiikitiUmu) {
+            AMinutes = row->Siikiti;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool fChangeContentKind(TZPGekkanTime& AVisit, bool AActual, const TMasterInfo& AMaster)
+{
+    if (AVisit.CalcUnit() != nullptr) {
+        if (AActual)
+            AVisit.SetDefaultSanteiKomokuJ();
+        else
+            AVisit.SetDefaultSanteiKomoku();
+    }
+    TZXTime& living = AActual ? *AVisit.SeikatuTimeJ() : *AVisit.SeikatuTime();
+    int minutes = 0;
+    const bool has = fLivingSupportMinutes(AMaster, AVisit.GetSigenCD(), (AActual ? AVisit.KaigoNaiyoKbnJ() : AVisit.KaigoNaiyoKbn())->Text(), minutes);
+    if (has)
+        living.SetValueMin(minutes);
+    else
+        living.Clear();
+    fFollowContent(AVisit, AActual);
+    return has;
 }
 
 bool fHasDuplicatePlan(const TZPGekkanTime& AVisit, const TZXList& AOthers, int AEdaNO)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class TMasterInfo;
 class TZPGekkanTime;
 class TZXList;
 
@@ -20,6 +21,10 @@ struct VisitSides {
     bool Actual = false;
     bool operator==(const VisitSides&) const = default;
 };
+
+// A stored visit's actual side is read without a date of its own: it takes the plan's day and
+// pattern kind, so that copying the actual into the plan keeps the visit on its day.
+void fAlignActualSide(TZPGekkanTime& AVisit);
 
 // Applies the status already chosen in the visit's ServiceStatus against the status seen before
 // the change (APrevious): an unplanned visit made planned or cancelled takes its actual as
@@ -35,6 +40,16 @@ void fFollowProvisionTime(TZPGekkanTime& AVisit, bool AActual);
 // After a change of the side's content kind: every assignment of the side that follows the
 // content takes the side's content kind and living-support time.
 void fFollowContent(TZPGekkanTime& AVisit, bool AActual);
+
+// Whether the content kind of the resource has a living-support time in the calculation
+// master's month, and its standard minutes.
+bool fLivingSupportMinutes(const TMasterInfo& AMaster, int ASigenCD, const QString& AKind, int& AMinutes);
+
+// After the user chose another content kind for the side: the side's items go back to the
+// kind's defaults (when the visit is priced), its living-support time takes the kind's standard
+// minutes when the kind has one and is cleared otherwise, and the assignments that follow the
+// content take both. Gives whether the side has a living-support time now.
+bool fChangeContentKind(TZPGekkanTime& AVisit, bool AActual, const TMasterInfo& AMaster);
 
 // Whether another visit of the list has the same date, the same plan start time, the same plan
 // content kind and the start-time branch number AEdaNO; the edited visit itself, when in the

@@ -1,9 +1,17 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
+#include "modules/homehelp/homehelpadjust/SettingDialog.h"
+#include "modules/homehelp/homehelpadjust/VisitTexts.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -19,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -64,20 +73,9 @@ QString hoursMinutes(const TZXTime& ATime)
 TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FEdaNO(std::make_unique<TZXText>())
+    , FKinds(std::make_unique<TZXCodeMasterA>())
 {
-    setObjectName(QStringLiteral("frmZXSubA"));
-    setCaption(QStringLiteral("サービス予定・実績の設定"));
-    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-
-    constexpr int width = 980;
-    constexpr int height = 600;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("設定"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 600);
 
     auto* layout = new QGridLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -88,12 +86,44 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     cboTimeRange->setObjectName(QStringLiteral("cboTimeRange"));
     cboTimeRange->SetZXCaption(QStringLiteral("提供時間"));
     cboTimeRange->SetZXAutoChecks(cboTimeRange->ZXAutoChecks() | acNull | acInvalid);
-    layout->addWidget(cboTimeRange, 1, 0);
     cboTimeRangeJ = new TZXTimeRangeEdit(shpInput);
     cboTimeRangeJ->setObjectName(QStringLiteral("cboTimeRangeJ"));
     cboTimeRangeJ->SetZXCaption(QStringLiteral("提供時間"));
     cboTimeRangeJ->SetZXAutoChecks(cboTimeRangeJ->ZXAutoChecks() | acNull);
-    layout->addWidget(cboTimeRangeJ, 1, 1);
+    // Each side: its provision time, its content kind and, for a kind that has one, its
+    // living-support time.
+    const auto sideBox = [this, layout](bool AActual, TZXTimeRangeEdit* ATime, TZXComboBoxEdit*& AKind, TZXTimeEdit*& ALiving) {
+        auto* box = new QWidget(shpInput);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        ATime->setParent(box);
+        column->addWidget(ATime);
+        const QString suffix = AActual ? QStringLiteral("J") : QString();
+        AKind = new TZXComboBoxEdit(box);
+        AKind->setObjectName(QStringLiteral("cboKaigoNaiyoKbn") + suffix);
+        AKind->SetZXCaption(QStringLiteral("介護内容区分"));
+        AKind->ZXIsUnSelect = true;
+        column->addWidget(AKind);
+        ALiving = new TZXTimeEdit(box);
+        ALiving->setObjectName(QStringLiteral("edtSeikatuTime") + suffix);
+        ALiving->SetZXCaption(QStringLiteral("生活援助の提供時間"));
+        column->addWidget(ALiving);
+        auto* results = new QTableWidget(0, 4, box);
+        results->setObjectName(QStringLiteral("sdgSanteiList") + suffix);
+        results->setHorizontalHeaderLabels({QStringLiteral("サービス内容略称"), QStringLiteral("単位数"), QStringLiteral("割引後率"),
+                                            QStringLiteral("割引後単位数")});
+        const int widths[] = {210, 50, 40, 50};
+        for (int col = 0; col < 4; ++col)
+            results->setColumnWidth(col, widths[col]);
+        results->verticalHeader()->hide();
+        results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        results->setMaximumHeight(90);
+        column->addWidget(results);
+        (AActual ? sdgSanteiListJ : sdgSanteiList) = results;
+        layout->addWidget(box, 1, AActual ? 1 : 0);
+    };
+    sideBox(false, cboTimeRange, cboKaigoNaiyoKbn, edtSeikatuTime);
+    sideBox(true, cboTimeRangeJ, cboKaigoNaiyoKbnJ, edtSeikatuTimeJ);
 
     const QString helpersCaption = QStringLiteral("担当ヘルパー活動内容");
     layout->addWidget(new QLabel(helpersCaption, shpInput), 2, 0);
@@ -102,12 +132,17 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     sdgHelperListJ = helperGrid(shpInput, QStringLiteral("sdgHelperListJ"), true);
     layout->addWidget(sdgHelperList, 3, 0);
     layout->addWidget(sdgHelperListJ, 3, 1);
-    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ADelete, QPushButton*& AUp, QPushButton*& ADown) {
+    const auto rowButtons = [this, layout](bool AActual, QPushButton*& ASearch, QPushButton*& ADelete, QPushButton*& AUp,
+                                           QPushButton*& ADown) {
         auto* box = new QWidget(shpInput);
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);
         const QString suffix = AActual ? QStringLiteral("J") : QString();
+        ASearch = new QPushButton(QStringLiteral("ヘルパー追加"), box);
+        ASearch->setObjectName(QStringLiteral("btnHelperSearch") + suffix);
+        row->addWidget(ASearch);
+        connect(ASearch, &QPushButton::clicked, this, [this, AActual] { HelperSearchClick(AActual); });
         ADelete = new QPushButton(QStringLiteral("削除"), box);
         ADelete->setObjectName(QStringLiteral("btnHelperDelete") + suffix);
         AUp = new QPushButton(QStringLiteral("↑"), box);
@@ -121,8 +156,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         connect(ADown, &QPushButton::clicked, this, [this, AActual] { HelperRowAction(AActual, 1, false); });
         layout->addWidget(box, 4, AActual ? 1 : 0);
     };
-    rowButtons(false, btnHelperDelete, btnHelperUp, btnHelperDown);
-    rowButtons(true, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
+    rowButtons(false, btnHelperSearch, btnHelperDelete, btnHelperUp, btnHelperDown);
+    rowButtons(true, btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ);
 
     ragJissiJokyo = new TZXRadioGroupEditA(shpInput);
     ragJissiJokyo->setObjectName(QStringLiteral("ragJissiJokyo"));
@@ -159,6 +194,10 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     ragJissiJokyo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ragJissiJokyoZXChange(); };
     cboTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
     cboTimeRangeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
+    edtSeikatuTime->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
+    edtSeikatuTimeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
+    cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(false); };
+    cboKaigoNaiyoKbnJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(true); };
     cboEdaNO->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { SetZXChanged(true); };
 }
 
@@ -193,6 +232,18 @@ void TfrmZXSubA::ZXFormSetInitialize()
         visit->ZXTimeRange()->Clear();
     cboTimeRange->SetZXObject(visit->ZXTimeRange());
     cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
+    // Without a calculation unit the kinds are unknown: the kind controls stay unbound and
+    // write nothing.
+    if (visit->CalcUnit() != nullptr) {
+        LoadContentKinds();
+        cboKaigoNaiyoKbn->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbn());
+        cboKaigoNaiyoKbnJ->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbnJ());
+        edtSeikatuTime->SetZXObject(visit->SeikatuTime());
+        edtSeikatuTimeJ->SetZXObject(visit->SeikatuTimeJ());
+    } else {
+        cboKaigoNaiyoKbn->SetZXVisible(false);
+        cboKaigoNaiyoKbnJ->SetZXVisible(false);
+    }
     ragJissiJokyo->SetCodeValue(visit->ServiceStatus());
     memCancelRiyu->SetZXObject(visit->CancelRiyu());
     const int eda = visit->StartTimeEdaNO()->IsNull() ? 1 : visit->StartTimeEdaNO()->Number();
@@ -213,8 +264,9 @@ void TfrmZXSubA::ragJissiJokyoZXChange()
         return;
     ragJissiJokyo->ZXSaveToClass();
     FSides = homehelpadjust::fApplyStatusChange(*visit, FPreviousStatus, FSides);
-    cboTimeRange->ZXLoadFromClass();
-    cboTimeRangeJ->ZXLoadFromClass();
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboTimeRange, cboTimeRangeJ, cboKaigoNaiyoKbn, cboKaigoNaiyoKbnJ,
+                                                                     edtSeikatuTime, edtSeikatuTimeJ})
+        edit->ZXLoadFromClass();
     ApplySides();
     Recompute();
 }
@@ -225,7 +277,57 @@ void TfrmZXSubA::cboTimeRangeZXChange(bool AActual)
     if (visit == nullptr)
         return;
     (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
+    (AActual ? edtSeikatuTimeJ : edtSeikatuTime)->ZXSaveToClass();
     homehelpadjust::fFollowProvisionTime(*visit, AActual);
+    Recompute();
+}
+
+void TfrmZXSubA::LoadContentKinds()
+{
+    FKinds->CodeList()->Clear();
+    const TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return;
+    const TMasterInfo& master = visit->CalcUnit()->Master();
+    const int sigen = visit->GetSigenCD();
+    for (const TSigenSyu* row : master.TukiSigenSyuList) {
+        if (row->SigenCD != sigen)
+            continue;
+        auto* entry = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->ZXAdd());
+        entry->Code()->SetText(QString::number(row->SyuruiCD));
+        entry->Name()->SetText(row->SyuruiName);
+    }
+    // A kind the month does not list stays offered, so that it is not lost on save.
+    for (const TZXText* kind : {visit->KaigoNaiyoKbn(), visit->KaigoNaiyoKbnJ()}) {
+        if (kind->Text().isEmpty() || FKinds->IndexOfCode(kind->Text()) >= 0)
+            continue;
+        auto* entry = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->ZXAdd());
+        entry->Code()->SetText(kind->Text());
+        entry->Name()->SetText(kind->Text());
+    }
+}
+
+void TfrmZXSubA::ShowLivingSupport()
+{
+    const TZPGekkanTime* visit = Visit();
+    const TMasterInfo* master = visit != nullptr && visit->CalcUnit() != nullptr ? &visit->CalcUnit()->Master() : nullptr;
+    int minutes = 0;
+    edtSeikatuTime->SetZXVisible(master != nullptr
+                                 && homehelpadjust::fLivingSupportMinutes(*master, visit->GetSigenCD(), visit->KaigoNaiyoKbn()->Text(), minutes));
+    edtSeikatuTimeJ->SetZXVisible(master != nullptr
+                                  && homehelpadjust::fLivingSupportMinutes(*master, visit->GetSigenCD(), visit->KaigoNaiyoKbnJ()->Text(), minutes));
+}
+
+void TfrmZXSubA::cboKaigoNaiyoKbnZXChange(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return;
+    (AActual ? cboKaigoNaiyoKbnJ : cboKaigoNaiyoKbn)->ZXSaveToClass();
+    homehelpadjust::fChangeContentKind(*visit, AActual, visit->CalcUnit()->Master());
+    (AActual ? edtSeikatuTimeJ : edtSeikatuTime)->ZXLoadFromClass();
+    ShowLivingSupport();
+    SetZXChanged(true);
     Recompute();
 }
 
@@ -233,12 +335,19 @@ void TfrmZXSubA::ApplySides()
 {
     cboTimeRange->SetZXEnabled(FSides.Plan);
     sdgHelperList->setEnabled(FSides.Plan);
-    for (QPushButton* button : {btnHelperDelete, btnHelperUp, btnHelperDown})
+    for (QPushButton* button : {btnHelperSearch, btnHelperDelete, btnHelperUp, btnHelperDown})
         button->setEnabled(FSides.Plan);
-    for (QPushButton* button : {btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
+    for (QPushButton* button : {btnHelperSearchJ, btnHelperDeleteJ, btnHelperUpJ, btnHelperDownJ})
         button->setEnabled(FSides.Actual);
     cboTimeRangeJ->SetZXEnabled(FSides.Actual);
+    cboKaigoNaiyoKbn->SetZXEnabled(FSides.Plan);
+    edtSeikatuTime->SetZXEnabled(FSides.Plan);
+    cboKaigoNaiyoKbnJ->SetZXEnabled(FSides.Actual);
+    edtSeikatuTimeJ->SetZXEnabled(FSides.Actual);
+    ShowLivingSupport();
     sdgHelperListJ->setEnabled(FSides.Actual);
+    sdgSanteiList->setEnabled(FSides.Plan);
+    sdgSanteiListJ->setEnabled(FSides.Actual);
     const TZPGekkanTime* visit = Visit();
     memCancelRiyu->SetZXVisible(visit != nullptr && visit->ServiceStatus()->Text() == kCancelled);
 }
@@ -250,6 +359,8 @@ void TfrmZXSubA::Recompute()
         return;
     LoadHelperGrid(false);
     LoadHelperGrid(true);
+    LoadSanteiGrid(false);
+    LoadSanteiGrid(true);
     memDiffMsg->setPlainText(homehelpadjust::fDifferenceText(*visit));
 }
 
@@ -283,6 +394,25 @@ void TfrmZXSubA::LoadHelperGrid(bool AActual)
     grid->resizeRowsToContents();
 }
 
+void TfrmZXSubA::LoadSanteiGrid(bool AActual)
+{
+    const TZPGekkanTime* visit = Visit();
+    QTableWidget* grid = AActual ? sdgSanteiListJ : sdgSanteiList;
+    const TCarecalcHokenSanteiList& lines = AActual ? *visit->KaigoHokenSanteiListJ() : *visit->KaigoHokenSanteiList();
+    grid->setRowCount(lines.Count());
+    for (int row = 0; row < lines.Count(); ++row) {
+        const TCarecalcHokenSantei* line = lines.Item(row);
+        if (line == nullptr)
+            continue;
+        const QString code = homehelpadjust::fServiceCodeText(*line);
+        // A note line shows its name only.
+        grid->setItem(row, 0, new QTableWidgetItem(code.isEmpty() ? line->ServiceName : code + QLatin1Char(' ') + line->ServiceName));
+        auto* units = new QTableWidgetItem(code.isEmpty() ? QString() : homehelpadjust::fUnitsText(line->Tanni));
+        units->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(row, 1, units);
+    }
+}
+
 void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
 {
     TZPGekkanTime* visit = Visit();
@@ -310,13 +440,51 @@ void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
         grid->selectRow(selected);
 }
 
+void TfrmZXSubA::SetSavesInPlace(bool AValue)
+{
+    ZXFormSet->SetZXFormTypes(AValue ? TZXFormTypes{ftDBSave, ftSaveMsg, ftChangeMsg} : TZXFormTypes{ftSaveReturn});
+    btnSave->setText(AValue ? QStringLiteral("保存") : QStringLiteral("設定"));
+}
+
+void TfrmZXSubA::HelperSearchClick(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
+    TZPHelper helper;
+    helper.ZXOpenKey()->Assign(visit->ZXOpenKey());
+    helper.CUnyoGroupCD()->SetNumber(FUnyoGroupCD);
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects.push_back(visit);
+    // A helper already on the side is not offered again.
+    const TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    for (int index = 0; index < list.Count(); ++index)
+        if (const auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(index)))
+            param.ParamStrings.append(line->HelperCD()->GetValueText());
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
+        || helper.HelperCD()->IsNull())
+        return;
+    TZPHelperAssignInfo add;
+    add.HelperCD()->SetText(helper.HelperCD()->GetValueText());
+    add.UpdateMode()->SetText(QStringLiteral("2"));
+    add.YoteiChange()->SetValue(!AActual);
+    add.JissekiChange()->SetValue(AActual);
+    add.UnyoGroupCD()->Assign(helper.CUnyoGroupCD());
+    pApplyHelperAssign(*visit, add);
+    SetZXChanged(true);
+    Recompute();
+}
+
 void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)
 {
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
-    cboTimeRange->ZXSaveToClass();
-    cboTimeRangeJ->ZXSaveToClass();
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboTimeRange, cboTimeRangeJ, cboKaigoNaiyoKbn, cboKaigoNaiyoKbnJ,
+                                                                     edtSeikatuTime, edtSeikatuTimeJ})
+        edit->ZXSaveToClass();
     // A caller that stores the visit itself hands over the visits it holds: a second plan with
     // the same date, start, branch number and content kind goes on only when confirmed.
     if (ZXShowParam != nullptr && ZXShowParam->RecordList != nullptr

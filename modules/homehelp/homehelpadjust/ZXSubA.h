@@ -19,7 +19,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class TZPGekkanTime;
+class TZXCodeMasterA;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXTimeEdit;
 class TZXMemoEdit;
 class TZXRadioGroupEditA;
 class TZXText;
@@ -33,12 +36,21 @@ public:
 
     TZXTimeRangeEdit* cboTimeRange = nullptr;
     TZXTimeRangeEdit* cboTimeRangeJ = nullptr;
+    TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
+    TZXComboBoxEdit* cboKaigoNaiyoKbnJ = nullptr;
+    TZXTimeEdit* edtSeikatuTime = nullptr;
+    TZXTimeEdit* edtSeikatuTimeJ = nullptr;
     TZXRadioGroupEditA* ragJissiJokyo = nullptr;
     TZXComboBoxEditA* cboEdaNO = nullptr;
     TZXMemoEdit* memCancelRiyu = nullptr;
+    // "算定結果": each side's calculated lines, read-only.
+    QTableWidget* sdgSanteiList = nullptr;
+    QTableWidget* sdgSanteiListJ = nullptr;
     QTableWidget* sdgHelperList = nullptr;
     QTableWidget* sdgHelperListJ = nullptr;
-    // The row buttons of each helper grid: delete, up and down.
+    // The row buttons of each helper grid: a helper searched and added, delete, up and down.
+    QPushButton* btnHelperSearch = nullptr;
+    QPushButton* btnHelperSearchJ = nullptr;
     QPushButton* btnHelperDelete = nullptr;
     QPushButton* btnHelperUp = nullptr;
     QPushButton* btnHelperDown = nullptr;
@@ -52,6 +64,16 @@ public:
     void ZXFormSetSaveClassBefore();
     void ZXFormSetSaveClassAfter();
 
+    // Opened from the adjustment screen: "保存" writes the visit in place (after the save
+    // question) and the dialog stays open. Otherwise "設定" returns the visit to its caller,
+    // which stores it.
+    void SetSavesInPlace(bool AValue);
+
+    // The operation group whose helpers the search offers.
+    void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
+    // Searches a helper for the side (leaving out the side's helpers) and adds it.
+    void HelperSearchClick(bool AActual);
+
     // The sides the user may edit now.
     homehelpadjust::VisitSides Sides() const { return FSides; }
 
@@ -59,9 +81,15 @@ private:
     TZPGekkanTime* Visit() const;
     void ragJissiJokyoZXChange();
     void cboTimeRangeZXChange(bool AActual);
+    void cboKaigoNaiyoKbnZXChange(bool AActual);
+    // The content kinds of the visit's resource in the master's month.
+    void LoadContentKinds();
+    // Each side's living-support time is shown while its content kind has one.
+    void ShowLivingSupport();
     void ApplySides();
     void Recompute();
     void LoadHelperGrid(bool AActual);
+    void LoadSanteiGrid(bool AActual);
     // Deletes the side's current helper row, or moves it by AStep rows.
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
 
@@ -69,6 +97,8 @@ private:
 
     // The branch number chosen, as the combo's code ("1" to "9").
     std::unique_ptr<TZXText> FEdaNO;
+    std::unique_ptr<TZXCodeMasterA> FKinds;
     QString FPreviousStatus;
     homehelpadjust::VisitSides FSides;
+    int FUnyoGroupCD = 0;
 };

@@ -1,5 +1,7 @@
 #include "modules/homehelp/homehelpadjust/ZXSubE.h"
 
+#include "modules/homehelp/homehelpadjust/SettingDialog.h"
+
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
 
 #include "framework/business/homehelp/HelperSearch.h"
@@ -21,19 +23,7 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FHelpers(std::make_unique<TZPHelperListView>())
 {
-    setObjectName(QStringLiteral("frmZXSubE"));
-    setCaption(QStringLiteral("ヘルパー活動内容"));
-    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-
-    constexpr int width = 560;
-    constexpr int height = 620;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("設定"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubE"), QStringLiteral("ヘルパー活動内容"), 560, 620);
 
     auto* layout = new QVBoxLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);

@@ -167,6 +167,33 @@ TEST_F(VisitDialog, OverlapRefusedWithTheOtherRowSelected)
     EXPECT_EQ(visit.HelperList()->Count(), 3);
 }
 
+// The calculated lines of each side: a service line with its code written "kk･iiii" and its
+// units, a note line with its name only.
+TEST_F(VisitDialog, CalculatedLinesShowTheirCodesUnitsAndNotes)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        int units;
+        const char* shown;
+        const char* unitsShown;
+    } lines[] = {{"111211", "身体介護２", 1395, "11･1211 身体介護２", "1,395"}, {"119998", "鍵の受け渡し", 0, "鍵の受け渡し", ""}};
+    for (const auto& l : lines) {
+        TCarecalcHokenSantei* line = visit.KaigoHokenSanteiList()->AddItem();
+        line->ServiceCode = QString::fromLatin1(l.code);
+        line->ServiceName = QString::fromUtf8(l.name);
+        line->Tanni = l.units;
+    }
+    const auto form = open();
+    ASSERT_EQ(form->sdgSanteiList->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(form->sdgSanteiList->item(row, 0)->text(), QString::fromUtf8(lines[row].shown));
+        EXPECT_EQ(form->sdgSanteiList->item(row, 1)->text(), QString::fromUtf8(lines[row].unitsShown));
+    }
+    EXPECT_EQ(form->sdgSanteiListJ->rowCount(), 0);
+}
+
 // With the caller's visits handed over, a second plan of the same date, start, branch and
 // kind asks first: No keeps the dialog open with nothing returned, Yes goes on.
 TEST_F(VisitDialog, DuplicatePlanAsksBeforeTheSave)

@@ -1,0 +1,127 @@
+#include "modules/homehelp/homehelpadjust/VisitTexts.h"
+
+#include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
+#include "framework/business/homehelp/HomeHelpSchedule.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <functional>
+
+namespace homehelpadjust {
+
+namespace {
+
+const QString kLine = QStringLiteral("\r\n");
+
+const TZXList& helpers(const TZPGekkanTime& AVisit, Side ASide)
+{
+    return ASide == Side::Plan ? *AVisit.HelperList() : *AVisit.HelperListJ();
+}
+
+QString perHelper(const TZPGekkanTime& AVisit, Side ASide, const std::function<QString(const TZPHelperAssign&)>& AText)
+{
+    QStringList lines;
+    const TZXList& list = helpers(AVisit, ASide);
+    for (int index = 0; index < list.Count(); ++index)
+        if (const auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(index)))
+            lines.append(AText(*line));
+    return lines.join(kLine);
+}
+
+QString rangeText(const TZXTimeRange& ARange)
+{
+    return ARange.FrTime()->Text() + QLatin1Char('-') + ARange.ToTime()->Text();
+}
+
+} // namespace
+
+QString fGridTimeText(const TZXTimeRange& ARange)
+{
+    if (ARange.IsNull())
+        return QString();
+    QString text = rangeText(ARange);
+    const int minutes = ARange.GetMinutes();
+    if (minutes >= 1)
+        text += kLine + QStringLiteral("  (%1:%2)").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString fListTimeText(const TZXTimeRange& ARange)
+{
+    if (ARange.IsNull())
+        return QString();
+    return rangeText(ARange) + kLine + QStringLiteral(" (%1分)").arg(ARange.GetMinutes());
+}
+
+QString fServiceText(const TZPGekkanTime& AVisit, Side ASide, const TMasterInfo& AMaster)
+{
+    const bool plan = ASide == Side::Plan;
+    const int sigen = AVisit.GetSigenCD();
+    const int kind = TCarecalcHknTime::KindNumber(plan ? AVisit.KaigoNaiyoKbn() : AVisit.KaigoNaiyoKbnJ());
+    QStringList lines;
+    lines.append(QStringLiteral("■") + AMaster.GetSigenSyuruiName(sigen, kind));
+    const TStringList& items = plan ? *AVisit.SanteiKomokuSelList() : *AVisit.SanteiKomokuSelListJ();
+    const int office = AMaster.GetJigyosyoCD(AVisit.GetKikanCD());
+    for (int index = 0; index < items.Count(); ++index) {
+        const TKasan* item = AMaster.FindSanteiKomoku(office, sigen, items.Strings().at(index).toInt());
+        lines.append(QStringLiteral("□") + (item != nullptr ? item->SanteiName : items.Strings().at(index)));
+    }
+    QString text = lines.join(kLine).trimmed();
+    const TZXTime& living = plan ? *AVisit.SeikatuTime() : *AVisit.SeikatuTimeJ();
+    if (!living.IsNull() && living.ValueMin() > 0)
+        text += kLine + QStringLiteral("(生活:%1分)").arg(living.ValueMin());
+    return text;
+}
+
+QString fServiceCodeText(const TCarecalcHokenSantei& ALine)
+{
+    const QString& code = ALine.ServiceCode;
+    if (code.size() <= 2 || code.mid(2) == QLatin1String("9998"))
+        return QString();
+    return code.left(2) + QStringLiteral("･") + code.mid(2);
+}
+
+QString fUnitsText(int AUnits)
+{
+    return QLocale(QLocale::English).toString(AUnits);
+}
+
+QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide)
+{
+    return perHelper(AVisit, ASide, [](const TZPHelperAssign& ALine) { return ALine.PersonName()->GetFullName(0); });
+}
+
+QString fChargeKinds(const TZPGekkanTime& AVisit, Side ASide, TZPKakusyuCodeM& ACodes)
+{
+    return perHelper(AVisit, ASide, [&ACodes](const TZPHelperAssign& ALine) {
+        const TZPKakusyuCode* code =
+            ACodes.FindByCode(ALine.CUnyoGroupCD()->GetValueText(), QStringLiteral("担当区分"), ALine.TantoKbnCD()->Text());
+        return code != nullptr ? code->Ryaku1()->Text() : QString();
+    });
+}
+
+QString fWorkingTimes(const TZPGekkanTime& AVisit)
+{
+    return perHelper(AVisit, Side::Actual, [](const TZPHelperAssign& ALine) { return rangeText(*ALine.JitudoTimeRange()); });
+}
+
+QString fWageMarks(const TZPGekkanTime& AVisit)
+{
+    return perHelper(AVisit, Side::Actual, [](const TZPHelperAssign& ALine) {
+        return ALine.TinginKeisanKbn()->Text() == QLatin1String("9") ? QStringLiteral("×") : QStringLiteral("○");
+    });
+}
+
+QString fKikanText(int AKikanCD, const TMasterInfo& AMaster)
+{
+    const TKikan* kikan = AMaster.FindKikan(AKikanCD);
+    if (kikan == nullptr)
+        return QString();
+    return AMaster.GetServiceSyuruiCode(kikan->SigenCD) + QLatin1Char(':') + kikan->KikanName;
+}
+
+} // namespace homehelpadjust

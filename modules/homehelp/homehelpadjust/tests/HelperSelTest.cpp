@@ -1,0 +1,170 @@
+// The helper search on both engines, offscreen: opened for a visit it starts from the visit's
+// side, time and recipient; the free-time test takes away a helper busy at that time; the
+// compatibility relation as a table; "選択" with and without a row; and the visit dialog's
+// "ヘルパー追加" offering none of the side's helpers and adding the chosen one.
+
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
+#include "modules/homehelp/homehelpadjust/ZXSubA.h"
+#include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
+
+#include "framework/business/homehelp/HelperSearch.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace homehelptest;
+
+std::vector<int> offered(const TfrmHelperSel& ADialog)
+{
+    std::vector<int> codes;
+    for (int row = 1; row <= ADialog.sdgHelperList->RowObjectCount(); ++row)
+        if (const auto* helper = zx::zx_cast<TZPHelper>(ADialog.sdgHelperList->GetRowObject(row)))
+            codes.push_back(int(helper->HelperCD()->Number()));
+    return codes;
+}
+
+using adjusttest::choose;
+
+class HelperSearchDialog : public adjusttest::AdjustOnHost {
+protected:
+    void SetUp() override
+    {
+        AdjustOnHost::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        storeMonth();
+        exec({"insert into HELPER.M各種コード種別 values ('07', '相性', '2')",
+              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+              "values (1, '07', '3', '良好', '良', '', 1)",
+              "insert into HELPER.M利用者ヘルパー相性 values ('0000001********', 1, 5, 3)"});
+        // A visit of recipient 1 planned on the 3rd at 10:30-11:30, no helper yet.
+        setKey(visit, QStringLiteral("0000001"), day(2024, 6, 1));
+        visit.ZXTimePattern()->PatternKbn = 2;
+        visit.ZXTimePattern()->BaseDate()->SetDate(day(2024, 6, 3));
+        visit.ServiceStatus()->SetText(QStringLiteral("1"));
+        visit.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("1030"));
+        visit.ZXTimeRange()->ToTime()->SetTime(QStringLiteral("1130"));
+        visit.KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+        target.ZXOpenKey()->Assign(visit.ZXOpenKey());
+        target.CUnyoGroupCD()->SetNumber(kGroup);
+        param.ShowMode = smNoLoad;
+        param.ParamObjects.push_back(&visit);
+    }
+
+    std::unique_ptr<TfrmHelperSel> open()
+    {
+        auto dialog = std::make_unique<TfrmHelperSel>();
+        dialog->ZXTarget = &target;
+        dialog->ZXShowParam = &param;
+        dialog->show();
+        return dialog;
+    }
+
+    TZPGekkanTime visit;
+    TZPHelper target;
+    TZXShowParam param;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(HelperSearchDialog, StartsFromTheVisitAndTakesAwayABusyHelper)
+{
+    const auto dialog = open();
+    const TZPHelperCondition& condition = *dialog->View().CHelperCondition();
+    EXPECT_EQ(condition.CDataKbn()->Text(), QStringLiteral("1"));
+    EXPECT_EQ(condition.CAkiJikan()->GetValueText(), QStringLiteral("1030,1130"));
+    EXPECT_FALSE(dialog->edtAkiJikan->ZXEnabled());
+    EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
+    // Helper 5 is planned at 10:00-11:00 on the 3rd.
+    dialog->chkAkiJikanSiteiUmu->CheckBox()->click();
+    EXPECT_TRUE(dialog->edtAkiJikan->ZXEnabled());
+    EXPECT_EQ(offered(*dialog), std::vector<int>{7});
+    choose(*dialog->cboYoJitu, QStringLiteral("実績"));  // nobody performs a visit then
+    EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
+}
+
+TEST_P(HelperSearchDialog, CompatibilityRelationAsATable)
+{
+    const struct {
+        const char* relation;
+        std::vector<int> helpers;
+    } cases[] = {{"＝等しい", {5}}, {"≠等しくない", {7}}};
+    const auto dialog = open();
+    EXPECT_TRUE(dialog->cobAisyou->ZXEnabled());
+    choose(*dialog->cobAisyou, QStringLiteral("良好"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relation);
+        choose(*dialog->cobAisyouJoken, QString::fromUtf8(c.relation));
+        EXPECT_EQ(offered(*dialog), c.helpers);
+    }
+}
+
+TEST_P(HelperSearchDialog, ChoosingGivesTheHelperOrKeepsTheTarget)
+{
+    target.HelperCD()->SetNumber(5);
+    const auto dialog = open();
+    // The target's helper starts selected; with no row left to choose the target keeps it.
+    ASSERT_NE(dialog->SelectedHelper(), nullptr);
+    EXPECT_EQ(dialog->SelectedHelper()->HelperCD()->Number(), 5);
+    dialog->edtKana->Edit()->setText(QStringLiteral("zz"));
+    dialog->Reload();
+    EXPECT_TRUE(offered(*dialog).empty());
+    dialog->btnSelect->click();
+    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("ヘルパーが選択されていません"));
+    EXPECT_EQ(target.HelperCD()->Number(), 5);
+    const auto again = open();
+    ASSERT_EQ(offered(*again), (std::vector<int>{5, 7}));
+    again->sdgHelperList->Grid().SetRow(2);
+    again->sdgHelperList->CellMouseDown(2, 2, Qt::LeftButton);
+    ASSERT_NE(again->SelectedHelper(), nullptr);
+    EXPECT_EQ(again->SelectedHelper()->HelperCD()->Number(), 7) << again->sdgHelperList->Grid().Row();
+    again->btnSelect->click();
+    EXPECT_EQ(target.HelperCD()->Number(), 7);
+    EXPECT_EQ(target.PersonName()->GetFullName(0), QStringLiteral("中村 名7"));
+}
+
+TEST_P(HelperSearchDialog, TheVisitDialogOffersNoneOfTheSidesHelpersAndAddsTheChosenOne)
+{
+    TZPHelperAssign* line = visit.AddHelper(false);
+    line->CUnyoGroupCD()->SetNumber(kGroup);
+    line->HelperCD()->SetNumber(5);
+    TZXShowParam visitParam;
+    visitParam.ShowMode = smNoLoad;
+    TfrmZXSubA form;
+    form.ZXTarget = &visit;
+    form.ZXShowParam = &visitParam;
+    form.SetUnyoGroupCD(kGroup);
+    form.show();
+    modal.queueAction([](ui::Form& ASearch) {
+        auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+        EXPECT_EQ(offered(search), std::vector<int>{7});
+        search.sdgHelperList->SelectRow(1, false);
+        search.btnSelect->click();
+    });
+    form.btnHelperSearch->click();
+    ASSERT_EQ(visit.HelperList()->Count(), 2);
+    EXPECT_EQ(visit.Helper(1)->HelperCD()->Number(), 7);
+    EXPECT_EQ(visit.Helper(1)->JitudoTimeRange()->GetValueText(), QStringLiteral("1030,1130"));
+    EXPECT_EQ(form.sdgHelperList->rowCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HelperSearchDialog, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,417 @@
+// The adjustment screen driven as a person would, offscreen, on both engines: the initial
+// group from the open key's organisation, the grid's rows and marks, the runs chosen in the
+// selection combo over the checked rows (as a table of visits before and after), the three
+// refusals with nothing run, extraction method 1 waiting for "抽出", a month change from the
+// 31st, and the bulk-assignment dialog's refusals.
+
+#include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
+#include "modules/homehelp/homehelpadjust/ZXMainA.h"
+#include "modules/homehelp/homehelpadjust/ZXSubA.h"
+#include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
+
+#include "calc/MasterCache.h"
+#include "framework/business/homehelp/HomeHelpCodes.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace homehelptest;
+
+using adjusttest::choose;
+using adjusttest::clickCaption;
+
+class AdjustScreen : public adjusttest::AdjustOnHost {
+protected:
+    void SetUp() override
+    {
+        AdjustOnHost::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        storeMonth();
+    }
+
+    // The screen on June 2024 of the organisation (101 belongs to group 1).
+    std::unique_ptr<TfrmZXMainA> open(int AKikan = kKikan)
+    {
+        view = std::make_unique<TZPGekkanViewT>();
+        view->SetCalcUnit(unit.get());
+        setKey(*view, QString(), day(2024, 6, 1));
+        view->ZXOpenKey()->ZXKikanID()->SetKikanID(AKikan);
+        param.ShowMode = smNoLoad;
+        auto form = std::make_unique<TfrmZXMainA>();
+        form->ZXTarget = view.get();
+        form->ZXShowParam = &param;
+        form->show();
+        return form;
+    }
+
+    static int rows(TfrmZXMainA& AForm) { return AForm.sdgGekkanList->RowObjectCount(); }
+
+    // The grid's rows as "day:mark", the mark "-" for a planned visit.
+    static QStringList marks(TfrmZXMainA& AForm)
+    {
+        QStringList result;
+        TZXStringDataGrid& grid = AForm.sdgGekkanList->Grid();
+        for (int row = 1; row <= rows(AForm); ++row) {
+            const QString mark = grid.Cells(9, row);
+            result.append(grid.Cells(2, row) + QLatin1Char(':') + (mark.isEmpty() ? QStringLiteral("-") : mark));
+        }
+        return result;
+    }
+
+    // Ticks the rows of the days, as a click on their check cells.
+    static void check(TfrmZXMainA& AForm, std::initializer_list<int> ADays)
+    {
+        TZXStringDataGrid& grid = AForm.sdgGekkanList->Grid();
+        for (int day : ADays)
+            for (int row = 1; row <= rows(AForm); ++row)
+                if (grid.Cells(2, row) == QStringLiteral("%1日").arg(day))
+                    AForm.sdgGekkanList->CellMouseDown(TfrmZXMainA::kCheckCol, row, Qt::LeftButton);
+    }
+
+    static void shoot(QWidget& AForm, const QString& AName)
+    {
+        QDir().mkpath(QStringLiteral("/tmp/shots/hh75"));
+        AForm.grab().save(QStringLiteral("/tmp/shots/hh75/%1.png").arg(AName));
+    }
+
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    std::unique_ptr<TZPGekkanViewT> view;
+    TZXShowParam param;
+};
+
+const QStringList kBefore = {"3日:-", "4日:△", "5日:×", "6日:外", "7日:-"};
+
+TEST_P(AdjustScreen, OpensOnTheGroupOfTheKeysOrganisationWithTheMonthsVisits)
+{
+    const auto form = open();
+    EXPECT_EQ(form->cobUnyoGroup->GetSelText(), QStringLiteral("東G"));
+    EXPECT_EQ(marks(*form), kBefore);
+    TZXStringDataGrid& grid = form->sdgGekkanList->Grid();
+    // The done visit of the 4th: its plan and actual times with their lengths, the helper and
+    // charge kind of each side, the working time and the wage mark.
+    const int row = 2;
+    EXPECT_EQ(grid.Cells(3, row), QStringLiteral("山田 花子"));
+    EXPECT_EQ(grid.Cells(5, row), QStringLiteral("10:00-11:00\r\n  (1:00)"));
+    EXPECT_EQ(grid.Cells(10, row), QStringLiteral("10:30-11:30\r\n  (1:00)"));
+    EXPECT_EQ(grid.Cells(7, row), QStringLiteral("田中 名5"));
+    EXPECT_EQ(grid.Cells(8, row), QStringLiteral("主"));
+    EXPECT_EQ(grid.Cells(14, row), QStringLiteral("10:00-11:00"));
+    EXPECT_EQ(grid.Cells(15, row), QStringLiteral("○"));
+    EXPECT_TRUE(grid.Cells(6, row).startsWith(QStringLiteral("■")));
+    // The unplanned visit shows no plan side, the planned one no actual side.
+    EXPECT_TRUE(grid.Cells(5, 4).isEmpty());
+    EXPECT_TRUE(grid.Cells(7, 4).isEmpty());
+    EXPECT_EQ(grid.Cells(12, 4), QStringLiteral("中村 名7"));
+    EXPECT_TRUE(grid.Cells(12, 1).isEmpty());
+    EXPECT_TRUE(messages.messages().empty());
+    shoot(*form, QStringLiteral("adjustment-screen"));
+}
+
+TEST_P(AdjustScreen, WithoutAGroupForTheOrganisationEveryActionAsksForOne)
+{
+    const auto form = open(999);
+    EXPECT_TRUE(form->cobUnyoGroup->GetSelText().isEmpty());
+    EXPECT_EQ(rows(*form), 0);
+    for (QPushButton* button : {form->btnKeikakuGet, form->btnCyusyutu}) {
+        messages.clear();
+        button->click();
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("運用グループを選択してください"));
+    }
+}
+
+TEST_P(AdjustScreen, TheThreeRefusalsRunNothing)
+{
+    const auto form = open();
+    const QString before = storedRows(3) + storedRows(7);
+    struct Case {
+        const char* label;
+        int selection;
+        bool checkRows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no selection", 0, true, "予定/実績調整が指定されていません。"},
+        {"no row checked", 6, false, "サービスがチェックされていません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.checkRows) {
+            form->sdgGekkanList->UncheckAll(TfrmZXMainA::kCheckCol);
+            check(*form, {3, 7});
+        } else {
+            form->sdgGekkanList->UncheckAll(TfrmZXMainA::kCheckCol);
+        }
+        choose(*form->cboRunSelect, homehelpadjust::fRunActionText(static_cast<homehelpadjust::RunAction>(c.selection)));
+        messages.clear();
+        form->btnKeikakuGet->click();
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastMessage().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(storedRows(3) + storedRows(7), before);
+    }
+}
+
+TEST_P(AdjustScreen, RunsOverTheCheckedRowsAsATableOfVisitsBeforeAndAfter)
+{
+    struct Case {
+        const char* selection;
+        std::initializer_list<int> checked;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"予 → ○", {3, 4, 5, 6}, {"3日:○", "4日:△", "5日:×", "6日:外", "7日:-"}},
+        {"すべて○", {3, 4, 5, 6, 7}, {"3日:○", "4日:○", "5日:○", "6日:○", "7日:○"}},
+        {"△ → ○ (予定を調整)", {3, 4, 5, 6, 7}, {"3日:-", "4日:○", "5日:×", "6日:外", "7日:-"}},
+        {"すべて削除", {4, 6}, {"3日:-", "5日:×", "7日:-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection);
+        exec({"delete from HELPER.G月間スケジュール", "delete from HELPER.G月間ＳＣＨ算定項目", "delete from HELPER.G月間ＳＣＨ担当者"});
+        storeMonth();
+        const auto form = open();
+        ASSERT_EQ(marks(*form), kBefore);
+        check(*form, c.checked);
+        choose(*form->cboRunSelect, QString::fromUtf8(c.selection));
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        form->btnKeikakuGet->click();
+        ASSERT_FALSE(messages.messages().empty());
+        EXPECT_TRUE(messages.messages().front().text.contains(QString::fromUtf8(c.selection)));
+        EXPECT_EQ(marks(*form), c.after);
+        // The selection goes back to none; what the grid shows is what was stored.
+        EXPECT_EQ(form->cboRunSelect->GetSelText(), QStringLiteral("(指定なし)"));
+        const auto reopened = open();
+        EXPECT_EQ(marks(*reopened), c.after);
+        if (qstrcmp(c.selection, "すべて○") == 0)
+            shoot(*reopened, QStringLiteral("adjustment-all-done"));
+    }
+}
+
+TEST_P(AdjustScreen, AnsweringNoRunsNothing)
+{
+    const auto form = open();
+    check(*form, {3, 7});
+    choose(*form->cboRunSelect, QStringLiteral("すべて削除"));
+    messages.queueAnswer(ui::MessageAnswer::No);
+    form->btnKeikakuGet->click();
+    EXPECT_EQ(marks(*form), kBefore);
+    EXPECT_NE(stored(3), QStringLiteral("-"));
+}
+
+TEST_P(AdjustScreen, ExtractionMethodOneLeavesTheGridEmptyUntilTheButton)
+{
+    // A master that keeps unplanned visits apart from done ones offers "実施＋予定外".
+    master.TaisyoSwitch = true;
+    const auto form = open();
+    choose(*form->cboCyusyutuHoho, QStringLiteral("抽出ボタンで抽出"));
+    choose(*form->cboJissiJokyo, QStringLiteral("実施＋予定外"));
+    EXPECT_EQ(rows(*form), 0);
+    form->btnCyusyutu->click();
+    EXPECT_EQ(marks(*form), QStringList({"4日:△", "6日:外"}));
+    // Method 0 extracts at once.
+    choose(*form->cboCyusyutuHoho, QStringLiteral("条件変更時に抽出"));
+    choose(*form->cboJissiJokyo, QStringLiteral("ｷｬﾝｾﾙ"));
+    EXPECT_EQ(marks(*form), QStringList({"5日:×"}));
+}
+
+TEST_P(AdjustScreen, StatusFilterOffersUnplannedOnlyWhereTheMonthKeepsThemApart)
+{
+    const struct {
+        const char* label;
+        bool masterSwitch;
+        QStringList offered;
+    } cases[] = {{"unplanned counted as done", false, {"(設定しない)", "予定", "実施", "ｷｬﾝｾﾙ"}},
+                 {"unplanned kept apart", true, {"(設定しない)", "予定", "実施", "ｷｬﾝｾﾙ", "予定外", "実施＋予定外"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        master.TaisyoSwitch = c.masterSwitch;
+        master.TaisyoEnable = false;
+        const auto form = open();
+        QStringList items;
+        for (int index = 0; index < form->cboJissiJokyo->GetComboBox()->count(); ++index)
+            items.append(form->cboJissiJokyo->GetComboBox()->itemText(index).trimmed());
+        EXPECT_EQ(items.join(QLatin1Char('|')).toStdString(), c.offered.join(QLatin1Char('|')).toStdString());
+    }
+}
+
+TEST_P(AdjustScreen, TheRegionAndUsageFiltersKeepTheirRecipients)
+{
+    exec({"insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('地域区分', '3', '北区')",
+          "update BASIC.要介護者マスタ set 地域ＣＤ = '3' where ＩＤ番号 = '0000002********'"});
+    const auto form = open();
+    choose(*form->cobTiki, QStringLiteral("北区"));
+    EXPECT_EQ(marks(*form), QStringList{QStringLiteral("7日:-")});
+    EXPECT_EQ(view->CTikiCD()->Text(), QStringLiteral("3"));
+    choose(*form->cobTiki, form->cobTiki->ItemText(0));
+    EXPECT_EQ(marks(*form), kBefore);
+    // Only recipient 1 uses organisation 101 in June.
+    choose(*form->cobRiyoJyokyo, QStringLiteral("利用中"));
+    EXPECT_EQ(marks(*form), kBefore.mid(0, 4));
+}
+
+TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
+{
+    const auto form = open();
+    // Without a provision date none is made up.
+    form->cboSelMonth->NextButton()->click();
+    EXPECT_EQ(view->ZXOpenKey()->ZXMonthDate()->Date(), day(2024, 7, 1));
+    EXPECT_TRUE(view->CTeikyoDate()->IsNull());
+    view->CTeikyoDate()->SetDate(day(2024, 7, 31));
+    form->dtpTeikyoDate->ZXLoadFromClass();
+    struct Step {
+        int direction;
+        rtl::TDateTime expected;
+    };
+    const Step steps[] = {{1, day(2024, 8, 31)}, {1, day(2024, 9, 30)}, {-1, day(2024, 8, 30)}};
+    for (const Step& step : steps) {
+        (step.direction > 0 ? form->cboSelMonth->NextButton() : form->cboSelMonth->PrevButton())->click();
+        EXPECT_EQ(view->CTeikyoDate()->Date(), step.expected);
+    }
+    EXPECT_EQ(rows(*form), 0);  // no visit of the group on those days
+}
+
+TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
+{
+    const auto form = open();
+    check(*form, {3, 7});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    // Neither side chosen: refused and the dialog stays; then 予定 with 置き換え of helper 5.
+    modal.queueAction([&](ui::Form& ADialog) {
+        auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
+        EXPECT_EQ(dialog.cboHelperList->ItemText(0), TfrmHelperIkkatu::UnassignedText());
+        EXPECT_FALSE(dialog.ragUpdateMode->ZXEnabled());
+        // The charge-kind maintenance is not part of this system: nothing changes.
+        clickCaption(*dialog.cboTantoKbn);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        // The helper label searches: helper 7 chosen there, then 5 from the combo.
+        modal.queueAction([](ui::Form& ASearch) {
+            auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+            search.sdgHelperList->Grid().SetRow(2);
+            search.sdgHelperList->CellMouseDown(2, 2, Qt::LeftButton);
+            search.btnSelect->click();
+        });
+        clickCaption(*dialog.cboHelperList);
+        EXPECT_EQ(dialog.cboHelperList->GetSelText(), QStringLiteral("中村 名7"));
+        choose(*dialog.cboHelperList, QStringLiteral("田中 名5"));
+        EXPECT_TRUE(dialog.ragUpdateMode->ZXEnabled());
+        dialog.btnSave->click();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("’予定’または’実績’のいずれかがチェックされていません"));
+        dialog.chkYotei->CheckBox()->click();
+        messages.clear();
+        dialog.btnSave->click();
+        EXPECT_EQ(messages.messages().size(), 1u) << "the assignment method is required";
+        for (QRadioButton* button : dialog.ragUpdateMode->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QStringLiteral("置き換え"))
+                button->click();
+        dialog.btnSave->click();
+    });
+    form->btnKeikakuGet->click();
+    EXPECT_EQ(form->AssignInfo().HelperCD()->Text(), QStringLiteral("5"));
+    EXPECT_EQ(form->AssignInfo().TantoKbnCD()->Text(), QStringLiteral("1"));  // the group's first charge kind
+    EXPECT_EQ(stored(3), QStringLiteral("1 1000 _ 5/"));
+    EXPECT_EQ(stored(7), QStringLiteral("1 1000 _ 5/"));
+    EXPECT_EQ(stored(4), QStringLiteral("2 1000 1030 5/5"));
+    // Cancelled: nothing runs.
+    check(*form, {6});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    modal.queueResult(ui::mrCancel);
+    form->btnKeikakuGet->click();
+    EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
+}
+
+TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTime)
+{
+    // A kind of the resource with a living-support time of 20 minutes.
+    exec({"insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４, "
+          "算定単位, しきい値有無, しきい値, システム区分, 介護内容種別) values (110, 30, to_date('2000/04/01'), '身体生活', '身体生活', "
+          "'身体生活', '身体生活', '身体生活', '1', '2', 20, '1', '1')"});
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);
+    ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("1"));
+    visit->Helper(0)->IsAutoLinkKaigoNaiyoKbn()->SetValue(true);
+    TZXShowParam visitParam;
+    visitParam.ShowMode = smNoLoad;
+    TfrmZXSubA form;
+    form.ZXTarget = visit;
+    form.ZXShowParam = &visitParam;
+    form.show();
+    EXPECT_FALSE(form.edtSeikatuTime->ZXVisible());
+    struct Step {
+        const char* kind;
+        bool shown;
+        int minutes;  // -1 none
+    };
+    const Step steps[] = {{"身体生活", true, 20}, {"身体介護", false, -1}, {"身体生活", true, 20}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.kind);
+        choose(*form.cboKaigoNaiyoKbn, QString::fromUtf8(step.kind));
+        EXPECT_EQ(form.edtSeikatuTime->ZXVisible(), step.shown);
+        EXPECT_EQ(visit->SeikatuTime()->IsNull() ? -1 : visit->SeikatuTime()->ValueMin(), step.minutes);
+        // The helper that follows the content takes the kind and the time.
+        EXPECT_EQ(visit->Helper(0)->KaigoNaiyoKbn()->Text(), visit->KaigoNaiyoKbn()->Text());
+        EXPECT_EQ(visit->Helper(0)->SeikatuTime()->GetValueText(), visit->SeikatuTime()->GetValueText());
+    }
+    EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), QStringLiteral("30"));
+    shoot(form, QStringLiteral("visit-dialog-living-support"));
+}
+
+TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsStored)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned
+    TZXShowParam visitParam;
+    visitParam.ShowMode = smNoLoad;
+    TfrmZXSubA form;
+    form.ZXTarget = visit;
+    form.ZXShowParam = &visitParam;
+    form.SetSavesInPlace(true);
+    form.show();
+    EXPECT_EQ(form.btnSave->text(), QStringLiteral("保存"));
+    for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
+        if (button->text() == QStringLiteral("実施"))
+            button->click();
+    const int failures = db::testing::expectAtomic(database(), [&] {
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSave->click();
+        // Read nothing here: a statement of the check would meet the injected fault itself.
+        return form.ZXIsSaveExec;
+    });
+    EXPECT_GT(failures, 3);
+    EXPECT_EQ(stored(3), QStringLiteral("2 1000 1000 5/5"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(messages.messages().front().text, QStringLiteral("保存しますか？"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
