@@ -15,8 +15,12 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -26,6 +30,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -315,6 +320,61 @@ TEST_P(ApprovalScreenTest, WithoutManagedStaffTheScreenAsksToRegisterThem)
                 << "the staff in charge as the first load gave them";
         });
     }
+}
+
+TEST_P(ApprovalScreenTest, TheListButtonsNeedAStaffMemberAndTheirMonth)
+{
+    QStringList printed;
+    runtime->Printer().OnRun = [&](TZXPrinter& APrinter, int AKind, const QMetaObject* AClass, TZXData*) {
+        printed << QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(AClass->className())).arg(AKind).arg(APrinter.RepKbn);
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        const int nurse = rowOf(form, QStringLiteral("看護 花子"));
+        ASSERT_GT(nurse, 0);
+        form.sdgRiyosyaList->SetZXSelClass(0, form.sdgRiyosyaList->GetRowObject(nurse));
+        form.spbGekkanJisseki->click();
+        EXPECT_EQ(printed, QStringList{QStringLiteral("TfrmSyokuinGekkanList %1 1").arg(TZXPrinter::rkPreview)})
+            << "the by-staff list previewed";
+    });
+    // A month without records: the attendance book is refused before anything is written.
+    view.CKijyunDate->SetDate(ymd(2024, 6, 7));
+    withScreen([&](TfrmZXMain1& form) {
+        host.messages().clear();
+        form.spbSyukkinList->click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷すべきデータがありません"));
+    });
+}
+
+TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
+{
+    os::SharedLibrary module(QStringLiteral(VISITAPPROVAL_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const QMetaObject* form = &TfrmZXBase::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZLSyokuinHomonKiroku>();
+        formClass(index, &form, &data);
+        if (index == 0) {
+            ASSERT_NE(form, nullptr);
+            EXPECT_STREQ(form->className(), "TfrmZXMain1");
+            EXPECT_EQ(data.ClassName(), QStringLiteral("TZLSyokuinHomonKirokuListView"));
+        } else {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+        }
+    }
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ApprovalScreenTest, db::testing::testEngines(), db::testing::engineTestName);
