@@ -19,7 +19,7 @@ TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
-constexpr qreal kWidth = 190;
+constexpr qreal kWidth = 180;
 constexpr qreal kRow = 5;
 constexpr qreal kHeadTop = 24;
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -43,7 +43,7 @@ report::Label& label(report::Band& ABand, const QString& AName, qreal ALeft, qre
 
 // Left edges of the columns; the last entry is the right edge.
 enum Column { cNo, cDate, cRange, cSyoyo, cIdo, cName2, cName3, cKikan, cNaiyo, cEnd };
-constexpr qreal kLeftOf[] = {0, 8, 28, 51, 63, 75, 110, 150, 166, kWidth};
+constexpr qreal kLeftOf[] = {0, 8, 28, 51, 64, 77, 107, 142, 157, kWidth};
 
 qreal widthOf(Column AColumn)
 {
@@ -72,9 +72,9 @@ TfrmSyokuinGekkanList::TfrmSyokuinGekkanList(QObject* AParent)
     , qrlTaisyoGetu(&label(*qrbHeader, QStringLiteral("qrlTaisyoGetu"), 0, 15, 90, 5))
     , qrlUnyoProjectName(&label(*qrbHeader, QStringLiteral("qrlUnyoProjectName"), 118, 15, 72, 5))
     , qrlTargetNameL2(&label(*qrbHeader, QStringLiteral("qrlTargetNameL2"), kLeftOf[cName2], kHeadTop, widthOf(cName2),
-                             kRow, QString(), kCentre))
+                             kRow, QString(), kCentre, 8))
     , qrlTargetNameL3(&label(*qrbHeader, QStringLiteral("qrlTargetNameL3"), kLeftOf[cName3], kHeadTop, widthOf(cName3),
-                             kRow, QString(), kCentre))
+                             kRow, QString(), kCentre, 8))
     , qrlNO(&cell(*qrcDetail, "qrlNO", kLeftOf[cNo], widthOf(cNo), kRight))
     , qrlDate(&cell(*qrcDetail, "qrlDate", kLeftOf[cDate], 12, kRight))
     , qrlYobi(&cell(*qrcDetail, "qrlYobi", kLeftOf[cDate] + 12, 8, kLeft))
@@ -110,7 +110,7 @@ TfrmSyokuinGekkanList::TfrmSyokuinGekkanList(QObject* AParent)
                     {"qrlHNaiyo", "介護内容区分", cNaiyo}};
     for (const auto& heading : headings)
         label(*qrbHeader, QLatin1String(heading.name), kLeftOf[heading.column], kHeadTop, widthOf(heading.column), kRow,
-              QString::fromUtf8(heading.caption), kCentre);
+              QString::fromUtf8(heading.caption), kCentre, 8);
     // The column rules of the heading and of each line.
     for (int index = 0; index <= cEnd; ++index) {
         const QString suffix = QString::number(index);

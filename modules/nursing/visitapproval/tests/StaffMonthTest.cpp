@@ -263,6 +263,13 @@ TEST_P(StaffMonthTest, TheMonthlyActualsListShowsEachRecordOfTheMonth)
 
     const QString pdf = out.filePath(QStringLiteral("list.pdf"));
     ASSERT_TRUE(report::writePdf(document, pdf));
+    // The first page kept as a picture to look at.
+    const QString shots = QStringLiteral("/tmp/shots/vapp69");
+    QDir().mkpath(shots);
+    report::testing::runPoppler(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                 shots + (host.engine() == db::EngineKind::SQLite ? QStringLiteral("/monthly-actuals-sqlite") : QStringLiteral("/monthly-actuals-pg"))});
     const QString text =
         report::testing::runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
             .normalized(QString::NormalizationForm_KC);
