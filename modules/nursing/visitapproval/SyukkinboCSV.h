@@ -1,0 +1,27 @@
+#pragma once
+
+// The attendance book of one staff member's month: the month's records II written as a
+// cell file (one cell a line: ROW, COL, 内容, 形式) that the composer turns, with the
+// template "出勤簿.zxt", into the workbook "出勤簿.xlsx", which is then shown to the user
+// or printed.
+//
+// The book holds two blocks: records 1 to 40 on rows 8 to 47 from column 1, records 41
+// to 75 on rows 8 to 42 from column 15. Later records of the month are not written.
+
+#include <QString>
+
+class TExcelRep;
+class TZLKangoKiroku2View;
+
+// Writes the cell file of the loaded view to AFolder + AFileName (replacing a file of
+// that name). False (after a message) when it cannot be written.
+bool pMakeSyukkinboCSV(const TZLKangoKiroku2View& AView, const QString& AFolder, const QString& AFileName);
+
+namespace visitapproval {
+
+// The composed attendance book of the loaded view, opened in AWorkbook for the caller to
+// show or print; the cell file is removed again. False (after a message) when no workbook
+// was made.
+bool MakeSyukkinbo(const TZLKangoKiroku2View& AView, const QString& ATemplateDir, TExcelRep& AWorkbook);
+
+} // namespace visitapproval

@@ -1,0 +1,382 @@
+// The approval screen driven as a person would: the managed staff in their order, the
+// approval double click and the run menu's approvals with their previous states, one
+// transaction a row, the approval filter, the login column, the question when no staff
+// is managed, and a picture of the screen.
+
+#include "modules/nursing/visitapproval/ApprovalState.h"
+#include "modules/nursing/visitapproval/visitapprovalD01.h"
+#include "modules/nursing/visitapproval/tests/TestRuntime.h"
+#include "modules/nursing/visitapproval/tests/VisitFixture.h"
+
+#include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
+
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "platform/os/SharedLibrary.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace visitapprovaltest;
+
+const QString kShots = QStringLiteral("/tmp/shots/vapp69");
+
+TEST(ApprovalStateTest, EachChangeKeepsThePreviousStateAsTheStateTableSays)
+{
+    enum Action { DoubleClick, RunApprove, RunWithdraw };
+    const struct {
+        const char* before;
+        const char* previous;
+        Action action;
+        const char* after;
+        const char* previousAfter;
+    } cases[] = {
+        {"1", "", DoubleClick, "3", "1"},  {"2", "", DoubleClick, "3", "2"},
+        {"3", "1", DoubleClick, "1", ""},  {"3", "", DoubleClick, "", ""},
+        {"1", "", RunApprove, "3", "1"},   {"3", "1", RunApprove, "3", "3"},
+        {"3", "3", RunWithdraw, "3", ""},  {"3", "", RunWithdraw, "", ""},
+        {"2", "1", RunWithdraw, "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "/" + c.previous + " action " + std::to_string(c.action));
+        TZLSyokuinHomonKiroku row;
+        row.SyoninKbn->SetText(QString::fromLatin1(c.before));
+        row.SyoninMaeKbn->SetText(QString::fromLatin1(c.previous));
+        if (c.action == DoubleClick)
+            visitapproval::ToggleSyonin(row);
+        else if (c.action == RunApprove)
+            visitapproval::Approve(row);
+        else
+            visitapproval::Withdraw(row);
+        EXPECT_EQ(row.SyoninKbn->Text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(row.SyoninMaeKbn->Text(), QString::fromLatin1(c.previousAfter));
+    }
+}
+
+TEST(ApprovalStateTest, TheLoginTextNamesTheStateAndTheLastLogout)
+{
+    TZLSyokuinHomonKiroku row;
+    row.V_LoginStatus->SetText(QStringLiteral("1"));
+    EXPECT_EQ(visitapproval::LoginText(row), QString()) << "logged out without a known logout";
+    row.V_LogoutTime->SetDateTime(ymd(2024, 5, 6) + (18 * 60 + 30) / 1440.0);
+    EXPECT_EQ(visitapproval::LoginText(row), QStringLiteral("ログアウト (R06.05.06 18:30)"));
+    row.V_LoginStatus->SetText(QStringLiteral("2"));
+    EXPECT_EQ(visitapproval::LoginText(row), QStringLiteral("ログイン中"));
+    row.V_LoginStatus->SetText(QString());
+    EXPECT_EQ(visitapproval::LoginText(row), QString());
+    EXPECT_EQ(visitapproval::SyoninText(QStringLiteral("2")), QStringLiteral("依頼中"));
+    EXPECT_EQ(visitapproval::SyoninText(QStringLiteral("3")), QStringLiteral("承認"));
+    EXPECT_EQ(visitapproval::SyoninText(QStringLiteral("1")), QString());
+}
+
+class ApprovalScreenTest : public zxtest::OnEngines<VisitHost> {
+protected:
+    void SetUp() override
+    {
+        VisitHost::SetUp();
+        if (IsSkipped())
+            return;
+        std::vector<TZXFormEntry> forms;
+        forms.push_back(ZXForm<TfrmZXMain1, TZLSyokuinHomonKirokuListView>());
+        runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
+        visitapprovaltest::SetRuntime(runtime.get());
+        runtime->SetFuncParam(&host.context());
+        // The nurse and the helper (users 201 and 202) are in charge of the project, and
+        // so is staff member 13, whom the manager does not manage.
+        staff(13, QStringLiteral("事務"), QStringLiteral("三郎"), QStringLiteral("ｼﾞﾑ"));
+        for (const auto& [userID, staffID] : {std::pair{201, kNurse}, std::pair{202, kHelper}, std::pair{203, 13}}) {
+            host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, 職員ID) values (%1, %2)").arg(userID).arg(staffID));
+            host.run(QStringLiteral("insert into GROUPWARE.SU担当範囲 (ユーザーID, 担当範囲ID, 運用グループID, 運用事業ID) "
+                                    "values (%1, 1, 1, 2)")
+                         .arg(userID));
+        }
+        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー設定XML (ユーザーID, 最終ログアウト日時) "
+                                "values (201, to_date('2024/05/06 18:30','yyyy/mm/dd hh24:mi'))"));
+        // The helper's day was requested.
+        host.run(QStringLiteral("insert into KANGO.HK職員別訪問記録 (運用グループID, 運用事業ID, 職員ID, 日付, 備考, 承認区分) "
+                                "values (1, 2, 12, to_date('2024/05/07','yyyy/mm/dd'), '直行直帰', '2')"));
+        // The nurse's visits of the day: two done, one cancelled.
+        visit(1, QDate(2024, 5, 7), "1000", "1100", "10", kNurse, kHelper);
+        visit(2, QDate(2024, 5, 7), "1300", "1400", "", kNurse, -1);
+        host.run(QStringLiteral("update KANGO.HK訪問看護記録書2 set 実施状況 = '3' where イベントID = 2"));
+        user().UserConfig()->KanriSyokuinList()->SetStrings({QStringLiteral("12"), QStringLiteral("11")});
+        keyOf(*view.ZXOpenKey(), QString(), 0);
+        view.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        view.CKijyunDate->SetDate(ymd(2024, 5, 7));
+        view.CSortKbn->SetText(QStringLiteral("3"));
+        view.SetLoginEntries({{202, true}});
+    }
+
+    void TearDown() override
+    {
+        visitapprovaltest::SetRuntime(nullptr);
+        runtime.reset();
+        VisitHost::TearDown();
+    }
+
+    void withScreen(const std::function<void(TfrmZXMain1&)>& action)
+    {
+        TfrmZXMain1 form;
+        form.ZXTarget = &view;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1000, 520);
+            action(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    void watchTheDialog()
+    {
+        modal.queueAction([](ui::Form& dialog) {
+            const QDeadlineTimer deadline(20000);
+            while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+                ui::Application::processMessages();
+        });
+    }
+
+    // A choice of the list as a person makes it.
+    static void choose(QComboBox& ACombo, const QString& AText)
+    {
+        const int index = ACombo.findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        ACombo.setCurrentIndex(index);
+        emit ACombo.activated(index);
+    }
+
+    // The listed rows' cells, "a|b|c" a row.
+    static QString rows(TfrmZXMain1& form, std::initializer_list<int> cols)
+    {
+        QStringList listed;
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            if (grid.Cells(2, r).isEmpty())
+                continue;
+            QStringList cells;
+            for (int c : cols)
+                cells << grid.Cells(c, r);
+            listed << cells.join(QLatin1Char('|'));
+        }
+        return listed.join(QLatin1Char('\n'));
+    }
+
+    static int rowOf(TfrmZXMain1& form, const QString& name)
+    {
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (grid.Cells(2, r) == name)
+                return r;
+        return -1;
+    }
+
+    static void doubleClick(TfrmZXMain1& form, int row, int col)
+    {
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // The stored state and previous state of the staff member's day; "-" without a row.
+    QString stored(int staffID)
+    {
+        const QString kbn = host.scalar(QStringLiteral("select nvl(承認区分, '.') || '/' || nvl(承認前区分, '.') from "
+                                                       "KANGO.HK職員別訪問記録 where 職員ID = %1")
+                                            .arg(staffID));
+        return kbn.isEmpty() ? QStringLiteral("-") : kbn;
+    }
+
+    void runApprovals(TfrmZXMain1& form, const QString& code)
+    {
+        form.sdgRiyosyaList->CheckAll(0);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchTheDialog();
+        form.spbRunSelectCtrl->ZXRunByCode(code);
+    }
+
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    TZLSyokuinHomonKirokuListView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(ApprovalScreenTest, TheManagedStaffAreListedInTheirOrderWithTheDaysCountsAndLogins)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        QComboBox* projects = form.cboUnyoProject->GetComboBox();
+        ASSERT_EQ(projects->count(), 1);
+        EXPECT_EQ(projects->itemText(0), QStringLiteral("本部->ひかり"));
+        EXPECT_EQ(form.sdgRiyosyaList->Grid().Cells(TfrmZXMain1::kColSyonin, 0), QStringLiteral("承認状況"));
+        EXPECT_EQ(rows(form, {2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                  QStringLiteral("補助 一郎|2|0|0|0|0|○|依頼中|ログイン\n看護 花子|2|2|1|1|0|||ログアウト"))
+            << "the setting order of the managed list; staff member 13 is not managed";
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/approval-screen.png")));
+
+        // By kana the nurse comes first.
+        choose(*form.cboSort->GetComboBox(), QStringLiteral("職員フリガナ"));
+        EXPECT_EQ(rows(form, {2}), QStringLiteral("看護 花子\n補助 一郎"));
+    });
+}
+
+TEST_P(ApprovalScreenTest, ADoubleClickOnTheApprovalCellApprovesAndASecondOneWithdraws)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        const int nurse = rowOf(form, QStringLiteral("看護 花子"));
+        ASSERT_GT(nurse, 0);
+        doubleClick(form, nurse, TfrmZXMain1::kColSyonin);
+        EXPECT_EQ(stored(kNurse), QStringLiteral("3/1"));
+        EXPECT_EQ(form.sdgRiyosyaList->Grid().Cells(TfrmZXMain1::kColSyonin, nurse), QStringLiteral("承認"));
+        doubleClick(form, nurse, TfrmZXMain1::kColSyonin);
+        EXPECT_EQ(stored(kNurse), QStringLiteral("1/."));
+        EXPECT_EQ(stored(kHelper), QStringLiteral("2/.")) << "the other day untouched";
+
+    });
+}
+
+TEST_P(ApprovalScreenTest, TheRunMenuApprovesAndWithdrawsTheCheckedRows)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        runApprovals(form, QStringLiteral("2"));
+        EXPECT_EQ(stored(kHelper), QStringLiteral("3/2"));
+        EXPECT_EQ(stored(kNurse), QStringLiteral("3/1"));
+        // Approved again: the previous state becomes "3", and withdrawing keeps it approved.
+        runApprovals(form, QStringLiteral("2"));
+        EXPECT_EQ(stored(kNurse), QStringLiteral("3/3"));
+        runApprovals(form, QStringLiteral("3"));
+        EXPECT_EQ(stored(kNurse), QStringLiteral("3/."));
+        // Withdrawn without a previous state: no state at all, listed only without a filter.
+        runApprovals(form, QStringLiteral("3"));
+        EXPECT_EQ(stored(kNurse), QStringLiteral("./."));
+        EXPECT_EQ(rows(form, {2, 9}), QStringLiteral("補助 一郎|\n看護 花子|"));
+        choose(*form.cboSyoninKbn->GetComboBox(), QStringLiteral("<未承認>"));
+        EXPECT_EQ(rows(form, {2}), QString()) << "neither is unapproved now";
+    });
+}
+
+TEST_P(ApprovalScreenTest, AFailedRowIsRolledBackAloneAndTheRunGoesOn)
+{
+    // The statements of one run over both rows, then a failure in the first row's save
+    // and one in the second's.
+    qint64 statements = 0;
+    withScreen([&](TfrmZXMain1& form) {
+        db::testing::FaultInjector counter(host.database(), 1'000'000);
+        runApprovals(form, QStringLiteral("2"));
+        statements = counter.statementsSeen();
+    });
+    ASSERT_GE(statements, 2);
+    ASSERT_EQ(statements % 2, 0) << "each row's save takes as many statements";
+    const struct {
+        qint64 failing;
+        const char* helper;
+        const char* nurse;
+    } cases[] = {{1, "2/.", "3/1"}, {statements / 2 + 1, "3/2", "-"}, {statements, "3/2", "-"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        host.run(QStringLiteral("delete from KANGO.HK職員別訪問記録"));
+        host.run(QStringLiteral("insert into KANGO.HK職員別訪問記録 (運用グループID, 運用事業ID, 職員ID, 日付, 備考, 承認区分) "
+                                "values (1, 2, 12, to_date('2024/05/07','yyyy/mm/dd'), '直行直帰', '2')"));
+        withScreen([&](TfrmZXMain1& form) {
+            db::testing::FaultInjector fault(host.database(), c.failing);
+            runApprovals(form, QStringLiteral("2"));
+            EXPECT_TRUE(fault.fired());
+            EXPECT_EQ(form.FailedRows(), 1);
+        });
+        EXPECT_EQ(stored(kHelper), QString::fromLatin1(c.helper));
+        EXPECT_EQ(stored(kNurse), QString::fromLatin1(c.nurse));
+    }
+}
+
+TEST_P(ApprovalScreenTest, WithoutManagedStaffTheScreenAsksToRegisterThem)
+{
+    user().UserConfig()->KanriSyokuinList()->Clear();
+    for (const auto answer : {ui::MessageAnswer::No, ui::MessageAnswer::Yes}) {
+        host.messages().clear();
+        host.messages().queueAnswer(answer);
+        withScreen([&](TfrmZXMain1& form) {
+            ASSERT_GE(host.messages().messages().size(), 1u);
+            EXPECT_EQ(host.messages().messages().front().text,
+                      QStringLiteral("管理する職員が登録されていません。\r\n登録しますか？"));
+            EXPECT_EQ(rows(form, {2}), QStringLiteral("看護 花子\n事務 三郎\n補助 一郎"))
+                << "the staff in charge as the first load gave them";
+        });
+    }
+}
+
+TEST_P(ApprovalScreenTest, TheListButtonsNeedAStaffMemberAndTheirMonth)
+{
+    QStringList printed;
+    runtime->Printer().OnRun = [&](TZXPrinter& APrinter, int AKind, const QMetaObject* AClass, TZXData*) {
+        printed << QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(AClass->className())).arg(AKind).arg(APrinter.RepKbn);
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        const int nurse = rowOf(form, QStringLiteral("看護 花子"));
+        ASSERT_GT(nurse, 0);
+        form.sdgRiyosyaList->SetZXSelClass(0, form.sdgRiyosyaList->GetRowObject(nurse));
+        form.spbGekkanJisseki->click();
+        EXPECT_EQ(printed, QStringList{QStringLiteral("TfrmSyokuinGekkanList %1 1").arg(TZXPrinter::rkPreview)})
+            << "the by-staff list previewed";
+    });
+    // A month without records: the attendance book is refused before anything is written.
+    view.CKijyunDate->SetDate(ymd(2024, 6, 7));
+    withScreen([&](TfrmZXMain1& form) {
+        host.messages().clear();
+        form.spbSyukkinList->click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷すべきデータがありません"));
+    });
+}
+
+TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
+{
+    os::SharedLibrary module(QStringLiteral(VISITAPPROVAL_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const QMetaObject* form = &TfrmZXBase::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZLSyokuinHomonKiroku>();
+        formClass(index, &form, &data);
+        if (index == 0) {
+            ASSERT_NE(form, nullptr);
+            EXPECT_STREQ(form->className(), "TfrmZXMain1");
+            EXPECT_EQ(data.ClassName(), QStringLiteral("TZLSyokuinHomonKirokuListView"));
+        } else {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+        }
+    }
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ApprovalScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+// The manager's day of a visit-nursing project: the staff the user manages with the
+// day's planned, performed, cancelled and unplanned visits as main visitor, their remark,
+// the approval state of their day and their login state. A day is approved or withdrawn
+// by a double click on its approval cell or through the run menu (one transaction a
+// row); the run menu also prints the staff members' monthly actuals lists and
+// attendance books; the buttons preview the list, show the
+// attendance book and open the staff member's own record program.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include "framework/forms/controls/ZXProgress.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class TZLSyokuinHomonKiroku;
+class TZLSyokuinHomonKirokuListView;
+class TZXComboBoxEditA;
+class TZXDateEdit;
+class TZXMultiGrid;
+class TZXRunSelectCodeName;
+class TZXRunSelectCtrl;
+class TZXSpeedButton;
+class TZXText;
+
+class TfrmZXMain1 : public TfrmZXMain {
+    Q_OBJECT
+public:
+    explicit TfrmZXMain1(QWidget* AParent = nullptr);
+    ~TfrmZXMain1() override;
+
+    static constexpr int kColCount = 11;
+    static constexpr int kColSyonin = 9;
+    static constexpr int kColLogin = 10;
+
+    TZXComboBoxEditA* cboUnyoProject = nullptr;
+    TZXDateEdit* dtpTeikyoDate = nullptr;
+    TZXComboBoxEditA* cboSort = nullptr;
+    TZXComboBoxEditA* cboSyoninKbn = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    TZXMultiGrid* sdgRiyosyaList = nullptr;
+    TZXRunSelectCtrl* spbRunSelectCtrl = nullptr;
+    TZXSpeedButton* btnCareKiroku = nullptr;
+    TZXSpeedButton* spbGekkanJisseki = nullptr;
+    TZXSpeedButton* spbSyukkinList = nullptr;
+    QPushButton* spbClose = nullptr;
+
+    void ZXFormSetInitialize();
+    void ZXFormSetLoadClassAfter();
+    void cboUnyoProjectZXChange();
+    void dtpTeikyoDateZXChange();
+    void cboSyoninKbnZXChange();
+    void btnRefreshClick();
+    QString sdgRiyosyaListCellText(int ACol, int ARow, const TZLSyokuinHomonKiroku& ARecord) const;
+    bool sdgRiyosyaListZXSetVisible(const TZLSyokuinHomonKiroku& ARecord) const;
+    void sdgRiyosyaListZXCellDblClick(int ACol, TZLSyokuinHomonKiroku* ARecord);
+    void spbRunSelectCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, bool& ACancel);
+    void spbRunSelectCtrlZXRunning(TZXObject* ACurObject, QLabel* AMessage);
+    void spbRunSelectCtrlZXRun(TZXRunSelectCodeName* ARunObject, bool& ACancel);
+    void btnCareKirokuClick();
+    void spbGekkanJissekiClick();
+    void spbSyukkinListClick();
+
+    // How many rows of the last approval run could not be saved.
+    int FailedRows() const { return FFailedRows; }
+
+private:
+    TZLSyokuinHomonKirokuListView* View() const;
+    TZLSyokuinHomonKiroku* Selected() const;
+    // The logged-in user's ranges of visit-nursing projects.
+    void FillProjects();
+    bool ApplyProject();
+    void Reload();
+    // The host's masters narrowed to the day's month.
+    void NarrowMasters();
+    void PreviewOrPrintList(const TZLSyokuinHomonKiroku& ARow, bool APreview);
+    bool PrintSyukkinbo(const TZLSyokuinHomonKiroku& ARow, bool AShow);
+    QString TemplateDir() const;
+    void DrawLogin(QPainter& ACanvas, const QRect& ARect, const TZLSyokuinHomonKiroku& ARecord) const;
+
+    std::unique_ptr<TZXText> FProjectCode;
+    struct TRunGrid;
+    std::unique_ptr<TRunGrid> FRunGrid;
+    QString FRunCode;
+    int FFailedRows = 0;
+};
