@@ -1,8 +1,11 @@
 #include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
 
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXState.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include <QCheckBox>
@@ -13,14 +16,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kAllKinds[] = {10, 20, 30, 40, 41, 42, 43, 44, 50, 60, 70, 80};
 constexpr int kDefaultRowCount = 4;
+constexpr int kADLKind = 10;
+const QString kADLTaskUID = QStringLiteral("UID_ADL");
 
 bool isInputItem(int AKind)
 {
@@ -39,6 +46,7 @@ QString kindName(int AKind)
 TfrmSub::TfrmSub(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FStates(std::make_unique<TZXStateView>())
+    , FADLEnv(std::make_unique<TZBADLEnv>())
 {
     setObjectName(QStringLiteral("frmSub"));
     setCaption(QStringLiteral("利用者別データ環境設定"));
@@ -53,6 +61,16 @@ TfrmSub::TfrmSub(QWidget* AParent)
     cboKankyoSyubetu->setObjectName(QStringLiteral("cboKankyoSyubetu"));
     head->addRow(QStringLiteral("環境種別"), cboKankyoSyubetu);
     layout->addLayout(head);
+
+    sdgADL = new QTableWidget(0, 3, shpInput);
+    sdgADL->setObjectName(QStringLiteral("sdgADL"));
+    sdgADL->setHorizontalHeaderLabels({QString(), QStringLiteral("分類"), QStringLiteral("記録項目")});
+    sdgADL->verticalHeader()->hide();
+    sdgADL->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sdgADL->setColumnWidth(0, 40);
+    sdgADL->setColumnWidth(1, 200);
+    sdgADL->setColumnWidth(2, 200);
+    layout->addWidget(sdgADL, 1);
 
     pnlCaseKiroku = new QWidget(shpInput);
     pnlCaseKiroku->setObjectName(QStringLiteral("pnlCaseKiroku"));
@@ -105,7 +123,7 @@ TfrmSub::TfrmSub(QWidget* AParent)
     connect(cboKankyoSyubetu, &QComboBox::currentIndexChanged, this, [this] { cboKankyoSyubetuZXChange(); });
     connect(chkBikoNoneDataDispKbn, &QCheckBox::toggled, this, [this] { chkBikoNoneDataDispKbnZXChange(); });
     connect(chkBikoNoneDataHeightKbn, &QCheckBox::toggled, this, [this] { chkBikoNoneDataHeightKbnZXChange(); });
-    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey* AKey) { ZXFormSetInitialize(AKey); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
@@ -153,8 +171,78 @@ QStringList TfrmSub::TickedStateIDs() const
     return ids;
 }
 
-void TfrmSub::ZXFormSetInitialize()
+QStringList TfrmSub::TickedADLIDs() const
 {
+    QStringList ids;
+    for (int row = 0; row < sdgADL->rowCount(); ++row)
+        if (const QTableWidgetItem* tick = sdgADL->item(row, 0); tick != nullptr && tick->checkState() == Qt::Checked)
+            ids << tick->data(Qt::UserRole).toString();
+    return ids;
+}
+
+void TfrmSub::LoadADLEnv(const TZXOpenKey& AKey)
+{
+    FADLEnv->SyubetuHanyoKomokuList()->Clear();
+    const int group = AKey.ZXUnyoGroupID()->Number();
+    const int project = AKey.ZXUnyoProjectID()->Number();
+    TZXUnyoGroupCtrl groups;
+    groups.DetailGroupIDs()->SetStrings({QString::number(group)});
+    if (!groups.LoadFromDB())
+        return;
+    const TZXUnyoProject* unyoProject = groups.FindUnyoProject(group, project);
+    const TZXUnyoGyomu* task = nullptr;
+    for (int i = 0; unyoProject != nullptr && i < unyoProject->UnyoGyomuList()->Count() && task == nullptr; ++i) {
+        const auto* candidate = static_cast<const TZXUnyoGyomu*>(unyoProject->UnyoGyomuList()->Items(i));
+        if (candidate->UnyoGyomuUID()->Text() == kADLTaskUID)
+            task = candidate;
+    }
+    if (task == nullptr)
+        return;
+    TZBRiyosyaDataSakusei* entry = Entry();
+    if (entry != nullptr && entry->ADLEnvVersionID->IsNull()) {
+        const QString newest = groups.GetLatestEnvVersion(group, project, task->UnyoGyomuID()->Number());
+        if (!newest.isEmpty())
+            entry->ADLEnvVersionID->SetNumber(newest.toInt());
+    }
+    TZXOpenKey& key = *FADLEnv->ZXOpenKey();
+    key.Assign(&AKey);
+    key.ZXUnyoGyomuID()->SetNumber(task->UnyoGyomuID()->Number());
+    if (entry != nullptr && !entry->ADLEnvVersionID->IsNull())
+        key.ZXEnvVersion()->SetNumber(entry->ADLEnvVersionID->Number());
+    if (!FADLEnv->LoadFromDB())
+        FADLEnv->SyubetuHanyoKomokuList()->Clear();
+}
+
+void TfrmSub::FillADLGrid()
+{
+    const TZXList& items = *FADLEnv->SyubetuHanyoKomokuList();
+    sdgADL->setRowCount(0);
+    for (int i = 0; i < items.Count(); ++i) {
+        const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(items.Items(i));
+        if (item == nullptr)
+            continue;
+        const int row = sdgADL->rowCount();
+        sdgADL->insertRow(row);
+        auto* tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        tick->setCheckState(Qt::Unchecked);
+        tick->setData(Qt::UserRole, item->KomokuID()->GetNumberText());
+        sdgADL->setItem(row, 0, tick);
+        const TZXSyubetuBurnui* bunrui =
+            FADLEnv->FindSyubetuBunrui(item->SyubetuID()->Number(), item->BunruiID()->Number());
+        sdgADL->setItem(row, 1, new QTableWidgetItem(bunrui != nullptr ? bunrui->BunruiName()->Text() : QString()));
+        sdgADL->setItem(row, 2, new QTableWidgetItem(item->KomokuName()->Text()));
+    }
+}
+
+void TfrmSub::ZXFormSetInitialize(const TZXOpenKey* AKey)
+{
+    const TZBRiyosyaDataSakusei* target = Entry();
+    if (const TZXOpenKey* key = AKey != nullptr ? AKey : target != nullptr ? target->ZXOpenKey() : nullptr;
+        key != nullptr && !key->ZXUnyoGroupID()->IsNull())
+        LoadADLEnv(*key);
+    FillADLGrid();
+
     const QString allowed = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
                                 ? ZXShowParam->ParamStrings.front()
                                 : QString();
@@ -195,6 +283,10 @@ void TfrmSub::ZXFormSetLoadClassAfter()
     }
     const int jyoken = entry->CaseKirokuSyutokuJyoken->IsNull() ? 0 : entry->CaseKirokuSyutokuJyoken->Number();
     cboCaseKirokuJyoken->setCurrentIndex(std::max(0, cboCaseKirokuJyoken->findData(jyoken)));
+    const QStringList adl = SplitIDs(entry->ADLKomokuIDS->Text());
+    for (int row = 0; row < sdgADL->rowCount(); ++row)
+        if (QTableWidgetItem* tick = sdgADL->item(row, 0))
+            tick->setCheckState(adl.contains(tick->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
     const QStringList ticked = SplitIDs(entry->CaseKirokuStateIDS->Text());
     for (int i = 0; i < clbJyotai->count(); ++i)
         clbJyotai->item(i)->setCheckState(ticked.contains(clbJyotai->item(i)->data(Qt::UserRole).toString()) ? Qt::Checked
@@ -214,6 +306,7 @@ void TfrmSub::ZXFormSetLoadClassAfter()
 void TfrmSub::cboKankyoSyubetuZXChange()
 {
     const int kind = ChosenKind();
+    sdgADL->setVisible(kind == kADLKind);
     pnlCaseKiroku->setVisible(kind == 30);
     pnlBiko->setVisible(isInputItem(kind));
     chkIsNotDispTokki->setVisible(kind == 70 || kind == 80);
@@ -277,7 +370,7 @@ void TfrmSub::ZXFormSetCheck(bool& AError, QString& AMessage)
             cboKankyoSyubetu->setFocus();
             return;
         }
-    if (kind == 10 && (entry == nullptr || SplitIDs(entry->ADLKomokuIDS->Text()).isEmpty())) {
+    if (kind == kADLKind && TickedADLIDs().isEmpty()) {
         AError = true;
         AMessage = QStringLiteral("ADLの項目が選択されていません。");
     }
@@ -305,9 +398,8 @@ void TfrmSub::ZXFormSetSaveClassAfter()
     else
         entry->BikoRowCnt->Clear();
     entry->IsNotDispTokki->SetValue(chkIsNotDispTokki->isChecked());
-    // Kind 10 keeps the ADL items it was given; kind 30 stores its states one per line;
+    // Kind 10 stores its ticked ADL items in row order; kind 30 its states one per line;
     // any other kind holds neither.
-    if (kind != 10)
-        entry->ADLKomokuIDS->SetText(QString());
+    entry->ADLKomokuIDS->SetText(kind == kADLKind ? TickedADLIDs().join(QLatin1Char(',')) : QString());
     entry->CaseKirokuStateIDS->SetText(kind == 30 ? TickedStateIDs().join(QLatin1Char('\n')) : QString());
 }

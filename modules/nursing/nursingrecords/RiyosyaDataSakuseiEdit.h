@@ -2,7 +2,8 @@
 
 // One entry of a recipient data environment ("利用者別データ環境設定"): its kind, offered
 // from the kinds the caller allows (string item 0, a comma list; every kind without it),
-// and what that kind needs: the case-record states, an input item's display name and
+// and what that kind needs: the ADL items of the operation group's ADL environment (the
+// entry's version, else the ADL task's newest), the case-record states, an input item's display name and
 // empty-field options, or whether the remarks of the patient-state and care-given
 // entries show. An update (show mode 2) keeps the kind. The other entries of the
 // environment come as the show parameter's record list: a kind they hold in the same
@@ -19,8 +20,11 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QTableWidget;
 class QWidget;
+class TZBADLEnv;
 class TZBRiyosyaDataSakusei;
+class TZXOpenKey;
 class TZXStateView;
 
 class TfrmSub : public TfrmZXSub {
@@ -30,6 +34,9 @@ public:
     ~TfrmSub() override;
 
     QComboBox* cboKankyoSyubetu = nullptr;
+    // The ADL items: a tick, the classification and the item name; the item ID as the
+    // tick's data.
+    QTableWidget* sdgADL = nullptr;
     QWidget* pnlCaseKiroku = nullptr;
     QComboBox* cboCaseKirokuJyoken = nullptr;
     QListWidget* clbJyotai = nullptr;
@@ -40,7 +47,7 @@ public:
     QLineEdit* edtBikoRowCnt = nullptr;
     QCheckBox* chkIsNotDispTokki = nullptr;
 
-    void ZXFormSetInitialize();
+    void ZXFormSetInitialize(const TZXOpenKey* AKey = nullptr);
     void ZXFormSetLoadClassAfter();
     void ZXFormSetCheck(bool& AError, QString& AMessage);
     void ZXFormSetSaveClassAfter();
@@ -59,6 +66,12 @@ private:
     TZBRiyosyaDataSakusei* Entry() const;
     int ChosenKind() const;
     QStringList TickedStateIDs() const;
+    QStringList TickedADLIDs() const;
+    // The ADL environment of the key's group and project: the version the entry names,
+    // else (given to the entry) the newest of the group's ADL task; none without that task.
+    void LoadADLEnv(const TZXOpenKey& AKey);
+    void FillADLGrid();
 
     std::unique_ptr<TZXStateView> FStates;
+    std::unique_ptr<TZBADLEnv> FADLEnv;
 };

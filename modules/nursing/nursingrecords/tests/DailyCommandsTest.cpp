@@ -11,6 +11,7 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/ZLKiroku2CareHandOver.h"
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
 #include "framework/core/FuncParam.h"
@@ -234,9 +235,9 @@ TEST_P(DailyCommandsTest, TheHandOverRefusesWithoutARowAndListsTheItemsInTextOrd
     for (int item : {4, 7, 30})
         add(*jissi.JissiKangoNaiyoList, item);
     add(*jissi.KanjyaJyotaiList, 999);  // the other list of an entry is not read
-    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(&jyotai, &jissi), QStringLiteral("100,30,4,7"));
-    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, &jissi), QStringLiteral("30,4,7"));
-    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, nullptr), QString());
+    EXPECT_EQ(kiroku2handover::CareKirokuItemIDs(&jyotai, &jissi), QStringLiteral("100,30,4,7"));
+    EXPECT_EQ(kiroku2handover::CareKirokuItemIDs(nullptr, &jissi), QStringLiteral("30,4,7"));
+    EXPECT_EQ(kiroku2handover::CareKirokuItemIDs(nullptr, nullptr), QString());
 }
 
 TEST(Kiroku2EntryCallOption, TheRecordTasksRegistryProgramGivesTheOptionElseTheShownOne)

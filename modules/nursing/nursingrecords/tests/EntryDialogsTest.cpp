@@ -15,6 +15,8 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include "platform/ui/ScriptedModalService.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -311,6 +314,99 @@ TEST_P(EntryDialogsTest, CaseRecordStatesAreStoredOnePerLineAndReadBackTickedEit
         EXPECT_EQ(entry.CaseKirokuSyutokuJyoken->Number(), 1);
         // The ADL items belong to kind 10 only.
         EXPECT_EQ(entry.ADLKomokuIDS->Text(), QString());
+    }
+}
+
+TEST_P(EntryDialogsTest, TheAdlItemsOfTheGroupsAdlTaskAreTickedByTheEntryAndStoredInRowOrder)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                            "values (1, '本部', '本部', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 順番) values (60, 88, 'ADL', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子, 運用業務名, "
+                            "プログラムID, 順番) values (1, 2, 7, 'UID_ADL', 'ADL', 88, 9)"));
+    // Two versions of the ADL environment; each names its items after itself.
+    for (int version : {1, 2}) {
+        TZBADLEnv env;
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(7);
+        key.ZXEnvVersion()->SetNumber(version);
+        key.ZXUserID()->SetNumber(101);
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->ZXAdd());
+        kind.SyubetuID()->SetNumber(20);
+        kind.SyubetuName()->SetText(QStringLiteral("ADL"));
+        for (const auto& [id, name] : {std::pair{1, "食事"}, std::pair{2, "排泄"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        for (const auto& [id, bunrui, name] : {std::tuple{1, 1, "主食"}, std::tuple{2, 2, "排尿"}, std::tuple{3, 1, "副食"}}) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(20);
+            item.KomokuID()->SetNumber(id);
+            item.BunruiID()->SetNumber(bunrui);
+            item.KomokuName()->SetText(QString::fromUtf8(name) + QString::number(version));
+        }
+        ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
+    }
+    const struct {
+        const char* what;
+        int version;       // 0: none yet
+        const char* stored;
+        int tick;          // the row the user ticks or unticks; -1 none
+        const char* shown; // the rows as classification:item, the ticked ones marked "*"
+        const char* saved; // the stored IDs, or the refusal
+        int versionAfter;
+    } cases[] = {
+        {"no version takes the newest", 0, "3,1", 1, "*食事:主食2,排泄:排尿2,*食事:副食2", "1,2,3", 2},
+        {"the entry's own version", 1, "2", -1, "食事:主食1,*排泄:排尿1,食事:副食1", "2", 1},
+        {"nothing ticked is refused", 1, "2", 1, "食事:主食1,*排泄:排尿1,食事:副食1", "ADLの項目が選択されていません。", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TZBRiyosyaDataSakusei entry;
+        TZXOpenKey& key = *entry.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        entry.KankyoSyubetuID->SetNumber(10);
+        entry.ADLKomokuIDS->SetText(QString::fromLatin1(c.stored));
+        if (c.version != 0)
+            entry.ADLEnvVersionID->SetNumber(c.version);
+        TZXShowParam param;
+        param.ShowMode = smExisting;
+        TfrmSub sub;
+        sub.ZXTarget = &entry;
+        sub.ZXShowParam = &param;
+        QStringList shown;
+        QString refusal;
+        bool gridShown = false;
+        modal.queueAction([&](ui::Form&) {
+            gridShown = sub.sdgADL->isVisibleTo(&sub) && !sub.clbJyotai->isVisibleTo(&sub);
+            ASSERT_EQ(sub.sdgADL->rowCount(), 3);
+            for (int row = 0; row < sub.sdgADL->rowCount(); ++row)
+                shown << (sub.sdgADL->item(row, 0)->checkState() == Qt::Checked ? QStringLiteral("*") : QString()) +
+                             sub.sdgADL->item(row, 1)->text() + QLatin1Char(':') + sub.sdgADL->item(row, 2)->text();
+            if (c.tick >= 0) {
+                QTableWidgetItem* tick = sub.sdgADL->item(c.tick, 0);
+                tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+            host.messages().clear();
+            sub.btnSave->click();
+            if (!host.messages().messages().empty()) {
+                refusal = host.messages().lastMessage().text;
+                sub.setModalResult(ui::mrCancel);
+            }
+        });
+        sub.showModal();
+        if (QString::fromUtf8(c.saved).startsWith(QStringLiteral("ADL")))
+            EXPECT_EQ(refusal, QString::fromUtf8(c.saved));
+        else
+            EXPECT_EQ(entry.ADLKomokuIDS->Text(), QString::fromUtf8(c.saved));
+        EXPECT_TRUE(gridShown);
+        EXPECT_EQ(shown.join(QLatin1Char(',')), QString::fromUtf8(c.shown));
+        EXPECT_EQ(entry.ADLEnvVersionID->Number(), c.versionAfter);
     }
 }
 
