@@ -388,6 +388,10 @@ TEST_P(EntryDialogsTest, TheAdlItemsOfTheGroupsAdlTaskAreTickedByTheEntryAndStor
             for (int row = 0; row < sub.sdgADL->rowCount(); ++row)
                 shown << (sub.sdgADL->item(row, 0)->checkState() == Qt::Checked ? QStringLiteral("*") : QString()) +
                              sub.sdgADL->item(row, 1)->text() + QLatin1Char(':') + sub.sdgADL->item(row, 2)->text();
+            if (c.version == 0) {
+                QDir().mkpath(kShots);
+                sub.grab().save(kShots + QStringLiteral("/entry-dialog-adl.png"));
+            }
             if (c.tick >= 0) {
                 QTableWidgetItem* tick = sub.sdgADL->item(c.tick, 0);
                 tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);

@@ -1390,6 +1390,8 @@ TEST_P(EntryScreenTest, TickingAnItemUnticksItsDuplicateKeyAndAVisitorChangeRene
         EXPECT_EQ(tick(1), QStringLiteral("2,7")) << "the earlier item of key 7 is unticked";
         EXPECT_EQ(tick(2), QStringLiteral("2,3,7"));
         EXPECT_EQ(tick(3), QStringLiteral("2,3,4,7")) << "items without a key untick nothing";
+        form.pgcKihon->setCurrentWidget(form.tabSeikyu);
+        shot(form, QStringLiteral("entry-claim-items"));
 
         // A main visitor of qualification 5: the item of qualification 2 goes, 6 comes.
         auto* line = form.selMainHomonsyaID->findChild<QLineEdit*>();
