@@ -9,6 +9,7 @@
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/tests/CareKirokuProgramFixture.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -31,12 +32,6 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXContenaForm.h"
 #include "framework/host/ZXModuleRuntime.h"
-#include "framework/core/FuncParam.h"
-#include "framework/core/ZXSystemCtrl.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUnyoType.h"
-#include "framework/system/ZXUser.h"
-#include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -114,8 +109,6 @@ protected:
 
     void TearDown() override
     {
-        if (menuInUse)
-            host.context().clMenu = menuBefore;
         installed.reset();
         RecordsHost::TearDown();
     }
@@ -275,27 +268,8 @@ protected:
         form.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    // The menu object on the stored registry and groups with a signed-in user, the
-    // context's until the test ends.
-    void useMenu(TTessivaneAppEx& AMenu)
-    {
-        AMenu.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
-        ASSERT_TRUE(AMenu.UnyoTypeCtrl()->LoadFromDB());
-        AMenu.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
-        ASSERT_TRUE(AMenu.UnyoGroupCtrl()->LoadFromDB());
-        auto user = std::make_unique<TZXUser>();
-        user->UserID()->SetNumber(101);
-        user->AccessGroup()->DefaultRole()->SetRights(arFullControl);
-        AMenu.SetUser(std::move(user));
-        menuBefore = host.context().clMenu;
-        host.context().clMenu = &AMenu;
-        menuInUse = true;
-    }
-
     HostCoreServices services;
     std::optional<zx::ScopedCoreServices> installed;
-    TTessivaneAppEx* menuBefore = nullptr;
-    bool menuInUse = false;
     TZLKangoKiroku2Rireki rireki;
     std::unique_ptr<TZXShowParam> param;
     ui::ScriptedModalService modal;
@@ -1115,21 +1089,8 @@ TEST_P(EntryScreenTest, AfterTheHandOverTheValueGridsShowWhatTheCareRecordProgra
     }
     environment(1, {{70, "1", "", {23, 21}}, {80, "1", "", {25, 21}}});
     add(1, ymd(2024, 5, 10), "2");
-    // The group's common project 9 runs the probe as care-record entry (program kind 12).
-    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
-                            "values (1, '本部', '本部', 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 順番) values (10, '共通', 9)"));
-    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
-                            "values (1, 9, '共通', '共通', 10, 9)"));
-    host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
-                            "values (1, 9, 1, 'ケア記録', 400, 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, "
-                            "モジュール名, FormID, ParamNO, C保存, C取消, C印刷, Cプレビュー, C環境設定, 順番) values (10, 400, "
-                            "'ケア記録入力', 12, 'probe', 'NrecCareKirokuProbe.so', 0, 0, '1', '1', '1', '1', '1', 1)"));
-    TTessivaneAppEx menu;
-    ASSERT_NO_FATAL_FAILURE(useMenu(menu));
-    host.context().inUnyoGroupID = 1;
-    host.context().stProgramDir = QStringLiteral(NRECORDS_PROBE_ROOT "/");
+    nursingrecordstest::CareKirokuProgram program(host);
+    ASSERT_NO_FATAL_FAILURE(program.Install());
 
     withScreen([&](TfrmKangoKiroku2& form) {
         ASSERT_NE(form.Selected(), nullptr);
@@ -1182,8 +1143,8 @@ TEST_P(EntryScreenTest, TheSavedRecordGoesToTheOutsideReceiversUntilOneRefuses)
                      .arg(70 + r.task)
                      .arg(QString::fromUtf8(r.name), QString::fromUtf8(r.values)));
     }
-    TTessivaneAppEx menu;
-    ASSERT_NO_FATAL_FAILURE(useMenu(menu));
+    nursingrecordstest::CareKirokuProgram menu(host);
+    ASSERT_NO_FATAL_FAILURE(menu.UseMenu());
     QTemporaryDir folder;
     host.context().stProgramDir = folder.path() + QLatin1Char('/');
     withScreen([&](TfrmKangoKiroku2& form) {
