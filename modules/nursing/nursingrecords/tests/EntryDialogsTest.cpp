@@ -4,6 +4,7 @@
 // line. Driven offscreen through the settings dialog's entry list where it is its edit
 // form.
 
+#include "modules/nursing/nursingrecords/CareKirokuSetEdit.h"
 #include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
@@ -412,6 +413,95 @@ TEST_P(EntryDialogsTest, TheAdlItemsOfTheGroupsAdlTaskAreTickedByTheEntryAndStor
         EXPECT_EQ(shown.join(QLatin1Char(',')), QString::fromUtf8(c.shown));
         EXPECT_EQ(entry.ADLEnvVersionID->Number(), c.versionAfter);
     }
+}
+
+TEST_P(EntryDialogsTest, AConditionGridShowsItsKindsConditionsAndItsDialogStoresWhatIsChosen)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    for (const auto& [id, name] : {std::pair{1, "良好"}, std::pair{2, "不良"}})
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (710, %1, '%2', %1)")
+                     .arg(id)
+                     .arg(QString::fromUtf8(name)));
+    // Item 31 is marked not to display, item 32 is shown.
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 非表示フラグ) "
+                            "values (1, 2, 31, 710, '食事量', 1, '2')"));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 非表示フラグ) "
+                            "values (1, 2, 32, 710, '体温', 2, '1')"));
+    TZBRiyosyaDataSakusei entry;
+    TZXOpenKey& key = *entry.ZXOpenKey();
+    key.ZXUnyoGroupID()->SetNumber(1);
+    key.ZXUnyoProjectID()->SetNumber(2);
+    key.ZXUnyoGyomuID()->SetNumber(3);
+    entry.KankyoSyubetuID->SetNumber(70);
+    auto& condition = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.KanjyaJyotaiList->ZXAdd());
+    condition.CareKirokuKomokuID->SetNumber(31);
+    condition.DispKomokuName->SetText(QStringLiteral("食欲"));
+    condition.KirokuValueSyutokuJyoken->SetNumber(1);
+    condition.KirokuValueListID->SetNumber(2);
+    condition.SyutokuHani->SetNumber(2);
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    TfrmSub sub;
+    sub.ZXTarget = &entry;
+    sub.ZXShowParam = &param;
+    const auto row = [&sub](int ARow) {
+        QStringList cells;
+        for (int col = 0; col < 5; ++col)
+            cells << sub.sdgKanjaJyotai->Grid().Cells(col, ARow);
+        return cells.join(QLatin1Char('|'));
+    };
+    QString before;
+    QString after;
+    QString refusal;
+    bool onlyItsGrid = false;
+    bool dialogAsStored = false;
+    modal.queueAction([&](ui::Form&) {
+        onlyItsGrid = sub.sdgKanjaJyotai->isVisibleTo(&sub) && !sub.sdgCareKiroku->isVisibleTo(&sub) &&
+                      !sub.sdgJissiKangoNaiyo->isVisibleTo(&sub) && !sub.sdgADL->isVisibleTo(&sub);
+        before = row(1);
+        // The update: another item, its name taken over, and records of a state.
+        modal.queueAction([&](ui::Form& AForm) {
+            auto& set = static_cast<TfrmCareKirokuSet&>(AForm);
+            dialogAsStored = set.cboCareKiroku->currentText() == QStringLiteral("■ 食事量") &&
+                             set.txtDispKomokuName->text() == QStringLiteral("食欲") &&
+                             set.cboItem->currentText() == QStringLiteral("不良") && set.pnlValue->isVisibleTo(&set) &&
+                             !set.pnlState->isVisibleTo(&set);
+            const int item = set.cboCareKiroku->findText(QStringLiteral("□ 体温"));
+            set.cboCareKiroku->setCurrentIndex(item);
+            emit set.cboCareKiroku->activated(item);
+            set.cboKirokuSitei->setCurrentIndex(set.cboKirokuSitei->findData(2));
+            set.clbJyotai->item(1)->setCheckState(Qt::Checked);
+            QDir().mkpath(kShots);
+            set.grab().save(kShots + QStringLiteral("/care-record-condition.png"));
+            set.btnSave->click();
+        });
+        sub.sdgKanjaJyotai->SetZXSelClass(0, &condition);
+        sub.sdgKanjaJyotai->BtnClick(mbUpd);
+        after = row(1);
+        sub.grab().save(kShots + QStringLiteral("/entry-dialog-conditions.png"));
+        // A new condition without its item is refused and the list keeps one row.
+        modal.queueAction([&](ui::Form& AForm) {
+            auto& set = static_cast<TfrmCareKirokuSet&>(AForm);
+            host.messages().clear();
+            set.btnSave->click();
+            refusal = host.messages().messages().empty() ? QString() : host.messages().lastMessage().text;
+            set.setModalResult(ui::mrCancel);
+        });
+        sub.sdgKanjaJyotai->BtnClick(mbNew);
+        sub.setModalResult(ui::mrCancel);
+    });
+    sub.showModal();
+    EXPECT_TRUE(onlyItsGrid);
+    EXPECT_EQ(before, QStringLiteral("1|■ 食事量|食欲|不良|利用期間の最終値"));
+    EXPECT_TRUE(dialogAsStored);
+    EXPECT_EQ(after, QStringLiteral("1|□ 体温|体温||利用期間の最終値"));
+    EXPECT_EQ(condition.CareKirokuKomokuID->Number(), 32);
+    EXPECT_EQ(condition.KirokuValueSyutokuJyoken->Number(), 2);
+    EXPECT_TRUE(condition.KirokuValueListID->IsNull()) << "a chosen value belongs to condition 1 only";
+    EXPECT_EQ(condition.StateIDS->Text(), QStringLiteral("3"));
+    EXPECT_EQ(refusal, QStringLiteral("'ケア記録項目' の選択は必須です。"));
+    EXPECT_EQ(entry.KanjyaJyotaiList->Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryDialogsTest, db::testing::testEngines(), db::testing::engineTestName);
