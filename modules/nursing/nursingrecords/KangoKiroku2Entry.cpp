@@ -15,6 +15,7 @@
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -23,6 +24,7 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -51,6 +53,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -154,6 +157,7 @@ QString dateText(const TZXDate& ADate)
 TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
     : TfrmZXMain(AParent)
     , FSanteiKomokuM(std::make_unique<TZXSanteiKomokuM>())
+    , FResources(std::make_unique<TZXResourceCtrl>())
 {
     setObjectName(QStringLiteral("frmKangoKiroku2"));
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
@@ -620,14 +624,37 @@ void TfrmKangoKiroku2::SetupHistoryList()
                 ASet.Width = 300;
             }
         };
-        values->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        values->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
             const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
             if (value == nullptr)
                 return;
+            QString pictured;
             if (ACol == 1)
                 AText = value->KirokuKomokuName->Text();
             else if (ACol == 2)
-                AText = value->V_Value->Text();
+                AText = ValuePicture(*value, pictured).isNull() ? value->V_Value->Text() : QString();
+        };
+        // A chosen entry's picture with its name beside it; the patient state's rows grow
+        // to hold it.
+        const bool patientState = values == sdgKanjyaJyotai_P1 || values == sdgKanjyaJyotai;
+        values->OnZXAfterDraw = [this, patientState](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                                     int ACol, int ARow, const QRect& ARect, TObject* AObject) {
+            const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
+            QString text;
+            const QImage picture = ACol == 2 && value != nullptr ? ValuePicture(*value, text) : QImage();
+            if (picture.isNull())
+                return;
+            ACanvas.drawImage(ARect.left() + 3, ARect.top() + 3, picture);
+            const QRect textRect(ARect.left() + picture.width() + 8, ARect.top() + 5,
+                                 std::max(0, ARect.width() - picture.width() - 10), ARect.height() - 5);
+            ACanvas.drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+            if (!patientState)
+                return;
+            const int textHeight =
+                ACanvas.fontMetrics().boundingRect(textRect, Qt::TextWordWrap, text).height();
+            const int height = kiroku2entry::GrownRowHeight(AGrid.RowHeights(ARow), textHeight, picture.height());
+            if (height != AGrid.RowHeights(ARow))
+                AGrid.SetRowHeights(ARow, height);
         };
     }
     const struct {
@@ -656,6 +683,30 @@ void TfrmKangoKiroku2::PrepareValueDialog(bool APatientState, bool AOldLayoutGri
     if (AOldLayoutGrid)
         AParam.ParamStrings << QString();
     AParam.ParamStrings << (FNewLayout ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+QImage TfrmKangoKiroku2::ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const
+{
+    const TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || FCareKirokuM == nullptr || AValue.CareKirokuKomokuID->IsNull())
+        return QImage();
+    const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
+                                                       AValue.CareKirokuKomokuID->Number());
+    const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    if (general == nullptr || !general->IsListComponent() || AValue.ValueText()->Text().isEmpty())
+        return QImage();
+    const TZXList& entries = *general->HanyoKomokuListNaiyoList();
+    for (int i = 0; i < entries.Count(); ++i) {
+        const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(entries.Items(i));
+        if (entry == nullptr || entry->HanyoKomokuListID()->GetNumberText() != AValue.ValueText()->Text())
+            continue;
+        if (!entry->ResourceUmu()->Value() || entry->ResourceID()->IsNull())
+            return QImage();
+        TZXResource* resource = FResources->GetResource(entry->ResourceID()->Number());
+        AText = entry->HanyoKomokuListName()->Text();
+        return resource != nullptr ? resource->Picture()->Image() : QImage();
+    }
+    return QImage();
 }
 
 const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
@@ -807,6 +858,7 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FCareKirokuM = std::make_unique<TZBCareKirokuM>();
     FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
     FCareKirokuM->LoadFromDB();
+    FResources->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("90"), QStringLiteral("過去90日間"));

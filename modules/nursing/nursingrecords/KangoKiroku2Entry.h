@@ -12,6 +12,7 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,8 @@ class TZXMultiGrid;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXRegistStateEdit;
+class TZXResourceCtrl;
+class TZVRiyosyaCareKiroku;
 class TZXSanteiKomokuM;
 class TZXTextEdit;
 class TZXTimeEdit;
@@ -248,10 +251,14 @@ private:
     // The environment's care-given item of the new layout; none without one.
     const TZBCKKomoku* JissiNaiyoItem() const;
     void PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const;
+    // The picture of a value whose item is a choice and whose chosen entry has one, with
+    // the entry's name; a null image otherwise.
+    QImage ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const;
 
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
+    std::unique_ptr<TZXResourceCtrl> FResources;
     // The ticked codes of the item list, written into the record at every change.
     QStringList FSanteiCodes;
     TObject* FCallerRecord = nullptr;

@@ -8,6 +8,8 @@
 
 #include "platform/rtl/ShiftJis.h"
 
+#include <algorithm>
+
 namespace kiroku2entry {
 
 namespace {
@@ -211,6 +213,12 @@ void ApplyVisitorQualification(QStringList& ACodes, const TZXList& AItems, const
     }
     if (chosen != nullptr && !ACodes.contains(chosen->Code()->Text()))
         ACodes.append(chosen->Code()->Text());
+}
+
+int GrownRowHeight(int ACurrent, int ATextHeight, int APictureHeight)
+{
+    constexpr int kMinimum = 24;
+    return std::max({ACurrent, ATextHeight + 8, APictureHeight + 6, kMinimum});
 }
 
 } // namespace kiroku2entry

@@ -83,4 +83,9 @@ bool IsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKaigoNa
 void ApplyVisitorQualification(QStringList& ACodes, const TZXList& AItems, const QString& ABinding,
                                const QString& AKaigoNaiyoKbn, const QString& AQualification);
 
+// The height of a value grid's row that shows a picture: the larger of the text's height
+// + 8 and the picture's + 6, at least 24, and never lower than the row already is (rows
+// drawn later keep what earlier ones needed).
+int GrownRowHeight(int ACurrent, int ATextHeight, int APictureHeight);
+
 } // namespace kiroku2entry

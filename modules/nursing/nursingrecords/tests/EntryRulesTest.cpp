@@ -266,4 +266,16 @@ TEST(EntryRules, TheItemListOffersItemsInUseOfTheChosenKindAndOffice)
     }
 }
 
+TEST(EntryRules, APictureRowGrowsToItsPictureAndTextAndNeverShrinks)
+{
+    const struct {
+        int current;
+        int text;
+        int picture;
+        int height;
+    } cases[] = {{20, 10, 0, 24}, {24, 30, 40, 46}, {24, 50, 10, 58}, {60, 10, 10, 60}, {46, 12, 16, 46}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GrownRowHeight(c.current, c.text, c.picture), c.height) << c.current << " " << c.text << " " << c.picture;
+}
+
 } // namespace

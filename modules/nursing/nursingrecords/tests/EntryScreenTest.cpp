@@ -28,6 +28,8 @@
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/ZXResource.h"
+#include "framework/core/ZXBinaryTypes.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXContenaForm.h"
@@ -41,6 +43,7 @@
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -1162,6 +1165,57 @@ TEST_P(EntryScreenTest, TheSavedRecordGoesToTheOutsideReceiversUntilOneRefuses)
     });
     // The refusal leaves the record saved.
     EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 where 終了時間 = 1130")), QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, AChosenEntrysPictureShowsInThePatientStateAndItsRowKeepsItsHeight)
+{
+    // Item 21 is a choice of two entries, the second with a picture 40 x 50.
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    TZXResource resource;
+    resource.ResourceName->SetText(QStringLiteral("顔"));
+    resource.Picture()->LoadFromBytes(bytes);
+    ASSERT_TRUE(inTransaction([&] { return resource.SaveToDB(); }));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (721, 11, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                            "values (721, 1, '良好', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, "
+                            "リソース有無, リソースID) values (721, 2, '不機嫌', 2, '2', %1)")
+                 .arg(resource.ResourceID->Number()));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
+                            "values (1, 2, 21, 721, '表情', 1)"));
+    environment(1, {{70, "1", "", {21}}});
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        r->KanjyaJyotaiList->Clear();
+        for (const auto& [entry, text] : {std::pair{"2", "不機嫌"}, std::pair{"1", "良好"}}) {
+            auto& value = *zx::zx_cast<TZVRiyosyaCareKiroku>(r->KanjyaJyotaiList->ZXAdd());
+            value.CareKirokuKomokuID->SetNumber(21);
+            value.SetClassTypeName(11);
+            value.SetValueText(QString::fromLatin1(entry));
+            value.V_Value->SetText(QString::fromUtf8(text));
+        }
+        form.sdgKanjyaJyotai->ZXLoadFromClass();
+        form.pgcKiroku->setCurrentWidget(form.tabKanjyaJyotai);
+        TZXStringDataGrid& grid = form.sdgKanjyaJyotai->Grid();
+        EXPECT_EQ(grid.Cells(2, 1), QString()) << "the picture row's text is drawn beside the picture";
+        EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("良好"));
+        const int plain = grid.RowHeights(2);
+        form.grab();
+        const int pictured = grid.RowHeights(1);
+        EXPECT_GE(pictured, 50 + 6);
+        EXPECT_EQ(grid.RowHeights(2), plain) << "a row without picture keeps its height";
+        shot(form, QStringLiteral("entry-old-layout-picture"));
+        // Drawn again, later rows included, the picture row keeps its height.
+        form.grab();
+        EXPECT_EQ(grid.RowHeights(1), pictured);
+    });
 }
 
 TEST_P(EntryScreenTest, TheClaimInformationNeedsARecipientAndItsModule)
