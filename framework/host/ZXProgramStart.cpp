@@ -278,6 +278,67 @@ int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int APro
     return menu->RunUnyoProgram(ACallerParam, group, task, project);
 }
 
+int TTessivaneAppEx::RunProgramByKind(TZXShowParam* ACallerParam, int ATaskSelector, int AProgramKind)
+{
+    TFuncParam* context = gFuncParam;
+    if (context == nullptr)
+        return ui::mrCancel;
+    const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();
+    const int group = context->inUnyoGroupID;
+    const TZXUnyoProject* project = nullptr;
+    const TZXUnyoGyomu* task = nullptr;
+    if (ATaskSelector == -1) {
+        const TZXUnyoGroup* unyoGroup = groups->FindUnyoGroup(group);
+        for (int p = 0; unyoGroup != nullptr && p < unyoGroup->UnyoProjectList()->Count(); ++p) {
+            const auto* candidate = static_cast<const TZXUnyoProject*>(unyoGroup->UnyoProjectList()->Items(p));
+            if (candidate->UnyoTypeID()->IsNull() || candidate->UnyoTypeID()->Number() != kCommonUnyoType)
+                continue;
+            const TZXList& tasks = *candidate->UnyoGyomuList();
+            if (tasks.Count() == 0)
+                continue;
+            project = candidate;
+            task = static_cast<const TZXUnyoGyomu*>(tasks.Items(tasks.Count() - 1));
+        }
+    } else {
+        project = groups->FindUnyoProject(group, context->inUnyoProjectID);
+        task = project != nullptr ? project->FindUnyoGyomu(ATaskSelector) : nullptr;
+    }
+    if (task == nullptr || task->ProgramID()->IsNull() || project->UnyoTypeID()->IsNull())
+        return ui::mrCancel;
+    const TZXProgram* program =
+        UnyoTypeCtrl()->FindProgram(project->UnyoTypeID()->Number(), task->ProgramID()->Number());
+    if (program == nullptr)
+        return ui::mrCancel;
+
+    TZXUserMenuItem item;
+    item.UnyoGroupID()->SetNumber(group);
+    item.UnyoProjectID()->SetNumber(project->UnyoProjectID()->Number());
+    item.UnyoGyomuID()->SetNumber(task->UnyoGyomuID()->Number());
+    item.MenuType()->SetNumber(mtTask);
+    item.MenuItemName()->Assign(program->ProgramName());
+    item.V_UnyoTypeID()->SetNumber(project->UnyoTypeID()->Number());
+    item.V_ProgramID()->SetNumber(program->ProgramID()->Number());
+    const auto isKind = [AProgramKind](const TZXNumber& AKind) {
+        return !AKind.IsNull() && AKind.Number() == AProgramKind;
+    };
+    if (isKind(*program->ProgramType())) {
+        item.V_ProgramType()->Assign(program->ProgramType());
+        item.V_FormID()->Assign(program->FormID());
+        item.V_ParamNO()->Assign(program->ParamNO());
+        item.V_ModuleFoulderName()->Assign(program->ModuleFoulderName());
+        item.V_ModuleFileName()->Assign(program->ModuleFileName());
+    } else if (isKind(*program->ProgramType2())) {
+        item.V_ProgramType()->Assign(program->ProgramType2());
+        item.V_FormID()->Assign(program->FormID2());
+        item.V_ParamNO()->Assign(program->ParamNO2());
+        item.V_ModuleFoulderName()->Assign(program->ModuleFoulderName2());
+        item.V_ModuleFileName()->Assign(program->ModuleFileName2());
+    } else {
+        return ui::mrCancel;
+    }
+    return RunMenuItem(ACallerParam, &item);
+}
+
 bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
                                     int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID)
 {

@@ -158,6 +158,14 @@ public:
     // Runs the registry program of the task as a menu item built from the registry;
     // 2 without a message when the project, the task or its program is missing.
     int RunUnyoProgram(TZXShowParam* ACallerParam, int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID);
+    // Runs one of the programs of an operation task of the host context's operation
+    // group with the caller's parameter: with ATaskSelector -1 the task is the last task
+    // of the group's common projects (operation type 10) in project and task order,
+    // otherwise the task of that ID in the context's group and project. Of the task's
+    // registry program the first module whose program kind is AProgramKind (the main
+    // module, then the second one) is shown, as RunMenuItem shows a menu item. The
+    // program's result; 2 without a message when there is no such task or module.
+    int RunProgramByKind(TZXShowParam* ACallerParam, int ATaskSelector, int AProgramKind);
     // Runs the program of the project serving the organisation (-1: the last
     // common project, operation type 10, over all groups) whose task has the
     // program ID, through the host context's menu object; 2 when there is none.

@@ -7,20 +7,28 @@
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/ZLKiroku2CareHandOver.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -35,7 +43,9 @@
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 
+#include <QDir>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +53,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -52,6 +63,43 @@
 TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
+
+// The group, project and operation type of the programs delivered from outside the package.
+constexpr int kOutside = 9999999;
+// Their program kind of a receiver and the value naming records II among its values.
+constexpr int kReceiverKind = 7;
+const QString kKiroku2Receiver = QStringLiteral("8");
+
+// The tasks of the outside project whose program receives records II, in task order. The
+// outside project cannot carry its operation type, so the registry is read here by the
+// task's program.
+QList<int> outsideReceiverTasks()
+{
+    QList<int> tasks;
+    if (gFuncParam == nullptr || gFuncParam->clQuery1 == nullptr)
+        return tasks;
+    db::Query& query = *gFuncParam->clQuery1;
+    query.close();
+    query.setSql(QStringLiteral("select A.運用業務ID, C.プログラム識別詳細 from GROUPWARE.UG運用業務 A, GROUPWARE.UTプログラム C "
+                                "where A.運用グループID = :運用グループID and A.運用事業ID = :運用事業ID "
+                                "and C.運用種別ID = :運用種別ID and C.プログラムID = A.プログラムID "
+                                "and C.プログラム識別 = :プログラム識別 order by A.順番, A.運用業務ID"));
+    query.parameter(QStringLiteral("運用グループID")).setInteger(kOutside);
+    query.parameter(QStringLiteral("運用事業ID")).setInteger(kOutside);
+    query.parameter(QStringLiteral("運用種別ID")).setInteger(kOutside);
+    query.parameter(QStringLiteral("プログラム識別")).setInteger(kReceiverKind);
+    if (!zx::DBOpenSQL(query))
+        return tasks;
+    for (; !query.eof(); query.next()) {
+        TStringList values;
+        values.SetCommaText(query.field(QStringLiteral("プログラム識別詳細")).asText());
+        if (values.Strings().contains(kKiroku2Receiver))
+            tasks << static_cast<int>(query.field(QStringLiteral("運用業務ID")).asInteger());
+    }
+    query.close();
+    return tasks;
+}
+
 
 constexpr int kMemoLimit = 4000;
 // Environment kinds.
@@ -108,6 +156,8 @@ QString dateText(const TZXDate& ADate)
 
 TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
     : TfrmZXMain(AParent)
+    , FSanteiKomokuM(std::make_unique<TZXSanteiKomokuM>())
+    , FResources(std::make_unique<TZXResourceCtrl>())
 {
     setObjectName(QStringLiteral("frmKangoKiroku2"));
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
@@ -171,6 +221,12 @@ void TfrmKangoKiroku2::BuildHeader(QWidget& AParent)
     btnCopy = button(&AParent, "btnCopy", QStringLiteral("記録内容を複写"));
     row->addWidget(btnCopy);
     connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
+    SpeedButton1 = button(&AParent, "SpeedButton1", QStringLiteral("ケア記録へ"));
+    row->addWidget(SpeedButton1);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { btnCareKirokuClick(); });
+    spbSeikyuInfo = button(&AParent, "spbSeikyuInfo", QStringLiteral("請求情報"));
+    row->addWidget(spbSeikyuInfo);
+    connect(spbSeikyuInfo, &QPushButton::clicked, this, [this] { spbSeikyuInfoClick(); });
     row->addStretch(1);
 }
 
@@ -314,7 +370,8 @@ void TfrmKangoKiroku2::BuildKihon()
     seikyu->addLayout(planned);
     cboKihonSanteiKbn = edit<TZXComboBoxEditA>(tabSeikyu, "cboKihonSanteiKbn", QStringLiteral("算定区分"));
     seikyu->addWidget(cboKihonSanteiKbn);
-    seikyu->addStretch(1);
+    clbSanteiKomokuList = edit<TZXClbEdit>(tabSeikyu, "clbSanteiKomokuList", QStringLiteral("加減算項目"));
+    seikyu->addWidget(clbSanteiKomokuList, 1);
 
     dtpHomonDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpHomonDateZXChange(); };
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
@@ -322,6 +379,30 @@ void TfrmKangoKiroku2::BuildKihon()
         cboKaigoNaiyoKbnZXChange();
     };
     selMainHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selMainHomonsyaIDZXChange(true); };
+    clbSanteiKomokuList->ZXAssign(FSanteiKomokuM->CodeList(), &FSanteiCodes);
+    clbSanteiKomokuList->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry))
+            AName = item->Name()->Text();
+    };
+    clbSanteiKomokuList->OnZXSetVisible = [this](TObject* AEntry, bool& AVisible) {
+        const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry);
+        const TZLKangoKiroku2* record = Selected();
+        AVisible = item != nullptr && record != nullptr &&
+                   kiroku2entry::IsSanteiKomokuOffered(
+                       *item, record->KaigoNaiyoKbn->IsNull() ? QString() : record->KaigoNaiyoKbn->GetNumberText(),
+                       QString::number(record->KikanID->JigyosyoCD()));
+    };
+    clbSanteiKomokuList->OnZXSetDuplicateKeyEvent = [](TZXClbEdit*, TObject* AEntry, QString& AKey) {
+        const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry);
+        AKey = item != nullptr && !item->JyufukuCheck()->IsNull() ? item->JyufukuCheck()->Text() : QString();
+    };
+    clbSanteiKomokuList->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        TZLKangoKiroku2* record = Selected();
+        if (record == nullptr)
+            return;
+        clbSanteiKomokuList->ZXSaveToClass();
+        record->SanteiKomokuList->SetStrings(FSanteiCodes);
+    };
     selSubHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selSubHomonsyaIDZXChange(true); };
     dtpHomonTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         dtpHomonTimeRange->ZXSaveToClass();
@@ -523,7 +604,9 @@ void TfrmKangoKiroku2::SetupHistoryList()
 
     // Every edit of the record shows the history list's selected record.
     for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>()) {
-        if (owned == sdgRirekiList || owned == slRiyosya || owned == cboRegistDateKbn || owned->OwnerEdit() != nullptr)
+        // The item list keeps its own codes, written into the record at every change.
+        if (owned == sdgRirekiList || owned == slRiyosya || owned == cboRegistDateKbn || owned == clbSanteiKomokuList ||
+            owned->OwnerEdit() != nullptr)
             continue;
         owned->SetZXControlOwner(sdgRirekiList);
     }
@@ -541,14 +624,37 @@ void TfrmKangoKiroku2::SetupHistoryList()
                 ASet.Width = 300;
             }
         };
-        values->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        values->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
             const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
             if (value == nullptr)
                 return;
+            QString pictured;
             if (ACol == 1)
                 AText = value->KirokuKomokuName->Text();
             else if (ACol == 2)
-                AText = value->V_Value->Text();
+                AText = ValuePicture(*value, pictured).isNull() ? value->V_Value->Text() : QString();
+        };
+        // A chosen entry's picture with its name beside it; the patient state's rows grow
+        // to hold it.
+        const bool patientState = values == sdgKanjyaJyotai_P1 || values == sdgKanjyaJyotai;
+        values->OnZXAfterDraw = [this, patientState](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                                     int ACol, int ARow, const QRect& ARect, TObject* AObject) {
+            const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
+            QString text;
+            const QImage picture = ACol == 2 && value != nullptr ? ValuePicture(*value, text) : QImage();
+            if (picture.isNull())
+                return;
+            ACanvas.drawImage(ARect.left() + 3, ARect.top() + 3, picture);
+            const QRect textRect(ARect.left() + picture.width() + 8, ARect.top() + 5,
+                                 std::max(0, ARect.width() - picture.width() - 10), ARect.height() - 5);
+            ACanvas.drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+            if (!patientState)
+                return;
+            const int textHeight =
+                ACanvas.fontMetrics().boundingRect(textRect, Qt::TextWordWrap, text).height();
+            const int height = kiroku2entry::GrownRowHeight(AGrid.RowHeights(ARow), textHeight, picture.height());
+            if (height != AGrid.RowHeights(ARow))
+                AGrid.SetRowHeights(ARow, height);
         };
     }
     const struct {
@@ -577,6 +683,30 @@ void TfrmKangoKiroku2::PrepareValueDialog(bool APatientState, bool AOldLayoutGri
     if (AOldLayoutGrid)
         AParam.ParamStrings << QString();
     AParam.ParamStrings << (FNewLayout ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+QImage TfrmKangoKiroku2::ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const
+{
+    const TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || FCareKirokuM == nullptr || AValue.CareKirokuKomokuID->IsNull())
+        return QImage();
+    const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
+                                                       AValue.CareKirokuKomokuID->Number());
+    const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    if (general == nullptr || !general->IsListComponent() || AValue.ValueText()->Text().isEmpty())
+        return QImage();
+    const TZXList& entries = *general->HanyoKomokuListNaiyoList();
+    for (int i = 0; i < entries.Count(); ++i) {
+        const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(entries.Items(i));
+        if (entry == nullptr || entry->HanyoKomokuListID()->GetNumberText() != AValue.ValueText()->Text())
+            continue;
+        if (!entry->ResourceUmu()->Value() || entry->ResourceID()->IsNull())
+            return QImage();
+        TZXResource* resource = FResources->GetResource(entry->ResourceID()->Number());
+        AText = entry->HanyoKomokuListName()->Text();
+        return resource != nullptr ? resource->Picture()->Image() : QImage();
+    }
+    return QImage();
 }
 
 const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
@@ -728,6 +858,7 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FCareKirokuM = std::make_unique<TZBCareKirokuM>();
     FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
     FCareKirokuM->LoadFromDB();
+    FResources->LoadFromDB();
     cboRegistDateKbn->AddItem(QStringLiteral("30"), QStringLiteral("過去30日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("60"), QStringLiteral("過去60日間"));
     cboRegistDateKbn->AddItem(QStringLiteral("90"), QStringLiteral("過去90日間"));
@@ -853,6 +984,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     cboKaigoNaiyoKbn->SetZXObject(ARecord.KaigoNaiyoKbn);
     dtpHomonTimeRangeY->SetZXObject(ARecord.HomonTimeRangeY);
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
+    cobServiceKikanZXChange();
     cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
     if (FNewLayout) {
         sdgKanjyaJyotai_P1->LinkList(ARecord.KanjyaJyotaiList, [] { return std::make_unique<TfrmKanjyaJyotai>(); });
@@ -1038,6 +1170,7 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     const QString qualification = record->MainHomonsyaID->SikakuID();
     record->MainHomonsyaSikakuID->SetValueText(qualification);
     cboHokokuSakuseisyaSikakuID->ZXLoadFromClass();
+    ApplyVisitorItems(QStringLiteral("1"), qualification);
     if (record->KikanID->IsNull())
         return;
     TZXKikanID kikan;
@@ -1066,6 +1199,7 @@ void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
     TZLKangoKiroku2::GetSyosikiKbn(benefit, record->KaigoNaiyoKbn->Number(), syosiki);
     record->SyosikiKbn->SetText(syosiki);
     rgHomonsaki->SetZXVisible(syosiki == QStringLiteral("2"));
+    ReloadSanteiKomokuList();
     if (TZBRiyosyaDataEnv* env = record->DataEnv())
         ApplyRiyosyaDataEnv(env, syosiki);
     SetRevisionControls();
@@ -1083,6 +1217,50 @@ void TfrmKangoKiroku2::selSubHomonsyaIDZXChange(bool AByUser)
         return;
     record->SubHomonsyaSikakuID->SetValueText(record->SubHomonsyaID->SikakuID());
     cboHokokuSakuseisyaSikakuID2->ZXLoadFromClass();
+    ApplyVisitorItems(QStringLiteral("2"), record->SubHomonsyaID->SikakuID());
+}
+
+void TfrmKangoKiroku2::ApplyVisitorItems(const QString& ABinding, const QString& AQualification)
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    QStringList codes = record->SanteiKomokuList->Strings();
+    kiroku2entry::ApplyVisitorQualification(codes, *FSanteiKomokuM->CodeList(), ABinding,
+                                            record->KaigoNaiyoKbn->IsNull() ? QString() : record->KaigoNaiyoKbn->GetNumberText(),
+                                            AQualification);
+    record->SanteiKomokuList->SetStrings(codes);
+    ReloadSanteiKomokuList();
+}
+
+void TfrmKangoKiroku2::cobServiceKikanZXChange()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr)
+        return;
+    if (!record->KikanID->IsNull())
+        record->KikanID->LoadFromDB();
+    TZXOpenKey& key = *FSanteiKomokuM->ZXOpenKey();
+    key.Assign(record->ZXOpenKey());
+    key.ZXKikanID()->Assign(record->KikanID);
+    FSanteiKomokuM->CKijyunDate()->Assign(record->HomonDate);
+    // Without the calculation master at hand no item is offered.
+    TCarecalcMasterSource source;
+    if (gFuncParam != nullptr) {
+        source.Master = gFuncParam->clMasterLoader != nullptr ? gFuncParam->clMasterLoader->MasterInfo : nullptr;
+        source.Query = gFuncParam->clQuery1;
+    }
+    if (!FSanteiKomokuM->LoadFromMaster(source))
+        FSanteiKomokuM->CodeList()->Clear();
+    ReloadSanteiKomokuList();
+    cboKihonSanteiKbn->SetZXVisible(!record->KikanID->IsNull() && record->KikanID->HokenKyufuKbn() == QStringLiteral("8"));
+}
+
+void TfrmKangoKiroku2::ReloadSanteiKomokuList()
+{
+    const TZLKangoKiroku2* record = Selected();
+    FSanteiCodes = record != nullptr ? record->SanteiKomokuList->Strings() : QStringList();
+    clbSanteiKomokuList->ReloadItems();
 }
 
 void TfrmKangoKiroku2::btnNextHomonTorikomiClick()
@@ -1209,18 +1387,9 @@ void TfrmKangoKiroku2::btnCopyClick()
     if (record == nullptr || !ApprovalGuard(*record))
         return;
     WriteBackRecord();
-    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
-        ZXR().MWarning(QStringLiteral("利用者を設定してください"));
-        slRiyosya->ZXSetFocus();
+    if (!CheckRecipientAndVisitTimes(*record, QStringLiteral("利用者を設定してください"),
+                                     QStringLiteral("訪問日時を設定してください")))
         return;
-    }
-    if (record->HomonTimeRange->FrTime()->IsNull() && record->HomonTimeRange->ToTime()->IsNull()) {
-        ZXR().MWarning(QStringLiteral("訪問日時を設定してください"));
-        pgcKiroku->setCurrentWidget(tabKihon);
-        pgcKihon->setCurrentWidget(tabJisseki);
-        dtpHomonTimeRange->ZXSetFocus();
-        return;
-    }
     TZLKangoKiroku2View view;
     view.OpenKeyAssign(record->ZXOpenKey());
     view.CKijyunDate->Assign(record->HomonDate);
@@ -1257,6 +1426,63 @@ void TfrmKangoKiroku2::btnCopyClick()
     sdgRirekiList->ChildLoadFromClass();
     rgServiceStatusZXChange(false);
     SetZXChanged(true);
+}
+
+bool TfrmKangoKiroku2::CheckRecipientAndVisitTimes(const TZLKangoKiroku2& ARecord, const QString& ANoRecipient,
+                                                   const QString& ANoTimes)
+{
+    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(ANoRecipient);
+        slRiyosya->ZXSetFocus();
+        return false;
+    }
+    if (ARecord.HomonTimeRange->FrTime()->IsNull() && ARecord.HomonTimeRange->ToTime()->IsNull()) {
+        ZXR().MWarning(ANoTimes);
+        pgcKiroku->setCurrentWidget(tabKihon);
+        pgcKihon->setCurrentWidget(tabJisseki);
+        dtpHomonTimeRange->ZXSetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmKangoKiroku2::btnCareKirokuClick()
+{
+    TZLKangoKiroku2* record = Selected();
+    if (record == nullptr || !ApprovalGuard(*record))
+        return;
+    if (!CheckRecipientAndVisitTimes(*record, QStringLiteral("利用者を選択してください"),
+                                     QStringLiteral("提供時間を設定してください")))
+        return;
+    // The care records are keyed by the stored visit: an unsaved one would part from them.
+    if (ZXChanged()) {
+        ZXR().MWarning(QStringLiteral("ケア記録を登録する為には変更内容を保存する必要があります"));
+        return;
+    }
+    kiroku2handover::Run(gFuncParam, *record, FKanjyaJyotaiEntry, FJissiKangoNaiyoEntry);
+    // The program may have added items to the master the grids name.
+    FCareKirokuM->LoadFromDB();
+    sdgRirekiList->ChildLoadFromClass();
+    ReloadJissiNaiyoChoices();
+    sdgRirekiList->RefreshRow(record);
+}
+
+void TfrmKangoKiroku2::spbSeikyuInfoClick()
+{
+    if (Rireki()->ZXOpenKey()->ZXRiyosyaID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
+        slRiyosya->ZXSetFocus();
+        return;
+    }
+    const QString folder = gFuncParam != nullptr ? gFuncParam->stProgramDir : QString();
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(QDir(folder).filePath(QStringLiteral("基本情報/ZB015")))) {
+        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+        return;
+    }
+    loader.ShowForm(0, 1, Rireki()->ZXOpenKey());
+    loader.UnloadModule();
 }
 
 void TfrmKangoKiroku2::btnTorikomiClick(bool AByUser)
@@ -1454,4 +1680,21 @@ void TfrmKangoKiroku2::ZXFormSetSaveDBAfter()
     }
     record->SetDataStatus(dsNone);
     sdgRirekiList->RefreshRow(record);
+    SendToOutsideReceivers(*record);
+}
+
+void TfrmKangoKiroku2::SendToOutsideReceivers(const TZLKangoKiroku2& ARecord) const
+{
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    if (menu == nullptr)
+        return;
+    const TZXOpenKey& history = *Rireki()->ZXOpenKey();
+    const TZXOpenKey& key = *ARecord.ZXOpenKey();
+    for (const int task : outsideReceiverTasks()) {
+        // The task lives in the outside project; the record's own group and project go along.
+        if (!menu->RunCustomSend(kOutside, kOutside, task, history.ZXUnyoGroupID()->Number(),
+                                 history.ZXUnyoProjectID()->Number(), key.ZXEventDate()->Date(),
+                                 key.ZXEventID()->Number()))
+            break;
+    }
 }

@@ -12,7 +12,9 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +32,7 @@ class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2Rireki;
+class TZXClbEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXShowParam;
@@ -40,6 +43,9 @@ class TZXMultiGrid;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXRegistStateEdit;
+class TZXResourceCtrl;
+class TZVRiyosyaCareKiroku;
+class TZXSanteiKomokuM;
 class TZXTextEdit;
 class TZXTimeEdit;
 class TZXTimeRangeEdit;
@@ -55,6 +61,8 @@ public:
     TZXRadioGroupEditA* rgServiceStatus = nullptr;
     TZXRegistStateEdit* cboRegistStateEdit = nullptr;
     QPushButton* btnCopy = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* spbSeikyuInfo = nullptr;
     // History.
     TZXComboBoxEditA* cboRegistDateKbn = nullptr;
     TZXMultiGrid* sdgRirekiList = nullptr;
@@ -95,6 +103,9 @@ public:
     QLabel* lblHomonTimeRangeY = nullptr;
     QLabel* lblNextHomonTimeRange = nullptr;
     TZXComboBoxEditA* cboKihonSanteiKbn = nullptr;
+    // The claim's addition/subtraction items ("加減算項目") the record's organisation and
+    // content kind allow; ticking one unticks the others of its duplicate key.
+    TZXClbEdit* clbSanteiKomokuList = nullptr;
     // New layout.
     TZXMultiGrid* sdgKanjyaJyotai_P1 = nullptr;
     QLabel* lblFaceHandan = nullptr;
@@ -134,6 +145,13 @@ public:
     void ZXFormSetSaveDBBefore();
     void ZXFormSetSaveDBAfter();
 
+    // "ケア記録へ": the saved visit handed over to the care-record entry program, whose
+    // records then fill the value grids. Refused without recipient, without actual
+    // times and with unsaved changes.
+    void btnCareKirokuClick();
+    // "請求情報": the recipient's claim information in its own module; without that
+    // module in the installation the user is told so and nothing changes.
+    void spbSeikyuInfoClick();
     // The physician from the instruction documents or the movement information; asked
     // first when the user runs it (AByUser), overwriting without asking otherwise.
     void btnTorikomiClick(bool AByUser);
@@ -167,6 +185,14 @@ public:
     void selMainHomonsyaIDZXChange(bool AByUser);
     // The sub visitor changed: name and, chosen by the user, qualification.
     void selSubHomonsyaIDZXChange(bool AByUser);
+    // The organisation of the record: its details and, for the visit date, the
+    // addition/subtraction items of the calculation master (none without one); the
+    // basic-calculation choice shows for benefit kind "8" only.
+    void cobServiceKikanZXChange();
+    // The addition/subtraction items the list chooses from.
+    TZXSanteiKomokuM* SanteiKomokuM() const { return FSanteiKomokuM.get(); }
+    // The list shows the offered items with the record's chosen ones ticked.
+    void ReloadSanteiKomokuList();
     // The content kind changed: with an organisation, the format kind follows its benefit
     // kind and the kind, the visit place shows for format 2 only and the layout is
     // applied again for the new format.
@@ -209,14 +235,32 @@ private:
     // Locks the record when approved in approval-check mode.
     void ApplyApprovalLock(const TZLKangoKiroku2& ARecord);
     QString ShowString(int AIndex) const;
+    // The saved record handed to every receiver of records II delivered from outside the
+    // package (the tasks of the outside project whose program is of kind 7 with "8" among
+    // its values); a refusing receiver stops the others. Nothing without receivers.
+    void SendToOutsideReceivers(const TZLKangoKiroku2& ARecord) const;
+    // A command on the visit needs a recipient and the actual times: each refusal warns
+    // with the command's own text and focuses the field.
+    bool CheckRecipientAndVisitTimes(const TZLKangoKiroku2& ARecord, const QString& ANoRecipient,
+                                     const QString& ANoTimes);
+    // A visitor's qualification changed (ABinding "1" main, "2" sub): the items bound to
+    // that visitor follow it.
+    void ApplyVisitorItems(const QString& ABinding, const QString& AQualification);
     // The record value dialog of a value grid gets the environment entry's conditions
     // and the item master; the old layout's grids put an empty string first.
     // The environment's care-given item of the new layout; none without one.
     const TZBCKKomoku* JissiNaiyoItem() const;
     void PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const;
+    // The picture of a value whose item is a choice and whose chosen entry has one, with
+    // the entry's name; a null image otherwise.
+    QImage ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const;
 
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
+    std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
+    std::unique_ptr<TZXResourceCtrl> FResources;
+    // The ticked codes of the item list, written into the record at every change.
+    QStringList FSanteiCodes;
     TObject* FCallerRecord = nullptr;
     TZBRiyosyaDataSakusei* FKanjyaJyotaiEntry = nullptr;
     TZBRiyosyaDataSakusei* FJissiKangoNaiyoEntry = nullptr;

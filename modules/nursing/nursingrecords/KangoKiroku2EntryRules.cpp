@@ -2,10 +2,13 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
+#include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/rtl/ShiftJis.h"
+
+#include <algorithm>
 
 namespace kiroku2entry {
 
@@ -184,6 +187,38 @@ QString JissiNaiyoLimitMessage(int AHeld, int ATicked, bool ACallOption1)
     if (AHeld >= limit || AHeld + ATicked > limit)
         return QStringLiteral("設定できる実施内容は%1項目までです").arg(limit);
     return QString();
+}
+
+bool IsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKaigoNaiyoKbn, const QString& AOfficeCode)
+{
+    const QString kind = AItem.KindText()->Text();
+    const QString office = AItem.OfficeText()->Text();
+    return AItem.SanteiKbn()->Text() == QStringLiteral("1") && !AKaigoNaiyoKbn.isEmpty() &&
+           (kind.isEmpty() || kind == AKaigoNaiyoKbn) && (office.isEmpty() || office == AOfficeCode);
+}
+
+void ApplyVisitorQualification(QStringList& ACodes, const TZXList& AItems, const QString& ABinding,
+                               const QString& AKaigoNaiyoKbn, const QString& AQualification)
+{
+    const TZXSanteiKomoku* chosen = nullptr;
+    for (int i = 0; i < AItems.Count(); ++i) {
+        const auto* item = zx::zx_cast<TZXSanteiKomoku>(AItems.Items(i));
+        if (item == nullptr || item->SyujyuKbn()->Text() != ABinding)
+            continue;
+        ACodes.removeAll(item->Code()->Text());
+        const QString kind = item->KindText()->Text();
+        if (chosen == nullptr && !AQualification.isEmpty() && (kind.isEmpty() || kind == AKaigoNaiyoKbn) &&
+            item->SikakuIDs()->Strings().contains(AQualification))
+            chosen = item;
+    }
+    if (chosen != nullptr && !ACodes.contains(chosen->Code()->Text()))
+        ACodes.append(chosen->Code()->Text());
+}
+
+int GrownRowHeight(int ACurrent, int ATextHeight, int APictureHeight)
+{
+    constexpr int kMinimum = 24;
+    return std::max({ACurrent, ATextHeight + 8, APictureHeight + 6, kMinimum});
 }
 
 } // namespace kiroku2entry

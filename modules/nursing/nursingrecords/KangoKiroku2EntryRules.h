@@ -7,9 +7,11 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 class TZLKangoKiroku2;
 class TZXList;
+class TZXSanteiKomoku;
 class TZXTimeRange;
 
 namespace kiroku2entry {
@@ -68,5 +70,22 @@ QString RangeMinutesText(const TZXTimeRange& ARange);
 // ticked choices (none: the current choice alone): with call option 1 at most 15, else 24.
 // Empty when the add is allowed.
 QString JissiNaiyoLimitMessage(int AHeld, int ATicked, bool ACallOption1);
+
+// Whether the claim's addition/subtraction list offers the item: in use ("1"), a content
+// kind chosen, the item's content kind empty or the chosen one, its office empty or the
+// record's organisation's office.
+bool IsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKaigoNaiyoKbn, const QString& AOfficeCode);
+
+// A visitor's qualification changed: every item of AItems (TZXSanteiKomoku) bound to that
+// visitor (ABinding "1" main, "2" sub) leaves the chosen codes, then the first bound item
+// whose content kind is empty or AKaigoNaiyoKbn and whose qualifications hold
+// AQualification joins them (once). Items bound to the other visitor stay as they are.
+void ApplyVisitorQualification(QStringList& ACodes, const TZXList& AItems, const QString& ABinding,
+                               const QString& AKaigoNaiyoKbn, const QString& AQualification);
+
+// The height of a value grid's row that shows a picture: the larger of the text's height
+// + 8 and the picture's + 6, at least 24, and never lower than the row already is (rows
+// drawn later keep what earlier ones needed).
+int GrownRowHeight(int ACurrent, int ATextHeight, int APictureHeight);
 
 } // namespace kiroku2entry

@@ -1,8 +1,19 @@
 #include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
 
+#include "modules/nursing/nursingrecords/CareKirokuSetEdit.h"
+
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXState.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include <QCheckBox>
@@ -13,14 +24,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kAllKinds[] = {10, 20, 30, 40, 41, 42, 43, 44, 50, 60, 70, 80};
 constexpr int kDefaultRowCount = 4;
+constexpr int kADLKind = 10;
+const QString kADLTaskUID = QStringLiteral("UID_ADL");
 
 bool isInputItem(int AKind)
 {
@@ -39,13 +54,16 @@ QString kindName(int AKind)
 TfrmSub::TfrmSub(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FStates(std::make_unique<TZXStateView>())
+    , FADLEnv(std::make_unique<TZBADLEnv>())
+    , FCareKirokuM(std::make_unique<TZBCareKirokuM>())
 {
     setObjectName(QStringLiteral("frmSub"));
     setCaption(QStringLiteral("利用者別データ環境設定"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-    resize(520, 420);
-    shpInput->setGeometry(8, 8, 504, 344);
-    shpButtons->setGeometry(8, 362, 504, 50);
+    // Wide enough for the five columns of a condition grid beside its buttons.
+    resize(640, 420);
+    shpInput->setGeometry(8, 8, 624, 344);
+    shpButtons->setGeometry(8, 362, 624, 50);
 
     auto* layout = new QVBoxLayout(shpInput);
     auto* head = new QFormLayout;
@@ -53,6 +71,24 @@ TfrmSub::TfrmSub(QWidget* AParent)
     cboKankyoSyubetu->setObjectName(QStringLiteral("cboKankyoSyubetu"));
     head->addRow(QStringLiteral("環境種別"), cboKankyoSyubetu);
     layout->addLayout(head);
+
+    sdgADL = new QTableWidget(0, 3, shpInput);
+    sdgADL->setObjectName(QStringLiteral("sdgADL"));
+    sdgADL->setHorizontalHeaderLabels({QString(), QStringLiteral("分類"), QStringLiteral("記録項目")});
+    sdgADL->verticalHeader()->hide();
+    sdgADL->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sdgADL->setColumnWidth(0, 40);
+    sdgADL->setColumnWidth(1, 200);
+    sdgADL->setColumnWidth(2, 200);
+    layout->addWidget(sdgADL, 1);
+    for (TZXMultiGrid** grid : {&sdgCareKiroku, &sdgKanjaJyotai, &sdgJissiKangoNaiyo}) {
+        *grid = new TZXMultiGrid(shpInput);
+        SetupConditionGrid(**grid);
+        layout->addWidget(*grid, 1);
+    }
+    sdgCareKiroku->setObjectName(QStringLiteral("sdgCareKiroku"));
+    sdgKanjaJyotai->setObjectName(QStringLiteral("sdgKanjaJyotai"));
+    sdgJissiKangoNaiyo->setObjectName(QStringLiteral("sdgJissiKangoNaiyo"));
 
     pnlCaseKiroku = new QWidget(shpInput);
     pnlCaseKiroku->setObjectName(QStringLiteral("pnlCaseKiroku"));
@@ -105,7 +141,7 @@ TfrmSub::TfrmSub(QWidget* AParent)
     connect(cboKankyoSyubetu, &QComboBox::currentIndexChanged, this, [this] { cboKankyoSyubetuZXChange(); });
     connect(chkBikoNoneDataDispKbn, &QCheckBox::toggled, this, [this] { chkBikoNoneDataDispKbnZXChange(); });
     connect(chkBikoNoneDataHeightKbn, &QCheckBox::toggled, this, [this] { chkBikoNoneDataHeightKbnZXChange(); });
-    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey* AKey) { ZXFormSetInitialize(AKey); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
@@ -144,17 +180,172 @@ int TfrmSub::ChosenKind() const
     return kind.isValid() ? kind.toInt() : 0;
 }
 
-QStringList TfrmSub::TickedStateIDs() const
+void TfrmSub::FillStates(QListWidget& AList, TZXStateView& AStates)
+{
+    AList.clear();
+    AStates.StateList()->Clear();
+    if (!AStates.LoadFromDB())
+        return;
+    for (int i = 0; i < AStates.StateList()->Count(); ++i)
+        if (const TZXState* state = AStates.State(i)) {
+            auto* item = new QListWidgetItem(state->StateName()->Text(), &AList);
+            item->setData(Qt::UserRole, QString::number(state->StateID()->Number()));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+}
+
+void TfrmSub::TickStates(QListWidget& AList, const QString& AStoredIDs)
+{
+    const QStringList ticked = SplitIDs(AStoredIDs);
+    for (int i = 0; i < AList.count(); ++i)
+        AList.item(i)->setCheckState(ticked.contains(AList.item(i)->data(Qt::UserRole).toString()) ? Qt::Checked
+                                                                                                 : Qt::Unchecked);
+}
+
+QStringList TfrmSub::TickedStates(const QListWidget& AList)
 {
     QStringList ids;
-    for (int i = 0; i < clbJyotai->count(); ++i)
-        if (clbJyotai->item(i)->checkState() == Qt::Checked)
-            ids << clbJyotai->item(i)->data(Qt::UserRole).toString();
+    for (int i = 0; i < AList.count(); ++i)
+        if (AList.item(i)->checkState() == Qt::Checked)
+            ids << AList.item(i)->data(Qt::UserRole).toString();
     return ids;
 }
 
-void TfrmSub::ZXFormSetInitialize()
+QString TfrmSub::ConditionCellText(int ACol, int ARow, const TZBRiyosyaDataSakuseiCK& ACondition,
+                                   const TZBCareKirokuM& AMaster)
 {
+    const TZBCKKomoku* item =
+        ACondition.CareKirokuKomokuID->IsNull() ? nullptr : AMaster.GetCKKomokuByID(ACondition.CareKirokuKomokuID->Number());
+    switch (ACol) {
+    case 0:
+        return QString::number(ARow);
+    case 1:
+        return item != nullptr ? TfrmCareKirokuSet::ItemCaption(*item) : QString();
+    case 2:
+        return ACondition.DispKomokuName->Text();
+    case 3: {
+        const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+        if (general == nullptr || ACondition.KirokuValueListID->IsNull())
+            return QString();
+        const TZXList& entries = *general->HanyoKomokuListNaiyoList();
+        for (int i = 0; i < entries.Count(); ++i)
+            if (const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(entries.Items(i));
+                entry != nullptr && entry->HanyoKomokuListID()->Number() == ACondition.KirokuValueListID->Number())
+                return entry->HanyoKomokuListName()->Text();
+        return QString();
+    }
+    case 4: {
+        const int range = ACondition.SyutokuHani->IsNull() ? 0 : ACondition.SyutokuHani->Number();
+        return range == 1   ? QStringLiteral("最終値")
+               : range == 2 ? QStringLiteral("利用期間の最終値")
+               : range == 3 ? QStringLiteral("利用期間のすべて")
+                            : QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+void TfrmSub::SetupConditionGrid(TZXMultiGrid& AGrid)
+{
+    AGrid.SetZXColCount(5);
+    AGrid.ZXAutoNumber = false;
+    AGrid.SetZXMultiButtons(TZXMultiButtons{mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown});
+    AGrid.OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        static const int widths[] = {30, 100, 100, 100, 115};
+        static const char* const titles[] = {"", "ケア記録項目", "表示項目名", "指定記録値", "取得範囲"};
+        ASet.Width = widths[ACol];
+        ASet.Title = QString::fromUtf8(titles[ACol]);
+    };
+    AGrid.OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int ARow, TObject* AObject, QString& AText, bool&) {
+        if (const auto* condition = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(AObject))
+            AText = ConditionCellText(ACol, ARow, *condition, *FCareKirokuM);
+    };
+    // The condition works on the entry's key; its dialog chooses from the item master.
+    AGrid.OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton, TObject* AObject, TZXShowParam& AParam, bool&) {
+        if (auto* condition = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(AObject); condition != nullptr && Entry() != nullptr)
+            condition->OpenKeyAssign(Entry()->ZXOpenKey());
+        AParam.ParamObjects = {FCareKirokuM.get()};
+    };
+}
+
+QStringList TfrmSub::TickedADLIDs() const
+{
+    QStringList ids;
+    for (int row = 0; row < sdgADL->rowCount(); ++row)
+        if (const QTableWidgetItem* tick = sdgADL->item(row, 0); tick != nullptr && tick->checkState() == Qt::Checked)
+            ids << tick->data(Qt::UserRole).toString();
+    return ids;
+}
+
+void TfrmSub::LoadADLEnv(const TZXOpenKey& AKey)
+{
+    FADLEnv->SyubetuHanyoKomokuList()->Clear();
+    const int group = AKey.ZXUnyoGroupID()->Number();
+    const int project = AKey.ZXUnyoProjectID()->Number();
+    TZXUnyoGroupCtrl groups;
+    groups.DetailGroupIDs()->SetStrings({QString::number(group)});
+    if (!groups.LoadFromDB())
+        return;
+    const TZXUnyoProject* unyoProject = groups.FindUnyoProject(group, project);
+    const TZXUnyoGyomu* task = nullptr;
+    for (int i = 0; unyoProject != nullptr && i < unyoProject->UnyoGyomuList()->Count() && task == nullptr; ++i) {
+        const auto* candidate = static_cast<const TZXUnyoGyomu*>(unyoProject->UnyoGyomuList()->Items(i));
+        if (candidate->UnyoGyomuUID()->Text() == kADLTaskUID)
+            task = candidate;
+    }
+    if (task == nullptr)
+        return;
+    TZBRiyosyaDataSakusei* entry = Entry();
+    if (entry != nullptr && entry->ADLEnvVersionID->IsNull()) {
+        const QString newest = groups.GetLatestEnvVersion(group, project, task->UnyoGyomuID()->Number());
+        if (!newest.isEmpty())
+            entry->ADLEnvVersionID->SetNumber(newest.toInt());
+    }
+    TZXOpenKey& key = *FADLEnv->ZXOpenKey();
+    key.Assign(&AKey);
+    key.ZXUnyoGyomuID()->SetNumber(task->UnyoGyomuID()->Number());
+    if (entry != nullptr && !entry->ADLEnvVersionID->IsNull())
+        key.ZXEnvVersion()->SetNumber(entry->ADLEnvVersionID->Number());
+    if (!FADLEnv->LoadFromDB())
+        FADLEnv->SyubetuHanyoKomokuList()->Clear();
+}
+
+void TfrmSub::FillADLGrid()
+{
+    const TZXList& items = *FADLEnv->SyubetuHanyoKomokuList();
+    sdgADL->setRowCount(0);
+    for (int i = 0; i < items.Count(); ++i) {
+        const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(items.Items(i));
+        if (item == nullptr)
+            continue;
+        const int row = sdgADL->rowCount();
+        sdgADL->insertRow(row);
+        auto* tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        tick->setCheckState(Qt::Unchecked);
+        tick->setData(Qt::UserRole, item->KomokuID()->GetNumberText());
+        sdgADL->setItem(row, 0, tick);
+        const TZXSyubetuBurnui* bunrui =
+            FADLEnv->FindSyubetuBunrui(item->SyubetuID()->Number(), item->BunruiID()->Number());
+        sdgADL->setItem(row, 1, new QTableWidgetItem(bunrui != nullptr ? bunrui->BunruiName()->Text() : QString()));
+        sdgADL->setItem(row, 2, new QTableWidgetItem(item->KomokuName()->Text()));
+    }
+}
+
+void TfrmSub::ZXFormSetInitialize(const TZXOpenKey* AKey)
+{
+    const TZBRiyosyaDataSakusei* target = Entry();
+    if (const TZXOpenKey* key = AKey != nullptr ? AKey : target != nullptr ? target->ZXOpenKey() : nullptr;
+        key != nullptr && !key->ZXUnyoGroupID()->IsNull()) {
+        LoadADLEnv(*key);
+        FCareKirokuM->OpenKeyAssign(key);
+        FCareKirokuM->CSort()->SetNumber(1);
+        FCareKirokuM->LoadFromDB();
+    }
+    FillADLGrid();
+
     const QString allowed = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
                                 ? ZXShowParam->ParamStrings.front()
                                 : QString();
@@ -165,16 +356,7 @@ void TfrmSub::ZXFormSetInitialize()
         cboKankyoSyubetu->addItem(kindName(kind), kind);
     cboKankyoSyubetu->setEnabled(ZXShowParam == nullptr || ZXShowParam->ShowMode != smExisting);
 
-    clbJyotai->clear();
-    FStates->StateList()->Clear();
-    if (FStates->LoadFromDB())
-        for (int i = 0; i < FStates->StateList()->Count(); ++i)
-            if (const TZXState* state = FStates->State(i)) {
-                auto* item = new QListWidgetItem(state->StateName()->Text(), clbJyotai);
-                item->setData(Qt::UserRole, QString::number(state->StateID()->Number()));
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                item->setCheckState(Qt::Unchecked);
-            }
+    FillStates(*clbJyotai, *FStates);
 }
 
 void TfrmSub::ZXFormSetLoadClassAfter()
@@ -195,10 +377,19 @@ void TfrmSub::ZXFormSetLoadClassAfter()
     }
     const int jyoken = entry->CaseKirokuSyutokuJyoken->IsNull() ? 0 : entry->CaseKirokuSyutokuJyoken->Number();
     cboCaseKirokuJyoken->setCurrentIndex(std::max(0, cboCaseKirokuJyoken->findData(jyoken)));
-    const QStringList ticked = SplitIDs(entry->CaseKirokuStateIDS->Text());
-    for (int i = 0; i < clbJyotai->count(); ++i)
-        clbJyotai->item(i)->setCheckState(ticked.contains(clbJyotai->item(i)->data(Qt::UserRole).toString()) ? Qt::Checked
-                                                                                                        : Qt::Unchecked);
+    const auto dialog = [] { return std::make_unique<TfrmCareKirokuSet>(); };
+    const std::pair<TZXMultiGrid*, TZXList*> conditions[] = {{sdgCareKiroku, entry->RiyosyaDataSakuseiCKList},
+                                                             {sdgKanjaJyotai, entry->KanjyaJyotaiList},
+                                                             {sdgJissiKangoNaiyo, entry->JissiKangoNaiyoList}};
+    for (const auto& [grid, list] : conditions) {
+        grid->LinkList(list, dialog);
+        grid->ZXLoadFromClass();
+    }
+    const QStringList adl = SplitIDs(entry->ADLKomokuIDS->Text());
+    for (int row = 0; row < sdgADL->rowCount(); ++row)
+        if (QTableWidgetItem* tick = sdgADL->item(row, 0))
+            tick->setCheckState(adl.contains(tick->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
+    TickStates(*clbJyotai, entry->CaseKirokuStateIDS->Text());
     edtBikoDispName->setText(entry->BikoDispName->Text());
     {
         const QSignalBlocker blockDisp(chkBikoNoneDataDispKbn);
@@ -214,6 +405,10 @@ void TfrmSub::ZXFormSetLoadClassAfter()
 void TfrmSub::cboKankyoSyubetuZXChange()
 {
     const int kind = ChosenKind();
+    sdgADL->setVisible(kind == kADLKind);
+    sdgCareKiroku->setVisible(kind == 20);
+    sdgKanjaJyotai->setVisible(kind == 70);
+    sdgJissiKangoNaiyo->setVisible(kind == 80);
     pnlCaseKiroku->setVisible(kind == 30);
     pnlBiko->setVisible(isInputItem(kind));
     chkIsNotDispTokki->setVisible(kind == 70 || kind == 80);
@@ -277,7 +472,7 @@ void TfrmSub::ZXFormSetCheck(bool& AError, QString& AMessage)
             cboKankyoSyubetu->setFocus();
             return;
         }
-    if (kind == 10 && (entry == nullptr || SplitIDs(entry->ADLKomokuIDS->Text()).isEmpty())) {
+    if (kind == kADLKind && TickedADLIDs().isEmpty()) {
         AError = true;
         AMessage = QStringLiteral("ADLの項目が選択されていません。");
     }
@@ -305,9 +500,8 @@ void TfrmSub::ZXFormSetSaveClassAfter()
     else
         entry->BikoRowCnt->Clear();
     entry->IsNotDispTokki->SetValue(chkIsNotDispTokki->isChecked());
-    // Kind 10 keeps the ADL items it was given; kind 30 stores its states one per line;
+    // Kind 10 stores its ticked ADL items in row order; kind 30 its states one per line;
     // any other kind holds neither.
-    if (kind != 10)
-        entry->ADLKomokuIDS->SetText(QString());
-    entry->CaseKirokuStateIDS->SetText(kind == 30 ? TickedStateIDs().join(QLatin1Char('\n')) : QString());
+    entry->ADLKomokuIDS->SetText(kind == kADLKind ? TickedADLIDs().join(QLatin1Char(',')) : QString());
+    entry->CaseKirokuStateIDS->SetText(kind == 30 ? TickedStates(*clbJyotai).join(QLatin1Char('\n')) : QString());
 }

@@ -6,6 +6,7 @@
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/ZLKiroku2CareHandOver.h"
 
 #include "framework/business/providers/ZBHoliday.h"
 
@@ -608,10 +609,6 @@ void TfrmHomonKirokuMain::OpenEntry(int AButton, TZLKangoKiroku2* ASelected)
 namespace {
 
 const QString kRunning = QStringLiteral("様のデータ処理を行っています");
-// The care-record entry program: the common project's task of operation type 10 and
-// its program kind.
-constexpr int kCommonProject = -1;
-constexpr int kCareKirokuProgram = 12;
 
 db::Database* hostDatabase()
 {
@@ -730,24 +727,6 @@ void TfrmHomonKirokuMain::spbExcelPreviewClick()
     writer.ExcelShow();
 }
 
-QString TfrmHomonKirokuMain::CareKirokuItemIDs(const TZBRiyosyaDataSakusei* AJyotai, const TZBRiyosyaDataSakusei* AJissi)
-{
-    QStringList ids;
-    const auto collect = [&ids](const TZXList& AList) {
-        for (int i = 0; i < AList.Count(); ++i)
-            if (const auto* item = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(AList.Items(i)))
-                if (!item->CareKirokuKomokuID->IsNull())
-                    ids << item->CareKirokuKomokuID->Text();
-    };
-    if (AJyotai != nullptr)
-        collect(*AJyotai->KanjyaJyotaiList);
-    if (AJissi != nullptr)
-        collect(*AJissi->JissiKangoNaiyoList);
-    ids.sort();
-    ids.removeDuplicates();
-    return ids.join(QLatin1Char(','));
-}
-
 void TfrmHomonKirokuMain::btnCareKirokuClick()
 {
     auto* selected = zx::zx_cast<TZLKangoKiroku2>(sdgRiyosyaList->GetZXSelClass());
@@ -764,27 +743,5 @@ void TfrmHomonKirokuMain::btnCareKirokuClick()
     const TZBRiyosyaDataSakusei* jyotai = env != nullptr ? env->FindRiyosyaDataSakusei(rdkPatientState, syosiki) : nullptr;
     const TZBRiyosyaDataSakusei* jissi = env != nullptr ? env->FindRiyosyaDataSakusei(rdkNursingContent, syosiki) : nullptr;
 
-    const TZXOpenKey& key = *record.ZXOpenKey();
-    TZXShowParam param;
-    param.ParamValue = 1;
-    TZXDate day;
-    day.Assign(record.HomonDate);
-    param.ParamStrings = {day.FormatString(QStringLiteral("yyyy/mm/dd")),
-                          record.HomonTimeRange->FrTime()->GetValueText(),
-                          key.ZXRiyosyaID()->Text(),
-                          key.ZXUnyoGroupID()->Text(),
-                          key.ZXUnyoProjectID()->Text(),
-                          CareKirokuItemIDs(jyotai, jissi)};
-    TFuncParam* context = ZXModuleRuntime().FuncParam();
-    if (context == nullptr || context->clMenu == nullptr)
-        return;
-    context->clMenu->RunGyomu(&param, kCommonProject, kCareKirokuProgram);
-
-    // The values afresh from the care records the program stored.
-    const int start = record.HomonTimeRange->FrTime()->IsNull() ? 0 : record.HomonTimeRange->FrTime()->ValueMin();
-    record.ZXOpenKey()->ZXDateTime()->SetDateTime(record.HomonDate->Date() + start / 1440.0);
-    if (jyotai != nullptr)
-        record.LoadCareKirokuValues(*record.KanjyaJyotaiList, *jyotai->KanjyaJyotaiList);
-    if (jissi != nullptr)
-        record.LoadCareKirokuValues(*record.JissiKangoNaiyoList, *jissi->JissiKangoNaiyoList);
+    kiroku2handover::Run(ZXModuleRuntime().FuncParam(), record, jyotai, jissi);
 }

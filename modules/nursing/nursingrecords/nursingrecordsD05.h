@@ -31,7 +31,6 @@ class TZXRadioGroupEditA;
 class TZXSelMonth;
 class TZXSpeedButton;
 class TZXTextEdit;
-class TZBRiyosyaDataSakusei;
 class TZLKangoKiroku2Import;
 class TZXProgressDialog;
 class TZXProgressBar;
@@ -94,9 +93,6 @@ public:
     // The selected visit handed over to the care-record program ("ケア記録へ").
     void btnCareKirokuClick();
 
-    // The care-record item IDs of the two entries' display items, ascending as text,
-    // without duplicates, as a comma list; either entry may be missing.
-    static QString CareKirokuItemIDs(const TZBRiyosyaDataSakusei* AJyotai, const TZBRiyosyaDataSakusei* AJissi);
     // The call option the screen was shown with.
     int CallOption() const;
     // The call option of the entry screen and the batch printing: the registry's for the

@@ -7,13 +7,17 @@
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR02.h"
 #include "modules/nursing/nursingrecords/nursingrecordsReports.h"
+#include "modules/nursing/nursingrecords/tests/CareKirokuProgramFixture.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
+#include "modules/nursing/records/ZLKiroku2CareHandOver.h"
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
+#include "framework/host/ZXContenaForm.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXBase.h"
@@ -39,6 +43,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -234,9 +239,45 @@ TEST_P(DailyCommandsTest, TheHandOverRefusesWithoutARowAndListsTheItemsInTextOrd
     for (int item : {4, 7, 30})
         add(*jissi.JissiKangoNaiyoList, item);
     add(*jissi.KanjyaJyotaiList, 999);  // the other list of an entry is not read
-    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(&jyotai, &jissi), QStringLiteral("100,30,4,7"));
-    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, &jissi), QStringLiteral("30,4,7"));
-    EXPECT_EQ(TfrmHomonKirokuMain::CareKirokuItemIDs(nullptr, nullptr), QString());
+    EXPECT_EQ(kiroku2handover::CareKirokuItemIDs(&jyotai, &jissi), QStringLiteral("100,30,4,7"));
+    EXPECT_EQ(kiroku2handover::CareKirokuItemIDs(nullptr, &jissi), QStringLiteral("30,4,7"));
+    EXPECT_EQ(kiroku2handover::CareKirokuItemIDs(nullptr, nullptr), QString());
+}
+
+TEST_P(DailyCommandsTest, TheHandOverStartsTheCareRecordProgramAndTheListedRecordTakesWhatItRecorded)
+{
+    for (int item : {21, 23}) {
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(600 + item));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID) values (1, 2, %1, %2)")
+                     .arg(item)
+                     .arg(600 + item));
+    }
+    ASSERT_TRUE(storeEnvironment({{rdkPatientState, "1", {{21, 1, "体温"}}}, {rdkNursingContent, "1", {{23, 2, "清拭"}, {21, 3, "体温"}}}}));
+    add(1, kRecipient);
+    nursingrecordstest::CareKirokuProgram program(host);
+    ASSERT_NO_FATAL_FAILURE(program.Install());
+    withScreen([&](TfrmHomonKirokuMain& form) {
+        auto* listed = zx::zx_cast<TZLKangoKiroku2>(form.sdgRiyosyaList->GetRowObject(1));
+        ASSERT_NE(listed, nullptr);
+        form.sdgRiyosyaList->SetZXSelClass(0, listed);
+        modal.queueAction([](ui::Form& AForm) { dynamic_cast<TfrmContenaForm&>(AForm).spbClose->click(); });
+        host.messages().clear();
+        form.btnCareKiroku->click();
+        EXPECT_TRUE(host.messages().messages().empty());
+        const auto values = [](const TZXList& AList) {
+            QStringList texts;
+            for (int i = 0; i < AList.Count(); ++i)
+                if (const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AList.Items(i)))
+                    texts << value->CareKirokuKomokuID->Text() + QLatin1Char('=') + value->ValueText()->Text();
+            return texts;
+        };
+        EXPECT_EQ(values(*listed->KanjyaJyotaiList), QStringList{QStringLiteral("21=記録21")});
+        EXPECT_EQ(values(*listed->JissiKangoNaiyoList), (QStringList{QStringLiteral("23=記録23"), QStringLiteral("21=記録21")}));
+    });
+    // Each item once, at the visit's date and actual start.
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(to_char(ケア記録項目ID) || '@' || to_char(記録時間), ',') within "
+                                         "group (order by ケア記録項目ID) from GROUPWARE.RCケア記録")),
+              QStringLiteral("21@1005,23@1005"));
 }
 
 TEST(Kiroku2EntryCallOption, TheRecordTasksRegistryProgramGivesTheOptionElseTheShownOne)

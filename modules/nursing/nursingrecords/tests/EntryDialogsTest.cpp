@@ -4,6 +4,7 @@
 // line. Driven offscreen through the settings dialog's entry list where it is its edit
 // form.
 
+#include "modules/nursing/nursingrecords/CareKirokuSetEdit.h"
 #include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
@@ -15,6 +16,8 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include "platform/ui/ScriptedModalService.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -312,6 +316,192 @@ TEST_P(EntryDialogsTest, CaseRecordStatesAreStoredOnePerLineAndReadBackTickedEit
         // The ADL items belong to kind 10 only.
         EXPECT_EQ(entry.ADLKomokuIDS->Text(), QString());
     }
+}
+
+TEST_P(EntryDialogsTest, TheAdlItemsOfTheGroupsAdlTaskAreTickedByTheEntryAndStoredInRowOrder)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                            "values (1, '本部', '本部', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 順番) values (60, 88, 'ADL', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子, 運用業務名, "
+                            "プログラムID, 順番) values (1, 2, 7, 'UID_ADL', 'ADL', 88, 9)"));
+    // Two versions of the ADL environment; each names its items after itself.
+    for (int version : {1, 2}) {
+        TZBADLEnv env;
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(7);
+        key.ZXEnvVersion()->SetNumber(version);
+        key.ZXUserID()->SetNumber(101);
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->ZXAdd());
+        kind.SyubetuID()->SetNumber(20);
+        kind.SyubetuName()->SetText(QStringLiteral("ADL"));
+        for (const auto& [id, name] : {std::pair{1, "食事"}, std::pair{2, "排泄"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        for (const auto& [id, bunrui, name] : {std::tuple{1, 1, "主食"}, std::tuple{2, 2, "排尿"}, std::tuple{3, 1, "副食"}}) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(20);
+            item.KomokuID()->SetNumber(id);
+            item.BunruiID()->SetNumber(bunrui);
+            item.KomokuName()->SetText(QString::fromUtf8(name) + QString::number(version));
+        }
+        ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
+    }
+    const struct {
+        const char* what;
+        int version;       // 0: none yet
+        const char* stored;
+        int tick;          // the row the user ticks or unticks; -1 none
+        const char* shown; // the rows as classification:item, the ticked ones marked "*"
+        const char* saved; // the stored IDs, or the refusal
+        int versionAfter;
+    } cases[] = {
+        {"no version takes the newest", 0, "3,1", 1, "*食事:主食2,排泄:排尿2,*食事:副食2", "1,2,3", 2},
+        {"the entry's own version", 1, "2", -1, "食事:主食1,*排泄:排尿1,食事:副食1", "2", 1},
+        {"nothing ticked is refused", 1, "2", 1, "食事:主食1,*排泄:排尿1,食事:副食1", "ADLの項目が選択されていません。", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TZBRiyosyaDataSakusei entry;
+        TZXOpenKey& key = *entry.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        entry.KankyoSyubetuID->SetNumber(10);
+        entry.ADLKomokuIDS->SetText(QString::fromLatin1(c.stored));
+        if (c.version != 0)
+            entry.ADLEnvVersionID->SetNumber(c.version);
+        TZXShowParam param;
+        param.ShowMode = smExisting;
+        TfrmSub sub;
+        sub.ZXTarget = &entry;
+        sub.ZXShowParam = &param;
+        QStringList shown;
+        QString refusal;
+        bool gridShown = false;
+        modal.queueAction([&](ui::Form&) {
+            gridShown = sub.sdgADL->isVisibleTo(&sub) && !sub.clbJyotai->isVisibleTo(&sub);
+            ASSERT_EQ(sub.sdgADL->rowCount(), 3);
+            for (int row = 0; row < sub.sdgADL->rowCount(); ++row)
+                shown << (sub.sdgADL->item(row, 0)->checkState() == Qt::Checked ? QStringLiteral("*") : QString()) +
+                             sub.sdgADL->item(row, 1)->text() + QLatin1Char(':') + sub.sdgADL->item(row, 2)->text();
+            if (c.version == 0) {
+                QDir().mkpath(kShots);
+                sub.grab().save(kShots + QStringLiteral("/entry-dialog-adl.png"));
+            }
+            if (c.tick >= 0) {
+                QTableWidgetItem* tick = sub.sdgADL->item(c.tick, 0);
+                tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+            host.messages().clear();
+            sub.btnSave->click();
+            if (!host.messages().messages().empty()) {
+                refusal = host.messages().lastMessage().text;
+                sub.setModalResult(ui::mrCancel);
+            }
+        });
+        sub.showModal();
+        if (QString::fromUtf8(c.saved).startsWith(QStringLiteral("ADL")))
+            EXPECT_EQ(refusal, QString::fromUtf8(c.saved));
+        else
+            EXPECT_EQ(entry.ADLKomokuIDS->Text(), QString::fromUtf8(c.saved));
+        EXPECT_TRUE(gridShown);
+        EXPECT_EQ(shown.join(QLatin1Char(',')), QString::fromUtf8(c.shown));
+        EXPECT_EQ(entry.ADLEnvVersionID->Number(), c.versionAfter);
+    }
+}
+
+TEST_P(EntryDialogsTest, AConditionGridShowsItsKindsConditionsAndItsDialogStoresWhatIsChosen)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    for (const auto& [id, name] : {std::pair{1, "良好"}, std::pair{2, "不良"}})
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (710, %1, '%2', %1)")
+                     .arg(id)
+                     .arg(QString::fromUtf8(name)));
+    // Item 31 is marked not to display, item 32 is shown.
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 非表示フラグ) "
+                            "values (1, 2, 31, 710, '食事量', 1, '2')"));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 非表示フラグ) "
+                            "values (1, 2, 32, 710, '体温', 2, '1')"));
+    TZBRiyosyaDataSakusei entry;
+    TZXOpenKey& key = *entry.ZXOpenKey();
+    key.ZXUnyoGroupID()->SetNumber(1);
+    key.ZXUnyoProjectID()->SetNumber(2);
+    key.ZXUnyoGyomuID()->SetNumber(3);
+    entry.KankyoSyubetuID->SetNumber(70);
+    auto& condition = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.KanjyaJyotaiList->ZXAdd());
+    condition.CareKirokuKomokuID->SetNumber(31);
+    condition.DispKomokuName->SetText(QStringLiteral("食欲"));
+    condition.KirokuValueSyutokuJyoken->SetNumber(1);
+    condition.KirokuValueListID->SetNumber(2);
+    condition.SyutokuHani->SetNumber(2);
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    TfrmSub sub;
+    sub.ZXTarget = &entry;
+    sub.ZXShowParam = &param;
+    const auto row = [&sub](int ARow) {
+        QStringList cells;
+        for (int col = 0; col < 5; ++col)
+            cells << sub.sdgKanjaJyotai->Grid().Cells(col, ARow);
+        return cells.join(QLatin1Char('|'));
+    };
+    QString before;
+    QString after;
+    QString refusal;
+    bool onlyItsGrid = false;
+    bool dialogAsStored = false;
+    modal.queueAction([&](ui::Form&) {
+        onlyItsGrid = sub.sdgKanjaJyotai->isVisibleTo(&sub) && !sub.sdgCareKiroku->isVisibleTo(&sub) &&
+                      !sub.sdgJissiKangoNaiyo->isVisibleTo(&sub) && !sub.sdgADL->isVisibleTo(&sub);
+        before = row(1);
+        // The update: another item, its name taken over, and records of a state.
+        modal.queueAction([&](ui::Form& AForm) {
+            auto& set = static_cast<TfrmCareKirokuSet&>(AForm);
+            dialogAsStored = set.cboCareKiroku->currentText() == QStringLiteral("■ 食事量") &&
+                             set.txtDispKomokuName->text() == QStringLiteral("食欲") &&
+                             set.cboItem->currentText() == QStringLiteral("不良") && set.pnlValue->isVisibleTo(&set) &&
+                             !set.pnlState->isVisibleTo(&set);
+            const int item = set.cboCareKiroku->findText(QStringLiteral("□ 体温"));
+            set.cboCareKiroku->setCurrentIndex(item);
+            emit set.cboCareKiroku->activated(item);
+            set.cboKirokuSitei->setCurrentIndex(set.cboKirokuSitei->findData(2));
+            set.clbJyotai->item(1)->setCheckState(Qt::Checked);
+            QDir().mkpath(kShots);
+            set.grab().save(kShots + QStringLiteral("/care-record-condition.png"));
+            set.btnSave->click();
+        });
+        sub.sdgKanjaJyotai->SetZXSelClass(0, &condition);
+        sub.sdgKanjaJyotai->BtnClick(mbUpd);
+        after = row(1);
+        sub.grab().save(kShots + QStringLiteral("/entry-dialog-conditions.png"));
+        // A new condition without its item is refused and the list keeps one row.
+        modal.queueAction([&](ui::Form& AForm) {
+            auto& set = static_cast<TfrmCareKirokuSet&>(AForm);
+            host.messages().clear();
+            set.btnSave->click();
+            refusal = host.messages().messages().empty() ? QString() : host.messages().lastMessage().text;
+            set.setModalResult(ui::mrCancel);
+        });
+        sub.sdgKanjaJyotai->BtnClick(mbNew);
+        sub.setModalResult(ui::mrCancel);
+    });
+    sub.showModal();
+    EXPECT_TRUE(onlyItsGrid);
+    EXPECT_EQ(before, QStringLiteral("1|■ 食事量|食欲|不良|利用期間の最終値"));
+    EXPECT_TRUE(dialogAsStored);
+    EXPECT_EQ(after, QStringLiteral("1|□ 体温|体温||利用期間の最終値"));
+    EXPECT_EQ(condition.CareKirokuKomokuID->Number(), 32);
+    EXPECT_EQ(condition.KirokuValueSyutokuJyoken->Number(), 2);
+    EXPECT_TRUE(condition.KirokuValueListID->IsNull()) << "a chosen value belongs to condition 1 only";
+    EXPECT_EQ(condition.StateIDS->Text(), QStringLiteral("3"));
+    EXPECT_EQ(refusal, QStringLiteral("'ケア記録項目' の選択は必須です。"));
+    EXPECT_EQ(entry.KanjyaJyotaiList->Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryDialogsTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -6,6 +6,7 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
+#include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/rtl/DateTime.h"
@@ -186,6 +187,95 @@ TEST(EntryRules, TheMinutesOfARangeAreShownOnlyForAValidRange)
         range.ToTime()->SetTime(QString::fromUtf8(c.to));
         EXPECT_EQ(RangeMinutesText(range), QString::fromUtf8(c.text)) << c.from << "-" << c.to;
     }
+}
+
+// The addition/subtraction items of the claim: code, use flag, content kind, office,
+// binding to a visitor and qualifications.
+struct TItem {
+    const char* code;
+    const char* binding;
+    const char* kind;
+    const char* qualifications;
+    const char* use = "1";
+    const char* office = "";
+};
+
+void addItems(TZXList& AList, std::initializer_list<TItem> AItems)
+{
+    for (const TItem& i : AItems) {
+        auto* item = zx::zx_cast<TZXSanteiKomoku>(AList.ZXAdd());
+        item->Code()->SetText(QString::fromUtf8(i.code));
+        item->SanteiKbn()->SetText(QString::fromUtf8(i.use));
+        item->KindText()->SetText(QString::fromUtf8(i.kind));
+        item->OfficeText()->SetText(QString::fromUtf8(i.office));
+        item->SyujyuKbn()->SetText(QString::fromUtf8(i.binding));
+        item->SikakuIDs()->SetCommaText(QString::fromUtf8(i.qualifications));
+    }
+}
+
+TEST(EntryRules, AVisitorsQualificationRemovesTheItemsBoundToThatVisitorBeforeAddingAtMostOne)
+{
+    TZXSanteiKomokuM master;
+    TZXList& items = *master.CodeList();
+    // 10 and 11 bound to the main visitor, 12 to the sub visitor, 13 to nobody.
+    addItems(items, {{"10", "1", "50", "4,5"}, {"11", "1", "", "5"}, {"12", "2", "", "5"}, {"13", "", "", "5"}});
+    const struct {
+        const char* what;
+        const char* binding;
+        const char* kind;
+        const char* qualification;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"the first matching item of the main visitor", "1", "50", "5", "13,12", "13,12,10"},
+        {"one of another kind is passed over", "1", "51", "5", "", "11"},
+        {"bound items go though none fits", "1", "50", "9", "10,11,13", "13"},
+        {"an item already chosen is not doubled", "1", "50", "4", "10", "10"},
+        {"the sub visitor's own items only", "2", "50", "5", "10,12", "10,12"},
+        {"the sub visitor without qualification", "2", "50", "", "10,12", "10"},
+    };
+    for (const auto& c : cases) {
+        QStringList codes = QString::fromUtf8(c.before).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        ApplyVisitorQualification(codes, items, QString::fromUtf8(c.binding), QString::fromUtf8(c.kind),
+                                  QString::fromUtf8(c.qualification));
+        EXPECT_EQ(codes.join(QLatin1Char(',')), QString::fromUtf8(c.after)) << c.what;
+    }
+}
+
+TEST(EntryRules, TheItemListOffersItemsInUseOfTheChosenKindAndOffice)
+{
+    TZXSanteiKomokuM master;
+    addItems(*master.CodeList(), {{"1", "", "", ""},
+                                  {"2", "", "50", ""},
+                                  {"3", "", "", "", "2"},
+                                  {"4", "", "", "", "1", "900"},
+                                  {"5", "", "51", "", "1", "901"}});
+    const struct {
+        const char* kind;
+        const char* office;
+        const char* offered;
+    } cases[] = {{"50", "900", "1,2,4"}, {"51", "901", "1,5"}, {"", "900", ""}};
+    for (const auto& c : cases) {
+        QStringList offered;
+        for (int i = 0; i < master.CodeList()->Count(); ++i) {
+            const auto& item = *zx::zx_cast<TZXSanteiKomoku>(master.CodeList()->Items(i));
+            if (IsSanteiKomokuOffered(item, QString::fromUtf8(c.kind), QString::fromUtf8(c.office)))
+                offered << item.Code()->Text();
+        }
+        EXPECT_EQ(offered.join(QLatin1Char(',')), QString::fromUtf8(c.offered)) << c.kind << " " << c.office;
+    }
+}
+
+TEST(EntryRules, APictureRowGrowsToItsPictureAndTextAndNeverShrinks)
+{
+    const struct {
+        int current;
+        int text;
+        int picture;
+        int height;
+    } cases[] = {{20, 10, 0, 24}, {24, 30, 40, 46}, {24, 50, 10, 58}, {60, 10, 10, 60}, {46, 12, 16, 46}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GrownRowHeight(c.current, c.text, c.picture), c.height) << c.current << " " << c.text << " " << c.picture;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
+#include "modules/nursing/nursingrecords/tests/CareKirokuProgramFixture.h"
 #include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -16,19 +17,25 @@
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
 
+#include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/ZXResource.h"
+#include "framework/core/ZXBinaryTypes.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXContenaForm.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
+#include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
@@ -36,6 +43,7 @@
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,6 +56,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -1038,6 +1047,199 @@ TEST_P(EntryScreenTest, TheCopyIsRefusedWithoutRecipientOrVisitTimes)
     });
 }
 
+TEST_P(EntryScreenTest, TheHandOverIsRefusedWithoutRecipientTimesOrWithUnsavedChanges)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    add(2, ymd(2024, 5, 12), "1", [](TZLKangoKiroku2& r) { r.HomonTimeRange->Clear(); });
+    const struct {
+        const char* what;
+        int event;
+        bool changed;
+        bool recipient;
+        const char* message;
+    } cases[] = {
+        {"unsaved changes", 1, true, true, "ケア記録を登録する為には変更内容を保存する必要があります"},
+        {"no actual times", 2, false, true, "提供時間を設定してください"},
+        // The copy says "利用者を設定してください" for the same missing recipient.
+        {"no recipient", 1, false, false, "利用者を選択してください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        withScreen([&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->SetZXSelClass(0, byEvent(c.event));
+            ASSERT_EQ(form.Selected(), byEvent(c.event));
+            if (c.changed)
+                form.SetZXChanged(true);
+            if (!c.recipient)
+                rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
+            host.messages().clear();
+            const std::size_t shown = modal.shownForms().size();
+            form.SpeedButton1->click();
+            EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(modal.shownForms().size(), shown) << "no program was started";
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, AfterTheHandOverTheValueGridsShowWhatTheCareRecordProgramRecorded)
+{
+    for (int item : {21, 23, 25}) {
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(600 + item));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) "
+                                "values (1, 2, %1, %2, '項目%1')")
+                     .arg(item)
+                     .arg(600 + item));
+    }
+    environment(1, {{70, "1", "", {23, 21}}, {80, "1", "", {25, 21}}});
+    add(1, ymd(2024, 5, 10), "2");
+    nursingrecordstest::CareKirokuProgram program(host);
+    ASSERT_NO_FATAL_FAILURE(program.Install());
+
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        // Each grid row's value: its item and the text recorded for it.
+        const auto rows = [](TZXMultiGrid* AGrid) {
+            QStringList texts;
+            for (int row = 1; row <= AGrid->RowObjectCount(); ++row)
+                if (const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AGrid->GetRowObject(row)))
+                    texts << value->CareKirokuKomokuID->Text() + QLatin1Char('=') + value->ValueText()->Text();
+            return texts;
+        };
+        EXPECT_TRUE(rows(form.sdgKanjyaJyotai).isEmpty()) << "nothing recorded yet";
+        modal.queueAction([](ui::Form& AForm) { dynamic_cast<TfrmContenaForm&>(AForm).spbClose->click(); });
+        host.messages().clear();
+        form.SpeedButton1->click();
+        EXPECT_TRUE(host.messages().messages().empty());
+        ASSERT_EQ(modal.shownForms().size(), 2u) << "the program was shown after the screen";
+        EXPECT_EQ(rows(form.sdgKanjyaJyotai), (QStringList{"23=記録23", "21=記録21"}));
+        EXPECT_EQ(rows(form.sdgJissiKangoNaiyo), (QStringList{"25=記録25", "21=記録21"}));
+    });
+    // The program got the items once each, sorted as text, at the visit's day and start.
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(to_char(ケア記録項目ID) || '@' || to_char(記録時間), ',') within "
+                                         "group (order by ケア記録項目ID) from GROUPWARE.RCケア記録 "
+                                         "where 記録日 = to_date('2024/05/10','yyyy/mm/dd')")),
+              QStringLiteral("21@1005,23@1005,25@1005"));
+}
+
+TEST_P(EntryScreenTest, TheSavedRecordGoesToTheOutsideReceiversUntilOneRefuses)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    // Three tasks of the outside project: a program of kind 7 without value "8" is no
+    // receiver; the first receiver's module is missing, which stops the third.
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                            "values (9999999, '外部', '外部', 99)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+                            "values (9999999, 9999999, '外部', '外部', null, 1)"));
+    const struct {
+        int task;
+        const char* name;
+        const char* values;
+    } receivers[] = {{1, "集計", "3"}, {2, "送信A", "2,8"}, {3, "送信B", "8"}};
+    for (const auto& r : receivers) {
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+                                "values (9999999, 9999999, %1, '%2', %3, %1)")
+                     .arg(r.task)
+                     .arg(QString::fromUtf8(r.name))
+                     .arg(70 + r.task));
+        host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, "
+                                "プログラム識別詳細, モジュール名, 順番) values (9999999, %1, '%2', 7, '%3', 'ZXMissing.so', 1)")
+                     .arg(70 + r.task)
+                     .arg(QString::fromUtf8(r.name), QString::fromUtf8(r.values)));
+    }
+    nursingrecordstest::CareKirokuProgram menu(host);
+    ASSERT_NO_FATAL_FAILURE(menu.UseMenu());
+    QTemporaryDir folder;
+    host.context().stProgramDir = folder.path() + QLatin1Char('/');
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        typeTime(form.dtpHomonTimeRange->ToEdit(), QStringLiteral("1130"));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbSave->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+        QStringList failures;
+        for (const QString& text : messageTexts())
+            if (text.contains(QStringLiteral("の起動に失敗しました")))
+                failures << text.section(QStringLiteral("」"), 0, 0);
+        EXPECT_EQ(failures, QStringList{QStringLiteral("「送信A")});
+    });
+    // The refusal leaves the record saved.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 where 終了時間 = 1130")), QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, AChosenEntrysPictureShowsInThePatientStateAndItsRowKeepsItsHeight)
+{
+    // Item 21 is a choice of two entries, the second with a picture 40 x 50.
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    TZXResource resource;
+    resource.ResourceName->SetText(QStringLiteral("顔"));
+    resource.Picture()->LoadFromBytes(bytes);
+    ASSERT_TRUE(inTransaction([&] { return resource.SaveToDB(); }));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (721, 11, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                            "values (721, 1, '良好', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, "
+                            "リソース有無, リソースID) values (721, 2, '不機嫌', 2, '2', %1)")
+                 .arg(resource.ResourceID->Number()));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
+                            "values (1, 2, 21, 721, '表情', 1)"));
+    environment(1, {{70, "1", "", {21}}});
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        r->KanjyaJyotaiList->Clear();
+        for (const auto& [entry, text] : {std::pair{"2", "不機嫌"}, std::pair{"1", "良好"}}) {
+            auto& value = *zx::zx_cast<TZVRiyosyaCareKiroku>(r->KanjyaJyotaiList->ZXAdd());
+            value.CareKirokuKomokuID->SetNumber(21);
+            value.SetClassTypeName(11);
+            value.SetValueText(QString::fromLatin1(entry));
+            value.V_Value->SetText(QString::fromUtf8(text));
+        }
+        form.sdgKanjyaJyotai->ZXLoadFromClass();
+        form.pgcKiroku->setCurrentWidget(form.tabKanjyaJyotai);
+        TZXStringDataGrid& grid = form.sdgKanjyaJyotai->Grid();
+        EXPECT_EQ(grid.Cells(2, 1), QString()) << "the picture row's text is drawn beside the picture";
+        EXPECT_EQ(grid.Cells(2, 2), QStringLiteral("良好"));
+        const int plain = grid.RowHeights(2);
+        form.grab();
+        const int pictured = grid.RowHeights(1);
+        EXPECT_GE(pictured, 50 + 6);
+        EXPECT_EQ(grid.RowHeights(2), plain) << "a row without picture keeps its height";
+        shot(form, QStringLiteral("entry-old-layout-picture"));
+        // Drawn again, later rows included, the picture row keeps its height.
+        form.grab();
+        EXPECT_EQ(grid.RowHeights(1), pictured);
+    });
+}
+
+TEST_P(EntryScreenTest, TheClaimInformationNeedsARecipientAndItsModule)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    QTemporaryDir folder;
+    host.context().stProgramDir = folder.path();
+    TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
+    runtime.SetFuncParam(&host.context());
+    nursingrecordstest::SetRuntime(&runtime);
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        host.messages().clear();
+        form.spbSeikyuInfo->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("この機能はこのシステムでは使用できません。")});
+        rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
+        host.messages().clear();
+        form.spbSeikyuInfo->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を選択してください")});
+        EXPECT_FALSE(form.ZXChanged());
+    });
+    nursingrecordstest::SetRuntime(nullptr);
+}
+
 TEST_P(EntryScreenTest, AnInstitutionsOnlyPhysicianIsChosenAndOfTwoTheRecordsOwn)
 {
     institutions();
@@ -1157,6 +1359,64 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
             EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
         });
     }
+}
+
+TEST_P(EntryScreenTest, TickingAnItemUnticksItsDuplicateKeyAndAVisitorChangeRenewsTheBoundItems)
+{
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 5 where 職員ＣＤ = %1").arg(kHelper));
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) { r.MainHomonsyaID->Clear(); });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        // Items 1 and 2 share duplicate key 7, 3 and 4 have none; 5 is of another content
+        // kind and never offered; 6 is bound to a main visitor of qualification 5, 7 to
+        // one of qualification 2.
+        const struct {
+            const char* code;
+            int duplicate;
+            const char* kind;
+            const char* binding;
+            const char* qualifications;
+        } items[] = {{"1", 7, "", "", ""},  {"2", 7, "", "", ""},   {"3", 0, "", "", ""}, {"4", 0, "", "", ""},
+                     {"5", 0, "12", "", ""}, {"6", 0, "", "1", "5"}, {"7", 0, "", "1", "2"}};
+        for (const auto& i : items) {
+            auto* item = zx::zx_cast<TZXSanteiKomoku>(form.SanteiKomokuM()->CodeList()->ZXAdd());
+            item->Code()->SetText(QString::fromUtf8(i.code));
+            item->Name()->SetText(QStringLiteral("加算") + QString::fromUtf8(i.code));
+            item->SanteiKbn()->SetText(QStringLiteral("1"));
+            item->KindText()->SetText(QString::fromUtf8(i.kind));
+            item->SyujyuKbn()->SetText(QString::fromUtf8(i.binding));
+            item->SikakuIDs()->SetCommaText(QString::fromUtf8(i.qualifications));
+            if (i.duplicate != 0)
+                item->JyufukuCheck()->SetNumber(i.duplicate);
+        }
+        r->SanteiKomokuList->SetStrings({QStringLiteral("7")});
+        form.ReloadSanteiKomokuList();
+        QListWidget* list = form.clbSanteiKomokuList->GetCheckListBox();
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        EXPECT_EQ(shown, (QStringList{"加算1", "加算2", "加算3", "加算4", "加算6", "加算7"}));
+        const auto tick = [&](int AIndex) {
+            form.clbSanteiKomokuList->ClickCheck(AIndex);
+            return r->SanteiKomokuList->Strings().join(QLatin1Char(','));
+        };
+        EXPECT_EQ(tick(0), QStringLiteral("1,7"));
+        EXPECT_EQ(tick(1), QStringLiteral("2,7")) << "the earlier item of key 7 is unticked";
+        EXPECT_EQ(tick(2), QStringLiteral("2,3,7"));
+        EXPECT_EQ(tick(3), QStringLiteral("2,3,4,7")) << "items without a key untick nothing";
+        form.pgcKihon->setCurrentWidget(form.tabSeikyu);
+        shot(form, QStringLiteral("entry-claim-items"));
+
+        // A main visitor of qualification 5: the item of qualification 2 goes, 6 comes.
+        auto* line = form.selMainHomonsyaID->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->setFocus();
+        QTest::keyClicks(line, QString::number(kHelper));
+        EXPECT_EQ(r->SanteiKomokuList->Strings().join(QLatin1Char(',')), QStringLiteral("2,3,4,6"));
+        EXPECT_TRUE(form.clbSanteiKomokuList->Checked(4));
+        EXPECT_FALSE(form.clbSanteiKomokuList->Checked(5));
+    });
 }
 
 TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefitKind)
