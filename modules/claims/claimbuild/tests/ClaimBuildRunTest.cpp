@@ -147,6 +147,24 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                                           " 終了年月日 = to_date('2024/06/2' || (サービス機関ＣＤ - 96)),"
                                           " 中止理由ＣＤ = サービス機関ＣＤ - 100 where ＩＤ番号 = '0000001********'"
                                           " and サービス機関ＣＤ in (101, 102)"));
+            // The run reads the plans of all its recipients at once: 0000001's visits of May
+            // and July, which no claim of June takes, and a visit starting with a day service
+            // (rows of one day and time, told apart by their resource); exceptional per-diem
+            // days of June for 0000002 and of May for 0000001.
+            target.schedule("0000001", 101, 110, rtl::encodeDate(2024, 5, 31), 900, 945);
+            target.schedule("0000001", 101, 110, rtl::encodeDate(2024, 7, 1), 900, 945);
+            target.schedule("0000001", 101, 110, rtl::encodeDate(2024, 6, 4), 930, 1015);
+            for (const char* row : {"('0000002********', '202406', '2', '0000000000000000000111111100000')",
+                                    "('0000001********', '202405', '2', '1111111111111111111111111111111')"})
+                target.execute(QStringLiteral("insert into HOMECARE.月間例外日割日 (利用者ID, 年月, 自動手動区分, 例外日割日) values ")
+                               + QString::fromUtf8(row));
+            // Visits no plan line stands for, read with the plans: 0000001's of June at 101,
+            // which its statement takes as performed, and of May, which no claim of June takes.
+            for (const char* day : {"2024/06/08", "2024/05/25"})
+                target.execute(QStringLiteral("insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ,"
+                                              " 社会資源種類ＣＤ, 実施開始時間, 実施終了時間, 実施開始時間枝番)"
+                                              " values ('0000001********', 101, to_date('%1'), 110, 10, 1000, 1045, 1)")
+                                   .arg(QString::fromUtf8(day)));
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -223,8 +241,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // institutions, the system table, the month's prices or the recipient's certificates, nor
 // another write of an office row; nor a read back of an office row the run wrote, a delete of
 // a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
-// read of the recipients the agency keeps outside benefit management, of the planned units or
-// of the recipient's stays.
+// read of the recipients the agency keeps outside benefit management, of the planned units, of
+// the recipient's stays or of the recipient's plan.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -251,6 +269,11 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("select K.事業所ＣＤ, R.届出年月日"),
         QStringLiteral("select S.社会資源ＣＤ, S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
+        QStringLiteral("from HOMECARE.月間利用計画 A where"),
+        QStringLiteral("from HOMECARE.月間利用計画算定項目 where"),
+        QStringLiteral("from HOMECARE.月間利用計画福祉用具 where"),
+        QStringLiteral("from HOMECARE.月間例外日割日 where"),
+        QStringLiteral("from HOMECARE.計画外実績 where"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays and the month's
