@@ -165,6 +165,13 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                                               " 社会資源種類ＣＤ, 実施開始時間, 実施終了時間, 実施開始時間枝番)"
                                               " values ('0000001********', 101, to_date('%1'), 110, 10, 1000, 1045, 1)")
                                    .arg(QString::fromUtf8(day)));
+            // A care-planning agency of office 2 where 0000002 stays for a few days of late
+            // June: the newest stay of the month names the plan office of its statement, while
+            // its slip's plan maker is the agency whose stay lasts to the month's end.
+            target.execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ)"
+                                          " values (204, '支援２', 600, 2)"));
+            target.execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                                          " values ('0000002********', 204, to_date('2024/06/25'), to_date('2024/06/28'))"));
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -242,7 +249,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // another write of an office row; nor a read back of an office row the run wrote, a delete of
 // a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
 // read of the recipients the agency keeps outside benefit management, of the planned units, of
-// the recipient's stays or of the recipient's plan.
+// the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
+// statement's plan office (both chosen among the month's stays).
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -274,15 +282,19 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from HOMECARE.月間利用計画福祉用具 where"),
         QStringLiteral("from HOMECARE.月間例外日割日 where"),
         QStringLiteral("from HOMECARE.計画外実績 where"),
+        QStringLiteral("from BASIC.利用履歴 R, BASIC.サービス機関 S, BASIC.事業所マスタ J"),
+        QStringLiteral("from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C"),
+        QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
-    // unit price (both recipients' fees are of agency 103), the month's stays and the month's
-    // certificates of every recipient.
+    // unit price (both recipients' fees are of agency 103), the month's stays, the month's
+    // certificates of every recipient and the planning resources of the resource master.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
         QStringLiteral("from BASIC.介護保険証 A"),
+        QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
