@@ -116,6 +116,17 @@ struct TClaimRunContext {
     // and period.
     using CareManagerKey = std::tuple<int, int, QString, rtl::TDateTime, rtl::TDateTime>;
     TRunMemo<CareManagerKey, TTantoCareManager> CareManagers;
+    // The care managers assigned (BASIC.S職員担当利用者) by the office's agencies of a care
+    // resource (600, 2350, 2370) over a service month, by recipient (ID in key form), the
+    // latest start first: read for every recipient at once by service month, resource and
+    // office, as no claim writes them.
+    struct CareManagerAssignment {
+        rtl::TDateTime Start = 0;
+        std::optional<rtl::TDateTime> End;  // none: goes on
+        int SyokuinCD = -1;
+        QString SenmoninNo;
+    };
+    TRunMemo<MonthResourceOffice, std::map<QString, std::vector<CareManagerAssignment>>> CareManagerMonths;
     // The insurer number (保険者番号, as stored) of each municipality; none: no master row.
     TRunMemo<int, std::optional<QString>> Insurers;
     // The public-expense slots of a recipient (ID as the claim names it) for an insurance

@@ -172,6 +172,17 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                                           " values (204, '支援２', 600, 2)"));
             target.execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
                                           " values ('0000002********', 204, to_date('2024/06/25'), to_date('2024/06/28'))"));
+            // The care managers of the agency, read for every recipient of the month at once:
+            // 0000001's manager 1 gives way to a manager 3 from June 20, an assignment of
+            // 0000002 ended in May; the other manager of 0000002 is manager 1 throughout.
+            target.execute(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 介護支援専門員番号)"
+                                          " values (3, '山田', '花子', '13099999')"));
+            target.execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
+            for (const char* row : {"('0000001********', 103, 3, to_date('2024/06/20'), null, '1')",
+                                    "('0000002********', 103, 3, to_date('2024/01/01'), to_date('2024/05/31'), '1')"})
+                target.execute(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日, 終了日,"
+                                              " 保険給付区分) values ")
+                               + QString::fromUtf8(row));
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -250,7 +261,7 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
 // read of the recipients the agency keeps outside benefit management, of the planned units, of
 // the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
-// statement's plan office (both chosen among the month's stays).
+// statement's plan office (both chosen among the month's stays), nor of the care manager.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -285,6 +296,7 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.利用履歴 R, BASIC.サービス機関 S, BASIC.事業所マスタ J"),
         QStringLiteral("from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C"),
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
+        QStringLiteral("from BASIC.S職員担当利用者 A"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays, the month's
