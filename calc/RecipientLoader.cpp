@@ -1,4 +1,5 @@
 #include "calc/RecipientLoader.h"
+#include "calc/PlanMonthRows.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "calc/StatementRows.h"
@@ -404,8 +405,7 @@ class RecipientRowsOfMonth {
 public:
     struct StepRows {
         StatementRows rows;
-        std::vector<int> order;   // row indices, grouped by recipient (shared rows: empty)
-        std::vector<int> starts;  // per recipient, where its rows start in order; one more at the end
+        RecipientRowGroups groups;  // shared rows: none
     };
 
     std::array<StepRows, StepCount> steps;
@@ -418,9 +418,7 @@ public:
         const StepRows& read = steps[std::size_t(step)];
         if (statementOf(step).recipientColumn == nullptr)
             return RowCursor(read.rows);
-        const int* order = read.order.data();
-        return RowCursor(read.rows, order + read.starts[std::size_t(recipient)],
-                         order + read.starts[std::size_t(recipient) + 1]);
+        return read.groups.rowsOf(read.rows, recipient);
     }
 
     // The recipient's certifications of the month in force in part of the period, in the
@@ -431,12 +429,12 @@ public:
         const int startColumn = read.rows.column(QStringLiteral("実質有効開始日"));
         const int endColumn = read.rows.column(QStringLiteral("有効期間終了"));
         std::vector<int> chosen;
-        for (int i = read.starts[std::size_t(recipient)]; i < read.starts[std::size_t(recipient) + 1]; ++i) {
-            const int row = read.order[std::size_t(i)];
-            const db::Field start = read.rows.field(row, startColumn);
-            const db::Field end = read.rows.field(row, endColumn);
+        const auto [first, last] = read.groups.indicesOf(recipient);
+        for (const int* row = first; row != last; ++row) {
+            const db::Field start = read.rows.field(*row, startColumn);
+            const db::Field end = read.rows.field(*row, endColumn);
             if (!start.isNull() && start.asDateTime() <= to && (end.isNull() || end.asDateTime() >= from))
-                chosen.push_back(row);
+                chosen.push_back(*row);
         }
         return chosen;
     }
@@ -448,25 +446,7 @@ public:
         const char* column = statementOf(step).recipientColumn;
         if (column == nullptr)
             return;
-        const int idColumn = read.rows.column(resultName(column));
-        std::vector<int> owner(std::size_t(read.rows.rowCount()), -1);
-        read.starts.assign(std::size_t(recipients.size()) + 1, 0);
-        for (int row = 0; row < read.rows.rowCount(); ++row) {
-            const auto found = recipients.constFind(read.rows.field(row, idColumn).asText());
-            if (found == recipients.constEnd())
-                continue;
-            owner[std::size_t(row)] = *found;
-            ++read.starts[std::size_t(*found) + 1];
-        }
-        for (std::size_t index = 1; index < read.starts.size(); ++index)
-            read.starts[index] += read.starts[index - 1];
-        read.order.assign(std::size_t(read.starts.back()), 0);
-        std::vector<int> next(read.starts.begin(), read.starts.end() - 1);
-        for (int row = 0; row < read.rows.rowCount(); ++row) {
-            const int recipient = owner[std::size_t(row)];
-            if (recipient >= 0)
-                read.order[std::size_t(next[std::size_t(recipient)]++)] = row;
-        }
+        read.groups = RecipientRowGroups(read.rows, read.rows.column(resultName(column)), recipients);
     }
 };
 
@@ -1142,9 +1122,17 @@ RecipientMonthBatch::RecipientMonthBatch(db::Query& query, rtl::TDateTime kijyun
 
 RecipientMonthBatch::~RecipientMonthBatch() = default;
 
+void RecipientMonthBatch::readPlansToo()
+{
+    if (!m_plans)
+        m_plans = std::make_unique<PlanMonthRows>(m_kijyunDate);
+}
+
 bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
 {
     m_rows.reset();
+    if (m_plans)
+        m_plans->clear();  // whatever this read gives, nothing of an earlier one stays
     auto read = std::make_unique<RecipientRowsOfMonth>();
     for (const QString& id : riyosyaIDs) {
         if (!read->recipients.contains(id))
@@ -1186,6 +1174,14 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
             read->group(statement.step);
         } catch (const db::EngineError& error) {
             ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statement.detail));
+            return false;
+        }
+    }
+    if (m_plans) {
+        try {
+            m_plans->read(*database, riyosyaIDs);
+        } catch (const db::EngineError& error) {
+            ShowCalcDatabaseError(QStringLiteral("M3025"), QStringLiteral("介護給付費点数計算"), error, m_plans->failedTable());
             return false;
         }
     }

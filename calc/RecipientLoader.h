@@ -37,6 +37,7 @@ namespace carecalc {
 
 class RecipientRowsOfMonth;
 class ManyRecipientStatements;
+class PlanMonthRows;
 
 // Loads only the recipient's calculation settings (riyosya.SeikyuInfoList) for the month of
 // the reference date: the rows fGetRiyosyaInfo reads for them, read and kept the same way, in
@@ -83,12 +84,21 @@ public:
     // batch's month; false (the record untouched) when it does not.
     bool loadSettings(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const;
 
+    // From the next read on, read() also reads the recipients' home-care plans of the month
+    // (PlanMonthRows, six statements more), which the time-list loads and the statements'
+    // unplanned visits given this batch take instead of reading their own. A failure of that read is shown as message M3025 with the
+    // table, and read() gives false.
+    void readPlansToo();
+    // The plans of the last read; nullptr unless asked for.
+    const PlanMonthRows* plans() const { return m_plans.get(); }
+
 private:
     db::Query& m_query;
     const rtl::TDateTime m_kijyunDate;
     const int m_sigenCD;
     std::unique_ptr<ManyRecipientStatements> m_statements;
     std::unique_ptr<RecipientRowsOfMonth> m_rows;
+    std::unique_ptr<PlanMonthRows> m_plans;
 };
 
 class MonthMasterRows;

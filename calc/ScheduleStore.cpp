@@ -2,7 +2,9 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "calc/MasterFiles.h"
+#include "calc/PlanMonthRows.h"
 #include "calc/RecipientLoader.h"
+#include "calc/ScheduleStatements.h"
 #include "calc/TimeDataHelpers.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterLookups.h"
@@ -84,27 +86,32 @@ std::optional<KindTables> tablesOf(quint8 kind)
 
 // ---- Field and time conversions
 
-int integerOr(const db::Query& query, const QString& name, int nullValue)
+// The row helpers read the current row of a query or of rows read ahead (RowCursor).
+template <class Row>
+int integerOr(const Row& query, const QString& name, int nullValue)
 {
     const db::Field field = query.field(name);
     return field.isNull() ? nullValue : static_cast<int>(field.asInteger());
 }
 
 // A number kept as text; the fallback when it is not a number.
-int textNumber(const db::Query& query, const QString& name, int fallback)
+template <class Row>
+int textNumber(const Row& query, const QString& name, int fallback)
 {
     bool ok = false;
     const int value = query.field(name).asText().trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
 
-rtl::TDateTime dateOf(const db::Query& query, const QString& name)
+template <class Row>
+rtl::TDateTime dateOf(const Row& query, const QString& name)
 {
     const db::Field field = query.field(name);
     return field.isNull() ? 0 : field.asDateTime();
 }
 
-qint64 amountOf(const db::Query& query, const QString& name)
+template <class Row>
+qint64 amountOf(const Row& query, const QString& name)
 {
     const db::Field field = query.field(name);
     return field.isNull() ? 0 : qRound64(field.asFloat());
@@ -116,7 +123,8 @@ QString twoDigits(int value)
 }
 
 // An hhmm column split into hour and minute texts; a null leaves both empty.
-void readTime(const db::Query& query, const QString& name, QString& hour, QString& minute)
+template <class Row>
+void readTime(const Row& query, const QString& name, QString& hour, QString& minute)
 {
     const db::Field field = query.field(name);
     if (field.isNull()) {
@@ -288,7 +296,8 @@ public:
         : query1_(query1), query2_(query2), sigen_(sigenCD), kikan_(kikanCD), id_(id), from_(from),
           to_(to), kind_(kind), tables_(tables), master_(master), mode_(mode), riyosya_(riyosya),
           lines_(lines), context_(context), recipientRows_(recipientRows), first_(lines.size()),
-          monthFirst_(rtl::firstDayOfMonth(from)), monthLast_(rtl::lastDayOfMonth(to))
+          monthFirst_(rtl::firstDayOfMonth(from)), monthLast_(rtl::lastDayOfMonth(to)),
+          readAhead_(readAheadOf(recipientRows, kind, id, from, to))
     {
     }
 
@@ -313,6 +322,25 @@ public:
 private:
     bool inPeriod(rtl::TDateTime date) const { return date >= from_ && date <= to_; }
 
+    // The plans a run read ahead, when they hold this load: the home-care plan of the
+    // recipient within their month.
+    static const carecalc::PlanMonthRows* readAheadOf(const carecalc::RecipientMonthBatch* recipientRows, quint8 kind,
+                                                      const QString& id, rtl::TDateTime from, rtl::TDateTime to)
+    {
+        const carecalc::PlanMonthRows* plans = recipientRows != nullptr ? recipientRows->plans() : nullptr;
+        return kind == 2 && plans != nullptr && plans->serves(id, from, to) ? plans : nullptr;
+    }
+
+    // Reads the recipient's rows of the table a run read ahead, as walkRows reads a query's.
+    template <class ReadRow>
+    void walkReadAhead(carecalc::PlanMonthRows::Table table, ReadRow readRow)
+    {
+        for (carecalc::RowCursor rows = readAhead_->rowsOf(table, id_); !rows.eof(); rows.next()) {
+            carecalc::processPendingEvents();
+            readRow(rows);
+        }
+    }
+
     void bindMonthRange(db::Query& query) const
     {
         query.parameter(QStringLiteral("ID")).setText(id_);
@@ -335,30 +363,24 @@ private:
 
     void loadLines()
     {
+        if (readAhead_ != nullptr) {
+            walkReadAhead(carecalc::PlanMonthRows::Table::Lines, [this](const carecalc::RowCursor& q) { readLine(q); });
+            return;
+        }
         const AgencyFilter filter = kind_ == 4 ? projectAgencies(query1_, context_, kLoadCode) : AgencyFilter{};
         guarded(kLoadCode, QStringLiteral("月間ｼﾐｭﾚｰｼｮﾝ"), [&] {
-            QString sql = QStringLiteral(
-                "select A.日付, A.社会資源ＣＤ, A.社会資源種類ＣＤ, A.開始時間, A.開始時間枝番, A.終了時間,"
-                " A.しきい値, A.適用開始日, A.適用終了日, A.サービス機関ＣＤ, A.給付区分, A.保険対象区分");
-            if (tables_.plan)
-                sql += QStringLiteral(
-                    ", A.実施日付, A.実施開始時間, A.実施終了時間, A.実施状況, A.取込状態, A.取込連番,"
-                    " A.計算順番, A.実施社会資源種類ＣＤ, A.実施保険対象区分, A.実施しきい値");
-            sql += QStringLiteral(" from ") + tables_.line()
-                   + QStringLiteral(" A where A.ＩＤ番号 = :ID and A.日付 between :FDate and :TDate")
-                   + filter.sql(QStringLiteral("A.サービス機関ＣＤ"))
-                   + QStringLiteral(" order by A.日付, A.開始時間, A.開始時間枝番");
             query1_.close();
-            query1_.setSql(sql);
+            query1_.setSql(carecalc::schedulesql::lines(tables_.line(), tables_.plan, QStringLiteral(" = :ID"),
+                                                        filter.sql(QStringLiteral("A.サービス機関ＣＤ"))));
             bindMonthRange(query1_);
             filter.bind(query1_);
-            walkRows([this] { readLine(); });
+            walkRows([this] { readLine(query1_); });
         });
     }
 
-    void readLine()
+    template <class Row>
+    void readLine(const Row& q)
     {
-        const db::Query& q = query1_;
         const rtl::TDateTime date = dateOf(q, QStringLiteral("日付"));
         const int sigenCD = integerOr(q, QStringLiteral("社会資源ＣＤ"), 0);
         const int syuruiCD = integerOr(q, QStringLiteral("社会資源種類ＣＤ"), 0);
@@ -413,24 +435,21 @@ private:
 
     void loadItems()
     {
+        if (readAhead_ != nullptr) {
+            walkReadAhead(carecalc::PlanMonthRows::Table::Items, [this](const carecalc::RowCursor& q) { readItem(q); });
+            return;
+        }
         guarded(kLoadCode, tables_.itemTable, [&] {
-            QString sql = QStringLiteral(
-                "select 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 算定項目ＣＤ, 金額");
-            if (tables_.plan)
-                sql += QStringLiteral(", データ区分");
-            sql += QStringLiteral(" from ") + tables_.item()
-                   + QStringLiteral(" where ＩＤ番号 = :ID and 日付 between :FDate and :TDate"
-                                    " order by 日付, 開始時間, 開始時間枝番, 社会資源ＣＤ, 社会資源種類ＣＤ, 算定項目ＣＤ");
             query1_.close();
-            query1_.setSql(sql);
+            query1_.setSql(carecalc::schedulesql::items(tables_.item(), tables_.plan, QStringLiteral(" = :ID")));
             bindMonthRange(query1_);
-            walkRows([this] { readItem(); });
+            walkRows([this] { readItem(query1_); });
         });
     }
 
-    void readItem()
+    template <class Row>
+    void readItem(const Row& q)
     {
-        const db::Query& q = query1_;
         const rtl::TDateTime date = dateOf(q, QStringLiteral("日付"));
         const int sigenCD = integerOr(q, QStringLiteral("社会資源ＣＤ"), 0);
         const int syuruiCD = integerOr(q, QStringLiteral("社会資源種類ＣＤ"), 0);
@@ -472,24 +491,24 @@ private:
 
     void loadEquipment()
     {
+        if (readAhead_ != nullptr) {
+            walkReadAhead(carecalc::PlanMonthRows::Table::Rentals,
+                          [this](const carecalc::RowCursor& q) { readEquipment(q); });
+            return;
+        }
         guarded(kLoadCode, tables_.equipmentTable, [&] {
             query1_.close();
-            query1_.setSql(QStringLiteral(
-                               "select 年月, サービス機関ＣＤ, 算定項目ＣＤ, 算定項目枝番, 実日数, 貸与開始日, 貸与終了日,"
-                               " 福祉用具貸与SEQ, 摘要記載内容, 備考, 金額 from ")
-                           + tables_.equipment()
-                           + QStringLiteral(" where ＩＤ番号 = :ID and 年月 between :FYM and :TYM"
-                                            " order by 年月, サービス機関ＣＤ, 福祉用具貸与SEQ, 算定項目枝番"));
+            query1_.setSql(carecalc::schedulesql::rentals(tables_.equipment(), QStringLiteral(" = :ID")));
             query1_.parameter(QStringLiteral("ID")).setText(id_);
             query1_.parameter(QStringLiteral("FYM")).setText(monthText(from_));
             query1_.parameter(QStringLiteral("TYM")).setText(monthText(to_));
-            walkRows([this] { readEquipment(); });
+            walkRows([this] { readEquipment(query1_); });
         });
     }
 
-    void readEquipment()
+    template <class Row>
+    void readEquipment(const Row& q)
     {
-        const db::Query& q = query1_;
         const int kikanCD = integerOr(q, QStringLiteral("サービス機関ＣＤ"), -1);
         if (!(TMasterInfo::IsSienSigenCD(sigen_) || kikanCD == kikan_))
             return;
@@ -675,20 +694,30 @@ private:
 
     void loadPerDiemDays()
     {
+        if (readAhead_ != nullptr) {
+            readPerDiemDays(readAhead_->rowsOf(carecalc::PlanMonthRows::Table::PerDiemDays, id_));
+            return;
+        }
         guarded(kLoadCode, kPerDiemSubject, [&] {
             query1_.close();
-            query1_.setSql(QStringLiteral("select 自動手動区分, 例外日割日 from HOMECARE.月間例外日割日"
-                                          " where 利用者ID = :ID and 年月 between :FYM and :TYM order by 年月"));
+            query1_.setSql(carecalc::schedulesql::perDiemDays(QStringLiteral(" = :ID")));
             query1_.parameter(QStringLiteral("ID")).setText(id_);
             query1_.parameter(QStringLiteral("FYM")).setText(monthText(from_));
             query1_.parameter(QStringLiteral("TYM")).setText(monthText(to_));
             query1_.open();
-            if (!query1_.eof()) {
-                riyosya_.ReigaiHiwariKbn = query1_.field(QStringLiteral("自動手動区分")).asText();
-                riyosya_.SetReigaiHiwari(query1_.field(QStringLiteral("例外日割日")).asText());
-            }
+            readPerDiemDays(query1_);
             query1_.close();
         });
+    }
+
+    // The first row of the months, when there is one.
+    template <class Rows>
+    void readPerDiemDays(const Rows& rows)
+    {
+        if (!rows.eof()) {
+            riyosya_.ReigaiHiwariKbn = rows.field(QStringLiteral("自動手動区分")).asText();
+            riyosya_.SetReigaiHiwari(rows.field(QStringLiteral("例外日割日")).asText());
+        }
     }
 
     // ---- Registered monthly and daily items
@@ -811,6 +840,7 @@ private:
     const std::size_t first_;  // the caller's lines before this load stay untouched
     const rtl::TDateTime monthFirst_;
     const rtl::TDateTime monthLast_;
+    const carecalc::PlanMonthRows* const readAhead_;  // none: the load reads its own rows
 };
 
 // ---- Saving

@@ -99,4 +99,25 @@ db::Field RowCursor::field(const QString& name) const
     return m_rows->field(m_indices != nullptr ? m_indices[position] : position, column);
 }
 
+RecipientRowGroups::RecipientRowGroups(const StatementRows& rows, int idColumn, const QHash<QString, int>& recipients)
+{
+    std::vector<int> owner(std::size_t(rows.rowCount()), -1);
+    m_starts.assign(std::size_t(recipients.size()) + 1, 0);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const auto found = recipients.constFind(rows.field(row, idColumn).asText());
+        if (found == recipients.constEnd())
+            continue;
+        owner[std::size_t(row)] = *found;
+        ++m_starts[std::size_t(*found) + 1];
+    }
+    for (std::size_t index = 1; index < m_starts.size(); ++index)
+        m_starts[index] += m_starts[index - 1];
+    m_order.assign(std::size_t(m_starts.back()), 0);
+    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (const int recipient = owner[std::size_t(row)]; recipient >= 0)
+            m_order[std::size_t(next[std::size_t(recipient)]++)] = row;
+    }
+}
+
 } // namespace carecalc

@@ -95,4 +95,30 @@ private:
     int m_position = 0;
 };
 
+// The rows of a statement grouped by the recipient a column names: a recipient's rows in
+// the statement's order, rows of recipients not listed left out.
+class RecipientRowGroups {
+public:
+    RecipientRowGroups() = default;
+    // recipients: each ID and its number (0 to size - 1).
+    RecipientRowGroups(const StatementRows& rows, int idColumn, const QHash<QString, int>& recipients);
+
+    // The rows of the recipient of that number (which must be one of those grouped).
+    RowCursor rowsOf(const StatementRows& rows, int recipient) const
+    {
+        const int* order = m_order.data();
+        return RowCursor(rows, order + m_starts[std::size_t(recipient)], order + m_starts[std::size_t(recipient) + 1]);
+    }
+    // The row indices of the recipient, first to last.
+    std::pair<const int*, const int*> indicesOf(int recipient) const
+    {
+        const int* order = m_order.data();
+        return {order + m_starts[std::size_t(recipient)], order + m_starts[std::size_t(recipient) + 1]};
+    }
+
+private:
+    std::vector<int> m_order;   // row indices, grouped by recipient
+    std::vector<int> m_starts;  // per recipient, where its rows start in m_order; one more at the end
+};
+
 } // namespace carecalc

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -133,6 +135,35 @@ int keikakuKind(int sigenCD)
     return -1;
 }
 
+// The care-planning resources whose stays name the care-plan maker of the month; from April
+// 2006, failing those, the services planning their own care.
+std::vector<int> planMakerResources(int yyyymm)
+{
+    return yyyymm >= kRevision201504   ? std::vector<int>{600, 1600, 2600}
+           : yyyymm >= kRevision200604 ? std::vector<int>{600, 1600}
+                                       : std::vector<int>{600};
+}
+
+const std::vector<int> kOwnPlanResources{2350, 3350, 2370};
+
+QString resourceCondition(const std::vector<int>& resources)
+{
+    QStringList codes;
+    for (const int code : resources)
+        codes << QString::number(code);
+    return QStringLiteral("S.社会資源ＣＤ in (") + codes.join(QStringLiteral(", ")) + u')';
+}
+
+// The outputs before a search: -1, the office only when the caller gave none.
+void resetKeikakuSakuseisya(TKeikakuSakuseisya& result)
+{
+    if (result.JigyosyoCD <= 0)
+        result.JigyosyoCD = -1;
+    result.JigyosyoNo = QStringLiteral("-1");
+    result.SigenCD = -1;
+    result.Kind = -1;
+}
+
 // The care-plan makers of the month by the usage history, newest resource first.
 bool readKeikakuSakuseisya(db::Query& query, const QString& resourceFilter, int officeCondition,
                            int yyyymm, const QString& riyosyaID, TKeikakuSakuseisya& result,
@@ -171,16 +202,10 @@ bool LoadKeikakuSakuseisya(db::Query& query, int yyyymm, const QString& riyosyaI
                            TKeikakuSakuseisya& result)
 {
     const int givenOffice = result.JigyosyoCD;
-    if (givenOffice <= 0)
-        result.JigyosyoCD = -1;
-    result.JigyosyoNo = QStringLiteral("-1");
-    result.SigenCD = -1;
-    result.Kind = -1;
+    resetKeikakuSakuseisya(result);
     if (!rtl::fromMonthKey(yyyymm))
         return true;
-    const QString filter = yyyymm >= kRevision201504 ? QStringLiteral("S.社会資源ＣＤ in (600, 1600, 2600)")
-                           : yyyymm >= kRevision200604 ? QStringLiteral("S.社会資源ＣＤ in (600, 1600)")
-                                                       : QStringLiteral("S.社会資源ＣＤ = 600");
+    const QString filter = resourceCondition(planMakerResources(yyyymm));
     try {
         int kikanCD = -1;
         bool found = readKeikakuSakuseisya(query, filter, givenOffice, yyyymm, riyosyaID, result, kikanCD);
@@ -229,8 +254,7 @@ bool LoadKeikakuSakuseisya(db::Query& query, int yyyymm, const QString& riyosyaI
             }
         }
         if (yyyymm >= kRevision200604 && !found) {
-            readKeikakuSakuseisya(query, QStringLiteral("S.社会資源ＣＤ in (2350, 3350, 2370)"), 0, yyyymm,
-                                  riyosyaID, result, kikanCD);
+            readKeikakuSakuseisya(query, resourceCondition(kOwnPlanResources), 0, yyyymm, riyosyaID, result, kikanCD);
         }
         return true;
     } catch (const db::EngineError& error) {
@@ -238,6 +262,45 @@ bool LoadKeikakuSakuseisya(db::Query& query, int yyyymm, const QString& riyosyaI
                               QStringLiteral("利用履歴"));
         return false;
     }
+}
+
+void SelectKeikakuSakuseisya(const std::vector<TKeikakuStay>& stays, int yyyymm, TKeikakuSakuseisya& result)
+{
+    const int givenOffice = result.JigyosyoCD;
+    resetKeikakuSakuseisya(result);
+    const std::optional<rtl::TDateTime> month = rtl::fromMonthKey(yyyymm);
+    if (!month)
+        return;
+    const rtl::TDateTime first = zxcommon::fGetFirstDate(*month);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(*month);
+    // As the statement of readKeikakuSakuseisya chooses: a stay of the resources (of the
+    // office, when one is given) that started by the month's end and lasts to it, the highest
+    // resource first, then the latest start.
+    const auto select = [&](const std::vector<int>& resources, int office) {
+        const TKeikakuStay* chosen = nullptr;
+        for (const TKeikakuStay& stay : stays) {
+            if (std::find(resources.begin(), resources.end(), stay.SigenCD) == resources.end()
+                || (office > 0 && stay.JigyosyoCD != office) || stay.Start > last
+                || (stay.End && (*stay.End < first || *stay.End < last)))
+                continue;
+            if (chosen == nullptr || stay.SigenCD > chosen->SigenCD
+                || (stay.SigenCD == chosen->SigenCD
+                    && (stay.Start > chosen->Start || (stay.Start == chosen->Start && stay.KikanCD < chosen->KikanCD))))
+                chosen = &stay;
+        }
+        if (chosen == nullptr)
+            return false;
+        result.JigyosyoCD = chosen->JigyosyoCD;
+        result.JigyosyoNo = chosen->JigyosyoNo;
+        result.SigenCD = chosen->SigenCD;
+        result.Kind = keikakuKind(chosen->SigenCD);
+        return true;
+    };
+    bool found = select(planMakerResources(yyyymm), givenOffice);
+    if (!found && givenOffice > 0)
+        found = select(planMakerResources(yyyymm), 0);
+    if (yyyymm >= kRevision200604 && !found)
+        select(kOwnPlanResources, 0);
 }
 
 QString LoadTasyositsuRiyu(db::Query& query, const QString& riyosyaID, int kikanID,

@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class TMasterInfo;
 
 namespace db {
@@ -66,6 +69,23 @@ struct TKeikakuSakuseisya {
 };
 bool LoadKeikakuSakuseisya(db::Query& query, int yyyymm, const QString& riyosyaID, bool itaku,
                            TKeikakuSakuseisya& result);
+
+// A stay of the recipient's usage history (BASIC.利用履歴) with its institution's resource and
+// office and the office's number, as a caller that read the month's stays hands them over:
+// only stays whose institution and office have master rows.
+struct TKeikakuStay {
+    int KikanCD = 0;
+    int SigenCD = 0;
+    int JigyosyoCD = 0;
+    QString JigyosyoNo;
+    rtl::TDateTime Start = 0;
+    std::optional<rtl::TDateTime> End;  // none: the stay goes on
+};
+// LoadKeikakuSakuseisya without the consignment flag, chosen among the stays given (every
+// stay of the recipient that overlaps the month, in any order) instead of read: the same
+// outputs, without a statement. Of two stays of one resource starting the same day the one of
+// the lower institution code is taken.
+void SelectKeikakuSakuseisya(const std::vector<TKeikakuStay>& stays, int yyyymm, TKeikakuSakuseisya& result);
 
 // 多床室理由 of the recipient's room movement at the agency on the date; empty when none or
 // on a database error (reported).

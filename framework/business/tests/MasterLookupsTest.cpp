@@ -9,6 +9,12 @@
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +186,81 @@ TEST_P(CarePlanMaker, BeforeApril2006OnlyTheCareResourceCounts)
     ASSERT_TRUE(LoadKeikakuSakuseisya(query, 200503, QStringLiteral("0000009"), false, nobody));
     EXPECT_EQ(nobody.SigenCD, -1);
     EXPECT_EQ(nobody.JigyosyoCD, -1);
+}
+
+// A run chooses the plan maker among the month's stays it read: the same outputs as the
+// lookup's statements, whatever the stays, the month and the office asked for.
+TEST_P(CarePlanMaker, TheChoiceAmongTheStaysReadIsTheLookupsAnswer)
+{
+    // 104 a second care-planning agency of office 1, 235 an own-plan service of office 2, 303
+    // an agency of an office without a master row.
+    run(QStringLiteral("insert into BASIC.サービス機関 values (104, 1, 600)"));
+    run(QStringLiteral("insert into BASIC.サービス機関 values (235, 2, 2350)"));
+    run(QStringLiteral("insert into BASIC.サービス機関 values (303, 3, 600)"));
+    struct Institution {
+        int sigenCD;
+        int office;
+        const char* number;  // of the office master; none: no master row
+    };
+    const std::map<int, Institution> institutions = {{103, {600, 1, "1370100011"}},
+                                                     {104, {600, 1, "1370100011"}},
+                                                     {203, {1600, 2, "1370100029"}},
+                                                     {235, {2350, 2, "1370100029"}},
+                                                     {303, {600, 3, nullptr}}};
+    struct Stay {
+        int kikanCD;
+        const char* start;
+        const char* end;  // none: goes on
+    };
+    struct Case {
+        const char* name;
+        int month;
+        int office;
+        std::vector<Stay> stays;
+    };
+    const Case cases[] = {
+        {"the later start of one resource", 200701, 0, {{103, "2006/10/01", nullptr}, {104, "2006/12/05", nullptr}}},
+        {"a stay ending before the month's end", 200701, 0, {{103, "2006/10/01", nullptr}, {104, "2006/12/05", "2007/01/20"}}},
+        {"a stay starting after the month", 200701, 0, {{103, "2006/10/01", nullptr}, {104, "2007/02/01", nullptr}}},
+        {"the preventive plan from 2006-04", 200701, 0, {{103, "2005/01/01", nullptr}, {203, "2005/01/01", nullptr}}},
+        {"only the care plan before 2006-04", 200503, 0, {{103, "2005/01/01", nullptr}, {203, "2005/01/01", nullptr}}},
+        {"the office asked for", 200701, 1, {{103, "2005/01/01", nullptr}, {203, "2005/01/01", nullptr}}},
+        {"any office when the one asked for has none", 200701, 2, {{103, "2005/01/01", nullptr}}},
+        {"the own-plan service without a planner from 2006-04", 200701, 1, {{235, "2006/01/01", nullptr}}},
+        {"no own-plan service before 2006-04", 200503, 0, {{235, "2005/01/01", nullptr}}},
+        {"an office without a master row", 200701, 0, {{303, "2006/01/01", nullptr}}},
+        {"no stay", 200701, 1, {}},
+    };
+    const auto date = [](const char* text) {
+        const QStringList parts = QString::fromUtf8(text).split(u'/');
+        return rtl::encodeDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("delete from BASIC.利用履歴"));
+        std::vector<TKeikakuStay> stays;
+        for (const Stay& stay : c.stays) {
+            run(QStringLiteral("insert into BASIC.利用履歴 values ('0000002********', %1, to_date('%2'), %3)")
+                    .arg(stay.kikanCD)
+                    .arg(QString::fromUtf8(stay.start))
+                    .arg(stay.end ? QStringLiteral("to_date('%1')").arg(QString::fromUtf8(stay.end)) : QStringLiteral("null")));
+            const Institution& institution = institutions.at(stay.kikanCD);
+            if (institution.number == nullptr)
+                continue;  // the caller hands over stays whose office has a master row
+            stays.push_back({stay.kikanCD, institution.sigenCD, institution.office, QString::fromUtf8(institution.number),
+                             date(stay.start), stay.end ? std::optional<rtl::TDateTime>(date(stay.end)) : std::nullopt});
+        }
+        TKeikakuSakuseisya looked;
+        looked.JigyosyoCD = c.office;
+        ASSERT_TRUE(LoadKeikakuSakuseisya(query, c.month, QStringLiteral("0000002"), false, looked));
+        TKeikakuSakuseisya chosen;
+        chosen.JigyosyoCD = c.office;
+        SelectKeikakuSakuseisya(stays, c.month, chosen);
+        EXPECT_EQ(chosen.JigyosyoCD, looked.JigyosyoCD);
+        EXPECT_EQ(chosen.JigyosyoNo, looked.JigyosyoNo);
+        EXPECT_EQ(chosen.SigenCD, looked.SigenCD);
+        EXPECT_EQ(chosen.Kind, looked.Kind);
+    }
 }
 
 TEST_P(CarePlanMaker, TheCarePlanningResourceOfTheOffice)

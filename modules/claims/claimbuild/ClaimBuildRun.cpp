@@ -438,8 +438,11 @@ bool TClaimBuildRun::readAhead(const std::vector<TListRiyoSya>& entries, std::si
     constexpr std::size_t ahead = carecalc::RecipientMonthBatch::MaxRecipients;
     if (index % ahead != 0)
         return true;
-    if (!s.ReadAhead)
+    if (!s.ReadAhead) {
         s.ReadAhead = std::make_unique<carecalc::RecipientMonthBatch>(s.ReadAheadQuery, firstDayOf(s.ServiceMonth), 0);
+        // The statements and slips load the recipients' plans of the month: read with them.
+        s.ReadAhead->readPlansToo();
+    }
     QStringList ids;
     for (std::size_t next = index; next < std::min(index + ahead, entries.size()); ++next)
         ids << zxcommon::fChrKeyGet(entries[next].RiyosyaID, 15);

@@ -25,7 +25,7 @@
 // claims: a reduced day of an organisation takes the reduction's calculation item.
 //
 // The run reads the month's candidates once, and reads the recipients of each organisation
-// ahead a thousand at a time for the claim object. Its claims share one run context
+// ahead a thousand at a time for the claim object, with their home-care plans of the month. Its claims share one run context
 // (modules/claims/engine/ClaimRunContext.h): each office and master value is read, and each
 // office row written, once for the whole run; the tables hold what the claims made one at a
 // time would store. The systems in use are read once when the run starts; the claim checks'

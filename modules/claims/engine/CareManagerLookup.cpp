@@ -148,22 +148,63 @@ const QString kProjectRows = QStringLiteral(
 
 } // namespace
 
+namespace {
+
+// The assignments of the office's agencies of the resource over :KikanFrom to :KikanTo, for
+// one recipient (" and A.ＩＤ番号 = :ID") or for all, the latest start first.
+void prepareAssignments(db::Query& query, int jigyosyoCD, int sigenCD, const QString& recipient)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+                     "select A.ＩＤ番号, A.開始日, A.終了日, A.職員ＣＤ, B.介護支援専門員番号"
+                     " from BASIC.S職員担当利用者 A, BASIC.職員マスタ B, BASIC.サービス機関 C"
+                     " where B.職員ＣＤ = A.職員ＣＤ and A.サービス機関ＣＤ = C.サービス機関ＣＤ and C.事業所ＣＤ = :JigyosyoCD"
+                     " and C.社会資源ＣＤ = :SigenCD")
+                 + recipient
+                 + QStringLiteral(" and A.開始日 <= :KikanTo and (A.終了日 >= :KikanFrom or A.終了日 is null)"
+                                  " and A.保険給付区分 = :KyufuKbn order by A.ＩＤ番号, A.開始日 desc, A.職員ＣＤ"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    const bool care = sigenCD == 600 || sigenCD == 2350 || sigenCD == 2370;
+    query.parameter(QStringLiteral("KyufuKbn")).setText(care ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+// The care-resource assignments of the office over the month of `from`, read for the run
+// once; nullptr after a database error (shown).
+const std::map<QString, std::vector<TClaimRunContext::CareManagerAssignment>>*
+monthAssignments(TClaimRunContext& run, db::Query& query, int jigyosyoCD, int sigenCD, rtl::TDateTime from)
+{
+    const int month = rtl::toMonthKey(from);
+    const TClaimRunContext::MonthResourceOffice key{month, sigenCD, jigyosyoCD};
+    if (const auto* known = run.CareManagerMonths.Find(key))
+        return known;
+    prepareAssignments(query, jigyosyoCD, sigenCD, QString());
+    query.parameter(QStringLiteral("KikanFrom")).setDateTime(rtl::firstDayOfMonth(from));
+    query.parameter(QStringLiteral("KikanTo")).setDateTime(rtl::lastDayOfMonth(from));
+    if (!zx::DBOpenSQL(query))
+        return nullptr;
+    std::map<QString, std::vector<TClaimRunContext::CareManagerAssignment>> read;
+    for (; !query.eof(); query.next()) {
+        TClaimRunContext::CareManagerAssignment assignment;
+        assignment.Start = query.field(QStringLiteral("開始日")).asDateTime();
+        if (!query.field(QStringLiteral("終了日")).isNull())
+            assignment.End = query.field(QStringLiteral("終了日")).asDateTime();
+        assignment.SyokuinCD = integerOr(query.field(QStringLiteral("職員ＣＤ")), -1);
+        assignment.SenmoninNo = query.field(QStringLiteral("介護支援専門員番号")).asText();
+        read[query.field(QStringLiteral("ＩＤ番号")).asText()].push_back(std::move(assignment));
+    }
+    query.close();
+    return &run.CareManagerMonths.Keep(key, std::move(read));
+}
+
+} // namespace
+
 bool fGetTantoCareManager(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaKey,
                           rtl::TDateTime from, rtl::TDateTime to, TTantoCareManager& result)
 {
     result.SyokuinCD = -1;
     result.SenmoninNo.clear();
-    query.close();
-    query.setSql(QStringLiteral(
-        "select A.職員ＣＤ, B.介護支援専門員番号 from BASIC.S職員担当利用者 A, BASIC.職員マスタ B, BASIC.サービス機関 C"
-        " where B.職員ＣＤ = A.職員ＣＤ and A.サービス機関ＣＤ = C.サービス機関ＣＤ and C.事業所ＣＤ = :JigyosyoCD"
-        " and C.社会資源ＣＤ = :SigenCD and A.ＩＤ番号 = :ID and A.開始日 <= :KikanTo"
-        " and (A.終了日 >= :KikanFrom or A.終了日 is null) and A.保険給付区分 = :KyufuKbn"
-        " order by A.開始日 desc"));
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-    const bool care = sigenCD == 600 || sigenCD == 2350 || sigenCD == 2370;
-    query.parameter(QStringLiteral("KyufuKbn")).setText(care ? QStringLiteral("1") : QStringLiteral("2"));
+    prepareAssignments(query, jigyosyoCD, sigenCD, QStringLiteral(" and A.ＩＤ番号 = :ID"));
     bindPeriod(query, riyosyaKey, from, to);
     if (!zx::DBOpenSQL(query))
         return false;
@@ -296,8 +337,26 @@ bool fRunCareManager(TClaimRunContext* run, const TFuncParam& context, const TMa
         result = *known;
         return true;
     }
-    if (!fGetCareManager(context, master, query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result))
+    // A care resource's manager, kept in the plain table, comes from the assignments of the
+    // month read for every recipient at once.
+    if (context.inSystemKind == 0 && !isPreventionSupport(sigenCD) && rtl::toMonthKey(from) == rtl::toMonthKey(to)) {
+        const auto* month = monthAssignments(*run, query, jigyosyoCD, sigenCD, from);
+        if (month == nullptr)
+            return false;
+        result.SyokuinCD = -1;
+        if (const auto found = month->find(riyosyaKey); found != month->end()) {
+            for (const TClaimRunContext::CareManagerAssignment& assignment : found->second) {
+                if (assignment.Start <= to && (!assignment.End || *assignment.End >= from)) {
+                    result.SyokuinCD = assignment.SyokuinCD;
+                    result.SenmoninNo = assignment.SenmoninNo;
+                    break;
+                }
+            }
+        }
+        applyCareManagerNumberRule(sigenCD, result);
+    } else if (!fGetCareManager(context, master, query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result)) {
         return false;
+    }
     run->CareManagers.Keep(key, result);
     return true;
 }

@@ -1,6 +1,9 @@
 #include "modules/claims/engine/ClaimRunContext.h"
 
+#include "framework/business/MasterLookups.h"
 #include "framework/core/FuncParam.h"
+#include "modules/claims/engine/StatementHeader.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -74,6 +77,36 @@ const std::vector<TUsageStay>* fRunUsageStays(TClaimRunContext* run, db::Query& 
     static const std::vector<TUsageStay> none;
     const auto found = month->find(riyosyaID);
     return found == month->end() ? &none : &found->second;
+}
+
+bool fRunKeikakuSakuseisya(TClaimRunContext* run, db::Query& query, int yyyymm, const QString& riyosyaKey,
+                           TKeikakuSakuseisya& result)
+{
+    if (run == nullptr || !rtl::fromMonthKey(yyyymm))
+        return LoadKeikakuSakuseisya(query, yyyymm, riyosyaKey, false, result);
+    std::vector<TKeikakuStay> stays;
+    try {
+        for (const TUsageStay& stay : *fRunUsageStays(run, query, yyyymm, riyosyaKey)) {
+            // The planning resources only: the lookup considers no other.
+            static const std::set<int> planners{600, 1600, 2600, 2350, 3350, 2370};
+            if (!stay.SigenCD || !stay.JigyosyoCD || planners.count(*stay.SigenCD) == 0)
+                continue;
+            THknRepJigyosya office;
+            if (!fSetJigyosyoInfo(query, office, *stay.JigyosyoCD, run))
+                return false;
+            const std::optional<THknRepJigyosya>* master = run->OfficeMasters.Find(*stay.JigyosyoCD);
+            if (master == nullptr || !*master)
+                continue;  // an office without a master row names no plan maker
+            stays.push_back({stay.KikanCD, *stay.SigenCD, *stay.JigyosyoCD, (*master)->JigyosyoNo, stay.Start, stay.End});
+        }
+    } catch (const db::EngineError& error) {
+        query.close();
+        ShowCalcDatabaseError(QStringLiteral("M3006"), QStringLiteral("居宅サービス計画作成者取得"), error,
+                              QStringLiteral("利用履歴"));
+        return false;
+    }
+    SelectKeikakuSakuseisya(stays, yyyymm, result);
+    return true;
 }
 
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo)

@@ -116,6 +116,17 @@ struct TClaimRunContext {
     // and period.
     using CareManagerKey = std::tuple<int, int, QString, rtl::TDateTime, rtl::TDateTime>;
     TRunMemo<CareManagerKey, TTantoCareManager> CareManagers;
+    // The care managers assigned (BASIC.S職員担当利用者) by the office's agencies of a care
+    // resource (600, 2350, 2370) over a service month, by recipient (ID in key form), the
+    // latest start first: read for every recipient at once by service month, resource and
+    // office, as no claim writes them.
+    struct CareManagerAssignment {
+        rtl::TDateTime Start = 0;
+        std::optional<rtl::TDateTime> End;  // none: goes on
+        int SyokuinCD = -1;
+        QString SenmoninNo;
+    };
+    TRunMemo<MonthResourceOffice, std::map<QString, std::vector<CareManagerAssignment>>> CareManagerMonths;
     // The insurer number (保険者番号, as stored) of each municipality; none: no master row.
     TRunMemo<int, std::optional<QString>> Insurers;
     // The public-expense slots of a recipient (ID as the claim names it) for an insurance
@@ -137,6 +148,9 @@ struct TClaimRunContext {
     // their start and institution; read for every recipient at once (fRunUsageStays), as no
     // claim writes them.
     TRunMemo<int, std::map<QString, std::vector<TUsageStay>>> UsageStayMonths;
+    // Which of the planning resources (600, 1600, 2600, 2350, 3350, 2370) the resource master
+    // (BASIC.社会資源マスタ) holds, read once for the plan offices of the statements.
+    std::optional<std::set<int>> PlanningResources;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList),
     // read for every recipient of the month at once: the months read so far.
     std::set<int> CertificateMonths;
@@ -179,6 +193,14 @@ void fRunReadSystemsInUse(TClaimRunContext& run, const TFuncParam& context, db::
 // caller reads for itself). A failed read throws the engine's error.
 const std::vector<TUsageStay>* fRunUsageStays(TClaimRunContext* run, db::Query& query, int serviceMonth,
                                               const QString& riyosyaID);
+
+struct TKeikakuSakuseisya;
+
+// LoadKeikakuSakuseisya(query, yyyymm, riyosyaKey, false, result), chosen among the run's stays
+// of the month (fRunUsageStays) and its office masters instead of read for the claim; read as
+// the claim reads it without a run. False after a database error (shown as message M3006).
+bool fRunKeikakuSakuseisya(TClaimRunContext* run, db::Query& query, int yyyymm, const QString& riyosyaKey,
+                           TKeikakuSakuseisya& result);
 
 // The host context's answers, from the run when it knows them (run may be nullptr).
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo);

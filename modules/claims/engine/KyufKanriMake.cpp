@@ -86,7 +86,7 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
 
     TKeikakuSakuseisya author;
     author.JigyosyoCD = claim.JigyosyoCD;
-    if (!LoadKeikakuSakuseisya(build.Query1, claim.TeikyoYM, key, false, author))
+    if (!fRunKeikakuSakuseisya(build.CheckRun.run, build.Query1, claim.TeikyoYM, key, author))
         return false;
     TTantoCareManager manager;
     if (!fRunCareManager(build.CheckRun.run, build.Context, build.Master, build.Query1, claim.JigyosyoCD, author.SigenCD,

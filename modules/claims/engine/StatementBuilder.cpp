@@ -1,6 +1,7 @@
 #include "modules/claims/engine/StatementBuilder.h"
 
 #include "calc/CareCalc.h"
+#include "calc/RecipientLoader.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "framework/business/schedules/FacilityAdditions.h"
 #include "framework/core/ZXRoutine.h"
@@ -237,7 +238,8 @@ bool SeikyuMeisaiBuilder::addUnplannedActuals()
 {
     TOwnedList<TTimeData> unplanned;
     if (!fLoadKeikakuGaiJisseki(m_build.Query, m_build.Query2, m_build.RiyosyaKey, m_build.PeriodStart,
-                                m_build.PeriodEnd, unplanned))
+                                m_build.PeriodEnd, unplanned,
+                                m_build.RecipientRows != nullptr ? m_build.RecipientRows->plans() : nullptr))
         return false;
     for (auto& line : unplanned) {
         line->CopyPlanToActual();

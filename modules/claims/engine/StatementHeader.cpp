@@ -157,10 +157,79 @@ bool findPlanOffice(db::Query& query, const std::vector<PlanAttempt>& attempts, 
 
 } // namespace
 
+namespace {
+
+// The planning resources the resource master holds, read once for the run.
+const std::set<int>& planningResources(TClaimRunContext& run, db::Query& query)
+{
+    if (!run.PlanningResources) {
+        std::set<int> held;
+        query.close();
+        query.setSql(QStringLiteral("select 社会資源ＣＤ from BASIC.社会資源マスタ where 社会資源ＣＤ in (600, 1600, 2600, 2350, 3350, 2370)"));
+        query.open();
+        for (; !query.eof(); query.next())
+            held.insert(static_cast<int>(query.field(0).asInteger()));
+        query.close();
+        run.PlanningResources = std::move(held);
+    }
+    return *run.PlanningResources;
+}
+
+// fSetKeikakuJigyosyoRireki's choice among the run's stays of the month: for each attempt in
+// turn, the latest stay of its resources overlapping the month whose institution, resource
+// and office have master rows.
+bool planOfficeOfStays(TClaimRunContext& run, db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
+                       int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient, rtl::TDateTime serviceMonthDate)
+{
+    const rtl::TDateTime first = rtl::firstDayOfMonth(serviceMonthDate);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(serviceMonthDate);
+    const std::vector<TUsageStay>* stays = nullptr;
+    const std::set<int>* held = nullptr;
+    if (!guardedRead(applicationTitle(), QStringLiteral("サービス機関"), query, [&] {
+            stays = fRunUsageStays(&run, query, rtl::toMonthKey(serviceMonthDate), riyosyaID);
+            held = &planningResources(run, query);
+        }))
+        return false;
+    for (const PlanAttempt& attempt : planAttempts(recipient, QStringLiteral("1600"))) {
+        planKind = attempt.kind;
+        std::set<int> resources;
+        for (const QString& code : attempt.resources.split(u','))
+            resources.insert(code.trimmed().toInt());
+        const TUsageStay* chosen = nullptr;
+        const THknRepJigyosya* chosenOffice = nullptr;
+        for (const TUsageStay& stay : *stays) {
+            if (!stay.SigenCD || !stay.JigyosyoCD || resources.count(*stay.SigenCD) == 0
+                || held->count(*stay.SigenCD) == 0 || !stay.Overlaps(first, last))
+                continue;
+            if (chosen != nullptr
+                && (stay.Start < chosen->Start || (stay.Start == chosen->Start && stay.KikanCD >= chosen->KikanCD)))
+                continue;
+            THknRepJigyosya office;
+            if (!fSetJigyosyoInfo(query, office, *stay.JigyosyoCD, &run))
+                return false;
+            const std::optional<THknRepJigyosya>* master = run.OfficeMasters.Find(*stay.JigyosyoCD);
+            if (master == nullptr || !*master)
+                continue;  // without the office's master row the stay names no plan office
+            chosen = &stay;
+            chosenOffice = &**master;
+        }
+        if (chosen != nullptr) {
+            planOfficeCD = *chosen->JigyosyoCD;
+            planPart = *chosenOffice;
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
                                int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
-                               rtl::TDateTime serviceMonthDate)
+                               rtl::TDateTime serviceMonthDate, TClaimRunContext* run)
 {
+    if (run != nullptr)
+        return planOfficeOfStays(*run, query, planPart, riyosyaID, planOfficeCD, planKind, recipient, serviceMonthDate);
     return findPlanOffice(query, planAttempts(recipient, QStringLiteral("1600")), QString(),
                           QStringLiteral(" from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
                                          " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"

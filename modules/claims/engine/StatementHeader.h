@@ -36,10 +36,13 @@ bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, in
 // The care-plan office from the usage history: a care-planning office (600 for a care level,
 // else 1600), else one of the services planning their own care (2350 or 3350, then 2370 for a
 // care level). Sets the plan kind of the last resource tried (1 care, 3 prevention), and on a
-// hit the plan-office part and code. False after a database error.
+// hit the plan-office part and code. False after a database error. With a run (run may be
+// nullptr) the office is chosen among the run's stays of the month (fRunUsageStays) and its
+// office masters instead of read; of two stays of the resources starting the same day the one
+// of the lower institution code is taken.
 bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
                                int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
-                               rtl::TDateTime serviceMonthDate);
+                               rtl::TDateTime serviceMonthDate, TClaimRunContext* run = nullptr);
 
 // The care-plan office from the recipient's care-manager changes kept as groupware events: the
 // care manager's office of the newest change in force in the month whose operation project

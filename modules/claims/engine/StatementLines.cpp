@@ -885,7 +885,7 @@ bool Builder::run()
                                             monthFirst, in.Recipient.RiyosyaID, in.YosikiCD, in.Master,
                                             in.Context->clMenu != nullptr ? in.Context->clMenu->UnyoGroupCtrl() : nullptr)
                    : fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
-                                               in.Recipient, monthFirst);
+                                               in.Recipient, monthFirst, in.Run);
     if (!planFound)
         return false;
     st.Riyosya.KyotakuJigyosyoCD = planOffice;

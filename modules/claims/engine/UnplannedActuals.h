@@ -13,14 +13,20 @@ namespace db {
 class Query;
 }
 
+namespace carecalc {
+class PlanMonthRows;
+}
+
 // Appends one line per visit dated from `from` to `to` (whole days), in the order of date,
-// start time and branch number descending: date and actual date the visit's date, the start
+// start time and branch number descending (then resource, kind and institution): date and actual date the visit's date, the start
 // and end as two-digit hour and minute texts, the threshold, resource, kind (plan and actual
 // kind alike), institution (-1 when none), branch number, the import and calculation order
 // columns, the benefit class empty. Every item code of the visit is added to both item lists
 // and its amount, rounded half to even, becomes the line's amount (a null amount leaves it).
-// Two statements whatever the number of visits; pending window events run between visits.
-// False after a database error, shown as M3006 with the table; the lines read before it stay
-// in the list.
+// Two statements whatever the number of visits; none when the rows a run read ahead
+// (readAhead, may be nullptr) hold the recipient's month. Pending window events run between
+// visits. False after a database error, shown as M3006 with the table; the lines read before
+// it stay in the list.
 bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& riyosyaKey, rtl::TDateTime from,
-                            rtl::TDateTime to, TOwnedList<TTimeData>& lines);
+                            rtl::TDateTime to, TOwnedList<TTimeData>& lines,
+                            const carecalc::PlanMonthRows* readAhead = nullptr);

@@ -147,6 +147,42 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                                           " 終了年月日 = to_date('2024/06/2' || (サービス機関ＣＤ - 96)),"
                                           " 中止理由ＣＤ = サービス機関ＣＤ - 100 where ＩＤ番号 = '0000001********'"
                                           " and サービス機関ＣＤ in (101, 102)"));
+            // The run reads the plans of all its recipients at once: 0000001's visits of May
+            // and July, which no claim of June takes, and a visit starting with a day service
+            // (rows of one day and time, told apart by their resource); exceptional per-diem
+            // days of June for 0000002 and of May for 0000001.
+            target.schedule("0000001", 101, 110, rtl::encodeDate(2024, 5, 31), 900, 945);
+            target.schedule("0000001", 101, 110, rtl::encodeDate(2024, 7, 1), 900, 945);
+            target.schedule("0000001", 101, 110, rtl::encodeDate(2024, 6, 4), 930, 1015);
+            for (const char* row : {"('0000002********', '202406', '2', '0000000000000000000111111100000')",
+                                    "('0000001********', '202405', '2', '1111111111111111111111111111111')"})
+                target.execute(QStringLiteral("insert into HOMECARE.月間例外日割日 (利用者ID, 年月, 自動手動区分, 例外日割日) values ")
+                               + QString::fromUtf8(row));
+            // Visits no plan line stands for, read with the plans: 0000001's of June at 101,
+            // which its statement takes as performed, and of May, which no claim of June takes.
+            for (const char* day : {"2024/06/08", "2024/05/25"})
+                target.execute(QStringLiteral("insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ,"
+                                              " 社会資源種類ＣＤ, 実施開始時間, 実施終了時間, 実施開始時間枝番)"
+                                              " values ('0000001********', 101, to_date('%1'), 110, 10, 1000, 1045, 1)")
+                                   .arg(QString::fromUtf8(day)));
+            // A care-planning agency of office 2 where 0000002 stays for a few days of late
+            // June: the newest stay of the month names the plan office of its statement, while
+            // its slip's plan maker is the agency whose stay lasts to the month's end.
+            target.execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ)"
+                                          " values (204, '支援２', 600, 2)"));
+            target.execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                                          " values ('0000002********', 204, to_date('2024/06/25'), to_date('2024/06/28'))"));
+            // The care managers of the agency, read for every recipient of the month at once:
+            // 0000001's manager 1 gives way to a manager 3 from June 20, an assignment of
+            // 0000002 ended in May; the other manager of 0000002 is manager 1 throughout.
+            target.execute(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 介護支援専門員番号)"
+                                          " values (3, '山田', '花子', '13099999')"));
+            target.execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
+            for (const char* row : {"('0000001********', 103, 3, to_date('2024/06/20'), null, '1')",
+                                    "('0000002********', 103, 3, to_date('2024/01/01'), to_date('2024/05/31'), '1')"})
+                target.execute(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日, 終了日,"
+                                              " 保険給付区分) values ")
+                               + QString::fromUtf8(row));
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -223,8 +259,9 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // institutions, the system table, the month's prices or the recipient's certificates, nor
 // another write of an office row; nor a read back of an office row the run wrote, a delete of
 // a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
-// read of the recipients the agency keeps outside benefit management, of the planned units or
-// of the recipient's stays.
+// read of the recipients the agency keeps outside benefit management, of the planned units, of
+// the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
+// statement's plan office (both chosen among the month's stays), nor of the care manager.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -251,15 +288,25 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("select K.事業所ＣＤ, R.届出年月日"),
         QStringLiteral("select S.社会資源ＣＤ, S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
+        QStringLiteral("from HOMECARE.月間利用計画 A where"),
+        QStringLiteral("from HOMECARE.月間利用計画算定項目 where"),
+        QStringLiteral("from HOMECARE.月間利用計画福祉用具 where"),
+        QStringLiteral("from HOMECARE.月間例外日割日 where"),
+        QStringLiteral("from HOMECARE.計画外実績 where"),
+        QStringLiteral("from BASIC.利用履歴 R, BASIC.サービス機関 S, BASIC.事業所マスタ J"),
+        QStringLiteral("from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C"),
+        QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
+        QStringLiteral("from BASIC.S職員担当利用者 A"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
-    // unit price (both recipients' fees are of agency 103), the month's stays and the month's
-    // certificates of every recipient.
+    // unit price (both recipients' fees are of agency 103), the month's stays, the month's
+    // certificates of every recipient and the planning resources of the resource master.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
         QStringLiteral("from BASIC.介護保険証 A"),
+        QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
