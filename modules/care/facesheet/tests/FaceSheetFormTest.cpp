@@ -53,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -568,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetFormTest, db::testing::testEngines(),
 // dialog's save (its result 1) or its close.
 class FaceSheetCirculationTest : public FaceSheetFormTest {
 protected:
-    void answerCirculation(TZVKirokuKbnBetuKiroku& version, bool has, std::initializer_list<int> kinds, bool confirm)
+    void answerCirculation(TZVKirokuKbnBetuKiroku& version, bool has, const std::vector<int>& kinds, bool confirm)
     {
         modal.queueAction([this, &version, has, kinds, confirm](ui::Form& shown) {
             auto* dialog = dynamic_cast<TfrmWorkFlowForm*>(&shown);
@@ -580,7 +581,8 @@ protected:
             EXPECT_EQ(flow->ZXOpenKey()->ZXEventDate()->Date(), version.ZXOpenKey()->ZXEventDate()->Date());
             ASSERT_NE(dialog->ZXShowParam, nullptr);
             EXPECT_EQ(dialog->ZXShowParam->ShowMode, 2);
-            EXPECT_EQ(dialog->ZXShowParam->ParamStrings.value(0), version.IdoDate()->GetValueText());
+            // The change date of the versions these tests save.
+            EXPECT_EQ(dialog->ZXShowParam->ParamStrings.value(0), QStringLiteral("2024/04/01"));
             if (dialog->chkExecWorkFlow->CheckBox()->isChecked() != has)
                 dialog->chkExecWorkFlow->CheckBox()->click();
             int user = 100;
@@ -607,7 +609,7 @@ TEST_P(FaceSheetCirculationTest, TheCaptionGivesTheShareOfApprovedApproversRound
     const struct {
         const char* name;
         bool has;
-        std::initializer_list<int> kinds;  // 1 not approved, 2 checking, 3 approved
+        std::vector<int> kinds;  // 1 not approved, 2 checking, 3 approved
         const char* caption;
     } cases[] = {{"no circulation", false, {}, "回覧"},
                  {"a circulation without approvers", true, {}, "回覧"},
