@@ -303,6 +303,8 @@ void TZXModuleRuntime::GetFormClass(int AIndex, const QMetaObject** AFormClass, 
     if (AIndex < 0 || AIndex >= static_cast<int>(FForms.size()))
         return;
     const TZXFormEntry& entry = FForms[static_cast<std::size_t>(AIndex)];
+    if (!entry.Numbered)
+        return;
     if (AFormClass != nullptr)
         *AFormClass = entry.FormClass;
     if (ADataClass != nullptr && entry.DataClass != nullptr)

@@ -42,6 +42,9 @@ struct TZXFormEntry {
     const QMetaObject* FormClass = nullptr;
     TZXDataClass (*DataClass)() = nullptr; // none: the form works without a data object
     std::unique_ptr<ui::Form> (*Create)(ui::Application& AApplication) = nullptr;
+    // False for a dialog the module shows itself by class (TZXApplication::ShowForm):
+    // its place in the table gives no form number.
+    bool Numbered = true;
 };
 
 // The entry of form class F with data class D (void: none).
@@ -55,6 +58,15 @@ TZXFormEntry ZXForm()
     entry.Create = [](ui::Application& AApplication) -> std::unique_ptr<ui::Form> {
         return AApplication.createForm<F>();
     };
+    return entry;
+}
+
+// The entry of a dialog class F with data class D that the module shows by class only.
+template <class F, class D = void>
+TZXFormEntry ZXDialog()
+{
+    TZXFormEntry entry = ZXForm<F, D>();
+    entry.Numbered = false;
     return entry;
 }
 

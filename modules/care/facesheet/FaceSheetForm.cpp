@@ -20,7 +20,9 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/workflow/ZXWorkFlowForm.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -219,6 +221,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
     connect(btnUnyoProjectSel, &QPushButton::clicked, this, [this] { btnUnyoProjectSelClick(); });
     connect(spbClear, &QPushButton::clicked, this, [this] { spbClearClick(); });
+    connect(spbWorkFlowProgress, &QPushButton::clicked, this, [this] { spbWorkFlowProgressClick(); });
     dtIdoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { sdgRirekiList->RefreshRow(SelectedVersion()); };
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
@@ -561,6 +564,29 @@ void TfrmFaceSheet::btnUnyoProjectSelClick()
         return;
     }
     sdgKirokuValueList->RefreshAllRows();
+    SetZXChanged(true);
+}
+
+void TfrmFaceSheet::spbWorkFlowProgressClick()
+{
+    TZVKirokuKbnBetuKiroku* version = SelectedVersion();
+    if (version == nullptr) {
+        ZXR().MWarning(kNoVersion);
+        return;
+    }
+    // The dialog edits a copy: the version keeps its circulation unless it is confirmed.
+    TZXWorkFlow flow;
+    flow.Assign(version->WorkFlow());
+    flow.OpenKeyAssign(version->ZXOpenKey());
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    param.ParamStrings << version->IdoDate()->GetValueText();
+    if (ZXModuleRuntime().Application().ShowForm(&TfrmWorkFlowForm::staticMetaObject, &flow, &param) != ui::mrOk)
+        return;
+    version->WorkFlow()->Assign(&flow);
+    sdgKirokuValueList->RefreshAllRows();
+    UpdateWorkFlowCaption();
+    // The circulation is saved with the version: closing without saving must ask.
     SetZXChanged(true);
 }
 

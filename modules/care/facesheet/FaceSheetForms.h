@@ -1,7 +1,7 @@
 #pragma once
 
 // The face-sheet module's form table: the screen at 0 and the print at 10, no form at
-// any other number.
+// any other number; the circulation settings dialog the screen shows by class.
 
 #include "framework/host/ZXModuleRuntime.h"
 

@@ -2,7 +2,7 @@
 // tests of the staff selector: form 0 takes the staff code the person types; its save
 // hands that staff member back as the first object of the show parameter.
 
-#include "StandInProgram.h"
+#include "framework/host/tests/StandInProgram.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"

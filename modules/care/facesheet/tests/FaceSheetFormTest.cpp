@@ -18,13 +18,16 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/workflow/ZXWorkFlowForm.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/host/HostCoreServices.h"
@@ -32,6 +35,7 @@
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXWorkFlowCtrlA.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -49,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -556,5 +561,128 @@ TEST_P(FaceSheetFormTest, WithoutAResidentTheButtonsWarnAndChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetFormTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The circulation dialog as the 回覧 button shows it: on the module's runtime, with a copy
+// of the chosen version's circulation keyed like the version and the change date first.
+// The test answers it: the approvers given get the approval kinds of the case, then the
+// dialog's save (its result 1) or its close.
+class FaceSheetCirculationTest : public FaceSheetFormTest {
+protected:
+    void answerCirculation(TZVKirokuKbnBetuKiroku& version, bool has, const std::vector<int>& kinds, bool confirm)
+    {
+        modal.queueAction([this, &version, has, kinds, confirm](ui::Form& shown) {
+            auto* dialog = dynamic_cast<TfrmWorkFlowForm*>(&shown);
+            ASSERT_NE(dialog, nullptr) << shown.metaObject()->className();
+            TZXWorkFlow* flow = dialog->WorkFlow();
+            ASSERT_NE(flow, nullptr);
+            EXPECT_NE(flow, version.WorkFlow()) << "the dialog edits a copy";
+            EXPECT_EQ(flow->ZXOpenKey()->ZXEventID()->Number(), version.ZXOpenKey()->ZXEventID()->Number());
+            EXPECT_EQ(flow->ZXOpenKey()->ZXEventDate()->Date(), version.ZXOpenKey()->ZXEventDate()->Date());
+            ASSERT_NE(dialog->ZXShowParam, nullptr);
+            EXPECT_EQ(dialog->ZXShowParam->ShowMode, 2);
+            // The change date of the versions these tests save.
+            EXPECT_EQ(dialog->ZXShowParam->ParamStrings.value(0), QStringLiteral("2024/04/01"));
+            if (dialog->chkExecWorkFlow->CheckBox()->isChecked() != has)
+                dialog->chkExecWorkFlow->CheckBox()->click();
+            int user = 100;
+            for (const int kind : kinds) {
+                auto* state = zx::zx_cast<TZXWorkFlowApprovalState>(flow->ApprovalStateList()->ZXAdd());
+                state->ApprovalUserID()->SetNumber(++user);
+                state->ApprovalKbn()->SetNumber(kind);
+            }
+            auto* button = dialog->findChild<QPushButton*>(confirm ? QStringLiteral("btnSave") : QStringLiteral("btnClose"));
+            ASSERT_NE(button, nullptr);
+            if (!confirm && dialog->ZXChanged())
+                messages.queueAnswer(ui::MessageAnswer::No);  // 内容が変更されています。設定しますか？
+            button->click();
+        });
+    }
+
+    int approvers() { return rows(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧承認状況")).toInt(); }
+};
+
+TEST_P(FaceSheetCirculationTest, TheCaptionGivesTheShareOfApprovedApproversRoundedHalfAwayFromZero)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    facesheettest::ScopedRuntime runtime(host.context());
+    const struct {
+        const char* name;
+        bool has;
+        std::vector<int> kinds;  // 1 not approved, 2 checking, 3 approved
+        const char* caption;
+    } cases[] = {{"no circulation", false, {}, "回覧"},
+                 {"a circulation without approvers", true, {}, "回覧"},
+                 {"one approved", true, {3}, "回覧(100%)"},
+                 {"none approved yet", true, {1, 2}, "回覧(0%)"},
+                 {"one of two", true, {3, 2}, "回覧(50%)"},
+                 {"one of three", true, {3, 1, 1}, "回覧(33%)"},
+                 {"two of three", true, {3, 1, 3}, "回覧(67%)"},
+                 {"one of eight: 12.5", true, {3, 1, 1, 1, 1, 1, 1, 1}, "回覧(13%)"},
+                 {"three of eight: 37.5", true, {3, 3, 2, 3, 1, 1, 1, 1}, "回覧(38%)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withScreen([&](TfrmFaceSheet& form) {
+            TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+            ASSERT_NE(version, nullptr);
+            answerCirculation(*version, c.has, c.kinds, true);
+            QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);
+            EXPECT_EQ(form.spbWorkFlowProgress->text(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(version->WorkFlow()->ApprovalStateList()->Count(), c.has ? int(c.kinds.size()) : 0);
+            EXPECT_TRUE(form.ZXChanged()) << "the circulation is saved with the version";
+        });
+    }
+}
+
+TEST_P(FaceSheetCirculationTest, AConfirmedCirculationIsSavedWithTheVersionAndAClosedOneChangesNothing)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    facesheettest::ScopedRuntime runtime(host.context());
+    withScreen([&](TfrmFaceSheet& form) {
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        answerCirculation(*version, true, {3, 1}, false);
+        QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);
+        EXPECT_EQ(form.spbWorkFlowProgress->text(), QStringLiteral("回覧"));
+        EXPECT_FALSE(version->WorkFlow()->HasWorkFlow()->Value());
+        EXPECT_EQ(version->WorkFlow()->ApprovalStateList()->Count(), 0);
+        EXPECT_FALSE(form.ZXChanged());
+
+        answerCirculation(*version, true, {3, 1}, true);
+        QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);
+        EXPECT_EQ(form.spbWorkFlowProgress->text(), QStringLiteral("回覧(50%)"));
+        EXPECT_EQ(approvers(), 0) << "nothing is written before the version is saved";
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // 登録しますか？
+        form.btnSaveClick();
+    });
+    EXPECT_EQ(approvers(), 2);
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧承認状況 where 承認区分 = 3")),
+              QStringLiteral("1"));
+
+    // Opened again, the version's circulation gives the caption; cancelling it keeps it.
+    withScreen([&](TfrmFaceSheet& form) {
+        EXPECT_EQ(form.spbWorkFlowProgress->text(), QStringLiteral("回覧(50%)"));
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        answerCirculation(*version, true, {3}, false);
+        QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);
+        EXPECT_EQ(form.spbWorkFlowProgress->text(), QStringLiteral("回覧(50%)"));
+        EXPECT_EQ(version->WorkFlow()->ApprovalStateList()->Count(), 2);
+    });
+}
+
+TEST_P(FaceSheetCirculationTest, WithoutAVersionTheButtonWarnsAndShowsNoDialog)
+{
+    facesheettest::ScopedRuntime runtime(host.context());
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_EQ(form.SelectedVersion(), nullptr);
+        QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("履歴を選択してください"));
+        EXPECT_FALSE(form.ZXChanged());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetCirculationTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -28,6 +28,7 @@ TEST(FaceSheetModuleTest, TheFormTableHoldsTheScreenAtZeroAndThePrintAtTen)
                  {10, "TfrmComRep", "TZVKirokuKbnBetuKiroku"},
                  {1, nullptr, nullptr},
                  {9, nullptr, nullptr},
+                 // The circulation dialog stands here in the table, shown by class only.
                  {11, nullptr, nullptr},
                  {-1, nullptr, nullptr}};
     for (const auto& c : cases) {

@@ -5,7 +5,7 @@
 // separated) for the staff list, a new stamp pattern's name for the maintenance; the
 // save button hands the staff records back, or stores the pattern, and ends with 1.
 
-#include "StandInProgram.h"
+#include "framework/host/tests/StandInProgram.h"
 
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/core/FuncParam.h"

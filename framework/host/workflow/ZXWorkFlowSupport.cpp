@@ -1,4 +1,4 @@
-#include "ZXWorkFlowSupport.h"
+#include "framework/host/workflow/ZXWorkFlowSupport.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/forms/grid/ZXMultiGrid.h"

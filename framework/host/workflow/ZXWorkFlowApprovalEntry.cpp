@@ -1,7 +1,7 @@
-#include "ZXWorkFlowApprovalEntry.h"
+#include "framework/host/workflow/ZXWorkFlowApprovalEntry.h"
 
-#include "ZXWorkFlowSupport.h"
-#include "ZXWorkFlowUserAdd.h"
+#include "framework/host/workflow/ZXWorkFlowSupport.h"
+#include "framework/host/workflow/ZXWorkFlowUserAdd.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/core/ZXFormSet.h"

@@ -1,7 +1,7 @@
-#include "ZXWorkFlowForm.h"
+#include "framework/host/workflow/ZXWorkFlowForm.h"
 
-#include "ZXWorkFlowApprovalEntry.h"
-#include "ZXWorkFlowSupport.h"
+#include "framework/host/workflow/ZXWorkFlowApprovalEntry.h"
+#include "framework/host/workflow/ZXWorkFlowSupport.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/core/ZXFormSet.h"

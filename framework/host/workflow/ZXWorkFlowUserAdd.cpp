@@ -1,6 +1,6 @@
-#include "ZXWorkFlowUserAdd.h"
+#include "framework/host/workflow/ZXWorkFlowUserAdd.h"
 
-#include "ZXWorkFlowSupport.h"
+#include "framework/host/workflow/ZXWorkFlowSupport.h"
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"

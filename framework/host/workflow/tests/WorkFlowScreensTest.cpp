@@ -6,9 +6,9 @@
 // applicant changes a circulation, and the approvers who have started approving are
 // protected by questions.
 
-#include "modules/usersettings/ZXWorkFlowApprovalEntry.h"
-#include "modules/usersettings/ZXWorkFlowForm.h"
-#include "modules/usersettings/ZXWorkFlowUserAdd.h"
+#include "framework/host/workflow/ZXWorkFlowApprovalEntry.h"
+#include "framework/host/workflow/ZXWorkFlowForm.h"
+#include "framework/host/workflow/ZXWorkFlowUserAdd.h"
 
 #include "framework/host/tests/TestHost.h"
 
