@@ -138,6 +138,9 @@ std::unique_ptr<ui::Form> TZXModuleRuntime::CreateForm(const QMetaObject* AFormC
     for (const TZXFormEntry& entry : FForms) {
         if (entry.FormClass != AFormClass || AFormClass == nullptr)
             continue;
+        // A print form's entry names its class for the printer; the module makes no screen of it.
+        if (entry.Create == nullptr)
+            return nullptr;
         std::unique_ptr<ui::Form> form = entry.Create(FApp);
         if (form != nullptr) {
             form->setProperty(kRuntimeProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));

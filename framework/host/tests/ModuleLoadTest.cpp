@@ -4,9 +4,11 @@
 #include "framework/core/DateFormatting.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/Form.h"
 
 #include <QDate>
 #include <QLocale>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -46,3 +48,11 @@ TEST(ModuleLoadTest, AModuleFileSetsTheFormatsWhenItLoads)
 }
 
 } // namespace
+
+TEST(ModuleLoadTest, APrintFormsEntryGivesNoScreen)
+{
+    std::vector<TZXFormEntry> forms(1);
+    forms[0].FormClass = &QObject::staticMetaObject;  // named for the printer, made by no one
+    TZXModuleRuntime runtime{std::move(forms)};
+    EXPECT_EQ(runtime.CreateForm(&QObject::staticMetaObject), nullptr);
+}

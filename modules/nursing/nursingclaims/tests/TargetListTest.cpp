@@ -3,6 +3,7 @@
 // kept across a restart, the delete guard and the deletion of late claims and
 // re-claims, and the processing menu's add and delete as units of work.
 
+#include "modules/nursing/nursingclaims/NursingClaimsForms.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
 #include "modules/nursing/nursingclaims/tests/TestRuntime.h"
@@ -15,6 +16,7 @@
 #include "modules/nursing/common/ZLKangoReport.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/FuncParam.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -61,10 +63,7 @@ protected:
         ClaimsHost::SetUp();
         if (IsSkipped())
             return;
-        std::vector<TZXFormEntry> forms;
-        forms.push_back(ZXForm<TfrmSeikyuTaisyosyaList, TZLRyoyohiSeikyuKanriView>());
-        forms.push_back(ZXForm<TfrmRyoyohiSeikyuEntry, TZLRyoyohiSeikyuKanri>());
-        runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
+        runtime = std::make_unique<TZXModuleRuntime>(NursingClaimsForms());
         nclaimstest::setRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         addRecipient(kA, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"), QStringLiteral("ﾊｼﾞﾒ"));
@@ -230,6 +229,20 @@ TEST_P(TargetListTest, TheHostStartsTheModuleOnTheTargetListAndOnlyFormsZeroAndO
     });
     EXPECT_TRUE(run(&host.context()));
     EXPECT_EQ(shownClass, QStringLiteral("TfrmSeikyuTaisyosyaList"));
+}
+
+TEST_P(TargetListTest, TheAddingCommandShowsTheAddingDialogOfTheModulesFormTable)
+{
+    // The dialog is shown by class: a table without it would make the command do nothing.
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        QString shownClass;
+        modal.queueAction([&](ui::Form& dialog) {
+            shownClass = QString::fromLatin1(dialog.metaObject()->className());
+            dialog.setModalResult(ui::mrCancel);
+        });
+        form.btnAddHenreiMiokuri->click();
+        EXPECT_EQ(shownClass, QStringLiteral("TfrmAddMeisaisyo"));
+    });
 }
 
 TEST_P(TargetListTest, TheFirstTabListsTheMonthsClaimsWithTheirInsuranceAndStatus)
