@@ -34,16 +34,6 @@ int monthKey(rtl::TDateTime AMonth)
     return rtl::toMonthKey(AMonth);
 }
 
-void keyFromRow(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey& AScreen)
-{
-    const TZXOpenKey& row = *ARow.ZXOpenKey();
-    AKey.ZXRiyosyaID()->Assign(row.ZXRiyosyaID());
-    AKey.ZXUnyoGroupID()->Assign(row.ZXUnyoGroupID());
-    AKey.ZXUnyoProjectID()->Assign(row.ZXUnyoProjectID());
-    AKey.ZXKikanID()->Assign(AScreen.ZXKikanID());
-    AKey.ZXMonthDate()->SetDate(rtl::firstDayOfMonth(AScreen.ZXMonthDate()->Date()));
-}
-
 // The staff member's qualification into an empty qualification of a set author; false
 // when the read failed.
 bool fillQualification(const TZXSyokuinID& AAuthor, TZXNumber& AQualification)
@@ -93,7 +83,7 @@ private:
 TZLIkkatuOutcome PlanRun::Create()
 {
     TZLKangoKeikakusyoListView list;
-    keyFromRow(*list.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    pRowDocumentKey(*list.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     list.ZXOpenKey()->ZXMonthDate()->Clear();
     list.CTaisyoTukiRange->ToDate()->SetDate(rtl::incMonth(FMonth, -1));
     const bool everyHistory = FParams.CopyKbn->Text() == QLatin1String("1");
@@ -105,7 +95,7 @@ TZLIkkatuOutcome PlanRun::Create()
         for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index)
             entries.push_back(list.Keikakusyo(index));
     } else {
-        keyFromRow(*latest.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+        pRowDocumentKey(*latest.ZXOpenKey(), FRow, *FEnv.ScreenKey);
         const bool rowHasPlan = !FRow.KeikakuSakuseiRirekiNO->IsNull();
         const int limit = rowHasPlan ? FRow.KeikakuSakuseiRirekiNO->Number() : 0;
         if (!fLoadLatestKeikakusyo(latest, monthKey(rowHasPlan ? FMonth : rtl::incMonth(FMonth, -1)), limit))
@@ -192,7 +182,7 @@ TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
 
 bool PlanRun::LoadRowPlan(TZLKangoKeikakusyo& APlan)
 {
-    keyFromRow(*APlan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    pRowDocumentKey(*APlan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     APlan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
     return APlan.LoadFromDB();
 }
@@ -261,7 +251,7 @@ TZLIkkatuOutcome PlanRun::Delete()
     if (FRow.KeikakuSakuseiRirekiNO->IsNull())
         return TZLIkkatuOutcome::Passed;
     TZLKangoKeikakusyo plan;
-    keyFromRow(*plan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    pRowDocumentKey(*plan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     plan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
     return plan.DeleteDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
 }
@@ -273,7 +263,7 @@ TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
     const bool rowHasLetter = !ARow.JyohoTeikyoSakuseiRirekiNO->IsNull();
     TZLKangoJyohoteikyo letter;
     TZXOpenKey& key = *letter.ZXOpenKey();
-    keyFromRow(key, ARow, *AEnv.ScreenKey);
+    pRowDocumentKey(key, ARow, *AEnv.ScreenKey);
     if (syori == kCreate) {
         if (!fLoadLatestJyohoteikyo(letter, monthKey(month), rowHasLetter ? ARow.JyohoTeikyoSakuseiRirekiNO->Number() : 0))
             return TZLIkkatuOutcome::Failed;
