@@ -1,10 +1,13 @@
 #include "modules/nursing/nursingplans/ZXMain1.h"
 
+#include "modules/nursing/nursingplans/IkkatuDialogs.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/KangoMonitorCells.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/TajigyoFukusya.h"
+#include "modules/nursing/nursingplans/VisitActuals.h"
 
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
@@ -247,6 +250,17 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     miTaKeikakuCopy->setObjectName(QStringLiteral("miTaKeikakuCopy"));
     miTaJyohoTeikyoCopy = pumSyoriMenu->addAction(QStringLiteral("【複写】他の最新の情報提供書をコピー（複数選択不可）"));
     miTaJyohoTeikyoCopy->setObjectName(QStringLiteral("miTaJyohoTeikyoCopy"));
+    memIkkatuAdd = pumSyoriMenu->addAction(QStringLiteral("一括作成"));
+    memIkkatuUpd = pumSyoriMenu->addAction(QStringLiteral("一括変更"));
+    memIkkatuDel = pumSyoriMenu->addAction(QStringLiteral("一括削除"));
+    for (QAction* entry : {memIkkatuAdd, memIkkatuUpd, memIkkatuDel})
+        entry->setVisible(false);
+    spbKeikakusyoCopy = new QPushButton(QStringLiteral("計画書を前回複写"), shpFixed2);
+    spbKeikakusyoCopy->setObjectName(QStringLiteral("spbKeikakusyoCopy"));
+    spbJyohoTeikyosyoCopy = new QPushButton(QStringLiteral("情報提供書を前回複写"), shpFixed2);
+    spbJyohoTeikyosyoCopy->setObjectName(QStringLiteral("spbJyohoTeikyosyoCopy"));
+    kanaRow->addWidget(spbKeikakusyoCopy);
+    kanaRow->addWidget(spbJyohoTeikyosyoCopy);
     btnRunPrintForm = new QPushButton(QStringLiteral("一括印刷画面"), shpFixed3);
     btnRunPrintForm->setObjectName(QStringLiteral("btnRunPrintForm"));
     bottom->addWidget(btnRunPrintForm);
@@ -309,6 +323,12 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     connect(btnSyoriMenu, &QPushButton::clicked, this, [this] { pumSyoriMenu->popup(QCursor::pos()); });
     connect(miTaKeikakuCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(false); });
     connect(miTaJyohoTeikyoCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(true); });
+    connect(memIkkatuUpd, &QAction::triggered, this, [this] { memIkkatuAddClick(QStringLiteral("2")); });
+    connect(memIkkatuDel, &QAction::triggered, this, [this] { memIkkatuAddClick(QStringLiteral("3")); });
+    connect(spbKeikakusyoCopy, &QPushButton::clicked, this,
+            [this] { memIkkatuAddClick(QStringLiteral("1"), QStringLiteral("0")); });
+    connect(spbJyohoTeikyosyoCopy, &QPushButton::clicked, this,
+            [this] { memIkkatuAddClick(QStringLiteral("1"), QStringLiteral("3")); });
     connect(tabKanaSheet, &QTabBar::currentChanged, this, [this] { tabKanaSheetChange(); });
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
     cobYokaigodo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
@@ -684,4 +704,69 @@ void TfrmZXMain1::miTaKeikakuCopyClick(bool AJyohoteikyo)
     }
     sdgKeikakuRireki->ZXLoadFromClass();
     RefreshRecipient(row);
+}
+
+void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATorikomiSyurui)
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr)
+        return;
+    const std::vector<TObject*> ticked = sdgRiyosyaList->GetCheckList(kCheckCol);
+    if (ticked.empty()) {
+        ZXR().MInformation(QStringLiteral("利用者を選択してください"));
+        return;
+    }
+    TZLParamSet& params = *view->CParamSet;
+    params.SyoriKbn->SetText(ASyoriKbn);
+    if (ASyoriKbn == QLatin1String("1"))
+        params.TorikomiSyurui->SetText(ATorikomiSyurui);
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    const TZXEditFormClass dialog =
+        ASyoriKbn == QLatin1String("2")
+            ? TZXEditFormClass([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmIkkatuUpd>()); })
+            : TZXEditFormClass([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmIkkatuAddDel>()); });
+    if (zxrecords::ShowEditForm(dialog, view, param) != ui::mrOk)
+        return;
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    db::Database* const database = context != nullptr ? context->clDatabase : nullptr;
+    if (database == nullptr)
+        return;
+    TZLIkkatuEnv env;
+    env.ScreenKey = view->ZXOpenKey();
+    env.StaffCD = context->inSyokuinCD;
+    env.SystemKind = context->inSystemKind != 0;
+    env.AskKind = [](const QString& AQuestion) {
+        switch (ZXR().MWarningYesNoCancel(AQuestion)) {
+        case ui::MessageAnswer::Yes:
+            return TZLKindAnswer::Yes;
+        case ui::MessageAnswer::No:
+            return TZLKindAnswer::No;
+        default:
+            return TZLKindAnswer::Cancel;
+        }
+    };
+    const TMasterInfo* const master = masterInfo(context);
+    env.ImportActuals = [master](TZLKangoHokokusyo& AReport, const QString& AGetKbn, rtl::TDateTime AFrom,
+                                 rtl::TDateTime ATo) {
+        // The monthly schedule is read by the calculation unit, which this module does
+        // not reach: only the records II are imported here.
+        return AGetKbn != QLatin1String("1") || nursingplans::pJissekiTorikomiKiroku2(AReport, AFrom, ATo, master);
+    };
+    std::vector<const TZLKangoMonitor*> rows;
+    for (TObject* object : ticked)
+        if (const auto* row = zx::zx_cast<TZLKangoMonitor>(object))
+            rows.push_back(row);
+    {
+        const WaitCursor wait;
+        pIkkatuRun(*database, params, env, rows);
+    }
+    TObject* current = sdgRiyosyaList->GetZXSelClass();
+    const QString currentID =
+        current != nullptr ? zx::zx_cast<TZLKangoMonitor>(current)->ZXOpenKey()->ZXRiyosyaID()->Text() : QString();
+    sdgKeikakuRireki->UnlinkData();
+    view->LoadFromDB();
+    sdgRiyosyaList->ZXLoadFromClass();
+    if (TZLKangoMonitor* row = view->FindRiyosya(currentID))
+        sdgRiyosyaList->SetZXSelClass(0, row);
 }

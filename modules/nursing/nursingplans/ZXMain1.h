@@ -60,6 +60,12 @@ public:
     QMenu* pumSyoriMenu = nullptr;
     QAction* miTaKeikakuCopy = nullptr;
     QAction* miTaJyohoTeikyoCopy = nullptr;
+    // The batch entries of the menu are hidden: the two copy buttons lead to them.
+    QAction* memIkkatuAdd = nullptr;
+    QAction* memIkkatuUpd = nullptr;
+    QAction* memIkkatuDel = nullptr;
+    QPushButton* spbKeikakusyoCopy = nullptr;
+    QPushButton* spbJyohoTeikyosyoCopy = nullptr;
     QPushButton* btnRunPrintForm = nullptr;
     QLabel* lblNinteiMsg = nullptr;
     QPushButton* spbClose = nullptr;
@@ -87,6 +93,9 @@ public:
     // Copies the latest letter (AJyohoteikyo) or plan of another project or recipient
     // into the ticked recipient's month.
     void miTaKeikakuCopyClick(bool AJyohoteikyo);
+    // A batch run on the ticked recipients: ASyoriKbn "1" create (ATorikomiSyurui the
+    // documents), "2" change, "3" delete, after the run's dialog; the list is read again.
+    void memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATorikomiSyurui = QString());
 
     TRirekiKind RirekiKind() const { return FRirekiKind; }
     TZLKangoKeikakusyoListView& KeikakuList() const { return *FKeikakuList; }

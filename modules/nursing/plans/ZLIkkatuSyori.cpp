@@ -4,6 +4,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
+#include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/movements/MovementRows.h"
 
@@ -297,6 +298,21 @@ TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
 }
 
 } // namespace
+
+void pSetIkkatuJissekiRange(TZXDateRange& APeriod, rtl::TDateTime AMonth, const TZXDate* ASakuseiDate)
+{
+    const rtl::TDateTime first = rtl::firstDayOfMonth(AMonth);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    APeriod.FrDate()->SetDate(first);
+    APeriod.ToDate()->SetDate(last);
+    if (ASakuseiDate == nullptr || ASakuseiDate->IsNull())
+        return;
+    const rtl::TDateTime date = ASakuseiDate->Date();
+    if (rtl::firstDayOfMonth(date) != first || int(date) == int(last))
+        return;
+    APeriod.FrDate()->SetDate(rtl::incMonth(date, -1) + 1);
+    APeriod.ToDate()->SetDate(date);
+}
 
 QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew)
 {
