@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingplans/ZXMain1.h"
 
+#include "modules/nursing/nursingplans/BatchPrint.h"
 #include "modules/nursing/nursingplans/IkkatuDialogs.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/KangoMonitorCells.h"
@@ -39,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QGridLayout>
@@ -250,6 +252,10 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     miTaKeikakuCopy->setObjectName(QStringLiteral("miTaKeikakuCopy"));
     miTaJyohoTeikyoCopy = pumSyoriMenu->addAction(QStringLiteral("【複写】他の最新の情報提供書をコピー（複数選択不可）"));
     miTaJyohoTeikyoCopy->setObjectName(QStringLiteral("miTaJyohoTeikyoCopy"));
+    miPrintKeikakusyo_DoiNasi = pumSyoriMenu->addAction(QStringLiteral("【印刷】計画書 ≪同意欄なし≫（当月の最新履歴のみ）"));
+    miPrintKeikakusyo_DoiAri = pumSyoriMenu->addAction(QStringLiteral("【印刷】計画書 ≪同意欄あり≫（当月の最新履歴のみ）"));
+    miPrintHokokusyo = pumSyoriMenu->addAction(QStringLiteral("【印刷】報告書（当月の最新履歴のみ）"));
+    miPrintJyohoTeikyosyo = pumSyoriMenu->addAction(QStringLiteral("【印刷】情報提供書（当月の最新履歴のみ）"));
     memIkkatuAdd = pumSyoriMenu->addAction(QStringLiteral("一括作成"));
     memIkkatuUpd = pumSyoriMenu->addAction(QStringLiteral("一括変更"));
     memIkkatuDel = pumSyoriMenu->addAction(QStringLiteral("一括削除"));
@@ -323,6 +329,11 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     connect(btnSyoriMenu, &QPushButton::clicked, this, [this] { pumSyoriMenu->popup(QCursor::pos()); });
     connect(miTaKeikakuCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(false); });
     connect(miTaJyohoTeikyoCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(true); });
+    int printMode = 1;
+    for (QAction* entry : {miPrintKeikakusyo_DoiNasi, miPrintKeikakusyo_DoiAri, miPrintHokokusyo, miPrintJyohoTeikyosyo}) {
+        const int mode = printMode++;
+        connect(entry, &QAction::triggered, this, [this, mode] { miPrintKeikakusyo_DoiNasiClick(mode); });
+    }
     connect(memIkkatuUpd, &QAction::triggered, this, [this] { memIkkatuAddClick(QStringLiteral("2")); });
     connect(memIkkatuDel, &QAction::triggered, this, [this] { memIkkatuAddClick(QStringLiteral("3")); });
     connect(spbKeikakusyoCopy, &QPushButton::clicked, this,
@@ -769,4 +780,37 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
     sdgRiyosyaList->ZXLoadFromClass();
     if (TZLKangoMonitor* row = view->FindRiyosya(currentID))
         sdgRiyosyaList->SetZXSelClass(0, row);
+}
+
+void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr || AMode < 1 || AMode > 4)
+        return;
+    const std::vector<TObject*> ticked = sdgRiyosyaList->GetCheckList(kCheckCol);
+    if (ticked.empty()) {
+        ZXR().MInformation(QStringLiteral("利用者を選択してください"));
+        return;
+    }
+    std::vector<const TZLKangoMonitor*> rows;
+    for (TObject* object : ticked)
+        if (const auto* row = zx::zx_cast<TZLKangoMonitor>(object))
+            rows.push_back(row);
+    const auto mode = static_cast<nursingplans::BatchPrintMode>(AMode);
+    rows = nursingplans::printableRows(mode, rows);
+    if (rows.empty()) {
+        ZXR().MWarning(QStringLiteral("印刷するデータがありません"));
+        return;
+    }
+    static const char16_t* const questions[] = {u"計画書（同意欄なし）を印刷しますか？", u"計画書（同意欄あり）を印刷しますか？",
+                                                u"報告書を印刷しますか？", u"情報提供書を印刷しますか？"};
+    if (!ZXR().MQuestion(QString::fromUtf16(questions[AMode - 1])))
+        return;
+    const TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    nursingplans::BatchPrintSetting setting;
+    setting.ScreenKey = view->ZXOpenKey();
+    setting.TemplateFolder = context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
+    setting.Master = masterInfo(context);
+    const WaitCursor wait;
+    nursingplans::pBatchPrint(mode, rows, setting);
 }

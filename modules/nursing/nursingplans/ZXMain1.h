@@ -64,6 +64,10 @@ public:
     QAction* memIkkatuAdd = nullptr;
     QAction* memIkkatuUpd = nullptr;
     QAction* memIkkatuDel = nullptr;
+    QAction* miPrintKeikakusyo_DoiNasi = nullptr;
+    QAction* miPrintKeikakusyo_DoiAri = nullptr;
+    QAction* miPrintHokokusyo = nullptr;
+    QAction* miPrintJyohoTeikyosyo = nullptr;
     QPushButton* spbKeikakusyoCopy = nullptr;
     QPushButton* spbJyohoTeikyosyoCopy = nullptr;
     QPushButton* btnRunPrintForm = nullptr;
@@ -95,6 +99,9 @@ public:
     void miTaKeikakuCopyClick(bool AJyohoteikyo);
     // A batch run on the ticked recipients: ASyoriKbn "1" create (ATorikomiSyurui the
     // documents), "2" change, "3" delete, after the run's dialog; the list is read again.
+    // Prints the ticked recipients' latest document of the month of the mode (1 plan, 2
+    // plan with consent lines, 3 report, 4 letter), after asking.
+    void miPrintKeikakusyo_DoiNasiClick(int AMode);
     void memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATorikomiSyurui = QString());
 
     TRirekiKind RirekiKind() const { return FRirekiKind; }

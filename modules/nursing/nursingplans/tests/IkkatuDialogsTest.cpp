@@ -272,6 +272,34 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCreatesThePlansOfTheTickedRecipientFromTh
               QStringLiteral("2:8:二月の目標"));
 }
 
+TEST_P(IkkatuDialogsTest, ThePrintEntriesTakeTheTickedRecipientsWithTheDocumentAndAskFirst)
+{
+    // A recipient whose plan of the month has no report.
+    auto& row = *zx::zx_cast<TZLKangoMonitor>(view.KangoMonitorList->ZXAdd());
+    keyOf(*row.ZXOpenKey());
+    row.PersonName->SetSei(QStringLiteral("山田"));
+    row.KeikakuSakuseiRirekiNO->SetNumber(1);
+    planstest::withMainScreen(view, modal, smNoLoad, [&](TfrmZXMain1& form) {
+        host.messages().clear();
+        form.miPrintHokokusyo->trigger();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 9)).center());
+        host.messages().clear();
+        form.miPrintHokokusyo->trigger();
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷するデータがありません"));
+
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.miPrintKeikakusyo_DoiAri->trigger();
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("計画書（同意欄あり）を印刷しますか？"));
+        EXPECT_EQ(host.messages().pendingAnswers(), 0u);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, IkkatuDialogsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 TEST(IkkatuJissekiRange, TheCreationDateGivesTheMonthUpToItElseTheWholeMonth)
