@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
 
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
@@ -11,6 +12,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -195,6 +197,11 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
     rgEiseiZairyoUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgEiseiZairyoUmuZXChange(); };
     rgEiseiZairyoUmuH->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgEiseiZairyoUmuHZXChange(); };
+    for (TZXDateEdit* date : {cboHokokuSakuseiDate, dtpJyohoTeikyoDate, dtpGafHanteiDate}) {
+        date->SetZXChangingSave(true);
+        date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
+    }
+    connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
     connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
     connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
@@ -657,6 +664,40 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     rgEiseiZairyoUmuZXChange();
     cboSyosikiKbnZXChange();
     chkHokokusyoUmuZXChange(nullptr);
+    cboHokokuSakuseiDateZXChange();
+}
+
+void TfrmKeikakusyo::cboHokokuSakuseiDateZXChange()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr || plan->ZXOpenKey()->ZXMonthDate()->IsNull())
+        return;
+    pSetIkkatuJissekiRange(*plan->CJissekiDateRange, plan->ZXOpenKey()->ZXMonthDate()->Date(),
+                           plan->ZLKangoHokokusyo->SakuseiDate);
+}
+
+void TfrmKeikakusyo::btnCopyPrevHokokusyoClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    const bool textsOnly = isKind(plan->SyosikiKbn->Text(), "1") || LayoutNo() < 3;
+    if (!ZXR().MWarningQuestion(textsOnly ? QStringLiteral("前回の報告内容①、②を複写しますがよろしいですか？")
+                                          : QStringLiteral("前回の報告内容①、②、衛生材料等を複写しますがよろしいですか？")))
+        return;
+    const std::initializer_list<TZXCustomEdit*> copied{
+        txtKeika, txtKangoNaiyo, txtKateiJyokyo, txtTokki, rgEiseiZairyoUmuH, edtEiseiZairyoName,
+        edtEiseiZairyoHindo, edtEiseiZairyoSiyoryo, rgEiseiZairyoHenkoUmu, edtEiseiZairyoHenkoNaiyo};
+    // What was typed stays where the previous report has nothing.
+    for (TZXCustomEdit* edit : copied)
+        edit->ZXSaveToClass();
+    bool found = false;
+    if (!pCopyPrevHokokusyo(*plan, found) || !found)
+        return;
+    for (TZXCustomEdit* edit : copied)
+        edit->ZXLoadFromClass();
+    rgEiseiZairyoUmuHZXChange();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::ZXFormSetSaveClassAfter()

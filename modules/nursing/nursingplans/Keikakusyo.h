@@ -169,6 +169,11 @@ public:
     void cboSyosikiKbnZXChange();
     void chkHokokusyoUmuZXChange(QObject* ASender);
     void pctrlKeikakuChange();
+    // The import period follows the report's creation date (also after its information
+    // and GAF dates change, and after loading).
+    void cboHokokuSakuseiDateZXChange();
+    // Copies the previous report's texts and hygiene materials after asking.
+    void btnCopyPrevHokokusyoClick();
     void rgDouiUmuClick();
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();

@@ -834,6 +834,59 @@ TEST_P(EntryScreenTest, TheHostStartsTheModuleOnItsDeskForTheCurrentKey)
     EXPECT_EQ(tabs.value(8), QStringLiteral("や行"));
 }
 
+TEST_P(EntryScreenTest, TheImportPeriodFollowsTheReportDate)
+{
+    store("2", "8", true, [](TZLKangoKeikakusyo& plan) { plan.ZLKangoHokokusyo->SakuseiDate->SetDate(ymd(2026, 2, 28)); });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        // Dated on the month's last day: the whole month.
+        EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
+        EXPECT_EQ(plan.CJissekiDateRange->ToDate()->Date(), ymd(2026, 2, 28));
+        plan.ZLKangoHokokusyo->SakuseiDate->SetDate(ymd(2026, 2, 15));
+        form.cboHokokuSakuseiDate->ZXLoadFromClass();
+        form.cboHokokuSakuseiDate->RefreshFromData();
+        EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 1, 16));
+        EXPECT_EQ(plan.CJissekiDateRange->ToDate()->Date(), ymd(2026, 2, 15));
+    });
+}
+
+TEST_P(EntryScreenTest, ThePreviousReportIsCopiedKeepingTextsItLeavesEmpty)
+{
+    store("2", "8", true, [](TZLKangoKeikakusyo& plan) {
+        plan.ZLKangoHokokusyo->ByojyoKeika->SetText(QStringLiteral("今月の経過"));
+        plan.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QStringLiteral("今月の内容"));
+    });
+    // The report of January, stored second: the earlier month decides, not the number.
+    TZLKangoKeikakusyo earlier;
+    keyOf(earlier, "8");
+    earlier.ZXOpenKey()->ZXRirekiNO()->Clear();
+    earlier.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 1, 1));
+    earlier.SyosikiKbn->SetText(QStringLiteral("2"));
+    TZLKangoHokokusyo& report = *earlier.ZLKangoHokokusyo;
+    report.HokokusyoUmu->SetValue(true);
+    report.ByojyoKeika->SetText(QStringLiteral("一月の経過"));
+    report.KateiKaigoJyokyo->SetText(QStringLiteral("一月の介護"));
+    report.EiseiZairyoUmu->SetText(QStringLiteral("2"));
+    report.EiseiZairyoName->SetText(QStringLiteral("ガーゼ"));
+    ASSERT_TRUE(inTransaction([&] { return earlier.SaveToDB(); }));
+
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnCopyHokoku->click();
+        EXPECT_EQ(plan.ZLKangoHokokusyo->ByojyoKeika->Text(), QStringLiteral("今月の経過"));
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnCopyHokoku->click();
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("前回の報告内容①、②、衛生材料等を複写しますがよろしいですか？"));
+        EXPECT_EQ(form.txtKeika->GetDataText(), QStringLiteral("一月の経過"));
+        EXPECT_EQ(form.txtKangoNaiyo->GetDataText(), QStringLiteral("今月の内容"));
+        EXPECT_EQ(form.txtKateiJyokyo->GetDataText(), QStringLiteral("一月の介護"));
+        EXPECT_EQ(plan.ZLKangoHokokusyo->EiseiZairyoName->Text(), QStringLiteral("ガーゼ"));
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
