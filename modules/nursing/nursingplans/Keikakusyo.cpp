@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
 
 #include "modules/nursing/plans/ZLIkkatuSyori.h"
@@ -202,6 +203,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
     }
     connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
+    connect(btnSyujiiTorikomi, &QPushButton::clicked, this, [this] { btnSyujiiTorikomiClick(true); });
     connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
     connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
@@ -255,6 +257,9 @@ void TfrmKeikakusyo::BuildPlanPage()
     cboSyujii->ZXIsUnSelect = true;
     cboSyujii->SetZXChangingSave(true);
     basic->addWidget(cboSyujii, 2, 2);
+    btnSyujiiTorikomi = new QPushButton(QStringLiteral("指示書（異動情報）から取込"), tabKihon);
+    btnSyujiiTorikomi->setObjectName(QStringLiteral("btnSyujiiTorikomi"));
+    basic->addWidget(btnSyujiiTorikomi, 3, 2);
 
     auto* consent = new QHBoxLayout;
     consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
@@ -638,8 +643,11 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     calHoumonDate1->ZXAssign(plan->CPrevMonthDate, report.HoumonDateList);
     calHoumonDate2->ZXAssign(&month, report.HoumonDateList);
 
-    if (mode == 1 || mode == 3)
+    if (mode == 1 || mode == 3) {
         pSetKeikakuNinteiNo(*plan);
+        // A new or copied plan takes the month's physician at once, without a question.
+        fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD);
+    }
 
     btnTorikomi->setVisible(systemKind);
     spbEdit->setVisible(systemKind);
@@ -674,6 +682,20 @@ void TfrmKeikakusyo::cboHokokuSakuseiDateZXChange()
         return;
     pSetIkkatuJissekiRange(*plan->CJissekiDateRange, plan->ZXOpenKey()->ZXMonthDate()->Date(),
                            plan->ZLKangoHokokusyo->SakuseiDate);
+}
+
+void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    if (AAsk && !ZXR().MWarningQuestion(fSijisyoTorikomiQuestion(QStringLiteral("主治医"))))
+        return;
+    if (!fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD))
+        return;
+    cboIryoKikan->ZXLoadFromClass();
+    ShowPhysicians();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::btnCopyPrevHokokusyoClick()

@@ -90,6 +90,8 @@ public:
     TZXVertGrid* vgtMondaiKadai = nullptr;
     // The medical institutions of the master, and the chosen institution's physicians.
     TZXComboBoxEdit* cboIryoKikan = nullptr;
+    // "指示書（異動情報）から取込": the physician from the instruction documents.
+    QPushButton* btnSyujiiTorikomi = nullptr;
     TZXComboBoxEdit* cboSyujii = nullptr;
     TZXRadioGroupEditA* rgEiseiZairyoUmu = nullptr;
     TZXMemoEdit* txtEiseiZairyoSyotiNaiyo = nullptr;
@@ -174,6 +176,9 @@ public:
     void cboHokokuSakuseiDateZXChange();
     // Copies the previous report's texts and hygiene materials after asking.
     void btnCopyPrevHokokusyoClick();
+    // The institution, department and physician from the recipient's instruction
+    // documents of the month (else the movement records); asks first when AAsk.
+    void btnSyujiiTorikomiClick(bool AAsk);
     void rgDouiUmuClick();
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();

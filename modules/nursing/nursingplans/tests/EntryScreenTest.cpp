@@ -4,9 +4,11 @@
 // form-class table.
 
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
@@ -883,6 +885,45 @@ TEST_P(EntryScreenTest, ThePreviousReportIsCopiedKeepingTextsItLeavesEmpty)
         EXPECT_EQ(form.txtKangoNaiyo->GetDataText(), QStringLiteral("今月の内容"));
         EXPECT_EQ(form.txtKateiJyokyo->GetDataText(), QStringLiteral("一月の介護"));
         EXPECT_EQ(plan.ZLKangoHokokusyo->EiseiZairyoName->Text(), QStringLiteral("ガーゼ"));
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(EntryScreenTest, ThePhysicianComesFromTheNewestInstructionWhenNoneHoldsTheMonth)
+{
+    store("2", "8", false, [](TZLKangoKeikakusyo& plan) {
+        plan.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        plan.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+    });
+    for (const auto& [event, from, to, institution] :
+         {std::tuple{1, ymd(2025, 10, 1), ymd(2025, 12, 31), "2"}, std::tuple{2, ymd(2025, 4, 1), ymd(2025, 9, 30), "1"}}) {
+        TZLHKSijisyo document;
+        eventKeyOf(*document.ZXOpenKey(), event);
+        planstest::fillInstruction(document, skHKSijisyo, from, to, {}, QString::fromLatin1(institution));
+        ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    }
+    for (const char* row :
+         {"insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南病院', 'ﾐﾅﾐ')",
+          "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '内科')",
+          "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+          "values ('病院', 2, 1, 1, '鈴木', '花子', 'ｽｽﾞｷ')"})
+        host.run(QString::fromUtf8(row));
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        plan.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        plan.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnSyujiiTorikomi->click();
+        EXPECT_TRUE(plan.IryouKikanCD->IsNull());
+        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+            QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSyujiiTorikomi->click();
+        ASSERT_FALSE(plan.IryouKikanCD->IsNull());
+        EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
+        EXPECT_EQ(plan.SyujiiCD->Number(), 1);
+        EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
+        EXPECT_TRUE(form.cboSyujii->GetSelText().startsWith(QStringLiteral("鈴木")));
         EXPECT_TRUE(form.ZXChanged());
     });
 }
