@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
+#include "modules/nursing/nursingplans/Kiroku2Jump.h"
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
 
 #include "modules/nursing/plans/ZLIkkatuSyori.h"
@@ -14,6 +15,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -25,6 +27,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXVertGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/ZXUnyoType.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -204,6 +207,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     }
     connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
     connect(btnSyujiiTorikomi, &QPushButton::clicked, this, [this] { btnSyujiiTorikomiClick(true); });
+    connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
     connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
     connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
@@ -696,6 +700,30 @@ void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)
     cboIryoKikan->ZXLoadFromClass();
     ShowPhysicians();
     SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::spbEditClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    TZXModuleRuntime& runtime = ZXModuleRuntime();
+    TFuncParam* const context = runtime.FuncParam();
+    if (plan == nullptr || context == nullptr)
+        return;
+    TZXOpenKey key;
+    const TZXProgram* program = fFindKiroku2Program(context, *plan, key);
+    if (program == nullptr)
+        return;
+    TZXModule& loader = runtime.Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(program->ModuleFileName()->Text()))
+        return;
+    if (TZXShowParam* param = loader.GetShowParam())
+        param->ShowMode = smExisting;
+    for (const QString& text : fKiroku2JumpStrings(*plan, context->LoginUserID()))
+        loader.AddParamString(text);
+    // The record screen reads its call option from the program's parameter number.
+    loader.ShowForm(program->FormID()->Number(), program->ParamNO()->Number(), &key);
+    loader.UnloadModule();
 }
 
 void TfrmKeikakusyo::btnCopyPrevHokokusyoClick()

@@ -179,6 +179,9 @@ public:
     // The institution, department and physician from the recipient's instruction
     // documents of the month (else the movement records); asks first when AAsk.
     void btnSyujiiTorikomiClick(bool AAsk);
+    // "記録書Ⅱを見る": the record II screen of the recipient and month; nothing when the
+    // project's record task, its program or its module is not found.
+    void spbEditClick();
     void rgDouiUmuClick();
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();
