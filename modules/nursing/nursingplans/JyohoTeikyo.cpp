@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 
+#include "modules/nursing/nursingplans/IryoKikanMaster.h"
 #include "modules/nursing/nursingplans/JissekiGetParamJT.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/VisitActuals.h"
@@ -197,6 +198,8 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
             ACode = kikan->IryouKikanCD->GetNumberText();
     };
     cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
+    cboIryoKikan->SetZXLabelClick(true);
+    cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
     cboSyujii->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry))
             AName = doctor->PersonName()->GetFullName(0);
@@ -647,6 +650,14 @@ bool TfrmJyohoTeikyo::ShowPhysicians()
     cboSyujii->ZXAssign(kikan->SyujiiList, letter->SyujiiCD);
     cboSyujii->ReloadItems();
     return true;
+}
+
+void TfrmJyohoTeikyo::cboIryoKikanZXLabelClick()
+{
+    const auto* document = Letter();
+    if (document != nullptr && FIryouKikan != nullptr &&
+        fRegisterIryoKikan(*document->ZXOpenKey(), *FIryouKikan, *cboIryoKikan))
+        cboIryoKikanZXChange();
 }
 
 void TfrmJyohoTeikyo::cboIryoKikanZXChange()

@@ -148,6 +148,8 @@ public:
     // Shows, places, names and links the fields the addressee kind and layout give.
     void cboTeikyoSakiKbnZXChange();
     void cboIryoKikanZXChange();
+    // The institution caption: the master registration, then the institutions afresh.
+    void cboIryoKikanZXLabelClick();
     // Appends the month's latest report's nursing content to the letter's (after a question).
     void GetKangoNaiyo(TZXMemoEdit* AMemo);
     // Appends the report's course of illness (AByojyoKeika) or special notes to the

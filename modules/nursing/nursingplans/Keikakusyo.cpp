@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
+#include "modules/nursing/nursingplans/IryoKikanMaster.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Kiroku2Jump.h"
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
@@ -175,6 +176,8 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
             ACode = kikan->IryouKikanCD->GetNumberText();
     };
     cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
+    cboIryoKikan->SetZXLabelClick(true);
+    cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
     cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
     cboSyujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
         const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
@@ -814,6 +817,14 @@ bool TfrmKeikakusyo::ShowPhysicians()
     cboSyujii->ZXAssign(kikan->SyujiiList, plan->SyujiiCD);
     cboSyujii->ReloadItems();
     return true;
+}
+
+void TfrmKeikakusyo::cboIryoKikanZXLabelClick()
+{
+    const auto* document = Plan();
+    if (document != nullptr && FIryouKikan != nullptr &&
+        fRegisterIryoKikan(*document->ZXOpenKey(), *FIryouKikan, *cboIryoKikan))
+        cboIryoKikanZXChange();
 }
 
 void TfrmKeikakusyo::cboIryoKikanZXChange()

@@ -189,6 +189,8 @@ public:
     // The institution chosen: its physicians become the physician combo's entries, the
     // only one chosen at once; none chosen: the plan's physician is cleared.
     void cboIryoKikanZXChange();
+    // The institution caption: the master registration, then the institutions afresh.
+    void cboIryoKikanZXLabelClick();
     // The visit day on the calendar's current cell takes or loses the chosen mark.
     void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
     // The mark, short text and hint of a day's visit kinds.

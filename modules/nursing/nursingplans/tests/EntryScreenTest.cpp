@@ -38,8 +38,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -925,6 +927,26 @@ TEST_P(EntryScreenTest, ThePhysicianComesFromTheNewestInstructionWhenNoneHoldsTh
         EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
         EXPECT_TRUE(form.cboSyujii->GetSelText().startsWith(QStringLiteral("鈴木")));
         EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(EntryScreenTest, TheInstitutionCaptionSaysTheMasterRegistrationIsNotAvailableAndChangesNothing)
+{
+    host.run(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) "
+                            "values ('病院', 2, '南病院', 'ﾐﾅﾐ')"));
+    store("2", "8", false, [](TZLKangoKeikakusyo& plan) { plan.IryouKikanCD->SetNumber(2); });
+    host.context().clModuleFiles = QStringList{};
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        ASSERT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
+        host.messages().clear();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(form.cboIryoKikan->CaptionLabel(), &release);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
+        EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
+        EXPECT_FALSE(form.ZXChanged());
     });
 }
 
