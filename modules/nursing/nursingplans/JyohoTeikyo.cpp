@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 
+#include "modules/nursing/nursingplans/IryoKikanMaster.h"
 #include "modules/nursing/nursingplans/JissekiGetParamJT.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/VisitActuals.h"
@@ -197,6 +198,8 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
             ACode = kikan->IryouKikanCD->GetNumberText();
     };
     cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
+    cboIryoKikan->SetZXLabelClick(true);
+    cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
     cboSyujii->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry))
             AName = doctor->PersonName()->GetFullName(0);
@@ -649,6 +652,14 @@ bool TfrmJyohoTeikyo::ShowPhysicians()
     return true;
 }
 
+void TfrmJyohoTeikyo::cboIryoKikanZXLabelClick()
+{
+    const auto* document = Letter();
+    if (document != nullptr && FIryouKikan != nullptr &&
+        fRegisterIryoKikan(*document->ZXOpenKey(), *FIryouKikan, *cboIryoKikan))
+        cboIryoKikanZXChange();
+}
+
 void TfrmJyohoTeikyo::cboIryoKikanZXChange()
 {
     TZLKangoJyohoteikyo* letter = Letter();
@@ -775,8 +786,9 @@ void TfrmJyohoTeikyo::GetTokkiJiko(TZXMemoEdit* AMemo, bool AByojyoKeika)
 
 namespace {
 
-// The question before an import from the instruction documents or movement records.
-QString importQuestion(const QString& AWhat)
+} // namespace
+
+QString fSijisyoTorikomiQuestion(const QString& AWhat)
 {
     return QStringList{QStringLiteral("異動情報または訪問看護指示書から") + AWhat + QStringLiteral("の情報を取り込みますか？"),
                        QString(), QStringLiteral("※指示書が1件もない場合は異動情報から取り込みます"),
@@ -784,6 +796,8 @@ QString importQuestion(const QString& AWhat)
                        QStringLiteral("※すでに設定済みの場合は上書きされます")}
         .join(kCrLf);
 }
+
+namespace {
 
 QString joinDiseases(const QStringList& ANames)
 {
@@ -798,10 +812,10 @@ QString joinDiseases(const QStringList& ANames)
 
 namespace {
 
-// The letter month's first and last day.
-bool monthOf(const TZLKangoJyohoteikyo& ALetter, rtl::TDateTime& AFirst, rtl::TDateTime& ALast)
+// The document month's first and last day.
+bool monthOf(const TZXOpenKey& AKey, rtl::TDateTime& AFirst, rtl::TDateTime& ALast)
 {
-    const TZXDate& month = *ALetter.ZXOpenKey()->ZXMonthDate();
+    const TZXDate& month = *AKey.ZXMonthDate();
     if (month.IsNull())
         return false;
     AFirst = month.Date();
@@ -829,10 +843,10 @@ TZLHKSijisyo* documentOfMonth(const std::vector<TZLHKSijisyo*>& ADocuments, rtl:
 
 // The movements of the letter's recipient and project whose part APeriod of the view
 // overlaps the month; false without any.
-bool loadMonthMovements(const TZLKangoJyohoteikyo& ALetter, TZLIdoHomonInfoView& AView,
+bool loadMonthMovements(const TZXOpenKey& AKey, TZLIdoHomonInfoView& AView,
                         TZXDateRange* (*APeriod)(TZLIdoHomonInfoView&), rtl::TDateTime AFirst, rtl::TDateTime ALast)
 {
-    AView.OpenKeyAssign(ALetter.ZXOpenKey());
+    AView.OpenKeyAssign(&AKey);
     AView.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
     AView.CIsUseRiyosyaOpenKey->SetValue(true);
     APeriod(AView)->FrDate()->SetDate(AFirst);
@@ -840,9 +854,9 @@ bool loadMonthMovements(const TZLKangoJyohoteikyo& ALetter, TZLIdoHomonInfoView&
     return AView.LoadFromDB() && AView.IdoHomonInfoList->Count() > 0;
 }
 
-bool loadInstructions(const TZLKangoJyohoteikyo& ALetter, TZLHKSijisyoView& AView, std::vector<TZLHKSijisyo*>& ADocuments)
+bool loadInstructions(const TZXOpenKey& AKey, TZLHKSijisyoView& AView, std::vector<TZLHKSijisyo*>& ADocuments)
 {
-    AView.OpenKeyAssign(ALetter.ZXOpenKey());
+    AView.OpenKeyAssign(&AKey);
     AView.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
     if (!AView.LoadFromDB())
         return false;
@@ -859,7 +873,7 @@ bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
     rtl::TDateTime last = 0;
     TZLHKSijisyoView instructions;
     std::vector<TZLHKSijisyo*> all;
-    if (!monthOf(ALetter, first, last) || !loadInstructions(ALetter, instructions, all))
+    if (!monthOf(*ALetter.ZXOpenKey(), first, last) || !loadInstructions(*ALetter.ZXOpenKey(), instructions, all))
         return false;
     if (!all.empty()) {
         // Special instructions carry no diseases: they are passed over throughout.
@@ -877,7 +891,7 @@ bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
         return true;
     }
     TZLIdoHomonInfoView movements;
-    if (!loadMonthMovements(ALetter, movements, [](TZLIdoHomonInfoView& AView) { return AView.CSyusyobyoKikan; }, first,
+    if (!loadMonthMovements(*ALetter.ZXOpenKey(), movements, [](TZLIdoHomonInfoView& AView) { return AView.CSyusyobyoKikan; }, first,
                             last))
         return false;
     const TZLIdoRiyoSyusyobyo& diseases = *movements.Info(0)->IdoRiyoSyusyobyo;
@@ -886,13 +900,13 @@ bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter)
     return true;
 }
 
-bool fImportJyohoteikyoSyujii(TZLKangoJyohoteikyo& ALetter)
+bool fImportSyujii(const TZXOpenKey& AKey, TZXNumber& AIryouKikanCD, TZXNumber& ASinryoKamokuCD, TZXNumber& ASyujiiCD)
 {
     rtl::TDateTime first = 0;
     rtl::TDateTime last = 0;
     TZLHKSijisyoView instructions;
     std::vector<TZLHKSijisyo*> documents;
-    if (!monthOf(ALetter, first, last) || !loadInstructions(ALetter, instructions, documents))
+    if (!monthOf(AKey, first, last) || !loadInstructions(AKey, instructions, documents))
         return false;
     if (!documents.empty()) {
         TZLHKSijisyo* document = documentOfMonth(documents, first, last, [](TZLHKSijisyo& ADocument) {
@@ -900,20 +914,25 @@ bool fImportJyohoteikyoSyujii(TZLKangoJyohoteikyo& ALetter)
         });
         if (document == nullptr)
             return false;
-        ALetter.IryouKikanCD->SetNumberText(document->GetSyujiiKeyText(1));
-        ALetter.SinryoKamokuCD->SetNumberText(document->GetSyujiiKeyText(2));
-        ALetter.SyujiiCD->SetNumberText(document->GetSyujiiKeyText(3));
+        AIryouKikanCD.SetNumberText(document->GetSyujiiKeyText(1));
+        ASinryoKamokuCD.SetNumberText(document->GetSyujiiKeyText(2));
+        ASyujiiCD.SetNumberText(document->GetSyujiiKeyText(3));
         return true;
     }
     TZLIdoHomonInfoView movements;
-    if (!loadMonthMovements(ALetter, movements, [](TZLIdoHomonInfoView& AView) { return AView.CSyujiiInfoKikan; }, first,
+    if (!loadMonthMovements(AKey, movements, [](TZLIdoHomonInfoView& AView) { return AView.CSyujiiInfoKikan; }, first,
                             last))
         return false;
     const TZLIdoSyujiiInfo& physician = *movements.Info(0)->IdoSyujiiInfo;
-    ALetter.IryouKikanCD->Assign(physician.IryoKikanID);
-    ALetter.SinryoKamokuCD->Assign(physician.SinryoKamokuID);
-    ALetter.SyujiiCD->Assign(physician.SyujiiID);
+    AIryouKikanCD.Assign(physician.IryoKikanID);
+    ASinryoKamokuCD.Assign(physician.SinryoKamokuID);
+    ASyujiiCD.Assign(physician.SyujiiID);
     return true;
+}
+
+bool fImportJyohoteikyoSyujii(TZLKangoJyohoteikyo& ALetter)
+{
+    return fImportSyujii(*ALetter.ZXOpenKey(), *ALetter.IryouKikanCD, *ALetter.SinryoKamokuCD, *ALetter.SyujiiCD);
 }
 
 void TfrmJyohoTeikyo::btnTorikomiClick(bool AAsk)
@@ -921,7 +940,7 @@ void TfrmJyohoTeikyo::btnTorikomiClick(bool AAsk)
     TZLKangoJyohoteikyo* letter = Letter();
     if (letter == nullptr)
         return;
-    if (AAsk && !ZXR().MWarningQuestion(importQuestion(QStringLiteral("主治医"))))
+    if (AAsk && !ZXR().MWarningQuestion(fSijisyoTorikomiQuestion(QStringLiteral("主治医"))))
         return;
     if (!fImportJyohoteikyoSyujii(*letter))
         return;
@@ -935,7 +954,7 @@ void TfrmJyohoTeikyo::btnTorikomiSyobyoClick(bool AAsk)
     TZLKangoJyohoteikyo* letter = Letter();
     if (letter == nullptr)
         return;
-    if (AAsk && !ZXR().MWarningQuestion(importQuestion(QStringLiteral("主傷病名"))))
+    if (AAsk && !ZXR().MWarningQuestion(fSijisyoTorikomiQuestion(QStringLiteral("主傷病名"))))
         return;
     if (!fImportJyohoteikyoSyusyobyo(*letter))
         return;

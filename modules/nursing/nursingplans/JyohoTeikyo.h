@@ -30,7 +30,9 @@ class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXMemoEdit;
+class TZXNumber;
 class TZXNumberEdit;
+class TZXOpenKey;
 class TZXRadioGroupEditA;
 class TZXTextEdit;
 
@@ -46,6 +48,12 @@ bool fImportJyohoteikyoSyusyobyo(TZLKangoJyohoteikyo& ALetter);
 // month that names an institution, else the newest; without any document of the project,
 // from the month's movement records. False when nothing was set.
 bool fImportJyohoteikyoSyujii(TZLKangoJyohoteikyo& ALetter);
+// The same for any document of the key's recipient, project and month: its institution,
+// department and physician codes.
+bool fImportSyujii(const TZXOpenKey& AKey, TZXNumber& AIryouKikanCD, TZXNumber& ASinryoKamokuCD, TZXNumber& ASyujiiCD);
+// The question before an import of AWhat ("主治医", "主傷病名") from the instruction
+// documents or movement records.
+QString fSijisyoTorikomiQuestion(const QString& AWhat);
 
 class TfrmJyohoTeikyo : public TfrmZXMain {
     Q_OBJECT
@@ -140,6 +148,8 @@ public:
     // Shows, places, names and links the fields the addressee kind and layout give.
     void cboTeikyoSakiKbnZXChange();
     void cboIryoKikanZXChange();
+    // The institution caption: the master registration, then the institutions afresh.
+    void cboIryoKikanZXLabelClick();
     // Appends the month's latest report's nursing content to the letter's (after a question).
     void GetKangoNaiyo(TZXMemoEdit* AMemo);
     // Appends the report's course of illness (AByojyoKeika) or special notes to the

@@ -1,7 +1,11 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
+#include "modules/nursing/nursingplans/IryoKikanMaster.h"
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
+#include "modules/nursing/nursingplans/Kiroku2Jump.h"
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
 
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
@@ -11,6 +15,8 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -22,6 +28,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXVertGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/ZXUnyoType.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -169,6 +176,8 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
             ACode = kikan->IryouKikanCD->GetNumberText();
     };
     cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
+    cboIryoKikan->SetZXLabelClick(true);
+    cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
     cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
     cboSyujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
         const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
@@ -195,6 +204,13 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
     rgEiseiZairyoUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgEiseiZairyoUmuZXChange(); };
     rgEiseiZairyoUmuH->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgEiseiZairyoUmuHZXChange(); };
+    for (TZXDateEdit* date : {cboHokokuSakuseiDate, dtpJyohoTeikyoDate, dtpGafHanteiDate}) {
+        date->SetZXChangingSave(true);
+        date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
+    }
+    connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
+    connect(btnSyujiiTorikomi, &QPushButton::clicked, this, [this] { btnSyujiiTorikomiClick(true); });
+    connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
     connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
     connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
@@ -248,6 +264,9 @@ void TfrmKeikakusyo::BuildPlanPage()
     cboSyujii->ZXIsUnSelect = true;
     cboSyujii->SetZXChangingSave(true);
     basic->addWidget(cboSyujii, 2, 2);
+    btnSyujiiTorikomi = new QPushButton(QStringLiteral("指示書（異動情報）から取込"), tabKihon);
+    btnSyujiiTorikomi->setObjectName(QStringLiteral("btnSyujiiTorikomi"));
+    basic->addWidget(btnSyujiiTorikomi, 3, 2);
 
     auto* consent = new QHBoxLayout;
     consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
@@ -631,8 +650,11 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     calHoumonDate1->ZXAssign(plan->CPrevMonthDate, report.HoumonDateList);
     calHoumonDate2->ZXAssign(&month, report.HoumonDateList);
 
-    if (mode == 1 || mode == 3)
+    if (mode == 1 || mode == 3) {
         pSetKeikakuNinteiNo(*plan);
+        // A new or copied plan takes the month's physician at once, without a question.
+        fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD);
+    }
 
     btnTorikomi->setVisible(systemKind);
     spbEdit->setVisible(systemKind);
@@ -657,6 +679,78 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     rgEiseiZairyoUmuZXChange();
     cboSyosikiKbnZXChange();
     chkHokokusyoUmuZXChange(nullptr);
+    cboHokokuSakuseiDateZXChange();
+}
+
+void TfrmKeikakusyo::cboHokokuSakuseiDateZXChange()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr || plan->ZXOpenKey()->ZXMonthDate()->IsNull())
+        return;
+    pSetIkkatuJissekiRange(*plan->CJissekiDateRange, plan->ZXOpenKey()->ZXMonthDate()->Date(),
+                           plan->ZLKangoHokokusyo->SakuseiDate);
+}
+
+void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    if (AAsk && !ZXR().MWarningQuestion(fSijisyoTorikomiQuestion(QStringLiteral("主治医"))))
+        return;
+    if (!fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD))
+        return;
+    cboIryoKikan->ZXLoadFromClass();
+    ShowPhysicians();
+    SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::spbEditClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    TZXModuleRuntime& runtime = ZXModuleRuntime();
+    TFuncParam* const context = runtime.FuncParam();
+    if (plan == nullptr || context == nullptr)
+        return;
+    TZXOpenKey key;
+    const TZXProgram* program = fFindKiroku2Program(context, *plan, key);
+    if (program == nullptr)
+        return;
+    TZXModule& loader = runtime.Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(program->ModuleFileName()->Text()))
+        return;
+    if (TZXShowParam* param = loader.GetShowParam())
+        param->ShowMode = smExisting;
+    for (const QString& text : fKiroku2JumpStrings(*plan, context->LoginUserID()))
+        loader.AddParamString(text);
+    // The record screen reads its call option from the program's parameter number.
+    loader.ShowForm(program->FormID()->Number(), program->ParamNO()->Number(), &key);
+    loader.UnloadModule();
+}
+
+void TfrmKeikakusyo::btnCopyPrevHokokusyoClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    const bool textsOnly = isKind(plan->SyosikiKbn->Text(), "1") || LayoutNo() < 3;
+    if (!ZXR().MWarningQuestion(textsOnly ? QStringLiteral("前回の報告内容①、②を複写しますがよろしいですか？")
+                                          : QStringLiteral("前回の報告内容①、②、衛生材料等を複写しますがよろしいですか？")))
+        return;
+    const std::initializer_list<TZXCustomEdit*> copied{
+        txtKeika, txtKangoNaiyo, txtKateiJyokyo, txtTokki, rgEiseiZairyoUmuH, edtEiseiZairyoName,
+        edtEiseiZairyoHindo, edtEiseiZairyoSiyoryo, rgEiseiZairyoHenkoUmu, edtEiseiZairyoHenkoNaiyo};
+    // What was typed stays where the previous report has nothing.
+    for (TZXCustomEdit* edit : copied)
+        edit->ZXSaveToClass();
+    bool found = false;
+    if (!pCopyPrevHokokusyo(*plan, found) || !found)
+        return;
+    for (TZXCustomEdit* edit : copied)
+        edit->ZXLoadFromClass();
+    rgEiseiZairyoUmuHZXChange();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::ZXFormSetSaveClassAfter()
@@ -723,6 +817,14 @@ bool TfrmKeikakusyo::ShowPhysicians()
     cboSyujii->ZXAssign(kikan->SyujiiList, plan->SyujiiCD);
     cboSyujii->ReloadItems();
     return true;
+}
+
+void TfrmKeikakusyo::cboIryoKikanZXLabelClick()
+{
+    const auto* document = Plan();
+    if (document != nullptr && FIryouKikan != nullptr &&
+        fRegisterIryoKikan(*document->ZXOpenKey(), *FIryouKikan, *cboIryoKikan))
+        cboIryoKikanZXChange();
 }
 
 void TfrmKeikakusyo::cboIryoKikanZXChange()

@@ -90,6 +90,8 @@ public:
     TZXVertGrid* vgtMondaiKadai = nullptr;
     // The medical institutions of the master, and the chosen institution's physicians.
     TZXComboBoxEdit* cboIryoKikan = nullptr;
+    // "指示書（異動情報）から取込": the physician from the instruction documents.
+    QPushButton* btnSyujiiTorikomi = nullptr;
     TZXComboBoxEdit* cboSyujii = nullptr;
     TZXRadioGroupEditA* rgEiseiZairyoUmu = nullptr;
     TZXMemoEdit* txtEiseiZairyoSyotiNaiyo = nullptr;
@@ -169,6 +171,17 @@ public:
     void cboSyosikiKbnZXChange();
     void chkHokokusyoUmuZXChange(QObject* ASender);
     void pctrlKeikakuChange();
+    // The import period follows the report's creation date (also after its information
+    // and GAF dates change, and after loading).
+    void cboHokokuSakuseiDateZXChange();
+    // Copies the previous report's texts and hygiene materials after asking.
+    void btnCopyPrevHokokusyoClick();
+    // The institution, department and physician from the recipient's instruction
+    // documents of the month (else the movement records); asks first when AAsk.
+    void btnSyujiiTorikomiClick(bool AAsk);
+    // "記録書Ⅱを見る": the record II screen of the recipient and month; nothing when the
+    // project's record task, its program or its module is not found.
+    void spbEditClick();
     void rgDouiUmuClick();
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();
@@ -176,6 +189,8 @@ public:
     // The institution chosen: its physicians become the physician combo's entries, the
     // only one chosen at once; none chosen: the plan's physician is cleared.
     void cboIryoKikanZXChange();
+    // The institution caption: the master registration, then the institutions afresh.
+    void cboIryoKikanZXLabelClick();
     // The visit day on the calendar's current cell takes or loses the chosen mark.
     void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
     // The mark, short text and hint of a day's visit kinds.

@@ -1,8 +1,18 @@
 #include "modules/nursing/nursingplans/ZXMain1.h"
 
+#include "modules/nursing/nursingplans/BatchPrint.h"
+#include "modules/nursing/nursingplans/IkkatuDialogs.h"
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/KangoMonitorCells.h"
+#include "modules/nursing/nursingplans/Keikakusyo.h"
+#include "modules/nursing/nursingplans/TajigyoFukusya.h"
+#include "modules/nursing/nursingplans/VisitActuals.h"
 
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
+#include "modules/nursing/plans/ZLTajigyoFukusya.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
@@ -14,6 +24,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -23,7 +35,14 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
 
+#include "platform/db/Database.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +56,48 @@ namespace {
 
 const QString kBatchPrintModule = QStringLiteral("nursingbatchprint");
 const QString kJissekiKey = QStringLiteral("nursingplans.frmZXMain1.cboJisseki");
+constexpr int kCheckCol = 9;
+
+template <class Form>
+TZXEditFormClass entryFormOf()
+{
+    return [] { return std::unique_ptr<TfrmZXBase>(std::make_unique<Form>()); };
+}
+
+// A history list of the desk's key (its recipient the selected one): the key's month
+// only, or with every history every month up to the key's.
+template <class View>
+void loadHistory(View& AView, const TZXOpenKey& ADesk, bool AAllMonths)
+{
+    AView.OpenKeyAssign(&ADesk);
+    if (AAllMonths) {
+        AView.ZXOpenKey()->ZXMonthDate()->Clear();
+        AView.CTaisyoTukiRange->ToDate()->Assign(ADesk.ZXMonthDate());
+    } else {
+        AView.CTaisyoTukiRange->ToDate()->Clear();
+    }
+    AView.LoadFromDB();
+}
+
+// The cursor waits while the copy runs.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The desk's month as the new or copied document's (and its report's) month.
+void setMonth(TZXData* AObject, const TZXOpenKey& ADesk)
+{
+    if (auto* plan = zx::zx_cast<TZLKangoKeikakusyo>(AObject)) {
+        plan->ZXOpenKey()->ZXMonthDate()->Assign(ADesk.ZXMonthDate());
+        plan->ZLKangoHokokusyo->ZXOpenKey()->ZXMonthDate()->Assign(ADesk.ZXMonthDate());
+    } else if (auto* letter = zx::zx_cast<TZLKangoJyohoteikyo>(AObject)) {
+        letter->ZXOpenKey()->ZXMonthDate()->Assign(ADesk.ZXMonthDate());
+    }
+}
 
 void fill(TZXComboBoxEditA& ACombo, const std::vector<TCodeName>& AItems)
 {
@@ -161,12 +222,51 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     sdgRiyosyaList->ZXFixedCols = 5;
     sdgRiyosyaList->ZXAutoNumber = false;
     sdgRiyosyaList->SetZXMultiButtons(TZXMultiButtons{});
-    root->addWidget(sdgRiyosyaList, 1);
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(sdgRiyosyaList, 1);
+    sdgKeikakuRireki = new TZXMultiGrid(shpFixed2);
+    sdgKeikakuRireki->setObjectName(QStringLiteral("sdgKeikakuRireki"));
+    sdgKeikakuRireki->SetZXColCount(kRirekiColCount);
+    sdgKeikakuRireki->ZXAutoNumber = false;
+    sdgKeikakuRireki->ZXInsertPos = ipFirst;
+    // The entry screens save; the grid reads the document again and deletes it itself.
+    sdgKeikakuRireki->ZXGridTypes = TZXGridTypes(gtDBLoad) | gtDBDelete;
+    sdgKeikakuRireki->Grid().setSelectionBehavior(QAbstractItemView::SelectRows);
+    sdgKeikakuRireki->Grid().verticalHeader()->setDefaultSectionSize(24);
+    sdgKeikakuRireki->SetZXMultiButtons(TZXMultiButtons{});
+    sdgKeikakuRireki->SetZXEnabled(false);
+    sdgKeikakuRireki->setMinimumWidth(500);
+    grids->addWidget(sdgKeikakuRireki);
+    root->addLayout(grids, 1);
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     lblNinteiMsg = new QLabel(QStringLiteral("*･･･書式上の認定区分が不一致"), shpFixed3);
     lblNinteiMsg->setObjectName(QStringLiteral("lblNinteiMsg"));
     bottom->insertWidget(0, lblNinteiMsg);
+    btnSyoriMenu = new QPushButton(QStringLiteral("処理メニュー"), shpFixed3);
+    btnSyoriMenu->setObjectName(QStringLiteral("btnSyoriMenu"));
+    bottom->addWidget(btnSyoriMenu);
+    pumSyoriMenu = new QMenu(this);
+    pumSyoriMenu->setObjectName(QStringLiteral("pumSyoriMenu"));
+    miTaKeikakuCopy = pumSyoriMenu->addAction(QStringLiteral("【複写】他の最新の計画書／報告書をコピー（複数選択不可）"));
+    miTaKeikakuCopy->setObjectName(QStringLiteral("miTaKeikakuCopy"));
+    miTaJyohoTeikyoCopy = pumSyoriMenu->addAction(QStringLiteral("【複写】他の最新の情報提供書をコピー（複数選択不可）"));
+    miTaJyohoTeikyoCopy->setObjectName(QStringLiteral("miTaJyohoTeikyoCopy"));
+    miPrintKeikakusyo_DoiNasi = pumSyoriMenu->addAction(QStringLiteral("【印刷】計画書 ≪同意欄なし≫（当月の最新履歴のみ）"));
+    miPrintKeikakusyo_DoiAri = pumSyoriMenu->addAction(QStringLiteral("【印刷】計画書 ≪同意欄あり≫（当月の最新履歴のみ）"));
+    miPrintHokokusyo = pumSyoriMenu->addAction(QStringLiteral("【印刷】報告書（当月の最新履歴のみ）"));
+    miPrintJyohoTeikyosyo = pumSyoriMenu->addAction(QStringLiteral("【印刷】情報提供書（当月の最新履歴のみ）"));
+    memIkkatuAdd = pumSyoriMenu->addAction(QStringLiteral("一括作成"));
+    memIkkatuUpd = pumSyoriMenu->addAction(QStringLiteral("一括変更"));
+    memIkkatuDel = pumSyoriMenu->addAction(QStringLiteral("一括削除"));
+    for (QAction* entry : {memIkkatuAdd, memIkkatuUpd, memIkkatuDel})
+        entry->setVisible(false);
+    spbKeikakusyoCopy = new QPushButton(QStringLiteral("計画書を前回複写"), shpFixed2);
+    spbKeikakusyoCopy->setObjectName(QStringLiteral("spbKeikakusyoCopy"));
+    spbJyohoTeikyosyoCopy = new QPushButton(QStringLiteral("情報提供書を前回複写"), shpFixed2);
+    spbJyohoTeikyosyoCopy->setObjectName(QStringLiteral("spbJyohoTeikyosyoCopy"));
+    kanaRow->addWidget(spbKeikakusyoCopy);
+    kanaRow->addWidget(spbJyohoTeikyosyoCopy);
     btnRunPrintForm = new QPushButton(QStringLiteral("一括印刷画面"), shpFixed3);
     btnRunPrintForm->setObjectName(QStringLiteral("btnRunPrintForm"));
     bottom->addWidget(btnRunPrintForm);
@@ -180,6 +280,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
         ASet.Width = column.Width;
         if (column.Centred)
             ASet.Align = alCenter;
+        // The last column ticks the recipients of the batch work.
+        ASet.SetIsCheck(ACol == kCheckCol);
     };
     sdgRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int ARow, TObject* AObject, QString& AText,
                                          bool&) {
@@ -200,6 +302,44 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
         AVisible = row != nullptr && fMonitorRowVisible(*row, CellContent(), FKanaFrom, FKanaTo);
     };
 
+    sdgRiyosyaList->OnZXSelectAssign = [this](TZXMultiGrid& ASender, int, TObject* AObject) {
+        if (auto* row = zx::zx_cast<TZLKangoMonitor>(AObject))
+            sdgRiyosyaListZXSelectAssign(ASender.Grid().currentIndex().column(), *row);
+    };
+    sdgRiyosyaList->OnZXCellDblClick = [this](int ACol, int, TObject* AObject, bool&) {
+        if (auto* row = zx::zx_cast<TZLKangoMonitor>(AObject))
+            sdgRiyosyaListZXCellDblClick(ACol, *row);
+    };
+    sdgKeikakuRireki->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        const TMonitorColumn column = fRirekiColumn(FRirekiKind, ACol);
+        ASet.Title = column.Title;
+        ASet.Width = column.Width;
+        if (column.Centred)
+            ASet.Align = alCenter;
+    };
+    sdgKeikakuRireki->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
+                                           bool&) { AText = fRirekiCellText(FRirekiKind, ACol, AObject); };
+    sdgKeikakuRireki->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject* AObject,
+                                                  TZXShowParam& AParam, bool&) {
+        sdgKeikakuRirekiZXBtnClickBefore(AButton, AObject, AParam);
+    };
+    sdgKeikakuRireki->OnZXBtnClickAfter = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam&, bool&) {
+        sdgKeikakuRirekiZXBtnClickAfter();
+    };
+    connect(btnSyoriMenu, &QPushButton::clicked, this, [this] { pumSyoriMenu->popup(QCursor::pos()); });
+    connect(miTaKeikakuCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(false); });
+    connect(miTaJyohoTeikyoCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(true); });
+    int printMode = 1;
+    for (QAction* entry : {miPrintKeikakusyo_DoiNasi, miPrintKeikakusyo_DoiAri, miPrintHokokusyo, miPrintJyohoTeikyosyo}) {
+        const int mode = printMode++;
+        connect(entry, &QAction::triggered, this, [this, mode] { miPrintKeikakusyo_DoiNasiClick(mode); });
+    }
+    connect(memIkkatuUpd, &QAction::triggered, this, [this] { memIkkatuAddClick(QStringLiteral("2")); });
+    connect(memIkkatuDel, &QAction::triggered, this, [this] { memIkkatuAddClick(QStringLiteral("3")); });
+    connect(spbKeikakusyoCopy, &QPushButton::clicked, this,
+            [this] { memIkkatuAddClick(QStringLiteral("1"), QStringLiteral("0")); });
+    connect(spbJyohoTeikyosyoCopy, &QPushButton::clicked, this,
+            [this] { memIkkatuAddClick(QStringLiteral("1"), QStringLiteral("3")); });
     connect(tabKanaSheet, &QTabBar::currentChanged, this, [this] { tabKanaSheetChange(); });
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
     cobYokaigodo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
@@ -209,7 +349,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
             ZXR().ZXIniWrite(QStringLiteral("ComponentSet"), kJissekiKey, view->CJissekiKikanKbn->Text());
     };
     connect(chkSyujiiDisp, &QCheckBox::clicked, this, [this] { chkSyujiiDispClick(); });
-    connect(chkAllRirekiDisp, &QCheckBox::toggled, this, [this] { sdgRiyosyaList->ZXLoadFromClass(); });
+    // The current cell is selected again, which reads the history again.
+    connect(chkAllRirekiDisp, &QCheckBox::toggled, this, [this] { sdgRiyosyaList->SelectCurrentRow(); });
     connect(btnRunPrintForm, &QPushButton::clicked, this, [this] { btnRunPrintFormClick(); });
     connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
@@ -219,7 +360,11 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     };
 }
 
-TfrmZXMain1::~TfrmZXMain1() = default;
+TfrmZXMain1::~TfrmZXMain1()
+{
+    // The history grid shows the lists this form owns: it lets go of them first.
+    sdgKeikakuRireki->UnlinkData();
+}
 
 TZLKangoMonitorListView* TfrmZXMain1::ListView() const
 {
@@ -232,6 +377,8 @@ void TfrmZXMain1::ZXFormSetInitialize()
     if (view == nullptr)
         return;
     TZXOpenKey& key = *view->ZXOpenKey();
+    FKeikakuList = std::make_unique<TZLKangoKeikakusyoListView>();
+    FJyohoList = std::make_unique<TZLKangoJyohoteikyoListView>();
     FIryouKikan = std::make_unique<TZBIryouKikanListView>();
     FIryouKikan->OpenKeyAssign(&key);
     FIryouKikan->LoadFromDB();
@@ -394,4 +541,276 @@ QString TfrmZXMain1::Physician(const TZLKangoMonitor& ARow) const
             text += QStringLiteral("\r\n") + doctor->PersonName()->GetFullName(0);
     }
     return text;
+}
+
+QString TfrmZXMain1::ChosenYosikiKbn() const
+{
+    const int index = cboYosikiKbn->ItemIndex();
+    const auto& items = fYosikiKbnItems();
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].Code
+                                                                 : items.front().Code;
+}
+
+void TfrmZXMain1::sdgRiyosyaListZXSelectAssign(int ACol, TZLKangoMonitor& ARow)
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr || FKeikakuList == nullptr)
+        return;
+    TZXOpenKey& desk = *view->ZXOpenKey();
+    desk.ZXRiyosyaID()->Assign(ARow.ZXOpenKey()->ZXRiyosyaID());
+    const TRirekiKind kind = fRirekiKindOfCol(ACol);
+    if (kind == TRirekiKind::None) {
+        if (ACol != kCheckCol)
+            return;
+        FRirekiKind = kind;
+        sdgKeikakuRireki->UnlinkData();
+        sdgKeikakuRireki->SetZXCaption(QString());
+        sdgKeikakuRireki->SetZXMultiButtons(TZXMultiButtons{});
+        sdgKeikakuRireki->SetZXEnabled(false);
+        return;
+    }
+    // The grid lets go of the rows before the list reads them afresh.
+    sdgKeikakuRireki->UnlinkData();
+    FRirekiKind = kind;
+    const bool allMonths = chkAllRirekiDisp->isChecked();
+    if (kind == TRirekiKind::Jyohoteikyo) {
+        loadHistory(*FJyohoList, desk, allMonths);
+        sdgKeikakuRireki->LinkList(FJyohoList->KangoJyohoteikyoList, entryFormOf<TfrmJyohoTeikyo>());
+    } else {
+        loadHistory(*FKeikakuList, desk, allMonths);
+        sdgKeikakuRireki->LinkList(FKeikakuList->KangoKeikakusyoList, entryFormOf<TfrmKeikakusyo>());
+    }
+    sdgKeikakuRireki->SetZXCaption(fRirekiCaption(kind));
+    sdgKeikakuRireki->SetZXMultiButtons(fRirekiButtons(kind));
+    sdgKeikakuRireki->SetZXEnabled(true);
+    sdgKeikakuRireki->ZXLoadFromClass();
+}
+
+void TfrmZXMain1::sdgKeikakuRirekiZXBtnClickBefore(TZXMultiButton AButton, TObject* AObject, TZXShowParam& AParam)
+{
+    TZLKangoMonitorListView* view = ListView();
+    auto* document = zx::zx_cast<TZXBasic>(AObject);
+    if (view == nullptr || document == nullptr)
+        return;
+    const TZXOpenKey& desk = *view->ZXOpenKey();
+    const QString layout = ChosenYosikiKbn();
+    AParam.ParamStrings = QStringList{fRirekiDocumentMode(FRirekiKind, layout)};
+    if (AButton == mbNew) {
+        TZXOpenKey& key = *document->ZXOpenKey();
+        key.Assign(&desk);
+        key.ZXRirekiNO()->Clear();
+        key.ZXRiyosyaID()->LoadFromDB();
+        if (auto* plan = zx::zx_cast<TZLKangoKeikakusyo>(document))
+            plan->ZLKangoHokokusyo->OpenKeyAssign(&key);
+    }
+    if (AButton == mbNew || AButton == mbCopy) {
+        if (auto* plan = zx::zx_cast<TZLKangoKeikakusyo>(document)) {
+            plan->YosikiKbn->SetText(layout);
+            plan->UnyoGroupID->Assign(desk.ZXUnyoGroupID());
+            plan->UnyoProjectID->Assign(desk.ZXUnyoProjectID());
+        } else if (auto* letter = zx::zx_cast<TZLKangoJyohoteikyo>(document)) {
+            letter->SyosikiKbn->SetText(layout);
+            letter->UnyoGroupID->Assign(desk.ZXUnyoGroupID());
+            letter->UnyoProjectID->Assign(desk.ZXUnyoProjectID());
+        }
+    }
+    if (AButton == mbCopy)
+        setMonth(document, desk);
+}
+
+void TfrmZXMain1::RefreshRecipient(TZLKangoMonitor* ARow)
+{
+    if (ARow == nullptr)
+        return;
+    ARow->RefreshStatus();
+    sdgRiyosyaList->RefreshRow(ARow);
+}
+
+void TfrmZXMain1::sdgKeikakuRirekiZXBtnClickAfter()
+{
+    RefreshRecipient(zx::zx_cast<TZLKangoMonitor>(sdgRiyosyaList->GetZXSelClass()));
+}
+
+void TfrmZXMain1::sdgRiyosyaListZXCellDblClick(int ACol, TZLKangoMonitor& ARow)
+{
+    const TRirekiKind kind = fRirekiKindOfCol(ACol);
+    if (kind == TRirekiKind::None || FKeikakuList == nullptr)
+        return;
+    const bool letter = kind == TRirekiKind::Jyohoteikyo;
+    const TZXNumber& rireki = letter ? *ARow.JyohoTeikyoSakuseiRirekiNO : *ARow.KeikakuSakuseiRirekiNO;
+    if (rireki.IsNull()) {
+        if (kind == TRirekiKind::Hyoka || kind == TRirekiKind::Hokoku) {
+            ZXR().MWarning(QStringLiteral("対象となる計画書がありません"));
+            return;
+        }
+        sdgKeikakuRireki->BtnClick(mbNew);
+    } else {
+        TObject* found = letter ? static_cast<TObject*>(FJyohoList->FindByRirekiNO(rireki.Number()))
+                                : static_cast<TObject*>(FKeikakuList->FindByRirekiNO(rireki.Number()));
+        if (found != nullptr) {
+            sdgKeikakuRireki->SetZXSelClass(0, found);
+            sdgKeikakuRireki->BtnClick(mbUpd);
+        }
+    }
+    RefreshRecipient(&ARow);
+}
+
+void TfrmZXMain1::miTaKeikakuCopyClick(bool AJyohoteikyo)
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr || FKeikakuList == nullptr)
+        return;
+    const std::vector<TObject*> ticked = sdgRiyosyaList->GetCheckList(kCheckCol);
+    if (ticked.size() != 1) {
+        ZXR().MWarning(ticked.empty() ? QStringLiteral("利用者を選択してください")
+                                      : QStringLiteral("当処理は利用者を複数選択できません"));
+        sdgRiyosyaList->setFocus();
+        return;
+    }
+    auto* row = zx::zx_cast<TZLKangoMonitor>(ticked.front());
+    if (row == nullptr)
+        return;
+    TZXShowParam param;
+    param.OpenKey()->Assign(row->ZXOpenKey());
+    param.ShowMode = smExisting;
+    param.ParamStrings.clear();
+    TZLKangoKeikakusyo plan;
+    TZLKangoJyohoteikyo letter;
+    if (zxrecords::ShowEditForm([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmTajigyoFukusya>()); },
+                                view, param) != ui::mrOk)
+        return;
+    const QStringList& result = param.ParamStrings2;
+    TZXBasic& source = AJyohoteikyo ? static_cast<TZXBasic&>(letter) : static_cast<TZXBasic&>(plan);
+    if (result.size() > 2) {
+        source.ZXOpenKey()->ZXRiyosyaID()->SetText(result.at(0));
+        const int group = result.at(1).toInt();
+        const int project = result.at(2).toInt();
+        if (AJyohoteikyo)
+            fLoadLatestJyohoteikyoByProject(letter, group, project);
+        else
+            fLoadLatestKeikakusyoByProject(plan, group, project);
+    }
+    if (source.ZXOpenKey()->ZXRirekiNO()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("複写するデータがありません"));
+        return;
+    }
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    db::Database* const database = context != nullptr ? context->clDatabase : nullptr;
+    if (database == nullptr)
+        return;
+    {
+        const WaitCursor wait;
+        TZXList& list = AJyohoteikyo ? *FJyohoList->KangoJyohoteikyoList : *FKeikakuList->KangoKeikakusyoList;
+        std::unique_ptr<TZXData> created = list.ZXCreateObject();
+        bool stored = false;
+        if (AJyohoteikyo) {
+            if (auto* copy = zx::zx_cast<TZLKangoJyohoteikyo>(created.get()))
+                stored = pFukusyaJyohoteikyo(*database, *copy, letter, *row, *view->ZXOpenKey());
+        } else if (auto* copy = zx::zx_cast<TZLKangoKeikakusyo>(created.get())) {
+            stored = pFukusyaKeikakusyo(*database, *copy, plan, *row, *view->ZXOpenKey());
+        }
+        if (!stored)
+            return;
+        list.Insert(0, std::move(created));
+    }
+    sdgKeikakuRireki->ZXLoadFromClass();
+    RefreshRecipient(row);
+}
+
+void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATorikomiSyurui)
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr)
+        return;
+    const std::vector<TObject*> ticked = sdgRiyosyaList->GetCheckList(kCheckCol);
+    if (ticked.empty()) {
+        ZXR().MInformation(QStringLiteral("利用者を選択してください"));
+        return;
+    }
+    TZLParamSet& params = *view->CParamSet;
+    params.SyoriKbn->SetText(ASyoriKbn);
+    if (ASyoriKbn == QLatin1String("1"))
+        params.TorikomiSyurui->SetText(ATorikomiSyurui);
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    const TZXEditFormClass dialog =
+        ASyoriKbn == QLatin1String("2")
+            ? TZXEditFormClass([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmIkkatuUpd>()); })
+            : TZXEditFormClass([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmIkkatuAddDel>()); });
+    if (zxrecords::ShowEditForm(dialog, view, param) != ui::mrOk)
+        return;
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    db::Database* const database = context != nullptr ? context->clDatabase : nullptr;
+    if (database == nullptr)
+        return;
+    TZLIkkatuEnv env;
+    env.ScreenKey = view->ZXOpenKey();
+    env.StaffCD = context->inSyokuinCD;
+    env.SystemKind = context->inSystemKind != 0;
+    env.AskKind = [](const QString& AQuestion) {
+        switch (ZXR().MWarningYesNoCancel(AQuestion)) {
+        case ui::MessageAnswer::Yes:
+            return TZLKindAnswer::Yes;
+        case ui::MessageAnswer::No:
+            return TZLKindAnswer::No;
+        default:
+            return TZLKindAnswer::Cancel;
+        }
+    };
+    const TMasterInfo* const master = masterInfo(context);
+    env.ImportActuals = [master](TZLKangoHokokusyo& AReport, const QString& AGetKbn, rtl::TDateTime AFrom,
+                                 rtl::TDateTime ATo) {
+        // The monthly schedule is read by the calculation unit, which this module does
+        // not reach: only the records II are imported here.
+        return AGetKbn != QLatin1String("1") || nursingplans::pJissekiTorikomiKiroku2(AReport, AFrom, ATo, master);
+    };
+    std::vector<const TZLKangoMonitor*> rows;
+    for (TObject* object : ticked)
+        if (const auto* row = zx::zx_cast<TZLKangoMonitor>(object))
+            rows.push_back(row);
+    {
+        const WaitCursor wait;
+        pIkkatuRun(*database, params, env, rows);
+    }
+    TObject* current = sdgRiyosyaList->GetZXSelClass();
+    const QString currentID =
+        current != nullptr ? zx::zx_cast<TZLKangoMonitor>(current)->ZXOpenKey()->ZXRiyosyaID()->Text() : QString();
+    sdgKeikakuRireki->UnlinkData();
+    view->LoadFromDB();
+    sdgRiyosyaList->ZXLoadFromClass();
+    if (TZLKangoMonitor* row = view->FindRiyosya(currentID))
+        sdgRiyosyaList->SetZXSelClass(0, row);
+}
+
+void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr || AMode < 1 || AMode > 4)
+        return;
+    const std::vector<TObject*> ticked = sdgRiyosyaList->GetCheckList(kCheckCol);
+    if (ticked.empty()) {
+        ZXR().MInformation(QStringLiteral("利用者を選択してください"));
+        return;
+    }
+    std::vector<const TZLKangoMonitor*> rows;
+    for (TObject* object : ticked)
+        if (const auto* row = zx::zx_cast<TZLKangoMonitor>(object))
+            rows.push_back(row);
+    const auto mode = static_cast<nursingplans::BatchPrintMode>(AMode);
+    rows = nursingplans::printableRows(mode, rows);
+    if (rows.empty()) {
+        ZXR().MWarning(QStringLiteral("印刷するデータがありません"));
+        return;
+    }
+    static const char16_t* const questions[] = {u"計画書（同意欄なし）を印刷しますか？", u"計画書（同意欄あり）を印刷しますか？",
+                                                u"報告書を印刷しますか？", u"情報提供書を印刷しますか？"};
+    if (!ZXR().MQuestion(QString::fromUtf16(questions[AMode - 1])))
+        return;
+    const TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    nursingplans::BatchPrintSetting setting;
+    setting.ScreenKey = view->ZXOpenKey();
+    setting.TemplateFolder = context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
+    setting.Master = masterInfo(context);
+    const WaitCursor wait;
+    nursingplans::pBatchPrint(mode, rows, setting);
 }

@@ -4,6 +4,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
+#include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/movements/MovementRows.h"
 
@@ -32,16 +33,6 @@ QString kindName(const QString& AKind)
 int monthKey(rtl::TDateTime AMonth)
 {
     return rtl::toMonthKey(AMonth);
-}
-
-void keyFromRow(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey& AScreen)
-{
-    const TZXOpenKey& row = *ARow.ZXOpenKey();
-    AKey.ZXRiyosyaID()->Assign(row.ZXRiyosyaID());
-    AKey.ZXUnyoGroupID()->Assign(row.ZXUnyoGroupID());
-    AKey.ZXUnyoProjectID()->Assign(row.ZXUnyoProjectID());
-    AKey.ZXKikanID()->Assign(AScreen.ZXKikanID());
-    AKey.ZXMonthDate()->SetDate(rtl::firstDayOfMonth(AScreen.ZXMonthDate()->Date()));
 }
 
 // The staff member's qualification into an empty qualification of a set author; false
@@ -93,7 +84,7 @@ private:
 TZLIkkatuOutcome PlanRun::Create()
 {
     TZLKangoKeikakusyoListView list;
-    keyFromRow(*list.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    pRowDocumentKey(*list.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     list.ZXOpenKey()->ZXMonthDate()->Clear();
     list.CTaisyoTukiRange->ToDate()->SetDate(rtl::incMonth(FMonth, -1));
     const bool everyHistory = FParams.CopyKbn->Text() == QLatin1String("1");
@@ -105,7 +96,7 @@ TZLIkkatuOutcome PlanRun::Create()
         for (int index = 0; index < list.KangoKeikakusyoList->Count(); ++index)
             entries.push_back(list.Keikakusyo(index));
     } else {
-        keyFromRow(*latest.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+        pRowDocumentKey(*latest.ZXOpenKey(), FRow, *FEnv.ScreenKey);
         const bool rowHasPlan = !FRow.KeikakuSakuseiRirekiNO->IsNull();
         const int limit = rowHasPlan ? FRow.KeikakuSakuseiRirekiNO->Number() : 0;
         if (!fLoadLatestKeikakusyo(latest, monthKey(rowHasPlan ? FMonth : rtl::incMonth(FMonth, -1)), limit))
@@ -192,7 +183,7 @@ TZLIkkatuOutcome PlanRun::Prepare(TZLKangoKeikakusyo& APlan)
 
 bool PlanRun::LoadRowPlan(TZLKangoKeikakusyo& APlan)
 {
-    keyFromRow(*APlan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    pRowDocumentKey(*APlan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     APlan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
     return APlan.LoadFromDB();
 }
@@ -261,7 +252,7 @@ TZLIkkatuOutcome PlanRun::Delete()
     if (FRow.KeikakuSakuseiRirekiNO->IsNull())
         return TZLIkkatuOutcome::Passed;
     TZLKangoKeikakusyo plan;
-    keyFromRow(*plan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
+    pRowDocumentKey(*plan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     plan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
     return plan.DeleteDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
 }
@@ -273,7 +264,7 @@ TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
     const bool rowHasLetter = !ARow.JyohoTeikyoSakuseiRirekiNO->IsNull();
     TZLKangoJyohoteikyo letter;
     TZXOpenKey& key = *letter.ZXOpenKey();
-    keyFromRow(key, ARow, *AEnv.ScreenKey);
+    pRowDocumentKey(key, ARow, *AEnv.ScreenKey);
     if (syori == kCreate) {
         if (!fLoadLatestJyohoteikyo(letter, monthKey(month), rowHasLetter ? ARow.JyohoTeikyoSakuseiRirekiNO->Number() : 0))
             return TZLIkkatuOutcome::Failed;
@@ -307,6 +298,21 @@ TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
 }
 
 } // namespace
+
+void pSetIkkatuJissekiRange(TZXDateRange& APeriod, rtl::TDateTime AMonth, const TZXDate* ASakuseiDate)
+{
+    const rtl::TDateTime first = rtl::firstDayOfMonth(AMonth);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    APeriod.FrDate()->SetDate(first);
+    APeriod.ToDate()->SetDate(last);
+    if (ASakuseiDate == nullptr || ASakuseiDate->IsNull())
+        return;
+    const rtl::TDateTime date = ASakuseiDate->Date();
+    if (rtl::firstDayOfMonth(date) != first || int(date) == int(last))
+        return;
+    APeriod.FrDate()->SetDate(rtl::incMonth(date, -1) + 1);
+    APeriod.ToDate()->SetDate(date);
+}
 
 QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew)
 {

@@ -19,6 +19,8 @@ class Database;
 class TZLKangoHokokusyo;
 class TZLKangoMonitor;
 class TZLParamSet;
+class TZXDate;
+class TZXDateRange;
 class TZXOpenKey;
 
 // The answer to the question about a copied plan whose insurance kind differs from the
@@ -50,6 +52,11 @@ enum class TZLIkkatuOutcome {
 // The work for the recipient of the row (its open key gives recipient, group and
 // project; its plan and letter numbers are the month's latest).
 TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow);
+
+// The period of a batch change's visit-day import: with a creation date in the desk's
+// month other than its last day, from the day after the same day a month earlier to the
+// creation date; otherwise (no date, or another month) the desk's whole month.
+void pSetIkkatuJissekiRange(TZXDateRange& APeriod, rtl::TDateTime AMonth, const TZXDate* ASakuseiDate);
 
 // The question's text for a copied plan of the recipient whose kind changes.
 QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew);

@@ -695,6 +695,56 @@ bool fLoadLatestKeikakusyoByProject(TZLKangoKeikakusyo& APlan, int AGroup, int A
     });
 }
 
+bool pCopyPrevHokokusyo(TZLKangoKeikakusyo& APlan, bool& AFound)
+{
+    AFound = false;
+    const TZXOpenKey& key = *APlan.ZXOpenKey();
+    TZLKangoKeikakusyoListView list;
+    TZXOpenKey& listKey = *list.ZXOpenKey();
+    listKey.ZXRiyosyaID()->Assign(key.ZXRiyosyaID());
+    listKey.ZXUnyoGroupID()->Assign(key.ZXUnyoGroupID());
+    listKey.ZXUnyoProjectID()->Assign(key.ZXUnyoProjectID());
+    list.CHokokusyoUmu->SetText(QStringLiteral("2"));
+    if (!list.LoadFromDB())
+        return false;
+    const int month = key.ZXMonthDate()->IsNull() ? 0 : rtl::toMonthKey(key.ZXMonthDate()->Date());
+    const bool isNew = key.ZXRirekiNO()->IsNull();
+    TZLKangoKeikakusyo* previous = nullptr;
+    for (int index = 0; index < list.KangoKeikakusyoList->Count() && previous == nullptr; ++index) {
+        TZLKangoKeikakusyo* entry = list.Keikakusyo(index);
+        const TZXOpenKey& entryKey = *entry->ZXOpenKey();
+        const int entryMonth = entryKey.ZXMonthDate()->IsNull() ? 0 : rtl::toMonthKey(entryKey.ZXMonthDate()->Date());
+        const bool earlier = isNew ? entryMonth <= month
+                                   : entryMonth < month || (entryMonth == month && !entryKey.ZXRirekiNO()->IsNull() &&
+                                                            entryKey.ZXRirekiNO()->Number() < key.ZXRirekiNO()->Number());
+        if (earlier)
+            previous = entry;
+    }
+    if (previous == nullptr)
+        return true;
+    if (!previous->LoadFromDB())
+        return false;
+    AFound = true;
+    const TZLKangoHokokusyo& from = *previous->ZLKangoHokokusyo;
+    TZLKangoHokokusyo& to = *APlan.ZLKangoHokokusyo;
+    const std::pair<TZXText*, const TZXText*> texts[] = {{to.ByojyoKeika, from.ByojyoKeika},
+                                                         {to.KangoRihaNaiyo, from.KangoRihaNaiyo},
+                                                         {to.KateiKaigoJyokyo, from.KateiKaigoJyokyo},
+                                                         {to.TokkiJiko, from.TokkiJiko}};
+    for (const auto& [target, source] : texts)
+        if (!source->Text().isEmpty())
+            target->Assign(source);
+    to.EiseiZairyoUmu->Assign(from.EiseiZairyoUmu);
+    if (from.EiseiZairyoUmu->Text() == QLatin1String("2"))
+        for (const auto& [target, source] : {std::pair{to.EiseiZairyoName, from.EiseiZairyoName},
+                                             std::pair{to.EiseiZairyoHindo, from.EiseiZairyoHindo},
+                                             std::pair{to.EiseiZairyoSiyoryo, from.EiseiZairyoSiyoryo},
+                                             std::pair{to.EiseiZairyoHenkoUmu, from.EiseiZairyoHenkoUmu},
+                                             std::pair{to.EiseiZairyoHenkoNaiyo, from.EiseiZairyoHenkoNaiyo}})
+            target->Assign(source);
+    return true;
+}
+
 bool pSetKeikakuNinteiNo(TZLKangoKeikakusyo& APlan)
 {
     return loadNinteiNo(*APlan.ZXOpenKey(), *APlan.NinteiNo);

@@ -208,6 +208,14 @@ bool fLoadLatestKeikakusyo(TZLKangoKeikakusyo& APlan, int AMonth, int ALimit);
 // Loads the recipient's latest plan of that operation group and project.
 bool fLoadLatestKeikakusyoByProject(TZLKangoKeikakusyo& APlan, int AGroup, int AProject);
 
+// Copies the report of the recipient's previous plan with a report (of the plan's group
+// and project) into the plan's report: for a new plan the newest one of its month or
+// before, otherwise the newest one of an earlier month or of the same month with a lower
+// history number. Each of the four report texts is taken where the earlier one is not
+// empty; the hygiene flag always, and the hygiene texts where it is "2". AFound tells
+// whether there was one. False when a read failed.
+bool pCopyPrevHokokusyo(TZLKangoKeikakusyo& APlan, bool& AFound);
+
 // Sets NinteiNo to the latest care-need certification whose validity overlaps the plan
 // month; null when there is none. False when the lookup failed.
 bool pSetKeikakuNinteiNo(TZLKangoKeikakusyo& APlan);

@@ -308,3 +308,13 @@ void TZLKangoMonitorListView::ApplyLevelFilter()
             KangoMonitorList->Delete(index);
     }
 }
+
+void pRowDocumentKey(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey& ADesk)
+{
+    const TZXOpenKey& row = *ARow.ZXOpenKey();
+    AKey.ZXRiyosyaID()->Assign(row.ZXRiyosyaID());
+    AKey.ZXUnyoGroupID()->Assign(row.ZXUnyoGroupID());
+    AKey.ZXUnyoProjectID()->Assign(row.ZXUnyoProjectID());
+    AKey.ZXKikanID()->Assign(ADesk.ZXKikanID());
+    AKey.ZXMonthDate()->SetDate(rtl::firstDayOfMonth(ADesk.ZXMonthDate()->Date()));
+}

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class TZXOpenKey;
 
 // One recipient of the list.
 class TZLKangoMonitor : public TZXBasic {
@@ -126,3 +127,8 @@ private:
     bool LoadLevels();
     void ApplyLevelFilter();
 };
+
+// The key of a document of the row's recipient in the desk's month: the row's recipient,
+// operation group and project, the desk's service organisation and the first day of its
+// month.
+void pRowDocumentKey(TZXOpenKey& AKey, const TZLKangoMonitor& ARow, const TZXOpenKey& ADesk);

@@ -4,9 +4,11 @@
 // form-class table.
 
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
+#include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
+#include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
@@ -36,8 +38,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -832,6 +836,118 @@ TEST_P(EntryScreenTest, TheHostStartsTheModuleOnItsDeskForTheCurrentKey)
     EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
     EXPECT_EQ(tabs.size(), 11);
     EXPECT_EQ(tabs.value(8), QStringLiteral("や行"));
+}
+
+TEST_P(EntryScreenTest, TheImportPeriodFollowsTheReportDate)
+{
+    store("2", "8", true, [](TZLKangoKeikakusyo& plan) { plan.ZLKangoHokokusyo->SakuseiDate->SetDate(ymd(2026, 2, 28)); });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        // Dated on the month's last day: the whole month.
+        EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
+        EXPECT_EQ(plan.CJissekiDateRange->ToDate()->Date(), ymd(2026, 2, 28));
+        plan.ZLKangoHokokusyo->SakuseiDate->SetDate(ymd(2026, 2, 15));
+        form.cboHokokuSakuseiDate->ZXLoadFromClass();
+        form.cboHokokuSakuseiDate->RefreshFromData();
+        EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 1, 16));
+        EXPECT_EQ(plan.CJissekiDateRange->ToDate()->Date(), ymd(2026, 2, 15));
+    });
+}
+
+TEST_P(EntryScreenTest, ThePreviousReportIsCopiedKeepingTextsItLeavesEmpty)
+{
+    store("2", "8", true, [](TZLKangoKeikakusyo& plan) {
+        plan.ZLKangoHokokusyo->ByojyoKeika->SetText(QStringLiteral("今月の経過"));
+        plan.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QStringLiteral("今月の内容"));
+    });
+    // The report of January, stored second: the earlier month decides, not the number.
+    TZLKangoKeikakusyo earlier;
+    keyOf(earlier, "8");
+    earlier.ZXOpenKey()->ZXRirekiNO()->Clear();
+    earlier.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 1, 1));
+    earlier.SyosikiKbn->SetText(QStringLiteral("2"));
+    TZLKangoHokokusyo& report = *earlier.ZLKangoHokokusyo;
+    report.HokokusyoUmu->SetValue(true);
+    report.ByojyoKeika->SetText(QStringLiteral("一月の経過"));
+    report.KateiKaigoJyokyo->SetText(QStringLiteral("一月の介護"));
+    report.EiseiZairyoUmu->SetText(QStringLiteral("2"));
+    report.EiseiZairyoName->SetText(QStringLiteral("ガーゼ"));
+    ASSERT_TRUE(inTransaction([&] { return earlier.SaveToDB(); }));
+
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnCopyHokoku->click();
+        EXPECT_EQ(plan.ZLKangoHokokusyo->ByojyoKeika->Text(), QStringLiteral("今月の経過"));
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnCopyHokoku->click();
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("前回の報告内容①、②、衛生材料等を複写しますがよろしいですか？"));
+        EXPECT_EQ(form.txtKeika->GetDataText(), QStringLiteral("一月の経過"));
+        EXPECT_EQ(form.txtKangoNaiyo->GetDataText(), QStringLiteral("今月の内容"));
+        EXPECT_EQ(form.txtKateiJyokyo->GetDataText(), QStringLiteral("一月の介護"));
+        EXPECT_EQ(plan.ZLKangoHokokusyo->EiseiZairyoName->Text(), QStringLiteral("ガーゼ"));
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(EntryScreenTest, ThePhysicianComesFromTheNewestInstructionWhenNoneHoldsTheMonth)
+{
+    store("2", "8", false, [](TZLKangoKeikakusyo& plan) {
+        plan.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        plan.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+    });
+    for (const auto& [event, from, to, institution] :
+         {std::tuple{1, ymd(2025, 10, 1), ymd(2025, 12, 31), "2"}, std::tuple{2, ymd(2025, 4, 1), ymd(2025, 9, 30), "1"}}) {
+        TZLHKSijisyo document;
+        eventKeyOf(*document.ZXOpenKey(), event);
+        planstest::fillInstruction(document, skHKSijisyo, from, to, {}, QString::fromLatin1(institution));
+        ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    }
+    for (const char* row :
+         {"insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南病院', 'ﾐﾅﾐ')",
+          "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '内科')",
+          "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+          "values ('病院', 2, 1, 1, '鈴木', '花子', 'ｽｽﾞｷ')"})
+        host.run(QString::fromUtf8(row));
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        plan.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        plan.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnSyujiiTorikomi->click();
+        EXPECT_TRUE(plan.IryouKikanCD->IsNull());
+        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+            QStringLiteral("異動情報または訪問看護指示書から主治医の情報を取り込みますか？\r\n\r\n")));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnSyujiiTorikomi->click();
+        ASSERT_FALSE(plan.IryouKikanCD->IsNull());
+        EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
+        EXPECT_EQ(plan.SyujiiCD->Number(), 1);
+        EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
+        EXPECT_TRUE(form.cboSyujii->GetSelText().startsWith(QStringLiteral("鈴木")));
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(EntryScreenTest, TheInstitutionCaptionSaysTheMasterRegistrationIsNotAvailableAndChangesNothing)
+{
+    host.run(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) "
+                            "values ('病院', 2, '南病院', 'ﾐﾅﾐ')"));
+    store("2", "8", false, [](TZLKangoKeikakusyo& plan) { plan.IryouKikanCD->SetNumber(2); });
+    host.context().clModuleFiles = QStringList{};
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        ASSERT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
+        host.messages().clear();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(form.cboIryoKikan->CaptionLabel(), &release);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
+        EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("南病院"));
+        EXPECT_FALSE(form.ZXChanged());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);

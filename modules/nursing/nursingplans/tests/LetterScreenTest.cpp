@@ -447,19 +447,7 @@ void LetterScreenTest::storeInstruction(int AEventID, int AKind, TDateTime AFrom
 {
     TZLHKSijisyo document;
     eventKeyOf(*document.ZXOpenKey(), AEventID);
-    document.SijisyoKbn->SetNumber(AKind);
-    document.SijiDateRnage->FrDate()->SetDate(AFrom);
-    document.SijiDateRnage->ToDate()->SetDate(ATo);
-    document.IsHKSijisyo->SetValue(true);
-    document.SakuseiDate->SetDate(AFrom);
-    document.SyosikiKbn->SetText(QStringLiteral("2"));
-    for (int which = 1; which <= ADiseases.size(); ++which)
-        document.SetSyusyobyo(which, ADiseases[which - 1]);
-    document.SetSyujiiKeyText(1, AInstitution);
-    if (!AInstitution.isEmpty()) {
-        document.SetSyujiiKeyText(2, QStringLiteral("1"));
-        document.SetSyujiiKeyText(3, QStringLiteral("1"));
-    }
+    planstest::fillInstruction(document, AKind, AFrom, ATo, ADiseases, AInstitution);
     ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
 }
 

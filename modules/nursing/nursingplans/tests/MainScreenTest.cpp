@@ -100,19 +100,11 @@ protected:
 
     void withScreen(const std::function<void(TfrmZXMain1&)>& action, quint8 mode = smNoLoad)
     {
-        TZXShowParam param;
-        param.ShowMode = mode;
-        TfrmZXMain1 form;
-        form.ZXTarget = &view;
-        form.ZXShowParam = &param;
-        modal.queueAction([&](ui::Form&) {
-            form.resize(1180, 760);
+        planstest::withMainScreen(view, modal, mode, [&](TfrmZXMain1& form) {
             // The content is remembered per user: each test starts from the first one.
             chooseText(*form.cboCellHyojiNaiyoEx, QStringLiteral("(上) 作成日　(下) 作成者"));
             action(form);
-            form.setModalResult(ui::mrCancel);
         });
-        form.showModal();
     }
 
     // The surnames of the rows the grid shows, in order.

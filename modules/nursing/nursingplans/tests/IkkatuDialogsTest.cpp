@@ -1,0 +1,330 @@
+// The batch dialogs, driven offscreen as a person would: which options the creation and
+// deletion dialog shows for its run, the change dialog's panels and edits following the
+// kind and the ticks, the import period following the creation date, the two-month
+// rule, the sources without the system-kind flag; and the desk's copy button running a
+// batch creation for the ticked recipient.
+
+#include "modules/nursing/nursingplans/IkkatuDialogs.h"
+#include "modules/nursing/nursingplans/ZXMain1.h"
+#include "modules/nursing/nursingplans/tests/TestRuntime.h"
+
+#include "modules/nursing/common/tests/NursingFixture.h"
+#include "modules/nursing/plans/ZLIkkatuSyori.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/plans/ZLKangoMonitor.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace nursingtest;
+
+const QString kShots = QStringLiteral("/tmp/shots/plans68");
+
+void choose(TZXComboBoxEdit& ACombo, const QString& AText)
+{
+    QComboBox* combo = ACombo.GetComboBox();
+    const int index = combo->findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+class IkkatuDialogsTest : public zxtest::OnEngines<NursingHost> {
+protected:
+    void SetUp() override
+    {
+        NursingHost::SetUp();
+        if (IsSkipped())
+            return;
+        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        keyOf(*view.ZXOpenKey());
+        view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 3, 1));
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        NursingHost::TearDown();
+    }
+
+    // Shows the dialog on the list; the action works on it and ends it.
+    template <class Dialog>
+    int withDialog(const std::function<void(Dialog&)>& action)
+    {
+        modal.queueAction([&](ui::Form& shown) { action(dynamic_cast<Dialog&>(shown)); });
+        TZXShowParam param;
+        param.ShowMode = smExisting;
+        return zxrecords::ShowEditForm([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<Dialog>()); }, &view,
+                                       param);
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    TZLParamSet& params() { return *view.CParamSet; }
+
+    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    TZLKangoMonitorListView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(IkkatuDialogsTest, TheCreationDialogShowsTheCopyOptionsOnlyForCreatedPlans)
+{
+    const struct {
+        const char* syori;
+        const char* kind;
+        const char* caption;
+        bool layout;
+        bool copyOptions;
+    } cases[] = {
+        {"1", "0", "一括作成", true, true},
+        {"1", "3", "一括作成", true, false},
+        {"3", "0", "一括削除", false, false},
+    };
+    for (const auto& c : cases) {
+        params().SyoriKbn->SetText(QString::fromLatin1(c.syori));
+        params().TorikomiSyurui->SetText(QString::fromLatin1(c.kind));
+        withDialog<TfrmIkkatuAddDel>([&](TfrmIkkatuAddDel& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption)) << c.syori << c.kind;
+            EXPECT_EQ(dialog.cboYosikiKbn->isVisibleTo(&dialog), c.layout) << c.syori << c.kind;
+            for (QWidget* option : std::initializer_list<QWidget*>{dialog.cboCopyKbn, dialog.cboSyosikiKbn,
+                                                                   dialog.chkIsCopyHokokusyo, dialog.lblKeikaku1,
+                                                                   dialog.lblKeikaku2})
+                EXPECT_EQ(option->isVisibleTo(&dialog), c.copyOptions) << c.syori << c.kind;
+            if (c.copyOptions)
+                shot(dialog, QStringLiteral("batch-create"));
+            dialog.setModalResult(ui::mrCancel);
+        });
+    }
+    // Choosing letters in the dialog hides the options at once.
+    params().SyoriKbn->SetText(QStringLiteral("1"));
+    params().TorikomiSyurui->SetText(QStringLiteral("0"));
+    withDialog<TfrmIkkatuAddDel>([&](TfrmIkkatuAddDel& dialog) {
+        choose(*dialog.cboTorikomiSyurui, QStringLiteral("情報提供書"));
+        EXPECT_EQ(params().TorikomiSyurui->Text(), QStringLiteral("3"));
+        EXPECT_FALSE(dialog.cboCopyKbn->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.cboYosikiKbn->isVisibleTo(&dialog));
+        dialog.setModalResult(ui::mrCancel);
+    });
+}
+
+TEST_P(IkkatuDialogsTest, TheReportCopyTickIsRememberedPerUser)
+{
+    ZXR().ZXIniWrite(QStringLiteral("KANGO"), QStringLiteral("IsCopyHokokusyo"), QStringLiteral("2"));
+    params().SyoriKbn->SetText(QStringLiteral("1"));
+    params().TorikomiSyurui->SetText(QStringLiteral("0"));
+    withDialog<TfrmIkkatuAddDel>([&](TfrmIkkatuAddDel& dialog) {
+        EXPECT_TRUE(dialog.chkIsCopyHokokusyo->CheckBox()->isChecked());
+        dialog.chkIsCopyHokokusyo->CheckBox()->click();
+        EXPECT_FALSE(params().IsCopyHokokusyo->Value());
+        EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("KANGO"), QStringLiteral("IsCopyHokokusyo"), QString()),
+                  QStringLiteral("1"));
+        dialog.setModalResult(ui::mrCancel);
+    });
+}
+
+TEST_P(IkkatuDialogsTest, TheChangeDialogShowsThePanelOfTheKindAndTheEditsOfTheTicks)
+{
+    params().TorikomiSyurui->SetText(QStringLiteral("1"));
+    withDialog<TfrmIkkatuUpd>([&](TfrmIkkatuUpd& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("一括変更"));
+        EXPECT_TRUE(dialog.pnlKeikakusho->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.pnlHokokusho->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.dtpSakuseiDate1->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.btnSakuseisya1->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.btnSakuseisya1->NameLabel()->isVisibleTo(&dialog));
+        dialog.chkSakuseisya1->CheckBox()->click();
+        EXPECT_TRUE(dialog.btnSakuseisya1->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.btnSakuseisya1->NameLabel()->isVisibleTo(&dialog));
+        dialog.chkDoui->CheckBox()->click();
+        EXPECT_TRUE(dialog.ragDouiUmu->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.dtpDouiDate->isVisibleTo(&dialog));
+        params().DouiUmu->SetText(QStringLiteral("2"));
+        dialog.ragDouiUmu->ZXLoadFromClass();
+        dialog.ragDouiUmu->RefreshFromData();
+        EXPECT_TRUE(dialog.dtpDouiDate->isVisibleTo(&dialog));
+        shot(dialog, QStringLiteral("batch-change-plan"));
+
+        choose(*dialog.cboTorikomiSyurui, QStringLiteral("報告書"));
+        EXPECT_FALSE(dialog.pnlKeikakusho->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.pnlHokokusho->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.chkNinteiTorikomi->isVisibleTo(&dialog));
+        // Without the system-kind flag only the monthly schedule is offered.
+        QStringList sources;
+        for (int i = 0; i < dialog.cboJissekiGetKbn->GetComboBox()->count(); ++i)
+            if (!dialog.cboJissekiGetKbn->GetComboBox()->itemText(i).isEmpty())
+                sources << dialog.cboJissekiGetKbn->GetComboBox()->itemText(i);
+        EXPECT_EQ(sources, QStringList{QStringLiteral("月間スケジュールから取り込み")});
+        dialog.setModalResult(ui::mrCancel);
+    });
+}
+
+TEST_P(IkkatuDialogsTest, TheImportPeriodFollowsTheCreationDateAndKeepsTheTwoMonthRule)
+{
+    params().TorikomiSyurui->SetText(QStringLiteral("2"));
+    const int result = withDialog<TfrmIkkatuUpd>([&](TfrmIkkatuUpd& dialog) {
+        dialog.chkGekkanTorikomi->CheckBox()->click();
+        EXPECT_TRUE(dialog.dtpJissekiDateRange->isVisibleTo(&dialog));
+        EXPECT_EQ(params().JissekiDateRange->FrDate()->Date(), ymd(2026, 3, 1));
+        EXPECT_EQ(params().JissekiDateRange->ToDate()->Date(), ymd(2026, 3, 31));
+
+        dialog.chkSakuseiDate1->CheckBox()->click();
+        for (const auto& [date, from, to] : {std::tuple{ymd(2026, 3, 20), ymd(2026, 2, 21), ymd(2026, 3, 20)},
+                                             std::tuple{ymd(2026, 3, 31), ymd(2026, 3, 1), ymd(2026, 3, 31)},
+                                             std::tuple{ymd(2026, 4, 5), ymd(2026, 3, 1), ymd(2026, 3, 31)}}) {
+            params().SakuseiDate->SetDate(date);
+            dialog.dtpSakuseiDate1->ZXLoadFromClass();
+            dialog.dtpSakuseiDate1->RefreshFromData();
+            EXPECT_EQ(params().JissekiDateRange->FrDate()->Date(), from);
+            EXPECT_EQ(params().JissekiDateRange->ToDate()->Date(), to);
+        }
+        shot(dialog, QStringLiteral("batch-change-report"));
+
+        // 31 January to 31 March: asked, No keeps the dialog open unchanged.
+        params().JissekiDateRange->FrDate()->SetDate(ymd(2026, 1, 31));
+        dialog.dtpJissekiDateRange->ZXLoadFromClass();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        dialog.btnSave->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(params().JissekiDateRange->FrDate()->Date(), ymd(2026, 1, 31));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        dialog.btnSave->click();
+    });
+    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_EQ(params().JissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
+    EXPECT_EQ(host.messages().pendingAnswers(), 0u);
+}
+
+TEST_P(IkkatuDialogsTest, APeriodWithinTwoMonthsPassesWithoutAQuestion)
+{
+    params().TorikomiSyurui->SetText(QStringLiteral("2"));
+    params().IsGekkanTorikomi->SetValue(true);
+    params().JissekiDateRange->FrDate()->SetDate(ymd(2026, 2, 1));
+    params().JissekiDateRange->ToDate()->SetDate(ymd(2026, 3, 31));
+    host.messages().clear();
+    const int result = withDialog<TfrmIkkatuUpd>([&](TfrmIkkatuUpd& dialog) { dialog.btnSave->click(); });
+    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(params().JissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
+}
+
+TEST_P(IkkatuDialogsTest, TheCopyButtonCreatesThePlansOfTheTickedRecipientFromThePreviousMonth)
+{
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000042', '山田', '花子')"));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤', '一郎')"));
+    TZLKangoKeikakusyo plan;
+    keyOf(*plan.ZXOpenKey());
+    plan.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+    plan.SyosikiKbn->SetText(QStringLiteral("1"));
+    plan.SakuseisyaCD->SetNumber(7);
+    plan.RihaMokuhyo->SetText(QStringLiteral("二月の目標"));
+    ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+    auto& row = *zx::zx_cast<TZLKangoMonitor>(view.KangoMonitorList->ZXAdd());
+    keyOf(*row.ZXOpenKey());
+    row.PersonName->SetSei(QStringLiteral("山田"));
+    host.context().inSyokuinCD = 7;
+
+    planstest::withMainScreen(view, modal, smNoLoad, [&](TfrmZXMain1& form) {
+        host.messages().clear();
+        form.spbKeikakusyoCopy->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        const QPoint at = grid.visualRect(grid.model()->index(0, 9)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmIkkatuAddDel&>(shown);
+            choose(*dialog.cboYosikiKbn, QStringLiteral("令和2年4月版"));
+            choose(*dialog.cboCopyKbn, QStringLiteral("前月分の最新のみ複写"));
+            dialog.btnSave->click();
+        });
+        form.spbKeikakusyoCopy->click();
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 履歴ＮＯ || ':' || 様式区分 || ':' || 看護リハビリ目標 from KANGO.訪問看護計画書 "
+                                         "where 対象年月 = 202603")),
+              QStringLiteral("2:8:二月の目標"));
+}
+
+TEST_P(IkkatuDialogsTest, ThePrintEntriesTakeTheTickedRecipientsWithTheDocumentAndAskFirst)
+{
+    // A recipient whose plan of the month has no report.
+    auto& row = *zx::zx_cast<TZLKangoMonitor>(view.KangoMonitorList->ZXAdd());
+    keyOf(*row.ZXOpenKey());
+    row.PersonName->SetSei(QStringLiteral("山田"));
+    row.KeikakuSakuseiRirekiNO->SetNumber(1);
+    planstest::withMainScreen(view, modal, smNoLoad, [&](TfrmZXMain1& form) {
+        host.messages().clear();
+        form.miPrintHokokusyo->trigger();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 9)).center());
+        host.messages().clear();
+        form.miPrintHokokusyo->trigger();
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷するデータがありません"));
+
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.miPrintKeikakusyo_DoiAri->trigger();
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("計画書（同意欄あり）を印刷しますか？"));
+        EXPECT_EQ(host.messages().pendingAnswers(), 0u);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, IkkatuDialogsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+TEST(IkkatuJissekiRange, TheCreationDateGivesTheMonthUpToItElseTheWholeMonth)
+{
+    const rtl::TDateTime march = ymd(2026, 3, 1);
+    const struct {
+        rtl::TDateTime date;
+        rtl::TDateTime from;
+        rtl::TDateTime to;
+    } cases[] = {
+        {ymd(2026, 3, 20), ymd(2026, 2, 21), ymd(2026, 3, 20)},
+        {ymd(2026, 3, 31), ymd(2026, 3, 1), ymd(2026, 3, 31)},
+        {ymd(2026, 3, 1), ymd(2026, 2, 2), ymd(2026, 3, 1)},
+        {ymd(2026, 2, 10), ymd(2026, 3, 1), ymd(2026, 3, 31)},
+        {0, ymd(2026, 3, 1), ymd(2026, 3, 31)},
+    };
+    for (const auto& c : cases) {
+        TZXDate date;
+        if (c.date != 0)
+            date.SetDate(c.date);
+        TZXDateRange period;
+        pSetIkkatuJissekiRange(period, march, &date);
+        EXPECT_EQ(period.FrDate()->Date(), c.from) << c.date;
+        EXPECT_EQ(period.ToDate()->Date(), c.to) << c.date;
+    }
+}
+
+} // namespace
