@@ -1,0 +1,344 @@
+// The batch-print lists of a month: the physicians of the month's plans and of the
+// previous month's reports with their documents, the letters by addressee and the plans
+// by recipient, within the latest-history, visit, office-usage and project conditions.
+
+#include "modules/nursing/nursingbatchprint/ZLPrintJyohoTeikyoListViewA.h"
+#include "modules/nursing/nursingbatchprint/ZLPrintRiyosyaListViewA.h"
+#include "modules/nursing/nursingbatchprint/ZLPrintSyujiiListViewA.h"
+#include "modules/nursing/common/tests/NursingFixture.h"
+
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace nursingtest;
+
+class PrintListsTest : public zxtest::OnEngines<NursingHost> {
+protected:
+    void SetUp() override
+    {
+        NursingHost::SetUp();
+        if (IsSkipped())
+            return;
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ) values (500, 50)"));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ) values (600, 60)"));
+        host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '佐藤 ', '一郎')"));
+        // Recipients 1 to 3 use the office (3 only until March), 4 another office.
+        recipient(1, QStringLiteral("ウエダ"), 500, QStringLiteral("2024/01/01"), QString());
+        recipient(2, QStringLiteral("アベ"), 500, QStringLiteral("2024/01/01"), QString());
+        recipient(3, QStringLiteral("イシイ"), 500, QStringLiteral("2023/01/01"), QStringLiteral("2024/03/31"));
+        recipient(4, QStringLiteral("エノキ"), 600, QStringLiteral("2024/01/01"), QString());
+        for (const auto& [kikan, name] : {std::pair{10, "東病院"}, std::pair{20, "西医院"}}) {
+            host.run(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名) values ('病院', %1, '%2')")
+                         .arg(kikan)
+                         .arg(QString::fromUtf8(name)));
+            host.run(QStringLiteral("insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values "
+                                    "('病院', %1, 1, '内科')")
+                         .arg(kikan));
+            host.run(QStringLiteral("insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名) "
+                                    "values ('病院', %1, 1, 1, '医師%1', '一')")
+                         .arg(kikan));
+        }
+    }
+
+    static QString id(int n) { return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')); }
+
+    void recipient(int n, const QString& kana, int kikan, const QString& from, const QString& to)
+    {
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別) "
+                                "values ('%1', '姓%2 ', ' 名', '%3 ', 'タロウ', '2')")
+                     .arg(id(n))
+                     .arg(n)
+                     .arg(kana));
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) values "
+                                "('%1', %2, to_date('%3','yyyy/mm/dd'), %4)")
+                     .arg(id(n))
+                     .arg(kikan)
+                     .arg(from, to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1','yyyy/mm/dd')").arg(to)));
+    }
+
+    // A plan of the month to the physician (institution 0: none), with its report when asked.
+    void plan(int n, int rireki, int month, int kikan, bool report, const QString& project = QStringLiteral("1, 2"))
+    {
+        const QString codes = kikan == 0 ? QStringLiteral("null, null, null") : QStringLiteral("%1, 1, 1").arg(kikan);
+        host.run(QStringLiteral("insert into KANGO.訪問看護計画書 (ＩＤ番号, 履歴ＮＯ, 対象年月, 書式区分, 作成者ＣＤ, 作成年月日, 報告書有無, "
+                                "医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 運用グループID, 運用事業ID) values ('%1', %2, %3, '1', 7, "
+                                "to_date('2024/04/02','yyyy/mm/dd'), '%4', %5, %6)")
+                     .arg(id(n))
+                     .arg(rireki)
+                     .arg(month)
+                     .arg(report ? QStringLiteral("2") : QStringLiteral("1"), codes, project));
+    }
+
+    void letter(int n, int rireki, const QString& kbn, const QString& name, int month = 202404)
+    {
+        host.run(QStringLiteral("insert into KANGO.訪問看護情報提供書 (ＩＤ番号, 履歴ＮＯ, 対象年月, 情報提供先区分, 情報提供先名, "
+                                "運用グループID, 運用事業ID) values ('%1', %2, %3, '%4', '%5', 1, 2)")
+                     .arg(id(n))
+                     .arg(rireki)
+                     .arg(month)
+                     .arg(kbn, name));
+    }
+
+    // A nursing record II visit of the recipient on the day by the main visitor.
+    void visit(int n, int eventID, const QString& day, int staff = 7)
+    {
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID) "
+                                "values (1, to_date('%1','yyyy/mm/dd'), %2, '%3', 2)")
+                     .arg(day)
+                     .arg(eventID)
+                     .arg(id(n)));
+        host.run(QStringLiteral("insert into KANGO.HK訪問看護記録書2 (運用グループID, イベント日, イベントID, 訪問日, 主訪問者ID) "
+                                "values (1, to_date('%1','yyyy/mm/dd'), %2, to_date('%1','yyyy/mm/dd'), %3)")
+                     .arg(day)
+                     .arg(eventID)
+                     .arg(staff));
+    }
+
+    template <class View>
+    static void keyOf(View& view, bool latestOnly = true)
+    {
+        TZXOpenKey& key = *view.ZXOpenKey();
+        key.ZXKikanID()->SetKikanID(500);
+        key.ZXKikanID()->SetJigyosyoCD(50);
+        key.ZXMonthDate()->SetDate(ymd(2024, 4, 1));
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        view.CIsSaisinOnly->SetValue(latestOnly);
+    }
+
+    // "institution/department/physician:plans/reports[documents]" per physician.
+    static QString physicians(const TZLPrintSyujiiListView& view)
+    {
+        QStringList rows;
+        for (int index = 0; index < view.PrintSyujiiList->Count(); ++index) {
+            const TZLPrintSyujii& s = *view.Syujii(index);
+            QStringList documents;
+            for (int d = 0; d < s.PrintRiyosyaList->Count(); ++d) {
+                const TZXOpenKey& key = *s.Riyosya(d)->ZXOpenKey();
+                documents << QStringLiteral("%1%2-%3@%4")
+                                 .arg(s.Riyosya(d)->DataKbn->Text() == QStringLiteral("1") ? QStringLiteral("P") : QStringLiteral("R"))
+                                 .arg(key.ZXRiyosyaID()->Text().right(1))
+                                 .arg(key.ZXRirekiNO()->Number())
+                                 .arg(rtl::toMonthKey(key.ZXMonthDate()->Date()));
+            }
+            rows << QStringLiteral("%1/%2/%3:%4/%5[%6]")
+                        .arg(s.IryouKikanCD->Text(), s.SinryoKamokuCD->Text(), s.SyujiiCD->Text())
+                        .arg(s.KeikakuCnt->Number())
+                        .arg(s.HokokuCnt->Number())
+                        .arg(documents.join(QLatin1Char(',')));
+        }
+        return rows.join(QLatin1Char(' '));
+    }
+
+    static QString recipients(const TZLPrintRiyosyaListView& view)
+    {
+        QStringList rows;
+        for (int index = 0; index < view.TaisyoRiyosyaList->Count(); ++index) {
+            const TZXOpenKey& key = *view.TaisyoRiyosya(index)->ZXOpenKey();
+            rows << QStringLiteral("%1-%2").arg(key.ZXRiyosyaID()->Text().right(1)).arg(key.ZXRirekiNO()->Number());
+        }
+        return rows.join(QLatin1Char(','));
+    }
+
+    static QString addressees(const TZLPrintJyohoTeikyoListView& view)
+    {
+        QStringList rows;
+        for (int index = 0; index < view.PrintTeikyosakiList->Count(); ++index) {
+            const TZLPrintTeikyosaki& t = *view.Teikyosaki(index);
+            QStringList letters;
+            for (int l = 0; l < t.PrintTaisyoRiyosyaList->Count(); ++l) {
+                const TZXOpenKey& key = *t.TaisyoRiyosya(l)->ZXOpenKey();
+                letters << QStringLiteral("%1-%2").arg(key.ZXRiyosyaID()->Text().right(1)).arg(key.ZXRirekiNO()->Number());
+            }
+            rows << QStringLiteral("%1%2:%3[%4]")
+                        .arg(t.JyohoTeikyoSakiKbn->Text(), t.JyohoTeikyoSakiName->Text())
+                        .arg(t.JyohoTeikyoCnt->Number())
+                        .arg(letters.join(QLatin1Char(',')));
+        }
+        return rows.join(QLatin1Char(' '));
+    }
+};
+
+TEST_P(PrintListsTest, PhysiciansOfReportsOnlyAreAddedWithNoPlansAndTheListIsSortedByCodesWithMissingOnesLast)
+{
+    plan(1, 1, 202404, 20, false);
+    plan(2, 1, 202403, 10, true);
+    plan(3, 2, 202403, 0, true);
+    // A plan of March without report, and a report of April: neither is listed.
+    plan(1, 3, 202403, 10, false);
+    plan(2, 2, 202404, 0, true, QStringLiteral("null, null"));
+    TZLPrintSyujiiListView view;
+    keyOf(view);
+    ASSERT_TRUE(view.LoadFromDB());
+    EXPECT_EQ(physicians(view), QStringLiteral("10/1/1:0/1[R2-1@202403] 20/1/1:1/0[P1-1@202404] //:1/1[P2-2@202404,R3-2@202403]"));
+
+    const TZLPrintSyujii& named = *view.Syujii(1);
+    EXPECT_EQ(named.IryouKikanName->Text(), QStringLiteral("西医院"));
+    EXPECT_EQ(named.SinryoKamoku->Text(), QStringLiteral("内科"));
+    EXPECT_EQ(named.SyujiiName->Sei(), QStringLiteral("医師20"));
+    const TZXOpenKey& key = *named.Riyosya(0)->ZXOpenKey();
+    EXPECT_EQ(key.ZXRiyosyaID()->RiyosyaName(), QStringLiteral("姓1 名"));
+    EXPECT_EQ(named.Riyosya(0)->SyosikiKbn->Text(), QStringLiteral("1"));
+    EXPECT_EQ(key.ZXKikanID()->KikanID(), 500);
+}
+
+TEST_P(PrintListsTest, WithLatestOnlyOffEveryHistoryOfTheMonthIsListedNewestFirstForTheRecipients)
+{
+    plan(1, 1, 202404, 10, false);
+    plan(1, 2, 202404, 10, false);
+    plan(2, 5, 202404, 10, false);
+    struct Case {
+        bool latestOnly;
+        const char* recipients;
+        const char* physicians;
+    };
+    for (const Case& c : {Case{true, "2-5,1-2", "10/1/1:2/0[P2-5@202404,P1-2@202404]"},
+                          Case{false, "2-5,1-2,1-1", "10/1/1:3/0[P2-5@202404,P1-2@202404,P1-1@202404]"}}) {
+        SCOPED_TRACE(c.latestOnly);
+        TZLPrintRiyosyaListView byRecipient;
+        keyOf(byRecipient, c.latestOnly);
+        ASSERT_TRUE(byRecipient.LoadFromDB());
+        EXPECT_EQ(recipients(byRecipient), QString::fromUtf8(c.recipients));
+        TZLPrintSyujiiListView byPhysician;
+        keyOf(byPhysician, c.latestOnly);
+        ASSERT_TRUE(byPhysician.LoadFromDB());
+        EXPECT_EQ(physicians(byPhysician), QString::fromUtf8(c.physicians));
+    }
+}
+
+TEST_P(PrintListsTest, TheVisitConditionCountsFromTheFirstDayOfTheMonthsBeforeToTheLastDayOfTheMonth)
+{
+    plan(1, 1, 202404, 10, false);
+    plan(2, 1, 202404, 10, false);
+    plan(1, 2, 202403, 10, true);
+    plan(2, 2, 202403, 10, true);
+    visit(1, 1, QStringLiteral("2024/03/01"));
+    visit(2, 2, QStringLiteral("2024/02/29"), 8);
+    visit(2, 3, QStringLiteral("2024/04/30"), 8);
+    visit(1, 4, QStringLiteral("2024/05/01"), 8);
+    struct Case {
+        QString kikan;
+        int staff;
+        const char* recipients;
+        const char* physicians;
+    };
+    for (const Case& c : {Case{QString(), 0, "2-1,1-1", "10/1/1:2/2[P2-1@202404,P1-1@202404,R2-2@202403,R1-2@202403]"},
+                          Case{QStringLiteral("1"), 0, "2-1,1-1", "10/1/1:2/2[P2-1@202404,P1-1@202404,R2-2@202403,R1-2@202403]"},
+                          Case{QStringLiteral("1"), 7, "1-1", "10/1/1:1/1[P1-1@202404,R1-2@202403]"},
+                          Case{QStringLiteral("1"), 8, "2-1", "10/1/1:1/1[P2-1@202404,R2-2@202403]"},
+                          Case{QStringLiteral("0"), 0, "2-1", "10/1/1:1/1[P2-1@202404,R2-2@202403]"}}) {
+        SCOPED_TRACE(c.kikan.toStdString() + " " + std::to_string(c.staff));
+        TZLPrintRiyosyaListView byRecipient;
+        TZLPrintSyujiiListView byPhysician;
+        keyOf(byRecipient);
+        keyOf(byPhysician);
+        for (auto [kikan, staff] : {std::pair{byRecipient.CJissekiKikanKbn, byRecipient.CJissekiSyokuinID},
+                                    std::pair{byPhysician.CJissekiKikanKbn, byPhysician.CJissekiSyokuinID}}) {
+            kikan->SetText(c.kikan);
+            if (c.staff != 0)
+                staff->SetNumber(c.staff);
+        }
+        ASSERT_TRUE(byRecipient.LoadFromDB());
+        ASSERT_TRUE(byPhysician.LoadFromDB());
+        EXPECT_EQ(recipients(byRecipient), QString::fromUtf8(c.recipients));
+        EXPECT_EQ(physicians(byPhysician), QString::fromUtf8(c.physicians));
+    }
+}
+
+TEST_P(PrintListsTest, OnlyRecipientsOfTheOfficeInTheMonthAndDocumentsOfNoOrTheKeysProjectAreListed)
+{
+    plan(1, 1, 202404, 10, false, QStringLiteral("null, null"));
+    plan(2, 1, 202404, 10, false, QStringLiteral("1, 9"));
+    plan(3, 1, 202404, 10, false);
+    plan(4, 1, 202404, 10, false);
+    // Recipient 3 still used the office in March, so his March report counts.
+    plan(3, 2, 202403, 10, true);
+    TZLPrintRiyosyaListView byRecipient;
+    keyOf(byRecipient);
+    ASSERT_TRUE(byRecipient.LoadFromDB());
+    EXPECT_EQ(recipients(byRecipient), QStringLiteral("1-1"));
+    TZLPrintSyujiiListView byPhysician;
+    keyOf(byPhysician);
+    ASSERT_TRUE(byPhysician.LoadFromDB());
+    EXPECT_EQ(physicians(byPhysician), QStringLiteral("10/1/1:1/1[P1-1@202404,R3-2@202403]"));
+
+    // Without a project in the key every project's documents qualify.
+    byRecipient.ZXOpenKey()->ZXUnyoProjectID()->Clear();
+    ASSERT_TRUE(byRecipient.LoadFromDB());
+    EXPECT_EQ(recipients(byRecipient), QStringLiteral("2-1,1-1"));
+}
+
+TEST_P(PrintListsTest, TheRecipientRowCarriesNamesSexAuthorAndTheKanaFilterIsABoundPrefix)
+{
+    plan(1, 1, 202404, 10, false);
+    plan(2, 1, 202404, 10, false);
+    TZLPrintRiyosyaListView view;
+    keyOf(view);
+    struct Case {
+        const char* kana;
+        const char* recipients;
+    };
+    for (const Case& c : {Case{"", "2-1,1-1"}, Case{"ウエダタ", "1-1"}, Case{"ウエダ タ", ""}, Case{"ア'", ""}}) {
+        SCOPED_TRACE(c.kana);
+        view.CRiyosyaKana->SetText(QString::fromUtf8(c.kana));
+        ASSERT_TRUE(view.LoadFromDB());
+        EXPECT_EQ(recipients(view), QString::fromUtf8(c.recipients));
+    }
+    view.CRiyosyaKana->SetText(QStringLiteral("ウエ"));
+    ASSERT_TRUE(view.LoadFromDB());
+    ASSERT_EQ(view.TaisyoRiyosyaList->Count(), 1);
+    const TZLTaisyoRiyosya& row = *view.TaisyoRiyosya(0);
+    EXPECT_EQ(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("姓1 名"));
+    EXPECT_EQ(row.RiyosyaKana->Text(), QStringLiteral("ウエダ タロウ"));
+    EXPECT_EQ(row.Seibetu->Text(), QStringLiteral("2"));
+    EXPECT_EQ(row.KeikakuSakuseisyaName->Text(), QStringLiteral("佐藤一郎"));
+    EXPECT_EQ(row.KeikakuSakuseiDate->Date(), ymd(2024, 4, 2));
+    EXPECT_EQ(row.DataKbn->Text(), QStringLiteral("1"));
+}
+
+TEST_P(PrintListsTest, LettersAreGroupedByAddresseeWithinTheBoundKindAndNamePrefix)
+{
+    letter(1, 1, QStringLiteral("1"), QStringLiteral("東市"));
+    letter(1, 2, QStringLiteral("1"), QStringLiteral("東市"));
+    letter(2, 1, QStringLiteral("1"), QStringLiteral("東市"));
+    letter(3, 1, QStringLiteral("2"), QStringLiteral("東保健所"));
+    letter(2, 2, QStringLiteral("5"), QStringLiteral("その他"));
+    letter(4, 1, QStringLiteral("1"), QStringLiteral("東市"));
+    letter(1, 3, QStringLiteral("1"), QStringLiteral("東市"), 202403);
+    struct Case {
+        bool latestOnly;
+        QString kbn, name;
+        const char* addressees;
+    };
+    // Recipient 2's latest letter goes to "その他", so with latest-only its letter to the
+    // city is not listed; recipient 3 no longer uses the office in April.
+    for (const Case& c : {Case{true, QString(), QString(), "1東市:1[1-2] 5その他:1[2-2]"},
+                          Case{false, QString(), QString(), "1東市:3[2-1,1-2,1-1] 5その他:1[2-2]"},
+                          Case{false, QStringLiteral("5"), QString(), "5その他:1[2-2]"},
+                          Case{true, QStringLiteral("1"), QString(), "1東市:2[2-1,1-2]"},
+                          Case{false, QString(), QStringLiteral("そ"), "5その他:1[2-2]"},
+                          Case{false, QString(), QStringLiteral("東'"), ""}}) {
+        SCOPED_TRACE(c.kbn.toStdString() + c.name.toStdString());
+        TZLPrintJyohoTeikyoListView view;
+        keyOf(view, c.latestOnly);
+        view.CJyohoTeikyosakiKbn->SetText(c.kbn);
+        view.CJyohoTeikyosakiName->SetText(c.name);
+        ASSERT_TRUE(view.LoadFromDB());
+        EXPECT_EQ(addressees(view), QString::fromUtf8(c.addressees));
+    }
+    TZLPrintJyohoTeikyoListView view;
+    keyOf(view);
+    ASSERT_TRUE(view.LoadFromDB());
+    const TZLPrintTaisyoRiyosya& first = *view.Teikyosaki(0)->TaisyoRiyosya(0);
+    EXPECT_EQ(first.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("姓1 名"));
+    EXPECT_EQ(first.JyohoTeikyoSakiName->Text(), QStringLiteral("東市"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintListsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
