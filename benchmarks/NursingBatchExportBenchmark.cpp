@@ -10,8 +10,9 @@
 #include "modules/nursing/nursingbatchprint/ZLPrintJyohoTeikyoListViewA.h"
 #include "modules/nursing/nursingbatchprint/ZLPrintSyujiiListViewA.h"
 
+#include "benchmarks/NursingStationHost.h"
+
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/tests/TestHost.h"
 
 #include "platform/db/Database.h"
 #include "platform/rtl/DateTime.h"
@@ -29,13 +30,12 @@ namespace {
 constexpr int kRecipients = 300;
 constexpr int kPhysicians = 40;
 
-std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine)
+std::unique_ptr<benchsupport::NursingStationHost> preparedStation(db::EngineKind engine)
 {
-    auto host = std::make_unique<testhost::TestHost>(engine);
-    if (!host->available())
+    auto station = std::make_unique<benchsupport::NursingStationHost>(engine);
+    if (!station->available())
         return nullptr;
-    for (const char* schema : {"BASIC", "GROUPWARE", "KANGO"})
-        host->loadSchema(QString::fromLatin1(schema));
+    testhost::TestHost* const host = &station->host;
     host->database().startTransaction();
     host->run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ) values (500, 50)"));
     host->run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, '看護', '花子')"));
@@ -71,13 +71,13 @@ std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine)
                       .arg(number % 5));
     }
     host->database().commit();
-    return host;
+    return station;
 }
 
 void exportMonth(benchmark::State& state, db::EngineKind engine)
 {
-    std::unique_ptr<testhost::TestHost> host = preparedHost(engine);
-    if (!host) {
+    const std::unique_ptr<benchsupport::NursingStationHost> station = preparedStation(engine);
+    if (!station) {
         state.SkipWithError("engine not available");
         return;
     }
