@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace nursingbatchprint {
 
@@ -38,6 +39,25 @@ QString recipientLabel(const TZXBasic& ADocument)
 }
 
 } // namespace
+
+QString fExcelOutDir()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString standard = QDir(documents).filePath(QStringLiteral("Excel出力")) + QStringLiteral("/");
+    const QString folder = ZXR().ZXIniRead(QStringLiteral("KANGO"), QStringLiteral("EXCELOUTDIR"), standard);
+    // A folder the user emptied is the standard one again.
+    if (folder.trimmed().isEmpty()) {
+        pSetExcelOutDir(standard);
+        return standard;
+    }
+    return folder.endsWith(u'/') ? folder : folder + QStringLiteral("/");
+}
+
+void pSetExcelOutDir(const QString& AFolder)
+{
+    const QString folder = AFolder.isEmpty() || AFolder.endsWith(u'/') ? AFolder : AFolder + QStringLiteral("/");
+    ZXR().ZXIniWrite(QStringLiteral("KANGO"), QStringLiteral("EXCELOUTDIR"), folder);
+}
 
 QString fMonthFolder(const QString& AOutputFolder, rtl::TDateTime AMonth)
 {

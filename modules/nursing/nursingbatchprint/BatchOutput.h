@@ -30,6 +30,12 @@ enum class BatchTab { Riyosya, Syujii, JyohoTeikyo };
 // The pressed button's tag.
 enum class BatchOutputKind { Print = 1, Export = 2 };
 
+// The export folder kept under [KANGO] EXCELOUTDIR, ending with a separator; where none
+// is kept, "Excel出力" in the user's documents folder, which is then kept.
+QString fExcelOutDir();
+// Keeps the folder as the export folder, with a separator appended when it has none.
+void pSetExcelOutDir(const QString& AFolder);
+
 // The output folder (ending with a separator) followed by the month as era year and month.
 QString fMonthFolder(const QString& AOutputFolder, rtl::TDateTime AMonth);
 // The tab's folder inside the month folder.

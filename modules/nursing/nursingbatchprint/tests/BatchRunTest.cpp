@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -247,6 +248,17 @@ TEST_P(BatchRunTest, PrintingWritesEachDocumentOnThePrinterAndSavesNothing)
     const QString text = office::testing::pdfText(QDir(pdfs.path()).filePath(QStringLiteral("0000000002-2.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("姓2"))) << text.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(pdfs.path()).filePath(QStringLiteral("0000000001-1.pdf"))));
+}
+
+TEST_P(BatchRunTest, TheExportFolderIsKeptInTheSettingsWithTheDocumentsFolderAsDefault)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    pSetExcelOutDir(QString());
+    EXPECT_EQ(fExcelOutDir(), QDir(documents).filePath(QStringLiteral("Excel出力")) + QStringLiteral("/"));
+    pSetExcelOutDir(out.path());
+    EXPECT_EQ(fExcelOutDir(), out.path() + QStringLiteral("/"));
+    pSetExcelOutDir(out.path() + QStringLiteral("/sub/"));
+    EXPECT_EQ(fExcelOutDir(), out.path() + QStringLiteral("/sub/"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchRunTest, db::testing::testEngines(), db::testing::engineTestName);
