@@ -33,6 +33,15 @@ bool hasName(const TZLPrintSyujii& ASyujii)
     return !(ASyujii.SyujiiName->Sei().trimmed().isEmpty() && ASyujii.SyujiiName->Mei().trimmed().isEmpty());
 }
 
+// A name from the data as one folder or file name part: its separators would otherwise
+// place the file in another folder.
+QString pathPart(QString AName)
+{
+    for (const QChar separator : {QChar(u'/'), QChar(u'\\'), QChar(u'\0')})
+        AName.replace(separator, u'_');
+    return AName;
+}
+
 QString recipientLabel(const TZXBasic& ADocument)
 {
     return ADocument.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + QStringLiteral("様のデータ処理を行っています");
@@ -81,7 +90,7 @@ QString fSyujiiFolder(const TZLPrintSyujii& ASyujii, int ACounter)
 {
     if (!hasName(ASyujii))
         return QStringLiteral("未設定");
-    return QString::number(ACounter) + fullName(ASyujii).trimmed();
+    return pathPart(QString::number(ACounter) + fullName(ASyujii).trimmed());
 }
 
 QString fTeikyosakiFolder(const TZLPrintTeikyosaki& ATeikyosaki)
@@ -90,14 +99,14 @@ QString fTeikyosakiFolder(const TZLPrintTeikyosaki& ATeikyosaki)
     const QString kind = ATeikyosaki.JyohoTeikyoSakiKbn->Text();
     if (kind.size() != 1 || kind[0] < u'1' || kind[0] > u'4')
         return QString();
-    return QString::fromUtf16(kinds[kind[0].unicode() - u'1']) + ATeikyosaki.JyohoTeikyoSakiName->Text().trimmed();
+    return QString::fromUtf16(kinds[kind[0].unicode() - u'1']) + pathPart(ATeikyosaki.JyohoTeikyoSakiName->Text().trimmed());
 }
 
 QString fDocumentFileName(const TZXOpenKey& AKey, const QString& ADocument)
 {
-    return AKey.ZXRiyosyaID()->GetRiyosyaID(1) + QStringLiteral("_") + AKey.ZXRiyosyaID()->RiyosyaName() +
-           QStringLiteral("様_") + ADocument + QStringLiteral("_") + QString::number(AKey.ZXRirekiNO()->Number()) +
-           QStringLiteral(".xls");
+    return pathPart(AKey.ZXRiyosyaID()->GetRiyosyaID(1) + QStringLiteral("_") + AKey.ZXRiyosyaID()->RiyosyaName() +
+                    QStringLiteral("様_") + ADocument + QStringLiteral("_") +
+                    QString::number(AKey.ZXRirekiNO()->Number()) + QStringLiteral(".xls"));
 }
 
 QString fProgressLabel(const TZXBasic& AObject)

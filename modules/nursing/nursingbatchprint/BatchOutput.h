@@ -45,7 +45,8 @@ QString fSyujiiFolder(const TZLPrintSyujii& ASyujii, int ACounter);
 // The addressee's kind and trimmed name, with the separator in front; empty for a kind
 // other than "1" to "4", whose letters lie directly in the tab's folder.
 QString fTeikyosakiFolder(const TZLPrintTeikyosaki& ATeikyosaki);
-// ID_name様_<document>_<history>.xls of the document's key.
+// ID_name様_<document>_<history>.xls of the document's key. In this and the folders'
+// names a separator from the data becomes "_", so that no name leaves its folder.
 QString fDocumentFileName(const TZXOpenKey& AKey, const QString& ADocument);
 
 // The progress dialog's label for the object of the tab (a physician, an addressee or a

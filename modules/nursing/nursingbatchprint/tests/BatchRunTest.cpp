@@ -261,6 +261,22 @@ TEST_P(BatchRunTest, TheExportFolderIsKeptInTheSettingsWithTheDocumentsFolderAsD
     EXPECT_EQ(fExcelOutDir(), out.path() + QStringLiteral("/sub/"));
 }
 
+TEST(BatchFolders, SeparatorsInNamesFromTheDataStayInsideTheirFolder)
+{
+    TZLPrintTeikyosaki addressee;
+    addressee.JyohoTeikyoSakiKbn->SetText(QStringLiteral("1"));
+    addressee.JyohoTeikyoSakiName->SetText(QStringLiteral("../東市\\北区"));
+    EXPECT_EQ(fTeikyosakiFolder(addressee), QStringLiteral("/(市町村宛) .._東市_北区"));
+    TZLPrintSyujii syujii;
+    syujii.SyujiiName->SetSei(QStringLiteral("山/本"));
+    EXPECT_EQ(fSyujiiFolder(syujii, 3), QStringLiteral("3山_本"));
+    TZXOpenKey key;
+    key.ZXRiyosyaID()->SetText(QStringLiteral("0000000001"));
+    key.ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("姓/../名"));
+    key.ZXRirekiNO()->SetNumber(4);
+    EXPECT_EQ(fDocumentFileName(key, QStringLiteral("訪問看護計画書")), QStringLiteral("0000000001_姓_.._名様_訪問看護計画書_4.xls"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BatchRunTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
