@@ -534,3 +534,31 @@ CREATE TABLE KANGO.HK職員別訪問記録 (
   CONSTRAINT KANGO_HK職員別訪問記録_PK PRIMARY KEY (運用グループID, 運用事業ID, 職員ID, 日付)
 )
 /
+-- The visit-nursing documents addressed to physicians and recipients: each plan as data
+-- kind '1' and, when the plan holds its report, that report as data kind '2', with the
+-- recipient's names and sex, the author's name and the physician's institution,
+-- department and name (institution codes are read whatever the institution's class)
+CREATE OR REPLACE VIEW KANGO.訪問看護書式VIEW AS
+SELECT X.ＩＤ番号, X.履歴ＮＯ, X.対象年月, X.データ区分, X.書式区分, X.作成年月日,
+       RTRIM(S.職員姓) || RTRIM(S.職員名) 作成者名, R.氏名姓, R.氏名名, R.氏名姓カナ, R.氏名名カナ, R.性別,
+       X.医療機関ＣＤ, X.診療科目ＣＤ, X.主治医ＣＤ, I.医療機関名, K.診療科目, D.氏名姓 主治医姓, D.氏名名 主治医名,
+       X.運用グループID, X.運用事業ID
+  FROM (SELECT ＩＤ番号, 履歴ＮＯ, 対象年月, '1' データ区分, 書式区分, 作成年月日, 作成者ＣＤ, 医療機関ＣＤ, 診療科目ＣＤ,
+               主治医ＣＤ, 運用グループID, 運用事業ID
+          FROM KANGO.訪問看護計画書
+        UNION ALL
+        SELECT ＩＤ番号, 履歴ＮＯ, 対象年月, '2' データ区分, 書式区分, 報告作成年月日, 報告作成者ＣＤ, 医療機関ＣＤ, 診療科目ＣＤ,
+               主治医ＣＤ, 運用グループID, 運用事業ID
+          FROM KANGO.訪問看護計画書
+         WHERE 報告書有無 = '2') X,
+       BASIC.要介護者マスタ R, BASIC.職員マスタ S,
+       (SELECT 医療機関ＣＤ, MIN(医療機関名) 医療機関名 FROM BASIC.医療機関マスタ GROUP BY 医療機関ＣＤ) I,
+       (SELECT 医療機関ＣＤ, 診療科目ＣＤ, MIN(診療科目) 診療科目 FROM BASIC.診療科目マスタ
+         GROUP BY 医療機関ＣＤ, 診療科目ＣＤ) K,
+       (SELECT 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, MIN(氏名姓) 氏名姓, MIN(氏名名) 氏名名 FROM BASIC.主治医マスタ
+         GROUP BY 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ) D
+ WHERE X.ＩＤ番号 = R.ＩＤ番号 AND X.作成者ＣＤ = S.職員ＣＤ (+)
+   AND X.医療機関ＣＤ = I.医療機関ＣＤ (+)
+   AND X.医療機関ＣＤ = K.医療機関ＣＤ (+) AND X.診療科目ＣＤ = K.診療科目ＣＤ (+)
+   AND X.医療機関ＣＤ = D.医療機関ＣＤ (+) AND X.診療科目ＣＤ = D.診療科目ＣＤ (+) AND X.主治医ＣＤ = D.主治医ＣＤ (+)
+/

@@ -1,6 +1,6 @@
 #include "modules/nursing/nursingplans/JyohoTeikyoDummyReport.h"
 
-#include "modules/nursing/nursingplans/PlanMasterTexts.h"
+#include "modules/nursing/plans/PlanMasterTexts.h"
 
 #include "modules/nursing/plans/ZLJyohoTeikyoExcelRep.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"

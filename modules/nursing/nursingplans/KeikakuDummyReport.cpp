@@ -1,6 +1,6 @@
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 
-#include "modules/nursing/nursingplans/PlanMasterTexts.h"
+#include "modules/nursing/plans/PlanMasterTexts.h"
 
 #include "modules/nursing/plans/ZLHoukokuExcelRep.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"

@@ -1,4 +1,4 @@
-#include "modules/nursing/nursingplans/PlanMasterTexts.h"
+#include "modules/nursing/plans/PlanMasterTexts.h"
 
 #include "modules/nursing/plans/ZLJyohoTeikyoExcelRep.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
