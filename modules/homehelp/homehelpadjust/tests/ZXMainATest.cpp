@@ -21,6 +21,10 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/rtl/DateTime.h"
@@ -35,6 +39,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -275,6 +280,90 @@ TEST_P(AdjustScreen, TheRegionAndUsageFiltersKeepTheirRecipients)
     // Only recipient 1 uses organisation 101 in June.
     choose(*form->cobRiyoJyokyo, QStringLiteral("利用中"));
     EXPECT_EQ(marks(*form), kBefore.mid(0, 4));
+}
+
+TEST_P(AdjustScreen, UsageAndSearchKindsKeepTheRecipientsOfTheOrganisationsKinds)
+{
+    exec({"insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (101, '利用区分', '1', '定期', 1)",
+          "insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (101, '利用区分', '2', '臨時', 2)",
+          "insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (101, '検索区分', '3', '北地区', 1)",
+          // Another organisation's kind of the same code is not offered here.
+          "insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (102, '検索区分', '4', '南地区', 1)",
+          "update BASIC.利用履歴 set 利用区分ＣＤ = 1 where ＩＤ番号 = '0000001********' and サービス機関ＣＤ = 101",
+          "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 利用区分ＣＤ, 検索区分ＣＤ) "
+          "values ('0000002********', 101, to_date('2024-05-01', 'YYYY-MM-DD'), 2, 3)"});
+    const auto form = open();
+    // Without a usage status the kinds filter nothing and are not offered.
+    EXPECT_FALSE(form->cobRiyoKbn->ZXEnabled());
+    EXPECT_FALSE(form->cobKensakuKbn->ZXEnabled());
+    QStringList searchKinds;
+    for (int index = 0; index < form->cobKensakuKbn->ItemCount(); ++index)
+        searchKinds.append(form->cobKensakuKbn->ItemText(index));
+    EXPECT_TRUE(searchKinds.contains(QStringLiteral("北地区")));
+    EXPECT_FALSE(searchKinds.contains(QStringLiteral("南地区")));
+    choose(*form->cobRiyoJyokyo, QStringLiteral("利用中"));
+    EXPECT_TRUE(form->cobRiyoKbn->ZXEnabled());
+    EXPECT_TRUE(form->cobKensakuKbn->ZXEnabled());
+    EXPECT_EQ(marks(*form), kBefore);
+
+    struct Case {
+        const char* usage;
+        const char* search;
+        QStringList expected;
+    };
+    const QString none = form->cobRiyoKbn->ItemText(0);
+    const Case cases[] = {
+        {"定期", nullptr, kBefore.mid(0, 4)},
+        {"臨時", nullptr, {QStringLiteral("7日:-")}},
+        {nullptr, "北地区", {QStringLiteral("7日:-")}},
+        {"定期", "北地区", {}},
+        {"臨時", "北地区", {QStringLiteral("7日:-")}},
+        {nullptr, nullptr, kBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.usage ? c.usage : "-") + "/" + (c.search ? c.search : "-"));
+        choose(*form->cobRiyoKbn, c.usage ? QString::fromUtf8(c.usage) : none);
+        choose(*form->cobKensakuKbn, c.search ? QString::fromUtf8(c.search) : none);
+        EXPECT_EQ(marks(*form), c.expected);
+    }
+    choose(*form->cobKensakuKbn, QStringLiteral("北地区"));
+    EXPECT_EQ(view->CKensakuKbnCD()->Text(), QStringLiteral("3"));
+    // Back to no usage status: the kinds are set aside and every recipient returns.
+    choose(*form->cobRiyoJyokyo, form->cobRiyoJyokyo->ItemText(0));
+    EXPECT_FALSE(form->cobKensakuKbn->ZXEnabled());
+    EXPECT_EQ(marks(*form), kBefore);
+}
+
+TEST_P(AdjustScreen, TheRecipientSelectorKeepsTheChosenRecipientsVisits)
+{
+    const auto form = open();
+    QStringList modules;
+    int answer = 2;
+    form->btnRiyosyaSel->SelectionScreen = [&](TZXSelectionCall& ACall) {
+        modules.append(ACall.Module);
+        ACall.Loaded = true;
+        ACall.Result = answer;
+        ACall.Chosen = std::make_unique<TZXPerson>();
+        ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+        ACall.Chosen->PersonName()->SetSei(QStringLiteral("佐藤"));
+    };
+    // A cancelled search changes nothing.
+    form->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(marks(*form), kBefore);
+    EXPECT_TRUE(view->CRiyosyaID()->RiyosyaID().isEmpty());
+    answer = 1;
+    form->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(modules, (QStringList{"ZB010", "ZB010"}));
+    EXPECT_EQ(view->CRiyosyaID()->RiyosyaID(), QStringLiteral("0000002********"));
+    EXPECT_EQ(marks(*form), QStringList{QStringLiteral("7日:-")});
+    // With extraction by the button the choice empties the grid until "抽出".
+    choose(*form->cboCyusyutuHoho, QStringLiteral("抽出ボタンで抽出"));
+    form->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(rows(*form), 0);
+    form->btnCyusyutu->click();
+    EXPECT_EQ(marks(*form), QStringList{QStringLiteral("7日:-")});
+    // The method is remembered for the next opening: back to extraction on every change.
+    choose(*form->cboCyusyutuHoho, QStringLiteral("条件変更時に抽出"));
 }
 
 TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
