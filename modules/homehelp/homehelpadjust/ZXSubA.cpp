@@ -357,6 +357,10 @@ void TfrmZXSubA::Recompute()
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
+    // Priced again from what the dialog now holds; without a calculation unit the lines
+    // stay as they were read.
+    if (visit->CalcUnit() != nullptr)
+        visit->CalcTensu();
     LoadHelperGrid(false);
     LoadHelperGrid(true);
     LoadSanteiGrid(false);

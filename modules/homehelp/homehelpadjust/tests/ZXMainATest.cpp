@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -434,6 +435,37 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
     modal.queueResult(ui::mrCancel);
     form->btnKeikakuGet->click();
     EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
+}
+
+TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned 10:00-11:00
+    TZXShowParam visitParam;
+    visitParam.ShowMode = smNoLoad;
+    TfrmZXSubA form;
+    form.ZXTarget = visit;
+    form.ZXShowParam = &visitParam;
+    form.show();
+    const auto shown = [&form] {
+        QStringList lines;
+        for (int row = 0; row < form.sdgSanteiList->rowCount(); ++row)
+            lines.append(form.sdgSanteiList->item(row, 0)->text() + QLatin1Char('=') + form.sdgSanteiList->item(row, 1)->text());
+        return lines;
+    };
+    const QStringList hour = shown();
+    ASSERT_FALSE(hour.isEmpty()) << "the plan is priced when the dialog opens";
+    // Two hours instead of one: the lines the calculation gives for the new time.
+    QComboBox* to = form.cboTimeRange->ToEdit()->Hour();
+    const int index = to->findText(QStringLiteral("12"));
+    ASSERT_GE(index, 0);
+    to->setCurrentIndex(index);
+    emit to->activated(index);
+    EXPECT_EQ(visit->ZXTimeRange()->GetShortText(), QStringLiteral("10:00-12:00"));
+    const QStringList twoHours = shown();
+    EXPECT_FALSE(twoHours.isEmpty());
+    EXPECT_NE(twoHours, hour);
+    EXPECT_EQ(form.sdgSanteiList->rowCount(), visit->KaigoHokenSanteiList()->Count());
 }
 
 TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTime)
