@@ -79,6 +79,18 @@ protected:
 
     static int rows(TfrmZXMainA& AForm) { return AForm.sdgGekkanList->RowObjectCount(); }
 
+    // The visit dialog on a visit of the screen's view, shown without a load of its own.
+    std::unique_ptr<TfrmZXSubA> openVisit(TZPGekkanTime& AVisit, bool ASavesInPlace = false)
+    {
+        visitParam.ShowMode = smNoLoad;
+        auto form = std::make_unique<TfrmZXSubA>();
+        form->ZXTarget = &AVisit;
+        form->ZXShowParam = &visitParam;
+        form->SetSavesInPlace(ASavesInPlace);
+        form->show();
+        return form;
+    }
+
     // The grid's rows as "day:mark", the mark "-" for a planned visit.
     static QStringList marks(TfrmZXMainA& AForm)
     {
@@ -111,6 +123,7 @@ protected:
     ui::ScopedModalService modalScope{modal};
     std::unique_ptr<TZPGekkanViewT> view;
     TZXShowParam param;
+    TZXShowParam visitParam;
 };
 
 const QStringList kBefore = {"3日:-", "4日:△", "5日:×", "6日:外", "7日:-"};
@@ -441,12 +454,8 @@ TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
 {
     const auto screen = open();
     TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned 10:00-11:00
-    TZXShowParam visitParam;
-    visitParam.ShowMode = smNoLoad;
-    TfrmZXSubA form;
-    form.ZXTarget = visit;
-    form.ZXShowParam = &visitParam;
-    form.show();
+    const auto dialog = openVisit(*visit);
+    TfrmZXSubA& form = *dialog;
     const auto shown = [&form] {
         QStringList lines;
         for (int row = 0; row < form.sdgSanteiList->rowCount(); ++row)
@@ -479,12 +488,8 @@ TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTim
     TZPGekkanTime* visit = view->Entry(0);
     ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("1"));
     visit->Helper(0)->IsAutoLinkKaigoNaiyoKbn()->SetValue(true);
-    TZXShowParam visitParam;
-    visitParam.ShowMode = smNoLoad;
-    TfrmZXSubA form;
-    form.ZXTarget = visit;
-    form.ZXShowParam = &visitParam;
-    form.show();
+    const auto dialog = openVisit(*visit);
+    TfrmZXSubA& form = *dialog;
     EXPECT_FALSE(form.edtSeikatuTime->ZXVisible());
     struct Step {
         const char* kind;
@@ -509,13 +514,8 @@ TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsSt
 {
     const auto screen = open();
     TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned
-    TZXShowParam visitParam;
-    visitParam.ShowMode = smNoLoad;
-    TfrmZXSubA form;
-    form.ZXTarget = visit;
-    form.ZXShowParam = &visitParam;
-    form.SetSavesInPlace(true);
-    form.show();
+    const auto dialog = openVisit(*visit, true);
+    TfrmZXSubA& form = *dialog;
     EXPECT_EQ(form.btnSave->text(), QStringLiteral("保存"));
     for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
         if (button->text() == QStringLiteral("実施"))
