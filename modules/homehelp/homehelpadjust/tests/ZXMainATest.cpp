@@ -7,10 +7,12 @@
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
+#include "modules/homehelp/homehelpadjust/VisitTexts.h"
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
 #include "calc/MasterCache.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpCodes.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
@@ -475,6 +477,54 @@ TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
     EXPECT_FALSE(twoHours.isEmpty());
     EXPECT_NE(twoHours, hour);
     EXPECT_EQ(form.sdgSanteiList->rowCount(), visit->KaigoHokenSanteiList()->Count());
+}
+
+TEST(VisitDiscountTexts, TheRateAndTheUnitsAfterIt)
+{
+    struct Case {
+        int units;
+        int rate;
+        const char* rateText;
+        const char* unitsText;
+    };
+    const Case cases[] = {
+        {397, 9500, "95%", "377.15"},       {1000, 9000, "90%", "900"},
+        {1234567, 9999, "99.99%", "1,234,443.5433"}, {3, 9550, "95.5%", "2.865"},
+        {0, 9500, "95%", "0"},              {397, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        const homehelpadjust::DiscountTexts texts = homehelpadjust::fDiscountTexts(c.units, c.rate);
+        EXPECT_EQ(texts.Rate, QString::fromLatin1(c.rateText));
+        EXPECT_EQ(texts.Units, QString::fromLatin1(c.unitsText));
+    }
+}
+
+TEST_P(AdjustScreen, TheVisitDialogShowsTheOrganisationsDiscountOnEachServiceLine)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);
+    struct Case {
+        int rate;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{9000, true}}) {
+        SCOPED_TRACE(c.rate);
+        master.FindKikan(kKikan)->WaribikiRitu = c.rate;
+        const auto dialog = openVisit(*visit);
+        int priced = 0;
+        for (int row = 0; row < dialog->sdgSanteiList->rowCount(); ++row) {
+            const QString units = dialog->sdgSanteiList->item(row, 1)->text();
+            if (units.isEmpty())
+                continue;  // a note line
+            ++priced;
+            const int value = QLocale(QLocale::English).toInt(units);
+            EXPECT_EQ(dialog->sdgSanteiList->item(row, 2)->text(), c.shown ? QStringLiteral("90%") : QString());
+            EXPECT_EQ(dialog->sdgSanteiList->item(row, 3)->text(), homehelpadjust::fDiscountTexts(value, c.rate).Units);
+            EXPECT_EQ(dialog->sdgSanteiList->item(row, 3)->text().isEmpty(), !c.shown);
+        }
+        EXPECT_GT(priced, 0);
+    }
 }
 
 TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTime)
