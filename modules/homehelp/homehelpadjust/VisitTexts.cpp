@@ -90,6 +90,33 @@ QString fUnitsText(int AUnits)
     return QLocale(QLocale::English).toString(AUnits);
 }
 
+namespace {
+
+// A value given in ten-thousandths, written exactly: the whole part thousands separated,
+// the fraction without trailing zeros.
+QString tenThousandths(qint64 AValue)
+{
+    const bool negative = AValue < 0;
+    const qint64 magnitude = negative ? -AValue : AValue;
+    QString text = QLocale(QLocale::English).toString(magnitude / 10000);
+    QString fraction = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+} // namespace
+
+DiscountTexts fDiscountTexts(int AUnits, int ARate)
+{
+    if (ARate == 0)
+        return {};
+    // The rate in hundredths of a percent is the percentage in ten-thousandths times 100.
+    return {tenThousandths(qint64(ARate) * 100) + QLatin1Char('%'), tenThousandths(qint64(AUnits) * ARate)};
+}
+
 QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide)
 {
     return perHelper(AVisit, ASide, [](const TZPHelperAssign& ALine) { return ALine.PersonName()->GetFullName(0); });

@@ -32,6 +32,14 @@ QString fServiceText(const TZPGekkanTime& AVisit, Side ASide, const TMasterInfo&
 QString fServiceCodeText(const TCarecalcHokenSantei& ALine);
 // Units as the system writes them: thousands separated, no decimals for whole numbers.
 QString fUnitsText(int AUnits);
+// The organisation's discount on a line's units, ARate in hundredths of a percent (9500 is
+// 95 %): the rate written "95%" and the units after it, exact, thousands separated and
+// without trailing zeros. Both empty when the organisation has no discount rate (0).
+struct DiscountTexts {
+    QString Rate;
+    QString Units;
+};
+DiscountTexts fDiscountTexts(int AUnits, int ARate);
 
 // The side's helpers' names, one a line.
 QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide);

@@ -9,6 +9,7 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/business/commonmasters/ZBKikanBetuM.h"
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/homehelp/HomeHelpMonth.h"
 #include "framework/core/FuncParam.h"
@@ -29,6 +30,9 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -40,6 +44,9 @@
 #include <QVBoxLayout>
 
 #include <array>
+
+// The runtime of the module file the screen lives in.
+TZXModuleRuntime& ZXModuleRuntime();
 
 using homehelpadjust::RunAction;
 using homehelpadjust::Side;
@@ -81,6 +88,8 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     , FKikanCodes(std::make_unique<TZXCodeMasterA>())
     , FHelpers(std::make_unique<TZPHelperListM>())
     , FTikiNames(std::make_unique<TZBKakusyuMeisyoM>())
+    , FRiyoKbnNames(std::make_unique<TZBKikanBetuM>())
+    , FKensakuKbnNames(std::make_unique<TZBKikanBetuM>())
     , FCodes(std::make_unique<TZPKakusyuCodeM>())
     , FAssignInfo(std::make_unique<TZPHelperAssignInfo>())
     , FCyusyutuHoho(std::make_unique<TZXText>())
@@ -122,6 +131,36 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cobTiki->ZXIsUnSelect = true;
     cobTiki->ZXKey1 = QStringLiteral("地域区分");
     cobTiki->setMinimumWidth(130);
+    cobRiyoKbn = labelled<TZXComboBoxEdit>(shpFixed2, "cobRiyoKbn", QStringLiteral("利用区分"));
+    cobRiyoKbn->ZXIsUnSelect = true;
+    cobRiyoKbn->ZXKey1 = QStringLiteral("利用区分");
+    cobRiyoKbn->setMinimumWidth(130);
+    cobKensakuKbn = labelled<TZXComboBoxEdit>(shpFixed2, "cobKensakuKbn", QStringLiteral("検索区分"));
+    cobKensakuKbn->ZXIsUnSelect = true;
+    cobKensakuKbn->ZXKey1 = QStringLiteral("検索区分");
+    cobKensakuKbn->setMinimumWidth(130);
+    FRiyoKbnNames->CKubun->SetText(QStringLiteral("利用区分"));
+    FKensakuKbnNames->CKubun->SetText(QStringLiteral("検索区分"));
+    // The selector's name stands left of its button, inside a holder of its own in the row.
+    auto* recipientHolder = new QWidget(shpFixed2);
+    recipientHolder->setFixedSize(420, 30);
+    btnRiyosyaSel = new TZXRiyosyaSel(recipientHolder);
+    btnRiyosyaSel->setObjectName(QStringLiteral("btnRiyosyaSel"));
+    btnRiyosyaSel->SetZXCaption(QStringLiteral("利用者名"));
+    btnRiyosyaSel->SetZXBtnHeight(26);
+    btnRiyosyaSel->SetZXNameLeft(-300);
+    // The control is no wider than its button: its caption stands before the name instead.
+    btnRiyosyaSel->SetZXLabelLeft(0);
+    if (btnRiyosyaSel->CaptionLabel() != nullptr)
+        btnRiyosyaSel->CaptionLabel()->hide();
+    auto* recipientCaption = new QLabel(btnRiyosyaSel->ZXCaption() + QLatin1Char(':'), recipientHolder);
+    recipientCaption->setGeometry(0, 2, 80, 26);
+    btnRiyosyaSel->move(recipientHolder->width() - 30, 2);
+    // The choice is a condition of the extraction like the other filters: it neither reopens
+    // the screen's data nor asks about changes, the screen saving each change as it is made.
+    btnRiyosyaSel->SetZXFormLinks(TZXFormLinks());
+    // The module is asked for only when the search is opened.
+    btnRiyosyaSel->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
     cboJissiJokyo = labelled<TZXComboBoxEditA>(shpFixed2, "cboJissiJokyo", QStringLiteral("実施状況"));
     cboJissiJokyo->ZXIsUnSelect = true;
     cboHelperList = labelled<TZXComboBoxEdit>(shpFixed2, "cboHelperList", QStringLiteral("ﾍﾙﾊﾟｰ"));
@@ -140,6 +179,11 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
         filters->addWidget(widget);
     filters->addStretch(1);
     work->addLayout(filters);
+    auto* recipientFilters = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{cobRiyoKbn, cobKensakuKbn, recipientHolder})
+        recipientFilters->addWidget(widget);
+    recipientFilters->addStretch(1);
+    work->addLayout(recipientFilters);
 
     sdgGekkanList = new TZXMultiGrid(shpFixed2);
     sdgGekkanList->setObjectName(QStringLiteral("sdgGekkanList"));
@@ -219,8 +263,12 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboSelMonth->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSelMonthZXChange(); };
     cobUnyoGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobUnyoGroupZXChange(); };
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
-    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
+    for (TZXCustomEdit* filter : Filters())
         filter->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
+    cobRiyoJyokyo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        cobRiyoJyokyoZXChange();
+        dtpTeikyoDateZXChange();
+    };
     cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
     cboCyusyutuHoho->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         cboCyusyutuHoho->ZXSaveToClass();
@@ -282,6 +330,8 @@ void TfrmZXMainA::ZXFormSetInitialize()
     FTikiNames->LoadFromDB();
     cobTiki->ZXAssign(FTikiNames->CodeList(), view->CTikiCD());
     cobTiki->ReloadItems();
+    cobRiyoKbn->ZXAssign(FRiyoKbnNames->CodeList(), view->CRiyoKbnCD());
+    cobKensakuKbn->ZXAssign(FKensakuKbnNames->CodeList(), view->CKensakuKbnCD());
     dtpTeikyoDate->SetZXObject(view->CTeikyoDate());
     dtpTeikyoDate->ZXLoadFromClass();
     const std::pair<const char*, const char*> statuses[] = {
@@ -423,6 +473,44 @@ void TfrmZXMainA::cobServiceKikanZXChange()
         }
     }
     FCodes->ZXOpenKey()->Assign(view->ZXOpenKey());
+    btnRiyosyaSel->SetRiyosyaID(view->CRiyosyaID());
+    btnRiyosyaSel->ZXLoadFromClass();
+    FillKinds();
+    cobRiyoJyokyoZXChange();
+}
+
+std::vector<TZXCustomEdit*> TfrmZXMainA::Filters() const
+{
+    return {cobTiki, cobRiyoKbn, cobKensakuKbn, btnRiyosyaSel, cboJissiJokyo, cboHelperList, dtpTeikyoDate};
+}
+
+void TfrmZXMainA::FillKinds()
+{
+    TZPGekkanViewT* view = View();
+    for (TZBKikanBetuM* names : {FRiyoKbnNames.get(), FKensakuKbnNames.get()}) {
+        names->ZXOpenKey()->Assign(view->ZXOpenKey());
+        // Without an organisation there is none whose kinds could be offered.
+        if (view->ZXOpenKey()->ZXKikanID()->IsNull() || !names->LoadFromDB())
+            names->CodeList()->Clear();
+    }
+    // A kind the organisation does not keep filters nothing out of sight.
+    for (auto [names, kind] : {std::pair{FRiyoKbnNames.get(), view->CRiyoKbnCD()}, std::pair{FKensakuKbnNames.get(), view->CKensakuKbnCD()}})
+        if (!kind->IsNull() && names->FindByCode(names->CKubun->Text(), kind->Text(), QString()) == nullptr)
+            kind->Clear();
+    cobRiyoKbn->ReloadItems();
+    cobKensakuKbn->ReloadItems();
+}
+
+void TfrmZXMainA::cobRiyoJyokyoZXChange()
+{
+    TZPGekkanViewT* view = View();
+    if (view == nullptr)
+        return;
+    cobRiyoJyokyo->ZXSaveToClass();
+    const QString status = view->CRiyoJokyo()->Text();
+    const bool byUsage = !status.isEmpty() && status != QLatin1String("4");
+    cobRiyoKbn->SetZXEnabled(byUsage);
+    cobKensakuKbn->SetZXEnabled(byUsage);
 }
 
 bool TfrmZXMainA::RequireGroup()
@@ -446,7 +534,8 @@ void TfrmZXMainA::dtpTeikyoDateZXChange()
     TZPGekkanViewT* view = View();
     if (view == nullptr || view->CalcUnit() == nullptr)
         return;
-    for (TZXCustomEdit* filter : std::initializer_list<TZXCustomEdit*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
+    cobRiyoJyokyo->ZXSaveToClass();
+    for (TZXCustomEdit* filter : Filters())
         filter->ZXSaveToClass();
     dtpTeikyoDate->SetZXEnabled(false);
     if (ExtractOnChange()) {

@@ -13,11 +13,13 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPushButton;
 class TCarecalcUnit;
 class TMasterInfo;
 class TZBKakusyuMeisyoM;
+class TZBKikanBetuM;
 class TZPGekkanTime;
 class TZPGekkanViewT;
 class TZPHelperAssignInfo;
@@ -31,6 +33,7 @@ class TZXDateEdit;
 class TZXMultiGrid;
 class TZXSelMonth;
 class TZXPrinter;
+class TZXRiyosyaSel;
 class TZXReportDialogs;
 class TZXReportRunner;
 class TZXText;
@@ -50,6 +53,9 @@ public:
     TZXComboBoxEdit* cobServiceKikan = nullptr;
     TZXComboBoxEditA* cobRiyoJyokyo = nullptr;
     TZXComboBoxEdit* cobTiki = nullptr;
+    TZXComboBoxEdit* cobRiyoKbn = nullptr;
+    TZXComboBoxEdit* cobKensakuKbn = nullptr;
+    TZXRiyosyaSel* btnRiyosyaSel = nullptr;
     TZXComboBoxEditA* cboJissiJokyo = nullptr;
     TZXComboBoxEdit* cboHelperList = nullptr;
     TZXDateEdit* dtpTeikyoDate = nullptr;
@@ -68,6 +74,9 @@ public:
     void cboSelMonthZXChange(bool AInitial = false);
     void cobUnyoGroupZXChange();
     void cobServiceKikanZXChange();
+    // The usage and search kinds filter only the recipients in use: they are offered only
+    // with a usage status other than "4".
+    void cobRiyoJyokyoZXChange();
     // A filter changed: extracts at once with method 0, empties the grid with method 1.
     void dtpTeikyoDateZXChange();
     // The helper search for the helper filter.
@@ -91,6 +100,10 @@ private:
     void FillGroups();
     void FillKikans();
     void FillHelpers();
+    // The organisation's own usage and search kinds.
+    void FillKinds();
+    // The edits whose change is a condition change of the extraction.
+    std::vector<TZXCustomEdit*> Filters() const;
     // Whether the plan content kind of the visit is hidden for the organisation's resource.
     bool IsHidden(const TZPGekkanTime& AVisit) const;
     bool ExtractOnChange() const;
@@ -102,6 +115,8 @@ private:
     std::unique_ptr<TZXCodeMasterA> FKikanCodes;
     std::unique_ptr<TZPHelperListM> FHelpers;
     std::unique_ptr<TZBKakusyuMeisyoM> FTikiNames;
+    std::unique_ptr<TZBKikanBetuM> FRiyoKbnNames;
+    std::unique_ptr<TZBKikanBetuM> FKensakuKbnNames;
     std::unique_ptr<TZPKakusyuCodeM> FCodes;
     std::unique_ptr<TZPHelperAssignInfo> FAssignInfo;
     std::unique_ptr<TZXText> FCyusyutuHoho;

@@ -357,6 +357,10 @@ void TfrmZXSubA::Recompute()
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
+    // Priced again from what the dialog now holds; without a calculation unit the lines
+    // stay as they were read.
+    if (visit->CalcUnit() != nullptr)
+        visit->CalcTensu();
     LoadHelperGrid(false);
     LoadHelperGrid(true);
     LoadSanteiGrid(false);
@@ -399,6 +403,9 @@ void TfrmZXSubA::LoadSanteiGrid(bool AActual)
     const TZPGekkanTime* visit = Visit();
     QTableWidget* grid = AActual ? sdgSanteiListJ : sdgSanteiList;
     const TCarecalcHokenSanteiList& lines = AActual ? *visit->KaigoHokenSanteiListJ() : *visit->KaigoHokenSanteiList();
+    // The organisation's discount rate from the calculation master; none without it.
+    const TKikan* kikan = visit->CalcUnit() != nullptr ? visit->CalcUnit()->Master().FindKikan(visit->GetKikanCD()) : nullptr;
+    const int rate = kikan != nullptr ? kikan->WaribikiRitu : 0;
     grid->setRowCount(lines.Count());
     for (int row = 0; row < lines.Count(); ++row) {
         const TCarecalcHokenSantei* line = lines.Item(row);
@@ -410,6 +417,14 @@ void TfrmZXSubA::LoadSanteiGrid(bool AActual)
         auto* units = new QTableWidgetItem(code.isEmpty() ? QString() : homehelpadjust::fUnitsText(line->Tanni));
         units->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->setItem(row, 1, units);
+        const homehelpadjust::DiscountTexts discount =
+            code.isEmpty() ? homehelpadjust::DiscountTexts{} : homehelpadjust::fDiscountTexts(line->Tanni, rate);
+        auto* rateItem = new QTableWidgetItem(discount.Rate);
+        rateItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(row, 2, rateItem);
+        auto* discounted = new QTableWidgetItem(discount.Units);
+        discounted->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(row, 3, discounted);
     }
 }
 

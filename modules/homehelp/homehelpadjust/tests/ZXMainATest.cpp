@@ -7,10 +7,12 @@
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
+#include "modules/homehelp/homehelpadjust/VisitTexts.h"
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
 #include "calc/MasterCache.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpCodes.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
@@ -21,6 +23,10 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/rtl/DateTime.h"
@@ -35,7 +41,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +81,18 @@ protected:
 
     static int rows(TfrmZXMainA& AForm) { return AForm.sdgGekkanList->RowObjectCount(); }
 
+    // The visit dialog on a visit of the screen's view, shown without a load of its own.
+    std::unique_ptr<TfrmZXSubA> openVisit(TZPGekkanTime& AVisit, bool ASavesInPlace = false)
+    {
+        visitParam.ShowMode = smNoLoad;
+        auto form = std::make_unique<TfrmZXSubA>();
+        form->ZXTarget = &AVisit;
+        form->ZXShowParam = &visitParam;
+        form->SetSavesInPlace(ASavesInPlace);
+        form->show();
+        return form;
+    }
+
     // The grid's rows as "day:mark", the mark "-" for a planned visit.
     static QStringList marks(TfrmZXMainA& AForm)
     {
@@ -105,6 +125,7 @@ protected:
     ui::ScopedModalService modalScope{modal};
     std::unique_ptr<TZPGekkanViewT> view;
     TZXShowParam param;
+    TZXShowParam visitParam;
 };
 
 const QStringList kBefore = {"3日:-", "4日:△", "5日:×", "6日:外", "7日:-"};
@@ -277,6 +298,90 @@ TEST_P(AdjustScreen, TheRegionAndUsageFiltersKeepTheirRecipients)
     EXPECT_EQ(marks(*form), kBefore.mid(0, 4));
 }
 
+TEST_P(AdjustScreen, UsageAndSearchKindsKeepTheRecipientsOfTheOrganisationsKinds)
+{
+    exec({"insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (101, '利用区分', '1', '定期', 1)",
+          "insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (101, '利用区分', '2', '臨時', 2)",
+          "insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (101, '検索区分', '3', '北地区', 1)",
+          // Another organisation's kind of the same code is not offered here.
+          "insert into BASIC.機関別各種名称マスタ (サービス機関ＣＤ, 区分, ＣＤ, 名称, 順位) values (102, '検索区分', '4', '南地区', 1)",
+          "update BASIC.利用履歴 set 利用区分ＣＤ = 1 where ＩＤ番号 = '0000001********' and サービス機関ＣＤ = 101",
+          "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 利用区分ＣＤ, 検索区分ＣＤ) "
+          "values ('0000002********', 101, to_date('2024-05-01', 'YYYY-MM-DD'), 2, 3)"});
+    const auto form = open();
+    // Without a usage status the kinds filter nothing and are not offered.
+    EXPECT_FALSE(form->cobRiyoKbn->ZXEnabled());
+    EXPECT_FALSE(form->cobKensakuKbn->ZXEnabled());
+    QStringList searchKinds;
+    for (int index = 0; index < form->cobKensakuKbn->ItemCount(); ++index)
+        searchKinds.append(form->cobKensakuKbn->ItemText(index));
+    EXPECT_TRUE(searchKinds.contains(QStringLiteral("北地区")));
+    EXPECT_FALSE(searchKinds.contains(QStringLiteral("南地区")));
+    choose(*form->cobRiyoJyokyo, QStringLiteral("利用中"));
+    EXPECT_TRUE(form->cobRiyoKbn->ZXEnabled());
+    EXPECT_TRUE(form->cobKensakuKbn->ZXEnabled());
+    EXPECT_EQ(marks(*form), kBefore);
+
+    struct Case {
+        const char* usage;
+        const char* search;
+        QStringList expected;
+    };
+    const QString none = form->cobRiyoKbn->ItemText(0);
+    const Case cases[] = {
+        {"定期", nullptr, kBefore.mid(0, 4)},
+        {"臨時", nullptr, {QStringLiteral("7日:-")}},
+        {nullptr, "北地区", {QStringLiteral("7日:-")}},
+        {"定期", "北地区", {}},
+        {"臨時", "北地区", {QStringLiteral("7日:-")}},
+        {nullptr, nullptr, kBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.usage ? c.usage : "-") + "/" + (c.search ? c.search : "-"));
+        choose(*form->cobRiyoKbn, c.usage ? QString::fromUtf8(c.usage) : none);
+        choose(*form->cobKensakuKbn, c.search ? QString::fromUtf8(c.search) : none);
+        EXPECT_EQ(marks(*form), c.expected);
+    }
+    choose(*form->cobKensakuKbn, QStringLiteral("北地区"));
+    EXPECT_EQ(view->CKensakuKbnCD()->Text(), QStringLiteral("3"));
+    // Back to no usage status: the kinds are set aside and every recipient returns.
+    choose(*form->cobRiyoJyokyo, form->cobRiyoJyokyo->ItemText(0));
+    EXPECT_FALSE(form->cobKensakuKbn->ZXEnabled());
+    EXPECT_EQ(marks(*form), kBefore);
+}
+
+TEST_P(AdjustScreen, TheRecipientSelectorKeepsTheChosenRecipientsVisits)
+{
+    const auto form = open();
+    QStringList modules;
+    int answer = 2;
+    form->btnRiyosyaSel->SelectionScreen = [&](TZXSelectionCall& ACall) {
+        modules.append(ACall.Module);
+        ACall.Loaded = true;
+        ACall.Result = answer;
+        ACall.Chosen = std::make_unique<TZXPerson>();
+        ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+        ACall.Chosen->PersonName()->SetSei(QStringLiteral("佐藤"));
+    };
+    // A cancelled search changes nothing.
+    form->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(marks(*form), kBefore);
+    EXPECT_TRUE(view->CRiyosyaID()->RiyosyaID().isEmpty());
+    answer = 1;
+    form->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(modules, (QStringList{"ZB010", "ZB010"}));
+    EXPECT_EQ(view->CRiyosyaID()->RiyosyaID(), QStringLiteral("0000002********"));
+    EXPECT_EQ(marks(*form), QStringList{QStringLiteral("7日:-")});
+    // With extraction by the button the choice empties the grid until "抽出".
+    choose(*form->cboCyusyutuHoho, QStringLiteral("抽出ボタンで抽出"));
+    form->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(rows(*form), 0);
+    form->btnCyusyutu->click();
+    EXPECT_EQ(marks(*form), QStringList{QStringLiteral("7日:-")});
+    // The method is remembered for the next opening: back to extraction on every change.
+    choose(*form->cboCyusyutuHoho, QStringLiteral("条件変更時に抽出"));
+}
+
 TEST_P(AdjustScreen, AMonthChangeKeepsTheProvisionDaysDayWithinTheMonth)
 {
     const auto form = open();
@@ -347,6 +452,81 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
     EXPECT_EQ(stored(6), QStringLiteral("4 1000 1000 /7"));
 }
 
+TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned 10:00-11:00
+    const auto dialog = openVisit(*visit);
+    TfrmZXSubA& form = *dialog;
+    const auto shown = [&form] {
+        QStringList lines;
+        for (int row = 0; row < form.sdgSanteiList->rowCount(); ++row)
+            lines.append(form.sdgSanteiList->item(row, 0)->text() + QLatin1Char('=') + form.sdgSanteiList->item(row, 1)->text());
+        return lines;
+    };
+    const QStringList hour = shown();
+    ASSERT_FALSE(hour.isEmpty()) << "the plan is priced when the dialog opens";
+    // Two hours instead of one: the lines the calculation gives for the new time.
+    QComboBox* to = form.cboTimeRange->ToEdit()->Hour();
+    const int index = to->findText(QStringLiteral("12"));
+    ASSERT_GE(index, 0);
+    to->setCurrentIndex(index);
+    emit to->activated(index);
+    EXPECT_EQ(visit->ZXTimeRange()->GetShortText(), QStringLiteral("10:00-12:00"));
+    const QStringList twoHours = shown();
+    EXPECT_FALSE(twoHours.isEmpty());
+    EXPECT_NE(twoHours, hour);
+    EXPECT_EQ(form.sdgSanteiList->rowCount(), visit->KaigoHokenSanteiList()->Count());
+}
+
+TEST(VisitDiscountTexts, TheRateAndTheUnitsAfterIt)
+{
+    struct Case {
+        int units;
+        int rate;
+        const char* rateText;
+        const char* unitsText;
+    };
+    const Case cases[] = {
+        {397, 9500, "95%", "377.15"},       {1000, 9000, "90%", "900"},
+        {1234567, 9999, "99.99%", "1,234,443.5433"}, {3, 9550, "95.5%", "2.865"},
+        {0, 9500, "95%", "0"},              {397, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        const homehelpadjust::DiscountTexts texts = homehelpadjust::fDiscountTexts(c.units, c.rate);
+        EXPECT_EQ(texts.Rate, QString::fromLatin1(c.rateText));
+        EXPECT_EQ(texts.Units, QString::fromLatin1(c.unitsText));
+    }
+}
+
+TEST_P(AdjustScreen, TheVisitDialogShowsTheOrganisationsDiscountOnEachServiceLine)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);
+    struct Case {
+        int rate;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{9000, true}}) {
+        SCOPED_TRACE(c.rate);
+        master.FindKikan(kKikan)->WaribikiRitu = c.rate;
+        const auto dialog = openVisit(*visit);
+        int priced = 0;
+        for (int row = 0; row < dialog->sdgSanteiList->rowCount(); ++row) {
+            const QString units = dialog->sdgSanteiList->item(row, 1)->text();
+            if (units.isEmpty())
+                continue;  // a note line
+            ++priced;
+            const int value = QLocale(QLocale::English).toInt(units);
+            EXPECT_EQ(dialog->sdgSanteiList->item(row, 2)->text(), c.shown ? QStringLiteral("90%") : QString());
+            EXPECT_EQ(dialog->sdgSanteiList->item(row, 3)->text(), homehelpadjust::fDiscountTexts(value, c.rate).Units);
+            EXPECT_EQ(dialog->sdgSanteiList->item(row, 3)->text().isEmpty(), !c.shown);
+        }
+        EXPECT_GT(priced, 0);
+    }
+}
+
 TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTime)
 {
     // A kind of the resource with a living-support time of 20 minutes.
@@ -358,12 +538,8 @@ TEST_P(AdjustScreen, TheVisitDialogsContentKindFillsAndClearsTheLivingSupportTim
     TZPGekkanTime* visit = view->Entry(0);
     ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("1"));
     visit->Helper(0)->IsAutoLinkKaigoNaiyoKbn()->SetValue(true);
-    TZXShowParam visitParam;
-    visitParam.ShowMode = smNoLoad;
-    TfrmZXSubA form;
-    form.ZXTarget = visit;
-    form.ZXShowParam = &visitParam;
-    form.show();
+    const auto dialog = openVisit(*visit);
+    TfrmZXSubA& form = *dialog;
     EXPECT_FALSE(form.edtSeikatuTime->ZXVisible());
     struct Step {
         const char* kind;
@@ -388,13 +564,8 @@ TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsSt
 {
     const auto screen = open();
     TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned
-    TZXShowParam visitParam;
-    visitParam.ShowMode = smNoLoad;
-    TfrmZXSubA form;
-    form.ZXTarget = visit;
-    form.ZXShowParam = &visitParam;
-    form.SetSavesInPlace(true);
-    form.show();
+    const auto dialog = openVisit(*visit, true);
+    TfrmZXSubA& form = *dialog;
     EXPECT_EQ(form.btnSave->text(), QStringLiteral("保存"));
     for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
         if (button->text() == QStringLiteral("実施"))
