@@ -6,6 +6,7 @@
 #include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
+#include "modules/care/carerecords/SideLists.h"
 #include "modules/care/carerecords/TokkiSetForm.h"
 #include "modules/care/carerecords/TransSetForm.h"
 #include "modules/care/carerecords/ValueState.h"
@@ -13,6 +14,7 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/reports/CareKirokuDayList.h"
 #include "modules/care/reports/CareListRecords.h"
 #include "modules/care/reports/CareKirokuKikanList.h"
@@ -193,6 +195,9 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FRiyosyaRows(std::make_unique<TZBDispCKRiyosyaView>())
     , FKomokuMaster(std::make_unique<TZBCareKirokuM>())
     , FDefults(std::make_unique<TZBCareKirokuDefultView>())
+    , FPatterns(std::make_unique<TZBCareKirokuPTNView>())
+    , FTimeRows(std::make_unique<TZBCKTaisyosyaKomokuView>())
+    , FDipTimes(std::make_unique<TZBDipTimeListView>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FRoles(std::make_unique<TZXUnyoRoleView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
@@ -273,6 +278,10 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     sdgCKKomokuList = new QListWidget(pnlSideContena);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
     side->addWidget(sdgCKKomokuList, 1);
+    sdgCareKirokuPTNList = new QListWidget(pnlSideContena);
+    sdgCareKirokuPTNList->setObjectName(QStringLiteral("sdgCareKirokuPTNList"));
+    sdgCareKirokuPTNList->hide();
+    side->addWidget(sdgCareKirokuPTNList, 1);
     pnlSort = new QWidget(pnlSideContena);
     pnlSort->setObjectName(QStringLiteral("pnlSort"));
     auto* sort = new QHBoxLayout(pnlSort);
@@ -339,6 +348,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     empty->setObjectName(QStringLiteral("pnlOtherView"));
     pnlGrids->addWidget(empty);
     right->addWidget(pnlGrids, 1);
+    BuildTimeList();
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -539,8 +549,11 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
     FValueStates->LoadFromDB();
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
-        if (context->clMenu != nullptr)
+        FTimeRows->SetQuery(context->clQuery1);
+        if (context->clMenu != nullptr) {
             FResidents->SetControls(context->clMenu->UnyoTypeCtrl(), context->clMenu->UnyoGroupCtrl());
+            FTimeRows->SetControls(context->clMenu->UnyoTypeCtrl(), context->clMenu->UnyoGroupCtrl());
+        }
     }
 
     cboRole->clear();
@@ -765,13 +778,15 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
     const TZXTantoRange* range = SelectedRange();
-    const int projectID = range != nullptr ? numberOf(range->UnyoProjectID()) : 0;
+    // Only resident items are recorded against the residents: room-group items are not offered.
+    const carerecords::RangeProject rangeProject{range != nullptr, range != nullptr ? numberOf(range->UnyoGroupID()) : 0,
+                                                 range != nullptr ? numberOf(range->UnyoProjectID()) : 0};
     {
         const QSignalBlocker blocker(sdgCKKomokuList);
         sdgCKKomokuList->clear();
         for (int index = 0; index < FKomokuMaster->CKKomokuList()->Count(); ++index) {
             TZBCKKomoku* item = FKomokuMaster->CKKomoku(index);
-            if (numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) != projectID || item->V_IsNotDisp()->Value())
+            if (!carerecords::komokuListed(*item, rangeProject))
                 continue;
             auto* entry = new QListWidgetItem(item->CKKomokuName()->Text(), sdgCKKomokuList);
             entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
@@ -781,6 +796,7 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
             }
         }
     }
+    LoadPatterns();
     StoreLastRange();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
@@ -798,23 +814,32 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
     }
     if (tbtnKaiso->isChecked())
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    if (btnRealTime->isChecked() && !FSettingUp)
+        sdgCareKirokuTimeList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 {
     HidePopups();
     const bool standard = tbtnKaiso->isChecked();
+    const bool realTime = btnRealTime->isChecked();
     if (const TZXTantoRange* range = SelectedRange())
         SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
-    pnlGrids->setCurrentIndex(standard ? 0 : 1);
-    pnlSideContena->setVisible(standard || lstRoomGroup->count() > 1);
+    pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
+    pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
+    sdgCareKirokuPTNList->setVisible(realTime);
+    btnNewTime->setVisible(realTime);
     btnNewData->setVisible(standard);
     btnDeleteData->setVisible(standard);
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
     pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();
+    if (realTime && view != nullptr && !FSettingUp) {
+        lblKirokuTaisyoName->setText(FSelPattern != nullptr ? FSelPattern->PTNName()->Text() : QString());
+        sdgCareKirokuTimeList->ZXLoadFromClass();
+    }
     if (!standard || view == nullptr || range == nullptr)
         return;
     view->ClearCondition();
@@ -845,6 +870,8 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
         FDefults->LoadFromDB();
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
     }
+    if (SelectedRange() != nullptr && btnRealTime->isChecked())
+        sdgCareKirokuTimeList->ZXLoadFromClass();
     UpdateDateBanner();
 }
 

@@ -139,8 +139,8 @@ protected:
 
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (100, 3, 1, 0)");
         for (const char* item : {"1, 100, '水分', 1", "2, 100, '体温', 2"})
-            run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
-                               "values (1, 10, %1)")
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
+                               "主体ID) values (1, 10, %1, 1)")
                     .arg(QString::fromUtf8(item)));
         int event = 0;
         for (const auto& [id, sei, kana, room] : {std::tuple{"R1*************", "青木", "ｱｵｷ", 101},
@@ -332,6 +332,9 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
     run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
         "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
         "'R2*************', 200, '0800', 1, 1, 1, 1)");
+    // An item of the room groups is recorded in the room-group view only.
+    run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+        "values (1, 10, 3, 100, '室温', 3, 2)");
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         EXPECT_TRUE(form.tbtnKaiso->isChecked());
         // Two room groups: the list shows them.
@@ -341,6 +344,7 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         EXPECT_EQ(form.lblCareKirokuMsg->text(), QStringLiteral("過去の日付になっています"));
         EXPECT_EQ(form.sdgCKKomokuList->count(), 2);
+        EXPECT_TRUE(form.sdgCKKomokuList->findItems(QStringLiteral("室温"), Qt::MatchExactly).isEmpty());
         chooseItem(form, QStringLiteral("水分"));
         // The project keeps rooms: room order first.
         ASSERT_FALSE(form.pnlSort->isHidden());
@@ -1152,6 +1156,82 @@ TEST_P(CareScreenTest, TheRecorderChoiceStartsFromTheStaffOfTheChosenRole)
         closeStaffMenu();
         EXPECT_EQ(config.SyokuinSyozokuUnyoGroupID()->Number(), 1);
         EXPECT_EQ(config.SyokuinSyozokuID()->Number(), 77);
+    });
+}
+
+// The real-time view's grid: the texts of a column over the rows shown, and the titles.
+QStringList timeColumn(TfrmCareKirokuKomokuView& form, int col)
+{
+    QStringList texts;
+    TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (form.sdgCareKirokuTimeList->GetRowObject(r) != nullptr)
+            texts << grid.Cells(col, r);
+    return texts;
+}
+
+TEST_P(CareScreenTest, TheRealTimeViewShowsTheSetsResidentsAndItemsAgainstTheDaysTimes)
+{
+    // 朝の記録 holds both items; 使わない is out of use; 削除済 holds an item gone from the master.
+    for (const char* pattern : {"1, '朝の記録', 1, '1'", "2, '使わない', 2, '3'", "3, '削除済', 3, '1'"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録PTN values (1, 10, %1)").arg(QString::fromUtf8(pattern)));
+    for (const char* item : {"1, 1, 1", "1, 2, 2", "2, 1, 1", "3, 9, 1"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, %1)").arg(QString::fromUtf8(item)));
+    // 井上's 水分 at 08:15 and 青木's 体温 without a time.
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 200, '0815', 1, 1, 1, 1)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, "
+        "'R1*************', 36, null, 2, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRealTime->click();
+        EXPECT_TRUE(form.sdgCKKomokuList->isHidden());
+        EXPECT_FALSE(form.btnNewTime->isHidden());
+        ASSERT_FALSE(form.sdgCareKirokuPTNList->isHidden());
+        ASSERT_EQ(form.sdgCareKirokuPTNList->count(), 1);
+        EXPECT_EQ(form.sdgCareKirokuPTNList->item(0)->text(), QStringLiteral("朝の記録"));
+        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("朝の記録"));
+
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        // Every hour of the day; 08:15 takes its hour's column.
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        EXPECT_EQ(grid.Cells(0, 0), QStringLiteral("居室"));
+        EXPECT_EQ(grid.Cells(4, 0), QStringLiteral("0時\n--分"));
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n15分"));
+        EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n--分"));
+        // Room order; each resident's name on the first of the resident's item rows.
+        EXPECT_EQ(timeColumn(form, 1),
+                  (QStringList{QStringLiteral("青木 花子"), QString(), QStringLiteral("上田 花子"), QString(),
+                               QStringLiteral("井上 花子"), QString()}));
+        EXPECT_EQ(timeColumn(form, 3), (QStringList{QStringLiteral("水分"), QStringLiteral("体温"), QStringLiteral("水分"),
+                                                    QStringLiteral("体温"), QStringLiteral("水分"), QStringLiteral("体温")}));
+        EXPECT_EQ(timeColumn(form, 0).front(), QStringLiteral("101号"));
+        shot(form, QStringLiteral("realtime"));
+
+        // The room group 東 leaves 井上 of 西 out.
+        form.lstRoomGroup->setCurrentRow(0);
+        EXPECT_EQ(timeColumn(form, 1),
+                  (QStringList{QStringLiteral("青木 花子"), QString(), QStringLiteral("上田 花子"), QString()}));
+
+        // 9:20 takes the plain 9 o'clock column; the plain column then comes back before it.
+        grid.setCurrentIndex(grid.model()->index(0, 4 + 9));
+        form.TimeMenuClick(9 * 60 + 20);
+        EXPECT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n20分"));
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 9);
+        form.TimeMenuClick(-1);
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 25);
+        EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n--分"));
+        EXPECT_EQ(grid.Cells(4 + 10, 0), QStringLiteral("\n20分"));
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 9);
+        // The plain column again only selects it.
+        grid.setCurrentIndex(grid.model()->index(0, 4 + 10));
+        form.TimeMenuClick(-1);
+        EXPECT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 25);
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 9);
     });
 }
 
