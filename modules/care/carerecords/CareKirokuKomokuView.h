@@ -173,6 +173,10 @@ public:
     void btnNewTimeClick();
     // Minutes of the day, -1 the plain column of the current column's hour.
     void TimeMenuClick(int AMinutes);
+    // A press on a time cell of the real-time view: the latest record of the cell's span
+    // is opened in the value popup, a new one made when there is none (with the column's
+    // time in a timed column, without a time in an hourly one).
+    void sdgCareKirokuTimeListZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
@@ -244,6 +248,13 @@ private:
     void TimeListCellText(int ACol, TObject* AObject, QString& AText) const;
     void DrawTimeListCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
     void SelectTimeColumn(const TZBDipTime* AColumn);
+    // The hour of the real-time view's current column; -1 when it is no time column.
+    int CurrentTimeColumnHour() const;
+    // The usage kinds of the chosen project's operation type.
+    int UsageKindCount() const;
+    // After a popup changed a record of the real-time view: the change protocol, then
+    // the column of the record's time, added when missing, becomes the current column.
+    void TimedRecordChanged(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem);
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();

@@ -3,20 +3,32 @@
 // sets it is chosen from and the command that adds a time column.
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
+#include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/SideLists.h"
 #include "modules/care/carerecords/TimeListColumns.h"
+#include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/carerecords/TokkiSetForm.h"
+#include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/reports/CareListRecords.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserRange.h"
 #include "platform/rtl/DateTime.h"
 
@@ -75,29 +87,23 @@ void TfrmCareKirokuKomokuView::BuildTimeList()
 
     sdgCareKirokuTimeList->OnLoadClassBefore = [this](TZXMultiGrid&) { LoadTimeListBefore(); };
     sdgCareKirokuTimeList->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-        switch (ACol) {
-        case 0:
-            ASet.Title = IsRoomManagement() ? QStringLiteral("居室") : QStringLiteral("No.");
-            ASet.Width = 35;
-            ASet.Align = alCenter;
-            ASet.TitleAlign = alCenter;
+        if (ACol < kFixedCols) {
+            static const struct {
+                const char* title;
+                int width;
+                bool centred;
+            } fixed[kFixedCols] = {{"No.", 35, true}, {"利用者名", 75, false}, {"区分", 35, true}, {"項目", 80, false}};
+            const bool rooms = IsRoomManagement();
+            ASet.Title = ACol == 0 && rooms ? QStringLiteral("居室") : QString::fromUtf8(fixed[ACol].title);
+            ASet.Width = fixed[ACol].width;
+            // The usage kind shows where the operation type has more than one.
+            if (ACol == 2 && UsageKindCount() <= 1)
+                ASet.Width = 0;
+            if (fixed[ACol].centred) {
+                ASet.Align = alCenter;
+                ASet.TitleAlign = alCenter;
+            }
             return;
-        case 1:
-            ASet.Title = QStringLiteral("利用者名");
-            ASet.Width = 75;
-            return;
-        case 2:
-            ASet.Title = QStringLiteral("区分");
-            ASet.Width = 0;
-            ASet.Align = alCenter;
-            ASet.TitleAlign = alCenter;
-            return;
-        case 3:
-            ASet.Title = QStringLiteral("項目");
-            ASet.Width = 80;
-            return;
-        default:
-            break;
         }
         const int index = ACol - kFixedCols;
         const TZBDipTime* column = FDipTimes->Column(index);
@@ -158,12 +164,26 @@ void TfrmCareKirokuKomokuView::BuildTimeList()
         ACanvas.drawLine(ARect.topLeft(), ARect.topRight());
         ACanvas.restore();
     };
+    sdgCareKirokuTimeList->OnZXCellMouseDown = [this](Qt::MouseButton AButton, int ACol, int ARow, TObject*, bool&) {
+        if (AButton != Qt::RightButton)
+            sdgCareKirokuTimeListZXCellMouseDown(ACol, ARow);
+    };
     sdgCareKirokuTimeList->OnZXFixedCellMouseDown = [this](Qt::MouseButton, int, int ARow) {
         if (ARow <= 0)
             btnNewTimeClick();
     };
     connect(sdgCareKirokuPTNList, &QListWidget::itemSelectionChanged, this, [this] { sdgCareKirokuPTNListClick(); });
     connect(btnNewTime, &QPushButton::clicked, this, [this] { btnNewTimeClick(); });
+}
+
+int TfrmCareKirokuKomokuView::UsageKindCount() const
+{
+    const TZXUnyoProject* project = SelectedProject();
+    const TFuncParam* context = gFuncParam;
+    if (project == nullptr || context == nullptr || context->clMenu == nullptr)
+        return 0;
+    const TZXUnyoType* type = context->clMenu->UnyoTypeCtrl()->FindUnyoType(valueOf(project->UnyoTypeID()));
+    return type != nullptr ? type->RiyoKbnList()->Count() : 0;
 }
 
 void TfrmCareKirokuKomokuView::LoadPatterns()
@@ -229,10 +249,12 @@ void TfrmCareKirokuKomokuView::SelectTimeColumn(const TZBDipTime* AColumn)
 
 void TfrmCareKirokuKomokuView::LoadTimeListBefore()
 {
-    HidePopups();
+    // Columns redrawn after a save keep the rows and records: the popup stays open.
     TZBCareKirokuView* view = View();
     if (FSettingUp || view == nullptr || !btnRealTime->isChecked())
         return;
+    // A popup still open works on a row and record the reload frees: it closes first.
+    HidePopups();
     const TZXTantoRange* range = SelectedRange();
     const TZXUnyoProject* project = SelectedProject();
     if (range == nullptr || project == nullptr || FSelPattern == nullptr) {
@@ -363,17 +385,25 @@ void TfrmCareKirokuKomokuView::DrawTimeListCell(QPainter& APainter, int ACol, in
         grid.SetRowHeights(ARow, height);
 }
 
-void TfrmCareKirokuKomokuView::btnNewTimeClick()
+int TfrmCareKirokuKomokuView::CurrentTimeColumnHour() const
 {
     const QModelIndex current = sdgCareKirokuTimeList->Grid().currentIndex();
     const TZBDipTime* column = current.isValid() ? FDipTimes->Column(current.column() - kFixedCols) : nullptr;
     if (column == nullptr)
-        return;
+        return -1;
     int hour = 0;
     int minute = 0;
     int second = 0;
     int millisecond = 0;
     rtl::decodeTime(column->DateTimeRange()->From()->GetDateTime(), hour, minute, second, millisecond);
+    return hour;
+}
+
+void TfrmCareKirokuKomokuView::btnNewTimeClick()
+{
+    const int hour = CurrentTimeColumnHour();
+    if (hour < 0)
+        return;
     popMenuTime->clear();
     for (const carerecords::TimeMenuEntry& entry : carerecords::timeMenuEntries(hour)) {
         QAction* action = popMenuTime->addAction(entry.Caption);
@@ -385,15 +415,9 @@ void TfrmCareKirokuKomokuView::btnNewTimeClick()
 
 void TfrmCareKirokuKomokuView::TimeMenuClick(int AMinutes)
 {
-    const QModelIndex current = sdgCareKirokuTimeList->Grid().currentIndex();
-    const TZBDipTime* column = current.isValid() ? FDipTimes->Column(current.column() - kFixedCols) : nullptr;
-    if (column == nullptr)
+    const int hour = CurrentTimeColumnHour();
+    if (hour < 0)
         return;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
-    rtl::decodeTime(column->DateTimeRange()->From()->GetDateTime(), hour, minute, second, millisecond);
     const carerecords::TimeMenuChoice choice =
         carerecords::chooseTimeColumn(*FDipTimes, rtl::fromQDate(dtpKirokuDate->date()), hour, AMinutes);
     if (choice.Column == nullptr)
@@ -405,4 +429,128 @@ void TfrmCareKirokuKomokuView::TimeMenuClick(int AMinutes)
     sdgCareKirokuTimeList->ZXLoadFromClass();
     FSettingUp = settingUp;
     SelectTimeColumn(choice.Column);
+}
+
+void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, int ARow)
+{
+    HidePopups();
+    if (ACol < kFixedCols)
+        return;
+    auto* row = zx::zx_cast<TZBCKTaisyosyaKomoku>(sdgCareKirokuTimeList->GetRowObject(ARow));
+    const TZBDipTime* column = FDipTimes->Column(ACol - kFixedCols);
+    TZBCareKirokuView* view = View();
+    const TZXTantoRange* range = SelectedRange();
+    if (row == nullptr || column == nullptr || view == nullptr || range == nullptr)
+        return;
+    const QString resident = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    FInitRiyosyaID = resident;
+    carerecords::discardUnsavedKiroku(*view);
+    const int itemID = valueOf(row->CKKomoku()->CKKomokuID());
+    const TZBCKKomoku* item = FKomokuMaster->GetCKKomoku(valueOf(range->UnyoProjectID()), itemID);
+    if (item == nullptr)
+        return;
+    const rtl::TDateTime from = column->DateTimeRange()->From()->GetDateTime();
+    const bool timed = column->IsTimeSet()->Value();
+    TZBCareKiroku* record = view->GetLatestKiroku(resident, itemID, from, column->DateTimeRange()->To()->GetDateTime());
+    if (record == nullptr) {
+        record = &carerecords::newRecordOf(*view, *item, *row->ZXOpenKey()->ZXRiyosyaID(), std::floor(from),
+                                           timed ? rtl::formatDateTime(u"hhnn", from) : QString());
+        record->KirokusyaID()->Assign(&FCurKirokusyaID);
+        record->CopyToEditMember();
+    }
+    FEditList->Clear();
+    FEditList->AddRef(record);
+
+    TZXStringDataGrid& grid = sdgCareKirokuTimeList->Grid();
+    // The grid's title is its header: grid row n is the model's row n - 1.
+    const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
+    const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
+    const auto changed = [this, record, item](QWidget*) { TimedRecordChanged(*record, *item); };
+    const auto openTokki = [this, record, cell, changed](QWidget*, TZXKirokuKomokuValue*) {
+        HidePopups();
+        TZBLockLinkTokki link;
+        link.SimekiriKeys = SimekiriKeys(*record);
+        link.KirokuTime = record->KirokuTime();
+        link.Top = cell.bottom();
+        link.Left = cell.left();
+        link.AnchorRect = cell;
+        link.KirokuObject = record;
+        link.OnChange = changed;
+        FTokkiSet->TokkiFormShow(&sdgCareKirokuTimeList->Grid(), record->Tokki(), link, true);
+    };
+
+    TZXInputLink link;
+    link.OnChanged = changed;
+    link.Top = cell.bottom();
+    link.Left = cell.right();
+    link.CellRect = cell;
+    link.HanyoKomokuID = valueOf(item->HanyoKomoku()->HanyoKomokuID());
+    link.KomokuID = itemID;
+    link.HanyoKomokuView = FHanyoKomoku.get();
+    link.ValueList = FEditList.get();
+    link.SimekiriKeys = SimekiriKeys(*record);
+    link.StandardValue = FDefults->FindDefult(resident, itemID);
+    link.CallerHanyoKomoku = item->HanyoKomoku();
+    link.Kirokusya = record->KirokusyaID();
+    link.KirokusyaMark = &FCurKirokusyaID;
+    link.Button1Caption = QStringLiteral("特記");
+    link.OnButton1 = openTokki;
+    if (FWarningLevels->WarningLevelList()->Count() > 0) {
+        link.WarningLevel = record->WarningLevelID();
+        link.WarningLevelList = FWarningLevels->WarningLevelList();
+    }
+    link.Button3Caption = timed && !record->KirokuTime()->IsNull() ? record->KirokuTime()->Text()
+                                                                     : carerecords::columnTimeCaption(*column);
+    const QString columnTime = carerecords::columnDefaultTime(*column);
+    link.OnButton3 = [this, record, cell, changed, columnTime](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*,
+                                                              void*) {
+        HidePopups();
+        // An empty time starts from the column's hour; the popup refuses a closed date or time.
+        if (record->KirokuTime()->IsNull() && !IsClosed(*record))
+            record->KirokuTime()->SetTime(columnTime);
+        TZXTimeLink timeLink;
+        timeLink.EditTime = record->KirokuTime();
+        timeLink.OnChange = changed;
+        timeLink.OnHide = changed;
+        timeLink.SimekiriKeys = SimekiriKeys(*record);
+        timeLink.KirokuTime = record->KirokuTime();
+        timeLink.Top = cell.bottom();
+        timeLink.Left = cell.left();
+        timeLink.AnchorRect = cell;
+        FTimeSet->TimeFormShow(&sdgCareKirokuTimeList->Grid(), timeLink);
+    };
+    FInputForm->InputFormShow(&grid, link);
+}
+
+void TfrmCareKirokuKomokuView::TimedRecordChanged(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem)
+{
+    TZBCareKirokuView* view = View();
+    if (view == nullptr)
+        return;
+    carerecords::TCellChangeContext context;
+    context.Column = carerecords::TCellColumn::Value;
+    context.FixedTime = IsTimeFixed() ? &FixedTime() : nullptr;
+    context.UnyoProjectID = valueOf(view->CUnyoProjectID());
+    context.CurKirokusyaID = &FCurKirokusyaID;
+    context.Rules = FValueStates.get();
+    context.Relations = FRelations.get();
+    context.Targets = TZBTransTargets::FromHost();
+    context.Warnings = FWarningManage.get();
+    // A failed save keeps the record unsaved in the list; its column still follows.
+    carerecords::applyChangeAndSave(ARecord, AItem, context);
+    const TZBDipTime* column = nullptr;
+    // A record without a time stays in its hour's plain column.
+    if (!ARecord.KirokuTime()->IsNull()) {
+        const rtl::TDateTime at = ARecord.GetKirokuDateTime();
+        column = FDipTimes->FindTimedColumn(at);
+        if (column == nullptr)
+            column = FDipTimes->AddTimedColumn(at);
+    }
+    sdgCareKirokuTimeList->SetZXColCount(kFixedCols + FDipTimes->DipTimeList()->Count());
+    const bool settingUp = FSettingUp;
+    FSettingUp = true;
+    sdgCareKirokuTimeList->ZXLoadFromClass();
+    FSettingUp = settingUp;
+    if (column != nullptr)
+        SelectTimeColumn(column);
 }

@@ -1235,6 +1235,73 @@ TEST_P(CareScreenTest, TheRealTimeViewShowsTheSetsResidentsAndItemsAgainstTheDay
     });
 }
 
+TEST_P(CareScreenTest, ARealTimeCellMakesItsRecordAndATimedSaveAddsItsColumn)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRealTime->click();
+        ASSERT_EQ(form.sdgCareKirokuPTNList->count(), 1);
+        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        // The title is the grid's header: grid row n is the model's row n - 1.
+        const auto clickTime = [&](int col, int row) {
+            const QModelIndex index = grid.model()->index(row - 1, col);
+            grid.scrollTo(index);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+        };
+        // 青木 (row 1) in the plain 10 o'clock column: a record without a time.
+        clickTime(4 + 10, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        ASSERT_EQ(form.View()->CareKirokuList()->Count(), 1);
+        const auto* made = zx::zx_cast<TZBCareKiroku>(form.View()->CareKirokuList()->Items(0));
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->KirokuTime()->IsNull());
+        EXPECT_TRUE(made->KirokuID()->IsNull());
+        tapPad(form, {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(storedOf("R1*************", "記録値NUM"), QStringLiteral("150"));
+        EXPECT_EQ(storedTime("R1*************"), QString());
+        // Saved without a time: no column is added for it.
+        EXPECT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+
+        // 上田 (row 2) at 10:25: the hour's plain column becomes the 10:25 column and is current.
+        clickTime(4 + 10, 2);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        TZBCareKiroku* record = nullptr;
+        for (int i = 0; i < form.View()->CareKirokuList()->Count(); ++i) {
+            auto* each = zx::zx_cast<TZBCareKiroku>(form.View()->CareKirokuList()->Items(i));
+            if (each->Riyosya()->RiyosyaID() == QStringLiteral("R3*************"))
+                record = each;
+        }
+        ASSERT_NE(record, nullptr);
+        EXPECT_TRUE(record->KirokuID()->IsNull());
+        // The time as the time popup gives it, then the value.
+        record->KirokuTime()->SetTime(QStringLiteral("1025"));
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(storedTime("R3*************"), QStringLiteral("1025"));
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        EXPECT_EQ(grid.Cells(4 + 10, 0), QStringLiteral("10時\n25分"));
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 10);
+        // A second time of the hour adds its column after it.
+        grid.setCurrentIndex(grid.model()->index(0, 4 + 10));
+        form.TimeMenuClick(10 * 60 + 40);
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 25);
+        EXPECT_EQ(grid.Cells(4 + 11, 0), QStringLiteral("\n40分"));
+        // A click in the 10:25 column opens the stored record, not a new one.
+        const int count = form.View()->CareKirokuList()->Count();
+        clickTime(4 + 10, 2);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.View()->CareKirokuList()->Count(), count);
+        form.InputForm()->InputFormHide();
+        grid.scrollTo(grid.model()->index(0, 4 + 8));
+        shot(form, QStringLiteral("realtime-saved"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
