@@ -1134,37 +1134,12 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
     const auto changed = [this, row, record, ACol](QWidget*) { RecordChanged(*row, *record, ACol); };
 
     switch (ACol) {
-    case colTime: {
-        TZXTimeLink link;
-        link.EditTime = record->KirokuTime();
-        link.OnChange = changed;
-        // The button commands tell the final time only when the popup hides.
-        link.OnHide = changed;
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.KirokuTime = record->KirokuTime();
-        link.Top = cell.bottom();
-        link.Left = cell.left();
-        link.AnchorRect = cell;
-        FTimeSet->TimeFormShow(&grid, link);
+    case colTime:
+        FTimeSet->TimeFormShow(&grid, TimeLinkFor(*record, cell, changed));
         break;
-    }
     case colValue:
     case colKirokusya: {
-        TZXInputLink link;
-        link.OnChanged = changed;
-        link.Top = cell.bottom();
-        link.Left = cell.right();
-        link.CellRect = cell;
-        link.HanyoKomokuID = numberOf(FSelKomoku->HanyoKomoku()->HanyoKomokuID());
-        link.KomokuID = numberOf(FSelKomoku->CKKomokuID());
-        link.HanyoKomokuView = FHanyoKomoku.get();
-        link.ValueList = FEditList.get();
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.StandardValue = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
-                                                  numberOf(FSelKomoku->CKKomokuID()));
-        link.CallerHanyoKomoku = FSelKomoku->HanyoKomoku();
-        link.Kirokusya = record->KirokusyaID();
-        link.KirokusyaMark = &FCurKirokusyaID;
+        TZXInputLink link = InputLinkFor(*record, *FSelKomoku, cell, changed);
         const auto openTokki = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTokki, ARow);
         };
@@ -1179,10 +1154,6 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
             link.Button1Caption = QStringLiteral("特記");
             link.OnButton1 = openTokki;
         }
-        if (FWarningLevels->WarningLevelList()->Count() > 0) {
-            link.WarningLevel = record->WarningLevelID();
-            link.WarningLevelList = FWarningLevels->WarningLevelList();
-        }
         link.Button3Caption = record->KirokuTime()->IsNull() ? QStringLiteral("(なし)") : record->KirokuTime()->Text();
         link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
@@ -1195,18 +1166,9 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         }
         break;
     }
-    case colTokki: {
-        TZBLockLinkTokki link;
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.KirokuTime = record->KirokuTime();
-        link.Top = cell.bottom();
-        link.Left = cell.left();
-        link.AnchorRect = cell;
-        link.KirokuObject = record;
-        link.OnChange = changed;
-        FTokkiSet->TokkiFormShow(&grid, record->Tokki(), link, true);
+    case colTokki:
+        FTokkiSet->TokkiFormShow(&grid, record->Tokki(), TokkiLinkFor(*record, cell, changed), true);
         break;
-    }
     case colState:
         // A closed record's states stay as they are; without states nothing is forwarded.
         if (hasStates && !IsClosed(*record))
@@ -1215,6 +1177,60 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
     default:
         break;
     }
+}
+
+TZXInputLink TfrmCareKirokuKomokuView::InputLinkFor(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem, const QRect& ACell,
+                                                   const std::function<void(QWidget*)>& AChanged)
+{
+    TZXInputLink link;
+    link.OnChanged = AChanged;
+    link.Top = ACell.bottom();
+    link.Left = ACell.right();
+    link.CellRect = ACell;
+    link.HanyoKomokuID = numberOf(AItem.HanyoKomoku()->HanyoKomokuID());
+    link.KomokuID = numberOf(AItem.CKKomokuID());
+    link.HanyoKomokuView = FHanyoKomoku.get();
+    link.ValueList = FEditList.get();
+    link.SimekiriKeys = SimekiriKeys(ARecord);
+    link.StandardValue = FDefults->FindDefult(ARecord.Riyosya()->RiyosyaID(), numberOf(AItem.CKKomokuID()));
+    link.CallerHanyoKomoku = AItem.HanyoKomoku();
+    link.Kirokusya = ARecord.KirokusyaID();
+    link.KirokusyaMark = &FCurKirokusyaID;
+    if (FWarningLevels->WarningLevelList()->Count() > 0) {
+        link.WarningLevel = ARecord.WarningLevelID();
+        link.WarningLevelList = FWarningLevels->WarningLevelList();
+    }
+    return link;
+}
+
+TZXTimeLink TfrmCareKirokuKomokuView::TimeLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                 const std::function<void(QWidget*)>& AChanged) const
+{
+    TZXTimeLink link;
+    link.EditTime = ARecord.KirokuTime();
+    link.OnChange = AChanged;
+    // The button commands tell the final time only when the popup hides.
+    link.OnHide = AChanged;
+    link.SimekiriKeys = SimekiriKeys(ARecord);
+    link.KirokuTime = ARecord.KirokuTime();
+    link.Top = ACell.bottom();
+    link.Left = ACell.left();
+    link.AnchorRect = ACell;
+    return link;
+}
+
+TZBLockLinkTokki TfrmCareKirokuKomokuView::TokkiLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                       const std::function<void(QWidget*)>& AChanged) const
+{
+    TZBLockLinkTokki link;
+    link.SimekiriKeys = SimekiriKeys(ARecord);
+    link.KirokuTime = ARecord.KirokuTime();
+    link.Top = ACell.bottom();
+    link.Left = ACell.left();
+    link.AnchorRect = ACell;
+    link.KirokuObject = &ARecord;
+    link.OnChange = AChanged;
+    return link;
 }
 
 void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn)

@@ -13,9 +13,11 @@
 
 #include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/TimeSetForm.h"
+#include "modules/care/carerecords/TokkiSetForm.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 
 #include <QString>
 
@@ -255,6 +257,13 @@ private:
     // After a popup changed a record of the real-time view: the change protocol, then
     // the column of the record's time, added when missing, becomes the current column.
     void TimedRecordChanged(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem);
+    // The links of a record's value, time and special-note popups below the cell.
+    TZXInputLink InputLinkFor(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem, const QRect& ACell,
+                              const std::function<void(QWidget*)>& AChanged);
+    TZXTimeLink TimeLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                            const std::function<void(QWidget*)>& AChanged) const;
+    TZBLockLinkTokki TokkiLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                  const std::function<void(QWidget*)>& AChanged) const;
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();

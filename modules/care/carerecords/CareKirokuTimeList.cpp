@@ -468,37 +468,13 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, in
     const auto changed = [this, record, item](QWidget*) { TimedRecordChanged(*record, *item); };
     const auto openTokki = [this, record, cell, changed](QWidget*, TZXKirokuKomokuValue*) {
         HidePopups();
-        TZBLockLinkTokki link;
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.KirokuTime = record->KirokuTime();
-        link.Top = cell.bottom();
-        link.Left = cell.left();
-        link.AnchorRect = cell;
-        link.KirokuObject = record;
-        link.OnChange = changed;
-        FTokkiSet->TokkiFormShow(&sdgCareKirokuTimeList->Grid(), record->Tokki(), link, true);
+        FTokkiSet->TokkiFormShow(&sdgCareKirokuTimeList->Grid(), record->Tokki(), TokkiLinkFor(*record, cell, changed),
+                                 true);
     };
 
-    TZXInputLink link;
-    link.OnChanged = changed;
-    link.Top = cell.bottom();
-    link.Left = cell.right();
-    link.CellRect = cell;
-    link.HanyoKomokuID = valueOf(item->HanyoKomoku()->HanyoKomokuID());
-    link.KomokuID = itemID;
-    link.HanyoKomokuView = FHanyoKomoku.get();
-    link.ValueList = FEditList.get();
-    link.SimekiriKeys = SimekiriKeys(*record);
-    link.StandardValue = FDefults->FindDefult(resident, itemID);
-    link.CallerHanyoKomoku = item->HanyoKomoku();
-    link.Kirokusya = record->KirokusyaID();
-    link.KirokusyaMark = &FCurKirokusyaID;
+    TZXInputLink link = InputLinkFor(*record, *item, cell, changed);
     link.Button1Caption = QStringLiteral("特記");
     link.OnButton1 = openTokki;
-    if (FWarningLevels->WarningLevelList()->Count() > 0) {
-        link.WarningLevel = record->WarningLevelID();
-        link.WarningLevelList = FWarningLevels->WarningLevelList();
-    }
     link.Button3Caption = timed && !record->KirokuTime()->IsNull() ? record->KirokuTime()->Text()
                                                                      : carerecords::columnTimeCaption(*column);
     const QString columnTime = carerecords::columnDefaultTime(*column);
@@ -508,16 +484,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, in
         // An empty time starts from the column's hour; the popup refuses a closed date or time.
         if (record->KirokuTime()->IsNull() && !IsClosed(*record))
             record->KirokuTime()->SetTime(columnTime);
-        TZXTimeLink timeLink;
-        timeLink.EditTime = record->KirokuTime();
-        timeLink.OnChange = changed;
-        timeLink.OnHide = changed;
-        timeLink.SimekiriKeys = SimekiriKeys(*record);
-        timeLink.KirokuTime = record->KirokuTime();
-        timeLink.Top = cell.bottom();
-        timeLink.Left = cell.left();
-        timeLink.AnchorRect = cell;
-        FTimeSet->TimeFormShow(&sdgCareKirokuTimeList->Grid(), timeLink);
+        FTimeSet->TimeFormShow(&sdgCareKirokuTimeList->Grid(), TimeLinkFor(*record, cell, changed));
     };
     FInputForm->InputFormShow(&grid, link);
 }

@@ -230,15 +230,21 @@ protected:
         form.sdgCKKomokuList->setCurrentItem(found.front());
     }
 
-    // The grid's text of a column, row by row.
-    static QStringList column(TfrmCareKirokuKomokuView& form, int col)
+    // A grid's text of a column, row by row.
+    static QStringList gridColumn(TZXMultiGrid& multi, int col)
     {
         QStringList texts;
-        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        TZXStringDataGrid& grid = multi.Grid();
         for (int r = 1; r < grid.RowCount(); ++r)
-            if (form.sdgCareKirokuRiyosyaList->GetRowObject(r) != nullptr)
+            if (multi.GetRowObject(r) != nullptr)
                 texts << grid.Cells(col, r);
         return texts;
+    }
+
+    // The standard view's text of a column.
+    static QStringList column(TfrmCareKirokuKomokuView& form, int col)
+    {
+        return gridColumn(*form.sdgCareKirokuRiyosyaList, col);
     }
 
     // A press on the grid's cell, as a person's click.
@@ -1159,17 +1165,6 @@ TEST_P(CareScreenTest, TheRecorderChoiceStartsFromTheStaffOfTheChosenRole)
     });
 }
 
-// The real-time view's grid: the texts of a column over the rows shown, and the titles.
-QStringList timeColumn(TfrmCareKirokuKomokuView& form, int col)
-{
-    QStringList texts;
-    TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
-    for (int r = 1; r < grid.RowCount(); ++r)
-        if (form.sdgCareKirokuTimeList->GetRowObject(r) != nullptr)
-            texts << grid.Cells(col, r);
-    return texts;
-}
-
 TEST_P(CareScreenTest, TheRealTimeViewShowsTheSetsResidentsAndItemsAgainstTheDaysTimes)
 {
     // 朝の記録 holds both items; 使わない is out of use; 削除済 holds an item gone from the master.
@@ -1203,17 +1198,17 @@ TEST_P(CareScreenTest, TheRealTimeViewShowsTheSetsResidentsAndItemsAgainstTheDay
         EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n15分"));
         EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n--分"));
         // Room order; each resident's name on the first of the resident's item rows.
-        EXPECT_EQ(timeColumn(form, 1),
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 1),
                   (QStringList{QStringLiteral("青木 花子"), QString(), QStringLiteral("上田 花子"), QString(),
                                QStringLiteral("井上 花子"), QString()}));
-        EXPECT_EQ(timeColumn(form, 3), (QStringList{QStringLiteral("水分"), QStringLiteral("体温"), QStringLiteral("水分"),
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 3), (QStringList{QStringLiteral("水分"), QStringLiteral("体温"), QStringLiteral("水分"),
                                                     QStringLiteral("体温"), QStringLiteral("水分"), QStringLiteral("体温")}));
-        EXPECT_EQ(timeColumn(form, 0).front(), QStringLiteral("101号"));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 0).front(), QStringLiteral("101号"));
         shot(form, QStringLiteral("realtime"));
 
         // The room group 東 leaves 井上 of 西 out.
         form.lstRoomGroup->setCurrentRow(0);
-        EXPECT_EQ(timeColumn(form, 1),
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 1),
                   (QStringList{QStringLiteral("青木 花子"), QString(), QStringLiteral("上田 花子"), QString()}));
 
         // 9:20 takes the plain 9 o'clock column; the plain column then comes back before it.
