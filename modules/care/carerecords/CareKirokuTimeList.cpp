@@ -224,8 +224,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuPTNListClick()
     const rtl::TDateTime reference = FDipTimes->KijunDateTime()->GetDateTime();
     for (int index = 0; index < FDipTimes->DipTimeList()->Count(); ++index) {
         const TZBDipTime* column = FDipTimes->Column(index);
-        if (column->DateTimeRange()->From()->GetDateTime() <= reference &&
-            reference <= column->DateTimeRange()->To()->GetDateTime() + 1.0 / 1440.0) {
+        if (carerecords::columnHolds(*column, reference)) {
             SelectTimeColumn(column);
             break;
         }

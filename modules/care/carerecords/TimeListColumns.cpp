@@ -88,9 +88,12 @@ QString minuteTitle(const TZBDipTime& AColumn)
 bool isCurrentTimeColumn(const TZBDipTime& AColumn, rtl::TDateTime AKirokuDate, rtl::TDateTime AToday,
                          rtl::TDateTime AKijunDateTime)
 {
-    if (std::floor(AKirokuDate) != std::floor(AToday))
-        return false;
-    const qint64 at = minuteKey(AKijunDateTime);
+    return std::floor(AKirokuDate) == std::floor(AToday) && columnHolds(AColumn, AKijunDateTime);
+}
+
+bool columnHolds(const TZBDipTime& AColumn, rtl::TDateTime ADateTime)
+{
+    const qint64 at = minuteKey(ADateTime);
     return minuteKey(AColumn.DateTimeRange()->From()->GetDateTime()) <= at &&
            at <= minuteKey(AColumn.DateTimeRange()->To()->GetDateTime());
 }

@@ -45,6 +45,9 @@ QString hourTitle(const TZBDipTimeListView& AColumns, int AIndex, int ALeftmostV
 // "25分" for a timed column, "--分" for an hourly one.
 QString minuteTitle(const TZBDipTime& AColumn);
 
+// Whether the date-time, to the minute, lies inside the column's span.
+bool columnHolds(const TZBDipTime& AColumn, rtl::TDateTime ADateTime);
+
 // Whether the column is the current-time column: the record date is today and the
 // reference date-time lies inside the column's span.
 bool isCurrentTimeColumn(const TZBDipTime& AColumn, rtl::TDateTime AKirokuDate, rtl::TDateTime AToday,

@@ -5,6 +5,7 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 #include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/carerecords/TimeSetForm.h"
 #include "modules/care/carerecords/TokkiSetForm.h"
 #include "modules/care/carerecords/TransSetForm.h"
@@ -1191,6 +1192,10 @@ TEST_P(CareScreenTest, TheRealTimeViewShowsTheSetsResidentsAndItemsAgainstTheDay
         EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("朝の記録"));
 
         TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        // The column of the reference time (the record date at the current time) is current.
+        ASSERT_GE(grid.currentIndex().column(), 4);
+        EXPECT_TRUE(carerecords::columnHolds(*form.DipTimes()->Column(grid.currentIndex().column() - 4),
+                                             form.DipTimes()->KijunDateTime()->GetDateTime()));
         // Every hour of the day; 08:15 takes its hour's column.
         ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
         EXPECT_EQ(grid.Cells(0, 0), QStringLiteral("居室"));
