@@ -6,6 +6,7 @@
 #include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
+#include "modules/care/carerecords/SideLists.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/carerecords/TransSetForm.h"
 #include "modules/care/carerecords/ValueState.h"
@@ -13,6 +14,7 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/reports/CareKirokuDayList.h"
 #include "modules/care/reports/CareListRecords.h"
 #include "modules/care/reports/CareKirokuKikanList.h"
@@ -193,6 +195,9 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FRiyosyaRows(std::make_unique<TZBDispCKRiyosyaView>())
     , FKomokuMaster(std::make_unique<TZBCareKirokuM>())
     , FDefults(std::make_unique<TZBCareKirokuDefultView>())
+    , FPatterns(std::make_unique<TZBCareKirokuPTNView>())
+    , FTimeRows(std::make_unique<TZBCKTaisyosyaKomokuView>())
+    , FDipTimes(std::make_unique<TZBDipTimeListView>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FRoles(std::make_unique<TZXUnyoRoleView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
@@ -273,6 +278,10 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     sdgCKKomokuList = new QListWidget(pnlSideContena);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
     side->addWidget(sdgCKKomokuList, 1);
+    sdgCareKirokuPTNList = new QListWidget(pnlSideContena);
+    sdgCareKirokuPTNList->setObjectName(QStringLiteral("sdgCareKirokuPTNList"));
+    sdgCareKirokuPTNList->hide();
+    side->addWidget(sdgCareKirokuPTNList, 1);
     pnlSort = new QWidget(pnlSideContena);
     pnlSort->setObjectName(QStringLiteral("pnlSort"));
     auto* sort = new QHBoxLayout(pnlSort);
@@ -339,6 +348,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     empty->setObjectName(QStringLiteral("pnlOtherView"));
     pnlGrids->addWidget(empty);
     right->addWidget(pnlGrids, 1);
+    BuildTimeList();
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -539,8 +549,11 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
     FValueStates->LoadFromDB();
     if (context != nullptr) {
         FResidents->SetQuery(context->clQuery1);
-        if (context->clMenu != nullptr)
+        FTimeRows->SetQuery(context->clQuery1);
+        if (context->clMenu != nullptr) {
             FResidents->SetControls(context->clMenu->UnyoTypeCtrl(), context->clMenu->UnyoGroupCtrl());
+            FTimeRows->SetControls(context->clMenu->UnyoTypeCtrl(), context->clMenu->UnyoGroupCtrl());
+        }
     }
 
     cboRole->clear();
@@ -765,13 +778,15 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
     const TZXTantoRange* range = SelectedRange();
-    const int projectID = range != nullptr ? numberOf(range->UnyoProjectID()) : 0;
+    // Only resident items are recorded against the residents: room-group items are not offered.
+    const carerecords::RangeProject rangeProject{range != nullptr, range != nullptr ? numberOf(range->UnyoGroupID()) : 0,
+                                                 range != nullptr ? numberOf(range->UnyoProjectID()) : 0};
     {
         const QSignalBlocker blocker(sdgCKKomokuList);
         sdgCKKomokuList->clear();
         for (int index = 0; index < FKomokuMaster->CKKomokuList()->Count(); ++index) {
             TZBCKKomoku* item = FKomokuMaster->CKKomoku(index);
-            if (numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) != projectID || item->V_IsNotDisp()->Value())
+            if (!carerecords::komokuListed(*item, rangeProject))
                 continue;
             auto* entry = new QListWidgetItem(item->CKKomokuName()->Text(), sdgCKKomokuList);
             entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
@@ -781,6 +796,7 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
             }
         }
     }
+    LoadPatterns();
     StoreLastRange();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
@@ -798,23 +814,32 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
     }
     if (tbtnKaiso->isChecked())
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    if (btnRealTime->isChecked() && !FSettingUp)
+        sdgCareKirokuTimeList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 {
     HidePopups();
     const bool standard = tbtnKaiso->isChecked();
+    const bool realTime = btnRealTime->isChecked();
     if (const TZXTantoRange* range = SelectedRange())
         SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
-    pnlGrids->setCurrentIndex(standard ? 0 : 1);
-    pnlSideContena->setVisible(standard || lstRoomGroup->count() > 1);
+    pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
+    pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
+    sdgCareKirokuPTNList->setVisible(realTime);
+    btnNewTime->setVisible(realTime);
     btnNewData->setVisible(standard);
     btnDeleteData->setVisible(standard);
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
     pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();
+    if (realTime && view != nullptr && !FSettingUp) {
+        lblKirokuTaisyoName->setText(FSelPattern != nullptr ? FSelPattern->PTNName()->Text() : QString());
+        sdgCareKirokuTimeList->ZXLoadFromClass();
+    }
     if (!standard || view == nullptr || range == nullptr)
         return;
     view->ClearCondition();
@@ -845,6 +870,8 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
         FDefults->LoadFromDB();
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
     }
+    if (SelectedRange() != nullptr && btnRealTime->isChecked())
+        sdgCareKirokuTimeList->ZXLoadFromClass();
     UpdateDateBanner();
 }
 
@@ -1107,37 +1134,12 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
     const auto changed = [this, row, record, ACol](QWidget*) { RecordChanged(*row, *record, ACol); };
 
     switch (ACol) {
-    case colTime: {
-        TZXTimeLink link;
-        link.EditTime = record->KirokuTime();
-        link.OnChange = changed;
-        // The button commands tell the final time only when the popup hides.
-        link.OnHide = changed;
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.KirokuTime = record->KirokuTime();
-        link.Top = cell.bottom();
-        link.Left = cell.left();
-        link.AnchorRect = cell;
-        FTimeSet->TimeFormShow(&grid, link);
+    case colTime:
+        FTimeSet->TimeFormShow(&grid, TimeLinkFor(*record, cell, changed));
         break;
-    }
     case colValue:
     case colKirokusya: {
-        TZXInputLink link;
-        link.OnChanged = changed;
-        link.Top = cell.bottom();
-        link.Left = cell.right();
-        link.CellRect = cell;
-        link.HanyoKomokuID = numberOf(FSelKomoku->HanyoKomoku()->HanyoKomokuID());
-        link.KomokuID = numberOf(FSelKomoku->CKKomokuID());
-        link.HanyoKomokuView = FHanyoKomoku.get();
-        link.ValueList = FEditList.get();
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.StandardValue = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
-                                                  numberOf(FSelKomoku->CKKomokuID()));
-        link.CallerHanyoKomoku = FSelKomoku->HanyoKomoku();
-        link.Kirokusya = record->KirokusyaID();
-        link.KirokusyaMark = &FCurKirokusyaID;
+        TZXInputLink link = InputLinkFor(*record, *FSelKomoku, cell, changed);
         const auto openTokki = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTokki, ARow);
         };
@@ -1152,10 +1154,6 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
             link.Button1Caption = QStringLiteral("特記");
             link.OnButton1 = openTokki;
         }
-        if (FWarningLevels->WarningLevelList()->Count() > 0) {
-            link.WarningLevel = record->WarningLevelID();
-            link.WarningLevelList = FWarningLevels->WarningLevelList();
-        }
         link.Button3Caption = record->KirokuTime()->IsNull() ? QStringLiteral("(なし)") : record->KirokuTime()->Text();
         link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
@@ -1168,18 +1166,9 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         }
         break;
     }
-    case colTokki: {
-        TZBLockLinkTokki link;
-        link.SimekiriKeys = SimekiriKeys(*record);
-        link.KirokuTime = record->KirokuTime();
-        link.Top = cell.bottom();
-        link.Left = cell.left();
-        link.AnchorRect = cell;
-        link.KirokuObject = record;
-        link.OnChange = changed;
-        FTokkiSet->TokkiFormShow(&grid, record->Tokki(), link, true);
+    case colTokki:
+        FTokkiSet->TokkiFormShow(&grid, record->Tokki(), TokkiLinkFor(*record, cell, changed), true);
         break;
-    }
     case colState:
         // A closed record's states stay as they are; without states nothing is forwarded.
         if (hasStates && !IsClosed(*record))
@@ -1188,6 +1177,60 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
     default:
         break;
     }
+}
+
+TZXInputLink TfrmCareKirokuKomokuView::InputLinkFor(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem, const QRect& ACell,
+                                                   const std::function<void(QWidget*)>& AChanged)
+{
+    TZXInputLink link;
+    link.OnChanged = AChanged;
+    link.Top = ACell.bottom();
+    link.Left = ACell.right();
+    link.CellRect = ACell;
+    link.HanyoKomokuID = numberOf(AItem.HanyoKomoku()->HanyoKomokuID());
+    link.KomokuID = numberOf(AItem.CKKomokuID());
+    link.HanyoKomokuView = FHanyoKomoku.get();
+    link.ValueList = FEditList.get();
+    link.SimekiriKeys = SimekiriKeys(ARecord);
+    link.StandardValue = FDefults->FindDefult(ARecord.Riyosya()->RiyosyaID(), numberOf(AItem.CKKomokuID()));
+    link.CallerHanyoKomoku = AItem.HanyoKomoku();
+    link.Kirokusya = ARecord.KirokusyaID();
+    link.KirokusyaMark = &FCurKirokusyaID;
+    if (FWarningLevels->WarningLevelList()->Count() > 0) {
+        link.WarningLevel = ARecord.WarningLevelID();
+        link.WarningLevelList = FWarningLevels->WarningLevelList();
+    }
+    return link;
+}
+
+TZXTimeLink TfrmCareKirokuKomokuView::TimeLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                 const std::function<void(QWidget*)>& AChanged) const
+{
+    TZXTimeLink link;
+    link.EditTime = ARecord.KirokuTime();
+    link.OnChange = AChanged;
+    // The button commands tell the final time only when the popup hides.
+    link.OnHide = AChanged;
+    link.SimekiriKeys = SimekiriKeys(ARecord);
+    link.KirokuTime = ARecord.KirokuTime();
+    link.Top = ACell.bottom();
+    link.Left = ACell.left();
+    link.AnchorRect = ACell;
+    return link;
+}
+
+TZBLockLinkTokki TfrmCareKirokuKomokuView::TokkiLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                       const std::function<void(QWidget*)>& AChanged) const
+{
+    TZBLockLinkTokki link;
+    link.SimekiriKeys = SimekiriKeys(ARecord);
+    link.KirokuTime = ARecord.KirokuTime();
+    link.Top = ACell.bottom();
+    link.Left = ACell.left();
+    link.AnchorRect = ACell;
+    link.KirokuObject = &ARecord;
+    link.OnChange = AChanged;
+    return link;
 }
 
 void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, int AColumn)

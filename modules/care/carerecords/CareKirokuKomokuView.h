@@ -5,16 +5,19 @@
 // the role and the view; the side panel the item; the record grid shows the day's
 // residents against that item, and every cell opens its popup, every change saved at
 // once: a value's states and destinations follow the project's rules, its warning level
-// the project's warnings. Of the five views only the standard view shows records here:
-// the others show an empty grid until they are built.
+// the project's warnings. The standard view shows the residents against one item, the
+// real-time view the residents and the items of a record set against the day's hours and
+// the exact times recorded; the other views show an empty grid until they are built.
 
 #include "framework/forms/controls/ZXMain.h"
 
 #include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/common/TimeSetForm.h"
+#include "modules/care/common/TokkiSetForm.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 
 #include <QString>
 
@@ -56,10 +59,15 @@ class TZXStateView;
 class TZXUnyoReport;
 class TZBCareKiroku;
 class TZBCareKirokuDefultView;
+class TZBCareKirokuPTN;
+class TZBCareKirokuPTNView;
+class TZBCKTaisyosyaKomokuView;
+class TZBDipTimeListView;
 class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZBDispCKRiyosyaView;
+class TZBDipTime;
 class TZBDispRiyosya;
 class TZBRiyoRirekiView;
 class TZXHanyoKomokuView;
@@ -115,6 +123,8 @@ public:
     QWidget* pnlSideContena = nullptr;
     QListWidget* sdgCKKomokuList = nullptr;
     QListWidget* lstRoomGroup = nullptr;
+    // The record sets ("ケア記録セット") of the real-time view.
+    QListWidget* sdgCareKirokuPTNList = nullptr;
     // The sort order: kana (rbSortKana) or room (rbSortRoom), offered where rooms are kept.
     QWidget* pnlSort = nullptr;
     QRadioButton* rbSortKana = nullptr;
@@ -129,6 +139,11 @@ public:
     QLabel* lblCareKirokuMsg = nullptr;
     QStackedWidget* pnlGrids = nullptr;
     TZXMultiGrid* sdgCareKirokuRiyosyaList = nullptr;
+    // The real-time view: four fixed columns, then one per hour of the day and one per
+    // exact time recorded.
+    TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
+    QPushButton* btnNewTime = nullptr;
+    QMenu* popMenuTime = nullptr;
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
     QPushButton* btnNewData = nullptr;
@@ -153,6 +168,17 @@ public:
     void tbtnKaisoClick();
     void dtpKirokuDateZXChange();
     void sdgCKKomokuListClick();
+    // The record set chosen: the real-time view reloads and the current hour's column
+    // becomes the current column.
+    void sdgCareKirokuPTNListClick();
+    // Offers the ten-minute marks and the plain column of the current column's hour.
+    void btnNewTimeClick();
+    // Minutes of the day, -1 the plain column of the current column's hour.
+    void TimeMenuClick(int AMinutes);
+    // A press on a time cell of the real-time view: the latest record of the cell's span
+    // is opened in the value popup, a new one made when there is none (with the column's
+    // time in a timed column, without a time in an hourly one).
+    void sdgCareKirokuTimeListZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
@@ -193,6 +219,9 @@ public:
     TZXUnyoProject* SelectedProject() const;
     // The item of the standard view, or none.
     TZBCKKomoku* SelKomoku() const { return FSelKomoku; }
+    TZBCareKirokuPTN* SelPattern() const { return FSelPattern; }
+    TZBCKTaisyosyaKomokuView* TimeRows() const { return FTimeRows.get(); }
+    TZBDipTimeListView* DipTimes() const { return FDipTimes.get(); }
     // The room group chosen in lstRoomGroup; 0 none.
     int GetSelRoomGroupID() const;
     TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
@@ -214,6 +243,27 @@ public:
 
 private:
     void BuildLayout();
+    void BuildTimeList();
+    // The range's record sets into sdgCareKirokuPTNList, the chosen one kept when listed.
+    void LoadPatterns();
+    void LoadTimeListBefore();
+    void TimeListCellText(int ACol, TObject* AObject, QString& AText) const;
+    void DrawTimeListCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
+    void SelectTimeColumn(const TZBDipTime* AColumn);
+    // The hour of the real-time view's current column; -1 when it is no time column.
+    int CurrentTimeColumnHour() const;
+    // The usage kinds of the chosen project's operation type.
+    int UsageKindCount() const;
+    // After a popup changed a record of the real-time view: the change protocol, then
+    // the column of the record's time, added when missing, becomes the current column.
+    void TimedRecordChanged(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem);
+    // The links of a record's value, time and special-note popups below the cell.
+    TZXInputLink InputLinkFor(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem, const QRect& ACell,
+                              const std::function<void(QWidget*)>& AChanged);
+    TZXTimeLink TimeLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                            const std::function<void(QWidget*)>& AChanged) const;
+    TZBLockLinkTokki TokkiLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                  const std::function<void(QWidget*)>& AChanged) const;
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();
@@ -254,6 +304,9 @@ private:
     std::unique_ptr<TZBDispCKRiyosyaView> FRiyosyaRows;
     std::unique_ptr<TZBCareKirokuM> FKomokuMaster;
     std::unique_ptr<TZBCareKirokuDefultView> FDefults;
+    std::unique_ptr<TZBCareKirokuPTNView> FPatterns;
+    std::unique_ptr<TZBCKTaisyosyaKomokuView> FTimeRows;
+    std::unique_ptr<TZBDipTimeListView> FDipTimes;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
     std::unique_ptr<TZXUnyoRoleView> FRoles;
     std::unique_ptr<TZXKirokuKomokuValueList> FEditList;
@@ -279,6 +332,7 @@ private:
     TZXSyokuinID FCurKirokusyaID;
     QButtonGroup* FViewButtons = nullptr;
     TZBCKKomoku* FSelKomoku = nullptr;
+    TZBCareKirokuPTN* FSelPattern = nullptr;
     bool FIsTimeFixed = false;
     bool FSettingUp = true;
     bool FRestoring = false;

@@ -12,6 +12,18 @@
 bool carerecords::recordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const TZBCKKomoku& AItem,
                                 TCellChangeContext& AContext)
 {
+    if (!applyChangeAndSave(ARecord, AItem, AContext))
+        return false;
+    // A stored record's row shows it from now on; a record never stored leaves the row as it is.
+    if (!ARecord.KirokuID()->IsNull()) {
+        ARow.KirokuID()->Assign(ARecord.KirokuID());
+        ARow.KirokuTime()->Assign(ARecord.KirokuTime());
+    }
+    return true;
+}
+
+bool carerecords::applyChangeAndSave(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem, TCellChangeContext& AContext)
+{
     if (AContext.FixedTime != nullptr && !AContext.FixedTime->IsNull() && !ARecord.IsValueNull() &&
         ARecord.KirokuTime()->IsNull())
         ARecord.KirokuTime()->Assign(AContext.FixedTime);
@@ -37,8 +49,6 @@ bool carerecords::recordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, co
         return true;
     if (!saveCareKiroku(ARecord))
         return false;
-    ARow.KirokuID()->Assign(ARecord.KirokuID());
-    ARow.KirokuTime()->Assign(ARecord.KirokuTime());
     if (AContext.CurKirokusyaID != nullptr)
         AContext.CurKirokusyaID->Assign(ARecord.KirokusyaID());
     return true;

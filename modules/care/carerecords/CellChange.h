@@ -32,6 +32,10 @@ struct TCellChangeContext {
     TZXSyokuinID* CurKirokusyaID = nullptr;
 };
 
+// The change protocol for a record: its fixed time, states and warning level, then the
+// save when anything changed; true when the record was saved (or had nothing to save).
+bool applyChangeAndSave(TZBCareKiroku& ARecord, const TZBCKKomoku& AItem, TCellChangeContext& AContext);
+
 // The change protocol for the row's record; true when the record was saved (or had
 // nothing to save). The row takes the record ID of a record saved for the first time.
 bool recordChanged(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const TZBCKKomoku& AItem,

@@ -100,25 +100,33 @@ TZBCareKiroku* carerecords::recordOf(const TZBDispRiyosya& ARow, const TZBCareKi
                             numberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(), ARow.KirokuID()->Number());
 }
 
-TZBCareKiroku& carerecords::newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
-                            const QString& AScheduleTime)
+TZBCareKiroku& carerecords::newRecordOf(TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
+                                        const TZXRiyosyaID& AResident, TDateTime ADate, const QString& ATime)
 {
     auto& record = *zx::zx_cast<TZBCareKiroku>(AView.CareKirokuList()->ZXAdd());
     record.SetClassTypeName(numberOf(AItem.HanyoKomoku()->ComponentID()));
     record.ZXOpenKey()->Assign(AView.ZXOpenKey());
     record.ZXOpenKey()->ZXUnyoGroupID()->Assign(AView.CUnyoID());
     record.ZXOpenKey()->ZXUnyoProjectID()->Assign(AView.CUnyoProjectID());
-    record.KirokuDate()->Assign(AView.CKirokuDate());
+    record.KirokuDate()->SetDate(ADate);
     record.SubjectID()->Assign(AItem.SubjectID());
     record.CKKomokuID()->Assign(AItem.CKKomokuID());
     record.KomokuID()->Assign(AItem.CKKomokuID());
-    record.Riyosya()->Assign(ARow.ZXOpenKey()->ZXRiyosyaID());
+    record.Riyosya()->Assign(&AResident);
     record.KirokusuKbn()->Assign(AItem.HanyoKomoku()->KirokusuKbn());
     record.TaisyoSpanKbn()->SetNumber(1);
-    if (!AScheduleTime.isEmpty())
-        record.KirokuTime()->SetTime(AScheduleTime);
+    if (!ATime.isEmpty())
+        record.KirokuTime()->SetTime(ATime);
     record.IsNewData()->SetValue(true);
     record.CopyToEditMember();
+    return record;
+}
+
+TZBCareKiroku& carerecords::newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
+                            const QString& AScheduleTime)
+{
+    TZBCareKiroku& record =
+        newRecordOf(AView, AItem, *ARow.ZXOpenKey()->ZXRiyosyaID(), AView.CKirokuDate()->Date(), AScheduleTime);
     ARow.ZXOpenKey()->ZXUnyoGroupID()->Assign(record.ZXOpenKey()->ZXUnyoGroupID());
     ARow.ZXOpenKey()->ZXUnyoProjectID()->Assign(record.ZXOpenKey()->ZXUnyoProjectID());
     ARow.ZXOpenKey()->ZXUserID()->Assign(record.ZXOpenKey()->ZXUserID());

@@ -17,6 +17,7 @@ class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZBDispCKRiyosyaView;
 class TZBDispRiyosya;
+class TZXRiyosyaID;
 
 namespace carerecords {
 
@@ -48,6 +49,11 @@ TZBCareKiroku* recordOf(const TZBDispRiyosya& ARow, const TZBCareKirokuView& AVi
 // takes its keys and no record ID.
 TZBCareKiroku& newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                             const QString& AScheduleTime);
+
+// A new record of the item for the resident on the date at the time ("hhnn", empty
+// none), in the view's list and not yet saved (TaisyoSpanKbn 1).
+TZBCareKiroku& newRecordOf(TZBCareKirokuView& AView, const TZBCKKomoku& AItem, const TZXRiyosyaID& AResident,
+                           rtl::TDateTime ADate, const QString& ATime);
 
 // Frees the records that were never given a record ID.
 void discardUnsavedKiroku(TZBCareKirokuView& AView);

@@ -1,5 +1,6 @@
 #include "modules/care/carerecords/RecordGridMarks.h"
 
+#include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
@@ -129,6 +130,27 @@ QRect carerecords::stateMarkRect(const QRect& ACell, int AIndex)
     const int left = ACell.left() + 3 + kMarkStepX * (AIndex % kMarksPerLine);
     const int top = ACell.top() + 3 + kMarkStepY * (AIndex / kMarksPerLine);
     return QRect(left, top, kMarkSize, kMarkSize);
+}
+
+void carerecords::drawStateBadges(QPainter& APainter, const QRect& ACell, int ATextHeight, const TZBCareKiroku& ARecord,
+                                  const TZXStateView& AStates)
+{
+    APainter.save();
+    APainter.setPen(kMarkColour);
+    APainter.setBrush(Qt::NoBrush);
+    const int count = ARecord.StateList()->Count();
+    const std::vector<QRect> frames = stateBadgeFrames(count, ATextHeight);
+    for (int index = 0; index < count; ++index) {
+        const auto* own = static_cast<const TZXState*>(ARecord.StateList()->Items(index));
+        const TZXState* state = own->StateID()->IsNull() ? nullptr : findState(AStates, own->StateID()->Number());
+        if (state == nullptr)
+            continue;
+        const QRect square = frames[index].translated(ACell.topLeft());
+        APainter.drawRect(square.adjusted(0, 0, -1, -1));
+        APainter.drawText(square.adjusted(2, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                          stateBadgeText(state->StateName()->Text()));
+    }
+    APainter.restore();
 }
 
 void carerecords::drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku& ARecord,

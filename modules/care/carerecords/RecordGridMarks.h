@@ -31,6 +31,11 @@ void drawWarningMark(QPainter& APainter, const QRect& ACell, const TZBWarningLev
 void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku& ARecord,
                     const TZXStateView& AStates);
 
+// The real-time view's state badges: three to a line below the cell's text (ATextHeight
+// pixels under its top), each framed, with the first character of the state's name.
+void drawStateBadges(QPainter& APainter, const QRect& ACell, int ATextHeight, const TZBCareKiroku& ARecord,
+                     const TZXStateView& AStates);
+
 // The names of the record's states joined by ",", each as the master names it (the
 // record's own name for a state the master does not know).
 QString stateNames(const TZBCareKiroku& ARecord, const TZXStateView& AStates);

@@ -5,6 +5,7 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 #include "modules/care/carerecords/DisplayRows.h"
+#include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/carerecords/TransSetForm.h"
@@ -139,8 +140,8 @@ protected:
 
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (100, 3, 1, 0)");
         for (const char* item : {"1, 100, '水分', 1", "2, 100, '体温', 2"})
-            run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
-                               "values (1, 10, %1)")
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
+                               "主体ID) values (1, 10, %1, 1)")
                     .arg(QString::fromUtf8(item)));
         int event = 0;
         for (const auto& [id, sei, kana, room] : {std::tuple{"R1*************", "青木", "ｱｵｷ", 101},
@@ -230,15 +231,21 @@ protected:
         form.sdgCKKomokuList->setCurrentItem(found.front());
     }
 
-    // The grid's text of a column, row by row.
-    static QStringList column(TfrmCareKirokuKomokuView& form, int col)
+    // A grid's text of a column, row by row.
+    static QStringList gridColumn(TZXMultiGrid& multi, int col)
     {
         QStringList texts;
-        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        TZXStringDataGrid& grid = multi.Grid();
         for (int r = 1; r < grid.RowCount(); ++r)
-            if (form.sdgCareKirokuRiyosyaList->GetRowObject(r) != nullptr)
+            if (multi.GetRowObject(r) != nullptr)
                 texts << grid.Cells(col, r);
         return texts;
+    }
+
+    // The standard view's text of a column.
+    static QStringList column(TfrmCareKirokuKomokuView& form, int col)
+    {
+        return gridColumn(*form.sdgCareKirokuRiyosyaList, col);
     }
 
     // A press on the grid's cell, as a person's click.
@@ -332,6 +339,9 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
     run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
         "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
         "'R2*************', 200, '0800', 1, 1, 1, 1)");
+    // An item of the room groups is recorded in the room-group view only.
+    run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+        "values (1, 10, 3, 100, '室温', 3, 2)");
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         EXPECT_TRUE(form.tbtnKaiso->isChecked());
         // Two room groups: the list shows them.
@@ -341,6 +351,7 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         EXPECT_EQ(form.lblCareKirokuMsg->text(), QStringLiteral("過去の日付になっています"));
         EXPECT_EQ(form.sdgCKKomokuList->count(), 2);
+        EXPECT_TRUE(form.sdgCKKomokuList->findItems(QStringLiteral("室温"), Qt::MatchExactly).isEmpty());
         chooseItem(form, QStringLiteral("水分"));
         // The project keeps rooms: room order first.
         ASSERT_FALSE(form.pnlSort->isHidden());
@@ -1152,6 +1163,142 @@ TEST_P(CareScreenTest, TheRecorderChoiceStartsFromTheStaffOfTheChosenRole)
         closeStaffMenu();
         EXPECT_EQ(config.SyokuinSyozokuUnyoGroupID()->Number(), 1);
         EXPECT_EQ(config.SyokuinSyozokuID()->Number(), 77);
+    });
+}
+
+TEST_P(CareScreenTest, TheRealTimeViewShowsTheSetsResidentsAndItemsAgainstTheDaysTimes)
+{
+    // 朝の記録 holds both items; 使わない is out of use; 削除済 holds an item gone from the master.
+    for (const char* pattern : {"1, '朝の記録', 1, '1'", "2, '使わない', 2, '3'", "3, '削除済', 3, '1'"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録PTN values (1, 10, %1)").arg(QString::fromUtf8(pattern)));
+    for (const char* item : {"1, 1, 1", "1, 2, 2", "2, 1, 1", "3, 9, 1"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, %1)").arg(QString::fromUtf8(item)));
+    // 井上's 水分 at 08:15 and 青木's 体温 without a time.
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 200, '0815', 1, 1, 1, 1)");
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 2, "
+        "'R1*************', 36, null, 2, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRealTime->click();
+        EXPECT_TRUE(form.sdgCKKomokuList->isHidden());
+        EXPECT_FALSE(form.btnNewTime->isHidden());
+        ASSERT_FALSE(form.sdgCareKirokuPTNList->isHidden());
+        ASSERT_EQ(form.sdgCareKirokuPTNList->count(), 1);
+        EXPECT_EQ(form.sdgCareKirokuPTNList->item(0)->text(), QStringLiteral("朝の記録"));
+        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("朝の記録"));
+
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        // The column of the reference time (the record date at the current time) is current.
+        ASSERT_GE(grid.currentIndex().column(), 4);
+        EXPECT_TRUE(carerecords::columnHolds(*form.DipTimes()->Column(grid.currentIndex().column() - 4),
+                                             form.DipTimes()->KijunDateTime()->GetDateTime()));
+        // Every hour of the day; 08:15 takes its hour's column.
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        EXPECT_EQ(grid.Cells(0, 0), QStringLiteral("居室"));
+        EXPECT_EQ(grid.Cells(4, 0), QStringLiteral("0時\n--分"));
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n15分"));
+        EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n--分"));
+        // Room order; each resident's name on the first of the resident's item rows.
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 1),
+                  (QStringList{QStringLiteral("青木 花子"), QString(), QStringLiteral("上田 花子"), QString(),
+                               QStringLiteral("井上 花子"), QString()}));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 3), (QStringList{QStringLiteral("水分"), QStringLiteral("体温"), QStringLiteral("水分"),
+                                                    QStringLiteral("体温"), QStringLiteral("水分"), QStringLiteral("体温")}));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 0).front(), QStringLiteral("101号"));
+        shot(form, QStringLiteral("realtime"));
+
+        // The room group 東 leaves 井上 of 西 out.
+        form.lstRoomGroup->setCurrentRow(0);
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 1),
+                  (QStringList{QStringLiteral("青木 花子"), QString(), QStringLiteral("上田 花子"), QString()}));
+
+        // 9:20 takes the plain 9 o'clock column; the plain column then comes back before it.
+        grid.setCurrentIndex(grid.model()->index(0, 4 + 9));
+        form.TimeMenuClick(9 * 60 + 20);
+        EXPECT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n20分"));
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 9);
+        form.TimeMenuClick(-1);
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 25);
+        EXPECT_EQ(grid.Cells(4 + 9, 0), QStringLiteral("9時\n--分"));
+        EXPECT_EQ(grid.Cells(4 + 10, 0), QStringLiteral("\n20分"));
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 9);
+        // The plain column again only selects it.
+        grid.setCurrentIndex(grid.model()->index(0, 4 + 10));
+        form.TimeMenuClick(-1);
+        EXPECT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 25);
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 9);
+    });
+}
+
+TEST_P(CareScreenTest, ARealTimeCellMakesItsRecordAndATimedSaveAddsItsColumn)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRealTime->click();
+        ASSERT_EQ(form.sdgCareKirokuPTNList->count(), 1);
+        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        // The title is the grid's header: grid row n is the model's row n - 1.
+        const auto clickTime = [&](int col, int row) {
+            const QModelIndex index = grid.model()->index(row - 1, col);
+            grid.scrollTo(index);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+        };
+        // 青木 (row 1) in the plain 10 o'clock column: a record without a time.
+        clickTime(4 + 10, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        ASSERT_EQ(form.View()->CareKirokuList()->Count(), 1);
+        const auto* made = zx::zx_cast<TZBCareKiroku>(form.View()->CareKirokuList()->Items(0));
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->KirokuTime()->IsNull());
+        EXPECT_TRUE(made->KirokuID()->IsNull());
+        tapPad(form, {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(storedOf("R1*************", "記録値NUM"), QStringLiteral("150"));
+        EXPECT_EQ(storedTime("R1*************"), QString());
+        // Saved without a time: no column is added for it.
+        EXPECT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+
+        // 上田 (row 2) at 10:25: the hour's plain column becomes the 10:25 column and is current.
+        clickTime(4 + 10, 2);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        TZBCareKiroku* record = nullptr;
+        for (int i = 0; i < form.View()->CareKirokuList()->Count(); ++i) {
+            auto* each = zx::zx_cast<TZBCareKiroku>(form.View()->CareKirokuList()->Items(i));
+            if (each->Riyosya()->RiyosyaID() == QStringLiteral("R3*************"))
+                record = each;
+        }
+        ASSERT_NE(record, nullptr);
+        EXPECT_TRUE(record->KirokuID()->IsNull());
+        // The time as the time popup gives it, then the value.
+        record->KirokuTime()->SetTime(QStringLiteral("1025"));
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(storedTime("R3*************"), QStringLiteral("1025"));
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 24);
+        EXPECT_EQ(grid.Cells(4 + 10, 0), QStringLiteral("10時\n25分"));
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 10);
+        // A second time of the hour adds its column after it.
+        grid.setCurrentIndex(grid.model()->index(0, 4 + 10));
+        form.TimeMenuClick(10 * 60 + 40);
+        ASSERT_EQ(form.sdgCareKirokuTimeList->ZXColCount(), 4 + 25);
+        EXPECT_EQ(grid.Cells(4 + 11, 0), QStringLiteral("\n40分"));
+        // A click in the 10:25 column opens the stored record, not a new one.
+        const int count = form.View()->CareKirokuList()->Count();
+        clickTime(4 + 10, 2);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.View()->CareKirokuList()->Count(), count);
+        form.InputForm()->InputFormHide();
+        grid.scrollTo(grid.model()->index(0, 4 + 8));
+        shot(form, QStringLiteral("realtime-saved"));
     });
 }
 
