@@ -375,6 +375,8 @@ TEST_P(ApprovalScreenTest, TheManagedStaffDialogKeepsTheUsersOrderAndSavesTheGri
             shown = true;
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("管理する職員の登録"));
             EXPECT_EQ(dialogRows(dialog), QStringLiteral("補助 一郎|1\n看護 花子|2"));
+            QDir().mkpath(kShots);
+            EXPECT_TRUE(dialog.grab().save(kShots + QStringLiteral("/managed-staff.png")));
             // The nurse moved up, the helper deleted, then the list saved.
             selectDialogRow(dialog, 2);
             dialog.sdgKanriSyokuinList->Button(mbUp)->click();
