@@ -1,9 +1,11 @@
 #include "modules/nursing/visitapproval/visitapprovalD01.h"
 
 #include "modules/nursing/visitapproval/ApprovalState.h"
+#include "modules/nursing/visitapproval/ManagedStaff.h"
 #include "modules/nursing/visitapproval/StaffMonth.h"
 #include "modules/nursing/visitapproval/SyukkinboCSV.h"
 #include "modules/nursing/visitapproval/ZL340R01.h"
+#include "modules/nursing/visitapproval/visitapprovalD02.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
@@ -282,22 +284,6 @@ TZLSyokuinHomonKiroku* TfrmZXMain1::Selected() const
     return zx::zx_cast<TZLSyokuinHomonKiroku>(sdgRiyosyaList->GetZXSelClass());
 }
 
-namespace {
-
-TZXUser* signedInUser()
-{
-    TFuncParam* context = ZXModuleRuntime().FuncParam();
-    return context != nullptr && context->clMenu != nullptr ? context->clMenu->User() : nullptr;
-}
-
-QStringList managedStaff()
-{
-    const TZXUser* user = signedInUser();
-    return user != nullptr ? user->UserConfig()->KanriSyokuinList()->Strings() : QStringList();
-}
-
-} // namespace
-
 void TfrmZXMain1::ZXFormSetInitialize()
 {
     TZLSyokuinHomonKirokuListView* view = View();
@@ -317,12 +303,12 @@ void TfrmZXMain1::ZXFormSetInitialize()
         cboSyoninKbn->AddItem(QString::fromLatin1(code), QString::fromUtf8(name));
     cboSyoninKbn->SetCodeValue(view->CSyoninKbn);
     sdgRiyosyaList->LinkList(view->SyokuinHomonKirokuList);
-    view->CSyokuinList->SetStrings(managedStaff());
+    view->CSyokuinList->SetStrings(visitapproval::ManagedStaff());
 }
 
 void TfrmZXMain1::FillProjects()
 {
-    const TZXUser* user = signedInUser();
+    const TZXUser* user = visitapproval::SignedInUser();
     if (user == nullptr)
         return;
     TZXUnyoGroupCtrl* groups = nullptr;
@@ -360,7 +346,7 @@ void TfrmZXMain1::ZXFormSetLoadClassAfter()
     TZLSyokuinHomonKirokuListView* view = View();
     if (view == nullptr)
         return;
-    if (!managedStaff().isEmpty()) {
+    if (!visitapproval::ManagedStaff().isEmpty()) {
         cboUnyoProjectZXChange();
         return;
     }
@@ -623,7 +609,12 @@ void TfrmZXMain1::spbRunSelectCtrlZXRun(TZXRunSelectCodeName* ARunObject, bool& 
         ACancel = true;
         return;
     }
-    // The managed-staff dialog belongs to the staff selection of the installation.
-    ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
     ACancel = true;
+    TZLSyokuinHomonKirokuListView* view = View();
+    if (view == nullptr)
+        return;
+    if (ZXModuleRuntime().Application().ShowFormMode(&TfrmZXSub1::staticMetaObject, view, 2) != 1)
+        return;
+    view->CSyokuinList->SetStrings(visitapproval::ManagedStaff());
+    Reload();
 }

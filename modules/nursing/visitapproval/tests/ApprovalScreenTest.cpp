@@ -1,10 +1,12 @@
 // The approval screen driven as a person would: the managed staff in their order, the
 // approval double click and the run menu's approvals with their previous states, one
 // transaction a row, the approval filter, the login column, the question when no staff
-// is managed, and a picture of the screen.
+// is managed, the managed-staff dialog with its save under injected failures, and a
+// picture of the screen.
 
 #include "modules/nursing/visitapproval/ApprovalState.h"
 #include "modules/nursing/visitapproval/visitapprovalD01.h"
+#include "modules/nursing/visitapproval/visitapprovalD02.h"
 #include "modules/nursing/visitapproval/tests/TestRuntime.h"
 #include "modules/nursing/visitapproval/tests/VisitFixture.h"
 
@@ -20,6 +22,8 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
@@ -96,6 +100,7 @@ protected:
             return;
         std::vector<TZXFormEntry> forms;
         forms.push_back(ZXForm<TfrmZXMain1, TZLSyokuinHomonKirokuListView>());
+        forms.push_back(ZXForm<TfrmZXSub1, TZLSyokuinHomonKirokuListView>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
         visitapprovaltest::SetRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
@@ -132,7 +137,9 @@ protected:
         VisitHost::TearDown();
     }
 
-    void withScreen(const std::function<void(TfrmZXMain1&)>& action)
+    // The screen shown with the action; a dialog the screen opens while it is first
+    // loaded gets the next one.
+    void withScreen(const std::function<void(TfrmZXMain1&)>& action, const std::function<void(ui::Form&)>& next = {})
     {
         TfrmZXMain1 form;
         form.ZXTarget = &view;
@@ -141,6 +148,8 @@ protected:
             action(form);
             form.setModalResult(ui::mrCancel);
         });
+        if (next)
+            modal.queueAction(next);
         form.showModal();
     }
 
@@ -312,14 +321,131 @@ TEST_P(ApprovalScreenTest, WithoutManagedStaffTheScreenAsksToRegisterThem)
     for (const auto answer : {ui::MessageAnswer::No, ui::MessageAnswer::Yes}) {
         host.messages().clear();
         host.messages().queueAnswer(answer);
+        QString shown;
+        const auto dialog = [&](ui::Form& shownDialog) {
+            shown = shownDialog.windowTitle();
+            shownDialog.setModalResult(ui::mrCancel);
+        };
         withScreen([&](TfrmZXMain1& form) {
             ASSERT_GE(host.messages().messages().size(), 1u);
             EXPECT_EQ(host.messages().messages().front().text,
                       QStringLiteral("管理する職員が登録されていません。\r\n登録しますか？"));
+            EXPECT_EQ(shown, answer == ui::MessageAnswer::Yes ? QStringLiteral("管理する職員の登録") : QString());
             EXPECT_EQ(rows(form, {2}), QStringLiteral("看護 花子\n事務 三郎\n補助 一郎"))
                 << "the staff in charge as the first load gave them";
-        });
+        }, answer == ui::MessageAnswer::Yes ? std::function<void(ui::Form&)>(dialog) : std::function<void(ui::Form&)>());
     }
+}
+
+// The managed-staff dialog's rows, "name|sex picture" a row ("1" male, "2" female).
+QString dialogRows(TfrmZXSub1& dialog)
+{
+    QStringList listed;
+    TZXStringDataGrid& grid = dialog.sdgKanriSyokuinList->Grid();
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (!grid.Cells(0, r).isEmpty())
+            listed << grid.Cells(0, r) + QLatin1Char('|') + grid.Cells(1, r);
+    return listed.join(QLatin1Char('\n'));
+}
+
+void selectDialogRow(TfrmZXSub1& dialog, int row)
+{
+    dialog.sdgKanriSyokuinList->SetZXSelClass(0, dialog.sdgKanriSyokuinList->GetRowObject(row));
+}
+
+// The managed staff as stored for the manager, read back by a user of its own.
+QStringList storedManagedStaff()
+{
+    TZXUser stored;
+    stored.UserID()->SetNumber(kManagerUser);
+    stored.UserConfig()->LoadFromDB();
+    return stored.UserConfig()->KanriSyokuinList()->Strings();
+}
+
+TEST_P(ApprovalScreenTest, TheManagedStaffDialogKeepsTheUsersOrderAndSavesTheGridOrder)
+{
+    // Code 99 is no staff member: it is left out of the dialog. The helper is a man.
+    host.run(QStringLiteral("update BASIC.職員マスタ set 性別 = '1' where 職員ＣＤ = 12"));
+    user().UserConfig()->KanriSyokuinList()->SetStrings({QStringLiteral("12"), QStringLiteral("99"), QStringLiteral("11")});
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_EQ(rows(form, {2}), QStringLiteral("補助 一郎\n看護 花子"));
+        bool shown = false;
+        modal.queueAction([&](ui::Form& shownForm) {
+            auto& dialog = static_cast<TfrmZXSub1&>(shownForm);
+            shown = true;
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("管理する職員の登録"));
+            EXPECT_EQ(dialogRows(dialog), QStringLiteral("補助 一郎|1\n看護 花子|2"));
+            QDir().mkpath(kShots);
+            EXPECT_TRUE(dialog.grab().save(kShots + QStringLiteral("/managed-staff.png")));
+            // The nurse moved up, the helper deleted, then the list saved.
+            selectDialogRow(dialog, 2);
+            dialog.sdgKanriSyokuinList->Button(mbUp)->click();
+            EXPECT_EQ(dialogRows(dialog), QStringLiteral("看護 花子|2\n補助 一郎|1"));
+            selectDialogRow(dialog, 2);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            dialog.sdgKanriSyokuinList->Button(mbDel)->click();
+            EXPECT_EQ(dialogRows(dialog), QStringLiteral("看護 花子|2"));
+            EXPECT_TRUE(dialog.ZXChanged());
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            dialog.btnSave->click();
+            EXPECT_TRUE(dialog.SettingsSaved());
+            dialog.btnClose->click();
+        });
+        form.spbRunSelectCtrl->ZXRunByCode(QStringLiteral("4"));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(rows(form, {2}), QStringLiteral("看護 花子")) << "the list reloaded in the new order";
+    });
+    EXPECT_EQ(user().UserConfig()->KanriSyokuinList()->Strings(), QStringList{QStringLiteral("11")});
+    EXPECT_EQ(storedManagedStaff(), QStringList{QStringLiteral("11")});
+}
+
+TEST_P(ApprovalScreenTest, WithoutTheStaffSelectionAddingFromTheStaffListChangesNothing)
+{
+    TfrmZXSub1 dialog;
+    dialog.ZXTarget = &view;
+    modal.queueAction([&](ui::Form&) {
+        host.messages().clear();
+        dialog.btnFromSyokuinAdd->click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_EQ(dialogRows(dialog), QStringLiteral("補助 一郎|2\n看護 花子|2"));
+        EXPECT_FALSE(dialog.ZXChanged());
+        dialog.setModalResult(ui::mrCancel);
+    });
+    dialog.showModal();
+}
+
+TEST_P(ApprovalScreenTest, AFailedSaveOfTheManagedStaffLeavesTheStoredSettingsAsTheyWere)
+{
+    ASSERT_TRUE(fTransSaveToDB(user().UserConfig()));
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    const QStringList stored{QStringLiteral("12"), QStringLiteral("11")};
+    TfrmZXSub1 dialog;
+    dialog.ZXTarget = &view;
+    int failures = 0;
+    modal.queueAction([&](ui::Form&) {
+        selectDialogRow(dialog, 1);
+        dialog.sdgKanriSyokuinList->Button(mbDown)->click();
+        for (int failing = 1; failing < 100; ++failing) {
+            SCOPED_TRACE(failing);
+            db::testing::FaultInjector fault(host.database(), failing);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            dialog.btnSave->click();
+            if (!fault.fired()) {
+                EXPECT_TRUE(dialog.SettingsSaved());
+                break;
+            }
+            ++failures;
+            EXPECT_FALSE(dialog.SettingsSaved());
+            EXPECT_FALSE(host.database().inTransaction());
+            EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+            EXPECT_EQ(user().UserConfig()->KanriSyokuinList()->Strings(), stored) << "the settings in memory as stored";
+        }
+        dialog.setModalResult(ui::mrCancel);
+    });
+    dialog.showModal();
+    EXPECT_GE(failures, 1);
+    EXPECT_EQ(storedManagedStaff(), (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
 }
 
 TEST_P(ApprovalScreenTest, TheListButtonsNeedAStaffMemberAndTheirMonth)
@@ -352,14 +478,14 @@ TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
     auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
     ASSERT_NE(formClass, nullptr);
-    for (int index : {0, 1}) {
+    for (int index : {0, 1, 2}) {
         SCOPED_TRACE(index);
         const QMetaObject* form = &TfrmZXBase::staticMetaObject;
         TZXDataClass data = TZXDataClass::Of<TZLSyokuinHomonKiroku>();
         formClass(index, &form, &data);
-        if (index == 0) {
+        if (index < 2) {
             ASSERT_NE(form, nullptr);
-            EXPECT_STREQ(form->className(), "TfrmZXMain1");
+            EXPECT_STREQ(form->className(), index == 0 ? "TfrmZXMain1" : "TfrmZXSub1");
             EXPECT_EQ(data.ClassName(), QStringLiteral("TZLSyokuinHomonKirokuListView"));
         } else {
             EXPECT_EQ(form, nullptr);
