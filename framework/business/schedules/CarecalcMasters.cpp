@@ -130,6 +130,15 @@ QString TCarecalcNaiyoKbnM::GetNaiyoSyubetu(const QString& KindCode) const
     return zx::zx_cast<TZXCodeName>(CodeList()->Items(index))->Texts(2)->Text();
 }
 
+void fKeepContentKind(TZXCodeMasterA& AKinds, const QString& AKindCode)
+{
+    if (AKindCode.isEmpty() || AKinds.IndexOfCode(AKindCode) >= 0)
+        return;
+    auto* entry = zx::zx_cast<TZXCodeName>(AKinds.CodeList()->ZXAdd());
+    entry->Code()->SetText(AKindCode);
+    entry->Name()->SetText(AKindCode);
+}
+
 // ---- Calculation items --------------------------------------------------------------------
 
 TZXSanteiKomoku::TZXSanteiKomoku(TObject* AOwner) : TZXCodeName(AOwner)

@@ -58,6 +58,11 @@ private:
     TZXBoolean* FAddTekiyoKikan;
 };
 
+// Adds the kind, named by its code, when the list does not offer it: a kind the month no
+// longer lists stays choosable and is not lost when the choice is saved back. An empty
+// code adds nothing.
+void fKeepContentKind(TZXCodeMasterA& AKinds, const QString& AKindCode);
+
 // One calculation item. Texts: 0 the item code, 1 the name, 2 the resource kind ("" any
 // kind), 3 the office code ("" any office).
 class TZXSanteiKomoku : public TZXCodeName {

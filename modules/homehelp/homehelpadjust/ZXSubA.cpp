@@ -7,6 +7,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -298,13 +299,8 @@ void TfrmZXSubA::LoadContentKinds()
         entry->Name()->SetText(row->SyuruiName);
     }
     // A kind the month does not list stays offered, so that it is not lost on save.
-    for (const TZXText* kind : {visit->KaigoNaiyoKbn(), visit->KaigoNaiyoKbnJ()}) {
-        if (kind->Text().isEmpty() || FKinds->IndexOfCode(kind->Text()) >= 0)
-            continue;
-        auto* entry = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->ZXAdd());
-        entry->Code()->SetText(kind->Text());
-        entry->Name()->SetText(kind->Text());
-    }
+    for (const TZXText* kind : {visit->KaigoNaiyoKbn(), visit->KaigoNaiyoKbnJ()})
+        fKeepContentKind(*FKinds, kind->Text());
 }
 
 void TfrmZXSubA::ShowLivingSupport()

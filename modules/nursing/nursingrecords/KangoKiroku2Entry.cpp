@@ -13,6 +13,8 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXBinaryTypes.h"
@@ -157,6 +159,7 @@ QString dateText(const TZXDate& ADate)
 TfrmKangoKiroku2::TfrmKangoKiroku2(QWidget* AParent)
     : TfrmZXMain(AParent)
     , FSanteiKomokuM(std::make_unique<TZXSanteiKomokuM>())
+    , FNaiyoKbnM(std::make_unique<TCarecalcNaiyoKbnM>())
     , FResources(std::make_unique<TZXResourceCtrl>())
 {
     setObjectName(QStringLiteral("frmKangoKiroku2"));
@@ -358,7 +361,8 @@ void TfrmKangoKiroku2::BuildKihon()
     jisseki->addStretch(1);
 
     auto* seikyu = new QVBoxLayout(tabSeikyu);
-    cboKaigoNaiyoKbn = edit<TZXNumberEdit>(tabSeikyu, "cboKaigoNaiyoKbn", QStringLiteral("介護内容区分"));
+    cboKaigoNaiyoKbn = edit<TZXComboBoxEdit>(tabSeikyu, "cboKaigoNaiyoKbn", QStringLiteral("介護内容区分"));
+    cboKaigoNaiyoKbn->ZXIsUnSelect = true;
     seikyu->addWidget(cboKaigoNaiyoKbn);
     auto* planned = new QHBoxLayout;
     dtpHomonTimeRangeY = edit<TZXTimeRangeEdit>(tabSeikyu, "dtpHomonTimeRangeY", QStringLiteral("訪問時間(予定)"));
@@ -981,7 +985,6 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     rgHomonsaki->SetCodeValue(ARecord.Homonsaki);
     dtpNextHomonDate->SetZXObject(ARecord.NextHomonDate);
     dtpNextHomonTimeRange->SetZXObject(ARecord.NextHomonTimeRange);
-    cboKaigoNaiyoKbn->SetZXObject(ARecord.KaigoNaiyoKbn);
     dtpHomonTimeRangeY->SetZXObject(ARecord.HomonTimeRangeY);
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
     cobServiceKikanZXChange();
@@ -1182,7 +1185,7 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
                             qualification == QStringLiteral("6");
     if ((benefit == QStringLiteral("1") || benefit == QStringLiteral("2")) && nurseKinds) {
         record->KaigoNaiyoKbn->SetNumber(50);
-        cboKaigoNaiyoKbn->ZXLoadFromClass();
+        ShowContentKind(*record);
         cboKaigoNaiyoKbnZXChange();
     }
 }
@@ -1233,7 +1236,7 @@ void TfrmKangoKiroku2::ApplyVisitorItems(const QString& ABinding, const QString&
     ReloadSanteiKomokuList();
 }
 
-void TfrmKangoKiroku2::cobServiceKikanZXChange()
+void TfrmKangoKiroku2::cobServiceKikanZXChange(bool AByUser)
 {
     TZLKangoKiroku2* record = Selected();
     if (record == nullptr)
@@ -1245,15 +1248,65 @@ void TfrmKangoKiroku2::cobServiceKikanZXChange()
     key.ZXKikanID()->Assign(record->KikanID);
     FSanteiKomokuM->CKijyunDate()->Assign(record->HomonDate);
     // Without the calculation master at hand no item is offered.
+    if (!FSanteiKomokuM->LoadFromMaster(MasterSource()))
+        FSanteiKomokuM->CodeList()->Clear();
+    ReloadSanteiKomokuList();
+    LoadContentKinds(*record);
+    if (AByUser && !record->KikanID->IsNull()) {
+        const QString kind = GetDefaultKaigoNaiyoKbn(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), record->KikanID->SigenCD(),
+                                                     record->HomonDate->Date(), record->KikanID->KikanID());
+        record->KaigoNaiyoKbn->SetNumberText(kind);
+    }
+    cboKaigoNaiyoKbn->ZXAssign(FNaiyoKbnM->CodeList(), record->KaigoNaiyoKbn);
+    ShowContentKind(*record);
+    cboKaigoNaiyoKbnZXChange();
+    cboKihonSanteiKbn->SetZXVisible(!record->KikanID->IsNull() && record->KikanID->HokenKyufuKbn() == QStringLiteral("8"));
+}
+
+TCarecalcMasterSource TfrmKangoKiroku2::MasterSource() const
+{
     TCarecalcMasterSource source;
     if (gFuncParam != nullptr) {
         source.Master = gFuncParam->clMasterLoader != nullptr ? gFuncParam->clMasterLoader->MasterInfo : nullptr;
         source.Query = gFuncParam->clQuery1;
     }
-    if (!FSanteiKomokuM->LoadFromMaster(source))
-        FSanteiKomokuM->CodeList()->Clear();
-    ReloadSanteiKomokuList();
-    cboKihonSanteiKbn->SetZXVisible(!record->KikanID->IsNull() && record->KikanID->HokenKyufuKbn() == QStringLiteral("8"));
+    return source;
+}
+
+void TfrmKangoKiroku2::LoadContentKinds(const TZLKangoKiroku2& ARecord)
+{
+    FNaiyoKbnM->ZXOpenKey()->Assign(ARecord.ZXOpenKey());
+    FNaiyoKbnM->ZXOpenKey()->ZXKikanID()->Assign(ARecord.KikanID);
+    FNaiyoKbnM->CKijyunDate()->Assign(ARecord.HomonDate);
+    FNaiyoKbnM->CSanteiTanni()->SetText(QStringLiteral("1"));
+    if (ARecord.KikanID->IsNull())
+        FNaiyoKbnM->CKikanCD()->Clear();
+    else
+        FNaiyoKbnM->CKikanCD()->SetNumber(ARecord.KikanID->KikanID());
+    if (!FNaiyoKbnM->LoadFromMaster(MasterSource()))
+        FNaiyoKbnM->CodeList()->Clear();
+    cboKaigoNaiyoKbn->SetZXDefault(FNaiyoKbnM->CodeList()->Count() == 1 ? 1 : -1);
+}
+
+void TfrmKangoKiroku2::ShowContentKind(const TZLKangoKiroku2& ARecord)
+{
+    if (!ARecord.KaigoNaiyoKbn->IsNull())
+        fKeepContentKind(*FNaiyoKbnM, ARecord.KaigoNaiyoKbn->GetNumberText());
+    cboKaigoNaiyoKbn->ReloadItems();
+}
+
+QString TfrmKangoKiroku2::GetDefaultKaigoNaiyoKbn(const QString& ARiyosyaID, int ASigenCD, rtl::TDateTime ADate,
+                                                  int AKikanCD) const
+{
+    TZBRiyosyaSanteiView settings;
+    settings.ZXOpenKey()->Assign(Rireki()->ZXOpenKey());
+    settings.ZXOpenKey()->ZXRiyosyaID()->SetText(ARiyosyaID);
+    settings.CSigenID->SetNumber(ASigenCD);
+    settings.CDateRange->FrDate()->SetDate(ADate);
+    settings.CDateRange->ToDate()->SetDate(ADate);
+    if (!settings.LoadFromDB())
+        return QString();
+    return kiroku2entry::FindKaigoNaiyoKbn(settings, recipients::storedId(settings), ASigenCD, ADate, AKikanCD);
 }
 
 void TfrmKangoKiroku2::ReloadSanteiKomokuList()

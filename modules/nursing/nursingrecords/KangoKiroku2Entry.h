@@ -32,6 +32,8 @@ class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2Rireki;
+class TCarecalcNaiyoKbnM;
+struct TCarecalcMasterSource;
 class TZXClbEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
@@ -98,7 +100,8 @@ public:
     TZXComboBoxEdit* cboSyujiiID = nullptr;
     TZXDateEdit* dtpNextHomonDate = nullptr;
     TZXTimeRangeEdit* dtpNextHomonTimeRange = nullptr;
-    TZXNumberEdit* cboKaigoNaiyoKbn = nullptr;
+    // The content kinds the record's organisation may book on the visit date.
+    TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
     TZXTimeRangeEdit* dtpHomonTimeRangeY = nullptr;
     QLabel* lblHomonTimeRangeY = nullptr;
     QLabel* lblNextHomonTimeRange = nullptr;
@@ -188,7 +191,9 @@ public:
     // The organisation of the record: its details and, for the visit date, the
     // addition/subtraction items of the calculation master (none without one); the
     // basic-calculation choice shows for benefit kind "8" only.
-    void cobServiceKikanZXChange();
+    // The organisation's items and content kinds are reloaded; a change by the user
+    // (AByUser) also takes the content kind from the recipient's calculation settings.
+    void cobServiceKikanZXChange(bool AByUser = false);
     // The addition/subtraction items the list chooses from.
     TZXSanteiKomokuM* SanteiKomokuM() const { return FSanteiKomokuM.get(); }
     // The list shows the offered items with the record's chosen ones ticked.
@@ -225,6 +230,16 @@ private:
     void ApplyRiyosyaDataEnv(TZBRiyosyaDataEnv* AEnv, const QString& ASyosikiKbn);
     void SetBikoTab(TZBRiyosyaDataEnv& AEnv, int AKind, int ATab, const QString& ASyosikiKbn);
     void SetRevisionControls();
+    // The calculation master the module host holds; none outside a module call.
+    TCarecalcMasterSource MasterSource() const;
+    // The content kinds of the record's organisation on its visit date.
+    void LoadContentKinds(const TZLKangoKiroku2& ARecord);
+    // Shows the record's content kind, offering it as well when the master does not list
+    // it, so that writing the edits back never drops it.
+    void ShowContentKind(const TZLKangoKiroku2& ARecord);
+    // The content kind the recipient's calculation settings give for the social resource,
+    // the date and the organisation; empty when none (or on a database error).
+    QString GetDefaultKaigoNaiyoKbn(const QString& ARiyosyaID, int ASigenCD, rtl::TDateTime ADate, int AKikanCD) const;
     void SetTabVisible(QWidget* ATab, bool AVisible);
     // A record without format kind is of format "1", without registration state 本登録.
     static void ApplyDefaults(TZLKangoKiroku2& ARecord);
@@ -258,6 +273,7 @@ private:
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
+    std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;
     std::unique_ptr<TZXResourceCtrl> FResources;
     // The ticked codes of the item list, written into the record at every change.
     QStringList FSanteiCodes;

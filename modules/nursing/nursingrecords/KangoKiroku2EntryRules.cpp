@@ -2,6 +2,8 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
@@ -90,6 +92,24 @@ QString BikoTabCaption(const QString& ADispName)
     if (zx::shiftJisByteLength(ADispName) <= kTabCaptionBytes)
         return ADispName;
     return rtl::leftBytes(ADispName, kTabCaptionBytes) + QStringLiteral("…");
+}
+
+QString FindKaigoNaiyoKbn(const TZBRiyosyaSanteiView& AView, const QString& ARiyosyaID, int ASigenID,
+                          rtl::TDateTime ADate, int AKikanID)
+{
+    constexpr int kContentKindSetting = 8;
+    for (int index = 0; index < AView.RiyosyaSanteiList->Count(); ++index) {
+        const TZBRiyosyaSantei* setting = AView.Santei(index);
+        const TZXDateRange& period = *setting->TekiyoDateRange;
+        const int kikan = setting->SvcKikanID->Number();
+        const bool covers = !period.FrDate()->IsNull() && period.FrDate()->Date() <= ADate &&
+                            (period.ToDate()->IsNull() || period.ToDate()->Date() >= ADate);
+        if (recipients::storedId(*setting) == ARiyosyaID && setting->SigenID->Number() == ASigenID && covers &&
+            (kikan == -1 || kikan == AKikanID) && setting->SanteiKbn->Number() == kContentKindSetting &&
+            setting->V_SigenSyuruiList->Count() > 0)
+            return (*setting->V_SigenSyuruiList)[0];
+    }
+    return QString();
 }
 
 bool IsSeisinKaigoNaiyo(int AKaigoNaiyoKbn)

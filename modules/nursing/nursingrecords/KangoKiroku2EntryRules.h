@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class TZBRiyosyaSanteiView;
 class TZLKangoKiroku2;
 class TZXList;
 class TZXSanteiKomoku;
@@ -29,6 +30,13 @@ QString HistoryStatusMark(const QString& AServiceStatus, int& AColorKind);
 // The caption of an input-item tab: the environment entry's display name, cut to 20
 // Shift-JIS bytes with "…" when it is 21 bytes or longer.
 QString BikoTabCaption(const QString& ADispName);
+
+// The content kind the recipient's calculation settings give for a visit: the first kind
+// of the first content-kind setting (class 8) of the recipient (its stored id) and social
+// resource whose period covers the date and whose organisation is -1 (any) or AKikanID;
+// empty when none.
+QString FindKaigoNaiyoKbn(const TZBRiyosyaSanteiView& AView, const QString& ARiyosyaID, int ASigenID,
+                          rtl::TDateTime ADate, int AKikanID);
 
 // Psychiatric care-content kinds: 11 to 14 and 110.
 bool IsSeisinKaigoNaiyo(int AKaigoNaiyoKbn);

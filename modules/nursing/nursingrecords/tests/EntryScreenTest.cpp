@@ -17,7 +17,10 @@
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/schedules/CarecalcMasters.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -1419,9 +1422,68 @@ TEST_P(EntryScreenTest, TickingAnItemUnticksItsDuplicateKeyAndAVisitorChangeRene
     });
 }
 
+// The host's calculation master: the two organisations, resource 130 offering content
+// kinds 12 and 50 and resource 140 offering 12, 50 and 110, each per visit (unit "1"),
+// and a per-month kind 60 of resource 130 that the entry never offers.
+class ContentKindMaster {
+public:
+    explicit ContentKindMaster(TFuncParam& AContext, std::vector<std::pair<int, int>> AKinds = {
+                                                          {130, 12}, {130, 50}, {140, 12}, {140, 50}, {140, 110}})
+        : FContext(AContext)
+    {
+        for (const auto& [kikan, sigen] : {std::pair{kKikan130, 130}, std::pair{kKikan140, 140}}) {
+            auto organisation = std::make_unique<TKikan>();
+            organisation->KikanCD = kikan;
+            organisation->SigenCD = sigen;
+            FMaster.KikanList.push_back(std::move(organisation));
+        }
+        AKinds.emplace_back(130, 60);
+        for (const auto& [sigen, code] : AKinds) {
+            auto kind = std::make_unique<TSigenSyu>();
+            kind->SigenCD = sigen;
+            kind->SyuruiCD = code;
+            kind->SyuruiName = QStringLiteral("種類%1").arg(code);
+            kind->SanteiTani = code == 60 ? QStringLiteral("2") : QStringLiteral("1");
+            kind->TekiyoStart = ymd(2000, 4, 1);
+            FMaster.SigenSyuList.push_back(std::move(kind));
+        }
+        FLoader.MasterInfo = &FMaster;
+        FContext.clMasterLoader = &FLoader;
+    }
+    ~ContentKindMaster() { FContext.clMasterLoader = nullptr; }
+    ContentKindMaster(const ContentKindMaster&) = delete;
+    ContentKindMaster& operator=(const ContentKindMaster&) = delete;
+
+private:
+    TFuncParam& FContext;
+    TMasterInfo FMaster;
+    TMasterLoader FLoader;
+};
+
+// Chooses the entry of the combo box whose text is AText, as a click in its list does.
+void chooseEntry(TZXComboBoxEdit& ACombo, const QString& AText)
+{
+    QComboBox* box = ACombo.GetComboBox();
+    ASSERT_NE(box, nullptr);
+    const int index = box->findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    box->setFocus();
+    box->setCurrentIndex(index);
+    box->activated(index);
+}
+
+QStringList entryTexts(const TZXComboBoxEdit& ACombo)
+{
+    QStringList texts;
+    for (int index = 0; index < ACombo.ItemCount(); ++index)
+        texts << ACombo.ItemText(index);
+    return texts;
+}
+
 TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefitKind)
 {
     environment(1, {{40, "1", "介護の入力"}, {40, "2", "精神の入力"}});
+    const ContentKindMaster master(host.context());
     const struct {
         int kikan;
         int kind;
@@ -1443,17 +1505,60 @@ TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefit
         withScreen([&](TfrmKangoKiroku2& form) {
             TZLKangoKiroku2* r = form.Selected();
             ASSERT_NE(r, nullptr);
-            auto* line = form.cboKaigoNaiyoKbn->findChild<QLineEdit*>();
-            ASSERT_NE(line, nullptr);
-            line->setFocus();
-            line->selectAll();
-            QTest::keyClicks(line, QString::number(c.kind));
+            chooseEntry(*form.cboKaigoNaiyoKbn, QStringLiteral("種類%1").arg(c.kind));
             EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
             EXPECT_EQ(r->SyosikiKbn->Text(), QString::fromUtf8(c.format));
             EXPECT_EQ(form.rgHomonsaki->ZXVisible(), c.place);
             EXPECT_TRUE(tabShown(form, form.tabBiko[0]));
             EXPECT_EQ(tabText(form, form.tabBiko[0]), QString::fromUtf8(c.tab));
         });
+    }
+}
+
+TEST_P(EntryScreenTest, TheContentKindOffersTheOrganisationsPerVisitKindsAndKeepsAnUnlistedOne)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> kinds;
+        int kikan;
+        int stored;  // 0: none
+        QStringList offered;
+        int shown;   // the kind the record holds after loading, 0 none
+    } cases[] = {
+        {"resource 130", {{130, 12}, {130, 50}, {140, 110}}, kKikan130, 50, {"種類12", "種類50"}, 50},
+        {"resource 140", {{130, 12}, {140, 12}, {140, 110}}, kKikan140, 110, {"種類12", "種類110"}, 110},
+        {"a kind the month no longer lists", {{130, 12}, {130, 50}}, kKikan130, 77, {"種類12", "種類50", "77"}, 77},
+        {"one kind fills an empty kind", {{130, 12}}, kKikan130, 0, {"種類12"}, 12},
+        {"two kinds leave it empty", {{130, 12}, {130, 50}}, kKikan130, 0, {"種類12", "種類50"}, 0},
+    };
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ContentKindMaster master(host.context(), c.kinds);
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        add(++eventID, ymd(2024, 5, 10), "2", [&](TZLKangoKiroku2& r) {
+            r.KikanID->SetNumber(c.kikan);
+            if (c.stored != 0)
+                r.KaigoNaiyoKbn->SetNumber(c.stored);
+            else
+                r.KaigoNaiyoKbn->Clear();
+        });
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            QStringList offered = entryTexts(*form.cboKaigoNaiyoKbn);
+            ASSERT_FALSE(offered.isEmpty());
+            offered.removeFirst();  // the blank entry
+            EXPECT_EQ(offered, c.offered);
+            EXPECT_EQ(r->KaigoNaiyoKbn->IsNull() ? 0 : r->KaigoNaiyoKbn->Number(), c.shown);
+            // Saving writes the edits back: the kind stays, listed or not.
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.spbSave->click();
+            EXPECT_TRUE(form.ZXIsSaveExec) << messageTexts().join('|').toStdString();
+        });
+        const QString stored = value(QStringLiteral("select 社会資源種類ID from KANGO.HK訪問看護記録書2"));
+        EXPECT_EQ(stored, c.shown == 0 ? QString() : QString::number(c.shown));
     }
 }
 
