@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 #define ZX_PUBLISH(Class, Field) zx::publish(QStringLiteral(#Field), &Class::Field)
 
 ZX_REGISTER_CLASS(TZXTackSealItem, TZXBasic, ZX_PUBLISH(TZXTackSealItem, SikibetuCD), ZX_PUBLISH(TZXTackSealItem, Top),
@@ -47,6 +50,24 @@ void setPrecision2(std::initializer_list<TZXFloat*> AFloats)
 TZXTackSealItem::TZXTackSealItem(TObject* AOwner) : TZXBasic(AOwner)
 {
     setPrecision2({Top, Left});
+}
+
+std::vector<std::pair<QString, TObject*>> TZXTackSealItem::ValueColumns() const
+{
+    // TOP and LEFT are key words of the engines: the column names are quoted.
+    return {{QStringLiteral("識別ＣＤ"), SikibetuCD},
+            {QStringLiteral("\"TOP\""), Top},
+            {QStringLiteral("\"LEFT\""), Left},
+            {QStringLiteral("FONT_NAME"), FONT_NAME},
+            {QStringLiteral("FONT_SIZE"), FONT_SIZE}};
+}
+
+std::vector<std::pair<QString, TZXBoolean*>> TZXTackSealItem::FlagColumns() const
+{
+    return {{QStringLiteral("FONT_BOLD"), FONT_BOLD},
+            {QStringLiteral("FONT_ITALIC"), FONT_ITALIC},
+            {QStringLiteral("FONT_UNDERLINE"), FONT_UNDERLINE},
+            {QStringLiteral("FONT_STRIKEOUT"), FONT_STRIKEOUT}};
 }
 
 TackItemPlace TZXTackSealItem::Place() const
@@ -107,23 +128,29 @@ TackSheetLayout TZXTackSealYosiki::Layout() const
     return layout;
 }
 
+std::vector<std::pair<QString, TObject*>> TZXTackSealYosiki::RowColumns() const
+{
+    return {{kCode, YosikiCD},
+            {QStringLiteral("様式名"), YosikiName},
+            {QStringLiteral("行数"), Gyosu},
+            {QStringLiteral("列数"), Retusu},
+            {QStringLiteral("幅"), Width},
+            {QStringLiteral("高さ"), Height},
+            {QStringLiteral("左余白"), LeftMargin},
+            {QStringLiteral("上余白"), TopMargin},
+            {QStringLiteral("右余白"), RightMargin},
+            {QStringLiteral("下余白"), BottomMargin},
+            {QStringLiteral("中央余白"), CenterMargin},
+            {QStringLiteral("印刷向き"), InsatuMuki},
+            {QStringLiteral("用紙サイズ"), PaperSize},
+            {QStringLiteral("カスタム幅"), CstmHaba},
+            {QStringLiteral("カスタム長さ"), CstmNagasa}};
+}
+
 void TZXTackSealYosiki::ReadRow(TZXSQL& ASql)
 {
-    ASql.LoadClass(kCode, YosikiCD);
-    ASql.LoadClass(QStringLiteral("様式名"), YosikiName);
-    ASql.LoadClass(QStringLiteral("行数"), Gyosu);
-    ASql.LoadClass(QStringLiteral("列数"), Retusu);
-    ASql.LoadClass(QStringLiteral("幅"), Width);
-    ASql.LoadClass(QStringLiteral("高さ"), Height);
-    ASql.LoadClass(QStringLiteral("左余白"), LeftMargin);
-    ASql.LoadClass(QStringLiteral("上余白"), TopMargin);
-    ASql.LoadClass(QStringLiteral("右余白"), RightMargin);
-    ASql.LoadClass(QStringLiteral("下余白"), BottomMargin);
-    ASql.LoadClass(QStringLiteral("中央余白"), CenterMargin);
-    ASql.LoadClass(QStringLiteral("印刷向き"), InsatuMuki);
-    ASql.LoadClass(QStringLiteral("用紙サイズ"), PaperSize);
-    ASql.LoadClass(QStringLiteral("カスタム幅"), CstmHaba);
-    ASql.LoadClass(QStringLiteral("カスタム長さ"), CstmNagasa);
+    for (const auto& [column, member] : RowColumns())
+        ASql.LoadClass(column, member);
 }
 
 bool TZXTackSealYosiki::LoadItems()
@@ -139,15 +166,10 @@ bool TZXTackSealYosiki::LoadItems()
         return false;
     for (; !sql.GetEOF(); sql.Next()) {
         auto& item = *zx::zx_cast<TZXTackSealItem>(TackSealItemList->ZXAdd());
-        sql.LoadClass(QStringLiteral("識別ＣＤ"), item.SikibetuCD);
-        sql.LoadClass(QStringLiteral("\"TOP\""), item.Top);
-        sql.LoadClass(QStringLiteral("\"LEFT\""), item.Left);
-        sql.LoadClass(QStringLiteral("FONT_NAME"), item.FONT_NAME);
-        sql.LoadClass(QStringLiteral("FONT_SIZE"), item.FONT_SIZE);
-        sql.LoadBoolean(QStringLiteral("FONT_BOLD"), item.FONT_BOLD, kTrue);
-        sql.LoadBoolean(QStringLiteral("FONT_ITALIC"), item.FONT_ITALIC, kTrue);
-        sql.LoadBoolean(QStringLiteral("FONT_UNDERLINE"), item.FONT_UNDERLINE, kTrue);
-        sql.LoadBoolean(QStringLiteral("FONT_STRIKEOUT"), item.FONT_STRIKEOUT, kTrue);
+        for (const auto& [column, member] : item.ValueColumns())
+            sql.LoadClass(column, member);
+        for (const auto& [column, flag] : item.FlagColumns())
+            sql.LoadBoolean(column, flag, kTrue);
         item.FONT_COLOR->SetColor(sql.LoadInteger(QStringLiteral("FONT_COLOR")));
     }
     sql.Fin();
@@ -184,21 +206,8 @@ bool TZXTackSealYosiki::SaveToDB()
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmInsert);
     sql.AddTable(kFormatTable);
-    sql.SaveClass(kCode, YosikiCD);
-    sql.SaveClass(QStringLiteral("様式名"), YosikiName);
-    sql.SaveClass(QStringLiteral("行数"), Gyosu);
-    sql.SaveClass(QStringLiteral("列数"), Retusu);
-    sql.SaveClass(QStringLiteral("幅"), Width);
-    sql.SaveClass(QStringLiteral("高さ"), Height);
-    sql.SaveClass(QStringLiteral("左余白"), LeftMargin);
-    sql.SaveClass(QStringLiteral("上余白"), TopMargin);
-    sql.SaveClass(QStringLiteral("右余白"), RightMargin);
-    sql.SaveClass(QStringLiteral("下余白"), BottomMargin);
-    sql.SaveClass(QStringLiteral("中央余白"), CenterMargin);
-    sql.SaveClass(QStringLiteral("印刷向き"), InsatuMuki);
-    sql.SaveClass(QStringLiteral("用紙サイズ"), PaperSize);
-    sql.SaveClass(QStringLiteral("カスタム幅"), CstmHaba);
-    sql.SaveClass(QStringLiteral("カスタム長さ"), CstmNagasa);
+    for (const auto& [column, member] : RowColumns())
+        sql.SaveClass(column, member);
     sql.SaveClass(QStringLiteral("順位"), Junni);
     sql.Run();
     if (sql.Error())
@@ -208,15 +217,10 @@ bool TZXTackSealYosiki::SaveToDB()
         sql.Ini(gFuncParam->clQuery1, rmInsert);
         sql.AddTable(kItemTable);
         sql.SaveClass(kCode, YosikiCD);
-        sql.SaveClass(QStringLiteral("識別ＣＤ"), item.SikibetuCD);
-        sql.SaveClass(QStringLiteral("\"TOP\""), item.Top);
-        sql.SaveClass(QStringLiteral("\"LEFT\""), item.Left);
-        sql.SaveClass(QStringLiteral("FONT_NAME"), item.FONT_NAME);
-        sql.SaveClass(QStringLiteral("FONT_SIZE"), item.FONT_SIZE);
-        sql.SaveBoolean(QStringLiteral("FONT_BOLD"), item.FONT_BOLD, kFalse, kTrue);
-        sql.SaveBoolean(QStringLiteral("FONT_ITALIC"), item.FONT_ITALIC, kFalse, kTrue);
-        sql.SaveBoolean(QStringLiteral("FONT_UNDERLINE"), item.FONT_UNDERLINE, kFalse, kTrue);
-        sql.SaveBoolean(QStringLiteral("FONT_STRIKEOUT"), item.FONT_STRIKEOUT, kFalse, kTrue);
+        for (const auto& [column, member] : item.ValueColumns())
+            sql.SaveClass(column, member);
+        for (const auto& [column, flag] : item.FlagColumns())
+            sql.SaveBoolean(column, flag, kFalse, kTrue);
         sql.SaveInteger(QStringLiteral("FONT_COLOR"), item.FONT_COLOR->Color());
         sql.Run();
         if (sql.Error())

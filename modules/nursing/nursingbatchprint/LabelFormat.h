@@ -13,6 +13,8 @@
 #include "framework/core/ZXFieldType.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TZXSQL;
 
@@ -35,6 +37,10 @@ public:
     TZXColor* const FONT_COLOR = MemberInsert(std::make_unique<TZXColor>());
 
     TackItemPlace Place() const;
+    // The columns of "BASIC.Mタックシール情報" but the format code and the colour, with
+    // their members; the flags apart, stored as "2" true and "1" false.
+    std::vector<std::pair<QString, TObject*>> ValueColumns() const;
+    std::vector<std::pair<QString, TZXBoolean*>> FlagColumns() const;
 };
 
 // A label sheet standard; lengths in millimetres with two decimals.
@@ -86,6 +92,8 @@ public:
 
     // The columns of one row of "BASIC.Mタックシール" read from an open statement.
     void ReadRow(TZXSQL& ASql);
+    // Those columns (but the position) with the members they hold.
+    std::vector<std::pair<QString, TObject*>> RowColumns() const;
     bool LoadItems();
 };
 
