@@ -2935,3 +2935,39 @@ SELECT D.事業所ＣＤ, D.社会資源ＣＤ, D.利用料金ＣＤ, D.適用�
    AND G.カテゴリ種別 (+) = K.カテゴリ種別 AND G.カテゴリＣＤ (+) = K.カテゴリＣＤ AND G.グループＣＤ (+) = K.グループＣＤ
    AND T.利用料金種別 (+) = D.利用料金種別
 /
+-- Address-label formats: one row per format with its sheet geometry in millimetres, and one row per printed
+-- item of a format with its place inside the label and its font (flags "2" true, "1" false).
+CREATE TABLE BASIC.Mタックシール (
+  様式ＣＤ NUMBER(10) NOT NULL,
+  様式名 VARCHAR2(100 CHAR),
+  行数 NUMBER(3),
+  列数 NUMBER(3),
+  幅 NUMBER(7,2),
+  高さ NUMBER(7,2),
+  左余白 NUMBER(7,2),
+  上余白 NUMBER(7,2),
+  右余白 NUMBER(7,2),
+  下余白 NUMBER(7,2),
+  中央余白 NUMBER(7,2),
+  印刷向き VARCHAR2(1 CHAR),
+  用紙サイズ VARCHAR2(4 CHAR),
+  カスタム幅 NUMBER(7,2),
+  カスタム長さ NUMBER(7,2),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_Mタックシール_PK PRIMARY KEY (様式ＣＤ)
+)
+/
+CREATE TABLE BASIC.Mタックシール情報 (
+  様式ＣＤ NUMBER(10) NOT NULL,
+  識別ＣＤ VARCHAR2(4 CHAR) NOT NULL,
+  "TOP" NUMBER(7,2),
+  "LEFT" NUMBER(7,2),
+  FONT_NAME VARCHAR2(100 CHAR),
+  FONT_SIZE NUMBER(3),
+  FONT_BOLD VARCHAR2(1 CHAR),
+  FONT_ITALIC VARCHAR2(1 CHAR),
+  FONT_UNDERLINE VARCHAR2(1 CHAR),
+  FONT_STRIKEOUT VARCHAR2(1 CHAR),
+  FONT_COLOR NUMBER(10)
+)
+/

@@ -19,7 +19,7 @@ const QString kBlank = QStringLiteral("　");
 
 struct Field {
     const char* Code;
-    TZXTackSealItem Default;
+    TackItemPlace Default;
 };
 
 // Where the label form puts each field when the format does not place it.
@@ -42,7 +42,7 @@ TZXTackSeal::TZXTackSeal(TObject* AOwner) : TZXBasic(AOwner) {}
 
 std::vector<const TZXTackSeal*> fTackSealPlaces(const std::vector<const TZXTackSeal*>& AEntries,
                                                 const QString& AOutputType, int AStartPos,
-                                                const TZXTackSealYosiki& AYosiki)
+                                                const TackSheetLayout& AYosiki)
 {
     const int perSheet = AYosiki.PerSheet();
     const int start = AStartPos < 0 || AStartPos > perSheet - 1 ? 0 : AStartPos;
@@ -92,7 +92,7 @@ std::vector<std::unique_ptr<TZXTackSeal>> fMakeTackSealList(const std::vector<co
     return labels;
 }
 
-bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TZXTackSealYosiki& AYosiki,
+bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TackSheetLayout& AYosiki,
                      const QStringList& AKeisyoLines, QPrinter& APrinter)
 {
     const QPageSize paper = AYosiki.PaperSize == QStringLiteral("8")   ? QPageSize(QPageSize::A3)
@@ -129,7 +129,7 @@ bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TZXTa
         for (size_t field = 0; field < std::size(kFields); ++field) {
             if (texts[field].isEmpty())
                 continue;
-            TZXTackSealItem item = AYosiki.Items.value(QString::fromLatin1(kFields[field].Code), kFields[field].Default);
+            TackItemPlace item = AYosiki.Items.value(QString::fromLatin1(kFields[field].Code), kFields[field].Default);
             if (field == 4 && !AYosiki.Items.contains(QStringLiteral("0050")))
                 item.Top = std::max(0.0, AYosiki.Height - 6);
             QFont font(item.FONT_NAME.isEmpty() ? QStringLiteral("IPAexGothic") : item.FONT_NAME);
@@ -137,7 +137,10 @@ bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TZXTa
             font.setPixelSize(std::max(1, qRound(item.FONT_SIZE * 25.4 / 72.0)));
             font.setBold(item.FONT_BOLD);
             font.setItalic(item.FONT_ITALIC);
+            font.setUnderline(item.FONT_UNDERLINE);
+            font.setStrikeOut(item.FONT_STRIKEOUT);
             painter.setFont(font);
+            painter.setPen(QColor::fromRgb(item.FONT_COLOR));
             // The addressee wraps inside the label, less its left position and a margin.
             const QRectF box(origin + QPointF(item.Left, item.Top),
                              QSizeF(std::max(1.0, AYosiki.Width - item.Left - 4), std::max(1.0, AYosiki.Height - item.Top)));

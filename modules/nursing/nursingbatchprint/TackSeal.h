@@ -10,6 +10,7 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 
+#include <QColor>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -38,18 +39,22 @@ public:
 };
 
 // Where and how one item of a label prints (millimetres inside the label, points).
-struct TZXTackSealItem {
+struct TackItemPlace {
     double Top = 0;
     double Left = 0;
     QString FONT_NAME;
     int FONT_SIZE = 10;
     bool FONT_BOLD = false;
     bool FONT_ITALIC = false;
+    bool FONT_UNDERLINE = false;
+    bool FONT_STRIKEOUT = false;
+    QRgb FONT_COLOR = 0; // black
 };
 
-// A label format: the sheet's geometry in millimetres and its items by code ("0010"
-// postcode, "0020" and "0030" address lines, "0040" addressee, "0050" recipient).
-struct TZXTackSealYosiki {
+// What a label format gives the printing: the sheet's geometry in millimetres and its
+// items by code ("0010" postcode, "0020" and "0030" address lines, "0040" addressee,
+// "0050" recipient).
+struct TackSheetLayout {
     int Gyosu = 1;  // labels per column
     int Retusu = 1; // columns
     double Width = 0;
@@ -63,7 +68,7 @@ struct TZXTackSealYosiki {
     QString PaperSize = QStringLiteral("9");  // "8" A3, "9" A4, "256" custom
     double CstmHaba = 0;
     double CstmNagasa = 0;
-    QMap<QString, TZXTackSealItem> Items;
+    QMap<QString, TackItemPlace> Items;
 
     int PerSheet() const { return Gyosu * Retusu; }
 };
@@ -72,7 +77,7 @@ struct TZXTackSealYosiki {
 // sheet), then each entry once ("1") or a whole sheet of it ("2").
 std::vector<const TZXTackSeal*> fTackSealPlaces(const std::vector<const TZXTackSeal*>& AEntries,
                                                 const QString& AOutputType, int AStartPos,
-                                                const TZXTackSealYosiki& AYosiki);
+                                                const TackSheetLayout& AYosiki);
 
 // The addressee field: the addressee, a full-width blank and its own honorific, else the
 // print's honorific lines, else "様".
@@ -86,5 +91,5 @@ std::vector<std::unique_ptr<TZXTackSeal>> fMakeTackSealList(const std::vector<co
 
 // Draws the places on the printer, a sheet a page, on the format's paper and
 // orientation. False when the printer could not be started.
-bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TZXTackSealYosiki& AYosiki,
+bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TackSheetLayout& AYosiki,
                      const QStringList& AKeisyoLines, QPrinter& APrinter);

@@ -19,9 +19,9 @@ namespace {
 
 using namespace batchprinttest;
 
-TZXTackSealYosiki sheetOf2x6()
+TackSheetLayout sheetOf2x6()
 {
-    TZXTackSealYosiki yosiki;
+    TackSheetLayout yosiki;
     yosiki.Gyosu = 6;
     yosiki.Retusu = 2;
     yosiki.Width = 86.4;
