@@ -1,7 +1,8 @@
 // The approval screen driven as a person would: the managed staff in their order, the
 // approval double click and the run menu's approvals with their previous states, one
 // transaction a row, the approval filter, the login column, the question when no staff
-// is managed, the managed-staff dialog with its save under injected failures, and a
+// is managed, the managed-staff dialog with its save under injected failures, the day's
+// records II printed through the records module's print export, and a
 // picture of the screen.
 
 #include "modules/nursing/visitapproval/ApprovalState.h"
