@@ -50,6 +50,19 @@ const TZXUnyoProject* FindProject(const TZXOpenKey& AKey)
     }
 }
 
+const TZXUnyoGyomu* FindTask(const TZXOpenKey& AKey, const QString& AUID)
+{
+    const TZXUnyoProject* project = FindProject(AKey);
+    if (project == nullptr)
+        return nullptr;
+    for (int i = 0; i < project->UnyoGyomuList()->Count(); ++i) {
+        const auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(i));
+        if (task != nullptr && task->UnyoGyomuUID()->Text() == AUID)
+            return task;
+    }
+    return nullptr;
+}
+
 QString StaffName(int ASyokuinID)
 {
     TZXNumber id;

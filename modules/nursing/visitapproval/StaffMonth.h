@@ -14,6 +14,7 @@ class TZLKangoKiroku2;
 class TZLKangoKiroku2View;
 class TZXOpenKey;
 class TZXTimeRange;
+class TZXUnyoGyomu;
 class TZXUnyoProject;
 
 namespace visitapproval {
@@ -25,6 +26,8 @@ std::unique_ptr<TZLKangoKiroku2View> MonthViewOf(const TZXOpenKey& AKey, int ASy
 // The project of the key's group and project in the host's operation groups; null when
 // there is none or the groups are not at hand.
 const TZXUnyoProject* FindProject(const TZXOpenKey& AKey);
+// The first task of that project registered under the program UID; null when none.
+const TZXUnyoGyomu* FindTask(const TZXOpenKey& AKey, const QString& AUID);
 
 // "surname given-name" of the staff member; empty when unknown or the read failed.
 QString StaffName(int ASyokuinID);

@@ -1,12 +1,14 @@
 #include "modules/nursing/visitapproval/visitapprovalD01.h"
 
 #include "modules/nursing/visitapproval/ApprovalState.h"
+#include "modules/nursing/visitapproval/Kiroku2DayPrint.h"
 #include "modules/nursing/visitapproval/ManagedStaff.h"
 #include "modules/nursing/visitapproval/StaffMonth.h"
 #include "modules/nursing/visitapproval/SyukkinboCSV.h"
 #include "modules/nursing/visitapproval/ZL340R01.h"
 #include "modules/nursing/visitapproval/visitapprovalD02.h"
 
+#include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
@@ -101,19 +103,6 @@ void drawBadge(QPainter& ACanvas, const QRect& ARect, const QColor& AColor, cons
 }
 
 // The task of the project with the unit key; null when there is none.
-const TZXUnyoGyomu* taskOf(const TZXOpenKey& AKey, const QString& AUID)
-{
-    const TZXUnyoProject* project = visitapproval::FindProject(AKey);
-    if (project == nullptr)
-        return nullptr;
-    for (int i = 0; i < project->UnyoGyomuList()->Count(); ++i) {
-        const auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(i));
-        if (task != nullptr && task->UnyoGyomuUID()->Text() == AUID)
-            return task;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The grid's check column as the rows the run menu works on.
@@ -134,6 +123,7 @@ struct TfrmZXMain1::TRunGrid : TZXRunSelectGrid {
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     : TfrmZXMain(AParent)
     , FProjectCode(std::make_unique<TZXText>())
+    , FKiroku2(std::make_unique<visitapproval::TKiroku2DayPrint>())
 {
     setObjectName(QStringLiteral("frmZXMain1"));
     setWindowTitle(QStringLiteral("訪問記録承認"));
@@ -241,6 +231,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     spbRunSelectCtrl->ZXOwnerMultiGrid = FRunGrid.get();
     // The approvals save each row in a transaction of its own, so that a row that
     // fails is rolled back alone and the run goes on; the prints run one per row.
+    spbRunSelectCtrl->AddItem(QStringLiteral("1"), QStringLiteral("【印刷】訪問看護記録書Ⅱ"), 1, 2, 2);
     spbRunSelectCtrl->AddItem(QStringLiteral("5"), QStringLiteral("【印刷】職員別月間実績一覧"), 1, 2, 2);
     spbRunSelectCtrl->AddItem(QStringLiteral("6"), QStringLiteral("【印刷】出勤簿"), 1, 2, 2);
     spbRunSelectCtrl->AddItem(QStringLiteral("-"), QStringLiteral("-"), 0, 0, 0);
@@ -248,12 +239,19 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     spbRunSelectCtrl->AddItem(QStringLiteral("3"), QStringLiteral("【変更】承認済みを取り消す"), 1, 2, 0);
     spbRunSelectCtrl->AddItem(QStringLiteral("-"), QStringLiteral("-"), 0, 0, 0);
     spbRunSelectCtrl->AddItem(QStringLiteral("4"), QStringLiteral("管理する職員の登録"), 0, 0, 0);
-    spbRunSelectCtrl->OnZXRunBefore = [this](QObject*, TZXRunSelectCodeName* ARunObject, TZXProgressDialog*,
-                                             bool& ACancel) { spbRunSelectCtrlZXRunBefore(ARunObject, ACancel); };
-    spbRunSelectCtrl->OnZXRunning = [this](TZXProgressBar&, TZXRunSelectCodeName*, int, const TZXRunList*, TZXObject*,
-                                           TZXObject* ACurObject, int, const TZXRunList*&, QLabel*& AMessage,
-                                           TZXRunningStatus&) {
-        spbRunSelectCtrlZXRunning(ACurObject, AMessage);
+    spbRunSelectCtrl->OnZXRunBefore = [this](QObject*, TZXRunSelectCodeName* ARunObject,
+                                             TZXProgressDialog* ADialog, bool& ACancel) {
+        spbRunSelectCtrlZXRunBefore(ARunObject, ACancel);
+        if (ADialog != nullptr)
+            ADialog->ZXDouble = FRunCode == QLatin1String("1");
+    };
+    spbRunSelectCtrl->OnZXRunning = [this](TZXProgressBar&, TZXRunSelectCodeName*, int ALevel, const TZXRunList*,
+                                           TZXObject*, TZXObject* ACurObject, int, const TZXRunList*& AChildList,
+                                           QLabel*& AMessage, TZXRunningStatus&) {
+        if (FRunCode == QLatin1String("1"))
+            RunKiroku2(ALevel, ACurObject, AChildList, AMessage);
+        else
+            spbRunSelectCtrlZXRunning(ACurObject, AMessage);
     };
     spbRunSelectCtrl->OnZXRun = [this](QObject*, TZXRunSelectCodeName* ARunObject, bool& ACancel) {
         spbRunSelectCtrlZXRun(ARunObject, ACancel);
@@ -487,7 +485,7 @@ void TfrmZXMain1::btnCareKirokuClick()
     param.ParamStrings = {row->SyokuinID->Text(), view->CKijyunDate->FormatString(QStringLiteral("yyyy/mm/dd"))};
     param.ParamValue = 1;
     TFuncParam* context = ZXModuleRuntime().FuncParam();
-    const TZXUnyoGyomu* task = taskOf(key, QStringLiteral("UID_SYOKUINKIROKU"));
+    const TZXUnyoGyomu* task = visitapproval::FindTask(key, QStringLiteral("UID_SYOKUINKIROKU"));
     if (context == nullptr || context->clMenu == nullptr || task == nullptr)
         return;
     context->clMenu->RunUnyoProgram(&param, key.ZXUnyoGroupID()->Number(), task->UnyoGyomuID()->Number(),
@@ -576,6 +574,33 @@ void TfrmZXMain1::spbRunSelectCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, 
     }
     if (FRunCode == QLatin1String("5") || FRunCode == QLatin1String("6"))
         NarrowMasters();
+    FKiroku2ProgramType = 0;
+    if (FRunCode == QLatin1String("1") && View() != nullptr && !FProjectCode->Text().isEmpty())
+        FKiroku2ProgramType = visitapproval::Kiroku2ProgramType(*View()->ZXOpenKey());
+}
+
+void TfrmZXMain1::RunKiroku2(int ALevel, TZXObject* ACurObject, const TZXRunList*& AChildList, QLabel* AMessage)
+{
+    AChildList = nullptr;
+    TZLSyokuinHomonKirokuListView* view = View();
+    if (view == nullptr)
+        return;
+    if (ALevel == 1) {
+        const auto* row = zx::zx_cast<TZLSyokuinHomonKiroku>(ACurObject);
+        if (row == nullptr)
+            return;
+        if (AMessage != nullptr)
+            AMessage->setText(row->SyokuinID->SyokuinName());
+        AChildList = &FKiroku2->LoadDay(*view->ZXOpenKey(), row->SyokuinID->Number(), view->CKijyunDate->Date());
+        return;
+    }
+    auto* record = zx::zx_cast<TZLKangoKiroku2>(ACurObject);
+    if (record == nullptr)
+        return;
+    if (AMessage != nullptr)
+        AMessage->setText(record->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() + QStringLiteral("様のデータ処理を行っています"));
+    if (!FKiroku2->Print(*record, ZXModuleRuntime().Module(), ZXModuleRuntime().Printer(), FKiroku2ProgramType))
+        ++FFailedRows;
 }
 
 void TfrmZXMain1::spbRunSelectCtrlZXRunning(TZXObject* ACurObject, QLabel* AMessage)

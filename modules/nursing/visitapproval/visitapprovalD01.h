@@ -27,6 +27,9 @@ class TZXRunSelectCodeName;
 class TZXRunSelectCtrl;
 class TZXSpeedButton;
 class TZXText;
+namespace visitapproval {
+class TKiroku2DayPrint;
+}
 
 class TfrmZXMain1 : public TfrmZXMain {
     Q_OBJECT
@@ -62,6 +65,9 @@ public:
     void spbRunSelectCtrlZXRunBefore(TZXRunSelectCodeName* ARunObject, bool& ACancel);
     void spbRunSelectCtrlZXRunning(TZXObject* ACurObject, QLabel* AMessage);
     void spbRunSelectCtrlZXRun(TZXRunSelectCodeName* ARunObject, bool& ACancel);
+    // Run item "1": a checked staff row (level 1) gives the day's records II as its
+    // child list; each record (level 2) is printed.
+    void RunKiroku2(int ALevel, TZXObject* ACurObject, const TZXRunList*& AChildList, QLabel* AMessage);
     void btnCareKirokuClick();
     void spbGekkanJissekiClick();
     void spbSyukkinListClick();
@@ -88,4 +94,6 @@ private:
     std::unique_ptr<TRunGrid> FRunGrid;
     QString FRunCode;
     int FFailedRows = 0;
+    const std::unique_ptr<visitapproval::TKiroku2DayPrint> FKiroku2;
+    int FKiroku2ProgramType = 0;
 };

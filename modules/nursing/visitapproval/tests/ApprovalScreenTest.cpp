@@ -1,10 +1,12 @@
 // The approval screen driven as a person would: the managed staff in their order, the
 // approval double click and the run menu's approvals with their previous states, one
 // transaction a row, the approval filter, the login column, the question when no staff
-// is managed, the managed-staff dialog with its save under injected failures, and a
+// is managed, the managed-staff dialog with its save under injected failures, the day's
+// records II printed through the records module's print export, and a
 // picture of the screen.
 
 #include "modules/nursing/visitapproval/ApprovalState.h"
+#include "modules/nursing/visitapproval/Kiroku2DayPrint.h"
 #include "modules/nursing/visitapproval/visitapprovalD01.h"
 #include "modules/nursing/visitapproval/visitapprovalD02.h"
 #include "modules/nursing/visitapproval/tests/TestRuntime.h"
@@ -22,7 +24,9 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/tests/ReportProbe.h"
 #include "framework/system/ZXUserConfig.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
@@ -35,6 +39,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -470,6 +475,73 @@ TEST_P(ApprovalScreenTest, TheListButtonsNeedAStaffMemberAndTheirMonth)
         ASSERT_FALSE(host.messages().messages().empty());
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷すべきデータがありません"));
     });
+}
+
+TEST_P(ApprovalScreenTest, TheRecordsIIProgramTypeComesFromTheProjectsRecordsIIProgram)
+{
+    auto* type = static_cast<TZXUnyoType*>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(70);
+    auto* program = static_cast<TZXProgram*>(type->ProgramList()->ZXAdd());
+    program->ProgramID()->SetNumber(5);
+    auto* project = menu.UnyoGroupCtrl()->FindUnyoProject(1, 2);
+    ASSERT_NE(project, nullptr);
+    auto* other = static_cast<TZXUnyoGyomu*>(project->UnyoGyomuList()->ZXAdd());
+    other->UnyoGyomuUID()->SetText(QStringLiteral("UID_SYOKUINKIROKU"));
+    other->ProgramID()->SetNumber(5);
+    program->ProgramType()->SetNumber(4);
+    EXPECT_EQ(visitapproval::Kiroku2ProgramType(*view.ZXOpenKey()), 0) << "no records II task";
+    auto* task = static_cast<TZXUnyoGyomu*>(project->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuUID()->SetText(QStringLiteral("UID_KANGOKIROKU2"));
+    task->ProgramID()->SetNumber(6);
+    EXPECT_EQ(visitapproval::Kiroku2ProgramType(*view.ZXOpenKey()), 0) << "a program the registry lacks";
+    task->ProgramID()->SetNumber(5);
+    EXPECT_EQ(visitapproval::Kiroku2ProgramType(*view.ZXOpenKey()), 4);
+    program->ProgramType()->SetNumber(1);
+    EXPECT_EQ(visitapproval::Kiroku2ProgramType(*view.ZXOpenKey()), 1);
+}
+
+TEST_P(ApprovalScreenTest, RunItemOnePrintsEachRecordOfTheCheckedStaffsDayThroughTheRecordsModule)
+{
+    // The test module's print export stands in for the nursing-records file; it is
+    // kept loaded here so that what it was handed outlives the screen's unloads.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(visitapproval::kKiroku2Module + QStringLiteral(".so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(REPORT_PROBE_MODULE), file));
+    os::SharedLibrary probeModule(file);
+    ASSERT_TRUE(probeModule.isLoaded()) << probeModule.errorText().toStdString();
+    auto* probeFn = probeModule.resolveFunction<ReportProbeFn>("ReportProbe");
+    ASSERT_NE(probeFn, nullptr);
+    ReportProbeData& probe = *probeFn();
+    probe = ReportProbeData{};
+    // A third record of the nurse's day, earlier than the others, and one of another day.
+    visit(3, QDate(2024, 5, 7), "0830", "0900", "", kNurse, -1);
+    visit(4, QDate(2024, 5, 8), "0900", "1000", "", kNurse, -1);
+
+    const QStringList before = host.context().clModuleFiles;
+    host.context().clModuleFiles = QStringList{file};
+    withScreen([&](TfrmZXMain1& form) {
+        runApprovals(form, QStringLiteral("1"));
+        EXPECT_EQ(form.FailedRows(), 0);
+    });
+    EXPECT_EQ(probe.prints, 3) << "the nurse's three records of the day; the helper is no main visitor";
+    EXPECT_FALSE(probe.preview);
+    EXPECT_EQ(probe.formIndex, visitapproval::kKiroku2FormIndex);
+    EXPECT_EQ(probe.count, 1);
+    EXPECT_TRUE(probe.hadTarget);
+    EXPECT_EQ(probe.modulePath, file);
+    EXPECT_EQ(probe.keyGroup, 1);
+    EXPECT_EQ(probe.keyEventID, 2) << "the records in the order of their visit: the 13:00 one last";
+
+    // Without the records module nothing prints and each record counts as failed.
+    probe = ReportProbeData{};
+    host.context().clModuleFiles = QStringList{QDir(folder.path()).filePath(QStringLiteral("other.so"))};
+    withScreen([&](TfrmZXMain1& form) {
+        runApprovals(form, QStringLiteral("1"));
+        EXPECT_EQ(form.FailedRows(), 3);
+    });
+    EXPECT_EQ(probe.prints, 0);
+    host.context().clModuleFiles = before;
 }
 
 TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
