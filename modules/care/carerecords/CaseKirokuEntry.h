@@ -1,0 +1,81 @@
+#pragma once
+
+// The rules of entering case records on the care-record screen, kept apart from the
+// widgets that show them: which times get the night-shift mark, what a new note and a
+// copy start with, the closing check and the save of one note, and what the quick entry
+// keeps for the next note.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <functional>
+
+class TZBCaseKiroku;
+class TZBCaseKirokuView;
+class TZXSyokuinID;
+class TZXTime;
+class TZXTimeRange;
+struct TZXSimekiriKeys;
+
+namespace carerecords {
+
+// Whether the time (hhnn) lies in the night-shift range, bounds included; a range whose
+// start is not before its end runs over midnight. An empty time is never marked.
+bool isNightShiftTime(const TZXTimeRange& ARange, const TZXTime& ATime);
+
+// "新 規" for a new note or a copy (show modes 1 and 3), "修 正" for a correction (2),
+// empty for any other mode.
+QString caseModeText(int AShowMode);
+
+// A new note of the case view's resident and key, kind 2, by the proposed recorder. With
+// a single-day period it is dated on the case date and, when that date is today, timed
+// now; otherwise it has neither.
+void prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKirokuView& AView, const TZXSyokuinID& ARecorder,
+                          bool ASingleDay, rtl::TDateTime ACaseDate, rtl::TDateTime ANow);
+
+// A copy's transfer targets lose their keys, so that saving the copy numbers them anew.
+void prepareCaseCopy(TZBCaseKiroku& ARecord);
+
+// The quick entry's next note: resident, target date, time, recorder and kind stay; the
+// record ID, filing date, text, states, transfer targets, classifications and update
+// trail go.
+void prepareNextCaseEntry(TZBCaseKiroku& ARecord);
+
+// The keys the entry dialog's caller gives: the open key's operation group and project,
+// the task of the case-record settings, and the project the module was opened for (-1
+// when none).
+struct TCaseKirokuEntryKeys {
+    int UnyoGroupID = 0;
+    int UnyoProjectID = 0;
+    int UnyoGyomuID = 0;
+    int OpenProjectID = -1;
+};
+
+// Saves one note the way the entry dialog does: refused when its date and time are
+// closed, its transfer targets given the resident and the room group at the target date,
+// then written in one transaction.
+class TCaseKirokuSaver {
+public:
+    using TIsClosed = std::function<bool(const TZXSimekiriKeys&)>;
+
+    TCaseKirokuSaver(TCaseKirokuEntryKeys AKeys, TIsClosed AIsClosed);
+
+    // The closing keys of the note with the room-group text of its resident.
+    TZXSimekiriKeys ClosingKeys(const TZBCaseKiroku& ARecord, const QString& ARoomGroup) const;
+    // False with "この日時は締め切られています" when closed, or with the database's message
+    // when the resident's room group could not be read (a check on a guessed room group
+    // could let a closed record through).
+    bool Check(const TZBCaseKiroku& ARecord, QString& AMessage) const;
+    // Check, then the save; false (the tables as before) when either fails.
+    bool Save(TZBCaseKiroku& ARecord, QString& AMessage) const;
+
+private:
+    bool CheckAt(const TZBCaseKiroku& ARecord, QString& ARoomGroup, QString& AMessage) const;
+    void FillTransferTargets(TZBCaseKiroku& ARecord, const QString& ARoomGroup) const;
+
+    TCaseKirokuEntryKeys FKeys;
+    TIsClosed FIsClosed;
+};
+
+} // namespace carerecords
