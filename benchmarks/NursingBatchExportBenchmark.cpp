@@ -3,6 +3,7 @@
 // 40 physicians and 5 municipalities. Each iteration loads the physician and letter lists
 // and writes every document as a workbook into the month's folder tree. Goal: under 2
 // minutes on either engine; the counter "ms_per_workbook" gives the time of one workbook.
+// NURSING_EXPORT_RECIPIENTS=N in the environment runs a smaller station while profiling.
 
 #include "benchmarks/EngineBenchmarks.h"
 
@@ -22,12 +23,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kRecipients = 300;
+int recipientCount()
+{
+    const char* const given = std::getenv("NURSING_EXPORT_RECIPIENTS");
+    const int count = given ? std::atoi(given) : 0;
+    return count > 0 ? count : 300;
+}
+
+const int kRecipients = recipientCount();
 constexpr int kPhysicians = 40;
 
 std::unique_ptr<benchsupport::NursingStationHost> preparedStation(db::EngineKind engine)

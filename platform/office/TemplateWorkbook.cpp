@@ -4,6 +4,7 @@
 #include "platform/office/OoxmlPackage.h"
 #include "platform/office/TemplateStyles.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -291,6 +292,10 @@ struct TemplateSheet::Private {
     std::map<int, QDomElement> rows;
     QString drawingPart;
     QDomDocument* drawing = nullptr;
+    // The drawing's shapes by name, the first of a name in document order as a walk of
+    // the drawing finds it; built on the first look-up, so that filling a form with many
+    // shapes does not walk the whole drawing once per shape.
+    std::optional<QHash<QString, QDomElement>> shapesByName;
 
     QDomElement root() const { return document->documentElement(); }
     QDomElement sheetData()
@@ -309,6 +314,8 @@ struct TemplateSheet::Private {
     void clearValue(QDomElement& cell);
     QDomDocument* drawingDocument(bool create);
     QDomElement shapeProperties(const QString& name);
+    // Adds a new shape's cNvPr to the index; it comes after every shape already there.
+    void indexShape(const QDomElement& properties);
     // Adds a shape anchored at the cell's corner plus offsets; body gives the
     // shape's XML for its id and name. Returns the name.
     QString addAnchored(const CellAddress& cell, double leftOffset, double topOffset, double width,
@@ -904,10 +911,21 @@ QDomElement TemplateSheet::Private::shapeProperties(const QString& shapeName)
     QDomDocument* doc = drawingDocument(false);
     if (!doc)
         return {};
-    for (const auto& properties : xml::descendants(doc->documentElement(), QStringLiteral("cNvPr")))
-        if (properties.attribute(QStringLiteral("name")) == shapeName)
-            return properties;
-    return {};
+    if (!shapesByName) {
+        shapesByName.emplace();
+        for (const auto& properties : xml::descendants(doc->documentElement(), QStringLiteral("cNvPr")))
+            indexShape(properties);
+    }
+    return shapesByName->value(shapeName);
+}
+
+void TemplateSheet::Private::indexShape(const QDomElement& properties)
+{
+    if (!shapesByName)
+        return;
+    const QString name = properties.attribute(QStringLiteral("name"));
+    if (!shapesByName->contains(name))
+        shapesByName->insert(name, properties);
 }
 
 const QDomDocument& TemplateSheet::worksheetXml() const
@@ -1091,6 +1109,8 @@ QString TemplateSheet::Private::addAnchored(const CellAddress& cell, double left
     if (!root.hasAttribute(QStringLiteral("xmlns:r")))
         root.setAttribute(QStringLiteral("xmlns:r"), relationshipsNs);
     root.appendChild(anchorElement);
+    for (const auto& properties : xml::descendants(anchorElement, QStringLiteral("cNvPr")))
+        indexShape(properties);
     return shapeName;
 }
 

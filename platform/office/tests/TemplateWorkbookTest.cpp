@@ -220,6 +220,49 @@ TEST(TemplateWorkbookTest, TheSelectedCellIsTheOneTheSheetOpensOn)
     EXPECT_EQ(rows[6][3], QStringLiteral("選択"));
 }
 
+TEST(TemplateWorkbookTest, ShapesAreFoundByNameAfterOthersWereAddedOrTheSheetCopied)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shapes.xlsx"));
+    QList<t::TemplateShape> shapes = t::standardShapes();
+    shapes.append({QStringLiteral("Twin"), t::TemplateShape::Kind::Rectangle, 6, 1, 7, 2, {}});
+    shapes.append({QStringLiteral("Twin"), t::TemplateShape::Kind::Rectangle, 8, 1, 9, 2, {}});
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, shapes));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr) << error.toStdString();
+    TemplateSheet& sheet = book->sheet(0);
+    const auto hiddenOfTwins = [](const TemplateSheet& s) {
+        QStringList hidden;
+        const QDomNodeList all = s.drawingXml()->elementsByTagName(QStringLiteral("xdr:cNvPr"));
+        for (int i = 0; i < all.count(); ++i)
+            if (all.at(i).toElement().attribute(QStringLiteral("name")) == QLatin1String("Twin"))
+                hidden << all.at(i).toElement().attribute(QStringLiteral("hidden"));
+        return hidden;
+    };
+    // Looked up once before a shape is added, then the added one is found too.
+    ASSERT_TRUE(sheet.setShapeVisible(QStringLiteral("Mark1"), false));
+    const QString oval = sheet.addOval({30, 1}, 10, 5, 40, 20);
+    ASSERT_FALSE(oval.isEmpty());
+    ASSERT_TRUE(sheet.setShapeVisible(oval, false));
+    EXPECT_EQ(sheet.shapeVisible(oval), std::optional<bool>(false));
+    EXPECT_EQ(sheet.shapeVisible(QStringLiteral("Mark1")), std::optional<bool>(false));
+    EXPECT_EQ(sheet.shapeVisible(QStringLiteral("無い図形")), std::nullopt);
+    // Of two shapes with one name, the first is the one changed.
+    ASSERT_TRUE(sheet.setShapeVisible(QStringLiteral("Twin"), false));
+    EXPECT_EQ(hiddenOfTwins(sheet), (QStringList{QStringLiteral("1"), QString()}));
+    // A copy's shapes are its own: showing them leaves the original's as they were.
+    const int copy = book->copySheet(0, 0);
+    ASSERT_TRUE(book->sheet(copy).setShapeVisible(QStringLiteral("Mark1"), true));
+    ASSERT_TRUE(book->sheet(copy).setShapeVisible(oval, true));
+    ASSERT_TRUE(book->sheet(copy).setShapeVisible(QStringLiteral("Twin"), true));
+    EXPECT_EQ(book->sheet(copy).shapeVisible(oval), std::optional<bool>(true));
+    EXPECT_EQ(hiddenOfTwins(book->sheet(copy)), (QStringList{QString(), QString()}));
+    EXPECT_EQ(sheet.shapeVisible(QStringLiteral("Mark1")), std::optional<bool>(false));
+    EXPECT_EQ(sheet.shapeVisible(oval), std::optional<bool>(false));
+    EXPECT_EQ(hiddenOfTwins(sheet), (QStringList{QStringLiteral("1"), QString()}));
+}
+
 TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
 {
     QTemporaryDir dir;
