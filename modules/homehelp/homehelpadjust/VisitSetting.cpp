@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXRoutine.h"
 
 namespace homehelpadjust {
@@ -163,6 +164,14 @@ bool fChangeContentKind(TZPGekkanTime& AVisit, bool AActual, const TMasterInfo& 
         living.Clear();
     fFollowContent(AVisit, AActual);
     return has;
+}
+
+bool fIsKagenOffered(const TZXSanteiKomoku& AItem, const QString& AKind, int AOfficeCode)
+{
+    const QString kind = AItem.KindText()->Text();
+    const QString office = AItem.OfficeText()->Text();
+    return AItem.SanteiKbn()->Text() == QLatin1String("1") && !AKind.isEmpty() && (kind.isEmpty() || kind == AKind)
+           && (office.isEmpty() || office == QString::number(AOfficeCode));
 }
 
 bool fHasDuplicatePlan(const TZPGekkanTime& AVisit, const TZXList& AOthers, int AEdaNO)

@@ -15,6 +15,7 @@
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
@@ -75,6 +76,7 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FEdaNO(std::make_unique<TZXText>())
     , FKinds(std::make_unique<TZXCodeMasterA>())
+    , FKagenM(std::make_unique<TZXSanteiKomokuM>())
 {
     homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 600);
 
@@ -109,6 +111,12 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         ALiving->setObjectName(QStringLiteral("edtSeikatuTime") + suffix);
         ALiving->SetZXCaption(QStringLiteral("生活援助の提供時間"));
         column->addWidget(ALiving);
+        auto* kagen = new TZXClbEdit(box);
+        kagen->setObjectName(QStringLiteral("clbKagen") + suffix);
+        kagen->SetZXCaption(QStringLiteral("加減算項目"));
+        kagen->setMaximumHeight(110);
+        column->addWidget(kagen);
+        (AActual ? clbKagenJ : clbKagen) = kagen;
         auto* results = new QTableWidget(0, 4, box);
         results->setObjectName(QStringLiteral("sdgSanteiList") + suffix);
         results->setHorizontalHeaderLabels({QStringLiteral("サービス内容略称"), QStringLiteral("単位数"), QStringLiteral("割引後率"),
@@ -200,6 +208,27 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(false); };
     cboKaigoNaiyoKbnJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(true); };
     cboEdaNO->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { SetZXChanged(true); };
+    for (const bool actual : {false, true}) {
+        TZXClbEdit* list = actual ? clbKagenJ : clbKagen;
+        list->ZXAssign(FKagenM->CodeList(), actual ? &FKagenCodesJ : &FKagenCodes);
+        list->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+            if (const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry))
+                AName = item->Name()->Text();
+        };
+        list->OnZXSetVisible = [this, actual](TObject* AEntry, bool& AVisible) {
+            const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry);
+            const TZPGekkanTime* visit = Visit();
+            AVisible = item != nullptr && visit != nullptr
+                       && homehelpadjust::fIsKagenOffered(*item, (actual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->Text(),
+                                                          visit->ZXOpenKey()->ZXKikanID()->JigyosyoCD());
+        };
+        // Items sharing a number exclude one another.
+        list->OnZXSetDuplicateKeyEvent = [](TZXClbEdit*, TObject* AEntry, QString& AKey) {
+            const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry);
+            AKey = item != nullptr && !item->JyufukuCheck()->IsNull() ? item->JyufukuCheck()->Text() : QString();
+        };
+        list->OnZXChange = [this, actual](TZXCustomEdit*, TZXObject*) { clbKagenZXChange(actual); };
+    }
 }
 
 TfrmZXSubA::~TfrmZXSubA() = default;
@@ -241,9 +270,12 @@ void TfrmZXSubA::ZXFormSetInitialize()
         cboKaigoNaiyoKbnJ->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbnJ());
         edtSeikatuTime->SetZXObject(visit->SeikatuTime());
         edtSeikatuTimeJ->SetZXObject(visit->SeikatuTimeJ());
+        LoadKagen();
     } else {
         cboKaigoNaiyoKbn->SetZXVisible(false);
         cboKaigoNaiyoKbnJ->SetZXVisible(false);
+        clbKagen->SetZXVisible(false);
+        clbKagenJ->SetZXVisible(false);
     }
     ragJissiJokyo->SetCodeValue(visit->ServiceStatus());
     memCancelRiyu->SetZXObject(visit->CancelRiyu());
@@ -268,6 +300,8 @@ void TfrmZXSubA::ragJissiJokyoZXChange()
     for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboTimeRange, cboTimeRangeJ, cboKaigoNaiyoKbn, cboKaigoNaiyoKbnJ,
                                                                      edtSeikatuTime, edtSeikatuTimeJ})
         edit->ZXLoadFromClass();
+    ReloadKagen(false);
+    ReloadKagen(true);
     ApplySides();
     Recompute();
 }
@@ -303,6 +337,42 @@ void TfrmZXSubA::LoadContentKinds()
         fKeepContentKind(*FKinds, kind->Text());
 }
 
+void TfrmZXSubA::LoadKagen()
+{
+    const TZPGekkanTime* visit = Visit();
+    FKagenM->ZXOpenKey()->Assign(visit->ZXOpenKey());
+    FKagenM->CKijyunDate()->Assign(visit->ZXTimePattern()->BaseDate());
+    TCarecalcMasterSource source;
+    source.Master = &visit->CalcUnit()->Master();
+    // A month the master cannot be narrowed to offers no items.
+    if (!FKagenM->LoadFromMaster(source))
+        FKagenM->CodeList()->Clear();
+    ReloadKagen(false);
+    ReloadKagen(true);
+}
+
+void TfrmZXSubA::ReloadKagen(bool AActual)
+{
+    const TZPGekkanTime* visit = Visit();
+    if (visit == nullptr)
+        return;
+    (AActual ? FKagenCodesJ : FKagenCodes) = (AActual ? visit->SanteiKomokuSelListJ() : visit->SanteiKomokuSelList())->Strings();
+    (AActual ? clbKagenJ : clbKagen)->ReloadItems();
+}
+
+void TfrmZXSubA::clbKagenZXChange(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    TZXClbEdit* list = AActual ? clbKagenJ : clbKagen;
+    // A list of the side the status leaves disabled changes nothing.
+    if (visit == nullptr || !list->ZXEnabled())
+        return;
+    list->ZXSaveToClass();
+    (AActual ? visit->SanteiKomokuSelListJ() : visit->SanteiKomokuSelList())->SetStrings(AActual ? FKagenCodesJ : FKagenCodes);
+    SetZXChanged(true);
+    cboTimeRangeZXChange(AActual);
+}
+
 void TfrmZXSubA::ShowLivingSupport()
 {
     const TZPGekkanTime* visit = Visit();
@@ -322,6 +392,7 @@ void TfrmZXSubA::cboKaigoNaiyoKbnZXChange(bool AActual)
     (AActual ? cboKaigoNaiyoKbnJ : cboKaigoNaiyoKbn)->ZXSaveToClass();
     homehelpadjust::fChangeContentKind(*visit, AActual, visit->CalcUnit()->Master());
     (AActual ? edtSeikatuTimeJ : edtSeikatuTime)->ZXLoadFromClass();
+    ReloadKagen(AActual);
     ShowLivingSupport();
     SetZXChanged(true);
     Recompute();
@@ -340,6 +411,8 @@ void TfrmZXSubA::ApplySides()
     edtSeikatuTime->SetZXEnabled(FSides.Plan);
     cboKaigoNaiyoKbnJ->SetZXEnabled(FSides.Actual);
     edtSeikatuTimeJ->SetZXEnabled(FSides.Actual);
+    clbKagen->SetZXEnabled(FSides.Plan);
+    clbKagenJ->SetZXEnabled(FSides.Actual);
     ShowLivingSupport();
     sdgHelperListJ->setEnabled(FSides.Actual);
     sdgSanteiList->setEnabled(FSides.Plan);

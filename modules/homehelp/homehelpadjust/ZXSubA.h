@@ -12,6 +12,7 @@
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,12 +20,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class TZPGekkanTime;
+class TZXClbEdit;
 class TZXCodeMasterA;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXTimeEdit;
 class TZXMemoEdit;
 class TZXRadioGroupEditA;
+class TZXSanteiKomokuM;
 class TZXText;
 class TZXTimeRangeEdit;
 
@@ -40,6 +43,10 @@ public:
     TZXComboBoxEdit* cboKaigoNaiyoKbnJ = nullptr;
     TZXTimeEdit* edtSeikatuTime = nullptr;
     TZXTimeEdit* edtSeikatuTimeJ = nullptr;
+    // "加減算項目": each side's chosen additions and reductions, offered for the side's
+    // content kind and the organisation's office.
+    TZXClbEdit* clbKagen = nullptr;
+    TZXClbEdit* clbKagenJ = nullptr;
     TZXRadioGroupEditA* ragJissiJokyo = nullptr;
     TZXComboBoxEditA* cboEdaNO = nullptr;
     TZXMemoEdit* memCancelRiyu = nullptr;
@@ -94,10 +101,21 @@ private:
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
 
     int ChosenEdaNO() const;
+    // The organisation's additions and reductions in the visit's month, bound to both lists.
+    void LoadKagen();
+    // Shows the side's chosen items afresh (after its content kind or the status changed them).
+    void ReloadKagen(bool AActual);
+    // The user checked or unchecked an item of the side: the visit takes the choice and is
+    // priced again.
+    void clbKagenZXChange(bool AActual);
 
     // The branch number chosen, as the combo's code ("1" to "9").
     std::unique_ptr<TZXText> FEdaNO;
     std::unique_ptr<TZXCodeMasterA> FKinds;
+    std::unique_ptr<TZXSanteiKomokuM> FKagenM;
+    // The codes each item list shows and writes back, kept as the visit's selections.
+    QStringList FKagenCodes;
+    QStringList FKagenCodesJ;
     QString FPreviousStatus;
     homehelpadjust::VisitSides FSides;
     int FUnyoGroupCD = 0;

@@ -19,6 +19,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -42,6 +43,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -91,6 +93,15 @@ protected:
         form->SetSavesInPlace(ASavesInPlace);
         form->show();
         return form;
+    }
+
+    // The plan's calculated lines as shown, "name=units".
+    static QStringList planLines(const TfrmZXSubA& AForm)
+    {
+        QStringList lines;
+        for (int row = 0; row < AForm.sdgSanteiList->rowCount(); ++row)
+            lines.append(AForm.sdgSanteiList->item(row, 0)->text() + QLatin1Char('=') + AForm.sdgSanteiList->item(row, 1)->text());
+        return lines;
     }
 
     // The grid's rows as "day:mark", the mark "-" for a planned visit.
@@ -458,13 +469,7 @@ TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
     TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned 10:00-11:00
     const auto dialog = openVisit(*visit);
     TfrmZXSubA& form = *dialog;
-    const auto shown = [&form] {
-        QStringList lines;
-        for (int row = 0; row < form.sdgSanteiList->rowCount(); ++row)
-            lines.append(form.sdgSanteiList->item(row, 0)->text() + QLatin1Char('=') + form.sdgSanteiList->item(row, 1)->text());
-        return lines;
-    };
-    const QStringList hour = shown();
+    const QStringList hour = planLines(form);
     ASSERT_FALSE(hour.isEmpty()) << "the plan is priced when the dialog opens";
     // Two hours instead of one: the lines the calculation gives for the new time.
     QComboBox* to = form.cboTimeRange->ToEdit()->Hour();
@@ -473,10 +478,47 @@ TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
     to->setCurrentIndex(index);
     emit to->activated(index);
     EXPECT_EQ(visit->ZXTimeRange()->GetShortText(), QStringLiteral("10:00-12:00"));
-    const QStringList twoHours = shown();
+    const QStringList twoHours = planLines(form);
     EXPECT_FALSE(twoHours.isEmpty());
     EXPECT_NE(twoHours, hour);
     EXPECT_EQ(form.sdgSanteiList->rowCount(), visit->KaigoHokenSanteiList()->Count());
+}
+
+TEST_P(AdjustScreen, TheVisitDialogsItemListsOfferTheSidesItemsAndPriceTheChoice)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned 10:00-11:00
+    const auto dialog = openVisit(*visit);
+    TfrmZXSubA& form = *dialog;
+    ASSERT_FALSE(visit->KaigoNaiyoKbn()->Text().isEmpty());
+    ASSERT_GT(form.clbKagen->GetCheckListBox()->count(), 0) << "the plan's kind offers the organisation's items";
+    // The actual side offers the items of its own kind, but a planned visit's actual list is
+    // disabled and a change of it is not taken.
+    ASSERT_EQ(visit->KaigoNaiyoKbnJ()->Text(), visit->KaigoNaiyoKbn()->Text());
+    ASSERT_EQ(form.clbKagenJ->GetCheckListBox()->count(), form.clbKagen->GetCheckListBox()->count());
+    EXPECT_FALSE(form.clbKagenJ->ZXEnabled());
+    const QStringList actualBefore = visit->SanteiKomokuSelListJ()->Strings();
+    form.clbKagenJ->ClickCheck(0);
+    EXPECT_EQ(visit->SanteiKomokuSelListJ()->Strings(), actualBefore);
+    const QStringList before = planLines(form);
+    const int checked = form.clbKagen->GetCheckedCount();
+    int index = 0;
+    while (index < form.clbKagen->GetCheckListBox()->count() && form.clbKagen->Checked(index))
+        ++index;
+    ASSERT_LT(index, form.clbKagen->GetCheckListBox()->count());
+    form.clbKagen->ClickCheck(index);
+    EXPECT_EQ(form.clbKagen->GetCheckedCount(), checked + 1);
+    EXPECT_EQ(visit->SanteiKomokuSelList()->Strings().size(), form.clbKagen->Values()->size());
+    for (const QString& code : *form.clbKagen->Values())
+        EXPECT_TRUE(visit->SanteiKomokuSelList()->Strings().contains(code)) << code.toStdString();
+    EXPECT_NE(planLines(form), before) << "the chosen item is priced";
+    // Done: the plan is copied to the actual, whose list now offers the same items.
+    for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
+        if (button->text() == QStringLiteral("実施"))
+            button->click();
+    EXPECT_TRUE(form.clbKagenJ->ZXEnabled());
+    EXPECT_EQ(form.clbKagenJ->GetCheckListBox()->count(), form.clbKagen->GetCheckListBox()->count());
+    EXPECT_EQ(visit->SanteiKomokuSelListJ()->Strings(), visit->SanteiKomokuSelList()->Strings());
 }
 
 TEST(VisitDiscountTexts, TheRateAndTheUnitsAfterIt)
