@@ -288,6 +288,7 @@ TEST_P(FaceSheetFormTest, SavingANewVersionClosesThePreviousOneAndDeletingItOpen
         ASSERT_NE(version, nullptr);
         form.dtIdoDate->CalendarSelect(rtl::encodeDate(2024, 10, 1));
         EXPECT_TRUE(form.ZXChanged());
+        EXPECT_EQ(form.dtIdoDate->DateText()->text(), QStringLiteral("令和6年10月1日"));
         messages.queueAnswer(ui::MessageAnswer::Yes);  // 登録しますか？
         form.btnSaveClick();
         EXPECT_EQ(messages.messages().front().text, QStringLiteral("登録しますか？"));
