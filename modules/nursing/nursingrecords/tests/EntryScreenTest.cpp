@@ -1175,22 +1175,8 @@ TEST_P(EntryScreenTest, TheSavedRecordGoesToTheOutsideReceiversUntilOneRefuses)
 TEST_P(EntryScreenTest, AChosenEntrysPictureShowsInThePatientStateAndItsRowKeepsItsHeight)
 {
     // Item 21 is a choice of two entries, the second with a picture 40 x 50.
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    TZXResource resource;
-    resource.ResourceName->SetText(QStringLiteral("顔"));
-    resource.Picture()->LoadFromBytes(bytes);
-    ASSERT_TRUE(inTransaction([&] { return resource.SaveToDB(); }));
     host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (721, 11, 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
-                            "values (721, 1, '良好', 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, "
-                            "リソース有無, リソースID) values (721, 2, '不機嫌', 2, '2', %1)")
-                 .arg(resource.ResourceID->Number()));
+    choiceWithPicture(721, QSize(40, 50), Qt::darkGreen);
     host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
                             "values (1, 2, 21, 721, '表情', 1)"));
     environment(1, {{70, "1", "", {21}}});

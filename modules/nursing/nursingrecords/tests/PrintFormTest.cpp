@@ -273,22 +273,8 @@ TEST_P(PrintFormTest, AChosenEntrysPictureIsPrintedWithItsNameAndItsRowHoldsIt)
 {
     // General item 721 is a choice of two entries, the second with a red picture of
     // 40 x 50 pixels; items 106 and 107 are of it.
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&buffer, "JPG"));
-    TZXResource resource;
-    resource.ResourceName->SetText(QStringLiteral("顔"));
-    resource.Picture()->LoadFromBytes(bytes);
-    ASSERT_TRUE(inTransaction([&] { return resource.SaveToDB(); }));
     general(721, 11);
-    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
-                            "values (721, 1, '良好', 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, "
-                            "リソース有無, リソースID) values (721, 2, '不機嫌', 2, '2', %1)")
-                 .arg(resource.ResourceID->Number()));
+    choiceWithPicture(721, QSize(40, 50), Qt::red);
     careItem(106, 721, 2, QStringLiteral("表情"));
     careItem(107, 721, 2, QStringLiteral("顔色"));
     ASSERT_TRUE(storeEnvironment({{rdkPatientState, "1", {{106, 1, "表情"}, {107, 2, "顔色"}}}}));
