@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/Kiroku2ValuePicture.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
@@ -13,16 +14,20 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/providers/ZBProviderListViews.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXBinaryTypes.h"
+#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
@@ -361,6 +366,9 @@ void TfrmKangoKiroku2::BuildKihon()
     jisseki->addStretch(1);
 
     auto* seikyu = new QVBoxLayout(tabSeikyu);
+    cobServiceKikan = edit<TZXComboBoxEdit>(tabSeikyu, "cobServiceKikan", QStringLiteral("サービス事業"));
+    cobServiceKikan->ZXAutoSet = true;
+    seikyu->addWidget(cobServiceKikan);
     cboKaigoNaiyoKbn = edit<TZXComboBoxEdit>(tabSeikyu, "cboKaigoNaiyoKbn", QStringLiteral("介護内容区分"));
     cboKaigoNaiyoKbn->ZXIsUnSelect = true;
     seikyu->addWidget(cboKaigoNaiyoKbn);
@@ -378,6 +386,10 @@ void TfrmKangoKiroku2::BuildKihon()
     seikyu->addWidget(clbSanteiKomokuList, 1);
 
     dtpHomonDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpHomonDateZXChange(); };
+    cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        cobServiceKikan->ZXSaveToClass();
+        cobServiceKikanZXChange(true);
+    };
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         cboKaigoNaiyoKbn->ZXSaveToClass();
         cboKaigoNaiyoKbnZXChange();
@@ -696,21 +708,7 @@ QImage TfrmKangoKiroku2::ValuePicture(const TZVRiyosyaCareKiroku& AValue, QStrin
         return QImage();
     const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
                                                        AValue.CareKirokuKomokuID->Number());
-    const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
-    if (general == nullptr || !general->IsListComponent() || AValue.ValueText()->Text().isEmpty())
-        return QImage();
-    const TZXList& entries = *general->HanyoKomokuListNaiyoList();
-    for (int i = 0; i < entries.Count(); ++i) {
-        const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(entries.Items(i));
-        if (entry == nullptr || entry->HanyoKomokuListID()->GetNumberText() != AValue.ValueText()->Text())
-            continue;
-        if (!entry->ResourceUmu()->Value() || entry->ResourceID()->IsNull())
-            return QImage();
-        TZXResource* resource = FResources->GetResource(entry->ResourceID()->Number());
-        AText = entry->HanyoKomokuListName()->Text();
-        return resource != nullptr ? resource->Picture()->Image() : QImage();
-    }
-    return QImage();
+    return fKiroku2ValuePicture(item != nullptr ? item->HanyoKomoku() : nullptr, AValue, *FResources, AText);
 }
 
 const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
@@ -859,6 +857,7 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
     FIryouKikan = std::make_unique<TZBIryouKikanListView>();
     FIryouKikan->OpenKeyAssign(rireki->ZXOpenKey());
     FIryouKikan->LoadFromDB();
+    LoadServiceOrganisations(*rireki->ZXOpenKey());
     FCareKirokuM = std::make_unique<TZBCareKirokuM>();
     FCareKirokuM->OpenKeyAssign(rireki->ZXOpenKey());
     FCareKirokuM->LoadFromDB();
@@ -987,6 +986,8 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
     dtpNextHomonTimeRange->SetZXObject(ARecord.NextHomonTimeRange);
     dtpHomonTimeRangeY->SetZXObject(ARecord.HomonTimeRangeY);
     cboKihonSanteiKbn->SetCodeValue(ARecord.KihonSanteiKbn);
+    cobServiceKikan->ZXAssign(FSvcKikanList->SvcKikanList, ARecord.KikanID);
+    cobServiceKikan->ZXLoadFromClass();
     cobServiceKikanZXChange();
     cboIryoKikanID->ZXAssign(FIryouKikan->IryouKikanList, ARecord.IryoKikanID);
     if (FNewLayout) {
@@ -1261,6 +1262,24 @@ void TfrmKangoKiroku2::cobServiceKikanZXChange(bool AByUser)
     ShowContentKind(*record);
     cboKaigoNaiyoKbnZXChange();
     cboKihonSanteiKbn->SetZXVisible(!record->KikanID->IsNull() && record->KikanID->HokenKyufuKbn() == QStringLiteral("8"));
+}
+
+void TfrmKangoKiroku2::LoadServiceOrganisations(const TZXOpenKey& AKey)
+{
+    FSvcKikanList = std::make_unique<TZBSvcKikanMListView>();
+    try {
+        const TZXUnyoGroupCtrl* groups = gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+        const TZXUnyoProject* project =
+            groups != nullptr ? groups->FindUnyoProject(AKey.ZXUnyoGroupID()->Number(), AKey.ZXUnyoProjectID()->Number())
+                              : nullptr;
+        if (project != nullptr && project->KikanList()->Count() > 0) {
+            FSvcKikanList->CSvcKikanList->Assign(*project->KikanList());
+            FSvcKikanList->CAddCode->SetValue(true);
+        }
+    } catch (const zx::Error&) {
+        // the operation groups did not load (the host showed why): every organisation is offered
+    }
+    FSvcKikanList->LoadFromDB();
 }
 
 TCarecalcMasterSource TfrmKangoKiroku2::MasterSource() const

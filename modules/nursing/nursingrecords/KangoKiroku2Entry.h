@@ -30,6 +30,7 @@ class TZBCKKomoku;
 class TZBIryouKikanListView;
 class TZBRiyosyaDataEnv;
 class TZBRiyosyaDataSakusei;
+class TZBSvcKikanMListView;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2Rireki;
 class TCarecalcNaiyoKbnM;
@@ -38,6 +39,7 @@ class TZXClbEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXShowParam;
+class TZXOpenKey;
 class TZXDateEdit;
 class TZXList;
 class TZXMemoEdit;
@@ -100,6 +102,9 @@ public:
     TZXComboBoxEdit* cboSyujiiID = nullptr;
     TZXDateEdit* dtpNextHomonDate = nullptr;
     TZXTimeRangeEdit* dtpNextHomonTimeRange = nullptr;
+    // The service organisation of the record ("サービス事業"): the organisations of the
+    // current operation project, all of them without one.
+    TZXComboBoxEdit* cobServiceKikan = nullptr;
     // The content kinds the record's organisation may book on the visit date.
     TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
     TZXTimeRangeEdit* dtpHomonTimeRangeY = nullptr;
@@ -269,8 +274,12 @@ private:
     // The picture of a value whose item is a choice and whose chosen entry has one, with
     // the entry's name; a null image otherwise.
     QImage ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const;
+    // Loads the organisations the record may name: those of the history's operation
+    // project, with their service-type codes, when the project lists any.
+    void LoadServiceOrganisations(const TZXOpenKey& AKey);
 
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
+    std::unique_ptr<TZBSvcKikanMListView> FSvcKikanList;
     std::unique_ptr<TZBCareKirokuM> FCareKirokuM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
     std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;

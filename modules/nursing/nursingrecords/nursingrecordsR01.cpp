@@ -1,5 +1,7 @@
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 
+#include "modules/nursing/nursingrecords/Kiroku2ValuePicture.h"
+
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKiroku2ItemTexts.h"
 
@@ -7,6 +9,7 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/movements/ZBCareKirokuBunrui.h"
@@ -213,6 +216,8 @@ void TfrmRepKangoKiroku2::ZXReportSetInitialize()
     FBunruiView = std::make_unique<TZBCareKirokuBunruiView>();
     FBunruiView->OpenKeyAssign(record->ZXOpenKey());
     FBunruiView->LoadFromDB();
+    FResources = std::make_unique<TZXResourceCtrl>();
+    FResources->LoadFromDB();
     FEnv = record->DataEnv();
     const QString syosiki = record->SyosikiKbn->Text();
     FJyotaiEntry = FEnv != nullptr ? FEnv->FindRiyosyaDataSakusei(skJyotai, syosiki) : nullptr;
@@ -228,12 +233,12 @@ void TfrmRepKangoKiroku2::ZXReportSetInitialize()
             return;
         const bool hide = AEntry->IsNotDispTokki->Value();
         GroupEnabledSet(AGroup, !hide);
-        if (hide) {
-            QRectF rect = ABody.Value->rect();
-            rect.setWidth(px(455));
-            ABody.Value->setRect(rect);
-        }
-        ABody.ValueWidth = ABody.Value->rect().width();
+        // A picture row before (an earlier pass) moved the value beside its picture.
+        QRectF rect = ABody.Value->rect();
+        rect.setLeft(px(260));
+        rect.setWidth(px(hide ? 455 : 274));
+        ABody.Value->setRect(rect);
+        ABody.ValueWidth = rect.width();
     };
     remarks(FJyotaiEntry, 10, FJyotai);
     remarks(FJissiEntry, 20, FJissi);
@@ -536,10 +541,8 @@ void TfrmRepKangoKiroku2::FillRow(TBodyControls& ABody, const TZBRiyosyaDataSaku
         }
     }
 
-    if (komoku != nullptr && FTexts->HanyoKomoku(*komoku) != nullptr) {
-        ABody.Value->setText(FTexts->ValueText(*komoku, *item, true));
-        height = std::max(height, MemoHeight(*ABody.Value));
-    }
+    if (komoku != nullptr && FTexts->HanyoKomoku(*komoku) != nullptr)
+        height = std::max(height, FillValue(ABody, *komoku, *item));
     ABody.Tokki->setText(item->Tokki->Text());
     if (!item->Tokki->Text().isEmpty())
         height = std::max(height, MemoHeight(*ABody.Tokki));
@@ -560,4 +563,34 @@ void TfrmRepKangoKiroku2::FillRow(TBodyControls& ABody, const TZBRiyosyaDataSaku
     QRectF bottom = ABody.Bottom->rect();
     bottom.moveTop(bandHeight);
     ABody.Bottom->setRect(bottom);
+}
+
+qreal TfrmRepKangoKiroku2::FillValue(TBodyControls& ABody, const TZBCKKomoku& AKomoku, const TZVRiyosyaCareKiroku& AItem)
+{
+    constexpr qreal kValueLeft = 260;
+    constexpr qreal kGap = 5;
+    QRectF valueRect = ABody.Value->rect();
+    valueRect.setLeft(px(kValueLeft));
+    valueRect.setWidth(ABody.ValueWidth);
+    QString name;
+    const QImage picture = fKiroku2ValuePicture(FTexts->HanyoKomoku(AKomoku), AItem, *FResources, name);
+    if (picture.isNull()) {
+        ABody.Value->setRect(valueRect);
+        ABody.Value->setText(FTexts->ValueText(AKomoku, AItem, true));
+        return MemoHeight(*ABody.Value);
+    }
+    // The picture at its own size, narrowed (keeping its proportions) only where it would
+    // leave the name no room.
+    QSizeF size(px(picture.width()), px(picture.height()));
+    const qreal widest = ABody.ValueWidth / 2;
+    if (size.width() > widest)
+        size = QSizeF(widest, size.height() * widest / size.width());
+    const QRectF imageRect(QPointF(px(kValueLeft), valueRect.top()), size);
+    ABody.ValueImage->setImage(picture);
+    ABody.ValueImage->setRect(imageRect);
+    ABody.ValueImage->setEnabled(true);
+    valueRect.setLeft(imageRect.right() + px(kGap));
+    ABody.Value->setRect(valueRect);
+    ABody.Value->setText(name);
+    return std::max(imageRect.height(), MemoHeight(*ABody.Value));
 }

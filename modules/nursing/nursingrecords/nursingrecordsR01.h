@@ -19,7 +19,10 @@ class TZBRiyosyaDataSakusei;
 class TZLKangoKiroku2;
 class TZXList;
 class TZBCareKirokuBunruiView;
+class TZBCKKomoku;
+class TZVRiyosyaCareKiroku;
 class TZLKiroku2ItemTexts;
+class TZXResourceCtrl;
 
 class TfrmRepKangoKiroku2 : public TfrmZXRepList {
     Q_OBJECT
@@ -99,12 +102,16 @@ private:
     void FillBiko(int AKind);
     void FillNextHomon();
     void FillRow(TBodyControls& ABody, const TZBRiyosyaDataSakusei* AEntry, const TObject& AItem);
+    // The value column of a row: the value's text, or a chosen entry's picture with its
+    // name beside it; the height the column needs (mm).
+    qreal FillValue(TBodyControls& ABody, const TZBCKKomoku& AKomoku, const TZVRiyosyaCareKiroku& AItem);
     const TZXList* ListOf(int AKind) const;
     void Restart();
     qreal MemoHeight(const report::Memo& AMemo) const;
 
     std::unique_ptr<TZLKiroku2ItemTexts> FTexts;
     std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
+    std::unique_ptr<TZXResourceCtrl> FResources;
     TBodyControls FJyotai;
     TBodyControls FJissi;
     std::vector<TBandInfo> FSections;

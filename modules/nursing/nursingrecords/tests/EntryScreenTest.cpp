@@ -22,6 +22,7 @@
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
@@ -37,6 +38,7 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXContenaForm.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -1173,22 +1175,8 @@ TEST_P(EntryScreenTest, TheSavedRecordGoesToTheOutsideReceiversUntilOneRefuses)
 TEST_P(EntryScreenTest, AChosenEntrysPictureShowsInThePatientStateAndItsRowKeepsItsHeight)
 {
     // Item 21 is a choice of two entries, the second with a picture 40 x 50.
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    TZXResource resource;
-    resource.ResourceName->SetText(QStringLiteral("顔"));
-    resource.Picture()->LoadFromBytes(bytes);
-    ASSERT_TRUE(inTransaction([&] { return resource.SaveToDB(); }));
     host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (721, 11, 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
-                            "values (721, 1, '良好', 1)"));
-    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, "
-                            "リソース有無, リソースID) values (721, 2, '不機嫌', 2, '2', %1)")
-                 .arg(resource.ResourceID->Number()));
+    choiceWithPicture(721, QSize(40, 50), Qt::darkGreen);
     host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
                             "values (1, 2, 21, 721, '表情', 1)"));
     environment(1, {{70, "1", "", {21}}});
@@ -1630,6 +1618,78 @@ TEST_P(EntryScreenTest, TheOldLayoutPreviewsTheRecordsPrintedForm)
         EXPECT_EQ(logged, std::vector<int>{TZXReportRunner::aoPreview});
     });
     nursingrecordstest::SetRuntime(nullptr);
+}
+
+TEST_P(EntryScreenTest, TheOrganisationChooserOffersTheProjectsOrganisations)
+{
+    host.run(QStringLiteral("update BASIC.サービス機関 set サービス機関名 = '北ステーション' where サービス機関ＣＤ = %1").arg(kKikan140));
+    host.run(QStringLiteral("update BASIC.社会資源マスタ set サービス種類コード = '13' where 社会資源ＣＤ = 140"));
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) { r.KikanID->SetNumber(kKikan140); });
+    const struct {
+        const char* name;
+        QStringList projectOrganisations;  // empty: the user's menu holds no such project
+        QStringList offered;  // in the list's order: resources with a service type first
+        const char* chosen;
+    } cases[] = {
+        {"no project: every organisation by its name", {}, {"北ステーション", "訪問看護ステーション"}, "北ステーション"},
+        {"the project's organisations with their service types",
+         {QString::number(kKikan140)},
+         {"北ステーション: 13"},
+         "北ステーション: 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTessivaneAppEx menu;
+        if (!c.projectOrganisations.isEmpty()) {
+            auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+            group->UnyoGroupID()->SetNumber(1);
+            auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+            project->UnyoProjectID()->SetNumber(2);
+            project->UnyoTypeID()->SetNumber(70);
+            project->KikanList()->SetStrings(c.projectOrganisations);
+        }
+        TTessivaneAppEx* previous = host.context().clMenu;
+        host.context().clMenu = &menu;
+        withScreen([&](TfrmKangoKiroku2& form) {
+            ASSERT_NE(form.Selected(), nullptr);
+            EXPECT_EQ(entryTexts(*form.cobServiceKikan), c.offered);
+            EXPECT_EQ(form.cobServiceKikan->GetSelText(), QString::fromUtf8(c.chosen)) << "the record's organisation";
+        });
+        host.context().clMenu = previous;
+    }
+}
+
+TEST_P(EntryScreenTest, ChoosingAnotherOrganisationReloadsItsContentKindsAndTakesTheDefaultKind)
+{
+    host.run(QStringLiteral("update BASIC.サービス機関 set サービス機関名 = '北ステーション' where サービス機関ＣＤ = %1").arg(kKikan140));
+    const ContentKindMaster master(host.context(), {{130, 12}, {130, 50}, {140, 12}, {140, 110}});
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.KikanID->SetNumber(kKikan130);
+        r.KaigoNaiyoKbn->SetNumber(50);
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(form.cobServiceKikan->GetSelText(), QStringLiteral("訪問看護ステーション"));
+        EXPECT_EQ(r->KaigoNaiyoKbn->Number(), 50) << "opening keeps the stored kind";
+        EXPECT_FALSE(form.cboKihonSanteiKbn->ZXVisible());
+
+        chooseEntry(*form.cobServiceKikan, QStringLiteral("北ステーション"));
+        EXPECT_EQ(r->KikanID->Number(), kKikan140);
+        EXPECT_EQ(r->KikanID->SigenCD(), 140) << "the organisation's details are read";
+        QStringList offered = entryTexts(*form.cboKaigoNaiyoKbn);
+        ASSERT_FALSE(offered.isEmpty());
+        offered.removeFirst();  // the blank entry
+        EXPECT_EQ(offered, (QStringList{"種類12", "種類110"}));
+        // The recipient has no content-kind setting for the organisation: no default kind.
+        EXPECT_TRUE(r->KaigoNaiyoKbn->IsNull());
+        EXPECT_TRUE(form.cboKihonSanteiKbn->ZXVisible()) << "a medical-insurance organisation";
+        EXPECT_TRUE(form.ZXChanged());
+
+        chooseEntry(*form.cobServiceKikan, QStringLiteral("訪問看護ステーション"));
+        EXPECT_EQ(r->KikanID->Number(), kKikan130);
+        EXPECT_FALSE(form.cboKihonSanteiKbn->ZXVisible());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -10,6 +10,7 @@
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "platform/report/Output.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -263,6 +267,69 @@ TEST_P(PrintFormTest, ReportThirtyIsTheWorkbookForOptionOneAndForANewOrMissingEn
     EXPECT_EQ(form, &TfrmRepKangoKiroku2::staticMetaObject);
     fKiroku2RepFormClass(nullptr, nullptr, 21, &data, &form);
     EXPECT_EQ(form, nullptr);
+}
+
+TEST_P(PrintFormTest, AChosenEntrysPictureIsPrintedWithItsNameAndItsRowHoldsIt)
+{
+    // General item 721 is a choice of two entries, the second with a red picture of
+    // 40 x 50 pixels; items 106 and 107 are of it.
+    general(721, 11);
+    choiceWithPicture(721, QSize(40, 50), Qt::red);
+    careItem(106, 721, 2, QStringLiteral("表情"));
+    careItem(107, 721, 2, QStringLiteral("顔色"));
+    ASSERT_TRUE(storeEnvironment({{rdkPatientState, "1", {{106, 1, "表情"}, {107, 2, "顔色"}}}}));
+    auto r = sample();
+    addValue(*r->KanjyaJyotaiList, 106, 11, QStringLiteral("2"), 1);
+    addValue(*r->KanjyaJyotaiList, 107, 11, QStringLiteral("1"), 2);
+
+    const QString shot = QStringLiteral("printform-picture");
+    const QString text = printed(*r, shot);
+    EXPECT_TRUE(text.contains(nk(QStringLiteral("不機嫌")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(nk(QStringLiteral("良好"))));
+
+    // The page at 72 dpi: one pixel is one point, as the read-back's word boxes are.
+    const QString pdf = out.filePath(QStringLiteral("record.pdf"));
+    const QString base = out.filePath(QStringLiteral("page72"));
+    report::testing::runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                             QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-singlefile"), pdf, base});
+    const QImage page(base + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int top = page.height(), bottom = -1, left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    ASSERT_GE(bottom, 0) << "no picture on the page";
+    // 40 x 50 pixels of the screen are 30 x 37.5 points.
+    EXPECT_NEAR(right - left + 1, 30, 2);
+    EXPECT_NEAR(bottom - top + 1, 37.5, 2);
+
+    // The name stands beside the picture, and the next row begins below it.
+    const QString boxes = report::testing::runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+                                                                                    QStringLiteral("-")});
+    const auto wordBox = [&boxes](const QString& AWord) {
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                                     "yMax=\"([0-9.]+)\">%1</word>")
+                                          .arg(QRegularExpression::escape(AWord)));
+        const QRegularExpressionMatch m = word.match(boxes);
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(1).toDouble() + 1, m.captured(3).toDouble()))
+                            : QRectF();
+    };
+    const QRectF name = wordBox(QStringLiteral("不機嫌"));
+    const QRectF next = wordBox(QStringLiteral("良好"));
+    ASSERT_FALSE(name.isNull()) << boxes.toStdString();
+    ASSERT_FALSE(next.isNull());
+    EXPECT_GT(name.left(), right) << "the name is right of the picture";
+    EXPECT_LT(name.top(), bottom) << "the name is beside the picture, not under it";
+    EXPECT_GT(next.top(), bottom) << "the picture's row holds the whole picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintFormTest, db::testing::testEngines(), db::testing::engineTestName);

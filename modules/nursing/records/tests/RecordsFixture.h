@@ -9,6 +9,10 @@
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXResource.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <memory>
 
@@ -95,6 +99,29 @@ protected:
     }
 
     QString value(const QString& select) { return host.scalar(select); }
+
+    // The entries of the general item's choice: 1 "良好" without a picture and 2 "不機嫌"
+    // with a picture of the size and colour, stored as a resource.
+    void choiceWithPicture(int general, QSize size, Qt::GlobalColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "JPG"));
+        TZXResource resource;
+        resource.ResourceName->SetText(QStringLiteral("顔"));
+        resource.Picture()->LoadFromBytes(bytes);
+        ASSERT_TRUE(inTransaction([&] { return resource.SaveToDB(); }));
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (%1, 1, '良好', 1)")
+                     .arg(general));
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, "
+                                "リソース有無, リソースID) values (%1, 2, '不機嫌', 2, '2', %2)")
+                     .arg(general)
+                     .arg(resource.ResourceID->Number()));
+    }
 
     // A planned visit of 2024 (resource 130, kind 50, one hour, status "1") at the
     // organisation of resource 130.
