@@ -114,6 +114,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     dtIdoDate = new TZXDateEdit(shpFixed2);
     dtIdoDate->setObjectName(QStringLiteral("dtIdoDate"));
     dtIdoDate->SetZXCaption(QStringLiteral("異動日"));
+    dtIdoDate->SetZXDateInputType(ditOriginal);
     dtIdoDate->SetZXDateFormat(QStringLiteral("gge\"年\"m\"月\"d\"日\""));
     dtIdoDate->SetZXControlOwner(sdgRirekiList);
     dateRow->addWidget(dtIdoDate);

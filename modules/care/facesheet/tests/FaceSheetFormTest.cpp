@@ -288,6 +288,7 @@ TEST_P(FaceSheetFormTest, SavingANewVersionClosesThePreviousOneAndDeletingItOpen
         ASSERT_NE(version, nullptr);
         form.dtIdoDate->CalendarSelect(rtl::encodeDate(2024, 10, 1));
         EXPECT_TRUE(form.ZXChanged());
+        EXPECT_FALSE(form.dtIdoDate->DateText()->isHidden()) << "the era text is what the edit shows";
         EXPECT_EQ(form.dtIdoDate->DateText()->text(), QStringLiteral("令和6年10月1日"));
         messages.queueAnswer(ui::MessageAnswer::Yes);  // 登録しますか？
         form.btnSaveClick();
