@@ -14,6 +14,7 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
@@ -208,6 +209,21 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         date->SetZXChangingSave(true);
         date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
     }
+    connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
+    const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
+        // The qualification follows the author as it is typed.
+        AAuthorEdit->SetZXChangingSave(true);
+        AAuthorEdit->OnZXChange = [this, AQualificationEdit](TZXCustomEdit* ASender, TZXObject*) {
+            const auto* id = dynamic_cast<const TZXSyokuinID*>(ASender->GetData());
+            auto* qualification = dynamic_cast<TZXNumber*>(AQualificationEdit->GetData());
+            if (id != nullptr && qualification != nullptr)
+                SakuseisyaZXChange(*id, *qualification, *AQualificationEdit, false);
+        };
+    };
+    author(selKeikakusakuseisya, cboSakuseisyaSikakuID);
+    author(selKeikakusakuseisya2, cboSakuseisyaSikakuID2);
+    author(selHokokuSakuseisya, cboHokokuSakuseisyaSikakuID);
+    author(selHokokuSakuseisya2, cboHokokuSakuseisyaSikakuID2);
     connect(btnCopyHokoku, &QPushButton::clicked, this, [this] { btnCopyPrevHokokusyoClick(); });
     connect(btnSyujiiTorikomi, &QPushButton::clicked, this, [this] { btnSyujiiTorikomiClick(true); });
     connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
@@ -388,7 +404,13 @@ void TfrmKeikakusyo::BuildReportPage()
     days->addWidget(pnlMarkNew);
     btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
     btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
-    days->addWidget(btnTorikomi, 0, Qt::AlignLeft);
+    btnHoumonDayClear = new QPushButton(QStringLiteral("すべてクリア"), tabHoumonDate);
+    btnHoumonDayClear->setObjectName(QStringLiteral("btnHoumonDayClear"));
+    auto* dayButtons = new QHBoxLayout;
+    dayButtons->addWidget(btnTorikomi);
+    dayButtons->addWidget(btnHoumonDayClear);
+    dayButtons->addStretch(1);
+    days->addLayout(dayButtons);
     auto* months = new QGridLayout;
     lblHoumonDate1 = new QLabel(tabHoumonDate);
     lblHoumonDate1->setObjectName(QStringLiteral("lblHoumonDate1"));
@@ -680,6 +702,43 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     cboSyosikiKbnZXChange();
     chkHokokusyoUmuZXChange(nullptr);
     cboHokokuSakuseiDateZXChange();
+    TZLKangoHokokusyo& report = *plan->ZLKangoHokokusyo;
+    SakuseisyaZXChange(*plan->SakuseisyaCD, *plan->SakuseisyaSikakuID, *cboSakuseisyaSikakuID, true);
+    SakuseisyaZXChange(*plan->SakuseisyaCD2, *plan->SakuseisyaSikakuID2, *cboSakuseisyaSikakuID2, true);
+    SakuseisyaZXChange(*report.SakuseisyaCD, *report.SakuseisyaSikakuID, *cboHokokuSakuseisyaSikakuID, true);
+    SakuseisyaZXChange(*report.SakuseisyaCD2, *report.SakuseisyaSikakuID2, *cboHokokuSakuseisyaSikakuID2, true);
+}
+
+void TfrmKeikakusyo::SakuseisyaZXChange(const TZXSyokuinID& AAuthor, TZXNumber& AQualification, TZXNumberEdit& AEdit,
+                                        bool AAfterLoad)
+{
+    if (AAuthor.IsNull() || AAuthor.Number() == 0)
+        return;
+    if (AAfterLoad && !AQualification.IsNull())
+        return;
+    TZXSyokuinID staff;
+    staff.SetSyokuinID(AAuthor.SyokuinID());
+    if (!staff.LoadFromDB())
+        return;
+    bool known = false;
+    const int qualification = staff.SikakuID().toInt(&known);
+    if (known)
+        AQualification.SetNumber(qualification);
+    else
+        AQualification.Clear();
+    AEdit.ZXLoadFromClass();
+}
+
+void TfrmKeikakusyo::lblHoumonDayClearClick()
+{
+    TZLKangoHokokusyo* report = Report();
+    if (report == nullptr)
+        return;
+    if (!ZXR().MQuestion(QStringLiteral("現在設定されている訪問日をクリアします。よろしいですか？")))
+        return;
+    report->HoumonDateList->Clear();
+    ReloadCalendars();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::cboHokokuSakuseiDateZXChange()

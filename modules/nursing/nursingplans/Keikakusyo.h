@@ -31,9 +31,11 @@ class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXMemoEdit;
+class TZXNumber;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXSpeedButton;
+class TZXSyokuinID;
 class TZXTimeData;
 class TZXTextEdit;
 class TZXVertGrid;
@@ -151,6 +153,7 @@ public:
     TZXDateEdit* dtpGafHanteiDate = nullptr;
     QPushButton* btnCopyHokoku = nullptr;
     QPushButton* btnTorikomi = nullptr;
+    QPushButton* btnHoumonDayClear = nullptr;
 
     // The bottom bar.
     QPushButton* spbEdit = nullptr;
@@ -191,6 +194,13 @@ public:
     void cboIryoKikanZXChange();
     // The institution caption: the master registration, then the institutions afresh.
     void cboIryoKikanZXLabelClick();
+    // "すべてクリア": asks first, then empties the report's visit days of both months.
+    void lblHoumonDayClearClick();
+    // An author of the plan or report set: the qualification becomes the staff
+    // record's; after loading (AAfterLoad) only a qualification still empty is set.
+    // Nothing happens without an author.
+    void SakuseisyaZXChange(const TZXSyokuinID& AAuthor, TZXNumber& AQualification, TZXNumberEdit& AEdit,
+                            bool AAfterLoad);
     // The visit day on the calendar's current cell takes or loses the chosen mark.
     void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
     // The mark, short text and hint of a day's visit kinds.

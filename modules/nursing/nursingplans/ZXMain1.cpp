@@ -26,6 +26,7 @@
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -764,13 +765,31 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
         // not reach: only the records II are imported here.
         return AGetKbn != QLatin1String("1") || nursingplans::pJissekiTorikomiKiroku2(AReport, AFrom, ATo, master);
     };
-    std::vector<const TZLKangoMonitor*> rows;
+    TZXRunList rows;
     for (TObject* object : ticked)
-        if (const auto* row = zx::zx_cast<TZLKangoMonitor>(object))
-            rows.push_back(row);
+        if (auto* row = zx::zx_cast<TZLKangoMonitor>(object))
+            rows << row;
     {
-        const WaitCursor wait;
-        pIkkatuRun(*database, params, env, rows);
+        // The progress dialog's own cancel stops the run before the next recipient; the
+        // recipients done so far are committed. Only Cancel in the kind question takes
+        // the whole run back.
+        TZLIkkatuRun run(*database, params, env);
+        TZXProgressDialog progress;
+        progress.Title = fIkkatuProgressTitle(params.TorikomiSyurui->Text(), params.SyoriKbn->Text());
+        progress.SetRunList(&rows);
+        progress.OnZXRunning = [&run](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
+                                      const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus& AStatus) {
+            const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
+            if (row == nullptr)
+                return;
+            if (AMessage != nullptr)
+                AMessage->setText(row->PersonName->GetFullName(0));
+            run.Step(*row);
+            if (run.Ended())
+                AStatus = rsStop;
+        };
+        progress.Execute();
+        run.Finish();
     }
     TObject* current = sdgRiyosyaList->GetZXSelClass();
     const QString currentID =

@@ -346,31 +346,98 @@ TZLIkkatuOutcome pIkkatuSyori(const TZLParamSet& AParams, const TZLIkkatuEnv& AE
     return TZLIkkatuOutcome::Passed;
 }
 
+QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyoriKbn)
+{
+    static const char16_t* const kinds[] = {u"計画書／報告書", u"計画書", u"報告書", u"情報提供書", u"計画書【評価】"};
+    static const char16_t* const works[] = {u"（作成）", u"（変更）", u"（削除）"};
+    bool kindOk = false;
+    bool workOk = false;
+    const int kind = ATorikomiSyurui.toInt(&kindOk);
+    const int work = ASyoriKbn.toInt(&workOk);
+    QString title;
+    if (kindOk && kind >= 0 && kind <= 4)
+        title = QString::fromUtf16(kinds[kind]);
+    if (workOk && work >= 1 && work <= 3)
+        title += QString::fromUtf16(works[work - 1]);
+    return title;
+}
+
+namespace {
+
+// Takes the run's transaction back; a connection already gone committed nothing either.
+void rollbackQuietly(db::Database& ADatabase)
+{
+    try {
+        ADatabase.rollback();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+TZLIkkatuRun::TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv)
+    : FDatabase(ADatabase), FParams(AParams), FEnv(AEnv)
+{
+    FDatabase.startTransaction();
+}
+
+TZLIkkatuRun::~TZLIkkatuRun()
+{
+    if (!FEnded && !FFinished)
+        rollbackQuietly(FDatabase);
+}
+
+TZLIkkatuOutcome TZLIkkatuRun::Step(const TZLKangoMonitor& ARow)
+{
+    if (FEnded || FFinished)
+        return TZLIkkatuOutcome::Cancelled;
+    try {
+        db::Savepoint savepoint(FDatabase);
+        const TZLIkkatuOutcome outcome = pIkkatuSyori(FParams, FEnv, ARow);
+        if (outcome == TZLIkkatuOutcome::Cancelled) {
+            FEnded = true;
+            FDatabase.rollback();
+            return outcome;
+        }
+        if (outcome == TZLIkkatuOutcome::Failed)
+            savepoint.rollback();
+        else
+            savepoint.release();
+        return outcome;
+    } catch (...) {
+        // A savepoint the engine could not set or take back: nothing of the run stays.
+        FEnded = true;
+        rollbackQuietly(FDatabase);
+        return TZLIkkatuOutcome::Cancelled;
+    }
+}
+
+bool TZLIkkatuRun::Finish()
+{
+    if (FEnded || FFinished)
+        return false;
+    try {
+        FDatabase.commit();
+        FFinished = true;
+        return true;
+    } catch (...) {
+        FEnded = true;
+        rollbackQuietly(FDatabase);
+        return false;
+    }
+}
+
 bool pIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
                 const std::vector<const TZLKangoMonitor*>& ARows,
                 const std::function<void(const TZLKangoMonitor&, TZLIkkatuOutcome)>& AOnRow)
 {
-    ADatabase.startTransaction();
-    try {
-        for (const TZLKangoMonitor* row : ARows) {
-            db::Savepoint savepoint(ADatabase);
-            const TZLIkkatuOutcome outcome = pIkkatuSyori(AParams, AEnv, *row);
-            if (outcome == TZLIkkatuOutcome::Cancelled) {
-                ADatabase.rollback();
-                return false;
-            }
-            if (outcome == TZLIkkatuOutcome::Failed)
-                savepoint.rollback();
-            else
-                savepoint.release();
-            if (AOnRow)
-                AOnRow(*row, outcome);
-        }
-        ADatabase.commit();
-        return true;
-    } catch (...) {
-        // A savepoint the engine could not set or take back: nothing of the run stays.
-        ADatabase.rollback();
-        return false;
+    TZLIkkatuRun run(ADatabase, AParams, AEnv);
+    for (const TZLKangoMonitor* row : ARows) {
+        const TZLIkkatuOutcome outcome = run.Step(*row);
+        if (run.Ended())
+            return false;
+        if (AOnRow)
+            AOnRow(*row, outcome);
     }
+    return run.Finish();
 }

@@ -61,6 +61,38 @@ void pSetIkkatuJissekiRange(TZXDateRange& APeriod, rtl::TDateTime AMonth, const 
 // The question's text for a copied plan of the recipient whose kind changes.
 QString fSyosikiKbnQuestion(const QString& AName, const QString& APrevious, const QString& ANew);
 
+// The progress title of a batch run: the document kind ("0" to "4") followed by the work
+// ("1" creation, "2" change, "3" deletion).
+QString fIkkatuProgressTitle(const QString& ATorikomiSyurui, const QString& ASyoriKbn);
+
+// A batch run taken one recipient at a time, so that the caller can show its progress
+// and stop between recipients: one transaction of the database opens with the run; each
+// recipient's work runs in a savepoint of its own, taken back when it failed so that the
+// others stay. Cancel in the kind question, or an engine that cannot set or take back a
+// savepoint, takes back the whole run and ends it. Finish commits what was done; a run
+// left unfinished is taken back.
+class TZLIkkatuRun {
+public:
+    TZLIkkatuRun(db::Database& ADatabase, const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv);
+    ~TZLIkkatuRun();
+    TZLIkkatuRun(const TZLIkkatuRun&) = delete;
+    TZLIkkatuRun& operator=(const TZLIkkatuRun&) = delete;
+
+    // The recipient's work; Cancelled once the run has ended.
+    TZLIkkatuOutcome Step(const TZLKangoMonitor& ARow);
+    // True once the run was taken back: no further step does anything.
+    bool Ended() const { return FEnded; }
+    // Commits the recipients done so far; false when the run had ended or the commit failed.
+    bool Finish();
+
+private:
+    db::Database& FDatabase;
+    const TZLParamSet& FParams;
+    const TZLIkkatuEnv& FEnv;
+    bool FEnded = false;
+    bool FFinished = false;
+};
+
 // A whole batch run over the rows in their order, in one transaction of the database:
 // each recipient's work in a savepoint of its own, taken back when it failed so that the
 // others stay; Cancel takes back the whole run. AOnRow (when set) hears each recipient's

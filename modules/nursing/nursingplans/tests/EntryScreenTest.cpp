@@ -50,6 +50,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -477,6 +479,98 @@ TEST_P(EntryScreenTest, ADoubleClickOnADayOfANewerLayoutAddsOrTakesAwayTheChosen
         form.chkHokokusyoUmu->CheckBox()->click();
         doubleClick(*form.calHoumonDate2, ymd(2026, 2, 12));
         EXPECT_EQ(cellText(*form.calHoumonDate2, 12), QString());
+    });
+}
+
+TEST_P(EntryScreenTest, ClearingAllVisitDaysAsksFirstAndEmptiesBothMonths)
+{
+    store("2", "8", true);
+    const auto storedDays = [&] {
+        return host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書訪問日 where ＩＤ番号 = '%1'")
+                               .arg(kRecipient));
+    };
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        doubleClick(*form.calHoumonDate1, ymd(2026, 1, 20));
+        doubleClick(*form.calHoumonDate2, ymd(2026, 2, 10));
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    ASSERT_EQ(storedDays(), QStringLiteral("2"));
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        ASSERT_TRUE(shown(form.btnHoumonDayClear, form));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.btnHoumonDayClear->click();
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("現在設定されている訪問日をクリアします。よろしいですか？"));
+        EXPECT_EQ(cellText(*form.calHoumonDate1, 20), QStringLiteral("○"));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QStringLiteral("○"));
+        EXPECT_FALSE(form.ZXChanged());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnHoumonDayClear->click();
+        EXPECT_EQ(host.messages().pendingAnswers(), 0u);
+        EXPECT_EQ(cellText(*form.calHoumonDate1, 20), QString());
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QString());
+        EXPECT_EQ(plan.ZLKangoHokokusyo->HoumonDateList->Count(), 0);
+        EXPECT_TRUE(form.ZXChanged());
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    EXPECT_EQ(storedDays(), QStringLiteral("0"));
+}
+
+TEST_P(EntryScreenTest, AnAuthorBringsTheQualificationOfTheStaffRecordAndAStoredOneStaysOnOpening)
+{
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (7, '佐藤', '一郎', 3)"));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 資格ID) values (8, '鈴木', '次郎', 4)"));
+    store("1", "5", true, [](TZLKangoKeikakusyo& plan) {
+        plan.SakuseisyaCD->SetNumber(7);
+        plan.SakuseisyaSikakuID->Clear();
+        plan.SakuseisyaCD2->SetNumber(8);
+        plan.SakuseisyaSikakuID2->SetNumber(9);
+        plan.ZLKangoHokokusyo->SakuseisyaCD->SetNumber(8);
+        plan.ZLKangoHokokusyo->SakuseisyaSikakuID->Clear();
+        plan.ZLKangoHokokusyo->SakuseisyaCD2->Clear();
+        plan.ZLKangoHokokusyo->SakuseisyaSikakuID2->Clear();
+    });
+    withScreen(smExisting, "5", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+        // On opening: an empty qualification is taken from its author, a stored one kept,
+        // none without an author.
+        EXPECT_EQ(plan.SakuseisyaSikakuID->Number(), 3);
+        EXPECT_EQ(form.cboSakuseisyaSikakuID->Edit()->text(), QStringLiteral("3"));
+        EXPECT_EQ(plan.SakuseisyaSikakuID2->Number(), 9);
+        EXPECT_EQ(report.SakuseisyaSikakuID->Number(), 4);
+        EXPECT_TRUE(report.SakuseisyaSikakuID2->IsNull());
+
+        // A changed author replaces even a stored qualification.
+        const struct {
+            TZXNumberEdit* author;
+            TZXNumberEdit* qualificationEdit;
+            TZXNumber* qualification;
+            const char* typed;
+            int expected;
+        } cases[] = {
+            {form.selKeikakusakuseisya2, form.cboSakuseisyaSikakuID2, plan.SakuseisyaSikakuID2, "7", 3},
+            {form.selKeikakusakuseisya, form.cboSakuseisyaSikakuID, plan.SakuseisyaSikakuID, "8", 4},
+            {form.selHokokuSakuseisya, form.cboHokokuSakuseisyaSikakuID, report.SakuseisyaSikakuID, "7", 3},
+            {form.selHokokuSakuseisya2, form.cboHokokuSakuseisyaSikakuID2, report.SakuseisyaSikakuID2, "8", 4},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.author->objectName().toStdString());
+            c.author->Edit()->selectAll();
+            QTest::keyClicks(c.author->Edit(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(c.qualification->Number(), c.expected);
+            EXPECT_EQ(c.qualificationEdit->Edit()->text(), QString::number(c.expected));
+        }
+        // Emptying the author leaves the qualification as it was.
+        form.selKeikakusakuseisya->Edit()->selectAll();
+        QTest::keyClick(form.selKeikakusakuseisya->Edit(), Qt::Key_Delete);
+        EXPECT_EQ(plan.SakuseisyaSikakuID->Number(), 4);
     });
 }
 

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -265,7 +266,35 @@ TEST_P(IkkatuDialogsTest, TheCopyButtonCreatesThePlansOfTheTickedRecipientFromTh
             choose(*dialog.cboCopyKbn, QStringLiteral("前月分の最新のみ複写"));
             dialog.btnSave->click();
         });
+        // The run walks the ticked recipients in the progress dialog, each named in turn.
+        QStringList labels;
+        int barValue = -1;
+        int barMaximum = -1;
+        bool cancelShown = false;
+        modal.queueAction([&](ui::Form& shown) {
+            for (const QLabel* label : shown.findChildren<QLabel*>())
+                labels << label->text();
+            if (const auto* bar = shown.findChild<QProgressBar*>()) {
+                barValue = bar->value();
+                barMaximum = bar->maximum();
+            }
+            for (const QPushButton* button : shown.findChildren<QPushButton*>())
+                cancelShown = cancelShown || (button->text() == QStringLiteral("ｷｬﾝｾﾙ") && button->isVisibleTo(&shown));
+            shot(shown, QStringLiteral("batch-progress"));
+            shown.setModalResult(ui::mrOk);
+        });
+        const std::size_t before = modal.shownForms().size();
+        // The run reloads the list afterwards: the row's name is taken now.
+        const QString name = row.PersonName->GetFullName(0);
+        ASSERT_FALSE(name.isEmpty());
         form.spbKeikakusyoCopy->click();
+        ASSERT_EQ(modal.shownForms().size(), before + 2);
+        EXPECT_EQ(modal.shownForms().back().caption, QStringLiteral("計画書／報告書（作成）"));
+        EXPECT_TRUE(labels.contains(name)) << labels.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(barMaximum, 1);
+        EXPECT_EQ(barValue, 1);
+        EXPECT_TRUE(cancelShown);
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
     });
     EXPECT_EQ(host.scalar(QStringLiteral("select 履歴ＮＯ || ':' || 様式区分 || ':' || 看護リハビリ目標 from KANGO.訪問看護計画書 "
                                          "where 対象年月 = 202603")),

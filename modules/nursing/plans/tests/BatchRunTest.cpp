@@ -326,6 +326,67 @@ TEST_P(BatchRunTest, ARunKeepsTheOthersWhenOneRecipientsSaveFailsAndTakesAllBack
     EXPECT_EQ(copied(), QString());
 }
 
+TEST_P(BatchRunTest, ARunStoppedBetweenRecipientsCommitsTheOnesDoneAndAnUnfinishedRunKeepsNothing)
+{
+    const QStringList recipients{kRecipient, QStringLiteral("0000000043"), QStringLiteral("0000000044")};
+    for (const QString& recipient : recipients) {
+        if (recipient != kRecipient)
+            host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('%1', '青木', '太郎')")
+                         .arg(recipient));
+        storePlan(2024, 2, QStringLiteral("二月") + recipient.right(1), "2", recipient);
+    }
+    const auto copied = [&] {
+        return host.scalar(QStringLiteral("select listagg(ＩＤ番号, ',') within group (order by ＩＤ番号) from "
+                                          "KANGO.訪問看護計画書 where 対象年月 = 202404"));
+    };
+    {
+        TZLIkkatuRun run(host.database(), params, env);
+        EXPECT_EQ(run.Step(row(0, 0, recipients[0])), TZLIkkatuOutcome::Done);
+        EXPECT_EQ(run.Step(row(0, 0, recipients[1])), TZLIkkatuOutcome::Done);
+        EXPECT_TRUE(run.Finish());
+        EXPECT_EQ(run.Step(row(0, 0, recipients[2])), TZLIkkatuOutcome::Cancelled);
+    }
+    EXPECT_EQ(copied(), QStringLiteral("0000000042,0000000043"));
+    EXPECT_FALSE(host.database().inTransaction());
+    host.run(QStringLiteral("delete from KANGO.訪問看護計画書 where 対象年月 = 202404"));
+    {
+        TZLIkkatuRun run(host.database(), params, env);
+        EXPECT_EQ(run.Step(row(0, 0, recipients[2])), TZLIkkatuOutcome::Done);
+    }
+    EXPECT_FALSE(host.database().inTransaction());
+    EXPECT_EQ(copied(), QString());
+
+    // Cancel in the kind question ends the run: later steps and the commit do nothing.
+    env.SystemKind = true;
+    params.SyosikiCopyKbn->SetText(QStringLiteral("2"));
+    env.AskKind = [](const QString&) { return TZLKindAnswer::Cancel; };
+    {
+        TZLIkkatuRun run(host.database(), params, env);
+        EXPECT_EQ(run.Step(row(0, 0, recipients[0])), TZLIkkatuOutcome::Cancelled);
+        EXPECT_TRUE(run.Ended());
+        env.AskKind = [](const QString&) { return TZLKindAnswer::Yes; };
+        EXPECT_EQ(run.Step(row(0, 0, recipients[1])), TZLIkkatuOutcome::Cancelled);
+        EXPECT_FALSE(run.Finish());
+    }
+    EXPECT_EQ(copied(), QString());
+}
+
+TEST(BatchRunTitle, NamesTheDocumentKindAndTheWork)
+{
+    const struct {
+        const char* kind;
+        const char* work;
+        const char* title;
+    } cases[] = {
+        {"0", "1", "計画書／報告書（作成）"}, {"1", "2", "計画書（変更）"}, {"2", "2", "報告書（変更）"},
+        {"3", "3", "情報提供書（削除）"},     {"4", "2", "計画書【評価】（変更）"}, {"5", "1", "（作成）"},
+        {"3", "", "情報提供書"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fIkkatuProgressTitle(QString::fromUtf8(c.kind), QString::fromUtf8(c.work)), QString::fromUtf8(c.title))
+            << c.kind << "/" << c.work;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BatchRunTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
