@@ -73,12 +73,7 @@ protected:
         host.context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources");
         runtime->SetFuncParam(&host.context());
         nursingbatchprint::pSetExcelOutDir(out.path());
-        TZXOpenKey& key = *target.ZXOpenKey();
-        key.ZXKikanID()->SetKikanID(500);
-        key.ZXKikanID()->SetJigyosyoCD(50);
-        key.ZXMonthDate()->SetDate(ymd(2024, 4, 1));
-        key.ZXUnyoGroupID()->SetNumber(1);
-        key.ZXUnyoProjectID()->SetNumber(2);
+        officeMonth(*target.ZXOpenKey());
     }
 
     void TearDown() override
