@@ -49,6 +49,11 @@ QString recipientLabel(const TZXBasic& ADocument)
 
 } // namespace
 
+QString fSyujiiName(const TZLPrintSyujii& ASyujii)
+{
+    return fullName(ASyujii);
+}
+
 QString fExcelOutDir()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -148,6 +153,10 @@ void TZLBatchOutput::Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QS
     // A missing template has been told by TemplateOpen; the run goes on.
     if (AWriter.WorkBook() == nullptr)
         return;
+    if (FShow) {
+        AWriter.ExcelShow();
+        return;
+    }
     bool done = false;
     if (FSetting.Kind == BatchOutputKind::Export) {
         done = AWriter.ExcelSaveAs(AExportPath);
@@ -206,6 +215,13 @@ void TZLBatchOutput::WriteRiyosya(const TZLTaisyoRiyosya& APlan)
               TabFolder(BatchTab::Riyosya) + QStringLiteral("/") + fDocumentFileName(key, QStringLiteral("訪問看護計画書")));
 }
 
+void TZLBatchOutput::ShowRiyosya(const TZLTaisyoRiyosya& APlan)
+{
+    FShow = true;
+    WritePlan(*APlan.ZXOpenKey(), FSetting.Doui, QString());
+    FShow = false;
+}
+
 void TZLBatchOutput::WriteLetter(const TZLPrintTeikyosaki& AParent, const TZLPrintTaisyoRiyosya& ALetter)
 {
     const TZXOpenKey& key = *ALetter.ZXOpenKey();
@@ -222,28 +238,31 @@ void TZLBatchOutput::WriteLetter(const TZLPrintTeikyosaki& AParent, const TZLPri
                fDocumentFileName(key, QStringLiteral("訪問看護情報提供書")));
 }
 
-void pBatchRun(TZLBatchOutput& AOutput, const BatchOutputSetting& ASetting, BatchTab ATab,
-               const std::vector<const TZXBasic*>& ATicked, const std::function<bool(const QString&)>& AProgress,
-               const std::function<bool(const QString&)>& AOpenFolder)
+std::vector<const TZXBasic*> pBatchStep(TZLBatchOutput& AOutput, const TZXBasic* AParent, const TZXBasic& AObject)
 {
-    const auto go = [&](const TZXBasic& AObject) { return !AProgress || AProgress(fProgressLabel(AObject)); };
-    bool running = true;
-    for (const TZXBasic* object : ATicked) {
-        if (!running || !(running = go(*object)))
-            break;
-        if (const auto* syujii = zx::zx_cast<TZLPrintSyujii>(object)) {
-            AOutput.BeginSyujii();
-            for (int index = 0; index < syujii->PrintRiyosyaList->Count() && running; ++index)
-                if ((running = go(*syujii->Riyosya(index))))
-                    AOutput.WriteSyujiiDocument(*syujii, *syujii->Riyosya(index));
-        } else if (const auto* teikyosaki = zx::zx_cast<TZLPrintTeikyosaki>(object)) {
-            for (int index = 0; index < teikyosaki->PrintTaisyoRiyosyaList->Count() && running; ++index)
-                if ((running = go(*teikyosaki->TaisyoRiyosya(index))))
-                    AOutput.WriteLetter(*teikyosaki, *teikyosaki->TaisyoRiyosya(index));
-        } else if (const auto* plan = zx::zx_cast<TZLTaisyoRiyosya>(object)) {
-            AOutput.WriteRiyosya(*plan);
-        }
+    std::vector<const TZXBasic*> below;
+    if (const auto* syujii = zx::zx_cast<TZLPrintSyujii>(AParent)) {
+        if (const auto* document = zx::zx_cast<TZLPrintRiyosya>(&AObject))
+            AOutput.WriteSyujiiDocument(*syujii, *document);
+    } else if (const auto* teikyosaki = zx::zx_cast<TZLPrintTeikyosaki>(AParent)) {
+        if (const auto* letter = zx::zx_cast<TZLPrintTaisyoRiyosya>(&AObject))
+            AOutput.WriteLetter(*teikyosaki, *letter);
+    } else if (const auto* physician = zx::zx_cast<TZLPrintSyujii>(&AObject)) {
+        AOutput.BeginSyujii();
+        for (int index = 0; index < physician->PrintRiyosyaList->Count(); ++index)
+            below.push_back(physician->Riyosya(index));
+    } else if (const auto* addressee = zx::zx_cast<TZLPrintTeikyosaki>(&AObject)) {
+        for (int index = 0; index < addressee->PrintTaisyoRiyosyaList->Count(); ++index)
+            below.push_back(addressee->TaisyoRiyosya(index));
+    } else if (const auto* plan = zx::zx_cast<TZLTaisyoRiyosya>(&AObject)) {
+        AOutput.WriteRiyosya(*plan);
     }
+    return below;
+}
+
+void pOpenTabFolder(const BatchOutputSetting& ASetting, BatchTab ATab,
+                    const std::function<bool(const QString&)>& AOpenFolder)
+{
     if (ASetting.Kind != BatchOutputKind::Export || ASetting.ScreenKey == nullptr)
         return;
     const QString folder =
@@ -252,6 +271,26 @@ void pBatchRun(TZLBatchOutput& AOutput, const BatchOutputSetting& ASetting, Batc
         AOpenFolder(folder);
     else
         ZXR().MWarning(QStringLiteral("出力先フォルダが見つかりません"));
+}
+
+void pBatchRun(TZLBatchOutput& AOutput, const BatchOutputSetting& ASetting, BatchTab ATab,
+               const std::vector<const TZXBasic*>& ATicked, const std::function<bool(const QString&)>& AProgress,
+               const std::function<bool(const QString&)>& AOpenFolder)
+{
+    const auto go = [&](const TZXBasic& AObject) { return !AProgress || AProgress(fProgressLabel(AObject)); };
+    bool running = true;
+    for (const TZXBasic* object : ATicked) {
+        if (!(running = go(*object)))
+            break;
+        for (const TZXBasic* document : pBatchStep(AOutput, nullptr, *object)) {
+            if (!(running = go(*document)))
+                break;
+            pBatchStep(AOutput, object, *document);
+        }
+        if (!running)
+            break;
+    }
+    pOpenTabFolder(ASetting, ATab, AOpenFolder);
 }
 
 } // namespace nursingbatchprint

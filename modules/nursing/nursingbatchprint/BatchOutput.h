@@ -40,6 +40,8 @@ void pSetExcelOutDir(const QString& AFolder);
 QString fMonthFolder(const QString& AOutputFolder, rtl::TDateTime AMonth);
 // The tab's folder inside the month folder.
 QString fTabFolder(const QString& AMonthFolder, BatchTab ATab);
+// The physician's surname and given name, each trimmed, joined by a blank.
+QString fSyujiiName(const TZLPrintSyujii& ASyujii);
 // "未設定" for a physician without a name, else the run counter and his trimmed name.
 QString fSyujiiFolder(const TZLPrintSyujii& ASyujii, int ACounter);
 // The addressee's kind and trimmed name, with the separator in front; empty for a kind
@@ -85,6 +87,9 @@ public:
     void WriteSyujiiDocument(const TZLPrintSyujii& AParent, const TZLPrintRiyosya& ADocument);
     void WriteRiyosya(const TZLTaisyoRiyosya& APlan);
     void WriteLetter(const TZLPrintTeikyosaki& AParent, const TZLPrintTaisyoRiyosya& ALetter);
+    // The recipient's plan written as in the run and shown on screen, neither printed
+    // nor saved.
+    void ShowRiyosya(const TZLTaisyoRiyosya& APlan);
 
     int Counter() const { return FCounter; }
     // Documents printed or saved.
@@ -95,11 +100,22 @@ private:
     std::unique_ptr<TZBKakusyuCodeM> FCodes;
     int FCounter = 0;
     int FWritten = 0;
+    bool FShow = false;
 
     QString TabFolder(BatchTab ATab) const;
     void Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QString& AExportPath);
     void WritePlan(const TZXOpenKey& AKey, bool ADoui, const QString& AExportPath);
 };
+
+// One object of a run, as the progress dialog hands it over: at the top (no parent) a
+// physician is begun and an addressee opened, both giving the documents below them, or a
+// recipient's plan written; below, the parent's document is written.
+std::vector<const TZXBasic*> pBatchStep(TZLBatchOutput& AOutput, const TZXBasic* AParent, const TZXBasic& AObject);
+
+// After an export: the tab's folder of the month opened with AOpenFolder, or, when
+// nothing was saved there, the warning "出力先フォルダが見つかりません".
+void pOpenTabFolder(const BatchOutputSetting& ASetting, BatchTab ATab,
+                    const std::function<bool(const QString&)>& AOpenFolder);
 
 // Runs the ticked objects of the tab in their order, each with the objects below it.
 // AProgress hears each object's label before its work and returns false to cancel the

@@ -99,15 +99,20 @@ protected:
                      .arg(staff));
     }
 
-    template <class View>
-    static void keyOf(View& view, bool latestOnly = true)
+    // The screen's key: the office, April 2024, group 1 and project 2.
+    static void officeMonth(TZXOpenKey& key)
     {
-        TZXOpenKey& key = *view.ZXOpenKey();
         key.ZXKikanID()->SetKikanID(500);
         key.ZXKikanID()->SetJigyosyoCD(50);
         key.ZXMonthDate()->SetDate(ymd(2024, 4, 1));
         key.ZXUnyoGroupID()->SetNumber(1);
         key.ZXUnyoProjectID()->SetNumber(2);
+    }
+
+    template <class View>
+    static void keyOf(View& view, bool latestOnly = true)
+    {
+        officeMonth(*view.ZXOpenKey());
         view.CIsSaisinOnly->SetValue(latestOnly);
     }
 };

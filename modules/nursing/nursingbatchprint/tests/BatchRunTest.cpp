@@ -46,11 +46,7 @@ protected:
         plan(2, 3, 202403, 20, true);
         letter(1, 1, QStringLiteral("1"), QStringLiteral("東市 "));
         letter(2, 1, QStringLiteral("2"), QStringLiteral("中央保健所"));
-        screen.ZXKikanID()->SetKikanID(500);
-        screen.ZXKikanID()->SetJigyosyoCD(50);
-        screen.ZXMonthDate()->SetDate(ymd(2024, 4, 1));
-        screen.ZXUnyoGroupID()->SetNumber(1);
-        screen.ZXUnyoProjectID()->SetNumber(2);
+        officeMonth(screen);
         setting.ScreenKey = &screen;
         setting.TemplateFolder = shippedTemplates();
         setting.OutputFolder = out.path() + QStringLiteral("/");
