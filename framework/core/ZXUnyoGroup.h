@@ -503,6 +503,8 @@ public:
     TZXUnyoProject* FindUnyoProject(int AUnyoGroupID, int AUnyoProjectID) const;
     TZXUnyoGyomu* FindUnyoGyomu(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
     TZXUnyoReport* FindUnyoReport(int AUnyoGroupID, int AUnyoProjectID, int AUnyoReportID) const;
+    // The report the task names as its main related report, or none.
+    TZXUnyoReport* FindMainUnyoReport(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
     TZXUnyoRoomGroup* FindRoomGroup(int AUnyoGroupID, int AUnyoProjectID, int ARoomGroupID) const;
     // The group and project serving a service agency; false, outputs untouched, when no
     // project serves it.

@@ -424,6 +424,20 @@ TZXUnyoReport* TZXUnyoGroupCtrl::FindUnyoReport(int AUnyoGroupID, int AUnyoProje
     return project != nullptr ? project->FindUnyoReport(AUnyoReportID) : nullptr;
 }
 
+TZXUnyoReport* TZXUnyoGroupCtrl::FindMainUnyoReport(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const
+{
+    const TZXUnyoGyomu* task = FindUnyoGyomu(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID);
+    if (task == nullptr)
+        return nullptr;
+    for (int index = 0; index < task->RelatedUnyoReportList()->Count(); ++index) {
+        const auto* related = zx::zx_cast<TZXRelatedUnyoReport>(task->RelatedUnyoReportList()->Items(index));
+        if (related != nullptr && related->MainReport()->Value())
+            return FindUnyoReport(related->UnyoGroupID()->Number(), related->UnyoProjectID()->Number(),
+                                  related->UnyoReportID()->Number());
+    }
+    return nullptr;
+}
+
 TZXUnyoRoomGroup* TZXUnyoGroupCtrl::FindRoomGroup(int AUnyoGroupID, int AUnyoProjectID, int ARoomGroupID) const
 {
     const TZXUnyoProject* project = FindUnyoProject(AUnyoGroupID, AUnyoProjectID);

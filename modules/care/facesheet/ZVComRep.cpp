@@ -300,6 +300,20 @@ void TfrmComRep::Initialize(bool& APrintReport)
             FSettings = zx::zx_cast<TZXReportDispEnv>(ZXData());
     }
 
+    // The title is the name of the task's main related report, where the task names one.
+    if (residentTarget == nullptr) {
+        TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+        const TZXUnyoReport* main = menu != nullptr && menu->UnyoGroupCtrl() != nullptr
+            ? menu->UnyoGroupCtrl()->FindMainUnyoReport(key->ZXUnyoGroupID()->Number(), key->ZXUnyoProjectID()->Number(),
+                                                        key->ZXUnyoGyomuID()->Number())
+            : nullptr;
+        if (main != nullptr && !main->UnyoReportName()->Text().isEmpty()) {
+            // The base has already put the title on its label before this initialisation.
+            ZXReport().setTitle(main->UnyoReportName()->Text());
+            qrlReportTitle->setText(ZXReport().title());
+        }
+    }
+
     // The section list survives a second run (preview, then print).
     if (FBandInfoList.empty()) {
         AddSection(scSakuseiDate);

@@ -764,6 +764,43 @@ TEST_P(ComRepTest, TheReportsParameterOnePrintsTheGreyHeadingsPale)
     host.context().clMenu = nullptr;
 }
 
+TEST_P(ComRepTest, TheTitleIsTheTasksMainRelatedReportWhereItNamesOne)
+{
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* unit = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    unit->UnyoGroupID()->SetNumber(1);
+    unit->UnyoProjectID()->SetNumber(2);
+    auto* entry = zx::zx_cast<TZXUnyoReport>(unit->UnyoReportList()->ZXAdd());
+    entry->UnyoReportID()->SetNumber(5);
+    entry->UnyoReportName()->SetText(QStringLiteral("入所者概要票"));
+    auto* task = zx::zx_cast<TZXUnyoGyomu>(unit->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuID()->SetNumber(3);
+    auto* related = zx::zx_cast<TZXRelatedUnyoReport>(task->RelatedUnyoReportList()->ZXAdd());
+    related->UnyoGroupID()->SetNumber(1);
+    related->UnyoProjectID()->SetNumber(2);
+    related->UnyoReportID()->SetNumber(5);
+    host.context().clMenu = &menu;
+    chooseSections({QStringLiteral("1")});
+
+    const struct {
+        bool main;
+        const char* title;
+    } cases[] = {{false, "フェースシート"}, {true, "入所者概要票"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        related->MainReport()->SetValue(c.main);
+        auto sheet = faceSheet();
+        const QString text = print(*sheet, QStringLiteral("title-%1").arg(c.main));
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.left(200).toStdString();
+        if (c.main)
+            EXPECT_FALSE(text.contains(QStringLiteral("フェースシート")));
+    }
+    host.context().clMenu = nullptr;
+}
+
 TEST_P(ComRepTest, TheFooterPrintsLastWhenEnabled)
 {
     chooseSections({QStringLiteral("1")}, QStringLiteral("社会福祉法人さくら会"));
