@@ -1,7 +1,6 @@
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 
 #include "modules/nursing/nursingclaims/ClaimDesk.h"
-#include "modules/nursing/nursingclaims/GridChecks.h"
 #include "modules/nursing/nursingclaims/HostTransaction.h"
 #include "modules/nursing/nursingclaims/StatementOutput.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
@@ -33,6 +32,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/grid/ZXMultiGridChecks.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -182,7 +182,7 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
     body->addWidget(ZXPageControl1);
     BuildStatementTab();
     BuildFormTabs();
-    FChecks = std::make_unique<TGridChecks>(*sdgList);
+    FChecks = std::make_unique<TZXMultiGridChecks>(*sdgList);
     SetupRunMenu();
     SetupFormMenus();
     connect(ZXPageControl1, &QTabWidget::currentChanged, this, [this](int) { ZXPageControl1Change(); });

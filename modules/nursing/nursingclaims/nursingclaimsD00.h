@@ -36,9 +36,10 @@ class TZXSelMonth;
 class TZXText;
 class TZXTextEdit;
 
+class TZXMultiGridChecks;
+
 namespace nursingclaims {
 class TClaimDesk;
-class TGridChecks;
 }
 
 class TfrmSeikyuTaisyosyaList : public TfrmZXMain {
@@ -137,6 +138,6 @@ private:
     std::unique_ptr<TZLKangoReportGroupView> FReportGroups;
     std::vector<std::unique_ptr<TExcelRep>> FShown;
     std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
-    std::unique_ptr<nursingclaims::TGridChecks> FChecks;
+    std::unique_ptr<TZXMultiGridChecks> FChecks;
     bool FReimport = false;
 };

@@ -35,6 +35,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/grid/ZXMultiGridChecks.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
 
@@ -124,21 +125,6 @@ TZXSpeedButton* toolButton(QWidget* AParent, const char* AName, const QString& A
 }
 
 } // namespace
-
-// The list's check column as the rows the run menu works on.
-struct TfrmHomonKirokuMain::TRunGrid : TZXRunSelectGrid {
-    explicit TRunGrid(TZXMultiGrid& AGrid) : Grid(AGrid) {}
-    int GetCheckCount(int) const override { return Grid.GetCheckCount(Grid.GetCheckCol(-2)); }
-    QList<TObject*> GetCheckList(int) const override
-    {
-        QList<TObject*> rows;
-        for (TObject* row : Grid.GetCheckList(Grid.GetCheckCol(-2)))
-            rows << row;
-        return rows;
-    }
-    void RefreshRow(TObject* AObject) override { Grid.RefreshRow(AObject); }
-    TZXMultiGrid& Grid;
-};
 
 TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     : TfrmZXMain(AParent), FHolidays(std::make_unique<TZBHolidayViewList>()), FProjectCode(std::make_unique<TZXText>())
@@ -294,9 +280,9 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     connect(btnCareKiroku, &QToolButton::clicked, this, [this] { btnCareKirokuClick(); });
     connect(btnCareKiroku2, &QToolButton::clicked, this, [this] { btnCareKirokuClick(); });
 
-    FRunGrid = std::make_unique<TRunGrid>(*sdgRiyosyaList);
+    FRunGrid = std::make_unique<TZXMultiGridChecks>(*sdgRiyosyaList);
     runSelCtrl->ZXOwnerMultiGrid = FRunGrid.get();
-    runSelCtrl->ZXGridCheckNO = 0;
+    runSelCtrl->ZXGridCheckNO = -2;  // the list's check column
     runSelCtrl->AddItem(QStringLiteral("1"), QStringLiteral("月間ｽｹｼﾞｭｰﾙから対象者を取込む（日単位）"), 0, 0, 1);
     runSelCtrl->AddItem(QStringLiteral("2"), QStringLiteral("月間ｽｹｼﾞｭｰﾙから対象者を取込む（月単位）"), 0, 0, 1);
     runSelCtrl->AddItem(QStringLiteral("-"), QStringLiteral("-"), 0, 0, 0);

@@ -26,6 +26,7 @@ class TZLKangoKiroku2View;
 class TZXCalender;
 class TZXComboBoxEditA;
 class TZXMultiGrid;
+class TZXMultiGridChecks;
 class TZXRadioGroup;
 class TZXRadioGroupEditA;
 class TZXSelMonth;
@@ -132,8 +133,7 @@ private:
     // The chosen project as "group,project".
     std::unique_ptr<TZXText> FProjectCode;
     bool FKeyMoving = false;
-    struct TRunGrid;
-    std::unique_ptr<TRunGrid> FRunGrid;
+    std::unique_ptr<TZXMultiGridChecks> FRunGrid;
     QString FRunCode;
     std::unique_ptr<TZLKangoKiroku2Import> FImport;
     std::unique_ptr<TZXProgressDialog> FProgress;

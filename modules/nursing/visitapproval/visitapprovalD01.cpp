@@ -28,6 +28,7 @@
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/grid/ZXMultiGridChecks.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXApplication.h"
@@ -104,21 +105,6 @@ void drawBadge(QPainter& ACanvas, const QRect& ARect, const QColor& AColor, cons
 
 // The task of the project with the unit key; null when there is none.
 } // namespace
-
-// The grid's check column as the rows the run menu works on.
-struct TfrmZXMain1::TRunGrid : TZXRunSelectGrid {
-    explicit TRunGrid(TZXMultiGrid& AGrid) : Grid(AGrid) {}
-    int GetCheckCount(int) const override { return Grid.GetCheckCount(Grid.GetCheckCol(-2)); }
-    QList<TObject*> GetCheckList(int) const override
-    {
-        QList<TObject*> rows;
-        for (TObject* row : Grid.GetCheckList(Grid.GetCheckCol(-2)))
-            rows << row;
-        return rows;
-    }
-    void RefreshRow(TObject* AObject) override { Grid.RefreshRow(AObject); }
-    TZXMultiGrid& Grid;
-};
 
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     : TfrmZXMain(AParent)
@@ -227,8 +213,9 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
         sdgRiyosyaListZXCellDblClick(ACol, zx::zx_cast<TZLSyokuinHomonKiroku>(AObject));
     };
 
-    FRunGrid = std::make_unique<TRunGrid>(*sdgRiyosyaList);
+    FRunGrid = std::make_unique<TZXMultiGridChecks>(*sdgRiyosyaList);
     spbRunSelectCtrl->ZXOwnerMultiGrid = FRunGrid.get();
+    spbRunSelectCtrl->ZXGridCheckNO = -2;  // the grid's check column
     // The approvals save each row in a transaction of its own, so that a row that
     // fails is rolled back alone and the run goes on; the prints run one per row.
     spbRunSelectCtrl->AddItem(QStringLiteral("1"), QStringLiteral("【印刷】訪問看護記録書Ⅱ"), 1, 2, 2);

@@ -23,6 +23,7 @@ class TZLSyokuinHomonKirokuListView;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXMultiGrid;
+class TZXMultiGridChecks;
 class TZXRunSelectCodeName;
 class TZXRunSelectCtrl;
 class TZXSpeedButton;
@@ -90,8 +91,7 @@ private:
     void DrawLogin(QPainter& ACanvas, const QRect& ARect, const TZLSyokuinHomonKiroku& ARecord) const;
 
     std::unique_ptr<TZXText> FProjectCode;
-    struct TRunGrid;
-    std::unique_ptr<TRunGrid> FRunGrid;
+    std::unique_ptr<TZXMultiGridChecks> FRunGrid;
     QString FRunCode;
     int FFailedRows = 0;
     const std::unique_ptr<visitapproval::TKiroku2DayPrint> FKiroku2;

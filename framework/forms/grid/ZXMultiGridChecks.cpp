@@ -1,15 +1,13 @@
-#include "modules/nursing/nursingclaims/GridChecks.h"
+#include "framework/forms/grid/ZXMultiGridChecks.h"
 
 #include "framework/forms/grid/ZXMultiGrid.h"
 
-namespace nursingclaims {
-
-int TGridChecks::GetCheckCount(int ACheckNO) const
+int TZXMultiGridChecks::GetCheckCount(int ACheckNO) const
 {
     return FGrid.GetCheckCount(ACheckNO);
 }
 
-QList<TObject*> TGridChecks::GetCheckList(int ACheckNO) const
+QList<TObject*> TZXMultiGridChecks::GetCheckList(int ACheckNO) const
 {
     QList<TObject*> rows;
     for (int row = 1; row <= FGrid.RowObjectCount(); ++row)
@@ -18,10 +16,8 @@ QList<TObject*> TGridChecks::GetCheckList(int ACheckNO) const
     return rows;
 }
 
-void TGridChecks::RefreshRow(TObject* AObject)
+void TZXMultiGridChecks::RefreshRow(TObject* AObject)
 {
     if (FGrid.RowOf(AObject) > 0)
         FGrid.RefreshRow(AObject);
 }
-
-} // namespace nursingclaims

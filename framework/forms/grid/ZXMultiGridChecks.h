@@ -1,16 +1,15 @@
 #pragma once
 
-// The checked rows of a multi grid as the processing menu walks them.
+// The checked rows of a multi grid as the processing menu walks them: the menu's check
+// number is the grid's check column (-2 the first, -1 the last check column).
 
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 
 class TZXMultiGrid;
 
-namespace nursingclaims {
-
-class TGridChecks : public TZXRunSelectGrid {
+class TZXMultiGridChecks : public TZXRunSelectGrid {
 public:
-    explicit TGridChecks(TZXMultiGrid& AGrid) : FGrid(AGrid) {}
+    explicit TZXMultiGridChecks(TZXMultiGrid& AGrid) : FGrid(AGrid) {}
     int GetCheckCount(int ACheckNO) const override;
     QList<TObject*> GetCheckList(int ACheckNO) const override;
     void RefreshRow(TObject* AObject) override;
@@ -18,5 +17,3 @@ public:
 private:
     TZXMultiGrid& FGrid;
 };
-
-} // namespace nursingclaims
