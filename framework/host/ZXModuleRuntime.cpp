@@ -12,6 +12,9 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleLoad.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXRepBase.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
@@ -104,14 +107,29 @@ private:
 TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
     : FForms(std::move(AForms))
     , FInstallCtrl(std::make_unique<TZXInstallCtrl>())
+    , FReportDialogs(std::make_unique<TZXQtReportDialogs>())
+    , FReportRunner(std::make_unique<TZXReportRunner>(*FReportDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
     , FModule(std::make_unique<TZXModule>(*this))
     , FApplication(std::make_unique<TZXApplication>(*this))
     , FBuilders(std::make_unique<TZXStatementBuilders>())
     , FObjects(std::make_unique<TZXModuleObjects>())
 {
+    InstallReportRunner();
     ZXModuleLoad();
     FClassTypes.Fill();
+}
+
+void TZXModuleRuntime::InstallReportRunner()
+{
+    FReportRunner->Install(*FPrinter);
+    // The forms read the module, organisation and staff member of the call that prints.
+    FPrinter->OnRun = [this, run = std::move(FPrinter->OnRun)](TZXPrinter& APrinter, int AKind,
+                                                               const QMetaObject* AFormClass, TZXData* ATarget) {
+        if (FFuncParam != nullptr)
+            FReportRunner->Environment = TZXReportEnvironment::FromHost(*FFuncParam);
+        run(APrinter, AKind, AFormClass, ATarget);
+    };
 }
 
 TZXModuleRuntime::~TZXModuleRuntime()

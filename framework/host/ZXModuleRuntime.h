@@ -2,7 +2,8 @@
 
 // What one module file holds while it is loaded: its declared forms, its reference to
 // the host context of the current call, its own application, class-type table,
-// loader and printer, and the implementation of the exports every module offers
+// loader and printer (which draws its reports through the runtime's report runner),
+// and the implementation of the exports every module offers
 // (ZXModuleExports.h). TESSIVANE_MODULE (ZXModuleEntry.h) creates one runtime per
 // module file when the file is loaded and frees it when the file is unloaded.
 
@@ -30,6 +31,8 @@ class TZXModule;
 class TZXModuleObjects;
 class TZXOpenKey;
 class TZXPrinter;
+class TZXReportDialogs;
+class TZXReportRunner;
 class TZXShowParam;
 struct TZXStatementBuilders;
 
@@ -155,6 +158,8 @@ private:
     friend class TZXModuleEntry;
 
     void CopyClassTypes();
+    // Makes the printer draw its reports through the runtime's report runner.
+    void InstallReportRunner();
     // Takes the context (or, with AOwnCopyStep and the host asking for it, a copy of
     // its own), copies its class-type table, takes a sub-session name, opens the
     // host's session and binds the host's window.
@@ -172,6 +177,12 @@ private:
     TZXClassTypes FClassTypes;
     QString FSubSessionName;
     QString FContextText;
+    // The printer's report runner and the dialogs it asks: without them the
+    // module's reports, also those another module prints through this one's
+    // print export, would print nothing. Declared before the printer, which
+    // holds a callback into the runner.
+    std::unique_ptr<TZXReportDialogs> FReportDialogs;
+    std::unique_ptr<TZXReportRunner> FReportRunner;
     std::unique_ptr<TZXPrinter> FPrinter;
     std::unique_ptr<TZXModule> FModule;
     std::unique_ptr<TZXApplication> FApplication;

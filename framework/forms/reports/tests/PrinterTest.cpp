@@ -3,6 +3,7 @@
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/QtPrinters.h"
@@ -330,6 +331,22 @@ TEST_F(PrinterTest, ThePrintDialogStartsFromTheKeptChoicesAndKeepsConfirmedAnswe
     EXPECT_FALSE(m_printer.Collate);
     EXPECT_EQ(m_printer.PrintRange, TZXPrinter::prAllPages);
     EXPECT_EQ(m_printer.FromPage, 0);
+}
+
+TEST_F(PrinterTest, AModulesOwnPrinterRunsItsReportsWithoutTheModuleInstallingARunner)
+{
+    // Screens print through their module's printer, and other modules through its
+    // print export: neither installs a runner of its own.
+    TZXModuleRuntime runtime{std::vector<TZXFormEntry>{}};
+    TZXPrinter& printer = runtime.Printer();
+    printer.PrinterNames = [] { return kPrinters; };
+    printer.SystemDefaultPrinter = [] { return QStringLiteral("Office-Laser"); };
+    m_seen.Printer = &printer;
+    printer.ParamStrings << QStringLiteral("請求月=202612");
+    ASSERT_TRUE(printer.RepPrepare(&TPrinterSampleList::staticMetaObject, &m_target));
+    EXPECT_EQ(m_seen.Runs, 1);
+    EXPECT_EQ(m_seen.Strings, QStringList{QStringLiteral("請求月=202612")});
+    EXPECT_TRUE(printer.ParamStrings.isEmpty());
 }
 
 } // namespace
