@@ -872,7 +872,12 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
             addNumber(item->Kaisu(), entry->Suryo()->IsNull() ? 1 : entry->Suryo()->Number());
             addNumber(item->Kingaku(), entry->Kingaku()->IsNull() ? 0 : entry->Kingaku()->Number());
             work.push_back(item);
-            monthDate = dateOf(entry->ZXTimePattern()->GetDate());
+            // A visit made without a plan has its date on the actual side only.
+            TDateTime date = dateOf(entry->ZXTimePattern()->GetDate());
+            if (date == 0 && Actual)
+                date = dateOf(entryJ->ZXTimePatternJ()->GetDate());
+            if (date != 0)
+                monthDate = date;
         }
     }
     std::stable_sort(work.begin(), work.end(), itemBefore);

@@ -321,6 +321,28 @@ TEST_P(MonthlyService, IsCountedOnceAMonthFromApril2012)
     EXPECT_EQ(list.Syukei(1)->TanniGokei()->Number(), c.kaisu * kMonthly);
 }
 
+TEST_P(MonthlyService, IsCountedOnceAMonthOnTheActualSideAlsoWhenTheLastVisitHasNoPlanDate)
+{
+    // A visit made without a plan carries its date only on the actual side.
+    const MonthlyCase& c = GetParam();
+    const rtl::TDateTime first = day(c.year, c.month, 1);
+    fixture.narrow(first);
+    unit.Riyosya().ResetOld();
+    fillRecipient(unit.Riyosya().Old(), first);
+    for (int d : {5, 12}) {
+        TCarecalcHknTimeJ* entry = visit(1, QStringLiteral("0900"), QStringLiteral("1630"), {QStringLiteral("30")});
+        entry->ZXTimePattern()->BaseDate()->SetDate(day(c.year, c.month, d));
+        entry->SetJisseki();
+        if (d == 12)
+            entry->ZXTimePattern()->BaseDate()->Clear();
+    }
+    list.CalcSyukei(true);
+    ASSERT_EQ(list.SyukeiList()->Count(), 2);
+    EXPECT_EQ(list.Syukei(1)->GetServiceCode(), QStringLiteral("156100"));
+    EXPECT_EQ(list.Syukei(1)->Kaisu()->Number(), c.kaisu);
+    EXPECT_EQ(list.Syukei(1)->TanniGokei()->Number(), c.kaisu * kMonthly);
+}
+
 INSTANTIATE_TEST_SUITE_P(Months, MonthlyService,
                          ::testing::Values(MonthlyCase{"March2012", 2012, 3, 2}, MonthlyCase{"April2012", 2012, 4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
