@@ -1,6 +1,6 @@
 // A module built only for the printing and sending tests: the print entries of the
 // report modules and the send entry of a program delivered from outside the package.
-// The send entry writes what it was handed into the program's folder, as the copy
+// The send entries write what they were handed into the program's folder, as the copy
 // installed there is a module of its own.
 
 #include "ReportProbe.h"
@@ -77,6 +77,19 @@ REPORT_PROBE_EXPORT bool ZXCustomSendKangoKiroku2ApRun(TZXShowArgument* AArgumen
     out << AArgument->UnyoGroupID << ' ' << AArgument->UnyoProjectID << ' ' << AArgument->UnyoGyomuID << ' '
         << AArgument->ModuleFileName << ' ' << AArgument->EventDate << ' ' << AArgument->EventID << ' '
         << AArgument->EventUnyoGroupID << ' ' << AArgument->EventUnyoProjectID << ' '
+        << (AArgument->Database != nullptr && AArgument->Query1 != nullptr ? "db" : "nodb");
+    return true;
+}
+
+REPORT_PROBE_EXPORT bool ZXCustomSendRiyosyaApRun(TZXShowArgument* AArgument)
+{
+    QFile file(QDir(AArgument->ProgramFolder).filePath(QStringLiteral("recipient-sent.txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    out << AArgument->UnyoGroupID << ' ' << AArgument->UnyoProjectID << ' ' << AArgument->UnyoGyomuID << ' '
+        << AArgument->ModuleFileName << ' ' << AArgument->RiyosyaID << ' ' << AArgument->Value << ' '
+        << AArgument->ShowMode << ' ' << AArgument->EventUnyoGroupID << ' ' << AArgument->EventUnyoProjectID << ' '
         << (AArgument->Database != nullptr && AArgument->Query1 != nullptr ? "db" : "nodb");
     return true;
 }
