@@ -71,6 +71,18 @@ bool readOutsideTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, QSt
     return found;
 }
 
+// The record a send entry is handed: the group and project run for and those of the
+// record concerned; the caller adds what the entry sends.
+TZXShowArgument sendArgument(int AUnyoGroupID, int AUnyoProjectID, int AEventUnyoGroupID, int AEventUnyoProjectID)
+{
+    TZXShowArgument argument;
+    argument.UnyoGroupID = AUnyoGroupID;
+    argument.UnyoProjectID = AUnyoProjectID;
+    argument.EventUnyoGroupID = AEventUnyoGroupID;
+    argument.EventUnyoProjectID = AEventUnyoProjectID;
+    return argument;
+}
+
 // Puts the context's module path back when the run ends, however it ends.
 class ModulePathRestore {
 public:
@@ -342,26 +354,16 @@ int TTessivaneAppEx::RunProgramByKind(TZXShowParam* ACallerParam, int ATaskSelec
 bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
                                     int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID)
 {
-    writeAccessLog(SecurityCtrl(), User(), AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID);
-    TZXShowArgument argument;
-    argument.UnyoGroupID = AUnyoGroupID;
-    argument.UnyoProjectID = AUnyoProjectID;
+    TZXShowArgument argument = sendArgument(AUnyoGroupID, AUnyoProjectID, AEventUnyoGroupID, AEventUnyoProjectID);
     argument.EventDate = AEventDate;
     argument.EventID = AEventID;
-    argument.EventUnyoGroupID = AEventUnyoGroupID;
-    argument.EventUnyoProjectID = AEventUnyoProjectID;
     return RunOutsideEntry(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, zxexports::kZXCustomSend, argument);
 }
 
 bool TTessivaneAppEx::SendRecipientToProgram(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID,
                                              const QString& ARiyosyaID, int AValue, int AShowMode)
 {
-    writeAccessLog(SecurityCtrl(), User(), AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID);
-    TZXShowArgument argument;
-    argument.UnyoGroupID = AUnyoGroupID;
-    argument.UnyoProjectID = AUnyoProjectID;
-    argument.EventUnyoGroupID = AUnyoGroupID;
-    argument.EventUnyoProjectID = AUnyoProjectID;
+    TZXShowArgument argument = sendArgument(AUnyoGroupID, AUnyoProjectID, AUnyoGroupID, AUnyoProjectID);
     argument.RiyosyaID = ARiyosyaID;
     argument.Value = AValue;
     argument.ShowMode = AShowMode;
@@ -372,6 +374,7 @@ bool TTessivaneAppEx::SendRecipientToProgram(int AUnyoGroupID, int AUnyoProjectI
 bool TTessivaneAppEx::RunOutsideEntry(int ATaskGroupID, int ATaskProjectID, int AUnyoGyomuID, const char* AEntry,
                                       TZXShowArgument& AArgument)
 {
+    writeAccessLog(SecurityCtrl(), User(), AArgument.UnyoGroupID, AArgument.UnyoProjectID, AUnyoGyomuID);
     // The project of the programs from outside the package cannot carry their
     // operation type in its row: the task is read by its IDs alone.
     QString taskName;

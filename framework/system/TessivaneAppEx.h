@@ -249,10 +249,10 @@ public:
     };
 
 private:
-    // The common part of the two send entries: the task (of ATaskGroupID and
-    // ATaskProjectID) read, its program installed, loaded and its entry AEntry called
-    // with the argument, which takes the host's connection, the task and the program's
-    // place.
+    // The common part of the two send entries: an access-log row for the argument's
+    // group and project and the task, the task (of ATaskGroupID and ATaskProjectID)
+    // read, its program installed, loaded and its entry AEntry called with the
+    // argument, which takes the host's connection, the task and the program's place.
     bool RunOutsideEntry(int ATaskGroupID, int ATaskProjectID, int AUnyoGyomuID, const char* AEntry,
                          TZXShowArgument& AArgument);
 

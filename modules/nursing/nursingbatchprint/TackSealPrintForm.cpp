@@ -48,14 +48,9 @@ TfrmTackSealPrint::TfrmTackSealPrint(QWidget* AParent)
     setCaption(QStringLiteral("タックシール印刷"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{});
 
-    constexpr int width = 460;
-    constexpr int height = 330;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
+    SetDialogSize(460, 330);
     // The dialog prints; it has nothing to save.
     btnSave->hide();
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
     btnClose->setText(QStringLiteral("閉じる"));
 
     auto* layout = new QVBoxLayout(shpInput);

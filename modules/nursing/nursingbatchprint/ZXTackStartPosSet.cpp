@@ -21,13 +21,7 @@ TfrmTackStartPosSet::TfrmTackStartPosSet(QWidget* AParent)
     setCaption(QStringLiteral("タックシール開始位置の設定"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
 
-    constexpr int width = 520;
-    constexpr int height = 440;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
+    SetDialogSize(520, 440);
     btnSave->setText(QStringLiteral("保存"));
     btnClose->setText(QStringLiteral("閉じる"));
 
