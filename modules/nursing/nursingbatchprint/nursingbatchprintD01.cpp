@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -45,6 +46,7 @@ const QString kNoTick = QStringLiteral("印刷対象の行をチェックして�
 const QString kNotSet = QStringLiteral("<未設定>");
 const QString kJissekiKey = QStringLiteral("nursingplans.frmZXMain1.cboJisseki");
 constexpr char kTagProperty[] = "ZXTag";
+constexpr int kRowHeight = 24;
 
 struct TColumn {
     const char* Title;
@@ -170,6 +172,7 @@ TfrmZXIkkatuMain::TfrmZXIkkatuMain(QWidget* AParent)
     const auto addGrid = [](QWidget* ATab, const char* AName) {
         auto* grid = new TZXMultiGrid(ATab);
         grid->setObjectName(QString::fromLatin1(AName));
+        grid->Grid().verticalHeader()->setDefaultSectionSize(kRowHeight);
         static_cast<QVBoxLayout*>(ATab->layout())->addWidget(grid, 1);
         return grid;
     };

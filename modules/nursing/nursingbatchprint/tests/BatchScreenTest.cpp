@@ -266,6 +266,8 @@ TEST_P(BatchScreenTest, TheTabsListTheMonthsPhysiciansRecipientsAndAddressees)
                   show(QStringLiteral("0000000002|姓2 名|介護|佐藤一郎\n0000000001|姓1 名|介護|佐藤一郎")))
             << "by kana";
         EXPECT_FALSE(form.cboJisseki->isVisible()) << "the host's system kind is not set";
+        for (TZXMultiGrid* grid : {form.grdRiyosyaList, form.grdSyujiiList, form.grdJyohoTeikyo})
+            EXPECT_EQ(grid->Grid().RowHeights(1), 24) << grid->objectName().toStdString();
         QDir().mkpath(kShots);
         for (int tab = 0; tab < 3; ++tab) {
             form.pgCtrlIkkatu->setCurrentIndex(tab);
