@@ -514,6 +514,9 @@ public:
     QString GetUnyoPathName(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, const QString& ASeparator) const;
     QString GetUnyoGyomuIDByProgram(int AUnyoGroupID, int AUnyoProjectID, int AProgramID) const;
     QString GetUnyoGyomuIDByProgramUID(int AUnyoGroupID, int AUnyoProjectID, const QString& AProgramUID) const;
+    // The ID, as decimal text, of the project's first task whose own key
+    // (UnyoGyomuUID) is AUnyoGyomuUID; empty when the project or such a task is missing.
+    QString GetUnyoGyomuIDByUID(int AUnyoGroupID, int AUnyoProjectID, const QString& AUnyoGyomuUID) const;
     // The newest environment version of the task as decimal text; empty when none.
     QString GetLatestEnvVersion(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
     // The first project of type 10, in group and project order.

@@ -490,18 +490,36 @@ QString TZXUnyoGroupCtrl::GetUnyoGyomuIDByProgram(int AUnyoGroupID, int AUnyoPro
     return QString();
 }
 
-QString TZXUnyoGroupCtrl::GetUnyoGyomuIDByProgramUID(int AUnyoGroupID, int AUnyoProjectID,
-                                                     const QString& AProgramUID) const
+namespace {
+
+// The ID text of the project's first task whose text member equals AValue.
+QString taskIDWhere(const TZXUnyoProject* AProject, TZXText* (TZXUnyoGyomu::*AMember)() const, const QString& AValue)
 {
-    const TZXUnyoProject* project = FindUnyoProject(AUnyoGroupID, AUnyoProjectID);
-    if (project == nullptr)
+    if (AProject == nullptr)
         return QString();
-    for (int index = 0; index < project->UnyoGyomuList()->Count(); ++index) {
-        const auto* task = static_cast<const TZXUnyoGyomu*>(project->UnyoGyomuList()->Items(index));
-        if (task->V_ProgramUID()->Text() == AProgramUID)
+    for (int index = 0; index < AProject->UnyoGyomuList()->Count(); ++index) {
+        const auto* task = static_cast<const TZXUnyoGyomu*>(AProject->UnyoGyomuList()->Items(index));
+        if ((task->*AMember)()->Text() == AValue)
             return task->UnyoGyomuID()->GetNumberText();
     }
     return QString();
+}
+
+} // namespace
+
+QString TZXUnyoGroupCtrl::GetUnyoGyomuIDByProgramUID(int AUnyoGroupID, int AUnyoProjectID,
+                                                     const QString& AProgramUID) const
+{
+    return taskIDWhere(FindUnyoProject(AUnyoGroupID, AUnyoProjectID), &TZXUnyoGyomu::V_ProgramUID, AProgramUID);
+}
+
+QString TZXUnyoGroupCtrl::GetUnyoGyomuIDByUID(int AUnyoGroupID, int AUnyoProjectID,
+                                              const QString& AUnyoGyomuUID) const
+{
+    // An empty key names no task, however many tasks have none.
+    if (AUnyoGyomuUID.isEmpty())
+        return QString();
+    return taskIDWhere(FindUnyoProject(AUnyoGroupID, AUnyoProjectID), &TZXUnyoGyomu::UnyoGyomuUID, AUnyoGyomuUID);
 }
 
 QString TZXUnyoGroupCtrl::GetLatestEnvVersion(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const

@@ -71,6 +71,18 @@ bool readOutsideTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, QSt
     return found;
 }
 
+// The record a send entry is handed: the group and project run for and those of the
+// record concerned; the caller adds what the entry sends.
+TZXShowArgument sendArgument(int AUnyoGroupID, int AUnyoProjectID, int AEventUnyoGroupID, int AEventUnyoProjectID)
+{
+    TZXShowArgument argument;
+    argument.UnyoGroupID = AUnyoGroupID;
+    argument.UnyoProjectID = AUnyoProjectID;
+    argument.EventUnyoGroupID = AEventUnyoGroupID;
+    argument.EventUnyoProjectID = AEventUnyoProjectID;
+    return argument;
+}
+
 // Puts the context's module path back when the run ends, however it ends.
 class ModulePathRestore {
 public:
@@ -342,12 +354,32 @@ int TTessivaneAppEx::RunProgramByKind(TZXShowParam* ACallerParam, int ATaskSelec
 bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
                                     int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID)
 {
-    writeAccessLog(SecurityCtrl(), User(), AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID);
+    TZXShowArgument argument = sendArgument(AUnyoGroupID, AUnyoProjectID, AEventUnyoGroupID, AEventUnyoProjectID);
+    argument.EventDate = AEventDate;
+    argument.EventID = AEventID;
+    return RunOutsideEntry(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, zxexports::kZXCustomSend, argument);
+}
+
+bool TTessivaneAppEx::SendRecipientToProgram(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID,
+                                             const QString& ARiyosyaID, int AValue, int AShowMode)
+{
+    TZXShowArgument argument = sendArgument(AUnyoGroupID, AUnyoProjectID, AUnyoGroupID, AUnyoProjectID);
+    argument.RiyosyaID = ARiyosyaID;
+    argument.Value = AValue;
+    argument.ShowMode = AShowMode;
+    return RunOutsideEntry(kOutsideUnyoType, kOutsideUnyoType, AUnyoGyomuID, zxexports::kZXCustomSendRiyosya,
+                           argument);
+}
+
+bool TTessivaneAppEx::RunOutsideEntry(int ATaskGroupID, int ATaskProjectID, int AUnyoGyomuID, const char* AEntry,
+                                      TZXShowArgument& AArgument)
+{
+    writeAccessLog(SecurityCtrl(), User(), AArgument.UnyoGroupID, AArgument.UnyoProjectID, AUnyoGyomuID);
     // The project of the programs from outside the package cannot carry their
     // operation type in its row: the task is read by its IDs alone.
     QString taskName;
     int programID = 0;
-    if (!readOutsideTask(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, taskName, programID))
+    if (!readOutsideTask(ATaskGroupID, ATaskProjectID, AUnyoGyomuID, taskName, programID))
         return false;
     TZXProgram program;
     program.CUnyoTypeID()->SetNumber(kOutsideUnyoType);
@@ -367,8 +399,7 @@ bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AU
     const QString folder = program.ModuleFoulderName()->Text();
     const QString file = program.ModuleFileName()->Text();
     os::SharedLibrary module(joinPath(root, folder, file));
-    auto* send = module.isLoaded() ? module.resolveFunction<zxexports::ZXCustomSendFn>(zxexports::kZXCustomSend)
-                                   : nullptr;
+    auto* send = module.isLoaded() ? module.resolveFunction<zxexports::ZXCustomSendFn>(AEntry) : nullptr;
     if (send == nullptr || context == nullptr) {
         ZXR().MError(QStringLiteral("「") + taskName
                      + QStringLiteral("」の起動に失敗しました。\r\nご迷惑をお掛けして申し訳ございません。\r\n"
@@ -377,28 +408,21 @@ bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AU
         return false;
     }
 
-    TZXShowArgument argument;
-    argument.Application = context->clApplication;
-    argument.Screen = context->clActiveScreen;
-    argument.Sessions = context->clSessions;
-    argument.Session = context->clSession;
-    argument.Database = context->clDatabase;
-    argument.Query1 = context->clQuery1;
-    argument.Query2 = context->clQuery2;
-    argument.UnyoGroupID = AUnyoGroupID;
-    argument.UnyoProjectID = AUnyoProjectID;
-    argument.UnyoGyomuID = AUnyoGyomuID;
-    argument.ProgramFolder = context->stProgramDir + folder;
-    argument.ModuleFileName = file;
-    argument.EventDate = AEventDate;
-    argument.EventID = AEventID;
-    argument.EventUnyoGroupID = AEventUnyoGroupID;
-    argument.EventUnyoProjectID = AEventUnyoProjectID;
+    AArgument.Application = context->clApplication;
+    AArgument.Screen = context->clActiveScreen;
+    AArgument.Sessions = context->clSessions;
+    AArgument.Session = context->clSession;
+    AArgument.Database = context->clDatabase;
+    AArgument.Query1 = context->clQuery1;
+    AArgument.Query2 = context->clQuery2;
+    AArgument.UnyoGyomuID = AUnyoGyomuID;
+    AArgument.ProgramFolder = context->stProgramDir + folder;
+    AArgument.ModuleFileName = file;
     bool sent = false;
     {
         // The program leaves the context's module path as it found it.
         const ModulePathRestore path(context, context->stModulePath);
-        sent = send(&argument);
+        sent = send(&AArgument);
         gFuncParam = context;
         context->ZXCloseDB();
     }

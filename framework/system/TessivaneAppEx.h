@@ -59,6 +59,7 @@ class TZXUserCtrl;
 class TZXUnyoReport;
 class TZXUserMenuItem;
 struct TZXHandOffSource;
+struct TZXShowArgument;
 
 class TTessivaneAppEx : public TObject {
     ZX_CLASS(TTessivaneAppEx)
@@ -200,6 +201,15 @@ public:
     // its module or entry is missing; otherwise the entry's answer.
     bool RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
                        int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID);
+    // Runs the recipient-send entry of the task's program delivered from outside the
+    // package (the task of the fixed project 9999999 of group 9999999) for the recipient,
+    // with the caller's operation group and project, the value and the show mode, as
+    // RunCustomSend runs its send entry: an access-log row first, the program installed
+    // when its update number changed, an error naming the program when its module or
+    // entry is missing. False then and when the task is missing; otherwise the entry's
+    // answer.
+    bool SendRecipientToProgram(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, const QString& ARiyosyaID,
+                                int AValue, int AShowMode);
     // Fills the item's program values (type, program, kind, form, value, module
     // folder and file) from the registry; false when the task or its program is
     // missing.
@@ -239,6 +249,13 @@ public:
     };
 
 private:
+    // The common part of the two send entries: an access-log row for the argument's
+    // group and project and the task, the task (of ATaskGroupID and ATaskProjectID)
+    // read, its program installed, loaded and its entry AEntry called with the
+    // argument, which takes the host's connection, the task and the program's place.
+    bool RunOutsideEntry(int ATaskGroupID, int ATaskProjectID, int AUnyoGyomuID, const char* AEntry,
+                         TZXShowArgument& AArgument);
+
     // The menu object's own module side: the module loader ExecModule shows forms
     // through and the printer object reports are printed with; made at first use.
     TZXModuleRuntime& LoaderRuntime();

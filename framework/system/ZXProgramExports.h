@@ -2,8 +2,8 @@
 
 // The entry points the menu object looks up in module files besides those every
 // module exports (framework/host/ZXModuleExports.h): the older report modules' print
-// entry, and the send entry of a program delivered from outside the package with the
-// record it is handed.
+// entry, and the send entries of a program delivered from outside the package with the
+// record they are handed.
 
 #include "platform/rtl/DateTime.h"
 
@@ -44,6 +44,11 @@ struct TZXShowArgument {
     // The operation group and project of the record concerned.
     int EventUnyoGroupID = 0;
     int EventUnyoProjectID = 0;
+    // The recipient-send entry's: the recipient concerned, the caller's value and its
+    // show mode.
+    QString RiyosyaID;
+    int Value = 0;
+    int ShowMode = 0;
 };
 
 namespace zxexports {
@@ -57,5 +62,7 @@ using ZXCustomSendFn = bool(TZXShowArgument* AArgument);
 
 inline constexpr char kZXPrintPreviewOLD[] = "ZXPrintPreviewOLD";
 inline constexpr char kZXCustomSend[] = "ZXCustomSendKangoKiroku2ApRun";
+// The recipient-send entry: the same record, for a recipient rather than a record.
+inline constexpr char kZXCustomSendRiyosya[] = "ZXCustomSendRiyosyaApRun";
 
 } // namespace zxexports

@@ -676,6 +676,12 @@ TEST_P(UnyoGroupCtrlTest, LookupsByIDAnswerFromTheOneLoad)
     EXPECT_EQ(ctrl.GetUnyoGyomuIDByProgram(1, 1, 101), QStringLiteral("2"));
     EXPECT_EQ(ctrl.GetUnyoGyomuIDByProgram(1, 1, 999), QString());
     EXPECT_EQ(ctrl.GetUnyoGyomuIDByProgramUID(1, 1, QStringLiteral("KIROKU")), QStringLiteral("1"));
+    // A task's own key, not its program's UID; the second task has no key of its own.
+    EXPECT_EQ(ctrl.GetUnyoGyomuIDByUID(1, 1, QStringLiteral("CARE")), QStringLiteral("1"));
+    EXPECT_EQ(ctrl.GetUnyoGyomuIDByUID(1, 1, QStringLiteral("KIROKU")), QString());
+    EXPECT_EQ(ctrl.GetUnyoGyomuIDByUID(1, 1, QString()), QString());
+    EXPECT_EQ(ctrl.GetUnyoGyomuIDByUID(1, 2, QStringLiteral("CARE")), QString());
+    EXPECT_EQ(ctrl.GetUnyoGyomuIDByUID(9, 1, QStringLiteral("CARE")), QString());
     ASSERT_NE(ctrl.FindUnyoGyomu(1, 1, 2), nullptr);
     EXPECT_EQ(ctrl.FindUnyoReport(1, 1, 1)->UnyoTypeID(), 20);
     EXPECT_EQ(ctrl.FindRoomGroup(1, 1, 3)->FloorNumber()->Number(), 2);

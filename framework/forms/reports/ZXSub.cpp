@@ -54,6 +54,15 @@ TfrmZXSub::TfrmZXSub(QWidget* AParent)
     resize(509, 493);
 }
 
+void TfrmZXSub::SetDialogSize(int AWidth, int AHeight)
+{
+    resize(AWidth, AHeight);
+    shpInput->setGeometry(8, 8, AWidth - 16, AHeight - 80);
+    shpButtons->setGeometry(8, AHeight - 62, AWidth - 16, 50);
+    btnSave->setGeometry(AWidth - 184, AHeight - 52, 80, 30);
+    btnClose->setGeometry(AWidth - 96, AHeight - 52, 80, 30);
+}
+
 void TfrmZXSub::resizeEvent(QResizeEvent* AEvent)
 {
     TfrmZXBase::resizeEvent(AEvent);

@@ -19,6 +19,10 @@ public:
     QFrame* shpInput = nullptr;         // the panel of the inputs
     QFrame* shpButtons = nullptr;       // the panel of the buttons
 
+    // The dialog of that size: the input panel above, the button panel 50 pixels high
+    // along the bottom, and the save and close buttons at its right end.
+    void SetDialogSize(int AWidth, int AHeight);
+
 protected:
     void doShow() override;
     void resizeEvent(QResizeEvent* AEvent) override;

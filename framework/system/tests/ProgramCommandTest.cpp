@@ -659,9 +659,25 @@ TEST_F(CustomSendTest, TheProgramIsInstalledAndItsSendEntryGetsTheRecord)
     EXPECT_EQ(host.messages().messages().size(), shown);
 }
 
+TEST_F(CustomSendTest, TheRecipientSendEntryGetsTheCallersProjectTheRecipientAndTheShowMode)
+{
+    EXPECT_FALSE(app.SendRecipientToProgram(2, 1, 7, QStringLiteral("0000000042"), -1, 2));
+    EXPECT_TRUE(host.messages().messages().empty());
+    deliver(kReportModule);
+    ASSERT_TRUE(app.SendRecipientToProgram(2, 1, 7, QStringLiteral("0000000042"), -1, 2));
+    QFile sent(installed(QStringLiteral("recipient-sent.txt")));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(sent.readAll()), QStringLiteral("2 1 7 ZXSendProbe.so 0000000042 -1 2 2 1 db"));
+    // The record send is another entry of the same module.
+    EXPECT_FALSE(QFile::exists(installed(QStringLiteral("sent.txt"))));
+    EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
+}
+
 TEST_F(CustomSendTest, AProgramWithoutTheSendEntryIsReportedWithItsOrigin)
 {
     deliver(kProbeModule);
+    EXPECT_FALSE(app.SendRecipientToProgram(2, 1, 7, QStringLiteral("0000000042"), -1, 2));
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("「記録送信」の起動に失敗しました。")));
     EXPECT_FALSE(send());
     const QString text = host.messages().lastMessage().text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("「記録送信」の起動に失敗しました。\r\nご迷惑をお掛けして申し訳ございません。\r\n"

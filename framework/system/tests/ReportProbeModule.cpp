@@ -1,6 +1,6 @@
 // A module built only for the printing and sending tests: the print entries of the
 // report modules and the send entry of a program delivered from outside the package.
-// The send entry writes what it was handed into the program's folder, as the copy
+// The send entries write what they were handed into the program's folder, as the copy
 // installed there is a module of its own.
 
 #include "ReportProbe.h"
@@ -31,6 +31,21 @@ void recordKey(const TZXOpenKey* key)
     probe.keyEventID = key->ZXEventID()->Number();
     probe.keyRecipient = key->ZXRiyosyaID()->RiyosyaID_D();
     probe.keyKikan = key->ZXKikanID()->KikanID();
+}
+
+QString connected(const TZXShowArgument& AArgument)
+{
+    return AArgument.Database != nullptr && AArgument.Query1 != nullptr ? QStringLiteral("db") : QStringLiteral("nodb");
+}
+
+// What a send entry was handed, as one line in a file of the program's folder.
+bool writeSent(const TZXShowArgument& AArgument, const char* AFile, const QString& ALine)
+{
+    QFile file(QDir(AArgument.ProgramFolder).filePath(QString::fromLatin1(AFile)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream(&file) << ALine;
+    return true;
 }
 
 } // namespace
@@ -70,13 +85,30 @@ REPORT_PROBE_EXPORT void ZXPrintPreviewOLD(TFuncParam* AFuncParam, bool APreview
 
 REPORT_PROBE_EXPORT bool ZXCustomSendKangoKiroku2ApRun(TZXShowArgument* AArgument)
 {
-    QFile file(QDir(AArgument->ProgramFolder).filePath(QStringLiteral("sent.txt")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream out(&file);
-    out << AArgument->UnyoGroupID << ' ' << AArgument->UnyoProjectID << ' ' << AArgument->UnyoGyomuID << ' '
-        << AArgument->ModuleFileName << ' ' << AArgument->EventDate << ' ' << AArgument->EventID << ' '
-        << AArgument->EventUnyoGroupID << ' ' << AArgument->EventUnyoProjectID << ' '
-        << (AArgument->Database != nullptr && AArgument->Query1 != nullptr ? "db" : "nodb");
-    return true;
+    return writeSent(*AArgument, "sent.txt",
+                     QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                         .arg(AArgument->UnyoGroupID)
+                         .arg(AArgument->UnyoProjectID)
+                         .arg(AArgument->UnyoGyomuID)
+                         .arg(AArgument->ModuleFileName)
+                         .arg(AArgument->EventDate)
+                         .arg(AArgument->EventID)
+                         .arg(AArgument->EventUnyoGroupID)
+                         .arg(AArgument->EventUnyoProjectID)
+                         .arg(connected(*AArgument)));
+}
+
+REPORT_PROBE_EXPORT bool ZXCustomSendRiyosyaApRun(TZXShowArgument* AArgument)
+{
+    return writeSent(*AArgument, "recipient-sent.txt",
+                     QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+                         .arg(AArgument->UnyoGroupID)
+                         .arg(AArgument->UnyoProjectID)
+                         .arg(AArgument->UnyoGyomuID)
+                         .arg(AArgument->ModuleFileName, AArgument->RiyosyaID)
+                         .arg(AArgument->Value)
+                         .arg(AArgument->ShowMode)
+                         .arg(AArgument->EventUnyoGroupID)
+                         .arg(AArgument->EventUnyoProjectID)
+                         .arg(connected(*AArgument)));
 }

@@ -1,4 +1,6 @@
 #include "modules/nursing/nursingbatchprint/nursingbatchprintD01.h"
+#include "modules/nursing/nursingbatchprint/LabelFormat.h"
+#include "modules/nursing/nursingbatchprint/TackSealPrintForm.h"
 
 #include "modules/nursing/nursingbatchprint/ZLPrintJyohoTeikyoListViewA.h"
 #include "modules/nursing/nursingbatchprint/ZLPrintRiyosyaListViewA.h"
@@ -20,12 +22,15 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "platform/os/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,6 +46,7 @@ const QString kNoTick = QStringLiteral("印刷対象の行をチェックして�
 const QString kNotSet = QStringLiteral("<未設定>");
 const QString kJissekiKey = QStringLiteral("nursingplans.frmZXMain1.cboJisseki");
 constexpr char kTagProperty[] = "ZXTag";
+constexpr int kRowHeight = 24;
 
 struct TColumn {
     const char* Title;
@@ -113,6 +119,7 @@ TfrmZXIkkatuMain::TfrmZXIkkatuMain(QWidget* AParent)
     , FJisseki(std::make_unique<TZXText>())
     , FDouiDisp(std::make_unique<TZXText>())
     , dlgProgressKeikaku(std::make_unique<TZXProgressDialog>())
+    , FIryouKikan(std::make_unique<TZBIryouKikanListView>())
 {
     setObjectName(QStringLiteral("frmZXIkkatuMain"));
     setWindowTitle(QStringLiteral("一括印刷"));
@@ -165,6 +172,7 @@ TfrmZXIkkatuMain::TfrmZXIkkatuMain(QWidget* AParent)
     const auto addGrid = [](QWidget* ATab, const char* AName) {
         auto* grid = new TZXMultiGrid(ATab);
         grid->setObjectName(QString::fromLatin1(AName));
+        grid->Grid().verticalHeader()->setDefaultSectionSize(kRowHeight);
         static_cast<QVBoxLayout*>(ATab->layout())->addWidget(grid, 1);
         return grid;
     };
@@ -309,6 +317,7 @@ void TfrmZXIkkatuMain::ZXFormSetInitialize()
     cboNengetu->ZXDateLockNoInit = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
     FRiyosyaList->CIsSaisinOnly->SetValue(true);
     FSyujiiList->CIsSaisinOnly->Assign(FRiyosyaList->CIsSaisinOnly);
+    FIryouKikan->LoadFromDB();
     FJyohoTeikyoList->CIsSaisinOnly->Assign(FRiyosyaList->CIsSaisinOnly);
     cboNengetu->ZXAssign(key->ZXMonthDate());
     for (const auto& [code, name] :
@@ -471,12 +480,26 @@ void TfrmZXIkkatuMain::lblPreviewClick()
 
 void TfrmZXIkkatuMain::btnTackSealPrintClick()
 {
-    if (grdSyujiiList->GetCheckList(grdSyujiiList->GetCheckCol(-2)).empty()) {
+    const std::vector<TObject*>& ticked = grdSyujiiList->GetCheckList(grdSyujiiList->GetCheckCol(-2));
+    if (ticked.empty()) {
         ZXR().MInformation(kNoTick);
         return;
     }
-    // The label print dialog is a module of its own, not part of this system yet.
-    ZXR().MWarning(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    TZXTackSealListView labels;
+    TZXShowParam param;
+    param.ShowMode = 2;
+    ZXR().PWaitOn();
+    std::vector<const TZLPrintSyujii*> physicians;
+    for (TObject* row : ticked)
+        if (const auto* physician = zx::zx_cast<TZLPrintSyujii>(row))
+            physicians.push_back(physician);
+    for (const std::unique_ptr<TZXTackSeal>& made : fMakeTackSealList(physicians, *FIryouKikan))
+        zx::zx_cast<TZXTackSeal>(labels.TackSealList->ZXAdd())->Assign(made.get());
+    ZXR().PWaitOff();
+    param.ParamObjects.push_back(&labels);
+    // Every label brings its own honorific: the dialog asks for none.
+    param.ParamStrings << QStringLiteral("2");
+    ZXModuleRuntime().Application().ShowForm(&TfrmTackSealPrint::staticMetaObject, ZXTarget, &param);
 }
 
 QString TfrmZXIkkatuMain::SyujiiCellText(int ACol, const TZXBasic& ARow)

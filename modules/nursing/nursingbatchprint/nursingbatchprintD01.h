@@ -28,6 +28,7 @@ class TZXTextEdit;
 class TZLPrintJyohoTeikyoListView;
 class TZLPrintRiyosyaListView;
 class TZLPrintSyujiiListView;
+class TZBIryouKikanListView;
 
 class TfrmZXIkkatuMain : public TfrmZXMain {
     Q_OBJECT
@@ -100,4 +101,6 @@ private:
     std::unique_ptr<TZXText> FJisseki;
     std::unique_ptr<TZXText> FDouiDisp;
     std::unique_ptr<TZXProgressDialog> dlgProgressKeikaku;
+    // The institutions the labels take their addresses from, loaded at start.
+    std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
 };

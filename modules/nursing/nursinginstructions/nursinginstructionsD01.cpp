@@ -30,6 +30,7 @@
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -1262,12 +1263,29 @@ void TfrmZXMain1::sdgHKSijisyoListZXBtnClickBefore(TZXMultiButton AButton, TZLHK
     }
 }
 
+void TfrmZXMain1::UseMovementTask(TZLIdoHomonInfoView& AMovements, const TZLHKSijisyo& ADocument)
+{
+    AMovements.OpenKeyAssign(ADocument.ZXOpenKey());
+    // The movements are kept under the project's task keyed "UID_IDOIRYO"; without
+    // such a task the key names none and the movements of every task are read.
+    TZXOpenKey& key = *AMovements.ZXOpenKey();
+    TTessivaneAppEx* app = menu();
+    key.ZXUnyoGyomuID()->Clear();
+    if (app == nullptr)
+        return;
+    bool found = false;
+    const int task = app->UnyoGroupCtrl()
+                         ->GetUnyoGyomuIDByUID(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(),
+                                               QStringLiteral("UID_IDOIRYO"))
+                         .toInt(&found);
+    if (found)
+        key.ZXUnyoGyomuID()->SetNumber(task);
+}
+
 bool TfrmZXMain1::ImportSyujiiFromIdo(TZLHKSijisyo& ADocument, const TZXDateRange& APeriod)
 {
     TZLIdoHomonInfoView movements;
-    movements.OpenKeyAssign(ADocument.ZXOpenKey());
-    // The movements of every task of the project: the installation's movement task.
-    movements.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    UseMovementTask(movements, ADocument);
     movements.CIsUseRiyosyaOpenKey->SetValue(true);
     movements.CSyujiiInfoKikan->Assign(&APeriod);
     if (!movements.LoadFromDB() || movements.IdoHomonInfoList->Count() == 0)
@@ -1282,8 +1300,7 @@ bool TfrmZXMain1::ImportSyujiiFromIdo(TZLHKSijisyo& ADocument, const TZXDateRang
 bool TfrmZXMain1::ImportSyusyobyoFromIdo(TZLHKSijisyo& ADocument, const TZXDateRange& APeriod)
 {
     TZLIdoHomonInfoView movements;
-    movements.OpenKeyAssign(ADocument.ZXOpenKey());
-    movements.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    UseMovementTask(movements, ADocument);
     movements.CIsUseRiyosyaOpenKey->SetValue(true);
     movements.CSyusyobyoKikan->Assign(&APeriod);
     if (!movements.LoadFromDB() || movements.IdoHomonInfoList->Count() == 0)
@@ -1496,6 +1513,38 @@ void TfrmZXMain1::ZXFormSetSaveDBBefore()
 void TfrmZXMain1::ZXFormSetSaveDBAfter()
 {
     RefreshSelectedRow();
-    // Linked programs that take the recipient after a save are programs of other
-    // deliveries; none is started here.
+    SendRecipientToLinkedPrograms();
+}
+
+void TfrmZXMain1::SendRecipientToLinkedPrograms()
+{
+    // The linked programs are delivered from outside the package: the tasks of the
+    // fixed outside project whose program is a recipient receiver taking instructions.
+    constexpr int kOutside = 9999999;
+    constexpr int kRecipientReceiverKind = 7;
+    const QString kTakesInstructions = QStringLiteral("2");
+    TTessivaneAppEx* app = menu();
+    const TZLHKSijisyo* document = Selected();
+    const TZLHKSijisyoView* view = View();
+    if (app == nullptr || document == nullptr || view == nullptr)
+        return;
+    const TZXUnyoProject* outside = app->UnyoGroupCtrl()->FindUnyoProject(kOutside, kOutside);
+    if (outside == nullptr)
+        return;
+    const TZXOpenKey& own = *view->ZXOpenKey();
+    const QString recipient = document->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    const int showMode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
+    for (int index = 0; index < outside->UnyoGyomuList()->Count(); ++index) {
+        const auto* task = static_cast<const TZXUnyoGyomu*>(outside->UnyoGyomuList()->Items(index));
+        if (task->ProgramID()->IsNull())
+            continue;
+        const TZXProgram* program = app->UnyoTypeCtrl()->FindProgram(kOutside, task->ProgramID()->Number());
+        if (program == nullptr || program->ProgramType()->IsNull()
+            || program->ProgramType()->Number() != kRecipientReceiverKind
+            || !program->ProgramTypeSyubetuList()->Strings().contains(kTakesInstructions))
+            continue;
+        // A program that cannot be started is told by the menu object; the save stays.
+        app->SendRecipientToProgram(own.ZXUnyoGroupID()->Number(), own.ZXUnyoProjectID()->Number(),
+                                    task->UnyoGyomuID()->Number(), recipient, -1, showMode);
+    }
 }

@@ -109,6 +109,8 @@ public:
     void ZXFormSetSaveClassAfter();
     void ZXFormSetSaveDBBefore();
     void ZXFormSetSaveDBAfter();
+    // Hands the saved document's recipient to the linked programs that take it.
+    void SendRecipientToLinkedPrograms();
     void sdgHKSijisyoListZXSelectAssign(TZLHKSijisyo& ADocument);
     void sdgHKSijisyoListZXSelectAssignLoadClassAfter();
     void sdgHKSijisyoListZXBtnClickBefore(TZXMultiButton AButton, TZLHKSijisyo& ADocument, const TZXShowParam& AParam);
@@ -159,6 +161,8 @@ private:
     void ApplyRules();
     void ReloadPersonViews();
     void RefreshSelectedRow();
+    // The movement view keyed for the document's recipient and the project's movement task.
+    static void UseMovementTask(class TZLIdoHomonInfoView& AMovements, const TZLHKSijisyo& ADocument);
     bool ImportSyujiiFromIdo(TZLHKSijisyo& ADocument, const class TZXDateRange& APeriod);
     bool ImportSyusyobyoFromIdo(TZLHKSijisyo& ADocument, const class TZXDateRange& APeriod);
 

@@ -40,6 +40,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -52,6 +53,7 @@ namespace {
 // The operation type of the visit-nursing projects.
 constexpr int kNursingType = 70;
 constexpr int kLoginPicture = 16;
+constexpr int kRowHeight = 24;
 // The sort choice "設定順": the order of the managed-staff list.
 const QString kSettingOrder = QStringLiteral("3");
 const QString kNoStaff = QStringLiteral("職員を選択してください");
@@ -162,6 +164,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     sdgRiyosyaList->SetZXColCount(kColCount);
     sdgRiyosyaList->ZXAutoNumber = false;
     sdgRiyosyaList->SetZXMultiButtons(TZXMultiButtons{});  // the staff are listed, not edited, here
+    sdgRiyosyaList->Grid().verticalHeader()->setDefaultSectionSize(kRowHeight);
     root->addWidget(sdgRiyosyaList, 1);
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
@@ -187,9 +190,15 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
         else if (ACol >= 8)
             ASet.ColKind = ckCustom;  // pictures, and the login state drawn by the screen
     };
-    sdgRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int ARow, TObject* AObject, QString& AText, bool&) {
-        if (const auto* record = zx::zx_cast<TZLSyokuinHomonKiroku>(AObject))
-            AText = sdgRiyosyaListCellText(ACol, ARow, *record);
+    sdgRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid& AGrid, int ACol, int ARow, TObject* AObject, QString& AText,
+                                         bool&) {
+        const auto* record = zx::zx_cast<TZLSyokuinHomonKiroku>(AObject);
+        if (record == nullptr)
+            return;
+        AText = sdgRiyosyaListCellText(ACol, ARow, *record);
+        // The remark itself shows as the hint of its mark; a row without one has none.
+        if (ACol == kColBiko)
+            AGrid.Grid().SetHintCell(ACol, ARow, record->Biko->Text());
     };
     sdgRiyosyaList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
         if (const auto* record = zx::zx_cast<TZLSyokuinHomonKiroku>(AObject))
@@ -200,7 +209,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
         const auto* record = zx::zx_cast<TZLSyokuinHomonKiroku>(AObject);
         if (record == nullptr)
             return;
-        if (ACol == 8 && !record->Biko->Text().isEmpty())
+        if (ACol == kColBiko && !record->Biko->Text().isEmpty())
             drawBadge(ACanvas, ARect, QColor(70, 130, 180), QStringLiteral("✎"));
         else if (ACol == kColSyonin && record->SyoninKbn->Text() == QLatin1String("2"))
             drawBadge(ACanvas, ARect, QColor(230, 140, 30), QStringLiteral("…"));
@@ -409,7 +418,7 @@ QString TfrmZXMain1::sdgRiyosyaListCellText(int ACol, int ARow, const TZLSyokuin
         return count(*ARecord.V_CancelCnt);
     case 7:
         return count(*ARecord.V_YoteGaiCnt);
-    case 8:
+    case kColBiko:
         return ARecord.Biko->Text().isEmpty() ? QString() : QStringLiteral("○");
     case kColSyonin:
         return visitapproval::SyoninText(ARecord.SyoninKbn->Text());

@@ -39,6 +39,7 @@ public:
     ~TfrmZXMain1() override;
 
     static constexpr int kColCount = 11;
+    static constexpr int kColBiko = 8;
     static constexpr int kColSyonin = 9;
     static constexpr int kColLogin = 10;
 

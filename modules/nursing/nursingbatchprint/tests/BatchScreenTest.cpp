@@ -5,6 +5,9 @@
 // done, and the module file giving its screen to the host.
 
 #include "modules/nursing/nursingbatchprint/BatchOutput.h"
+#include "modules/nursing/nursingbatchprint/LabelFormat.h"
+#include "modules/nursing/nursingbatchprint/TackSealPrintForm.h"
+#include "modules/nursing/nursingbatchprint/ZXTackStartPosSet.h"
 #include "modules/nursing/nursingbatchprint/ZLPrintJyohoTeikyoListViewA.h"
 #include "modules/nursing/nursingbatchprint/ZLPrintRiyosyaListViewA.h"
 #include "modules/nursing/nursingbatchprint/ZLPrintSyujiiListViewA.h"
@@ -12,15 +15,22 @@
 #include "modules/nursing/nursingbatchprint/tests/BatchPrintFixture.h"
 #include "modules/nursing/nursingbatchprint/tests/TestRuntime.h"
 
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/office/tests/PdfReader.h"
 #include "platform/os/SharedLibrary.h"
+#include "platform/os/SystemSettings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -32,9 +42,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTest>
 #include <QLabel>
 
 namespace {
@@ -68,6 +84,8 @@ protected:
         letter(1, 1, QStringLiteral("1"), QStringLiteral("東市"));
         std::vector<TZXFormEntry> forms;
         forms.push_back(ZXForm<TfrmZXIkkatuMain, TZXBasic>());
+        forms.push_back(ZXDialog<TfrmTackSealPrint, TZXBasic>());
+        forms.push_back(ZXDialog<TfrmTackStartPosSet, TZXBasic>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
         SetRuntime(runtime.get());
         host.context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources");
@@ -154,6 +172,75 @@ protected:
 
     void tickAll(TZXMultiGrid& AGrid) { AGrid.CheckAll(AGrid.GetCheckCol(-2)); }
 
+    // A label format of two columns of six on A4 (labels 86.4 x 42.3 mm from 18.6 mm
+    // left and 21.5 mm top), and another of one label a sheet, listed second.
+    void labelFormats()
+    {
+        // The label dialog's choices of earlier runs forgotten.
+        const QString module = host.context().GetModuleName() + QLatin1Char('.');
+        os::IniFile settings = os::systemSettings();
+        settings.setValue(QStringLiteral("AtenaPrint"), module + QStringLiteral("frmTackSealPrint"), QString());
+        for (const char* combo : {"cmbYousiki", "cboOutputType"})
+            settings.setValue(QStringLiteral("ComponentSet"), module + QString::fromLatin1(combo), QString());
+        host.run(QStringLiteral("insert into BASIC.Mタックシール values (5, 'A4 12面', 6, 2, 86.4, 42.3, 18.6, 21.5, 1, 2, "
+                                "0, '1', '9', 0, 0, 1)"));
+        host.run(QStringLiteral("insert into BASIC.Mタックシール values (3, 'はがき', 1, 1, 90, 130, 10, 10, 0, 0, "
+                                "0, '1', '256', 100, 148, 2)"));
+    }
+
+    // The label dialog's preview printed into the PDF file instead of shown.
+    static void previewInto(TfrmTackSealPrint& ADialog, const QString& APdf)
+    {
+        ADialog.ShowPreview = [APdf](const std::function<void(QPrinter&)>& APaint) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(APdf);
+            APaint(printer);
+        };
+    }
+
+    static void choose(TZXCustomEdit& AEdit, const QString& AText)
+    {
+        QComboBox* combo = AEdit.findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    // Shows the label dialog on a list of the entries, as a caller of it does.
+    void withLabelDialog(TZXTackSealListView& ALabels, const QStringList& AParams,
+                         const std::function<void(TfrmTackSealPrint&)>& AAction)
+    {
+        TZXShowParam param;
+        param.ShowMode = 2;
+        param.ParamObjects.push_back(&ALabels);
+        param.ParamStrings = AParams;
+        modal.queueAction([&](ui::Form& AForm) {
+            auto* dialog = qobject_cast<TfrmTackSealPrint*>(&AForm);
+            if (dialog != nullptr)
+                AAction(*dialog);
+            AForm.setModalResult(ui::mrCancel);
+        });
+        runtime->Application().ShowForm(&TfrmTackSealPrint::staticMetaObject, &target, &param);
+    }
+
+    static void addLabel(TZXTackSealListView& ALabels, const char* AAtena, const char* AKeisyo)
+    {
+        auto& entry = *zx::zx_cast<TZXTackSeal>(ALabels.TackSealList->ZXAdd());
+        entry.Atena->SetText(QString::fromUtf8(AAtena));
+        entry.AtenaKeisyo->SetText(QString::fromUtf8(AKeisyo));
+    }
+
+    QStringList messageTexts()
+    {
+        QStringList texts;
+        for (const ui::Message& m : host.messages().messages())
+            texts << m.text;
+        return texts;
+    }
+
     std::unique_ptr<TZXModuleRuntime> runtime;
     std::unique_ptr<QTimer> watch;
     int seen = 0;
@@ -179,6 +266,8 @@ TEST_P(BatchScreenTest, TheTabsListTheMonthsPhysiciansRecipientsAndAddressees)
                   show(QStringLiteral("0000000002|姓2 名|介護|佐藤一郎\n0000000001|姓1 名|介護|佐藤一郎")))
             << "by kana";
         EXPECT_FALSE(form.cboJisseki->isVisible()) << "the host's system kind is not set";
+        for (TZXMultiGrid* grid : {form.grdRiyosyaList, form.grdSyujiiList, form.grdJyohoTeikyo})
+            EXPECT_EQ(grid->Grid().RowHeights(1), 24) << grid->objectName().toStdString();
         QDir().mkpath(kShots);
         for (int tab = 0; tab < 3; ++tab) {
             form.pgCtrlIkkatu->setCurrentIndex(tab);
@@ -312,6 +401,153 @@ TEST_P(BatchScreenTest, TheRecipientsPlansPrintToPdfAndSaveNothing)
         EXPECT_EQ(text.exitCode(), 0);
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("訪問看護計画書")));
     }
+}
+
+TEST_P(BatchScreenTest, TheTickedPhysiciansLabelsPrintFromTheStartPositionPickedOnTheSheet)
+{
+    labelFormats();
+    host.run(QStringLiteral("update BASIC.医療機関マスタ set 宛先区分 = '1', 郵便番号 = '812-0011', 住所１ = '福岡市博多区博多駅前' "
+                            "where 医療機関ＣＤ = 10"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    withScreen([&](TfrmZXIkkatuMain& form) {
+        form.pgCtrlIkkatu->setCurrentIndex(1);
+        TZXMultiGrid& grid = *form.grdSyujiiList;
+        // 東病院's 医師10 alone.
+        TZXStringDataGrid& table = grid.Grid();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualRect(table.model()->index(1, grid.GetCheckCol(-2))).center());
+        ASSERT_EQ(grid.GetCheckList(grid.GetCheckCol(-2)).size(), 1u);
+        modal.queueAction([&](ui::Form& AForm) {
+            auto& dialog = dynamic_cast<TfrmTackSealPrint&>(AForm);
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("タックシール印刷"));
+            EXPECT_FALSE(dialog.edtAtenaKeisyo->isVisibleTo(&dialog)) << "the labels bring their own honorifics";
+            ASSERT_NE(dialog.TackSealList(), nullptr);
+            ASSERT_EQ(dialog.TackSealList()->TackSealList->Count(), 1);
+            choose(*dialog.cmbYousiki, QStringLiteral("A4 12面"));
+            QDir().mkpath(kShots);
+            EXPECT_TRUE(dialog.grab().save(kShots + QStringLiteral("/label-print.png")));
+            modal.queueAction([&](ui::Form& AStart) {
+                auto& start = dynamic_cast<TfrmTackStartPosSet&>(AStart);
+                QTableWidget& sheet = *start.sgdTackGrid;
+                ASSERT_EQ(sheet.columnCount(), 2);
+                ASSERT_EQ(sheet.rowCount(), 6);
+                EXPECT_EQ(sheet.item(0, 1)->text(), QStringLiteral("7")) << "numbered down the first column";
+                QTest::mouseClick(sheet.viewport(), Qt::LeftButton, {}, sheet.visualRect(sheet.model()->index(1, 1)).center());
+                EXPECT_EQ(start.StartPos(), 7);
+                EXPECT_EQ(sheet.item(5, 0)->text(), QString()) << "the labels before the start are empty";
+                EXPECT_EQ(sheet.item(5, 0)->background().color(), start.palette().color(QPalette::Button));
+                EXPECT_EQ(sheet.item(1, 1)->text(), QStringLiteral("8"));
+                EXPECT_TRUE(start.grab().save(kShots + QStringLiteral("/label-start.png")));
+                start.btnSave->click();
+            });
+            dialog.btnStartPos->click();
+            EXPECT_EQ(dialog.TackSealList()->CStartPos->Number(), 7);
+            previewInto(dialog, pdf);
+            dialog.btnPreview->click();
+            dialog.setModalResult(ui::mrCancel);
+        });
+        form.btnTackSealPrint->click();
+    });
+    const office::testing::PdfLayout layout = office::testing::pdfLayout(pdf);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    std::optional<office::testing::PdfWord> postcode;
+    for (const auto& word : layout.words)
+        if (word.text.contains(QStringLiteral("812-0011")))
+            postcode = word;
+    ASSERT_TRUE(postcode.has_value());
+    // The eighth label: the second column, the second row.
+    EXPECT_GT(postcode->box.left(), 18.6 + 86.4);
+    EXPECT_GT(postcode->box.top(), 21.5 + 42.3);
+    EXPECT_LT(postcode->box.top(), 21.5 + 2 * 42.3);
+    QString text = office::testing::pdfText(pdf).normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("医師10一先生"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("福岡市博多区博多駅前"))) << text.toStdString();
+}
+
+TEST_P(BatchScreenTest, TheLabelDialogKeepsItsChoicesAndPrintsAWholeSheetPerEntryWithItsHonorific)
+{
+    labelFormats();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    TZXTackSealListView labels;
+    addLabel(labels, "東病院\r\n　山本 一", "先生");
+    addLabel(labels, "山田 花子", "");
+    labels.CStartPos->SetNumber(5);
+    withLabelDialog(labels, {}, [&](TfrmTackSealPrint& dialog) {
+        EXPECT_TRUE(dialog.edtAtenaKeisyo->isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.edtAtenaKeisyo->Memo()->toPlainText(), QStringLiteral("様")) << "the default";
+        EXPECT_EQ(dialog.cmbYousiki->GetSelText(), QStringLiteral("A4 12面")) << "the first format";
+        EXPECT_EQ(dialog.cboOutputType->GetSelText(), QStringLiteral("シール単位"));
+        EXPECT_TRUE(dialog.grab().save(kShots + QStringLiteral("/label-print-honorific.png")));
+        choose(*dialog.cmbYousiki, QStringLiteral("A4 12面"));
+        choose(*dialog.cboOutputType, QStringLiteral("ページ単位"));
+        dialog.edtAtenaKeisyo->Memo()->setPlainText(QStringLiteral("御中\n殿"));
+        dialog.edtAtenaKeisyo->ZXSaveToClass();
+        dialog.edtAtenaKeisyoZXChange();
+        previewInto(dialog, pdf);
+        dialog.btnPreview->click();
+    });
+    EXPECT_EQ(labels.COutputType->Text(), QStringLiteral("2"));
+    // Twelve copies of each from place 5: three sheets.
+    const QString raw = office::testing::pdfText(pdf);
+    EXPECT_EQ(raw.count(QChar(u'\f')), 3) << raw.toStdString();
+    QString text = raw.normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_EQ(text.count(QStringLiteral("山本一先生")), 12) << text.toStdString();
+    // The honorific's two lines after the addressee.
+    EXPECT_EQ(text.count(QStringLiteral("山田花子御中")), 12) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("殿")), 12) << text.toStdString();
+    EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("AtenaPrint"), host.context().GetModuleName() + QStringLiteral(".frmTackSealPrint"),
+                              QString()),
+              QStringLiteral("御中#13#10殿"));
+
+    // Opened again: the format, the unit and the honorific as left; a start position
+    // beyond the sheet of the other format goes back to the first label.
+    labels.COutputType->Clear();
+    withLabelDialog(labels, {}, [&](TfrmTackSealPrint& dialog) {
+        EXPECT_EQ(dialog.cmbYousiki->GetSelText(), QStringLiteral("A4 12面"));
+        EXPECT_EQ(dialog.cboOutputType->GetSelText(), QStringLiteral("ページ単位"));
+        EXPECT_EQ(dialog.KeisyoLines(), (QStringList{QStringLiteral("御中"), QStringLiteral("殿")}));
+        choose(*dialog.cmbYousiki, QStringLiteral("はがき"));
+        choose(*dialog.cboOutputType, QStringLiteral("シール単位"));
+        previewInto(dialog, pdf);
+        dialog.btnPreview->click();
+    });
+    EXPECT_EQ(labels.CStartPos->Number(), 0);
+    EXPECT_EQ(office::testing::pdfText(pdf).count(QChar(u'\f')), 2) << "one label a sheet, from the first";
+}
+
+TEST_P(BatchScreenTest, TheLabelDialogTellsWhatIsMissing)
+{
+    TZXTackSealListView labels;
+    addLabel(labels, "山田 花子", "");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    // No format registered.
+    withLabelDialog(labels, {QStringLiteral("2")}, [&](TfrmTackSealPrint& dialog) {
+        previewInto(dialog, pdf);
+        host.messages().clear();
+        dialog.btnStartPos->click();
+        dialog.btnPreview->click();
+        EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("タックシール様式が選択されていません"),
+                                               QStringLiteral("タックシール様式が登録されていないためプレビューできません")}));
+        host.messages().clear();
+        dialog.cmbYousikiZXLabelClick();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("この機能はこのシステムでは使用できません。")});
+    });
+    EXPECT_FALSE(QFile::exists(pdf));
+    // No entry to print.
+    labelFormats();
+    TZXTackSealListView none;
+    withLabelDialog(none, {QStringLiteral("2")}, [&](TfrmTackSealPrint& dialog) {
+        previewInto(dialog, pdf);
+        host.messages().clear();
+        dialog.btnPreview->click();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("印刷対象がありません")});
+    });
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_P(BatchScreenTest, TheHostStartsTheModuleOnTheBatchPrintScreen)

@@ -20,6 +20,8 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/system/ZXProgramFile.h"
+#include "framework/system/ZXUnyoType.h"
 
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -33,10 +35,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -456,6 +461,156 @@ TEST_P(ScreenTest, TheImportTakesPhysicianAndDiseasesOfTheMovementsIntoTheTabsKi
     });
 }
 
+TEST_P(ScreenTest, TheImportReadsTheMovementsOfTheProjectsMovementTaskOnly)
+{
+    // 南医院's 田中 under the document's task 3, newer and so listed first among all
+    // tasks' movements; 北病院 外科's 鈴木 under task 4, the project's movement task.
+    const struct {
+        int eventID;
+        int task;
+        int institution;
+        int department;
+        int physician;
+        const char* disease;
+    } movements[] = {{51, 3, 2, 1, 5, "肺炎"}, {50, 4, 1, 2, 1, "骨折"}};
+    for (const auto& m : movements) {
+        auto info = std::make_unique<TZLIdoHomonInfo>();
+        eventKeyOf(*info->ZXOpenKey(), m.eventID, nursingtest::kRecipient, m.task);
+        info->GyomuKbnID()->SetNumber(ikHomonKaisi);
+        info->IdoDate->SetDate(ymd(2024, 3, 1));
+        info->IdoHomonJyokyo->SvcKikanID->SetNumber(500);
+        info->IdoSyujiiInfo->IryoKikanID->SetNumber(m.institution);
+        info->IdoSyujiiInfo->SinryoKamokuID->SetNumber(m.department);
+        info->IdoSyujiiInfo->SyujiiID->SetNumber(m.physician);
+        info->IdoRiyoSyusyobyo->Syobyo1->SetText(QString::fromUtf8(m.disease));
+        ASSERT_TRUE(inTransaction([&] { return info->SaveToDB(); }));
+    }
+    saved(1, skHKSijisyo);
+    withScreen([&](TfrmZXMain1& form) {
+        TZXUnyoProject* project = host.context().clMenu->UnyoGroupCtrl()->FindUnyoProject(1, 2);
+        for (const auto& [id, uid] : {std::pair{3, ""}, std::pair{4, "UID_IDOIRYO"}}) {
+            auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+            task->UnyoGyomuID()->SetNumber(id);
+            task->UnyoGyomuUID()->SetText(QString::fromUtf8(uid));
+        }
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnTorikomi[0]->click();
+        const TZLHKSijisyo& d = *form.Selected();
+        EXPECT_EQ(d.GetSyujiiKeyText(1) + d.GetSyujiiKeyText(2) + d.GetSyujiiKeyText(3), QStringLiteral("121"));
+        EXPECT_EQ(d.GetSyusyobyo(1), QStringLiteral("骨折"));
+        EXPECT_EQ(form.cboSyujiiID[0]->GetComboBox()->currentText(), QStringLiteral("鈴木 次郎  【外科】"));
+    });
+}
+
+// Linked programs from outside the package, each a task of the outside project with
+// its program of the outside type; the first given the module that records what its
+// recipient-send entry is handed, the others no module at all.
+class LinkedProgramsTest : public ScreenTest {
+protected:
+    struct Linked {
+        int id;
+        const char* name;
+        int kind;
+        const char* settings;
+        bool withModule;
+    };
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(root.isValid());
+        host.context().stProgramDir = root.path() + QLatin1Char('/');
+    }
+
+    void store(const Linked& ALinked)
+    {
+        TZXProgram program;
+        program.CUnyoTypeID()->SetNumber(kOutside);
+        program.ProgramID()->SetNumber(ALinked.id);
+        program.ProgramName()->SetText(QString::fromUtf8(ALinked.name));
+        program.MenuItemName()->SetText(QString::fromUtf8(ALinked.name));
+        program.ProgramType()->SetNumber(ALinked.kind);
+        program.ProgramTypeSyubetuList()->SetCommaText(QString::fromUtf8(ALinked.settings));
+        // A GUID of its own: the installation record outlives the test.
+        guids[ALinked.id] = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        program.ProgramGUID()->SetText(guids[ALinked.id]);
+        program.UpdateNO()->SetNumber(1);
+        program.ModuleFileName()->SetText(QStringLiteral("Linked.so"));
+        if (ALinked.withModule) {
+            QFile built(QStringLiteral(RECIPIENT_SEND_PROBE));
+            ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+            const QByteArray bytes = built.readAll();
+            auto* file = static_cast<TZXProgramFile*>(program.FileList()->ZXAdd());
+            file->FileName()->SetText(QStringLiteral("Linked.so"));
+            file->RegFileName()->SetText(QStringLiteral("Linked.so"));
+            file->FileSize()->SetNumber(static_cast<int>(bytes.size()));
+            file->Data()->Write(bytes);
+            file->UpdateStatus()->SetNumber(1);
+        }
+        ASSERT_TRUE(inTransaction([&] { return program.SaveToDB(); }));
+    }
+
+    // The menu object's registry and groups know the programs and their tasks.
+    static void know(TTessivaneAppEx& AMenu, std::initializer_list<Linked> ALinked)
+    {
+        auto* type = zx::zx_cast<TZXUnyoType>(AMenu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+        type->UnyoTypeID()->SetNumber(kOutside);
+        auto* group = zx::zx_cast<TZXUnyoGroup>(AMenu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(kOutside);
+        auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoGroupID()->SetNumber(kOutside);
+        project->UnyoProjectID()->SetNumber(kOutside);
+        for (const Linked& linked : ALinked) {
+            auto* program = zx::zx_cast<TZXProgram>(type->ProgramList()->ZXAdd());
+            program->ProgramID()->SetNumber(linked.id);
+            program->ProgramType()->SetNumber(linked.kind);
+            program->ProgramTypeSyubetuList()->SetCommaText(QString::fromUtf8(linked.settings));
+            auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+            task->UnyoGyomuID()->SetNumber(linked.id);
+            task->ProgramID()->SetNumber(linked.id);
+        }
+    }
+
+    QString handed(int AProgramID) const
+    {
+        QFile file(root.path() + QStringLiteral("/パッケージ外/") + guids.at(AProgramID) + QStringLiteral("/recipient-sent.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static constexpr int kOutside = 9999999;
+    QTemporaryDir root;
+    std::map<int, QString> guids;
+};
+
+TEST_P(LinkedProgramsTest, ASavedDocumentsRecipientGoesToTheReceiversThatTakeInstructions)
+{
+    const std::initializer_list<Linked> linked = {
+        {7, "利用者連携", 7, "1,2", true},
+        {8, "記録連携", 7, "1", false},    // a receiver of other documents
+        {9, "別種連携", 5, "2", false},    // another kind of program
+        {10, "壊れた連携", 7, "2", false}, // a receiver whose module is missing
+    };
+    for (const Linked& l : linked)
+        store(l);
+    saved(1, skHKSijisyo);
+    withScreen([&](TfrmZXMain1& form) {
+        know(*host.context().clMenu, linked);
+        typeText(form, "edtD1Ryui_Riha", QStringLiteral("歩行訓練"));
+        ASSERT_TRUE(save(form)) << messageTexts().join(QLatin1Char('|')).toStdString();
+        // The receiver that cannot be started is told; the save stays done.
+        const QStringList texts = messageTexts();
+        EXPECT_EQ(texts.filter(QStringLiteral("の起動に失敗しました。")).size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(texts.filter(QStringLiteral("「壊れた連携」の起動に失敗しました。")).size(), 1);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 留意事項_リハビリ from BASIC.HK指示書詳細")), QStringLiteral("歩行訓練"));
+    // The screen's group and project, the task, the document's recipient, -1 and the
+    // screen's show mode.
+    EXPECT_EQ(handed(7), QStringLiteral("1 2 7 Linked.so 0000000042 -1 2 1 2 db"));
+}
+
 TEST_P(ScreenTest, TheFacilitysInstructionCopiesAServiceOrganisationIntoItsFacility)
 {
     host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分, 事業者区分) values (510, '1', '3')"));
@@ -485,6 +640,7 @@ TEST_P(ScreenTest, TheFacilitysInstructionCopiesAServiceOrganisationIntoItsFacil
     });
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, LinkedProgramsTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

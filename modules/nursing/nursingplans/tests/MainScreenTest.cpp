@@ -254,6 +254,27 @@ TEST_P(MainScreenTest, TheBatchPrintButtonSaysTheFunctionIsNotAvailableWithoutIt
     });
 }
 
+TEST_P(MainScreenTest, TheBatchPrintButtonOpensTheBatchPrintScreenOnTheScreensMonth)
+{
+    host.context().clModuleFiles = QStringList{QStringLiteral(NURSINGBATCHPRINT_MODULE)};
+    QString shown;
+    QString month;
+    withScreen([&](TfrmZXMain1& form) {
+        modal.queueAction([&](ui::Form& AForm) {
+            // The screen is the module's own: it is read as a person reads it.
+            shown = QString::fromLatin1(AForm.metaObject()->className());
+            if (QWidget* selector = AForm.findChild<QWidget*>(QStringLiteral("cboNengetu")))
+                for (QComboBox* combo : selector->findChildren<QComboBox*>())
+                    month += combo->currentText();
+            AForm.setModalResult(ui::mrCancel);
+        });
+        host.messages().clear();
+        form.btnRunPrintForm->click();
+    });
+    EXPECT_EQ(shown, QStringLiteral("TfrmZXIkkatuMain"));
+    EXPECT_EQ(month, QStringLiteral("令和08年02月")) << "the screen's month";
+}
+
 TEST(MainScreenColumns, ThePhysicianColumnFollowsItsTickAndTheTabsHaveTheirLetters)
 {
     EXPECT_EQ(fMonitorColumn(4, true).Width, 200);

@@ -246,9 +246,22 @@ TEST_P(ApprovalScreenTest, TheManagedStaffAreListedInTheirOrderWithTheDaysCounts
         QDir().mkpath(kShots);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/approval-screen.png")));
 
-        // By kana the nurse comes first.
+        // The remark is the hint of its mark, on rows of 24 points.
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        const auto hint = [&grid](int row) {
+            return grid.model()->data(grid.model()->index(row - 1, TfrmZXMain1::kColBiko), Qt::ToolTipRole).toString();
+        };
+        EXPECT_EQ(hint(1), QStringLiteral("直行直帰"));
+        EXPECT_EQ(hint(2), QString());
+        EXPECT_EQ(grid.RowHeights(1), 24);
+        EXPECT_EQ(grid.RowHeights(2), 24);
+
+        // By kana the nurse comes first; the hint goes with the helper's row.
         choose(*form.cboSort->GetComboBox(), QStringLiteral("職員フリガナ"));
         EXPECT_EQ(rows(form, {2}), QStringLiteral("看護 花子\n補助 一郎"));
+        EXPECT_EQ(hint(1), QString());
+        EXPECT_EQ(hint(2), QStringLiteral("直行直帰"));
+        EXPECT_EQ(grid.RowHeights(1), 24);
     });
 }
 
