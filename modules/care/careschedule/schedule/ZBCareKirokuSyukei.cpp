@@ -99,10 +99,12 @@ TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetKomokuSyukei(int ACKKomokuID) c
 
 bool TZBCareKirokuSyukeiView::LoadFromDB()
 {
+    FIsLoaded = false;
     if (!TZXBasic::LoadFromDB())
         return false;
     FCareKirokuSyukeiList->Clear();
-    return RunQuery(false) && RunQuery(true);
+    FIsLoaded = RunQuery(false) && RunQuery(true);
+    return FIsLoaded;
 }
 
 bool TZBCareKirokuSyukeiView::RunQuery(bool APerSlot)

@@ -77,6 +77,8 @@ public:
     // Counts the period: the totals per item first, then the values per slot, which go
     // to the first result row of their item.
     bool LoadFromDB() override;
+    // Whether the last load succeeded.
+    bool IsLoaded() const { return FIsLoaded; }
 
     // The first result row of the item, or none.
     TZBCareKirokuSyukei* GetKomokuSyukei(int ACKKomokuID) const;
@@ -87,6 +89,7 @@ private:
     TZXText* FCDateRangeKbn;
     TStringList* FCKirokuKomokuIDList;
     TZXList* FCareKirokuSyukeiList;
+    bool FIsLoaded = false;
 };
 
 } // namespace careschedule
