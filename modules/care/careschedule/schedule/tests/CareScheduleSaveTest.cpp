@@ -6,6 +6,7 @@
 #include "modules/care/careschedule/schedule/tests/CareScheduleWorld.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/ZXOpenKey.h"
 
@@ -219,6 +220,38 @@ TEST_P(CareScheduleSave, ItemsWithPatternsInAPeriod)
                             "where 連携ケア記録項目ID = 2"));
     EXPECT_EQ(pGetPatternCKKomokuIDs(1, 1, {}, april(6), april(30)).value_or(QString()), QStringLiteral("1"));
     EXPECT_EQ(pGetPatternCKKomokuIDs(2, 1, {}, april(1), april(30)).value_or(QStringLiteral("failed")), QString());
+}
+
+TEST_P(CareScheduleSave, HiddenItemsStayShownWhilePatternsOrRecordsUseThem)
+{
+    // Item 1 has patterns, item 2 patterns and a record of the 10th, item 9 neither.
+    host.run(QStringLiteral("update GROUPWARE.CSJスケジュールPT set 連携ケア記録項目ID = null where 連携ケア記録項目ID = 2"));
+    TZBCareKirokuM master;
+    const std::pair<int, bool> items[] = {{1, true}, {2, true}, {9, true}, {5, false}};
+    for (const auto& [id, hidden] : items) {
+        auto* item = static_cast<TZBCKKomoku*>(master.CKKomokuList()->ZXAdd());
+        item->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        item->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        item->CKKomokuID()->SetNumber(id);
+        item->NotDispFlg()->SetValue(hidden);
+        item->V_IsNotDisp()->SetValue(true);
+    }
+    ASSERT_TRUE(pCheckNotDispCKKomoku(master, 1, 1, day(), day()));
+    QStringList notShown;
+    for (int index = 0; index < master.CKKomokuList()->Count(); ++index) {
+        if (master.CKKomoku(index)->V_IsNotDisp()->Value())
+            notShown << master.CKKomoku(index)->CKKomokuID()->GetNumberText();
+    }
+    EXPECT_EQ(notShown, QStringList{QStringLiteral("9")});
+    // Outside the record's day and with the patterns ended, item 2 is hidden too.
+    host.run(QStringLiteral("update GROUPWARE.CSJスケジュールPT set 適用終了日 = TO_DATE('2024/04/05', 'YYYY/MM/DD')"));
+    ASSERT_TRUE(pCheckNotDispCKKomoku(master, 1, 1, rtl::fromQDate(QDate(2024, 4, 20)), rtl::fromQDate(QDate(2024, 4, 25))));
+    notShown.clear();
+    for (int index = 0; index < master.CKKomokuList()->Count(); ++index) {
+        if (master.CKKomoku(index)->V_IsNotDisp()->Value())
+            notShown << master.CKKomoku(index)->CKKomokuID()->GetNumberText();
+    }
+    EXPECT_EQ(notShown, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareScheduleSave, db::testing::testEngines(), db::testing::engineTestName);
