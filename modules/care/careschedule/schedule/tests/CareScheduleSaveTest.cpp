@@ -94,6 +94,7 @@ TEST_P(CareScheduleSave, ClearedRecordIsDeletedWithItsStatesAndTheLinkForgotten)
     ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録状態")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RC転送先")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(QStringLiteral("select 連携ユーザーID, 連携記録日, 連携記録ID, 開始時刻 from GROUPWARE.CSJスケジュールEDIT "
                                   "where パターンID = 4")),
               QStringList{QStringLiteral("-|-|-|1030")});
@@ -125,6 +126,7 @@ TEST_P(CareScheduleSave, OccurrenceAndItsRecordAreSavedTogetherOrNotAtAll)
     EXPECT_GE(failures, 5);
     EXPECT_EQ(rows(QStringLiteral("select 記録値TEXT, 記録時間 from GROUPWARE.RCケア記録")), QStringList{QStringLiteral("多量|1100")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録状態")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("select 転送先運用事業ID from GROUPWARE.RC転送先")), QStringList{QStringLiteral("2")});
 }
 
 TEST_P(CareScheduleSave, NewRepeatingPatternIsNumberedForTodayAndGenerates)
