@@ -100,6 +100,32 @@ TEST_P(CareScheduleSave, ClearedRecordIsDeletedWithItsStatesAndTheLinkForgotten)
               QStringList{QStringLiteral("-|-|-|1030")});
 }
 
+TEST_P(CareScheduleSave, OccurrenceMovedToAnotherDayTakesItsRecordAlong)
+{
+    TZXCareScheduleCtrl ctrl;
+    load(ctrl);
+    TZXCareScheduleExec* exec = execOf(ctrl, 4);
+    ASSERT_NE(exec, nullptr);
+    const TDateTime next = rtl::fromQDate(QDate(2024, 4, 11));
+    // The 11th already has record 1 (another resident's); its numbering stands at 5.
+    addCareRecord(1, 3, QDate(2024, 4, 11), 1, QStringLiteral("済"), 100);
+    host.run(QStringLiteral("insert into GROUPWARE.SC運用採番管理 (運用グループID, 管理区分, 日付, 最終番号) "
+                            "values (1, 2, TO_DATE('2024/04/11', 'YYYY/MM/DD'), 5)"));
+    exec->DateTimePeriod()->From()->SetDate(next);
+    exec->DateTimePeriod()->To()->SetDate(next);
+    ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
+    // The record of the 10th is gone, not left behind under its old key; the moved one is
+    // numbered anew for the 11th, with its state, beside the record already there.
+    EXPECT_EQ(rows(QStringLiteral("select to_char(記録日, 'YYYYMMDD'), 記録ID, 利用者ID, 記録値TEXT from GROUPWARE.RCケア記録 "
+                                  "order by 記録ID")),
+              (QStringList{QStringLiteral("20240411|1|3**************|済"), QStringLiteral("20240411|6|2**************|普通")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(記録日, 'YYYYMMDD'), 記録ID, 状態ID from GROUPWARE.RCケア記録状態")),
+              QStringList{QStringLiteral("20240411|6|3")});
+    EXPECT_EQ(rows(QStringLiteral("select to_char(連携記録日, 'YYYYMMDD'), 連携記録ID, to_char(自動展開日, 'YYYYMMDD') "
+                                  "from GROUPWARE.CSJスケジュールEDIT where パターンID = 4")),
+              QStringList{QStringLiteral("20240411|6|20240410")});
+}
+
 TEST_P(CareScheduleSave, NightOccurrenceIsStoredOnItsDate)
 {
     TZXCareScheduleCtrl ctrl;
