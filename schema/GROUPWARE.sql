@@ -1399,3 +1399,91 @@ CREATE TABLE GROUPWARE.UTプログラムK (
   CONSTRAINT GROUPWARE_UTプログラムK_PK PRIMARY KEY (運用種別ID, プログラムID)
 )
 /
+-- The schedule item master: named, coloured schedule entries with their links, and the care-record items linked to each
+CREATE TABLE GROUPWARE.SJスケジュールM (
+  SEQNO NUMBER(7) NOT NULL,
+  スケジュール名 VARCHAR2(100 CHAR),
+  連携区分 NUMBER(3),
+  連携運用グループID NUMBER(7),
+  連携運用事業ID NUMBER(7),
+  連携運用業務ID NUMBER(7),
+  連携業務区分ID NUMBER(5),
+  連携主体ID NUMBER(3),
+  連携利用者ID VARCHAR2(15 CHAR),
+  連携居室グループID NUMBER(7),
+  連携ケア記録項目ID NUMBER(7),
+  連携項目リストID NUMBER(7),
+  連携居室グループIDS VARCHAR2(400 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  背景色 NUMBER(10),
+  文字色 NUMBER(10),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_SJスケジュールM_PK PRIMARY KEY (SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.SJ記録項目M (
+  SEQNO NUMBER(7) NOT NULL,
+  記録SEQ NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_SJ記録項目M_PK PRIMARY KEY (SEQNO, 記録SEQ)
+)
+/
+-- The care schedule's patterns (one-off and repeating entries of a resident) and the occurrences users edited,
+-- recorded or deleted, each linked to the care record written for it
+CREATE TABLE GROUPWARE.CSJスケジュールPT (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  パターン日 DATE NOT NULL,
+  パターンID NUMBER(7) NOT NULL,
+  スケジュール名 VARCHAR2(100 CHAR),
+  利用者ID VARCHAR2(15 CHAR),
+  繰返有無 VARCHAR2(1 CHAR),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  適用開始時刻 NUMBER(4),
+  適用終了時刻 NUMBER(4),
+  繰返タイミング VARCHAR2(2 CHAR),
+  繰返曜日S VARCHAR2(20 CHAR),
+  繰返指定週 NUMBER(3),
+  繰返指定曜日 VARCHAR2(1 CHAR),
+  繰返指定日 NUMBER(3),
+  繰返間隔 NUMBER(5),
+  連携ケア記録項目ID NUMBER(7),
+  備考 VARCHAR2(400 CHAR),
+  背景色 NUMBER(10),
+  文字色 NUMBER(10),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  CONSTRAINT GROUPWARE_CSJスケジュールPT_PK PRIMARY KEY (運用グループID, 運用事業ID, パターン日, パターンID)
+)
+/
+CREATE TABLE GROUPWARE.CSJスケジュールEDIT (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  パターン日 DATE NOT NULL,
+  パターンID NUMBER(7) NOT NULL,
+  スケジュール日 DATE NOT NULL,
+  スケジュールID NUMBER(7) NOT NULL,
+  開始日 DATE,
+  開始時刻 NUMBER(4),
+  終了日 DATE,
+  終了時刻 NUMBER(4),
+  自動展開日 DATE,
+  削除フラグ VARCHAR2(1 CHAR),
+  スケジュール名 VARCHAR2(100 CHAR),
+  背景色 NUMBER(10),
+  文字色 NUMBER(10),
+  備考 VARCHAR2(400 CHAR),
+  連携ユーザーID NUMBER(7),
+  連携記録日 DATE,
+  連携記録ID NUMBER(7),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  CONSTRAINT GROUPWARE_CSJスケジュールEDIT_PK PRIMARY KEY (運用グループID, 運用事業ID, パターン日, パターンID, スケジュール日, スケジュールID)
+)
+/

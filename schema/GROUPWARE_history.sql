@@ -42,9 +42,20 @@ SELECT '030' 区分, '居室' 区分名, E.利用者ID ＩＤ番号, R.サービ
 -- group and business, service organisation and period, the room's name and order and its group's name and order.
 CREATE OR REPLACE VIEW GROUPWARE.RI異動居室VIEW AS
 SELECT E.運用グループID, E.運用事業ID, E.利用者ID, R.サービス機関ID, R.開始日, R.終了日, R.居室ID,
-       K.居室名, K.順番 居室順位, G.居室グループ名, G.順番 居室グループ順位
+       K.居室名, K.順番 居室順位, G.居室グループ名, G.順番 居室グループ順位, K.居室グループID, G.フロア数
   FROM BASIC.RI異動居室 R, GROUPWARE.REイベント記録 E, GROUPWARE.UG居室情報 K, GROUPWARE.UG居室グループ G
  WHERE R.運用ID = E.運用グループID AND R.イベント日 = E.イベント日 AND R.イベントID = E.イベントID
    AND E.運用グループID = K.運用グループID (+) AND E.運用事業ID = K.運用事業ID (+) AND R.居室ID = K.居室ID (+)
    AND K.運用グループID = G.運用グループID (+) AND K.運用事業ID = G.運用事業ID (+) AND K.居室グループID = G.居室グループID (+)
+/
+-- The stays of the integrated system (movements of business kind 1): each stay's recipient, operation group and
+-- business, its period from the usage history and its use kind with the short name of the business's kind.
+CREATE OR REPLACE VIEW GROUPWARE.RI異動VIEW AS
+SELECT E.運用グループID, E.運用事業ID, E.イベント日, E.イベントID, E.業務区分ID, E.利用者ID,
+       U.開始年月日, U.終了年月日, I.利用区分ID, K.利用区分略称
+  FROM GROUPWARE.REイベント記録 E, BASIC.RI異動 I, BASIC.利用履歴 U, GROUPWARE.UG運用事業 P, GROUPWARE.UT利用区分 K
+ WHERE E.運用グループID = I.運用ID AND E.イベント日 = I.イベント日 AND E.イベントID = I.イベントID
+   AND E.利用者ID = U.ＩＤ番号 (+) AND I.開終サービス機関ID = U.サービス機関ＣＤ (+) AND I.開終開始年月日 = U.開始年月日 (+)
+   AND E.運用グループID = P.運用グループID (+) AND E.運用事業ID = P.運用事業ID (+)
+   AND P.運用種別ID = K.運用種別ID (+) AND I.利用区分ID = K.利用区分ID (+)
 /
