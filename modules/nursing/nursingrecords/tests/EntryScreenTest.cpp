@@ -1352,6 +1352,45 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
     }
 }
 
+// Values read with their record carry neither their item's name nor their display text: the
+// value grids take both from the care-record items.
+TEST_P(EntryScreenTest, AStoredRecordsValuesAreShownInTheValueGrids)
+{
+    for (int item : {21, 23, 25}) {
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(600 + item));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) "
+                                "values (1, 2, %1, %2, '項目%1')")
+                     .arg(item)
+                     .arg(600 + item));
+    }
+    environment(1, {{70, "1", "", {23, 21}}, {80, "1", "", {25}}});
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        const struct {
+            TZXList* list;
+            int item;
+            const char* text;
+        } values[] = {{r.KanjyaJyotaiList, 23, "顔色良好"}, {r.KanjyaJyotaiList, 21, "食欲あり"}, {r.JissiKangoNaiyoList, 25, "清拭"}};
+        for (const auto& v : values) {
+            auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(v.list->ZXAdd());
+            value->CareKirokuKomokuID->SetNumber(v.item);
+            value->SetClassTypeName(1);
+            value->ValueText()->SetText(QString::fromUtf8(v.text));
+        }
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_EQ(form.Selected()->KanjyaJyotaiList->Count(), 2) << "the values were read with the record";
+        const auto cells = [](TZXMultiGrid* AGrid) {
+            QStringList texts;
+            for (int row = 1; row <= AGrid->RowObjectCount(); ++row)
+                texts << AGrid->Grid().Cells(1, row) + QLatin1Char('=') + AGrid->Grid().Cells(2, row);
+            return texts;
+        };
+        EXPECT_EQ(cells(form.sdgKanjyaJyotai), (QStringList{"項目23=顔色良好", "項目21=食欲あり"}));
+        EXPECT_EQ(cells(form.sdgJissiKangoNaiyo), (QStringList{"項目25=清拭"}));
+    });
+}
+
 TEST_P(EntryScreenTest, TickingAnItemUnticksItsDuplicateKeyAndAVisitorChangeRenewsTheBoundItems)
 {
     host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 5 where 職員ＣＤ = %1").arg(kHelper));
