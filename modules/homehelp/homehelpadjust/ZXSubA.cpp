@@ -224,6 +224,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     ZXFormSet->OnSaveClassBefore = [this](QObject*) { ZXFormSetSaveClassBefore(); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
     ZXFormSet->OnSaveDBBefore = [this](QObject*) { ZXFormSetSaveDBBefore(); };
+    // Saved: the visit's rows now stand under its present key.
+    ZXFormSet->OnSaveDBAfter = [this](QObject*) { KeepStoredKey(); };
     ragJissiJokyo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ragJissiJokyoZXChange(); };
     cboTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
     cboTimeRangeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
@@ -295,14 +297,8 @@ void TfrmZXSubA::ZXFormSetInitialize()
         date->SetDate(month->Date());
     if (visit->ServiceStatus()->Text() == QLatin1String("4"))
         visit->ZXTimeRange()->Clear();
-    FStoredKey.reset();
-    if (visit->DataStatus() != dsNewData && !visit->ZXTimeSEQ()->IsNull()) {
-        FStoredKey = std::make_unique<TZPGekkanTime>();
-        FStoredKey->ZXOpenKey()->Assign(visit->ZXOpenKey());
-        FStoredKey->ZXTimePattern()->PatternKbn = 2;
-        FStoredKey->ZXTimePattern()->BaseDate()->SetDate(visit->PlanDate());
-        FStoredKey->ZXTimeSEQ()->SetNumber(visit->ZXTimeSEQ()->Number());
-    }
+    if (visit->DataStatus() != dsNewData)
+        KeepStoredKey();
     cboTimeRange->SetZXObject(visit->ZXTimeRange());
     cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
     btnRiyosyaSel->SetRiyosyaID(visit->ZXOpenKey()->ZXRiyosyaID());
@@ -368,7 +364,7 @@ void TfrmZXSubA::LoadOrganisations()
 {
     if (FKikanList == nullptr) {
         FKikanList = std::make_unique<TZBSvcKikanMListView>();
-        // An organisation list that cannot be read offers the visit's own organisation only.
+        // An organisation list that cannot be read offers none; the visit keeps its own.
         if (!FKikanList->LoadFromDB())
             FKikanList->SvcKikanList->Clear();
     }
@@ -760,6 +756,19 @@ void TfrmZXSubA::ZXFormSetSaveClassBefore()
 {
     if (TZPGekkanTime* visit = Visit())
         homehelpadjust::fCopyUnplannedActualToPlan(*visit, ChosenEdaNO());
+}
+
+void TfrmZXSubA::KeepStoredKey()
+{
+    const TZPGekkanTime* visit = Visit();
+    FStoredKey.reset();
+    if (visit == nullptr || visit->ZXTimeSEQ()->IsNull())
+        return;
+    FStoredKey = std::make_unique<TZPGekkanTime>();
+    FStoredKey->ZXOpenKey()->Assign(visit->ZXOpenKey());
+    FStoredKey->ZXTimePattern()->PatternKbn = 2;
+    FStoredKey->ZXTimePattern()->BaseDate()->SetDate(visit->PlanDate());
+    FStoredKey->ZXTimeSEQ()->SetNumber(visit->ZXTimeSEQ()->Number());
 }
 
 void TfrmZXSubA::ZXFormSetSaveDBBefore()

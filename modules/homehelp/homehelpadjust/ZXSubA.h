@@ -99,6 +99,8 @@ public:
 
 private:
     TZPGekkanTime* Visit() const;
+    // The key the visit's rows stand under now (none before it is first saved).
+    void KeepStoredKey();
     void ragJissiJokyoZXChange();
     void cboTimeRangeZXChange(bool AActual);
     void cboKaigoNaiyoKbnZXChange(bool AActual);

@@ -95,6 +95,19 @@ protected:
         return form;
     }
 
+    // "保存" answered Yes with a failure injected at every statement in turn until it succeeds;
+    // each failed run must leave the tables as they were. Gives the failed runs.
+    int saveAtEveryFault(TfrmZXSubA& AForm)
+    {
+        return db::testing::expectAtomic(database(), [&] {
+            messages.clear();
+            messages.queueAnswer(ui::MessageAnswer::Yes);
+            AForm.btnSave->click();
+            // Read nothing here: a statement of the check would meet the injected fault itself.
+            return AForm.ZXIsSaveExec;
+        });
+    }
+
     // The plan's calculated lines as shown, "name=units".
     static QStringList planLines(const TfrmZXSubA& AForm)
     {
@@ -612,14 +625,7 @@ TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsSt
     for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
         if (button->text() == QStringLiteral("実施"))
             button->click();
-    const int failures = db::testing::expectAtomic(database(), [&] {
-        messages.clear();
-        messages.queueAnswer(ui::MessageAnswer::Yes);
-        form.btnSave->click();
-        // Read nothing here: a statement of the check would meet the injected fault itself.
-        return form.ZXIsSaveExec;
-    });
-    EXPECT_GT(failures, 3);
+    EXPECT_GT(saveAtEveryFault(form), 3);
     EXPECT_EQ(stored(3), QStringLiteral("2 1000 1000 5/5"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(messages.messages().front().text, QStringLiteral("保存しますか？"));
@@ -791,13 +797,7 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
     shoot(form, QStringLiteral("visit-dialog-organisation"));
 
     const QString before = storedRows(3);
-    const int failures = db::testing::expectAtomic(database(), [&] {
-        messages.clear();
-        messages.queueAnswer(ui::MessageAnswer::Yes);
-        form.btnSave->click();
-        return form.ZXIsSaveExec;
-    });
-    EXPECT_GT(failures, 3);
+    EXPECT_GT(saveAtEveryFault(form), 3);
     EXPECT_NE(storedRows(3), before);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 居宅サービス機関ＣＤ = 301 and 社会資源種類ＣＤ = 40")),
               QStringLiteral("1"));
@@ -805,6 +805,12 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
                         .arg(kKikan)
                         .arg(QStringLiteral("to_date('2024/06/03')"))),
               QStringLiteral("0"));
+    // Saved again where it now stands: still one visit.
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    form.btnSave->click();
+    EXPECT_TRUE(form.ZXIsSaveExec);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/03')")), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
