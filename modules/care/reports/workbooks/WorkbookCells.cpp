@@ -1,0 +1,140 @@
+#include "modules/care/reports/workbooks/WorkbookCells.h"
+
+#include "modules/care/reports/CareListRecords.h"
+
+#include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuSyukei.h"
+
+#include "framework/core/ZXDateTypes.h"
+
+#include "platform/office/TemplateWorkbook.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace careworkbook {
+
+namespace {
+
+const QString kFontName = QStringLiteral("ＭＳ Ｐ明朝");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+office::CellRange rangeOf(int ARow, int AFirstColumn, int ALastColumn)
+{
+    return {{ARow - 1, AFirstColumn - 1}, {ARow - 1, ALastColumn - 1}};
+}
+
+} // namespace
+
+QString circledNumber(int ANumber)
+{
+    // ① is U+2460; the circled numbers go on to ⑳ (U+2473).
+    if (ANumber >= 1 && ANumber <= 20)
+        return QString(QChar(0x2460 + ANumber - 1));
+    return QString::number(ANumber) + QLatin1Char(' ');
+}
+
+QString quotedField(const QString& AText)
+{
+    QString text = AText;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString hourMinuteText(const TZXTime& ATime)
+{
+    if (ATime.IsNull())
+        return QString();
+    const int value = ATime.Value();
+    return QStringLiteral("%1:%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString listedValues(const std::vector<ListedValue>& AValues, bool AWithLeading)
+{
+    QStringList plain;
+    QStringList led;
+    for (std::size_t index = 0; index < AValues.size(); ++index) {
+        const QString number = circledNumber(static_cast<int>(index) + 1) + QLatin1Char(' ');
+        plain << number + AValues[index].text;
+        led << number + AValues[index].leading + kLineBreak + AValues[index].text;
+    }
+    if (AValues.size() == 1) {
+        QString text = plain.front();
+        return text.replace(circledNumber(1) + QLatin1Char(' '), QString());
+    }
+    return (AWithLeading ? led : plain).join(kLineBreak);
+}
+
+int entryTime(const carerecords::TZBCareKirokuSyukei& AEntry)
+{
+    return AEntry.TimeRange()->FrTime()->Value();
+}
+
+std::vector<const carerecords::TZBCareKirokuSyukei*> entriesInTimeOrder(const carerecords::TZBCareKirokuSyukeiView& AView)
+{
+    std::vector<const carerecords::TZBCareKirokuSyukei*> entries;
+    for (int index = 0; index < AView.CareKirokuSyukeiList()->Count(); ++index)
+        entries.push_back(AView.Syukei(index));
+    std::stable_sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return entryTime(*a) < entryTime(*b); });
+    return entries;
+}
+
+QString summaryField(const carerecords::TZBCareKirokuSyukei* AEntry, const TZBCKKomoku& AItem)
+{
+    if (AEntry == nullptr)
+        return QString();
+    switch (AEntry->SyukeiJyoken()->Number()) {
+    case 1:
+    case 5:
+        return quotedField(AItem.DispText(AEntry));
+    case 2:
+        return QLocale::c().toString(AEntry->TotalValue()->Value(), 'g', 15);
+    case 3:
+        // The hourly aggregation counts without writing the count's text.
+        if (AEntry->KirokuKaisuText()->Text().isEmpty() && !AEntry->KirokuKaisu()->IsNull())
+            return AEntry->KirokuKaisu()->GetNumberText();
+        return AEntry->KirokuKaisuText()->Text();
+    default:
+        return QString();
+    }
+}
+
+QString itemTitle(const TZBCKKomoku& AItem, const carereport::ItemUnits& AUnits)
+{
+    const QString unit = AUnits.Of(AItem);
+    return AItem.CKKomokuName()->Text() + (unit.isEmpty() ? QString() : QLatin1Char('(') + unit + QLatin1Char(')'));
+}
+
+bool roleKeeps(const QStringList& AFilter, int AKomokuID)
+{
+    return AFilter.isEmpty() || AFilter.contains(QString::number(AKomokuID));
+}
+
+void formatItemRow(office::TemplateSheet& ASheet, int ARow, const RowFrame& AFrame, bool ADotted)
+{
+    const int last = AFrame.lastColumn;
+    ASheet.setFont(rangeOf(ARow, 1, last), kFontName, 8);
+    ASheet.setWrapText(rangeOf(ARow, AFrame.wrapFrom, last), true);
+    for (std::size_t block = 0; block < AFrame.blockStarts.size(); ++block) {
+        const int from = AFrame.blockStarts[block];
+        const int to = block + 1 < AFrame.blockStarts.size() ? AFrame.blockStarts[block + 1] - 1 : last;
+        ASheet.setBorders(rangeOf(ARow, from, to), office::EdgeLeft | office::EdgeRight, office::BorderStyle::Thin);
+        if (block + 1 == AFrame.blockStarts.size())
+            ASheet.setBorders(rangeOf(ARow, from, to), office::EdgeInsideVertical, office::BorderStyle::Thin);
+    }
+    ASheet.setAlignment(rangeOf(ARow, 1, 1), office::HorizontalAlignment::Center, std::nullopt);
+    ASheet.setBorders(rangeOf(ARow, AFrame.bottomFrom, last), office::EdgeBottom,
+                      ADotted ? office::BorderStyle::Dotted : office::BorderStyle::Thin);
+}
+
+void pasteRows(office::TemplateSheet& ASheet, int ARow, const QStringList& ALines, int ARows)
+{
+    if (!ALines.isEmpty())
+        ASheet.pasteText({ARow - 1, 0}, ALines.join(kLineBreak));
+    ASheet.selectCell({0, 0});
+    for (int row = ARow; row < ARow + ARows; ++row)
+        ASheet.fitRowHeight(row - 1, kMinimumRowHeight);
+}
+
+} // namespace careworkbook
