@@ -79,6 +79,7 @@ void TCKRiyosyaExcelRepBase::WriteData(TObject* ATarget)
     const careworkbook::RowFrame frame = Frame();
     QStringList lines;
     int row = firstRow;
+    int lastItemRow = 0;
     for (int index = 0; index < printItems.Count(); ++index) {
         const auto* print = static_cast<const TZXCareKirokuPrintKomoku*>(printItems.Items(index));
         const int itemID = print->KomokuID()->Number();
@@ -92,12 +93,17 @@ void TCKRiyosyaExcelRepBase::WriteData(TObject* ATarget)
         for (int column = 4; column < 4 + ColumnCount(); ++column)
             fields << CellField(*sheet, {row, column, print, item});
         lines << fields.join(QLatin1Char('\t'));
-        careworkbook::formatItemRow(*sheet, row, frame, index + 1 < printItems.Count());
+        if (index + 1 == printItems.Count())
+            lastItemRow = row;
         ++row;
     }
-    if (!lines.isEmpty())
-        sheet->setBorders({{row - 2, frame.bottomFrom - 1}, {row - 2, frame.lastColumn - 1}}, office::EdgeBottom,
-                          office::BorderStyle::Thin);
+    // Dotted between the item rows, continuous under the last print item's row and the
+    // last row written.
+    careworkbook::formatItemRows(*sheet, firstRow, row - 1, frame);
+    careworkbook::setRowBottoms(*sheet, firstRow, row - 1, frame.bottomFrom, frame, true);
+    for (const int solid : {lastItemRow, row - 1})
+        if (solid >= firstRow)
+            careworkbook::setRowBottoms(*sheet, solid, solid, frame.bottomFrom, frame, false);
     careworkbook::pasteRows(*sheet, firstRow, lines, printItems.Count());
 }
 

@@ -20,10 +20,6 @@ namespace {
 const QString kFontName = QStringLiteral("ＭＳ Ｐ明朝");
 const QString kLineBreak = QStringLiteral("\r\n");
 
-office::CellRange rangeOf(int ARow, int AFirstColumn, int ALastColumn)
-{
-    return {{ARow - 1, AFirstColumn - 1}, {ARow - 1, ALastColumn - 1}};
-}
 
 } // namespace
 
@@ -111,20 +107,37 @@ bool roleKeeps(const QStringList& AFilter, int AKomokuID)
     return AFilter.isEmpty() || AFilter.contains(QString::number(AKomokuID));
 }
 
-void formatItemRow(office::TemplateSheet& ASheet, int ARow, const RowFrame& AFrame, bool ADotted)
+void formatItemRows(office::TemplateSheet& ASheet, int AFirstRow, int ALastRow, const RowFrame& AFrame)
 {
+    if (ALastRow < AFirstRow)
+        return;
+    // Every row of the block takes the same look: each call covers all the rows at once.
+    const auto range = [&](int AFrom, int ATo) {
+        return office::CellRange{{AFirstRow - 1, AFrom - 1}, {ALastRow - 1, ATo - 1}};
+    };
     const int last = AFrame.lastColumn;
-    ASheet.setFont(rangeOf(ARow, 1, last), kFontName, 8);
-    ASheet.setWrapText(rangeOf(ARow, AFrame.wrapFrom, last), true);
+    ASheet.setFont(range(1, last), kFontName, 8);
+    ASheet.setWrapText(range(AFrame.wrapFrom, last), true);
     for (std::size_t block = 0; block < AFrame.blockStarts.size(); ++block) {
         const int from = AFrame.blockStarts[block];
         const int to = block + 1 < AFrame.blockStarts.size() ? AFrame.blockStarts[block + 1] - 1 : last;
-        ASheet.setBorders(rangeOf(ARow, from, to), office::EdgeLeft | office::EdgeRight, office::BorderStyle::Thin);
+        ASheet.setBorders(range(from, to), office::EdgeLeft | office::EdgeRight, office::BorderStyle::Thin);
         if (block + 1 == AFrame.blockStarts.size())
-            ASheet.setBorders(rangeOf(ARow, from, to), office::EdgeInsideVertical, office::BorderStyle::Thin);
+            ASheet.setBorders(range(from, to), office::EdgeInsideVertical, office::BorderStyle::Thin);
     }
-    ASheet.setAlignment(rangeOf(ARow, 1, 1), office::HorizontalAlignment::Center, std::nullopt);
-    ASheet.setBorders(rangeOf(ARow, AFrame.bottomFrom, last), office::EdgeBottom,
+    ASheet.setAlignment(range(1, 1), office::HorizontalAlignment::Center, std::nullopt);
+    if (AFrame.centreValues)
+        ASheet.setAlignment(range(4, last), office::HorizontalAlignment::Center, std::nullopt);
+}
+
+void setRowBottoms(office::TemplateSheet& ASheet, int AFirstRow, int ALastRow, int AFrom, const RowFrame& AFrame,
+                   bool ADotted)
+{
+    if (ALastRow < AFirstRow)
+        return;
+    // The lines between the rows and the bottom of the last one.
+    ASheet.setBorders({{AFirstRow - 1, AFrom - 1}, {ALastRow - 1, AFrame.lastColumn - 1}},
+                      office::EdgeInsideHorizontal | office::EdgeBottom,
                       ADotted ? office::BorderStyle::Dotted : office::BorderStyle::Thin);
 }
 

@@ -64,18 +64,23 @@ QString itemTitle(const TZBCKKomoku& AItem, const carereport::ItemUnits& AUnits)
 // Whether the role's item filter (record-item IDs; empty: every item) keeps the item.
 bool roleKeeps(const QStringList& AFilter, int AKomokuID);
 
-// The look of one item row of a workbook table (rows and columns from 1): 8-point
-// "ＭＳ Ｐ明朝", text wrapped from AWrapFrom to ALastColumn, A centred, the left and right
+// The look of the item rows of a workbook table (rows and columns from 1): 8-point
+// "ＭＳ Ｐ明朝", text wrapped from wrapFrom to lastColumn, A centred, the left and right
 // edges of the blocks given by their first columns (the last block reaching to
-// ALastColumn) with inside verticals in the last block, and the bottom edge from
-// ABottomFrom to ALastColumn dotted or continuous.
+// lastColumn) with inside verticals in the last block; the cells beyond the third
+// column centred when asked. Each row's bottom edge is set on its own.
 struct RowFrame {
     int lastColumn = 0;
     int wrapFrom = 2;
     std::vector<int> blockStarts;
     int bottomFrom = 1;
+    bool centreValues = false;
 };
-void formatItemRow(office::TemplateSheet& ASheet, int ARow, const RowFrame& AFrame, bool ADotted);
+void formatItemRows(office::TemplateSheet& ASheet, int AFirstRow, int ALastRow, const RowFrame& AFrame);
+// The bottom edges of the rows from AFirstRow to ALastRow, from column AFrom to the
+// frame's last column, dotted or continuous.
+void setRowBottoms(office::TemplateSheet& ASheet, int AFirstRow, int ALastRow, int AFrom, const RowFrame& AFrame,
+                   bool ADotted);
 
 // Pastes the lines at (ARow, 1) and raises each of the next ARows rows, fitted to its
 // content, to at least 20 points. Nothing is pasted for no line.

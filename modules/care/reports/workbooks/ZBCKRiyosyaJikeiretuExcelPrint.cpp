@@ -161,7 +161,9 @@ void TCKRiyosyaJikeiretuExcelPrintRep::WriteData(TObject* ATarget)
     }
     const carereport::ResidentViews views(*FRecords);
     FSummary->CIsNotLoadCareKirokuM()->SetValue(true);
+    const careworkbook::RowFrame frame{kLastColumn, 2, {1, 2, 3, kFirstHourColumn}, 1, true};
     QStringList lines;
+    std::vector<int> residentEnds;
     int row = kFirstRow;
     int position = 0;
     for (const TZBRiyoRireki* resident : residents) {
@@ -181,12 +183,15 @@ void TCKRiyosyaJikeiretuExcelPrintRep::WriteData(TObject* ATarget)
             for (int hour = 0; hour < kHours; ++hour)
                 fields << HourField(id.RiyosyaID(), *print, *item, hour);
             lines << fields.join(QLatin1Char('\t'));
-            const bool last = k + 1 == rows.size();
-            careworkbook::formatItemRow(*sheet, row, {kLastColumn, 2, {1, 2, 3, kFirstHourColumn}, last ? 1 : 3}, !last);
-            sheet->setAlignment(rowRange(row, kFirstHourColumn, kLastColumn), office::HorizontalAlignment::Center,
-                                std::nullopt);
+            if (k + 1 == rows.size())
+                residentEnds.push_back(row);
             ++row;
         }
     }
+    // Dotted from C between a resident's item rows, continuous from A under the last.
+    careworkbook::formatItemRows(*sheet, kFirstRow, row - 1, frame);
+    careworkbook::setRowBottoms(*sheet, kFirstRow, row - 1, 3, frame, true);
+    for (const int end : residentEnds)
+        careworkbook::setRowBottoms(*sheet, end, end, 1, frame, false);
     careworkbook::pasteRows(*sheet, kFirstRow, lines, int(lines.size()));
 }
