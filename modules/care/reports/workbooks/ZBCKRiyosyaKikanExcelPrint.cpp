@@ -117,22 +117,23 @@ void TCKRiyosyaKikanExcelRepBase::WriteDiseases(office::TemplateSheet& ASheet) c
     ASheet.setFont(z4, QString(), rtl::toCp932(text).bytes.size() <= kShortDiseaseBytes ? 11 : 9);
 }
 
-rtl::TDateTime TCKRiyosyaKikanExcelRepBase::ColumnDate(const office::TemplateSheet& ASheet, int AColumn) const
+QString TCKRiyosyaKikanExcelRepBase::CellField(office::TemplateSheet& ASheet, const Cell& ACell)
 {
-    return rtl::tryParseDate(ASheet.value(at(HeaderRowInUse(), AColumn)).text).value_or(0);
-}
-
-QString TCKRiyosyaKikanExcelRepBase::ListField(
-    const Cell& ACell, const std::function<bool(rtl::TDateTime)>& ATakes,
-    const std::function<QString(const carerecords::TZBCareKirokuSyukei&)>& ALeading) const
-{
+    const office::CellRange cell{at(ACell.row, ACell.column), at(ACell.row, ACell.column)};
+    ASheet.setAlignment(cell, office::HorizontalAlignment::Center, std::nullopt);
+    // The column's date, read back from its heading.
+    const rtl::TDateTime date =
+        rtl::tryParseDate(ASheet.value(at(HeaderRowInUse(), ACell.column)).text).value_or(0);
     const int itemID = ACell.item->CKKomokuID()->Number();
+    const int mode = ACell.printItem->SyukeiJyoken()->Number();
+    if (mode != 4)
+        return careworkbook::summaryField(SummaryOf(itemID, date, mode), *ACell.item);
+    ASheet.setNumberFormat(cell, QStringLiteral("@"));
     std::vector<careworkbook::ListedValue> values;
     for (const carerecords::TZBCareKirokuSyukei* entry : careworkbook::entriesInTimeOrder(Summary())) {
-        if (entry->Riyosya()->RiyosyaID() != Riyosya()->RiyosyaID() || entry->CKKomokuID()->Number() != itemID
-            || !ATakes(entry->KirokuDate()->Date()))
-            continue;
-        values.push_back({ACell.item->DispText(entry), ALeading(*entry)});
+        if (entry->Riyosya()->RiyosyaID() == Riyosya()->RiyosyaID() && entry->CKKomokuID()->Number() == itemID
+            && InColumn(entry->KirokuDate()->Date(), date))
+            values.push_back({ACell.item->DispText(entry), LeadingOf(*entry)});
     }
     return careworkbook::quotedField(
         careworkbook::listedValues(values, ACell.printItem->TimeDispKbn()->Number() == 2));
@@ -160,18 +161,20 @@ void TCKRiyosyaKikanExcelRep::WriteColumnHeads(office::TemplateSheet& ASheet, in
     clearRow(ASheet, AHeaderRow + 1, days + kFirstColumn, kLastClearedColumn);
 }
 
-QString TCKRiyosyaKikanExcelRep::CellField(office::TemplateSheet& ASheet, const Cell& ACell)
+const carerecords::TZBCareKirokuSyukei* TCKRiyosyaKikanExcelRep::SummaryOf(int AKomokuID, rtl::TDateTime AColumnDate,
+                                                                          int AMode) const
 {
-    const office::CellRange cell{at(ACell.row, ACell.column), at(ACell.row, ACell.column)};
-    ASheet.setAlignment(cell, office::HorizontalAlignment::Center, std::nullopt);
-    const rtl::TDateTime date = ColumnDate(ASheet, ACell.column);
-    const int mode = ACell.printItem->SyukeiJyoken()->Number();
-    if (mode != 4)
-        return careworkbook::summaryField(Summary().GetSyukei(ACell.item->CKKomokuID()->Number(), date, mode), *ACell.item);
-    ASheet.setNumberFormat(cell, QStringLiteral("@"));
-    return ListField(
-        ACell, [date](rtl::TDateTime ADay) { return std::floor(ADay) == std::floor(date); },
-        [](const carerecords::TZBCareKirokuSyukei& AEntry) { return careworkbook::hourMinuteText(*AEntry.KirokuTime()); });
+    return Summary().GetSyukei(AKomokuID, AColumnDate, AMode);
+}
+
+bool TCKRiyosyaKikanExcelRep::InColumn(rtl::TDateTime AEntryDate, rtl::TDateTime AColumnDate) const
+{
+    return std::floor(AEntryDate) == std::floor(AColumnDate);
+}
+
+QString TCKRiyosyaKikanExcelRep::LeadingOf(const carerecords::TZBCareKirokuSyukei& AEntry) const
+{
+    return careworkbook::hourMinuteText(*AEntry.KirokuTime());
 }
 
 careworkbook::RowFrame TCKRiyosyaKikanExcelRep::Frame() const
@@ -200,21 +203,21 @@ void TCKRiyosyaKikanMonthUnitExcelRep::WriteColumnHeads(office::TemplateSheet& A
     ASheet.setRowHeight(AHeaderRow, 10);
 }
 
-QString TCKRiyosyaKikanMonthUnitExcelRep::CellField(office::TemplateSheet& ASheet, const Cell& ACell)
+const carerecords::TZBCareKirokuSyukei* TCKRiyosyaKikanMonthUnitExcelRep::SummaryOf(int AKomokuID,
+                                                                                   rtl::TDateTime AColumnDate,
+                                                                                   int AMode) const
 {
-    const office::CellRange cell{at(ACell.row, ACell.column), at(ACell.row, ACell.column)};
-    ASheet.setAlignment(cell, office::HorizontalAlignment::Center, std::nullopt);
-    const rtl::TDateTime month = ColumnDate(ASheet, ACell.column);
-    const int mode = ACell.printItem->SyukeiJyoken()->Number();
-    if (mode != 4)
-        return careworkbook::summaryField(Summary().GetSyukeiInMonth(ACell.item->CKKomokuID()->Number(), month, mode),
-                                          *ACell.item);
-    ASheet.setNumberFormat(cell, QStringLiteral("@"));
-    return ListField(
-        ACell, [month](rtl::TDateTime ADay) { return rtl::firstDayOfMonth(ADay) == month; },
-        [](const carerecords::TZBCareKirokuSyukei& AEntry) {
-            return rtl::formatDateTime(QStringLiteral("d\"日\""), AEntry.KirokuDate()->Date());
-        });
+    return Summary().GetSyukeiInMonth(AKomokuID, AColumnDate, AMode);
+}
+
+bool TCKRiyosyaKikanMonthUnitExcelRep::InColumn(rtl::TDateTime AEntryDate, rtl::TDateTime AColumnDate) const
+{
+    return rtl::firstDayOfMonth(AEntryDate) == AColumnDate;
+}
+
+QString TCKRiyosyaKikanMonthUnitExcelRep::LeadingOf(const carerecords::TZBCareKirokuSyukei& AEntry) const
+{
+    return rtl::formatDateTime(QStringLiteral("d\"日\""), AEntry.KirokuDate()->Date());
 }
 
 careworkbook::RowFrame TCKRiyosyaKikanMonthUnitExcelRep::Frame() const

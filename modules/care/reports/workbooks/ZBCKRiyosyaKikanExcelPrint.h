@@ -10,8 +10,6 @@
 
 #include "platform/rtl/DateTime.h"
 
-#include <functional>
-
 class TZXDateRange;
 
 namespace careworkbook {
@@ -38,12 +36,18 @@ protected:
     void WriteHeading(office::TemplateSheet& ASheet, const TZXBasic& ATarget) override;
     int FirstRow() const override { return 8; }
 
-    // The date a column stands for, read back from its heading.
-    rtl::TDateTime ColumnDate(const office::TemplateSheet& ASheet, int AColumn) const;
-    // The listed entries of the item whose date the test takes, in time order, each with
-    // its leading text.
-    QString ListField(const Cell& ACell, const std::function<bool(rtl::TDateTime)>& ATakes,
-                      const std::function<QString(const carerecords::TZBCareKirokuSyukei&)>& ALeading) const;
+    // A cell of a column, centred: the column's summary of the item, or in list mode (as
+    // text) every entry of the column numbered in time order, with its leading text when
+    // the print item shows times.
+    QString CellField(office::TemplateSheet& ASheet, const Cell& ACell) final;
+
+    // The column's summary entry of the item in the mode; the date is the column's.
+    virtual const carerecords::TZBCareKirokuSyukei* SummaryOf(int AKomokuID, rtl::TDateTime AColumnDate,
+                                                              int AMode) const = 0;
+    // Whether an entry of the date belongs to the column.
+    virtual bool InColumn(rtl::TDateTime AEntryDate, rtl::TDateTime AColumnDate) const = 0;
+    // The text before a listed entry's value: its time, its day.
+    virtual QString LeadingOf(const carerecords::TZBCareKirokuSyukei& AEntry) const = 0;
 
 private:
     void WriteDiseases(office::TemplateSheet& ASheet) const;
@@ -60,7 +64,10 @@ protected:
                    const TZXReportDispEnv& AEnv) override;
     void WriteColumnHeads(office::TemplateSheet& ASheet, int AHeaderRow) override;
     int ColumnCount() const override;
-    QString CellField(office::TemplateSheet& ASheet, const Cell& ACell) override;
+    const carerecords::TZBCareKirokuSyukei* SummaryOf(int AKomokuID, rtl::TDateTime AColumnDate,
+                                                      int AMode) const override;
+    bool InColumn(rtl::TDateTime AEntryDate, rtl::TDateTime AColumnDate) const override;
+    QString LeadingOf(const carerecords::TZBCareKirokuSyukei& AEntry) const override;
     careworkbook::RowFrame Frame() const override;
 };
 
@@ -73,6 +80,9 @@ protected:
                    const TZXReportDispEnv& AEnv) override;
     void WriteColumnHeads(office::TemplateSheet& ASheet, int AHeaderRow) override;
     int ColumnCount() const override { return 12; }
-    QString CellField(office::TemplateSheet& ASheet, const Cell& ACell) override;
+    const carerecords::TZBCareKirokuSyukei* SummaryOf(int AKomokuID, rtl::TDateTime AColumnDate,
+                                                      int AMode) const override;
+    bool InColumn(rtl::TDateTime AEntryDate, rtl::TDateTime AColumnDate) const override;
+    QString LeadingOf(const carerecords::TZBCareKirokuSyukei& AEntry) const override;
     careworkbook::RowFrame Frame() const override;
 };
