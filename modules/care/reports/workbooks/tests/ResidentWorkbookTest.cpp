@@ -261,6 +261,9 @@ TEST_P(ResidentWorkbookTest, ChartPutsItsDataOnSheet1AndMovesTheTableDown)
     EXPECT_EQ(chart.left.title, QStringLiteral("血圧"));
     ASSERT_EQ(chart.lines.size(), 1u);
     EXPECT_EQ(chart.lines[0].axis, report::ChartAxisSide::Right);
+    EXPECT_EQ(chart.lines[0].color, QColor(Qt::blue));
+    EXPECT_EQ(chart.rectangles[0].color, QColor(Qt::red));
+    EXPECT_EQ(chart.lines[0].points.size(), 4u);
     EXPECT_EQ(chart.bottom.title, QStringLiteral("日"));
 
     // The picture lies at the left edge, 67 points down, above the table, hidden data sheet.
@@ -283,9 +286,7 @@ TEST_P(ResidentWorkbookTest, ChartPutsItsDataOnSheet1AndMovesTheTableDown)
     images.waitForFinished(30000);
     const QStringList listing = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_GE(listing.size(), 3) << "no picture in the PDF";
-    QDir().mkpath(QStringLiteral("/tmp/shots/wb71"));
-    QFile::remove(QStringLiteral("/tmp/shots/wb71/period-chart.pdf"));
-    QFile::copy(pdf, QStringLiteral("/tmp/shots/wb71/period-chart.pdf"));
+    keepForLooking(pdf, QStringLiteral("period-chart.pdf"));
 }
 
 TEST_P(ResidentWorkbookTest, DayWorkbookPutsRecordsUnderTheirHours)
@@ -325,6 +326,7 @@ TEST_P(ResidentWorkbookTest, DayWorkbookWithAChartStartsItsItemsOnRow23)
     addRecord(2, date, QStringLiteral("1"), 2, 1900, {}, {}, QStringLiteral("37.2"));
     TCKRiyosyaDayExcelRep rep;
     const QString path = day(rep, date);
+    keepForLooking(path, QStringLiteral("day-chart.xlsx"));
     ASSERT_TRUE(rep.ChartFlag());
     const QMap<QString, Sheet> sheets = read(path);
     const Sheet sheet = sheets.value(QStringLiteral("ケア記録"));

@@ -67,6 +67,7 @@ TEST_P(TimeSeriesWorkbookTest, ListsEveryResidentWithARowPerItemAndAColumnPerHou
     TCKRiyosyaJikeiretuExcelPrintRep rep;
     rep.ParamStrings = {QStringLiteral("1,2,5")};
     const QString path = run(rep, 5);
+    keepForLooking(path, QStringLiteral("time-series.xlsx"));
     const Sheet sheet = read(path).value(QStringLiteral("ケア記録"));
     EXPECT_EQ(at(sheet, "A2"), QStringLiteral("ケア記録（個人）"));
     EXPECT_EQ(at(sheet, "A4"), QStringLiteral("記録日： 令和6年4月1日"));

@@ -54,6 +54,8 @@ void WorkbookWorld::SetUp()
                             "values (4, '血圧', 3, 2, 3, '2', 200, 40, 255, '2', 20)"));
     host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
                             "values (1, 1, 4, 4, '血圧', 4)"));
+    // 体温 drawn in blue (0xFF0000 as a colour value).
+    host.run(QStringLiteral("update GROUPWARE.MK汎用項目 set グラフ色 = 16711680 where 汎用項目ID = 2"));
 }
 
 void WorkbookWorld::printItems(const std::vector<PrintItem>& AItems, bool AWithoutDiseases)
@@ -112,6 +114,14 @@ QString WorkbookWorld::write(TExcelRep& ARep, const QString& ATemplate, TObject&
     const QString path = QDir(work.path()).filePath(QStringLiteral("filled%1.xlsx").arg(++written));
     EXPECT_TRUE(ARep.ExcelSaveAs(path));
     return path;
+}
+
+void WorkbookWorld::keepForLooking(const QString& APath, const QString& AName)
+{
+    const QString folder = QStringLiteral("/tmp/shots/wb71");
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(AName));
+    QFile::copy(APath, QDir(folder).filePath(AName));
 }
 
 QMap<QString, Sheet> WorkbookWorld::read(const QString& APath)

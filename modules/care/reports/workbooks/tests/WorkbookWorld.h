@@ -3,7 +3,7 @@
 // The care-record workbooks written from our templates on a fresh database of each
 // engine and read back with LibreOffice: the care-list world (group 1, project 1 with
 // report entry 5, residents 1 山田 太郎 and 2 鈴木 花子, items 1 食事, 2 体温 (℃), 3 排泄)
-// and item 4 血圧, a two-value number item drawn in red.
+// and item 4 血圧, a two-value number item drawn in red; 体温 is drawn in blue.
 
 #include "modules/care/reports/tests/CareListWorld.h"
 
@@ -54,6 +54,9 @@ protected:
     static std::optional<double> rowHeight(const QString& APath, int ARow);
     // The visibility of a drawing shape of the first sheet, read from its parts.
     static std::optional<bool> shapeShown(const QString& APath, const QString& AName);
+
+    // A copy of the workbook under /tmp/shots/wb71/ to look at.
+    static void keepForLooking(const QString& APath, const QString& AName);
 
     QTemporaryDir work;
 };
