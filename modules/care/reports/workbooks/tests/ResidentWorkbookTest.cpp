@@ -138,6 +138,27 @@ TEST_P(ResidentWorkbookTest, MonthOfTwentyEightDaysListsEachModeInItsDayColumns)
     EXPECT_GT(rowHeight(path, 8).value_or(0), 20.0);
 }
 
+TEST_P(ResidentWorkbookTest, TheRoleAndTheMasterNarrowTheRowsAndTheChart)
+{
+    // 血圧 charted but outside the role, item 99 missing from the master, 食事 hidden
+    // in the unit and not recorded in the period.
+    host.run(QStringLiteral("update GROUPWARE.RCケア記録項目 set 非表示フラグ = '2' where ケア記録項目ID = 1"));
+    printItems({{4, 1, true}, {99, 1}, {2, 1}, {1, 1}, {3, 1}});
+    addTwoValues(1, ymd(2023, 2, 5), QStringLiteral("1"), 900, 140, 90);
+    addRecord(2, ymd(2023, 2, 5), QStringLiteral("1"), 2, 700, {}, {}, QStringLiteral("36.5"));
+    addRecord(3, ymd(2023, 2, 6), QStringLiteral("1"), 3, 700, {}, QStringLiteral("普通"));
+    TCKRiyosyaKikanExcelRep rep;
+    rep.ParamStrings = {QStringLiteral("1,2,3,99")};
+    const QString path = period(rep, {2023, 2, 1}, {2023, 2, 28}, ymd(2023, 2, 15));
+    EXPECT_FALSE(rep.ChartFlag());
+    const QMap<QString, Sheet> sheets = read(path);
+    EXPECT_FALSE(sheets.contains(QStringLiteral("Sheet1")));
+    const Sheet sheet = sheets.value(QStringLiteral("ケア記録"));
+    EXPECT_EQ((QStringList{at(sheet, "A8"), at(sheet, "B8"), at(sheet, "H8")}), (QStringList{"1", "体温(℃)", "36.5"}));
+    EXPECT_EQ((QStringList{at(sheet, "A9"), at(sheet, "B9"), at(sheet, "I9")}), (QStringList{"2", "排泄", "普通"}));
+    EXPECT_EQ(at(sheet, "B10"), QString());
+}
+
 TEST_P(ResidentWorkbookTest, UncuredDiseasesFillZ4InASizeByTheirLength)
 {
     printItems({{1, 1}});
