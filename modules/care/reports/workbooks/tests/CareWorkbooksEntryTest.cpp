@@ -82,18 +82,8 @@ TEST_P(CareWorkbooksEntryTest, ARoomGroupRestrictsTheTimeSeriesResidents)
     addRecord(2, ymd(2024, 4, 1), QStringLiteral("2"), 1, 930, {}, QStringLiteral("半量"));
     // The window starts at the screen's time: a record before it stays out.
     addRecord(3, ymd(2024, 4, 1), QStringLiteral("1"), 1, 800, {}, QStringLiteral("欠食"));
-    auto view = screenView(ymd(2024, 4, 1), 0);
-    const struct {
-        const char* id;
-        const char* name;
-        int roomGroup;
-    } lines[] = {{"1**************", "山田 太郎", 1}, {"2**************", "鈴木 花子", 2}, {"", "", 1}};
-    for (const auto& entry : lines) {
-        auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
-        line->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QString::fromUtf8(entry.id));
-        line->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QString::fromUtf8(entry.name));
-        line->RoomGroupID()->SetNumber(entry.roomGroup);
-    }
+    auto view = screenResidents(ymd(2024, 4, 1), 0,
+                                {{"1**************", "山田 太郎", "", 1}, {"2**************", "鈴木 花子", "", 2}, {"", "", "", 1}});
     TZXUnyoRoomGroup east;
     east.RoomGroupID()->SetNumber(1);
     east.RoomGroupName()->SetText(QStringLiteral("東"));

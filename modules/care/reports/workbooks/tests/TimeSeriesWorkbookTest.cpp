@@ -18,20 +18,7 @@ protected:
     // The screen's residents on the day: 鈴木 and 山田, with the report entry given.
     std::unique_ptr<TZBRiyoRirekiView> residents(int report) const
     {
-        auto view = screenView(date, report);
-        const struct {
-            const char* id;
-            const char* name;
-            const char* kana;
-        } lines[] = {{"2**************", "鈴木 花子", "ｽｽﾞｷ ﾊﾅｺ"}, {"1**************", "山田 太郎", "ﾔﾏﾀﾞ ﾀﾛｳ"}};
-        for (const auto& entry : lines) {
-            auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
-            TZXRiyosyaID& id = *line->ZXOpenKey()->ZXRiyosyaID();
-            id.SetRiyosyaID(QString::fromUtf8(entry.id));
-            id.SetRiyosyaName(QString::fromUtf8(entry.name));
-            id.SetRiyosyaKanaName(QString::fromUtf8(entry.kana));
-        }
-        return view;
+        return screenResidents(date, report, {{"2**************", "鈴木 花子", "ｽｽﾞｷ ﾊﾅｺ"}, {"1**************", "山田 太郎", "ﾔﾏﾀﾞ ﾀﾛｳ"}});
     }
 
     QString run(TCKRiyosyaJikeiretuExcelPrintRep& rep, int report)

@@ -18,21 +18,8 @@ protected:
     // The screen's residents: 鈴木 of room group 2 and 山田 of room group 1.
     QString run(TCKRiyosyaVitalCheckExcelRep& rep, const QStringList& params)
     {
-        auto view = screenView(date, 5);
-        const struct {
-            const char* id;
-            const char* name;
-            const char* kana;
-            int roomGroup;
-        } lines[] = {{"2**************", "鈴木 花子", "ｽｽﾞｷ ﾊﾅｺ", 2}, {"1**************", "山田 太郎", "ﾔﾏﾀﾞ ﾀﾛｳ", 1}};
-        for (const auto& entry : lines) {
-            auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
-            TZXRiyosyaID& id = *line->ZXOpenKey()->ZXRiyosyaID();
-            id.SetRiyosyaID(QString::fromUtf8(entry.id));
-            id.SetRiyosyaName(QString::fromUtf8(entry.name));
-            id.SetRiyosyaKanaName(QString::fromUtf8(entry.kana));
-            line->RoomGroupID()->SetNumber(entry.roomGroup);
-        }
+        auto view = screenResidents(
+            date, 5, {{"2**************", "鈴木 花子", "ｽｽﾞｷ ﾊﾅｺ", 2}, {"1**************", "山田 太郎", "ﾔﾏﾀﾞ ﾀﾛｳ", 1}});
         rep.OpenKey()->Assign(view->ZXOpenKey());
         rep.ReportDate()->SetDate(date);
         rep.ParamStrings = params;

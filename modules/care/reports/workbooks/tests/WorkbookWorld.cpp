@@ -1,5 +1,6 @@
 #include "modules/care/reports/workbooks/tests/WorkbookWorld.h"
 
+#include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
@@ -75,6 +76,22 @@ void WorkbookWorld::printItems(const std::vector<PrintItem>& AItems, bool AWitho
     host.database().startTransaction();
     ASSERT_TRUE(env.SaveToDB());
     host.database().commit();
+}
+
+std::unique_ptr<TZBRiyoRirekiView> WorkbookWorld::screenResidents(rtl::TDateTime day, int report,
+                                                                  std::initializer_list<ScreenLine> lines) const
+{
+    auto view = screenView(day, report);
+    for (const ScreenLine& entry : lines) {
+        auto* line = static_cast<TZBRiyoRireki*>(view->RiyoRirekiList()->ZXAdd());
+        TZXRiyosyaID& id = *line->ZXOpenKey()->ZXRiyosyaID();
+        id.SetRiyosyaID(QString::fromUtf8(entry.id));
+        id.SetRiyosyaName(QString::fromUtf8(entry.name));
+        id.SetRiyosyaKanaName(QString::fromUtf8(entry.kana));
+        if (entry.roomGroup != 0)
+            line->RoomGroupID()->SetNumber(entry.roomGroup);
+    }
+    return view;
 }
 
 void WorkbookWorld::addTwoValues(int id, rtl::TDateTime day, const QString& resident, int time, int first, int second)

@@ -8,6 +8,9 @@
 #include "modules/care/reports/tests/CareListWorld.h"
 
 #include <QMap>
+
+#include <initializer_list>
+#include <memory>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -26,6 +29,14 @@ struct PrintItem {
 
 using Sheet = QList<QStringList>;
 
+// A resident of the care-record screen: ID, name, reading and room group (0 for none).
+struct ScreenLine {
+    const char* id;
+    const char* name;
+    const char* kana;
+    int roomGroup = 0;
+};
+
 class WorkbookWorld : public CareListWorld {
 protected:
     explicit WorkbookWorld(db::EngineKind engine) : CareListWorld(engine) {}
@@ -34,6 +45,9 @@ protected:
 
     // The display environment of report entry 5.
     void printItems(const std::vector<PrintItem>& AItems, bool AWithoutDiseases = false);
+    // The screen's usage-history view of the day and report with the residents.
+    std::unique_ptr<TZBRiyoRirekiView> screenResidents(rtl::TDateTime day, int report,
+                                                       std::initializer_list<ScreenLine> lines) const;
     // A blood-pressure record: the first (upper) and second (lower) value.
     void addTwoValues(int id, rtl::TDateTime day, const QString& resident, int time, int first, int second);
     void addDisease(const QString& resident, int seq, const QString& name, bool cured);
