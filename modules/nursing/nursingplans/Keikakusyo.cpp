@@ -1,9 +1,11 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
 #include "modules/nursing/nursingplans/IryoKikanMaster.h"
+#include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Kiroku2Jump.h"
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
+#include "modules/nursing/nursingplans/VisitActuals.h"
 
 #include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
@@ -18,6 +20,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -210,6 +213,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
     }
     connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
     const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
         // The qualification follows the author as it is typed.
         AAuthorEdit->SetZXChangingSave(true);
@@ -748,6 +752,34 @@ void TfrmKeikakusyo::cboHokokuSakuseiDateZXChange()
         return;
     pSetIkkatuJissekiRange(*plan->CJissekiDateRange, plan->ZXOpenKey()->ZXMonthDate()->Date(),
                            plan->ZLKangoHokokusyo->SakuseiDate);
+}
+
+void TfrmKeikakusyo::btnJissekiTorikomiClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    // The dialog edits a plan of its own: closing it leaves the source and period as they were.
+    TZLKangoKeikakusyo choice;
+    choice.YosikiKbn->Assign(plan->YosikiKbn);
+    choice.CJissekiGetKbn->Assign(plan->CJissekiGetKbn);
+    choice.CJissekiDateRange->Assign(plan->CJissekiDateRange);
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    if (zxrecords::ShowEditForm([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmJissekiGetParam>()); },
+                                &choice, param) != ui::mrOk)
+        return;
+    plan->CJissekiGetKbn->Assign(choice.CJissekiGetKbn);
+    plan->CJissekiDateRange->Assign(choice.CJissekiDateRange);
+    const TZXDateRange& period = *plan->CJissekiDateRange;
+    if (period.FrDate()->IsNull() || period.ToDate()->IsNull())
+        return;
+    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam())
+        .Report(*plan->ZLKangoHokokusyo, plan->CJissekiGetKbn->Text(), period.FrDate()->Date(), period.ToDate()->Date());
+    ReloadCalendars();
+    dtpGafHanteiAtai->ZXLoadFromClass();
+    dtpGafHanteiDate->ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)

@@ -179,6 +179,10 @@ public:
     void cboHokokuSakuseiDateZXChange();
     // Copies the previous report's texts and hygiene materials after asking.
     void btnCopyPrevHokokusyoClick();
+    // "実績取込": the source and period asked on a plan of the dialog's own; "取込" takes
+    // them into the plan and imports the report's visit days (and the GAF judgement of
+    // the records II) afresh.
+    void btnJissekiTorikomiClick();
     // The institution, department and physician from the recipient's instruction
     // documents of the month (else the movement records); asks first when AAsk.
     void btnSyujiiTorikomiClick(bool AAsk);

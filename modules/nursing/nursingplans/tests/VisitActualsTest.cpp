@@ -191,7 +191,9 @@ TEST_P(VisitActualsTest, TheMonthsPlansWithAReportGetTheirVisitDaysStored)
     TZXOpenKey screen;
     documentKey(screen, kKikan140);
     screen.ZXRiyosyaID()->Clear();
-    ASSERT_TRUE(pImportMonthReportsKiroku2(host.database(), screen, kRecipient, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+    ASSERT_TRUE(pImportMonthReports(host.database(), screen, kRecipient, [](TZLKangoHokokusyo& AReport) {
+        return pJissekiTorikomiKiroku2(AReport, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr);
+    }));
     EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || to_char(訪問日, 'dd') || ':' || 訪問区分, ',') "
                                          "within group (order by 履歴ＮＯ, 訪問区分) from KANGO.訪問看護計画書訪問日")),
               QStringLiteral("1:05:4,1:05:5"));
