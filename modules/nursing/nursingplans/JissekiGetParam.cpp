@@ -16,19 +16,22 @@
 
 TZXModuleRuntime& ZXModuleRuntime();
 
+void pSetJissekiDialogFrame(TfrmZXSub& AForm, int AWidth, int AHeight)
+{
+    AForm.resize(AWidth, AHeight);
+    AForm.shpInput->setGeometry(8, 8, AWidth - 16, AHeight - 80);
+    AForm.shpButtons->setGeometry(8, AHeight - 62, AWidth - 16, 50);
+    AForm.btnSave->setGeometry(AWidth - 184, AHeight - 52, 80, 30);
+    AForm.btnClose->setGeometry(AWidth - 96, AHeight - 52, 80, 30);
+    AForm.btnSave->setText(QStringLiteral("取込"));
+    AForm.btnClose->setText(QStringLiteral("閉じる"));
+}
+
 TfrmJissekiGetParam::TfrmJissekiGetParam(QWidget* AParent) : TfrmZXSub(AParent)
 {
     setObjectName(QStringLiteral("frmJissekiGetParam"));
     setWindowTitle(QStringLiteral("訪問実績取り込み"));
-    constexpr int width = 460;
-    constexpr int height = 300;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("取込"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    pSetJissekiDialogFrame(*this, 460, 300);
 
     auto* layout = new QVBoxLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);

@@ -23,6 +23,10 @@ void fAddJissekiSources(TEdit& AEdit, bool ASystemKind)
     AEdit.AddItem(QStringLiteral("2"), QStringLiteral("月間スケジュールから取り込み"));
 }
 
+// The frame both import dialogs share: the size, the input and button panels, and
+// "取込" and "閉じる".
+void pSetJissekiDialogFrame(TfrmZXSub& AForm, int AWidth, int AHeight);
+
 class TfrmJissekiGetParam : public TfrmZXSub {
     Q_OBJECT
 public:

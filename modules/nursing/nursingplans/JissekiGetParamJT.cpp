@@ -21,15 +21,7 @@ TfrmJissekiGetParamJT::TfrmJissekiGetParamJT(QWidget* AParent)
     setObjectName(QStringLiteral("frmJissekiGetParamJT"));
     setWindowTitle(QStringLiteral("訪問実績取り込み"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-    constexpr int width = 380;
-    constexpr int height = 200;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("取込"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    pSetJissekiDialogFrame(*this, 380, 200);
 
     auto* layout = new QVBoxLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);

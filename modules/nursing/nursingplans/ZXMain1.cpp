@@ -82,6 +82,28 @@ void loadHistory(View& AView, const TZXOpenKey& ADesk, bool AAllMonths)
     AView.LoadFromDB();
 }
 
+// Runs AStep for each recipient of ARows in a progress dialog titled ATitle, whose label
+// names the recipient followed by ASuffix; a step that answers false stops the run before
+// the next recipient, as the dialog's own cancel does.
+void runOverRows(const QString& ATitle, TZXRunList& ARows, const QString& ASuffix,
+                 const std::function<bool(const TZLKangoMonitor&)>& AStep)
+{
+    TZXProgressDialog progress;
+    progress.Title = ATitle;
+    progress.SetRunList(&ARows);
+    progress.OnZXRunning = [&](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
+                               const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus& AStatus) {
+        const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
+        if (row == nullptr)
+            return;
+        if (AMessage != nullptr)
+            AMessage->setText(row->PersonName->GetFullName(0) + ASuffix);
+        if (!AStep(*row))
+            AStatus = rsStop;
+    };
+    progress.Execute();
+}
+
 // The cursor waits while the copy runs.
 class WaitCursor {
 public:
@@ -775,21 +797,11 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
         // recipients done so far are committed. Only Cancel in the kind question takes
         // the whole run back.
         TZLIkkatuRun run(*database, params, env);
-        TZXProgressDialog progress;
-        progress.Title = fIkkatuProgressTitle(params.TorikomiSyurui->Text(), params.SyoriKbn->Text());
-        progress.SetRunList(&rows);
-        progress.OnZXRunning = [&run](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
-                                      const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus& AStatus) {
-            const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
-            if (row == nullptr)
-                return;
-            if (AMessage != nullptr)
-                AMessage->setText(row->PersonName->GetFullName(0));
-            run.Step(*row);
-            if (run.Ended())
-                AStatus = rsStop;
-        };
-        progress.Execute();
+        runOverRows(fIkkatuProgressTitle(params.TorikomiSyurui->Text(), params.SyoriKbn->Text()), rows, QString(),
+                    [&run](const TZLKangoMonitor& ARow) {
+                        run.Step(ARow);
+                        return !run.Ended();
+                    });
         run.Finish();
     }
     TObject* current = sdgRiyosyaList->GetZXSelClass();
@@ -879,20 +891,9 @@ void TfrmZXMain1::ImportActuals(nursingplans::BatchImportMode AMode, const std::
         rows << const_cast<TZLKangoMonitor*>(row);
     {
         nursingplans::BatchImportRun run(AMode, setting);
-        TZXProgressDialog progress;
-        progress.Title = letters ? QStringLiteral("【取込】情報提供書") : QStringLiteral("【取込】報告書");
-        progress.SetRunList(&rows);
-        progress.OnZXRunning = [&run](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
-                                      const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus& AStatus) {
-            const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
-            if (row == nullptr)
-                return;
-            if (AMessage != nullptr)
-                AMessage->setText(row->PersonName->GetFullName(0) + QStringLiteral("様のデータ処理を行っています"));
-            if (!run.Step(*row))
-                AStatus = rsStop;
-        };
-        progress.Execute();
+        runOverRows(letters ? QStringLiteral("【取込】情報提供書") : QStringLiteral("【取込】報告書"), rows,
+                    QStringLiteral("様のデータ処理を行っています"),
+                    [&run](const TZLKangoMonitor& ARow) { return run.Step(ARow); });
         run.Finish();
     }
     for (const TZLKangoMonitor* row : ARows)

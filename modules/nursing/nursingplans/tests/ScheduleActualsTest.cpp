@@ -6,6 +6,7 @@
 
 #include "modules/nursing/nursingplans/BatchImport.h"
 #include "modules/nursing/nursingplans/VisitActuals.h"
+#include "modules/nursing/nursingplans/tests/VisitDays.h"
 
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
@@ -138,15 +139,9 @@ protected:
     std::unique_ptr<TCarecalcUnit> unit;
 };
 
-QStringList daysOf(const TZLKangoHokokusyo& report)
+QStringList sortedDaysOf(const TZLKangoHokokusyo& report)
 {
-    QStringList days;
-    for (int i = 0; i < report.HoumonDateList->Count(); ++i) {
-        const TZLHoumonDate& day = *report.HoumonDate(i);
-        int y = 0, m = 0, d = 0;
-        rtl::decodeDate(day.HoumonDate(), y, m, d);
-        days << QString::number(d) + QLatin1Char(':') + day.HoumonKbnList->Strings().join(QLatin1Char('/'));
-    }
+    QStringList days = planstest::daysOf(report);
     days.sort();
     return days;
 }
@@ -179,13 +174,11 @@ TEST_P(ScheduleActualsTest, TheScheduleMarksTheReportByScheduleKindPlanKindAndTa
         documentKey(*plan.ZXOpenKey(), c.kikan);
         plan.SyosikiKbn->SetText(QString::fromLatin1(c.kind));
         plan.YosikiKbn->SetText(QStringLiteral("8"));
-        auto& stale = *zx::zx_cast<TZLHoumonDate>(plan.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
-        stale.SetHoumonDate(ymd(2024, 5, 20));
-        stale.HoumonKbnList->Add(QStringLiteral("3"));
+        planstest::addStaleDay(*plan.ZLKangoHokokusyo);
         TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
         ASSERT_TRUE(c.nursing ? pJissekiTorikomiKango(report, ymd(2024, 5, 1), ymd(2024, 5, 31), *unit)
                               : pJissekiTorikomi(report, ymd(2024, 5, 1), ymd(2024, 5, 31), *unit));
-        EXPECT_EQ(daysOf(report), c.days);
+        EXPECT_EQ(sortedDaysOf(report), c.days);
     }
 }
 
@@ -196,7 +189,7 @@ TEST_P(ScheduleActualsTest, TheImportKeepsToThePeriod)
     plan.SyosikiKbn->SetText(QStringLiteral("2"));
     plan.YosikiKbn->SetText(QStringLiteral("8"));
     ASSERT_TRUE(pJissekiTorikomiKango(*plan.ZLKangoHokokusyo, ymd(2024, 5, 6), ymd(2024, 5, 8), *unit));
-    EXPECT_EQ(daysOf(*plan.ZLKangoHokokusyo), (QStringList{"6:1"}));
+    EXPECT_EQ(sortedDaysOf(*plan.ZLKangoHokokusyo), (QStringList{"6:1"}));
 }
 
 TEST_P(ScheduleActualsTest, ALetterCountsTheDoneVisitsOfTheMonth)
@@ -219,15 +212,9 @@ TEST_P(ScheduleActualsTest, ALetterCountsTheDoneVisitsOfTheMonth)
         SCOPED_TRACE(c.name);
         TZLKangoJyohoteikyo letter;
         documentKey(*letter.ZXOpenKey(), c.kikan);
-        letter.JyohoTeikyoSakiKbn->SetText(QString::fromLatin1(c.addressee));
-        letter.HoumonKaisu->SetNumber(99);
-        letter.HoumonNissu->SetNumber(99);
+        planstest::fillStaleCounts(letter, c.addressee);
         ASSERT_TRUE(c.nursing ? pSetHoumonCountKango(letter, *unit) : pSetHoumonCount(letter, *unit));
-        EXPECT_EQ(letter.HoumonNissu->Number(), c.days);
-        if (c.visits < 0)
-            EXPECT_TRUE(letter.HoumonKaisu->IsNull());
-        else
-            EXPECT_EQ(letter.HoumonKaisu->Number(), c.visits);
+        planstest::expectCounts(letter, c.days, c.visits);
     }
 }
 
@@ -342,11 +329,7 @@ TEST_P(ScheduleBatchTest, TheMonthsReportsGetTheirVisitDaysFromTheChosenSource)
     for (const bool report : {true, false}) {
         TZLKangoKeikakusyo plan;
         documentKey(*plan.ZXOpenKey(), kKikan140);
-        plan.UnyoGroupID->SetNumber(1);
-        plan.UnyoProjectID->SetNumber(2);
-        plan.SyosikiKbn->SetText(QStringLiteral("2"));
-        plan.YosikiKbn->SetText(QStringLiteral("8"));
-        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(report);
+        planstest::fillMedicalPlan(plan, report);
         ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
     }
     ActualsImport import(&master, unit.get(), true, true);

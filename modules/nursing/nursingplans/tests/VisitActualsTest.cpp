@@ -3,6 +3,7 @@
 // only done visits.
 
 #include "modules/nursing/nursingplans/VisitActuals.h"
+#include "modules/nursing/nursingplans/tests/VisitDays.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace recordstest;
 using namespace nursingplans;
 using nursingtest::kRecipient;
+using planstest::daysOf;
 
 // Agencies beside the fixture's 500 (care, "1") and 501 (nursing, "8") of office 900:
 // 502 of office 900 whose resource is no visit nursing, 600 of another office.
@@ -66,18 +68,6 @@ protected:
     }
 };
 
-QStringList daysOf(const TZLKangoHokokusyo& report)
-{
-    QStringList days;
-    for (int i = 0; i < report.HoumonDateList->Count(); ++i) {
-        const TZLHoumonDate& day = *report.HoumonDate(i);
-        int y = 0, m = 0, d = 0;
-        rtl::decodeDate(day.HoumonDate(), y, m, d);
-        days << QString::number(d) + QLatin1Char(':') + day.HoumonKbnList->Strings().join(QLatin1Char('/'));
-    }
-    return days;
-}
-
 TEST_P(VisitActualsTest, OnlyTheOfficesNursingAgenciesOfThePlansKindMarkTheReport)
 {
     struct Case {
@@ -98,9 +88,7 @@ TEST_P(VisitActualsTest, OnlyTheOfficesNursingAgenciesOfThePlansKindMarkTheRepor
         documentKey(*plan.ZXOpenKey(), c.kikan);
         plan.SyosikiKbn->SetText(QString::fromLatin1(c.kind));
         plan.YosikiKbn->SetText(QStringLiteral("8"));
-        auto& stale = *zx::zx_cast<TZLHoumonDate>(plan.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
-        stale.SetHoumonDate(ymd(2024, 5, 20));
-        stale.HoumonKbnList->Add(QStringLiteral("3"));
+        planstest::addStaleDay(*plan.ZLKangoHokokusyo);
         ASSERT_TRUE(pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
         EXPECT_EQ(daysOf(*plan.ZLKangoHokokusyo), c.days);
     }
@@ -136,15 +124,9 @@ TEST_P(VisitActualsTest, ALetterCountsDaysAndForAMunicipalityVisits)
         SCOPED_TRACE(c.name);
         TZLKangoJyohoteikyo letter;
         documentKey(*letter.ZXOpenKey(), c.kikan);
-        letter.JyohoTeikyoSakiKbn->SetText(QString::fromLatin1(c.addressee));
-        letter.HoumonKaisu->SetNumber(99);
-        letter.HoumonNissu->SetNumber(99);
+        planstest::fillStaleCounts(letter, c.addressee);
         ASSERT_TRUE(pSetHoumonCountKiroku2(letter));
-        EXPECT_EQ(letter.HoumonNissu->Number(), c.days);
-        if (c.visits < 0)
-            EXPECT_TRUE(letter.HoumonKaisu->IsNull());
-        else
-            EXPECT_EQ(letter.HoumonKaisu->Number(), c.visits);
+        planstest::expectCounts(letter, c.days, c.visits);
     }
 }
 
@@ -181,11 +163,7 @@ TEST_P(VisitActualsTest, TheMonthsPlansWithAReportGetTheirVisitDaysStored)
     for (const bool report : {true, false}) {
         TZLKangoKeikakusyo plan;
         documentKey(*plan.ZXOpenKey(), kKikan140);
-        plan.UnyoGroupID->SetNumber(1);
-        plan.UnyoProjectID->SetNumber(2);
-        plan.SyosikiKbn->SetText(QStringLiteral("2"));
-        plan.YosikiKbn->SetText(QStringLiteral("8"));
-        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(report);
+        planstest::fillMedicalPlan(plan, report);
         ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
     }
     TZXOpenKey screen;
