@@ -170,22 +170,26 @@ bool importSchedule(TZLKangoHokokusyo& AReport, ScheduleKind AKind, rtl::TDateTi
         return true;
     const TZXOpenKey& key = *plan->ZXOpenKey();
     std::vector<NursingAgency> agencies;
-    const bool listed = loadNursingAgencies(key.ZXKikanID()->KikanID(), agencies);
+    if (!loadNursingAgencies(key.ZXKikanID()->KikanID(), agencies))
+        return false;
     std::vector<TZLJissekiAgency> visits;
-    bool loaded = listed;
     for (const NursingAgency& agency : agencies) {
         TZLJissekiAgency rows;
-        if (!loadScheduleVisits(AUnit, AKind, key, agency, AFrom, ATo, false, false, rows)) {
-            loaded = false;
-            break;
-        }
+        // A schedule that cannot be read leaves the visit days as they were.
+        if (!loadScheduleVisits(AUnit, AKind, key, agency, AFrom, ATo, false, false, rows))
+            return false;
         visits.push_back(std::move(rows));
     }
-    if (AKind == ScheduleKind::Nursing)
-        pApplyJisseki(AReport, TZLJissekiSource::NursingSchedule, visits, loadJissekiRules(key, AFrom, ATo, &AUnit.Master()));
-    else
-        pApplyJisseki(AReport, TZLJissekiSource::Schedule, visits, loadJissekiRules(key, AFrom, ATo, &AUnit.Master()));
-    return loaded;
+    // The home-care schedule knows no special instructions.
+    TZLJissekiRules rules;
+    if (AKind == ScheduleKind::Nursing) {
+        if (!loadJissekiRules(key, AFrom, ATo, &AUnit.Master(), rules))
+            return false;
+        pApplyJisseki(AReport, TZLJissekiSource::NursingSchedule, visits, rules);
+    } else {
+        pApplyJisseki(AReport, TZLJissekiSource::Schedule, visits, rules);
+    }
+    return true;
 }
 } // namespace
 
@@ -235,19 +239,19 @@ bool loadRecordVisits(const TZXOpenKey& AKey, const NursingAgency& AAgency, rtl:
     return true;
 }
 
-TZLJissekiRules loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo,
-                                 const TMasterInfo* AMaster)
+bool loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo, const TMasterInfo* AMaster,
+                      TZLJissekiRules& ARules)
 {
     auto instructions = std::make_shared<TZLHKSijisyoView>();
     instructions->OpenKeyAssign(&AKey);
     instructions->CDateRange->FrDate()->SetDate(AFrom);
     instructions->CDateRange->ToDate()->SetDate(ATo);
     instructions->CSijisyoKbn->SetText(QStringLiteral("3,5"));
-    // A failed read leaves the view empty: no day lies in a special-instruction period.
+    // Without the instructions no day could be told apart: the import must not go on.
     if (!instructions->LoadFromDB())
-        instructions->HKSijisyoList->Clear();
+        return false;
 
-    TZLJissekiRules rules;
+    TZLJissekiRules& rules = ARules;
     rules.IsSijiKikan = [instructions](rtl::TDateTime ADate) {
         for (int index = 0; index < instructions->HKSijisyoList->Count(); ++index)
             if (inRange(*instructions->Sijisyo(index)->SijiDateRnage, ADate))
@@ -261,7 +265,7 @@ TZLJissekiRules loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, r
         // The boundary class 1 counts a visit of exactly thirty minutes as short.
         return AMaster->GetIjoMiman(kikan->IjoMimanKbn, ADate) == 1;
     };
-    return rules;
+    return true;
 }
 
 bool pJissekiTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo,
@@ -272,9 +276,12 @@ bool pJissekiTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, r
         return true;
     const TZXOpenKey& key = *plan->ZXOpenKey();
     std::vector<TZLJissekiAgency> visits;
-    const bool loaded = loadAgencyVisits(key, AFrom, ATo, visits);
-    pApplyJisseki(AReport, TZLJissekiSource::Kiroku2, visits, loadJissekiRules(key, AFrom, ATo, AMaster));
-    return loaded;
+    TZLJissekiRules rules;
+    // Records that cannot all be read leave the visit days as they were.
+    if (!loadAgencyVisits(key, AFrom, ATo, visits) || !loadJissekiRules(key, AFrom, ATo, AMaster, rules))
+        return false;
+    pApplyJisseki(AReport, TZLJissekiSource::Kiroku2, visits, rules);
+    return true;
 }
 
 bool pJissiNaiyoTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo)

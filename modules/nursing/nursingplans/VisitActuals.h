@@ -46,13 +46,14 @@ bool loadRecordVisits(const TZXOpenKey& AKey, const NursingAgency& AAgency, rtl:
                       TZLJissekiAgency& AVisits, QStringList* AContents = nullptr);
 
 // The special-instruction periods of the recipient (documents of kinds 3 and 5) and the
-// agencies' month switches of the master, as the marking rules ask them.
-TZLJissekiRules loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo,
-                                 const TMasterInfo* AMaster);
+// agencies' month switches of the master, as the marking rules ask them. False when the
+// instructions could not be read.
+bool loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo, const TMasterInfo* AMaster,
+                      TZLJissekiRules& ARules);
 
 // The report's visit days afresh from the records II of the period, with the
-// psychiatric GAF score. A report without plan is left alone. False when a read failed
-// (the report may then be partly filled).
+// psychiatric GAF score. A report without plan is left alone. False when a read failed;
+// the report is then left as it was.
 bool pJissekiTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo,
                              const TMasterInfo* AMaster);
 // The nursing contents of the records II of the period appended to the report's text.
@@ -79,7 +80,7 @@ bool loadScheduleVisits(TCarecalcUnit& AUnit, ScheduleKind AKind, const TZXOpenK
 // The report's visit days afresh from the monthly schedule of the period: the home-care
 // schedule takes every agency and no special instructions; the nursing schedule keeps to
 // the plan's kind and marks the special-instruction days. A report without plan is left
-// alone. False when a read failed.
+// alone. False when a read failed; the visit days are then left as they were.
 bool pJissekiTorikomi(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo, TCarecalcUnit& AUnit);
 bool pJissekiTorikomiKango(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, rtl::TDateTime ATo, TCarecalcUnit& AUnit);
 

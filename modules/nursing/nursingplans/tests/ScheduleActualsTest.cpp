@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace recordstest;
@@ -190,6 +192,49 @@ TEST_P(ScheduleActualsTest, TheImportKeepsToThePeriod)
     plan.YosikiKbn->SetText(QStringLiteral("8"));
     ASSERT_TRUE(pJissekiTorikomiKango(*plan.ZLKangoHokokusyo, ymd(2024, 5, 6), ymd(2024, 5, 8), *unit));
     EXPECT_EQ(sortedDaysOf(*plan.ZLKangoHokokusyo), (QStringList{"6:1"}));
+}
+
+TEST_P(ScheduleActualsTest, AReadFailingAtAnyStatementLeavesTheVisitDaysAsTheyWere)
+{
+    using Import = std::function<bool(TZLKangoHokokusyo&)>;
+    const rtl::TDateTime from = ymd(2024, 5, 1);
+    const rtl::TDateTime to = ymd(2024, 5, 31);
+    const struct {
+        const char* name;
+        Import import;
+        int statements;  // at least
+    } cases[] = {
+        {"nursing schedule", [&](TZLKangoHokokusyo& AReport) { return pJissekiTorikomiKango(AReport, from, to, *unit); }, 6},
+        {"home-care schedule", [&](TZLKangoHokokusyo& AReport) { return pJissekiTorikomi(AReport, from, to, *unit); }, 5},
+        {"records II", [&](TZLKangoHokokusyo& AReport) { return pJissekiTorikomiKiroku2(AReport, from, to, &master); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int failed = 0;
+        for (qint64 statement = 1; statement < 200; ++statement) {
+            TZLKangoKeikakusyo plan;
+            documentKey(*plan.ZXOpenKey(), kKikan140);
+            plan.SyosikiKbn->SetText(QStringLiteral("2"));
+            plan.YosikiKbn->SetText(QStringLiteral("8"));
+            planstest::addStaleDay(*plan.ZLKangoHokokusyo);
+            db::testing::FaultInjector fault(host.database(), statement);
+            bool imported = false;
+            try {
+                imported = c.import(*plan.ZLKangoHokokusyo);
+            } catch (const std::exception&) {
+                imported = false;
+            }
+            if (!fault.fired()) {
+                EXPECT_TRUE(imported);
+                break;
+            }
+            SCOPED_TRACE(statement);
+            ++failed;
+            EXPECT_FALSE(imported);
+            EXPECT_EQ(planstest::daysOf(*plan.ZLKangoHokokusyo), (QStringList{"20:3"}));
+        }
+        EXPECT_GE(failed, c.statements);
+    }
 }
 
 TEST_P(ScheduleActualsTest, ALetterCountsTheDoneVisitsOfTheMonth)
