@@ -85,7 +85,6 @@ bool loadAgencyVisits(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTi
     return true;
 }
 
-
 // One schedule row as an actual visit: the actual side of a planned row (its planned
 // date where no actual date is kept), or an unplanned visit.
 TZLJissekiVisit scheduleVisitOf(const TZKGekkanTime& AEntry, const TMasterInfo& AMaster)
@@ -191,6 +190,7 @@ bool importSchedule(TZLKangoHokokusyo& AReport, ScheduleKind AKind, rtl::TDateTi
     }
     return true;
 }
+
 } // namespace
 
 bool loadNursingAgencies(int AKikanCD, std::vector<NursingAgency>& AAgencies)
