@@ -214,6 +214,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     }
     connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
     connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
+    connect(btnJissiNaiyoFromKiroku2, &QPushButton::clicked, this, [this] { btnJissiNaiyoFromKiroku2Click(); });
     const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
         // The qualification follows the author as it is typed.
         AAuthorEdit->SetZXChangingSave(true);
@@ -453,6 +454,10 @@ void TfrmKeikakusyo::BuildReportPage()
     first->addWidget(txtKeika);
     txtKangoNaiyo = memo(tabHokokuNaiyo1, "txtKangoNaiyo", QString(), "ZL_HOKOKU_KANGONAIYO");
     first->addWidget(txtKangoNaiyo);
+    btnJissiNaiyoFromKiroku2 =
+        new QPushButton(QStringLiteral("記録書Ⅱの実施した看護・リハビリテーションの内容を取込む"), tabHokokuNaiyo1);
+    btnJissiNaiyoFromKiroku2->setObjectName(QStringLiteral("btnJissiNaiyoFromKiroku2"));
+    first->addWidget(btnJissiNaiyoFromKiroku2, 0, Qt::AlignRight);
     auto* second = new QVBoxLayout(tabHokokuNaiyo2);
     txtKateiJyokyo = memo(tabHokokuNaiyo2, "txtKateiJyokyo", QString(), "ZL_HOKOKU_KATEI");
     second->addWidget(txtKateiJyokyo);
@@ -683,6 +688,8 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     }
 
     btnTorikomi->setVisible(systemKind);
+    // The records II are kept only where the system kind is set.
+    btnJissiNaiyoFromKiroku2->setVisible(systemKind);
     spbEdit->setVisible(systemKind);
 
     cboSyosikiKbnZXChange();
@@ -779,6 +786,18 @@ void TfrmKeikakusyo::btnJissekiTorikomiClick()
     ReloadCalendars();
     dtpGafHanteiAtai->ZXLoadFromClass();
     dtpGafHanteiDate->ZXLoadFromClass();
+    SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::btnJissiNaiyoFromKiroku2Click()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr || plan->ZXOpenKey()->ZXMonthDate()->IsNull())
+        return;
+    const rtl::TDateTime first = rtl::firstDayOfMonth(plan->ZXOpenKey()->ZXMonthDate()->Date());
+    if (!nursingplans::pJissiNaiyoTorikomiKiroku2(*plan->ZLKangoHokokusyo, first, rtl::lastDayOfMonth(first)))
+        return;
+    txtKangoNaiyo->ZXLoadFromClass();
     SetZXChanged(true);
 }
 

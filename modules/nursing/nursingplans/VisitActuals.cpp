@@ -69,8 +69,11 @@ TZLJissekiVisit visitOf(const TZLKangoKiroku2& ARecord)
     return visit;
 }
 
-// The agencies of the plan's office with the visits each gave the recipient.
-bool loadAgencyVisits(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo,
+using AgencyVisits = std::function<bool(const NursingAgency&, rtl::TDateTime, rtl::TDateTime, TZLJissekiAgency&)>;
+
+// The agencies of the plan's office with the visits each gave the recipient, as the
+// loader reads them.
+bool loadAgencyVisits(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTime ATo, const AgencyVisits& ALoad,
                       std::vector<TZLJissekiAgency>& AVisits)
 {
     std::vector<NursingAgency> agencies;
@@ -78,7 +81,7 @@ bool loadAgencyVisits(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTi
         return false;
     for (const NursingAgency& agency : agencies) {
         TZLJissekiAgency visits;
-        if (!loadRecordVisits(AKey, agency, AFrom, ATo, visits))
+        if (!ALoad(agency, AFrom, ATo, visits))
             return false;
         AVisits.push_back(std::move(visits));
     }
@@ -102,8 +105,6 @@ TZLJissekiVisit scheduleVisitOf(const TZKGekkanTime& AEntry, const TMasterInfo& 
     visit.InTaisyoMonth = visit.Date != 0 && AMaster.IsTaisyoMonth(visit.Date);
     return visit;
 }
-
-using AgencyVisits = std::function<bool(const NursingAgency&, rtl::TDateTime, rtl::TDateTime, TZLJissekiAgency&)>;
 
 // The letter month's days (per agency, summed) and, for a municipality, visits of the
 // agencies the filter keeps, as the loader gives them; both cleared first.
@@ -168,17 +169,15 @@ bool importSchedule(TZLKangoHokokusyo& AReport, ScheduleKind AKind, rtl::TDateTi
     if (plan == nullptr)
         return true;
     const TZXOpenKey& key = *plan->ZXOpenKey();
-    std::vector<NursingAgency> agencies;
-    if (!loadNursingAgencies(key.ZXKikanID()->KikanID(), agencies))
-        return false;
     std::vector<TZLJissekiAgency> visits;
-    for (const NursingAgency& agency : agencies) {
-        TZLJissekiAgency rows;
-        // A schedule that cannot be read leaves the visit days as they were.
-        if (!loadScheduleVisits(AUnit, AKind, key, agency, AFrom, ATo, false, false, rows))
-            return false;
-        visits.push_back(std::move(rows));
-    }
+    // A schedule that cannot be read leaves the visit days as they were.
+    if (!loadAgencyVisits(key, AFrom, ATo,
+                          [&](const NursingAgency& AAgency, rtl::TDateTime AFirst, rtl::TDateTime ALast,
+                              TZLJissekiAgency& ARows) {
+                              return loadScheduleVisits(AUnit, AKind, key, AAgency, AFirst, ALast, false, false, ARows);
+                          },
+                          visits))
+        return false;
     // The home-care schedule knows no special instructions.
     TZLJissekiRules rules;
     if (AKind == ScheduleKind::Nursing) {
@@ -278,7 +277,11 @@ bool pJissekiTorikomiKiroku2(TZLKangoHokokusyo& AReport, rtl::TDateTime AFrom, r
     std::vector<TZLJissekiAgency> visits;
     TZLJissekiRules rules;
     // Records that cannot all be read leave the visit days as they were.
-    if (!loadAgencyVisits(key, AFrom, ATo, visits) || !loadJissekiRules(key, AFrom, ATo, AMaster, rules))
+    const AgencyVisits records = [&key](const NursingAgency& AAgency, rtl::TDateTime AFirst, rtl::TDateTime ALast,
+                                        TZLJissekiAgency& AVisits) {
+        return loadRecordVisits(key, AAgency, AFirst, ALast, AVisits);
+    };
+    if (!loadAgencyVisits(key, AFrom, ATo, records, visits) || !loadJissekiRules(key, AFrom, ATo, AMaster, rules))
         return false;
     pApplyJisseki(AReport, TZLJissekiSource::Kiroku2, visits, rules);
     return true;
