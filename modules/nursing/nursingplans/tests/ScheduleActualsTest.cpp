@@ -84,7 +84,7 @@ protected:
         RecordsHost::TearDown();
     }
 
-    void store(const QString& schema, const Row& r)
+    void store(const QString& schema, const Row& r, const QString& ARecipient = kRecipient)
     {
         const bool unplanned = QLatin1String(r.status) == QLatin1String("4");
         db::Query insert(host.database());
@@ -98,7 +98,7 @@ protected:
                                            "実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分) values (:ID, :Day, :Sigen, :Kind, :Start, 1, "
                                            ":End, :Kikan, '1', :Benefit, :Day, :Start, :End, :Status, :Kind, '1')")
                                 .arg(schema));
-        insert.parameter(QStringLiteral("ID")).setText(scheduleID());
+        insert.parameter(QStringLiteral("ID")).setText(stored(ARecipient));
         insert.parameter(QStringLiteral("Day")).setDateTime(ymd(2024, 5, r.day));
         insert.parameter(QStringLiteral("Sigen")).setInteger(r.sigen);
         insert.parameter(QStringLiteral("Kind")).setInteger(r.kind);
@@ -114,7 +114,7 @@ protected:
             item.setSql(QStringLiteral("insert into %1.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
                                        "開始時間枝番, データ区分, 算定項目ＣＤ) values (:ID, :Day, :Sigen, :Kind, :Start, 1, '2', :Code)")
                             .arg(schema));
-            item.parameter(QStringLiteral("ID")).setText(scheduleID());
+            item.parameter(QStringLiteral("ID")).setText(stored(ARecipient));
             item.parameter(QStringLiteral("Day")).setDateTime(ymd(2024, 5, r.day));
             item.parameter(QStringLiteral("Sigen")).setInteger(r.sigen);
             item.parameter(QStringLiteral("Kind")).setInteger(r.kind);
@@ -126,7 +126,6 @@ protected:
 
     // The stored form of a recipient's number: filled to 15 characters with "*".
     static QString stored(const QString& ARecipient) { return ARecipient.leftJustified(15, QLatin1Char('*')); }
-    static QString scheduleID() { return stored(kRecipient); }
 
     static void documentKey(TZXOpenKey& key, int kikan)
     {
@@ -383,6 +382,66 @@ TEST_P(ScheduleBatchTest, TheMonthsReportsGetTheirVisitDaysFromTheChosenSource)
     EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || to_char(訪問日, 'dd') || ':' || 訪問区分, ',') "
                                          "within group (order by 履歴ＮＯ, 訪問日, 訪問区分) from KANGO.訪問看護計画書訪問日")),
               QStringLiteral("1:05:4,1:05:5,1:06:1"));
+}
+
+TEST_P(ScheduleBatchTest, AFailedSaveStopsTheReportRunAndKeepsThePlansSavedBefore)
+{
+    // The second recipient's visit of the 15th.
+    store(QStringLiteral("KANGO"), Row{kKikan140, 140, "8", 15, 1000, 1100, "2", 10, {}}, kRecipient2);
+    const auto storePlans = [&] {
+        for (const QString& id : {kRecipient, kRecipient2}) {
+            TZLKangoKeikakusyo plan;
+            documentKey(*plan.ZXOpenKey(), kKikan140);
+            plan.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(id);
+            plan.ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+            planstest::fillMedicalPlan(plan, true);
+            planstest::addStaleDay(*plan.ZLKangoHokokusyo);
+            ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+        }
+    };
+    const auto daysOfRecipient = [&](const QString& AID) {
+        return host.scalar(QStringLiteral("select listagg(to_char(訪問日, 'dd') || ':' || 訪問区分, ',') within group "
+                                          "(order by 訪問日, 訪問区分) from KANGO.訪問看護計画書訪問日 where ＩＤ番号 = '%1'")
+                               .arg(stored(AID)));
+    };
+    const QString stale = QStringLiteral("20:3");
+    const QString first = QStringLiteral("05:4,05:5,06:1");
+    const QString second = QStringLiteral("15:1");
+    ActualsImport import(&master, unit.get(), true, true);
+    int failed = 0;
+    int firstKept = 0;
+    for (qint64 statement = 1; statement < 500; ++statement) {
+        ASSERT_NO_FATAL_FAILURE(storePlans());
+        bool ran = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(host.database(), statement);
+            try {
+                ran = run(BatchImportMode::ReportActuals, import, QStringLiteral("2"));
+            } catch (const std::exception&) {
+                ran = false;
+            }
+            fired = fault.fired();
+        }
+        const QString days1 = daysOfRecipient(kRecipient);
+        const QString days2 = daysOfRecipient(kRecipient2);
+        if (!fired) {
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(days1, first);
+            EXPECT_EQ(days2, second);
+            break;
+        }
+        SCOPED_TRACE(statement);
+        ++failed;
+        EXPECT_FALSE(ran);
+        // Each plan is saved whole or not at all, in the order of the rows; none after a failure.
+        EXPECT_TRUE(days1 == stale || days1 == first) << days1.toStdString();
+        EXPECT_EQ(days2, stale);
+        if (days1 == first)
+            ++firstKept;
+    }
+    EXPECT_GE(failed, 10);
+    EXPECT_GE(firstKept, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScheduleActualsTest, db::testing::testEngines(), db::testing::engineTestName);
