@@ -1,12 +1,18 @@
 #include "modules/nursing/nursingplans/JissekiGetParamJT.h"
 
+#include "modules/nursing/nursingplans/JissekiGetParam.h"
+
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include <QVBoxLayout>
+
+TZXModuleRuntime& ZXModuleRuntime();
 
 TfrmJissekiGetParamJT::TfrmJissekiGetParamJT(QWidget* AParent)
     : TfrmZXSub(AParent)
@@ -15,32 +21,31 @@ TfrmJissekiGetParamJT::TfrmJissekiGetParamJT(QWidget* AParent)
     setObjectName(QStringLiteral("frmJissekiGetParamJT"));
     setWindowTitle(QStringLiteral("訪問実績取り込み"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-    constexpr int width = 380;
-    constexpr int height = 200;
-    resize(width, height);
-    shpInput->setGeometry(8, 8, width - 16, height - 80);
-    shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
-    btnSave->setText(QStringLiteral("取込"));
-    btnClose->setText(QStringLiteral("閉じる"));
+    pSetJissekiDialogFrame(*this, 380, 200);
 
     auto* layout = new QVBoxLayout(shpInput);
     layout->setContentsMargins(16, 12, 16, 12);
     rgTorikomiSaki = new TZXRadioGroupEditA(shpInput);
     rgTorikomiSaki->setObjectName(QStringLiteral("rgTorikomiSaki"));
     rgTorikomiSaki->SetZXCaption(QStringLiteral("取込元"));
-    rgTorikomiSaki->AddItem(QStringLiteral("1"), QStringLiteral("訪問記録（記録書Ⅱ）から取り込み"));
-    rgTorikomiSaki->AddItem(QStringLiteral("2"), QStringLiteral("月間スケジュールから取り込み"));
-    FChoice->SetText(QStringLiteral("1"));
+    rgTorikomiSaki->SetZXDefault(0);
+    // The source chosen last is offered again to the same user.
+    rgTorikomiSaki->ZXAutoIniSave = true;
     rgTorikomiSaki->SetCodeValue(FChoice.get());
     layout->addWidget(rgTorikomiSaki);
     layout->addStretch(1);
 
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
 }
 
 TfrmJissekiGetParamJT::~TfrmJissekiGetParamJT() = default;
+
+void TfrmJissekiGetParamJT::ZXFormSetInitialize()
+{
+    const TFuncParam* context = ZXModuleRuntime().FuncParam();
+    fAddJissekiSources(*rgTorikomiSaki, context != nullptr && context->inSystemKind != 0);
+}
 
 void TfrmJissekiGetParamJT::ZXFormSetSaveClassAfter()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 // "訪問実績取り込み": asks where a letter's visit-day count and visit count are taken
-// from, the nursing records II ("1") or the monthly schedule ("2"). "取込" hands the
+// from, the nursing records II ("1", offered only where the host's system kind is set) or
+// the monthly schedule ("2"). "取込" hands the
 // choice back as the show parameter's first output string, with modal result 1.
 
 #include "framework/forms/reports/ZXSub.h"
@@ -19,6 +20,7 @@ public:
 
     TZXRadioGroupEditA* rgTorikomiSaki = nullptr;
 
+    void ZXFormSetInitialize();
     void ZXFormSetSaveClassAfter();
 
 private:

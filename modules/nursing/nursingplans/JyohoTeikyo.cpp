@@ -708,11 +708,7 @@ void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)
     const int result = zxrecords::ShowEditForm([] { return std::make_unique<TfrmJissekiGetParamJT>(); }, &choice, param);
     if (result != ui::mrOk || param.ParamStrings2.isEmpty())
         return;
-    TFuncParam* context = ZXModuleRuntime().FuncParam();
-    const bool nursingRecords = context != nullptr && context->IsSystemUse(context->clQuery1, 70, 1);
-    // Only the records II are read here; the monthly schedules belong to other deliveries.
-    if (param.ParamStrings2.front() == QLatin1String("1") && nursingRecords)
-        nursingplans::pSetHoumonCountKiroku2(*letter);
+    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam()).LetterCounts(*letter, param.ParamStrings2.front());
     const bool later = ADays == edtHomonNissu2;
     (later ? edtHomonNissu2 : edtHomonNissu)->ZXLoadFromClass();
     (later ? edtHomonKiasu2 : edtHomonKiasu)->ZXLoadFromClass();

@@ -1,9 +1,11 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
 #include "modules/nursing/nursingplans/IryoKikanMaster.h"
+#include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Kiroku2Jump.h"
 #include "modules/nursing/nursingplans/MondaiKadaiForms.h"
+#include "modules/nursing/nursingplans/VisitActuals.h"
 
 #include "modules/nursing/plans/ZLIkkatuSyori.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
@@ -18,6 +20,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -210,6 +213,8 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         date->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboHokokuSakuseiDateZXChange(); };
     }
     connect(btnHoumonDayClear, &QPushButton::clicked, this, [this] { lblHoumonDayClearClick(); });
+    connect(btnTorikomi, &QPushButton::clicked, this, [this] { btnJissekiTorikomiClick(); });
+    connect(btnJissiNaiyoFromKiroku2, &QPushButton::clicked, this, [this] { btnJissiNaiyoFromKiroku2Click(); });
     const auto author = [this](TZXNumberEdit* AAuthorEdit, TZXNumberEdit* AQualificationEdit) {
         // The qualification follows the author as it is typed.
         AAuthorEdit->SetZXChangingSave(true);
@@ -449,6 +454,10 @@ void TfrmKeikakusyo::BuildReportPage()
     first->addWidget(txtKeika);
     txtKangoNaiyo = memo(tabHokokuNaiyo1, "txtKangoNaiyo", QString(), "ZL_HOKOKU_KANGONAIYO");
     first->addWidget(txtKangoNaiyo);
+    btnJissiNaiyoFromKiroku2 =
+        new QPushButton(QStringLiteral("記録書Ⅱの実施した看護・リハビリテーションの内容を取込む"), tabHokokuNaiyo1);
+    btnJissiNaiyoFromKiroku2->setObjectName(QStringLiteral("btnJissiNaiyoFromKiroku2"));
+    first->addWidget(btnJissiNaiyoFromKiroku2, 0, Qt::AlignRight);
     auto* second = new QVBoxLayout(tabHokokuNaiyo2);
     txtKateiJyokyo = memo(tabHokokuNaiyo2, "txtKateiJyokyo", QString(), "ZL_HOKOKU_KATEI");
     second->addWidget(txtKateiJyokyo);
@@ -679,6 +688,8 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     }
 
     btnTorikomi->setVisible(systemKind);
+    // The records II are kept only where the system kind is set.
+    btnJissiNaiyoFromKiroku2->setVisible(systemKind);
     spbEdit->setVisible(systemKind);
 
     cboSyosikiKbnZXChange();
@@ -748,6 +759,46 @@ void TfrmKeikakusyo::cboHokokuSakuseiDateZXChange()
         return;
     pSetIkkatuJissekiRange(*plan->CJissekiDateRange, plan->ZXOpenKey()->ZXMonthDate()->Date(),
                            plan->ZLKangoHokokusyo->SakuseiDate);
+}
+
+void TfrmKeikakusyo::btnJissekiTorikomiClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    // The dialog edits a plan of its own: closing it leaves the source and period as they were.
+    TZLKangoKeikakusyo choice;
+    choice.YosikiKbn->Assign(plan->YosikiKbn);
+    choice.CJissekiGetKbn->Assign(plan->CJissekiGetKbn);
+    choice.CJissekiDateRange->Assign(plan->CJissekiDateRange);
+    TZXShowParam param;
+    param.ShowMode = smExisting;
+    if (zxrecords::ShowEditForm([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmJissekiGetParam>()); },
+                                &choice, param) != ui::mrOk)
+        return;
+    plan->CJissekiGetKbn->Assign(choice.CJissekiGetKbn);
+    plan->CJissekiDateRange->Assign(choice.CJissekiDateRange);
+    const TZXDateRange& period = *plan->CJissekiDateRange;
+    if (period.FrDate()->IsNull() || period.ToDate()->IsNull())
+        return;
+    nursingplans::ActualsImport(ZXModuleRuntime().FuncParam())
+        .Report(*plan->ZLKangoHokokusyo, plan->CJissekiGetKbn->Text(), period.FrDate()->Date(), period.ToDate()->Date());
+    ReloadCalendars();
+    dtpGafHanteiAtai->ZXLoadFromClass();
+    dtpGafHanteiDate->ZXLoadFromClass();
+    SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::btnJissiNaiyoFromKiroku2Click()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr || plan->ZXOpenKey()->ZXMonthDate()->IsNull())
+        return;
+    const rtl::TDateTime first = rtl::firstDayOfMonth(plan->ZXOpenKey()->ZXMonthDate()->Date());
+    if (!nursingplans::pJissiNaiyoTorikomiKiroku2(*plan->ZLKangoHokokusyo, first, rtl::lastDayOfMonth(first)))
+        return;
+    txtKangoNaiyo->ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)

@@ -154,6 +154,7 @@ public:
     QPushButton* btnCopyHokoku = nullptr;
     QPushButton* btnTorikomi = nullptr;
     QPushButton* btnHoumonDayClear = nullptr;
+    QPushButton* btnJissiNaiyoFromKiroku2 = nullptr;
 
     // The bottom bar.
     QPushButton* spbEdit = nullptr;
@@ -179,6 +180,13 @@ public:
     void cboHokokuSakuseiDateZXChange();
     // Copies the previous report's texts and hygiene materials after asking.
     void btnCopyPrevHokokusyoClick();
+    // "実績取込": the source and period asked on a plan of the dialog's own; "取込" takes
+    // them into the plan and imports the report's visit days (and the GAF judgement of
+    // the records II) afresh.
+    void btnJissekiTorikomiClick();
+    // The nursing contents recorded in the records II of the whole target month appended
+    // to the report's nursing text, without a question.
+    void btnJissiNaiyoFromKiroku2Click();
     // The institution, department and physician from the recipient's instruction
     // documents of the month (else the movement records); asks first when AAsk.
     void btnSyujiiTorikomiClick(bool AAsk);

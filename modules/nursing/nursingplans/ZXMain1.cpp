@@ -1,7 +1,9 @@
 #include "modules/nursing/nursingplans/ZXMain1.h"
 
+#include "modules/nursing/nursingplans/BatchImport.h"
 #include "modules/nursing/nursingplans/BatchPrint.h"
 #include "modules/nursing/nursingplans/IkkatuDialogs.h"
+#include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/KangoMonitorCells.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
@@ -78,6 +80,28 @@ void loadHistory(View& AView, const TZXOpenKey& ADesk, bool AAllMonths)
         AView.CTaisyoTukiRange->ToDate()->Clear();
     }
     AView.LoadFromDB();
+}
+
+// Runs AStep for each recipient of ARows in a progress dialog titled ATitle, whose label
+// names the recipient followed by ASuffix; a step that answers false stops the run before
+// the next recipient, as the dialog's own cancel does.
+void runOverRows(const QString& ATitle, TZXRunList& ARows, const QString& ASuffix,
+                 const std::function<bool(const TZLKangoMonitor&)>& AStep)
+{
+    TZXProgressDialog progress;
+    progress.Title = ATitle;
+    progress.SetRunList(&ARows);
+    progress.OnZXRunning = [&](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
+                               const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus& AStatus) {
+        const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
+        if (row == nullptr)
+            return;
+        if (AMessage != nullptr)
+            AMessage->setText(row->PersonName->GetFullName(0) + ASuffix);
+        if (!AStep(*row))
+            AStatus = rsStop;
+    };
+    progress.Execute();
 }
 
 // The cursor waits while the copy runs.
@@ -257,6 +281,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     miPrintKeikakusyo_DoiAri = pumSyoriMenu->addAction(QStringLiteral("【印刷】計画書 ≪同意欄あり≫（当月の最新履歴のみ）"));
     miPrintHokokusyo = pumSyoriMenu->addAction(QStringLiteral("【印刷】報告書（当月の最新履歴のみ）"));
     miPrintJyohoTeikyosyo = pumSyoriMenu->addAction(QStringLiteral("【印刷】情報提供書（当月の最新履歴のみ）"));
+    miSetJyohoTeikyosyoHomonCnt = pumSyoriMenu->addAction(QStringLiteral("【取込】情報提供書　訪問日数／回数の取込"));
+    miSetHokokusyoJissekiDate = pumSyoriMenu->addAction(QStringLiteral("【取込】報告書　訪問日の実績取込"));
     memIkkatuAdd = pumSyoriMenu->addAction(QStringLiteral("一括作成"));
     memIkkatuUpd = pumSyoriMenu->addAction(QStringLiteral("一括変更"));
     memIkkatuDel = pumSyoriMenu->addAction(QStringLiteral("一括削除"));
@@ -331,7 +357,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     connect(miTaKeikakuCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(false); });
     connect(miTaJyohoTeikyoCopy, &QAction::triggered, this, [this] { miTaKeikakuCopyClick(true); });
     int printMode = 1;
-    for (QAction* entry : {miPrintKeikakusyo_DoiNasi, miPrintKeikakusyo_DoiAri, miPrintHokokusyo, miPrintJyohoTeikyosyo}) {
+    for (QAction* entry : {miPrintKeikakusyo_DoiNasi, miPrintKeikakusyo_DoiAri, miPrintHokokusyo, miPrintJyohoTeikyosyo,
+                           miSetJyohoTeikyosyoHomonCnt, miSetHokokusyoJissekiDate}) {
         const int mode = printMode++;
         connect(entry, &QAction::triggered, this, [this, mode] { miPrintKeikakusyo_DoiNasiClick(mode); });
     }
@@ -758,13 +785,9 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
             return TZLKindAnswer::Cancel;
         }
     };
-    const TMasterInfo* const master = masterInfo(context);
-    env.ImportActuals = [master](TZLKangoHokokusyo& AReport, const QString& AGetKbn, rtl::TDateTime AFrom,
-                                 rtl::TDateTime ATo) {
-        // The monthly schedule is read by the calculation unit, which this module does
-        // not reach: only the records II are imported here.
-        return AGetKbn != QLatin1String("1") || nursingplans::pJissekiTorikomiKiroku2(AReport, AFrom, ATo, master);
-    };
+    nursingplans::ActualsImport actuals(context);
+    env.ImportActuals = [&actuals](TZLKangoHokokusyo& AReport, const QString& AGetKbn, rtl::TDateTime AFrom,
+                                   rtl::TDateTime ATo) { return actuals.Report(AReport, AGetKbn, AFrom, ATo); };
     TZXRunList rows;
     for (TObject* object : ticked)
         if (auto* row = zx::zx_cast<TZLKangoMonitor>(object))
@@ -774,21 +797,11 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
         // recipients done so far are committed. Only Cancel in the kind question takes
         // the whole run back.
         TZLIkkatuRun run(*database, params, env);
-        TZXProgressDialog progress;
-        progress.Title = fIkkatuProgressTitle(params.TorikomiSyurui->Text(), params.SyoriKbn->Text());
-        progress.SetRunList(&rows);
-        progress.OnZXRunning = [&run](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* AObject, int,
-                                      const TZXRunList*&, QLabel*& AMessage, TZXRunningStatus& AStatus) {
-            const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
-            if (row == nullptr)
-                return;
-            if (AMessage != nullptr)
-                AMessage->setText(row->PersonName->GetFullName(0));
-            run.Step(*row);
-            if (run.Ended())
-                AStatus = rsStop;
-        };
-        progress.Execute();
+        runOverRows(fIkkatuProgressTitle(params.TorikomiSyurui->Text(), params.SyoriKbn->Text()), rows, QString(),
+                    [&run](const TZLKangoMonitor& ARow) {
+                        run.Step(ARow);
+                        return !run.Ended();
+                    });
         run.Finish();
     }
     TObject* current = sdgRiyosyaList->GetZXSelClass();
@@ -804,7 +817,7 @@ void TfrmZXMain1::memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATo
 void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
 {
     TZLKangoMonitorListView* view = ListView();
-    if (view == nullptr || AMode < 1 || AMode > 4)
+    if (view == nullptr || AMode < 1 || AMode > 6)
         return;
     const std::vector<TObject*> ticked = sdgRiyosyaList->GetCheckList(kCheckCol);
     if (ticked.empty()) {
@@ -815,10 +828,16 @@ void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
     for (TObject* object : ticked)
         if (const auto* row = zx::zx_cast<TZLKangoMonitor>(object))
             rows.push_back(row);
-    const auto mode = static_cast<nursingplans::BatchPrintMode>(AMode);
+    const bool import = AMode > 4;
+    // The imports need the documents the prints of letters and reports need.
+    const auto mode = static_cast<nursingplans::BatchPrintMode>(AMode == 5 ? 4 : AMode == 6 ? 3 : AMode);
     rows = nursingplans::printableRows(mode, rows);
     if (rows.empty()) {
-        ZXR().MWarning(QStringLiteral("印刷するデータがありません"));
+        ZXR().MWarning(import ? QStringLiteral("対象データがありません") : QStringLiteral("印刷するデータがありません"));
+        return;
+    }
+    if (import) {
+        ImportActuals(static_cast<nursingplans::BatchImportMode>(AMode), rows);
         return;
     }
     static const char16_t* const questions[] = {u"計画書（同意欄なし）を印刷しますか？", u"計画書（同意欄あり）を印刷しますか？",
@@ -832,4 +851,51 @@ void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
     setting.Master = masterInfo(context);
     const WaitCursor wait;
     nursingplans::pBatchPrint(mode, rows, setting);
+}
+
+void TfrmZXMain1::ImportActuals(nursingplans::BatchImportMode AMode, const std::vector<const TZLKangoMonitor*>& ARows)
+{
+    TZLKangoMonitorListView* view = ListView();
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    if (view == nullptr || context == nullptr || context->clDatabase == nullptr)
+        return;
+    const bool letters = AMode == nursingplans::BatchImportMode::LetterCounts;
+    nursingplans::BatchImportSetting setting;
+    setting.Database = context->clDatabase;
+    setting.ScreenKey = view->ZXOpenKey();
+    if (letters) {
+        if (!ZXR().MQuestion(QStringList{QStringLiteral("情報提供書の訪問日数/回数を取込ますか？"), QString(),
+                                         QStringLiteral("※すでに設定済みの場合は上書きされます")}
+                                 .join(QStringLiteral("\r\n"))))
+            return;
+    } else {
+        // The period is asked on a plan of the whole month, of a layout that shows the GAF note.
+        TZLKangoKeikakusyo plan;
+        const rtl::TDateTime month = view->ZXOpenKey()->ZXMonthDate()->Date();
+        plan.CJissekiDateRange->FrDate()->SetDate(rtl::firstDayOfMonth(month));
+        plan.CJissekiDateRange->ToDate()->SetDate(rtl::lastDayOfMonth(month));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        TZXShowParam param;
+        param.ShowMode = smExisting;
+        if (zxrecords::ShowEditForm([] { return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmJissekiGetParam>()); },
+                                    &plan, param) != ui::mrOk)
+            return;
+        setting.GetKbn = plan.CJissekiGetKbn->Text();
+        setting.From = plan.CJissekiDateRange->FrDate()->Date();
+        setting.To = plan.CJissekiDateRange->ToDate()->Date();
+    }
+    nursingplans::ActualsImport actuals(context);
+    setting.Import = &actuals;
+    TZXRunList rows;
+    for (const TZLKangoMonitor* row : ARows)
+        rows << const_cast<TZLKangoMonitor*>(row);
+    {
+        nursingplans::BatchImportRun run(AMode, setting);
+        runOverRows(letters ? QStringLiteral("【取込】情報提供書") : QStringLiteral("【取込】報告書"), rows,
+                    QStringLiteral("様のデータ処理を行っています"),
+                    [&run](const TZLKangoMonitor& ARow) { return run.Step(ARow); });
+        run.Finish();
+    }
+    for (const TZLKangoMonitor* row : ARows)
+        RefreshRecipient(const_cast<TZLKangoMonitor*>(row));
 }

@@ -8,6 +8,7 @@
 // are opened, created, copied and deleted; the processing menu copies the latest plan or
 // letter of another operation project or recipient.
 
+#include "modules/nursing/nursingplans/BatchImport.h"
 #include "modules/nursing/nursingplans/KeikakuRirekiCells.h"
 
 #include "framework/forms/controls/ZXMain.h"
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -68,6 +70,8 @@ public:
     QAction* miPrintKeikakusyo_DoiAri = nullptr;
     QAction* miPrintHokokusyo = nullptr;
     QAction* miPrintJyohoTeikyosyo = nullptr;
+    QAction* miSetJyohoTeikyosyoHomonCnt = nullptr;
+    QAction* miSetHokokusyoJissekiDate = nullptr;
     QPushButton* spbKeikakusyoCopy = nullptr;
     QPushButton* spbJyohoTeikyosyoCopy = nullptr;
     QPushButton* btnRunPrintForm = nullptr;
@@ -100,7 +104,9 @@ public:
     // A batch run on the ticked recipients: ASyoriKbn "1" create (ATorikomiSyurui the
     // documents), "2" change, "3" delete, after the run's dialog; the list is read again.
     // Prints the ticked recipients' latest document of the month of the mode (1 plan, 2
-    // plan with consent lines, 3 report, 4 letter), after asking.
+    // plan with consent lines, 3 report, 4 letter), after asking; or imports into their
+    // month's letters the visit days and visits of the monthly schedule (5, after asking)
+    // or into their month's reports the visit days of the period and source asked (6).
     void miPrintKeikakusyo_DoiNasiClick(int AMode);
     void memIkkatuAddClick(const QString& ASyoriKbn, const QString& ATorikomiSyurui = QString());
 
@@ -120,6 +126,7 @@ private:
     // The layout version chosen for new documents.
     QString ChosenYosikiKbn() const;
     void RefreshRecipient(TZLKangoMonitor* ARow);
+    void ImportActuals(nursingplans::BatchImportMode AMode, const std::vector<const TZLKangoMonitor*>& ARows);
 
     QString FKanaFrom;
     QString FKanaTo;

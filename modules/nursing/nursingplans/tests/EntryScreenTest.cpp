@@ -3,6 +3,7 @@
 // the print mode of each page, a save failing at any statement, and the module's
 // form-class table.
 
+#include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
@@ -945,6 +946,69 @@ TEST_P(EntryScreenTest, TheImportPeriodFollowsTheReportDate)
         EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 1, 16));
         EXPECT_EQ(plan.CJissekiDateRange->ToDate()->Date(), ymd(2026, 2, 15));
     });
+}
+
+TEST_P(EntryScreenTest, TheActualsImportAsksSourceAndPeriodOnACopyAndThenTakesTheVisitDays)
+{
+    // Organisation 501 is the office's visit-nursing agency; the home-care schedule has a
+    // done visit on 10 February.
+    host.loadSchema(QStringLiteral("HOMECARE"));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ) values (900)"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分, サービス分類区分) values (140, '8', '030')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (501, 140, 900)"));
+    host.run(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
+                            "終了時間, サービス機関ＣＤ, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ) "
+                            "values ('0000000042', to_date('2026/02/10','yyyy/mm/dd'), 140, 10, 900, 1, 1000, 501, "
+                            "to_date('2026/02/10','yyyy/mm/dd'), 900, 1000, '2', 10)"));
+    TMasterInfo master;
+    TMasterLoader loader;
+    loader.MasterInfo = &master;
+    host.context().clMasterLoader = &loader;
+    host.context().inSystemKind = 1;
+    kikan = 501;
+    store("2", "8", true, [](TZLKangoKeikakusyo& plan) {
+        plan.ZLKangoHokokusyo->SakuseiDate->SetDate(ymd(2026, 2, 15));
+        auto& stale = *zx::zx_cast<TZLHoumonDate>(plan.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
+        stale.SetHoumonDate(ymd(2026, 2, 20));
+        stale.HoumonKbnList->Add(QStringLiteral("3"));
+    });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        ASSERT_TRUE(shown(form.btnTorikomi, form));
+        // The dialog shows the plan's period; closed, nothing changes.
+        rtl::TDateTime from = 0;
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmJissekiGetParam&>(shown);
+            from = zx::zx_cast<TZLKangoKeikakusyo>(dialog.ZXTarget)->CJissekiDateRange->FrDate()->Date();
+            zx::zx_cast<TZLKangoKeikakusyo>(dialog.ZXTarget)->CJissekiDateRange->FrDate()->SetDate(ymd(2026, 2, 1));
+            dialog.btnClose->click();
+        });
+        form.btnTorikomi->click();
+        EXPECT_EQ(from, ymd(2026, 1, 16));
+        EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 1, 16));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 20), QStringLiteral("×"));
+        EXPECT_FALSE(form.ZXChanged());
+
+        // The schedule over 1 to 15 February: the day of the schedule marked, the stale one gone.
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmJissekiGetParam&>(shown);
+            zx::zx_cast<TZLKangoKeikakusyo>(dialog.ZXTarget)->CJissekiDateRange->FrDate()->SetDate(ymd(2026, 2, 1));
+            dialog.dtpJissekiDateRange->ZXLoadFromClass();
+            dialog.ragJissekiGetKbn->SetItemIndex(1);
+            dialog.ragJissekiGetKbn->ZXSaveToClass();
+            dialog.btnSave->click();
+        });
+        form.btnTorikomi->click();
+        EXPECT_EQ(plan.CJissekiGetKbn->Text(), QStringLiteral("2"));
+        EXPECT_EQ(plan.CJissekiDateRange->FrDate()->Date(), ymd(2026, 2, 1));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QStringLiteral("○"));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 20), QString());
+        EXPECT_EQ(plan.ZLKangoHokokusyo->HoumonDateList->Count(), 1);
+        EXPECT_TRUE(form.ZXChanged());
+        shot(form, QStringLiteral("entry-actuals-import"));
+    });
+    host.context().clMasterLoader = nullptr;
 }
 
 TEST_P(EntryScreenTest, ThePreviousReportIsCopiedKeepingTextsItLeavesEmpty)

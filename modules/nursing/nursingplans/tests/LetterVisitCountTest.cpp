@@ -46,6 +46,8 @@ protected:
             ASSERT_TRUE(save(*r));
         }
         host.context().stSystemTable = QStringLiteral("ＺＸシステム情報");
+        // The records II are offered only where the system kind is set.
+        host.context().inSystemKind = 1;
         runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
     }
 
@@ -69,7 +71,7 @@ TEST_P(LetterVisitCountTest, TheRecordsIiGiveTheCountsOnlyWhereTheirSystemIsInUs
         int days;
         int visits;
     } cases[] = {{"records II in use", true, 0, 1, 2},
-                 {"the monthly schedule: not here", true, 1, 8, 9},
+                 {"the monthly schedule without a calculation master: left as it is", true, 1, 8, 9},
                  {"records II not in use", false, 0, 8, 9},
                  {"closed", true, -1, 8, 9}};
     for (const auto& c : cases) {

@@ -2,13 +2,24 @@
 // the nursing agencies of the plan's office count, by the plan's insurance kind, and
 // only done visits.
 
+#include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/VisitActuals.h"
+#include "modules/nursing/nursingplans/tests/TestRuntime.h"
+#include "modules/nursing/nursingplans/tests/VisitDays.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "platform/rtl/DateTime.h"
+
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +28,7 @@ namespace {
 using namespace recordstest;
 using namespace nursingplans;
 using nursingtest::kRecipient;
+using planstest::daysOf;
 
 // Agencies beside the fixture's 500 (care, "1") and 501 (nursing, "8") of office 900:
 // 502 of office 900 whose resource is no visit nursing, 600 of another office.
@@ -66,18 +78,6 @@ protected:
     }
 };
 
-QStringList daysOf(const TZLKangoHokokusyo& report)
-{
-    QStringList days;
-    for (int i = 0; i < report.HoumonDateList->Count(); ++i) {
-        const TZLHoumonDate& day = *report.HoumonDate(i);
-        int y = 0, m = 0, d = 0;
-        rtl::decodeDate(day.HoumonDate(), y, m, d);
-        days << QString::number(d) + QLatin1Char(':') + day.HoumonKbnList->Strings().join(QLatin1Char('/'));
-    }
-    return days;
-}
-
 TEST_P(VisitActualsTest, OnlyTheOfficesNursingAgenciesOfThePlansKindMarkTheReport)
 {
     struct Case {
@@ -98,9 +98,7 @@ TEST_P(VisitActualsTest, OnlyTheOfficesNursingAgenciesOfThePlansKindMarkTheRepor
         documentKey(*plan.ZXOpenKey(), c.kikan);
         plan.SyosikiKbn->SetText(QString::fromLatin1(c.kind));
         plan.YosikiKbn->SetText(QStringLiteral("8"));
-        auto& stale = *zx::zx_cast<TZLHoumonDate>(plan.ZLKangoHokokusyo->HoumonDateList->ZXAdd());
-        stale.SetHoumonDate(ymd(2024, 5, 20));
-        stale.HoumonKbnList->Add(QStringLiteral("3"));
+        planstest::addStaleDay(*plan.ZLKangoHokokusyo);
         ASSERT_TRUE(pJissekiTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
         EXPECT_EQ(daysOf(*plan.ZLKangoHokokusyo), c.days);
     }
@@ -136,15 +134,9 @@ TEST_P(VisitActualsTest, ALetterCountsDaysAndForAMunicipalityVisits)
         SCOPED_TRACE(c.name);
         TZLKangoJyohoteikyo letter;
         documentKey(*letter.ZXOpenKey(), c.kikan);
-        letter.JyohoTeikyoSakiKbn->SetText(QString::fromLatin1(c.addressee));
-        letter.HoumonKaisu->SetNumber(99);
-        letter.HoumonNissu->SetNumber(99);
+        planstest::fillStaleCounts(letter, c.addressee);
         ASSERT_TRUE(pSetHoumonCountKiroku2(letter));
-        EXPECT_EQ(letter.HoumonNissu->Number(), c.days);
-        if (c.visits < 0)
-            EXPECT_TRUE(letter.HoumonKaisu->IsNull());
-        else
-            EXPECT_EQ(letter.HoumonKaisu->Number(), c.visits);
+        planstest::expectCounts(letter, c.days, c.visits);
     }
 }
 
@@ -181,22 +173,130 @@ TEST_P(VisitActualsTest, TheMonthsPlansWithAReportGetTheirVisitDaysStored)
     for (const bool report : {true, false}) {
         TZLKangoKeikakusyo plan;
         documentKey(*plan.ZXOpenKey(), kKikan140);
-        plan.UnyoGroupID->SetNumber(1);
-        plan.UnyoProjectID->SetNumber(2);
-        plan.SyosikiKbn->SetText(QStringLiteral("2"));
-        plan.YosikiKbn->SetText(QStringLiteral("8"));
-        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(report);
+        planstest::fillMedicalPlan(plan, report);
         ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
     }
     TZXOpenKey screen;
     documentKey(screen, kKikan140);
     screen.ZXRiyosyaID()->Clear();
-    ASSERT_TRUE(pImportMonthReportsKiroku2(host.database(), screen, kRecipient, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr));
+    ASSERT_TRUE(pImportMonthReports(host.database(), screen, kRecipient, [](TZLKangoHokokusyo& AReport) {
+        return pJissekiTorikomiKiroku2(AReport, ymd(2024, 5, 1), ymd(2024, 5, 31), nullptr);
+    }));
     EXPECT_EQ(host.scalar(QStringLiteral("select listagg(履歴ＮＯ || ':' || to_char(訪問日, 'dd') || ':' || 訪問区分, ',') "
                                          "within group (order by 履歴ＮＯ, 訪問区分) from KANGO.訪問看護計画書訪問日")),
               QStringLiteral("1:05:4,1:05:5"));
 }
 
+// The records II's performed nursing contents: item 21 of the project lists 清拭, a text
+// with a blank, and the same word in two cases.
+class VisitContentsTest : public VisitActualsTest {
+protected:
+    void SetUp() override
+    {
+        VisitActualsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (621, 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID) values (1, 2, 21, 621)"));
+        for (const auto& [id, name] : {std::pair{1, "清拭"}, std::pair{2, "体温 測定"}, std::pair{3, "Bath"}, std::pair{4, "bath"}})
+            host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名) "
+                                    "values (621, %1, '%2')")
+                         .arg(id)
+                         .arg(QString::fromUtf8(name)));
+        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        VisitActualsTest::TearDown();
+    }
+
+    // The nursing content values of a record of the 5th (event date 1 May), in order.
+    void contents(int AEventID, const QList<int>& AListIDs)
+    {
+        for (int order = 1; order <= AListIDs.size(); ++order)
+            host.run(QStringLiteral("insert into KANGO.HK記録書2記録値 (運用グループID, イベント日, イベントID, 記録区分, 記録ID, "
+                                    "ケア記録項目ID, 記録値TEXT, 順位) values (1, to_date('2024/05/01','yyyy/mm/dd'), %1, '2', %2, "
+                                    "21, '%3', %4)")
+                         .arg(AEventID)
+                         .arg(AEventID * 10 + order)
+                         .arg(AListIDs.at(order - 1))
+                         .arg(order));
+    }
+
+    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(VisitContentsTest, EachContentIsAppendedOnceAfterTheReportsText)
+{
+    const struct {
+        const char* name;
+        bool recorded;
+        const char* before;
+        QString after;
+    } cases[] = {
+        {"appended on a line of its own", true, "既存", QStringLiteral("既存\r\n清拭,\"体温 測定\",Bath")},
+        {"an empty text takes the contents alone", true, "", QStringLiteral("清拭,\"体温 測定\",Bath")},
+        {"no contents leave the text as it was", false, "既存", QStringLiteral("既存")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from KANGO.HK記録書2記録値"));
+        if (c.recorded) {
+            contents(1, {1, 2, 3});
+            contents(2, {4, 1});
+        }
+        TZLKangoKeikakusyo plan;
+        documentKey(*plan.ZXOpenKey(), kKikan140);
+        plan.SyosikiKbn->SetText(QStringLiteral("2"));
+        plan.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QString::fromUtf8(c.before));
+        ASSERT_TRUE(pJissiNaiyoTorikomiKiroku2(*plan.ZLKangoHokokusyo, ymd(2024, 5, 1), ymd(2024, 5, 31)));
+        EXPECT_EQ(plan.ZLKangoHokokusyo->KangoRihaNaiyo->Text(), c.after);
+    }
+}
+
+TEST_P(VisitContentsTest, TheEntryScreensButtonAppendsTheMonthsContentsWithoutAQuestion)
+{
+    contents(1, {1, 2});
+    TZLKangoKeikakusyo stored;
+    documentKey(*stored.ZXOpenKey(), kKikan140);
+    planstest::fillMedicalPlan(stored, true);
+    stored.NinteiNo->SetNumber(-1);
+    stored.ZLKangoHokokusyo->KangoRihaNaiyo->SetText(QStringLiteral("既存"));
+    ASSERT_TRUE(inTransaction([&] { return stored.SaveToDB(); }));
+    for (const int systemKind : {0, 1}) {
+        SCOPED_TRACE(systemKind);
+        host.context().inSystemKind = systemKind;
+        TZLKangoKeikakusyo plan;
+        plan.ZXOpenKey()->Assign(stored.ZXOpenKey());
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        TZXShowParam param;
+        param.ShowMode = smExisting;
+        TfrmKeikakusyo form;
+        form.ZXTarget = &plan;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+            form.pagHokoku->setCurrentWidget(form.tabHokokuNaiyo1);
+            EXPECT_EQ(form.btnJissiNaiyoFromKiroku2->isVisibleTo(&form), systemKind != 0);
+            if (systemKind != 0) {
+                host.messages().clear();
+                form.btnJissiNaiyoFromKiroku2->click();
+                EXPECT_TRUE(host.messages().messages().empty());
+                EXPECT_EQ(form.txtKangoNaiyo->Memo()->toPlainText(), QStringLiteral("既存\n清拭,\"体温 測定\""));
+                EXPECT_EQ(plan.ZLKangoHokokusyo->KangoRihaNaiyo->Text(), QStringLiteral("既存\r\n清拭,\"体温 測定\""));
+                EXPECT_TRUE(form.ZXChanged());
+            }
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitActualsTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, VisitContentsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
