@@ -176,7 +176,9 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
             return false;
         const bool managed = isManaged(kanri);
         const bool ownFromLines = managed && kanri.JikofutanMeisaiUmu->Text() == kOwnFromLines;
-        const std::optional<int> rest = managed ? kanri.GetZangaku() : std::nullopt;
+        std::optional<int> rest;
+        if (managed)
+            rest = kanri.GetZangaku();
         const std::optional<qint64> own = numberOf(*ACertificate.KohiJikofutan);
         const qint64 rate = yenOf(*master->Futanritu);
         const qint64 r = nursingclaims::roundHalfAway(yenOf(AClaimed) * rate, 100);

@@ -795,8 +795,9 @@ TEST_P(ComRepTest, TheTitleIsTheTasksMainRelatedReportWhereItNamesOne)
         const QString text = print(*sheet, QStringLiteral("title-%1").arg(c.main));
         ASSERT_FALSE(text.isEmpty());
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.left(200).toStdString();
-        if (c.main)
+        if (c.main) {
             EXPECT_FALSE(text.contains(QStringLiteral("フェースシート")));
+        }
     }
     host.context().clMenu = nullptr;
 }
