@@ -5,7 +5,7 @@ resources/templates/日常業務支援/: the older layout's
 "リハビリテーション計画書_H3004.zxt". Each has three sheets: the plan's first page,
 its second page and the sheet of codes and flags. Every input cell is addressed by a
 defined name (the prefix below followed by the key the writer uses); the choice marks
-are named text boxes the writer shows or hides. Each printed sheet fits one A4 page.
+are named text boxes, hidden until the writer shows the chosen one. Each printed sheet fits one A4 page.
 
     scripts/make-rehab-plan-templates.py [OUTPUT_FOLDER]
 """
@@ -152,7 +152,7 @@ class Sheet:
                 f'<xdr:twoCellAnchor editAs="oneCell"><xdr:from><xdr:col>{col}</xdr:col><xdr:colOff>0</xdr:colOff>'
                 f'<xdr:row>{row}</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>{col + width}</xdr:col>'
                 f'<xdr:colOff>0</xdr:colOff><xdr:row>{row + 1}</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>'
-                f'<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="{index}" name={quoteattr(name)}/>'
+                f'<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="{index}" name={quoteattr(name)} hidden="1"/>'
                 '<xdr:cNvSpPr txBox="1"/></xdr:nvSpPr><xdr:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="0" cy="0"/></a:xfrm>'
                 '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln></xdr:spPr>'
                 f'<xdr:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="ja-JP" sz="900"/><a:t>{escape(text)}</a:t>'
