@@ -1,0 +1,990 @@
+#include "modules/care/rehabplan/rehabplanD01.h"
+
+#include "modules/care/rehabplan/RehabPlanForms.h"
+
+#include "modules/care/rehabplan/plan/ZBAccessKankyoMenu.h"
+#include "modules/care/rehabplan/plan/ZBAccessKatudoADLMenu.h"
+#include "modules/care/rehabplan/plan/ZBAccessKatudoIADLMenu.h"
+#include "modules/care/rehabplan/plan/ZBAccessSinsinKinoMenu.h"
+#include "modules/care/rehabplan/plan/ZBRihaKeikakuAssess.h"
+
+#include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+const QString kNewer = QStringLiteral("2");
+const QString kEraDate = QStringLiteral("gge\"年\"m\"月\"d\"日\"");
+
+bool IsNewer(const QString& ALayout)
+{
+    return ALayout == kNewer;
+}
+
+// The item ID of a menu row.
+int MenuID(TObject* AObject)
+{
+    if (const auto* adl = zx::zx_cast<TZBAccessKatudoADLMenu>(AObject))
+        return adl->AssessmentID->Number();
+    if (const auto* iadl = zx::zx_cast<TZBAccessKatudoIADLMenu>(AObject))
+        return iadl->AssessmentID->Number();
+    return -1;
+}
+
+QString MikomiText(int AValue)
+{
+    switch (AValue) {
+    case 10: return QStringLiteral("改善");
+    case 5: return QStringLiteral("維持");
+    case 1: return QStringLiteral("悪化");
+    default: return QString();
+    }
+}
+
+QString UmuText(const QString& ACode)
+{
+    return ACode == QLatin1String("2") ? QStringLiteral("あり") : ACode == QLatin1String("1") ? QStringLiteral("なし") : QString();
+}
+
+// The present state of an activity item in words (newer layout).
+QString JyokyoWords(const TZBAccessKatudo& AItem)
+{
+    const int id = AItem.AccessID->Number();
+    if (id == 40 || id == 60 || id == 350 || id == 360 || id == 370 || id == 380)
+        return AItem.JyokyoTEXT->Text();
+    if (AItem.Genjyo->IsNull())
+        return QString();
+    const int value = AItem.Genjyo->Number();
+    const auto pick = [value](std::initializer_list<std::pair<int, const char*>> AWords) {
+        for (const auto& [code, words] : AWords)
+            if (code == value)
+                return QString::fromUtf8(words);
+        return QString();
+    };
+    switch (id) {
+    case 80: return pick({{15, "15:自立"}, {10, "10:一部介助(監視下)"}, {5, "5:一部介助(座れるが移れない)"}, {0, "0:全介助"}});
+    case 120: return pick({{15, "15:自立"}, {10, "10:一部介助(歩行器等)"}, {5, "5:一部介助(車椅子操作が可能)"}, {0, "0:全介助"}});
+    case 90:
+    case 110: return pick({{5, "5:自立"}, {1, "0:一部介助"}, {0, "0:全介助"}});
+    case 70:
+    case 100:
+    case 130:
+    case 140:
+    case 150:
+    case 160: return pick({{10, "10:自立"}, {5, "5:一部介助"}, {0, "0:全介助"}});
+    default: return pick({{3, "自立"}, {2, "見守り"}, {1, "一部介助"}, {0, "全介助"}});
+    }
+}
+
+// The older layout's value of an item shown as text for items 40 and 60.
+QString OlderValue(const TZBAccessKatudo& AItem, const TZXNumber& AValue, const TZXText& AText)
+{
+    const int id = AItem.AccessID->Number();
+    return id == 40 || id == 60 ? AText.Text() : AValue.Text();
+}
+
+// The group title on the first row of a group.
+QString GroupTitle(const QString& ALayout, int AID)
+{
+    if (IsNewer(ALayout)) {
+        switch (AID) {
+        case 320: return QStringLiteral("基本的動作");
+        case 70: return QStringLiteral("ADL");
+        case 170: return QStringLiteral("IADL");
+        default: return QString();
+        }
+    }
+    switch (AID) {
+    case 10: return QStringLiteral("基本的動作");
+    case 50: return QStringLiteral("他");
+    case 70: return QStringLiteral("ADL");
+    case 170: return QStringLiteral("IADL");
+    default: return QString();
+    }
+}
+
+// The environment item's "状況" in words (newer layout).
+QString KankyoJyokyo(const TZBAccessKankyo& AItem)
+{
+    QStringList lines;
+    switch (AItem.KankyoID->Number()) {
+    case 10:
+        if (AItem.KazokuDoukyoUmu->Text() == QLatin1String("2"))
+            lines << QStringLiteral("独居");
+        else if (AItem.KazokuDoukyoUmu->Text() == QLatin1String("1"))
+            lines << QStringLiteral("同居(") + AItem.KazokuDoukyo->Text() + u')';
+        break;
+    case 20: {
+        const std::pair<const TZXBoolean*, const char*> aids[] = {
+            {AItem.FukusiTueUmu, "杖"},       {AItem.FukusiSouguUmu, "装具"},  {AItem.FukusiHokoukiUmu, "歩行器"},
+            {AItem.FukusiKurumaisuUmu, "車椅子"}, {AItem.FukusiTesuriUmu, "手すり"}, {AItem.FukusiBedoUmu, "ベッド"},
+            {AItem.FukusiPorToireUmu, "ポータブルトイレ"}};
+        for (const auto& [flag, name] : aids)
+            if (flag->Value())
+                lines << QString::fromUtf8(name);
+        break;
+    }
+    case 30: {
+        const std::pair<const TZXBoolean*, QString> home[] = {
+            {AItem.JyuIkkodateUmu, QStringLiteral("一戸建て")},
+            {AItem.JyuSyugouUmu, QStringLiteral("集合住宅(居住階:") + AItem.JyuSyugouKaisu->Text() + u')'},
+            {AItem.JyuKaidanUmu, QStringLiteral("階段")},
+            {AItem.JyuEleUmu, QStringLiteral("エレベータ")},
+            {AItem.JyuTesuriUmu, QStringLiteral("手すり(設置場所:") + AItem.JyuTesuribasyo->Text() + u')'},
+            {AItem.JyuSyokutaku1Umu, QStringLiteral("座卓")},
+            {AItem.JyuSyokutaku2Umu, QStringLiteral("テーブル・いす")},
+            {AItem.JyuToire1Umu, QStringLiteral("洋式")},
+            {AItem.JyuToire2Umu, QStringLiteral("和式")},
+            {AItem.JyuToire3Umu, QStringLiteral("ポータブルトイレ")}};
+        for (const auto& [flag, text] : home)
+            if (flag->Value())
+                lines << text;
+        break;
+    }
+    case 60:
+        if (AItem.KoutuUmu->Text() == QLatin1String("2"))
+            lines << QStringLiteral("有(") + AItem.KoutuAriTEXT->Text() + u')';
+        else if (AItem.KoutuUmu->Text() == QLatin1String("1"))
+            lines << QStringLiteral("無");
+        break;
+    default:
+        lines << AItem.Biko->Text();
+        break;
+    }
+    return lines.join(u'\n');
+}
+
+QString TyouseiText(const QString& ACode)
+{
+    if (ACode == QLatin1String("3"))
+        return QStringLiteral("済");
+    if (ACode == QLatin1String("2"))
+        return QStringLiteral("改修中");
+    if (ACode == QLatin1String("1"))
+        return QStringLiteral("未調整");
+    return QString();
+}
+
+QLabel* TotalBox(QWidget* AParent, const QString& AName)
+{
+    auto* box = new QLabel(AParent);
+    box->setObjectName(AName);
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setMinimumWidth(50);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
+} // namespace
+
+struct TfrmRihaKeikaku::TBinding {
+    TZXCustomEdit* edit;
+    std::function<void(TZBRihaKeikakuAssess&)> bind;
+};
+
+TfrmRihaKeikaku::TfrmRihaKeikaku(QWidget* AParent)
+    : TfrmZXMain(AParent)
+    , FADLMenu(std::make_unique<TZBAccessKatudoADLMenuView>())
+    , FIADLMenu(std::make_unique<TZBAccessKatudoIADLMenuView>())
+    , FSinsinKinoMenu(std::make_unique<TZBAccessSinsinKinoMenuView>())
+    , FKankyoMenu(std::make_unique<TZBAccessKankyoMenuView>())
+{
+    setObjectName(QStringLiteral("frmRihaKeikaku"));
+    setWindowTitle(QStringLiteral("リハビリテーション計画書"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
+    btnSave->setText(QStringLiteral("登録"));
+    btnClose->setText(QStringLiteral("閉じる"));
+    if (QLayout* bottom = shpFixed3->layout()) {
+        bottom->addWidget(btnSave);
+        bottom->addWidget(btnClose);
+    }
+    resize(1180, 760);
+
+    BuildTopBar();
+    auto* work = new QHBoxLayout(shpFixed2);
+    work->setContentsMargins(8, 8, 8, 8);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("（新規作成時）書式区分"), shpFixed2));
+    cboSyosikiKbn = new QComboBox(shpFixed2);
+    cboSyosikiKbn->setObjectName(QStringLiteral("cboSyosikiKbn"));
+    cboSyosikiKbn->addItem(QStringLiteral("平成30年4月版"), kNewer);
+    cboSyosikiKbn->addItem(QStringLiteral("平成30年3月以前"), QStringLiteral("1"));
+    cboSyosikiKbn->setCurrentIndex(0);
+    left->addWidget(cboSyosikiKbn);
+    sdgRirekiList = new TZXMultiGrid(shpFixed2);
+    sdgRirekiList->setObjectName(QStringLiteral("sdgRirekiList"));
+    left->addWidget(sdgRirekiList, 1);
+    work->addLayout(left);
+    pgcMain = new QTabWidget(shpFixed2);
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    work->addWidget(pgcMain, 1);
+    rgHoumonTusyoKbn->SetZXControlOwner(sdgRirekiList);
+    BuildPages(pgcMain);
+    SetUpHistoryGrid();
+    SetUpAssessmentGrids();
+
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnPrintPreviewBefore = [this](TZXPrinter*, TZXObject*& ATarget) {
+        TObject* target = ATarget != nullptr ? ATarget : ZXTarget;
+        ZXFormSetPrintPreviewBefore(target);
+        ATarget = dynamic_cast<TZXObject*>(target);
+    };
+    ZXFormSet->OnPreview = [this](QObject*) {
+        TZBRihaKeikakuAssess* plan = SelectedPlan();
+        if (plan == nullptr)
+            return;
+        TZXModuleRuntime& runtime = ZXModuleRuntime();
+        const QMetaObject* form = nullptr;
+        runtime.GetFormClass(kRehabPlanPrintForm, &form, nullptr);
+        runtime.Printer().RepPreview(form, plan);
+    };
+}
+
+TfrmRihaKeikaku::~TfrmRihaKeikaku() = default;
+
+void TfrmRihaKeikaku::BuildTopBar()
+{
+    auto* top = new QHBoxLayout(shpFixed1);
+    top->setContentsMargins(11, 4, 11, 4);
+    top->addWidget(new QLabel(QStringLiteral("利用者"), shpFixed1));
+    slRiyosya = new TZXRiyosyaSel2(shpFixed1);
+    slRiyosya->setObjectName(QStringLiteral("slRiyosya"));
+    slRiyosya->setMinimumWidth(220);
+    top->addWidget(slRiyosya);
+    top->addStretch(1);
+    rgHoumonTusyoKbn = new TZXRadioGroupEditA(shpFixed1);
+    rgHoumonTusyoKbn->setObjectName(QStringLiteral("rgHoumonTusyoKbn"));
+    rgHoumonTusyoKbn->SetZXColumns(2);
+    rgHoumonTusyoKbn->setMinimumSize(170, 44);
+    rgHoumonTusyoKbn->AddItem(QStringLiteral("1"), QStringLiteral("訪問"));
+    rgHoumonTusyoKbn->AddItem(QStringLiteral("2"), QStringLiteral("通所"));
+    top->addWidget(rgHoumonTusyoKbn);
+    Bind(rgHoumonTusyoKbn, [this](TZBRihaKeikakuAssess& APlan) { rgHoumonTusyoKbn->SetCodeValue(APlan.HoumonTusyoKbn); });
+}
+
+void TfrmRihaKeikaku::Bind(TZXCustomEdit* AEdit, std::function<void(TZBRihaKeikakuAssess&)> ABind)
+{
+    FBindings.push_back(TBinding{AEdit, std::move(ABind)});
+}
+
+void TfrmRihaKeikaku::AddLayoutControl(bool AOlder, const QString& ACaption, QWidget* AControl)
+{
+    (AOlder ? FOlderControls : FNewerControls).emplace_back(ACaption, AControl);
+}
+
+QWidget* TfrmRihaKeikaku::LayoutControl(const QString& ALayout, const QString& ACaption) const
+{
+    for (const auto& [caption, control] : IsNewer(ALayout) ? FNewerControls : FOlderControls)
+        if (caption == ACaption)
+            return control;
+    return nullptr;
+}
+
+void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
+{
+    // A memo, a short text, a count or a flag bound to a member of the chosen plan; with a
+    // layout, a control of that layout only.
+    enum TOnly { both, older, newer };
+    const auto place = [this](QGridLayout* AGrid, TZXCustomEdit* AEdit, const QString& ACaption, TOnly AOnly, int ASpan) {
+        AEdit->SetZXCaption(ACaption);
+        AEdit->SetZXControlOwner(sdgRirekiList);
+        AGrid->addWidget(AEdit, AGrid->rowCount(), 0, 1, ASpan);
+        if (AOnly != both)
+            AddLayoutControl(AOnly == older, ACaption, AEdit);
+    };
+    const auto memo = [&](QGridLayout* AGrid, const QString& ACaption, TZXText* const TZBRihaKeikakuAssess::*AMember,
+                          TOnly AOnly = both) {
+        auto* edit = new TZXMemoEdit(AGrid->parentWidget());
+        edit->SetZXMaxLength(2000);
+        edit->setMinimumHeight(56);
+        place(AGrid, edit, ACaption, AOnly, 2);
+        Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });
+        return edit;
+    };
+    const auto date = [&](QGridLayout* AGrid, const QString& ACaption, TZXDate* const TZBRihaKeikakuAssess::*AMember) {
+        auto* edit = new TZXDateEdit(AGrid->parentWidget());
+        edit->SetZXDateInputType(ditOriginal);
+        edit->SetZXDateFormat(kEraDate);
+        place(AGrid, edit, ACaption, both, 1);
+        Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });
+        return edit;
+    };
+    const auto text = [&](QGridLayout* AGrid, const QString& ACaption, TZXText* const TZBRihaKeikakuAssess::*AMember,
+                          TOnly AOnly = both) {
+        auto* edit = new TZXTextEdit(AGrid->parentWidget());
+        edit->SetZXMaxLength(1000);
+        place(AGrid, edit, ACaption, AOnly, 2);
+        Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });
+        return edit;
+    };
+    // A check box with the count beside it: the count only while ticked, cleared when unticked.
+    const auto service = [&](QGridLayout* AGrid, const QString& ACaption, TZXBoolean* const TZBRihaKeikakuAssess::*AFlag,
+                             TZXNumber* const TZBRihaKeikakuAssess::*ACount, TOnly AOnly = both) {
+        auto* check = new TZXCheckBoxEdit(AGrid->parentWidget());
+        check->setObjectName(QStringLiteral("chk") + ACaption);
+        auto* count = new TZXNumberEdit(AGrid->parentWidget());
+        count->SetZXCaptionB(QStringLiteral("回"));
+        count->SetZXMinValue(0);
+        check->SetZXCaption(ACaption);
+        check->SetZXControlOwner(sdgRirekiList);
+        count->SetZXCaption(QStringLiteral("週"));
+        count->SetZXControlOwner(sdgRirekiList);
+        const int row = AGrid->rowCount();
+        AGrid->addWidget(check, row, 0);
+        AGrid->addWidget(count, row, 1);
+        if (AOnly != both) {
+            AddLayoutControl(AOnly == older, ACaption, check);
+            AddLayoutControl(AOnly == older, ACaption + QStringLiteral("回数"), count);
+        }
+        Bind(check, [check, AFlag](TZBRihaKeikakuAssess& APlan) { check->SetZXObject(APlan.*AFlag); });
+        Bind(count, [count, ACount](TZBRihaKeikakuAssess& APlan) { count->SetZXObject(APlan.*ACount); });
+        connect(check->CheckBox(), &QCheckBox::toggled, this, [this, count, ACount](bool AOn) {
+            count->SetZXEnabled(AOn);
+            if (!AOn)
+                if (TZBRihaKeikakuAssess* plan = SelectedPlan(); plan != nullptr && !(plan->*ACount)->IsNull()) {
+                    (plan->*ACount)->Clear();
+                    count->ZXLoadFromClass();
+                }
+        });
+    };
+    const auto page = [AParent](QWidget*& APage, const QString& ATitle, const QString& AName) {
+        APage = new QWidget(AParent);
+        APage->setObjectName(AName);
+        static_cast<QTabWidget*>(AParent)->addTab(APage, ATitle);
+        auto* grid = new QGridLayout(APage);
+        grid->setColumnStretch(0, 1);
+        return grid;
+    };
+
+    QGridLayout* kihon = page(tsKihon, QStringLiteral("基本情報"), QStringLiteral("tsKihon"));
+    dtSakuseiDate = date(kihon, QStringLiteral("計画作成日"), &TZBRihaKeikakuAssess::SakuseiDate);
+    dtSakuseiDate->setObjectName(QStringLiteral("dtSakuseiDate"));
+    memo(kihon, QStringLiteral("居宅サービス計画の総合的援助の方針"), &TZBRihaKeikakuAssess::EnjyoHousin);
+    memo(kihon, QStringLiteral("居宅サービス計画の解決すべき具体的な課題"), &TZBRihaKeikakuAssess::Kadai);
+    memo(kihon, QStringLiteral("利用者の希望"), &TZBRihaKeikakuAssess::RiyosyaKibo, older);
+    memo(kihon, QStringLiteral("ご家族の希望"), &TZBRihaKeikakuAssess::KazokuKibo, older);
+    memo(kihon, QStringLiteral("本人の希望"), &TZBRihaKeikakuAssess::RiyosyaKibo, newer);
+    memo(kihon, QStringLiteral("家族の希望"), &TZBRihaKeikakuAssess::KazokuKibo, newer);
+    memo(kihon, QStringLiteral("医師の指示"), &TZBRihaKeikakuAssess::IsiComment, older);
+
+    QGridLayout* kenko = page(tsKenko, QStringLiteral("健康状態"), QStringLiteral("tsKenko"));
+    memo(kenko, QStringLiteral("病名"), &TZBRihaKeikakuAssess::Byomei);
+    date(kenko, QStringLiteral("発症日"), &TZBRihaKeikakuAssess::HassyoDate);
+    date(kenko, QStringLiteral("直近の入院日"), &TZBRihaKeikakuAssess::NyuinDate);
+    date(kenko, QStringLiteral("直近の退院日"), &TZBRihaKeikakuAssess::TaiinDate);
+    memo(kenko, QStringLiteral("経過"), &TZBRihaKeikakuAssess::Keika);
+    memo(kenko, QStringLiteral("合併症・コントロール状況（高血圧、心疾患、呼吸器疾患、糖尿病等）"),
+         &TZBRihaKeikakuAssess::ControlJyokyo, older);
+    memo(kenko, QStringLiteral("合併疾患・コントロール状態（高血圧、心疾患、呼吸器疾患、糖尿病等）"),
+         &TZBRihaKeikakuAssess::ControlJyokyo, newer);
+    memo(kenko, QStringLiteral("廃用症候群"), &TZBRihaKeikakuAssess::Haiyo, older);
+    memo(kenko, QStringLiteral("リハビリテーションを実施する際の医学的管理（医者等によるリスク管理・処置・対応の必要性を含む）"),
+         &TZBRihaKeikakuAssess::IgakuKanri, older);
+    memo(kenko, QStringLiteral("これまでのリハビリテーションの実施状況（プログラムの実施内容、頻度、量等）"),
+         &TZBRihaKeikakuAssess::RihaJyokyo, newer);
+
+    QGridLayout* sanka = page(tsSanka, QStringLiteral("参加／心身機能"), QStringLiteral("tsSanka"));
+    sanka->addWidget(new QLabel(QStringLiteral("（過去実施していたものと現状について記載する）"), tsSanka), 0, 0, 1, 2);
+    memo(sanka, QStringLiteral("家庭内の役割の内容"), &TZBRihaKeikakuAssess::KateiYakuwari);
+    memo(sanka, QStringLiteral("余暇活動（内容および頻度）"), &TZBRihaKeikakuAssess::YokaKatudo);
+    memo(sanka, QStringLiteral("社会・地域活動（内容および頻度）"), &TZBRihaKeikakuAssess::SyakaiTiikiKatudo, older);
+    memo(sanka, QStringLiteral("社会地域活動（内容および頻度）"), &TZBRihaKeikakuAssess::SyakaiTiikiKatudo, newer);
+    memo(sanka, QStringLiteral("リハビリテーション終了後に行いたい社会参加等の取組"),
+         &TZBRihaKeikakuAssess::SyakaiSankaTorikumi);
+    sdgSinsinKino = new TZXMultiGrid(tsSanka);
+    sdgSinsinKino->setObjectName(QStringLiteral("sdgSinsinKino"));
+    sanka->addWidget(new QLabel(QStringLiteral("心身機能"), tsSanka), sanka->rowCount(), 0);
+    sanka->addWidget(sdgSinsinKino, sanka->rowCount(), 0, 1, 2);
+
+    QGridLayout* katudo = page(tsKatudo, QStringLiteral("活動／特記事項等"), QStringLiteral("tsKatudo"));
+    auto* tabs = new QTabWidget(tsKatudo);
+    tabs->setObjectName(QStringLiteral("pgcKatudo"));
+    katudo->addWidget(tabs, 0, 0, 1, 2);
+    const auto subPage = [tabs](const QString& ATitle) {
+        auto* sub = new QWidget(tabs);
+        tabs->addTab(sub, ATitle);
+        return new QVBoxLayout(sub);
+    };
+    QVBoxLayout* basic = subPage(QStringLiteral("活動（基本動作/他）"));
+    pnlKatudoOpe = MakeColumnOperations(false);
+    basic->addWidget(pnlKatudoOpe);
+    sdgKatudo = new TZXMultiGrid(tabs);
+    sdgKatudo->setObjectName(QStringLiteral("sdgKatudo"));
+    basic->addWidget(sdgKatudo, 1);
+    auto* adlBar = new QHBoxLayout;
+    adlBar->addWidget(new QLabel(QStringLiteral("ADL合計"), tabs));
+    lblADLGenjyo = TotalBox(tabs, QStringLiteral("lblADLGenjyo"));
+    lblADLKaizen = TotalBox(tabs, QStringLiteral("lblADLKaizen"));
+    lblADLMonitoring = TotalBox(tabs, QStringLiteral("lblADLMonitoring"));
+    lblADLGokei = TotalBox(tabs, QStringLiteral("lblADLGokei"));
+    lblADLGokei->setMinimumWidth(250);
+    for (QLabel* box : {lblADLGenjyo, lblADLKaizen, lblADLMonitoring, lblADLGokei})
+        adlBar->addWidget(box);
+    adlBar->addStretch(1);
+    basic->addLayout(adlBar);
+    QVBoxLayout* iadl = subPage(QStringLiteral("活動（IADL）"));
+    pnlIADLOpe = MakeColumnOperations(true);
+    iadl->addWidget(pnlIADLOpe);
+    sdgIADL = new TZXMultiGrid(tabs);
+    sdgIADL->setObjectName(QStringLiteral("sdgIADL"));
+    iadl->addWidget(sdgIADL, 1);
+    auto* iadlBar = new QHBoxLayout;
+    iadlBar->addWidget(new QLabel(QStringLiteral("IADL合計"), tabs));
+    lblIADLGenjyo = TotalBox(tabs, QStringLiteral("lblIADLGenjyo"));
+    lblIADLKaizen = TotalBox(tabs, QStringLiteral("lblIADLKaizen"));
+    lblIADLMonitoring = TotalBox(tabs, QStringLiteral("lblIADLMonitoring"));
+    lblIADLPrev = TotalBox(tabs, QStringLiteral("lblIADLPrev"));
+    lblIADLNow = TotalBox(tabs, QStringLiteral("lblIADLNow"));
+    for (QLabel* box : {lblIADLGenjyo, lblIADLKaizen, lblIADLMonitoring, lblIADLPrev, lblIADLNow})
+        iadlBar->addWidget(box);
+    iadlBar->addStretch(1);
+    iadl->addLayout(iadlBar);
+    lblPrevNote = new QLabel(QStringLiteral("※前回点数は作成年月日が未設定の場合は表示されません"), tabs);
+    iadl->addWidget(lblPrevNote);
+    QVBoxLayout* kankyo = subPage(QStringLiteral("環境因子"));
+    kankyo->addWidget(new QLabel(QStringLiteral("※課題ありの場合はチェックをつける"), tabs));
+    sdgKankyo = new TZXMultiGrid(tabs);
+    sdgKankyo->setObjectName(QStringLiteral("sdgKankyo"));
+    kankyo->addWidget(sdgKankyo, 1);
+    auto* tokkiPage = new QWidget(tabs);
+    tabs->addTab(tokkiPage, QStringLiteral("特記事項"));
+    auto* tokki = new QGridLayout(tokkiPage);
+    memo(tokki, QStringLiteral("特記事項"), &TZBRihaKeikakuAssess::TokkiJiko);
+    memo(tokki, QStringLiteral("活動と参加に影響を及ぼす課題の要因分析"), &TZBRihaKeikakuAssess::KadaiYouinBunseki, older);
+    memo(tokki, QStringLiteral("活動と参加に影響を及ぼす機能障害の課題"), &TZBRihaKeikakuAssess::KinoSyogaiKadai, newer);
+    memo(tokki, QStringLiteral("活動と参加において重要性の高い課題"), &TZBRihaKeikakuAssess::JyuyoKadai, newer);
+    memo(tokki, QStringLiteral("活動と参加に影響を及ぼす機能障害以外の要因"), &TZBRihaKeikakuAssess::KinoSyogaiIgaiYouin,
+         newer);
+    tokki->addWidget(new QLabel(QStringLiteral("他の利用サービス"), tokkiPage), tokki->rowCount(), 0);
+    service(tokki, QStringLiteral("通所介護"), &TZBRihaKeikakuAssess::TusyoUmu, &TZBRihaKeikakuAssess::TusyoKaisu);
+    service(tokki, QStringLiteral("訪問介護"), &TZBRihaKeikakuAssess::HoumonUmu, &TZBRihaKeikakuAssess::HoumonKaisu);
+    service(tokki, QStringLiteral("訪問リハ・通所リハ"), &TZBRihaKeikakuAssess::RihaUmu, &TZBRihaKeikakuAssess::RihaKaisu);
+    service(tokki, QStringLiteral("訪問看護"), &TZBRihaKeikakuAssess::KangoUmu, &TZBRihaKeikakuAssess::KangoKaisu);
+    service(tokki, QStringLiteral("通所型サービス"), &TZBRihaKeikakuAssess::TusyogataUmu,
+            &TZBRihaKeikakuAssess::TusyogataKaisu, newer);
+    service(tokki, QStringLiteral("訪問型サービス"), &TZBRihaKeikakuAssess::HoumongataUmu,
+            &TZBRihaKeikakuAssess::HoumongataKaisu, newer);
+    text(tokki, QStringLiteral("その他"), &TZBRihaKeikakuAssess::Sonota);
+
+    QGridLayout* hyouka = page(tsHyouka, QStringLiteral("社会参加支援評価"), QStringLiteral("tsHyouka"));
+    date(hyouka, QStringLiteral("訪問日"), &TZBRihaKeikakuAssess::HoumonDate);
+    text(hyouka, QStringLiteral("訪問しない理由"), &TZBRihaKeikakuAssess::NoHoumonRiyu);
+    service(hyouka, QStringLiteral("評価通所介護"), &TZBRihaKeikakuAssess::HyoukaTusyoUmu,
+            &TZBRihaKeikakuAssess::HyoukaTusyoKaisu);
+    service(hyouka, QStringLiteral("通所リハ"), &TZBRihaKeikakuAssess::HyoukaRihaUmu, &TZBRihaKeikakuAssess::HyoukaRihaKaisu);
+    service(hyouka, QStringLiteral("市町村事業"), &TZBRihaKeikakuAssess::HyoukaSityosonUmu,
+            &TZBRihaKeikakuAssess::HyoukaSityosonKaisu, older);
+    service(hyouka, QStringLiteral("小規模多機能"), &TZBRihaKeikakuAssess::HyoukaSyokiboUmu,
+            &TZBRihaKeikakuAssess::HyoukaSyokiboKaisu, newer);
+    service(hyouka, QStringLiteral("看護小規模多機能"), &TZBRihaKeikakuAssess::HyoukaKangoSyokiboUmu,
+            &TZBRihaKeikakuAssess::HyoukaKangoSyokiboKaisu, newer);
+    memo(hyouka, QStringLiteral("現在の生活状況"), &TZBRihaKeikakuAssess::HyoukaSeikatuJyokyo);
+
+    QGridLayout* riha = page(tsRihaJyokyo, QStringLiteral("ﾘﾊﾋﾞﾘﾃｰｼｮﾝ状況"), QStringLiteral("tsRihaJyokyo"));
+    text(riha, QStringLiteral("リハビリテーション担当医"), &TZBRihaKeikakuAssess::RihaTanto);
+    text(riha, QStringLiteral("担当"), &TZBRihaKeikakuAssess::Tanto);
+    riha->addWidget(new QLabel(QStringLiteral("■リハビリテーションの目標"), tsRihaJyokyo), riha->rowCount(), 0);
+    memo(riha, QStringLiteral("長期目標"), &TZBRihaKeikakuAssess::RihaTyokiMokuhyo);
+    memo(riha, QStringLiteral("短期（今後3ヶ月間）"), &TZBRihaKeikakuAssess::RihaTankiMokuhyo);
+    memo(riha, QStringLiteral("■リハビリテーションの方針（今後3ヶ月）"), &TZBRihaKeikakuAssess::RihaKongoHousin);
+    memo(riha, QStringLiteral("（開始前・訓練中の留意事項、運動強度、負荷量等）"), &TZBRihaKeikakuAssess::RihaJissiRyuiten);
+    memo(riha, QStringLiteral("■リハビリテーション終了の目安・時期"), &TZBRihaKeikakuAssess::RihaEndMeyasu);
+}
+
+QWidget* TfrmRihaKeikaku::MakeColumnOperations(bool AIADL)
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(AIADL ? QStringLiteral("pnlIADLOpe") : QStringLiteral("pnlKatudoOpe"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(260, 0, 0, 0);
+    const struct {
+        const char* column;
+        std::vector<std::pair<const char*, TColumnOperation>> actions;
+    } columns[] = {
+        {"現状", {{"クリアする", coClearGenjyo}}},
+        {"改善の可能性", {{"現状より複写する", coCopyGenjyo}, {"クリアする", coClearKaizen}}},
+        {"課題", {{"クリアする", coClearKadai}}},
+        {"モニタリング", {{"改善の可能性より複写する", coCopyKaizen}, {"クリアする", coClearMonitoring}}},
+    };
+    for (const auto& column : columns) {
+        auto* button = new QToolButton(bar);
+        button->setText(QStringLiteral("操作"));
+        button->setObjectName(QStringLiteral("btnOpe") + QString::fromUtf8(column.column));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto* menu = new QMenu(button);
+        for (const auto& [caption, operation] : column.actions) {
+            const TColumnOperation op = operation;
+            menu->addAction(QString::fromUtf8(caption), this, [this, op, AIADL] { RunColumnOperation(op, AIADL); });
+        }
+        button->setMenu(menu);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return bar;
+}
+
+void TfrmRihaKeikaku::SetUpHistoryGrid()
+{
+    sdgRirekiList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbCopy, mbDel});
+    sdgRirekiList->SetZXColCount(3);
+    sdgRirekiList->ZXInsertPos = ipFirst;
+    sdgRirekiList->ZXSelectRowMode = srmDblClick;
+    sdgRirekiList->ZXGridTypes = TZXGridTypes{gtDBLoad} | gtDBDelete | gtDBSaveRow;
+    sdgRirekiList->setMinimumWidth(170);
+    sdgRirekiList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        static const struct {
+            const char* title;
+            int width;
+            TZXColKind kind;
+        } columns[] = {{"", 30, ckNo}, {"作成年月日", 80, ckText}, {"", 25, ckSelMark}};
+        if (ACol < 0 || ACol >= 3)
+            return;
+        ASet.Title = QString::fromUtf8(columns[ACol].title);
+        ASet.Width = columns[ACol].width;
+        ASet.ColKind = columns[ACol].kind;
+    };
+    sdgRirekiList->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        if (const auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject); plan != nullptr && ACol == 1)
+            AText = plan->SakuseiDate->IsNull() ? QString() : ZXR().DWarekiShortString(plan->SakuseiDate->Date());
+    };
+    sdgRirekiList->OnZXSetInitialSelClass = [this](TObject*& AObject) {
+        const TZBRihaKeikakuAssessView* view = View();
+        if (view == nullptr || view->RihaKeikakuAssessList->Count() == 0)
+            return;
+        const TZXOpenKey& key = *view->ZXOpenKey();
+        TZBRihaKeikakuAssess* found = nullptr;
+        if (!key.ZXEventDate()->IsNull() && !key.ZXEventID()->IsNull())
+            found = view->FindRihaKeikakuAssess(key.ZXUnyoGroupID()->Number(), key.ZXEventID()->Number(),
+                                                key.ZXEventDate()->Date());
+        AObject = found != nullptr ? found : view->RihaKeikakuAssess(0);
+    };
+    sdgRirekiList->OnZXBtnClickBefore2 = [this](TZXMultiGrid&, TZXMultiButton AButton, int, TObject*, TObject*,
+                                                TObject* AObject, TObject* ATarget, TZXShowParam&, bool&) {
+        auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject);
+        if (plan == nullptr)
+            return;
+        if (AButton == mbNew)
+            NewPlan(*plan);
+        else if (const auto* source = zx::zx_cast<TZBRihaKeikakuAssess>(ATarget); AButton == mbCopy && source != nullptr)
+            CopyPlan(*plan, *source);
+    };
+    sdgRirekiList->OnZXSelectAssign = [this](TZXMultiGrid&, int, TObject* AObject) { SelectAssign(AObject); };
+    sdgRirekiList->OnZXSelectAssignLoadClassAfter = [this](TZXMultiGrid&, int, TObject* AObject) {
+        SelectAssignLoadClassAfter(AObject);
+    };
+}
+
+void TfrmRihaKeikaku::SetUpAssessmentGrids()
+{
+    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo}) {
+        grid->SetZXMultiButtons(TZXMultiButtons{});
+        grid->ZXFixedCols = grid == sdgKankyo || grid == sdgSinsinKino ? 1 : 2;
+    }
+    sdgSinsinKino->SetZXColCount(4);
+    sdgKatudo->SetZXColCount(8);
+    sdgIADL->SetZXColCount(9);
+    sdgKankyo->SetZXColCount(5);
+
+    sdgSinsinKino->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        const bool newer = IsNewer(FLayout);
+        static const char* titles[] = {"項目", "状況", "活動へ支障", "将来の見込み"};
+        if (ACol < 0 || ACol > 3)
+            return;
+        ASet.Title = QString::fromUtf8(ACol == 1 && newer ? "現在の状況" : titles[ACol]);
+        ASet.Width = ACol == 0 ? 200 : (ACol == 3 && !newer ? 0 : 100);
+    };
+    sdgSinsinKino->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        const auto* menu = zx::zx_cast<TZBAccessSinsinKinoMenu>(AObject);
+        const TZBRihaKeikakuAssess* plan = SelectedPlan();
+        if (menu == nullptr)
+            return;
+        const int id = menu->SinsinKinoID->Number();
+        if (ACol == 0) {
+            AText = menu->SinsinKino->Text();
+            if (id == 110 && plan != nullptr && !plan->KojiKinoSyogaiTEXT->IsNull())
+                AText += u'(' + plan->KojiKinoSyogaiTEXT->Text() + u')';
+            return;
+        }
+        const TZBAccessSinsinKino* item = plan != nullptr ? plan->FindAccessSinsinKino(id) : nullptr;
+        if (item == nullptr)
+            return;
+        if (ACol == 1)
+            AText = UmuText(item->JyokyoUmu->Text());
+        else if (ACol == 2)
+            AText = UmuText(item->KatudoSisyoUmu->Text());
+        else if (ACol == 3)
+            AText = MikomiText(item->Mikomi->Number());
+    };
+
+    const auto katudoColSet = [this](bool AIADL, int ACol, TZXColSet& ASet) {
+        const bool newer = IsNewer(FLayout);
+        const auto set = [&ASet](const QString& ATitle, int AWidth) {
+            ASet.Title = ATitle;
+            ASet.Width = AWidth;
+        };
+        switch (ACol) {
+        case kcGroup: set(QString(), 80); break;
+        case kcName: set(QStringLiteral("アセスメント項目"), 180); break;
+        case kcGenjyo: set(QStringLiteral("現状"), newer ? 0 : 50); break;
+        case kcKaizen: set(QStringLiteral("改善の可能性"), newer ? 0 : 50); break;
+        case kcKadai: set(QStringLiteral("課題\n重要性"), newer ? 0 : 50); break;
+        case kcMonitoring: set(QStringLiteral("モニタリング"), newer ? 0 : 50); break;
+        case 6: set(AIADL ? QStringLiteral("前回点数") : QStringLiteral("現在の状況"), newer ? (AIADL ? 100 : 250) : 0); break;
+        case 7: set(AIADL ? QStringLiteral("現況") : QStringLiteral("将来の見込み"), newer ? 100 : 0); break;
+        case 8: set(QStringLiteral("将来の見込み(※)"), AIADL && newer ? 120 : 0); break;
+        default: break;
+        }
+    };
+    sdgKatudo->OnZXColSet = [katudoColSet](TZXStringDataGrid&, int ACol, TZXColSet& ASet) { katudoColSet(false, ACol, ASet); };
+    sdgIADL->OnZXColSet = [katudoColSet](TZXStringDataGrid&, int ACol, TZXColSet& ASet) { katudoColSet(true, ACol, ASet); };
+    sdgKatudo->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        KatudoCellSet(false, ACol, AObject, AText);
+    };
+    sdgIADL->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        KatudoCellSet(true, ACol, AObject, AText);
+    };
+
+    sdgKankyo->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        const bool newer = IsNewer(FLayout);
+        switch (ACol) {
+        case ecName: ASet.Title = QStringLiteral("項目"); ASet.Width = 200; break;
+        case ecKadai: ASet.Title = QStringLiteral("課題"); ASet.Width = 50; ASet.ColKind = ckCheck; break;
+        case ecBiko: ASet.Title = QStringLiteral("備考"); ASet.Width = newer ? 0 : 160; break;
+        case ecJyokyo: ASet.Title = QStringLiteral("状況"); ASet.Width = newer ? 160 : 0; break;
+        case ecTyousei: ASet.Title = QStringLiteral("調整"); ASet.Width = newer ? 50 : 0; break;
+        default: break;
+        }
+    };
+    sdgKankyo->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        const auto* menu = zx::zx_cast<TZBAccessKankyoMenu>(AObject);
+        if (menu == nullptr)
+            return;
+        const int id = menu->KankyoID->Number();
+        if (ACol == ecName) {
+            static const std::pair<int, const char*> newerTitles[] = {
+                {10, "家族"}, {50, "社会参加"}, {60, "交通機関の利用"}, {70, "サービスの利用"}};
+            AText = menu->Kankyo->Text();
+            if (IsNewer(FLayout))
+                for (const auto& [titleID, title] : newerTitles)
+                    if (titleID == id)
+                        AText = QString::fromUtf8(title);
+            return;
+        }
+        const TZBRihaKeikakuAssess* plan = SelectedPlan();
+        const TZBAccessKankyo* item = plan != nullptr ? plan->FindAccessKankyo(id) : nullptr;
+        if (item == nullptr)
+            return;
+        switch (ACol) {
+        case ecKadai: AText = item->Kadai->Value() ? QStringLiteral("1") : QString(); break;
+        case ecBiko: AText = item->Biko->Text(); break;
+        case ecJyokyo: AText = KankyoJyokyo(*item); break;
+        case ecTyousei: AText = TyouseiText(item->Tyousei->Text()); break;
+        default: break;
+        }
+    };
+    sdgKankyo->OnZXCellCheckAfter = [this](Qt::MouseButton, int ACol, int ARow, TObject* AObject, bool AChecked) {
+        if (ACol == ecKadai)
+            KankyoCheck(ARow, AObject, AChecked);
+    };
+}
+
+TZBRihaKeikakuAssessView* TfrmRihaKeikaku::View() const
+{
+    return zx::zx_cast<TZBRihaKeikakuAssessView>(ZXTarget);
+}
+
+TZBRihaKeikakuAssess* TfrmRihaKeikaku::SelectedPlan() const
+{
+    return zx::zx_cast<TZBRihaKeikakuAssess>(sdgRirekiList->GetZXSelClass());
+}
+
+void TfrmRihaKeikaku::ZXFormSetInitialize()
+{
+    TZBRihaKeikakuAssessView* view = View();
+    for (QLabel* box : {lblADLGenjyo, lblADLKaizen, lblADLMonitoring, lblADLGokei, lblIADLGenjyo, lblIADLKaizen,
+                        lblIADLMonitoring, lblIADLPrev, lblIADLNow})
+        box->clear();
+    FIADLMenu->LoadFromDB();
+    FKankyoMenu->LoadFromDB();
+    SetKatudoADLMenuList(*FADLMenu, FLayout);
+    SetSinsinKinoMenuList(*FSinsinKinoMenu, FLayout);
+    sdgKatudo->LinkList(FADLMenu->AccessKatudoADLMenuList);
+    sdgIADL->LinkList(FIADLMenu->AccessKatudoIADLMenuList);
+    sdgSinsinKino->LinkList(FSinsinKinoMenu->AccessSinsinKinoMenuList);
+    sdgKankyo->LinkList(FKankyoMenu->AccessKankyoMenuList);
+    if (view == nullptr)
+        return;
+    slRiyosya->SetRiyosyaID(view->ZXOpenKey()->ZXRiyosyaID());
+    sdgRirekiList->LinkList(view->RihaKeikakuAssessList);
+}
+
+void TfrmRihaKeikaku::NewPlan(TZBRihaKeikakuAssess& APlan)
+{
+    const TZBRihaKeikakuAssessView* view = View();
+    if (view != nullptr) {
+        const TZXOpenKey& own = *view->ZXOpenKey();
+        TZXOpenKey& key = *APlan.ZXOpenKey();
+        key.ZXUnyoGroupID()->Assign(own.ZXUnyoGroupID());
+        key.ZXUnyoProjectID()->Assign(own.ZXUnyoProjectID());
+        key.ZXUnyoGyomuID()->Assign(own.ZXUnyoGyomuID());
+        key.ZXUnyoTypeID()->Assign(own.ZXUnyoTypeID());
+        key.ZXProgramID()->Assign(own.ZXProgramID());
+        key.ZXSubjectID()->Assign(own.ZXSubjectID());
+        key.ZXRiyosyaID()->Assign(own.ZXRiyosyaID());
+        key.ZXUserID()->Assign(own.ZXUserID());
+    }
+    TZBRiyosyaB recipient;
+    recipient.OpenKeyAssign(APlan.ZXOpenKey());
+    const bool found = recipient.LoadFromDB();
+    APlan.JirituSyogai->SetText(found ? recipient.JiritudoSyougai->Text() : QString());
+    APlan.JirituNinti->SetText(found ? recipient.JiritudoNinchi->Text() : QString());
+    APlan.SyosikiKbn->SetText(ChosenLayout());
+    APlan.SetAccessList();
+}
+
+QString TfrmRihaKeikaku::ChosenLayout() const
+{
+    return cboSyosikiKbn->currentData().toString();
+}
+
+void TfrmRihaKeikaku::CopyPlan(TZBRihaKeikakuAssess& ACopy, const TZBRihaKeikakuAssess& ASource)
+{
+    const QString layout = ChosenLayout();
+    if (layout != ACopy.SyosikiKbn->Text()) {
+        ACopy.SyosikiKbn->SetText(layout);
+        ACopy.SetAccessList();
+        ACopy.CopyAccessFromDB(*ASource.ZXOpenKey());
+    }
+    ACopy.SakuseiDate->SetDate(rtl::today());
+}
+
+void TfrmRihaKeikaku::SelectAssign(TObject* AObject)
+{
+    auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject);
+    if (plan == nullptr)
+        return;
+    FLayout = plan->SyosikiKbn->Text();
+    ApplyLayout();
+    for (const TBinding& binding : FBindings)
+        binding.bind(*plan);
+}
+
+void TfrmRihaKeikaku::SelectAssignLoadClassAfter(TObject* AObject)
+{
+    auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject);
+    if (plan == nullptr)
+        return;
+    plan->LoadPrevEventRec(TZXDataClass::Of<TZBRihaKeikakuAssess>(), QString());
+    // A plan without a service kind takes the one its operation type stands for.
+    if (plan->HoumonTusyoKbn->IsNull()) {
+        const TZXOpenKey* key = View() != nullptr ? View()->ZXOpenKey() : plan->ZXOpenKey();
+        const int type = key->ZXUnyoTypeID()->IsNull() ? -1 : key->ZXUnyoTypeID()->Number();
+        if (type == 40 || type == 50)
+            plan->HoumonTusyoKbn->SetText(QStringLiteral("1"));
+        else if (type == 100)
+            plan->HoumonTusyoKbn->SetText(QStringLiteral("2"));
+        rgHoumonTusyoKbn->ZXLoadFromClass();
+    }
+    FLayout = plan->SyosikiKbn->Text();
+    ApplyLayout();
+}
+
+const TZBRihaKeikakuAssess* TfrmRihaKeikaku::PreviousPlan() const
+{
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr)
+        return nullptr;
+    if (plan->PrevEventRec() == nullptr)
+        plan->LoadPrevEventRec(TZXDataClass::Of<TZBRihaKeikakuAssess>(), QString());
+    return zx::zx_cast<TZBRihaKeikakuAssess>(plan->PrevEventRec());
+}
+
+void TfrmRihaKeikaku::ApplyLayout()
+{
+    if (SelectedPlan() == nullptr)
+        return;
+    const bool newer = IsNewer(FLayout);
+    SetKatudoADLMenuList(*FADLMenu, FLayout);
+    SetSinsinKinoMenuList(*FSinsinKinoMenu, FLayout);
+    for (const auto& [caption, control] : FOlderControls)
+        control->setVisible(!newer);
+    for (const auto& [caption, control] : FNewerControls)
+        control->setVisible(newer);
+    pgcMain->setTabVisible(pgcMain->indexOf(tsRihaJyokyo), newer);
+    sdgSinsinKino->SetZXColCount(newer ? 4 : 3);
+    pnlKatudoOpe->setVisible(!newer);
+    pnlIADLOpe->setVisible(!newer);
+    lblPrevNote->setVisible(newer);
+    for (QLabel* box : {lblADLGenjyo, lblADLKaizen, lblADLMonitoring, lblIADLGenjyo, lblIADLKaizen, lblIADLMonitoring})
+        box->setVisible(!newer);
+    for (QLabel* box : {lblADLGokei, lblIADLPrev, lblIADLNow})
+        box->setVisible(newer);
+    ReloadAssessmentGrids();
+}
+
+void TfrmRihaKeikaku::ReloadAssessmentGrids()
+{
+    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo})
+        grid->ZXLoadFromClass();
+    RefreshTotals();
+}
+
+void TfrmRihaKeikaku::KatudoCellSet(bool AIADL, int ACol, TObject* AObject, QString& AText) const
+{
+    const int id = MenuID(AObject);
+    if (id < 0)
+        return;
+    if (ACol == kcGroup) {
+        AText = GroupTitle(FLayout, id);
+        return;
+    }
+    if (ACol == kcName) {
+        if (const auto* adl = zx::zx_cast<TZBAccessKatudoADLMenu>(AObject))
+            AText = adl->Assessment->Text();
+        else if (const auto* iadl = zx::zx_cast<TZBAccessKatudoIADLMenu>(AObject))
+            AText = iadl->Assessment->Text();
+        return;
+    }
+    const TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (AIADL && ACol == kcPrev) {
+        const TZBRihaKeikakuAssess* previous = PreviousPlan();
+        if (const TZBAccessKatudo* before = previous != nullptr ? previous->FindAccessKatudo(id) : nullptr)
+            AText = before->Genjyo->Text();
+        return;
+    }
+    const TZBAccessKatudo* item = plan != nullptr ? plan->FindAccessKatudo(id) : nullptr;
+    if (item == nullptr)
+        return;
+    switch (ACol) {
+    case kcGenjyo: AText = OlderValue(*item, *item->Genjyo, *item->GenjyoTEXT); break;
+    case kcKaizen: AText = OlderValue(*item, *item->Kaizen, *item->KaizenTEXT); break;
+    case kcKadai: AText = item->Kadai->Text(); break;
+    case kcMonitoring: AText = OlderValue(*item, *item->Monitoring, *item->MonitoringTEXT); break;
+    case 6: AText = JyokyoWords(*item); break;  // activity grid (the IADL's is handled above)
+    case 7: AText = AIADL ? item->Genjyo->Text() : MikomiText(item->Mikomi->Number()); break;
+    case 8: AText = AIADL ? MikomiText(item->Mikomi->Number()) : QString(); break;
+    default: break;
+    }
+}
+
+void TfrmRihaKeikaku::KankyoCheck(int ARow, TObject* AObject, bool AChecked)
+{
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr)
+        return;
+    const auto mark = [AChecked](TZBAccessKankyo& AItem) {
+        AItem.Kadai->SetValue(AChecked);
+        AItem.KadaiCheck->SetText(AChecked ? QStringLiteral("2") : QStringLiteral("1"));
+    };
+    if (ARow == 0) {
+        for (int index = 0; index < plan->AccessKankyoList->Count(); ++index)
+            mark(*plan->Kankyo(index));
+    } else if (const auto* menu = zx::zx_cast<TZBAccessKankyoMenu>(AObject)) {
+        if (TZBAccessKankyo* item = plan->FindAccessKankyo(menu->KankyoID->Number()))
+            mark(*item);
+    }
+    SetZXChanged(true);
+}
+
+void TfrmRihaKeikaku::RunColumnOperation(TColumnOperation AOperation, bool AIADL)
+{
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr)
+        return;
+    const QString overwrite = QStringLiteral("\n※複写先の内容は全て上書きされます");
+    bool asked = false;
+    switch (AOperation) {
+    case coCopyGenjyo: asked = ZXR().MQuestion(QStringLiteral("現状の列の内容を複写してよろしいですか？") + overwrite); break;
+    case coCopyKaizen:
+        asked = ZXR().MQuestion(QStringLiteral("改善の可能性の列の内容を複写してよろしいですか？") + overwrite);
+        break;
+    default: asked = ZXR().MWarningQuestion(QStringLiteral("この列の内容クリアしてよろしいですか？")); break;
+    }
+    if (!asked)
+        return;
+    const int from = AIADL ? 170 : 10;
+    const int to = AIADL ? 310 : 160;
+    for (int index = 0; index < plan->AccessKatudoList->Count(); ++index) {
+        TZBAccessKatudo& item = *plan->Katudo(index);
+        const int id = item.AccessID->Number();
+        if (item.AccessID->IsNull() || id < from || id > to)
+            continue;
+        switch (AOperation) {
+        case coCopyGenjyo:
+            item.Kaizen->Assign(item.Genjyo);
+            item.KaizenTEXT->Assign(item.GenjyoTEXT);
+            break;
+        case coCopyKaizen:
+            item.Monitoring->Assign(item.Kaizen);
+            item.MonitoringTEXT->Assign(item.KaizenTEXT);
+            break;
+        case coClearGenjyo:
+            item.Genjyo->Clear();
+            item.GenjyoTEXT->Clear();
+            break;
+        case coClearKaizen:
+            item.Kaizen->Clear();
+            item.KaizenTEXT->Clear();
+            break;
+        case coClearKadai: item.Kadai->Clear(); break;
+        case coClearMonitoring:
+            item.Monitoring->Clear();
+            item.MonitoringTEXT->Clear();
+            break;
+        }
+    }
+    SetZXChanged(true);
+    ReloadAssessmentGrids();
+}
+
+void TfrmRihaKeikaku::RefreshTotals()
+{
+    const TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr)
+        return;
+    lblADLGenjyo->setText(plan->GetGokeiByIndex(gkGenjyo, ggADL));
+    lblADLKaizen->setText(plan->GetGokeiByIndex(gkKaizen, ggADL));
+    lblADLMonitoring->setText(plan->GetGokeiByIndex(gkMonitoring, ggADL));
+    lblADLGokei->setText(plan->GetGokeiByID(gkGenjyo, ggADL));
+    lblIADLGenjyo->setText(plan->GetGokeiByIndex(gkGenjyo, ggIADL));
+    lblIADLKaizen->setText(plan->GetGokeiByIndex(gkKaizen, ggIADL));
+    lblIADLMonitoring->setText(plan->GetGokeiByIndex(gkMonitoring, ggIADL));
+    lblIADLNow->setText(plan->GetGokeiByID(gkGenjyo, ggIADL));
+    const TZBRihaKeikakuAssess* previous = PreviousPlan();
+    lblIADLPrev->setText(previous != nullptr ? previous->GetGokeiByID(gkGenjyo, ggIADL) : QString());
+}
+
+void TfrmRihaKeikaku::ZXFormSetPrintPreviewBefore(TObject*& ATarget)
+{
+    if (TZBRihaKeikakuAssess* plan = SelectedPlan())
+        ATarget = plan;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+// The rehabilitation plan screen: one recipient's plans, the history on the left (newest
+// first), the chosen plan's contents on tabbed pages on the right, laid out for the plan's
+// layout (SyosikiKbn "2" the newer one, anything else the older). New makes a plan of the
+// layout chosen for new plans with the recipient master's independence codes; Copy makes
+// a plan from the chosen one, carried over into the chosen layout by item, dated today.
+// The assessment grids list the item menus and show the chosen plan's item of each row;
+// in the older layout the column operations copy or clear a column over the activity
+// grid's items 10 to 160 or the IADL grid's 170 to 310. The form base saves the chosen
+// plan and asks before the user leaves a changed one.
+//
+// The data object is the recipient's plan list (TZBRihaKeikakuAssessView), loaded by the
+// framework for the host's open key.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TObject;
+class TZBAccessKankyoMenuView;
+class TZBAccessKatudo;
+class TZBAccessKatudoADLMenuView;
+class TZBAccessKatudoIADLMenuView;
+class TZBAccessSinsinKinoMenuView;
+class TZBRihaKeikakuAssess;
+class TZBRihaKeikakuAssessView;
+class TZXCustomEdit;
+class TZXDateEdit;
+class TZXMultiGrid;
+class TZXRadioGroupEditA;
+class TZXRiyosyaSel2;
+
+class TfrmRihaKeikaku : public TfrmZXMain {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmRihaKeikaku(QWidget* AParent = nullptr);
+    ~TfrmRihaKeikaku() override;
+
+    // Columns of the activity and IADL grids.
+    enum TKatudoCol {
+        kcGroup = 0, kcName, kcGenjyo, kcKaizen, kcKadai, kcMonitoring,
+        kcJyokyo = 6, kcMikomi = 7,                    // activity grid, newer layout
+        kcPrev = 6, kcNow = 7, kcIADLMikomi = 8,       // IADL grid, newer layout
+    };
+    // Columns of the environment grid.
+    enum TKankyoCol { ecName = 0, ecKadai, ecBiko, ecJyokyo, ecTyousei };
+
+    TZXRiyosyaSel2* slRiyosya = nullptr;
+    TZXRadioGroupEditA* rgHoumonTusyoKbn = nullptr;
+    // The layout of new and copied plans: "2" 平成30年4月版 (first), "1" 平成30年3月以前.
+    QComboBox* cboSyosikiKbn = nullptr;
+    TZXMultiGrid* sdgRirekiList = nullptr;
+    QTabWidget* pgcMain = nullptr;
+    QWidget* tsKihon = nullptr;
+    QWidget* tsKenko = nullptr;
+    QWidget* tsSanka = nullptr;
+    QWidget* tsKatudo = nullptr;
+    QWidget* tsHyouka = nullptr;
+    QWidget* tsRihaJyokyo = nullptr;
+    TZXDateEdit* dtSakuseiDate = nullptr;
+    TZXMultiGrid* sdgSinsinKino = nullptr;
+    TZXMultiGrid* sdgKatudo = nullptr;
+    TZXMultiGrid* sdgIADL = nullptr;
+    TZXMultiGrid* sdgKankyo = nullptr;
+    // The totals: of Genjyo, Kaizen and Monitoring (older), of Genjyo alone (newer); the
+    // IADL's of the older layout, the previous plan's and the current one (newer).
+    QLabel* lblADLGenjyo = nullptr;
+    QLabel* lblADLKaizen = nullptr;
+    QLabel* lblADLMonitoring = nullptr;
+    QLabel* lblADLGokei = nullptr;
+    QLabel* lblIADLGenjyo = nullptr;
+    QLabel* lblIADLKaizen = nullptr;
+    QLabel* lblIADLMonitoring = nullptr;
+    QLabel* lblIADLPrev = nullptr;
+    QLabel* lblIADLNow = nullptr;
+    QLabel* lblPrevNote = nullptr;
+    // The column operations over the two activity grids (older layout only).
+    QWidget* pnlKatudoOpe = nullptr;
+    QWidget* pnlIADLOpe = nullptr;
+
+    // The plan chosen in the history grid; none without one.
+    TZBRihaKeikakuAssess* SelectedPlan() const;
+    TZBRihaKeikakuAssessView* View() const;
+    // The layout code of the plan last shown.
+    const QString& Layout() const { return FLayout; }
+    // The control of the older ("1") or newer ("2") layout only, by its caption; none
+    // when the layout has no such control.
+    QWidget* LayoutControl(const QString& ALayout, const QString& ACaption) const;
+
+    void ZXFormSetInitialize();
+    // Lays the screen out for the chosen plan's layout: menus, grids, pages and controls.
+    void ApplyLayout();
+    // The print target: the chosen plan, else the screen's data object.
+    void ZXFormSetPrintPreviewBefore(TObject*& ATarget);
+
+    // The column operations: copy the present state into the improvement column, the
+    // improvement into the monitoring column, or clear one column, over the items of
+    // the activity grid (AIADL false: 10 to 160) or the IADL grid (170 to 310).
+    enum TColumnOperation { coCopyGenjyo, coCopyKaizen, coClearGenjyo, coClearKaizen, coClearKadai, coClearMonitoring };
+    void RunColumnOperation(TColumnOperation AOperation, bool AIADL);
+
+private:
+    struct TBinding;
+
+    void BuildTopBar();
+    void BuildPages(QWidget* AParent);
+    void SetUpHistoryGrid();
+    void SetUpAssessmentGrids();
+    QWidget* MakeColumnOperations(bool AIADL);
+    void SelectAssign(TObject* AObject);
+    void SelectAssignLoadClassAfter(TObject* AObject);
+    void NewPlan(TZBRihaKeikakuAssess& APlan);
+    void CopyPlan(TZBRihaKeikakuAssess& ACopy, const TZBRihaKeikakuAssess& ASource);
+    QString ChosenLayout() const;
+    void KatudoCellSet(bool AIADL, int ACol, TObject* AObject, QString& AText) const;
+    void KankyoCheck(int ARow, TObject* AObject, bool AChecked);
+    void RefreshTotals();
+    void ReloadAssessmentGrids();
+    // The previous plan of the chosen one, loaded when first asked; none when it has none.
+    const TZBRihaKeikakuAssess* PreviousPlan() const;
+    // The layout-only controls: older (true) or newer (false), each by its caption.
+    void AddLayoutControl(bool AOlder, const QString& ACaption, QWidget* AControl);
+    void Bind(TZXCustomEdit* AEdit, std::function<void(TZBRihaKeikakuAssess&)> ABind);
+
+    std::unique_ptr<TZBAccessKatudoADLMenuView> FADLMenu;
+    std::unique_ptr<TZBAccessKatudoIADLMenuView> FIADLMenu;
+    std::unique_ptr<TZBAccessSinsinKinoMenuView> FSinsinKinoMenu;
+    std::unique_ptr<TZBAccessKankyoMenuView> FKankyoMenu;
+    std::vector<TBinding> FBindings;
+    std::vector<std::pair<QString, QWidget*>> FOlderControls;
+    std::vector<std::pair<QString, QWidget*>> FNewerControls;
+    QString FLayout;
+};

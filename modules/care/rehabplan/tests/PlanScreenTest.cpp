@@ -1,0 +1,450 @@
+// The rehabilitation plan screen driven as a person would, offscreen, on each engine: New
+// with the recipient master's independence codes in the chosen layout; Copy into the other
+// layout, carried over by item and dated today; an empty service kind shown from the
+// operation type; the IADL's previous scores only with a previous plan; the "課題" title
+// ticking and unticking all eight environment rows; the column operations hidden in the
+// newer layout and kept to their item ranges in the older; the print target with and
+// without a chosen plan. And the module file's form table.
+
+#include "modules/care/rehabplan/RehabPlanForms.h"
+#include "modules/care/rehabplan/rehabplanD01.h"
+
+#include "modules/care/rehabplan/plan/ZBRihaKeikakuAssess.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/system/TessivaneAppEx.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kRecipient = QStringLiteral("0000000051");
+const QString kShots = QStringLiteral("/tmp/shots/rehab74b");
+
+TZXModuleRuntime* gRuntime = nullptr;
+
+rtl::TDateTime ymd(int y, int m, int d)
+{
+    return rtl::encodeDate(y, m, d);
+}
+
+} // namespace
+
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
+{
+    return *gRuntime;
+}
+
+namespace {
+
+TEST(RehabPlanModuleFile, TheFormTableHoldsTheScreenAtZeroAndThePrintAtTen)
+{
+    os::SharedLibrary module(QStringLiteral(REHABPLAN_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    for (const char* name : {zxexports::kTessivaneApRun, zxexports::kZXFormCreate, zxexports::kZXFormShow,
+                             zxexports::kZXFormDestroy, zxexports::kZXPrintPreview})
+        EXPECT_NE(module.resolveFunction<void (*)()>(name), nullptr) << name;
+    const struct {
+        int index;
+        const char* form;
+        const char* data;
+    } cases[] = {{0, "TfrmRihaKeikaku", "TZBRihaKeikakuAssessView"},
+                 {10, "TfrmRihaKeikakuuDammyRep", "TZBRihaKeikakuAssess"},
+                 {1, nullptr, nullptr},
+                 {9, nullptr, nullptr},
+                 {11, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const QMetaObject* form = &QObject::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZXData>();
+        formClass(c.index, &form, &data);
+        if (c.form == nullptr) {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->className(), c.form);
+        EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
+    }
+}
+
+class PlanScreenTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        previousServices = zx::installCoreServices(&services);
+        for (const char* schema : {"BASIC", "GROUPWARE", "DAY"})
+            host.loadSchema(QString::fromLatin1(schema));
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別, 自立度障害, 自立度認知) "
+                                "values ('0000000051', '山田', '花子', '2', '3', '2')"));
+        runtime = std::make_unique<TZXModuleRuntime>(RehabPlanForms());
+        gRuntime = runtime.get();
+        runtime->SetFuncParam(&host.context());
+    }
+
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+        gRuntime = nullptr;
+        runtime.reset();
+    }
+
+    static void keyOf(TZXOpenKey& key, int type = 0)
+    {
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(kRecipient);
+        key.ZXUserID()->SetNumber(9);
+        if (type != 0)
+            key.ZXUnyoTypeID()->SetNumber(type);
+    }
+
+    // A stored plan of the layout; AAlso sets its values before the save.
+    void store(int eventID, rtl::TDateTime date, const QString& layout,
+               const std::function<void(TZBRihaKeikakuAssess&)>& AAlso = nullptr)
+    {
+        TZBRihaKeikakuAssess plan;
+        keyOf(*plan.ZXOpenKey());
+        plan.ZXOpenKey()->ZXEventDate()->SetDate(date);
+        plan.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        plan.SakuseiDate->SetDate(date);
+        plan.SyosikiKbn->SetText(layout);
+        plan.HoumonTusyoKbn->SetText(QStringLiteral("1"));
+        plan.SetAccessList();
+        if (AAlso)
+            AAlso(plan);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return plan.SaveToDB(); }));
+    }
+
+    // Shows the screen on the recipient's plans; the action works on it and ends it.
+    void withScreen(const std::function<void(TfrmRihaKeikaku&)>& action, int type = 0)
+    {
+        keyOf(*view.ZXOpenKey(), type);
+        TfrmRihaKeikaku form;
+        form.ZXTarget = &view;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1180, 760);
+            action(form);
+            messages.queueAnswer(ui::MessageAnswer::No);  // leaving a changed plan: do not save
+            if (form.modalResult() == ui::mrNone)
+                form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static void chooseLayout(TfrmRihaKeikaku& form, const QString& name)
+    {
+        QComboBox* combo = form.cboSyosikiKbn;
+        const int index = combo->findText(name);
+        ASSERT_GE(index, 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    // Whether the control shows once its page is chosen: hidden neither itself nor by a
+    // container up to the form (the pages of tab controls not counted).
+    static bool shown(const QWidget* AWidget, const QWidget& AForm)
+    {
+        for (const QWidget* w = AWidget; w != nullptr && w != &AForm; w = w->parentWidget())
+            if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr)
+                return false;
+        return true;
+    }
+
+    // The text of the grid's cell in the row whose item name is AName.
+    static QString cellOf(TZXMultiGrid& grid, int col, const QString& name, int nameCol)
+    {
+        TZXStringDataGrid& cells = grid.Grid();
+        for (int row = 1; row < cells.RowCount(); ++row)
+            if (cells.Cells(nameCol, row) == name)
+                return cells.Cells(col, row);
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return QString();
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(widget.grab().save(kShots + u'/' + name + QStringLiteral(".png")));
+    }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    TZBRihaKeikakuAssessView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService messageScope{messages};
+};
+
+TEST_P(PlanScreenTest, NewMakesAPlanOfTheChosenLayoutWithTheMastersIndependenceCodes)
+{
+    const struct {
+        const char* choice;
+        const char* layout;
+        int body;
+        int activities;
+    } cases[] = {{"平成30年3月以前", "1", 12, 31}, {"平成30年4月版", "2", 13, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        withScreen([&](TfrmRihaKeikaku& form) {
+            EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 0);
+            chooseLayout(form, QString::fromUtf8(c.choice));
+            form.sdgRirekiList->BtnClick(mbNew);
+            TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+            ASSERT_NE(plan, nullptr);
+            EXPECT_EQ(plan->SyosikiKbn->Text(), QString::fromLatin1(c.layout));
+            EXPECT_EQ(plan->JirituSyogai->Text(), QStringLiteral("3"));
+            EXPECT_EQ(plan->JirituNinti->Text(), QStringLiteral("2"));
+            EXPECT_EQ(plan->AccessSinsinKinoList->Count(), c.body);
+            EXPECT_EQ(plan->AccessKatudoList->Count(), c.activities);
+            EXPECT_EQ(plan->AccessKankyoList->Count(), 8);
+            EXPECT_EQ(form.Layout(), QString::fromLatin1(c.layout));
+        });
+    }
+}
+
+TEST_P(PlanScreenTest, CopyIntoTheNewerLayoutCarriesItemsOverAndIsDatedToday)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"), [](TZBRihaKeikakuAssess& plan) {
+        plan.FindAccessKatudo(10)->Genjyo->SetNumber(2);
+        plan.FindAccessKatudo(20)->Genjyo->SetNumber(9);
+        plan.FindAccessKatudo(30)->Genjyo->SetNumber(3);
+        plan.FindAccessKatudo(90)->Genjyo->SetNumber(5);
+        plan.RiyosyaKibo->SetText(QStringLiteral("自宅で暮らしたい"));
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 1);
+        EXPECT_EQ(form.Layout(), QStringLiteral("1"));
+        chooseLayout(form, QStringLiteral("平成30年4月版"));
+        form.sdgRirekiList->BtnClick(mbCopy);
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        TZBRihaKeikakuAssess* copy = form.SelectedPlan();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->SyosikiKbn->Text(), QStringLiteral("2"));
+        EXPECT_EQ(copy->AccessKatudoList->Count(), 35);
+        EXPECT_TRUE(copy->FindAccessKatudo(10)->Genjyo->IsNull());
+        EXPECT_TRUE(copy->FindAccessKatudo(20)->Genjyo->IsNull());
+        EXPECT_EQ(copy->FindAccessKatudo(30)->Genjyo->Number(), 3);
+        EXPECT_EQ(copy->FindAccessKatudo(90)->Genjyo->Number(), 5);
+        EXPECT_EQ(copy->RiyosyaKibo->Text(), QStringLiteral("自宅で暮らしたい"));
+        EXPECT_EQ(copy->SakuseiDate->Date(), rtl::today());
+        EXPECT_EQ(form.dtSakuseiDate->GetDataText(), ZXR().DDateToStr(rtl::today()));
+        EXPECT_EQ(form.Layout(), QStringLiteral("2"));
+        EXPECT_TRUE(form.pgcMain->isTabVisible(form.pgcMain->indexOf(form.tsRihaJyokyo)));
+    });
+}
+
+TEST_P(PlanScreenTest, AnEmptyServiceKindIsShownFromTheOperationType)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) { plan.HoumonTusyoKbn->SetText(QString()); });
+    const struct {
+        int type;
+        const char* shown;
+    } cases[] = {{100, "通所"}, {40, "訪問"}, {50, "訪問"}, {10, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        view.RihaKeikakuAssessList->Clear();
+        withScreen(
+            [&](TfrmRihaKeikaku& form) {
+                ASSERT_NE(form.SelectedPlan(), nullptr);
+                QString checked;
+                for (QRadioButton* button : form.rgHoumonTusyoKbn->GetRadioGroup()->findChildren<QRadioButton*>())
+                    if (button->isChecked())
+                        checked = button->text();
+                EXPECT_EQ(checked, QString::fromUtf8(c.shown));
+            },
+            c.type);
+    }
+}
+
+TEST_P(PlanScreenTest, TheIADLPreviousScoresComeOnlyFromAPreviousPlan)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.FindAccessKatudo(170)->Genjyo->SetNumber(2);
+        plan.FindAccessKatudo(180)->Genjyo->SetNumber(1);
+    });
+    store(2, ymd(2024, 4, 3), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.FindAccessKatudo(170)->Genjyo->SetNumber(3);
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        // The newest plan is chosen on opening: the older one is its previous plan.
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcPrev, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("2"));
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcNow, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("3"));
+        EXPECT_EQ(form.lblIADLPrev->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.lblIADLNow->text(), QStringLiteral("3"));
+        shot(form, QStringLiteral("newer-iadl"));
+        // The first plan has none.
+        form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
+        ASSERT_EQ(form.SelectedPlan(), view.RihaKeikakuAssess(1));
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcPrev, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QString());
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcNow, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("2"));
+        EXPECT_EQ(form.lblIADLPrev->text(), QString());
+    });
+}
+
+TEST_P(PlanScreenTest, TheIssueTitleTicksAllEightRowsThenUnticksThem)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        auto* tabs = form.tsKatudo->findChild<QTabWidget*>(QStringLiteral("pgcKatudo"));
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(2);
+        TZXStringDataGrid& inner = form.sdgKankyo->Grid();
+        const QHeaderView* header = inner.horizontalHeader();
+        const auto clickTitle = [&] {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(TfrmRihaKeikaku::ecKadai) + 5, header->height() / 2));
+        };
+        const auto ticked = [plan] {
+            int count = 0;
+            for (int index = 0; index < plan->AccessKankyoList->Count(); ++index)
+                count += plan->Kankyo(index)->Kadai->Value() && plan->Kankyo(index)->KadaiCheck->Text() == QLatin1String("2");
+            return count;
+        };
+        clickTitle();
+        EXPECT_EQ(ticked(), 8);
+        EXPECT_TRUE(form.ZXChanged());
+        clickTitle();
+        EXPECT_EQ(ticked(), 0);
+        EXPECT_EQ(plan->Kankyo(3)->KadaiCheck->Text(), QStringLiteral("1"));
+    });
+}
+
+TEST_P(PlanScreenTest, ColumnOperationsAreTheOlderLayoutsAndKeepToTheirItems)
+{
+    const auto allAt = [](TZBRihaKeikakuAssess& plan) {
+        for (int index = 0; index < plan.AccessKatudoList->Count(); ++index) {
+            plan.Katudo(index)->Genjyo->SetNumber(3);
+            plan.Katudo(index)->Kaizen->SetNumber(1);
+        }
+    };
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("1"), allAt);
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        ASSERT_EQ(plan->SyosikiKbn->Text(), QStringLiteral("1"));
+        EXPECT_TRUE(shown(form.pnlKatudoOpe, form));
+        EXPECT_TRUE(shown(form.pnlIADLOpe, form));
+        EXPECT_TRUE(shown(form.LayoutControl(QStringLiteral("1"), QStringLiteral("医師の指示")), form));
+        EXPECT_FALSE(form.pgcMain->isTabVisible(form.pgcMain->indexOf(form.tsRihaJyokyo)));
+        EXPECT_EQ(form.sdgSinsinKino->Grid().ColCount(), 3);
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        shot(form, QStringLiteral("older-activities"));
+
+        // Over the activity grid: the improvement column from the present state, 10 to 160 only.
+        auto* kaizen = form.pnlKatudoOpe->findChild<QToolButton*>(QStringLiteral("btnOpe改善の可能性"));
+        ASSERT_NE(kaizen, nullptr);
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        kaizen->menu()->actions().at(0)->trigger();
+        EXPECT_EQ(messages.lastMessage().text,
+                  QStringLiteral("現状の列の内容を複写してよろしいですか？\n※複写先の内容は全て上書きされます"));
+        EXPECT_EQ(plan->FindAccessKatudo(10)->Kaizen->Number(), 3);
+        EXPECT_EQ(plan->FindAccessKatudo(160)->Kaizen->Number(), 3);
+        EXPECT_EQ(plan->FindAccessKatudo(170)->Kaizen->Number(), 1);
+        EXPECT_EQ(cellOf(*form.sdgKatudo, TfrmRihaKeikaku::kcKaizen, QStringLiteral("食事"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("3"));
+
+        // Over the IADL grid: the present state cleared, 170 to 310 only; declined, nothing.
+        auto* genjyo = form.pnlIADLOpe->findChild<QToolButton*>(QStringLiteral("btnOpe現状"));
+        ASSERT_NE(genjyo, nullptr);
+        messages.queueAnswer(ui::MessageAnswer::No);
+        genjyo->menu()->actions().at(0)->trigger();
+        EXPECT_EQ(plan->FindAccessKatudo(170)->Genjyo->Number(), 3);
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        genjyo->menu()->actions().at(0)->trigger();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("この列の内容クリアしてよろしいですか？"));
+        EXPECT_TRUE(plan->FindAccessKatudo(170)->Genjyo->IsNull());
+        EXPECT_TRUE(plan->FindAccessKatudo(310)->Genjyo->IsNull());
+        EXPECT_EQ(plan->FindAccessKatudo(160)->Genjyo->Number(), 3);
+
+        // The newer plan: no column operations, four body-function columns.
+        form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
+        ASSERT_EQ(form.SelectedPlan()->SyosikiKbn->Text(), QStringLiteral("2"));
+        const auto radios = form.rgHoumonTusyoKbn->GetRadioGroup()->findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 2);
+        EXPECT_TRUE(radios.front()->isChecked() && radios.front()->text() == QStringLiteral("訪問"));
+        EXPECT_FALSE(shown(form.pnlKatudoOpe, form));
+        EXPECT_FALSE(shown(form.pnlIADLOpe, form));
+        EXPECT_FALSE(shown(form.LayoutControl(QStringLiteral("1"), QStringLiteral("医師の指示")), form));
+        EXPECT_EQ(form.sdgSinsinKino->Grid().ColCount(), 4);
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        shot(form, QStringLiteral("newer-activities"));
+        form.pgcMain->setCurrentWidget(form.tsKihon);
+        shot(form, QStringLiteral("newer-basic"));
+    });
+}
+
+TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
+{
+    withScreen([&](TfrmRihaKeikaku& form) {
+        ASSERT_EQ(form.SelectedPlan(), nullptr);
+        TZXPrinter printer;
+        TZXObject* target = nullptr;
+        form.ZXFormSet->OnPrintPreviewBefore(&printer, target);
+        EXPECT_EQ(target, &view);
+        form.sdgRirekiList->BtnClick(mbNew);
+        ASSERT_NE(form.SelectedPlan(), nullptr);
+        target = nullptr;
+        form.ZXFormSet->OnPrintPreviewBefore(&printer, target);
+        EXPECT_EQ(target, form.SelectedPlan());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PlanScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
