@@ -21,7 +21,7 @@ QString CountIf(const TZXBoolean* AFlag, const TZXNumber* ACount)
 
 } // namespace
 
-void TZBRihaKeikakuAssessExcelRep::WriteData(TObject* AData)
+void TRihaPlanExcelRep::WriteData(TObject* AData)
 {
     if (auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AData))
         MakeSheet(*plan);

@@ -13,11 +13,17 @@
 class TRihaPlanCells;
 class TZBRihaKeikakuAssess;
 
-class TZBRihaKeikakuAssessExcelRep : public TExcelRep {
+// What both writers share: the run's data is the plan, handed to MakeSheet; anything
+// else writes nothing. Each writer clears and fills the three sheets of its layout.
+class TRihaPlanExcelRep : public TExcelRep {
 public:
-    // The plan: a TZBRihaKeikakuAssess; anything else writes nothing.
     void WriteData(TObject* AData) override;
-    void MakeSheet(TZBRihaKeikakuAssess& APlan);
+    virtual void MakeSheet(TZBRihaKeikakuAssess& APlan) = 0;
+};
+
+class TZBRihaKeikakuAssessExcelRep : public TRihaPlanExcelRep {
+public:
+    void MakeSheet(TZBRihaKeikakuAssess& APlan) override;
 
 private:
     static void ClearSheet1(TRihaPlanCells& ACells);
@@ -25,11 +31,10 @@ private:
     static void ClearSheet3(TRihaPlanCells& ACells);
 };
 
-class TZBRihaKeikakuAssessExcelRep_H3004 : public TExcelRep {
+// Loads the plan's previous plan (for the IADL scores of the last time) first.
+class TZBRihaKeikakuAssessExcelRep_H3004 : public TRihaPlanExcelRep {
 public:
-    void WriteData(TObject* AData) override;
-    // Loads the plan's previous plan (for the IADL scores of the last time) first.
-    void MakeSheet(TZBRihaKeikakuAssess& APlan);
+    void MakeSheet(TZBRihaKeikakuAssess& APlan) override;
 
 private:
     static void ClearSheet1(TRihaPlanCells& ACells);

@@ -74,12 +74,6 @@ void WriteCode21(TRihaPlanCells& ACells, const QString& AKey, const QString& ACo
 
 } // namespace
 
-void TZBRihaKeikakuAssessExcelRep_H3004::WriteData(TObject* AData)
-{
-    if (auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AData))
-        MakeSheet(*plan);
-}
-
 void TZBRihaKeikakuAssessExcelRep_H3004::ClearSheet1(TRihaPlanCells& ACells)
 {
     ACells.Clear({QStringLiteral("事業所番号"), QStringLiteral("計画作成日gg"), QStringLiteral("計画作成日ee"),

@@ -50,7 +50,7 @@ void TfrmRihaKeikakuuDammyRep::ZXReportSetPrintSetting(bool& ACancel)
     if (!runtime.Printer().DataSupplied && !plan->LoadFromDB())
         return;
 
-    std::unique_ptr<TExcelRep> writer;
+    std::unique_ptr<TRihaPlanExcelRep> writer;
     if (plan->SyosikiKbn->Text() == TZBRihaKeikakuAssess::kNewLayout)
         writer = std::make_unique<TZBRihaKeikakuAssessExcelRep_H3004>();
     else
