@@ -2,11 +2,21 @@
 
 #include "modules/care/rehabplan/RehabPlanForms.h"
 
+#include "modules/care/rehabplan/dialogs/rehabplanD02.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD03.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD04.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD05.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD07.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD09.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD10.h"
+#include "modules/care/rehabplan/dialogs/rehabplanD11.h"
+
 #include "modules/care/rehabplan/plan/ZBAccessKankyoMenu.h"
 #include "modules/care/rehabplan/plan/ZBAccessKatudoADLMenu.h"
 #include "modules/care/rehabplan/plan/ZBAccessKatudoIADLMenu.h"
 #include "modules/care/rehabplan/plan/ZBAccessSinsinKinoMenu.h"
 #include "modules/care/rehabplan/plan/ZBRihaKeikakuAssess.h"
+#include "modules/care/rehabplan/plan/rehabplanD08.h"
 
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/ZXFormSet.h"
@@ -33,6 +43,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -397,11 +408,22 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     memo(kihon, QStringLiteral("医師の指示"), &TZBRihaKeikakuAssess::IsiComment, older);
 
     QGridLayout* kenko = page(tsKenko, QStringLiteral("健康状態"), QStringLiteral("tsKenko"));
-    memo(kenko, QStringLiteral("病名"), &TZBRihaKeikakuAssess::Byomei);
-    date(kenko, QStringLiteral("発症日"), &TZBRihaKeikakuAssess::HassyoDate);
+    auto* cause = new QLabel(QStringLiteral("介護・支援を要す原因となる疾患"), tsKenko);
+    auto* disease = new QLabel(QStringLiteral("疾病"), tsKenko);
+    kenko->addWidget(cause, 0, 0);
+    kenko->addWidget(disease, 1, 0);
+    AddLayoutControl(true, cause->text(), cause);
+    AddLayoutControl(false, disease->text(), disease);
+    lblShippei = new QPushButton(QStringLiteral("疾病情報より選択"), tsKenko);
+    lblShippei->setObjectName(QStringLiteral("lblShippei"));
+    lblShippei->setFlat(true);
+    kenko->addWidget(lblShippei, 0, 1, Qt::AlignRight);
+    connect(lblShippei, &QPushButton::clicked, this, [this] { lblShippeiClick(); });
+    FShippeiEdits.push_back(memo(kenko, QStringLiteral("病名"), &TZBRihaKeikakuAssess::Byomei));
+    FShippeiEdits.push_back(date(kenko, QStringLiteral("発症日"), &TZBRihaKeikakuAssess::HassyoDate));
     date(kenko, QStringLiteral("直近の入院日"), &TZBRihaKeikakuAssess::NyuinDate);
     date(kenko, QStringLiteral("直近の退院日"), &TZBRihaKeikakuAssess::TaiinDate);
-    memo(kenko, QStringLiteral("経過"), &TZBRihaKeikakuAssess::Keika);
+    FShippeiEdits.push_back(memo(kenko, QStringLiteral("経過"), &TZBRihaKeikakuAssess::Keika));
     memo(kenko, QStringLiteral("合併症・コントロール状況（高血圧、心疾患、呼吸器疾患、糖尿病等）"),
          &TZBRihaKeikakuAssess::ControlJyokyo, older);
     memo(kenko, QStringLiteral("合併疾患・コントロール状態（高血圧、心疾患、呼吸器疾患、糖尿病等）"),
@@ -711,6 +733,15 @@ void TfrmRihaKeikaku::SetUpAssessmentGrids()
         default: break;
         }
     };
+    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo})
+        grid->OnZXCellDblClick = [this, grid](int ACol, int ARow, TObject*, bool& AChanged) {
+            AChanged = ShowAssessDialog(*grid, ACol, grid->GetRowObject(ARow));
+        };
+    // A click on the title cell of item 110 edits the other higher brain dysfunction.
+    sdgSinsinKino->OnZXFixedCellMouseDown = [this](Qt::MouseButton, int ACol, int ARow) {
+        if (ACol == 0 && ARow >= 1)
+            ShowAssessDialog(*sdgSinsinKino, 0, sdgSinsinKino->GetRowObject(ARow));
+    };
     sdgKankyo->OnZXCellCheckAfter = [this](Qt::MouseButton, int ACol, int ARow, TObject* AObject, bool AChecked) {
         if (ACol == ecKadai)
             KankyoCheck(ARow, AObject, AChecked);
@@ -964,6 +995,86 @@ void TfrmRihaKeikaku::RunColumnOperation(TColumnOperation AOperation, bool AIADL
     }
     SetZXChanged(true);
     ReloadAssessmentGrids();
+}
+
+bool TfrmRihaKeikaku::ShowAssessDialog(TZXMultiGrid& AGrid, int ACol, TObject* ARowObject)
+{
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr || ARowObject == nullptr)
+        return false;
+    const bool newer = IsNewer(FLayout);
+    std::unique_ptr<TfrmZXBase> dialog;
+    TZXObject* item = nullptr;
+    TZXObject* target = nullptr;
+    QStringList texts;
+    if (&AGrid == sdgSinsinKino) {
+        const auto* menu = zx::zx_cast<TZBAccessSinsinKinoMenu>(ARowObject);
+        const int id = menu != nullptr ? menu->SinsinKinoID->Number() : -1;
+        if (ACol == 0 && id == 110 && newer) {
+            dialog = std::make_unique<TfrmKinoSyogai>();
+            target = plan;
+        } else {
+            item = plan->FindAccessSinsinKino(id);
+            if (ACol == 1)
+                dialog = std::make_unique<TfrmSinsinKinoJyokyo>();
+            else if (ACol == 2)
+                dialog = std::make_unique<TfrmKatudoSisyo>();
+            else if (ACol == 3 && newer)
+                dialog = std::make_unique<TfrmKatudoMikomi>();
+        }
+    } else if (&AGrid == sdgKatudo || &AGrid == sdgIADL) {
+        const bool iadl = &AGrid == sdgIADL;
+        item = plan->FindAccessKatudo(MenuID(ARowObject));
+        texts = {QString::number(ACol), FLayout, iadl ? QStringLiteral("2") : QStringLiteral("1")};
+        const bool olderScale = !newer && (ACol == kcGenjyo || ACol == kcKaizen || ACol == kcMonitoring);
+        const bool newerScale = newer && (iadl ? (ACol == kcNow || ACol == kcIADLMikomi) : (ACol == kcJyokyo || ACol == kcMikomi));
+        if (!newer && ACol == kcKadai)
+            dialog = std::make_unique<TfrmKadai>();
+        else if (olderScale || newerScale)
+            dialog = std::make_unique<TfrmKatudoHyoka>();
+    } else if (&AGrid == sdgKankyo) {
+        const auto* menu = zx::zx_cast<TZBAccessKankyoMenu>(ARowObject);
+        item = menu != nullptr ? plan->FindAccessKankyo(menu->KankyoID->Number()) : nullptr;
+        texts = {QString::number(ACol)};
+        if (ACol == ecBiko && !newer)
+            dialog = std::make_unique<TfrmKankyo>();
+        else if ((ACol == ecJyokyo || ACol == ecTyousei) && newer)
+            dialog = std::make_unique<TfrmKankyoJyokyo>();
+    }
+    if (dialog == nullptr || (item == nullptr && target == nullptr))
+        return false;
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    if (item != nullptr)
+        param.ParamObjects.push_back(item);
+    param.ParamStrings = texts;
+    dialog->ZXTarget = target != nullptr ? target : item;
+    dialog->ZXShowParam = &param;
+    const bool confirmed = dialog->showModal() == ui::mrOk;
+    ReloadAssessmentGrids();
+    if (confirmed)
+        SetZXChanged(true);
+    return confirmed;
+}
+
+void TfrmRihaKeikaku::lblShippeiClick()
+{
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr)
+        return;
+    for (TZXCustomEdit* edit : FShippeiEdits)
+        edit->ZXSaveToClass();
+    TfrmShippeiList list;
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.OpenKey()->Assign(plan->ZXOpenKey());
+    list.ZXTarget = plan;
+    list.ZXShowParam = &param;
+    if (list.showModal() != ui::mrOk)
+        return;
+    for (TZXCustomEdit* edit : FShippeiEdits)
+        edit->ZXLoadFromClass();
+    SetZXChanged(true);
 }
 
 void TfrmRihaKeikaku::RefreshTotals()

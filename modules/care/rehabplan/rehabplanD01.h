@@ -25,6 +25,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -70,6 +71,7 @@ public:
     QWidget* tsHyouka = nullptr;
     QWidget* tsRihaJyokyo = nullptr;
     TZXDateEdit* dtSakuseiDate = nullptr;
+    QPushButton* lblShippei = nullptr;
     TZXMultiGrid* sdgSinsinKino = nullptr;
     TZXMultiGrid* sdgKatudo = nullptr;
     TZXMultiGrid* sdgIADL = nullptr;
@@ -110,6 +112,13 @@ public:
     // the activity grid (AIADL false: 10 to 160) or the IADL grid (170 to 310).
     enum TColumnOperation { coCopyGenjyo, coCopyKaizen, coClearGenjyo, coClearKaizen, coClearKadai, coClearMonitoring };
     void RunColumnOperation(TColumnOperation AOperation, bool AIADL);
+    // The editing dialog of a grid cell, shown modally on the chosen plan's item of the
+    // row; the grids and totals then show the new values. False when the cell has none
+    // or the dialog was cancelled.
+    bool ShowAssessDialog(TZXMultiGrid& AGrid, int ACol, TObject* ARowObject);
+    // "疾病情報より選択": the recipient's disease list; a disease taken over shows in the
+    // disease, onset and course edits.
+    void lblShippeiClick();
 
 private:
     struct TBinding;
@@ -139,6 +148,8 @@ private:
     std::unique_ptr<TZBAccessSinsinKinoMenuView> FSinsinKinoMenu;
     std::unique_ptr<TZBAccessKankyoMenuView> FKankyoMenu;
     std::vector<TBinding> FBindings;
+    // The edits the disease list writes into: disease, onset date, course.
+    std::vector<TZXCustomEdit*> FShippeiEdits;
     std::vector<std::pair<QString, QWidget*>> FOlderControls;
     std::vector<std::pair<QString, QWidget*>> FNewerControls;
     QString FLayout;

@@ -16,6 +16,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -426,6 +427,84 @@ TEST_P(PlanScreenTest, ColumnOperationsAreTheOlderLayoutsAndKeepToTheirItems)
         shot(form, QStringLiteral("newer-activities"));
         form.pgcMain->setCurrentWidget(form.tsKihon);
         shot(form, QStringLiteral("newer-basic"));
+    });
+}
+
+// What a double click on a cell (a click on a title cell) showed: the dialog's class, its texts and object.
+struct ShownDialog {
+    QString form;
+    QStringList texts;
+    TObject* object = nullptr;
+    TZXObject* target = nullptr;
+};
+
+TEST_P(PlanScreenTest, ADoubleClickOnACellShowsItsDialogWithTheRowsItem)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("1"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.KojiKinoSyogaiTEXT->SetText(QStringLiteral("注意障害"));
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        const auto doubleClick = [&](TZXMultiGrid& grid, int col, const QString& name, int nameCol) {
+            ShownDialog shown;
+            TZXStringDataGrid& inner = grid.Grid();
+            int row = 0;
+            for (int r = 1; r < inner.RowCount() && row == 0; ++r)
+                if (inner.Cells(nameCol, r) == name)
+                    row = r;
+            EXPECT_GT(row, 0) << name.toStdString();
+            modal.queueAction([&](ui::Form& dialog) {
+                shown.form = QString::fromLatin1(dialog.metaObject()->className());
+                if (auto* base = dynamic_cast<TfrmZXBase*>(&dialog); base != nullptr && base->ZXShowParam != nullptr) {
+                    shown.texts = base->ZXShowParam->ParamStrings;
+                    shown.object = base->ZXShowParam->ParamObjects.empty() ? nullptr : base->ZXShowParam->ParamObjects.front();
+                    shown.target = base->ZXTarget;
+                }
+                if (shown.form == QLatin1String("TfrmKatudoHyoka"))
+                    shot(dialog, QStringLiteral("activity-evaluation"));
+                dialog.setModalResult(ui::mrCancel);
+            });
+            // The grid's double click on the cell; a click on a title cell.
+            if (col < grid.ZXFixedCols)
+                grid.CellMouseDown(col, row, Qt::LeftButton);
+            else
+                grid.CellDblClick(col, row);
+            if (shown.form.isEmpty())
+                modal.clear();
+            return shown;
+        };
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        form.resize(1180, 760);
+        TZBRihaKeikakuAssess* newer = form.SelectedPlan();
+        ASSERT_NE(newer, nullptr);
+        ASSERT_EQ(newer->SyosikiKbn->Text(), QStringLiteral("2"));
+        const struct {
+            TZXMultiGrid* grid;
+            int col;
+            const char* row;
+            int nameCol;
+            const char* dialog;  // "" none
+            QStringList texts;
+            int item;            // the activity item handed over; 0 the plan itself, -1 nothing
+        } cases[] = {
+            {form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, "入浴", 1, "TfrmKatudoHyoka", {"6", "2", "1"}, 110},
+            {form.sdgIADL, TfrmRihaKeikaku::kcIADLMikomi, "洗濯", 1, "TfrmKatudoHyoka", {"8", "2", "2"}, 190},
+            {form.sdgKatudo, TfrmRihaKeikaku::kcGenjyo, "入浴", 1, "", {}, -1},  // an older column
+            {form.sdgKankyo, TfrmRihaKeikaku::ecJyokyo, "住環境", 0, "TfrmKankyoJyokyo", {"3"}, -1},
+            {form.sdgSinsinKino, 0, "その他の高次脳機能障害(注意障害)", 0, "TfrmKinoSyogai", {}, 0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.row);
+            const ShownDialog shown = doubleClick(*c.grid, c.col, QString::fromUtf8(c.row), c.nameCol);
+            EXPECT_EQ(shown.form, QString::fromUtf8(c.dialog));
+            if (*c.dialog == 0)
+                continue;
+            EXPECT_EQ(shown.texts, c.texts);
+            if (c.item > 0)
+                EXPECT_EQ(shown.object, newer->FindAccessKatudo(c.item));
+            else if (c.item == 0)
+                EXPECT_EQ(shown.target, newer);
+        }
     });
 }
 
