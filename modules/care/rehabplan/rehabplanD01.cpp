@@ -18,6 +18,7 @@
 #include "modules/care/rehabplan/plan/ZBRihaKeikakuAssess.h"
 #include "modules/care/rehabplan/plan/rehabplanD08.h"
 
+#include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -357,6 +358,32 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
         Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });
         return edit;
     };
+    const auto radio = [&](QGridLayout* AGrid, const QString& ACaption, TZXText* const TZBRihaKeikakuAssess::*AMember,
+                           std::initializer_list<std::pair<const char*, const char*>> AItems, TOnly AOnly) {
+        auto* edit = new TZXRadioGroupEditA(AGrid->parentWidget());
+        edit->SetZXColumns(static_cast<int>(AItems.size()));
+        edit->setMinimumHeight(44);
+        for (const auto& [code, name] : AItems)
+            edit->AddItem(QString::fromUtf8(code), QString::fromUtf8(name));
+        place(AGrid, edit, ACaption, AOnly, 2);
+        Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetCodeValue(APlan.*AMember); });
+    };
+    const auto flag = [&](QGridLayout* AGrid, const QString& ACaption, TZXBoolean* const TZBRihaKeikakuAssess::*AMember,
+                          TOnly AOnly = both) {
+        auto* check = new TZXCheckBoxEdit(AGrid->parentWidget());
+        place(AGrid, check, ACaption, AOnly, 1);
+        Bind(check, [check, AMember](TZBRihaKeikakuAssess& APlan) { check->SetZXObject(APlan.*AMember); });
+        return check;
+    };
+    // A choice of a code list of the code master, filled when the screen opens.
+    const auto codeChoice = [&](QGridLayout* AGrid, const QString& ACaption, const QString& AKind,
+                                TZXFieldType* (*AMember)(TZBRihaKeikakuAssess&), TOnly AOnly) {
+        auto* edit = new TZXComboBoxEditA(AGrid->parentWidget());
+        place(AGrid, edit, ACaption, AOnly, 2);
+        FCodeChoices.emplace_back(AKind, edit);
+        Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetCodeValue(AMember(APlan)); });
+        return edit;
+    };
     // A check box with the count beside it: the count only while ticked, cleared when unticked.
     const auto service = [&](QGridLayout* AGrid, const QString& ACaption, TZXBoolean* const TZBRihaKeikakuAssess::*AFlag,
                              TZXNumber* const TZBRihaKeikakuAssess::*ACount, TOnly AOnly = both) {
@@ -399,6 +426,8 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     QGridLayout* kihon = page(tsKihon, QStringLiteral("基本情報"), QStringLiteral("tsKihon"));
     dtSakuseiDate = date(kihon, QStringLiteral("計画作成日"), &TZBRihaKeikakuAssess::SakuseiDate);
     dtSakuseiDate->setObjectName(QStringLiteral("dtSakuseiDate"));
+    codeChoice(kihon, QStringLiteral("要介護度"), QStringLiteral("要介護状態区分"),
+               [](TZBRihaKeikakuAssess& APlan) -> TZXFieldType* { return APlan.KaigoKubunID; }, both);
     memo(kihon, QStringLiteral("居宅サービス計画の総合的援助の方針"), &TZBRihaKeikakuAssess::EnjyoHousin);
     memo(kihon, QStringLiteral("居宅サービス計画の解決すべき具体的な課題"), &TZBRihaKeikakuAssess::Kadai);
     memo(kihon, QStringLiteral("利用者の希望"), &TZBRihaKeikakuAssess::RiyosyaKibo, older);
@@ -406,6 +435,12 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     memo(kihon, QStringLiteral("本人の希望"), &TZBRihaKeikakuAssess::RiyosyaKibo, newer);
     memo(kihon, QStringLiteral("家族の希望"), &TZBRihaKeikakuAssess::KazokuKibo, newer);
     memo(kihon, QStringLiteral("医師の指示"), &TZBRihaKeikakuAssess::IsiComment, older);
+    radio(kihon, QStringLiteral("目標設定等支援・管理シート"), &TZBRihaKeikakuAssess::KanriSheetUmu,
+          {{"0", "(設定しない)"}, {"2", "有"}, {"1", "無"}}, newer);
+    codeChoice(kihon, QStringLiteral("障害高齢者の日常生活自立度"), QStringLiteral("自立度障害"),
+               [](TZBRihaKeikakuAssess& APlan) -> TZXFieldType* { return APlan.JirituSyogai; }, newer);
+    codeChoice(kihon, QStringLiteral("認知症高齢者の日常生活自立度"), QStringLiteral("自立度認知"),
+               [](TZBRihaKeikakuAssess& APlan) -> TZXFieldType* { return APlan.JirituNinti; }, newer);
 
     QGridLayout* kenko = page(tsKenko, QStringLiteral("健康状態"), QStringLiteral("tsKenko"));
     auto* cause = new QLabel(QStringLiteral("介護・支援を要す原因となる疾患"), tsKenko);
@@ -428,11 +463,14 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
          &TZBRihaKeikakuAssess::ControlJyokyo, older);
     memo(kenko, QStringLiteral("合併疾患・コントロール状態（高血圧、心疾患、呼吸器疾患、糖尿病等）"),
          &TZBRihaKeikakuAssess::ControlJyokyo, newer);
-    memo(kenko, QStringLiteral("廃用症候群"), &TZBRihaKeikakuAssess::Haiyo, older);
+    radio(kenko, QStringLiteral("廃用症候群"), &TZBRihaKeikakuAssess::HaiyoUmu, {{"2", "あり"}, {"1", "なし"}}, older);
+    memo(kenko, QStringLiteral("廃用症候群の内容"), &TZBRihaKeikakuAssess::Haiyo, older);
     memo(kenko, QStringLiteral("リハビリテーションを実施する際の医学的管理（医者等によるリスク管理・処置・対応の必要性を含む）"),
          &TZBRihaKeikakuAssess::IgakuKanri, older);
     memo(kenko, QStringLiteral("これまでのリハビリテーションの実施状況（プログラムの実施内容、頻度、量等）"),
          &TZBRihaKeikakuAssess::RihaJyokyo, newer);
+    radio(kenko, QStringLiteral("入院・外来"), &TZBRihaKeikakuAssess::NyuinGairaiKbn,
+          {{"0", "(設定しない)"}, {"1", "入院"}, {"2", "外来"}}, newer);
 
     QGridLayout* sanka = page(tsSanka, QStringLiteral("参加／心身機能"), QStringLiteral("tsSanka"));
     sanka->addWidget(new QLabel(QStringLiteral("（過去実施していたものと現状について記載する）"), tsSanka), 0, 0, 1, 2);
@@ -515,31 +553,63 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
             &TZBRihaKeikakuAssess::TusyogataKaisu, newer);
     service(tokki, QStringLiteral("訪問型サービス"), &TZBRihaKeikakuAssess::HoumongataUmu,
             &TZBRihaKeikakuAssess::HoumongataKaisu, newer);
-    text(tokki, QStringLiteral("その他"), &TZBRihaKeikakuAssess::Sonota);
+    EnableWhileTicked(flag(tokki, QStringLiteral("その他"), &TZBRihaKeikakuAssess::SonotaUmu),
+                      text(tokki, QStringLiteral("その他の内容"), &TZBRihaKeikakuAssess::Sonota), &TZBRihaKeikakuAssess::Sonota);
 
     QGridLayout* hyouka = page(tsHyouka, QStringLiteral("社会参加支援評価"), QStringLiteral("tsHyouka"));
     date(hyouka, QStringLiteral("訪問日"), &TZBRihaKeikakuAssess::HoumonDate);
+    flag(hyouka, QStringLiteral("居宅サービス計画"), &TZBRihaKeikakuAssess::ServiceKeikakuUmu);
     text(hyouka, QStringLiteral("訪問しない理由"), &TZBRihaKeikakuAssess::NoHoumonRiyu);
+    flag(hyouka, QStringLiteral("サービス等利用あり"), &TZBRihaKeikakuAssess::ServiceRiyoUmu);
     service(hyouka, QStringLiteral("評価通所介護"), &TZBRihaKeikakuAssess::HyoukaTusyoUmu,
             &TZBRihaKeikakuAssess::HyoukaTusyoKaisu);
     service(hyouka, QStringLiteral("通所リハ"), &TZBRihaKeikakuAssess::HyoukaRihaUmu, &TZBRihaKeikakuAssess::HyoukaRihaKaisu);
     service(hyouka, QStringLiteral("市町村事業"), &TZBRihaKeikakuAssess::HyoukaSityosonUmu,
             &TZBRihaKeikakuAssess::HyoukaSityosonKaisu, older);
+    service(hyouka, QStringLiteral("評価通所型サービス"), &TZBRihaKeikakuAssess::HyoukaTusyogataUmu,
+            &TZBRihaKeikakuAssess::HyoukaTusyogataKaisu, newer);
+    service(hyouka, QStringLiteral("評価訪問型サービス"), &TZBRihaKeikakuAssess::HyoukaHoumongataUmu,
+            &TZBRihaKeikakuAssess::HyoukaHoumongataKaisu, newer);
     service(hyouka, QStringLiteral("小規模多機能"), &TZBRihaKeikakuAssess::HyoukaSyokiboUmu,
             &TZBRihaKeikakuAssess::HyoukaSyokiboKaisu, newer);
     service(hyouka, QStringLiteral("看護小規模多機能"), &TZBRihaKeikakuAssess::HyoukaKangoSyokiboUmu,
             &TZBRihaKeikakuAssess::HyoukaKangoSyokiboKaisu, newer);
+    EnableWhileTicked(flag(hyouka, QStringLiteral("地域活動へ参加"), &TZBRihaKeikakuAssess::HyoukaTiikiKatudoUmu),
+                      text(hyouka, QStringLiteral("地域活動の内容"), &TZBRihaKeikakuAssess::HyoukaTiikiKatudo),
+                      &TZBRihaKeikakuAssess::HyoukaTiikiKatudo);
+    flag(hyouka, QStringLiteral("家庭で役割あり"), &TZBRihaKeikakuAssess::HyoukaKateiYakuwari);
+    flag(hyouka, QStringLiteral("就労"), &TZBRihaKeikakuAssess::HyoukaSyurou, newer);
     memo(hyouka, QStringLiteral("現在の生活状況"), &TZBRihaKeikakuAssess::HyoukaSeikatuJyokyo);
 
     QGridLayout* riha = page(tsRihaJyokyo, QStringLiteral("ﾘﾊﾋﾞﾘﾃｰｼｮﾝ状況"), QStringLiteral("tsRihaJyokyo"));
     text(riha, QStringLiteral("リハビリテーション担当医"), &TZBRihaKeikakuAssess::RihaTanto);
     text(riha, QStringLiteral("担当"), &TZBRihaKeikakuAssess::Tanto);
+    flag(riha, QStringLiteral("PT"), &TZBRihaKeikakuAssess::TantoPT);
+    flag(riha, QStringLiteral("OT"), &TZBRihaKeikakuAssess::TantoOT);
+    flag(riha, QStringLiteral("ST"), &TZBRihaKeikakuAssess::TantoST);
+    flag(riha, QStringLiteral("看護職員"), &TZBRihaKeikakuAssess::TantoKango);
+    EnableWhileTicked(flag(riha, QStringLiteral("その他従事者"), &TZBRihaKeikakuAssess::TantoSonota),
+                      text(riha, QStringLiteral("その他従事者の内容"), &TZBRihaKeikakuAssess::TantoSonotaText),
+                      &TZBRihaKeikakuAssess::TantoSonotaText);
     riha->addWidget(new QLabel(QStringLiteral("■リハビリテーションの目標"), tsRihaJyokyo), riha->rowCount(), 0);
     memo(riha, QStringLiteral("長期目標"), &TZBRihaKeikakuAssess::RihaTyokiMokuhyo);
     memo(riha, QStringLiteral("短期（今後3ヶ月間）"), &TZBRihaKeikakuAssess::RihaTankiMokuhyo);
     memo(riha, QStringLiteral("■リハビリテーションの方針（今後3ヶ月）"), &TZBRihaKeikakuAssess::RihaKongoHousin);
     memo(riha, QStringLiteral("（開始前・訓練中の留意事項、運動強度、負荷量等）"), &TZBRihaKeikakuAssess::RihaJissiRyuiten);
     memo(riha, QStringLiteral("■リハビリテーション終了の目安・時期"), &TZBRihaKeikakuAssess::RihaEndMeyasu);
+}
+
+void TfrmRihaKeikaku::EnableWhileTicked(TZXCheckBoxEdit* ACheck, TZXTextEdit* AText,
+                                        TZXText* const TZBRihaKeikakuAssess::*AMember)
+{
+    connect(ACheck->CheckBox(), &QCheckBox::toggled, this, [this, AText, AMember](bool AOn) {
+        AText->SetZXEnabled(AOn);
+        if (!AOn)
+            if (TZBRihaKeikakuAssess* plan = SelectedPlan(); plan != nullptr && !(plan->*AMember)->IsNull()) {
+                (plan->*AMember)->Clear();
+                AText->ZXLoadFromClass();
+            }
+    });
 }
 
 QWidget* TfrmRihaKeikaku::MakeColumnOperations(bool AIADL)
@@ -774,6 +844,20 @@ void TfrmRihaKeikaku::ZXFormSetInitialize()
     sdgKankyo->LinkList(FKankyoMenu->AccessKankyoMenuList);
     if (view == nullptr)
         return;
+    // The code lists of the choices; the care level offers neither code "1" nor "2".
+    TZBKakusyuCodeM codes;
+    codes.OpenKeyAssign(view->ZXOpenKey());
+    if (codes.LoadFromDB())
+        for (int index = 0; index < codes.CodeList()->Count(); ++index) {
+            const TZBKakusyuCode* code = codes.Code(index);
+            const QString kind = code->CodeSyubetuName->Text();
+            const QString value = code->Code()->Text().trimmed();
+            if (kind == QStringLiteral("要介護状態区分") && (value == QLatin1String("1") || value == QLatin1String("2")))
+                continue;
+            for (const auto& [choiceKind, choice] : FCodeChoices)
+                if (choiceKind == kind)
+                    choice->AddItem(value, code->Name()->Text());
+        }
     slRiyosya->SetRiyosyaID(view->ZXOpenKey()->ZXRiyosyaID());
     sdgRirekiList->LinkList(view->RihaKeikakuAssessList);
 }

@@ -37,11 +37,15 @@ class TZBAccessKatudoIADLMenuView;
 class TZBAccessSinsinKinoMenuView;
 class TZBRihaKeikakuAssess;
 class TZBRihaKeikakuAssessView;
+class TZXCheckBoxEdit;
+class TZXComboBoxEditA;
 class TZXCustomEdit;
 class TZXDateEdit;
 class TZXMultiGrid;
 class TZXRadioGroupEditA;
 class TZXRiyosyaSel2;
+class TZXText;
+class TZXTextEdit;
 
 class TfrmRihaKeikaku : public TfrmZXMain {
     Q_OBJECT
@@ -142,6 +146,8 @@ private:
     // The layout-only controls: older (true) or newer (false), each by its caption.
     void AddLayoutControl(bool AOlder, const QString& ACaption, QWidget* AControl);
     void Bind(TZXCustomEdit* AEdit, std::function<void(TZBRihaKeikakuAssess&)> ABind);
+    // The text beside a check box is open only while the box is ticked; unticking empties it.
+    void EnableWhileTicked(TZXCheckBoxEdit* ACheck, TZXTextEdit* AText, TZXText* const TZBRihaKeikakuAssess::*AMember);
 
     std::unique_ptr<TZBAccessKatudoADLMenuView> FADLMenu;
     std::unique_ptr<TZBAccessKatudoIADLMenuView> FIADLMenu;
@@ -150,6 +156,8 @@ private:
     std::vector<TBinding> FBindings;
     // The edits the disease list writes into: disease, onset date, course.
     std::vector<TZXCustomEdit*> FShippeiEdits;
+    // The choices filled from the code master's lists, by the list's kind name.
+    std::vector<std::pair<QString, TZXComboBoxEditA*>> FCodeChoices;
     std::vector<std::pair<QString, QWidget*>> FOlderControls;
     std::vector<std::pair<QString, QWidget*>> FNewerControls;
     QString FLayout;

@@ -118,6 +118,13 @@ protected:
             host.loadSchema(QString::fromLatin1(schema));
         host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別, 自立度障害, 自立度認知) "
                                 "values ('0000000051', '山田', '花子', '2', '3', '2')"));
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0010', '要介護状態区分')"));
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0020', '自立度障害')"));
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0030', '自立度認知')"));
+        for (const char* row : {"'0010', '1', '非該当', 1", "'0010', '2', '要支援', 2", "'0010', '21', '要介護１', 3",
+                                "'0010', '22', '要介護２', 4", "'0020', '3', 'J2', 1", "'0030', '2', 'Ⅰ', 1"})
+            host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
+                                    "values (9999, ") + QString::fromUtf8(row) + u')');
         runtime = std::make_unique<TZXModuleRuntime>(RehabPlanForms());
         gRuntime = runtime.get();
         runtime->SetFuncParam(&host.context());
@@ -246,6 +253,19 @@ TEST_P(PlanScreenTest, NewMakesAPlanOfTheChosenLayoutWithTheMastersIndependenceC
             EXPECT_EQ(plan->AccessKatudoList->Count(), c.activities);
             EXPECT_EQ(plan->AccessKankyoList->Count(), 8);
             EXPECT_EQ(form.Layout(), QString::fromLatin1(c.layout));
+            // The care level offers the code list without its codes "1" and "2".
+            TZXComboBoxEditA* level = nullptr;
+            for (auto* choice : form.tsKihon->findChildren<TZXComboBoxEditA*>())
+                if (choice->ZXCaption() == QStringLiteral("要介護度"))
+                    level = choice;
+            ASSERT_NE(level, nullptr);
+            QStringList names;
+            for (const QComboBox* box : level->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    names << box->itemText(i);
+            EXPECT_TRUE(names.contains(QStringLiteral("要介護１")) && names.contains(QStringLiteral("要介護２")))
+                << names.join(u',').toStdString();
+            EXPECT_FALSE(names.contains(QStringLiteral("非該当")) || names.contains(QStringLiteral("要支援")));
         });
     }
 }
@@ -500,10 +520,11 @@ TEST_P(PlanScreenTest, ADoubleClickOnACellShowsItsDialogWithTheRowsItem)
             if (*c.dialog == 0)
                 continue;
             EXPECT_EQ(shown.texts, c.texts);
-            if (c.item > 0)
+            if (c.item > 0) {
                 EXPECT_EQ(shown.object, newer->FindAccessKatudo(c.item));
-            else if (c.item == 0)
+            } else if (c.item == 0) {
                 EXPECT_EQ(shown.target, newer);
+            }
         }
     });
 }
