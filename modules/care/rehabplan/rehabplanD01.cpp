@@ -216,6 +216,64 @@ QLabel* TotalBox(QWidget* AParent, const QString& AName)
     return box;
 }
 
+// The fixed phrases of the texts: the access key and whether a phrase is added to the
+// text or replaces it.
+struct TPhrase {
+    TZXText* const TZBRihaKeikakuAssess::*member;
+    const char* key;
+    TZXTeikeiAction action;
+};
+using P = TZBRihaKeikakuAssess;
+const TPhrase kPhrases[] = {
+    {&P::EnjyoHousin, "ZV_RIHAASS_KIHON_HOSIN", taAdd},
+    {&P::Kadai, "ZV_RIHAASS_KIHON_KADAI", taAdd},
+    {&P::RiyosyaKibo, "ZV_RIHAASS_KIHON_HONNINKIBO", taAdd},
+    {&P::KazokuKibo, "ZV_RIHAASS_KIHON_KAZOKUKIBO", taAdd},
+    {&P::IsiComment, "ZV_RIHAASS_KIHON_ISI", taAdd},
+    {&P::Byomei, "ZV_RIHAASS_KENKO_BYOMEI", taOverwrite},
+    {&P::Keika, "ZV_RIHAASS_KENKO_KEIKA", taOverwrite},
+    {&P::ControlJyokyo, "ZV_RIHAASS_KENKO_GAPPEI", taOverwrite},
+    {&P::Haiyo, "ZV_RIHAASS_KENKO_SEIKATU_F", taOverwrite},
+    {&P::IgakuKanri, "ZV_RIHAASS_KENKO_KADAI", taOverwrite},
+    {&P::RihaJyokyo, "ZV_RIHAASS_KENKO_JYOKYO", taOverwrite},
+    {&P::KateiYakuwari, "ZV_RIHAASS_SANKA_KATEIYAKUWARI", taAdd},
+    {&P::YokaKatudo, "ZV_RIHAASS_SANKA_YOKAKATUDO", taAdd},
+    {&P::SyakaiTiikiKatudo, "ZV_RIHAASS_SANKA_SYAKAI", taAdd},
+    {&P::SyakaiSankaTorikumi, "ZV_RIHAASS_SANKA_SYAKAISANKA", taAdd},
+    {&P::TokkiJiko, "ZV_RIHAASS_KATUDO_TOKKIJIKO", taAdd},
+    {&P::KadaiYouinBunseki, "ZV_RIHAASS_KATUDO_YOINBUNSEKI", taAdd},
+    {&P::KinoSyogaiKadai, "ZV_RIHAASS_KATUDO_YOINBUNSEKI", taAdd},
+    {&P::JyuyoKadai, "ZV_RIHAASS_KATUDO_JYUYO", taAdd},
+    {&P::KinoSyogaiIgaiYouin, "ZV_RIHAASS_KATUDO_YOUIN", taAdd},
+    {&P::Sonota, "ZV_RIHAASS_KATUDO_RIYO_SONOTA", taAdd},
+    {&P::HyoukaSeikatuJyokyo, "ZV_RIHAASS_HYOKA_SEIKATUJYOKYO", taAdd},
+    {&P::HyoukaTiikiKatudo, "ZV_RIHAASS_HYOKA_TIIKIKATUDO", taAdd},
+    {&P::NoHoumonRiyu, "ZV_RIHAASS_HYOKA_KEIKAKU", taAdd},
+    {&P::RihaTyokiMokuhyo, "ZV_RIHAASS_JYOKYO_TYOKI", taOverwrite},
+    {&P::RihaTankiMokuhyo, "ZV_RIHAASS_JYOKYO_TANKI", taOverwrite},
+    {&P::RihaKongoHousin, "ZV_RIHAASS_JYOKYO_HOSIN", taOverwrite},
+    {&P::RihaTanto, "ZV_RIHAASS_JYOKYO_RIHA", taAdd},
+    {&P::Tanto, "ZV_RIHAASS_JYOKYO_TANTO", taAdd},
+    {&P::TantoSonotaText, "ZV_RIHAASS_JYOKYO_SONOTA", taAdd},
+    {&P::RihaJissiRyuiten, "ZV_RIHAASS_JYOKYO_RYUI", taOverwrite},
+    {&P::RihaEndMeyasu, "ZV_RIHAASS_JYOKYO_END", taOverwrite},
+};
+
+// The member's fixed phrases on its edit: 10 phrases of up to 50 bytes.
+void LinkPhrases(TZXCustomTextEdit& AEdit, TZXText* const TZBRihaKeikakuAssess::*AMember)
+{
+    for (const TPhrase& phrase : kPhrases) {
+        if (phrase.member != AMember)
+            continue;
+        AEdit.ZXTKey = QString::fromLatin1(phrase.key);
+        AEdit.ZXTAction = phrase.action;
+        AEdit.ZXTCount = 10;
+        AEdit.ZXTLength = 50;
+        AEdit.SetZXTLink(true);
+        return;
+    }
+}
+
 } // namespace
 
 struct TfrmRihaKeikaku::TBinding {
@@ -338,6 +396,7 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
         auto* edit = new TZXMemoEdit(AGrid->parentWidget());
         edit->SetZXMaxLength(2000);
         edit->setMinimumHeight(56);
+        LinkPhrases(*edit, AMember);
         place(AGrid, edit, ACaption, AOnly, 2);
         Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });
         return edit;
@@ -354,6 +413,7 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
                           TOnly AOnly = both) {
         auto* edit = new TZXTextEdit(AGrid->parentWidget());
         edit->SetZXMaxLength(1000);
+        LinkPhrases(*edit, AMember);
         place(AGrid, edit, ACaption, AOnly, 2);
         Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });
         return edit;

@@ -20,6 +20,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/HostCoreServices.h"
@@ -527,6 +528,39 @@ TEST_P(PlanScreenTest, ADoubleClickOnACellShowsItsDialogWithTheRowsItem)
             }
         }
     });
+}
+
+TEST(RehabPlanScreen, TheTextsOfferTheirFixedPhrasesToAddOrToReplace)
+{
+    TfrmRihaKeikaku form;
+    const struct {
+        const char* caption;
+        const char* key;
+        TZXTeikeiAction action;
+    } cases[] = {{"病名", "ZV_RIHAASS_KENKO_BYOMEI", taOverwrite},
+                 {"余暇活動（内容および頻度）", "ZV_RIHAASS_SANKA_YOKAKATUDO", taAdd},
+                 {"活動と参加に影響を及ぼす課題の要因分析", "ZV_RIHAASS_KATUDO_YOINBUNSEKI", taAdd},
+                 {"活動と参加に影響を及ぼす機能障害の課題", "ZV_RIHAASS_KATUDO_YOINBUNSEKI", taAdd},
+                 {"長期目標", "ZV_RIHAASS_JYOKYO_TYOKI", taOverwrite},
+                 {"担当", "ZV_RIHAASS_JYOKYO_TANTO", taAdd},
+                 {"訪問しない理由", "ZV_RIHAASS_HYOKA_KEIKAKU", taAdd}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TZXCustomTextEdit* found = nullptr;
+        for (auto* edit : form.findChildren<TZXCustomTextEdit*>())
+            if (edit->ZXCaption() == QString::fromUtf8(c.caption))
+                found = edit;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->ZXTKey, QString::fromLatin1(c.key));
+        EXPECT_EQ(found->ZXTAction, c.action);
+        EXPECT_EQ(found->ZXTCount, 10);
+        EXPECT_TRUE(found->ZXTLink());
+    }
+    // The counts have no phrases.
+    const auto counts = form.findChildren<TZXNumberEdit*>();
+    ASSERT_FALSE(counts.isEmpty());
+    for (const TZXNumberEdit* count : counts)
+        EXPECT_FALSE(count->ZXTLink());
 }
 
 TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
