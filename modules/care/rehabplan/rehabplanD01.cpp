@@ -20,6 +20,10 @@
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -486,8 +490,36 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     QGridLayout* kihon = page(tsKihon, QStringLiteral("基本情報"), QStringLiteral("tsKihon"));
     dtSakuseiDate = date(kihon, QStringLiteral("計画作成日"), &TZBRihaKeikakuAssess::SakuseiDate);
     dtSakuseiDate->setObjectName(QStringLiteral("dtSakuseiDate"));
-    codeChoice(kihon, QStringLiteral("要介護度"), QStringLiteral("要介護状態区分"),
-               [](TZBRihaKeikakuAssess& APlan) -> TZXFieldType* { return APlan.KaigoKubunID; }, both);
+    // The certification: choosing one takes its event and care level into the plan.
+    cboNintei = new TZXComboBoxEdit(tsKihon);
+    cboNintei->setObjectName(QStringLiteral("cboNintei"));
+    cboNintei->ZXIsUnSelect = true;
+    place(kihon, cboNintei, QStringLiteral("要介護認定情報"), both, 2);
+    cboNintei->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = NinteiText(AEntry); };
+    cboNintei->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
+        const auto* entry = dynamic_cast<const TZBRiyosyaNintei*>(AEntry);
+        const TZBRihaKeikakuAssess* plan = SelectedPlan();
+        AEqual = entry != nullptr && plan != nullptr && !plan->NinteiEventID->IsNull() &&
+                 entry->ZXOpenKey()->ZXEventID()->Number() == plan->NinteiEventID->Number() &&
+                 entry->ZXOpenKey()->ZXEventDate()->Date() == plan->NinteiEventDate->Date();
+    };
+    cboNintei->OnZXSaveToClass = [this](TObject* AEntry, QString&) {
+        const auto* entry = dynamic_cast<const TZBRiyosyaNintei*>(AEntry);
+        TZBRihaKeikakuAssess* plan = SelectedPlan();
+        if (entry == nullptr || plan == nullptr)
+            return;
+        plan->NinteiEventDate->Assign(entry->ZXOpenKey()->ZXEventDate());
+        plan->NinteiEventID->Assign(entry->ZXOpenKey()->ZXEventID());
+        plan->KaigoKubunID->SetNumberText(entry->ZBKaigoJyoho->YokaigoKubunCD->Text());
+        cboKaigoKubun->ZXLoadFromClass();
+    };
+    cboNintei->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboNintei->ZXSaveToClass(); };
+    Bind(cboNintei, [this](TZBRihaKeikakuAssess&) {
+        if (FNintei)
+            cboNintei->ZXAssign(FNintei->RiyosyaNinteiList, nullptr);
+    });
+    cboKaigoKubun = codeChoice(kihon, QStringLiteral("要介護度"), QStringLiteral("要介護状態区分"),
+                               [](TZBRihaKeikakuAssess& APlan) -> TZXFieldType* { return APlan.KaigoKubunID; }, both);
     memo(kihon, QStringLiteral("居宅サービス計画の総合的援助の方針"), &TZBRihaKeikakuAssess::EnjyoHousin);
     memo(kihon, QStringLiteral("居宅サービス計画の解決すべき具体的な課題"), &TZBRihaKeikakuAssess::Kadai);
     memo(kihon, QStringLiteral("利用者の希望"), &TZBRihaKeikakuAssess::RiyosyaKibo, older);
@@ -905,7 +937,8 @@ void TfrmRihaKeikaku::ZXFormSetInitialize()
     if (view == nullptr)
         return;
     // The code lists of the choices; the care level offers neither code "1" nor "2".
-    TZBKakusyuCodeM codes;
+    FCodes = std::make_unique<TZBKakusyuCodeM>();
+    TZBKakusyuCodeM& codes = *FCodes;
     codes.OpenKeyAssign(view->ZXOpenKey());
     if (codes.LoadFromDB())
         for (int index = 0; index < codes.CodeList()->Count(); ++index) {
@@ -919,6 +952,27 @@ void TfrmRihaKeikaku::ZXFormSetInitialize()
                     choice->AddItem(value, code->Name()->Text());
         }
     slRiyosya->SetRiyosyaID(view->ZXOpenKey()->ZXRiyosyaID());
+    // The recipient's certifications are kept under the first project of operation type
+    // 10 of each operation group; the last group that has one is the one read.
+    FNintei = std::make_unique<TZBRiyosyaNinteiView>();
+    if (TTessivaneAppEx* host = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+        host != nullptr && host->UnyoGroupCtrl() != nullptr) {
+        const TZXList& groups = *host->UnyoGroupCtrl()->UnyoGroupList();
+        for (int g = 0; g < groups.Count(); ++g) {
+            const auto* group = zx::zx_cast<TZXUnyoGroup>(groups.Items(g));
+            for (int p = 0; group != nullptr && p < group->UnyoProjectList()->Count(); ++p) {
+                const auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->Items(p));
+                if (project != nullptr && !project->UnyoTypeID()->IsNull() && project->UnyoTypeID()->Number() == 10) {
+                    FNintei->ZXOpenKey()->ZXUnyoGroupID()->Assign(group->UnyoGroupID());
+                    FNintei->ZXOpenKey()->ZXUnyoProjectID()->Assign(project->UnyoProjectID());
+                    break;
+                }
+            }
+        }
+    }
+    FNintei->ZXOpenKey()->ZXRiyosyaID()->Assign(view->ZXOpenKey()->ZXRiyosyaID());
+    FNintei->LoadFromDB();
+    cboNintei->ZXAssign(FNintei->RiyosyaNinteiList, nullptr);
     sdgRirekiList->LinkList(view->RihaKeikakuAssessList);
 }
 
@@ -944,6 +998,27 @@ void TfrmRihaKeikaku::NewPlan(TZBRihaKeikakuAssess& APlan)
     APlan.JirituNinti->SetText(found ? recipient.JiritudoNinchi->Text() : QString());
     APlan.SyosikiKbn->SetText(ChosenLayout());
     APlan.SetAccessList();
+    // A new plan starts from the recipient's first listed certification.
+    if (FNintei && FNintei->RiyosyaNinteiList->Count() > 0) {
+        const auto* first = zx::zx_cast<TZBRiyosyaNintei>(FNintei->RiyosyaNinteiList->Items(0));
+        APlan.NinteiEventDate->Assign(first->ZXOpenKey()->ZXEventDate());
+        APlan.NinteiEventID->Assign(first->ZXOpenKey()->ZXEventID());
+    }
+}
+
+QString TfrmRihaKeikaku::NinteiText(TObject* AEntry) const
+{
+    const auto* entry = dynamic_cast<const TZBRiyosyaNintei*>(AEntry);
+    if (entry == nullptr)
+        return QString();
+    const TZBKaigoJyoho& jyoho = *entry->ZBKaigoJyoho;
+    const auto name = [this](const QString& AKind, const QString& ACode) {
+        const TZBKakusyuCode* code = FCodes ? FCodes->FindByCode(AKind, ACode, QString()) : nullptr;
+        return code != nullptr ? code->Name()->Text() : QString();
+    };
+    return name(QStringLiteral("認定状況"), jyoho.NinteiJyokyo->Text()) + QStringLiteral("  ") +
+           name(QStringLiteral("要介護状態区分"), jyoho.YokaigoKubunCD->Text()) + QStringLiteral("  ") +
+           jyoho.YukoKikan->Text();
 }
 
 QString TfrmRihaKeikaku::ChosenLayout() const

@@ -37,7 +37,10 @@ class TZBAccessKatudoIADLMenuView;
 class TZBAccessSinsinKinoMenuView;
 class TZBRihaKeikakuAssess;
 class TZBRihaKeikakuAssessView;
+class TZBKakusyuCodeM;
+class TZBRiyosyaNinteiView;
 class TZXCheckBoxEdit;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXCustomEdit;
 class TZXDateEdit;
@@ -123,6 +126,9 @@ public:
     // "疾病情報より選択": the recipient's disease list; a disease taken over shows in the
     // disease, onset and course edits.
     void lblShippeiClick();
+    // The certification choice's text of a certification: its status, care level and
+    // period, two blanks apart.
+    QString NinteiText(TObject* AEntry) const;
 
 private:
     struct TBinding;
@@ -149,6 +155,10 @@ private:
     // The text beside a check box is open only while the box is ticked; unticking empties it.
     void EnableWhileTicked(TZXCheckBoxEdit* ACheck, TZXTextEdit* AText, TZXText* const TZBRihaKeikakuAssess::*AMember);
 
+    std::unique_ptr<TZBRiyosyaNinteiView> FNintei;
+    std::unique_ptr<TZBKakusyuCodeM> FCodes;
+    TZXComboBoxEdit* cboNintei = nullptr;
+    TZXComboBoxEditA* cboKaigoKubun = nullptr;
     std::unique_ptr<TZBAccessKatudoADLMenuView> FADLMenu;
     std::unique_ptr<TZBAccessKatudoIADLMenuView> FIADLMenu;
     std::unique_ptr<TZBAccessSinsinKinoMenuView> FSinsinKinoMenu;

@@ -15,6 +15,8 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -561,6 +563,57 @@ TEST(RehabPlanScreen, TheTextsOfferTheirFixedPhrasesToAddOrToReplace)
     ASSERT_FALSE(counts.isEmpty());
     for (const TZXNumberEdit* count : counts)
         EXPECT_FALSE(count->ZXTLink());
+}
+
+TEST_P(PlanScreenTest, ANewPlanTakesTheFirstCertificationAndAChosenOneBringsItsCareLevel)
+{
+    // The certifications are kept under the first project of operation type 10.
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* common = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    common->UnyoGroupID()->SetNumber(1);
+    common->UnyoProjectID()->SetNumber(1);
+    common->UnyoTypeID()->SetNumber(10);
+    host.context().clMenu = &menu;
+    TZBRiyosyaNintei record;
+    TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+    nintei.SinseiSyubetuCD->SetText(QStringLiteral("3"));
+    nintei.YokaigoKubunCD->SetText(QStringLiteral("22"));
+    nintei.HihokensyaNum->SetText(QStringLiteral("1234567"));
+    nintei.HokensyaCD->SetText(QStringLiteral("12345"));
+    nintei.KofuDate->SetDate(ymd(2024, 3, 1));
+    nintei.YukoKikan->FrDate()->SetDate(ymd(2024, 3, 1));
+    nintei.YukoKikan->ToDate()->SetDate(ymd(2025, 2, 28));
+    keyOf(*record.ZXOpenKey());
+    record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    record.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 3, 1));
+    record.ZXOpenKey()->ZXEventID()->SetNumber(401);
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+
+    withScreen([&](TfrmRihaKeikaku& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->NinteiEventID->Number(), 401);
+        EXPECT_EQ(plan->NinteiEventDate->Date(), ymd(2024, 3, 1));
+        QComboBox* box = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cboNintei"))->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr);
+        int index = -1;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).contains(QStringLiteral("要介護２")))
+                index = i;
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        ASSERT_GE(index, 0) << items.join(u'|').toStdString();
+        EXPECT_EQ(box->currentIndex(), index);
+        plan->KaigoKubunID->Clear();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        EXPECT_EQ(plan->KaigoKubunID->Number(), 22);
+    });
+    host.context().clMenu = nullptr;
 }
 
 TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
