@@ -19,6 +19,7 @@
 #include "modules/care/rehabplan/plan/rehabplanD08.h"
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
+#include "framework/business/providers/ZBJigyosya.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
@@ -27,6 +28,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -363,6 +365,15 @@ void TfrmRihaKeikaku::BuildTopBar()
     rgHoumonTusyoKbn->AddItem(QStringLiteral("2"), QStringLiteral("通所"));
     top->addWidget(rgHoumonTusyoKbn);
     Bind(rgHoumonTusyoKbn, [this](TZBRihaKeikakuAssess& APlan) { rgHoumonTusyoKbn->SetCodeValue(APlan.HoumonTusyoKbn); });
+    // In the newer layout another service kind offers other offices.
+    rgHoumonTusyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        TZBRihaKeikakuAssess* plan = SelectedPlan();
+        if (plan == nullptr || !IsNewer(FLayout))
+            return;
+        rgHoumonTusyoKbn->ZXSaveToClass();
+        RefillOffices(plan->HoumonTusyoKbn->Text());
+        SetZXChanged(true);
+    };
 }
 
 void TfrmRihaKeikaku::Bind(TZXCustomEdit* AEdit, std::function<void(TZBRihaKeikakuAssess&)> ABind)
@@ -527,6 +538,10 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     memo(kihon, QStringLiteral("本人の希望"), &TZBRihaKeikakuAssess::RiyosyaKibo, newer);
     memo(kihon, QStringLiteral("家族の希望"), &TZBRihaKeikakuAssess::KazokuKibo, newer);
     memo(kihon, QStringLiteral("医師の指示"), &TZBRihaKeikakuAssess::IsiComment, older);
+    cboJigyosyoCD = new TZXComboBoxEdit(tsKihon);
+    cboJigyosyoCD->setObjectName(QStringLiteral("cboJigyosyoCD"));
+    place(kihon, cboJigyosyoCD, QStringLiteral("通所リハビリ事業所"), newer, 2);
+    Bind(cboJigyosyoCD, [this](TZBRihaKeikakuAssess& APlan) { RefillOffices(APlan.HoumonTusyoKbn->Text()); });
     radio(kihon, QStringLiteral("目標設定等支援・管理シート"), &TZBRihaKeikakuAssess::KanriSheetUmu,
           {{"0", "(設定しない)"}, {"2", "有"}, {"1", "無"}}, newer);
     codeChoice(kihon, QStringLiteral("障害高齢者の日常生活自立度"), QStringLiteral("自立度障害"),
@@ -976,6 +991,28 @@ void TfrmRihaKeikaku::ZXFormSetInitialize()
     sdgRirekiList->LinkList(view->RihaKeikakuAssessList);
 }
 
+void TfrmRihaKeikaku::RefillOffices(const QString& AServiceKind)
+{
+    const bool visits = AServiceKind == QLatin1String("1");
+    const bool dayCare = AServiceKind == QLatin1String("2");
+    cboJigyosyoCD->SetZXCaption(visits ? QStringLiteral("訪問リハビリ事業所") : QStringLiteral("通所リハビリ事業所"));
+    FOfficeCodes = std::make_unique<TZXOwnCodeList>();
+    if (visits || dayCare) {
+        TZBJigyosyoListView offices;
+        offices.CDistinct->SetValue(true);
+        offices.CJiTaKbn->SetText(QStringLiteral("1"));
+        offices.CSigenList->SetText(visits ? QStringLiteral("140, 1140") : QStringLiteral("310, 1310"));
+        if (offices.LoadFromDB())
+            for (int k = 0; k < offices.JigyosyoList->Count(); ++k)
+                if (const TZBJigyosyo* office = offices.Jigyosyo(k);
+                    office != nullptr && (gFuncParam == nullptr || ZXOfficeListedForUser(*gFuncParam, office->CJisyoCD->Text())))
+                    FOfficeCodes->AddItem(office->CJisyoCD->Text(), office->CorpName()->Text());
+    }
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    cboJigyosyoCD->ZXAssign(FOfficeCodes->List(), plan != nullptr ? plan->JigyosyoCD : nullptr);
+    cboJigyosyoCD->ZXLoadFromClass();
+}
+
 void TfrmRihaKeikaku::NewPlan(TZBRihaKeikakuAssess& APlan)
 {
     const TZBRihaKeikakuAssessView* view = View();
@@ -1065,6 +1102,7 @@ void TfrmRihaKeikaku::SelectAssignLoadClassAfter(TObject* AObject)
         rgHoumonTusyoKbn->ZXLoadFromClass();
     }
     FLayout = plan->SyosikiKbn->Text();
+    RefillOffices(plan->HoumonTusyoKbn->Text());
     ApplyLayout();
 }
 

@@ -46,6 +46,7 @@ class TZXCustomEdit;
 class TZXDateEdit;
 class TZXMultiGrid;
 class TZXRadioGroupEditA;
+class TZXOwnCodeList;
 class TZXRiyosyaSel2;
 class TZXText;
 class TZXTextEdit;
@@ -129,6 +130,10 @@ public:
     // The certification choice's text of a certification: its status, care level and
     // period, two blanks apart.
     QString NinteiText(TObject* AEntry) const;
+    // The office choice captioned and filled for the service kind: own offices listed for
+    // the user with an organisation of social resource 140 or 1140 ("1", home visits) or
+    // 310 or 1310 ("2", day care); none for another kind.
+    void RefillOffices(const QString& AServiceKind);
 
 private:
     struct TBinding;
@@ -159,6 +164,9 @@ private:
     std::unique_ptr<TZBKakusyuCodeM> FCodes;
     TZXComboBoxEdit* cboNintei = nullptr;
     TZXComboBoxEditA* cboKaigoKubun = nullptr;
+    // The rehabilitation office of the newer layout, offered by the service kind.
+    TZXComboBoxEdit* cboJigyosyoCD = nullptr;
+    std::unique_ptr<TZXOwnCodeList> FOfficeCodes;
     std::unique_ptr<TZBAccessKatudoADLMenuView> FADLMenu;
     std::unique_ptr<TZBAccessKatudoIADLMenuView> FIADLMenu;
     std::unique_ptr<TZBAccessSinsinKinoMenuView> FSinsinKinoMenu;

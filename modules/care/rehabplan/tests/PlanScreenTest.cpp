@@ -616,6 +616,44 @@ TEST_P(PlanScreenTest, ANewPlanTakesTheFirstCertificationAndAChosenOneBringsItsC
     host.context().clMenu = nullptr;
 }
 
+TEST_P(PlanScreenTest, TheOfficeChoiceFollowsTheServiceKindInTheNewerLayout)
+{
+    // Office 1 does home-visit rehabilitation, office 2 day care, office 3 is another's.
+    for (const char* office : {"(1, '1111111111', '訪問リハ事業所', '1')", "(2, '2222222222', '通所リハ事業所', '1')",
+                               "(3, '3333333333', '他社通所リハ', '2')"})
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) values ") +
+                 QString::fromUtf8(office));
+    for (const char* organisation : {"(901, 140, 1)", "(902, 1310, 2)", "(903, 310, 3)"})
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values ") +
+                 QString::fromLatin1(organisation));
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        auto* choice = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cboJigyosyoCD"));
+        ASSERT_NE(choice, nullptr);
+        const auto offered = [choice] {
+            QStringList names;
+            for (const QComboBox* box : choice->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    if (!box->itemText(i).isEmpty())
+                        names << box->itemText(i);
+            return names;
+        };
+        // The stored plan is a home-visit plan.
+        EXPECT_EQ(choice->ZXCaption(), QStringLiteral("訪問リハビリ事業所"));
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("訪問リハ事業所")});
+        QRadioButton* dayCare = nullptr;
+        for (QRadioButton* button : form.rgHoumonTusyoKbn->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QStringLiteral("通所"))
+                dayCare = button;
+        ASSERT_NE(dayCare, nullptr);
+        dayCare->click();
+        EXPECT_EQ(form.SelectedPlan()->HoumonTusyoKbn->Text(), QStringLiteral("2"));
+        EXPECT_EQ(choice->ZXCaption(), QStringLiteral("通所リハビリ事業所"));
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("通所リハ事業所")});
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
 TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
 {
     withScreen([&](TfrmRihaKeikaku& form) {
