@@ -35,6 +35,7 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -324,6 +325,7 @@ TfrmRihaKeikaku::TfrmRihaKeikaku(QWidget* AParent)
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     work->addWidget(pgcMain, 1);
     rgHoumonTusyoKbn->SetZXControlOwner(sdgRirekiList);
+    cboRegistStateEdit->SetZXControlOwner(sdgRirekiList);
     BuildPages(pgcMain);
     SetUpHistoryGrid();
     SetUpAssessmentGrids();
@@ -357,6 +359,10 @@ void TfrmRihaKeikaku::BuildTopBar()
     slRiyosya->setMinimumWidth(220);
     top->addWidget(slRiyosya);
     top->addStretch(1);
+    cboRegistStateEdit = new TZXRegistStateEdit(shpFixed1);
+    cboRegistStateEdit->setObjectName(QStringLiteral("cboRegistStateEdit"));
+    top->addWidget(cboRegistStateEdit);
+    Bind(cboRegistStateEdit, [this](TZBRihaKeikakuAssess& APlan) { cboRegistStateEdit->SetCodeValue(APlan.TourokuJyokyo()); });
     rgHoumonTusyoKbn = new TZXRadioGroupEditA(shpFixed1);
     rgHoumonTusyoKbn->setObjectName(QStringLiteral("rgHoumonTusyoKbn"));
     rgHoumonTusyoKbn->SetZXColumns(2);

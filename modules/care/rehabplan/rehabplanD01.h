@@ -47,6 +47,7 @@ class TZXDateEdit;
 class TZXMultiGrid;
 class TZXRadioGroupEditA;
 class TZXOwnCodeList;
+class TZXRegistStateEdit;
 class TZXRiyosyaSel2;
 class TZXText;
 class TZXTextEdit;
@@ -67,6 +68,8 @@ public:
     enum TKankyoCol { ecName = 0, ecKadai, ecBiko, ecJyokyo, ecTyousei };
 
     TZXRiyosyaSel2* slRiyosya = nullptr;
+    // The registration state of the chosen plan's event.
+    TZXRegistStateEdit* cboRegistStateEdit = nullptr;
     TZXRadioGroupEditA* rgHoumonTusyoKbn = nullptr;
     // The layout of new and copied plans: "2" 平成30年4月版 (first), "1" 平成30年3月以前.
     QComboBox* cboSyosikiKbn = nullptr;

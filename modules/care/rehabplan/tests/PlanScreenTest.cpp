@@ -22,6 +22,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
@@ -651,6 +652,19 @@ TEST_P(PlanScreenTest, TheOfficeChoiceFollowsTheServiceKindInTheNewerLayout)
         EXPECT_EQ(choice->ZXCaption(), QStringLiteral("通所リハビリ事業所"));
         EXPECT_EQ(offered(), QStringList{QStringLiteral("通所リハ事業所")});
         EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(PlanScreenTest, TheChosenPlansRegistrationStateIsShown)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) { plan.TourokuJyokyo()->SetNumber(1); });
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) { plan.TourokuJyokyo()->SetNumber(2); });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        QComboBox* box = form.cboRegistStateEdit->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->currentText(), QStringLiteral("仮登録"));
+        form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
+        EXPECT_EQ(box->currentText(), QStringLiteral("保留"));
     });
 }
 
