@@ -1002,7 +1002,8 @@ void TfrmRihaKeikaku::RefillOffices(const QString& AServiceKind)
     const bool visits = AServiceKind == QLatin1String("1");
     const bool dayCare = AServiceKind == QLatin1String("2");
     cboJigyosyoCD->SetZXCaption(visits ? QStringLiteral("訪問リハビリ事業所") : QStringLiteral("通所リハビリ事業所"));
-    FOfficeCodes = std::make_unique<TZXOwnCodeList>();
+    // The choice moves to the new list before the one it showed is freed.
+    auto codes = std::make_unique<TZXOwnCodeList>();
     if (visits || dayCare) {
         TZBJigyosyoListView offices;
         offices.CDistinct->SetValue(true);
@@ -1012,10 +1013,11 @@ void TfrmRihaKeikaku::RefillOffices(const QString& AServiceKind)
             for (int k = 0; k < offices.JigyosyoList->Count(); ++k)
                 if (const TZBJigyosyo* office = offices.Jigyosyo(k);
                     office != nullptr && (gFuncParam == nullptr || ZXOfficeListedForUser(*gFuncParam, office->CJisyoCD->Text())))
-                    FOfficeCodes->AddItem(office->CJisyoCD->Text(), office->CorpName()->Text());
+                    codes->AddItem(office->CJisyoCD->Text(), office->CorpName()->Text());
     }
     TZBRihaKeikakuAssess* plan = SelectedPlan();
-    cboJigyosyoCD->ZXAssign(FOfficeCodes->List(), plan != nullptr ? plan->JigyosyoCD : nullptr);
+    cboJigyosyoCD->ZXAssign(codes->List(), plan != nullptr ? plan->JigyosyoCD : nullptr);
+    FOfficeCodes = std::move(codes);
     cboJigyosyoCD->ZXLoadFromClass();
 }
 
