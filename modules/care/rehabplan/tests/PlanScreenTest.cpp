@@ -22,6 +22,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -665,6 +667,25 @@ TEST_P(PlanScreenTest, TheChosenPlansRegistrationStateIsShown)
         EXPECT_EQ(box->currentText(), QStringLiteral("仮登録"));
         form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
         EXPECT_EQ(box->currentText(), QStringLiteral("保留"));
+    });
+}
+
+TEST_P(PlanScreenTest, UntickingAnOtherServiceClearsAndClosesItsCount)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"), [](TZBRihaKeikakuAssess& plan) {
+        plan.TusyoUmu->SetValue(true);
+        plan.TusyoKaisu->SetNumber(3);
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        auto* check = form.findChild<TZXCheckBoxEdit*>(QStringLiteral("chk通所介護"));
+        ASSERT_NE(check, nullptr);
+        ASSERT_TRUE(check->CheckBox()->isChecked());
+        check->CheckBox()->click();
+        EXPECT_TRUE(plan->TusyoKaisu->IsNull());
+        check->CheckBox()->click();
+        EXPECT_TRUE(plan->TusyoKaisu->IsNull());  // ticking again brings no count back
     });
 }
 
