@@ -56,6 +56,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -607,40 +608,36 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
         tabs->addTab(sub, ATitle);
         return new QVBoxLayout(sub);
     };
-    QVBoxLayout* basic = subPage(QStringLiteral("活動（基本動作/他）"));
-    pnlKatudoOpe = MakeColumnOperations(false);
-    basic->addWidget(pnlKatudoOpe);
-    sdgKatudo = new TZXMultiGrid(tabs);
-    sdgKatudo->setObjectName(QStringLiteral("sdgKatudo"));
-    basic->addWidget(sdgKatudo, 1);
-    auto* adlBar = new QHBoxLayout;
-    adlBar->addWidget(new QLabel(QStringLiteral("ADL合計"), tabs));
-    lblADLGenjyo = TotalBox(tabs, QStringLiteral("lblADLGenjyo"));
-    lblADLKaizen = TotalBox(tabs, QStringLiteral("lblADLKaizen"));
-    lblADLMonitoring = TotalBox(tabs, QStringLiteral("lblADLMonitoring"));
-    lblADLGokei = TotalBox(tabs, QStringLiteral("lblADLGokei"));
+    // An activity page: the column operations, the grid and its totals bar.
+    const auto activityPage = [&](const QString& ATitle, bool AIADL, const QString& AGridName, const QString& ATotal,
+                                  std::initializer_list<std::pair<QLabel**, const char*>> ABoxes) {
+        QVBoxLayout* sub = subPage(ATitle);
+        QWidget* operations = MakeColumnOperations(AIADL);
+        sub->addWidget(operations);
+        auto* grid = new TZXMultiGrid(tabs);
+        grid->setObjectName(AGridName);
+        sub->addWidget(grid, 1);
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(new QLabel(ATotal, tabs));
+        for (const auto& [box, name] : ABoxes) {
+            *box = TotalBox(tabs, QString::fromLatin1(name));
+            bar->addWidget(*box);
+        }
+        bar->addStretch(1);
+        sub->addLayout(bar);
+        return std::tuple{sub, grid, operations};
+    };
+    std::tie(std::ignore, sdgKatudo, pnlKatudoOpe) =
+        activityPage(QStringLiteral("活動（基本動作/他）"), false, QStringLiteral("sdgKatudo"), QStringLiteral("ADL合計"),
+                     {{&lblADLGenjyo, "lblADLGenjyo"}, {&lblADLKaizen, "lblADLKaizen"},
+                      {&lblADLMonitoring, "lblADLMonitoring"}, {&lblADLGokei, "lblADLGokei"}});
     lblADLGokei->setMinimumWidth(250);
-    for (QLabel* box : {lblADLGenjyo, lblADLKaizen, lblADLMonitoring, lblADLGokei})
-        adlBar->addWidget(box);
-    adlBar->addStretch(1);
-    basic->addLayout(adlBar);
-    QVBoxLayout* iadl = subPage(QStringLiteral("活動（IADL）"));
-    pnlIADLOpe = MakeColumnOperations(true);
-    iadl->addWidget(pnlIADLOpe);
-    sdgIADL = new TZXMultiGrid(tabs);
-    sdgIADL->setObjectName(QStringLiteral("sdgIADL"));
-    iadl->addWidget(sdgIADL, 1);
-    auto* iadlBar = new QHBoxLayout;
-    iadlBar->addWidget(new QLabel(QStringLiteral("IADL合計"), tabs));
-    lblIADLGenjyo = TotalBox(tabs, QStringLiteral("lblIADLGenjyo"));
-    lblIADLKaizen = TotalBox(tabs, QStringLiteral("lblIADLKaizen"));
-    lblIADLMonitoring = TotalBox(tabs, QStringLiteral("lblIADLMonitoring"));
-    lblIADLPrev = TotalBox(tabs, QStringLiteral("lblIADLPrev"));
-    lblIADLNow = TotalBox(tabs, QStringLiteral("lblIADLNow"));
-    for (QLabel* box : {lblIADLGenjyo, lblIADLKaizen, lblIADLMonitoring, lblIADLPrev, lblIADLNow})
-        iadlBar->addWidget(box);
-    iadlBar->addStretch(1);
-    iadl->addLayout(iadlBar);
+    QVBoxLayout* iadl = nullptr;
+    std::tie(iadl, sdgIADL, pnlIADLOpe) =
+        activityPage(QStringLiteral("活動（IADL）"), true, QStringLiteral("sdgIADL"), QStringLiteral("IADL合計"),
+                     {{&lblIADLGenjyo, "lblIADLGenjyo"}, {&lblIADLKaizen, "lblIADLKaizen"},
+                      {&lblIADLMonitoring, "lblIADLMonitoring"}, {&lblIADLPrev, "lblIADLPrev"},
+                      {&lblIADLNow, "lblIADLNow"}});
     lblPrevNote = new QLabel(QStringLiteral("※前回点数は作成年月日が未設定の場合は表示されません"), tabs);
     iadl->addWidget(lblPrevNote);
     QVBoxLayout* kankyo = subPage(QStringLiteral("環境因子"));
