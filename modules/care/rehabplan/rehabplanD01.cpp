@@ -472,6 +472,7 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
         auto* check = new TZXCheckBoxEdit(AGrid->parentWidget());
         check->setObjectName(QStringLiteral("chk") + ACaption);
         auto* count = new TZXNumberEdit(AGrid->parentWidget());
+        count->setObjectName(QStringLiteral("edt") + ACaption + QStringLiteral("回数"));
         count->SetZXCaptionB(QStringLiteral("回"));
         count->SetZXMinValue(0);
         check->SetZXCaption(ACaption);
@@ -487,6 +488,7 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
         }
         Bind(check, [check, AFlag](TZBRihaKeikakuAssess& APlan) { check->SetZXObject(APlan.*AFlag); });
         Bind(count, [count, ACount](TZBRihaKeikakuAssess& APlan) { count->SetZXObject(APlan.*ACount); });
+        FTickedEdits.emplace_back(check, count);
         connect(check->CheckBox(), &QCheckBox::toggled, this, [this, count, ACount](bool AOn) {
             count->SetZXEnabled(AOn);
             if (!AOn)
@@ -712,6 +714,7 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
 void TfrmRihaKeikaku::EnableWhileTicked(TZXCheckBoxEdit* ACheck, TZXTextEdit* AText,
                                         TZXText* const TZBRihaKeikakuAssess::*AMember)
 {
+    FTickedEdits.emplace_back(ACheck, AText);
     connect(ACheck->CheckBox(), &QCheckBox::toggled, this, [this, AText, AMember](bool AOn) {
         AText->SetZXEnabled(AOn);
         if (!AOn)
@@ -1108,6 +1111,8 @@ void TfrmRihaKeikaku::SelectAssignLoadClassAfter(TObject* AObject)
     }
     FLayout = plan->SyosikiKbn->Text();
     RefillOffices(plan->HoumonTusyoKbn->Text());
+    for (const auto& [check, edit] : FTickedEdits)
+        edit->SetZXEnabled(check->CheckBox()->isChecked());
     ApplyLayout();
 }
 

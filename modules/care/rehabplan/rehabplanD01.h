@@ -175,6 +175,8 @@ private:
     std::unique_ptr<TZBAccessSinsinKinoMenuView> FSinsinKinoMenu;
     std::unique_ptr<TZBAccessKankyoMenuView> FKankyoMenu;
     std::vector<TBinding> FBindings;
+    // The counts and texts open only while the check box beside them is ticked.
+    std::vector<std::pair<TZXCheckBoxEdit*, TZXCustomEdit*>> FTickedEdits;
     // The edits the disease list writes into: disease, onset date, course.
     std::vector<TZXCustomEdit*> FShippeiEdits;
     // The choices filled from the code master's lists, by the list's kind name.

@@ -23,6 +23,7 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -682,8 +683,15 @@ TEST_P(PlanScreenTest, UntickingAnOtherServiceClearsAndClosesItsCount)
         auto* check = form.findChild<TZXCheckBoxEdit*>(QStringLiteral("chk通所介護"));
         ASSERT_NE(check, nullptr);
         ASSERT_TRUE(check->CheckBox()->isChecked());
+        // The count beside an unticked service is closed from the start.
+        auto* count = form.findChild<TZXNumberEdit*>(QStringLiteral("edt通所介護回数"));
+        auto* homeHelpCount = form.findChild<TZXNumberEdit*>(QStringLiteral("edt訪問介護回数"));
+        ASSERT_TRUE(count != nullptr && homeHelpCount != nullptr);
+        EXPECT_TRUE(count->ZXEnabled());
+        EXPECT_FALSE(homeHelpCount->ZXEnabled());
         check->CheckBox()->click();
         EXPECT_TRUE(plan->TusyoKaisu->IsNull());
+        EXPECT_FALSE(count->ZXEnabled());
         check->CheckBox()->click();
         EXPECT_TRUE(plan->TusyoKaisu->IsNull());  // ticking again brings no count back
     });
