@@ -1,0 +1,718 @@
+// The rehabilitation plan screen driven as a person would, offscreen, on each engine: New
+// with the recipient master's independence codes in the chosen layout; Copy into the other
+// layout, carried over by item and dated today; an empty service kind shown from the
+// operation type; the IADL's previous scores only with a previous plan; the "課題" title
+// ticking and unticking all eight environment rows; the column operations hidden in the
+// newer layout and kept to their item ranges in the older; the print target with and
+// without a chosen plan. And the module file's form table.
+
+#include "modules/care/rehabplan/RehabPlanForms.h"
+#include "modules/care/rehabplan/rehabplanD01.h"
+
+#include "modules/care/rehabplan/plan/ZBRihaKeikakuAssess.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/certification/ZBRiyosyaNintei.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/system/TessivaneAppEx.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kRecipient = QStringLiteral("0000000051");
+const QString kShots = QStringLiteral("/tmp/shots/rehab74b");
+
+TZXModuleRuntime* gRuntime = nullptr;
+
+rtl::TDateTime ymd(int y, int m, int d)
+{
+    return rtl::encodeDate(y, m, d);
+}
+
+} // namespace
+
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
+{
+    return *gRuntime;
+}
+
+namespace {
+
+TEST(RehabPlanModuleFile, TheFormTableHoldsTheScreenAtZeroAndThePrintAtTen)
+{
+    os::SharedLibrary module(QStringLiteral(REHABPLAN_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    for (const char* name : {zxexports::kTessivaneApRun, zxexports::kZXFormCreate, zxexports::kZXFormShow,
+                             zxexports::kZXFormDestroy, zxexports::kZXPrintPreview})
+        EXPECT_NE(module.resolveFunction<void (*)()>(name), nullptr) << name;
+    const struct {
+        int index;
+        const char* form;
+        const char* data;
+    } cases[] = {{0, "TfrmRihaKeikaku", "TZBRihaKeikakuAssessView"},
+                 {10, "TfrmRihaKeikakuuDammyRep", "TZBRihaKeikakuAssess"},
+                 {1, nullptr, nullptr},
+                 {9, nullptr, nullptr},
+                 {11, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const QMetaObject* form = &QObject::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZXData>();
+        formClass(c.index, &form, &data);
+        if (c.form == nullptr) {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->className(), c.form);
+        EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
+    }
+}
+
+class PlanScreenTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        previousServices = zx::installCoreServices(&services);
+        for (const char* schema : {"BASIC", "GROUPWARE", "DAY"})
+            host.loadSchema(QString::fromLatin1(schema));
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別, 自立度障害, 自立度認知) "
+                                "values ('0000000051', '山田', '花子', '2', '3', '2')"));
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0010', '要介護状態区分')"));
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0020', '自立度障害')"));
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0030', '自立度認知')"));
+        for (const char* row : {"'0010', '1', '非該当', 1", "'0010', '2', '要支援', 2", "'0010', '21', '要介護１', 3",
+                                "'0010', '22', '要介護２', 4", "'0020', '3', 'J2', 1", "'0030', '2', 'Ⅰ', 1"})
+            host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
+                                    "values (9999, ") + QString::fromUtf8(row) + u')');
+        runtime = std::make_unique<TZXModuleRuntime>(RehabPlanForms());
+        gRuntime = runtime.get();
+        runtime->SetFuncParam(&host.context());
+    }
+
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+        gRuntime = nullptr;
+        runtime.reset();
+    }
+
+    static void keyOf(TZXOpenKey& key, int type = 0)
+    {
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(kRecipient);
+        key.ZXUserID()->SetNumber(9);
+        if (type != 0)
+            key.ZXUnyoTypeID()->SetNumber(type);
+    }
+
+    // A stored plan of the layout; AAlso sets its values before the save.
+    void store(int eventID, rtl::TDateTime date, const QString& layout,
+               const std::function<void(TZBRihaKeikakuAssess&)>& AAlso = nullptr)
+    {
+        TZBRihaKeikakuAssess plan;
+        keyOf(*plan.ZXOpenKey());
+        plan.ZXOpenKey()->ZXEventDate()->SetDate(date);
+        plan.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        plan.SakuseiDate->SetDate(date);
+        plan.SyosikiKbn->SetText(layout);
+        plan.HoumonTusyoKbn->SetText(QStringLiteral("1"));
+        plan.SetAccessList();
+        if (AAlso)
+            AAlso(plan);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return plan.SaveToDB(); }));
+    }
+
+    // Shows the screen on the recipient's plans; the action works on it and ends it.
+    void withScreen(const std::function<void(TfrmRihaKeikaku&)>& action, int type = 0)
+    {
+        keyOf(*view.ZXOpenKey(), type);
+        TfrmRihaKeikaku form;
+        form.ZXTarget = &view;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1180, 760);
+            action(form);
+            messages.queueAnswer(ui::MessageAnswer::No);  // leaving a changed plan: do not save
+            if (form.modalResult() == ui::mrNone)
+                form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static void chooseLayout(TfrmRihaKeikaku& form, const QString& name)
+    {
+        QComboBox* combo = form.cboSyosikiKbn;
+        const int index = combo->findText(name);
+        ASSERT_GE(index, 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    // Whether the control shows once its page is chosen: hidden neither itself nor by a
+    // container up to the form (the pages of tab controls not counted).
+    static bool shown(const QWidget* AWidget, const QWidget& AForm)
+    {
+        for (const QWidget* w = AWidget; w != nullptr && w != &AForm; w = w->parentWidget())
+            if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr)
+                return false;
+        return true;
+    }
+
+    // The text of the grid's cell in the row whose item name is AName.
+    static QString cellOf(TZXMultiGrid& grid, int col, const QString& name, int nameCol)
+    {
+        TZXStringDataGrid& cells = grid.Grid();
+        for (int row = 1; row < cells.RowCount(); ++row)
+            if (cells.Cells(nameCol, row) == name)
+                return cells.Cells(col, row);
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return QString();
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(widget.grab().save(kShots + u'/' + name + QStringLiteral(".png")));
+    }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    TZBRihaKeikakuAssessView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService messageScope{messages};
+};
+
+TEST_P(PlanScreenTest, NewMakesAPlanOfTheChosenLayoutWithTheMastersIndependenceCodes)
+{
+    const struct {
+        const char* choice;
+        const char* layout;
+        int body;
+        int activities;
+    } cases[] = {{"平成30年3月以前", "1", 12, 31}, {"平成30年4月版", "2", 13, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        withScreen([&](TfrmRihaKeikaku& form) {
+            EXPECT_EQ(form.sdgRirekiList->RowObjectCount(), 0);
+            chooseLayout(form, QString::fromUtf8(c.choice));
+            form.sdgRirekiList->BtnClick(mbNew);
+            TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+            ASSERT_NE(plan, nullptr);
+            EXPECT_EQ(plan->SyosikiKbn->Text(), QString::fromLatin1(c.layout));
+            EXPECT_EQ(plan->JirituSyogai->Text(), QStringLiteral("3"));
+            EXPECT_EQ(plan->JirituNinti->Text(), QStringLiteral("2"));
+            EXPECT_EQ(plan->AccessSinsinKinoList->Count(), c.body);
+            EXPECT_EQ(plan->AccessKatudoList->Count(), c.activities);
+            EXPECT_EQ(plan->AccessKankyoList->Count(), 8);
+            EXPECT_EQ(form.Layout(), QString::fromLatin1(c.layout));
+            // The care level offers the code list without its codes "1" and "2".
+            TZXComboBoxEditA* level = nullptr;
+            for (auto* choice : form.tsKihon->findChildren<TZXComboBoxEditA*>())
+                if (choice->ZXCaption() == QStringLiteral("要介護度"))
+                    level = choice;
+            ASSERT_NE(level, nullptr);
+            QStringList names;
+            for (const QComboBox* box : level->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    names << box->itemText(i);
+            EXPECT_TRUE(names.contains(QStringLiteral("要介護１")) && names.contains(QStringLiteral("要介護２")))
+                << names.join(u',').toStdString();
+            EXPECT_FALSE(names.contains(QStringLiteral("非該当")) || names.contains(QStringLiteral("要支援")));
+        });
+    }
+}
+
+TEST_P(PlanScreenTest, CopyIntoTheNewerLayoutCarriesItemsOverAndIsDatedToday)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"), [](TZBRihaKeikakuAssess& plan) {
+        plan.FindAccessKatudo(10)->Genjyo->SetNumber(2);
+        plan.FindAccessKatudo(20)->Genjyo->SetNumber(9);
+        plan.FindAccessKatudo(30)->Genjyo->SetNumber(3);
+        plan.FindAccessKatudo(90)->Genjyo->SetNumber(5);
+        plan.RiyosyaKibo->SetText(QStringLiteral("自宅で暮らしたい"));
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 1);
+        EXPECT_EQ(form.Layout(), QStringLiteral("1"));
+        chooseLayout(form, QStringLiteral("平成30年4月版"));
+        form.sdgRirekiList->BtnClick(mbCopy);
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        TZBRihaKeikakuAssess* copy = form.SelectedPlan();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->SyosikiKbn->Text(), QStringLiteral("2"));
+        EXPECT_EQ(copy->AccessKatudoList->Count(), 35);
+        EXPECT_TRUE(copy->FindAccessKatudo(10)->Genjyo->IsNull());
+        EXPECT_TRUE(copy->FindAccessKatudo(20)->Genjyo->IsNull());
+        EXPECT_EQ(copy->FindAccessKatudo(30)->Genjyo->Number(), 3);
+        EXPECT_EQ(copy->FindAccessKatudo(90)->Genjyo->Number(), 5);
+        EXPECT_EQ(copy->RiyosyaKibo->Text(), QStringLiteral("自宅で暮らしたい"));
+        EXPECT_EQ(copy->SakuseiDate->Date(), rtl::today());
+        EXPECT_EQ(form.dtSakuseiDate->GetDataText(), ZXR().DDateToStr(rtl::today()));
+        EXPECT_EQ(form.Layout(), QStringLiteral("2"));
+        EXPECT_TRUE(form.pgcMain->isTabVisible(form.pgcMain->indexOf(form.tsRihaJyokyo)));
+    });
+}
+
+TEST_P(PlanScreenTest, AnEmptyServiceKindIsShownFromTheOperationType)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) { plan.HoumonTusyoKbn->SetText(QString()); });
+    const struct {
+        int type;
+        const char* shown;
+    } cases[] = {{100, "通所"}, {40, "訪問"}, {50, "訪問"}, {10, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        view.RihaKeikakuAssessList->Clear();
+        withScreen(
+            [&](TfrmRihaKeikaku& form) {
+                ASSERT_NE(form.SelectedPlan(), nullptr);
+                QString checked;
+                for (QRadioButton* button : form.rgHoumonTusyoKbn->GetRadioGroup()->findChildren<QRadioButton*>())
+                    if (button->isChecked())
+                        checked = button->text();
+                EXPECT_EQ(checked, QString::fromUtf8(c.shown));
+            },
+            c.type);
+    }
+}
+
+TEST_P(PlanScreenTest, TheIADLPreviousScoresComeOnlyFromAPreviousPlan)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.FindAccessKatudo(170)->Genjyo->SetNumber(2);
+        plan.FindAccessKatudo(180)->Genjyo->SetNumber(1);
+    });
+    store(2, ymd(2024, 4, 3), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.FindAccessKatudo(170)->Genjyo->SetNumber(3);
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        // The newest plan is chosen on opening: the older one is its previous plan.
+        ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcPrev, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("2"));
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcNow, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("3"));
+        EXPECT_EQ(form.lblIADLPrev->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.lblIADLNow->text(), QStringLiteral("3"));
+        shot(form, QStringLiteral("newer-iadl"));
+        // The first plan has none.
+        form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
+        ASSERT_EQ(form.SelectedPlan(), view.RihaKeikakuAssess(1));
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcPrev, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QString());
+        EXPECT_EQ(cellOf(*form.sdgIADL, TfrmRihaKeikaku::kcNow, QStringLiteral("食事の用意"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("2"));
+        EXPECT_EQ(form.lblIADLPrev->text(), QString());
+    });
+}
+
+TEST_P(PlanScreenTest, TheIssueTitleTicksAllEightRowsThenUnticksThem)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        auto* tabs = form.tsKatudo->findChild<QTabWidget*>(QStringLiteral("pgcKatudo"));
+        ASSERT_NE(tabs, nullptr);
+        tabs->setCurrentIndex(2);
+        TZXStringDataGrid& inner = form.sdgKankyo->Grid();
+        const QHeaderView* header = inner.horizontalHeader();
+        const auto clickTitle = [&] {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(TfrmRihaKeikaku::ecKadai) + 5, header->height() / 2));
+        };
+        const auto ticked = [plan] {
+            int count = 0;
+            for (int index = 0; index < plan->AccessKankyoList->Count(); ++index)
+                count += plan->Kankyo(index)->Kadai->Value() && plan->Kankyo(index)->KadaiCheck->Text() == QLatin1String("2");
+            return count;
+        };
+        clickTitle();
+        EXPECT_EQ(ticked(), 8);
+        EXPECT_TRUE(form.ZXChanged());
+        clickTitle();
+        EXPECT_EQ(ticked(), 0);
+        EXPECT_EQ(plan->Kankyo(3)->KadaiCheck->Text(), QStringLiteral("1"));
+    });
+}
+
+TEST_P(PlanScreenTest, ColumnOperationsAreTheOlderLayoutsAndKeepToTheirItems)
+{
+    const auto allAt = [](TZBRihaKeikakuAssess& plan) {
+        for (int index = 0; index < plan.AccessKatudoList->Count(); ++index) {
+            plan.Katudo(index)->Genjyo->SetNumber(3);
+            plan.Katudo(index)->Kaizen->SetNumber(1);
+        }
+    };
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("1"), allAt);
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        ASSERT_EQ(plan->SyosikiKbn->Text(), QStringLiteral("1"));
+        EXPECT_TRUE(shown(form.pnlKatudoOpe, form));
+        EXPECT_TRUE(shown(form.pnlIADLOpe, form));
+        EXPECT_TRUE(shown(form.LayoutControl(QStringLiteral("1"), QStringLiteral("医師の指示")), form));
+        EXPECT_FALSE(form.pgcMain->isTabVisible(form.pgcMain->indexOf(form.tsRihaJyokyo)));
+        EXPECT_EQ(form.sdgSinsinKino->Grid().ColCount(), 3);
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        shot(form, QStringLiteral("older-activities"));
+
+        // Over the activity grid: the improvement column from the present state, 10 to 160 only.
+        auto* kaizen = form.pnlKatudoOpe->findChild<QToolButton*>(QStringLiteral("btnOpe改善の可能性"));
+        ASSERT_NE(kaizen, nullptr);
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        kaizen->menu()->actions().at(0)->trigger();
+        EXPECT_EQ(messages.lastMessage().text,
+                  QStringLiteral("現状の列の内容を複写してよろしいですか？\n※複写先の内容は全て上書きされます"));
+        EXPECT_EQ(plan->FindAccessKatudo(10)->Kaizen->Number(), 3);
+        EXPECT_EQ(plan->FindAccessKatudo(160)->Kaizen->Number(), 3);
+        EXPECT_EQ(plan->FindAccessKatudo(170)->Kaizen->Number(), 1);
+        EXPECT_EQ(cellOf(*form.sdgKatudo, TfrmRihaKeikaku::kcKaizen, QStringLiteral("食事"), TfrmRihaKeikaku::kcName),
+                  QStringLiteral("3"));
+
+        // Over the IADL grid: the present state cleared, 170 to 310 only; declined, nothing.
+        auto* genjyo = form.pnlIADLOpe->findChild<QToolButton*>(QStringLiteral("btnOpe現状"));
+        ASSERT_NE(genjyo, nullptr);
+        messages.queueAnswer(ui::MessageAnswer::No);
+        genjyo->menu()->actions().at(0)->trigger();
+        EXPECT_EQ(plan->FindAccessKatudo(170)->Genjyo->Number(), 3);
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        genjyo->menu()->actions().at(0)->trigger();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("この列の内容クリアしてよろしいですか？"));
+        EXPECT_TRUE(plan->FindAccessKatudo(170)->Genjyo->IsNull());
+        EXPECT_TRUE(plan->FindAccessKatudo(310)->Genjyo->IsNull());
+        EXPECT_EQ(plan->FindAccessKatudo(160)->Genjyo->Number(), 3);
+
+        // The newer plan: no column operations, four body-function columns.
+        form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
+        ASSERT_EQ(form.SelectedPlan()->SyosikiKbn->Text(), QStringLiteral("2"));
+        const auto radios = form.rgHoumonTusyoKbn->GetRadioGroup()->findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 2);
+        EXPECT_TRUE(radios.front()->isChecked() && radios.front()->text() == QStringLiteral("訪問"));
+        EXPECT_FALSE(shown(form.pnlKatudoOpe, form));
+        EXPECT_FALSE(shown(form.pnlIADLOpe, form));
+        EXPECT_FALSE(shown(form.LayoutControl(QStringLiteral("1"), QStringLiteral("医師の指示")), form));
+        EXPECT_EQ(form.sdgSinsinKino->Grid().ColCount(), 4);
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        shot(form, QStringLiteral("newer-activities"));
+        form.pgcMain->setCurrentWidget(form.tsKihon);
+        shot(form, QStringLiteral("newer-basic"));
+    });
+}
+
+// What a double click on a cell (a click on a title cell) showed: the dialog's class, its texts and object.
+struct ShownDialog {
+    QString form;
+    QStringList texts;
+    TObject* object = nullptr;
+    TZXObject* target = nullptr;
+};
+
+TEST_P(PlanScreenTest, ADoubleClickOnACellShowsItsDialogWithTheRowsItem)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("1"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.KojiKinoSyogaiTEXT->SetText(QStringLiteral("注意障害"));
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        const auto doubleClick = [&](TZXMultiGrid& grid, int col, const QString& name, int nameCol) {
+            ShownDialog shown;
+            TZXStringDataGrid& inner = grid.Grid();
+            int row = 0;
+            for (int r = 1; r < inner.RowCount() && row == 0; ++r)
+                if (inner.Cells(nameCol, r) == name)
+                    row = r;
+            EXPECT_GT(row, 0) << name.toStdString();
+            modal.queueAction([&](ui::Form& dialog) {
+                shown.form = QString::fromLatin1(dialog.metaObject()->className());
+                if (auto* base = dynamic_cast<TfrmZXBase*>(&dialog); base != nullptr && base->ZXShowParam != nullptr) {
+                    shown.texts = base->ZXShowParam->ParamStrings;
+                    shown.object = base->ZXShowParam->ParamObjects.empty() ? nullptr : base->ZXShowParam->ParamObjects.front();
+                    shown.target = base->ZXTarget;
+                }
+                if (shown.form == QLatin1String("TfrmKatudoHyoka"))
+                    shot(dialog, QStringLiteral("activity-evaluation"));
+                dialog.setModalResult(ui::mrCancel);
+            });
+            // The grid's double click on the cell; a click on a title cell.
+            if (col < grid.ZXFixedCols)
+                grid.CellMouseDown(col, row, Qt::LeftButton);
+            else
+                grid.CellDblClick(col, row);
+            if (shown.form.isEmpty())
+                modal.clear();
+            return shown;
+        };
+        form.pgcMain->setCurrentWidget(form.tsKatudo);
+        form.resize(1180, 760);
+        TZBRihaKeikakuAssess* newer = form.SelectedPlan();
+        ASSERT_NE(newer, nullptr);
+        ASSERT_EQ(newer->SyosikiKbn->Text(), QStringLiteral("2"));
+        const struct {
+            TZXMultiGrid* grid;
+            int col;
+            const char* row;
+            int nameCol;
+            const char* dialog;  // "" none
+            QStringList texts;
+            int item;            // the activity item handed over; 0 the plan itself, -1 nothing
+        } cases[] = {
+            {form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, "入浴", 1, "TfrmKatudoHyoka", {"6", "2", "1"}, 110},
+            {form.sdgIADL, TfrmRihaKeikaku::kcIADLMikomi, "洗濯", 1, "TfrmKatudoHyoka", {"8", "2", "2"}, 190},
+            {form.sdgKatudo, TfrmRihaKeikaku::kcGenjyo, "入浴", 1, "", {}, -1},  // an older column
+            {form.sdgKankyo, TfrmRihaKeikaku::ecJyokyo, "住環境", 0, "TfrmKankyoJyokyo", {"3"}, -1},
+            {form.sdgSinsinKino, 0, "その他の高次脳機能障害(注意障害)", 0, "TfrmKinoSyogai", {}, 0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.row);
+            const ShownDialog shown = doubleClick(*c.grid, c.col, QString::fromUtf8(c.row), c.nameCol);
+            EXPECT_EQ(shown.form, QString::fromUtf8(c.dialog));
+            if (*c.dialog == 0)
+                continue;
+            EXPECT_EQ(shown.texts, c.texts);
+            if (c.item > 0) {
+                EXPECT_EQ(shown.object, newer->FindAccessKatudo(c.item));
+            } else if (c.item == 0) {
+                EXPECT_EQ(shown.target, newer);
+            }
+        }
+    });
+}
+
+TEST(RehabPlanScreen, TheTextsOfferTheirFixedPhrasesToAddOrToReplace)
+{
+    TfrmRihaKeikaku form;
+    const struct {
+        const char* caption;
+        const char* key;
+        TZXTeikeiAction action;
+    } cases[] = {{"病名", "ZV_RIHAASS_KENKO_BYOMEI", taOverwrite},
+                 {"余暇活動（内容および頻度）", "ZV_RIHAASS_SANKA_YOKAKATUDO", taAdd},
+                 {"活動と参加に影響を及ぼす課題の要因分析", "ZV_RIHAASS_KATUDO_YOINBUNSEKI", taAdd},
+                 {"活動と参加に影響を及ぼす機能障害の課題", "ZV_RIHAASS_KATUDO_YOINBUNSEKI", taAdd},
+                 {"長期目標", "ZV_RIHAASS_JYOKYO_TYOKI", taOverwrite},
+                 {"担当", "ZV_RIHAASS_JYOKYO_TANTO", taAdd},
+                 {"訪問しない理由", "ZV_RIHAASS_HYOKA_KEIKAKU", taAdd}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TZXCustomTextEdit* found = nullptr;
+        for (auto* edit : form.findChildren<TZXCustomTextEdit*>())
+            if (edit->ZXCaption() == QString::fromUtf8(c.caption))
+                found = edit;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->ZXTKey, QString::fromLatin1(c.key));
+        EXPECT_EQ(found->ZXTAction, c.action);
+        EXPECT_EQ(found->ZXTCount, 10);
+        EXPECT_TRUE(found->ZXTLink());
+    }
+    // The counts have no phrases.
+    const auto counts = form.findChildren<TZXNumberEdit*>();
+    ASSERT_FALSE(counts.isEmpty());
+    for (const TZXNumberEdit* count : counts)
+        EXPECT_FALSE(count->ZXTLink());
+}
+
+TEST_P(PlanScreenTest, ANewPlanTakesTheFirstCertificationAndAChosenOneBringsItsCareLevel)
+{
+    // The certifications are kept under the first project of operation type 10.
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* common = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    common->UnyoGroupID()->SetNumber(1);
+    common->UnyoProjectID()->SetNumber(1);
+    common->UnyoTypeID()->SetNumber(10);
+    host.context().clMenu = &menu;
+    TZBRiyosyaNintei record;
+    TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+    nintei.SinseiSyubetuCD->SetText(QStringLiteral("3"));
+    nintei.YokaigoKubunCD->SetText(QStringLiteral("22"));
+    nintei.HihokensyaNum->SetText(QStringLiteral("1234567"));
+    nintei.HokensyaCD->SetText(QStringLiteral("12345"));
+    nintei.KofuDate->SetDate(ymd(2024, 3, 1));
+    nintei.YukoKikan->FrDate()->SetDate(ymd(2024, 3, 1));
+    nintei.YukoKikan->ToDate()->SetDate(ymd(2025, 2, 28));
+    keyOf(*record.ZXOpenKey());
+    record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    record.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 3, 1));
+    record.ZXOpenKey()->ZXEventID()->SetNumber(401);
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+
+    withScreen([&](TfrmRihaKeikaku& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->NinteiEventID->Number(), 401);
+        EXPECT_EQ(plan->NinteiEventDate->Date(), ymd(2024, 3, 1));
+        QComboBox* box = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cboNintei"))->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr);
+        int index = -1;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).contains(QStringLiteral("要介護２")))
+                index = i;
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        ASSERT_GE(index, 0) << items.join(u'|').toStdString();
+        EXPECT_EQ(box->currentIndex(), index);
+        plan->KaigoKubunID->Clear();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        EXPECT_EQ(plan->KaigoKubunID->Number(), 22);
+    });
+    host.context().clMenu = nullptr;
+}
+
+TEST_P(PlanScreenTest, TheOfficeChoiceFollowsTheServiceKindInTheNewerLayout)
+{
+    // Office 1 does home-visit rehabilitation, office 2 day care, office 3 is another's.
+    for (const char* office : {"(1, '1111111111', '訪問リハ事業所', '1')", "(2, '2222222222', '通所リハ事業所', '1')",
+                               "(3, '3333333333', '他社通所リハ', '2')"})
+        host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) values ") +
+                 QString::fromUtf8(office));
+    for (const char* organisation : {"(901, 140, 1)", "(902, 1310, 2)", "(903, 310, 3)"})
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values ") +
+                 QString::fromLatin1(organisation));
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        auto* choice = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cboJigyosyoCD"));
+        ASSERT_NE(choice, nullptr);
+        const auto offered = [choice] {
+            QStringList names;
+            for (const QComboBox* box : choice->findChildren<QComboBox*>())
+                for (int i = 0; i < box->count(); ++i)
+                    if (!box->itemText(i).isEmpty())
+                        names << box->itemText(i);
+            return names;
+        };
+        // The stored plan is a home-visit plan.
+        EXPECT_EQ(choice->ZXCaption(), QStringLiteral("訪問リハビリ事業所"));
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("訪問リハ事業所")});
+        QRadioButton* dayCare = nullptr;
+        for (QRadioButton* button : form.rgHoumonTusyoKbn->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QStringLiteral("通所"))
+                dayCare = button;
+        ASSERT_NE(dayCare, nullptr);
+        dayCare->click();
+        EXPECT_EQ(form.SelectedPlan()->HoumonTusyoKbn->Text(), QStringLiteral("2"));
+        EXPECT_EQ(choice->ZXCaption(), QStringLiteral("通所リハビリ事業所"));
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("通所リハ事業所")});
+        EXPECT_TRUE(form.ZXChanged());
+    });
+}
+
+TEST_P(PlanScreenTest, TheChosenPlansRegistrationStateIsShown)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) { plan.TourokuJyokyo()->SetNumber(1); });
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) { plan.TourokuJyokyo()->SetNumber(2); });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        QComboBox* box = form.cboRegistStateEdit->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->currentText(), QStringLiteral("仮登録"));
+        form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(1));
+        EXPECT_EQ(box->currentText(), QStringLiteral("保留"));
+    });
+}
+
+TEST_P(PlanScreenTest, UntickingAnOtherServiceClearsAndClosesItsCount)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"), [](TZBRihaKeikakuAssess& plan) {
+        plan.TusyoUmu->SetValue(true);
+        plan.TusyoKaisu->SetNumber(3);
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        auto* check = form.findChild<TZXCheckBoxEdit*>(QStringLiteral("chk通所介護"));
+        ASSERT_NE(check, nullptr);
+        ASSERT_TRUE(check->CheckBox()->isChecked());
+        // The count beside an unticked service is closed from the start.
+        auto* count = form.findChild<TZXNumberEdit*>(QStringLiteral("edt通所介護回数"));
+        auto* homeHelpCount = form.findChild<TZXNumberEdit*>(QStringLiteral("edt訪問介護回数"));
+        ASSERT_TRUE(count != nullptr && homeHelpCount != nullptr);
+        EXPECT_TRUE(count->ZXEnabled());
+        EXPECT_FALSE(homeHelpCount->ZXEnabled());
+        check->CheckBox()->click();
+        EXPECT_TRUE(plan->TusyoKaisu->IsNull());
+        EXPECT_FALSE(count->ZXEnabled());
+        check->CheckBox()->click();
+        EXPECT_TRUE(plan->TusyoKaisu->IsNull());  // ticking again brings no count back
+    });
+}
+
+TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
+{
+    withScreen([&](TfrmRihaKeikaku& form) {
+        ASSERT_EQ(form.SelectedPlan(), nullptr);
+        TZXPrinter printer;
+        TZXObject* target = nullptr;
+        form.ZXFormSet->OnPrintPreviewBefore(&printer, target);
+        EXPECT_EQ(target, &view);
+        form.sdgRirekiList->BtnClick(mbNew);
+        ASSERT_NE(form.SelectedPlan(), nullptr);
+        target = nullptr;
+        form.ZXFormSet->OnPrintPreviewBefore(&printer, target);
+        EXPECT_EQ(target, form.SelectedPlan());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PlanScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
