@@ -31,6 +31,7 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
@@ -121,6 +122,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     , FRoles(std::make_unique<TZXUnyoRoleView>())
     , FStates(std::make_unique<TZXStateView>())
     , FUnits(std::make_unique<carereport::ItemUnits>())
+    , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
+    , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
 {
     setObjectName(QStringLiteral("frmZXMain1"));
     setCaption(QStringLiteral("ケアスケジュール"));
@@ -355,6 +358,7 @@ void TfrmZXMain1::ZXFormSetInitialize()
     FSettingUp = true;
     FRoomMode = false;
     FUnits->Load();
+    FHanyoKomoku->LoadFromDB();
     TZXCareScheduleCtrl* ctrl = Ctrl();
     if (ctrl == nullptr)
         return;
@@ -728,6 +732,8 @@ void TfrmZXMain1::HidePopups()
         FTimeSet->TimeFormHide();
     if (FTokkiSet)
         FTokkiSet->TokkiFormHide();
+    if (FInputForm)
+        FInputForm->InputFormHide();
 }
 
 void TfrmZXMain1::sdgCareScheduleDayListZXCellMouseDown(int ACol, int ARow)
@@ -747,6 +753,10 @@ void TfrmZXMain1::sdgCareScheduleDayListZXCellMouseDown(int ACol, int ARow)
     case colStartTime:
     case colEndTime:
         ShowTimePopup(ACol, ARow, *line);
+        break;
+    case colValue:
+    case colKirokusya:
+        ShowInputPopup(ACol, ARow, *line);
         break;
     case colTokki:
         ShowTokkiPopup(ARow, *line);
@@ -793,6 +803,68 @@ void TfrmZXMain1::ShowTokkiPopup(int ARow, TZXCareScheduleExec& ALine)
     link.Left = link.AnchorRect.left();
     link.Top = link.AnchorRect.bottom();
     FTokkiSet->TokkiFormShow(&grid, ALine.CareKiroku()->Tokki(), link, true);
+}
+
+QRect TfrmZXMain1::CellOnScreen(int ACol, int ARow) const
+{
+    TZXStringDataGrid& grid = sdgCareScheduleDayList->Grid();
+    const QRect cell = grid.visualRect(grid.model()->index(ARow - 1, ACol));
+    return QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
+{
+    const TZXCareScheduleCtrl* ctrl = Ctrl();
+    TZBCKKomoku* komoku = KomokuOf(ALine);
+    if (ctrl == nullptr || komoku == nullptr || komoku->HanyoKomoku() == nullptr)
+        return;
+    if (!FInputForm) {
+        TZXInputFormEnv env = TZXInputFormEnv::FromHost();
+        if (FTimeEnv.IsClosed)
+            env.IsClosed = FTimeEnv.IsClosed;
+        FInputForm = std::make_unique<TfrmInputForm>(std::move(env));
+    }
+    TZBCareKiroku& record = *ALine.CareKiroku();
+    // The record is of the line's item, its value of the item's kind.
+    record.KomokuID()->Assign(komoku->CKKomokuID());
+    if (record.ClassTypeName()->Text().isEmpty())
+        record.ClassTypeName()->SetText(valueTypeOf(*komoku));
+    record.ZXOpenKey()->ZXUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+    FEditList->Clear();
+    FEditList->AddRef(&record);
+    TZXInputLink link;
+    const QRect cell = CellOnScreen(ACol, ARow);
+    link.CellRect = cell;
+    link.Top = cell.bottom();
+    link.Left = cell.left();
+    link.HanyoKomokuID = numberOf(komoku->HanyoKomoku()->HanyoKomokuID());
+    link.KomokuID = numberOf(komoku->CKKomokuID());
+    link.HanyoKomokuView = FHanyoKomoku.get();
+    link.ValueList = FEditList.get();
+    link.CallerHanyoKomoku = komoku->HanyoKomoku();
+    link.Kirokusya = record.KirokusyaID();
+    link.KirokusyaMark = &FKirokusyaID;
+    link.SimekiriKeys.TUnyoGroupID = numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+    link.SimekiriKeys.TUnyoProjectID = numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID());
+    link.SimekiriKeys.KirokuDate = ctrl->CDate()->Date();
+    link.OnChanged = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
+    link.Button1Caption = QStringLiteral("特記");
+    link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
+        FInputForm->InputFormHide();
+        if (TZXCareScheduleExec* line = LineAt(ARow))
+            ShowTokkiPopup(ARow, *line);
+    };
+    const TZXTime& start = *ALine.ZXTimePattern()->TimeSpan()->From()->Time();
+    link.Button3Caption = start.IsNull() ? QStringLiteral("(なし)") : start.Text();
+    link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
+        FInputForm->InputFormHide();
+        if (TZXCareScheduleExec* line = LineAt(ARow))
+            ShowTimePopup(colStartTime, ARow, *line);
+    };
+    if (ACol == colValue)
+        FInputForm->InputFormShow(&sdgCareScheduleDayList->Grid(), link);
+    else
+        FInputForm->KirokusyaSelShow(&sdgCareScheduleDayList->Grid(), link);
 }
 
 bool TfrmZXMain1::SaveLine(TZXCareScheduleExec& ALine)

@@ -25,6 +25,7 @@ class QPainter;
 class QPushButton;
 class QRect;
 class TfrmCKKomokuSel;
+class TfrmInputForm;
 class TfrmTimeSet;
 class TfrmTokkiSet;
 class TZBCareKirokuM;
@@ -35,6 +36,8 @@ class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXDragObject;
+class TZXHanyoKomokuView;
+class TZXKirokuKomokuValueList;
 class TZXMultiGrid;
 class TZXStateView;
 class TZXUnyoProject;
@@ -124,6 +127,7 @@ public:
     TZBCareKirokuM* Master() const { return FMaster.get(); }
     TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
     TfrmTokkiSet* TokkiSet() const { return FTokkiSet.get(); }
+    TfrmInputForm* InputForm() const { return FInputForm.get(); }
     // The text of a cell as the grid shows it.
     QString CellText(int ACol, const TZXCareScheduleExec& ALine) const;
     // Room mode: the unit's operation type keeps rooms.
@@ -150,6 +154,9 @@ private:
     void HidePopups();
     void ShowTimePopup(int ACol, int ARow, TZXCareScheduleExec& ALine);
     void ShowTokkiPopup(int ARow, TZXCareScheduleExec& ALine);
+    // The value popup (column 8) or its recorder choice (column 11) on the line's record.
+    void ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine);
+    QRect CellOnScreen(int ACol, int ARow) const;
     void RunBulkSet();
     void DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& ARect, TZXCareScheduleExec& ALine);
 
@@ -162,6 +169,9 @@ private:
     std::unique_ptr<TfrmCKKomokuSel> FSelWindow;
     std::unique_ptr<TfrmTimeSet> FTimeSet;
     std::unique_ptr<TfrmTokkiSet> FTokkiSet;
+    std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
+    std::unique_ptr<TZXKirokuKomokuValueList> FEditList;
+    std::unique_ptr<TfrmInputForm> FInputForm;
     TZXSyokuinID FKirokusyaID;
     TZXNumber FKirokuKomokuFilter;
     bool FRoomMode = false;

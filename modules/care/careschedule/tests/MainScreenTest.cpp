@@ -11,6 +11,8 @@
 #include "modules/care/careschedule/tests/ScheduleFixture.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 
+#include "framework/forms/textgrid/ZXInputForm.h"
+
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXTimePattern.h"
 #include "framework/forms/ZXShowParam.h"
@@ -469,6 +471,36 @@ TEST_P(MainScreenTest, ThePatternListIsOpenedForTheSelectedResidentAndItsChangeR
         ASSERT_EQ(seen.Objects.size(), 1u);
         EXPECT_GT(rowOf(form, "R3", "水分"), 0);
         EXPECT_EQ(form.SelectedLine(), form.LineAt(rowOf(form, "R3", "水分")));
+    });
+}
+
+TEST_P(MainScreenTest, AValueTypedInTheValuePopupIsRecordedWithTheScreensRecorder)
+{
+    addOneOff(1, "R2", 1, "水分", "900", "930");
+    withScreen([&](TfrmZXMain1& form) {
+        form.SetKirokusya(7, QStringLiteral("佐藤 一郎"));
+        const int row = rowOf(form, "R2", "水分");
+        ASSERT_GT(row, 0);
+        clickCell(form, TfrmZXMain1::colValue, row);
+        ASSERT_NE(form.InputForm(), nullptr);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        for (const QString& key : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}) {
+            QPushButton* pad = nullptr;
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+                if (button->text() == key && button->isVisible())
+                    pad = button;
+            ASSERT_NE(pad, nullptr) << key.toStdString();
+            pad->click();
+        }
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")).toDouble(), 200.0);
+        EXPECT_EQ(scalar(QStringLiteral("select 記録者ID from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")), QStringLiteral("7"));
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールEDIT"), QStringLiteral("連携記録ID is not null")), 1);
+        EXPECT_EQ(form.CellText(TfrmZXMain1::colValue, *form.LineAt(rowOf(form, "R2", "水分"))), QStringLiteral("200"));
+        // A line without a record item opens no value popup.
+        form.InputForm()->InputFormHide();
+        clickCell(form, TfrmZXMain1::colValue, rowOf(form, "R3"));
+        EXPECT_FALSE(form.InputForm()->isVisible());
     });
 }
 
