@@ -8,10 +8,13 @@
 #include "modules/care/careschedule/ScheduleLineSave.h"
 #include "modules/care/careschedule/ScheduleTimes.h"
 #include "modules/care/careschedule/UnitChoices.h"
+#include "modules/care/careschedule/lists/CareJissekiPrint.h"
+#include "modules/care/careschedule/schedule/ZBCareKirokuSyukei.h"
 #include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/reports/CareAndCaseKirokuList.h"
 #include "modules/care/reports/CareListRecords.h"
 
 #include "framework/core/FuncParam.h"
@@ -30,6 +33,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -124,6 +128,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     , FUnits(std::make_unique<carereport::ItemUnits>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
+    , FPrinter(std::make_unique<TZXPrinter>())
 {
     setObjectName(QStringLiteral("frmZXMain1"));
     setCaption(QStringLiteral("ケアスケジュール"));
@@ -1093,11 +1098,125 @@ void TfrmZXMain1::spbPatternCtrlClick()
 
 void TfrmZXMain1::spbRunSelectCtrlZXRun(const QString& ACode)
 {
-    if (ACode == kRunBulkSet) {
+    HidePopups();
+    if (ACode == kRunBulkSet)
         RunBulkSet();
+    else if (ACode == kRunMonthList || ACode == kRunYearList)
+        RunPerformanceList(ACode);
+    else if (ACode == kRunRiyosyaList)
+        RunRiyosyaList(ACode);
+    else if (ACode == kRunRiyosyaTokkiList)
+        RunRiyosyaList(ACode);
+}
+
+TZXPrinter& TfrmZXMain1::Printer() const
+{
+    return FPrinterOverride != nullptr ? *FPrinterOverride : *FPrinter;
+}
+
+QString TfrmZXMain1::RoleItems() const
+{
+    const TZXCareScheduleCtrl* ctrl = Ctrl();
+    const QString roleCode = RoleCode();
+    if (ctrl == nullptr || roleCode.isEmpty())
+        return QString();
+    QList<int> ids;
+    if (const TZXUnyoRole* role = FRoles->GetRole(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                                  numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), roleCode.toInt()))
+        for (int index = 0; index < role->CKKomokuList()->Count(); ++index)
+            if (const int id = numberOf(role->CKKomoku(index)->CKKomokuID()); !ids.contains(id))
+                ids << id;
+    std::sort(ids.begin(), ids.end());
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+void TfrmZXMain1::RunPerformanceList(const QString& ACode)
+{
+    const TZXCareScheduleCtrl* ctrl = Ctrl();
+    if (ctrl == nullptr)
+        return;
+    careschedule::TZBCareKirokuSyukeiView view;
+    view.ZXOpenKey()->ZXUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+    view.ZXOpenKey()->ZXUnyoProjectID()->Assign(ctrl->ZXOpenKey()->ZXUnyoProjectID());
+    TZXShowParam param;
+    // 1 the monthly list, 2 the yearly one.
+    param.ShowMode = ACode == kRunMonthList ? 1 : 2;
+    if (!RoleCode().isEmpty())
+        param.ParamStrings << RoleCode();
+    TZXPrinter* printer = &Printer();
+    zxrecords::ShowEditForm(
+        [printer] {
+            auto form = std::make_unique<TfrmCareJissekiPrint>();
+            form->SetPrinter(printer);
+            return form;
+        },
+        &view, param);
+}
+
+void TfrmZXMain1::RunRiyosyaList(const QString& ACode)
+{
+    TZXCareScheduleCtrl* ctrl = Ctrl();
+    if (ctrl == nullptr)
+        return;
+    const std::vector<TObject*> checked = sdgCareScheduleDayList->GetCheckList(0);
+    const QString kind = ACode == kRunRiyosyaList ? QStringLiteral("21") : QStringLiteral("22");
+    // The unit's report entry of the kind names the report the list prints as.
+    const TZXUnyoReport* entry = nullptr;
+    if (const TZXUnyoProject* project = SelectedProject())
+        for (int index = 0; index < project->UnyoReportList()->Count() && entry == nullptr; ++index) {
+            const auto* report = static_cast<const TZXUnyoReport*>(project->UnyoReportList()->Items(index));
+            if (report->ReportID()->GetValueText() == kind)
+                entry = report;
+        }
+    const QString roleItems = RoleItems();
+    TZXShowParam param;
+    param.ParamStrings << QString::number(static_cast<int>(checked.size()));
+    TZXBasic plain;
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmRiyosyaKirokuPrint>(); }, &plain, param) != ui::mrOk)
+        return;
+    const QStringList result = param.ParamStrings2;
+    TZXDateRange period;
+    if (!result.value(0).isEmpty())
+        period.FrDate()->SetValueText(result.value(0));
+    if (!result.value(1).isEmpty())
+        period.ToDate()->SetValueText(result.value(1));
+    if (entry != nullptr)
+        ctrl->ZXOpenKey()->ZXUnyoReportID()->Assign(entry->UnyoReportID());
+    TZXPrinter& printer = Printer();
+    const auto prepare = [&](const QString& AResident) {
+        printer.ParamStrings = QStringList{kind, AResident, QStringLiteral("3"), QString(), QString(), QString(), QString()};
+        if (!roleItems.isEmpty())
+            printer.ParamStrings << roleItems;
+        printer.ParamList = {nullptr, &period, nullptr};
+    };
+    if (result.value(2) == QLatin1String("1")) {
+        const TZXCareScheduleExec* line = SelectedLine();
+        if (line == nullptr) {
+            ZXR().MWarning(kSelectLine);
+            return;
+        }
+        prepare(residentOf(*line));
+        printer.RepPreview(&TfrmRepCareAndCaseKirokuList::staticMetaObject, ctrl);
         return;
     }
-    ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    if (result.value(2) != QLatin1String("2"))
+        return;
+    // Each checked resident's list once, in the grid's order.
+    ZXR().PWaitOn();
+    QStringList printed;
+    for (TObject* object : checked) {
+        const auto* line = zx::zx_cast<TZXCareScheduleExec>(object);
+        if (line == nullptr || printed.contains(residentOf(*line)))
+            continue;
+        printed << residentOf(*line);
+        prepare(residentOf(*line));
+        if (!printer.RepPrint(&TfrmRepCareAndCaseKirokuList::staticMetaObject, ctrl))
+            break;
+    }
+    ZXR().PWaitOff();
 }
 
 void TfrmZXMain1::RunBulkSet()

@@ -33,6 +33,7 @@ class TZBCKKomoku;
 class TZXCareScheduleCtrl;
 class TZXCareScheduleExec;
 class TZXComboBoxEdit;
+class TZXPrinter;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXDragObject;
@@ -134,6 +135,9 @@ public:
     bool IsRoomMode() const { return FRoomMode; }
     const TZXSyokuinID& Kirokusya() const { return FKirokusyaID; }
     void SetKirokusya(int ASyokuinID, const QString& AName);
+    // The printer the lists go through: the screen's own unless a test gives another.
+    void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
+    TZXPrinter& Printer() const;
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -158,6 +162,10 @@ private:
     void ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine);
     QRect CellOnScreen(int ACol, int ARow) const;
     void RunBulkSet();
+    void RunPerformanceList(const QString& ACode);
+    void RunRiyosyaList(const QString& ACode);
+    // The selected role's record-item IDs as sorted comma text; empty without a role.
+    QString RoleItems() const;
     void DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& ARect, TZXCareScheduleExec& ALine);
 
     TZXCareScheduleEnv FEnv;
@@ -172,6 +180,8 @@ private:
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
     std::unique_ptr<TZXKirokuKomokuValueList> FEditList;
     std::unique_ptr<TfrmInputForm> FInputForm;
+    std::unique_ptr<TZXPrinter> FPrinter;
+    TZXPrinter* FPrinterOverride = nullptr;
     TZXSyokuinID FKirokusyaID;
     TZXNumber FKirokuKomokuFilter;
     bool FRoomMode = false;

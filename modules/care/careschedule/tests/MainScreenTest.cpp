@@ -20,6 +20,11 @@
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "modules/care/careschedule/lists/CareJissekiPrint.h"
 #include "framework/host/ZXModuleExports.h"
 
 #include "platform/os/SharedLibrary.h"
@@ -501,6 +506,96 @@ TEST_P(MainScreenTest, AValueTypedInTheValuePopupIsRecordedWithTheScreensRecorde
         form.InputForm()->InputFormHide();
         clickCell(form, TfrmZXMain1::colValue, rowOf(form, "R3"));
         EXPECT_FALSE(form.InputForm()->isVisible());
+    });
+}
+
+TEST_P(MainScreenTest, ThePerformanceListsOpenTheirDialogForTheUnitAndTheChosenRole)
+{
+    const struct {
+        QString code;
+        int mode;
+        bool role;
+    } cases[] = {{TfrmZXMain1::kRunMonthList, 1, false}, {TfrmZXMain1::kRunYearList, 2, true}};
+    withScreen([&](TfrmZXMain1& form) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.mode);
+            form.cboRoleList->setCurrentIndex(c.role ? form.cboRoleList->findData(QStringLiteral("1")) : 0);
+            form.cboRoleListZXChange(true);
+            int mode = -1;
+            QStringList strings;
+            QString unit;
+            modal.queueAction([&](ui::Form& dialog) {
+                auto& print = dynamic_cast<TfrmCareJissekiPrint&>(dialog);
+                mode = print.ZXShowParam->ShowMode;
+                strings = print.ZXShowParam->ParamStrings;
+                unit = zx::zx_cast<TZXBasic>(print.ZXTarget)->ZXOpenKey()->ZXUnyoProjectID()->GetValueText();
+                dialog.setModalResult(ui::mrCancel);
+            });
+            form.spbRunSelectCtrlZXRun(c.code);
+            EXPECT_EQ(mode, c.mode);
+            EXPECT_EQ(strings, c.role ? QStringList{QStringLiteral("1")} : QStringList());
+            EXPECT_EQ(unit, QStringLiteral("10"));
+        }
+    });
+}
+
+TEST_P(MainScreenTest, TheResidentRecordListIsPreviewedForTheSelectedAndPrintedForTheCheckedResidents)
+{
+    auto* report = static_cast<TZXUnyoReport*>(menu->UnyoGroupCtrl()->FindUnyoProject(1, 10)->UnyoReportList()->ZXAdd());
+    report->UnyoReportID()->SetNumber(44);
+    report->ReportID()->SetNumber(22);
+    TZXPrinter printer;
+    QStringList printed;
+    printer.OnRun = [&](TZXPrinter& APrinter, int AKind, const QMetaObject* AForm, TZXData* ATarget) {
+        const auto* period = APrinter.ParamList.size() == 3 ? zx::zx_cast<TZXDateRange>(APrinter.ParamList.at(1)) : nullptr;
+        printed << QStringLiteral("%1 %2 [%3] %4 %5")
+                       .arg(AKind)
+                       .arg(QString::fromLatin1(AForm->className()))
+                       .arg(APrinter.ParamStrings.join(QLatin1Char('|')))
+                       .arg(period != nullptr ? period->FrDate()->GetValueText() + QStringLiteral("-") + period->ToDate()->GetValueText()
+                                              : QStringLiteral("no period"))
+                       .arg(zx::zx_cast<TZXBasic>(ATarget)->ZXOpenKey()->ZXUnyoReportID()->GetValueText());
+    };
+    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+    printer.ChangeDefault = false;
+    const struct {
+        const char* name;
+        QString code;
+        bool preview;
+        QStringList expected;
+    } cases[] = {
+        {"preview of every record", TfrmZXMain1::kRunRiyosyaList, true,
+         {QStringLiteral("1 TfrmRepCareAndCaseKirokuList [21|R2*************|3|||||1] PERIOD ")}},
+        {"print of the special notes", TfrmZXMain1::kRunRiyosyaTokkiList, false,
+         {QStringLiteral("0 TfrmRepCareAndCaseKirokuList [22|R1*************|3|||||1] PERIOD 44"),
+          QStringLiteral("0 TfrmRepCareAndCaseKirokuList [22|R3*************|3|||||1] PERIOD 44")}},
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        form.SetPrinter(&printer);
+        form.cboRoleList->setCurrentIndex(form.cboRoleList->findData(QStringLiteral("1")));
+        form.cboRoleListZXChange(true);
+        // 青木 and 上田 checked, 井上 selected.
+        for (const char* resident : {"R1", "R3"})
+            form.sdgCareScheduleDayList->CellMouseDown(TfrmZXMain1::colCheck, rowOf(form, resident), Qt::LeftButton);
+        form.sdgCareScheduleDayList->Grid().SetRow(rowOf(form, "R2"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            printed.clear();
+            QString shownPeriod;
+            modal.queueAction([&](ui::Form& dialog) {
+                auto& period = dynamic_cast<TfrmRiyosyaKirokuPrint&>(dialog);
+                // The dialog's own period goes to the list.
+                shownPeriod = period.DateRange()->FrDate()->GetValueText() + QStringLiteral("-") +
+                              period.DateRange()->ToDate()->GetValueText();
+                period.btnPreview2Click(c.preview);
+            });
+            form.spbRunSelectCtrlZXRun(c.code);
+            EXPECT_FALSE(shownPeriod.startsWith(QLatin1Char('-')));
+            QStringList expected = c.expected;
+            expected.replaceInStrings(QStringLiteral("PERIOD"), shownPeriod);
+            EXPECT_EQ(printed, expected);
+        }
     });
 }
 

@@ -76,6 +76,9 @@ void ScheduleFixture::SetUp()
     addRange(11, {}, {});
     addRange(12, {QStringLiteral("5")}, {});
 
+    // The eras the date edits offer.
+    run(QStringLiteral("insert into BASIC.元号マスタ (名称, 開始年月日) values ('令和', TO_DATE('2019/05/01', 'YYYY/MM/DD'))"));
+    run(QStringLiteral("insert into BASIC.元号マスタ (名称, 開始年月日) values ('平成', TO_DATE('1989/01/08', 'YYYY/MM/DD'))"));
     run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (100, 3, 1, 0)"));
     run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 values (1, 10, 1, '食事', 1)"));
     for (const auto& [id, name, bunrui, hidden] :
