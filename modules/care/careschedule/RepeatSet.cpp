@@ -345,7 +345,12 @@ void TfrmRepeatSet::ragPatternKbnZXChange()
 
 void TfrmRepeatSet::ApplyRangeMode()
 {
-    cboTimeRange->ToEdit()->setVisible(chkTimeRange->isChecked());
+    const bool range = chkTimeRange->isChecked();
+    cboTimeRange->ToEdit()->setVisible(range);
+    // The "～" between the two times goes with the end time.
+    for (QLabel* label : cboTimeRange->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("～"))
+            label->setVisible(range);
 }
 
 void TfrmRepeatSet::cboTimeRangeZXChange()

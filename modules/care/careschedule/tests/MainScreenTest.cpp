@@ -216,6 +216,38 @@ TEST_P(MainScreenTest, TheDayListsEveryResidentWithTheirLinesInRoomOrder)
         ASSERT_GT(row, 0);
         EXPECT_EQ(form.CellText(TfrmZXMain1::colSyoyoTime, *form.LineAt(row)), QStringLiteral("1:00"));
         EXPECT_EQ(form.CellText(TfrmZXMain1::colRoom, *form.LineAt(row)), QStringLiteral("101号"));
+
+        // The record-item filter shows only the lines of the chosen item.
+        const int bath = form.cboKirokuKomoku->GetComboBox()->findText(QStringLiteral("入浴"));
+        ASSERT_GE(bath, 0);
+        form.cboKirokuKomoku->GetComboBox()->setCurrentIndex(bath);
+        emit form.cboKirokuKomoku->GetComboBox()->activated(bath);
+        QStringList shown;
+        for (int r = 1; r <= form.sdgCareScheduleDayList->RowObjectCount(); ++r)
+            shown << form.LineAt(r)->ScheduleItemName()->Text();
+        EXPECT_EQ(shown, QStringList{QStringLiteral("入浴")});
+    });
+}
+
+TEST_P(MainScreenTest, TheFloorOffersItsRoomGroupsAndARoomGroupNarrowsTheResidents)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_FALSE(form.pnlFloor->isHidden());
+        const auto offered = [&] {
+            QStringList names;
+            for (int i = 1; i < form.cboRoomGroup->count(); ++i)
+                names << form.cboRoomGroup->itemText(i);
+            return names;
+        };
+        EXPECT_EQ(offered(), (QStringList{QStringLiteral("東"), QStringLiteral("西")}));
+        const int floor = form.cboFloor->findText(QStringLiteral("2階"));
+        ASSERT_GE(floor, 0);
+        form.cboFloor->setCurrentIndex(floor);
+        emit form.cboFloor->activated(floor);
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("西")});
+        form.cboRoomGroup->setCurrentIndex(1);
+        emit form.cboRoomGroup->activated(1);
+        EXPECT_EQ(lines(form), QStringList{QStringLiteral("井上 花子||")});
     });
 }
 

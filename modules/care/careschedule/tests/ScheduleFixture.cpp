@@ -1,5 +1,6 @@
 #include "modules/care/careschedule/tests/ScheduleFixture.h"
 
+#include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
@@ -67,6 +68,12 @@ void ScheduleFixture::SetUp()
         roomGroup->RoomGroupID()->SetNumber(id);
         roomGroup->RoomGroupName()->SetText(QString::fromUtf8(name));
         roomGroup->FloorNumber()->SetNumber(floor);
+    }
+    // The floors a loaded unit derives from its room groups.
+    for (const auto& [code, name] : {std::pair{"1", "1階"}, std::pair{"2", "2階"}}) {
+        auto* floor = zx::zx_cast<TZXCodeName>(care->V_FloorList()->ZXAdd());
+        floor->Code()->SetText(QString::fromLatin1(code));
+        floor->Name()->SetText(QString::fromUtf8(name));
     }
     auto* shortStayGroup =
         static_cast<TZXUnyoRoomGroup*>(menu->UnyoGroupCtrl()->FindUnyoProject(1, 12)->RoomGroupList()->ZXAdd());
