@@ -11,6 +11,8 @@
 #include "modules/care/careschedule/lists/CareJissekiPrint.h"
 #include "modules/care/careschedule/schedule/ZBCareKirokuSyukei.h"
 #include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
+#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/carerecords/ValueState.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -36,6 +38,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
@@ -128,6 +131,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     , FUnits(std::make_unique<carereport::ItemUnits>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
+    , FValueStates(std::make_unique<TZXKirokuValueStateView>())
+    , FRelations(std::make_unique<TZXStateRelationView>())
     , FPrinter(std::make_unique<TZXPrinter>())
 {
     setObjectName(QStringLiteral("frmZXMain1"));
@@ -479,6 +484,11 @@ void TfrmZXMain1::cboUnyoProjectZXChange(bool AByUser)
     FMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(unit.UnyoGroupID);
     FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(unit.UnyoProjectID);
     LoadMaster();
+    // The rules that turn a value into states and destinations.
+    FValueStates->ZXOpenKey()->Assign(ctrl->ZXOpenKey());
+    FValueStates->LoadFromDB();
+    FRelations->ZXOpenKey()->Assign(ctrl->ZXOpenKey());
+    FRelations->LoadFromDB();
     SaveUserUnit();
     if (AByUser)
         ReloadSchedule();
@@ -739,6 +749,8 @@ void TfrmZXMain1::HidePopups()
         FTokkiSet->TokkiFormHide();
     if (FInputForm)
         FInputForm->InputFormHide();
+    if (FTransSet)
+        FTransSet->TransFormHide();
 }
 
 void TfrmZXMain1::sdgCareScheduleDayListZXCellMouseDown(int ACol, int ARow)
@@ -765,6 +777,11 @@ void TfrmZXMain1::sdgCareScheduleDayListZXCellMouseDown(int ACol, int ARow)
         break;
     case colTokki:
         ShowTokkiPopup(ARow, *line);
+        break;
+    case colState:
+        // Without states nothing is forwarded.
+        if (FStates->StateList()->Count() > 0)
+            ShowTransPopup(ARow, *line);
         break;
     default:
         break;
@@ -853,12 +870,24 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     link.SimekiriKeys.TUnyoProjectID = numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID());
     link.SimekiriKeys.KirokuDate = ctrl->CDate()->Date();
     link.OnChanged = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
-    link.Button1Caption = QStringLiteral("特記");
-    link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
+    const auto openTokki = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
         FInputForm->InputFormHide();
         if (TZXCareScheduleExec* line = LineAt(ARow))
             ShowTokkiPopup(ARow, *line);
     };
+    if (FStates->StateList()->Count() == 0) {
+        link.Button1Caption = QStringLiteral("特記");
+        link.OnButton1 = openTokki;
+    } else {
+        link.Button1Caption = QStringLiteral("転送");
+        link.OnButton1 = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
+            FInputForm->InputFormHide();
+            if (TZXCareScheduleExec* line = LineAt(ARow))
+                ShowTransPopup(ARow, *line);
+        };
+        link.Button2Caption = QStringLiteral("特記");
+        link.OnButton2 = openTokki;
+    }
     const TZXTime& start = *ALine.ZXTimePattern()->TimeSpan()->From()->Time();
     link.Button3Caption = start.IsNull() ? QStringLiteral("(なし)") : start.Text();
     link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
@@ -870,6 +899,23 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
         FInputForm->InputFormShow(&sdgCareScheduleDayList->Grid(), link);
     else
         FInputForm->KirokusyaSelShow(&sdgCareScheduleDayList->Grid(), link);
+}
+
+void TfrmZXMain1::ShowTransPopup(int ARow, TZXCareScheduleExec& ALine)
+{
+    if (!FTransSet)
+        FTransSet = std::make_unique<TfrmTransSet>();
+    TZXTransLink link;
+    link.States = FStates.get();
+    link.Relations = FRelations.get();
+    link.Record = ALine.CareKiroku();
+    link.RoomGroupID = ALine.RoomGroupID()->IsNull() ? 0 : ALine.RoomGroupID()->Number();
+    link.OnRefresh = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
+    const QRect cell = CellOnScreen(colState, ARow);
+    link.CellRect = cell;
+    link.Top = cell.bottom();
+    link.Left = cell.left();
+    FTransSet->TransFormShow(&sdgCareScheduleDayList->Grid(), link);
 }
 
 bool TfrmZXMain1::SaveLine(TZXCareScheduleExec& ALine)
@@ -888,6 +934,15 @@ void TfrmZXMain1::sdgCareScheduleDayListZXChange()
     TZXCareScheduleExec* line = SelectedLine();
     if (line == nullptr)
         return;
+    const TZXCareScheduleCtrl* ctrl = Ctrl();
+    const QModelIndex current = sdgCareScheduleDayList->Grid().currentIndex();
+    // A new value brings the states and destinations the unit's rules give it.
+    if (ctrl != nullptr && current.isValid() && current.column() == colValue && !line->LinkCKKomokuID()->IsNull()) {
+        TZBTransTargets targets = TZBTransTargets::FromHost();
+        targets.RoomGroupID = line->RoomGroupID()->IsNull() ? 0 : line->RoomGroupID()->Number();
+        carerecords::ApplyKirokuValueState(*line->CareKiroku(), numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()),
+                                           *FValueStates, *FRelations, targets);
+    }
     if (const TZBCKKomoku* komoku = KomokuOf(*line); komoku != nullptr && !valueTypeOf(*komoku).isEmpty())
         line->CareKiroku()->ClassTypeName()->SetText(valueTypeOf(*komoku));
     SaveLine(*line);

@@ -27,6 +27,9 @@ class QRect;
 class TfrmCKKomokuSel;
 class TfrmInputForm;
 class TfrmTimeSet;
+class TfrmTransSet;
+class TZXKirokuValueStateView;
+class TZXStateRelationView;
 class TfrmTokkiSet;
 class TZBCareKirokuM;
 class TZBCKKomoku;
@@ -129,6 +132,7 @@ public:
     TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
     TfrmTokkiSet* TokkiSet() const { return FTokkiSet.get(); }
     TfrmInputForm* InputForm() const { return FInputForm.get(); }
+    TfrmTransSet* TransSet() const { return FTransSet.get(); }
     // The text of a cell as the grid shows it.
     QString CellText(int ACol, const TZXCareScheduleExec& ALine) const;
     // Room mode: the unit's operation type keeps rooms.
@@ -160,6 +164,7 @@ private:
     void ShowTokkiPopup(int ARow, TZXCareScheduleExec& ALine);
     // The value popup (column 8) or its recorder choice (column 11) on the line's record.
     void ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine);
+    void ShowTransPopup(int ARow, TZXCareScheduleExec& ALine);
     QRect CellOnScreen(int ACol, int ARow) const;
     void RunBulkSet();
     void RunPerformanceList(const QString& ACode);
@@ -180,6 +185,9 @@ private:
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
     std::unique_ptr<TZXKirokuKomokuValueList> FEditList;
     std::unique_ptr<TfrmInputForm> FInputForm;
+    std::unique_ptr<TfrmTransSet> FTransSet;
+    std::unique_ptr<TZXKirokuValueStateView> FValueStates;
+    std::unique_ptr<TZXStateRelationView> FRelations;
     std::unique_ptr<TZXPrinter> FPrinter;
     TZXPrinter* FPrinterOverride = nullptr;
     TZXSyokuinID FKirokusyaID;

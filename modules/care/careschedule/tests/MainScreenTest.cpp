@@ -12,6 +12,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "modules/care/carerecords/TransSetForm.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXTimePattern.h"
@@ -628,6 +629,36 @@ TEST_P(MainScreenTest, TheResidentRecordListIsPreviewedForTheSelectedAndPrintedF
             expected.replaceInStrings(QStringLiteral("PERIOD"), shownPeriod);
             EXPECT_EQ(printed, expected);
         }
+    });
+}
+
+TEST_P(MainScreenTest, AValueBringsTheStatesTheUnitsRulesGiveItAndTheStateCellOpensTheTransfers)
+{
+    run(QStringLiteral("insert into GROUPWARE.RC状態 values (1, '発熱', 1)"));
+    run(QStringLiteral("insert into GROUPWARE.RC状態 values (2, '転倒', 2)"));
+    run(QStringLiteral("insert into GROUPWARE.RCケア記録自動転送 values (1, 10, 1, 1, '250', 250, '1,2', 1)"));
+    addOneOff(1, "R2", 1, "水分", "900", "930");
+    withScreen([&](TfrmZXMain1& form) {
+        const int row = rowOf(form, "R2", "水分");
+        ASSERT_GT(row, 0);
+        clickCell(form, TfrmZXMain1::colValue, row);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        for (const QString& key : {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")}) {
+            QPushButton* pad = nullptr;
+            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+                if (button->text() == key && button->isVisible())
+                    pad = button;
+            ASSERT_NE(pad, nullptr) << key.toStdString();
+            pad->click();
+        }
+        form.InputForm()->InputFormHide();
+        const int stored = rowOf(form, "R2", "水分");
+        EXPECT_EQ(form.CellText(TfrmZXMain1::colState, *form.LineAt(stored)), QStringLiteral("発熱,転倒"));
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.RCケア記録状態")), 2);
+        clickCell(form, TfrmZXMain1::colState, stored);
+        ASSERT_NE(form.TransSet(), nullptr);
+        EXPECT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->TransFormHide();
     });
 }
 
