@@ -1,5 +1,7 @@
 #include "modules/care/careschedule/schedule/ZXScheduleCtrlA.h"
 
+#include "modules/care/common/RecordRows.h"
+
 #include "framework/core/FuncParam.h"
 #include "framework/core/GraphUtil.h"
 #include "framework/core/ZXOpenKey.h"
@@ -195,15 +197,8 @@ bool TZXScheduleM::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kMasterTable, kMasterItemTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    // The master belongs to no operation group: every row goes.
+    return carerows::deleteUnitRows({kMasterTable, kMasterItemTable}, nullptr, nullptr);
 }
 
 bool TZXScheduleM::SaveToDB()

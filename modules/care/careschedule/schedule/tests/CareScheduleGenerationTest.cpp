@@ -8,6 +8,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,9 @@ TEST_P(Generation, NightEntryStaysOnItsDateAndStoredOccurrencesCarryTheirRecords
     EXPECT_EQ(stored->CareKiroku()->ValueDBText()->Text(), QStringLiteral("普通"));
     EXPECT_EQ(stored->CareKiroku()->KirokusyaID()->SyokuinName(), QStringLiteral("佐藤 一郎"));
     ASSERT_EQ(stored->CareKiroku()->StateList()->Count(), 1);
+    const TZXFrTransInfo& transfers = *stored->CareKiroku()->FrTransInfo();
+    EXPECT_EQ(transfers.ToTransList()->Count(), 1);
+    EXPECT_TRUE(transfers.FindToTrans(1, 2, 3, QString()));
     EXPECT_EQ(stored->CKKomokuName()->Text(), QStringLiteral("排泄"));
 }
 

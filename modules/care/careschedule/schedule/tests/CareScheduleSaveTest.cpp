@@ -6,6 +6,7 @@
 #include "modules/care/careschedule/schedule/tests/CareScheduleWorld.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/ZXOpenKey.h"
 
@@ -93,9 +94,36 @@ TEST_P(CareScheduleSave, ClearedRecordIsDeletedWithItsStatesAndTheLinkForgotten)
     ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録状態")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RC転送先")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(QStringLiteral("select 連携ユーザーID, 連携記録日, 連携記録ID, 開始時刻 from GROUPWARE.CSJスケジュールEDIT "
                                   "where パターンID = 4")),
               QStringList{QStringLiteral("-|-|-|1030")});
+}
+
+TEST_P(CareScheduleSave, OccurrenceMovedToAnotherDayTakesItsRecordAlong)
+{
+    TZXCareScheduleCtrl ctrl;
+    load(ctrl);
+    TZXCareScheduleExec* exec = execOf(ctrl, 4);
+    ASSERT_NE(exec, nullptr);
+    const TDateTime next = rtl::fromQDate(QDate(2024, 4, 11));
+    // The 11th already has record 1 (another resident's); its numbering stands at 5.
+    addCareRecord(1, 3, QDate(2024, 4, 11), 1, QStringLiteral("済"), 100);
+    host.run(QStringLiteral("insert into GROUPWARE.SC運用採番管理 (運用グループID, 管理区分, 日付, 最終番号) "
+                            "values (1, 2, TO_DATE('2024/04/11', 'YYYY/MM/DD'), 5)"));
+    exec->DateTimePeriod()->From()->SetDate(next);
+    exec->DateTimePeriod()->To()->SetDate(next);
+    ASSERT_TRUE(inTransaction([&] { return exec->SaveToDB(); }));
+    // The record of the 10th is gone, not left behind under its old key; the moved one is
+    // numbered anew for the 11th, with its state, beside the record already there.
+    EXPECT_EQ(rows(QStringLiteral("select to_char(記録日, 'YYYYMMDD'), 記録ID, 利用者ID, 記録値TEXT from GROUPWARE.RCケア記録 "
+                                  "order by 記録ID")),
+              (QStringList{QStringLiteral("20240411|1|3**************|済"), QStringLiteral("20240411|6|2**************|普通")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(記録日, 'YYYYMMDD'), 記録ID, 状態ID from GROUPWARE.RCケア記録状態")),
+              QStringList{QStringLiteral("20240411|6|3")});
+    EXPECT_EQ(rows(QStringLiteral("select to_char(連携記録日, 'YYYYMMDD'), 連携記録ID, to_char(自動展開日, 'YYYYMMDD') "
+                                  "from GROUPWARE.CSJスケジュールEDIT where パターンID = 4")),
+              QStringList{QStringLiteral("20240411|6|20240410")});
 }
 
 TEST_P(CareScheduleSave, NightOccurrenceIsStoredOnItsDate)
@@ -124,6 +152,7 @@ TEST_P(CareScheduleSave, OccurrenceAndItsRecordAreSavedTogetherOrNotAtAll)
     EXPECT_GE(failures, 5);
     EXPECT_EQ(rows(QStringLiteral("select 記録値TEXT, 記録時間 from GROUPWARE.RCケア記録")), QStringList{QStringLiteral("多量|1100")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録状態")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("select 転送先運用事業ID from GROUPWARE.RC転送先")), QStringList{QStringLiteral("2")});
 }
 
 TEST_P(CareScheduleSave, NewRepeatingPatternIsNumberedForTodayAndGenerates)
@@ -219,6 +248,38 @@ TEST_P(CareScheduleSave, ItemsWithPatternsInAPeriod)
                             "where 連携ケア記録項目ID = 2"));
     EXPECT_EQ(pGetPatternCKKomokuIDs(1, 1, {}, april(6), april(30)).value_or(QString()), QStringLiteral("1"));
     EXPECT_EQ(pGetPatternCKKomokuIDs(2, 1, {}, april(1), april(30)).value_or(QStringLiteral("failed")), QString());
+}
+
+TEST_P(CareScheduleSave, HiddenItemsStayShownWhilePatternsOrRecordsUseThem)
+{
+    // Item 1 has patterns, item 2 patterns and a record of the 10th, item 9 neither.
+    host.run(QStringLiteral("update GROUPWARE.CSJスケジュールPT set 連携ケア記録項目ID = null where 連携ケア記録項目ID = 2"));
+    TZBCareKirokuM master;
+    const std::pair<int, bool> items[] = {{1, true}, {2, true}, {9, true}, {5, false}};
+    for (const auto& [id, hidden] : items) {
+        auto* item = static_cast<TZBCKKomoku*>(master.CKKomokuList()->ZXAdd());
+        item->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        item->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        item->CKKomokuID()->SetNumber(id);
+        item->NotDispFlg()->SetValue(hidden);
+        item->V_IsNotDisp()->SetValue(true);
+    }
+    ASSERT_TRUE(pCheckNotDispCKKomoku(master, 1, 1, day(), day()));
+    QStringList notShown;
+    for (int index = 0; index < master.CKKomokuList()->Count(); ++index) {
+        if (master.CKKomoku(index)->V_IsNotDisp()->Value())
+            notShown << master.CKKomoku(index)->CKKomokuID()->GetNumberText();
+    }
+    EXPECT_EQ(notShown, QStringList{QStringLiteral("9")});
+    // Outside the record's day and with the patterns ended, item 2 is hidden too.
+    host.run(QStringLiteral("update GROUPWARE.CSJスケジュールPT set 適用終了日 = TO_DATE('2024/04/05', 'YYYY/MM/DD')"));
+    ASSERT_TRUE(pCheckNotDispCKKomoku(master, 1, 1, rtl::fromQDate(QDate(2024, 4, 20)), rtl::fromQDate(QDate(2024, 4, 25))));
+    notShown.clear();
+    for (int index = 0; index < master.CKKomokuList()->Count(); ++index) {
+        if (master.CKKomoku(index)->V_IsNotDisp()->Value())
+            notShown << master.CKKomoku(index)->CKKomokuID()->GetNumberText();
+    }
+    EXPECT_EQ(notShown, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareScheduleSave, db::testing::testEngines(), db::testing::engineTestName);

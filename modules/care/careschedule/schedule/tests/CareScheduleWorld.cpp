@@ -86,6 +86,9 @@ void CareScheduleWorld::SetUp()
     host.run(QStringLiteral("insert into GROUPWARE.RCケア記録状態 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID) "
                             "values (1, 1, 7, %1, 1, 3)")
                  .arg(sqlDate(dayQ())));
+    host.run(QStringLiteral("insert into GROUPWARE.RC転送先 (転送元記録区分, 転送元運用ID, 転送元運用事業ID, 転送元ユーザーID, 転送元記録日, "
+                            "転送元記録ID, 転送先キー, 転送先運用ID, 転送先運用事業ID, 転送先運用業務ID) values (1, 1, 1, 7, %1, 1, 1, 1, 2, 3)")
+                 .arg(sqlDate(dayQ())));
     addStoredExec(4, 1, dayQ(), 1030, 1045, false, 1);
     addStoredExec(8, 2, dayQ(), 1300, 1330, true);
 }

@@ -10,7 +10,8 @@
 //                                          weekly Wed 22:00-06:00 排泄
 //   2         伊藤 (ｲﾄｳ)    東102 (2nd)    monthly on the 10th 10:00-10:15 排泄, that day's
 //                                          occurrence stored as 10:30-10:45 with a care record
-//                                          ("普通", recorder 100, state 3); one-off on the day
+//                                          ("普通", recorder 100, state 3, transferred to
+//                                          unit 2's business 3); one-off on the day
 //                                          15:00-15:30 入浴
 //   3         上田 (ｳｴﾀﾞ)   西201          week 9 (最終) Friday 11:00 入浴; week 99 Friday 11:30 入浴
 //   4         青木 (ｱｵｷ)    東102          weekly Wed 13:00 no item, that day's occurrence
