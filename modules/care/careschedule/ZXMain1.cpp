@@ -51,6 +51,7 @@
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -617,9 +618,25 @@ void TfrmZXMain1::ReloadSchedule()
     sdgCareScheduleDayList->ClosePopupEditForm();
     ctrl->LoadFromDB();
     sdgCareScheduleDayList->ZXLoadFromClass();
-    for (int row = 1; row <= sdgCareScheduleDayList->RowObjectCount(); ++row)
-        if (sdgCareScheduleDayList->Grid().RowHeights(row) > 0)
-            sdgCareScheduleDayList->Grid().SetRowHeights(row, kRowHeight);
+    FitRowHeights();
+}
+
+void TfrmZXMain1::FitRowHeights()
+{
+    TZXStringDataGrid& grid = sdgCareScheduleDayList->Grid();
+    const QFontMetrics metrics(grid.font());
+    const int itemWidth = std::max(1, grid.columnWidth(colKomoku) - 4 - careschedule::RepeatIcon().width());
+    for (int row = 1; row <= sdgCareScheduleDayList->RowObjectCount(); ++row) {
+        const TZXCareScheduleExec* line = LineAt(row);
+        if (line == nullptr || grid.RowHeights(row) <= 0)
+            continue;
+        // The item's name fits its cell; five states or more take a row of frames per four.
+        const int name = metrics.boundingRect(QRect(0, 0, itemWidth, 1000), Qt::TextWordWrap,
+                                              line->ScheduleItemName()->Text()).height() + 8;
+        const int states = static_cast<int>(ShownStates(*line->CareKiroku()).size());
+        const int stateRows = states >= 5 ? kRowHeight + kRowHeight * (states / 4) : kRowHeight;
+        grid.SetRowHeights(row, std::max({kRowHeight, name, careschedule::RepeatIcon().height(), stateRows}));
+    }
 }
 
 void TfrmZXMain1::SelectLine(const TZXCareScheduleExec* ALine)
@@ -676,12 +693,8 @@ QString TfrmZXMain1::CellText(int ACol, const TZXCareScheduleExec& ALine) const
         return record.Tokki()->Text();
     case colState: {
         QStringList names;
-        for (int index = 0; index < record.StateList()->Count(); ++index) {
-            const int id = numberOf(static_cast<const TZXState*>(record.StateList()->Items(index))->StateID());
-            for (int s = 0; s < FStates->StateList()->Count(); ++s)
-                if (numberOf(FStates->State(s)->StateID()) == id)
-                    names << FStates->State(s)->StateName()->Text();
-        }
+        for (const TZXState* state : ShownStates(record))
+            names << state->StateName()->Text();
         return names.join(QLatin1Char(','));
     }
     case colKirokusya:
@@ -689,6 +702,20 @@ QString TfrmZXMain1::CellText(int ACol, const TZXCareScheduleExec& ALine) const
     default:
         return QString();
     }
+}
+
+std::vector<const TZXState*> TfrmZXMain1::ShownStates(const TZBCareKiroku& ARecord) const
+{
+    std::vector<const TZXState*> shown;
+    for (int index = 0; index < ARecord.StateList()->Count(); ++index) {
+        const int id = numberOf(static_cast<const TZXState*>(ARecord.StateList()->Items(index))->StateID());
+        for (int s = 0; s < FStates->StateList()->Count(); ++s)
+            if (numberOf(FStates->State(s)->StateID()) == id) {
+                shown.push_back(FStates->State(s));
+                break;
+            }
+    }
+    return shown;
 }
 
 void TfrmZXMain1::DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& ARect, TZXCareScheduleExec& ALine)
@@ -721,17 +748,9 @@ void TfrmZXMain1::DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& A
         }
         ACanvas.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, ALine.ScheduleItemName()->Text());
     } else if (ACol == colState) {
-        const TZBCareKiroku& record = *ALine.CareKiroku();
         int drawn = 0;
         ACanvas.setPen(Qt::blue);
-        for (int index = 0; index < record.StateList()->Count(); ++index) {
-            const int id = numberOf(static_cast<const TZXState*>(record.StateList()->Items(index))->StateID());
-            const TZXState* state = nullptr;
-            for (int s = 0; s < FStates->StateList()->Count() && state == nullptr; ++s)
-                if (numberOf(FStates->State(s)->StateID()) == id)
-                    state = FStates->State(s);
-            if (state == nullptr)
-                continue;
+        for (const TZXState* state : ShownStates(*ALine.CareKiroku())) {
             const QRect frame(ARect.left() + 3 + (drawn % 4) * 20, ARect.top() + 3 + (drawn / 4) * 24, 17, 17);
             ACanvas.drawRect(frame);
             ACanvas.drawText(frame.adjusted(2, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, state->StateName()->Text().left(1));
@@ -895,10 +914,20 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
         if (TZXCareScheduleExec* line = LineAt(ARow))
             ShowTimePopup(colStartTime, ARow, *line);
     };
-    if (ACol == colValue)
+    if (ACol == colValue) {
         FInputForm->InputFormShow(&sdgCareScheduleDayList->Grid(), link);
-    else
-        FInputForm->KirokusyaSelShow(&sdgCareScheduleDayList->Grid(), link);
+        return;
+    }
+    // The recorder choice starts at the staff of the chosen role.
+    if (const TZXUnyoRole* role = RoleCode().isEmpty()
+                                      ? nullptr
+                                      : FRoles->GetRole(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                                        numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), RoleCode().toInt()))
+        if (TZXUserConfig* config = userConfig()) {
+            config->SyokuinSyozokuUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+            config->SyokuinSyozokuID()->Assign(role->SyokuinSyozokuID());
+        }
+    FInputForm->KirokusyaSelShow(&sdgCareScheduleDayList->Grid(), link);
 }
 
 void TfrmZXMain1::ShowTransPopup(int ARow, TZXCareScheduleExec& ALine)

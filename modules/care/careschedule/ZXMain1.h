@@ -17,6 +17,7 @@
 #include "modules/care/common/TimeSetForm.h"
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -43,7 +44,9 @@ class TZXDragObject;
 class TZXHanyoKomokuView;
 class TZXKirokuKomokuValueList;
 class TZXMultiGrid;
+class TZXState;
 class TZXStateView;
+class TZBCareKiroku;
 class TZXUnyoProject;
 class TZXUnyoRoleView;
 namespace carereport {
@@ -148,6 +151,8 @@ protected:
 
 private:
     void ReloadSchedule();
+    // Rows grow to the item's name and to the state frames they draw.
+    void FitRowHeights();
     // Saves the line as every edit does; the row is redrawn on success.
     bool SaveLine(TZXCareScheduleExec& ALine);
     void SelectLine(const TZXCareScheduleExec* ALine);
@@ -159,6 +164,8 @@ private:
     const TZXUnyoProject* SelectedProject() const;
     QString RoleCode() const;
     TZBCKKomoku* KomokuOf(const TZXCareScheduleExec& ALine) const;
+    // The record's states the state view knows, in the record's order; the others take no place.
+    std::vector<const TZXState*> ShownStates(const TZBCareKiroku& ARecord) const;
     void HidePopups();
     void ShowTimePopup(int ACol, int ARow, TZXCareScheduleExec& ALine);
     void ShowTokkiPopup(int ARow, TZXCareScheduleExec& ALine);
