@@ -186,6 +186,19 @@ protected:
         });
     }
 
+    // The value popup's pad buttons pressed in order, as a person taps them.
+    static void tapPad(TfrmZXMain1& AForm, const QStringList& AKeys)
+    {
+        for (const QString& key : AKeys) {
+            QPushButton* pad = nullptr;
+            for (QPushButton* button : AForm.InputForm()->findChildren<QPushButton*>())
+                if (button->text() == key && button->isVisible())
+                    pad = button;
+            ASSERT_NE(pad, nullptr) << key.toStdString();
+            pad->click();
+        }
+    }
+
     static void clickCell(TfrmZXMain1& AForm, int ACol, int ARow)
     {
         TZXStringDataGrid& grid = AForm.sdgCareScheduleDayList->Grid();
@@ -522,14 +535,7 @@ TEST_P(MainScreenTest, AValueTypedInTheValuePopupIsRecordedWithTheScreensRecorde
         clickCell(form, TfrmZXMain1::colValue, row);
         ASSERT_NE(form.InputForm(), nullptr);
         ASSERT_TRUE(form.InputForm()->isVisible());
-        for (const QString& key : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}) {
-            QPushButton* pad = nullptr;
-            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
-                if (button->text() == key && button->isVisible())
-                    pad = button;
-            ASSERT_NE(pad, nullptr) << key.toStdString();
-            pad->click();
-        }
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")});
         form.InputForm()->InputFormHide();
         EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")).toDouble(), 200.0);
         EXPECT_EQ(scalar(QStringLiteral("select 記録者ID from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")), QStringLiteral("7"));
@@ -643,14 +649,7 @@ TEST_P(MainScreenTest, AValueBringsTheStatesTheUnitsRulesGiveItAndTheStateCellOp
         ASSERT_GT(row, 0);
         clickCell(form, TfrmZXMain1::colValue, row);
         ASSERT_TRUE(form.InputForm()->isVisible());
-        for (const QString& key : {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")}) {
-            QPushButton* pad = nullptr;
-            for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
-                if (button->text() == key && button->isVisible())
-                    pad = button;
-            ASSERT_NE(pad, nullptr) << key.toStdString();
-            pad->click();
-        }
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")});
         form.InputForm()->InputFormHide();
         const int stored = rowOf(form, "R2", "水分");
         EXPECT_EQ(form.CellText(TfrmZXMain1::colState, *form.LineAt(stored)), QStringLiteral("発熱,転倒"));
