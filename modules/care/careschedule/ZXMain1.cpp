@@ -151,6 +151,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     top->addWidget(dtpKijuynDate);
     cboUnyoProject = new QComboBox(shpFixed1);
     cboUnyoProject->setObjectName(QStringLiteral("cboUnyoProject"));
+    cboUnyoProject->setMinimumWidth(180);
     top->addWidget(labelled(shpFixed1, QStringLiteral("運用事業"), cboUnyoProject));
     cboRoleList = new QComboBox(shpFixed1);
     cboRoleList->setObjectName(QStringLiteral("cboRoleList"));
@@ -232,6 +233,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     bottom->addStretch(1);
     if (btnPreview != nullptr)
         btnPreview->hide();
+    // Every edit is stored at once: the screen has no save button.
+    btnSave->hide();
     // Closing the screen returns to the host.
     btnClose->setParent(shpFixed3);
     bottom->addWidget(btnClose);
