@@ -209,6 +209,20 @@ TEST_P(ItemWindowTest, AnItemAddedThroughTheModuleJoinsTheSelectedRoleAndIsSelec
     EXPECT_EQ(window->SelectedItem()->CKKomokuName()->Text(), QStringLiteral("排泄"));
 }
 
+TEST_P(ItemWindowTest, AChangedMasterIsReloadedAndTheScreenIsTold)
+{
+    int told = 0;
+    auto window = open([&](const TZXOpenKey&, const TZXModuleCall& ACall, QStringList&) {
+        EXPECT_EQ(ACall.FormIndex, 0);
+        host.run(QStringLiteral("update GROUPWARE.RCケア記録項目 set 名称 = '水分摂取' where ケア記録項目ID = 1"));
+        return std::optional<int>(1);
+    });
+    window->OnMasterChanged = [&] { ++told; };
+    window->btnMaster->click();
+    EXPECT_EQ(window->ListedNames(), (QStringList{QStringLiteral("水分摂取"), QStringLiteral("入浴")}));
+    EXPECT_EQ(told, 1);
+}
+
 // ---- the popups of a line --------------------------------------------------------------
 
 class PopupTest : public zxtest::OnEngines<careschedule::testing::ScheduleFixture> {};

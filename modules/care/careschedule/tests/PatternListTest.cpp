@@ -13,6 +13,8 @@
 #include "framework/core/ZXTimePattern.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 
@@ -263,6 +265,32 @@ TEST_P(PatternListTest, DeletingAPatternWithStoredLinesAsksTheirQuestionAndNoKee
         EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールEDIT")), c.linesLeft);
         EXPECT_EQ(result, c.result);
     }
+}
+
+TEST_P(PatternListTest, ANewPatternIsTheListedResidentsAndItsSaveIsReported)
+{
+    const QStringList result = withList([&](TfrmZXSub5& list) {
+        modal.queueAction([&](ui::Form& form) {
+            auto& dialog = dynamic_cast<TfrmRepeatSet&>(form);
+            auto* pattern = zx::zx_cast<TZXCareSchedulePattern>(dialog.ZXTarget);
+            ASSERT_NE(pattern, nullptr);
+            EXPECT_EQ(pattern->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), careschedule::testing::residentID("R1"));
+            EXPECT_EQ(pattern->ZXOpenKey()->ZXUnyoProjectID()->Number(), 10);
+            EXPECT_EQ(dialog.pnlPatterns->currentWidget(), dialog.pnlWeekSet);
+            pattern->LinkCKKomokuID()->SetNumber(1);
+            pattern->ZXTimePattern()->EntryStartDate()->SetDate(theDay());
+            dialog.dtpStartDate->ZXLoadFromClass();
+            dialog.clbYobiList->ClickCheck(4);  // 金曜
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            dialog.spbSave->click();
+        });
+        list.sdgSchedulePatternList->BtnClick(mbNew);
+        EXPECT_EQ(rows(list).size(), 1);
+    });
+    EXPECT_EQ(result, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"),
+                    QStringLiteral("利用者ID = 'R1*************' and 繰返有無 = '2' and 繰返曜日S = '5'")),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RepeatDialogTest, db::testing::testEngines(), db::testing::engineTestName);
