@@ -77,3 +77,7 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 74, 'リハビリテーション計画書', 74, 74)
 /
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 72, 'ケアスケジュール', 1, 'modules', 'careschedule.so', NULL, NULL, '1', '1', 'ケアスケジュール', 72)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 72, 'ケアスケジュール', 72, 72)
+/
