@@ -2,6 +2,8 @@
 
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/rtl/DateTime.h"
 
@@ -137,6 +139,44 @@ void fKeepContentKind(TZXCodeMasterA& AKinds, const QString& AKindCode)
     auto* entry = zx::zx_cast<TZXCodeName>(AKinds.CodeList()->ZXAdd());
     entry->Code()->SetText(AKindCode);
     entry->Name()->SetText(AKindCode);
+}
+
+QString fFindDefaultContentKind(const TZBRiyosyaSanteiView& AView, const QString& ARiyosyaID, int ASigenID,
+                                TDateTime ADate, int AKikanID)
+{
+    constexpr int kContentKindSetting = 8;
+    for (int index = 0; index < AView.RiyosyaSanteiList->Count(); ++index) {
+        const TZBRiyosyaSantei* setting = AView.Santei(index);
+        const TZXDateRange& period = *setting->TekiyoDateRange;
+        const int kikan = setting->SvcKikanID->Number();
+        const bool covers = !period.FrDate()->IsNull() && period.FrDate()->Date() <= ADate
+                            && (period.ToDate()->IsNull() || period.ToDate()->Date() >= ADate);
+        if (recipients::storedId(*setting) == ARiyosyaID && setting->SigenID->Number() == ASigenID && covers
+            && (kikan == -1 || kikan == AKikanID) && setting->SanteiKbn->Number() == kContentKindSetting
+            && setting->V_SigenSyuruiList->Count() > 0)
+            return (*setting->V_SigenSyuruiList)[0];
+    }
+    return QString();
+}
+
+QString fLoadDefaultContentKind(const TZXOpenKey& AKey, int ASigenID, TDateTime ADate, int AKikanID)
+{
+    TZBRiyosyaSanteiView settings;
+    settings.ZXOpenKey()->Assign(&AKey);
+    settings.CSigenID->SetNumber(ASigenID);
+    settings.CDateRange->FrDate()->SetDate(ADate);
+    settings.CDateRange->ToDate()->SetDate(ADate);
+    if (!settings.LoadFromDB())
+        return QString();
+    return fFindDefaultContentKind(settings, recipients::storedId(settings), ASigenID, ADate, AKikanID);
+}
+
+bool fIsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKindCode, const QString& AOfficeCode)
+{
+    const QString kind = AItem.KindText()->Text();
+    const QString office = AItem.OfficeText()->Text();
+    return AItem.SanteiKbn()->Text() == QLatin1String("1") && !AKindCode.isEmpty() && (kind.isEmpty() || kind == AKindCode)
+           && (office.isEmpty() || office == AOfficeCode);
 }
 
 // ---- Calculation items --------------------------------------------------------------------

@@ -11,6 +11,9 @@
 
 class TMasterInfo;
 class TTaiseiData;
+class TZBRiyosyaSanteiView;
+class TZXOpenKey;
+class TZXSanteiKomoku;
 
 namespace db {
 class Query;
@@ -62,6 +65,21 @@ private:
 // longer lists stays choosable and is not lost when the choice is saved back. An empty
 // code adds nothing.
 void fKeepContentKind(TZXCodeMasterA& AKinds, const QString& AKindCode);
+
+// The content kind the recipient's calculation settings give for a visit: the first kind
+// of the first content-kind setting (class 8) of the recipient (its stored id) and social
+// resource whose period covers the date and whose organisation is -1 (any) or AKikanID;
+// empty when none.
+QString fFindDefaultContentKind(const TZBRiyosyaSanteiView& AView, const QString& ARiyosyaID, int ASigenID,
+                                TDateTime ADate, int AKikanID);
+// The same, read for the recipient of the key (its schema and recipient) from the
+// settings stored for the resource on the date; empty when none or when they cannot be read.
+QString fLoadDefaultContentKind(const TZXOpenKey& AKey, int ASigenID, TDateTime ADate, int AKikanID);
+
+// Whether a list of additions and reductions offers the item: in use ("1"), a content
+// kind chosen, the item's content kind empty or the chosen one, its office empty or the
+// organisation's office (as decimal text).
+bool fIsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKindCode, const QString& AOfficeCode);
 
 // One calculation item. Texts: 0 the item code, 1 the name, 2 the resource kind ("" any
 // kind), 3 the office code ("" any office).

@@ -2,8 +2,14 @@
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/reports/ZXSub.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace homehelpadjust {
@@ -20,6 +26,27 @@ void fSetUpSettingDialog(TfrmZXSub& ADialog, const QString& AName, const QString
     ADialog.btnClose->setGeometry(AWidth - 96, AHeight - 52, 80, 30);
     ADialog.btnSave->setText(QStringLiteral("設定"));
     ADialog.btnClose->setText(QStringLiteral("閉じる"));
+}
+
+TZXRiyosyaSel* fRecipientSelector(QWidget* AParent, int AWidth, QWidget*& AHolder)
+{
+    AHolder = new QWidget(AParent);
+    AHolder->setFixedSize(AWidth, 30);
+    auto* selector = new TZXRiyosyaSel(AHolder);
+    selector->setObjectName(QStringLiteral("btnRiyosyaSel"));
+    selector->SetZXCaption(QStringLiteral("利用者名"));
+    selector->SetZXBtnHeight(26);
+    selector->SetZXNameLeft(120 - AWidth);
+    // The control is no wider than its button: its caption stands before the name instead.
+    selector->SetZXLabelLeft(0);
+    if (selector->CaptionLabel() != nullptr)
+        selector->CaptionLabel()->hide();
+    auto* caption = new QLabel(selector->ZXCaption() + QLatin1Char(':'), AHolder);
+    caption->setGeometry(0, 2, 80, 26);
+    selector->move(AWidth - 30, 2);
+    selector->SetZXFormLinks(TZXFormLinks());
+    selector->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
+    return selector;
 }
 
 } // namespace homehelpadjust

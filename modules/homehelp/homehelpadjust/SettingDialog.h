@@ -6,7 +6,9 @@
 
 #include <QString>
 
+class QWidget;
 class TfrmZXSub;
+class TZXRiyosyaSel;
 
 namespace homehelpadjust {
 
@@ -14,5 +16,11 @@ namespace homehelpadjust {
 inline const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
 
 void fSetUpSettingDialog(TfrmZXSub& ADialog, const QString& AName, const QString& ACaption, int AWidth, int AHeight);
+
+// The recipient selector "利用者名" in a holder of AWidth (given back in AHolder, to be laid
+// out by the caller): the caption, the chosen name and the search button in a row. The
+// choice neither reopens the screen's data nor asks about changes; the search screen is the
+// current module's, asked for only when the search is opened.
+TZXRiyosyaSel* fRecipientSelector(QWidget* AParent, int AWidth, QWidget*& AHolder);
 
 } // namespace homehelpadjust

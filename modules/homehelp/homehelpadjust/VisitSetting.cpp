@@ -166,14 +166,6 @@ bool fChangeContentKind(TZPGekkanTime& AVisit, bool AActual, const TMasterInfo& 
     return has;
 }
 
-bool fIsKagenOffered(const TZXSanteiKomoku& AItem, const QString& AKind, int AOfficeCode)
-{
-    const QString kind = AItem.KindText()->Text();
-    const QString office = AItem.OfficeText()->Text();
-    return AItem.SanteiKbn()->Text() == QLatin1String("1") && !AKind.isEmpty() && (kind.isEmpty() || kind == AKind)
-           && (office.isEmpty() || office == QString::number(AOfficeCode));
-}
-
 bool fHasDuplicatePlan(const TZPGekkanTime& AVisit, const TZXList& AOthers, int AEdaNO)
 {
     const TZXDate* date = AVisit.ZXTimePattern()->BaseDate();

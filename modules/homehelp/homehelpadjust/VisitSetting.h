@@ -12,7 +12,6 @@
 class TMasterInfo;
 class TZPGekkanTime;
 class TZXList;
-class TZXSanteiKomoku;
 
 namespace homehelpadjust {
 
@@ -51,11 +50,6 @@ bool fLivingSupportMinutes(const TMasterInfo& AMaster, int ASigenCD, const QStri
 // minutes when the kind has one and is cleared otherwise, and the assignments that follow the
 // content take both. Gives whether the side has a living-support time now.
 bool fChangeContentKind(TZPGekkanTime& AVisit, bool AActual, const TMasterInfo& AMaster);
-
-// Whether a side's addition/reduction list offers the item: an addition or reduction (marker
-// "1"), with a content kind chosen on the side (AKind), for any kind or that one, and for any
-// office or the organisation's office (AOfficeCode).
-bool fIsKagenOffered(const TZXSanteiKomoku& AItem, const QString& AKind, int AOfficeCode);
 
 // Whether another visit of the list has the same date, the same plan start time, the same plan
 // content kind and the start-time branch number AEdaNO; the edited visit itself, when in the

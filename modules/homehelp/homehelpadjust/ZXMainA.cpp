@@ -4,6 +4,7 @@
 #include "modules/homehelp/adjustdata/ZPTeikyo.h"
 #include "modules/homehelp/homehelpadjust/HelperIkkatu.h"
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
+#include "modules/homehelp/homehelpadjust/SettingDialog.h"
 #include "modules/homehelp/homehelpadjust/TeikyoList2.h"
 #include "modules/homehelp/homehelpadjust/VisitTexts.h"
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
@@ -141,26 +142,10 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cobKensakuKbn->setMinimumWidth(130);
     FRiyoKbnNames->CKubun->SetText(QStringLiteral("利用区分"));
     FKensakuKbnNames->CKubun->SetText(QStringLiteral("検索区分"));
-    // The selector's name stands left of its button, inside a holder of its own in the row.
-    auto* recipientHolder = new QWidget(shpFixed2);
-    recipientHolder->setFixedSize(420, 30);
-    btnRiyosyaSel = new TZXRiyosyaSel(recipientHolder);
-    btnRiyosyaSel->setObjectName(QStringLiteral("btnRiyosyaSel"));
-    btnRiyosyaSel->SetZXCaption(QStringLiteral("利用者名"));
-    btnRiyosyaSel->SetZXBtnHeight(26);
-    btnRiyosyaSel->SetZXNameLeft(-300);
-    // The control is no wider than its button: its caption stands before the name instead.
-    btnRiyosyaSel->SetZXLabelLeft(0);
-    if (btnRiyosyaSel->CaptionLabel() != nullptr)
-        btnRiyosyaSel->CaptionLabel()->hide();
-    auto* recipientCaption = new QLabel(btnRiyosyaSel->ZXCaption() + QLatin1Char(':'), recipientHolder);
-    recipientCaption->setGeometry(0, 2, 80, 26);
-    btnRiyosyaSel->move(recipientHolder->width() - 30, 2);
+    QWidget* recipientHolder = nullptr;
+    btnRiyosyaSel = homehelpadjust::fRecipientSelector(shpFixed2, 420, recipientHolder);
     // The choice is a condition of the extraction like the other filters: it neither reopens
     // the screen's data nor asks about changes, the screen saving each change as it is made.
-    btnRiyosyaSel->SetZXFormLinks(TZXFormLinks());
-    // The module is asked for only when the search is opened.
-    btnRiyosyaSel->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
     cboJissiJokyo = labelled<TZXComboBoxEditA>(shpFixed2, "cboJissiJokyo", QStringLiteral("実施状況"));
     cboJissiJokyo->ZXIsUnSelect = true;
     cboHelperList = labelled<TZXComboBoxEdit>(shpFixed2, "cboHelperList", QStringLiteral("ﾍﾙﾊﾟｰ"));

@@ -7,7 +7,10 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/business/providers/ZBProviderListViews.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/schedules/CarecalcMasters.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -19,6 +22,9 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -30,6 +36,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -75,13 +83,28 @@ QString hoursMinutes(const TZXTime& ATime)
 TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FEdaNO(std::make_unique<TZXText>())
-    , FKinds(std::make_unique<TZXCodeMasterA>())
+    , FKinds(std::make_unique<TCarecalcNaiyoKbnM>())
     , FKagenM(std::make_unique<TZXSanteiKomokuM>())
 {
     homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 600);
 
-    auto* layout = new QGridLayout(shpInput);
-    layout->setContentsMargins(16, 12, 16, 12);
+    auto* outer = new QVBoxLayout(shpInput);
+    outer->setContentsMargins(16, 12, 16, 12);
+    // Who and where: the recipient and the organisation.
+    auto* header = new QHBoxLayout();
+    QWidget* recipientHolder = nullptr;
+    btnRiyosyaSel = homehelpadjust::fRecipientSelector(shpInput, 420, recipientHolder);
+    header->addWidget(recipientHolder);
+    cobKikanList = new TZXComboBoxEdit(shpInput);
+    cobKikanList->setObjectName(QStringLiteral("cobKikanList"));
+    cobKikanList->SetZXCaption(QStringLiteral("ｻｰﾋﾞｽ事業"));
+    cobKikanList->ZXAutoSet = true;
+    cobKikanList->setMinimumWidth(360);
+    header->addWidget(cobKikanList);
+    header->addStretch(1);
+    outer->addLayout(header);
+    auto* layout = new QGridLayout();
+    outer->addLayout(layout, 1);
     layout->addWidget(new QLabel(QStringLiteral("予定"), shpInput), 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("実績"), shpInput), 0, 1);
 
@@ -200,6 +223,9 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
     ZXFormSet->OnSaveClassBefore = [this](QObject*) { ZXFormSetSaveClassBefore(); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    ZXFormSet->OnSaveDBBefore = [this](QObject*) { ZXFormSetSaveDBBefore(); };
+    // Saved: the visit's rows now stand under its present key.
+    ZXFormSet->OnSaveDBAfter = [this](QObject*) { KeepStoredKey(); };
     ragJissiJokyo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ragJissiJokyoZXChange(); };
     cboTimeRange->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(false); };
     cboTimeRangeJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTimeRangeZXChange(true); };
@@ -208,6 +234,17 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(false); };
     cboKaigoNaiyoKbnJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(true); };
     cboEdaNO->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { SetZXChanged(true); };
+    cobKikanList->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* kikan = zx::zx_cast<TZBSvcKikanM>(AEntry))
+            AName = kikan->SyuruiCD->Text() + QStringLiteral(": ") + kikan->KikanNamePrint->Text();
+    };
+    cobKikanList->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        cobKikanList->ZXSaveToClass();
+        SetZXChanged(true);
+        cobKikanListZXChange();
+    };
+    btnRiyosyaSel->OnZXBtnClickBefore = [this](QObject*, TZXRiyosyaID*, bool& ACancel) { btnRiyosyaSelZXBtnClickBefore(ACancel); };
+    btnRiyosyaSel->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { btnRiyosyaSelZXChange(); };
     for (const bool actual : {false, true}) {
         TZXClbEdit* list = actual ? clbKagenJ : clbKagen;
         list->ZXAssign(FKagenM->CodeList(), actual ? &FKagenCodesJ : &FKagenCodes);
@@ -219,8 +256,8 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
             const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry);
             const TZPGekkanTime* visit = Visit();
             AVisible = item != nullptr && visit != nullptr
-                       && homehelpadjust::fIsKagenOffered(*item, (actual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->Text(),
-                                                          visit->ZXOpenKey()->ZXKikanID()->JigyosyoCD());
+                       && fIsSanteiKomokuOffered(*item, (actual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->Text(),
+                                                 QString::number(visit->ZXOpenKey()->ZXKikanID()->JigyosyoCD()));
         };
         // Items sharing a number exclude one another.
         list->OnZXSetDuplicateKeyEvent = [](TZXClbEdit*, TObject* AEntry, QString& AKey) {
@@ -260,17 +297,23 @@ void TfrmZXSubA::ZXFormSetInitialize()
         date->SetDate(month->Date());
     if (visit->ServiceStatus()->Text() == QLatin1String("4"))
         visit->ZXTimeRange()->Clear();
+    if (visit->DataStatus() != dsNewData)
+        KeepStoredKey();
     cboTimeRange->SetZXObject(visit->ZXTimeRange());
     cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
+    btnRiyosyaSel->SetRiyosyaID(visit->ZXOpenKey()->ZXRiyosyaID());
+    btnRiyosyaSel->ZXLoadFromClass();
+    btnRiyosyaSel->SetZXReadOnly(!FSavesInPlace);
+    cobKikanList->SetZXVisible(FSavesInPlace);
+    if (FSavesInPlace)
+        LoadOrganisations();
     // Without a calculation unit the kinds are unknown: the kind controls stay unbound and
     // write nothing.
     if (visit->CalcUnit() != nullptr) {
-        LoadContentKinds();
-        cboKaigoNaiyoKbn->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbn());
-        cboKaigoNaiyoKbnJ->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbnJ());
         edtSeikatuTime->SetZXObject(visit->SeikatuTime());
         edtSeikatuTimeJ->SetZXObject(visit->SeikatuTimeJ());
-        LoadKagen();
+        // A new visit takes the recipient's default kind; a stored one keeps its own.
+        OrganisationChanged(visit->DataStatus() == dsNewData);
     } else {
         cboKaigoNaiyoKbn->SetZXVisible(false);
         cboKaigoNaiyoKbnJ->SetZXVisible(false);
@@ -317,22 +360,141 @@ void TfrmZXSubA::cboTimeRangeZXChange(bool AActual)
     Recompute();
 }
 
+void TfrmZXSubA::LoadOrganisations()
+{
+    if (FKikanList == nullptr) {
+        FKikanList = std::make_unique<TZBSvcKikanMListView>();
+        // An organisation list that cannot be read offers none; the visit keeps its own.
+        if (!FKikanList->LoadFromDB())
+            FKikanList->SvcKikanList->Clear();
+    }
+    TZPGekkanTime* visit = Visit();
+    cobKikanList->ZXAssign(FKikanList->SvcKikanList, visit->ZXOpenKey()->ZXKikanID());
+    cobKikanList->ZXLoadFromClass();
+}
+
+void TfrmZXSubA::OrganisationChanged(bool AApplyDefault)
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return;
+    TMasterInfo& master = visit->CalcUnit()->Master();
+    TZXKikanID* kikan = visit->ZXOpenKey()->ZXKikanID();
+    if (!kikan->IsNull()) {
+        const int sigen = master.GetSigenCD(kikan->KikanID());
+        kikan->SetSigenCD(sigen);
+        kikan->SetJigyosyoCD(master.GetJigyosyoCD(kikan->KikanID()));
+        if (const TKikan* row = master.FindKikan(kikan->KikanID()))
+            kikan->SetKikanName(row->KikanName);
+        visit->CalcUnit()->SetSigenCD(sigen);
+        if (gFuncParam != nullptr) {
+            gFuncParam->inKikanCD = kikan->KikanID();
+            gFuncParam->inSocialResourceCD = sigen;
+        }
+    }
+    // The search takes the host's current organisation.
+    btnRiyosyaSel->SetRiyosyaID(visit->ZXOpenKey()->ZXRiyosyaID());
+    btnRiyosyaSel->ZXLoadFromClass();
+    LoadContentKinds();
+    LoadKagen();
+    cboKaigoNaiyoKbn->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbn());
+    cboKaigoNaiyoKbnJ->ZXAssign(FKinds->CodeList(), visit->KaigoNaiyoKbnJ());
+    // One kind of the organisation is the kind of a visit that has none.
+    const bool single = FKinds->CodeList()->Count() == 1;
+    cboKaigoNaiyoKbn->SetZXDefault(single ? 1 : -1);
+    cboKaigoNaiyoKbnJ->SetZXDefault(single && visit->ServiceStatus()->Text() == QLatin1String("2") ? 1 : -1);
+    if (AApplyDefault)
+        ApplyDefaultContentKind();
+    cboKaigoNaiyoKbn->ZXLoadFromClass();
+    cboKaigoNaiyoKbnJ->ZXLoadFromClass();
+    cboKaigoNaiyoKbn->ZXSaveToClass();
+    cboKaigoNaiyoKbnJ->ZXSaveToClass();
+    if (visit->DataStatus() == dsNewData)
+        visit->SetDefaultSanteiKomoku();
+    ContentKindFollows(false);
+    ContentKindFollows(true);
+}
+
+void TfrmZXSubA::cobKikanListZXChange()
+{
+    OrganisationChanged(true);
+    ragJissiJokyoZXChange();
+}
+
+void TfrmZXSubA::ApplyDefaultContentKind()
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->ZXOpenKey()->ZXKikanID()->IsNull()
+        || visit->ZXOpenKey()->ZXRiyosyaID()->Text().isEmpty())
+        return;
+    const TZXDate* date = visit->ZXTimePattern()->BaseDate();
+    const QString kind = fLoadDefaultContentKind(*visit->ZXOpenKey(), visit->GetSigenCD(),
+                                                 date->IsNull() ? rtl::today() : date->Date(), visit->GetKikanCD());
+    if (kind.isEmpty())
+        return;
+    const QString status = visit->ServiceStatus()->Text();
+    if (status != QLatin1String("4"))
+        visit->KaigoNaiyoKbn()->SetText(kind);
+    if (status == QLatin1String("2") || status == QLatin1String("4"))
+        visit->KaigoNaiyoKbnJ()->SetText(kind);
+    // A kind the month does not list stays choosable.
+    fKeepContentKind(*FKinds, kind);
+    cboKaigoNaiyoKbn->ReloadItems();
+    cboKaigoNaiyoKbnJ->ReloadItems();
+}
+
+void TfrmZXSubA::btnRiyosyaSelZXBtnClickBefore(bool& ACancel)
+{
+    const TZPGekkanTime* visit = Visit();
+    if (visit != nullptr && !visit->ZXOpenKey()->ZXKikanID()->IsNull())
+        return;
+    ZXR().MWarning(QStringLiteral("サービス事業を選択してください"));
+    cobKikanList->ZXSetFocus();
+    ACancel = true;
+}
+
+void TfrmZXSubA::btnRiyosyaSelZXChange()
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return;
+    SetZXChanged(true);
+    ApplyDefaultContentKind();
+    cboKaigoNaiyoKbn->ZXLoadFromClass();
+    cboKaigoNaiyoKbnJ->ZXLoadFromClass();
+    ContentKindFollows(false);
+    ContentKindFollows(true);
+}
+
+void TfrmZXSubA::ContentKindFollows(bool AActual)
+{
+    TZPGekkanTime* visit = Visit();
+    homehelpadjust::fFollowContent(*visit, AActual);
+    ReloadKagen(AActual);
+    ShowLivingSupport();
+    Recompute();
+}
+
 void TfrmZXSubA::LoadContentKinds()
 {
     FKinds->CodeList()->Clear();
     const TZPGekkanTime* visit = Visit();
     if (visit == nullptr || visit->CalcUnit() == nullptr)
         return;
-    const TMasterInfo& master = visit->CalcUnit()->Master();
-    const int sigen = visit->GetSigenCD();
-    for (const TSigenSyu* row : master.TukiSigenSyuList) {
-        if (row->SigenCD != sigen)
-            continue;
-        auto* entry = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->ZXAdd());
-        entry->Code()->SetText(QString::number(row->SyuruiCD));
-        entry->Name()->SetText(row->SyuruiName);
-    }
-    // A kind the month does not list stays offered, so that it is not lost on save.
+    FKinds->ZXOpenKey()->Assign(visit->ZXOpenKey());
+    FKinds->CKijyunDate()->Assign(visit->ZXTimePattern()->BaseDate());
+    FKinds->CSanteiTanni()->SetText(QStringLiteral("1"));
+    if (visit->ZXOpenKey()->ZXKikanID()->IsNull())
+        FKinds->CKikanCD()->Clear();
+    else
+        FKinds->CKikanCD()->SetNumber(visit->GetKikanCD());
+    TCarecalcMasterSource source;
+    source.Master = &visit->CalcUnit()->Master();
+    // A month the master cannot be narrowed to, or an organisation it does not know, offers
+    // no kinds.
+    if (!FKinds->LoadFromMaster(source))
+        FKinds->CodeList()->Clear();
+    // A kind the organisation does not list stays offered, so that it is not lost on save.
     for (const TZXText* kind : {visit->KaigoNaiyoKbn(), visit->KaigoNaiyoKbnJ()})
         fKeepContentKind(*FKinds, kind->Text());
 }
@@ -526,6 +688,7 @@ void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
 
 void TfrmZXSubA::SetSavesInPlace(bool AValue)
 {
+    FSavesInPlace = AValue;
     ZXFormSet->SetZXFormTypes(AValue ? TZXFormTypes{ftDBSave, ftSaveMsg, ftChangeMsg} : TZXFormTypes{ftSaveReturn});
     btnSave->setText(AValue ? QStringLiteral("保存") : QStringLiteral("設定"));
 }
@@ -593,6 +756,39 @@ void TfrmZXSubA::ZXFormSetSaveClassBefore()
 {
     if (TZPGekkanTime* visit = Visit())
         homehelpadjust::fCopyUnplannedActualToPlan(*visit, ChosenEdaNO());
+}
+
+void TfrmZXSubA::KeepStoredKey()
+{
+    const TZPGekkanTime* visit = Visit();
+    FStoredKey.reset();
+    if (visit == nullptr || visit->ZXTimeSEQ()->IsNull())
+        return;
+    FStoredKey = std::make_unique<TZPGekkanTime>();
+    FStoredKey->ZXOpenKey()->Assign(visit->ZXOpenKey());
+    FStoredKey->ZXTimePattern()->PatternKbn = 2;
+    FStoredKey->ZXTimePattern()->BaseDate()->SetDate(visit->PlanDate());
+    FStoredKey->ZXTimeSEQ()->SetNumber(visit->ZXTimeSEQ()->Number());
+}
+
+void TfrmZXSubA::ZXFormSetSaveDBBefore()
+{
+    TZPGekkanTime* visit = Visit();
+    if (visit == nullptr || FStoredKey == nullptr)
+        return;
+    const bool moved = visit->GetKikanCD() != FStoredKey->GetKikanCD()
+                       || visit->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() != FStoredKey->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID()
+                       || int(visit->PlanDate()) != int(FStoredKey->PlanDate());
+    if (!moved) {
+        // Back under the key it was read with: its own rows are replaced.
+        visit->ZXTimeSEQ()->SetNumber(FStoredKey->ZXTimeSEQ()->Number());
+        return;
+    }
+    FStoredKey->SetCalcUnit(visit->CalcUnit());
+    // The failed statement was shown; the framework rolls the save back.
+    if (!FStoredKey->DeleteDB())
+        throw std::runtime_error("変更前のサービスを削除できませんでした");
+    visit->ZXTimeSEQ()->Clear();
 }
 
 void TfrmZXSubA::ZXFormSetSaveClassAfter()

@@ -1,8 +1,10 @@
 #pragma once
 
 // "サービス予定・実績の設定": one home-help visit with its plan and its actual side by side:
-// the provision times, the status, the cancellation reason, the helpers of each side and what
-// the actual changed against the plan. A change of status converts the sides and leaves only
+// its recipient and organisation, the provision times, the status, the cancellation reason,
+// the helpers of each side and what the actual changed against the plan. A change of the
+// organisation reloads the content kinds and items it offers; a change of organisation or
+// recipient takes the content kind of the recipient's calculation settings. A change of status converts the sides and leaves only
 // the editable side enabled; a save with one helper's working times overlapping on a side is
 // refused and that helper's other row selected. The dialog returns the edited visit to its
 // caller, which stores it.
@@ -20,8 +22,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class TZPGekkanTime;
+class TCarecalcNaiyoKbnM;
+class TZBSvcKikanMListView;
 class TZXClbEdit;
-class TZXCodeMasterA;
+class TZXRiyosyaSel;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXTimeEdit;
@@ -37,6 +41,10 @@ public:
     explicit TfrmZXSubA(QWidget* AParent = nullptr);
     ~TfrmZXSubA() override;
 
+    // "利用者名": the visit's recipient; selectable only when the dialog saves in place.
+    TZXRiyosyaSel* btnRiyosyaSel = nullptr;
+    // "ｻｰﾋﾞｽ事業": the visit's organisation, shown only when the dialog saves in place.
+    TZXComboBoxEdit* cobKikanList = nullptr;
     TZXTimeRangeEdit* cboTimeRange = nullptr;
     TZXTimeRangeEdit* cboTimeRangeJ = nullptr;
     TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
@@ -70,10 +78,15 @@ public:
     void ZXFormSetCheck(bool& AError, QString& AMessage);
     void ZXFormSetSaveClassBefore();
     void ZXFormSetSaveClassAfter();
+    // A stored visit given another organisation or recipient is stored under another key:
+    // its rows under the key it was read with go in the same transaction, and it is
+    // numbered afresh under the new one.
+    void ZXFormSetSaveDBBefore();
 
     // Opened from the adjustment screen: "保存" writes the visit in place (after the save
-    // question) and the dialog stays open. Otherwise "設定" returns the visit to its caller,
-    // which stores it.
+    // question) and the dialog stays open; the organisation and the recipient can be chosen.
+    // Otherwise "設定" returns the visit to its caller, which stores it; the organisation is
+    // not shown and the recipient is read-only.
     void SetSavesInPlace(bool AValue);
 
     // The operation group whose helpers the search offers.
@@ -86,10 +99,30 @@ public:
 
 private:
     TZPGekkanTime* Visit() const;
+    // The key the visit's rows stand under now (none before it is first saved).
+    void KeepStoredKey();
     void ragJissiJokyoZXChange();
     void cboTimeRangeZXChange(bool AActual);
     void cboKaigoNaiyoKbnZXChange(bool AActual);
-    // The content kinds of the visit's resource in the master's month.
+    // What follows a side's content kind: its living-support edit shown or not, the helpers
+    // that follow the content, its item list, the price.
+    void ContentKindFollows(bool AActual);
+    // The organisations offered (loaded once, when the combo is shown).
+    void LoadOrganisations();
+    // The visit takes its organisation's resource and office from the calculation master, the
+    // content kinds and items of the organisation are loaded again and, with AApplyDefault,
+    // the recipient's default kind is taken; a new visit's plan items are those of its kind.
+    void OrganisationChanged(bool AApplyDefault);
+    // The user chose another organisation: as above, then the status applied again.
+    void cobKikanListZXChange();
+    // Before the search: an organisation is required.
+    void btnRiyosyaSelZXBtnClickBefore(bool& ACancel);
+    void btnRiyosyaSelZXChange();
+    // The content kind of the recipient's calculation settings for the organisation's resource
+    // on the visit date, when they give one: the plan takes it unless the visit is unplanned,
+    // the actual when it is done or unplanned.
+    void ApplyDefaultContentKind();
+    // The content kinds of the visit's organisation valid on the visit date.
     void LoadContentKinds();
     // Each side's living-support time is shown while its content kind has one.
     void ShowLivingSupport();
@@ -111,7 +144,8 @@ private:
 
     // The branch number chosen, as the combo's code ("1" to "9").
     std::unique_ptr<TZXText> FEdaNO;
-    std::unique_ptr<TZXCodeMasterA> FKinds;
+    std::unique_ptr<TCarecalcNaiyoKbnM> FKinds;
+    std::unique_ptr<TZBSvcKikanMListView> FKikanList;
     std::unique_ptr<TZXSanteiKomokuM> FKagenM;
     // The codes each item list shows and writes back, kept as the visit's selections.
     QStringList FKagenCodes;
@@ -119,4 +153,7 @@ private:
     QString FPreviousStatus;
     homehelpadjust::VisitSides FSides;
     int FUnyoGroupCD = 0;
+    bool FSavesInPlace = false;
+    // The key a stored visit was read with (none for a new visit).
+    std::unique_ptr<TZPGekkanTime> FStoredKey;
 };

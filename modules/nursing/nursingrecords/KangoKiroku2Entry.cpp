@@ -16,8 +16,6 @@
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
-#include "framework/business/recipients/RecipientRows.h"
-#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXBinaryTypes.h"
@@ -404,7 +402,7 @@ void TfrmKangoKiroku2::BuildKihon()
         const auto* item = zx::zx_cast<TZXSanteiKomoku>(AEntry);
         const TZLKangoKiroku2* record = Selected();
         AVisible = item != nullptr && record != nullptr &&
-                   kiroku2entry::IsSanteiKomokuOffered(
+                   fIsSanteiKomokuOffered(
                        *item, record->KaigoNaiyoKbn->IsNull() ? QString() : record->KaigoNaiyoKbn->GetNumberText(),
                        QString::number(record->KikanID->JigyosyoCD()));
     };
@@ -640,19 +638,20 @@ void TfrmKangoKiroku2::SetupHistoryList()
                 ASet.Width = 300;
             }
         };
-        values->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+        // A chosen entry's picture with its name beside it; the patient state's rows grow
+        // to hold it.
+        const bool patientState = values == sdgKanjyaJyotai_P1 || values == sdgKanjyaJyotai;
+        values->OnZXCellSet = [this, patientState](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
+                                                   bool&) {
             const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
             if (value == nullptr)
                 return;
             QString pictured;
             if (ACol == 1)
-                AText = value->KirokuKomokuName->Text();
+                AText = ValueItemName(*value, patientState);
             else if (ACol == 2)
-                AText = ValuePicture(*value, pictured).isNull() ? value->V_Value->Text() : QString();
+                AText = ValuePicture(*value, pictured).isNull() ? ValueDisplayText(*value) : QString();
         };
-        // A chosen entry's picture with its name beside it; the patient state's rows grow
-        // to hold it.
-        const bool patientState = values == sdgKanjyaJyotai_P1 || values == sdgKanjyaJyotai;
         values->OnZXAfterDraw = [this, patientState](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
                                                      int ACol, int ARow, const QRect& ARect, TObject* AObject) {
             const auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(AObject);
@@ -703,12 +702,48 @@ void TfrmKangoKiroku2::PrepareValueDialog(bool APatientState, bool AOldLayoutGri
 
 QImage TfrmKangoKiroku2::ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const
 {
+    const TZBCKKomoku* item = ValueItem(AValue);
+    if (item == nullptr)
+        return QImage();
+    return fKiroku2ValuePicture(item->HanyoKomoku(), AValue, *FResources, AText);
+}
+
+const TZBCKKomoku* TfrmKangoKiroku2::ValueItem(const TZVRiyosyaCareKiroku& AValue) const
+{
     const TZLKangoKiroku2* record = Selected();
     if (record == nullptr || FCareKirokuM == nullptr || AValue.CareKirokuKomokuID->IsNull())
-        return QImage();
-    const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
-                                                       AValue.CareKirokuKomokuID->Number());
-    return fKiroku2ValuePicture(item != nullptr ? item->HanyoKomoku() : nullptr, AValue, *FResources, AText);
+        return nullptr;
+    return FCareKirokuM->GetCKKomoku(record->ZXOpenKey()->ZXUnyoProjectID()->Number(),
+                                     AValue.CareKirokuKomokuID->Number());
+}
+
+QString TfrmKangoKiroku2::ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool APatientState) const
+{
+    if (!AValue.KirokuKomokuName->Text().isEmpty())
+        return AValue.KirokuKomokuName->Text();
+    // A stored value carries no name: the environment's condition names it, else its item.
+    const TZBRiyosyaDataSakusei* entry = APatientState ? FKanjyaJyotaiEntry : FJissiKangoNaiyoEntry;
+    if (entry != nullptr && !AValue.CareKirokuJyokenID->IsNull()) {
+        const auto* condition = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(TZBRiyosyaDataEnv::FindListItem(
+            APatientState ? *entry->KanjyaJyotaiList : *entry->JissiKangoNaiyoList, AValue.CareKirokuJyokenID->Number()));
+        if (condition != nullptr && !condition->DispKomokuName->Text().isEmpty())
+            return condition->DispKomokuName->Text();
+    }
+    const TZBCKKomoku* item = ValueItem(AValue);
+    return item != nullptr ? item->CKKomokuName()->Text() : QString();
+}
+
+QString TfrmKangoKiroku2::ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const
+{
+    if (!AValue.V_Value->Text().isEmpty())
+        return AValue.V_Value->Text();
+    // Values read with their record, or set in the value dialog, are shown as their item
+    // writes them.
+    const TZBCKKomoku* item = ValueItem(AValue);
+    QString text;
+    if (item != nullptr && item->HanyoKomoku() != nullptr)
+        item->GetDispText(&AValue, QString(), text);
+    return text;
 }
 
 const TZBCKKomoku* TfrmKangoKiroku2::JissiNaiyoItem() const
@@ -1181,6 +1216,15 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     kikan.Assign(record->KikanID);
     if (!kikan.LoadFromDB())
         return;
+    // The recipient's calculation settings give the kind again; without one the kind
+    // chosen so far stays.
+    const QString kind = GetDefaultKaigoNaiyoKbn(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), kikan.SigenCD(),
+                                                 record->HomonDate->Date(), kikan.KikanID());
+    if (!kind.isEmpty()) {
+        record->KaigoNaiyoKbn->SetNumberText(kind);
+        ShowContentKind(*record);
+        cboKaigoNaiyoKbnZXChange();
+    }
     const QString benefit = kikan.HokenKyufuKbn();
     const bool nurseKinds = qualification == QStringLiteral("4") || qualification == QStringLiteral("5") ||
                             qualification == QStringLiteral("6");
@@ -1317,15 +1361,10 @@ void TfrmKangoKiroku2::ShowContentKind(const TZLKangoKiroku2& ARecord)
 QString TfrmKangoKiroku2::GetDefaultKaigoNaiyoKbn(const QString& ARiyosyaID, int ASigenCD, rtl::TDateTime ADate,
                                                   int AKikanCD) const
 {
-    TZBRiyosyaSanteiView settings;
-    settings.ZXOpenKey()->Assign(Rireki()->ZXOpenKey());
-    settings.ZXOpenKey()->ZXRiyosyaID()->SetText(ARiyosyaID);
-    settings.CSigenID->SetNumber(ASigenCD);
-    settings.CDateRange->FrDate()->SetDate(ADate);
-    settings.CDateRange->ToDate()->SetDate(ADate);
-    if (!settings.LoadFromDB())
-        return QString();
-    return kiroku2entry::FindKaigoNaiyoKbn(settings, recipients::storedId(settings), ASigenCD, ADate, AKikanCD);
+    TZXOpenKey key;
+    key.Assign(Rireki()->ZXOpenKey());
+    key.ZXRiyosyaID()->SetText(ARiyosyaID);
+    return fLoadDefaultContentKind(key, ASigenCD, ADate, AKikanCD);
 }
 
 void TfrmKangoKiroku2::ReloadSanteiKomokuList()

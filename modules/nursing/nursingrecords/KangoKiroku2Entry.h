@@ -274,6 +274,12 @@ private:
     // The picture of a value whose item is a choice and whose chosen entry has one, with
     // the entry's name; a null image otherwise.
     QImage ValuePicture(const TZVRiyosyaCareKiroku& AValue, QString& AText) const;
+    // The care-record item of a value; none when the master does not have it.
+    const TZBCKKomoku* ValueItem(const TZVRiyosyaCareKiroku& AValue) const;
+    // A value grid's cells: the item's name (the value's own, else the environment
+    // condition's, else the item's) and the value as its item writes it.
+    QString ValueItemName(const TZVRiyosyaCareKiroku& AValue, bool APatientState) const;
+    QString ValueDisplayText(const TZVRiyosyaCareKiroku& AValue) const;
     // Loads the organisations the record may name: those of the history's operation
     // project, with their service-type codes, when the project lists any.
     void LoadServiceOrganisations(const TZXOpenKey& AKey);

@@ -2,8 +2,6 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
-#include "framework/business/recipients/RecipientRows.h"
-#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
@@ -92,24 +90,6 @@ QString BikoTabCaption(const QString& ADispName)
     if (zx::shiftJisByteLength(ADispName) <= kTabCaptionBytes)
         return ADispName;
     return rtl::leftBytes(ADispName, kTabCaptionBytes) + QStringLiteral("…");
-}
-
-QString FindKaigoNaiyoKbn(const TZBRiyosyaSanteiView& AView, const QString& ARiyosyaID, int ASigenID,
-                          rtl::TDateTime ADate, int AKikanID)
-{
-    constexpr int kContentKindSetting = 8;
-    for (int index = 0; index < AView.RiyosyaSanteiList->Count(); ++index) {
-        const TZBRiyosyaSantei* setting = AView.Santei(index);
-        const TZXDateRange& period = *setting->TekiyoDateRange;
-        const int kikan = setting->SvcKikanID->Number();
-        const bool covers = !period.FrDate()->IsNull() && period.FrDate()->Date() <= ADate &&
-                            (period.ToDate()->IsNull() || period.ToDate()->Date() >= ADate);
-        if (recipients::storedId(*setting) == ARiyosyaID && setting->SigenID->Number() == ASigenID && covers &&
-            (kikan == -1 || kikan == AKikanID) && setting->SanteiKbn->Number() == kContentKindSetting &&
-            setting->V_SigenSyuruiList->Count() > 0)
-            return (*setting->V_SigenSyuruiList)[0];
-    }
-    return QString();
 }
 
 bool IsSeisinKaigoNaiyo(int AKaigoNaiyoKbn)
@@ -207,14 +187,6 @@ QString JissiNaiyoLimitMessage(int AHeld, int ATicked, bool ACallOption1)
     if (AHeld >= limit || AHeld + ATicked > limit)
         return QStringLiteral("設定できる実施内容は%1項目までです").arg(limit);
     return QString();
-}
-
-bool IsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKaigoNaiyoKbn, const QString& AOfficeCode)
-{
-    const QString kind = AItem.KindText()->Text();
-    const QString office = AItem.OfficeText()->Text();
-    return AItem.SanteiKbn()->Text() == QStringLiteral("1") && !AKaigoNaiyoKbn.isEmpty() &&
-           (kind.isEmpty() || kind == AKaigoNaiyoKbn) && (office.isEmpty() || office == AOfficeCode);
 }
 
 void ApplyVisitorQualification(QStringList& ACodes, const TZXList& AItems, const QString& ABinding,

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-class TZBRiyosyaSanteiView;
 class TZLKangoKiroku2;
 class TZXList;
 class TZXSanteiKomoku;
@@ -30,13 +29,6 @@ QString HistoryStatusMark(const QString& AServiceStatus, int& AColorKind);
 // The caption of an input-item tab: the environment entry's display name, cut to 20
 // Shift-JIS bytes with "…" when it is 21 bytes or longer.
 QString BikoTabCaption(const QString& ADispName);
-
-// The content kind the recipient's calculation settings give for a visit: the first kind
-// of the first content-kind setting (class 8) of the recipient (its stored id) and social
-// resource whose period covers the date and whose organisation is -1 (any) or AKikanID;
-// empty when none.
-QString FindKaigoNaiyoKbn(const TZBRiyosyaSanteiView& AView, const QString& ARiyosyaID, int ASigenID,
-                          rtl::TDateTime ADate, int AKikanID);
 
 // Psychiatric care-content kinds: 11 to 14 and 110.
 bool IsSeisinKaigoNaiyo(int AKaigoNaiyoKbn);
@@ -78,11 +70,6 @@ QString RangeMinutesText(const TZXTimeRange& ARange);
 // ticked choices (none: the current choice alone): with call option 1 at most 15, else 24.
 // Empty when the add is allowed.
 QString JissiNaiyoLimitMessage(int AHeld, int ATicked, bool ACallOption1);
-
-// Whether the claim's addition/subtraction list offers the item: in use ("1"), a content
-// kind chosen, the item's content kind empty or the chosen one, its office empty or the
-// record's organisation's office.
-bool IsSanteiKomokuOffered(const TZXSanteiKomoku& AItem, const QString& AKaigoNaiyoKbn, const QString& AOfficeCode);
 
 // A visitor's qualification changed: every item of AItems (TZXSanteiKomoku) bound to that
 // visitor (ABinding "1" main, "2" sub) leaves the chosen codes, then the first bound item

@@ -1,6 +1,10 @@
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/core/ZXOpenKey.h"
+
+#include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,104 @@ TEST_F(Masters, AnItemBoundToAFacilitySystemNeedsTheOrganisationsRowInTheMonth)
     ASSERT_TRUE(items.LoadFromMaster(source()));
     EXPECT_TRUE(codes(items).contains(QStringLiteral("80")));
     EXPECT_FALSE(items.HasTaisei(kikan.TukiTaiseiList, 30, 1));
+}
+
+// ---- The additions and reductions a list offers ---------------------------------------------
+
+TEST(SanteiKomokuOffered, InUseForTheChosenKindAndTheOrganisationsOffice)
+{
+    struct Case {
+        const char* name;
+        const char* marker;
+        const char* itemKind;
+        const char* itemOffice;
+        const char* chosenKind;
+        const char* office;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"any kind, any office", "1", "", "", "10", "7", true},
+        {"the chosen kind", "1", "10", "", "10", "7", true},
+        {"another kind", "1", "11", "", "10", "7", false},
+        {"the organisation's office", "1", "", "7", "10", "7", true},
+        {"another office", "1", "", "70", "10", "7", false},
+        {"the office of another organisation", "1", "", "7", "10", "70", false},
+        {"the chosen kind at the office", "1", "51", "901", "51", "901", true},
+        {"no kind chosen", "1", "", "", "", "7", false},
+        {"no kind chosen, the item's kind empty too", "1", "", "7", "", "7", false},
+        {"not in use", "2", "", "", "10", "7", false},
+        {"no marker", "", "", "", "10", "7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZXSanteiKomoku item;
+        item.SanteiKbn()->SetText(QString::fromLatin1(c.marker));
+        item.KindText()->SetText(QString::fromLatin1(c.itemKind));
+        item.OfficeText()->SetText(QString::fromLatin1(c.itemOffice));
+        EXPECT_EQ(fIsSanteiKomokuOffered(item, QString::fromLatin1(c.chosenKind), QString::fromLatin1(c.office)), c.offered);
+    }
+}
+
+// ---- The default content kind of a recipient's calculation settings -------------------------
+
+// One calculation setting: recipient, resource, organisation, class, period (0 = open end)
+// and its kinds.
+struct SettingRow {
+    const char* recipient;
+    int sigen;
+    int kikan;
+    int santeiKbn;
+    rtl::TDateTime from;
+    rtl::TDateTime to;
+    QStringList kinds;
+};
+
+void addSetting(TZBRiyosyaSanteiView& AView, const SettingRow& ARow)
+{
+    auto* setting = zx::zx_cast<TZBRiyosyaSantei>(AView.RiyosyaSanteiList->ZXAdd());
+    setting->ZXOpenKey()->ZXRiyosyaID()->SetText(QString::fromUtf8(ARow.recipient));
+    setting->SigenID->SetNumber(ARow.sigen);
+    setting->SvcKikanID->SetNumber(ARow.kikan);
+    setting->SanteiKbn->SetNumber(ARow.santeiKbn);
+    setting->TekiyoDateRange->FrDate()->SetDate(ARow.from);
+    if (ARow.to != 0)
+        setting->TekiyoDateRange->ToDate()->SetDate(ARow.to);
+    for (const QString& kind : ARow.kinds)
+        setting->V_SigenSyuruiList->Add(kind);
+}
+
+TEST(DefaultContentKind, TheFirstKindOfTheFirstMatchingContentKindSetting)
+{
+    const auto day = [](int AYear, int AMonth, int ADay) { return rtl::encodeDate(AYear, AMonth, ADay); };
+    const rtl::TDateTime visit = day(2024, 5, 10);
+    const SettingRow match{"0000000001", 130, 500, 8, day(2024, 4, 1), 0, {"50", "12"}};
+    const struct {
+        const char* name;
+        std::vector<SettingRow> rows;
+        const char* kind;
+    } cases[] = {
+        {"the matching setting's first kind", {match}, "50"},
+        {"any organisation (-1)", {{"0000000001", 130, -1, 8, day(2024, 4, 1), 0, {"110"}}}, "110"},
+        {"the first of two matching", {{"0000000001", 130, -1, 8, day(2024, 1, 1), 0, {"12"}}, match}, "12"},
+        {"another recipient", {{"0000000002", 130, 500, 8, day(2024, 4, 1), 0, {"50"}}}, ""},
+        {"another resource", {{"0000000001", 140, 500, 8, day(2024, 4, 1), 0, {"50"}}}, ""},
+        {"another organisation", {{"0000000001", 130, 501, 8, day(2024, 4, 1), 0, {"50"}}}, ""},
+        {"another class", {{"0000000001", 130, 500, 1, day(2024, 4, 1), 0, {"50"}}}, ""},
+        {"starts after the visit", {{"0000000001", 130, 500, 8, day(2024, 5, 11), 0, {"50"}}}, ""},
+        {"starts on the visit day", {{"0000000001", 130, 500, 8, day(2024, 5, 10), 0, {"50"}}}, "50"},
+        {"ended before the visit", {{"0000000001", 130, 500, 8, day(2024, 4, 1), day(2024, 5, 9), {"50"}}}, ""},
+        {"ends on the visit day", {{"0000000001", 130, 500, 8, day(2024, 4, 1), day(2024, 5, 10), {"50"}}}, "50"},
+        {"no kinds, then a match", {{"0000000001", 130, 500, 8, day(2024, 4, 1), 0, {}}, match}, "50"},
+        {"no settings", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBRiyosyaSanteiView view;
+        view.ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000000001"));
+        for (const SettingRow& row : c.rows)
+            addSetting(view, row);
+        EXPECT_EQ(fFindDefaultContentKind(view, recipients::storedId(view), 130, visit, 500), QString::fromUtf8(c.kind));
+    }
 }
 
 } // namespace

@@ -234,39 +234,6 @@ TEST(VisitOverlaps, InvalidTimesAreInError)
     EXPECT_FALSE(range.IsError());
 }
 
-// ---- The addition/reduction items a side offers (no database) --------------------------------
-
-TEST(VisitKagenItems, OfferedForTheSidesKindAndTheOffice)
-{
-    struct Case {
-        const char* name;
-        const char* marker;
-        const char* itemKind;
-        const char* itemOffice;
-        const char* sideKind;
-        bool offered;
-    };
-    // The organisation's office is 7.
-    const Case cases[] = {
-        {"any kind, any office", "1", "", "", "10", true},
-        {"the side's kind", "1", "10", "", "10", true},
-        {"another kind", "1", "11", "", "10", false},
-        {"the organisation's office", "1", "", "7", "10", true},
-        {"another office", "1", "", "70", "10", false},
-        {"no kind chosen on the side", "1", "", "", "", false},
-        {"not an addition or reduction", "2", "", "", "10", false},
-        {"no marker", "", "", "", "10", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TZXSanteiKomoku item;
-        item.SanteiKbn()->SetText(QString::fromLatin1(c.marker));
-        item.KindText()->SetText(QString::fromLatin1(c.itemKind));
-        item.OfficeText()->SetText(QString::fromLatin1(c.itemOffice));
-        EXPECT_EQ(homehelpadjust::fIsKagenOffered(item, QString::fromLatin1(c.sideKind), 7), c.offered);
-    }
-}
-
 // ---- A second plan in the recipient's schedule (no database) ---------------------------------
 
 TEST(VisitDuplicatePlan, SameDateStartBranchAndKind)

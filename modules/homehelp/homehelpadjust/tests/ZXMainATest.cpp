@@ -95,6 +95,19 @@ protected:
         return form;
     }
 
+    // "保存" answered Yes with a failure injected at every statement in turn until it succeeds;
+    // each failed run must leave the tables as they were. Gives the failed runs.
+    int saveAtEveryFault(TfrmZXSubA& AForm)
+    {
+        return db::testing::expectAtomic(database(), [&] {
+            messages.clear();
+            messages.queueAnswer(ui::MessageAnswer::Yes);
+            AForm.btnSave->click();
+            // Read nothing here: a statement of the check would meet the injected fault itself.
+            return AForm.ZXIsSaveExec;
+        });
+    }
+
     // The plan's calculated lines as shown, "name=units".
     static QStringList planLines(const TfrmZXSubA& AForm)
     {
@@ -612,18 +625,195 @@ TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsSt
     for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
         if (button->text() == QStringLiteral("実施"))
             button->click();
-    const int failures = db::testing::expectAtomic(database(), [&] {
-        messages.clear();
-        messages.queueAnswer(ui::MessageAnswer::Yes);
-        form.btnSave->click();
-        // Read nothing here: a statement of the check would meet the injected fault itself.
-        return form.ZXIsSaveExec;
-    });
-    EXPECT_GT(failures, 3);
+    EXPECT_GT(saveAtEveryFault(form), 3);
     EXPECT_EQ(stored(3), QStringLiteral("2 1000 1000 5/5"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(messages.messages().front().text, QStringLiteral("保存しますか？"));
 }
+
+// The visit dialog's recipient and organisation: the kind of the recipient's calculation
+// settings (class 8) for the resource, here 40, through its own item of the resource.
+class VisitDialogDefaults : public AdjustScreen {
+protected:
+    void SetUp() override
+    {
+        AdjustScreen::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec({"insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日, 算定区分) "
+              "values (110, 40, -1, -1, 990, to_date('2000/04/01'), 8)"});
+    }
+
+    // The recipient's setting of organisation AKikan (-1 any) from the date.
+    void setting(int AKikan, const char* AFrom = "2024/04/01")
+    {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral("insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 算定区分) "
+                                     "values ('0000001********', 110, %1, 990, to_date('%2'), 8)")
+                          .arg(AKikan)
+                          .arg(QString::fromLatin1(AFrom)));
+        ASSERT_TRUE(insert.execute());
+    }
+
+    TZPGekkanTime* visitOf(int ADay)
+    {
+        for (int index = 0; index < view->GekkanList()->Count(); ++index)
+            if (int(view->Entry(index)->EntryDate()) == int(day(2024, 6, ADay)))
+                return view->Entry(index);
+        ADD_FAILURE() << "no visit on the " << ADay;
+        return nullptr;
+    }
+
+    // The recipient search answers recipient 1.
+    static void answerRecipient(TfrmZXSubA& AForm, int& ACalls)
+    {
+        AForm.btnRiyosyaSel->SelectionScreen = [&ACalls](TZXSelectionCall& ACall) {
+            ++ACalls;
+            ACall.Loaded = true;
+            ACall.Result = 1;
+            ACall.Chosen = std::make_unique<TZXPerson>();
+            ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000001"));
+            ACall.Chosen->PersonName()->SetSei(QStringLiteral("山田"));
+        };
+    }
+
+    static void chooseOrganisation(TfrmZXSubA& AForm, const QString& AName)
+    {
+        for (int index = 0; index < AForm.cobKikanList->GetComboBox()->count(); ++index) {
+            const QString text = AForm.cobKikanList->GetComboBox()->itemText(index);
+            if (text.endsWith(QStringLiteral(": ") + AName)) {
+                choose(*AForm.cobKikanList, text);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no organisation " << AName.toStdString();
+    }
+};
+
+TEST_P(VisitDialogDefaults, TheOrganisationAndTheRecipientAreChosenOnlyWhenTheDialogSavesInPlace)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    {
+        const auto dialog = openVisit(*visit, true);
+        EXPECT_TRUE(dialog->cobKikanList->ZXVisible());
+        EXPECT_TRUE(dialog->cobKikanList->GetSelText().endsWith(QStringLiteral(": デモ在宅ケアセンター 訪問介護")))
+            << dialog->cobKikanList->GetSelText().toStdString();
+        EXPECT_FALSE(dialog->btnRiyosyaSel->ZXReadOnly());
+        EXPECT_TRUE(dialog->btnRiyosyaSel->Button()->isVisible());
+        EXPECT_TRUE(dialog->btnRiyosyaSel->NameLabel()->text().startsWith(QStringLiteral("0000001")));
+        shoot(*dialog, QStringLiteral("visit-dialog-in-place"));
+    }
+    const auto dialog = openVisit(*visit, false);
+    EXPECT_FALSE(dialog->cobKikanList->ZXVisible());
+    EXPECT_TRUE(dialog->btnRiyosyaSel->ZXReadOnly());
+    EXPECT_FALSE(dialog->btnRiyosyaSel->Button()->isVisible());
+}
+
+TEST_P(VisitDialogDefaults, ARecipientChangeTakesTheKindOfTheRecipientsSettingsBySide)
+{
+    struct Case {
+        const char* name;
+        int day;          // 3 planned, 4 done, 6 unplanned
+        int settingKikan; // 0: no setting
+        const char* from;
+        const char* plan;   // "=": as it was
+        const char* actual;
+    };
+    const Case cases[] = {
+        {"planned: the plan", 3, -1, "2024/04/01", "40", "="},
+        {"done: both sides", 4, -1, "2024/04/01", "40", "40"},
+        {"unplanned: the actual", 6, -1, "2024/04/01", "=", "40"},
+        {"the setting of the visit's organisation", 3, kKikan, "2024/04/01", "40", "="},
+        {"a setting of another organisation", 3, 301, "2024/04/01", "=", "="},
+        {"a setting from after the visit", 4, -1, "2024/06/05", "=", "="},
+        {"no setting", 4, 0, "", "=", "="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec({"delete from BASIC.RK利用者算定情報"});
+        if (c.settingKikan != 0) {
+            ASSERT_NO_FATAL_FAILURE(setting(c.settingKikan, c.from));
+        }
+        const auto screen = open();
+        TZPGekkanTime* visit = visitOf(c.day);
+        ASSERT_NE(visit, nullptr);
+        const QString plan = visit->KaigoNaiyoKbn()->Text();
+        const QString actual = visit->KaigoNaiyoKbnJ()->Text();
+        const auto dialog = openVisit(*visit, true);
+        // A stored visit opened keeps its kinds.
+        EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), plan);
+        EXPECT_EQ(visit->KaigoNaiyoKbnJ()->Text(), actual);
+        int calls = 0;
+        answerRecipient(*dialog, calls);
+        dialog->btnRiyosyaSel->Button()->click();
+        ASSERT_EQ(calls, 1);
+        EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), qstrcmp(c.plan, "=") == 0 ? plan : QString::fromLatin1(c.plan));
+        EXPECT_EQ(visit->KaigoNaiyoKbnJ()->Text(), qstrcmp(c.actual, "=") == 0 ? actual : QString::fromLatin1(c.actual));
+        if (qstrcmp(c.plan, "40") == 0) {
+            EXPECT_EQ(dialog->cboKaigoNaiyoKbn->GetSelText(), QStringLiteral("通院等乗降介助"));
+        }
+    }
+}
+
+TEST_P(VisitDialogDefaults, TheRecipientSearchNeedsAnOrganisation)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    visit->ZXOpenKey()->ZXKikanID()->Clear();
+    const auto dialog = openVisit(*visit, true);
+    int calls = 0;
+    answerRecipient(*dialog, calls);
+    messages.clear();
+    dialog->btnRiyosyaSel->Button()->click();
+    EXPECT_EQ(calls, 0);
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("サービス事業を選択してください"));
+}
+
+// Another organisation chosen: the visit takes it with its resource and office, the host works
+// on it, its kinds are offered and the recipient's setting for it gives the kind; the save in
+// place, failing at any statement, leaves the stored visit as it was.
+TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(setting(301));
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    const auto dialog = openVisit(*visit, true);
+    TfrmZXSubA& form = *dialog;
+    EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), QStringLiteral("10"));
+    chooseOrganisation(form, QStringLiteral("みなみヘルパーステーション"));
+    EXPECT_EQ(visit->GetKikanCD(), 301);
+    EXPECT_EQ(visit->ZXOpenKey()->ZXKikanID()->SigenCD(), kSigen);
+    EXPECT_EQ(visit->ZXOpenKey()->ZXKikanID()->JigyosyoCD(), 3);
+    EXPECT_EQ(host.context().inKikanCD, 301);
+    EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), QStringLiteral("40"));
+    EXPECT_EQ(form.cboKaigoNaiyoKbn->GetSelText(), QStringLiteral("通院等乗降介助"));
+    // The kinds of the resource: 身体介護, 生活援助, 通院等乗降介助 after the blank entry.
+    EXPECT_EQ(form.cboKaigoNaiyoKbn->GetComboBox()->count(), 4);
+    shoot(form, QStringLiteral("visit-dialog-organisation"));
+
+    const QString before = storedRows(3);
+    EXPECT_GT(saveAtEveryFault(form), 3);
+    EXPECT_NE(storedRows(3), before);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 居宅サービス機関ＣＤ = 301 and 社会資源種類ＣＤ = 40")),
+              QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 居宅サービス機関ＣＤ = %1 and 日付 = %2")
+                        .arg(kKikan)
+                        .arg(QStringLiteral("to_date('2024/06/03')"))),
+              QStringLiteral("0"));
+    // Saved again where it now stands: still one visit.
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    form.btnSave->click();
+    EXPECT_TRUE(form.ZXIsSaveExec);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/03')")), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
 

@@ -6,8 +6,6 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
-#include "framework/business/recipients/RecipientRows.h"
-#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXOpenKey.h"
 
@@ -244,30 +242,6 @@ TEST(EntryRules, AVisitorsQualificationRemovesTheItemsBoundToThatVisitorBeforeAd
     }
 }
 
-TEST(EntryRules, TheItemListOffersItemsInUseOfTheChosenKindAndOffice)
-{
-    TZXSanteiKomokuM master;
-    addItems(*master.CodeList(), {{"1", "", "", ""},
-                                  {"2", "", "50", ""},
-                                  {"3", "", "", "", "2"},
-                                  {"4", "", "", "", "1", "900"},
-                                  {"5", "", "51", "", "1", "901"}});
-    const struct {
-        const char* kind;
-        const char* office;
-        const char* offered;
-    } cases[] = {{"50", "900", "1,2,4"}, {"51", "901", "1,5"}, {"", "900", ""}};
-    for (const auto& c : cases) {
-        QStringList offered;
-        for (int i = 0; i < master.CodeList()->Count(); ++i) {
-            const auto& item = *zx::zx_cast<TZXSanteiKomoku>(master.CodeList()->Items(i));
-            if (IsSanteiKomokuOffered(item, QString::fromUtf8(c.kind), QString::fromUtf8(c.office)))
-                offered << item.Code()->Text();
-        }
-        EXPECT_EQ(offered.join(QLatin1Char(',')), QString::fromUtf8(c.offered)) << c.kind << " " << c.office;
-    }
-}
-
 TEST(EntryRules, APictureRowGrowsToItsPictureAndTextAndNeverShrinks)
 {
     const struct {
@@ -278,64 +252,6 @@ TEST(EntryRules, APictureRowGrowsToItsPictureAndTextAndNeverShrinks)
     } cases[] = {{20, 10, 0, 24}, {24, 30, 40, 46}, {24, 50, 10, 58}, {60, 10, 10, 60}, {46, 12, 16, 46}};
     for (const auto& c : cases)
         EXPECT_EQ(GrownRowHeight(c.current, c.text, c.picture), c.height) << c.current << " " << c.text << " " << c.picture;
-}
-
-// One calculation setting of the content-kind search: recipient, resource, organisation,
-// class, period (0 = open end) and its kinds.
-struct SettingRow {
-    const char* recipient;
-    int sigen;
-    int kikan;
-    int santeiKbn;
-    rtl::TDateTime from;
-    rtl::TDateTime to;
-    QStringList kinds;
-};
-
-void addSetting(TZBRiyosyaSanteiView& AView, const SettingRow& ARow)
-{
-    auto* setting = zx::zx_cast<TZBRiyosyaSantei>(AView.RiyosyaSanteiList->ZXAdd());
-    setting->ZXOpenKey()->ZXRiyosyaID()->SetText(QString::fromUtf8(ARow.recipient));
-    setting->SigenID->SetNumber(ARow.sigen);
-    setting->SvcKikanID->SetNumber(ARow.kikan);
-    setting->SanteiKbn->SetNumber(ARow.santeiKbn);
-    setting->TekiyoDateRange->FrDate()->SetDate(ARow.from);
-    if (ARow.to != 0)
-        setting->TekiyoDateRange->ToDate()->SetDate(ARow.to);
-    for (const QString& kind : ARow.kinds)
-        setting->V_SigenSyuruiList->Add(kind);
-}
-
-TEST(EntryRules, TheDefaultContentKindIsTheFirstKindOfTheFirstMatchingContentKindSetting)
-{
-    const rtl::TDateTime visit = day(2024, 5, 10);
-    const SettingRow match{"0000000001", 130, 500, 8, day(2024, 4, 1), 0, {"50", "12"}};
-    const struct {
-        const char* name;
-        std::vector<SettingRow> rows;
-        const char* kind;
-    } cases[] = {
-        {"the matching setting's first kind", {match}, "50"},
-        {"any organisation (-1)", {{"0000000001", 130, -1, 8, day(2024, 4, 1), 0, {"110"}}}, "110"},
-        {"the first of two matching", {{"0000000001", 130, -1, 8, day(2024, 1, 1), 0, {"12"}}, match}, "12"},
-        {"another recipient", {{"0000000002", 130, 500, 8, day(2024, 4, 1), 0, {"50"}}}, ""},
-        {"another resource", {{"0000000001", 140, 500, 8, day(2024, 4, 1), 0, {"50"}}}, ""},
-        {"another organisation", {{"0000000001", 130, 501, 8, day(2024, 4, 1), 0, {"50"}}}, ""},
-        {"another class", {{"0000000001", 130, 500, 1, day(2024, 4, 1), 0, {"50"}}}, ""},
-        {"starts after the visit", {{"0000000001", 130, 500, 8, day(2024, 5, 11), 0, {"50"}}}, ""},
-        {"ended before the visit", {{"0000000001", 130, 500, 8, day(2024, 4, 1), day(2024, 5, 9), {"50"}}}, ""},
-        {"ends on the visit day", {{"0000000001", 130, 500, 8, day(2024, 4, 1), day(2024, 5, 10), {"50"}}}, "50"},
-        {"no kinds, then a match", {{"0000000001", 130, 500, 8, day(2024, 4, 1), 0, {}}, match}, "50"},
-        {"no settings", {}, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TZBRiyosyaSanteiView view;
-        view.ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000000001"));
-        for (const SettingRow& row : c.rows)
-            addSetting(view, row);
-        EXPECT_EQ(FindKaigoNaiyoKbn(view, recipients::storedId(view), 130, visit, 500), QString::fromUtf8(c.kind));
-    }
 }
 
 } // namespace

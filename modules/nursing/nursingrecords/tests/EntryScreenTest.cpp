@@ -191,6 +191,18 @@ protected:
                      .arg(time));
     }
 
+    // Care-record items "項目<id>" of text values (general item 600 + id).
+    void textItems(std::initializer_list<int> AItems)
+    {
+        for (int item : AItems) {
+            host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(600 + item));
+            host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) "
+                                    "values (1, 2, %1, %2, '項目%1')")
+                         .arg(item)
+                         .arg(600 + item));
+        }
+    }
+
     void withScreen(const std::function<void(TfrmKangoKiroku2&)>& action, const QStringList& strings = {},
                     int option = 0, std::vector<TObject*> objects = {})
     {
@@ -1088,13 +1100,7 @@ TEST_P(EntryScreenTest, TheHandOverIsRefusedWithoutRecipientTimesOrWithUnsavedCh
 
 TEST_P(EntryScreenTest, AfterTheHandOverTheValueGridsShowWhatTheCareRecordProgramRecorded)
 {
-    for (int item : {21, 23, 25}) {
-        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID) values (%1, 1)").arg(600 + item));
-        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称) "
-                                "values (1, 2, %1, %2, '項目%1')")
-                     .arg(item)
-                     .arg(600 + item));
-    }
+    textItems({21, 23, 25});
     environment(1, {{70, "1", "", {23, 21}}, {80, "1", "", {25, 21}}});
     add(1, ymd(2024, 5, 10), "2");
     nursingrecordstest::CareKirokuProgram program(host);
@@ -1350,6 +1356,104 @@ TEST_P(EntryScreenTest, AMainVisitorsQualificationComesAlongAndNursesOfFourToSix
             EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().isEmpty());
         });
     }
+}
+
+// The recipient's content-kind setting of the organisation's resource gives the kind again
+// when the main visitor changes; without one the kind chosen so far stays; a nurse of 4 to 6
+// at an organisation of benefit kind 1 or 2 still makes it 50. The recipient's ID is stored
+// as the application stores it, filled to its length with "*".
+TEST_P(EntryScreenTest, AMainVisitorChangeTakesTheKindOfTheRecipientsSettingsAgain)
+{
+    const QString recipient = QStringLiteral("0000000077*****");
+    RecordsHost::recipient(recipient, QStringLiteral("川村"), QStringLiteral("優"), QStringLiteral("ｶﾜﾑﾗ"));
+    rireki.ZXOpenKey()->ZXRiyosyaID()->SetText(recipient);
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 5 where 職員ＣＤ = %1").arg(kHelper));
+    host.run(QStringLiteral("update BASIC.職員マスタ set 資格ID = 2 where 職員ＣＤ = %1").arg(kNurse));
+    for (int sigen : {130, 140})
+        host.run(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, "
+                                "算定項目ＣＤ, 適用開始日, 算定区分) values (%1, 110, -1, -1, 880, to_date('2000/01/01', 'yyyy/mm/dd'), 8)")
+                     .arg(sigen));
+    const struct {
+        const char* name;
+        int kikan;
+        int visitor;
+        int settingSigen;  // 0: no setting
+        int settingKikan;
+        const char* settingFrom;
+        int kind;
+    } cases[] = {
+        {"the setting's kind", kKikan140, kHelper, 140, -1, "2024/04/01", 110},
+        {"the setting of the record's organisation", kKikan140, kHelper, 140, kKikan140, "2024/04/01", 110},
+        {"the setting's kind for a visitor of no bound kind", kKikan130, kNurse, 130, -1, "2024/04/01", 110},
+        {"a nurse of 5 at benefit kind 1 after the setting", kKikan130, kHelper, 130, -1, "2024/04/01", 50},
+        {"a setting of another resource", kKikan140, kHelper, 130, -1, "2024/04/01", 12},
+        {"a setting of another organisation", kKikan140, kHelper, 140, kKikan130, "2024/04/01", 12},
+        {"a setting starting after the visit", kKikan140, kHelper, 140, -1, "2024/05/11", 12},
+        {"no setting keeps the kind", kKikan140, kHelper, 0, -1, "", 12},
+    };
+    int eventID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+        host.run(QStringLiteral("delete from BASIC.RK利用者算定情報"));
+        if (c.settingSigen != 0)
+            host.run(QStringLiteral("insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 算定区分) "
+                                    "values ('%1', %2, %3, 880, to_date('%4', 'yyyy/mm/dd'), 8)")
+                         .arg(recipient)
+                         .arg(c.settingSigen)
+                         .arg(c.settingKikan)
+                         .arg(QString::fromLatin1(c.settingFrom)));
+        auto stored = record(++eventID, ymd(2024, 5, 10), QStringLiteral("2"), recipient);
+        stored->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        stored->KikanID->SetNumber(c.kikan);
+        stored->KaigoNaiyoKbn->SetNumber(12);
+        stored->MainHomonsyaID->Clear();
+        ASSERT_TRUE(save(*stored));
+        withScreen([&](TfrmKangoKiroku2& form) {
+            TZLKangoKiroku2* r = form.Selected();
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), 12) << "opening takes nothing from the settings";
+            auto* line = form.selMainHomonsyaID->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            line->setFocus();
+            QTest::keyClicks(line, QString::number(c.visitor));
+            EXPECT_EQ(r->MainHomonsyaID->Number(), c.visitor);
+            EXPECT_EQ(r->KaigoNaiyoKbn->Number(), c.kind);
+        });
+    }
+}
+
+// Values read with their record carry neither their item's name nor their display text: the
+// value grids take both from the care-record items.
+TEST_P(EntryScreenTest, AStoredRecordsValuesAreShownInTheValueGrids)
+{
+    textItems({21, 23, 25});
+    environment(1, {{70, "1", "", {23, 21}}, {80, "1", "", {25}}});
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        const struct {
+            TZXList* list;
+            int item;
+            const char* text;
+        } values[] = {{r.KanjyaJyotaiList, 23, "顔色良好"}, {r.KanjyaJyotaiList, 21, "食欲あり"}, {r.JissiKangoNaiyoList, 25, "清拭"}};
+        for (const auto& v : values) {
+            auto* value = zx::zx_cast<TZVRiyosyaCareKiroku>(v.list->ZXAdd());
+            value->CareKirokuKomokuID->SetNumber(v.item);
+            value->SetClassTypeName(1);
+            value->ValueText()->SetText(QString::fromUtf8(v.text));
+        }
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_EQ(form.Selected()->KanjyaJyotaiList->Count(), 2) << "the values were read with the record";
+        const auto cells = [](TZXMultiGrid* AGrid) {
+            QStringList texts;
+            for (int row = 1; row <= AGrid->RowObjectCount(); ++row)
+                texts << AGrid->Grid().Cells(1, row) + QLatin1Char('=') + AGrid->Grid().Cells(2, row);
+            return texts;
+        };
+        EXPECT_EQ(cells(form.sdgKanjyaJyotai), (QStringList{"項目23=顔色良好", "項目21=食欲あり"}));
+        EXPECT_EQ(cells(form.sdgJissiKangoNaiyo), (QStringList{"項目25=清拭"}));
+    });
 }
 
 TEST_P(EntryScreenTest, TickingAnItemUnticksItsDuplicateKeyAndAVisitorChangeRenewsTheBoundItems)
