@@ -2,6 +2,8 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
+#include "framework/business/homehelp/HomeHelpCodes.h"
+#include "framework/business/homehelp/HomeHelpMonth.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXRoutine.h"
@@ -64,6 +66,34 @@ std::optional<OverlapRefusal> overlapOn(const TZXList& AList, bool AActual)
 }
 
 } // namespace
+
+VisitOwner fVisitOwner(const TObject* AView)
+{
+    if (zx::zx_cast<TZPGekkanViewH>(AView) != nullptr)
+        return VisitOwner::HelperSchedule;
+    if (zx::zx_cast<TZPGekkanViewT>(AView) != nullptr)
+        return VisitOwner::Adjustment;
+    return VisitOwner::RecipientSchedule;
+}
+
+bool fSavesInPlace(VisitOwner AOwner)
+{
+    return AOwner != VisitOwner::RecipientSchedule;
+}
+
+void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD)
+{
+    if (AHelperCD.trimmed().isEmpty())
+        return;
+    TZPHelperAssignInfo add;
+    add.HelperCD()->SetText(AHelperCD.trimmed());
+    add.UnyoGroupCD()->SetNumber(AUnyoGroupCD);
+    // Added to what the side has.
+    add.UpdateMode()->SetText(QStringLiteral("2"));
+    add.YoteiChange()->SetValue(!AActual);
+    add.JissekiChange()->SetValue(AActual);
+    pApplyHelperAssign(AVisit, add);
+}
 
 void fAlignActualSide(TZPGekkanTime& AVisit)
 {

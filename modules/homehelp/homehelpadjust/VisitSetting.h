@@ -10,6 +10,7 @@
 #include <optional>
 
 class TMasterInfo;
+class TObject;
 class TZPGekkanTime;
 class TZXList;
 
@@ -21,6 +22,25 @@ struct VisitSides {
     bool Actual = false;
     bool operator==(const VisitSides&) const = default;
 };
+
+// The kind of view whose list holds the visit, which decides how the dialog saves it.
+enum class VisitOwner {
+    Adjustment,        // the adjustment screen: written in place, the dialog stays open
+    HelperSchedule,    // a helper's schedule: the same; a new visit starts with the helper
+    RecipientSchedule, // a recipient's schedule: returned to the caller, which stores it
+};
+
+// The owner told by the view's class; a visit of no home-help view (or of none) goes back to
+// its caller, so that nothing is written the caller did not ask for.
+VisitOwner fVisitOwner(const TObject* AView);
+// Whether the dialog writes the visit itself.
+bool fSavesInPlace(VisitOwner AOwner);
+
+// Adds the helper of the group to the side, read from the helper's record, its working time,
+// content kind and living-support time following the side's; the plan side of an unplanned
+// visit and the actual side of a planned or cancelled one take none, and a helper already on
+// the side is not added twice. A new visit of a helper's schedule starts with that helper so.
+void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD);
 
 // A stored visit's actual side is read without a date of its own: it takes the plan's day and
 // pattern kind, so that copying the actual into the plan keeps the visit on its day.

@@ -351,8 +351,7 @@ void TfrmZXMainA::ZXFormSetInitialize()
 
     sdgGekkanList->LinkList(view->GekkanList(), [this] {
         auto form = std::make_unique<TfrmZXSubA>();
-        form->SetUnyoGroupCD(int(View()->CUnyoGroupCD()->Number()));
-        form->SetSavesInPlace(true);
+        form->SetOwnerView(View());
         return form;
     });
     cboSelMonthZXChange(true);

@@ -6,6 +6,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
+#include "framework/business/homehelp/HomeHelpMonth.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
@@ -299,6 +300,9 @@ void TfrmZXSubA::ZXFormSetInitialize()
         visit->ZXTimeRange()->Clear();
     if (visit->DataStatus() != dsNewData)
         KeepStoredKey();
+    // A new visit of a helper's schedule is that helper's: it starts on the plan side.
+    if (FOwner == homehelpadjust::VisitOwner::HelperSchedule && visit->DataStatus() == dsNewData)
+        homehelpadjust::fAddHelper(*visit, false, FUnyoGroupCD, FScheduleHelperCD);
     cboTimeRange->SetZXObject(visit->ZXTimeRange());
     cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
     btnRiyosyaSel->SetRiyosyaID(visit->ZXOpenKey()->ZXRiyosyaID());
@@ -686,11 +690,18 @@ void TfrmZXSubA::HelperRowAction(bool AActual, int AStep, bool ADelete)
         grid->selectRow(selected);
 }
 
-void TfrmZXSubA::SetSavesInPlace(bool AValue)
+void TfrmZXSubA::SetOwnerView(const TZPGekkanView* AView)
 {
-    FSavesInPlace = AValue;
-    ZXFormSet->SetZXFormTypes(AValue ? TZXFormTypes{ftDBSave, ftSaveMsg, ftChangeMsg} : TZXFormTypes{ftSaveReturn});
-    btnSave->setText(AValue ? QStringLiteral("保存") : QStringLiteral("設定"));
+    FOwner = homehelpadjust::fVisitOwner(AView);
+    FSavesInPlace = homehelpadjust::fSavesInPlace(FOwner);
+    FScheduleHelperCD.clear();
+    if (AView != nullptr && FSavesInPlace && !AView->CUnyoGroupCD()->IsNull())
+        FUnyoGroupCD = int(AView->CUnyoGroupCD()->Number());
+    // A helper is known by its group and code.
+    if (const auto* helperView = zx::zx_cast<TZPGekkanViewH>(AView); helperView != nullptr && !helperView->CUnyoGroupCD()->IsNull())
+        FScheduleHelperCD = helperView->CHelperCD()->Text().trimmed();
+    ZXFormSet->SetZXFormTypes(FSavesInPlace ? TZXFormTypes{ftDBSave, ftSaveMsg, ftChangeMsg} : TZXFormTypes{ftSaveReturn});
+    btnSave->setText(FSavesInPlace ? QStringLiteral("保存") : QStringLiteral("設定"));
 }
 
 void TfrmZXSubA::HelperSearchClick(bool AActual)
@@ -713,13 +724,7 @@ void TfrmZXSubA::HelperSearchClick(bool AActual)
     if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
         || helper.HelperCD()->IsNull())
         return;
-    TZPHelperAssignInfo add;
-    add.HelperCD()->SetText(helper.HelperCD()->GetValueText());
-    add.UpdateMode()->SetText(QStringLiteral("2"));
-    add.YoteiChange()->SetValue(!AActual);
-    add.JissekiChange()->SetValue(AActual);
-    add.UnyoGroupCD()->Assign(helper.CUnyoGroupCD());
-    pApplyHelperAssign(*visit, add);
+    homehelpadjust::fAddHelper(*visit, AActual, int(helper.CUnyoGroupCD()->Number()), helper.HelperCD()->GetValueText());
     SetZXChanged(true);
     Recompute();
 }
@@ -732,9 +737,10 @@ void TfrmZXSubA::ZXFormSetCheck(bool& AError, QString& AMessage)
     for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{cboTimeRange, cboTimeRangeJ, cboKaigoNaiyoKbn, cboKaigoNaiyoKbnJ,
                                                                      edtSeikatuTime, edtSeikatuTimeJ})
         edit->ZXSaveToClass();
-    // A caller that stores the visit itself hands over the visits it holds: a second plan with
-    // the same date, start, branch number and content kind goes on only when confirmed.
-    if (ZXShowParam != nullptr && ZXShowParam->RecordList != nullptr
+    // A recipient's schedule stores the visit itself and hands over the visits it holds: a
+    // second plan with the same date, start, branch number and content kind goes on only when
+    // confirmed.
+    if (FOwner == homehelpadjust::VisitOwner::RecipientSchedule && ZXShowParam != nullptr && ZXShowParam->RecordList != nullptr
         && homehelpadjust::fHasDuplicatePlan(*visit, *ZXShowParam->RecordList, ChosenEdaNO())) {
         if (!ZXR().MWarningQuestion(QStringLiteral("日付、開始時間（予定）、開始時間枝番、介護内容区分（予定）が同一であるサービスが存在しますが、\r\n続行してもよろしいですか？"))) {
             AError = true;

@@ -7,7 +7,7 @@
 // recipient takes the content kind of the recipient's calculation settings. A change of status converts the sides and leaves only
 // the editable side enabled; a save with one helper's working times overlapping on a side is
 // refused and that helper's other row selected. The dialog returns the edited visit to its
-// caller, which stores it.
+// caller, or writes it in place, as the view holding it tells.
 
 #include "framework/forms/reports/ZXSub.h"
 
@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class TZPGekkanTime;
+class TZPGekkanView;
 class TCarecalcNaiyoKbnM;
 class TZBSvcKikanMListView;
 class TZXClbEdit;
@@ -83,11 +84,16 @@ public:
     // numbered afresh under the new one.
     void ZXFormSetSaveDBBefore();
 
-    // Opened from the adjustment screen: "保存" writes the visit in place (after the save
-    // question) and the dialog stays open; the organisation and the recipient can be chosen.
-    // Otherwise "設定" returns the visit to its caller, which stores it; the organisation is
-    // not shown and the recipient is read-only.
-    void SetSavesInPlace(bool AValue);
+    // The view whose list holds the visit tells how the dialog saves. The adjustment screen's
+    // and a helper's schedule: "保存" writes the visit in place (after the save question) and
+    // the dialog stays open; the organisation and the recipient can be chosen; the search
+    // offers the helpers of the view's operation group. A helper's schedule also starts a new
+    // visit with its helper on the plan side. Any other view (a recipient's schedule), or
+    // none: "設定" returns the visit to its caller, which stores it; the organisation is not
+    // shown, the recipient is read-only, and a second plan like one of the caller's visits
+    // handed over asks first. Set before the dialog is shown.
+    void SetOwnerView(const TZPGekkanView* AView);
+    homehelpadjust::VisitOwner Owner() const { return FOwner; }
 
     // The operation group whose helpers the search offers.
     void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
@@ -153,7 +159,10 @@ private:
     QString FPreviousStatus;
     homehelpadjust::VisitSides FSides;
     int FUnyoGroupCD = 0;
+    homehelpadjust::VisitOwner FOwner = homehelpadjust::VisitOwner::RecipientSchedule;
     bool FSavesInPlace = false;
+    // The helper whose schedule opened the dialog (a helper's schedule only).
+    QString FScheduleHelperCD;
     // The key a stored visit was read with (none for a new visit).
     std::unique_ptr<TZPGekkanTime> FStoredKey;
 };

@@ -83,14 +83,15 @@ protected:
 
     static int rows(TfrmZXMainA& AForm) { return AForm.sdgGekkanList->RowObjectCount(); }
 
-    // The visit dialog on a visit of the screen's view, shown without a load of its own.
-    std::unique_ptr<TfrmZXSubA> openVisit(TZPGekkanTime& AVisit, bool ASavesInPlace = false)
+    // The visit dialog on a visit of the owner view's list (none: the caller stores the
+    // visit), shown without a load of its own.
+    std::unique_ptr<TfrmZXSubA> openVisit(TZPGekkanTime& AVisit, const TZPGekkanView* AOwner = nullptr)
     {
         visitParam.ShowMode = smNoLoad;
         auto form = std::make_unique<TfrmZXSubA>();
         form->ZXTarget = &AVisit;
         form->ZXShowParam = &visitParam;
-        form->SetSavesInPlace(ASavesInPlace);
+        form->SetOwnerView(AOwner);
         form->show();
         return form;
     }
@@ -106,6 +107,16 @@ protected:
             // Read nothing here: a statement of the check would meet the injected fault itself.
             return AForm.ZXIsSaveExec;
         });
+    }
+
+    // The plan's provision time given another end hour, as a person picks it.
+    static void setPlanEnd(TfrmZXSubA& AForm, const QString& AHour)
+    {
+        QComboBox* to = AForm.cboTimeRange->ToEdit()->Hour();
+        const int index = to->findText(AHour);
+        ASSERT_GE(index, 0);
+        to->setCurrentIndex(index);
+        emit to->activated(index);
     }
 
     // The plan's calculated lines as shown, "name=units".
@@ -485,11 +496,7 @@ TEST_P(AdjustScreen, TheVisitDialogPricesThePlanAgainWhenItsTimeChanges)
     const QStringList hour = planLines(form);
     ASSERT_FALSE(hour.isEmpty()) << "the plan is priced when the dialog opens";
     // Two hours instead of one: the lines the calculation gives for the new time.
-    QComboBox* to = form.cboTimeRange->ToEdit()->Hour();
-    const int index = to->findText(QStringLiteral("12"));
-    ASSERT_GE(index, 0);
-    to->setCurrentIndex(index);
-    emit to->activated(index);
+    ASSERT_NO_FATAL_FAILURE(setPlanEnd(form, QStringLiteral("12")));
     EXPECT_EQ(visit->ZXTimeRange()->GetShortText(), QStringLiteral("10:00-12:00"));
     const QStringList twoHours = planLines(form);
     EXPECT_FALSE(twoHours.isEmpty());
@@ -619,7 +626,7 @@ TEST_P(AdjustScreen, TheVisitDialogSavesInPlaceAndAFailingSaveLeavesTheVisitAsSt
 {
     const auto screen = open();
     TZPGekkanTime* visit = view->Entry(0);  // the 3rd, planned
-    const auto dialog = openVisit(*visit, true);
+    const auto dialog = openVisit(*visit, view.get());
     TfrmZXSubA& form = *dialog;
     EXPECT_EQ(form.btnSave->text(), QStringLiteral("保存"));
     for (QRadioButton* button : form.ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
@@ -677,6 +684,29 @@ protected:
         };
     }
 
+    // A new visit of the owner's list, as its grid makes one: recipient 1 on the 10th, planned
+    // 09:00-10:00 with content kind 10 (its actual side too when unplanned).
+    std::unique_ptr<TZPGekkanTime> newVisit(TZPGekkanView& AOwner, const char* AStatus)
+    {
+        std::unique_ptr<TZXData> made = AOwner.GekkanList()->ZXCreateObject();
+        if (zx::zx_cast<TZPGekkanTime>(made.get()) == nullptr)
+            return nullptr;
+        std::unique_ptr<TZPGekkanTime> visit(static_cast<TZPGekkanTime*>(made.release()));
+        visit->SetDataStatus(dsNewData);
+        setKey(*visit, QStringLiteral("0000001"), day(2024, 6, 1));
+        visit->ZXTimePattern()->PatternKbn = 2;
+        visit->ZXTimePattern()->BaseDate()->SetDate(day(2024, 6, 10));
+        visit->ServiceStatus()->SetText(QString::fromLatin1(AStatus));
+        const bool unplanned = qstrcmp(AStatus, "4") == 0;
+        TZXTimeRange* range = unplanned ? visit->ZXTimeRangeJ() : visit->ZXTimeRange();
+        range->FrTime()->SetTime(QStringLiteral("0900"));
+        range->ToTime()->SetTime(QStringLiteral("1000"));
+        (unplanned ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->SetText(QStringLiteral("10"));
+        if (unplanned)
+            visit->ZXTimePatternJ()->BaseDate()->SetDate(day(2024, 6, 10));
+        return visit;
+    }
+
     static void chooseOrganisation(TfrmZXSubA& AForm, const QString& AName)
     {
         for (int index = 0; index < AForm.cobKikanList->GetComboBox()->count(); ++index) {
@@ -690,25 +720,187 @@ protected:
     }
 };
 
-TEST_P(VisitDialogDefaults, TheOrganisationAndTheRecipientAreChosenOnlyWhenTheDialogSavesInPlace)
+// The view holding the visit tells the mode: the adjustment screen and a helper's schedule
+// write the visit in place with the organisation and the recipient choosable; a recipient's
+// schedule, or none, gets the visit back with both fixed and nothing written.
+TEST_P(VisitDialogDefaults, TheViewHoldingTheVisitTellsWhetherItIsWrittenInPlace)
 {
     const auto screen = open();
     TZPGekkanTime* visit = visitOf(3);
     ASSERT_NE(visit, nullptr);
-    {
-        const auto dialog = openVisit(*visit, true);
-        EXPECT_TRUE(dialog->cobKikanList->ZXVisible());
-        EXPECT_TRUE(dialog->cobKikanList->GetSelText().endsWith(QStringLiteral(": デモ在宅ケアセンター 訪問介護")))
-            << dialog->cobKikanList->GetSelText().toStdString();
-        EXPECT_FALSE(dialog->btnRiyosyaSel->ZXReadOnly());
-        EXPECT_TRUE(dialog->btnRiyosyaSel->Button()->isVisible());
+    TZPGekkanViewH helperView;
+    helperView.CUnyoGroupCD()->SetNumber(kGroup);
+    helperView.CHelperCD()->SetText(QStringLiteral("7"));
+    TZPGekkanViewR recipientView;
+    struct Case {
+        const char* name;
+        const TZPGekkanView* owner;
+        bool inPlace;
+        const char* status;  // chosen before the save
+        const char* stored;  // the stored visit after it
+    };
+    const Case cases[] = {
+        {"the adjustment screen", view.get(), true, "実施", "2 1000 1000 5/5"},
+        {"a helper's schedule", &helperView, true, "予定", "1 1000 _ 5/"},
+        {"a recipient's schedule", &recipientView, false, "実施", "1 1000 _ 5/"},
+        {"no view", nullptr, false, "実施", "1 1000 _ 5/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = openVisit(*visit, c.owner);
+        EXPECT_EQ(dialog->btnSave->text(), c.inPlace ? QStringLiteral("保存") : QStringLiteral("設定"));
+        EXPECT_EQ(dialog->cobKikanList->ZXVisible(), c.inPlace);
+        EXPECT_EQ(dialog->btnRiyosyaSel->ZXReadOnly(), !c.inPlace);
+        EXPECT_EQ(dialog->btnRiyosyaSel->Button()->isVisible(), c.inPlace);
         EXPECT_TRUE(dialog->btnRiyosyaSel->NameLabel()->text().startsWith(QStringLiteral("0000001")));
-        shoot(*dialog, QStringLiteral("visit-dialog-in-place"));
+        // A stored visit is not given the schedule's helper.
+        EXPECT_EQ(visit->HelperList()->Count(), 1);
+        if (c.inPlace) {
+            EXPECT_TRUE(dialog->cobKikanList->GetSelText().endsWith(QStringLiteral(": デモ在宅ケアセンター 訪問介護")))
+                << dialog->cobKikanList->GetSelText().toStdString();
+            if (c.owner == view.get())
+                shoot(*dialog, QStringLiteral("visit-dialog-in-place"));
+        }
+        for (QRadioButton* button : dialog->ragJissiJokyo->GetRadioGroup()->findChildren<QRadioButton*>())
+            if (button->text() == QString::fromUtf8(c.status))
+                button->click();
+        messages.clear();
+        if (c.inPlace)
+            messages.queueAnswer(ui::MessageAnswer::Yes);
+        dialog->btnSave->click();
+        EXPECT_TRUE(dialog->ZXIsSaveExec);
+        EXPECT_EQ(messages.messages().size(), c.inPlace ? 1u : 0u);
+        EXPECT_EQ(dialog->isVisible(), c.inPlace);
+        EXPECT_EQ(stored(3), QString::fromUtf8(c.stored));
     }
-    const auto dialog = openVisit(*visit, false);
-    EXPECT_FALSE(dialog->cobKikanList->ZXVisible());
-    EXPECT_TRUE(dialog->btnRiyosyaSel->ZXReadOnly());
-    EXPECT_FALSE(dialog->btnRiyosyaSel->Button()->isVisible());
+}
+
+// A new visit opened from a helper's schedule starts with that helper on its plan side, read
+// from the helper's record and following the visit's time and content; no other opening adds
+// a helper.
+TEST_P(VisitDialogDefaults, ANewVisitOfAHelpersScheduleStartsWithItsHelper)
+{
+    const auto screen = open();
+    TZPGekkanViewH namesHelper;
+    TZPGekkanViewH namesNone;
+    TZPGekkanViewR recipientView;
+    for (TZPGekkanView* owner : std::initializer_list<TZPGekkanView*>{&namesHelper, &namesNone, &recipientView}) {
+        owner->SetCalcUnit(unit.get());
+        setKey(*owner, owner == &recipientView ? QStringLiteral("0000001") : QString(), day(2024, 6, 1));
+        owner->CUnyoGroupCD()->SetNumber(kGroup);
+    }
+    namesHelper.CHelperCD()->SetText(QStringLiteral("7"));
+    struct Case {
+        const char* name;
+        TZPGekkanView* owner;
+        const char* status;
+        const char* helpers;  // the plan helpers when the dialog is open
+    };
+    const Case cases[] = {
+        {"a helper's schedule naming a helper", &namesHelper, "1", "7"},
+        {"the same, a cancelled visit", &namesHelper, "3", "7"},
+        {"the same, an unplanned visit", &namesHelper, "4", ""},
+        {"a helper's schedule naming none", &namesNone, "1", ""},
+        {"the adjustment screen", view.get(), "1", ""},
+        {"a recipient's schedule", &recipientView, "1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<TZPGekkanTime> visit = newVisit(*c.owner, c.status);
+        ASSERT_NE(visit, nullptr);
+        const auto dialog = openVisit(*visit, c.owner);
+        QStringList helpers;
+        for (int index = 0; index < visit->HelperList()->Count(); ++index)
+            helpers.append(visit->Helper(index)->HelperCD()->GetValueText());
+        EXPECT_EQ(helpers.join(QLatin1Char(',')), QString::fromLatin1(c.helpers));
+        EXPECT_EQ(dialog->sdgHelperList->rowCount(), int(helpers.size()));
+        EXPECT_EQ(visit->HelperListJ()->Count(), 0);
+        if (helpers.isEmpty())
+            continue;
+        const TZPHelperAssign* line = visit->Helper(0);
+        EXPECT_EQ(line->CUnyoGroupCD()->Number(), kGroup);
+        EXPECT_EQ(line->PersonName()->GetFullName(0), QStringLiteral("中村 名7"));
+        EXPECT_TRUE(line->IsTeikyoLinkToJitudo()->Value());
+        EXPECT_TRUE(line->IsAutoLinkKaigoNaiyoKbn()->Value());
+        EXPECT_EQ(line->JitudoTimeRange()->GetShortText(), QStringLiteral("9:00-10:00"));
+        EXPECT_EQ(line->KaigoNaiyoKbn()->Text(), QStringLiteral("10"));
+        EXPECT_TRUE(dialog->sdgHelperList->item(0, 0)->text().contains(QStringLiteral("中村 名7")));
+    }
+}
+
+// The helper's new visit written in place: its helper follows a change of the provision time,
+// a failure at any statement of the save leaves the tables as they were, and the visit is
+// stored once with the helper on its plan side.
+TEST_P(VisitDialogDefaults, ANewVisitOfAHelpersScheduleIsWrittenWholeWithItsHelper)
+{
+    const auto screen = open();
+    TZPGekkanViewH helperView;
+    helperView.SetCalcUnit(unit.get());
+    setKey(helperView, QString(), day(2024, 6, 1));
+    helperView.CUnyoGroupCD()->SetNumber(kGroup);
+    helperView.CHelperCD()->SetText(QStringLiteral("7"));
+    const std::unique_ptr<TZPGekkanTime> visit = newVisit(helperView, "1");
+    ASSERT_NE(visit, nullptr);
+    const auto dialog = openVisit(*visit, &helperView);
+    TfrmZXSubA& form = *dialog;
+    ASSERT_EQ(visit->HelperList()->Count(), 1);
+    ASSERT_NO_FATAL_FAILURE(setPlanEnd(form, QStringLiteral("11")));
+    EXPECT_EQ(visit->Helper(0)->JitudoTimeRange()->GetShortText(), QStringLiteral("9:00-11:00"));
+    shoot(form, QStringLiteral("visit-dialog-helper-schedule"));
+    ASSERT_EQ(stored(10), QStringLiteral("-"));
+    EXPECT_GT(saveAtEveryFault(form), 3);
+    EXPECT_EQ(stored(10), QStringLiteral("1 0900 _ 7/"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/10')")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("select 実働終了時間 from HELPER.G月間ＳＣＨ担当者 where 日付 = to_date('2024/06/10')")),
+              QStringLiteral("1100"));
+    EXPECT_TRUE(form.isVisible());
+    // Saved again: still one visit with one helper.
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    form.btnSave->click();
+    EXPECT_TRUE(form.ZXIsSaveExec);
+    EXPECT_EQ(stored(10), QStringLiteral("1 0900 _ 7/"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間ＳＣＨ担当者 where 日付 = to_date('2024/06/10')")), QStringLiteral("1"));
+}
+
+// Only a recipient's schedule asks about a second plan like one of the visits handed over: the
+// views that write in place store each visit under its own number.
+TEST_P(VisitDialogDefaults, OnlyARecipientsScheduleAsksAboutASecondLikePlan)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    TZPGekkanTime twin;
+    twin.Assign(visit);
+    auto others = TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZPGekkanTime>());
+    others->SetItemLinked(false);
+    others->AddRef(&twin);
+    visitParam.RecordList = others.get();
+    TZPGekkanViewH helperView;
+    TZPGekkanViewR recipientView;
+    struct Case {
+        const char* name;
+        const TZPGekkanView* owner;
+        size_t messages;  // the save question of a save in place, the duplicate question
+        bool asked;
+    };
+    const Case cases[] = {
+        {"the adjustment screen", view.get(), 1, false},
+        {"a helper's schedule", &helperView, 1, false},
+        {"a recipient's schedule", &recipientView, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = openVisit(*visit, c.owner);
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::No);
+        dialog->btnSave->click();
+        ASSERT_EQ(messages.messages().size(), c.messages);
+        EXPECT_EQ(messages.lastMessage().text.startsWith(QStringLiteral("日付、開始時間（予定）、開始時間枝番、介護内容区分（予定）が同一")), c.asked);
+        EXPECT_FALSE(dialog->ZXIsSaveExec);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    visitParam.RecordList = nullptr;
 }
 
 TEST_P(VisitDialogDefaults, ARecipientChangeTakesTheKindOfTheRecipientsSettingsBySide)
@@ -741,7 +933,7 @@ TEST_P(VisitDialogDefaults, ARecipientChangeTakesTheKindOfTheRecipientsSettingsB
         ASSERT_NE(visit, nullptr);
         const QString plan = visit->KaigoNaiyoKbn()->Text();
         const QString actual = visit->KaigoNaiyoKbnJ()->Text();
-        const auto dialog = openVisit(*visit, true);
+        const auto dialog = openVisit(*visit, view.get());
         // A stored visit opened keeps its kinds.
         EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), plan);
         EXPECT_EQ(visit->KaigoNaiyoKbnJ()->Text(), actual);
@@ -763,7 +955,7 @@ TEST_P(VisitDialogDefaults, TheRecipientSearchNeedsAnOrganisation)
     TZPGekkanTime* visit = visitOf(3);
     ASSERT_NE(visit, nullptr);
     visit->ZXOpenKey()->ZXKikanID()->Clear();
-    const auto dialog = openVisit(*visit, true);
+    const auto dialog = openVisit(*visit, view.get());
     int calls = 0;
     answerRecipient(*dialog, calls);
     messages.clear();
@@ -782,7 +974,7 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
     const auto screen = open();
     TZPGekkanTime* visit = visitOf(3);
     ASSERT_NE(visit, nullptr);
-    const auto dialog = openVisit(*visit, true);
+    const auto dialog = openVisit(*visit, view.get());
     TfrmZXSubA& form = *dialog;
     EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), QStringLiteral("10"));
     chooseOrganisation(form, QStringLiteral("みなみヘルパーステーション"));
