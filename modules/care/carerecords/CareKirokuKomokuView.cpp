@@ -1281,6 +1281,15 @@ void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKir
 
 void TfrmCareKirokuKomokuView::ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell)
 {
+    FTransSet->TransFormShow(&sdgCareKirokuRiyosyaList->Grid(),
+                             TransLinkFor(ARecord, ACell, [this, &ARow, &ARecord](QWidget*) {
+                                 RecordChanged(ARow, ARecord, colState);
+                             }));
+}
+
+TZXTransLink TfrmCareKirokuKomokuView::TransLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                   const std::function<void(QWidget*)>& AChanged) const
+{
     TZXTransLink link;
     link.States = FStates.get();
     link.Relations = FRelations.get();
@@ -1290,8 +1299,8 @@ void TfrmCareKirokuKomokuView::ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku&
     link.Top = ACell.bottom();
     link.Left = ACell.left();
     link.CellRect = ACell;
-    link.OnRefresh = [this, &ARow, &ARecord](QWidget*) { RecordChanged(ARow, ARecord, colState); };
-    FTransSet->TransFormShow(&sdgCareKirokuRiyosyaList->Grid(), link);
+    link.OnRefresh = AChanged;
+    return link;
 }
 
 void TfrmCareKirokuKomokuView::LoadRulesAndWarnings()

@@ -12,6 +12,8 @@
 #include "framework/forms/controls/ZXMain.h"
 
 #include "modules/care/carerecords/KirokuDateEdit.h"
+#include "modules/care/carerecords/PopupKeys.h"
+#include "modules/care/carerecords/TransSetForm.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"
 
@@ -264,6 +266,18 @@ private:
                             const std::function<void(QWidget*)>& AChanged) const;
     TZBLockLinkTokki TokkiLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
                                   const std::function<void(QWidget*)>& AChanged) const;
+    TZXTransLink TransLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                              const std::function<void(QWidget*)>& AChanged) const;
+    // The popups of the cell clicked last, so that a popup's "next" key opens the next one.
+    struct TCellOpeners {
+        std::function<void()> Time;
+        std::function<void()> Tokki;
+        std::function<void()> Trans;
+    };
+    // A key a cell's popup hands back to its grid: the keypad's plus adds a record line,
+    // Enter and the arrows move to another cell and open its popup (Enter after the last
+    // cell closes it), the "next" key opens the cell's next popup.
+    void PopupKeyDown(TZXMultiGrid& AGrid, int& AKey, Qt::KeyboardModifiers AShift, carerecords::TCellPopup AFrom);
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();
@@ -327,6 +341,7 @@ private:
     TZXPrinter* FPrinterOverride = nullptr;
     std::vector<std::pair<QAction*, const TZXUnyoReport*>> FPreviewItems;
     TZXTime FFixedTime;
+    TCellOpeners FCellOpeners;
     // The recorder a new record is proposed: the user's staff code at start, then the
     // recorder of the record saved last.
     TZXSyokuinID FCurKirokusyaID;

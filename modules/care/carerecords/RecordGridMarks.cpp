@@ -66,8 +66,13 @@ QColor carerecords::levelShadowColour(const QColor& AColour)
 
 void carerecords::drawWarningMark(QPainter& APainter, const QRect& ACell, const TZBWarningLevel& ALevel)
 {
+    drawWarningBox(APainter, ACell.adjusted(2, 2, -2, -2), ALevel);
+}
+
+void carerecords::drawWarningBox(QPainter& APainter, const QRect& ABox, const TZBWarningLevel& ALevel)
+{
     const QColor colour = windowsColour(ALevel.DispColor()->Color());
-    const QRect box = ACell.adjusted(2, 2, -2, -2);
+    const QRect& box = ABox;
     APainter.save();
     APainter.fillRect(box, colour);
     APainter.setPen(levelShadowColour(colour));
@@ -97,20 +102,46 @@ void carerecords::drawNote(QPainter& APainter, const QRect& ACell, const QString
     APainter.save();
     if (!ANote.isEmpty())
         APainter.drawText(noteTextRect(ACell, AHasPictures), kNoteFlags, ANote);
-    if (AHasPictures) {
-        // A small picture frame: a landscape under a sun.
-        const QRect mark = pictureMarkRect(ACell);
-        APainter.setPen(QColor(0x40, 0x60, 0x90));
-        APainter.setBrush(QColor(0xE8, 0xF0, 0xFF));
-        APainter.drawRect(mark.adjusted(0, 2, -1, -3));
-        APainter.setBrush(QColor(0xF0, 0xA0, 0x30));
-        APainter.drawEllipse(QRect(mark.left() + 9, mark.top() + 4, 4, 4));
-        APainter.setBrush(QColor(0x50, 0x90, 0x50));
-        const QPoint hill[] = {QPoint(mark.left() + 1, mark.bottom() - 3), QPoint(mark.left() + 6, mark.top() + 7),
-                               QPoint(mark.right() - 1, mark.bottom() - 3)};
-        APainter.drawPolygon(hill, 3);
-    }
+    if (AHasPictures)
+        drawPictureMark(APainter, pictureMarkRect(ACell));
     APainter.restore();
+}
+
+void carerecords::drawPictureMark(QPainter& APainter, const QRect& AMark)
+{
+    // A small picture frame: a landscape under a sun.
+    const QRect& mark = AMark;
+    APainter.save();
+    APainter.setPen(QColor(0x40, 0x60, 0x90));
+    APainter.setBrush(QColor(0xE8, 0xF0, 0xFF));
+    APainter.drawRect(mark.adjusted(0, 2, -1, -3));
+    APainter.setBrush(QColor(0xF0, 0xA0, 0x30));
+    APainter.drawEllipse(QRect(mark.left() + 9, mark.top() + 4, 4, 4));
+    APainter.setBrush(QColor(0x50, 0x90, 0x50));
+    const QPoint hill[] = {QPoint(mark.left() + 1, mark.bottom() - 3), QPoint(mark.left() + 6, mark.top() + 7),
+                           QPoint(mark.right() - 1, mark.bottom() - 3)};
+    APainter.drawPolygon(hill, 3);
+    APainter.restore();
+}
+
+void carerecords::drawNoteMark(QPainter& APainter, const QRect& AMark)
+{
+    // A memo sheet with a folded corner and two lines of writing.
+    const QRect sheet = AMark.adjusted(1, 1, -2, -2);
+    APainter.save();
+    APainter.setPen(QColor(0x90, 0x70, 0x20));
+    APainter.setBrush(QColor(0xFF, 0xF4, 0xB0));
+    const QPoint outline[] = {sheet.topLeft(), QPoint(sheet.right() - 4, sheet.top()),
+                              QPoint(sheet.right(), sheet.top() + 4), sheet.bottomRight(), sheet.bottomLeft()};
+    APainter.drawPolygon(outline, 5);
+    APainter.drawLine(sheet.left() + 3, sheet.top() + 6, sheet.right() - 3, sheet.top() + 6);
+    APainter.drawLine(sheet.left() + 3, sheet.top() + 9, sheet.right() - 3, sheet.top() + 9);
+    APainter.restore();
+}
+
+QSize carerecords::markSize()
+{
+    return QSize(kPictureMark, kPictureMark);
 }
 
 int carerecords::noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures)

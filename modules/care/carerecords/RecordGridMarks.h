@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QFontMetrics;
@@ -35,6 +36,14 @@ void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku&
 // pixels under its top), each framed, with the first character of the state's name.
 void drawStateBadges(QPainter& APainter, const QRect& ACell, int ATextHeight, const TZBCareKiroku& ARecord,
                      const TZXStateView& AStates);
+
+// A level's colour filling the box, framed in its shadow.
+void drawWarningBox(QPainter& APainter, const QRect& ABox, const TZBWarningLevel& ALevel);
+// The marks of a record with pictures and of one with a special note, inside AMark.
+void drawPictureMark(QPainter& APainter, const QRect& AMark);
+void drawNoteMark(QPainter& APainter, const QRect& AMark);
+// The size of those marks.
+QSize markSize();
 
 // The names of the record's states joined by ",", each as the master names it (the
 // record's own name for a state the master does not know).
