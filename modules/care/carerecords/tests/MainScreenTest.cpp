@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -1299,6 +1300,108 @@ TEST_P(CareScreenTest, ARealTimeCellMakesItsRecordAndATimedSaveAddsItsColumn)
         form.InputForm()->InputFormHide();
         grid.scrollTo(grid.model()->index(0, 4 + 8));
         shot(form, QStringLiteral("realtime-saved"));
+    });
+}
+
+TEST_P(CareScreenTest, EnterInARealTimePopupMovesDownTheColumnAndClosesAfterTheLastCell)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRealTime->click();
+        ASSERT_EQ(form.sdgCareKirokuPTNList->count(), 1);
+        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        ASSERT_EQ(form.sdgCareKirokuTimeList->RowObjectCount(), 3);
+        const auto clickTime = [&](int col, int row) {
+            const QModelIndex index = grid.model()->index(row - 1, col);
+            grid.scrollTo(index);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+        };
+        // Enter typed in the popup's editor, as a person presses it there.
+        const auto pressEnter = [&] {
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* each : form.InputForm()->findChildren<QLineEdit*>())
+                if (each->isVisible())
+                    editor = each;
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        clickTime(4 + 10, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        pressEnter();
+        // On to the next resident's cell of the same hour: its popup opens on a new record.
+        EXPECT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 10);
+        EXPECT_EQ(grid.currentIndex().row() + 1, 2);
+        // The last cell of the grid: Enter closes the popup and the cell stays current.
+        clickTime(4 + 23, 3);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        pressEnter();
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 23);
+        EXPECT_EQ(grid.currentIndex().row() + 1, 3);
+        // Nothing was entered: nothing is stored.
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("0"));
+    });
+}
+
+TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBadges)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    for (int id = 1; id <= 7; ++id)
+        run(QStringLiteral("insert into GROUPWARE.RC状態 values (%1, '状態%1', %1)").arg(id));
+    run("insert into GROUPWARE.UG警告レベル values (1, 10, 1, '注意', 255, 1)");
+    // 青木 at 08:15 with seven states, a note and a warning; 井上 at 08:15 with one state.
+    for (const auto& [record, resident, states, note] :
+         {std::tuple{1, "R1*************", 7, "'むせ込みあり'"}, std::tuple{2, "R2*************", 1, "null"}}) {
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                           "記録値NUM, 記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 特記事項, 警告レベルID) "
+                           "values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, '%2', 200, '0815', 1, 1, 1, 1, "
+                           "%3, 1)")
+                .arg(record)
+                .arg(QString::fromUtf8(resident), QString::fromUtf8(note)));
+        for (int state = 1; state <= states; ++state)
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録状態 values (1, 10, 10, TO_DATE('2024/04/01', "
+                               "'YYYY/MM/DD'), %1, %2)")
+                    .arg(record)
+                    .arg(state));
+    }
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRealTime->click();
+        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        grid.scrollTo(grid.model()->index(0, 4 + 8));
+        // The rows grow as their cells are drawn.
+        shot(form, QStringLiteral("realtime-marks"));
+        const int base = grid.DefaultRowHeight();
+        // Rows: 青木, 上田, 井上 (room order). Three lines of badges below one line of text.
+        EXPECT_GE(grid.RowHeights(1), 3 * 25 + 16);
+        EXPECT_LT(grid.RowHeights(3), 2 * 25 + 16);
+        EXPECT_GE(grid.RowHeights(3), 25 + 10);
+        EXPECT_EQ(grid.RowHeights(2), base);
+        // With states the value popup's first button forwards the record.
+        const QModelIndex index = grid.model()->index(0, 4 + 8);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        QStringList captions;
+        for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+            if (button->isVisible())
+                captions << button->text();
+        EXPECT_TRUE(captions.contains(QStringLiteral("転送")));
+        EXPECT_TRUE(captions.contains(QStringLiteral("特記")));
+        QPushButton* trans = nullptr;
+        for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text() == QStringLiteral("転送"))
+                trans = button;
+        ASSERT_NE(trans, nullptr);
+        trans->click();
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->TransFormHide();
     });
 }
 
