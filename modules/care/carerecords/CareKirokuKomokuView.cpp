@@ -185,6 +185,7 @@ TZBCareScreenEnv TZBCareScreenEnv::FromHost()
         if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
             gFuncParam->clMenu->RunUnyoProgram(nullptr, AUnyoGroupID, AUnyoGyomuID, AUnyoProjectID);
     };
+    env.ResourcePicture = TZXInputFormEnv::FromHost().ResourcePicture;
     return env;
 }
 
@@ -198,6 +199,8 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FPatterns(std::make_unique<TZBCareKirokuPTNView>())
     , FTimeRows(std::make_unique<TZBCKTaisyosyaKomokuView>())
     , FDipTimes(std::make_unique<TZBDipTimeListView>())
+    , FKomokuRows(std::make_unique<TZBDispCKKomokuView>())
+    , FBunrui(std::make_unique<TZBCKKomokuBunruiView>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FRoles(std::make_unique<TZXUnyoRoleView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
@@ -349,6 +352,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlGrids->addWidget(empty);
     right->addWidget(pnlGrids, 1);
     BuildTimeList();
+    BuildRiyosyaView();
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -816,6 +820,10 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
     if (btnRealTime->isChecked() && !FSettingUp)
         sdgCareKirokuTimeList->ZXLoadFromClass();
+    if (tbtnRiyosyaList->isChecked() && !FSettingUp) {
+        sdgKirokuTaisyosyaList->ZXLoadFromClass();
+        SelectInitialRiyosya();
+    }
 }
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
@@ -826,6 +834,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     if (const TZXTantoRange* range = SelectedRange())
         SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
     pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
+    if (tbtnRiyosyaList->isChecked())
+        ShowRiyosyaView();
     pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
@@ -872,6 +882,8 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
     }
     if (SelectedRange() != nullptr && btnRealTime->isChecked())
         sdgCareKirokuTimeList->ZXLoadFromClass();
+    if (SelectedRange() != nullptr && tbtnRiyosyaList->isChecked())
+        ShowRiyosyaView();
     UpdateDateBanner();
 }
 
@@ -1256,9 +1268,15 @@ void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku
 
 void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell)
 {
+    ShowWarningLevelFor(ARecord, ACell, [this, &ARow, &ARecord] { RecordChanged(ARow, ARecord, colWarning); });
+}
+
+void TfrmCareKirokuKomokuView::ShowWarningLevelFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                   const std::function<void()>& AChanged)
+{
     FWarningLevelForm->OnChange = nullptr;
     FWarningLevelForm->Bind(FWarningLevels.get(), ARecord.WarningLevelID());
-    FWarningLevelForm->OnChange = [this, &ARow, &ARecord] { RecordChanged(ARow, ARecord, colWarning); };
+    FWarningLevelForm->OnChange = AChanged;
     // Below the cell, held inside the work area as the other popups are.
     QPoint position(ACell.left(), ACell.bottom() + 1);
     const QScreen* screen = QGuiApplication::screenAt(ACell.center());

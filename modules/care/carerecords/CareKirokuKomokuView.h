@@ -21,7 +21,9 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 
+#include <QPixmap>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,7 @@
 
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -68,6 +71,12 @@ class TZBDipTimeListView;
 class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
+class TZBCKKomokuBunruiView;
+class TZBDispCKKomoku;
+class TZBDispCKKomokuView;
+class TZBRiyoRireki;
+class TZXHanyoKomokuListNaiyo;
+class TZXStringDataGrid;
 class TZBDispCKRiyosyaView;
 class TZBDipTime;
 class TZBDispRiyosya;
@@ -86,6 +95,9 @@ struct TZBCareScreenEnv {
     std::function<bool(const TZXOpenKey& AKey)> RunWarningModule;
     // Starts the program of an operation task (the host's current resident set first).
     std::function<void(int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID)> RunUnyoProgram;
+    // The picture of a resource (the pictures a choice list's entries may show); none for
+    // an unknown resource.
+    std::function<QPixmap(int AResourceID)> ResourcePicture;
 
     static TZBCareScreenEnv FromHost();
 };
@@ -106,6 +118,21 @@ public:
         colState = 8,
         colKirokusya = 9,
         RiyosyaColCount = 10
+    };
+
+    // The columns of the per-resident view's target list and record list.
+    enum TTargetColumn { tcRoom, tcName, tcRiyoKbn, tcSex, tcCount, TargetColCount };
+    enum TKomokuColumn {
+        kcBunrui,
+        kcKomoku,
+        kcStandard,
+        kcWarning,
+        kcTime,
+        kcValue,
+        kcTokki,
+        kcState,
+        kcKirokusya,
+        KomokuColCount
     };
 
     explicit TfrmCareKirokuKomokuView(QWidget* AParent = nullptr);
@@ -146,6 +173,12 @@ public:
     TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
     QPushButton* btnNewTime = nullptr;
     QMenu* popMenuTime = nullptr;
+    // The per-resident view: the day's residents, and the chosen resident's records of
+    // every item ("記録済のみ表示" where the screen was opened for one resident).
+    QWidget* pnlRiyosyaView = nullptr;
+    TZXMultiGrid* sdgKirokuTaisyosyaList = nullptr;
+    TZXMultiGrid* sdgCareKirokuList = nullptr;
+    QCheckBox* chkKirokuZumi = nullptr;
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
     QPushButton* btnNewData = nullptr;
@@ -181,6 +214,10 @@ public:
     // is opened in the value popup, a new one made when there is none (with the column's
     // time in a timed column, without a time in an hourly one).
     void sdgCareKirokuTimeListZXCellMouseDown(int ACol, int ARow);
+    // A resident chosen in the per-resident view: the resident's records of the day are listed.
+    void sdgKirokuTaisyosyaListSelect(TZBRiyoRireki* AResident);
+    // A press on a record cell of the per-resident view: as in the standard view, for the row's item.
+    void sdgCareKirokuListZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
@@ -224,6 +261,8 @@ public:
     TZBCareKirokuPTN* SelPattern() const { return FSelPattern; }
     TZBCKTaisyosyaKomokuView* TimeRows() const { return FTimeRows.get(); }
     TZBDipTimeListView* DipTimes() const { return FDipTimes.get(); }
+    TZBDispCKKomokuView* KomokuRows() const { return FKomokuRows.get(); }
+    TZBCareKiroku* RecordOfKomokuRow(const TZBDispCKKomoku& ARow) const;
     // The room group chosen in lstRoomGroup; 0 none.
     int GetSelRoomGroupID() const;
     TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
@@ -246,6 +285,22 @@ public:
 private:
     void BuildLayout();
     void BuildTimeList();
+    void BuildRiyosyaView();
+    // The per-resident view shown: the day's residents loaded, the chosen one's records listed.
+    void ShowRiyosyaView();
+    void LoadRiyosyaRecordsBefore();
+    void SelectInitialRiyosya();
+    const TZBCKKomoku* ItemOfKomokuRow(const TZBDispCKKomoku& ARow) const;
+    bool KomokuRowShown(const TZBDispCKKomoku& ARow) const;
+    QString BunruiName(int ACKBunruiID) const;
+    const TZXHanyoKomokuListNaiyo* PictureEntry(const TZBCKKomoku& AItem, const TZBCareKiroku& ARecord) const;
+    void KomokuCellText(int ACol, TObject* AObject, QString& AText) const;
+    void DrawKomokuCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
+    // The category blocks: a line above a new category, and no line inside a category's
+    // (and an item's) cells.
+    void DrawKomokuBlock(TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol, int ARow,
+                         const QRect& ARect, TObject* AObject, QStyle::State AState) const;
+    void KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCareKiroku& ARecord, int AColumn);
     // The range's record sets into sdgCareKirokuPTNList, the chosen one kept when listed.
     void LoadPatterns();
     void LoadTimeListBefore();
@@ -293,6 +348,7 @@ private:
     // The room-group entry of the chosen room group, or none.
     TObject* SelRoomGroupEntry() const;
     void ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
+    void ShowWarningLevelFor(TZBCareKiroku& ARecord, const QRect& ACell, const std::function<void()>& AChanged);
     void ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void CellText(int ACol, TObject* AObject, QString& AText) const;
     // The resident's tally of the item as the name cell's second line, empty without one.
@@ -321,6 +377,10 @@ private:
     std::unique_ptr<TZBCareKirokuPTNView> FPatterns;
     std::unique_ptr<TZBCKTaisyosyaKomokuView> FTimeRows;
     std::unique_ptr<TZBDipTimeListView> FDipTimes;
+    std::unique_ptr<TZBDispCKKomokuView> FKomokuRows;
+    std::unique_ptr<TZBCKKomokuBunruiView> FBunrui;
+    // The resident chosen in the per-resident view, a row of FResidents; none.
+    TZBRiyoRireki* FSelRiyosya = nullptr;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
     std::unique_ptr<TZXUnyoRoleView> FRoles;
     std::unique_ptr<TZXKirokuKomokuValueList> FEditList;

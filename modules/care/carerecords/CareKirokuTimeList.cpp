@@ -176,7 +176,7 @@ void TfrmCareKirokuKomokuView::BuildTimeList()
         ACanvas.save();
         if (carerecords::separatesResident(resident, residentOf(ARow - 1), ARow == topShown)) {
             ACanvas.setPen(kResidentLineColour);
-            ACanvas.drawLine(ARect.left(), ARect.top() - 1, ARect.right(), ARect.top() - 1);
+            ACanvas.drawLine(ARect.topLeft(), ARect.topRight());
         }
         if (ACol < kFixedCols - 1 && residentOf(ARow + 1) == resident) {
             QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();

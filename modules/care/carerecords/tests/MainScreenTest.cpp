@@ -35,6 +35,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -43,6 +44,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -1403,6 +1405,121 @@ TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBad
         EXPECT_TRUE(form.TransSet()->isVisible());
         form.TransSet()->TransFormHide();
     });
+}
+
+// Items of the per-resident view: 水分 and 体温 of バイタル, a hidden 排泄 of 排泄, a
+// room-group item, and 表情 whose choice 笑顔 shows a picture; 青木 has two 水分 records.
+void addPerResidentItems(const std::function<void(const QString&)>& run)
+{
+    for (const char* sql :
+         {"insert into GROUPWARE.RCケア記録分類 values (1, 10, 1, 'バイタル', 1)",
+          "insert into GROUPWARE.RCケア記録分類 values (1, 10, 2, '排泄', 2)",
+          "update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 1",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID, "
+          "ケア記録分類ID, 非表示フラグ) values (1, 10, 3, 100, '排泄', 3, 1, 2, '2')",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID, "
+          "ケア記録分類ID) values (1, 10, 4, 100, 'フロア清掃', 4, 2, 2)",
+          "insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (200, 11, 1, 0)",
+          "insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, リソース有無, "
+          "リソースID) values (200, 1, '笑顔', 1, '2', 7)",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID, "
+          "ケア記録分類ID) values (1, 10, 5, 200, '表情', 5, 1, 2)"})
+        run(QString::fromUtf8(sql));
+    for (const char* record : {"1, 200, null, '0800', 1, null", "2, 150, null, '1000', 1, '少なめ'",
+                               "3, null, '1', '0900', 5, null", "4, null, null, '1100', 2, null"}) {
+        const QStringList parts = QString::fromUtf8(record).split(QStringLiteral(", "));
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                           "記録値NUM, 記録値TEXT, 記録時間, ケア記録項目ID, 特記事項, 記録数区分, 主体ID, 対象範囲区分) "
+                           "values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 'R1*************', %2, 1, 1, 1)")
+                .arg(parts.front(), parts.mid(1).join(QStringLiteral(", "))));
+    }
+}
+
+TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItemsTwoRecordsAsTwoRows)
+{
+    addPerResidentItems([this](const QString& sql) { run(sql); });
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.Env.ResourcePicture = [](int AResourceID) {
+            QPixmap picture(AResourceID == 7 ? QSize(32, 32) : QSize());
+            picture.fill(Qt::yellow);
+            return picture;
+        };
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.tbtnRiyosyaList->click();
+        ASSERT_EQ(form.pnlGrids->currentWidget(), form.pnlRiyosyaView);
+        EXPECT_TRUE(form.chkKirokuZumi->isHidden());
+        // The day's residents; no resident chosen yet: no item rows.
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).size(), 3);
+        EXPECT_TRUE(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).isEmpty());
+        // A click on 青木 lists the resident items shown: 排泄 (hidden, no record) and the
+        // room-group item are not among them.
+        TZXStringDataGrid& targets = form.sdgKirokuTaisyosyaList->Grid();
+        int aoki = 0;
+        for (int r = 1; r < targets.RowCount(); ++r)
+            if (targets.Cells(TfrmCareKirokuKomokuView::tcName, r).startsWith(QStringLiteral("青木")))
+                aoki = r;
+        ASSERT_GT(aoki, 0);
+        QTest::mouseClick(targets.viewport(), Qt::LeftButton, {},
+                          targets.visualRect(targets.model()->index(aoki - 1, 1)).center());
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("青木 花子"));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                  (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
+                               QStringLiteral("表情")}));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcTime),
+                  (QStringList{QStringLiteral("08:00"), QStringLiteral("10:00"), QStringLiteral("11:00"),
+                               QStringLiteral("09:00")}));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcTokki),
+                  (QStringList{QString(), QStringLiteral("少なめ"), QString(), QString()}));
+        const QStringList values = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue);
+        ASSERT_EQ(values.size(), 4);
+        EXPECT_TRUE(values.at(0).startsWith(QStringLiteral("200")));
+        EXPECT_TRUE(values.at(1).startsWith(QStringLiteral("150")));
+        // The choice with a picture is drawn, not written.
+        EXPECT_EQ(values.at(3), QString());
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcBunrui).front(),
+                  QStringLiteral("バイタル"));
+        TZXStringDataGrid& grid = form.sdgCareKirokuList->Grid();
+        // The rows grow as their cells are drawn; the second picture shows them grown.
+        form.grab();
+        shot(form, QStringLiteral("per-resident"));
+        // The picture's row grows to hold it (32 + 5), the others stay at least 24.
+        EXPECT_GE(grid.RowHeights(4), 37);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_GE(grid.RowHeights(r), 24) << r;
+
+        // A value typed into 体温's value cell is saved at once for 青木.
+        const QModelIndex cell = grid.model()->index(2, TfrmCareKirokuKomokuView::kcValue);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("3"), QStringLiteral("7")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 記録ID = 4")),
+                  QStringLiteral("37"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("4"));
+    });
+}
+
+TEST_P(CareScreenTest, RecordedOnlyHidesTheItemsWithoutAValueOrNoteWhereTheScreenIsOpenedForOneResident)
+{
+    addPerResidentItems([this](const QString& sql) { run(sql); });
+    withScreen(
+        [&](TfrmCareKirokuKomokuView& form) {
+            form.tbtnRiyosyaList->click();
+            ASSERT_FALSE(form.chkKirokuZumi->isHidden());
+            // Only the resident named is listed, and chosen.
+            EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).size(), 1);
+            ASSERT_NE(form.sdgKirokuTaisyosyaList->GetZXSelClass(), nullptr);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).size(), 4);
+            // 体温 holds only a time: it goes; the two 水分 and 表情 stay.
+            form.chkKirokuZumi->setChecked(true);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                      (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("表情")}));
+            form.chkKirokuZumi->setChecked(false);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).size(), 4);
+        },
+        1,
+        {QStringLiteral("2024/04/01"), QString(), QStringLiteral("R1*************"), QStringLiteral("1"),
+         QStringLiteral("10")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
