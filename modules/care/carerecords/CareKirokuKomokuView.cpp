@@ -15,6 +15,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
+#include "modules/care/common/ZBCareKirokuSchedule.h"
 #include "modules/care/reports/CareKirokuDayList.h"
 #include "modules/care/reports/CareListRecords.h"
 #include "modules/care/reports/CareKirokuKikanList.h"
@@ -201,6 +202,9 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FDipTimes(std::make_unique<TZBDipTimeListView>())
     , FKomokuRows(std::make_unique<TZBDispCKKomokuView>())
     , FBunrui(std::make_unique<TZBCKKomokuBunruiView>())
+    , FSchedules(std::make_unique<TZBCKScheduleView>())
+    , FTimeInfo(std::make_unique<TZBTimeInfoView>())
+    , FRoomGroupEntries(std::make_unique<TZXList>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FRoles(std::make_unique<TZXUnyoRoleView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
@@ -353,6 +357,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     right->addWidget(pnlGrids, 1);
     BuildTimeList();
     BuildRiyosyaView();
+    BuildRoomGroupView();
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -824,6 +829,8 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
         sdgKirokuTaisyosyaList->ZXLoadFromClass();
         SelectInitialRiyosya();
     }
+    if (btnRoomGroup->isChecked() && !FSettingUp)
+        cboScheduleRoomGroupZXChange();
 }
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
@@ -836,6 +843,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
     if (tbtnRiyosyaList->isChecked())
         ShowRiyosyaView();
+    if (btnRoomGroup->isChecked())
+        ShowRoomGroupView();
     pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
@@ -884,6 +893,8 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
         sdgCareKirokuTimeList->ZXLoadFromClass();
     if (SelectedRange() != nullptr && tbtnRiyosyaList->isChecked())
         ShowRiyosyaView();
+    if (SelectedRange() != nullptr && btnRoomGroup->isChecked())
+        sdgCareKirokuRoomGroup->ZXLoadFromClass();
     UpdateDateBanner();
 }
 

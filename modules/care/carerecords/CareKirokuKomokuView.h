@@ -72,6 +72,10 @@ class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZBCKKomokuBunruiView;
+class TZBCKScheduleKiroku;
+class TZBCKScheduleView;
+class TZBTimeInfoView;
+class TZXList;
 class TZBDispCKKomoku;
 class TZBDispCKKomokuView;
 class TZBRiyoRireki;
@@ -120,6 +124,8 @@ public:
         RiyosyaColCount = 10
     };
 
+    // The columns of the room-group view's grid.
+    enum TRoomGroupColumn { rcTime, rcKomoku, rcWarning, rcValue, rcTokki, rcState, rcKirokusya, RoomGroupColCount };
     // The columns of the per-resident view's target list and record list.
     enum TTargetColumn { tcRoom, tcName, tcRiyoKbn, tcSex, tcCount, TargetColCount };
     enum TKomokuColumn {
@@ -178,7 +184,12 @@ public:
     QWidget* pnlRiyosyaView = nullptr;
     TZXMultiGrid* sdgKirokuTaisyosyaList = nullptr;
     TZXMultiGrid* sdgCareKirokuList = nullptr;
-    QCheckBox* chkKirokuZumi = nullptr;
+    QCheckBox* chkKirokuZumiOnly = nullptr;
+    // The room-group view: the entries of the schedule chosen in cboScheduleRoomGroup,
+    // recorded for the room group chosen in lstRoomGroup.
+    QWidget* pnlRoomGroupView = nullptr;
+    QComboBox* cboScheduleRoomGroup = nullptr;
+    TZXMultiGrid* sdgCareKirokuRoomGroup = nullptr;
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
     QPushButton* btnNewData = nullptr;
@@ -218,6 +229,10 @@ public:
     void sdgKirokuTaisyosyaListSelect(TZBRiyoRireki* AResident);
     // A press on a record cell of the per-resident view: as in the standard view, for the row's item.
     void sdgCareKirokuListZXCellMouseDown(int ACol, int ARow);
+    void cboScheduleRoomGroupZXChange();
+    // A press on a record cell of the room-group view: the room group's record of the
+    // entry's item and time, made when missing; nothing without a room group.
+    void sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
@@ -301,6 +316,15 @@ private:
     void DrawKomokuBlock(TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol, int ARow,
                          const QRect& ARect, TObject* AObject, QStyle::State AState) const;
     void KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCareKiroku& ARecord, int AColumn);
+    void BuildRoomGroupView();
+    void ShowRoomGroupView();
+    void LoadRoomGroupRecordsBefore();
+    const TZBCKKomoku* ItemOfEntry(const TZBCKScheduleKiroku& AEntry) const;
+    // The entry's time "hh:mm" from its hour slot.
+    QString EntryTime(const TZBCKScheduleKiroku& AEntry) const;
+    TZBCareKiroku* RecordOfEntry(const TZBCKScheduleKiroku& AEntry) const;
+    void RoomGroupCellText(int ACol, TObject* AObject, QString& AText) const;
+    void RoomGroupRecordChanged(TZBCareKiroku& ARecord, int AColumn);
     // The range's record sets into sdgCareKirokuPTNList, the chosen one kept when listed.
     void LoadPatterns();
     void LoadTimeListBefore();
@@ -381,6 +405,10 @@ private:
     std::unique_ptr<TZBCKKomokuBunruiView> FBunrui;
     // The resident chosen in the per-resident view, a row of FResidents; none.
     TZBRiyoRireki* FSelRiyosya = nullptr;
+    std::unique_ptr<TZBCKScheduleView> FSchedules;
+    std::unique_ptr<TZBTimeInfoView> FTimeInfo;
+    // The chosen schedule's entries, held by FSchedules.
+    std::unique_ptr<TZXList> FRoomGroupEntries;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
     std::unique_ptr<TZXUnyoRoleView> FRoles;
     std::unique_ptr<TZXKirokuKomokuValueList> FEditList;

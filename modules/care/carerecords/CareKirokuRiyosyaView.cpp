@@ -73,11 +73,11 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
     layout->addWidget(sdgKirokuTaisyosyaList);
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 1);
-    chkKirokuZumi = new QCheckBox(QStringLiteral("記録済のみ表示"), pnlRiyosyaView);
-    chkKirokuZumi->setObjectName(QStringLiteral("chkKirokuZumi"));
+    chkKirokuZumiOnly = new QCheckBox(QStringLiteral("記録済のみ表示"), pnlRiyosyaView);
+    chkKirokuZumiOnly->setObjectName(QStringLiteral("chkKirokuZumiOnly"));
     // Offered where the screen was opened for one resident.
-    chkKirokuZumi->hide();
-    right->addWidget(chkKirokuZumi);
+    chkKirokuZumiOnly->hide();
+    right->addWidget(chkKirokuZumiOnly);
     sdgCareKirokuList = new TZXMultiGrid(pnlRiyosyaView);
     sdgCareKirokuList->setObjectName(QStringLiteral("sdgCareKirokuList"));
     sdgCareKirokuList->SetZXColCount(KomokuColCount);
@@ -246,7 +246,7 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
         if (AButton != Qt::RightButton)
             sdgCareKirokuListZXCellMouseDown(ACol, ARow);
     };
-    connect(chkKirokuZumi, &QCheckBox::toggled, this, [this] {
+    connect(chkKirokuZumiOnly, &QCheckBox::toggled, this, [this] {
         const bool settingUp = FSettingUp;
         FSettingUp = true;
         sdgCareKirokuList->ZXLoadFromClass();
@@ -259,7 +259,7 @@ void TfrmCareKirokuKomokuView::ShowRiyosyaView()
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();
     pnlGrids->setCurrentWidget(pnlRiyosyaView);
-    chkKirokuZumi->setVisible(ParamFlag() == 1);
+    chkKirokuZumiOnly->setVisible(ParamFlag() == 1);
     if (view == nullptr || range == nullptr || FSettingUp)
         return;
     view->CKirokuDate()->SetDate(std::floor(rtl::fromQDate(dtpKirokuDate->date())));
@@ -380,7 +380,7 @@ bool TfrmCareKirokuKomokuView::KomokuRowShown(const TZBDispCKKomoku& ARow) const
                      numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()) == numberOf(range->UnyoProjectID());
     filter.ResidentSelected = FSelRiyosya != nullptr;
     filter.OpenedForOne = ParamFlag() == 1;
-    filter.OnlyRecorded = chkKirokuZumi->isChecked();
+    filter.OnlyRecorded = chkKirokuZumiOnly->isChecked();
     filter.HasRecord = record != nullptr;
     filter.RecordHasContent = record != nullptr && (!record->IsValueNull() || !record->Tokki()->Text().isEmpty());
     return carerecords::komokuRowShown(filter);

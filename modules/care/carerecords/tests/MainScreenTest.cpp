@@ -1447,7 +1447,7 @@ TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItems
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         form.tbtnRiyosyaList->click();
         ASSERT_EQ(form.pnlGrids->currentWidget(), form.pnlRiyosyaView);
-        EXPECT_TRUE(form.chkKirokuZumi->isHidden());
+        EXPECT_TRUE(form.chkKirokuZumiOnly->isHidden());
         // The day's residents; no resident chosen yet: no item rows.
         EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).size(), 3);
         EXPECT_TRUE(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).isEmpty());
@@ -1505,21 +1505,83 @@ TEST_P(CareScreenTest, RecordedOnlyHidesTheItemsWithoutAValueOrNoteWhereTheScree
     withScreen(
         [&](TfrmCareKirokuKomokuView& form) {
             form.tbtnRiyosyaList->click();
-            ASSERT_FALSE(form.chkKirokuZumi->isHidden());
+            ASSERT_FALSE(form.chkKirokuZumiOnly->isHidden());
             // Only the resident named is listed, and chosen.
             EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).size(), 1);
             ASSERT_NE(form.sdgKirokuTaisyosyaList->GetZXSelClass(), nullptr);
             EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).size(), 4);
             // 体温 holds only a time: it goes; the two 水分 and 表情 stay.
-            form.chkKirokuZumi->setChecked(true);
+            form.chkKirokuZumiOnly->setChecked(true);
             EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
                       (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("表情")}));
-            form.chkKirokuZumi->setChecked(false);
+            form.chkKirokuZumiOnly->setChecked(false);
             EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).size(), 4);
         },
         1,
         {QStringLiteral("2024/04/01"), QString(), QStringLiteral("R1*************"), QStringLiteral("1"),
          QStringLiteral("10")});
+}
+
+TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
+{
+    for (const char* sql :
+         {"insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+          "values (1, 10, 4, 100, 'フロア清掃', 4, 2)",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+          "values (1, 10, 6, 100, 'ゴミ回収', 6, 2)",
+          "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '日勤', 1)",
+          // 10:00 フロア清掃, 10:00 水分 (a resident item: not in this grid), 14:00 ゴミ回収.
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 11, 4, 1)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 2, 11, 1, 2)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 3, 15, 6, 3)",
+          "insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 居室グループID, 記録値NUM, "
+          "記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', "
+          "'YYYY/MM/DD'), 101, 1, 3, '1000', 4, 1, 2, 1)",
+          "insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 居室グループID, 記録値NUM, "
+          "記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', "
+          "'YYYY/MM/DD'), 102, 2, 5, '1000', 4, 1, 2, 1)"})
+        run(sql);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRoomGroup->click();
+        ASSERT_EQ(form.pnlGrids->currentWidget(), form.pnlRoomGroupView);
+        ASSERT_EQ(form.cboScheduleRoomGroup->count(), 1);
+        EXPECT_EQ(form.cboScheduleRoomGroup->currentText(), QStringLiteral("日勤"));
+        TZXMultiGrid& multi = *form.sdgCareKirokuRoomGroup;
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcKomoku),
+                  (QStringList{QStringLiteral("フロア清掃"), QStringLiteral("ゴミ回収")}));
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcTime),
+                  (QStringList{QStringLiteral("10:00"), QStringLiteral("14:00")}));
+        // No room group chosen: the record columns stay empty and a click makes nothing.
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("(未選択)"));
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue), (QStringList{QString(), QString()}));
+        form.sdgCareKirokuRoomGroupZXCellMouseDown(TfrmCareKirokuKomokuView::rcValue, 2);
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.View()->CareKirokuList()->Count(), 0);
+
+        // Each room group shows its own record of the 10:00 entry.
+        form.lstRoomGroup->setCurrentRow(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("東"));
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue).front(), QStringLiteral("3"));
+        form.lstRoomGroup->setCurrentRow(1);
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue).front(), QStringLiteral("5"));
+        shot(form, QStringLiteral("room-group"));
+
+        // 西's 14:00 entry, clicked as a person would: a record of the room group, without resident.
+        TZXStringDataGrid& grid = multi.Grid();
+        const QModelIndex cell = grid.model()->index(1, TfrmCareKirokuKomokuView::rcValue);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("2")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 居室グループID || '/' || 記録時間 || '/' || 記録値NUM || '/' || "
+                                        "coalesce(利用者ID, '-') from GROUPWARE.RCケア記録 where ケア記録項目ID = 6")),
+                  QStringLiteral("2/1400/2/-"));
+        // 東 has no record of it.
+        form.lstRoomGroup->setCurrentRow(0);
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue),
+                  (QStringList{QStringLiteral("3"), QString()}));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
