@@ -203,6 +203,7 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FKomokuRows(std::make_unique<TZBDispCKKomokuView>())
     , FBunrui(std::make_unique<TZBCKKomokuBunruiView>())
     , FSchedules(std::make_unique<TZBCKScheduleView>())
+    , FStdSchedules(std::make_unique<TZBCKScheduleView>())
     , FTimeInfo(std::make_unique<TZBTimeInfoView>())
     , FRoomGroupEntries(std::make_unique<TZXList>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
@@ -281,10 +282,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlSideContena->setFixedWidth(220);
     auto* side = new QVBoxLayout(pnlSideContena);
     side->setContentsMargins(0, 0, 0, 0);
-    side->addWidget(new QLabel(QStringLiteral("記録項目別"), pnlSideContena));
     sdgCKKomokuList = new QListWidget(pnlSideContena);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
-    side->addWidget(sdgCKKomokuList, 1);
+    side->addWidget(BuildItemPages(), 1);
     sdgCareKirokuPTNList = new QListWidget(pnlSideContena);
     sdgCareKirokuPTNList->setObjectName(QStringLiteral("sdgCareKirokuPTNList"));
     sdgCareKirokuPTNList->hide();
@@ -450,12 +450,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
                                                        TObject* AObject, QStyle::State AState) {
         if (ACol > colRiyoKbn || !ContinuesBelow(AObject))
             return;
-        QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
-        if (!background.isValid())
-            background = AGrid.palette().color(QPalette::Base);
-        if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
-            background = AGrid.palette().color(QPalette::Highlight);
-        ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+        carerecords::paintOverBottomLine(AMulti, AGrid, ACanvas, ACol, ARow, ARect, AState);
     };
     sdgCareKirokuRiyosyaList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
                                                       int ACol, int, const QRect& ARect, TObject* AObject) {
@@ -847,6 +842,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
         ShowRoomGroupView();
     pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
+    pctrlKirokuKomoku->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
     btnNewTime->setVisible(realTime);
     btnNewData->setVisible(standard);
@@ -871,6 +867,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     FDefults->LoadFromDB();
     FResidents->CKijunDate()->Assign(view->CKirokuDate());
     FResidents->LoadFromDB();
+    LoadScheduleList();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
@@ -907,6 +904,9 @@ void TfrmCareKirokuKomokuView::UpdateDateBanner()
 
 void TfrmCareKirokuKomokuView::sdgCKKomokuListClick()
 {
+    // The schedule page chooses the item while it is shown.
+    if (IsSchedulePage())
+        return;
     const QListWidgetItem* entry = sdgCKKomokuList->currentItem();
     FSelKomoku = entry != nullptr ? static_cast<TZBCKKomoku*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
     lblKirokuTaisyoName->setText(FSelKomoku != nullptr ? FSelKomoku->CKKomokuName()->Text() : QString());
@@ -1000,28 +1000,59 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         return;
     switch (ACol) {
     case colTime:
-        AText = record->KirokuTime()->Text();
+        AText = RecordFieldText(TRecordField::Time, *record, FSelKomoku);
         break;
     case colValue:
-        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record, FUnits->Of(*FSelKomoku)) : record->ValueTextOf(1);
+        AText = FSelKomoku != nullptr ? RecordFieldText(TRecordField::Value, *record, FSelKomoku) : record->ValueTextOf(1);
         break;
     case colTokki:
-        AText = record->Tokki()->Text();
+        AText = RecordFieldText(TRecordField::Tokki, *record, FSelKomoku);
         break;
     case colState:
-        AText = carerecords::stateNames(*record, *FStates);
+        AText = RecordFieldText(TRecordField::State, *record, FSelKomoku);
         break;
     case colKirokusya:
-        AText = record->KirokusyaID()->SyokuinName();
+        AText = RecordFieldText(TRecordField::Kirokusya, *record, FSelKomoku);
         break;
     case colWarning:
-        if (const TZBWarningLevel* level = record->WarningLevelID()->IsNull()
-                                               ? nullptr
-                                               : FWarningLevels->FindLevel(record->WarningLevelID()->Number()))
-            AText = level->WarningLevelName()->Text();
+        AText = RecordFieldText(TRecordField::Warning, *record, FSelKomoku);
         break;
     default:
         break;
+    }
+}
+
+QString TfrmCareKirokuKomokuView::RecordFieldText(TRecordField AField, const TZBCareKiroku& ARecord,
+                                                  const TZBCKKomoku* AItem) const
+{
+    switch (AField) {
+    case TRecordField::Warning:
+        if (const TZBWarningLevel* level = ARecord.WarningLevelID()->IsNull()
+                                               ? nullptr
+                                               : FWarningLevels->FindLevel(ARecord.WarningLevelID()->Number()))
+            return level->WarningLevelName()->Text();
+        return QString();
+    case TRecordField::Time:
+        return ARecord.KirokuTime()->Text();
+    case TRecordField::Value:
+        return AItem != nullptr ? AItem->DispText(&ARecord, FUnits->Of(*AItem)) : QString();
+    case TRecordField::Tokki:
+        return ARecord.Tokki()->Text();
+    case TRecordField::State:
+        return carerecords::stateNames(ARecord, *FStates);
+    case TRecordField::Kirokusya:
+        return ARecord.KirokusyaID()->SyokuinName();
+    }
+    return QString();
+}
+
+void TfrmCareKirokuKomokuView::ShowInputOrRecorder(TZXStringDataGrid& AGrid, const TZXInputLink& ALink, bool ARecorder)
+{
+    if (ARecorder) {
+        NarrowStaffToRole();
+        FInputForm->KirokusyaSelShow(&AGrid, ALink);
+    } else {
+        FInputForm->InputFormShow(&AGrid, ALink);
     }
 }
 
@@ -1146,7 +1177,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         return;
     }
     if (record == nullptr) {
-        record = &carerecords::newRecordFor(*row, *view, *FSelKomoku, QString());
+        record = &carerecords::newRecordFor(*row, *view, *FSelKomoku, ScheduleTime());
         record->KirokusyaID()->Assign(&FCurKirokusyaID);
         record->CopyToEditMember();
     }
@@ -1181,12 +1212,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
         };
-        if (ACol == colValue) {
-            FInputForm->InputFormShow(&grid, link);
-        } else {
-            NarrowStaffToRole();
-            FInputForm->KirokusyaSelShow(&grid, link);
-        }
+        ShowInputOrRecorder(grid, link, ACol == colKirokusya);
         break;
     }
     case colTokki:

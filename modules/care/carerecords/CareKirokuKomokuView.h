@@ -42,6 +42,7 @@ class QRect;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
 class QToolButton;
 class TfrmInputForm;
 class TfrmTimeSet;
@@ -156,7 +157,12 @@ public:
     QPushButton* btnUpdate = nullptr;
     // ---- side panel ----
     QWidget* pnlSideContena = nullptr;
+    // The item pages: the item list (tsKirokuKomoku) and the schedule page (tsSchedule)
+    // whose chosen schedule's entries choose the item.
+    QTabWidget* pctrlKirokuKomoku = nullptr;
     QListWidget* sdgCKKomokuList = nullptr;
+    QComboBox* cboSchedule = nullptr;
+    QListWidget* sdgScheduleList = nullptr;
     QListWidget* lstRoomGroup = nullptr;
     // The record sets ("ケア記録セット") of the real-time view.
     QListWidget* sdgCareKirokuPTNList = nullptr;
@@ -214,6 +220,9 @@ public:
     void tbtnKaisoClick();
     void dtpKirokuDateZXChange();
     void sdgCKKomokuListClick();
+    void cboScheduleZXChange();
+    // A schedule entry chosen: its item (when still in the master) is the standard view's.
+    void sdgScheduleListClick();
     // The record set chosen: the real-time view reloads and the current hour's column
     // becomes the current column.
     void sdgCareKirokuPTNListClick();
@@ -316,6 +325,13 @@ private:
     void DrawKomokuBlock(TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol, int ARow,
                          const QRect& ARect, TObject* AObject, QStyle::State AState) const;
     void KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCareKiroku& ARecord, int AColumn);
+    QWidget* BuildItemPages();
+    bool IsSchedulePage() const;
+    // The range's schedules into cboSchedule, the chosen one kept; its entries listed.
+    void LoadScheduleList();
+    void FillScheduleEntries();
+    // The chosen entry's time ("hhnn") on the schedule page: a new record's time.
+    QString ScheduleTime() const;
     void BuildRoomGroupView();
     void ShowRoomGroupView();
     void LoadRoomGroupRecordsBefore();
@@ -357,6 +373,17 @@ private:
     // Enter and the arrows move to another cell and open its popup (Enter after the last
     // cell closes it), the "next" key opens the cell's next popup.
     void PopupKeyDown(TZXMultiGrid& AGrid, int& AKey, Qt::KeyboardModifiers AShift, carerecords::TCellPopup AFrom);
+    // The time, note and destination popups of a record's cell, each handing its keys back
+    // to the grid; ABeforeTime runs before the time popup opens.
+    TCellOpeners CellOpenersFor(TZXMultiGrid& AGrid, TZBCareKiroku& ARecord, const QRect& ACell,
+                                const std::function<void(QWidget*)>& AChanged,
+                                const std::function<void()>& ABeforeTime = {});
+    // The value popup's buttons: 転送 (with states), 特記 and the time, and its keys.
+    void SetCellButtons(TZXInputLink& ALink, TZXMultiGrid& AGrid, const TCellOpeners& AOpeners);
+    void ShowInputOrRecorder(TZXStringDataGrid& AGrid, const TZXInputLink& ALink, bool ARecorder);
+    // A record's field as the record grids write it.
+    enum class TRecordField { Warning, Time, Value, Tokki, State, Kirokusya };
+    QString RecordFieldText(TRecordField AField, const TZBCareKiroku& ARecord, const TZBCKKomoku* AItem) const;
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();
@@ -405,7 +432,10 @@ private:
     std::unique_ptr<TZBCKKomokuBunruiView> FBunrui;
     // The resident chosen in the per-resident view, a row of FResidents; none.
     TZBRiyoRireki* FSelRiyosya = nullptr;
+    // The schedules of the room-group view and of the standard view's schedule page.
     std::unique_ptr<TZBCKScheduleView> FSchedules;
+    std::unique_ptr<TZBCKScheduleView> FStdSchedules;
+    TZBCKScheduleKiroku* FSelScheduleEntry = nullptr;
     std::unique_ptr<TZBTimeInfoView> FTimeInfo;
     // The chosen schedule's entries, held by FSchedules.
     std::unique_ptr<TZXList> FRoomGroupEntries;

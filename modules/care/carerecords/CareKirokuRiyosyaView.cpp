@@ -78,16 +78,10 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
     // Offered where the screen was opened for one resident.
     chkKirokuZumiOnly->hide();
     right->addWidget(chkKirokuZumiOnly);
-    sdgCareKirokuList = new TZXMultiGrid(pnlRiyosyaView);
-    sdgCareKirokuList->setObjectName(QStringLiteral("sdgCareKirokuList"));
-    sdgCareKirokuList->SetZXColCount(KomokuColCount);
-    sdgCareKirokuList->ZXFixedCols = 3;
+    sdgCareKirokuList = carerecords::makeRecordGrid(pnlRiyosyaView, QStringLiteral("sdgCareKirokuList"), KomokuColCount,
+                                                    3, FKomokuRows->DispCKKomokuList());
     // An item's further rows leave its category, name and standard value out.
     sdgCareKirokuList->ZXBreakCols = 3;
-    sdgCareKirokuList->ZXAutoNumber = false;
-    sdgCareKirokuList->ZXNotEditFormClickHide = true;
-    sdgCareKirokuList->SetZXMultiButtons(TZXMultiButtons{});
-    sdgCareKirokuList->LinkList(FKomokuRows->DispCKKomokuList());
     right->addWidget(sdgCareKirokuList, 1);
     pnlGrids->addWidget(pnlRiyosyaView);
 
@@ -432,33 +426,17 @@ void TfrmCareKirokuKomokuView::KomokuCellText(int ACol, TObject* AObject, QStrin
     const TZBCareKiroku* record = RecordOfKomokuRow(*row);
     if (record == nullptr)
         return;
-    switch (ACol) {
-    case kcWarning:
-        if (const TZBWarningLevel* level = record->WarningLevelID()->IsNull()
-                                               ? nullptr
-                                               : FWarningLevels->FindLevel(record->WarningLevelID()->Number()))
-            AText = level->WarningLevelName()->Text();
-        break;
-    case kcTime:
-        AText = record->KirokuTime()->Text();
-        break;
-    case kcValue:
-        // A value shown with its picture is drawn, not written.
-        if (item != nullptr && PictureEntry(*item, *record) == nullptr)
-            AText = item->DispText(record, FUnits->Of(*item));
-        break;
-    case kcTokki:
-        AText = record->Tokki()->Text();
-        break;
-    case kcState:
-        AText = carerecords::stateNames(*record, *FStates);
-        break;
-    case kcKirokusya:
-        AText = record->KirokusyaID()->SyokuinName();
-        break;
-    default:
-        break;
-    }
+    static const struct {
+        int col;
+        TRecordField field;
+    } fields[] = {{kcWarning, TRecordField::Warning}, {kcTime, TRecordField::Time},   {kcValue, TRecordField::Value},
+                  {kcTokki, TRecordField::Tokki},     {kcState, TRecordField::State}, {kcKirokusya, TRecordField::Kirokusya}};
+    for (const auto& each : fields)
+        if (each.col == ACol)
+            AText = RecordFieldText(each.field, *record, item);
+    // A value shown with its picture is drawn, not written.
+    if (ACol == kcValue && item != nullptr && PictureEntry(*item, *record) != nullptr)
+        AText.clear();
 }
 
 void TfrmCareKirokuKomokuView::DrawKomokuCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect,
@@ -527,12 +505,7 @@ void TfrmCareKirokuKomokuView::DrawKomokuBlock(TZXMultiGrid& AMulti, TZXStringDa
         const bool joined = below != nullptr && numberOf(below->CKBunruiID()) == bunrui &&
                             (ACol == kcBunrui || numberOf(below->CKKomokuID()) == numberOf(row->CKKomokuID()));
         if (joined) {
-            QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
-            if (!background.isValid())
-                background = AGrid.palette().color(QPalette::Base);
-            if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
-                background = AGrid.palette().color(QPalette::Highlight);
-            ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+            carerecords::paintOverBottomLine(AMulti, AGrid, ACanvas, ACol, ARow, ARect, AState);
         }
         ACanvas.setPen(AGrid.palette().color(QPalette::Mid));
         ACanvas.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
@@ -574,34 +547,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuListZXCellMouseDown(int ACol, int AR
         KomokuRecordChanged(*row, *record, ACol == kcTokki || ACol == kcState ? kcTokki : ACol);
     };
     const auto valueChanged = [this, row, record](QWidget*) { KomokuRecordChanged(*row, *record, kcValue); };
-    TZXMultiGrid* multi = sdgCareKirokuList;
-    FCellOpeners = {};
-    FCellOpeners.Time = [this, multi, record, cell, changed] {
-        HidePopups();
-        TZXTimeLink link = TimeLinkFor(*record, cell, changed);
-        link.OnKeyDown = [this, multi](QWidget*, void*, int& AKey, Qt::KeyboardModifiers AShift) {
-            PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Time);
-        };
-        FTimeSet->TimeFormShow(&multi->Grid(), link);
-    };
-    FCellOpeners.Tokki = [this, multi, record, cell, changed] {
-        HidePopups();
-        TZBLockLinkTokki link = TokkiLinkFor(*record, cell, changed);
-        link.OnKeyDown = [this, multi](QWidget*, TObject*, int& AKey, Qt::KeyboardModifiers AShift) {
-            PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Tokki);
-        };
-        FTokkiSet->TokkiFormShow(&multi->Grid(), record->Tokki(), link, true);
-    };
-    FCellOpeners.Trans = [this, multi, record, cell, changed] {
-        HidePopups();
-        if (FStates->StateList()->Count() == 0 || IsClosed(*record))
-            return;
-        TZXTransLink link = TransLinkFor(*record, cell, changed);
-        link.OnKey = [this, multi](QWidget*, TZBCareKiroku*, int& AKey) {
-            PopupKeyDown(*multi, AKey, Qt::NoModifier, carerecords::TCellPopup::Trans);
-        };
-        FTransSet->TransFormShow(&multi->Grid(), link);
-    };
+    FCellOpeners = CellOpenersFor(*sdgCareKirokuList, *record, cell, changed);
     const TCellOpeners openers = FCellOpeners;
     switch (ACol) {
     case kcTime:
@@ -616,26 +562,9 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuListZXCellMouseDown(int ACol, int AR
     case kcValue:
     case kcKirokusya: {
         TZXInputLink link = InputLinkFor(*record, *item, cell, valueChanged);
-        if (FStates->StateList()->Count() > 0) {
-            link.Button1Caption = QStringLiteral("転送");
-            link.OnButton1 = [openers](QWidget*, TZXKirokuKomokuValue*) { openers.Trans(); };
-            link.Button2Caption = QStringLiteral("特記");
-            link.OnButton2 = [openers](QWidget*, TZXKirokuKomokuValue*) { openers.Tokki(); };
-        } else {
-            link.Button1Caption = QStringLiteral("特記");
-            link.OnButton1 = [openers](QWidget*, TZXKirokuKomokuValue*) { openers.Tokki(); };
-        }
+        SetCellButtons(link, *sdgCareKirokuList, openers);
         link.Button3Caption = record->KirokuTime()->IsNull() ? QStringLiteral("(なし)") : record->KirokuTime()->Text();
-        link.OnButton3 = [openers](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) { openers.Time(); };
-        link.OnKey = [this, multi](QWidget*, TZXKirokuKomokuValue*, int& AKey, Qt::KeyboardModifiers AShift) {
-            PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Input);
-        };
-        if (ACol == kcValue) {
-            FInputForm->InputFormShow(&grid, link);
-        } else {
-            NarrowStaffToRole();
-            FInputForm->KirokusyaSelShow(&grid, link);
-        }
+        ShowInputOrRecorder(grid, link, ACol == kcKirokusya);
         return;
     }
     default:

@@ -57,14 +57,8 @@ void TfrmCareKirokuKomokuView::BuildRoomGroupView()
     header->addWidget(cboScheduleRoomGroup);
     header->addStretch(1);
     layout->addLayout(header);
-    sdgCareKirokuRoomGroup = new TZXMultiGrid(pnlRoomGroupView);
-    sdgCareKirokuRoomGroup->setObjectName(QStringLiteral("sdgCareKirokuRoomGroup"));
-    sdgCareKirokuRoomGroup->SetZXColCount(RoomGroupColCount);
-    sdgCareKirokuRoomGroup->ZXFixedCols = 2;
-    sdgCareKirokuRoomGroup->ZXAutoNumber = false;
-    sdgCareKirokuRoomGroup->ZXNotEditFormClickHide = true;
-    sdgCareKirokuRoomGroup->SetZXMultiButtons(TZXMultiButtons{});
-    sdgCareKirokuRoomGroup->LinkList(FRoomGroupEntries.get());
+    sdgCareKirokuRoomGroup = carerecords::makeRecordGrid(pnlRoomGroupView, QStringLiteral("sdgCareKirokuRoomGroup"),
+                                                         RoomGroupColCount, 2, FRoomGroupEntries.get());
     layout->addWidget(sdgCareKirokuRoomGroup, 1);
     pnlGrids->addWidget(pnlRoomGroupView);
     FTimeInfo->LoadFromDB();
@@ -261,29 +255,15 @@ void TfrmCareKirokuKomokuView::RoomGroupCellText(int ACol, TObject* AObject, QSt
     const TZBCareKiroku* record = RecordOfEntry(*entry);
     if (record == nullptr)
         return;
-    switch (ACol) {
-    case rcWarning:
-        if (const TZBWarningLevel* level = record->WarningLevelID()->IsNull()
-                                               ? nullptr
-                                               : FWarningLevels->FindLevel(record->WarningLevelID()->Number()))
-            AText = level->WarningLevelName()->Text();
-        break;
-    case rcValue:
-        if (item != nullptr)
-            AText = item->DispText(record, FUnits->Of(*item));
-        break;
-    case rcTokki:
-        AText = record->Tokki()->Text();
-        break;
-    case rcState:
-        AText = carerecords::stateNames(*record, *FStates);
-        break;
-    case rcKirokusya:
-        AText = record->KirokusyaID()->SyokuinName();
-        break;
-    default:
-        break;
-    }
+    static const struct {
+        int col;
+        TRecordField field;
+    } fields[] = {{rcWarning, TRecordField::Warning}, {rcValue, TRecordField::Value},
+                  {rcTokki, TRecordField::Tokki},     {rcState, TRecordField::State},
+                  {rcKirokusya, TRecordField::Kirokusya}};
+    for (const auto& each : fields)
+        if (each.col == ACol)
+            AText = RecordFieldText(each.field, *record, item);
 }
 
 void TfrmCareKirokuKomokuView::sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, int ARow)
@@ -335,12 +315,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, i
             HidePopups();
             FTimeSet->TimeFormShow(&sdgCareKirokuRoomGroup->Grid(), TimeLinkFor(*record, cell, changed));
         };
-        if (ACol == rcValue) {
-            FInputForm->InputFormShow(&grid, link);
-        } else {
-            NarrowStaffToRole();
-            FInputForm->KirokusyaSelShow(&grid, link);
-        }
+        ShowInputOrRecorder(grid, link, ACol == rcKirokusya);
         return;
     }
     case rcTokki:

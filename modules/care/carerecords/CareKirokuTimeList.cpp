@@ -179,12 +179,7 @@ void TfrmCareKirokuKomokuView::BuildTimeList()
             ACanvas.drawLine(ARect.topLeft(), ARect.topRight());
         }
         if (ACol < kFixedCols - 1 && residentOf(ARow + 1) == resident) {
-            QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
-            if (!background.isValid())
-                background = AGrid.palette().color(QPalette::Base);
-            if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
-                background = AGrid.palette().color(QPalette::Highlight);
-            ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+            carerecords::paintOverBottomLine(AMulti, AGrid, ACanvas, ACol, ARow, ARect, AState);
             ACanvas.setPen(AGrid.palette().color(QPalette::Mid));
             ACanvas.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
         }
@@ -515,27 +510,45 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, in
     const auto changed = [this, record, item](QWidget*) { TimedRecordChanged(*record, *item); };
     TZXMultiGrid* multi = sdgCareKirokuTimeList;
     const QString columnTime = carerecords::columnDefaultTime(*column);
-    FCellOpeners = {};
-    FCellOpeners.Tokki = [this, multi, record, cell, changed] {
-        HidePopups();
-        TZBLockLinkTokki link = TokkiLinkFor(*record, cell, changed);
-        link.OnKeyDown = [this, multi](QWidget*, TObject*, int& AKey, Qt::KeyboardModifiers AShift) {
-            PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Tokki);
-        };
-        FTokkiSet->TokkiFormShow(&multi->Grid(), record->Tokki(), link, true);
-    };
-    FCellOpeners.Time = [this, multi, record, cell, changed, columnTime] {
-        HidePopups();
-        // An empty time starts from the column's hour; the popup refuses a closed date or time.
+    // An empty time starts from the column's hour; the popup refuses a closed date or time.
+    FCellOpeners = CellOpenersFor(*multi, *record, cell, changed, [this, record, columnTime] {
         if (record->KirokuTime()->IsNull() && !IsClosed(*record))
             record->KirokuTime()->SetTime(columnTime);
-        TZXTimeLink link = TimeLinkFor(*record, cell, changed);
+    });
+    TZXInputLink link = InputLinkFor(*record, *item, cell, changed);
+    SetCellButtons(link, *multi, FCellOpeners);
+    link.Button3Caption = timed && !record->KirokuTime()->IsNull() ? record->KirokuTime()->Text()
+                                                                     : carerecords::columnTimeCaption(*column);
+    FInputForm->InputFormShow(&grid, link);
+}
+
+TfrmCareKirokuKomokuView::TCellOpeners
+TfrmCareKirokuKomokuView::CellOpenersFor(TZXMultiGrid& AGrid, TZBCareKiroku& ARecord, const QRect& ACell,
+                                         const std::function<void(QWidget*)>& AChanged,
+                                         const std::function<void()>& ABeforeTime)
+{
+    TZXMultiGrid* multi = &AGrid;
+    TZBCareKiroku* record = &ARecord;
+    TCellOpeners openers;
+    openers.Time = [this, multi, record, ACell, AChanged, ABeforeTime] {
+        HidePopups();
+        if (ABeforeTime)
+            ABeforeTime();
+        TZXTimeLink link = TimeLinkFor(*record, ACell, AChanged);
         link.OnKeyDown = [this, multi](QWidget*, void*, int& AKey, Qt::KeyboardModifiers AShift) {
             PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Time);
         };
         FTimeSet->TimeFormShow(&multi->Grid(), link);
     };
-    FCellOpeners.Trans = [this, multi, record, cell, changed] {
+    openers.Tokki = [this, multi, record, ACell, AChanged] {
+        HidePopups();
+        TZBLockLinkTokki link = TokkiLinkFor(*record, ACell, AChanged);
+        link.OnKeyDown = [this, multi](QWidget*, TObject*, int& AKey, Qt::KeyboardModifiers AShift) {
+            PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Tokki);
+        };
+        FTokkiSet->TokkiFormShow(&multi->Grid(), record->Tokki(), link, true);
+    };
+    openers.Trans = [this, multi, record, ACell, AChanged] {
         HidePopups();
         if (FStates->StateList()->Count() == 0)
             return;
@@ -543,32 +556,32 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, in
             ZXR().MWarning(carerecords::closedMessage(carerecords::TRecordAction::Change, !record->KirokuTime()->IsNull()));
             return;
         }
-        TZXTransLink link = TransLinkFor(*record, cell, changed);
+        TZXTransLink link = TransLinkFor(*record, ACell, AChanged);
         link.OnKey = [this, multi](QWidget*, TZBCareKiroku*, int& AKey) {
             PopupKeyDown(*multi, AKey, Qt::NoModifier, carerecords::TCellPopup::Trans);
         };
         FTransSet->TransFormShow(&multi->Grid(), link);
     };
+    return openers;
+}
 
-    TZXInputLink link = InputLinkFor(*record, *item, cell, changed);
-    const TCellOpeners openers = FCellOpeners;
+void TfrmCareKirokuKomokuView::SetCellButtons(TZXInputLink& ALink, TZXMultiGrid& AGrid, const TCellOpeners& AOpeners)
+{
     // With states the first button forwards the record, the second opens its note.
     if (FStates->StateList()->Count() > 0) {
-        link.Button1Caption = QStringLiteral("転送");
-        link.OnButton1 = [openers](QWidget*, TZXKirokuKomokuValue*) { openers.Trans(); };
-        link.Button2Caption = QStringLiteral("特記");
-        link.OnButton2 = [openers](QWidget*, TZXKirokuKomokuValue*) { openers.Tokki(); };
+        ALink.Button1Caption = QStringLiteral("転送");
+        ALink.OnButton1 = [AOpeners](QWidget*, TZXKirokuKomokuValue*) { AOpeners.Trans(); };
+        ALink.Button2Caption = QStringLiteral("特記");
+        ALink.OnButton2 = [AOpeners](QWidget*, TZXKirokuKomokuValue*) { AOpeners.Tokki(); };
     } else {
-        link.Button1Caption = QStringLiteral("特記");
-        link.OnButton1 = [openers](QWidget*, TZXKirokuKomokuValue*) { openers.Tokki(); };
+        ALink.Button1Caption = QStringLiteral("特記");
+        ALink.OnButton1 = [AOpeners](QWidget*, TZXKirokuKomokuValue*) { AOpeners.Tokki(); };
     }
-    link.Button3Caption = timed && !record->KirokuTime()->IsNull() ? record->KirokuTime()->Text()
-                                                                     : carerecords::columnTimeCaption(*column);
-    link.OnButton3 = [openers](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) { openers.Time(); };
-    link.OnKey = [this, multi](QWidget*, TZXKirokuKomokuValue*, int& AKey, Qt::KeyboardModifiers AShift) {
+    ALink.OnButton3 = [AOpeners](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) { AOpeners.Time(); };
+    TZXMultiGrid* multi = &AGrid;
+    ALink.OnKey = [this, multi](QWidget*, TZXKirokuKomokuValue*, int& AKey, Qt::KeyboardModifiers AShift) {
         PopupKeyDown(*multi, AKey, AShift, carerecords::TCellPopup::Input);
     };
-    FInputForm->InputFormShow(&grid, link);
 }
 
 void TfrmCareKirokuKomokuView::PopupKeyDown(TZXMultiGrid& AGrid, int& AKey, Qt::KeyboardModifiers AShift,

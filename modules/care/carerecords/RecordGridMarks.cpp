@@ -7,6 +7,8 @@
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXState.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -201,4 +203,29 @@ void carerecords::drawStateMarks(QPainter& APainter, const QRect& ACell, const T
         APainter.drawText(square.adjusted(2, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, name.left(1));
     }
     APainter.restore();
+}
+
+void carerecords::paintOverBottomLine(const TZXMultiGrid& AMulti, const TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                      int ACol, int ARow, const QRect& ARect, QStyle::State AState)
+{
+    QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
+    if (!background.isValid())
+        background = AGrid.palette().color(QPalette::Base);
+    if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
+        background = AGrid.palette().color(QPalette::Highlight);
+    ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+}
+
+TZXMultiGrid* carerecords::makeRecordGrid(QWidget* AParent, const QString& AName, int AColCount, int AFixedCols,
+                                          TZXList* ARows)
+{
+    auto* grid = new TZXMultiGrid(AParent);
+    grid->setObjectName(AName);
+    grid->SetZXColCount(AColCount);
+    grid->ZXFixedCols = AFixedCols;
+    grid->ZXAutoNumber = false;
+    grid->ZXNotEditFormClickHide = true;
+    grid->SetZXMultiButtons(TZXMultiButtons{});
+    grid->LinkList(ARows);
+    return grid;
 }

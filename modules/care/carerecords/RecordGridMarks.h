@@ -8,10 +8,15 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
+#include <QStyle>
 #include <QString>
 
 class QFontMetrics;
 class QPainter;
+class QWidget;
+class TZXList;
+class TZXMultiGrid;
+class TZXStringDataGrid;
 class TZBCareKiroku;
 class TZBWarningLevel;
 class TZXStateView;
@@ -57,6 +62,15 @@ void drawNote(QPainter& APainter, const QRect& ACell, const QString& ANote, bool
 int noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures);
 // The picture mark's square in the cell.
 QRect pictureMarkRect(const QRect& ACell);
+
+// A record grid as the screen's record views use it: no running number, no buttons, its
+// popups left open by a click elsewhere, showing the list's objects.
+TZXMultiGrid* makeRecordGrid(QWidget* AParent, const QString& AName, int AColCount, int AFixedCols, TZXList* ARows);
+
+// Paints the grid line under a cell over in the cell's background (the selection's where
+// it is selected), so that the cell and the one below read as one.
+void paintOverBottomLine(const TZXMultiGrid& AMulti, const TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol,
+                         int ARow, const QRect& ARect, QStyle::State AState);
 
 // The square of the n-th state mark in the cell.
 QRect stateMarkRect(const QRect& ACell, int AIndex);

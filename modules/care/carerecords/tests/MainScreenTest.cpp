@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -1305,22 +1306,33 @@ TEST_P(CareScreenTest, ARealTimeCellMakesItsRecordAndATimedSaveAddsItsColumn)
     });
 }
 
+// A press on a grid's data cell (grid rows count the title), scrolled into view first.
+void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow)
+{
+    TZXStringDataGrid& grid = AGrid.Grid();
+    const QModelIndex index = grid.model()->index(ARow - 1, ACol);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+}
+
+// The real-time view of 2024/04/01 on the first record set listed.
+void showFirstSet(TfrmCareKirokuKomokuView& form)
+{
+    form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+    form.btnRealTime->click();
+    ASSERT_GE(form.sdgCareKirokuPTNList->count(), 1);
+    form.sdgCareKirokuPTNList->setCurrentRow(0);
+}
+
 TEST_P(CareScreenTest, EnterInARealTimePopupMovesDownTheColumnAndClosesAfterTheLastCell)
 {
     run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
     run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
     withScreen([&](TfrmCareKirokuKomokuView& form) {
-        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
-        form.btnRealTime->click();
-        ASSERT_EQ(form.sdgCareKirokuPTNList->count(), 1);
-        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        showFirstSet(form);
         TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
         ASSERT_EQ(form.sdgCareKirokuTimeList->RowObjectCount(), 3);
-        const auto clickTime = [&](int col, int row) {
-            const QModelIndex index = grid.model()->index(row - 1, col);
-            grid.scrollTo(index);
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-        };
+        const auto clickTime = [&](int col, int row) { pressCell(*form.sdgCareKirokuTimeList, col, row); };
         // Enter typed in the popup's editor, as a person presses it there.
         const auto pressEnter = [&] {
             QLineEdit* editor = nullptr;
@@ -1372,9 +1384,7 @@ TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBad
                     .arg(state));
     }
     withScreen([&](TfrmCareKirokuKomokuView& form) {
-        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
-        form.btnRealTime->click();
-        form.sdgCareKirokuPTNList->setCurrentRow(0);
+        showFirstSet(form);
         TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
         grid.scrollTo(grid.model()->index(0, 4 + 8));
         // The rows grow as their cells are drawn.
@@ -1386,8 +1396,7 @@ TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBad
         EXPECT_GE(grid.RowHeights(3), 25 + 10);
         EXPECT_EQ(grid.RowHeights(2), base);
         // With states the value popup's first button forwards the record.
-        const QModelIndex index = grid.model()->index(0, 4 + 8);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+        pressCell(*form.sdgCareKirokuTimeList, 4 + 8, 1);
         ASSERT_TRUE(form.InputForm()->isVisible());
         QStringList captions;
         for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
@@ -1459,8 +1468,7 @@ TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItems
             if (targets.Cells(TfrmCareKirokuKomokuView::tcName, r).startsWith(QStringLiteral("青木")))
                 aoki = r;
         ASSERT_GT(aoki, 0);
-        QTest::mouseClick(targets.viewport(), Qt::LeftButton, {},
-                          targets.visualRect(targets.model()->index(aoki - 1, 1)).center());
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
         EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("青木 花子"));
         EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
                   (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
@@ -1488,8 +1496,7 @@ TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItems
             EXPECT_GE(grid.RowHeights(r), 24) << r;
 
         // A value typed into 体温's value cell is saved at once for 青木.
-        const QModelIndex cell = grid.model()->index(2, TfrmCareKirokuKomokuView::kcValue);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        pressCell(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue, 3);
         ASSERT_TRUE(form.InputForm()->isVisible());
         tapPad(form, {QStringLiteral("3"), QStringLiteral("7")});
         form.InputForm()->InputFormHide();
@@ -1568,9 +1575,7 @@ TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
         shot(form, QStringLiteral("room-group"));
 
         // 西's 14:00 entry, clicked as a person would: a record of the room group, without resident.
-        TZXStringDataGrid& grid = multi.Grid();
-        const QModelIndex cell = grid.model()->index(1, TfrmCareKirokuKomokuView::rcValue);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        pressCell(multi, TfrmCareKirokuKomokuView::rcValue, 2);
         ASSERT_TRUE(form.InputForm()->isVisible());
         tapPad(form, {QStringLiteral("2")});
         form.InputForm()->InputFormHide();
@@ -1581,6 +1586,59 @@ TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
         form.lstRoomGroup->setCurrentRow(0);
         EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue),
                   (QStringList{QStringLiteral("3"), QString()}));
+    });
+}
+
+TEST_P(CareScreenTest, TheSchedulePageChoosesTheItemOfAnEntryAndANewRecordTakesTheEntrysTime)
+{
+    for (const char* sql :
+         {"insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+          "values (1, 10, 4, 100, 'フロア清掃', 4, 2)",
+          "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '日勤', 1)",
+          "insert into GROUPWARE.RCケア記録SCH values (1, 10, 2, '夜勤', 2)",
+          // 09:00 an item gone from the master, 10:00 水分, 14:00 a room-group item; 夜勤 22:00 体温.
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 10, 9, 1)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 2, 11, 1, 2)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 3, 15, 4, 3)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 2, 1, 23, 2, 1)"})
+        run(sql);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.pctrlKirokuKomoku->setCurrentIndex(1);
+        ASSERT_EQ(form.cboSchedule->count(), 2);
+        EXPECT_EQ(form.cboSchedule->currentText(), QStringLiteral("日勤"));
+        QStringList lines;
+        for (int i = 0; i < form.sdgScheduleList->count(); ++i)
+            lines << form.sdgScheduleList->item(i)->text();
+        // The room-group item is not offered; the entry of a missing item keeps its place.
+        EXPECT_EQ(lines, (QStringList{QStringLiteral("09:00  "), QStringLiteral("10:00  水分")}));
+
+        form.sdgScheduleList->setCurrentRow(1);
+        ASSERT_NE(form.SelKomoku(), nullptr);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
+        // The missing item's entry keeps 水分.
+        form.sdgScheduleList->setCurrentRow(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
+        form.sdgScheduleList->setCurrentRow(1);
+        // A new record of the 10:00 entry takes 10:00.
+        clickCell(form, TfrmCareKirokuKomokuView::colValue, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("9"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録時間 || '/' || 記録値NUM || '/' || ケア記録項目ID from "
+                                        "GROUPWARE.RCケア記録")),
+                  QStringLiteral("1000/90/1"));
+
+        // Another schedule lists its own entries; the item page brings back the item chosen there.
+        form.cboSchedule->setCurrentIndex(1);
+        emit form.cboSchedule->activated(1);
+        ASSERT_EQ(form.sdgScheduleList->count(), 1);
+        EXPECT_EQ(form.sdgScheduleList->item(0)->text(), QStringLiteral("22:00  体温"));
+        chooseItem(form, QStringLiteral("体温"));
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
+        form.pctrlKirokuKomoku->setCurrentIndex(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("体温"));
+        shot(form, QStringLiteral("schedule-page"));
     });
 }
 
