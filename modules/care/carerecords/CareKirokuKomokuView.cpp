@@ -1022,40 +1022,6 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
     }
 }
 
-QString TfrmCareKirokuKomokuView::RecordFieldText(TRecordField AField, const TZBCareKiroku& ARecord,
-                                                  const TZBCKKomoku* AItem) const
-{
-    switch (AField) {
-    case TRecordField::Warning:
-        if (const TZBWarningLevel* level = ARecord.WarningLevelID()->IsNull()
-                                               ? nullptr
-                                               : FWarningLevels->FindLevel(ARecord.WarningLevelID()->Number()))
-            return level->WarningLevelName()->Text();
-        return QString();
-    case TRecordField::Time:
-        return ARecord.KirokuTime()->Text();
-    case TRecordField::Value:
-        return AItem != nullptr ? AItem->DispText(&ARecord, FUnits->Of(*AItem)) : QString();
-    case TRecordField::Tokki:
-        return ARecord.Tokki()->Text();
-    case TRecordField::State:
-        return carerecords::stateNames(ARecord, *FStates);
-    case TRecordField::Kirokusya:
-        return ARecord.KirokusyaID()->SyokuinName();
-    }
-    return QString();
-}
-
-void TfrmCareKirokuKomokuView::ShowInputOrRecorder(TZXStringDataGrid& AGrid, const TZXInputLink& ALink, bool ARecorder)
-{
-    if (ARecorder) {
-        NarrowStaffToRole();
-        FInputForm->KirokusyaSelShow(&AGrid, ALink);
-    } else {
-        FInputForm->InputFormShow(&AGrid, ALink);
-    }
-}
-
 QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
 {
     const TZXHanyoKomoku* general = FSelKomoku != nullptr ? FSelKomoku->HanyoKomoku() : nullptr;
