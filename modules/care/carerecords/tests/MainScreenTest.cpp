@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -1411,6 +1412,28 @@ TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBad
         ASSERT_NE(trans, nullptr);
         trans->click();
         EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->TransFormHide();
+
+        // The popups' "next" key walks value, time, note and destinations, one open at a time.
+        const auto pressNext = [](QWidget& APopup) {
+            QWidget* editor = nullptr;
+            for (QWidget* each : APopup.findChildren<QWidget*>())
+                if (each->isVisible() && (qobject_cast<QLineEdit*>(each) || qobject_cast<QPlainTextEdit*>(each)))
+                    editor = each;
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_F19);
+        };
+        pressCell(*form.sdgCareKirokuTimeList, 4 + 8, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        pressNext(*form.InputForm());
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        ASSERT_TRUE(form.TimeSet()->isVisible());
+        pressNext(*form.TimeSet());
+        EXPECT_FALSE(form.TimeSet()->isVisible());
+        ASSERT_TRUE(form.TokkiSet()->isVisible());
+        pressNext(*form.TokkiSet());
+        EXPECT_FALSE(form.TokkiSet()->isVisible());
         EXPECT_TRUE(form.TransSet()->isVisible());
         form.TransSet()->TransFormHide();
     });
