@@ -15,6 +15,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
+#include "modules/care/common/ZBCareKirokuSchedule.h"
 #include "modules/care/reports/CareKirokuDayList.h"
 #include "modules/care/reports/CareListRecords.h"
 #include "modules/care/reports/CareKirokuKikanList.h"
@@ -185,6 +186,7 @@ TZBCareScreenEnv TZBCareScreenEnv::FromHost()
         if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
             gFuncParam->clMenu->RunUnyoProgram(nullptr, AUnyoGroupID, AUnyoGyomuID, AUnyoProjectID);
     };
+    env.ResourcePicture = TZXInputFormEnv::FromHost().ResourcePicture;
     return env;
 }
 
@@ -198,6 +200,12 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FPatterns(std::make_unique<TZBCareKirokuPTNView>())
     , FTimeRows(std::make_unique<TZBCKTaisyosyaKomokuView>())
     , FDipTimes(std::make_unique<TZBDipTimeListView>())
+    , FKomokuRows(std::make_unique<TZBDispCKKomokuView>())
+    , FBunrui(std::make_unique<TZBCKKomokuBunruiView>())
+    , FSchedules(std::make_unique<TZBCKScheduleView>())
+    , FStdSchedules(std::make_unique<TZBCKScheduleView>())
+    , FTimeInfo(std::make_unique<TZBTimeInfoView>())
+    , FRoomGroupEntries(std::make_unique<TZXList>())
     , FHanyoKomoku(std::make_unique<TZXHanyoKomokuView>())
     , FRoles(std::make_unique<TZXUnyoRoleView>())
     , FEditList(std::make_unique<TZXKirokuKomokuValueList>())
@@ -274,10 +282,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlSideContena->setFixedWidth(220);
     auto* side = new QVBoxLayout(pnlSideContena);
     side->setContentsMargins(0, 0, 0, 0);
-    side->addWidget(new QLabel(QStringLiteral("記録項目別"), pnlSideContena));
     sdgCKKomokuList = new QListWidget(pnlSideContena);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
-    side->addWidget(sdgCKKomokuList, 1);
+    side->addWidget(BuildItemPages(), 1);
     sdgCareKirokuPTNList = new QListWidget(pnlSideContena);
     sdgCareKirokuPTNList->setObjectName(QStringLiteral("sdgCareKirokuPTNList"));
     sdgCareKirokuPTNList->hide();
@@ -349,6 +356,8 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlGrids->addWidget(empty);
     right->addWidget(pnlGrids, 1);
     BuildTimeList();
+    BuildRiyosyaView();
+    BuildRoomGroupView();
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -441,12 +450,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
                                                        TObject* AObject, QStyle::State AState) {
         if (ACol > colRiyoKbn || !ContinuesBelow(AObject))
             return;
-        QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
-        if (!background.isValid())
-            background = AGrid.palette().color(QPalette::Base);
-        if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
-            background = AGrid.palette().color(QPalette::Highlight);
-        ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+        carerecords::paintOverBottomLine(AMulti, AGrid, ACanvas, ACol, ARow, ARect, AState);
     };
     sdgCareKirokuRiyosyaList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas,
                                                       int ACol, int, const QRect& ARect, TObject* AObject) {
@@ -816,6 +820,12 @@ void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
     if (btnRealTime->isChecked() && !FSettingUp)
         sdgCareKirokuTimeList->ZXLoadFromClass();
+    if (tbtnRiyosyaList->isChecked() && !FSettingUp) {
+        sdgKirokuTaisyosyaList->ZXLoadFromClass();
+        SelectInitialRiyosya();
+    }
+    if (btnRoomGroup->isChecked() && !FSettingUp)
+        cboScheduleRoomGroupZXChange();
 }
 
 void TfrmCareKirokuKomokuView::tbtnKaisoClick()
@@ -826,8 +836,13 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     if (const TZXTantoRange* range = SelectedRange())
         SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
     pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
+    if (tbtnRiyosyaList->isChecked())
+        ShowRiyosyaView();
+    if (btnRoomGroup->isChecked())
+        ShowRoomGroupView();
     pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
+    pctrlKirokuKomoku->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
     btnNewTime->setVisible(realTime);
     btnNewData->setVisible(standard);
@@ -852,6 +867,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     FDefults->LoadFromDB();
     FResidents->CKijunDate()->Assign(view->CKirokuDate());
     FResidents->LoadFromDB();
+    LoadScheduleList();
     if (!FSettingUp)
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
@@ -872,6 +888,10 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
     }
     if (SelectedRange() != nullptr && btnRealTime->isChecked())
         sdgCareKirokuTimeList->ZXLoadFromClass();
+    if (SelectedRange() != nullptr && tbtnRiyosyaList->isChecked())
+        ShowRiyosyaView();
+    if (SelectedRange() != nullptr && btnRoomGroup->isChecked())
+        sdgCareKirokuRoomGroup->ZXLoadFromClass();
     UpdateDateBanner();
 }
 
@@ -884,6 +904,9 @@ void TfrmCareKirokuKomokuView::UpdateDateBanner()
 
 void TfrmCareKirokuKomokuView::sdgCKKomokuListClick()
 {
+    // The schedule page chooses the item while it is shown.
+    if (IsSchedulePage())
+        return;
     const QListWidgetItem* entry = sdgCKKomokuList->currentItem();
     FSelKomoku = entry != nullptr ? static_cast<TZBCKKomoku*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
     lblKirokuTaisyoName->setText(FSelKomoku != nullptr ? FSelKomoku->CKKomokuName()->Text() : QString());
@@ -977,25 +1000,22 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
         return;
     switch (ACol) {
     case colTime:
-        AText = record->KirokuTime()->Text();
+        AText = RecordFieldText(TRecordField::Time, *record, FSelKomoku);
         break;
     case colValue:
-        AText = FSelKomoku != nullptr ? FSelKomoku->DispText(record, FUnits->Of(*FSelKomoku)) : record->ValueTextOf(1);
+        AText = FSelKomoku != nullptr ? RecordFieldText(TRecordField::Value, *record, FSelKomoku) : record->ValueTextOf(1);
         break;
     case colTokki:
-        AText = record->Tokki()->Text();
+        AText = RecordFieldText(TRecordField::Tokki, *record, FSelKomoku);
         break;
     case colState:
-        AText = carerecords::stateNames(*record, *FStates);
+        AText = RecordFieldText(TRecordField::State, *record, FSelKomoku);
         break;
     case colKirokusya:
-        AText = record->KirokusyaID()->SyokuinName();
+        AText = RecordFieldText(TRecordField::Kirokusya, *record, FSelKomoku);
         break;
     case colWarning:
-        if (const TZBWarningLevel* level = record->WarningLevelID()->IsNull()
-                                               ? nullptr
-                                               : FWarningLevels->FindLevel(record->WarningLevelID()->Number()))
-            AText = level->WarningLevelName()->Text();
+        AText = RecordFieldText(TRecordField::Warning, *record, FSelKomoku);
         break;
     default:
         break;
@@ -1123,7 +1143,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         return;
     }
     if (record == nullptr) {
-        record = &carerecords::newRecordFor(*row, *view, *FSelKomoku, QString());
+        record = &carerecords::newRecordFor(*row, *view, *FSelKomoku, ScheduleTime());
         record->KirokusyaID()->Assign(&FCurKirokusyaID);
         record->CopyToEditMember();
     }
@@ -1158,12 +1178,7 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol,
         link.OnButton3 = [this, ARow](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*, void*) {
             sdgCareKirokuRiyosyaListZXCellMouseDown(colTime, ARow);
         };
-        if (ACol == colValue) {
-            FInputForm->InputFormShow(&grid, link);
-        } else {
-            NarrowStaffToRole();
-            FInputForm->KirokusyaSelShow(&grid, link);
-        }
+        ShowInputOrRecorder(grid, link, ACol == colKirokusya);
         break;
     }
     case colTokki:
@@ -1256,9 +1271,15 @@ void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku
 
 void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell)
 {
+    ShowWarningLevelFor(ARecord, ACell, [this, &ARow, &ARecord] { RecordChanged(ARow, ARecord, colWarning); });
+}
+
+void TfrmCareKirokuKomokuView::ShowWarningLevelFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                   const std::function<void()>& AChanged)
+{
     FWarningLevelForm->OnChange = nullptr;
     FWarningLevelForm->Bind(FWarningLevels.get(), ARecord.WarningLevelID());
-    FWarningLevelForm->OnChange = [this, &ARow, &ARecord] { RecordChanged(ARow, ARecord, colWarning); };
+    FWarningLevelForm->OnChange = AChanged;
     // Below the cell, held inside the work area as the other popups are.
     QPoint position(ACell.left(), ACell.bottom() + 1);
     const QScreen* screen = QGuiApplication::screenAt(ACell.center());
@@ -1281,6 +1302,15 @@ void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKir
 
 void TfrmCareKirokuKomokuView::ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell)
 {
+    FTransSet->TransFormShow(&sdgCareKirokuRiyosyaList->Grid(),
+                             TransLinkFor(ARecord, ACell, [this, &ARow, &ARecord](QWidget*) {
+                                 RecordChanged(ARow, ARecord, colState);
+                             }));
+}
+
+TZXTransLink TfrmCareKirokuKomokuView::TransLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                                                   const std::function<void(QWidget*)>& AChanged) const
+{
     TZXTransLink link;
     link.States = FStates.get();
     link.Relations = FRelations.get();
@@ -1290,8 +1320,8 @@ void TfrmCareKirokuKomokuView::ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku&
     link.Top = ACell.bottom();
     link.Left = ACell.left();
     link.CellRect = ACell;
-    link.OnRefresh = [this, &ARow, &ARecord](QWidget*) { RecordChanged(ARow, ARecord, colState); };
-    FTransSet->TransFormShow(&sdgCareKirokuRiyosyaList->Grid(), link);
+    link.OnRefresh = AChanged;
+    return link;
 }
 
 void TfrmCareKirokuKomokuView::LoadRulesAndWarnings()

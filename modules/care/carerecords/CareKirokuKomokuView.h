@@ -12,6 +12,8 @@
 #include "framework/forms/controls/ZXMain.h"
 
 #include "modules/care/carerecords/KirokuDateEdit.h"
+#include "modules/care/carerecords/PopupKeys.h"
+#include "modules/care/carerecords/TransSetForm.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"
 
@@ -19,7 +21,9 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 
+#include <QPixmap>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 #include <memory>
@@ -27,6 +31,7 @@
 
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -37,6 +42,7 @@ class QRect;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
 class QToolButton;
 class TfrmInputForm;
 class TfrmTimeSet;
@@ -66,6 +72,16 @@ class TZBDipTimeListView;
 class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
+class TZBCKKomokuBunruiView;
+class TZBCKScheduleKiroku;
+class TZBCKScheduleView;
+class TZBTimeInfoView;
+class TZXList;
+class TZBDispCKKomoku;
+class TZBDispCKKomokuView;
+class TZBRiyoRireki;
+class TZXHanyoKomokuListNaiyo;
+class TZXStringDataGrid;
 class TZBDispCKRiyosyaView;
 class TZBDipTime;
 class TZBDispRiyosya;
@@ -84,6 +100,9 @@ struct TZBCareScreenEnv {
     std::function<bool(const TZXOpenKey& AKey)> RunWarningModule;
     // Starts the program of an operation task (the host's current resident set first).
     std::function<void(int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID)> RunUnyoProgram;
+    // The picture of a resource (the pictures a choice list's entries may show); none for
+    // an unknown resource.
+    std::function<QPixmap(int AResourceID)> ResourcePicture;
 
     static TZBCareScreenEnv FromHost();
 };
@@ -106,6 +125,23 @@ public:
         RiyosyaColCount = 10
     };
 
+    // The columns of the room-group view's grid.
+    enum TRoomGroupColumn { rcTime, rcKomoku, rcWarning, rcValue, rcTokki, rcState, rcKirokusya, RoomGroupColCount };
+    // The columns of the per-resident view's target list and record list.
+    enum TTargetColumn { tcRoom, tcName, tcRiyoKbn, tcSex, tcCount, TargetColCount };
+    enum TKomokuColumn {
+        kcBunrui,
+        kcKomoku,
+        kcStandard,
+        kcWarning,
+        kcTime,
+        kcValue,
+        kcTokki,
+        kcState,
+        kcKirokusya,
+        KomokuColCount
+    };
+
     explicit TfrmCareKirokuKomokuView(QWidget* AParent = nullptr);
     ~TfrmCareKirokuKomokuView() override;
 
@@ -121,7 +157,12 @@ public:
     QPushButton* btnUpdate = nullptr;
     // ---- side panel ----
     QWidget* pnlSideContena = nullptr;
+    // The item pages: the item list (tsKirokuKomoku) and the schedule page (tsSchedule)
+    // whose chosen schedule's entries choose the item.
+    QTabWidget* pctrlKirokuKomoku = nullptr;
     QListWidget* sdgCKKomokuList = nullptr;
+    QComboBox* cboSchedule = nullptr;
+    QListWidget* sdgScheduleList = nullptr;
     QListWidget* lstRoomGroup = nullptr;
     // The record sets ("ケア記録セット") of the real-time view.
     QListWidget* sdgCareKirokuPTNList = nullptr;
@@ -144,6 +185,17 @@ public:
     TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
     QPushButton* btnNewTime = nullptr;
     QMenu* popMenuTime = nullptr;
+    // The per-resident view: the day's residents, and the chosen resident's records of
+    // every item ("記録済のみ表示" where the screen was opened for one resident).
+    QWidget* pnlRiyosyaView = nullptr;
+    TZXMultiGrid* sdgKirokuTaisyosyaList = nullptr;
+    TZXMultiGrid* sdgCareKirokuList = nullptr;
+    QCheckBox* chkKirokuZumiOnly = nullptr;
+    // The room-group view: the entries of the schedule chosen in cboScheduleRoomGroup,
+    // recorded for the room group chosen in lstRoomGroup.
+    QWidget* pnlRoomGroupView = nullptr;
+    QComboBox* cboScheduleRoomGroup = nullptr;
+    TZXMultiGrid* sdgCareKirokuRoomGroup = nullptr;
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
     QPushButton* btnNewData = nullptr;
@@ -168,6 +220,9 @@ public:
     void tbtnKaisoClick();
     void dtpKirokuDateZXChange();
     void sdgCKKomokuListClick();
+    void cboScheduleZXChange();
+    // A schedule entry chosen: its item (when still in the master) is the standard view's.
+    void sdgScheduleListClick();
     // The record set chosen: the real-time view reloads and the current hour's column
     // becomes the current column.
     void sdgCareKirokuPTNListClick();
@@ -179,6 +234,14 @@ public:
     // is opened in the value popup, a new one made when there is none (with the column's
     // time in a timed column, without a time in an hourly one).
     void sdgCareKirokuTimeListZXCellMouseDown(int ACol, int ARow);
+    // A resident chosen in the per-resident view: the resident's records of the day are listed.
+    void sdgKirokuTaisyosyaListSelect(TZBRiyoRireki* AResident);
+    // A press on a record cell of the per-resident view: as in the standard view, for the row's item.
+    void sdgCareKirokuListZXCellMouseDown(int ACol, int ARow);
+    void cboScheduleRoomGroupZXChange();
+    // A press on a record cell of the room-group view: the room group's record of the
+    // entry's item and time, made when missing; nothing without a room group.
+    void sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
@@ -222,6 +285,8 @@ public:
     TZBCareKirokuPTN* SelPattern() const { return FSelPattern; }
     TZBCKTaisyosyaKomokuView* TimeRows() const { return FTimeRows.get(); }
     TZBDipTimeListView* DipTimes() const { return FDipTimes.get(); }
+    TZBDispCKKomokuView* KomokuRows() const { return FKomokuRows.get(); }
+    TZBCareKiroku* RecordOfKomokuRow(const TZBDispCKKomoku& ARow) const;
     // The room group chosen in lstRoomGroup; 0 none.
     int GetSelRoomGroupID() const;
     TfrmTimeSet* TimeSet() const { return FTimeSet.get(); }
@@ -244,6 +309,38 @@ public:
 private:
     void BuildLayout();
     void BuildTimeList();
+    void BuildRiyosyaView();
+    // The per-resident view shown: the day's residents loaded, the chosen one's records listed.
+    void ShowRiyosyaView();
+    void LoadRiyosyaRecordsBefore();
+    void SelectInitialRiyosya();
+    const TZBCKKomoku* ItemOfKomokuRow(const TZBDispCKKomoku& ARow) const;
+    bool KomokuRowShown(const TZBDispCKKomoku& ARow) const;
+    QString BunruiName(int ACKBunruiID) const;
+    const TZXHanyoKomokuListNaiyo* PictureEntry(const TZBCKKomoku& AItem, const TZBCareKiroku& ARecord) const;
+    void KomokuCellText(int ACol, TObject* AObject, QString& AText) const;
+    void DrawKomokuCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
+    // The category blocks: a line above a new category, and no line inside a category's
+    // (and an item's) cells.
+    void DrawKomokuBlock(TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol, int ARow,
+                         const QRect& ARect, TObject* AObject, QStyle::State AState) const;
+    void KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCareKiroku& ARecord, int AColumn);
+    QWidget* BuildItemPages();
+    bool IsSchedulePage() const;
+    // The range's schedules into cboSchedule, the chosen one kept; its entries listed.
+    void LoadScheduleList();
+    void FillScheduleEntries();
+    // The chosen entry's time ("hhnn") on the schedule page: a new record's time.
+    QString ScheduleTime() const;
+    void BuildRoomGroupView();
+    void ShowRoomGroupView();
+    void LoadRoomGroupRecordsBefore();
+    const TZBCKKomoku* ItemOfEntry(const TZBCKScheduleKiroku& AEntry) const;
+    // The entry's time "hh:mm" from its hour slot.
+    QString EntryTime(const TZBCKScheduleKiroku& AEntry) const;
+    TZBCareKiroku* RecordOfEntry(const TZBCKScheduleKiroku& AEntry) const;
+    void RoomGroupCellText(int ACol, TObject* AObject, QString& AText) const;
+    void RoomGroupRecordChanged(TZBCareKiroku& ARecord, int AColumn);
     // The range's record sets into sdgCareKirokuPTNList, the chosen one kept when listed.
     void LoadPatterns();
     void LoadTimeListBefore();
@@ -264,6 +361,29 @@ private:
                             const std::function<void(QWidget*)>& AChanged) const;
     TZBLockLinkTokki TokkiLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
                                   const std::function<void(QWidget*)>& AChanged) const;
+    TZXTransLink TransLinkFor(TZBCareKiroku& ARecord, const QRect& ACell,
+                              const std::function<void(QWidget*)>& AChanged) const;
+    // The popups of the cell clicked last, so that a popup's "next" key opens the next one.
+    struct TCellOpeners {
+        std::function<void()> Time;
+        std::function<void()> Tokki;
+        std::function<void()> Trans;
+    };
+    // A key a cell's popup hands back to its grid: the keypad's plus adds a record line,
+    // Enter and the arrows move to another cell and open its popup (Enter after the last
+    // cell closes it), the "next" key opens the cell's next popup.
+    void PopupKeyDown(TZXMultiGrid& AGrid, int& AKey, Qt::KeyboardModifiers AShift, carerecords::TCellPopup AFrom);
+    // The time, note and destination popups of a record's cell, each handing its keys back
+    // to the grid; ABeforeTime runs before the time popup opens.
+    TCellOpeners CellOpenersFor(TZXMultiGrid& AGrid, TZBCareKiroku& ARecord, const QRect& ACell,
+                                const std::function<void(QWidget*)>& AChanged,
+                                const std::function<void()>& ABeforeTime = {});
+    // The value popup's buttons: 転送 (with states), 特記 and the time, and its keys.
+    void SetCellButtons(TZXInputLink& ALink, TZXMultiGrid& AGrid, const TCellOpeners& AOpeners);
+    void ShowInputOrRecorder(TZXStringDataGrid& AGrid, const TZXInputLink& ALink, bool ARecorder);
+    // A record's field as the record grids write it.
+    enum class TRecordField { Warning, Time, Value, Tokki, State, Kirokusya };
+    QString RecordFieldText(TRecordField AField, const TZBCareKiroku& ARecord, const TZBCKKomoku* AItem) const;
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
     void RefreshRecordGrid();
@@ -279,6 +399,7 @@ private:
     // The room-group entry of the chosen room group, or none.
     TObject* SelRoomGroupEntry() const;
     void ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
+    void ShowWarningLevelFor(TZBCareKiroku& ARecord, const QRect& ACell, const std::function<void()>& AChanged);
     void ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void CellText(int ACol, TObject* AObject, QString& AText) const;
     // The resident's tally of the item as the name cell's second line, empty without one.
@@ -307,6 +428,17 @@ private:
     std::unique_ptr<TZBCareKirokuPTNView> FPatterns;
     std::unique_ptr<TZBCKTaisyosyaKomokuView> FTimeRows;
     std::unique_ptr<TZBDipTimeListView> FDipTimes;
+    std::unique_ptr<TZBDispCKKomokuView> FKomokuRows;
+    std::unique_ptr<TZBCKKomokuBunruiView> FBunrui;
+    // The resident chosen in the per-resident view, a row of FResidents; none.
+    TZBRiyoRireki* FSelRiyosya = nullptr;
+    // The schedules of the room-group view and of the standard view's schedule page.
+    std::unique_ptr<TZBCKScheduleView> FSchedules;
+    std::unique_ptr<TZBCKScheduleView> FStdSchedules;
+    TZBCKScheduleKiroku* FSelScheduleEntry = nullptr;
+    std::unique_ptr<TZBTimeInfoView> FTimeInfo;
+    // The chosen schedule's entries, held by FSchedules.
+    std::unique_ptr<TZXList> FRoomGroupEntries;
     std::unique_ptr<TZXHanyoKomokuView> FHanyoKomoku;
     std::unique_ptr<TZXUnyoRoleView> FRoles;
     std::unique_ptr<TZXKirokuKomokuValueList> FEditList;
@@ -327,6 +459,7 @@ private:
     TZXPrinter* FPrinterOverride = nullptr;
     std::vector<std::pair<QAction*, const TZXUnyoReport*>> FPreviewItems;
     TZXTime FFixedTime;
+    TCellOpeners FCellOpeners;
     // The recorder a new record is proposed: the user's staff code at start, then the
     // recorder of the record saved last.
     TZXSyokuinID FCurKirokusyaID;

@@ -9,7 +9,9 @@
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/SideLists.h"
+#include "modules/care/carerecords/TimeCellLayout.h"
 #include "modules/care/carerecords/TimeListColumns.h"
+#include "modules/care/carerecords/PopupKeys.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/carerecords/Warnings.h"
@@ -19,6 +21,8 @@
 #include "modules/care/reports/CareListRecords.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXState.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -51,6 +55,7 @@ constexpr int kFixedCols = 4;
 // The current-time column's background and the line between residents.
 const QColor kCurrentTimeColour(0xFF, 0xE3, 0xF0);
 const QColor kResidentLineColour(0x00, 0xCC, 0x66);
+constexpr int kCellTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 int valueOf(const TZXNumber* AValue)
 {
@@ -153,15 +158,31 @@ void TfrmCareKirokuKomokuView::BuildTimeList()
         ACanvas.setPen(AGrid.palette().color(QPalette::Text));
         DrawTimeListCell(ACanvas, ACol, ARow, ARect, AObject);
     };
-    // A resident's rows read as one block: a line above the resident's first row.
-    sdgCareKirokuTimeList->OnZXAfterDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int, int,
-                                                  const QRect& ARect, TObject* AObject) {
+    // A resident's rows read as one block: a line above the resident's first row (and
+    // the top row shown), and in the room, name and usage-kind columns no line between
+    // the resident's rows.
+    sdgCareKirokuTimeList->OnZXAfterDrawEx = [this](TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                                    int ACol, int ARow, const QRect& ARect, TObject* AObject,
+                                                    QStyle::State AState) {
         const auto* row = zx::zx_cast<TZBCKTaisyosyaKomoku>(AObject);
-        if (row == nullptr || row->DispNO()->IsNull())
+        if (row == nullptr)
             return;
+        const int topShown = AGrid.rowAt(0) + 1;
+        const auto residentOf = [&AMulti](int AGridRow) {
+            const auto* other = zx::zx_cast<TZBCKTaisyosyaKomoku>(AMulti.GetRowObject(AGridRow));
+            return other != nullptr ? other->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() : QString();
+        };
+        const QString resident = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
         ACanvas.save();
-        ACanvas.setPen(kResidentLineColour);
-        ACanvas.drawLine(ARect.topLeft(), ARect.topRight());
+        if (carerecords::separatesResident(resident, residentOf(ARow - 1), ARow == topShown)) {
+            ACanvas.setPen(kResidentLineColour);
+            ACanvas.drawLine(ARect.topLeft(), ARect.topRight());
+        }
+        if (ACol < kFixedCols - 1 && residentOf(ARow + 1) == resident) {
+            carerecords::paintOverBottomLine(AMulti, AGrid, ACanvas, ACol, ARow, ARect, AState);
+            ACanvas.setPen(AGrid.palette().color(QPalette::Mid));
+            ACanvas.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
+        }
         ACanvas.restore();
     };
     sdgCareKirokuTimeList->OnZXCellMouseDown = [this](Qt::MouseButton AButton, int ACol, int ARow, TObject*, bool&) {
@@ -368,20 +389,42 @@ void TfrmCareKirokuKomokuView::DrawTimeListCell(QPainter& APainter, int ACol, in
     const TZBCKKomoku* item = FKomokuMaster->GetCKKomoku(valueOf(range->UnyoProjectID()), itemID);
     if (record == nullptr || item == nullptr || record->KirokuID()->IsNull())
         return;
-    const QString text = item->DispText(record, FUnits->Of(*item));
-    const QRect textRect = ARect.adjusted(2, 2, -2, -2);
-    int height = 0;
-    if (!text.isEmpty()) {
-        const QRect used = APainter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        APainter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        height = used.height() + 2;
-    }
-    carerecords::drawStateBadges(APainter, ARect, height, *record, *FStates);
-    height += carerecords::stateBadgeHeight(record->StateList()->Count());
+    const TZBWarningLevel* level =
+        record->WarningLevelID()->IsNull() ? nullptr : FWarningLevels->FindLevel(record->WarningLevelID()->Number());
+    const TZXUnyoProject* project = SelectedProject();
+    carerecords::TTimeCellInput input;
+    input.Cell = ARect.size();
+    input.Text = item->DispText(record, FUnits->Of(*item));
+    input.HasWarning = level != nullptr;
+    if (!record->Tokki()->Text().isEmpty())
+        input.NoteMark = carerecords::markSize();
+    if (record->CareKirokuImageList()->Count() > 0)
+        input.PictureMark = carerecords::markSize();
+    input.StateCount = record->StateList()->Count();
+    input.ShowsRecorder = project != nullptr && valueOf(project->CareKirokuKirokusyaKbn()) == 1;
+    input.Recorder = record->KirokusyaID()->IsNull() ? QString() : record->KirokusyaID()->SyokuinName();
+    input.TextHeight = [&APainter](const QString& AText, int AWidth) {
+        return APainter.boundingRect(QRect(0, 0, std::max(1, AWidth), 10000), kCellTextFlags, AText).height();
+    };
+    const carerecords::TTimeCellLayout layout = carerecords::layoutTimeCell(input);
+    const QPoint origin = ARect.topLeft();
+    if (!input.Text.isEmpty())
+        APainter.drawText(layout.TextRect.translated(origin).adjusted(0, 0, 0, 10000), kCellTextFlags, input.Text);
+    if (level != nullptr)
+        carerecords::drawWarningBox(APainter, layout.WarningRect.translated(origin), *level);
+    if (!layout.NoteRect.isEmpty())
+        carerecords::drawNoteMark(APainter, layout.NoteRect.translated(origin));
+    if (!layout.PictureRect.isEmpty())
+        carerecords::drawPictureMark(APainter, layout.PictureRect.translated(origin));
+    carerecords::drawStateBadges(APainter, ARect, layout.Badges.empty() ? 0 : layout.Badges.front().top() - 5,
+                                 *record, *FStates);
+    if (!layout.RecorderRect.isEmpty())
+        APainter.drawText(layout.RecorderRect.translated(origin).adjusted(0, 0, 0, 10000), kCellTextFlags,
+                          input.Recorder);
     // Rows only grow: a cell holding more than the row does makes it higher.
     TZXStringDataGrid& grid = sdgCareKirokuTimeList->Grid();
-    if (height > grid.RowHeights(ARow) && grid.RowHeights(ARow) >= 0)
-        grid.SetRowHeights(ARow, height);
+    if (layout.Height > grid.RowHeights(ARow) && grid.RowHeights(ARow) >= 0)
+        grid.SetRowHeights(ARow, layout.Height);
 }
 
 int TfrmCareKirokuKomokuView::CurrentTimeColumnHour() const
@@ -465,26 +508,17 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, in
     const QRect local = grid.visualRect(grid.model()->index(ARow - 1, ACol));
     const QRect cell(grid.viewport()->mapToGlobal(local.topLeft()), local.size());
     const auto changed = [this, record, item](QWidget*) { TimedRecordChanged(*record, *item); };
-    const auto openTokki = [this, record, cell, changed](QWidget*, TZXKirokuKomokuValue*) {
-        HidePopups();
-        FTokkiSet->TokkiFormShow(&sdgCareKirokuTimeList->Grid(), record->Tokki(), TokkiLinkFor(*record, cell, changed),
-                                 true);
-    };
-
-    TZXInputLink link = InputLinkFor(*record, *item, cell, changed);
-    link.Button1Caption = QStringLiteral("特記");
-    link.OnButton1 = openTokki;
-    link.Button3Caption = timed && !record->KirokuTime()->IsNull() ? record->KirokuTime()->Text()
-                                                                     : carerecords::columnTimeCaption(*column);
+    TZXMultiGrid* multi = sdgCareKirokuTimeList;
     const QString columnTime = carerecords::columnDefaultTime(*column);
-    link.OnButton3 = [this, record, cell, changed, columnTime](QWidget*, QAbstractButton*, TZXKirokuKomokuValue*,
-                                                              void*) {
-        HidePopups();
-        // An empty time starts from the column's hour; the popup refuses a closed date or time.
+    // An empty time starts from the column's hour; the popup refuses a closed date or time.
+    FCellOpeners = CellOpenersFor(*multi, *record, cell, changed, [this, record, columnTime] {
         if (record->KirokuTime()->IsNull() && !IsClosed(*record))
             record->KirokuTime()->SetTime(columnTime);
-        FTimeSet->TimeFormShow(&sdgCareKirokuTimeList->Grid(), TimeLinkFor(*record, cell, changed));
-    };
+    });
+    TZXInputLink link = InputLinkFor(*record, *item, cell, changed);
+    SetCellButtons(link, *multi, FCellOpeners);
+    link.Button3Caption = timed && !record->KirokuTime()->IsNull() ? record->KirokuTime()->Text()
+                                                                     : carerecords::columnTimeCaption(*column);
     FInputForm->InputFormShow(&grid, link);
 }
 

@@ -7,6 +7,8 @@
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXState.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -66,8 +68,13 @@ QColor carerecords::levelShadowColour(const QColor& AColour)
 
 void carerecords::drawWarningMark(QPainter& APainter, const QRect& ACell, const TZBWarningLevel& ALevel)
 {
+    drawWarningBox(APainter, ACell.adjusted(2, 2, -2, -2), ALevel);
+}
+
+void carerecords::drawWarningBox(QPainter& APainter, const QRect& ABox, const TZBWarningLevel& ALevel)
+{
     const QColor colour = windowsColour(ALevel.DispColor()->Color());
-    const QRect box = ACell.adjusted(2, 2, -2, -2);
+    const QRect& box = ABox;
     APainter.save();
     APainter.fillRect(box, colour);
     APainter.setPen(levelShadowColour(colour));
@@ -97,20 +104,46 @@ void carerecords::drawNote(QPainter& APainter, const QRect& ACell, const QString
     APainter.save();
     if (!ANote.isEmpty())
         APainter.drawText(noteTextRect(ACell, AHasPictures), kNoteFlags, ANote);
-    if (AHasPictures) {
-        // A small picture frame: a landscape under a sun.
-        const QRect mark = pictureMarkRect(ACell);
-        APainter.setPen(QColor(0x40, 0x60, 0x90));
-        APainter.setBrush(QColor(0xE8, 0xF0, 0xFF));
-        APainter.drawRect(mark.adjusted(0, 2, -1, -3));
-        APainter.setBrush(QColor(0xF0, 0xA0, 0x30));
-        APainter.drawEllipse(QRect(mark.left() + 9, mark.top() + 4, 4, 4));
-        APainter.setBrush(QColor(0x50, 0x90, 0x50));
-        const QPoint hill[] = {QPoint(mark.left() + 1, mark.bottom() - 3), QPoint(mark.left() + 6, mark.top() + 7),
-                               QPoint(mark.right() - 1, mark.bottom() - 3)};
-        APainter.drawPolygon(hill, 3);
-    }
+    if (AHasPictures)
+        drawPictureMark(APainter, pictureMarkRect(ACell));
     APainter.restore();
+}
+
+void carerecords::drawPictureMark(QPainter& APainter, const QRect& AMark)
+{
+    // A small picture frame: a landscape under a sun.
+    const QRect& mark = AMark;
+    APainter.save();
+    APainter.setPen(QColor(0x40, 0x60, 0x90));
+    APainter.setBrush(QColor(0xE8, 0xF0, 0xFF));
+    APainter.drawRect(mark.adjusted(0, 2, -1, -3));
+    APainter.setBrush(QColor(0xF0, 0xA0, 0x30));
+    APainter.drawEllipse(QRect(mark.left() + 9, mark.top() + 4, 4, 4));
+    APainter.setBrush(QColor(0x50, 0x90, 0x50));
+    const QPoint hill[] = {QPoint(mark.left() + 1, mark.bottom() - 3), QPoint(mark.left() + 6, mark.top() + 7),
+                           QPoint(mark.right() - 1, mark.bottom() - 3)};
+    APainter.drawPolygon(hill, 3);
+    APainter.restore();
+}
+
+void carerecords::drawNoteMark(QPainter& APainter, const QRect& AMark)
+{
+    // A memo sheet with a folded corner and two lines of writing.
+    const QRect sheet = AMark.adjusted(1, 1, -2, -2);
+    APainter.save();
+    APainter.setPen(QColor(0x90, 0x70, 0x20));
+    APainter.setBrush(QColor(0xFF, 0xF4, 0xB0));
+    const QPoint outline[] = {sheet.topLeft(), QPoint(sheet.right() - 4, sheet.top()),
+                              QPoint(sheet.right(), sheet.top() + 4), sheet.bottomRight(), sheet.bottomLeft()};
+    APainter.drawPolygon(outline, 5);
+    APainter.drawLine(sheet.left() + 3, sheet.top() + 6, sheet.right() - 3, sheet.top() + 6);
+    APainter.drawLine(sheet.left() + 3, sheet.top() + 9, sheet.right() - 3, sheet.top() + 9);
+    APainter.restore();
+}
+
+QSize carerecords::markSize()
+{
+    return QSize(kPictureMark, kPictureMark);
 }
 
 int carerecords::noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures)
@@ -170,4 +203,29 @@ void carerecords::drawStateMarks(QPainter& APainter, const QRect& ACell, const T
         APainter.drawText(square.adjusted(2, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, name.left(1));
     }
     APainter.restore();
+}
+
+void carerecords::paintOverBottomLine(const TZXMultiGrid& AMulti, const TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                      int ACol, int ARow, const QRect& ARect, QStyle::State AState)
+{
+    QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
+    if (!background.isValid())
+        background = AGrid.palette().color(QPalette::Base);
+    if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
+        background = AGrid.palette().color(QPalette::Highlight);
+    ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width() - 1, 1), background);
+}
+
+TZXMultiGrid* carerecords::makeRecordGrid(QWidget* AParent, const QString& AName, int AColCount, int AFixedCols,
+                                          TZXList* ARows)
+{
+    auto* grid = new TZXMultiGrid(AParent);
+    grid->setObjectName(AName);
+    grid->SetZXColCount(AColCount);
+    grid->ZXFixedCols = AFixedCols;
+    grid->ZXAutoNumber = false;
+    grid->ZXNotEditFormClickHide = true;
+    grid->SetZXMultiButtons(TZXMultiButtons{});
+    grid->LinkList(ARows);
+    return grid;
 }

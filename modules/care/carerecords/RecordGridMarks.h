@@ -7,10 +7,16 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
+#include <QStyle>
 #include <QString>
 
 class QFontMetrics;
 class QPainter;
+class QWidget;
+class TZXList;
+class TZXMultiGrid;
+class TZXStringDataGrid;
 class TZBCareKiroku;
 class TZBWarningLevel;
 class TZXStateView;
@@ -36,6 +42,14 @@ void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku&
 void drawStateBadges(QPainter& APainter, const QRect& ACell, int ATextHeight, const TZBCareKiroku& ARecord,
                      const TZXStateView& AStates);
 
+// A level's colour filling the box, framed in its shadow.
+void drawWarningBox(QPainter& APainter, const QRect& ABox, const TZBWarningLevel& ALevel);
+// The marks of a record with pictures and of one with a special note, inside AMark.
+void drawPictureMark(QPainter& APainter, const QRect& AMark);
+void drawNoteMark(QPainter& APainter, const QRect& AMark);
+// The size of those marks.
+QSize markSize();
+
 // The names of the record's states joined by ",", each as the master names it (the
 // record's own name for a state the master does not know).
 QString stateNames(const TZBCareKiroku& ARecord, const TZXStateView& AStates);
@@ -48,6 +62,15 @@ void drawNote(QPainter& APainter, const QRect& ACell, const QString& ANote, bool
 int noteHeight(const QFontMetrics& AMetrics, int ACellWidth, const QString& ANote, bool AHasPictures);
 // The picture mark's square in the cell.
 QRect pictureMarkRect(const QRect& ACell);
+
+// A record grid as the screen's record views use it: no running number, no buttons, its
+// popups left open by a click elsewhere, showing the list's objects.
+TZXMultiGrid* makeRecordGrid(QWidget* AParent, const QString& AName, int AColCount, int AFixedCols, TZXList* ARows);
+
+// Paints the grid line under a cell over in the cell's background (the selection's where
+// it is selected), so that the cell and the one below read as one.
+void paintOverBottomLine(const TZXMultiGrid& AMulti, const TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol,
+                         int ARow, const QRect& ARect, QStyle::State AState);
 
 // The square of the n-th state mark in the cell.
 QRect stateMarkRect(const QRect& ACell, int AIndex);

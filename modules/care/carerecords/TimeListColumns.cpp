@@ -138,4 +138,9 @@ bool timeRowShown(const TimeRowFilter& AFilter)
     return AFilter.RangeGroupID == AFilter.RowsGroupID && AFilter.RangeProjectID == AFilter.RowsProjectID;
 }
 
+bool separatesResident(const QString& AResident, const QString& AResidentAbove, bool ATopShown)
+{
+    return ATopShown || AResidentAbove != AResident;
+}
+
 } // namespace carerecords

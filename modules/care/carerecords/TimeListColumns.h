@@ -87,4 +87,8 @@ struct TimeRowFilter {
 
 bool timeRowShown(const TimeRowFilter& AFilter);
 
+// Whether a row draws the line between residents along its top: always on the top row
+// shown, else unless the row above belongs to the same resident.
+bool separatesResident(const QString& AResident, const QString& AResidentAbove, bool ATopShown);
+
 } // namespace carerecords

@@ -35,13 +35,18 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -1299,6 +1304,364 @@ TEST_P(CareScreenTest, ARealTimeCellMakesItsRecordAndATimedSaveAddsItsColumn)
         form.InputForm()->InputFormHide();
         grid.scrollTo(grid.model()->index(0, 4 + 8));
         shot(form, QStringLiteral("realtime-saved"));
+    });
+}
+
+// A press on a grid's data cell (grid rows count the title), scrolled into view first.
+void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow)
+{
+    TZXStringDataGrid& grid = AGrid.Grid();
+    const QModelIndex index = grid.model()->index(ARow - 1, ACol);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+}
+
+// The real-time view of 2024/04/01 on the first record set listed.
+void showFirstSet(TfrmCareKirokuKomokuView& form)
+{
+    form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+    form.btnRealTime->click();
+    ASSERT_GE(form.sdgCareKirokuPTNList->count(), 1);
+    form.sdgCareKirokuPTNList->setCurrentRow(0);
+}
+
+TEST_P(CareScreenTest, EnterInARealTimePopupMovesDownTheColumnAndClosesAfterTheLastCell)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        showFirstSet(form);
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        ASSERT_EQ(form.sdgCareKirokuTimeList->RowObjectCount(), 3);
+        const auto clickTime = [&](int col, int row) { pressCell(*form.sdgCareKirokuTimeList, col, row); };
+        // Enter typed in the popup's editor, as a person presses it there.
+        const auto pressEnter = [&] {
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* each : form.InputForm()->findChildren<QLineEdit*>())
+                if (each->isVisible())
+                    editor = each;
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        clickTime(4 + 10, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        pressEnter();
+        // On to the next resident's cell of the same hour: its popup opens on a new record.
+        EXPECT_TRUE(form.InputForm()->isVisible());
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 10);
+        EXPECT_EQ(grid.currentIndex().row() + 1, 2);
+        // The last cell of the grid: Enter closes the popup and the cell stays current.
+        clickTime(4 + 23, 3);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        pressEnter();
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_EQ(grid.currentIndex().column(), 4 + 23);
+        EXPECT_EQ(grid.currentIndex().row() + 1, 3);
+        // Nothing was entered: nothing is stored.
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("0"));
+    });
+}
+
+TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBadges)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    for (int id = 1; id <= 7; ++id)
+        run(QStringLiteral("insert into GROUPWARE.RC状態 values (%1, '状態%1', %1)").arg(id));
+    run("insert into GROUPWARE.UG警告レベル values (1, 10, 1, '注意', 255, 1)");
+    // 青木 at 08:15 with seven states, a note and a warning; 井上 at 08:15 with one state.
+    for (const auto& [record, resident, states, note] :
+         {std::tuple{1, "R1*************", 7, "'むせ込みあり'"}, std::tuple{2, "R2*************", 1, "null"}}) {
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                           "記録値NUM, 記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 特記事項, 警告レベルID) "
+                           "values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, '%2', 200, '0815', 1, 1, 1, 1, "
+                           "%3, 1)")
+                .arg(record)
+                .arg(QString::fromUtf8(resident), QString::fromUtf8(note)));
+        for (int state = 1; state <= states; ++state)
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録状態 values (1, 10, 10, TO_DATE('2024/04/01', "
+                               "'YYYY/MM/DD'), %1, %2)")
+                    .arg(record)
+                    .arg(state));
+    }
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        showFirstSet(form);
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        grid.scrollTo(grid.model()->index(0, 4 + 8));
+        // The rows grow as their cells are drawn.
+        shot(form, QStringLiteral("realtime-marks"));
+        const int base = grid.DefaultRowHeight();
+        // Rows: 青木, 上田, 井上 (room order). Three lines of badges below one line of text.
+        EXPECT_GE(grid.RowHeights(1), 3 * 25 + 16);
+        EXPECT_LT(grid.RowHeights(3), 2 * 25 + 16);
+        EXPECT_GE(grid.RowHeights(3), 25 + 10);
+        EXPECT_EQ(grid.RowHeights(2), base);
+        // With states the value popup's first button forwards the record.
+        pressCell(*form.sdgCareKirokuTimeList, 4 + 8, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        QStringList captions;
+        for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+            if (button->isVisible())
+                captions << button->text();
+        EXPECT_TRUE(captions.contains(QStringLiteral("転送")));
+        EXPECT_TRUE(captions.contains(QStringLiteral("特記")));
+        QPushButton* trans = nullptr;
+        for (QPushButton* button : form.InputForm()->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text() == QStringLiteral("転送"))
+                trans = button;
+        ASSERT_NE(trans, nullptr);
+        trans->click();
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->TransFormHide();
+
+        // The popups' "next" key walks value, time, note and destinations, one open at a time.
+        const auto pressNext = [](QWidget& APopup) {
+            QWidget* editor = nullptr;
+            for (QWidget* each : APopup.findChildren<QWidget*>())
+                if (each->isVisible() && (qobject_cast<QLineEdit*>(each) || qobject_cast<QPlainTextEdit*>(each)))
+                    editor = each;
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_F19);
+        };
+        pressCell(*form.sdgCareKirokuTimeList, 4 + 8, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        pressNext(*form.InputForm());
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        ASSERT_TRUE(form.TimeSet()->isVisible());
+        pressNext(*form.TimeSet());
+        EXPECT_FALSE(form.TimeSet()->isVisible());
+        ASSERT_TRUE(form.TokkiSet()->isVisible());
+        pressNext(*form.TokkiSet());
+        EXPECT_FALSE(form.TokkiSet()->isVisible());
+        EXPECT_TRUE(form.TransSet()->isVisible());
+        form.TransSet()->TransFormHide();
+    });
+}
+
+// Items of the per-resident view: 水分 and 体温 of バイタル, a hidden 排泄 of 排泄, a
+// room-group item, and 表情 whose choice 笑顔 shows a picture; 青木 has two 水分 records.
+void addPerResidentItems(const std::function<void(const QString&)>& run)
+{
+    for (const char* sql :
+         {"insert into GROUPWARE.RCケア記録分類 values (1, 10, 1, 'バイタル', 1)",
+          "insert into GROUPWARE.RCケア記録分類 values (1, 10, 2, '排泄', 2)",
+          "update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 1",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID, "
+          "ケア記録分類ID, 非表示フラグ) values (1, 10, 3, 100, '排泄', 3, 1, 2, '2')",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID, "
+          "ケア記録分類ID) values (1, 10, 4, 100, 'フロア清掃', 4, 2, 2)",
+          "insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (200, 11, 1, 0)",
+          "insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位, リソース有無, "
+          "リソースID) values (200, 1, '笑顔', 1, '2', 7)",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID, "
+          "ケア記録分類ID) values (1, 10, 5, 200, '表情', 5, 1, 2)"})
+        run(QString::fromUtf8(sql));
+    for (const char* record : {"1, 200, null, '0800', 1, null", "2, 150, null, '1000', 1, '少なめ'",
+                               "3, null, '1', '0900', 5, null", "4, null, null, '1100', 2, null"}) {
+        const QStringList parts = QString::fromUtf8(record).split(QStringLiteral(", "));
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                           "記録値NUM, 記録値TEXT, 記録時間, ケア記録項目ID, 特記事項, 記録数区分, 主体ID, 対象範囲区分) "
+                           "values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 'R1*************', %2, 1, 1, 1)")
+                .arg(parts.front(), parts.mid(1).join(QStringLiteral(", "))));
+    }
+}
+
+TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItemsTwoRecordsAsTwoRows)
+{
+    addPerResidentItems([this](const QString& sql) { run(sql); });
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.Env.ResourcePicture = [](int AResourceID) {
+            QPixmap picture(AResourceID == 7 ? QSize(32, 32) : QSize());
+            picture.fill(Qt::yellow);
+            return picture;
+        };
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.tbtnRiyosyaList->click();
+        ASSERT_EQ(form.pnlGrids->currentWidget(), form.pnlRiyosyaView);
+        EXPECT_TRUE(form.chkKirokuZumiOnly->isHidden());
+        // The day's residents; no resident chosen yet: no item rows.
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).size(), 3);
+        EXPECT_TRUE(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).isEmpty());
+        // A click on 青木 lists the resident items shown: 排泄 (hidden, no record) and the
+        // room-group item are not among them.
+        TZXStringDataGrid& targets = form.sdgKirokuTaisyosyaList->Grid();
+        int aoki = 0;
+        for (int r = 1; r < targets.RowCount(); ++r)
+            if (targets.Cells(TfrmCareKirokuKomokuView::tcName, r).startsWith(QStringLiteral("青木")))
+                aoki = r;
+        ASSERT_GT(aoki, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("青木 花子"));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                  (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("体温"),
+                               QStringLiteral("表情")}));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcTime),
+                  (QStringList{QStringLiteral("08:00"), QStringLiteral("10:00"), QStringLiteral("11:00"),
+                               QStringLiteral("09:00")}));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcTokki),
+                  (QStringList{QString(), QStringLiteral("少なめ"), QString(), QString()}));
+        const QStringList values = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue);
+        ASSERT_EQ(values.size(), 4);
+        EXPECT_TRUE(values.at(0).startsWith(QStringLiteral("200")));
+        EXPECT_TRUE(values.at(1).startsWith(QStringLiteral("150")));
+        // The choice with a picture is drawn, not written.
+        EXPECT_EQ(values.at(3), QString());
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcBunrui).front(),
+                  QStringLiteral("バイタル"));
+        TZXStringDataGrid& grid = form.sdgCareKirokuList->Grid();
+        // The rows grow as their cells are drawn; the second picture shows them grown.
+        form.grab();
+        shot(form, QStringLiteral("per-resident"));
+        // The picture's row grows to hold it (32 + 5), the others stay at least 24.
+        EXPECT_GE(grid.RowHeights(4), 37);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_GE(grid.RowHeights(r), 24) << r;
+
+        // A value typed into 体温's value cell is saved at once for 青木.
+        pressCell(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue, 3);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("3"), QStringLiteral("7")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 記録ID = 4")),
+                  QStringLiteral("37"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("4"));
+    });
+}
+
+TEST_P(CareScreenTest, RecordedOnlyHidesTheItemsWithoutAValueOrNoteWhereTheScreenIsOpenedForOneResident)
+{
+    addPerResidentItems([this](const QString& sql) { run(sql); });
+    withScreen(
+        [&](TfrmCareKirokuKomokuView& form) {
+            form.tbtnRiyosyaList->click();
+            ASSERT_FALSE(form.chkKirokuZumiOnly->isHidden());
+            // Only the resident named is listed, and chosen.
+            EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).size(), 1);
+            ASSERT_NE(form.sdgKirokuTaisyosyaList->GetZXSelClass(), nullptr);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).size(), 4);
+            // 体温 holds only a time: it goes; the two 水分 and 表情 stay.
+            form.chkKirokuZumiOnly->setChecked(true);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku),
+                      (QStringList{QStringLiteral("水分"), QStringLiteral("水分"), QStringLiteral("表情")}));
+            form.chkKirokuZumiOnly->setChecked(false);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).size(), 4);
+        },
+        1,
+        {QStringLiteral("2024/04/01"), QString(), QStringLiteral("R1*************"), QStringLiteral("1"),
+         QStringLiteral("10")});
+}
+
+TEST_P(CareScreenTest, RoomGroupsKeepSeparateRecordsOfOneScheduleEntry)
+{
+    for (const char* sql :
+         {"insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+          "values (1, 10, 4, 100, 'フロア清掃', 4, 2)",
+          "insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+          "values (1, 10, 6, 100, 'ゴミ回収', 6, 2)",
+          "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '日勤', 1)",
+          // 10:00 フロア清掃, 10:00 水分 (a resident item: not in this grid), 14:00 ゴミ回収.
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 11, 4, 1)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 2, 11, 1, 2)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 3, 15, 6, 3)",
+          "insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 居室グループID, 記録値NUM, "
+          "記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', "
+          "'YYYY/MM/DD'), 101, 1, 3, '1000', 4, 1, 2, 1)",
+          "insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 居室グループID, 記録値NUM, "
+          "記録時間, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', "
+          "'YYYY/MM/DD'), 102, 2, 5, '1000', 4, 1, 2, 1)"})
+        run(sql);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnRoomGroup->click();
+        ASSERT_EQ(form.pnlGrids->currentWidget(), form.pnlRoomGroupView);
+        ASSERT_EQ(form.cboScheduleRoomGroup->count(), 1);
+        EXPECT_EQ(form.cboScheduleRoomGroup->currentText(), QStringLiteral("日勤"));
+        TZXMultiGrid& multi = *form.sdgCareKirokuRoomGroup;
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcKomoku),
+                  (QStringList{QStringLiteral("フロア清掃"), QStringLiteral("ゴミ回収")}));
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcTime),
+                  (QStringList{QStringLiteral("10:00"), QStringLiteral("14:00")}));
+        // No room group chosen: the record columns stay empty and a click makes nothing.
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("(未選択)"));
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue), (QStringList{QString(), QString()}));
+        form.sdgCareKirokuRoomGroupZXCellMouseDown(TfrmCareKirokuKomokuView::rcValue, 2);
+        EXPECT_FALSE(form.InputForm()->isVisible());
+        EXPECT_EQ(form.View()->CareKirokuList()->Count(), 0);
+
+        // Each room group shows its own record of the 10:00 entry.
+        form.lstRoomGroup->setCurrentRow(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("東"));
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue).front(), QStringLiteral("3"));
+        form.lstRoomGroup->setCurrentRow(1);
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue).front(), QStringLiteral("5"));
+        shot(form, QStringLiteral("room-group"));
+
+        // 西's 14:00 entry, clicked as a person would: a record of the room group, without resident.
+        pressCell(multi, TfrmCareKirokuKomokuView::rcValue, 2);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("2")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 居室グループID || '/' || 記録時間 || '/' || 記録値NUM || '/' || "
+                                        "coalesce(利用者ID, '-') from GROUPWARE.RCケア記録 where ケア記録項目ID = 6")),
+                  QStringLiteral("2/1400/2/-"));
+        // 東 has no record of it.
+        form.lstRoomGroup->setCurrentRow(0);
+        EXPECT_EQ(gridColumn(multi, TfrmCareKirokuKomokuView::rcValue),
+                  (QStringList{QStringLiteral("3"), QString()}));
+    });
+}
+
+TEST_P(CareScreenTest, TheSchedulePageChoosesTheItemOfAnEntryAndANewRecordTakesTheEntrysTime)
+{
+    for (const char* sql :
+         {"insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
+          "values (1, 10, 4, 100, 'フロア清掃', 4, 2)",
+          "insert into GROUPWARE.RCケア記録SCH values (1, 10, 1, '日勤', 1)",
+          "insert into GROUPWARE.RCケア記録SCH values (1, 10, 2, '夜勤', 2)",
+          // 09:00 an item gone from the master, 10:00 水分, 14:00 a room-group item; 夜勤 22:00 体温.
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 1, 10, 9, 1)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 2, 11, 1, 2)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 1, 3, 15, 4, 3)",
+          "insert into GROUPWARE.RCケア記録SCH記録 values (1, 10, 2, 1, 23, 2, 1)"})
+        run(sql);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.pctrlKirokuKomoku->setCurrentIndex(1);
+        ASSERT_EQ(form.cboSchedule->count(), 2);
+        EXPECT_EQ(form.cboSchedule->currentText(), QStringLiteral("日勤"));
+        QStringList lines;
+        for (int i = 0; i < form.sdgScheduleList->count(); ++i)
+            lines << form.sdgScheduleList->item(i)->text();
+        // The room-group item is not offered; the entry of a missing item keeps its place.
+        EXPECT_EQ(lines, (QStringList{QStringLiteral("09:00  "), QStringLiteral("10:00  水分")}));
+
+        form.sdgScheduleList->setCurrentRow(1);
+        ASSERT_NE(form.SelKomoku(), nullptr);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
+        // The missing item's entry keeps 水分.
+        form.sdgScheduleList->setCurrentRow(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
+        form.sdgScheduleList->setCurrentRow(1);
+        // A new record of the 10:00 entry takes 10:00.
+        clickCell(form, TfrmCareKirokuKomokuView::colValue, 1);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("9"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録時間 || '/' || 記録値NUM || '/' || ケア記録項目ID from "
+                                        "GROUPWARE.RCケア記録")),
+                  QStringLiteral("1000/90/1"));
+
+        // Another schedule lists its own entries; the item page brings back the item chosen there.
+        form.cboSchedule->setCurrentIndex(1);
+        emit form.cboSchedule->activated(1);
+        ASSERT_EQ(form.sdgScheduleList->count(), 1);
+        EXPECT_EQ(form.sdgScheduleList->item(0)->text(), QStringLiteral("22:00  体温"));
+        chooseItem(form, QStringLiteral("体温"));
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
+        form.pctrlKirokuKomoku->setCurrentIndex(0);
+        EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("体温"));
+        shot(form, QStringLiteral("schedule-page"));
     });
 }
 
