@@ -21,6 +21,8 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -241,6 +243,21 @@ protected:
             related->UnyoProjectID()->SetNumber(r.project);
             related->UnyoReportID()->SetNumber(r.id);
         }
+    }
+
+    // The report entry prints the item 水分, which 井上 has recorded at 10:00 on 2024-04-01
+    // (the lists leave out items not recorded on the day).
+    void printWaterOn20240401(int unyoReportID)
+    {
+        TZXReportDispEnv printed;
+        printed.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        printed.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        printed.ZXOpenKey()->ZXUnyoReportID()->SetNumber(unyoReportID);
+        static_cast<TZXCareKirokuPrintKomoku*>(printed.CareKirokuPrintKomokuList()->ZXAdd())->KomokuID()->SetNumber(1);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return printed.SaveToDB(); }));
+        run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, ケア記録項目ID, "
+            "記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+            "'R2*************', 150, 1, 1, 1, 1, 1000)");
     }
 
     // The screen's menu item of a report entry.
@@ -1044,17 +1061,7 @@ TEST_P(CareScreenTest, TheReportMenuOffersTheProjectsReportsOfTheViewAndPrintsTh
 TEST_P(CareScreenTest, TheWorkbookEntriesOpenTheirWorkbooksForTheChosenRoomGroup)
 {
     registerReports({{10, 1, 30, "セット別時系列", ""}, {10, 2, 18, "時系列", ""}, {10, 3, 84, "年度", ""}});
-    // The time series prints the item 水分 of entry 2.
-    TZXReportDispEnv printed;
-    printed.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
-    printed.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
-    printed.ZXOpenKey()->ZXUnyoReportID()->SetNumber(2);
-    static_cast<TZXCareKirokuPrintKomoku*>(printed.CareKirokuPrintKomokuList()->ZXAdd())->KomokuID()->SetNumber(1);
-    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return printed.SaveToDB(); }));
-    // An item recorded on the day is printed: 井上's 水分 at 10:00.
-    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, ケア記録項目ID, "
-        "記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
-        "'R2*************', 150, 1, 1, 1, 1, 1000)");
+    printWaterOn20240401(2);
     QTemporaryDir modules;
     ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/ケア記録/ケア記録一覧_時系列.zxt"),
                             modules.filePath(QStringLiteral("ケア記録一覧_時系列.zxt"))));
@@ -1085,6 +1092,44 @@ TEST_P(CareScreenTest, TheWorkbookEntriesOpenTheirWorkbooksForTheChosenRoomGroup
     EXPECT_TRUE(sheet.contains(QStringLiteral("井上"))) << qPrintable(sheet);
     EXPECT_FALSE(sheet.contains(QStringLiteral("青木")));
     EXPECT_FALSE(sheet.contains(QStringLiteral("上田")));
+}
+
+// A list chosen from the menu is previewed through the module's printer, here written
+// to a PDF file in place of the preview window and read back: the chosen room group's
+// residents only.
+TEST_P(CareScreenTest, AChosenListIsPreviewedWithTheRoomGroupsResidents)
+{
+    registerReports({{10, 1, 16, "ケア記録一覧", ""}});
+    printWaterOn20240401(1);
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    TZXPrinter printer;
+    runner.Install(printer);
+    const TZXPrinter::TReportRunner toFile = printer.OnRun;
+    QStringList kinds;
+    printer.OnRun = [&](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
+        kinds << QString::number(kind);
+        toFile(p, TZXPrinter::rkPrint, form, target);
+    };
+    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+    printer.ChangeDefault = false;
+    QTemporaryDir folder;
+    runner.Settings.OutputFileName = folder.filePath(QStringLiteral("list.pdf"));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.SetPrinter(&printer);
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.lstRoomGroup->setCurrentRow(1); // 西
+        ASSERT_NE(previewItem(form, 1), nullptr);
+        previewItem(form, 1)->trigger();
+    });
+    EXPECT_EQ(kinds, QStringList{QString::number(TZXPrinter::rkPreview)});
+    ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
+    const QString text = office::testing::pdfText(runner.Settings.OutputFileName);
+    EXPECT_TRUE(text.contains(QStringLiteral("井上"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("水分")));
+    EXPECT_FALSE(text.contains(QStringLiteral("青木")));
+    EXPECT_FALSE(text.contains(QStringLiteral("上田")));
 }
 
 TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUnit)
