@@ -130,7 +130,6 @@ void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyos
     cboGraphDay->setCurrentIndex(index >= 0 ? index : 0);
     ShowBaseControls();
     FLoading = false;
-    LoadItemList();
     RefreshGraph();
 }
 
@@ -170,7 +169,6 @@ void TfrmGraph::sdgCKKomokuListDblClick(int ARow, int ACol)
     else
         return;
     StoreChoices();
-    LoadItemList();
     RefreshGraph();
 }
 
@@ -180,7 +178,6 @@ void TfrmGraph::spbDelClick()
         return;
     // The stored choices stay until the next choice is made.
     FChoices.clear();
-    LoadItemList();
     RefreshGraph();
 }
 
@@ -204,16 +201,24 @@ void TfrmGraph::LoadItemList()
         auto* charted = new QTableWidgetItem(FChoices.isGraphed(id) ? QStringLiteral("◆") : QString());
         charted->setTextAlignment(Qt::AlignCenter);
         sdgCKKomokuList->setItem(row, colGraph, charted);
-        sdgCKKomokuList->setRowHidden(row, item.NotDispFlg()->Value());
+        sdgCKKomokuList->setRowHidden(row, item.V_IsNotDisp()->Value());
     }
 }
 
 void TfrmGraph::RefreshGraph()
 {
-    // Items the master lacks are dropped from the shown ones.
+    const auto period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
+                                                 dtpFrom->date(), dtpTo->date());
+    // Hidden items take part while they have records in the period; items gone or
+    // hidden leave the shown ones.
+    if (period)
+        TZBCareKirokuView::pSetNoKirokuFlag(*FMaster, FUnyoGroupID, FUnyoProjectID, rtl::fromQDate(period->first),
+                                            rtl::fromQDate(period->second));
     FChoices.dropDisplayed([this](const QString& id) {
-        return FMaster->GetCKKomoku(FUnyoProjectID, id.toInt()) == nullptr;
+        const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, id.toInt());
+        return item == nullptr || item->V_IsNotDisp()->Value();
     });
+    LoadItemList();
     const QStringList& shown = FChoices.display();
     sdgGraphInfo->clear();
     sdgGraphInfo->setRowCount(0);
@@ -225,8 +230,6 @@ void TfrmGraph::RefreshGraph()
     sdgGraphInfo->setHorizontalHeaderLabels(titles);
     FRecords->CareKirokuList()->Clear();
 
-    const auto period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
-                                                 dtpFrom->date(), dtpTo->date());
     std::vector<const TZBCareKiroku*> records;
     if (period && !FRiyosyaID.isEmpty() && !shown.isEmpty()) {
         FRecords->CUnyoID()->SetNumber(FUnyoGroupID);

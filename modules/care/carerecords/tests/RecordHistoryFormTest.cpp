@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -36,10 +37,12 @@ protected:
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数, グラフ色) values (101, 3, 2, 0, 8388608)");
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数, グラフ色) values (102, 3, 1, 0, 32768)");
         run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (103, 1, 1)");
-        const char* items[] = {"1, 100, '体温', 1", "2, 101, '血圧', 2", "3, 102, '脈拍', 3", "4, 103, 'メモ', 4"};
+        // 夜間 is hidden: listed only while it has records in the period.
+        const char* items[] = {"1, 100, '体温', 1, '1'", "2, 101, '血圧', 2, '1'", "3, 102, '脈拍', 3, '1'",
+                               "4, 103, 'メモ', 4, '1'", "5, 103, '夜間', 5, '2'"};
         for (const char* item : items)
             run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
-                               "主体ID) values (1, 10, %1, 1)")
+                               "非表示フラグ, 主体ID) values (1, 10, %1, 1)")
                     .arg(QString::fromUtf8(item)));
         // 体温 twice at 08:00 on 3/9, once on 3/10 and once on 3/3 (outside three days);
         // 血圧 and 脈拍 at 08:00 and 18:00 on 3/10.
@@ -60,6 +63,7 @@ protected:
         record("2024/03/09", 800, 1, "36.9", nullptr);
         record("2024/03/10", 800, 1, "37.2", nullptr);
         record("2024/03/03", 800, 1, "36.1", nullptr);
+        record("2024/03/04", 2300, 5, "0", nullptr);
         record("2024/03/10", 800, 2, "140", "90");
         record("2024/03/10", 1800, 2, "128", "84");
         record("2024/03/10", 800, 3, "72", nullptr);
@@ -83,6 +87,11 @@ protected:
         form->Open(1, 10, QStringLiteral("R1"), QDate(2024, 3, 10));
         form->show();
         return form;
+    }
+
+    static bool listed(const TfrmGraph& form, const QString& name)
+    {
+        return !form.sdgCKKomokuList->isRowHidden(rowOf(form, name));
     }
 
     static int rowOf(const TfrmGraph& form, const QString& name)
@@ -171,6 +180,13 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
         EXPECT_EQ(rows(*form).value(0), QStringLiteral("2024/03/09|08:00|36.5/36.9|||"));
         EXPECT_EQ(rows(*form).size(), 3);
+        EXPECT_FALSE(listed(*form, QStringLiteral("夜間")));
+        EXPECT_TRUE(listed(*form, QStringLiteral("メモ")));
+        // Thirty days: 夜間's record of 3/4 lists it, 体温 of 3/3 is a row.
+        form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("30")));
+        EXPECT_TRUE(listed(*form, QStringLiteral("夜間")));
+        EXPECT_EQ(rows(*form).size(), 4);
+        form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
 
         // The blood pressure charted again as the second: its hatched bars.
         doubleClick(*form, "血圧", TfrmGraph::colGraph);
@@ -187,6 +203,18 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
     EXPECT_EQ(form->Choices().display(), QStringList({"1", "2", "4", "3"}));
     EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
     EXPECT_EQ(rows(*form).size(), 3);
+
+    // Clearing empties the grid and chart but leaves the stored choices.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    QTest::mouseClick(form->spbDel, Qt::LeftButton);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("表示項目をすべてクリアしますか？"));
+    EXPECT_TRUE(form->Choices().display().isEmpty());
+    EXPECT_TRUE(form->Choices().graph().isEmpty());
+    EXPECT_EQ(headers(*form), QStringList({"日付", "時間", ""}));
+    EXPECT_TRUE(seriesNames(*form).isEmpty());
+    const TZXUserConfigRoleCK* stored = again.UserConfig()->FindRoleCK(1, 10);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->DispCKKomokuIDS()->Strings(), QStringList({"1", "2", "4", "3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordHistoryFormTest, db::testing::testEngines(), db::testing::engineTestName);
