@@ -12,6 +12,7 @@
 #include "modules/care/carerecords/ValueState.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"
+#include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
@@ -51,6 +52,7 @@
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QFileInfo>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -1695,7 +1697,28 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
     };
     const QMetaObject* form = nullptr;
     const int reportID = numberOf(AReport.ReportID());
-    // The workbooks and the lists of the other views come with those views.
+    if (carerecords::isWorkbookReport(reportID)) {
+        carerecords::WorkbookRequest request;
+        request.reportID = reportID;
+        request.unyoReportID = numberOf(AReport.UnyoReportID());
+        request.careView = view;
+        request.residents = FResidents.get();
+        request.recordDate = view->CKirokuDate()->Date();
+        if (btnRealTime->isChecked())
+            request.realTimeReference = FDipTimes->KijunDateTime()->GetDateTime();
+        request.sortCode = sortCode;
+        request.roomGroup = zx::zx_cast<TZXUnyoRoomGroup>(roomGroup);
+        request.patternID = FSelPattern != nullptr ? numberOf(FSelPattern->PTNID()) : 0;
+        request.roleItems = roleItems;
+        if (const auto* row = zx::zx_cast<TZBDispRiyosya>(
+                sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row())))
+            request.residentID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        if (const TFuncParam* context = hostContext())
+            request.templateFolder = QFileInfo(context->stModulePath).absolutePath();
+        carerecords::showCareWorkbook(request);
+        return;
+    }
+    // The lists of the case-record view come with that view.
     if (reportID != 16 && reportID != 32 && reportID != 17 && reportID != 41)
         return;
     // Prepared under the loading window, which closes before the preview.

@@ -21,6 +21,8 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -28,7 +30,10 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
+#include "framework/system/recipient/ZXReportDispEnv.h"
 
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -39,6 +44,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -48,6 +54,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -102,6 +109,18 @@ TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists
 
 // A group 本部 with the care project 10 (room groups 東 and 西), a project of type 20
 // and one of type 70; the user's ranges on all three; two items and three residents.
+// Records the documents handed to the desktop in place of opening them.
+class RecordingOpener : public os::DocumentOpener {
+public:
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& APath) override
+    {
+        Opened << APath;
+        return true;
+    }
+    QStringList Opened;
+};
+
 class CareScreenTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
@@ -196,6 +215,63 @@ protected:
         range->UnyoProjectID()->SetNumber(project);
         range->RoomGroupIDS()->SetStrings(roomGroups);
         range->RoleList()->SetStrings(roles);
+    }
+
+    // A report registered for the screen's task: its project, entry ID, output kind and
+    // the names of its menu item.
+    struct ReportEntry {
+        int project;
+        int id;
+        int reportID;
+        const char* name;
+        const char* shown;
+    };
+
+    // The reports registered with task 12 of the group's project 1, as the screen finds them.
+    void registerReports(const std::vector<ReportEntry>& reports)
+    {
+        TZXUnyoGroup* group = menu->UnyoGroupCtrl()->FindUnyoGroup(1);
+        auto* home = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        home->UnyoProjectID()->SetNumber(1);
+        home->UnyoGroupID()->SetNumber(1);
+        auto* task = static_cast<TZXUnyoGyomu*>(home->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(12);
+        for (const ReportEntry& r : reports) {
+            auto* report = static_cast<TZXUnyoReport*>(
+                menu->UnyoGroupCtrl()->FindUnyoProject(1, r.project)->UnyoReportList()->ZXAdd());
+            report->UnyoReportID()->SetNumber(r.id);
+            report->ReportID()->SetNumber(r.reportID);
+            report->UnyoReportName()->SetText(QString::fromUtf8(r.name));
+            report->DispUnyoReportName()->SetText(QString::fromUtf8(r.shown));
+            auto* related = static_cast<TZXRelatedUnyoReport*>(task->RelatedUnyoReportList()->ZXAdd());
+            related->UnyoGroupID()->SetNumber(1);
+            related->UnyoProjectID()->SetNumber(r.project);
+            related->UnyoReportID()->SetNumber(r.id);
+        }
+    }
+
+    // The report entry prints the item 水分, which 井上 has recorded at 10:00 on 2024-04-01
+    // (the lists leave out items not recorded on the day).
+    void printWaterOn20240401(int unyoReportID)
+    {
+        TZXReportDispEnv printed;
+        printed.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        printed.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        printed.ZXOpenKey()->ZXUnyoReportID()->SetNumber(unyoReportID);
+        static_cast<TZXCareKirokuPrintKomoku*>(printed.CareKirokuPrintKomokuList()->ZXAdd())->KomokuID()->SetNumber(1);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return printed.SaveToDB(); }));
+        run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, ケア記録項目ID, "
+            "記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+            "'R2*************', 150, 1, 1, 1, 1, 1000)");
+    }
+
+    // The screen's menu item of a report entry.
+    static QAction* previewItem(const TfrmCareKirokuKomokuView& form, int unyoReportID)
+    {
+        for (const auto& [action, report] : form.PreviewItems())
+            if (report->UnyoReportID()->Number() == unyoReportID)
+                return action;
+        return nullptr;
     }
 
     void run(const QString& sql) { host.run(sql); }
@@ -936,33 +1012,11 @@ TEST_P(CareScreenTest, TheReportMenuOffersTheProjectsReportsOfTheViewAndPrintsTh
     run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')");
     run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 2)");
     run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 1)");
-    TZXUnyoGroup* group = menu->UnyoGroupCtrl()->FindUnyoGroup(1);
-    auto* home = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
-    home->UnyoProjectID()->SetNumber(1);
-    home->UnyoGroupID()->SetNumber(1);
-    auto* task = static_cast<TZXUnyoGyomu*>(home->UnyoGyomuList()->ZXAdd());
-    task->UnyoGyomuID()->SetNumber(12);
-    const struct {
-        int project;
-        int id;
-        int reportID;
-        const char* name;
-        const char* shown;
-    } reports[] = {{10, 1, 16, "ケア記録一覧", ""},  {10, 2, 19, "利用者別", "利用者別ケア記録"},
-                   {10, 3, 17, "期間一覧", ""},      {10, 4, 99, "共通", ""},
-                   {11, 5, 16, "居宅の一覧", ""}};
-    for (const auto& r : reports) {
-        auto* report = static_cast<TZXUnyoReport*>(
-            menu->UnyoGroupCtrl()->FindUnyoProject(1, r.project)->UnyoReportList()->ZXAdd());
-        report->UnyoReportID()->SetNumber(r.id);
-        report->ReportID()->SetNumber(r.reportID);
-        report->UnyoReportName()->SetText(QString::fromUtf8(r.name));
-        report->DispUnyoReportName()->SetText(QString::fromUtf8(r.shown));
-        auto* related = static_cast<TZXRelatedUnyoReport*>(task->RelatedUnyoReportList()->ZXAdd());
-        related->UnyoGroupID()->SetNumber(1);
-        related->UnyoProjectID()->SetNumber(r.project);
-        related->UnyoReportID()->SetNumber(r.id);
-    }
+    registerReports({{10, 1, 16, "ケア記録一覧", ""},
+                     {10, 2, 19, "利用者別", "利用者別ケア記録"},
+                     {10, 3, 17, "期間一覧", ""},
+                     {10, 4, 99, "共通", ""},
+                     {11, 5, 16, "居宅の一覧", ""}});
     TZXPrinter printer;
     QStringList printed;
     printer.OnRun = [&](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
@@ -1004,6 +1058,83 @@ TEST_P(CareScreenTest, TheReportMenuOffersTheProjectsReportsOfTheViewAndPrintsTh
     });
     EXPECT_EQ(printed, (QStringList{QStringLiteral("1 TfrmRepCareKirokuList [2|2] 0 1 2024/04/01"),
                                     QStringLiteral("1 TfrmRepCareKirokuKikanList [2|1,2] 1 3 2024/04/01")}));
+}
+
+// The workbook entries write from the templates in the module's folder and open the
+// workbook: a care-record set is required for kind 30, and the time series lists the
+// residents of the chosen room group only.
+TEST_P(CareScreenTest, TheWorkbookEntriesOpenTheirWorkbooksForTheChosenRoomGroup)
+{
+    registerReports({{10, 1, 30, "セット別時系列", ""}, {10, 2, 18, "時系列", ""}, {10, 3, 84, "年度", ""}});
+    printWaterOn20240401(2);
+    QTemporaryDir modules;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/ケア記録/ケア記録一覧_時系列.zxt"),
+                            modules.filePath(QStringLiteral("ケア記録一覧_時系列.zxt"))));
+    host.context().stModulePath = modules.filePath(QStringLiteral("carerecords.so"));
+    RecordingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.btnRealTime->click();
+        ASSERT_NE(previewItem(form, 1), nullptr);
+        EXPECT_TRUE(previewItem(form, 1)->isVisible());
+        EXPECT_FALSE(previewItem(form, 3)->isVisible()) << "the fiscal-year workbook is of the per-resident view";
+        form.sdgCareKirokuPTNList->setCurrentRow(-1);
+        previewItem(form, 1)->trigger();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("ケア記録セットを選択してください"));
+        EXPECT_TRUE(opener.Opened.isEmpty());
+
+        form.tbtnKaiso->click();
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.lstRoomGroup->setCurrentRow(1); // 西
+        previewItem(form, 2)->trigger();
+    });
+    ASSERT_EQ(opener.Opened.size(), 1);
+    QStringList names;
+    for (const QStringList& row : office::testing::sheetAsRead(opener.Opened.front()))
+        names << row.join(QLatin1Char('|'));
+    const QString sheet = names.join(QLatin1Char('\n'));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("井上"))) << qPrintable(sheet);
+    EXPECT_FALSE(sheet.contains(QStringLiteral("青木")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("上田")));
+}
+
+// A list chosen from the menu is previewed through the module's printer, here written
+// to a PDF file in place of the preview window and read back: the chosen room group's
+// residents only.
+TEST_P(CareScreenTest, AChosenListIsPreviewedWithTheRoomGroupsResidents)
+{
+    registerReports({{10, 1, 16, "ケア記録一覧", ""}});
+    printWaterOn20240401(1);
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    TZXPrinter printer;
+    runner.Install(printer);
+    const TZXPrinter::TReportRunner toFile = printer.OnRun;
+    QStringList kinds;
+    printer.OnRun = [&](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
+        kinds << QString::number(kind);
+        toFile(p, TZXPrinter::rkPrint, form, target);
+    };
+    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+    printer.ChangeDefault = false;
+    QTemporaryDir folder;
+    runner.Settings.OutputFileName = folder.filePath(QStringLiteral("list.pdf"));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.SetPrinter(&printer);
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.lstRoomGroup->setCurrentRow(1); // 西
+        ASSERT_NE(previewItem(form, 1), nullptr);
+        previewItem(form, 1)->trigger();
+    });
+    EXPECT_EQ(kinds, QStringList{QString::number(TZXPrinter::rkPreview)});
+    ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
+    const QString text = office::testing::pdfText(runner.Settings.OutputFileName);
+    EXPECT_TRUE(text.contains(QStringLiteral("井上"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("水分")));
+    EXPECT_FALSE(text.contains(QStringLiteral("青木")));
+    EXPECT_FALSE(text.contains(QStringLiteral("上田")));
 }
 
 TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUnit)

@@ -1,0 +1,287 @@
+#include "modules/care/carerecords/RecordHistoryForm.h"
+
+#include "modules/care/carerecords/GraphPeriod.h"
+#include "modules/care/carerecords/GraphSeries.h"
+#include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/system/ZXHanyoKomoku.h"
+
+#include "platform/report/ChartRenderer.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <map>
+
+namespace {
+
+QString idOf(const TZBCKKomoku& AItem)
+{
+    return QString::number(AItem.CKKomokuID()->Number());
+}
+
+bool graphable(const TZBCKKomoku& AItem)
+{
+    return AItem.HanyoKomoku() != nullptr && carerecords::isGraphableComponent(AItem.HanyoKomoku()->ComponentID()->Number());
+}
+
+QDateEdit* dateEdit(QWidget* AParent)
+{
+    auto* edit = new QDateEdit(AParent);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    return edit;
+}
+
+} // namespace
+
+TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent)
+    : QWidget(AParent),
+      FConfig(AConfig),
+      FSaveSettings(std::move(ASaveSettings)),
+      FMaster(std::make_unique<TZBCareKirokuM>()),
+      FRecords(std::make_unique<TZBCareKirokuView>())
+{
+    setWindowTitle(QStringLiteral("利用者記録経過"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("表示範囲"), this));
+    cboGraphDay = new QComboBox(this);
+    cboGraphDay->setObjectName(QStringLiteral("cboGraphDay"));
+    for (const carerecords::GraphPeriodCode& code : carerecords::graphPeriodCodes())
+        cboGraphDay->addItem(code.text, code.code);
+    top->addWidget(cboGraphDay);
+    top->addWidget(new QLabel(QStringLiteral("基準日"), this));
+    dtpKijunDate = dateEdit(this);
+    top->addWidget(dtpKijunDate);
+    dtpFrom = dateEdit(this);
+    dtpTo = dateEdit(this);
+    top->addWidget(dtpFrom);
+    top->addWidget(dtpTo);
+    top->addStretch();
+    spbDel = new QPushButton(QStringLiteral("表示項目をすべてクリア"), this);
+    top->addWidget(spbDel);
+
+    sdgGraphInfo = new QTableWidget(this);
+    sdgGraphInfo->setObjectName(QStringLiteral("sdgGraphInfo"));
+    sdgGraphInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sdgGraphInfo->verticalHeader()->hide();
+    sdgCKKomokuList = new QTableWidget(0, 3, this);
+    sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
+    sdgCKKomokuList->setHorizontalHeaderLabels(
+        {QStringLiteral("記録項目"), QStringLiteral("表示"), QStringLiteral("ｸﾞﾗﾌ")});
+    sdgCKKomokuList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sdgCKKomokuList->verticalHeader()->hide();
+    sdgCKKomokuList->setColumnWidth(colName, 110);
+    sdgCKKomokuList->setColumnWidth(colDisp, 40);
+    sdgCKKomokuList->setColumnWidth(colGraph, 40);
+    sdgCKKomokuList->setFixedWidth(200);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(sdgGraphInfo, 1);
+    FChartBox = new QVBoxLayout;
+    left->addLayout(FChartBox, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(sdgCKKomokuList);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+
+    connect(sdgCKKomokuList, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { sdgCKKomokuListDblClick(row, col); });
+    connect(cboGraphDay, &QComboBox::currentIndexChanged, this, [this] { cboGraphDayChange(); });
+    for (QDateEdit* edit : {dtpKijunDate, dtpFrom, dtpTo})
+        connect(edit, &QDateEdit::dateChanged, this, [this] {
+            if (!FLoading)
+                RefreshGraph();
+        });
+    connect(spbDel, &QPushButton::clicked, this, [this] { spbDelClick(); });
+}
+
+TfrmGraph::~TfrmGraph() = default;
+
+void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate)
+{
+    FUnyoGroupID = AUnyoGroupID;
+    FUnyoProjectID = AUnyoProjectID;
+    FRiyosyaID = ARiyosyaID;
+    FLoading = true;
+    FMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
+    FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
+    if (!FMaster->LoadFromDB())
+        FMaster->CKKomokuList()->Clear();
+    dtpKijunDate->setDate(ABaseDate);
+    dtpFrom->setDate(ABaseDate);
+    dtpTo->setDate(ABaseDate);
+    QString period;
+    FChoices.restore(FConfig, AUnyoGroupID, AUnyoProjectID, &period);
+    const int index = cboGraphDay->findData(period);
+    cboGraphDay->setCurrentIndex(index >= 0 ? index : 0);
+    ShowBaseControls();
+    FLoading = false;
+    RefreshGraph();
+}
+
+const TZBCKKomoku* TfrmGraph::ItemOfRow(int ARow) const
+{
+    return ARow >= 0 && ARow < FMaster->CKKomokuList()->Count() ? FMaster->CKKomoku(ARow) : nullptr;
+}
+
+void TfrmGraph::ShowBaseControls()
+{
+    const carerecords::GraphPeriodCode* code = carerecords::findGraphPeriodCode(cboGraphDay->currentData().toString());
+    const bool range = code != nullptr && code->base == carerecords::GraphBaseControl::Range;
+    dtpKijunDate->setVisible(!range);
+    dtpFrom->setVisible(range);
+    dtpTo->setVisible(range);
+}
+
+void TfrmGraph::cboGraphDayChange()
+{
+    ShowBaseControls();
+    if (FLoading)
+        return;
+    carerecords::storeGraphPeriod(FConfig, FUnyoGroupID, FUnyoProjectID, cboGraphDay->currentData().toString());
+    FSaveSettings(FConfig);
+    RefreshGraph();
+}
+
+void TfrmGraph::sdgCKKomokuListDblClick(int ARow, int ACol)
+{
+    const TZBCKKomoku* item = ItemOfRow(ARow);
+    if (item == nullptr)
+        return;
+    if (ACol == colDisp)
+        FChoices.toggleDisplay(idOf(*item), graphable(*item));
+    else if (ACol == colGraph && graphable(*item))
+        FChoices.toggleGraph(idOf(*item));
+    else
+        return;
+    StoreChoices();
+    RefreshGraph();
+}
+
+void TfrmGraph::spbDelClick()
+{
+    if (!ZXR().MWarningQuestion(QStringLiteral("表示項目をすべてクリアしますか？")))
+        return;
+    // The stored choices stay until the next choice is made.
+    FChoices.clear();
+    RefreshGraph();
+}
+
+void TfrmGraph::StoreChoices()
+{
+    FChoices.store(FConfig, FUnyoGroupID, FUnyoProjectID);
+    FSaveSettings(FConfig);
+}
+
+void TfrmGraph::LoadItemList()
+{
+    const int count = FMaster->CKKomokuList()->Count();
+    sdgCKKomokuList->setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        const TZBCKKomoku& item = *FMaster->CKKomoku(row);
+        const QString id = idOf(item);
+        sdgCKKomokuList->setItem(row, colName, new QTableWidgetItem(item.CKKomokuName()->Text()));
+        auto* shown = new QTableWidgetItem(FChoices.isDisplayed(id) ? QStringLiteral("●") : QString());
+        shown->setTextAlignment(Qt::AlignCenter);
+        sdgCKKomokuList->setItem(row, colDisp, shown);
+        auto* charted = new QTableWidgetItem(FChoices.isGraphed(id) ? QStringLiteral("◆") : QString());
+        charted->setTextAlignment(Qt::AlignCenter);
+        sdgCKKomokuList->setItem(row, colGraph, charted);
+        sdgCKKomokuList->setRowHidden(row, item.V_IsNotDisp()->Value());
+    }
+}
+
+void TfrmGraph::RefreshGraph()
+{
+    const auto period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
+                                                 dtpFrom->date(), dtpTo->date());
+    // Hidden items take part while they have records in the period; items gone or
+    // hidden leave the shown ones.
+    if (period)
+        TZBCareKirokuView::pSetNoKirokuFlag(*FMaster, FUnyoGroupID, FUnyoProjectID, rtl::fromQDate(period->first),
+                                            rtl::fromQDate(period->second));
+    FChoices.dropDisplayed([this](const QString& id) {
+        const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, id.toInt());
+        return item == nullptr || item->V_IsNotDisp()->Value();
+    });
+    LoadItemList();
+    const QStringList& shown = FChoices.display();
+    sdgGraphInfo->clear();
+    sdgGraphInfo->setRowCount(0);
+    sdgGraphInfo->setColumnCount(2 + std::max<int>(1, shown.size()));
+    QStringList titles{QStringLiteral("日付"), QStringLiteral("時間")};
+    for (const QString& id : shown)
+        titles << FMaster->GetCKKomoku(FUnyoProjectID, id.toInt())->CKKomokuName()->Text() +
+                      (FChoices.isGraphed(id) ? QStringLiteral(" ◆") : QString());
+    sdgGraphInfo->setHorizontalHeaderLabels(titles);
+    FRecords->CareKirokuList()->Clear();
+
+    std::vector<const TZBCareKiroku*> records;
+    if (period && !FRiyosyaID.isEmpty() && !shown.isEmpty()) {
+        FRecords->CUnyoID()->SetNumber(FUnyoGroupID);
+        FRecords->CUnyoProjectID()->SetNumber(FUnyoProjectID);
+        FRecords->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
+        FRecords->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
+        FRecords->CIsNotLoadState()->SetValue(true);
+        FRecords->CIsNotLoadFile()->SetValue(true);
+        FRecords->CKirokuDateRange()->FrDate()->SetDate(rtl::fromQDate(period->first));
+        FRecords->CKirokuDateRange()->ToDate()->SetDate(rtl::fromQDate(period->second));
+        FRecords->CCKKomokuIDList()->SetStrings(shown);
+        FRecords->CRiyosya()->SetRiyosyaID(0, FRiyosyaID);
+        FRecords->CSortJun()->SetText(QStringLiteral("3"));
+        if (FRecords->LoadFromDB()) {
+            for (int index = 0; index < FRecords->CareKirokuList()->Count(); ++index)
+                records.push_back(FRecords->CareKiroku(index));
+        }
+    }
+
+    // A row per record time, oldest first; a cell lists the time's records of its item.
+    std::map<QString, std::vector<const TZBCareKiroku*>> rows;
+    for (const TZBCareKiroku* record : records)
+        rows[carerecords::recordTimeKey(*record)].push_back(record);
+    sdgGraphInfo->setRowCount(static_cast<int>(rows.size()));
+    int row = 0;
+    for (const auto& [key, atTime] : rows) {
+        const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
+        sdgGraphInfo->setItem(row, 0, new QTableWidgetItem(date.toString(QStringLiteral("yyyy/MM/dd"))));
+        sdgGraphInfo->setItem(row, 1, new QTableWidgetItem(key.mid(8, 2) + QLatin1Char(':') + key.mid(10, 2)));
+        for (int column = 0; column < shown.size(); ++column) {
+            const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, shown.at(column).toInt());
+            QStringList lines;
+            for (const TZBCareKiroku* record : atTime)
+                if (record->CKKomokuID()->Number() == item->CKKomokuID()->Number())
+                    lines << item->DispText(record);
+            auto* cell = new QTableWidgetItem(lines.join(QLatin1Char('\n')));
+            cell->setTextAlignment(Qt::AlignCenter);
+            sdgGraphInfo->setItem(row, 2 + column, cell);
+        }
+        ++row;
+    }
+    sdgGraphInfo->resizeRowsToContents();
+
+    std::vector<carerecords::GraphItem> charted;
+    for (const QString& id : FChoices.graph()) {
+        if (const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, id.toInt()); item != nullptr && graphable(*item))
+            charted.push_back({id, item->CKKomokuName()->Text(), item->HanyoKomoku()});
+    }
+    const carerecords::RecordHistoryChart chart(std::move(charted), records, FRiyosyaID);
+    delete FChart;
+    FChart = report::makeChartView(chart.describe(std::max(100, width() - 360)), this).release();
+    FChart->setObjectName(QStringLiteral("CareChart"));
+    FChartBox->addWidget(FChart);
+    FChart->show();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The record-value trend of the record-history screen ("利用者記録経過"): one
+// resident's records of the chosen items over a display period, as a time grid with
+// a row per record time and a column per shown item, and a chart of at most two of
+// them. The item list's "表示" and "ｸﾞﾗﾌ" columns choose, a double click toggling;
+// the choices and the period code are kept per responsibility range in the user's
+// settings and come back when the screen opens again.
+
+#include "modules/care/carerecords/GraphChoices.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+class TZBCareKirokuM;
+class TZBCareKirokuView;
+class TZBCKKomoku;
+class TZXUserConfig;
+
+class TfrmGraph : public QWidget {
+    Q_OBJECT
+public:
+    // Writes the user's settings; false when they could not be saved (told by it).
+    using TSaveSettings = std::function<bool(TZXUserConfig&)>;
+
+    TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent = nullptr);
+    ~TfrmGraph() override;
+
+    // Shows the resident's records of the range from the base date on, with the range's
+    // stored choices and period.
+    void Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate);
+
+    const carerecords::GraphChoices& Choices() const { return FChoices; }
+    // The item of an item-list row.
+    const TZBCKKomoku* ItemOfRow(int ARow) const;
+
+    enum TItemColumn { colName = 0, colDisp = 1, colGraph = 2 };
+
+    QComboBox* cboGraphDay = nullptr;
+    QDateEdit* dtpKijunDate = nullptr;
+    QDateEdit* dtpFrom = nullptr;
+    QDateEdit* dtpTo = nullptr;
+    QTableWidget* sdgCKKomokuList = nullptr;
+    QTableWidget* sdgGraphInfo = nullptr;
+    QPushButton* spbDel = nullptr;
+    QChartView* CareChart() const { return FChart; }
+
+private:
+    void sdgCKKomokuListDblClick(int ARow, int ACol);
+    void cboGraphDayChange();
+    void spbDelClick();
+    void StoreChoices();
+    void LoadItemList();
+    void RefreshGraph();
+    void ShowBaseControls();
+
+    TZXUserConfig& FConfig;
+    TSaveSettings FSaveSettings;
+    std::unique_ptr<TZBCareKirokuM> FMaster;
+    std::unique_ptr<TZBCareKirokuView> FRecords;
+    carerecords::GraphChoices FChoices;
+    int FUnyoGroupID = 0;
+    int FUnyoProjectID = 0;
+    QString FRiyosyaID;
+    bool FLoading = false;
+    QVBoxLayout* FChartBox = nullptr;
+    QChartView* FChart = nullptr;
+};

@@ -1,0 +1,222 @@
+// The record-history trend driven as a person would: double clicks on the item list's
+// "表示" and "ｸﾞﾗﾌ" columns fill the time grid and the chart (a third charted item
+// replacing the second), the period code narrows the rows, and the choices and period
+// come back when the screen opens again; the screen is grabbed as a picture.
+
+#include "modules/care/carerecords/RecordHistoryForm.h"
+
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kUser = 71;
+
+class RecordHistoryFormTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        // General items: a decimal, two numbers and a text; colours in BGR order.
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数, グラフ色) values (100, 4, 1, 1, 255)");
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数, グラフ色) values (101, 3, 2, 0, 8388608)");
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数, グラフ色) values (102, 3, 1, 0, 32768)");
+        run("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (103, 1, 1)");
+        // 夜間 is hidden: listed only while it has records in the period.
+        const char* items[] = {"1, 100, '体温', 1, '1'", "2, 101, '血圧', 2, '1'", "3, 102, '脈拍', 3, '1'",
+                               "4, 103, 'メモ', 4, '1'", "5, 103, '夜間', 5, '2'"};
+        for (const char* item : items)
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
+                               "非表示フラグ, 主体ID) values (1, 10, %1, 1)")
+                    .arg(QString::fromUtf8(item)));
+        // 体温 twice at 08:00 on 3/9, once on 3/10 and once on 3/3 (outside three days);
+        // 血圧 and 脈拍 at 08:00 and 18:00 on 3/10.
+        int id = 0;
+        const auto record = [&](const char* day, int time, int item, const char* number, const char* second) {
+            run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+                               "記録値NUM2, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, "
+                               "TO_DATE('%1', 'YYYY/MM/DD'), %2, 'R1*************', %3, %4, %5, %6, 1, 1, %7)")
+                    .arg(QString::fromUtf8(day))
+                    .arg(++id)
+                    .arg(QString::fromUtf8(number))
+                    .arg(second != nullptr ? QString::fromUtf8(second) : QStringLiteral("null"))
+                    .arg(item)
+                    .arg(item == 2 ? 2 : 1)
+                    .arg(time));
+        };
+        record("2024/03/09", 800, 1, "36.5", nullptr);
+        record("2024/03/09", 800, 1, "36.9", nullptr);
+        record("2024/03/10", 800, 1, "37.2", nullptr);
+        record("2024/03/03", 800, 1, "36.1", nullptr);
+        record("2024/03/04", 2300, 5, "0", nullptr);
+        record("2024/03/10", 800, 2, "140", "90");
+        record("2024/03/10", 1800, 2, "128", "84");
+        record("2024/03/10", 800, 3, "72", nullptr);
+        record("2024/03/10", 1800, 3, "80", nullptr);
+
+        user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(kUser);
+        user->UserName()->SetText(QStringLiteral("u71"));
+        ASSERT_TRUE(fTransSaveToDB(user.get()));
+    }
+
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+    void run(const QString& sql) { host.run(sql); }
+
+    // A screen on the resident's records of 2024-03-10 with the given user's settings.
+    std::unique_ptr<TfrmGraph> open(TZXUser& AUser)
+    {
+        auto form = std::make_unique<TfrmGraph>(*AUser.UserConfig(),
+                                                [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+        form->resize(1000, 700);
+        form->Open(1, 10, QStringLiteral("R1"), QDate(2024, 3, 10));
+        form->show();
+        return form;
+    }
+
+    static bool listed(const TfrmGraph& form, const QString& name)
+    {
+        return !form.sdgCKKomokuList->isRowHidden(rowOf(form, name));
+    }
+
+    static int rowOf(const TfrmGraph& form, const QString& name)
+    {
+        for (int row = 0; row < form.sdgCKKomokuList->rowCount(); ++row)
+            if (form.sdgCKKomokuList->item(row, TfrmGraph::colName)->text() == name)
+                return row;
+        ADD_FAILURE() << name.toStdString();
+        return -1;
+    }
+
+    static void doubleClick(TfrmGraph& form, const char* name, int column)
+    {
+        const int row = rowOf(form, QString::fromUtf8(name));
+        QTableWidget& list = *form.sdgCKKomokuList;
+        QWidget* viewport = list.viewport();
+        const QRect cell = list.visualRect(list.model()->index(row, column));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
+    }
+
+    static QStringList headers(const TfrmGraph& form)
+    {
+        QStringList texts;
+        for (int col = 0; col < form.sdgGraphInfo->columnCount(); ++col) {
+            const QTableWidgetItem* item = form.sdgGraphInfo->horizontalHeaderItem(col);
+            texts << (item != nullptr ? item->text() : QString());
+        }
+        return texts;
+    }
+
+    static QStringList rows(const TfrmGraph& form)
+    {
+        QStringList texts;
+        for (int row = 0; row < form.sdgGraphInfo->rowCount(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < form.sdgGraphInfo->columnCount(); ++col) {
+                const QTableWidgetItem* item = form.sdgGraphInfo->item(row, col);
+                cells << (item != nullptr ? item->text().replace(QLatin1Char('\n'), QLatin1Char('/')) : QString());
+            }
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+
+    static QStringList seriesNames(const TfrmGraph& form)
+    {
+        QStringList names;
+        for (const QAbstractSeries* series : form.CareChart()->chart()->series())
+            if (!series->name().isEmpty())
+                names << series->name();
+        return names;
+    }
+
+    std::unique_ptr<TZXUser> user;
+};
+
+TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreenOpensAgain)
+{
+    {
+        const auto form = open(*user);
+        EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("1"));
+        EXPECT_EQ(headers(*form), QStringList({"日付", "時間", ""})) << "one empty item column";
+        EXPECT_EQ(form->sdgGraphInfo->rowCount(), 0);
+
+        doubleClick(*form, "体温", TfrmGraph::colDisp);
+        doubleClick(*form, "血圧", TfrmGraph::colDisp);
+        doubleClick(*form, "メモ", TfrmGraph::colDisp);
+        EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
+        EXPECT_EQ(headers(*form), QStringList({"日付", "時間", "体温 ◆", "血圧 ◆", "メモ"}));
+        EXPECT_EQ(rows(*form), QStringList({"2024/03/10|08:00|37.2|140 90|", "2024/03/10|18:00||128 84|"}));
+
+        // A third charted item replaces the second; the first keeps the left axis.
+        doubleClick(*form, "脈拍", TfrmGraph::colGraph);
+        EXPECT_EQ(form->Choices().graph(), QStringList({"1", "3"}));
+        EXPECT_EQ(form->sdgCKKomokuList->item(rowOf(*form, QStringLiteral("血圧")), TfrmGraph::colGraph)->text(),
+                  QString());
+        EXPECT_EQ(seriesNames(*form), QStringList({"体温", "脈拍"}));
+        const auto* chart = form->CareChart()->chart();
+        ASSERT_FALSE(chart->series().isEmpty());
+        // A text item cannot be charted.
+        doubleClick(*form, "メモ", TfrmGraph::colGraph);
+        EXPECT_EQ(form->Choices().graph(), QStringList({"1", "3"}));
+
+        // Three days: the two records of 3/9 08:00 on two lines of one cell.
+        form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
+        EXPECT_EQ(rows(*form).value(0), QStringLiteral("2024/03/09|08:00|36.5/36.9|||"));
+        EXPECT_EQ(rows(*form).size(), 3);
+        EXPECT_FALSE(listed(*form, QStringLiteral("夜間")));
+        EXPECT_TRUE(listed(*form, QStringLiteral("メモ")));
+        // Thirty days: 夜間's record of 3/4 lists it, 体温 of 3/3 is a row.
+        form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("30")));
+        EXPECT_TRUE(listed(*form, QStringLiteral("夜間")));
+        EXPECT_EQ(rows(*form).size(), 4);
+        form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
+
+        // The blood pressure charted again as the second: its hatched bars.
+        doubleClick(*form, "血圧", TfrmGraph::colGraph);
+        EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
+        EXPECT_TRUE(form->CareChart()->isVisible());
+        form->grab().save(QStringLiteral("/tmp/record-history-screen.png"));
+    }
+    // Opened again by the same user: the stored choices and period.
+    TZXUser again;
+    again.UserID()->SetNumber(kUser);
+    ASSERT_TRUE(again.LoadFromDB());
+    const auto form = open(again);
+    EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("3"));
+    EXPECT_EQ(form->Choices().display(), QStringList({"1", "2", "4", "3"}));
+    EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
+    EXPECT_EQ(rows(*form).size(), 3);
+
+    // Clearing empties the grid and chart but leaves the stored choices.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    QTest::mouseClick(form->spbDel, Qt::LeftButton);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("表示項目をすべてクリアしますか？"));
+    EXPECT_TRUE(form->Choices().display().isEmpty());
+    EXPECT_TRUE(form->Choices().graph().isEmpty());
+    EXPECT_EQ(headers(*form), QStringList({"日付", "時間", ""}));
+    EXPECT_TRUE(seriesNames(*form).isEmpty());
+    const TZXUserConfigRoleCK* stored = again.UserConfig()->FindRoleCK(1, 10);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->DispCKKomokuIDS()->Strings(), QStringList({"1", "2", "4", "3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordHistoryFormTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
