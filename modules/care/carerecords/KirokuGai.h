@@ -11,8 +11,11 @@
 
 class TZBCareKiroku;
 class TZBCareKirokuM;
+class TZBCareKirokuBunruiView;
 class TZBCareKirokuView;
+class TZBKakusyuMeisyoM;
 class TZBRiyoRirekiView;
+class TZXStateView;
 
 namespace carerecords {
 
@@ -21,6 +24,28 @@ namespace carerecords {
 // resident the usage view does not hold; the list is emptied when there is none. False
 // at a database error.
 bool loadKirokuGai(TZBRiyoRirekiView& AUsage, TZBCareKirokuView& ARecords);
+
+// What the listing of such records shows, each master used only when given.
+struct TKirokuGaiMasters {
+    const TZBCareKirokuM* Items = nullptr;
+    const TZBCareKirokuBunruiView* Bunrui = nullptr;
+    const TZBKakusyuMeisyoM* Names = nullptr; // the unit names
+    const TZXStateView* States = nullptr;
+};
+
+// The columns of the listing, the last one the check box of the records to delete.
+enum TKirokuGaiCol : int { kgName, kgBunrui, kgKomoku, kgTime, kgValue, kgTokki, kgState, kgCheck, kgColCount };
+
+// The text of a record's cell: the resident's name (a line break and the supplementary
+// comment when there is one), the item's classification and name ("（未設定）" when
+// not found), the time "hh:mm", the value with the item's unit, the special note and the
+// state names joined by ",".
+QString kirokuGaiCellText(int ACol, const TZBCareKiroku& ARecord, const TKirokuGaiMasters& AMasters);
+
+// Whether the cell of the record and the one of the next record below form one block:
+// the same resident (name column), and the same classification or the same item.
+bool kirokuGaiSameBlock(int ACol, const TZBCareKiroku& ARecord, const TZBCareKiroku& ANext,
+                        const TZBCareKirokuM* AItems);
 
 // The progress text of a record being deleted; "（なし）" for an item the master lacks.
 QString kirokuGaiProgressText(const TZBCareKiroku& ARecord, const TZBCareKirokuM* AMaster);

@@ -2,7 +2,9 @@
 // that deleting the chosen ones (with pictures and trail) is all or nothing, whether a
 // statement fails or the run is cancelled.
 
+#include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/KirokuGai.h"
+#include "modules/care/carerecords/KirokuGaiForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -12,6 +14,10 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXProgress.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
@@ -19,6 +25,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,7 +150,40 @@ protected:
         return ids;
     }
 
+    // The dialog on 1 April of project 10, the action run while it is open.
+    void withDialog(const std::function<void(TfrmKirokuGai&)>& AAction)
+    {
+        TZXShowParam param;
+        param.ParamStrings = {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2024/04/01")};
+        TfrmKirokuGai form(nullptr);
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            AAction(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static void clickCell(TZXMultiGrid& AGrid, int ACol, int ARow)
+    {
+        TZXStringDataGrid& table = AGrid.Grid();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualRect(table.model()->index(ARow - 1, ACol)).center());
+    }
+
+    // Two records of R2, who does not use the project, and one of R1, who does.
+    void twoOutOfScope()
+    {
+        addResident(1, QStringLiteral("R1*************"), true);
+        addResident(2, QStringLiteral("R2*************"), false);
+        addRecord(1, QStringLiteral("R1*************"));
+        addRecord(2, QStringLiteral("R2*************"));
+        addRecord(3, QStringLiteral("R2*************"));
+    }
+
     std::unique_ptr<testhost::SignedIn> signedIn;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
     TZBRiyoRirekiView usage;
     TZBCareKirokuView records;
 };
@@ -231,6 +274,59 @@ TEST_P(KirokuGaiTest, ACancelledRunRollsBackTheRecordsAlreadyDeleted)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T"), QStringLiteral("0"));
 }
 
+TEST_P(KirokuGaiTest, TheDialogRefusesToDeleteWithoutACheckedRow)
+{
+    twoOutOfScope();
+    withDialog([&](TfrmKirokuGai& AForm) {
+        EXPECT_EQ(AForm.sdgCareKirokuList->RowObjectCount(), 2);
+        EXPECT_EQ(AForm.sdgCareKirokuList->Grid().Cells(kgTokki, 1), QStringLiteral("記録2"));
+        AForm.spbDel->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除するデータを選択してください"));
+    });
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録"), QStringLiteral("3"));
+}
+
+TEST_P(KirokuGaiTest, TheDialogDeletesTheCheckedRowOrNothingWhenTheProgressIsCancelled)
+{
+    twoOutOfScope();
+    withDialog([&](TfrmKirokuGai& AForm) {
+        clickCell(*AForm.sdgCareKirokuList, kgCheck, 1);
+        // The progress dialog is cancelled: the deletion is rolled back.
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        modal.queueAction([](ui::Form& AProgress) { AProgress.setModalResult(ui::mrCancel); });
+        AForm.spbDel->click();
+        EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録"), QStringLiteral("3"));
+        EXPECT_EQ(AForm.sdgCareKirokuList->RowObjectCount(), 2);
+
+        clickCell(*AForm.sdgCareKirokuList, kgCheck, 1);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        modal.queueAction([](ui::Form& AProgress) { AProgress.setModalResult(ui::mrOk); });
+        AForm.spbDel->click();
+        EXPECT_EQ(modal.shownForms().back().caption, QStringLiteral("ケア記録データ削除"));
+        EXPECT_EQ(AForm.sdgCareKirokuList->RowObjectCount(), 1);
+    });
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録"), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録 where 記録ID = 2"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T"), QStringLiteral("1"));
+}
+
+TEST_P(KirokuGaiTest, ChangingTheDayWithCheckedRowsAsksFirstAndNoKeepsTheDayAndList)
+{
+    twoOutOfScope();
+    withDialog([&](TfrmKirokuGai& AForm) {
+        clickCell(*AForm.sdgCareKirokuList, kgCheck, 1);
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        AForm.dtpKirokuDate->setDate(QDate(2024, 4, 2));
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択が解除されますがよろしいですか？"));
+        EXPECT_EQ(AForm.dtpKirokuDate->date(), QDate(2024, 4, 1));
+        EXPECT_EQ(AForm.sdgCareKirokuList->RowObjectCount(), 2);
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        AForm.dtpKirokuDate->setDate(QDate(2024, 4, 2));
+        EXPECT_EQ(AForm.sdgCareKirokuList->RowObjectCount(), 0);
+    });
+}
+
 TEST(KirokuGaiProgress, NamesTheResidentAndTheItemOrNone)
 {
     TZBCareKiroku record;
@@ -238,6 +334,32 @@ TEST(KirokuGaiProgress, NamesTheResidentAndTheItemOrNone)
     record.CKKomokuID()->SetNumber(5);
     record.Riyosya()->SetRiyosyaName(QStringLiteral("青木 花子"));
     EXPECT_EQ(kirokuGaiProgressText(record, nullptr), QStringLiteral("青木 花子様の（なし）のデータを削除しています"));
+}
+
+TEST(KirokuGaiCells, AnItemMissingFromTheMasterIsNotSetAndTheCommentGoesBelowTheName)
+{
+    TZBCareKiroku record;
+    record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    record.CKKomokuID()->SetNumber(5);
+    record.KirokuTime()->SetTime(QStringLiteral("0930"));
+    record.Tokki()->SetText(QStringLiteral("様子見"));
+    record.Riyosya()->SetRiyosyaName(QStringLiteral("青木 花子"));
+    record.Riyosya()->SetRiyosyaNameWithComment(QStringLiteral("青木 花子 （旧姓）"));
+    TZBCareKirokuM noItems;
+    const TKirokuGaiMasters masters{&noItems, nullptr, nullptr, nullptr};
+    const struct {
+        int Col;
+        const char* Text;
+    } cases[] = {{kgName, "青木 花子\n（旧姓）"}, {kgBunrui, "（未設定）"}, {kgKomoku, "（未設定）"},
+                 {kgTime, "09:30"}, {kgValue, ""}, {kgTokki, "様子見"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kirokuGaiCellText(c.Col, record, masters), QString::fromUtf8(c.Text)) << c.Col;
+
+    // Without a comment the name stands alone; without a time the cell is empty.
+    record.Riyosya()->SetRiyosyaNameWithComment(QStringLiteral("青木 花子"));
+    record.KirokuTime()->Clear();
+    EXPECT_EQ(kirokuGaiCellText(kgName, record, masters), QStringLiteral("青木 花子"));
+    EXPECT_EQ(kirokuGaiCellText(kgTime, record, masters), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KirokuGaiTest, db::testing::testEngines(), db::testing::engineTestName);
