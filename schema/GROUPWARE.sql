@@ -1307,12 +1307,11 @@ SELECT 2 AS 種別, A.記録日 AS 対象日S, A.記録ID AS 登録ID, A.主体I
        A.ユーザーID, D.コンポーネントID, D.小数点桁数,
        A.記録日 AS 登録日, A.記録日 AS 対象日E, NULL AS 運用業務ID, C.名称 AS 対象項目名, A.記録者ID, D.単位ID,
        NULL AS 登録区分, A.作成日時, A.作成者ID, A.更新日時, A.更新者ID, A.端末認証ID,
-       R.氏名姓, R.氏名名, R.性別, G.運用グループ略名, P.運用事業略名,
-       (SELECT U.名称 FROM BASIC.各種名称マスタ U WHERE U.区分 = '単位' AND U.ＣＤ = D.単位ID) AS 単位名称
-  FROM GROUPWARE.RCケア記録 A, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D, BASIC.要介護者マスタ R,
+       G.運用グループ略名, P.運用事業略名
+  FROM GROUPWARE.RCケア記録 A, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D,
        GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 P
  WHERE A.運用ID = C.運用ID (+) AND A.運用事業ID = C.運用事業ID (+) AND A.ケア記録項目ID = C.ケア記録項目ID (+)
-   AND C.汎用項目ID = D.汎用項目ID (+) AND A.利用者ID = R.ＩＤ番号 (+) AND A.運用ID = G.運用グループID (+)
+   AND C.汎用項目ID = D.汎用項目ID (+) AND A.運用ID = G.運用グループID (+)
    AND A.運用ID = P.運用グループID (+) AND A.運用事業ID = P.運用事業ID (+)
 UNION ALL
 SELECT 3 AS 種別, NVL(B.対象日, B.対象期間開始) AS 対象日S, B.記録ID AS 登録ID, NULL AS 主体ID, B.利用者ID, NULL AS 居室グループID,
@@ -1320,9 +1319,9 @@ SELECT 3 AS 種別, NVL(B.対象日, B.対象期間開始) AS 対象日S, B.記�
        NULL AS 記録値NUM, NULL AS 記録値TEXT2, NULL AS 記録値NUM2, NULL AS 記録数区分, B.ユーザーID, NULL AS コンポーネントID,
        NULL AS 小数点桁数, B.記録日 AS 登録日, NVL(B.対象日, B.対象期間終了) AS 対象日E, NULL AS 運用業務ID, NULL AS 対象項目名,
        B.記録者ID, NULL AS 単位ID, B.登録区分, B.作成日時, B.作成者ID, B.更新日時, B.更新者ID, B.端末認証ID,
-       R.氏名姓, R.氏名名, R.性別, G.運用グループ略名, P.運用事業略名, NULL AS 単位名称
-  FROM GROUPWARE.RCケース記録 B, BASIC.要介護者マスタ R, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 P
- WHERE B.利用者ID = R.ＩＤ番号 (+) AND B.運用ID = G.運用グループID (+)
+       G.運用グループ略名, P.運用事業略名
+  FROM GROUPWARE.RCケース記録 B, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 P
+ WHERE B.運用ID = G.運用グループID (+)
    AND B.運用ID = P.運用グループID (+) AND B.運用事業ID = P.運用事業ID (+)
 /
 CREATE TABLE GROUPWARE.RC利用者提供記録 (

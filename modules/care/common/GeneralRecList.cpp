@@ -34,7 +34,7 @@ const QString kView = QStringLiteral("GROUPWARE.ZX記録関係VIEW");
 
 // The rows' searchable text: note, resident, item, recorder and creating user.
 const QString kRowText = QStringLiteral(
-    "a.内容 || ' ' || REPLACE(a.利用者ID, '*', '') || a.氏名姓 || a.氏名名 || decode(a.性別, '2', '女', '男') || ' ' "
+    "a.内容 || ' ' || REPLACE(a.利用者ID, '*', '') || r.氏名姓 || r.氏名名 || decode(r.性別, '2', '女', '男') || ' ' "
     "|| a.対象項目名 || ' ' || c.職員番号 || c.職員姓 || c.職員名 || ' ' || b.ユーザー名 || b.名前");
 
 const char* const kStandardColumns[] = {
@@ -265,15 +265,18 @@ bool TZXGeneralRecListView::LoadFromDB()
     TZXSQL& sql = *FRowSql;
     sql.Ini(FRowQuery.get(), rmSelect);
     sql.AddField(QStringLiteral("a.*, b.ユーザー名, b.名前, e.ユーザー名 更新ユーザー名, e.名前 更新名前, "
-                                "c.職員姓 || ' ' || c.職員名 as 職員名, d.順位"));
+                                "c.職員姓 || ' ' || c.職員名 as 職員名, d.順位, r.氏名姓, r.氏名名, u.名称 単位名称"));
     sql.AddTable(kView, QStringLiteral("a"));
     sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"), QStringLiteral("b"));
     sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"), QStringLiteral("e"));
     sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("c"));
     sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"), QStringLiteral("d"));
+    sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("r"));
+    sql.AddTable(QStringLiteral("BASIC.各種名称マスタ"), QStringLiteral("u"));
     for (const char* join : {"a.作成者ID = b.ユーザーID (+)", "a.更新者ID = e.ユーザーID (+)", "a.記録者ID = c.職員ＣＤ (+)",
                              "a.運用グループID = d.運用ID (+)", "a.運用事業ID = d.運用事業ID (+)",
-                             "a.ケア記録項目ID = d.ケア記録項目ID (+)"})
+                             "a.ケア記録項目ID = d.ケア記録項目ID (+)", "a.利用者ID = r.ＩＤ番号 (+)",
+                             "a.単位ID = u.ＣＤ (+)", "u.区分(+) = '単位'"})
         sql.AddWhereString(QString::fromUtf8(join));
     AddConditions(sql);
     if (const char* order = orderOf(FCSort->IsNull() ? 0 : FCSort->Number()))
