@@ -1,6 +1,7 @@
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 
 #include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/KirokuDateEdit.h"
@@ -14,6 +15,7 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/reports/CareKirokuDayList.h"
 #include "modules/care/reports/CareListRecords.h"
@@ -349,6 +351,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlGrids->addWidget(empty);
     right->addWidget(pnlGrids, 1);
     BuildTimeList();
+    FCaseView = std::make_unique<TZBCaseKirokuView>();
+    pnlCaseKiroku = new TCaseKirokuListPanel(*FCaseView, {}, {}, pnlGrids);
+    pnlGrids->addWidget(pnlCaseKiroku);
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -826,6 +831,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     if (const TZXTantoRange* range = SelectedRange())
         SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
     pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
+    if (btnCaseKiroku->isChecked() && !FSettingUp)
+        ShowCaseKiroku();
     pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
@@ -856,6 +863,37 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
+void TfrmCareKirokuKomokuView::ShowCaseKiroku()
+{
+    pnlGrids->setCurrentWidget(pnlCaseKiroku);
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    const int group = numberOf(range->UnyoGroupID());
+    const int project = numberOf(range->UnyoProjectID());
+    TZBCaseKirokuView& view = *FCaseView;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    view.CUnyoProjectID()->SetNumber(project);
+    view.CTaisyoDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    TCaseKirokuListPanel::TEnv env;
+    env.IsClosed = FEnv.IsClosed;
+    env.Keys = {group, project, numberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
+    env.CaseDate = view.CTaisyoDate()->Date();
+    env.RecorderID = numberOf(&FCurKirokusyaID);
+    pnlCaseKiroku->SetEnv(env);
+    carerecords::TCaseListMasters masters;
+    masters.States = FStates.get();
+    masters.WarningLevels = FWarningLevels.get();
+    const TZXUnyoProject* unit = gFuncParam != nullptr && gFuncParam->UnyoGroupCtrl() != nullptr
+        ? gFuncParam->UnyoGroupCtrl()->FindUnyoProject(group, project)
+        : nullptr;
+    if (unit != nullptr && unit->IsSetNightShiftTime()->Value())
+        masters.NightShift = unit->NightShiftTimeRange();
+    pnlCaseKiroku->SetMasters(masters);
+    pnlCaseKiroku->Reload();
+}
+
 void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
 {
     HidePopups();
@@ -872,6 +910,8 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
     }
     if (SelectedRange() != nullptr && btnRealTime->isChecked())
         sdgCareKirokuTimeList->ZXLoadFromClass();
+    if (btnCaseKiroku->isChecked())
+        ShowCaseKiroku();
     UpdateDateBanner();
 }
 

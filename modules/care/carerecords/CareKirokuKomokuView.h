@@ -57,7 +57,9 @@ class TZXReportRunner;
 class TZXStateRelationView;
 class TZXStateView;
 class TZXUnyoReport;
+class TCaseKirokuListPanel;
 class TZBCareKiroku;
+class TZBCaseKirokuView;
 class TZBCareKirokuDefultView;
 class TZBCareKirokuPTN;
 class TZBCareKirokuPTNView;
@@ -143,6 +145,8 @@ public:
     // exact time recorded.
     TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
     QPushButton* btnNewTime = nullptr;
+    // The case view: the day's case records of the responsibility range.
+    TCaseKirokuListPanel* pnlCaseKiroku = nullptr;
     QMenu* popMenuTime = nullptr;
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
@@ -340,4 +344,7 @@ private:
     int FOpenProjectID = 0;
     // The resident chosen last (padded ID): a reload selects that resident's first row.
     QString FInitRiyosyaID;
+    std::unique_ptr<TZBCaseKirokuView> FCaseView;
+    // Shows the case view's notes of the range and day.
+    void ShowCaseKiroku();
 };
