@@ -281,7 +281,7 @@ void TCaseKirokuListPanel::btnCopyClick()
         return;
     FEditing = std::make_unique<TZBCaseKiroku>();
     FEditing->Assign(current);
-    prepareCaseCopy(*FEditing);
+    // The dialog's copy mode drops the transfer keys.
     OpenEntry(TfrmCaseKirokuSet::smCopy);
 }
 
