@@ -1304,10 +1304,25 @@ CREATE TABLE GROUPWARE.MK検印パターン検印者 (
 CREATE OR REPLACE VIEW GROUPWARE.ZX記録関係VIEW AS
 SELECT 2 AS 種別, A.記録日 AS 対象日S, A.記録ID AS 登録ID, A.主体ID, A.利用者ID, A.居室グループID, A.運用ID AS 運用グループID,
        A.運用事業ID, A.ケア記録項目ID, A.記録時間, A.特記事項 AS 内容, A.記録値TEXT, A.記録値NUM, A.記録値TEXT2, A.記録値NUM2, A.記録数区分,
-       A.ユーザーID, D.コンポーネントID, D.小数点桁数
-  FROM GROUPWARE.RCケア記録 A, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D
+       A.ユーザーID, D.コンポーネントID, D.小数点桁数,
+       A.記録日 AS 登録日, A.記録日 AS 対象日E, NULL AS 運用業務ID, C.名称 AS 対象項目名, A.記録者ID, D.単位ID,
+       NULL AS 登録区分, A.作成日時, A.作成者ID, A.更新日時, A.更新者ID, A.端末認証ID,
+       G.運用グループ略名, P.運用事業略名
+  FROM GROUPWARE.RCケア記録 A, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D,
+       GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 P
  WHERE A.運用ID = C.運用ID (+) AND A.運用事業ID = C.運用事業ID (+) AND A.ケア記録項目ID = C.ケア記録項目ID (+)
-   AND C.汎用項目ID = D.汎用項目ID (+)
+   AND C.汎用項目ID = D.汎用項目ID (+) AND A.運用ID = G.運用グループID (+)
+   AND A.運用ID = P.運用グループID (+) AND A.運用事業ID = P.運用事業ID (+)
+UNION ALL
+SELECT 3 AS 種別, NVL(B.対象日, B.対象期間開始) AS 対象日S, B.記録ID AS 登録ID, NULL AS 主体ID, B.利用者ID, NULL AS 居室グループID,
+       B.運用ID AS 運用グループID, B.運用事業ID, NULL AS ケア記録項目ID, B.開始時間 AS 記録時間, B.内容, NULL AS 記録値TEXT,
+       NULL AS 記録値NUM, NULL AS 記録値TEXT2, NULL AS 記録値NUM2, NULL AS 記録数区分, B.ユーザーID, NULL AS コンポーネントID,
+       NULL AS 小数点桁数, B.記録日 AS 登録日, NVL(B.対象日, B.対象期間終了) AS 対象日E, NULL AS 運用業務ID, NULL AS 対象項目名,
+       B.記録者ID, NULL AS 単位ID, B.登録区分, B.作成日時, B.作成者ID, B.更新日時, B.更新者ID, B.端末認証ID,
+       G.運用グループ略名, P.運用事業略名
+  FROM GROUPWARE.RCケース記録 B, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 P
+ WHERE B.運用ID = G.運用グループID (+)
+   AND B.運用ID = P.運用グループID (+) AND B.運用事業ID = P.運用事業ID (+)
 /
 CREATE TABLE GROUPWARE.RC利用者提供記録 (
   運用グループID NUMBER(7) NOT NULL,

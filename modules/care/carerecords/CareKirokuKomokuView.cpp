@@ -1,6 +1,7 @@
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 
 #include "modules/care/carerecords/CareKirokuDefult.h"
+#include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/KirokuDateEdit.h"
@@ -15,6 +16,7 @@
 #include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/common/ZBCareKirokuSchedule.h"
 #include "modules/care/reports/CareKirokuDayList.h"
@@ -360,6 +362,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     BuildTimeList();
     BuildRiyosyaView();
     BuildRoomGroupView();
+    FCaseView = std::make_unique<TZBCaseKirokuView>();
+    pnlCaseKiroku = new TCaseKirokuListPanel(*FCaseView, {}, {}, pnlGrids);
+    pnlGrids->addWidget(pnlCaseKiroku);
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -842,6 +847,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
         ShowRiyosyaView();
     if (btnRoomGroup->isChecked())
         ShowRoomGroupView();
+    if (btnCaseKiroku->isChecked() && !FSettingUp)
+        ShowCaseKiroku();
     pnlSideContena->setVisible(standard || realTime || lstRoomGroup->count() > 1);
     sdgCKKomokuList->setVisible(standard);
     pctrlKirokuKomoku->setVisible(standard);
@@ -874,6 +881,37 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
         sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
+void TfrmCareKirokuKomokuView::ShowCaseKiroku()
+{
+    pnlGrids->setCurrentWidget(pnlCaseKiroku);
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    const int group = numberOf(range->UnyoGroupID());
+    const int project = numberOf(range->UnyoProjectID());
+    TZBCaseKirokuView& view = *FCaseView;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    view.CUnyoProjectID()->SetNumber(project);
+    view.CTaisyoDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    TCaseKirokuListPanel::TEnv env;
+    env.IsClosed = FEnv.IsClosed;
+    env.Keys = {group, project, numberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
+    env.CaseDate = view.CTaisyoDate()->Date();
+    env.RecorderID = numberOf(&FCurKirokusyaID);
+    pnlCaseKiroku->SetEnv(env);
+    carerecords::TCaseListMasters masters;
+    masters.States = FStates.get();
+    masters.WarningLevels = FWarningLevels.get();
+    const TZXUnyoProject* unit = gFuncParam != nullptr && gFuncParam->UnyoGroupCtrl() != nullptr
+        ? gFuncParam->UnyoGroupCtrl()->FindUnyoProject(group, project)
+        : nullptr;
+    if (unit != nullptr && unit->IsSetNightShiftTime()->Value())
+        masters.NightShift = unit->NightShiftTimeRange();
+    pnlCaseKiroku->SetMasters(masters);
+    pnlCaseKiroku->Reload();
+}
+
 void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
 {
     HidePopups();
@@ -894,6 +932,8 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
         ShowRiyosyaView();
     if (SelectedRange() != nullptr && btnRoomGroup->isChecked())
         sdgCareKirokuRoomGroup->ZXLoadFromClass();
+    if (btnCaseKiroku->isChecked())
+        ShowCaseKiroku();
     UpdateDateBanner();
 }
 

@@ -63,7 +63,9 @@ class TZXReportRunner;
 class TZXStateRelationView;
 class TZXStateView;
 class TZXUnyoReport;
+class TCaseKirokuListPanel;
 class TZBCareKiroku;
+class TZBCaseKirokuView;
 class TZBCareKirokuDefultView;
 class TZBCareKirokuPTN;
 class TZBCareKirokuPTNView;
@@ -184,6 +186,8 @@ public:
     // exact time recorded.
     TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
     QPushButton* btnNewTime = nullptr;
+    // The case view: the day's case records of the responsibility range.
+    TCaseKirokuListPanel* pnlCaseKiroku = nullptr;
     QMenu* popMenuTime = nullptr;
     // The per-resident view: the day's residents, and the chosen resident's records of
     // every item ("記録済のみ表示" where the screen was opened for one resident).
@@ -473,4 +477,7 @@ private:
     int FOpenProjectID = 0;
     // The resident chosen last (padded ID): a reload selects that resident's first row.
     QString FInitRiyosyaID;
+    std::unique_ptr<TZBCaseKirokuView> FCaseView;
+    // Shows the case view's notes of the range and day.
+    void ShowCaseKiroku();
 };

@@ -8,6 +8,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
 
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -70,6 +71,16 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     lblRiyosya = new QLabel(this);
     lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
     residentRow->addWidget(lblRiyosya, 1);
+    btnRiyosyaClear = new QPushButton(QStringLiteral("クリア"), this);
+    btnRiyosyaClear->setObjectName(QStringLiteral("btnRiyosyaClear"));
+    connect(btnRiyosyaClear, &QPushButton::clicked, this, [this] {
+        if (FRecord == nullptr)
+            return;
+        FRecord->ZXOpenKey()->ZXRiyosyaID()->Clear();
+        lblRiyosya->setText(QStringLiteral("(指定なし)"));
+        FChanged = true;
+    });
+    residentRow->addWidget(btnRiyosyaClear);
     form->addRow(QStringLiteral("利用者名"), residentRow);
 
     edtNaiyo = new QPlainTextEdit(this);
@@ -103,6 +114,35 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(spbClose);
     layout->addLayout(buttons);
+
+    const auto changed = [this] {
+        if (!FLoading)
+            FChanged = true;
+    };
+    connect(edtNaiyo, &QPlainTextEdit::textChanged, this, changed);
+    connect(edtTime, &QLineEdit::textEdited, this, changed);
+    connect(dtpKirokuDate, &QDateEdit::dateChanged, this, changed);
+}
+
+void TfrmCaseKirokuSet::closeEvent(QCloseEvent* AEvent)
+{
+    if (FChanged && FRecord != nullptr) {
+        switch (ZXR().MSaveCheck(spbSave->text())) {
+        case ui::MessageAnswer::Yes:
+            if (!SaveNote()) {
+                AEvent->ignore();
+                return;
+            }
+            break;
+        case ui::MessageAnswer::No:
+            break;
+        default:
+            AEvent->ignore();
+            return;
+        }
+    }
+    FChanged = false;
+    QWidget::closeEvent(AEvent);
 }
 
 void TfrmCaseKirokuSet::Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick)
@@ -119,8 +159,11 @@ void TfrmCaseKirokuSet::Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick)
 void TfrmCaseKirokuSet::LoadClass()
 {
     ShowModeMark();
+    FChanged = false;
     if (FRecord == nullptr)
         return;
+    btnRiyosyaClear->setVisible(FQuick || FShowMode != smUpdate);
+    FLoading = true;
     const TZXDate* date = FRecord->ZXOpenKey()->ZXDate();
     dtpKirokuDate->setDate(date->IsNull() ? QDate::currentDate() : rtl::toQDate(date->Date()));
     edtTime->setText(FRecord->ZXTimeRange()->FrTime()->Text());
@@ -129,6 +172,7 @@ void TfrmCaseKirokuSet::LoadClass()
                         : resident->RiyosyaName().isEmpty() ? resident->RiyosyaID().remove(QLatin1Char('*'))
                                                              : resident->RiyosyaName());
     edtNaiyo->setPlainText(FRecord->Naiyo()->Text());
+    FLoading = false;
     DrawStates();
 }
 
@@ -145,6 +189,21 @@ void TfrmCaseKirokuSet::SaveClass()
 
 bool TfrmCaseKirokuSet::Save()
 {
+    if (!SaveNote())
+        return false;
+    if (!FQuick) {
+        close();
+        return true;
+    }
+    carerecords::prepareNextCaseEntry(*FRecord);
+    FShowMode = smNew;
+    LoadClass();
+    edtNaiyo->setFocus();
+    return true;
+}
+
+bool TfrmCaseKirokuSet::SaveNote()
+{
     if (FRecord == nullptr)
         return false;
     SaveClass();
@@ -154,16 +213,9 @@ bool TfrmCaseKirokuSet::Save()
         dtpKirokuDate->setFocus();
         return false;
     }
+    FChanged = false;
     if (OnSaved)
         OnSaved();
-    if (!FQuick) {
-        close();
-        return true;
-    }
-    carerecords::prepareNextCaseEntry(*FRecord);
-    FShowMode = smNew;
-    LoadClass();
-    edtNaiyo->setFocus();
     return true;
 }
 

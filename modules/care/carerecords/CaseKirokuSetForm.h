@@ -46,10 +46,22 @@ public:
     QLabel* imgState = nullptr;
     QPushButton* spbSave = nullptr;
     QPushButton* spbClose = nullptr;
+    // Clears the resident; hidden when a note is corrected (its resident stays).
+    QPushButton* btnRiyosyaClear = nullptr;
+
+    // Whether something was entered since the note was shown or saved.
+    bool IsChanged() const { return FChanged; }
+
+protected:
+    // Closing a changed note asks whether to save it first: yes saves (and a refused
+    // save keeps the dialog open), no drops the entry, cancel stays.
+    void closeEvent(QCloseEvent* AEvent) override;
 
 private:
     void LoadClass();
     void SaveClass();
+    // Writes the controls into the note and saves it; a refusal or failure is shown.
+    bool SaveNote();
     void ShowModeMark();
     void DrawStates();
 
@@ -58,4 +70,6 @@ private:
     TZBCaseKiroku* FRecord = nullptr;
     int FShowMode = smNew;
     bool FQuick = false;
+    bool FChanged = false;
+    bool FLoading = false;
 };

@@ -139,6 +139,52 @@ TEST_P(CaseKirokuSetFormTest, TheModeMarkFollowsTheShowMode)
     }
 }
 
+TEST_P(CaseKirokuSetFormTest, ClosingAChangedNoteAsksWhetherToSaveItFirst)
+{
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false);
+    form->show();
+    // Nothing entered: the form closes without a question.
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(host.messages().messages().empty());
+
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false);
+    form->show();
+    enter(*form, QStringLiteral("10:00"), QStringLiteral("面会あり"));
+    ASSERT_TRUE(form->IsChanged());
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    QTest::mouseClick(form->spbClose, Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible());
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    QTest::mouseClick(form->spbClose, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("0"));
+
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false);
+    form->show();
+    enter(*form, QStringLiteral("10:00"), QStringLiteral("面会あり"));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    QTest::mouseClick(form->spbClose, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(scalar("select 内容 from GROUPWARE.RCケース記録"), QStringLiteral("面会あり"));
+}
+
+TEST_P(CaseKirokuSetFormTest, TheResidentCanBeClearedExceptInACorrection)
+{
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smUpdate, false);
+    EXPECT_TRUE(form->btnRiyosyaClear->isHidden());
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false);
+    form->show();
+    ASSERT_FALSE(form->btnRiyosyaClear->isHidden());
+    QTest::mouseClick(form->btnRiyosyaClear, Qt::LeftButton);
+    EXPECT_EQ(form->lblRiyosya->text(), QStringLiteral("(指定なし)"));
+    EXPECT_TRUE(record.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty());
+    EXPECT_TRUE(form->IsChanged());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuSetFormTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

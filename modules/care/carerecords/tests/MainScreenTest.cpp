@@ -4,6 +4,7 @@
 // cell's popup saving its change at once, and the record commands on the grid.
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
+#include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
@@ -452,6 +453,35 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
         EXPECT_TRUE(form.sdgCareKirokuRiyosyaList->isHidden());
         form.tbtnKaiso->click();
         EXPECT_FALSE(form.sdgCareKirokuRiyosyaList->isHidden());
+    });
+}
+
+TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
+{
+    for (const auto& [id, day, time, text] : {std::tuple{1, "2024/04/01", 2330, "発熱あり"},
+                                              std::tuple{2, "2024/04/01", 900, "朝食摂取良好"},
+                                              std::tuple{3, "2024/04/02", 1000, "翌日の記録"}})
+        run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, "
+                           "開始時間, 登録区分, 内容) values (1, 10, 10, TO_DATE('%2', 'YYYY/MM/DD'), %1, "
+                           "TO_DATE('%2', 'YYYY/MM/DD'), 'R1*************', %3, 2, '%4')")
+                .arg(id)
+                .arg(QString::fromUtf8(day))
+                .arg(time)
+                .arg(QString::fromUtf8(text)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        ASSERT_TRUE(form.pnlCaseKiroku->isVisible());
+        QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("朝食摂取良好"), QStringLiteral("発熱あり")}));
+        shot(form, QStringLiteral("case-record-view"));
+        // Another day lists that day's notes.
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 2));
+        EXPECT_EQ(gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo),
+                  QStringList{QStringLiteral("翌日の記録")});
+        form.tbtnKaiso->click();
+        EXPECT_FALSE(form.pnlCaseKiroku->isVisible());
     });
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+
+// The case-record list of the care-record screen's case view: the case records of the
+// chosen period, one row each (date, time, night-shift mark, warning, resident, text,
+// recorder, states), with buttons that add, correct, copy and delete them through the
+// case-record entry dialog. A correction or deletion of a closed day or time is refused.
+
+#include "modules/care/carerecords/CaseKirokuEntry.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPushButton;
+class TZBCaseKiroku;
+class TZBCaseKirokuView;
+class TZBWarningLevelView;
+class TZXMultiGrid;
+class TZXStateView;
+class TZXTimeRange;
+class TfrmCaseKirokuSet;
+
+namespace carerecords {
+
+enum TCaseListCol : int { clDate, clTime, clNight, clWarning, clName, clNaiyo, clKirokusya, clState, clCaseColCount };
+
+// What the list shows besides the records; each part used only when given.
+struct TCaseListMasters {
+    const TZXStateView* States = nullptr;
+    const TZBWarningLevelView* WarningLevels = nullptr;
+    // The operation project's night-shift range; none when it has no night-shift time.
+    const TZXTimeRange* NightShift = nullptr;
+};
+
+// A column's width: the night-shift column only with a night-shift time, the warning
+// column only when warning levels exist, the resident column hidden.
+int caseListColWidth(int ACol, const TCaseListMasters& AMasters);
+
+// The cell text; a date, time, resident or text equal to the row above (APrevious) is
+// left out, the warning, recorder and states always show.
+QString caseListCellText(int ACol, const TZBCaseKiroku& ARecord, const TZBCaseKiroku* APrevious,
+                         const TCaseListMasters& AMasters);
+
+// The refusal of a correction or deletion of a closed record: the day, or the date and
+// time when the record has a time.
+QString caseListClosedMessage(const TZBCaseKiroku& ARecord);
+
+} // namespace carerecords
+
+class TCaseKirokuListPanel : public QWidget {
+    Q_OBJECT
+public:
+    // The screen's part in the list: the period, the proposed recorder, the closing
+    // check and the keys of the saves.
+    struct TEnv {
+        std::function<bool(const TZXSimekiriKeys&)> IsClosed;
+        carerecords::TCaseKirokuEntryKeys Keys;
+        rtl::TDateTime CaseDate = 0;
+        bool SingleDay = true;
+        int RecorderID = 0;
+        std::function<rtl::TDateTime()> Now;
+    };
+
+    TCaseKirokuListPanel(TZBCaseKirokuView& AView, TEnv AEnv, carerecords::TCaseListMasters AMasters,
+                         QWidget* AParent = nullptr);
+    ~TCaseKirokuListPanel() override;
+
+    void SetEnv(const TEnv& AEnv) { FEnv = AEnv; }
+    void SetMasters(const carerecords::TCaseListMasters& AMasters) { FMasters = AMasters; }
+    // Reads the view's records again and shows them.
+    bool Reload();
+
+    // New, update, copy: the entry dialog opens on the note (update and copy on the
+    // current row's). Delete asks, then deletes the current row's note in a transaction.
+    void btnNewClick();
+    void btnUpdateClick();
+    void btnCopyClick();
+    void btnDeleteClick();
+
+    // The open entry dialog; none before the first opening.
+    TfrmCaseKirokuSet* EntryForm() const { return FEntry.get(); }
+
+    TZXMultiGrid* sdgCaseKirokuList = nullptr;
+    QPushButton* btnNew = nullptr;
+    QPushButton* btnUpdate = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnDelete = nullptr;
+
+private:
+    void SetUpGrid();
+    TZBCaseKiroku* Current() const;
+    // The closing refusal of a correction or deletion; true when it may go on.
+    bool MayChange(const TZBCaseKiroku& ARecord) const;
+    void OpenEntry(int AShowMode);
+    TZXSimekiriKeys ClosingKeys(const TZBCaseKiroku& ARecord) const;
+
+    TZBCaseKirokuView& FView;
+    TEnv FEnv;
+    carerecords::TCaseListMasters FMasters;
+    std::unique_ptr<TZBCaseKiroku> FEditing;
+    std::unique_ptr<TfrmCaseKirokuSet> FEntry;
+};
