@@ -1108,6 +1108,9 @@ void TfrmRihaKeikaku::SelectAssign(TObject* AObject)
     auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject);
     if (plan == nullptr)
         return;
+    // A dialog still open beside a cell edits an item of the plan shown before.
+    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo})
+        grid->ClosePopupEditForm();
     FLayout = plan->SyosikiKbn->Text();
     ApplyLayout();
     LoadNintei(*plan->ZXOpenKey());

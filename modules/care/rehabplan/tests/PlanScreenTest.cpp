@@ -558,9 +558,11 @@ TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogBesideItWithTheRowsItem)
             TZBRihaKeikakuAssess* plan = form.SelectedPlan();
             ASSERT_NE(plan, nullptr);
             ASSERT_EQ(plan->SyosikiKbn->Text(), QString::fromLatin1(c.layout));
+            // Choosing a plan closes a dialog left open on the items of the one before.
+            for (TZXMultiGrid* grid : {form.sdgSinsinKino, form.sdgKatudo, form.sdgIADL, form.sdgKankyo})
+                EXPECT_EQ(grid->PopupEditForm(), nullptr);
             const int row = rowNamed(*c.grid, QString::fromUtf8(c.row), c.nameCol);
             ASSERT_GT(row, 0);
-            c.grid->ClosePopupEditForm();
             clickCell(*c.grid, c.col, row);
             TfrmZXBase* popup = c.grid->PopupEditForm();
             EXPECT_FALSE(form.ZXChanged());  // opening a dialog changes nothing
@@ -584,7 +586,6 @@ TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogBesideItWithTheRowsItem)
             EXPECT_NE(given, nullptr);
             if (QString::fromLatin1(c.dialog) == QLatin1String("TfrmKatudoHyoka") && c.col == TfrmRihaKeikaku::kcJyokyo)
                 shot(*popup, QStringLiteral("activity-evaluation"));
-            c.grid->ClosePopupEditForm();
         }
     });
 }
