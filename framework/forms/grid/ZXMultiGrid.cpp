@@ -1062,9 +1062,12 @@ void TZXMultiGrid::ShowPopupEditForm(int ACol, int ARow)
         return;
     }
     TZXEditFormClass formClass = set->EditFormClass;
+    // The form shows the selected object as it is, and neither saves nor asks when it closes.
+    auto param = std::make_unique<TZXShowParam>();
+    param->ShowMode = smExisting;
     bool cancel = false;
     if (OnZXEditFormShowBefore)
-        OnZXEditFormShowBefore(*this, ACol, ARow, *set, GetZXSelClass(0), formClass, cancel);
+        OnZXEditFormShowBefore(*this, ACol, ARow, *set, GetZXSelClass(0), formClass, *param, cancel);
     if (cancel)
         return;
     if (!formClass) {
@@ -1087,16 +1090,17 @@ void TZXMultiGrid::ShowPopupEditForm(int ACol, int ARow)
         }
     }
     ClosePopupEditForm();
-    // The form shows the selected object as it is, and neither saves nor asks when it closes.
-    FPopupParam = std::make_unique<TZXShowParam>();
-    FPopupParam->ShowMode = smExisting;
+    FPopupParam = std::move(param);
     FPopupForm = formClass();
     FPopupForm->ZXFormSet->SetZXFormTypes({});
     FPopupForm->ZXTarget = zx::zx_cast<TZXObject>(GetZXSelClass(0));
     FPopupForm->ZXShowParam = FPopupParam.get();
     FPopupForm->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    // A change in the form shows in every row and marks the selected row as being edited.
-    FPopupForm->OnOnZXChanged = [this](QObject *, bool &) {
+    // A change in the form shows in every row and marks the selected row as being edited;
+    // the form's reset of its changed state as it shows is no change.
+    FPopupForm->OnOnZXChanged = [this](QObject *, bool &AChanged) {
+        if (!AChanged)
+            return;
         for (int row = 1; row <= RowObjectCount(); ++row)
             RefreshRow(GetRowObject(row));
         RefreshFromData();

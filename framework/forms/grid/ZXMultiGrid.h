@@ -225,9 +225,12 @@ public:
                            TObject *AZXTarget, TZXShowParam &AShowParam, bool &ACancel)>;
     TBtnClickSettingEvent OnZXBtnClickSetting;
     TBtnClickBefore2Event OnZXBtnClickBefore2;
+    // Before the pop-up edit form of a cell: the screen may replace the form, fill the
+    // show parameter the form receives (objects and texts it needs beyond the selected
+    // object, which stays its target) or cancel.
     using TEditFormShowBeforeEvent =
         std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TZXColSet &AColSet, TObject *AObject,
-                           TZXEditFormClass &AEditFormClass, bool &ACancel)>;
+                           TZXEditFormClass &AEditFormClass, TZXShowParam &AShowParam, bool &ACancel)>;
     TEditFormShowBeforeEvent OnZXEditFormShowBefore;
     // Around the text dialog of an ellipsis cell: before it, the screen may fill the
     // dialog settings or cancel; after a confirmed dialog it may change the text that

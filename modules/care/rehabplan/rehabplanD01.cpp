@@ -25,6 +25,7 @@
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -213,6 +214,12 @@ QString TyouseiText(const QString& ACode)
     return QString();
 }
 
+template <class Dialog>
+TZXEditFormClass dialogOf()
+{
+    return [] { return std::make_unique<Dialog>(); };
+}
+
 QLabel* TotalBox(QWidget* AParent, const QString& AName)
 {
     auto* box = new QLabel(AParent);
@@ -353,7 +360,10 @@ TfrmRihaKeikaku::~TfrmRihaKeikaku() = default;
 void TfrmRihaKeikaku::BuildTopBar()
 {
     auto* top = new QHBoxLayout(shpFixed1);
-    top->setContentsMargins(11, 4, 11, 4);
+    // The badge keeps to the bar's right edge by itself; the controls stay clear of it.
+    top->setContentsMargins(11, 4, 11 + 90 + 8, 4);
+    pnlChangeStatus = new TZXChangeStatusCtrl(shpFixed1);
+    pnlChangeStatus->setObjectName(QStringLiteral("pnlChangeStatus"));
     top->addWidget(new QLabel(QStringLiteral("利用者"), shpFixed1));
     slRiyosya = new TZXRiyosyaSel2(shpFixed1);
     slRiyosya->setObjectName(QStringLiteral("slRiyosya"));
@@ -379,7 +389,7 @@ void TfrmRihaKeikaku::BuildTopBar()
             return;
         rgHoumonTusyoKbn->ZXSaveToClass();
         RefillOffices(plan->HoumonTusyoKbn->Text());
-        SetZXChanged(true);
+        MarkPlanChanged();
     };
 }
 
@@ -765,6 +775,7 @@ void TfrmRihaKeikaku::SetUpHistoryGrid()
     sdgRirekiList->ZXSelectRowMode = srmDblClick;
     sdgRirekiList->ZXGridTypes = TZXGridTypes{gtDBLoad} | gtDBDelete | gtDBSaveRow;
     sdgRirekiList->setMinimumWidth(170);
+    sdgRirekiList->SetZXChangeStatusCtrl(pnlChangeStatus);
     sdgRirekiList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         static const struct {
             const char* title;
@@ -916,14 +927,23 @@ void TfrmRihaKeikaku::SetUpAssessmentGrids()
         default: break;
         }
     };
-    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo})
-        grid->OnZXCellDblClick = [this, grid](int ACol, int ARow, TObject*, bool& AChanged) {
-            AChanged = ShowAssessDialog(*grid, ACol, grid->GetRowObject(ARow));
+    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo}) {
+        grid->OnZXEditFormShowBefore = [this](TZXMultiGrid& AGrid, int ACol, int ARow, TZXColSet&, TObject*,
+                                              TZXEditFormClass& AClass, TZXShowParam& AParam, bool&) {
+            AClass = CellDialog(AGrid, ACol, AGrid.GetRowObject(ARow), AParam);
         };
+        // What a dialog changed shows in the totals and marks the plan changed.
+        grid->OnZXChange = [this, grid](TZXCustomEdit*, TZXObject*) {
+            if (grid == sdgKatudo || grid == sdgIADL)
+                RefreshTotals();
+            MarkPlanChanged();
+        };
+    }
     // A click on the title cell of item 110 edits the other higher brain dysfunction.
     sdgSinsinKino->OnZXFixedCellMouseDown = [this](Qt::MouseButton, int ACol, int ARow) {
-        if (ACol == 0 && ARow >= 1)
-            ShowAssessDialog(*sdgSinsinKino, 0, sdgSinsinKino->GetRowObject(ARow));
+        const auto* menu = zx::zx_cast<TZBAccessSinsinKinoMenu>(sdgSinsinKino->GetRowObject(ARow));
+        if (ACol == 0 && menu != nullptr && menu->SinsinKinoID->Number() == 110)
+            ShowKinoSyogai();
     };
     sdgKankyo->OnZXCellCheckAfter = [this](Qt::MouseButton, int ACol, int ARow, TObject* AObject, bool AChecked) {
         if (ACol == ecKadai)
@@ -1044,6 +1064,7 @@ void TfrmRihaKeikaku::NewPlan(TZBRihaKeikakuAssess& APlan)
     APlan.SyosikiKbn->SetText(ChosenLayout());
     APlan.SetAccessList();
     // A new plan starts from the recipient's first listed certification.
+    LoadNintei(*APlan.ZXOpenKey());
     if (FNintei && FNintei->RiyosyaNinteiList->Count() > 0) {
         const auto* first = zx::zx_cast<TZBRiyosyaNintei>(FNintei->RiyosyaNinteiList->Items(0));
         APlan.NinteiEventDate->Assign(first->ZXOpenKey()->ZXEventDate());
@@ -1087,8 +1108,12 @@ void TfrmRihaKeikaku::SelectAssign(TObject* AObject)
     auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject);
     if (plan == nullptr)
         return;
+    // A dialog still open beside a cell edits an item of the plan shown before.
+    for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo})
+        grid->ClosePopupEditForm();
     FLayout = plan->SyosikiKbn->Text();
     ApplyLayout();
+    LoadNintei(*plan->ZXOpenKey());
     for (const TBinding& binding : FBindings)
         binding.bind(*plan);
 }
@@ -1210,7 +1235,7 @@ void TfrmRihaKeikaku::KankyoCheck(int ARow, TObject* AObject, bool AChecked)
         if (TZBAccessKankyo* item = plan->FindAccessKankyo(menu->KankyoID->Number()))
             mark(*item);
     }
-    SetZXChanged(true);
+    MarkPlanChanged();
 }
 
 void TfrmRihaKeikaku::RunColumnOperation(TColumnOperation AOperation, bool AIADL)
@@ -1260,35 +1285,29 @@ void TfrmRihaKeikaku::RunColumnOperation(TColumnOperation AOperation, bool AIADL
             break;
         }
     }
-    SetZXChanged(true);
     ReloadAssessmentGrids();
+    MarkPlanChanged();
 }
 
-bool TfrmRihaKeikaku::ShowAssessDialog(TZXMultiGrid& AGrid, int ACol, TObject* ARowObject)
+TZXEditFormClass TfrmRihaKeikaku::CellDialog(TZXMultiGrid& AGrid, int ACol, TObject* ARowObject,
+                                             TZXShowParam& AParam) const
 {
     TZBRihaKeikakuAssess* plan = SelectedPlan();
     if (plan == nullptr || ARowObject == nullptr)
-        return false;
+        return {};
     const bool newer = IsNewer(FLayout);
-    std::unique_ptr<TfrmZXBase> dialog;
+    TZXEditFormClass dialog;
     TZXObject* item = nullptr;
-    TZXObject* target = nullptr;
     QStringList texts;
     if (&AGrid == sdgSinsinKino) {
         const auto* menu = zx::zx_cast<TZBAccessSinsinKinoMenu>(ARowObject);
-        const int id = menu != nullptr ? menu->SinsinKinoID->Number() : -1;
-        if (ACol == 0 && id == 110 && newer) {
-            dialog = std::make_unique<TfrmKinoSyogai>();
-            target = plan;
-        } else {
-            item = plan->FindAccessSinsinKino(id);
-            if (ACol == 1)
-                dialog = std::make_unique<TfrmSinsinKinoJyokyo>();
-            else if (ACol == 2)
-                dialog = std::make_unique<TfrmKatudoSisyo>();
-            else if (ACol == 3 && newer)
-                dialog = std::make_unique<TfrmKatudoMikomi>();
-        }
+        item = menu != nullptr ? plan->FindAccessSinsinKino(menu->SinsinKinoID->Number()) : nullptr;
+        if (ACol == 1)
+            dialog = dialogOf<TfrmSinsinKinoJyokyo>();
+        else if (ACol == 2)
+            dialog = dialogOf<TfrmKatudoSisyo>();
+        else if (ACol == 3 && newer)
+            dialog = dialogOf<TfrmKatudoMikomi>();
     } else if (&AGrid == sdgKatudo || &AGrid == sdgIADL) {
         const bool iadl = &AGrid == sdgIADL;
         item = plan->FindAccessKatudo(MenuID(ARowObject));
@@ -1296,32 +1315,55 @@ bool TfrmRihaKeikaku::ShowAssessDialog(TZXMultiGrid& AGrid, int ACol, TObject* A
         const bool olderScale = !newer && (ACol == kcGenjyo || ACol == kcKaizen || ACol == kcMonitoring);
         const bool newerScale = newer && (iadl ? (ACol == kcNow || ACol == kcIADLMikomi) : (ACol == kcJyokyo || ACol == kcMikomi));
         if (!newer && ACol == kcKadai)
-            dialog = std::make_unique<TfrmKadai>();
+            dialog = dialogOf<TfrmKadai>();
         else if (olderScale || newerScale)
-            dialog = std::make_unique<TfrmKatudoHyoka>();
+            dialog = dialogOf<TfrmKatudoHyoka>();
     } else if (&AGrid == sdgKankyo) {
         const auto* menu = zx::zx_cast<TZBAccessKankyoMenu>(ARowObject);
         item = menu != nullptr ? plan->FindAccessKankyo(menu->KankyoID->Number()) : nullptr;
         texts = {QString::number(ACol)};
         if (ACol == ecBiko && !newer)
-            dialog = std::make_unique<TfrmKankyo>();
+            dialog = dialogOf<TfrmKankyo>();
         else if ((ACol == ecJyokyo || ACol == ecTyousei) && newer)
-            dialog = std::make_unique<TfrmKankyoJyokyo>();
+            dialog = dialogOf<TfrmKankyoJyokyo>();
     }
-    if (dialog == nullptr || (item == nullptr && target == nullptr))
+    if (!dialog || item == nullptr)
+        return {};
+    AParam.ParamObjects = {item};
+    AParam.ParamStrings = texts;
+    return dialog;
+}
+
+bool TfrmRihaKeikaku::ShowKinoSyogai()
+{
+    TZBRihaKeikakuAssess* plan = SelectedPlan();
+    if (plan == nullptr || !IsNewer(FLayout))
         return false;
+    TfrmKinoSyogai dialog;
     TZXShowParam param;
     param.ShowMode = smNoLoad;
-    if (item != nullptr)
-        param.ParamObjects.push_back(item);
-    param.ParamStrings = texts;
-    dialog->ZXTarget = target != nullptr ? target : item;
-    dialog->ZXShowParam = &param;
-    const bool confirmed = dialog->showModal() == ui::mrOk;
+    dialog.ZXTarget = plan;
+    dialog.ZXShowParam = &param;
+    if (dialog.showModal() != ui::mrOk)
+        return false;
     ReloadAssessmentGrids();
-    if (confirmed)
-        SetZXChanged(true);
-    return confirmed;
+    MarkPlanChanged();
+    return true;
+}
+
+void TfrmRihaKeikaku::MarkPlanChanged()
+{
+    if (SelectedPlan() != nullptr)
+        sdgRirekiList->RefreshFromData();
+}
+
+void TfrmRihaKeikaku::LoadNintei(const TZXOpenKey& APlanKey)
+{
+    if (!FNintei || FNintei->ZXOpenKey()->ZXRiyosyaID()->Text() == APlanKey.ZXRiyosyaID()->Text())
+        return;
+    FNintei->ZXOpenKey()->ZXRiyosyaID()->Assign(APlanKey.ZXRiyosyaID());
+    FNintei->LoadFromDB();
+    cboNintei->ZXAssign(FNintei->RiyosyaNinteiList, nullptr);
 }
 
 void TfrmRihaKeikaku::lblShippeiClick()
@@ -1341,7 +1383,7 @@ void TfrmRihaKeikaku::lblShippeiClick()
         return;
     for (TZXCustomEdit* edit : FShippeiEdits)
         edit->ZXLoadFromClass();
-    SetZXChanged(true);
+    MarkPlanChanged();
 }
 
 void TfrmRihaKeikaku::RefreshTotals()

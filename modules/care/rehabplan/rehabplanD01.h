@@ -10,9 +10,15 @@
 // grid's items 10 to 160 or the IADL grid's 170 to 310. The form base saves the chosen
 // plan and asks before the user leaves a changed one.
 //
+// The badge at the top right tells whether the chosen plan is only shown (参照), a new one
+// being entered (新規) or a stored one being changed (変更); hidden with no plan chosen.
+// The cells of the assessment grids are edited in small dialogs that open beside the
+// clicked cell.
+//
 // The data object is the recipient's plan list (TZBRihaKeikakuAssessView), loaded by the
 // framework for the host's open key.
 
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXMain.h"
 
 #include <QString>
@@ -39,13 +45,16 @@ class TZBRihaKeikakuAssess;
 class TZBRihaKeikakuAssessView;
 class TZBKakusyuCodeM;
 class TZBRiyosyaNinteiView;
+class TZXChangeStatusCtrl;
 class TZXCheckBoxEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXCustomEdit;
 class TZXDateEdit;
 class TZXMultiGrid;
+class TZXShowParam;
 class TZXRadioGroupEditA;
+class TZXOpenKey;
 class TZXOwnCodeList;
 class TZXRegistStateEdit;
 class TZXRiyosyaSel2;
@@ -71,6 +80,8 @@ public:
     // The registration state of the chosen plan's event.
     TZXRegistStateEdit* cboRegistStateEdit = nullptr;
     TZXRadioGroupEditA* rgHoumonTusyoKbn = nullptr;
+    // The chosen plan's state: shown, new or changed.
+    TZXChangeStatusCtrl* pnlChangeStatus = nullptr;
     // The layout of new and copied plans: "2" 平成30年4月版 (first), "1" 平成30年3月以前.
     QComboBox* cboSyosikiKbn = nullptr;
     TZXMultiGrid* sdgRirekiList = nullptr;
@@ -123,10 +134,15 @@ public:
     // the activity grid (AIADL false: 10 to 160) or the IADL grid (170 to 310).
     enum TColumnOperation { coCopyGenjyo, coCopyKaizen, coClearGenjyo, coClearKaizen, coClearKadai, coClearMonitoring };
     void RunColumnOperation(TColumnOperation AOperation, bool AIADL);
-    // The editing dialog of a grid cell, shown modally on the chosen plan's item of the
-    // row; the grids and totals then show the new values. False when the cell has none
-    // or the dialog was cancelled.
-    bool ShowAssessDialog(TZXMultiGrid& AGrid, int ACol, TObject* ARowObject);
+    // The editing dialog of a grid cell, opened by the grid beside the cell: the dialog
+    // for the column in the chosen plan's layout, with the plan's item of the row as the
+    // first object of its show parameter and, for the activity grids, the column, the
+    // layout and "1" (activity) or "2" (IADL), for the environment grid the column. None
+    // without a chosen plan, an item of the row or a dialog for the column.
+    TZXEditFormClass CellDialog(TZXMultiGrid& AGrid, int ACol, TObject* ARowObject, TZXShowParam& AParam) const;
+    // The other higher brain dysfunction of the chosen plan (newer layout), edited in its
+    // modal dialog; the body-function grid then shows it. False when cancelled.
+    bool ShowKinoSyogai();
     // "疾病情報より選択": the recipient's disease list; a disease taken over shows in the
     // disease, onset and course edits.
     void lblShippeiClick();
@@ -154,6 +170,12 @@ private:
     void KatudoCellSet(bool AIADL, int ACol, TObject* AObject, QString& AText) const;
     void KankyoCheck(int ARow, TObject* AObject, bool AChecked);
     void RefreshTotals();
+    // Marks the chosen plan changed: the history grid shows it being edited, the badge
+    // follows and the form base asks before the plan is left.
+    void MarkPlanChanged();
+    // The certifications of the plan's recipient, read again when another recipient's
+    // plan is shown.
+    void LoadNintei(const TZXOpenKey& APlanKey);
     void ReloadAssessmentGrids();
     // The previous plan of the chosen one, loaded when first asked; none when it has none.
     const TZBRihaKeikakuAssess* PreviousPlan() const;

@@ -12,6 +12,7 @@
 #include "framework/system/ZXUser.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "platform/os/SystemSettings.h"
@@ -591,12 +592,32 @@ TEST_F(ShownGrid, ThePopupEditFormOpensAndClosesByClicksOnItsCell)
     EXPECT_FALSE(click(1, 3)); // a column without a form closes it
     EXPECT_EQ(made, 3);
 
-    // A screen may cancel the form for a cell.
-    grid.OnZXEditFormShowBefore = [](TZXMultiGrid &, int, int row, TZXColSet &, TObject *, TZXEditFormClass &,
-                                     bool &cancel) { cancel = row == 4; };
+    // A screen may cancel the form for a cell, and hands the form what it needs besides
+    // the selected object through the show parameter.
+    grid.OnZXEditFormShowBefore = [this](TZXMultiGrid &, int col, int row, TZXColSet &, TObject *,
+                                         TZXEditFormClass &, TZXShowParam &param, bool &cancel) {
+        cancel = row == 4;
+        param.ParamObjects.push_back(t.list.Items(0));
+        param.ParamStrings = {QString::number(col), QString::number(row)};
+    };
     EXPECT_FALSE(click(2, 4));
     EXPECT_FALSE(click(2, 4));
     EXPECT_EQ(made, 3);
+    ASSERT_TRUE(click(2, 2));
+    const TZXShowParam *given = grid.PopupEditForm()->ZXShowParam;
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->ShowMode, smExisting);
+    EXPECT_EQ(given->ParamObjects, std::vector<TObject *>{t.list.Items(0)});
+    EXPECT_EQ(given->ParamStrings, (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
+    EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(1));
+
+    // Showing the form changes nothing; a change in it is the grid's change.
+    int changes = 0;
+    grid.OnZXChange = [&changes](TZXCustomEdit *, TZXObject *) { ++changes; };
+    grid.PopupEditForm()->ZXChangedClear();
+    EXPECT_EQ(changes, 0);
+    grid.PopupEditForm()->ZXChange(nullptr, 0);
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace

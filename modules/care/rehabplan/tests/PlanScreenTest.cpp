@@ -174,6 +174,39 @@ protected:
         ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return plan.SaveToDB(); }));
     }
 
+    // The host's operation groups: the certifications are kept under the first project of
+    // operation type 10.
+    void useCertificationProject(TTessivaneAppEx& menu)
+    {
+        auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* common = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        common->UnyoGroupID()->SetNumber(1);
+        common->UnyoProjectID()->SetNumber(1);
+        common->UnyoTypeID()->SetNumber(10);
+        host.context().clMenu = &menu;
+    }
+
+    // A stored certification of the recipient from 2024-03-01 with the care level.
+    void storeCertification(const QString& recipient, int eventID, const QString& level)
+    {
+        TZBRiyosyaNintei record;
+        TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
+        nintei.SinseiSyubetuCD->SetText(QStringLiteral("3"));
+        nintei.YokaigoKubunCD->SetText(level);
+        nintei.HihokensyaNum->SetText(QStringLiteral("1234567"));
+        nintei.HokensyaCD->SetText(QStringLiteral("12345"));
+        nintei.KofuDate->SetDate(ymd(2024, 3, 1));
+        nintei.YukoKikan->FrDate()->SetDate(ymd(2024, 3, 1));
+        nintei.YukoKikan->ToDate()->SetDate(ymd(2025, 2, 28));
+        keyOf(*record.ZXOpenKey());
+        record.ZXOpenKey()->ZXRiyosyaID()->SetText(recipient);
+        record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        record.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 3, 1));
+        record.ZXOpenKey()->ZXEventID()->SetNumber(eventID);
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+    }
+
     // Shows the screen on the recipient's plans; the action works on it and ends it.
     void withScreen(const std::function<void(TfrmRihaKeikaku&)>& action, int type = 0)
     {
@@ -457,83 +490,270 @@ TEST_P(PlanScreenTest, ColumnOperationsAreTheOlderLayoutsAndKeepToTheirItems)
     });
 }
 
-// What a double click on a cell (a click on a title cell) showed: the dialog's class, its texts and object.
-struct ShownDialog {
-    QString form;
-    QStringList texts;
-    TObject* object = nullptr;
-    TZXObject* target = nullptr;
-};
+// Makes the grid's page and the pages holding it the current ones, as a person would
+// before clicking into it.
+void showPageOf(QWidget& AWidget)
+{
+    for (QWidget* w = &AWidget; w != nullptr; w = w->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(w);
+            else
+                stack->setCurrentWidget(w);
+        }
+    QCoreApplication::processEvents();
+}
 
-TEST_P(PlanScreenTest, ADoubleClickOnACellShowsItsDialogWithTheRowsItem)
+// The grid row whose cell in nameCol reads AName; 0 when none does.
+int rowNamed(TZXMultiGrid& grid, const QString& name, int nameCol)
+{
+    TZXStringDataGrid& inner = grid.Grid();
+    for (int r = 1; r < inner.RowCount(); ++r)
+        if (inner.Cells(nameCol, r) == name)
+            return r;
+    return 0;
+}
+
+void clickCell(TZXMultiGrid& grid, int col, int row)
+{
+    showPageOf(grid);
+    TZXStringDataGrid& inner = grid.Grid();
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, inner.visualRect(inner.model()->index(row - 1, col)).center());
+}
+
+TEST_P(PlanScreenTest, AClickOnACellOpensItsDialogBesideItWithTheRowsItem)
 {
     store(1, ymd(2024, 1, 10), QStringLiteral("1"));
-    store(2, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
-        plan.KojiKinoSyogaiTEXT->SetText(QStringLiteral("注意障害"));
-    });
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"));
     withScreen([&](TfrmRihaKeikaku& form) {
-        const auto doubleClick = [&](TZXMultiGrid& grid, int col, const QString& name, int nameCol) {
-            ShownDialog shown;
-            TZXStringDataGrid& inner = grid.Grid();
-            int row = 0;
-            for (int r = 1; r < inner.RowCount() && row == 0; ++r)
-                if (inner.Cells(nameCol, r) == name)
-                    row = r;
-            EXPECT_GT(row, 0) << name.toStdString();
-            modal.queueAction([&](ui::Form& dialog) {
-                shown.form = QString::fromLatin1(dialog.metaObject()->className());
-                if (auto* base = dynamic_cast<TfrmZXBase*>(&dialog); base != nullptr && base->ZXShowParam != nullptr) {
-                    shown.texts = base->ZXShowParam->ParamStrings;
-                    shown.object = base->ZXShowParam->ParamObjects.empty() ? nullptr : base->ZXShowParam->ParamObjects.front();
-                    shown.target = base->ZXTarget;
-                }
-                if (shown.form == QLatin1String("TfrmKatudoHyoka"))
-                    shot(dialog, QStringLiteral("activity-evaluation"));
-                dialog.setModalResult(ui::mrCancel);
-            });
-            // The grid's double click on the cell; a click on a title cell.
-            if (col < grid.ZXFixedCols)
-                grid.CellMouseDown(col, row, Qt::LeftButton);
-            else
-                grid.CellDblClick(col, row);
-            if (shown.form.isEmpty())
-                modal.clear();
-            return shown;
-        };
-        form.pgcMain->setCurrentWidget(form.tsKatudo);
-        form.resize(1180, 760);
-        TZBRihaKeikakuAssess* newer = form.SelectedPlan();
-        ASSERT_NE(newer, nullptr);
-        ASSERT_EQ(newer->SyosikiKbn->Text(), QStringLiteral("2"));
         const struct {
+            const char* layout;
             TZXMultiGrid* grid;
             int col;
             const char* row;
             int nameCol;
             const char* dialog;  // "" none
             QStringList texts;
-            int item;            // the activity item handed over; 0 the plan itself, -1 nothing
+            int item;            // the ID of the grid's item handed over
         } cases[] = {
-            {form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, "入浴", 1, "TfrmKatudoHyoka", {"6", "2", "1"}, 110},
-            {form.sdgIADL, TfrmRihaKeikaku::kcIADLMikomi, "洗濯", 1, "TfrmKatudoHyoka", {"8", "2", "2"}, 190},
-            {form.sdgKatudo, TfrmRihaKeikaku::kcGenjyo, "入浴", 1, "", {}, -1},  // an older column
-            {form.sdgKankyo, TfrmRihaKeikaku::ecJyokyo, "住環境", 0, "TfrmKankyoJyokyo", {"3"}, -1},
-            {form.sdgSinsinKino, 0, "その他の高次脳機能障害(注意障害)", 0, "TfrmKinoSyogai", {}, 0},
+            {"2", form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, "入浴", 1, "TfrmKatudoHyoka", {"6", "2", "1"}, 110},
+            {"2", form.sdgKatudo, TfrmRihaKeikaku::kcMikomi, "入浴", 1, "TfrmKatudoHyoka", {"7", "2", "1"}, 110},
+            {"2", form.sdgIADL, TfrmRihaKeikaku::kcIADLMikomi, "洗濯", 1, "TfrmKatudoHyoka", {"8", "2", "2"}, 190},
+            {"2", form.sdgIADL, TfrmRihaKeikaku::kcPrev, "洗濯", 1, "", {}, 190},  // the previous score is not edited
+            {"2", form.sdgKankyo, TfrmRihaKeikaku::ecJyokyo, "住環境", 0, "TfrmKankyoJyokyo", {"3"}, 30},
+            {"2", form.sdgKankyo, TfrmRihaKeikaku::ecTyousei, "住環境", 0, "TfrmKankyoJyokyo", {"4"}, 30},
+            {"2", form.sdgSinsinKino, 3, "筋力低下", 0, "TfrmKatudoMikomi", {}, 130},
+            {"1", form.sdgKatudo, TfrmRihaKeikaku::kcGenjyo, "入浴", 1, "TfrmKatudoHyoka", {"2", "1", "1"}, 110},
+            {"1", form.sdgKatudo, TfrmRihaKeikaku::kcKadai, "入浴", 1, "TfrmKadai", {"4", "1", "1"}, 110},
+            {"1", form.sdgIADL, TfrmRihaKeikaku::kcMonitoring, "洗濯", 1, "TfrmKatudoHyoka", {"5", "1", "2"}, 190},
+            {"1", form.sdgKankyo, TfrmRihaKeikaku::ecBiko, "住環境", 0, "TfrmKankyo", {"2"}, 30},
+            {"1", form.sdgSinsinKino, 1, "運動機能障害", 0, "TfrmSinsinKinoJyokyo", {}, 10},
+            {"1", form.sdgSinsinKino, 2, "運動機能障害", 0, "TfrmKatudoSisyo", {}, 10},
         };
         for (const auto& c : cases) {
-            SCOPED_TRACE(c.row);
-            const ShownDialog shown = doubleClick(*c.grid, c.col, QString::fromUtf8(c.row), c.nameCol);
-            EXPECT_EQ(shown.form, QString::fromUtf8(c.dialog));
-            if (*c.dialog == 0)
+            SCOPED_TRACE(std::string(c.layout) + " " + c.row + " " + std::to_string(c.col));
+            // The plan of the layout chosen by a double click in the history.
+            const int planRow = c.layout == std::string("2") ? 1 : 2;
+            form.sdgRirekiList->CellDblClick(1, planRow);
+            TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+            ASSERT_NE(plan, nullptr);
+            ASSERT_EQ(plan->SyosikiKbn->Text(), QString::fromLatin1(c.layout));
+            // Choosing a plan closes a dialog left open on the items of the one before.
+            for (TZXMultiGrid* grid : {form.sdgSinsinKino, form.sdgKatudo, form.sdgIADL, form.sdgKankyo})
+                EXPECT_EQ(grid->PopupEditForm(), nullptr);
+            const int row = rowNamed(*c.grid, QString::fromUtf8(c.row), c.nameCol);
+            ASSERT_GT(row, 0);
+            clickCell(*c.grid, c.col, row);
+            TfrmZXBase* popup = c.grid->PopupEditForm();
+            EXPECT_FALSE(form.ZXChanged());  // opening a dialog changes nothing
+            if (*c.dialog == 0) {
+                EXPECT_EQ(popup, nullptr);
                 continue;
-            EXPECT_EQ(shown.texts, c.texts);
-            if (c.item > 0) {
-                EXPECT_EQ(shown.object, newer->FindAccessKatudo(c.item));
-            } else if (c.item == 0) {
-                EXPECT_EQ(shown.target, newer);
             }
+            ASSERT_NE(popup, nullptr);
+            EXPECT_STREQ(popup->metaObject()->className(), c.dialog);
+            EXPECT_TRUE(popup->isVisible());
+            ASSERT_NE(popup->ZXShowParam, nullptr);
+            EXPECT_EQ(popup->ZXShowParam->ParamStrings, c.texts);
+            ASSERT_EQ(popup->ZXShowParam->ParamObjects.size(), 1u);
+            TObject* given = popup->ZXShowParam->ParamObjects.front();
+            if (c.grid == form.sdgKankyo)
+                EXPECT_EQ(given, plan->FindAccessKankyo(c.item));
+            else if (c.grid == form.sdgSinsinKino)
+                EXPECT_EQ(given, plan->FindAccessSinsinKino(c.item));
+            else
+                EXPECT_EQ(given, plan->FindAccessKatudo(c.item));
+            EXPECT_NE(given, nullptr);
+            if (QString::fromLatin1(c.dialog) == QLatin1String("TfrmKatudoHyoka") && c.col == TfrmRihaKeikaku::kcJyokyo)
+                shot(*popup, QStringLiteral("activity-evaluation"));
         }
     });
+}
+
+TEST_P(PlanScreenTest, AChoiceInACellsDialogShowsInTheGridAndTheTotalsAndMarksThePlanChanged)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        const int row = rowNamed(*form.sdgKatudo, QStringLiteral("入浴"), 1);
+        ASSERT_GT(row, 0);
+        const QString before = form.lblADLGokei->text();
+        clickCell(*form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, row);
+        TfrmZXBase* popup = form.sdgKatudo->PopupEditForm();
+        ASSERT_NE(popup, nullptr);
+        QRadioButton* independent = nullptr;
+        for (QRadioButton* button : popup->findChildren<QRadioButton*>())
+            if (button->text().startsWith(QStringLiteral("5")))
+                independent = button;
+        ASSERT_NE(independent, nullptr);
+        independent->click();
+        EXPECT_EQ(plan->FindAccessKatudo(110)->Genjyo->Number(), 5);
+        EXPECT_EQ(form.sdgKatudo->Grid().Cells(TfrmRihaKeikaku::kcJyokyo, row), QStringLiteral("5:自立"));
+        EXPECT_NE(form.lblADLGokei->text(), before);
+        EXPECT_EQ(form.lblADLGokei->text(), plan->GetGokeiByID(gkGenjyo, ggADL));
+        EXPECT_TRUE(form.ZXChanged());
+        EXPECT_EQ(form.pnlChangeStatus->Caption(), QStringLiteral("変更"));
+        shot(form, QStringLiteral("plan-screen-popup"));
+    });
+}
+
+TEST_P(PlanScreenTest, ATitleClickOnItem110OpensTheOtherDysfunctionDialogOnThePlan)
+{
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.KojiKinoSyogaiTEXT->SetText(QStringLiteral("注意障害"));
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        TZBRihaKeikakuAssess* plan = form.SelectedPlan();
+        ASSERT_NE(plan, nullptr);
+        const QString title = QStringLiteral("その他の高次脳機能障害(注意障害)");
+        const int row = rowNamed(*form.sdgSinsinKino, title, 0);
+        ASSERT_GT(row, 0);
+        QString shown;
+        TZXObject* target = nullptr;
+        modal.queueAction([&](ui::Form& dialog) {
+            shown = QString::fromLatin1(dialog.metaObject()->className());
+            if (auto* base = dynamic_cast<TfrmZXBase*>(&dialog))
+                target = base->ZXTarget;
+            dialog.setModalResult(ui::mrCancel);
+        });
+        clickCell(*form.sdgSinsinKino, 0, row);
+        EXPECT_EQ(shown, QStringLiteral("TfrmKinoSyogai"));
+        EXPECT_EQ(target, plan);
+        EXPECT_EQ(form.sdgSinsinKino->PopupEditForm(), nullptr);
+        // Another row's title opens nothing.
+        const int other = rowNamed(*form.sdgSinsinKino, QStringLiteral("筋力低下"), 0);
+        ASSERT_GT(other, 0);
+        shown.clear();
+        modal.clear();
+        clickCell(*form.sdgSinsinKino, 0, other);
+        EXPECT_TRUE(shown.isEmpty());
+    });
+}
+
+// The badge's caption, or "" while it is hidden.
+QString badgeOf(const TfrmRihaKeikaku& form)
+{
+    return form.pnlChangeStatus->isHidden() ? QString() : form.pnlChangeStatus->Caption();
+}
+
+TEST_P(PlanScreenTest, TheBadgeTellsWhetherTheChosenPlanIsShownNewOrChanged)
+{
+    withScreen([&](TfrmRihaKeikaku& form) {
+        EXPECT_EQ(badgeOf(form), QString());  // no plan
+    });
+    store(1, ymd(2024, 4, 1), QStringLiteral("1"));
+    // A tick in the page's controls, a title click of the environment grid and a column
+    // operation each change the stored plan.
+    const struct {
+        const char* what;
+        std::function<void(TfrmRihaKeikaku&)> act;
+    } changes[] = {
+        {"check box", [](TfrmRihaKeikaku& form) {
+             auto* check = form.findChild<TZXCheckBoxEdit*>(QStringLiteral("chk訪問介護"));
+             ASSERT_NE(check, nullptr);
+             showPageOf(*check);
+             check->CheckBox()->click();
+         }},
+        {"environment title", [](TfrmRihaKeikaku& form) {
+             showPageOf(*form.sdgKankyo);
+             const QHeaderView* header = form.sdgKankyo->Grid().horizontalHeader();
+             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                               QPoint(header->sectionViewportPosition(TfrmRihaKeikaku::ecKadai) + 5, header->height() / 2));
+         }},
+        {"column operation", [this](TfrmRihaKeikaku& form) {
+             messages.clear();  // answers left by screens that asked nothing
+             messages.queueAnswer(ui::MessageAnswer::Yes);
+             form.RunColumnOperation(TfrmRihaKeikaku::coClearKadai, false);
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        withScreen([&](TfrmRihaKeikaku& form) {
+            ASSERT_NE(form.SelectedPlan(), nullptr);
+            EXPECT_EQ(badgeOf(form), QStringLiteral("参照"));
+            c.act(form);
+            EXPECT_EQ(badgeOf(form), QStringLiteral("変更"));
+            EXPECT_TRUE(form.ZXChanged());
+        });
+    }
+    // New and copied plans are new from the start and stay so while they are edited.
+    for (const TZXMultiButton button : {mbNew, mbCopy}) {
+        SCOPED_TRACE(int(button));
+        withScreen([&](TfrmRihaKeikaku& form) {
+            form.sdgRirekiList->BtnClick(button);
+            ASSERT_EQ(form.sdgRirekiList->RowObjectCount(), 2);
+            EXPECT_EQ(badgeOf(form), QStringLiteral("新規"));
+            EXPECT_TRUE(form.ZXChanged());
+            messages.clear();
+            messages.queueAnswer(ui::MessageAnswer::Yes);
+            form.RunColumnOperation(TfrmRihaKeikaku::coClearKadai, false);
+            EXPECT_EQ(badgeOf(form), QStringLiteral("新規"));
+        });
+    }
+}
+
+TEST_P(PlanScreenTest, AnotherRecipientsPlanShowsThatRecipientsCertifications)
+{
+    TTessivaneAppEx menu;
+    useCertificationProject(menu);
+    const QString other = QStringLiteral("0000000052");
+    const struct {
+        const QString* recipient;
+        int eventID;
+        const char* level;
+    } certifications[] = {{&kRecipient, 401, "22"}, {&other, 402, "21"}};
+    for (const auto& c : certifications)
+        storeCertification(*c.recipient, c.eventID, QString::fromLatin1(c.level));
+    store(1, ymd(2024, 4, 1), QStringLiteral("2"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        QComboBox* box = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cboNintei"))->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr);
+        const auto offered = [box] {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                if (const QString level = box->itemText(i).section(QStringLiteral("  "), 1, 1); !level.isEmpty())
+                    items << level;
+            return items;
+        };
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("要介護２")});
+        // A plan of another recipient in the history, chosen by a double click.
+        auto* foreign = zx::zx_cast<TZBRihaKeikakuAssess>(view.RihaKeikakuAssessList->ZXAdd());
+        ASSERT_NE(foreign, nullptr);
+        keyOf(*foreign->ZXOpenKey());
+        foreign->ZXOpenKey()->ZXRiyosyaID()->SetText(other);
+        foreign->SyosikiKbn->SetText(QStringLiteral("2"));
+        foreign->SetAccessList();
+        form.sdgRirekiList->ZXLoadFromClass();
+        const int row = form.sdgRirekiList->RowOf(foreign);
+        ASSERT_GT(row, 0);
+        form.sdgRirekiList->CellDblClick(1, row);
+        ASSERT_EQ(form.SelectedPlan(), foreign);
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("要介護１")});
+        form.sdgRirekiList->CellDblClick(1, form.sdgRirekiList->RowOf(view.RihaKeikakuAssess(0)));
+        EXPECT_EQ(offered(), QStringList{QStringLiteral("要介護２")});
+    });
+    host.context().clMenu = nullptr;
 }
 
 TEST(RehabPlanScreen, TheTextsOfferTheirFixedPhrasesToAddOrToReplace)
@@ -573,27 +793,8 @@ TEST_P(PlanScreenTest, ANewPlanTakesTheFirstCertificationAndAChosenOneBringsItsC
 {
     // The certifications are kept under the first project of operation type 10.
     TTessivaneAppEx menu;
-    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    auto* common = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
-    common->UnyoGroupID()->SetNumber(1);
-    common->UnyoProjectID()->SetNumber(1);
-    common->UnyoTypeID()->SetNumber(10);
-    host.context().clMenu = &menu;
-    TZBRiyosyaNintei record;
-    TZBKaigoJyoho& nintei = *record.ZBKaigoJyoho;
-    nintei.SinseiSyubetuCD->SetText(QStringLiteral("3"));
-    nintei.YokaigoKubunCD->SetText(QStringLiteral("22"));
-    nintei.HihokensyaNum->SetText(QStringLiteral("1234567"));
-    nintei.HokensyaCD->SetText(QStringLiteral("12345"));
-    nintei.KofuDate->SetDate(ymd(2024, 3, 1));
-    nintei.YukoKikan->FrDate()->SetDate(ymd(2024, 3, 1));
-    nintei.YukoKikan->ToDate()->SetDate(ymd(2025, 2, 28));
-    keyOf(*record.ZXOpenKey());
-    record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
-    record.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 3, 1));
-    record.ZXOpenKey()->ZXEventID()->SetNumber(401);
-    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return record.SaveToDB(); }));
+    useCertificationProject(menu);
+    storeCertification(kRecipient, 401, QStringLiteral("22"));
 
     withScreen([&](TfrmRihaKeikaku& form) {
         form.sdgRirekiList->BtnClick(mbNew);
