@@ -288,7 +288,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
             DrawCell(ACanvas, ACol, ARow, ARect, *line);
     };
     sdgCareScheduleDayList->OnZXEditFormShowBefore = [this](TZXMultiGrid&, int ACol, int, TZXColSet&, TObject*,
-                                                            TZXEditFormClass& AFormClass, bool& ACancel) {
+                                                            TZXEditFormClass& AFormClass, TZXShowParam&,
+                                                            bool& ACancel) {
         if (SelectedLine() == nullptr) {
             ACancel = true;
             return;
