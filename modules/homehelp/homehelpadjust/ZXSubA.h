@@ -35,6 +35,8 @@ class TZXRadioGroupEditA;
 class TZXSanteiKomokuM;
 class TZXText;
 class TZXTimeRangeEdit;
+class TZPKakusyuCodeM;
+class TZPUnyoGroupListView;
 
 class TfrmZXSubA : public TfrmZXSub {
     Q_OBJECT
@@ -97,7 +99,10 @@ public:
 
     // The operation group whose helpers the search offers.
     void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
-    // Searches a helper for the side (leaving out the side's helpers) and adds it.
+    // Searches a helper for the side (leaving out the side's helpers) and adds it with the
+    // group serving the visit's organisation on the visit date and the group's first charge
+    // kind. Without an organisation, or without a group serving it that day, a warning and
+    // nothing is added.
     void HelperSearchClick(bool AActual);
 
     // The sides the user may edit now.
@@ -135,6 +140,11 @@ private:
     void ApplySides();
     void Recompute();
     void LoadHelperGrid(bool AActual);
+    // The groups and the codes of every group the helper rows are read against.
+    void LoadHelperMasters();
+    // The group serving the visit's organisation on the visit date; 0 (after the warning)
+    // when the visit has no organisation or no group serves it that day.
+    int ServingUnyoGroupCD();
     void LoadSanteiGrid(bool AActual);
     // Deletes the side's current helper row, or moves it by AStep rows.
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
@@ -153,6 +163,8 @@ private:
     std::unique_ptr<TCarecalcNaiyoKbnM> FKinds;
     std::unique_ptr<TZBSvcKikanMListView> FKikanList;
     std::unique_ptr<TZXSanteiKomokuM> FKagenM;
+    std::unique_ptr<TZPUnyoGroupListView> FGroups;
+    std::unique_ptr<TZPKakusyuCodeM> FCodes;
     // The codes each item list shows and writes back, kept as the visit's selections.
     QStringList FKagenCodes;
     QStringList FKagenCodesJ;
