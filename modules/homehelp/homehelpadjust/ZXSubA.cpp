@@ -647,13 +647,13 @@ void TfrmZXSubA::LoadHelperMasters()
     FCodes->LoadFromDB();
 }
 
-int TfrmZXSubA::ServingUnyoGroupCD()
+std::optional<int> TfrmZXSubA::ServingUnyoGroupCD()
 {
     const TZPGekkanTime* visit = Visit();
     if (visit->ZXOpenKey()->ZXKikanID()->IsNull()) {
         ZXR().MWarning(QStringLiteral("サービス事業を選択してください"));
         cobKikanList->ZXSetFocus();
-        return 0;
+        return std::nullopt;
     }
     const int kikanCD = visit->GetKikanCD();
     const TZXDate* date = visit->ZXTimePattern()->BaseDate();
@@ -670,7 +670,7 @@ int TfrmZXSubA::ServingUnyoGroupCD()
     }
     ZXR().MWarning(QStringLiteral("当該日において対象サービス事業が属する運用グループが存在しないため、\r\nヘルパーを追加できません。\r\n\r\n")
                    + resource + QStringLiteral(": ") + name);
-    return 0;
+    return std::nullopt;
 }
 
 void TfrmZXSubA::LoadSanteiGrid(bool AActual)
@@ -749,9 +749,10 @@ void TfrmZXSubA::HelperSearchClick(bool AActual)
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
-    const int group = ServingUnyoGroupCD();
-    if (group == 0)
+    const std::optional<int> serving = ServingUnyoGroupCD();
+    if (!serving)
         return;
+    const int group = *serving;
     (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
     TZPHelper helper;
     helper.ZXOpenKey()->Assign(visit->ZXOpenKey());

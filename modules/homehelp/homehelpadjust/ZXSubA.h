@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -97,7 +98,8 @@ public:
     void SetOwnerView(const TZPGekkanView* AView);
     homehelpadjust::VisitOwner Owner() const { return FOwner; }
 
-    // The operation group whose helpers the search offers.
+    // The operation group of the view's helper, whom a new visit of a helper's schedule starts
+    // with (the search offers the group serving the organisation on the visit date).
     void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
     // Searches a helper for the side (leaving out the side's helpers) and adds it with the
     // group serving the visit's organisation on the visit date and the group's first charge
@@ -142,9 +144,9 @@ private:
     void LoadHelperGrid(bool AActual);
     // The groups and the codes of every group the helper rows are read against.
     void LoadHelperMasters();
-    // The group serving the visit's organisation on the visit date; 0 (after the warning)
+    // The group serving the visit's organisation on the visit date; none (after the warning)
     // when the visit has no organisation or no group serves it that day.
-    int ServingUnyoGroupCD();
+    std::optional<int> ServingUnyoGroupCD();
     void LoadSanteiGrid(bool AActual);
     // Deletes the side's current helper row, or moves it by AStep rows.
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
