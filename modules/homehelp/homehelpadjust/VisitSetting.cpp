@@ -81,13 +81,14 @@ bool fSavesInPlace(VisitOwner AOwner)
     return AOwner != VisitOwner::RecipientSchedule;
 }
 
-void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD)
+void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD, const QString& ATantoKbnCD)
 {
     if (AHelperCD.trimmed().isEmpty())
         return;
     TZPHelperAssignInfo add;
     add.HelperCD()->SetText(AHelperCD.trimmed());
     add.UnyoGroupCD()->SetNumber(AUnyoGroupCD);
+    add.TantoKbnCD()->SetText(ATantoKbnCD);
     // Added to what the side has.
     add.UpdateMode()->SetText(QStringLiteral("2"));
     add.YoteiChange()->SetValue(!AActual);

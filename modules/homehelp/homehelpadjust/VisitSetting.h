@@ -40,7 +40,9 @@ bool fSavesInPlace(VisitOwner AOwner);
 // content kind and living-support time following the side's; the plan side of an unplanned
 // visit and the actual side of a planned or cancelled one take none, and a helper already on
 // the side is not added twice. A new visit of a helper's schedule starts with that helper so.
-void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD);
+// The assignment takes the charge kind ATantoKbnCD (none when empty).
+void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD,
+                const QString& ATantoKbnCD = QString());
 
 // A stored visit's actual side is read without a date of its own: it takes the plan's day and
 // pattern kind, so that copying the actual into the plan keeps the visit on its day.

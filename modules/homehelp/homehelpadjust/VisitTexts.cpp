@@ -1,10 +1,13 @@
 #include "modules/homehelp/homehelpadjust/VisitTexts.h"
 
 #include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
+#include "modules/homehelp/adjustdata/ZPTeikyo.h"
+#include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
 #include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "framework/core/ZXCodeMaster.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -122,13 +125,72 @@ QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide)
     return perHelper(AVisit, ASide, [](const TZPHelperAssign& ALine) { return ALine.PersonName()->GetFullName(0); });
 }
 
+QString fChargeKindName(const TZPHelperAssign& ALine, TZPKakusyuCodeM& ACodes)
+{
+    const TZPKakusyuCode* code =
+        ACodes.FindByCode(ALine.CUnyoGroupCD()->GetValueText(), QStringLiteral("担当区分"), ALine.TantoKbnCD()->Text());
+    return code != nullptr ? code->Ryaku1()->Text() : QString();
+}
+
 QString fChargeKinds(const TZPGekkanTime& AVisit, Side ASide, TZPKakusyuCodeM& ACodes)
 {
-    return perHelper(AVisit, ASide, [&ACodes](const TZPHelperAssign& ALine) {
+    return perHelper(AVisit, ASide, [&ACodes](const TZPHelperAssign& ALine) { return fChargeKindName(ALine, ACodes); });
+}
+
+namespace {
+
+QString hoursMinutes(const TZXTime& ATime)
+{
+    if (ATime.IsNull())
+        return QString();
+    const int minutes = ATime.ValueMin();
+    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString contentCell(const TZPHelperAssign& ALine, const HelperRowSources& ASources)
+{
+    const QString kind = ALine.KaigoNaiyoKbn()->Text();
+    QStringList lines;
+    const int index = ASources.Kinds != nullptr && !kind.isEmpty() ? ASources.Kinds->IndexOfCode(kind) : -1;
+    const auto* entry = index >= 0 ? zx::zx_cast<TZXCodeName>(ASources.Kinds->CodeList()->Items(index)) : nullptr;
+    lines.append(entry != nullptr ? entry->Name()->Text() : QString());
+    int standard = 0;
+    if (ASources.Master != nullptr && fLivingSupportMinutes(*ASources.Master, ASources.SigenCD, kind, standard)) {
+        const int minutes = ALine.SeikatuTime()->IsNull() ? 0 : ALine.SeikatuTime()->ValueMin();
+        lines.append(QStringLiteral("(生:%1分)").arg(minutes));
+    }
+    if (ALine.IsAutoLinkKaigoNaiyoKbn()->Value())
+        lines.append(QStringLiteral("※"));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList fHelperRowCells(const TZPHelperAssign& ALine, Side ASide, const HelperRowSources& ASources)
+{
+    const QString group = ASources.Groups != nullptr ? ASources.Groups->GetRyakuName(int(ALine.CUnyoGroupCD()->Number())) : QString();
+    QString qualification;
+    QString charge;
+    if (ASources.Codes != nullptr) {
         const TZPKakusyuCode* code =
-            ACodes.FindByCode(ALine.CUnyoGroupCD()->GetValueText(), QStringLiteral("担当区分"), ALine.TantoKbnCD()->Text());
-        return code != nullptr ? code->Ryaku1()->Text() : QString();
-    });
+            ASources.Codes->FindByCode(ALine.CUnyoGroupCD()->GetValueText(), QStringLiteral("資格"), ALine.SikakuCD()->Text());
+        qualification = code != nullptr ? code->Name()->Text() : QString();
+        charge = fChargeKindName(ALine, *ASources.Codes);
+    }
+    QString working = ALine.JitudoTimeRange()->GetShortText();
+    if (ALine.IsTeikyoLinkToJitudo()->Value())
+        working += QStringLiteral("\n※");
+    QStringList cells = {group + QStringLiteral("／") + ALine.HelperID()->Text() + QStringLiteral("\n   ") + ALine.PersonName()->GetFullName(0),
+                         qualification,
+                         charge,
+                         contentCell(ALine, ASources),
+                         working,
+                         hoursMinutes(*ALine.TaikiTime()),
+                         hoursMinutes(*ALine.IdoTime())};
+    if (ASide == Side::Actual)
+        cells.append(ALine.HokokuUmu()->Value() ? QStringLiteral("*") : QString());
+    cells.append(ALine.TinginKeisanKbn()->Text() == QLatin1String("9") ? QStringLiteral("×") : QStringLiteral("○"));
+    return cells;
 }
 
 QString fWorkingTimes(const TZPGekkanTime& AVisit)

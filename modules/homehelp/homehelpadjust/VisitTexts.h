@@ -6,11 +6,15 @@
 // each routine).
 
 #include <QString>
+#include <QStringList>
 
 class TCarecalcHokenSantei;
 class TMasterInfo;
 class TZPGekkanTime;
+class TZPHelperAssign;
 class TZPKakusyuCodeM;
+class TZPUnyoGroupListView;
+class TZXCodeMaster;
 class TZXTimeRange;
 
 namespace homehelpadjust {
@@ -43,9 +47,31 @@ DiscountTexts fDiscountTexts(int AUnits, int ARate);
 
 // The side's helpers' names, one a line.
 QString fHelperNames(const TZPGekkanTime& AVisit, Side ASide);
+// A helper's charge kind: the first short name of its code of kind "担当区分" in its group;
+// empty when the code is not found.
+QString fChargeKindName(const TZPHelperAssign& ALine, TZPKakusyuCodeM& ACodes);
 // Each helper's charge kind: the first short name of its code of kind "担当区分" in its group
 // (an empty line when the code is not found), one a line.
 QString fChargeKinds(const TZPGekkanTime& AVisit, Side ASide, TZPKakusyuCodeM& ACodes);
+// What a row of the visit dialog's helper grids is read against: the groups (their short
+// names), the codes of every group (qualifications, charge kinds), the content kinds offered
+// and the calculation master with the organisation's resource (which kinds have a
+// living-support time). A source left out leaves its cells empty.
+struct HelperRowSources {
+    const TZPUnyoGroupListView* Groups = nullptr;
+    TZPKakusyuCodeM* Codes = nullptr;
+    const TZXCodeMaster* Kinds = nullptr;
+    const TMasterInfo* Master = nullptr;
+    int SigenCD = 0;
+};
+// The cells of a helper's row: group short name "／" helper ID, a line break, three blanks
+// and the name; the qualification's name; the charge kind's short name; the content kind's
+// name, "(生:N分)" on a line of its own when the kind has a living-support time and a last
+// line "※" when it follows the side; the working time with a last line "※" when it follows
+// the provision time; waiting and travel time as hh:mm; on the actual side "*" when a
+// report is to be written; "×" for a helper excluded from the wage calculation, else "○".
+QStringList fHelperRowCells(const TZPHelperAssign& ALine, Side ASide, const HelperRowSources& ASources);
+
 // Each actual helper's working time range, one a line.
 QString fWorkingTimes(const TZPGekkanTime& AVisit);
 // Per actual helper "×" when excluded from the wage calculation (kind "9"), else "○".

@@ -1,5 +1,7 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
+#include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
+#include "modules/homehelp/adjustdata/ZPTeikyo.h"
 #include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 #include "modules/homehelp/homehelpadjust/VisitTexts.h"
@@ -68,15 +70,9 @@ QTableWidget* helperGrid(QWidget* AParent, const QString& AName, bool AActual)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Room for the header and two helpers of three lines each.
+    grid->setMinimumHeight(120);
     return grid;
-}
-
-QString hoursMinutes(const TZXTime& ATime)
-{
-    if (ATime.IsNull())
-        return QString();
-    const int minutes = ATime.ValueMin();
-    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -86,8 +82,10 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     , FEdaNO(std::make_unique<TZXText>())
     , FKinds(std::make_unique<TCarecalcNaiyoKbnM>())
     , FKagenM(std::make_unique<TZXSanteiKomokuM>())
+    , FGroups(std::make_unique<TZPUnyoGroupListView>())
+    , FCodes(std::make_unique<TZPKakusyuCodeM>())
 {
-    homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 600);
+    homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubA"), QStringLiteral("サービス予定・実績の設定"), 980, 700);
 
     auto* outer = new QVBoxLayout(shpInput);
     outer->setContentsMargins(16, 12, 16, 12);
@@ -311,6 +309,7 @@ void TfrmZXSubA::ZXFormSetInitialize()
     cobKikanList->SetZXVisible(FSavesInPlace);
     if (FSavesInPlace)
         LoadOrganisations();
+    LoadHelperMasters();
     // Without a calculation unit the kinds are unknown: the kind controls stay unbound and
     // write nothing.
     if (visit->CalcUnit() != nullptr) {
@@ -608,21 +607,21 @@ void TfrmZXSubA::LoadHelperGrid(bool AActual)
     const TZPGekkanTime* visit = Visit();
     QTableWidget* grid = AActual ? sdgHelperListJ : sdgHelperList;
     const TZXList& list = AActual ? *visit->HelperListJ() : *visit->HelperList();
+    homehelpadjust::HelperRowSources sources;
+    sources.Groups = FGroups.get();
+    sources.Codes = FCodes.get();
+    sources.Kinds = FKinds.get();
+    if (visit->CalcUnit() != nullptr) {
+        sources.Master = &visit->CalcUnit()->Master();
+        sources.SigenCD = visit->GetSigenCD();
+    }
+    const homehelpadjust::Side side = AActual ? homehelpadjust::Side::Actual : homehelpadjust::Side::Plan;
     grid->setRowCount(list.Count());
     for (int row = 0; row < list.Count(); ++row) {
         const auto* line = zx::zx_cast<TZPHelperAssign>(list.Items(row));
         if (line == nullptr)
             continue;
-        QString working = line->JitudoTimeRange()->GetShortText();
-        if (line->IsTeikyoLinkToJitudo()->Value())
-            working += QStringLiteral("\n※");
-        const QString wage = line->TinginKeisanKbn()->Text() == QLatin1String("9") ? QStringLiteral("×") : QStringLiteral("○");
-        QStringList cells = {line->HelperID()->Text() + QStringLiteral("\n   ") + line->PersonName()->GetFullName(0),
-                             QString(), QString(), line->KaigoNaiyoKbn()->Text(), working,
-                             hoursMinutes(*line->TaikiTime()), hoursMinutes(*line->IdoTime())};
-        if (AActual)
-            cells.append(line->HokokuUmu()->Value() ? QStringLiteral("*") : QString());
-        cells.append(wage);
+        const QStringList cells = homehelpadjust::fHelperRowCells(*line, side, sources);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column >= 3)
@@ -630,7 +629,48 @@ void TfrmZXSubA::LoadHelperGrid(bool AActual)
             grid->setItem(row, column, item);
         }
     }
+    // A column grows to what it shows (a working time in a wide font), never shrinks.
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const int width = grid->columnWidth(column);
+        grid->resizeColumnToContents(column);
+        grid->setColumnWidth(column, qMax(width, grid->columnWidth(column)));
+    }
     grid->resizeRowsToContents();
+}
+
+void TfrmZXSubA::LoadHelperMasters()
+{
+    // Every group, whether in operation or not: a row shows its group's short name, and the
+    // group serving the organisation is chosen by its own period and flag.
+    FGroups->LoadFromDB();
+    FCodes->ZXOpenKey()->Assign(Visit()->ZXOpenKey());
+    FCodes->LoadFromDB();
+}
+
+std::optional<int> TfrmZXSubA::ServingUnyoGroupCD()
+{
+    const TZPGekkanTime* visit = Visit();
+    if (visit->ZXOpenKey()->ZXKikanID()->IsNull()) {
+        ZXR().MWarning(QStringLiteral("サービス事業を選択してください"));
+        cobKikanList->ZXSetFocus();
+        return std::nullopt;
+    }
+    const int kikanCD = visit->GetKikanCD();
+    const TZXDate* date = visit->ZXTimePattern()->BaseDate();
+    const TZPTeikyo* group = date->IsNull() ? nullptr : FGroups->FindKikanUnyoGroup(kikanCD, date->Date());
+    if (group != nullptr)
+        return int(group->CUnyoGroupCD()->Number());
+    QString resource;
+    QString name;
+    if (visit->CalcUnit() != nullptr) {
+        const TMasterInfo& master = visit->CalcUnit()->Master();
+        resource = master.GetSigenName(master.GetSigenCD(kikanCD));
+        if (const TKikan* kikan = master.FindKikan(kikanCD))
+            name = kikan->KikanName;
+    }
+    ZXR().MWarning(QStringLiteral("当該日において対象サービス事業が属する運用グループが存在しないため、\r\nヘルパーを追加できません。\r\n\r\n")
+                   + resource + QStringLiteral(": ") + name);
+    return std::nullopt;
 }
 
 void TfrmZXSubA::LoadSanteiGrid(bool AActual)
@@ -709,10 +749,14 @@ void TfrmZXSubA::HelperSearchClick(bool AActual)
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
+    const std::optional<int> serving = ServingUnyoGroupCD();
+    if (!serving)
+        return;
+    const int group = *serving;
     (AActual ? cboTimeRangeJ : cboTimeRange)->ZXSaveToClass();
     TZPHelper helper;
     helper.ZXOpenKey()->Assign(visit->ZXOpenKey());
-    helper.CUnyoGroupCD()->SetNumber(FUnyoGroupCD);
+    helper.CUnyoGroupCD()->SetNumber(group);
     TZXShowParam param;
     param.ShowMode = smNoLoad;
     param.ParamObjects.push_back(visit);
@@ -724,7 +768,10 @@ void TfrmZXSubA::HelperSearchClick(bool AActual)
     if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
         || helper.HelperCD()->IsNull())
         return;
-    homehelpadjust::fAddHelper(*visit, AActual, int(helper.CUnyoGroupCD()->Number()), helper.HelperCD()->GetValueText());
+    homehelpadjust::fAddHelper(*visit, AActual, group, helper.HelperCD()->GetValueText(),
+                               FCodes->GetFirstCode(group, QStringLiteral("担当区分")));
+    // The codes may have been maintained meanwhile.
+    FCodes->LoadFromDB();
     SetZXChanged(true);
     Recompute();
 }

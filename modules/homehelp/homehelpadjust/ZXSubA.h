@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ class TZXRadioGroupEditA;
 class TZXSanteiKomokuM;
 class TZXText;
 class TZXTimeRangeEdit;
+class TZPKakusyuCodeM;
+class TZPUnyoGroupListView;
 
 class TfrmZXSubA : public TfrmZXSub {
     Q_OBJECT
@@ -95,9 +98,13 @@ public:
     void SetOwnerView(const TZPGekkanView* AView);
     homehelpadjust::VisitOwner Owner() const { return FOwner; }
 
-    // The operation group whose helpers the search offers.
+    // The operation group of the view's helper, whom a new visit of a helper's schedule starts
+    // with (the search offers the group serving the organisation on the visit date).
     void SetUnyoGroupCD(int AUnyoGroupCD) { FUnyoGroupCD = AUnyoGroupCD; }
-    // Searches a helper for the side (leaving out the side's helpers) and adds it.
+    // Searches a helper for the side (leaving out the side's helpers) and adds it with the
+    // group serving the visit's organisation on the visit date and the group's first charge
+    // kind. Without an organisation, or without a group serving it that day, a warning and
+    // nothing is added.
     void HelperSearchClick(bool AActual);
 
     // The sides the user may edit now.
@@ -135,6 +142,11 @@ private:
     void ApplySides();
     void Recompute();
     void LoadHelperGrid(bool AActual);
+    // The groups and the codes of every group the helper rows are read against.
+    void LoadHelperMasters();
+    // The group serving the visit's organisation on the visit date; none (after the warning)
+    // when the visit has no organisation or no group serves it that day.
+    std::optional<int> ServingUnyoGroupCD();
     void LoadSanteiGrid(bool AActual);
     // Deletes the side's current helper row, or moves it by AStep rows.
     void HelperRowAction(bool AActual, int AStep, bool ADelete);
@@ -153,6 +165,8 @@ private:
     std::unique_ptr<TCarecalcNaiyoKbnM> FKinds;
     std::unique_ptr<TZBSvcKikanMListView> FKikanList;
     std::unique_ptr<TZXSanteiKomokuM> FKagenM;
+    std::unique_ptr<TZPUnyoGroupListView> FGroups;
+    std::unique_ptr<TZPKakusyuCodeM> FCodes;
     // The codes each item list shows and writes back, kept as the visit's selections.
     QStringList FKagenCodes;
     QStringList FKagenCodesJ;

@@ -1005,6 +1005,199 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/03')")), QStringLiteral("1"));
 }
 
+// The visit dialog's helper grids read against the group, its codes and the content kinds,
+// and its "ヘルパー追加" taking the group serving the organisation on the visit date: group 1
+// gets the qualification kind with 3 "介護福祉士", and resource 110 the kind 30 "身体生活" with
+// a living-support time of 20 minutes.
+class VisitHelperGrid : public VisitDialogDefaults {
+protected:
+    void SetUp() override
+    {
+        VisitDialogDefaults::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        exec({"insert into HELPER.M各種コード種別 values ('02', '資格', '2')",
+              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+              "values (1, '02', '3', '介護福祉士', '介福', '', 1)",
+              "insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４, "
+              "算定単位, しきい値有無, しきい値, システム区分, 介護内容種別) values (110, 30, to_date('2000/04/01'), '身体生活', '身体生活', "
+              "'身体生活', '身体生活', '身体生活', '1', '2', 20, '1', '1')"});
+        ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    }
+
+    // The grid's row, its cells joined by "|".
+    static QString rowText(const QTableWidget& AGrid, int ARow)
+    {
+        QStringList cells;
+        for (int column = 0; column < AGrid.columnCount(); ++column)
+            cells.append(AGrid.item(ARow, column) != nullptr ? AGrid.item(ARow, column)->text() : QStringLiteral("<none>"));
+        return cells.join(QLatin1Char('|'));
+    }
+
+    // The search answers the first helper it offers.
+    void chooseFirstOffered()
+    {
+        modal.queueAction([](ui::Form& ASearch) {
+            auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+            search.sdgHelperList->SelectRow(1, false);
+            search.btnSelect->click();
+        });
+    }
+};
+
+TEST_P(VisitHelperGrid, RowsShowTheGroupQualificationChargeKindAndContent)
+{
+    struct Case {
+        const char* name;
+        bool actual;
+        int group;
+        const char* sikaku;
+        const char* tanto;
+        const char* kind;       // the side's kind, which a following helper takes too
+        bool followsKind;
+        int living;             // the side's living-support minutes, -1 none
+        bool followsTime;
+        int waiting, travel;    // minutes, -1 none
+        bool report;
+        const char* wage;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plan, codes of the group", false, 1, "3", "2", "10", false, -1, true, 15, 30, false, "1",
+         "東G／H005\n   田中 名5|介護福祉士|同|身体介護|10:00-11:00\n※|00:15|00:30|○"},
+        {"plan, living-support kind following the side", false, 1, "9", "", "30", true, 20, false, -1, -1, false, "9",
+         "東G／H005\n   田中 名5|||身体生活\n(生:20分)\n※|10:00-11:00|||×"},
+        {"actual, report to be written", true, 1, "3", "1", "10", true, -1, false, 0, 75, true, "1",
+         "東G／H005\n   田中 名5|介護福祉士|主|身体介護\n※|10:30-11:40|00:00|01:15|*|○"},
+        // Another group's helper is read against that group's codes, which have none.
+        {"actual, group without codes", true, 2, "3", "1", "10", false, -1, true, -1, -1, false, "1",
+         "／H005\n   田中 名5|||身体介護|10:30-11:40\n※||||○"},
+    };
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(4);  // done: helper 5 on both sides
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("2"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZPHelperAssign* line = c.actual ? visit->HelperJ(0) : visit->Helper(0);
+        ASSERT_NE(line, nullptr);
+        (c.actual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->SetText(QString::fromLatin1(c.kind));
+        TZXTime* living = c.actual ? visit->SeikatuTimeJ() : visit->SeikatuTime();
+        if (c.living < 0)
+            living->Clear();
+        else
+            living->SetValueMin(c.living);
+        line->CUnyoGroupCD()->SetNumber(c.group);
+        line->SikakuCD()->SetText(QString::fromLatin1(c.sikaku));
+        line->TantoKbnCD()->SetText(QString::fromLatin1(c.tanto));
+        line->KaigoNaiyoKbn()->SetText(QString::fromLatin1(c.kind));
+        line->IsAutoLinkKaigoNaiyoKbn()->SetValue(c.followsKind);
+        line->IsTeikyoLinkToJitudo()->SetValue(c.followsTime);
+        // A working time of its own, which the row shows whether or not it follows the side's.
+        line->JitudoTimeRange()->FrTime()->SetTime(c.actual ? QStringLiteral("1030") : QStringLiteral("1000"));
+        line->JitudoTimeRange()->ToTime()->SetTime(c.actual ? QStringLiteral("1140") : QStringLiteral("1100"));
+        for (const auto& [time, minutes] : {std::pair{line->TaikiTime(), c.waiting}, std::pair{line->IdoTime(), c.travel}}) {
+            if (minutes < 0)
+                time->Clear();
+            else
+                time->SetValueMin(minutes);
+        }
+        line->HokokuUmu()->SetValue(c.report);
+        line->TinginKeisanKbn()->SetText(QString::fromLatin1(c.wage));
+        const auto dialog = openVisit(*visit, view.get());
+        const QTableWidget& grid = c.actual ? *dialog->sdgHelperListJ : *dialog->sdgHelperList;
+        ASSERT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(rowText(grid, 0).toStdString(), std::string(c.expected));
+        if (qstrcmp(c.kind, "30") == 0)
+            shoot(*dialog, QStringLiteral("visit-dialog-helper-rows"));
+    }
+}
+
+TEST_P(VisitHelperGrid, NewHelperNeedsAGroupServingTheOrganisationThatDay)
+{
+    // The resource's and the organisation's names as the calculation master holds them.
+    QString resource;
+    for (const auto& sigen : master.SigenList)
+        if (sigen->SigenCD == kSigen)
+            resource = sigen->SigenName;
+    ASSERT_FALSE(resource.isEmpty());
+    ASSERT_NE(master.FindKikan(kKikan), nullptr);
+    const QString noGroup = QStringLiteral("当該日において対象サービス事業が属する運用グループが存在しないため、\r\nヘルパーを追加できません。\r\n\r\n")
+                            + resource + QStringLiteral(": ") + master.FindKikan(kKikan)->KikanName;
+    struct Case {
+        const char* name;
+        const char* sql;        // what changes the fixture's group; none
+        bool organisation;      // whether the visit has one
+        const char* message;    // none: the helper is searched and added
+        const char* tanto;      // the added helper's charge kind
+    };
+    const Case cases[] = {
+        {"no organisation", nullptr, false, "サービス事業を選択してください", nullptr},
+        {"not in operation", "update HELPER.Sサービス事業 set 運用有無 = '1'", true, "-", nullptr},
+        {"starting after the visit date", "update HELPER.Sサービス事業 set 運用開始日 = to_date('2024-06-11', 'YYYY-MM-DD')", true, "-", nullptr},
+        {"ended before the visit date", "update HELPER.Sサービス事業 set 運用終了日 = to_date('2024-06-09', 'YYYY-MM-DD')", true, "-", nullptr},
+        {"the organisation not in the group", "delete from HELPER.S所属サービス事業", true, "-", nullptr},
+        {"served on the visit date itself", "update HELPER.Sサービス事業 set 運用終了日 = to_date('2024-06-10', 'YYYY-MM-DD')", true, nullptr, "1"},
+        {"the first charge kind by order", "update HELPER.M各種コード set 順位 = 3 where コード種別 = '01' and コード = '1'", true, nullptr, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().startTransaction();
+        if (c.sql != nullptr)
+            exec({c.sql});
+        const auto screen = open();
+        const auto visit = newVisit(*view, "1");
+        ASSERT_NE(visit, nullptr);
+        if (!c.organisation)
+            visit->ZXOpenKey()->ZXKikanID()->Clear();
+        const auto dialog = openVisit(*visit, view.get());
+        messages.clear();
+        modal.clear();
+        if (c.message == nullptr)
+            chooseFirstOffered();
+        dialog->btnHelperSearch->click();
+        if (c.message != nullptr) {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.lastMessage().text, qstrcmp(c.message, "-") == 0 ? noGroup : QString::fromUtf8(c.message));
+            EXPECT_TRUE(modal.shownForms().empty());
+            EXPECT_EQ(visit->HelperList()->Count(), 0);
+            EXPECT_EQ(dialog->sdgHelperList->rowCount(), 0);
+        } else {
+            EXPECT_TRUE(messages.messages().empty());
+            ASSERT_EQ(visit->HelperList()->Count(), 1);
+            const TZPHelperAssign* added = visit->Helper(0);
+            EXPECT_EQ(added->CUnyoGroupCD()->Number(), kGroup);
+            EXPECT_EQ(added->TantoKbnCD()->Text(), QString::fromLatin1(c.tanto));
+            EXPECT_EQ(added->JitudoTimeRange()->GetValueText(), QStringLiteral("0900,1000"));
+            EXPECT_TRUE(added->IsTeikyoLinkToJitudo()->Value());
+            EXPECT_TRUE(added->IsAutoLinkKaigoNaiyoKbn()->Value());
+            EXPECT_EQ(added->KaigoNaiyoKbn()->Text(), QStringLiteral("10"));
+            // The row shows the charge kind's short name.
+            EXPECT_EQ(dialog->sdgHelperList->item(0, 2)->text(), QString::fromUtf8(qstrcmp(c.tanto, "1") == 0 ? "主" : "同"));
+        }
+        database().rollback();
+    }
+}
+
+TEST_P(VisitHelperGrid, AHelperAddedWithItsChargeKindIsSavedWholeOrNotAtAll)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // planned 10:00-11:00 with helper 5
+    ASSERT_NE(visit, nullptr);
+    const auto dialog = openVisit(*visit, view.get());
+    chooseFirstOffered();  // helper 5 is on the side: the search offers 7 first
+    dialog->btnHelperSearch->click();
+    ASSERT_EQ(visit->HelperList()->Count(), 2);
+    EXPECT_EQ(rowText(*dialog->sdgHelperList, 1).section(QLatin1Char('|'), 0, 2), QStringLiteral("東G／H007\n   中村 名7||主"));
+    shoot(*dialog, QStringLiteral("visit-dialog-helper-added"));
+    EXPECT_GT(saveAtEveryFault(*dialog), 3);
+    EXPECT_EQ(stored(3), QStringLiteral("1 1000 _ 5,7/"));
+    EXPECT_EQ(value(QStringLiteral("select 担当区分ＣＤ from HELPER.G月間ＳＣＨ担当者 where ヘルパーＣＤ = 7 and 日付 = to_date('2024/06/03')")),
+              QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
