@@ -285,9 +285,6 @@ void TfrmZXSubA::ZXFormSetInitialize()
     TZPGekkanTime* visit = Visit();
     if (visit == nullptr)
         return;
-    const std::pair<const char*, const char*> statuses[] = {{"1", "予定"}, {"2", "実施"}, {"3", "キャンセル"}, {"4", "予定外"}};
-    for (const auto& [code, name] : statuses)
-        ragJissiJokyo->AddItem(QString::fromLatin1(code), QString::fromUtf8(name));
     // A visit opened outside its month falls back to the month's date.
     const TZXDate* month = visit->ZXOpenKey()->ZXMonthDate();
     TZXDate* date = visit->ZXTimePattern()->BaseDate();
@@ -310,6 +307,7 @@ void TfrmZXSubA::ZXFormSetInitialize()
     if (FSavesInPlace)
         LoadOrganisations();
     LoadHelperMasters();
+    FillStatuses();
     // Without a calculation unit the kinds are unknown: the kind controls stay unbound and
     // write nothing.
     if (visit->CalcUnit() != nullptr) {
@@ -636,6 +634,26 @@ void TfrmZXSubA::LoadHelperGrid(bool AActual)
         grid->setColumnWidth(column, qMax(width, grid->columnWidth(column)));
     }
     grid->resizeRowsToContents();
+}
+
+void TfrmZXSubA::FillStatuses()
+{
+    // The statuses are the shared codes of the home-help code master; an installation whose
+    // master holds none offers the four standard ones.
+    int offered = 0;
+    for (int i = 0; i < FCodes->CodeList()->Count(); ++i) {
+        const TZPKakusyuCode* code = FCodes->Item(i);
+        if (code->UnyoGroupCD()->GetNumberText() == QLatin1String("9999")
+            && code->CodeSyubetuName()->Text() == QStringLiteral("実施状況")) {
+            ragJissiJokyo->AddItem(code->Code()->Text(), code->Name()->Text());
+            ++offered;
+        }
+    }
+    if (offered > 0)
+        return;
+    const std::pair<const char*, const char*> statuses[] = {{"1", "予定"}, {"2", "実施"}, {"3", "キャンセル"}, {"4", "予定外"}};
+    for (const auto& [code, name] : statuses)
+        ragJissiJokyo->AddItem(QString::fromLatin1(code), QString::fromUtf8(name));
 }
 
 void TfrmZXSubA::LoadHelperMasters()

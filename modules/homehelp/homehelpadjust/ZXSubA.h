@@ -143,6 +143,8 @@ private:
     void Recompute();
     void LoadHelperGrid(bool AActual);
     // The groups and the codes of every group the helper rows are read against.
+    // Offers the statuses of the code master.
+    void FillStatuses();
     void LoadHelperMasters();
     // The group serving the visit's organisation on the visit date; none (after the warning)
     // when the visit has no organisation or no group serves it that day.

@@ -110,7 +110,10 @@ void AdjustOnHost::SetUp()
     const char* code = "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) values ";
     const QString codes[] = {QString::fromUtf8(code) + QStringLiteral("(1, '01', '1', '主担当', '主', '', 1)"),
                              QString::fromUtf8(code) + QStringLiteral("(1, '01', '2', '同行', '同', '', 2)"),
-                             QString::fromUtf8(code) + QStringLiteral("(9999, '05', '1', '予定訪問', '予', '', 1)")};
+                             QString::fromUtf8(code) + QStringLiteral("(9999, '05', '1', '予定訪問', '予', '', 1)"),
+                             QString::fromUtf8(code) + QStringLiteral("(9999, '05', '2', '実施', '実', '', 2)"),
+                             QString::fromUtf8(code) + QStringLiteral("(9999, '05', '3', 'キャンセル', '×', '', 3)"),
+                             QString::fromUtf8(code) + QStringLiteral("(9999, '05', '4', '予定外', '外', '', 4)")};
     exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
           "values (1, '東グループ', '東G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
           "insert into HELPER.S所属サービス事業 values (1, 101)",

@@ -741,7 +741,7 @@ TEST_P(VisitDialogDefaults, TheViewHoldingTheVisitTellsWhetherItIsWrittenInPlace
     };
     const Case cases[] = {
         {"the adjustment screen", view.get(), true, "実施", "2 1000 1000 5/5"},
-        {"a helper's schedule", &helperView, true, "予定", "1 1000 _ 5/"},
+        {"a helper's schedule", &helperView, true, "予定訪問", "1 1000 _ 5/"},
         {"a recipient's schedule", &recipientView, false, "実施", "1 1000 _ 5/"},
         {"no view", nullptr, false, "実施", "1 1000 _ 5/"},
     };
