@@ -5,6 +5,11 @@
 #include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
 ZX_REGISTER_CLASS(TZXUnyoRoleCKKomoku, TZXBasic)
 ZX_REGISTER_CLASS(TZXUnyoRole, TZXBasic)
 ZX_REGISTER_CLASS(TZXUnyoRoleView, TZXBasic)
@@ -48,6 +53,20 @@ TZXUnyoRole::TZXUnyoRole(TObject* AOwner) : TZXBasic(AOwner)
 TZXUnyoRoleCKKomoku* TZXUnyoRole::CKKomoku(int Index) const
 {
     return zx::zx_cast<TZXUnyoRoleCKKomoku>(FCKKomokuList->Items(Index));
+}
+
+QString TZXUnyoRole::CKKomokuIDText() const
+{
+    std::vector<int> ids;
+    for (int index = 0; index < FCKKomokuList->Count(); ++index)
+        if (const TZXNumber* id = CKKomoku(index)->CKKomokuID(); !id->IsNull())
+            ids.push_back(id->Number());
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
 }
 
 bool TZXUnyoRole::InsertCKKomoku(int ACKKomokuID) const

@@ -33,6 +33,9 @@ public:
     // TZXUnyoRoleCKKomoku entries.
     TZXList* CKKomokuList() const { return FCKKomokuList; }
     TZXUnyoRoleCKKomoku* CKKomoku(int Index) const;
+    // The role's item IDs, each once, ascending and comma-separated ("3,4,6"), as the
+    // lists printed for a role take them; empty when the role has no items.
+    QString CKKomokuIDText() const;
 
     // Stores one item of the role at once, outside the role's own save.
     bool InsertCKKomoku(int ACKKomokuID) const;

@@ -158,6 +158,25 @@ TEST_P(UnyoRoleTest, InsertCKKomokuStoresOneRowAtOnce)
     EXPECT_FALSE(role->InsertCKKomoku(6)) << "the same item twice breaks the key";
 }
 
+TEST_P(UnyoRoleTest, CKKomokuIDTextListsEachItemOnceInNumberOrder)
+{
+    const struct {
+        std::initializer_list<int> items;
+        const char* expected;
+    } cases[] = {{{}, ""}, {{6}, "6"}, {{6, 3, 6, 4}, "3,4,6"}, {{12, 3}, "3,12"}};
+    for (const auto& c : cases) {
+        TZXUnyoRoleView view;
+        const TZXUnyoRole* role = addRole(view, 1, 10, "日勤", c.items);
+        EXPECT_EQ(role->CKKomokuIDText(), QString::fromUtf8(c.expected)) << itemsOf(*role).toStdString();
+    }
+
+    // An entry without an item names none.
+    TZXUnyoRoleView view;
+    TZXUnyoRole* role = addRole(view, 1, 10, "夜勤", {5});
+    role->CKKomokuList()->ZXAdd();
+    EXPECT_EQ(role->CKKomokuIDText(), QStringLiteral("5"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, UnyoRoleTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

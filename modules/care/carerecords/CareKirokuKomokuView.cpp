@@ -9,8 +9,8 @@
 #include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/SideLists.h"
 #include "modules/care/common/TokkiSetForm.h"
-#include "modules/care/carerecords/TransSetForm.h"
-#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/common/TransSetForm.h"
+#include "modules/care/common/ValueState.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/carerecords/WorkbookDispatch.h"
@@ -1690,17 +1690,9 @@ QStringList TfrmCareKirokuKomokuView::RoleItems() const
     int roleID = cboRoleList->currentData().toString().toInt(&number);
     if (!number)
         roleID = -1;
-    QList<int> ids;
-    if (const TZXUnyoRole* role =
-            FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID))
-        for (int index = 0; index < role->CKKomokuList()->Count(); ++index)
-            if (const int id = numberOf(role->CKKomoku(index)->CKKomokuID()); !ids.contains(id))
-                ids << id;
-    std::sort(ids.begin(), ids.end());
-    QStringList texts;
-    for (const int id : ids)
-        texts << QString::number(id);
-    return {texts.join(QLatin1Char(','))};
+    const TZXUnyoRole* role =
+        FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID);
+    return {role != nullptr ? role->CKKomokuIDText() : QString()};
 }
 
 TObject* TfrmCareKirokuKomokuView::SelRoomGroupEntry() const

@@ -4,7 +4,7 @@
 // record that gets a value without a time, the states and destinations by the value's
 // rules, the warning level of the value, and the save at once.
 
-#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/common/ValueState.h"
 
 class TZBCareKiroku;
 class TZBCKKomoku;

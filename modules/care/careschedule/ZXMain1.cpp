@@ -3,6 +3,7 @@
 #include "modules/care/careschedule/CKKomokuSel.h"
 #include "modules/care/careschedule/CellPopups.h"
 #include "modules/care/careschedule/ItemChoices.h"
+#include "modules/care/careschedule/PopupKeys.h"
 #include "modules/care/careschedule/RepeatSet.h"
 #include "modules/care/careschedule/ScheduleIcons.h"
 #include "modules/care/careschedule/ScheduleLineSave.h"
@@ -11,8 +12,8 @@
 #include "modules/care/careschedule/lists/CareJissekiPrint.h"
 #include "modules/care/careschedule/schedule/ZBCareKirokuSyukei.h"
 #include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
-#include "modules/care/carerecords/TransSetForm.h"
-#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/common/TransSetForm.h"
+#include "modules/care/common/ValueState.h"
 #include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -29,6 +30,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -49,6 +51,7 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -124,6 +127,8 @@ QString residentOf(const TZXCustomSchedulePattern& ALine)
 
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     : TfrmZXMain(AParent)
+    , dlgProgress(std::make_unique<TZXProgressDialog>())
+    , dlgPrintProgress(std::make_unique<TZXProgressDialog>())
     , FEnv(TZXCareScheduleEnv::FromHost())
     , FTimeEnv(TZBTimeSetEnv::FromHost())
     , FMaster(std::make_unique<TZBCareKirokuM>())
@@ -228,6 +233,10 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     btnNewData->setObjectName(QStringLiteral("btnNewData"));
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
     btnDeleteData->setObjectName(QStringLiteral("btnDeleteData"));
+    dlgProgress->Title = QStringLiteral("一括設定");
+    dlgProgress->ZXCancelMsg = true;
+    // A list half printed is printed again whole: printing runs to its end.
+    dlgPrintProgress->ZXCancelBtnVisible = false;
     for (QWidget* button : std::initializer_list<QWidget*>{spbRunSelectCtrl, spbPatternCtrl, btnNewData, btnDeleteData})
         bottom->addWidget(button);
     bottom->addStretch(1);
@@ -286,6 +295,19 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
                                                     int ARow, const QRect& ARect, TObject* AObject) {
         if (auto* line = zx::zx_cast<TZXCareScheduleExec>(AObject))
             DrawCell(ACanvas, ACol, ARow, ARect, *line);
+    };
+    sdgCareScheduleDayList->OnZXAfterDrawEx = [this](TZXMultiGrid& AMulti, TZXStringDataGrid& AGrid, QPainter& ACanvas,
+                                                     int ACol, int ARow, const QRect& ARect, TObject* AObject,
+                                                     QStyle::State AState) {
+        if (const auto* line = zx::zx_cast<TZXCareScheduleExec>(AObject); line != nullptr && ACol <= colRiyoKbn) {
+            // The colour the cell was filled with.
+            QColor background = AGrid.model()->index(ARow - 1, ACol).data(Qt::BackgroundRole).value<QColor>();
+            if (AState.testFlag(QStyle::State_Selected) && !AMulti.ZXUndrawSelect())
+                background = AGrid.palette().color(QPalette::Highlight);
+            else if (!background.isValid())
+                background = AGrid.palette().color(QPalette::Base);
+            DrawResidentGroup(ACanvas, ARect, background, *line);
+        }
     };
     sdgCareScheduleDayList->OnZXEditFormShowBefore = [this](TZXMultiGrid&, int ACol, int, TZXColSet&, TObject*,
                                                             TZXEditFormClass& AFormClass, TZXShowParam&,
@@ -729,7 +751,7 @@ void TfrmZXMain1::DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& A
     const QRect inner = ARect.adjusted(2, 2, -2, -2);
     if (ACol == colName) {
         // A resident's name stands on the first of his lines only.
-        const TZXCareScheduleExec* previous = ARow > 1 ? LineAt(ARow - 1) : nullptr;
+        const TZXCareScheduleExec* previous = ListNeighbour(ALine, -1);
         if (previous == nullptr || residentOf(*previous) != residentOf(ALine)) {
             ACanvas.drawText(inner, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, CellText(colName, ALine));
             const QString ido = ALine.GetIdoStatusText();
@@ -762,6 +784,79 @@ void TfrmZXMain1::DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& A
         }
     }
     ACanvas.restore();
+}
+
+const TZXCareScheduleExec* TfrmZXMain1::ListNeighbour(const TZXCareScheduleExec& ALine, int AStep) const
+{
+    const TZXCareScheduleCtrl* ctrl = Ctrl();
+    if (ctrl == nullptr)
+        return nullptr;
+    const TZXList& list = *ctrl->ExecList();
+    const int index = list.IndexOf(&ALine);
+    if (index < 0 || index + AStep < 0 || index + AStep >= list.Count())
+        return nullptr;
+    return zx::zx_cast<TZXCareScheduleExec>(list.Items(index + AStep));
+}
+
+void TfrmZXMain1::DrawResidentGroup(QPainter& ACanvas, const QRect& ARect, const QColor& ABackground,
+                                    const TZXCareScheduleExec& ALine) const
+{
+    const TZXCareScheduleExec* next = ListNeighbour(ALine, 1);
+    if (next == nullptr || residentOf(*next) != residentOf(ALine))
+        return;
+    ACanvas.save();
+    ACanvas.setPen(QPen(ABackground, 1));
+    ACanvas.drawLine(ARect.left(), ARect.bottom(), ARect.right(), ARect.bottom());
+    // The cell's right edge stays closed where the border was taken away.
+    ACanvas.setPen(QPen(QColor(0xFF, 0xCB, 0xB3), 1, sdgCareScheduleDayList->ZXGridPenStyle()));
+    ACanvas.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
+    ACanvas.restore();
+}
+
+std::vector<int> TfrmZXMain1::PopupColumns() const
+{
+    std::vector<int> cols{colStartTime, colEndTime, colValue, colTokki};
+    if (FStates->StateList()->Count() > 0)
+        cols.push_back(colState);
+    cols.push_back(colKirokusya);
+    return cols;
+}
+
+void TfrmZXMain1::PopupKey(int& AKey, Qt::KeyboardModifiers AShift, int ACol, int ARow)
+{
+    careschedule::TPopupGrid bounds;
+    bounds.Rows = sdgCareScheduleDayList->RowObjectCount();
+    bounds.FirstCol = colStartTime;
+    bounds.LastCol = colKirokusya;
+    bounds.PopupCols = PopupColumns();
+    const careschedule::TPopupKeyStep step = careschedule::PopupKeyStep(AKey, AShift, {ACol, ARow}, bounds);
+    if (step.Action == careschedule::TPopupKeyAction::Ignore)
+        return;
+    AKey = 0;
+    // The popup handing the key back is still inside its own key handling: the step
+    // runs once that has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, step, ACol] {
+            HidePopups();
+            TZXStringDataGrid& grid = sdgCareScheduleDayList->Grid();
+            switch (step.Action) {
+            case careschedule::TPopupKeyAction::NewLine:
+                btnNewDataClick();
+                // The new line keeps the column the key was typed in.
+                if (grid.currentIndex().isValid())
+                    grid.setCurrentIndex(grid.model()->index(grid.currentIndex().row(), ACol));
+                break;
+            case careschedule::TPopupKeyAction::Move:
+                grid.SetRow(step.To.Row);
+                grid.setCurrentIndex(grid.model()->index(step.To.Row - 1, step.To.Col));
+                sdgCareScheduleDayListZXCellMouseDown(step.To.Col, step.To.Row);
+                break;
+            default:
+                break;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmZXMain1::HidePopups()
@@ -826,6 +921,9 @@ void TfrmZXMain1::ShowTimePopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     link.SimekiriKeys.KirokuDate = span.From()->IsNull() ? ctrl->CDate()->Date() : span.From()->DateOnly();
     // The change is stored at once; the row shows it once stored.
     link.OnChange = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
+    link.OnKeyDown = [this, ACol, ARow](QWidget*, void*, int& AKey, Qt::KeyboardModifiers AShift) {
+        PopupKey(AKey, AShift, ACol, ARow);
+    };
     TZXStringDataGrid& grid = sdgCareScheduleDayList->Grid();
     const QRect cell = grid.visualRect(grid.model()->index(ARow - 1, ACol));
     link.AnchorRect = QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size());
@@ -842,6 +940,9 @@ void TfrmZXMain1::ShowTokkiPopup(int ARow, TZXCareScheduleExec& ALine)
     link.KirokuObject = ALine.CareKiroku();
     // The change is stored at once; the row shows it once stored.
     link.OnChange = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
+    link.OnKeyDown = [this, ARow](QWidget*, TObject*, int& AKey, Qt::KeyboardModifiers AShift) {
+        PopupKey(AKey, AShift, colTokki, ARow);
+    };
     TZXStringDataGrid& grid = sdgCareScheduleDayList->Grid();
     const QRect cell = grid.visualRect(grid.model()->index(ARow - 1, colTokki));
     link.AnchorRect = QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size());
@@ -893,6 +994,9 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     link.SimekiriKeys.TUnyoProjectID = numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID());
     link.SimekiriKeys.KirokuDate = ctrl->CDate()->Date();
     link.OnChanged = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
+    link.OnKey = [this, ACol, ARow](QWidget*, TZXKirokuKomokuValue*, int& AKey, Qt::KeyboardModifiers AShift) {
+        PopupKey(AKey, AShift, ACol, ARow);
+    };
     const auto openTokki = [this, ARow](QWidget*, TZXKirokuKomokuValue*) {
         FInputForm->InputFormHide();
         if (TZXCareScheduleExec* line = LineAt(ARow))
@@ -944,6 +1048,9 @@ void TfrmZXMain1::ShowTransPopup(int ARow, TZXCareScheduleExec& ALine)
     link.Record = ALine.CareKiroku();
     link.RoomGroupID = ALine.RoomGroupID()->IsNull() ? 0 : ALine.RoomGroupID()->Number();
     link.OnRefresh = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
+    link.OnKey = [this, ARow](QWidget*, TZBCareKiroku*, int& AKey) {
+        PopupKey(AKey, QApplication::keyboardModifiers(), colState, ARow);
+    };
     const QRect cell = CellOnScreen(colState, ARow);
     link.CellRect = cell;
     link.Top = cell.bottom();
@@ -1208,17 +1315,9 @@ QString TfrmZXMain1::RoleItems() const
     const QString roleCode = RoleCode();
     if (ctrl == nullptr || roleCode.isEmpty())
         return QString();
-    QList<int> ids;
-    if (const TZXUnyoRole* role = FRoles->GetRole(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                                                  numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), roleCode.toInt()))
-        for (int index = 0; index < role->CKKomokuList()->Count(); ++index)
-            if (const int id = numberOf(role->CKKomoku(index)->CKKomokuID()); !ids.contains(id))
-                ids << id;
-    std::sort(ids.begin(), ids.end());
-    QStringList texts;
-    for (const int id : ids)
-        texts << QString::number(id);
-    return texts.join(QLatin1Char(','));
+    const TZXUnyoRole* role = FRoles->GetRole(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                              numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), roleCode.toInt());
+    return role != nullptr ? role->CKKomokuIDText() : QString();
 }
 
 void TfrmZXMain1::RunPerformanceList(const QString& ACode)
@@ -1293,18 +1392,35 @@ void TfrmZXMain1::RunRiyosyaList(const QString& ACode)
     if (result.value(2) != QLatin1String("2"))
         return;
     // Each checked resident's list once, in the grid's order.
-    ZXR().PWaitOn();
-    QStringList printed;
-    for (TObject* object : checked) {
-        const auto* line = zx::zx_cast<TZXCareScheduleExec>(object);
-        if (line == nullptr || printed.contains(residentOf(*line)))
-            continue;
-        printed << residentOf(*line);
-        prepare(residentOf(*line));
+    TZXRunList residents;
+    QStringList chosen;
+    for (TObject* object : checked)
+        if (auto* line = zx::zx_cast<TZXCareScheduleExec>(object); line != nullptr && !chosen.contains(residentOf(*line))) {
+            chosen << residentOf(*line);
+            residents.append(line);
+        }
+    dlgPrintProgress->Title = RunCaption(ACode);
+    dlgPrintProgress->SetRunList(&residents);
+    dlgPrintProgress->OnZXRunning = [this, &prepare, &printer, ctrl](TZXProgressBar&, int, const TZXRunList*, TZXObject*,
+                                                                   TZXObject* AObject, int, const TZXRunList*&,
+                                                                   QLabel*& AMessage, TZXRunningStatus& AStatus) {
+        const auto& line = static_cast<const TZXCareScheduleExec&>(*AObject);
+        AMessage->setText(CellText(colName, line) + QStringLiteral("様の記録を印刷しています"));
+        prepare(residentOf(line));
         if (!printer.RepPrint(&TfrmRepCareAndCaseKirokuList::staticMetaObject, ctrl))
-            break;
-    }
-    ZXR().PWaitOff();
+            AStatus = rsStop;
+    };
+    dlgPrintProgress->Execute();
+    dlgPrintProgress->OnZXRunning = nullptr;
+    dlgPrintProgress->SetRunList(nullptr);
+}
+
+QString TfrmZXMain1::RunCaption(const QString& ACode) const
+{
+    for (const QAction* action : popRunSelect->actions())
+        if (action->data().toString() == ACode)
+            return action->text();
+    return QString();
 }
 
 void TfrmZXMain1::RunBulkSet()
@@ -1356,94 +1472,108 @@ void TfrmZXMain1::RunBulkSet()
     if (!ZXR().MQuestion(QStringLiteral("選択セルの値を選択セル以下に一括設定してもよろしいですか？\r\n"
                                         "※すでに値が設定されている場合は除外されます")))
         return;
-    const TZBCKKomoku* sourceKomoku = KomokuOf(*source);
-    ZXR().PWaitOn();
-    for (int row = current.row() + 2; row <= sdgCareScheduleDayList->RowObjectCount(); ++row) {
-        TZXCareScheduleExec* line = LineAt(row);
-        if (line == nullptr || line == source)
-            continue;
-        TZXDateTimeRange& span = *line->ZXTimePattern()->TimeSpan();
-        TZBCareKiroku& record = *line->CareKiroku();
-        bool apply = true;
-        switch (col) {
-        case colStartTime:
-            apply = span.From()->Time()->IsNull();
-            if (apply)
-                span.From()->Time()->Assign(sourceSpan.From()->Time());
-            break;
-        case colEndTime:
-            apply = span.To()->Time()->IsNull();
-            if (apply)
-                span.To()->Time()->Assign(sourceSpan.To()->Time());
-            break;
-        case colKomoku:
-            apply = line->LinkCKKomokuID()->IsNull();
-            if (apply) {
-                line->LinkCKKomokuID()->Assign(source->LinkCKKomokuID());
-                line->ScheduleItemName()->Assign(source->ScheduleItemName());
-                if (sourceKomoku != nullptr)
-                    line->CareKiroku()->ClassTypeName()->SetText(valueTypeOf(*sourceKomoku));
-                if (source->IsRepeat()) {
-                    // The line gets a repeating pattern of its own, like the source's.
-                    TZXCareSchedulePattern pattern;
-                    if (!line->PatternID()->IsNull())
-                        pattern.Assign(line);
-                    else
-                        pattern.ZXOpenKey()->Assign(line->ZXOpenKey());
-                    pattern.ScheduleItemName()->Assign(source->ScheduleItemName());
-                    pattern.RepeatKbn()->Assign(source->RepeatKbn());
-                    pattern.ZXTimePattern()->Assign(source->ZXTimePattern());
-                    pattern.ZXTimeRange()->Assign(source->ZXTimeRange());
-                    pattern.ZXOpenKey()->ZXRiyosyaID()->Assign(line->ZXOpenKey()->ZXRiyosyaID());
-                    pattern.LinkCKKomokuID()->Assign(source->LinkCKKomokuID());
-                    if (!zxrecords::RunInTransaction([&pattern] { return pattern.SaveToDB(); })) {
-                        line->LinkCKKomokuID()->SetIsNull(true);
-                        line->ScheduleItemName()->Clear();
-                        continue;
-                    }
-                    line->PatternDate()->Assign(pattern.PatternDate());
-                    line->PatternID()->Assign(pattern.PatternID());
-                    line->RepeatKbn()->Assign(pattern.RepeatKbn());
-                    line->ZXTimePattern()->Assign(pattern.ZXTimePattern());
-                    line->ZXTimeRange()->Assign(pattern.ZXTimeRange());
-                    line->ExpandDate()->SetDate(Ctrl()->CDate()->Date());
-                }
-            }
-            break;
-        case colValue:
-            apply = !line->LinkCKKomokuID()->IsNull() && record.IsValueNull() && sourceKomoku != nullptr &&
-                    KomokuOf(*line) != nullptr && valueTypeOf(*KomokuOf(*line)) == valueTypeOf(*sourceKomoku);
-            if (apply) {
-                record.ClassTypeName()->Assign(sourceRecord.ClassTypeName());
-                record.ValueAssign(&sourceRecord);
-            }
-            break;
-        case colTokki:
-            apply = !line->LinkCKKomokuID()->IsNull() && record.Tokki()->Text().isEmpty();
-            if (apply)
-                record.Tokki()->Assign(sourceRecord.Tokki());
-            break;
-        case colState:
-            apply = !line->LinkCKKomokuID()->IsNull() && record.StateList()->Count() == 0;
-            if (apply) {
-                record.StateList()->AssignList(sourceRecord.StateList());
-                record.FrTransInfo()->Assign(sourceRecord.FrTransInfo());
-            }
-            break;
-        case colKirokusya:
-            apply = !line->LinkCKKomokuID()->IsNull() && record.KirokusyaID()->IsNull();
-            if (apply)
-                record.KirokusyaID()->Assign(sourceRecord.KirokusyaID());
-            break;
-        default:
-            apply = false;
-            break;
-        }
-        if (!apply)
-            continue;
+    TZXRunList below;
+    for (int row = current.row() + 2; row <= sdgCareScheduleDayList->RowObjectCount(); ++row)
+        if (TZXCareScheduleExec* line = LineAt(row); line != nullptr && line != source)
+            below.append(line);
+    dlgProgress->SetRunList(&below);
+    dlgProgress->OnZXRunning = [this, source, col](TZXProgressBar&, int, const TZXRunList*, TZXObject*,
+                                                   TZXObject* AObject, int, const TZXRunList*&, QLabel*& AMessage,
+                                                   TZXRunningStatus& AStatus) {
+        auto& line = static_cast<TZXCareScheduleExec&>(*AObject);
+        AMessage->setText(CellText(colName, line) + QStringLiteral("様のデータ処理を行っています"));
         // A line that cannot be stored ends the run.
-        if (!SaveLine(*line))
-            break;
+        if (!BulkSetLine(line, *source, col))
+            AStatus = rsStop;
+    };
+    dlgProgress->Execute();
+    dlgProgress->OnZXRunning = nullptr;
+    dlgProgress->SetRunList(nullptr);
+}
+
+bool TfrmZXMain1::BulkSetLine(TZXCareScheduleExec& ALine, const TZXCareScheduleExec& ASource, int ACol)
+{
+    const TZXDateTimeRange& sourceSpan = *ASource.ZXTimePattern()->TimeSpan();
+    const TZBCareKiroku& sourceRecord = *ASource.CareKiroku();
+    const TZBCKKomoku* sourceKomoku = KomokuOf(ASource);
+    TZXDateTimeRange& span = *ALine.ZXTimePattern()->TimeSpan();
+    TZBCareKiroku& record = *ALine.CareKiroku();
+    bool apply = true;
+    switch (ACol) {
+    case colStartTime:
+        apply = span.From()->Time()->IsNull();
+        if (apply)
+            span.From()->Time()->Assign(sourceSpan.From()->Time());
+        break;
+    case colEndTime:
+        apply = span.To()->Time()->IsNull();
+        if (apply)
+            span.To()->Time()->Assign(sourceSpan.To()->Time());
+        break;
+    case colKomoku:
+        apply = ALine.LinkCKKomokuID()->IsNull();
+        if (apply) {
+            ALine.LinkCKKomokuID()->Assign(ASource.LinkCKKomokuID());
+            ALine.ScheduleItemName()->Assign(ASource.ScheduleItemName());
+            if (sourceKomoku != nullptr)
+                ALine.CareKiroku()->ClassTypeName()->SetText(valueTypeOf(*sourceKomoku));
+            if (ASource.IsRepeat()) {
+                // The line gets a repeating pattern of its own, like the source's.
+                TZXCareSchedulePattern pattern;
+                if (!ALine.PatternID()->IsNull())
+                    pattern.Assign(&ALine);
+                else
+                    pattern.ZXOpenKey()->Assign(ALine.ZXOpenKey());
+                pattern.ScheduleItemName()->Assign(ASource.ScheduleItemName());
+                pattern.RepeatKbn()->Assign(ASource.RepeatKbn());
+                pattern.ZXTimePattern()->Assign(ASource.ZXTimePattern());
+                pattern.ZXTimeRange()->Assign(ASource.ZXTimeRange());
+                pattern.ZXOpenKey()->ZXRiyosyaID()->Assign(ALine.ZXOpenKey()->ZXRiyosyaID());
+                pattern.LinkCKKomokuID()->Assign(ASource.LinkCKKomokuID());
+                if (!zxrecords::RunInTransaction([&pattern] { return pattern.SaveToDB(); })) {
+                    ALine.LinkCKKomokuID()->SetIsNull(true);
+                    ALine.ScheduleItemName()->Clear();
+                    return true;
+                }
+                ALine.PatternDate()->Assign(pattern.PatternDate());
+                ALine.PatternID()->Assign(pattern.PatternID());
+                ALine.RepeatKbn()->Assign(pattern.RepeatKbn());
+                ALine.ZXTimePattern()->Assign(pattern.ZXTimePattern());
+                ALine.ZXTimeRange()->Assign(pattern.ZXTimeRange());
+                ALine.ExpandDate()->SetDate(Ctrl()->CDate()->Date());
+            }
+        }
+        break;
+    case colValue:
+        apply = !ALine.LinkCKKomokuID()->IsNull() && record.IsValueNull() && sourceKomoku != nullptr &&
+                KomokuOf(ALine) != nullptr && valueTypeOf(*KomokuOf(ALine)) == valueTypeOf(*sourceKomoku);
+        if (apply) {
+            record.ClassTypeName()->Assign(sourceRecord.ClassTypeName());
+            record.ValueAssign(&sourceRecord);
+        }
+        break;
+    case colTokki:
+        apply = !ALine.LinkCKKomokuID()->IsNull() && record.Tokki()->Text().isEmpty();
+        if (apply)
+            record.Tokki()->Assign(sourceRecord.Tokki());
+        break;
+    case colState:
+        apply = !ALine.LinkCKKomokuID()->IsNull() && record.StateList()->Count() == 0;
+        if (apply) {
+            record.StateList()->AssignList(sourceRecord.StateList());
+            record.FrTransInfo()->Assign(sourceRecord.FrTransInfo());
+        }
+        break;
+    case colKirokusya:
+        apply = !ALine.LinkCKKomokuID()->IsNull() && record.KirokusyaID()->IsNull();
+        if (apply)
+            record.KirokusyaID()->Assign(sourceRecord.KirokusyaID());
+        break;
+    default:
+        apply = false;
+        break;
     }
-    ZXR().PWaitOff();
+    if (!apply)
+        return true;
+    return SaveLine(ALine);
 }

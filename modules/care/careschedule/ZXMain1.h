@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QColor;
 class QComboBox;
 class QLineEdit;
 class QMenu;
@@ -38,6 +39,7 @@ class TZXCareScheduleCtrl;
 class TZXCareScheduleExec;
 class TZXComboBoxEdit;
 class TZXPrinter;
+class TZXProgressDialog;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXDragObject;
@@ -103,6 +105,10 @@ public:
     QPushButton* spbPatternCtrl = nullptr;
     QPushButton* btnNewData = nullptr;
     QPushButton* btnDeleteData = nullptr;
+    // The bulk set's progress (cancel asks first) and the printing's progress over the
+    // checked residents.
+    std::unique_ptr<TZXProgressDialog> dlgProgress;
+    std::unique_ptr<TZXProgressDialog> dlgPrintProgress;
 
     // ---- what a person does ----
     void ZXFormSetInitialize();
@@ -174,8 +180,21 @@ private:
     void ShowTransPopup(int ARow, TZXCareScheduleExec& ALine);
     QRect CellOnScreen(int ACol, int ARow) const;
     void RunBulkSet();
+    // One line below the bulk set's source: false when its save failed, which ends the run.
+    bool BulkSetLine(TZXCareScheduleExec& ALine, const TZXCareScheduleExec& ASource, int ACol);
+    // A key a cell popup hands back: a new line, the next cell's popup or the popups closed.
+    void PopupKey(int& AKey, Qt::KeyboardModifiers AShift, int ACol, int ARow);
+    // The columns whose cells open a popup; the state column only where states exist.
+    std::vector<int> PopupColumns() const;
+    // The line before (-1) or after (1) the line in the schedule's own list; none at its ends.
+    const TZXCareScheduleExec* ListNeighbour(const TZXCareScheduleExec& ALine, int AStep) const;
+    // Columns 0-3 run on over a resident's lines: no border between two of them.
+    void DrawResidentGroup(QPainter& ACanvas, const QRect& ARect, const QColor& ABackground,
+                           const TZXCareScheduleExec& ALine) const;
     void RunPerformanceList(const QString& ACode);
     void RunRiyosyaList(const QString& ACode);
+    // The run menu's caption of the code.
+    QString RunCaption(const QString& ACode) const;
     // The selected role's record-item IDs as sorted comma text; empty without a role.
     QString RoleItems() const;
     void DrawCell(QPainter& ACanvas, int ACol, int ARow, const QRect& ARect, TZXCareScheduleExec& ALine);

@@ -9,7 +9,7 @@
 #include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"
-#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/common/TransSetForm.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"

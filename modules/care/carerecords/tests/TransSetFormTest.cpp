@@ -1,7 +1,7 @@
 // The transfer-destination popup driven as a person would: the states laid out three to a
 // row, toggled by click, Space and keypad digits, and the destinations that follow.
 
-#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/common/TransSetForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 

@@ -1,7 +1,7 @@
 // The value-state rules: which rule a record value meets, the states and destinations
 // it then gets, and the rules' load, save and delete on both engines.
 
-#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/common/ValueState.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 

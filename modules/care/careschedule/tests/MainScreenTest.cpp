@@ -12,11 +12,13 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/forms/textgrid/ZXInputForm.h"
-#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/common/TransSetForm.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXTimePattern.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXProgress.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -40,6 +42,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -55,7 +59,7 @@ namespace {
 
 using careschedule::testing::kDay;
 
-const QString kShots = QStringLiteral("/tmp/shots/csch72b");
+const QString kShots = QStringLiteral("/tmp/shots/csch72c");
 
 TDateTime theDay()
 {
@@ -205,6 +209,15 @@ protected:
         const QRect rect = grid.visualRect(grid.model()->index(ARow - 1, ACol));
         ASSERT_TRUE(rect.isValid());
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // The message a progress dialog shows for the object it handled last.
+    static QString progressMessage(ui::Form& ADialog)
+    {
+        for (const QLabel* label : ADialog.findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("様の")))
+                return label->text();
+        return QString();
     }
 
     static void shot(QWidget& AWidget, const QString& AName)
@@ -404,7 +417,16 @@ TEST_P(MainScreenTest, BulkSettingAStartTimeFillsOnlyTheLinesBelowWithoutOne)
         clickCell(form, TfrmZXMain1::colStartTime, source);
         form.TimeSet()->TimeFormHide();
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        // The lines go through the progress dialog, the last one named on it.
+        QString message;
+        modal.queueAction([&](ui::Form& dialog) {
+            message = progressMessage(dialog);
+            dialog.setModalResult(ui::mrOk);
+        });
         form.spbRunSelectCtrlZXRun(TfrmZXMain1::kRunBulkSet);
+        ASSERT_FALSE(modal.shownForms().empty());
+        EXPECT_EQ(modal.shownForms().back().caption, QStringLiteral("一括設定"));
+        EXPECT_EQ(message, QStringLiteral("井上 花子様のデータ処理を行っています"));
         EXPECT_EQ(scalar(QStringLiteral("select 適用開始時刻 from GROUPWARE.CSJスケジュールPT where パターンID = 2")).toInt(), 800);
         EXPECT_EQ(scalar(QStringLiteral("select 適用開始時刻 from GROUPWARE.CSJスケジュールPT where パターンID = 3")).toInt(), 1100);
         EXPECT_EQ(form.CellText(TfrmZXMain1::colStartTime, *form.LineAt(rowOf(form, "R3", "入浴"))), QStringLiteral("8:00"));
@@ -629,7 +651,16 @@ TEST_P(MainScreenTest, TheResidentRecordListIsPreviewedForTheSelectedAndPrintedF
                               period.DateRange()->ToDate()->GetValueText();
                 period.btnPreview2Click(c.preview);
             });
+            // Printing goes through the progress dialog titled with the run item; preview does not.
+            QString progressCaption;
+            if (!c.preview)
+                modal.queueAction([&](ui::Form& dialog) {
+                    progressCaption = dialog.caption();
+                    dialog.setModalResult(ui::mrOk);
+                });
             form.spbRunSelectCtrlZXRun(c.code);
+            EXPECT_EQ(progressCaption, c.preview ? QString() : QStringLiteral("【帳票】利用者記録（特記）"));
+            EXPECT_EQ(modal.pendingAnswers(), 0u);
             EXPECT_FALSE(shownPeriod.startsWith(QLatin1Char('-')));
             QStringList expected = c.expected;
             expected.replaceInStrings(QStringLiteral("PERIOD"), shownPeriod);
@@ -710,6 +741,152 @@ TEST_P(MainScreenTest, AFirstEditOfAnEmptyLineIsStoredWholeOrNotAtAll)
         EXPECT_GT(failures, 1);
         EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"), QStringLiteral("利用者ID = 'R3*************'")), 1);
         EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールEDIT")), 1);
+    });
+}
+
+// A cancel during the bulk set asks first: "yes" ends the run after the line in hand,
+// "no" lets it fill every line.
+TEST_P(MainScreenTest, CancellingTheBulkSetAsksAndStopsAfterTheLineInHand)
+{
+    const struct {
+        ui::MessageAnswer answer;
+        int filled;
+    } cases[] = {{ui::MessageAnswer::Yes, 1}, {ui::MessageAnswer::No, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        run(QStringLiteral("delete from GROUPWARE.CSJスケジュールEDIT"));
+        run(QStringLiteral("delete from GROUPWARE.CSJスケジュールPT"));
+        addOneOff(1, "R1", 1, "水分", "800", nullptr);
+        addOneOff(2, "R3", 2, "入浴", nullptr, nullptr);
+        addOneOff(3, "R2", 2, "入浴", nullptr, nullptr);
+        addOneOff(4, "R2", 1, "水分", nullptr, nullptr);
+        withScreen([&](TfrmZXMain1& form) {
+            ASSERT_EQ(rowOf(form, "R1", "水分"), 1);
+            clickCell(form, TfrmZXMain1::colStartTime, 1);
+            form.TimeSet()->TimeFormHide();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            host.messages().queueAnswer(c.answer);
+            // The person presses cancel while the first line below is in hand.
+            bool pressed = false;
+            QTimer press;
+            press.setInterval(0);
+            QObject::connect(&press, &QTimer::timeout, [&] {
+                if (pressed || form.dlgProgress->Form() == nullptr ||
+                    progressMessage(*form.dlgProgress->Form()).isEmpty())
+                    return;
+                pressed = true;
+                form.dlgProgress->CancelButton()->click();
+            });
+            press.start();
+            modal.queueAction([&](ui::Form& dialog) { dialog.setModalResult(ui::mrOk); });
+            form.spbRunSelectCtrlZXRun(TfrmZXMain1::kRunBulkSet);
+            press.stop();
+            EXPECT_TRUE(pressed);
+            EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("キャンセルしてもよろしいですか？")));
+            EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"), QStringLiteral("パターンID <> 1 and 適用開始時刻 = 800")),
+                      c.filled);
+        });
+    }
+}
+
+// The keys a cell popup hands back move to the next cell's popup, or stay at the grid's
+// edge, as a person types them in the time popup.
+TEST_P(MainScreenTest, KeysInTheTimePopupMoveToTheNextCellsPopup)
+{
+    addOneOff(1, "R1", 1, "水分", "800", "830");
+    addOneOff(2, "R3", 1, "水分", "900", "930");
+    enum TPopup { pNone, pTime, pInput };
+    const struct {
+        const char* name;
+        int col;
+        int row;
+        bool inHour;
+        Qt::Key key;
+        Qt::KeyboardModifiers shift;
+        int toCol;
+        int toRow;
+        TPopup popup;
+    } cases[] = {
+        {"enter in the start's minute", TfrmZXMain1::colStartTime, 1, false, Qt::Key_Return, {}, TfrmZXMain1::colEndTime, 1,
+         pTime},
+        {"shift enter in the end's hour", TfrmZXMain1::colEndTime, 1, true, Qt::Key_Return, Qt::ShiftModifier,
+         TfrmZXMain1::colStartTime, 1, pTime},
+        {"enter in the end's minute", TfrmZXMain1::colEndTime, 1, false, Qt::Key_Return, {}, TfrmZXMain1::colValue, 1,
+         pInput},
+        {"down", TfrmZXMain1::colStartTime, 1, false, Qt::Key_Down, {}, TfrmZXMain1::colStartTime, 2, pTime},
+        {"up on the first line", TfrmZXMain1::colStartTime, 1, false, Qt::Key_Up, {}, TfrmZXMain1::colStartTime, 1, pTime},
+        {"left at the first editable column", TfrmZXMain1::colStartTime, 2, false, Qt::Key_Left, {},
+         TfrmZXMain1::colStartTime, 2, pTime},
+        {"right to the duration", TfrmZXMain1::colEndTime, 2, false, Qt::Key_Right, {}, TfrmZXMain1::colSyoyoTime, 2,
+         pNone},
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_EQ(rowOf(form, "R3", "水分"), 2);
+        TZXStringDataGrid& grid = form.sdgCareScheduleDayList->Grid();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            clickCell(form, c.col, c.row);
+            ASSERT_TRUE(form.TimeSet()->isVisible());
+            QLineEdit* edit = c.inHour ? form.TimeSet()->HourEdit() : form.TimeSet()->MinuteEdit();
+            edit->setFocus();
+            QTest::keyClick(edit, c.key, c.shift);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(grid.currentIndex().column(), c.toCol);
+            EXPECT_EQ(grid.currentIndex().row() + 1, c.toRow);
+            EXPECT_EQ(form.TimeSet()->isVisible(), c.popup == pTime);
+            EXPECT_EQ(form.InputForm() != nullptr && form.InputForm()->isVisible(), c.popup == pInput);
+            form.TimeSet()->TimeFormHide();
+            if (form.InputForm() != nullptr)
+                form.InputForm()->InputFormHide();
+        }
+        // The keypad's plus adds a line for the resident.
+        clickCell(form, TfrmZXMain1::colStartTime, 2);
+        QTest::keyClick(form.TimeSet()->MinuteEdit(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.TimeSet()->isVisible());
+        EXPECT_EQ(count(QStringLiteral("GROUPWARE.CSJスケジュールPT"), QStringLiteral("利用者ID = 'R3*************'")), 2);
+        ASSERT_NE(form.SelectedLine(), nullptr);
+        EXPECT_EQ(form.SelectedLine()->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), careschedule::testing::residentID("R3"));
+        EXPECT_EQ(grid.currentIndex().column(), TfrmZXMain1::colStartTime);
+    });
+}
+
+// Columns 0-3 run on over a resident's lines: the border below them is left out between
+// two lines of one resident and drawn under the resident's last line; the other columns
+// keep theirs.
+TEST_P(MainScreenTest, TheFirstFourColumnsRunOnOverAResidentsLines)
+{
+    addWeekly(1, "R1", 2, "入浴", "3", "1400", "1500");
+    addWeekly(2, "R1", 1, "水分", "3", "1000", "1000");
+    withScreen([&](TfrmZXMain1& form) {
+        ASSERT_EQ(rowOf(form, "R1", "水分"), 1);
+        ASSERT_EQ(rowOf(form, "R1", "入浴"), 2);
+        TZXStringDataGrid& grid = form.sdgCareScheduleDayList->Grid();
+        // Nothing selected: no highlight over the cells.
+        grid.setCurrentIndex(grid.model()->index(3, TfrmZXMain1::colKirokusya));
+        const QImage image = grid.viewport()->grab().toImage();
+        shot(form, QStringLiteral("day-grouped"));
+        const QColor pen(0xFF, 0xCB, 0xB3);
+        const auto bottomHasGridLine = [&](int ACol, int ARow) {
+            const QRect cell = grid.visualRect(grid.model()->index(ARow - 1, ACol));
+            int pixels = 0;
+            for (int x = cell.left() + 1; x < cell.right(); ++x)
+                if (QColor(image.pixel(x, cell.bottom())) == pen)
+                    ++pixels;
+            return pixels > 0;
+        };
+        const struct {
+            int col;
+            int row;
+            bool line;
+        } cases[] = {{TfrmZXMain1::colCheck, 1, false},     {TfrmZXMain1::colRoom, 1, false},
+                     {TfrmZXMain1::colName, 1, false},      {TfrmZXMain1::colStartTime, 1, true},
+                     {TfrmZXMain1::colKomoku, 1, true},     {TfrmZXMain1::colCheck, 2, true},
+                     {TfrmZXMain1::colName, 2, true},       {TfrmZXMain1::colName, 3, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.col).arg(c.row).toStdString());
+            EXPECT_EQ(bottomHasGridLine(c.col, c.row), c.line);
+        }
     });
 }
 

@@ -5,7 +5,7 @@
 // 1 to 9 as on a keypad; the destinations follow from the project's transfer
 // conditions each time a state changes.
 
-#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/common/ValueState.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "modules/care/carerecords/ValueState.h"
+#include "modules/care/common/ValueState.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 

@@ -1,4 +1,4 @@
-#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/common/TransSetForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
 
