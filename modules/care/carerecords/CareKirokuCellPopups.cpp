@@ -6,7 +6,7 @@
 #include "modules/care/carerecords/PopupKeys.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
-#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/common/TransSetForm.h"
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"

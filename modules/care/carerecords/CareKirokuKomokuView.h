@@ -13,7 +13,7 @@
 
 #include "modules/care/carerecords/KirokuDateEdit.h"
 #include "modules/care/carerecords/PopupKeys.h"
-#include "modules/care/carerecords/TransSetForm.h"
+#include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/TimeSetForm.h"
 #include "modules/care/common/TokkiSetForm.h"
 
