@@ -2,13 +2,16 @@
 
 #include "modules/care/carerecords/GraphPeriod.h"
 #include "modules/care/carerecords/GraphSeries.h"
+#include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXUserRange.h"
 
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <map>
@@ -55,6 +59,9 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
 {
     setWindowTitle(QStringLiteral("利用者記録経過"));
     auto* top = new QHBoxLayout;
+    cboRole = new QComboBox(this);
+    cboRole->setObjectName(QStringLiteral("cboRole"));
+    top->addWidget(cboRole);
     top->addWidget(new QLabel(QStringLiteral("表示範囲"), this));
     cboGraphDay = new QComboBox(this);
     cboGraphDay->setObjectName(QStringLiteral("cboGraphDay"));
@@ -64,6 +71,9 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     top->addWidget(new QLabel(QStringLiteral("基準日"), this));
     dtpKijunDate = dateEdit(this);
     top->addWidget(dtpKijunDate);
+    slmKijunMonthYear = dateEdit(this);
+    slmKijunMonthYear->setObjectName(QStringLiteral("slmKijunMonthYear"));
+    top->addWidget(slmKijunMonthYear);
     dtpFrom = dateEdit(this);
     dtpTo = dateEdit(this);
     top->addWidget(dtpFrom);
@@ -71,6 +81,9 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     top->addStretch();
     spbDel = new QPushButton(QStringLiteral("表示項目をすべてクリア"), this);
     top->addWidget(spbDel);
+    spbClose = new QPushButton(QStringLiteral("閉じる"), this);
+    spbClose->setObjectName(QStringLiteral("spbClose"));
+    top->addWidget(spbClose);
 
     sdgGraphInfo = new QTableWidget(this);
     sdgGraphInfo->setObjectName(QStringLiteral("sdgGraphInfo"));
@@ -107,25 +120,81 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
                 RefreshGraph();
         });
     connect(spbDel, &QPushButton::clicked, this, [this] { spbDelClick(); });
+    connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(cboRole, &QComboBox::activated, this, [this] { cboRoleChange(); });
+    // The month selector and the date edit hold one base date.
+    connect(slmKijunMonthYear, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
+        if (ADate != dtpKijunDate->date())
+            dtpKijunDate->setDate(ADate);
+    });
+    connect(dtpKijunDate, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
+        const QSignalBlocker blocker(slmKijunMonthYear);
+        slmKijunMonthYear->setDate(ADate);
+    });
 }
 
 TfrmGraph::~TfrmGraph() = default;
 
 void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate)
 {
+    FRiyosyaID = ARiyosyaID;
+    FLoading = true;
+    dtpKijunDate->setDate(ABaseDate);
+    dtpFrom->setDate(ABaseDate);
+    dtpTo->setDate(ABaseDate);
+    FLoading = false;
+    LoadRange(AUnyoGroupID, AUnyoProjectID);
+}
+
+void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings,
+                         int AFlag, const QDate& ABaseDate)
+{
+    const carerecords::GraphShowParams params = carerecords::readGraphShowParams(AStrings, AFlag);
+    cboRole->clear();
+    int chosen = -1;
+    for (int index = 0; index < ARanges.Count(); ++index) {
+        auto* range = static_cast<TZXTantoRange*>(ARanges.Items(index));
+        if (chosen < 0 && params.apply && range->UnyoGroupID()->Number() == params.unyoGroupID &&
+            range->UnyoProjectID()->Number() == params.unyoProjectID)
+            chosen = cboRole->count();
+        cboRole->addItem(carerecords::rangeText(AGroups, *range), QVariant::fromValue<void*>(range));
+    }
+    if (chosen < 0 && cboRole->count() > 0)
+        chosen = 0;
+    cboRole->setCurrentIndex(chosen);
+    FPeriodGiven = params.periodGiven;
+    FLoading = true;
+    dtpKijunDate->setDate(ABaseDate);
+    // A given period shows as a range; an unreadable end keeps the base date.
+    dtpFrom->setDate(params.periodGiven && params.from.isValid() ? params.from : ABaseDate);
+    dtpTo->setDate(params.periodGiven && params.to.isValid() ? params.to : ABaseDate);
+    FLoading = false;
+    if (params.apply)
+        FRiyosyaID = params.riyosyaID;
+    cboRoleChange();
+}
+
+void TfrmGraph::cboRoleChange()
+{
+    const auto* range = static_cast<const TZXTantoRange*>(cboRole->currentData().value<void*>());
+    if (range == nullptr)
+        return;
+    LoadRange(static_cast<int>(range->UnyoGroupID()->Number()), static_cast<int>(range->UnyoProjectID()->Number()));
+}
+
+void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID)
+{
     FUnyoGroupID = AUnyoGroupID;
     FUnyoProjectID = AUnyoProjectID;
-    FRiyosyaID = ARiyosyaID;
     FLoading = true;
     FMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
     FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
     if (!FMaster->LoadFromDB())
         FMaster->CKKomokuList()->Clear();
-    dtpKijunDate->setDate(ABaseDate);
-    dtpFrom->setDate(ABaseDate);
-    dtpTo->setDate(ABaseDate);
     QString period;
     FChoices.restore(FConfig, AUnyoGroupID, AUnyoProjectID, &period);
+    if (FPeriodGiven)
+        period = QStringLiteral("RANGE");
     const int index = cboGraphDay->findData(period);
     cboGraphDay->setCurrentIndex(index >= 0 ? index : 0);
     ShowBaseControls();
@@ -141,8 +210,13 @@ const TZBCKKomoku* TfrmGraph::ItemOfRow(int ARow) const
 void TfrmGraph::ShowBaseControls()
 {
     const carerecords::GraphPeriodCode* code = carerecords::findGraphPeriodCode(cboGraphDay->currentData().toString());
-    const bool range = code != nullptr && code->base == carerecords::GraphBaseControl::Range;
-    dtpKijunDate->setVisible(!range);
+    const carerecords::GraphBaseControl base = code != nullptr ? code->base : carerecords::GraphBaseControl::Date;
+    const bool range = base == carerecords::GraphBaseControl::Range;
+    const bool monthOrYear = base == carerecords::GraphBaseControl::Month || base == carerecords::GraphBaseControl::Year;
+    dtpKijunDate->setVisible(base == carerecords::GraphBaseControl::Date);
+    slmKijunMonthYear->setVisible(monthOrYear);
+    slmKijunMonthYear->setDisplayFormat(base == carerecords::GraphBaseControl::Year ? QStringLiteral("yyyy年")
+                                                                                    : QStringLiteral("yyyy年M月"));
     dtpFrom->setVisible(range);
     dtpTo->setVisible(range);
 }

@@ -5,7 +5,9 @@
 // a row per record time and a column per shown item, and a chart of at most two of
 // them. The item list's "表示" and "ｸﾞﾗﾌ" columns choose, a double click toggling;
 // the choices and the period code are kept per responsibility range in the user's
-// settings and come back when the screen opens again.
+// settings and come back when the screen opens again. Opened from the care-record
+// screen, it lists the user's responsibility ranges and takes the range, the resident
+// and, when given, the period from the show parameter.
 
 #include "modules/care/carerecords/GraphChoices.h"
 
@@ -24,6 +26,8 @@ class QVBoxLayout;
 class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
+class TZXList;
+class TZXUnyoGroupCtrl;
 class TZXUserConfig;
 
 class TfrmGraph : public QWidget {
@@ -39,19 +43,30 @@ public:
     // stored choices and period.
     void Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate);
 
+    // The screen's activation: the ranges (TZXTantoRange entries of the user, not owned,
+    // outliving the screen) fill the range combo, texts from the groups; the show
+    // parameter's strings and flag choose the range, the resident and the period (see
+    // GraphShowParams); without strings to apply the first range is shown.
+    void Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings, int AFlag,
+                  const QDate& ABaseDate);
+
     const carerecords::GraphChoices& Choices() const { return FChoices; }
     // The item of an item-list row.
     const TZBCKKomoku* ItemOfRow(int ARow) const;
 
     enum TItemColumn { colName = 0, colDisp = 1, colGraph = 2 };
 
+    QComboBox* cboRole = nullptr;
     QComboBox* cboGraphDay = nullptr;
     QDateEdit* dtpKijunDate = nullptr;
+    // The base month or year, the same base date as dtpKijunDate.
+    QDateEdit* slmKijunMonthYear = nullptr;
     QDateEdit* dtpFrom = nullptr;
     QDateEdit* dtpTo = nullptr;
     QTableWidget* sdgCKKomokuList = nullptr;
     QTableWidget* sdgGraphInfo = nullptr;
     QPushButton* spbDel = nullptr;
+    QPushButton* spbClose = nullptr;
     QChartView* CareChart() const { return FChart; }
 
 private:
@@ -62,6 +77,8 @@ private:
     void LoadItemList();
     void RefreshGraph();
     void ShowBaseControls();
+    void LoadRange(int AUnyoGroupID, int AUnyoProjectID);
+    void cboRoleChange();
 
     TZXUserConfig& FConfig;
     TSaveSettings FSaveSettings;
@@ -72,6 +89,8 @@ private:
     int FUnyoProjectID = 0;
     QString FRiyosyaID;
     bool FLoading = false;
+    // The period was given by the show parameter: the stored period code is not used.
+    bool FPeriodGiven = false;
     QVBoxLayout* FChartBox = nullptr;
     QChartView* FChart = nullptr;
 };

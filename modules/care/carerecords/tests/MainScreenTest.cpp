@@ -1660,6 +1660,71 @@ TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItems
     });
 }
 
+// The fiscal-year workbook is of the resident chosen in the per-resident view, not of the
+// standard view's current row; on 2024-02-10 it covers 2023-04-01 to 2024-03-31. Without a
+// chosen resident it is refused and nothing opens.
+TEST_P(CareScreenTest, TheFiscalYearWorkbookIsOfThePerResidentViewsChosenResident)
+{
+    registerReports({{10, 3, 84, "年度", ""}});
+    TZXReportDispEnv printed;
+    printed.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    printed.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    printed.ZXOpenKey()->ZXUnyoReportID()->SetNumber(3);
+    auto* water = static_cast<TZXCareKirokuPrintKomoku*>(printed.CareKirokuPrintKomokuList()->ZXAdd());
+    water->KomokuID()->SetNumber(1);
+    water->SyukeiJyoken()->SetNumber(1);
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return printed.SaveToDB(); }));
+    // 青木 drank 200 on the first day of the year and 300 on the first day of the next.
+    for (const char* values : {"11, 'R1*************', 200, TO_DATE('2023/04/01', 'YYYY/MM/DD')",
+                               "12, 'R1*************', 300, TO_DATE('2024/04/01', 'YYYY/MM/DD')",
+                               "13, 'R2*************', 999, TO_DATE('2023/04/01', 'YYYY/MM/DD')"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録ID, 利用者ID, 記録値NUM, "
+                           "記録日, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, %1, 1, 1, 1, 1, 900)")
+                .arg(QString::fromUtf8(values)));
+    QTemporaryDir modules;
+    const QString name = QStringLiteral("利用者別ケア記録_年度_月単位.zxt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/ケア記録/") + name,
+                            modules.filePath(name)));
+    host.context().stModulePath = modules.filePath(QStringLiteral("carerecords.so"));
+    RecordingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 2, 10));
+        // 井上 is the standard view's current row.
+        TZXStringDataGrid& standard = form.sdgCareKirokuRiyosyaList->Grid();
+        for (int r = 1; r < standard.RowCount(); ++r)
+            if (standard.Cells(TfrmCareKirokuKomokuView::colName, r).startsWith(QStringLiteral("井上")))
+                clickCell(form, TfrmCareKirokuKomokuView::colName, r);
+        form.tbtnRiyosyaList->click();
+        ASSERT_NE(previewItem(form, 3), nullptr);
+        ASSERT_TRUE(previewItem(form, 3)->isVisible());
+        previewItem(form, 3)->trigger();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+        EXPECT_TRUE(opener.Opened.isEmpty());
+
+        TZXStringDataGrid& targets = form.sdgKirokuTaisyosyaList->Grid();
+        for (int r = 1; r < targets.RowCount(); ++r)
+            if (targets.Cells(TfrmCareKirokuKomokuView::tcName, r).startsWith(QStringLiteral("青木")))
+                pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, r);
+        ASSERT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("青木 花子"));
+        previewItem(form, 3)->trigger();
+    });
+    ASSERT_EQ(opener.Opened.size(), 1);
+    const QList<QStringList> sheet = office::testing::sheetAsRead(opener.Opened.front());
+    const auto cell = [&](int row, int col) { return sheet.value(row - 1).value(col); };
+    QStringList lines;
+    for (const QStringList& row : sheet)
+        lines << row.join(QLatin1Char('|'));
+    const QString text = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(cell(4, 0).contains(QStringLiteral("青木"))) << qPrintable(text);
+    EXPECT_EQ(cell(4, 8), QStringLiteral("令和5年4月1日～令和6年3月31日"));
+    EXPECT_EQ(cell(6, 3), QStringLiteral("2023/04/01"));
+    EXPECT_TRUE(cell(8, 3).contains(QStringLiteral("200"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("300")));
+    EXPECT_FALSE(text.contains(QStringLiteral("999")));
+}
+
 TEST_P(CareScreenTest, RecordedOnlyHidesTheItemsWithoutAValueOrNoteWhereTheScreenIsOpenedForOneResident)
 {
     addPerResidentItems([this](const QString& sql) { run(sql); });

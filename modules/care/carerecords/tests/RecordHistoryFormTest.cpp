@@ -3,16 +3,21 @@
 // replacing the second), the period code narrows the rows, and the choices and period
 // come back when the screen opens again; the screen is grabbed as a picture.
 
+#include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+
+#include "framework/core/ZXUnyoGroup.h"
 
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
+#include "framework/system/ZXUserRange.h"
 
 #include <QAbstractSeries>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -215,6 +220,70 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
     const TZXUserConfigRoleCK* stored = again.UserConfig()->FindRoleCK(1, 10);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->DispCKKomokuIDS()->Strings(), QStringList({"1", "2", "4", "3"}));
+}
+
+// Opened from the care-record screen: the user's ranges in the range combo, the range
+// and resident of the show parameter with the range's stored period, or a given period
+// shown as a range in place of the stored one; the month selector holds the base date.
+TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGivenPeriod)
+{
+    TZXUnyoGroupCtrl groups;
+    auto* group = static_cast<TZXUnyoGroup*>(groups.UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    group->UnyoGroupRyakuName()->SetText(QStringLiteral("本部"));
+    for (const auto& [id, name] : {std::pair{20, "通所"}, std::pair{10, "特養"}}) {
+        auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(id);
+        project->UnyoGroupID()->SetNumber(1);
+        project->UnyoProjectRyakuName()->SetText(QString::fromUtf8(name));
+        auto* range = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
+        range->UnyoGroupID()->SetNumber(1);
+        range->UnyoProjectID()->SetNumber(id);
+    }
+    // 体温 shown over the last three days, as stored for the care project.
+    carerecords::GraphChoices stored;
+    stored.toggleDisplay(QStringLiteral("1"), true);
+    stored.store(*user->UserConfig(), 1, 10);
+    carerecords::storeGraphPeriod(*user->UserConfig(), 1, 10, QStringLiteral("3"));
+    TfrmGraph form(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+    form.resize(1000, 700);
+    form.show();
+    const QDate base(2024, 3, 10);
+
+    form.Activate(*user->TantoRangeList(), &groups, {}, 0, base);
+    QStringList ranges;
+    for (int index = 0; index < form.cboRole->count(); ++index)
+        ranges << form.cboRole->itemText(index);
+    EXPECT_EQ(ranges, QStringList({"本部 -> 通所", "本部 -> 特養"}));
+    EXPECT_EQ(form.cboRole->currentIndex(), 0);
+    EXPECT_EQ(form.sdgGraphInfo->rowCount(), 0) << "no resident";
+
+    TZXTantoRange care;
+    care.UnyoGroupID()->SetNumber(1);
+    care.UnyoProjectID()->SetNumber(10);
+    form.Activate(*user->TantoRangeList(), &groups, carerecords::graphShowStrings(&care, QStringLiteral("R1"), {}), 0,
+                  base);
+    EXPECT_EQ(form.cboRole->currentIndex(), 1);
+    EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows(form), QStringList({"2024/03/09|08:00|36.5/36.9", "2024/03/10|08:00|37.2"}));
+
+    form.Activate(*user->TantoRangeList(), &groups, {"1", "10", "", "R1", "2024/03/03", "2024/03/09", "1"}, 1, base);
+    EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("RANGE"));
+    EXPECT_TRUE(form.dtpFrom->isVisible());
+    EXPECT_FALSE(form.dtpKijunDate->isVisible());
+    EXPECT_EQ(rows(form), QStringList({"2024/03/03|08:00|36.1", "2024/03/09|08:00|36.5/36.9"}));
+
+    // The month shows the month selector on the same base date.
+    form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYYMM")));
+    EXPECT_TRUE(form.slmKijunMonthYear->isVisible());
+    EXPECT_FALSE(form.dtpFrom->isVisible());
+    EXPECT_EQ(rows(form).size(), 3);
+    form.slmKijunMonthYear->setDate(QDate(2024, 4, 10));
+    EXPECT_EQ(form.dtpKijunDate->date(), QDate(2024, 4, 10));
+    EXPECT_TRUE(rows(form).isEmpty());
+    form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYY")));
+    EXPECT_EQ(form.slmKijunMonthYear->displayFormat(), QStringLiteral("yyyy年"));
+    EXPECT_EQ(rows(form).size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordHistoryFormTest, db::testing::testEngines(), db::testing::engineTestName);
