@@ -1696,6 +1696,7 @@ void TfrmCareKirokuKomokuView::spdGraphDispClick()
     // One screen, kept while this one lives, shown beside it.
     if (FGraph == nullptr)
         FGraph = std::make_unique<TfrmGraph>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
+    FGraph->SetPrinter(&Printer());
     FGraph->Activate(*context->clMenu->User()->TantoRangeList(), hostGroups(), strings, 0, dtpKirokuDate->date());
     FGraph->show();
     FGraph->raise();

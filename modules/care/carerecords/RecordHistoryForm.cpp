@@ -5,11 +5,15 @@
 #include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/reports/CareKirokuHistoryList.h"
 
+#include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUserRange.h"
 
@@ -21,7 +25,9 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -81,6 +87,11 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     top->addStretch();
     spbDel = new QPushButton(QStringLiteral("表示項目をすべてクリア"), this);
     top->addWidget(spbDel);
+    btnPreview2 = new QPushButton(QStringLiteral("帳票"), this);
+    btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
+    top->addWidget(btnPreview2);
+    popMenu = new QMenu(this);
+    miRiyosyaKobetuKirokuKeika = popMenu->addAction(QStringLiteral("利用者記録経過"));
     spbClose = new QPushButton(QStringLiteral("閉じる"), this);
     spbClose->setObjectName(QStringLiteral("spbClose"));
     top->addWidget(spbClose);
@@ -121,6 +132,9 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
         });
     connect(spbDel, &QPushButton::clicked, this, [this] { spbDelClick(); });
     connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnPreview2, &QPushButton::clicked, this,
+            [this] { popMenu->popup(QCursor::pos() + QPoint(3, 3)); });
+    connect(miRiyosyaKobetuKirokuKeika, &QAction::triggered, this, [this] { miRiyosyaKobetuKirokuKeikaClick(); });
     connect(cboRole, &QComboBox::activated, this, [this] { cboRoleChange(); });
     // The month selector and the date edit hold one base date.
     connect(slmKijunMonthYear, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
@@ -150,6 +164,7 @@ void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups
                          int AFlag, const QDate& ABaseDate)
 {
     const carerecords::GraphShowParams params = carerecords::readGraphShowParams(AStrings, AFlag);
+    FGroups = AGroups;
     cboRole->clear();
     int chosen = -1;
     for (int index = 0; index < ARanges.Count(); ++index) {
@@ -171,6 +186,13 @@ void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups
     FLoading = false;
     if (params.apply)
         FRiyosyaID = params.riyosyaID;
+    // The resident's name heads the printed list.
+    TZBRiyosyaA resident;
+    resident.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(FRiyosyaID);
+    if (!FRiyosyaID.isEmpty() && resident.LoadFromDB())
+        FRecords->CRiyosya()->Assign(resident.ZXOpenKey()->ZXRiyosyaID());
+    else
+        FRecords->CRiyosya()->SetRiyosyaID(FRiyosyaID);
     cboRoleChange();
 }
 
@@ -200,6 +222,19 @@ void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID)
     ShowBaseControls();
     FLoading = false;
     RefreshGraph();
+}
+
+void TfrmGraph::miRiyosyaKobetuKirokuKeikaClick()
+{
+    if (FPrinter == nullptr)
+        return;
+    // The list reads its settings through the range project's record-history task.
+    constexpr int kHistoryTask = 39;
+    if (FGroups != nullptr && FGroups->FindUnyoGyomu(FUnyoGroupID, FUnyoProjectID, kHistoryTask) != nullptr)
+        FRecords->ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(kHistoryTask);
+    FPrinter->ParamList.clear();
+    FPrinter->ParamStrings = {FChoices.display().join(QLatin1Char(','))};
+    FPrinter->RepPreview(&TfrmRepCareKirokuListRiyosyaBase::staticMetaObject, FRecords.get());
 }
 
 const TZBCKKomoku* TfrmGraph::ItemOfRow(int ARow) const
@@ -315,13 +350,16 @@ void TfrmGraph::RefreshGraph()
         FRecords->CKirokuDateRange()->FrDate()->SetDate(rtl::fromQDate(period->first));
         FRecords->CKirokuDateRange()->ToDate()->SetDate(rtl::fromQDate(period->second));
         FRecords->CCKKomokuIDList()->SetStrings(shown);
-        FRecords->CRiyosya()->SetRiyosyaID(0, FRiyosyaID);
+        if (FRecords->CRiyosya()->RiyosyaID() != FRiyosyaID)
+            FRecords->CRiyosya()->SetRiyosyaID(FRiyosyaID);
         FRecords->CSortJun()->SetText(QStringLiteral("3"));
         if (FRecords->LoadFromDB()) {
             for (int index = 0; index < FRecords->CareKirokuList()->Count(); ++index)
                 records.push_back(FRecords->CareKiroku(index));
         }
     }
+    // The record times, which the printed list walks.
+    FRecords->MakeTimeIndexList();
 
     // A row per record time, oldest first; a cell lists the time's records of its item.
     std::map<QString, std::vector<const TZBCareKiroku*>> rows;

@@ -19,6 +19,7 @@
 
 class QChartView;
 class QComboBox;
+class QMenu;
 class QDateEdit;
 class QPushButton;
 class QTableWidget;
@@ -27,6 +28,7 @@ class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZXList;
+class TZXPrinter;
 class TZXUnyoGroupCtrl;
 class TZXUserConfig;
 
@@ -67,6 +69,12 @@ public:
     QTableWidget* sdgGraphInfo = nullptr;
     QPushButton* spbDel = nullptr;
     QPushButton* spbClose = nullptr;
+    // The report menu: "利用者記録経過", the shown items' records through the printer.
+    QPushButton* btnPreview2 = nullptr;
+    QMenu* popMenu = nullptr;
+    QAction* miRiyosyaKobetuKirokuKeika = nullptr;
+    // The printer the reports are previewed through (not owned); none prints nothing.
+    void SetPrinter(TZXPrinter* APrinter) { FPrinter = APrinter; }
     QChartView* CareChart() const { return FChart; }
 
 private:
@@ -79,6 +87,7 @@ private:
     void ShowBaseControls();
     void LoadRange(int AUnyoGroupID, int AUnyoProjectID);
     void cboRoleChange();
+    void miRiyosyaKobetuKirokuKeikaClick();
 
     TZXUserConfig& FConfig;
     TSaveSettings FSaveSettings;
@@ -91,6 +100,8 @@ private:
     bool FLoading = false;
     // The period was given by the show parameter: the stored period code is not used.
     bool FPeriodGiven = false;
+    const TZXUnyoGroupCtrl* FGroups = nullptr;
+    TZXPrinter* FPrinter = nullptr;
     QVBoxLayout* FChartBox = nullptr;
     QChartView* FChart = nullptr;
 };

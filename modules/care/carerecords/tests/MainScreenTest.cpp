@@ -4,6 +4,8 @@
 // cell's popup saving its change at once, and the record commands on the grid.
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
+#include "modules/care/carerecords/GraphChoices.h"
+#include "modules/care/carerecords/RecordHistoryForm.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
@@ -119,6 +121,30 @@ public:
         return true;
     }
     QStringList Opened;
+};
+
+// A printer whose previews are written to a PDF file in place of the preview window;
+// the kinds of output asked for are recorded.
+struct PdfPrinting {
+    explicit PdfPrinting(const QString& AFileName) : runner(dialogs)
+    {
+        runner.Install(printer);
+        const TZXPrinter::TReportRunner toFile = printer.OnRun;
+        printer.OnRun = [this, toFile](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
+            kinds << QString::number(kind);
+            toFile(p, TZXPrinter::rkPrint, form, target);
+        };
+        printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+        printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+        printer.ChangeDefault = false;
+        runner.Settings.OutputFileName = folder.filePath(AFileName);
+    }
+
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner;
+    TZXPrinter printer;
+    QTemporaryDir folder;
+    QStringList kinds;
 };
 
 class CareScreenTest : public zxtest::HostEngineTest<> {
@@ -327,6 +353,18 @@ protected:
     static QStringList column(TfrmCareKirokuKomokuView& form, int col)
     {
         return gridColumn(*form.sdgCareKirokuRiyosyaList, col);
+    }
+
+    // The standard view's grid row of the resident whose name starts with the text; the
+    // test fails without one.
+    static int rowOfName(TfrmCareKirokuKomokuView& form, const QString& name)
+    {
+        const QStringList names = column(form, TfrmCareKirokuKomokuView::colName);
+        for (int index = 0; index < names.size(); ++index)
+            if (names.at(index).startsWith(name))
+                return index + 1;
+        ADD_FAILURE() << qPrintable(name) << " is not listed";
+        return 1;
     }
 
     // A press on the grid's cell, as a person's click.
@@ -1106,21 +1144,10 @@ TEST_P(CareScreenTest, AChosenListIsPreviewedWithTheRoomGroupsResidents)
 {
     registerReports({{10, 1, 16, "ケア記録一覧", ""}});
     printWaterOn20240401(1);
-    TZXQtReportDialogs dialogs;
-    TZXReportRunner runner(dialogs);
-    TZXPrinter printer;
-    runner.Install(printer);
-    const TZXPrinter::TReportRunner toFile = printer.OnRun;
-    QStringList kinds;
-    printer.OnRun = [&](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
-        kinds << QString::number(kind);
-        toFile(p, TZXPrinter::rkPrint, form, target);
-    };
-    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
-    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
-    printer.ChangeDefault = false;
-    QTemporaryDir folder;
-    runner.Settings.OutputFileName = folder.filePath(QStringLiteral("list.pdf"));
+    PdfPrinting pdf(QStringLiteral("list.pdf"));
+    TZXPrinter& printer = pdf.printer;
+    const QStringList& kinds = pdf.kinds;
+    TZXReportRunner& runner = pdf.runner;
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.SetPrinter(&printer);
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
@@ -1690,11 +1717,6 @@ TEST_P(CareScreenTest, TheFiscalYearWorkbookIsOfThePerResidentViewsChosenResiden
     const os::ScopedDocumentOpener openerScope(opener);
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 2, 10));
-        // 井上 is the standard view's current row.
-        TZXStringDataGrid& standard = form.sdgCareKirokuRiyosyaList->Grid();
-        for (int r = 1; r < standard.RowCount(); ++r)
-            if (standard.Cells(TfrmCareKirokuKomokuView::colName, r).startsWith(QStringLiteral("井上")))
-                clickCell(form, TfrmCareKirokuKomokuView::colName, r);
         form.tbtnRiyosyaList->click();
         ASSERT_NE(previewItem(form, 3), nullptr);
         ASSERT_TRUE(previewItem(form, 3)->isVisible());
@@ -1702,6 +1724,12 @@ TEST_P(CareScreenTest, TheFiscalYearWorkbookIsOfThePerResidentViewsChosenResiden
         ASSERT_FALSE(host.messages().messages().empty());
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
         EXPECT_TRUE(opener.Opened.isEmpty());
+
+        // 井上 is made the standard view's current row.
+        form.tbtnKaiso->click();
+        chooseItem(form, QStringLiteral("水分"));
+        clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
+        form.tbtnRiyosyaList->click();
 
         TZXStringDataGrid& targets = form.sdgKirokuTaisyosyaList->Grid();
         for (int r = 1; r < targets.RowCount(); ++r)
@@ -1723,6 +1751,47 @@ TEST_P(CareScreenTest, TheFiscalYearWorkbookIsOfThePerResidentViewsChosenResiden
     EXPECT_TRUE(cell(8, 3).contains(QStringLiteral("200"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("300")));
     EXPECT_FALSE(text.contains(QStringLiteral("999")));
+}
+
+// The chart button opens the record-history screen once, on the screen's range and the
+// standard view's current resident, with the range's stored items.
+TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
+{
+    printWaterOn20240401(1);
+    // Its list is printed through the screen's printer, here to a PDF file.
+    PdfPrinting pdf(QStringLiteral("history.pdf"));
+    TZXPrinter& printer = pdf.printer;
+    TZXReportRunner& runner = pdf.runner;
+    carerecords::GraphChoices stored;
+    stored.toggleDisplay(QStringLiteral("1"), false);
+    stored.store(*menu->User()->UserConfig(), 1, 10);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.SetPrinter(&printer);
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
+        EXPECT_EQ(form.Graph(), nullptr);
+        QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
+        TfrmGraph* graph = form.Graph();
+        ASSERT_NE(graph, nullptr);
+        EXPECT_TRUE(graph->isVisible());
+        EXPECT_EQ(graph->cboRole->currentText(), form.cboRole->currentText());
+        ASSERT_EQ(graph->sdgGraphInfo->rowCount(), 1);
+        EXPECT_EQ(graph->sdgGraphInfo->item(0, 1)->text(), QStringLiteral("10:00"));
+        EXPECT_TRUE(graph->sdgGraphInfo->item(0, 2)->text().startsWith(QStringLiteral("150")));
+        // Pressed again, the same screen comes forward.
+        QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
+        EXPECT_EQ(form.Graph(), graph);
+        graph->grab().save(QStringLiteral("/tmp/record-history-opened.png"));
+        graph->miRiyosyaKobetuKirokuKeika->trigger();
+        graph->close();
+    });
+    ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
+    const QString text = office::testing::pdfText(runner.Settings.OutputFileName);
+    EXPECT_TRUE(text.contains(QStringLiteral("井上"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("水分")));
+    EXPECT_TRUE(text.contains(QStringLiteral("150")));
+    EXPECT_FALSE(text.contains(QStringLiteral("青木")));
 }
 
 TEST_P(CareScreenTest, RecordedOnlyHidesTheItemsWithoutAValueOrNoteWhereTheScreenIsOpenedForOneResident)
