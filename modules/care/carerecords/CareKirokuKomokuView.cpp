@@ -14,6 +14,7 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+#include "modules/care/carerecords/RoleCombo.h"
 #include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -716,17 +717,7 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FRoles->LoadFromDB();
     const QStringList roleIDs = range->RoleList()->Strings();
     pnlRoleList->setVisible(!roleIDs.isEmpty());
-    cboRoleList->clear();
-    if (!roleIDs.isEmpty()) {
-        cboRoleList->addItem(QStringLiteral("すべて"), QString());
-        for (int index = 0; index < FRoles->RoleList()->Count(); ++index) {
-            const TZXUnyoRole* role = FRoles->Role(index);
-            const QString id = QString::number(numberOf(role->RoleID()));
-            if (roleIDs.contains(id))
-                cboRoleList->addItem(role->RoleName()->Text(), id);
-        }
-        cboRoleList->setCurrentIndex(0);
-    }
+    carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
 
     FResidents->CUnyoGroupID()->SetNumber(group);
     FResidents->CUnyoProjectID()->SetNumber(projectID);

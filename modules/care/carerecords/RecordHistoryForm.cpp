@@ -3,6 +3,7 @@
 #include "modules/care/carerecords/GraphPeriod.h"
 #include "modules/care/carerecords/GraphSeries.h"
 #include "modules/care/carerecords/GraphShowParams.h"
+#include "modules/care/carerecords/RoleCombo.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/reports/CareKirokuHistoryList.h"
@@ -15,6 +16,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUserRange.h"
 
 #include "platform/report/ChartRenderer.h"
@@ -61,13 +63,22 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
       FConfig(AConfig),
       FSaveSettings(std::move(ASaveSettings)),
       FMaster(std::make_unique<TZBCareKirokuM>()),
-      FRecords(std::make_unique<TZBCareKirokuView>())
+      FRecords(std::make_unique<TZBCareKirokuView>()),
+      FRoles(std::make_unique<TZXUnyoRoleView>())
 {
     setWindowTitle(QStringLiteral("利用者記録経過"));
     auto* top = new QHBoxLayout;
     cboRole = new QComboBox(this);
     cboRole->setObjectName(QStringLiteral("cboRole"));
     top->addWidget(cboRole);
+    pnlRoleList = new QWidget(this);
+    auto* roleLayout = new QHBoxLayout(pnlRoleList);
+    roleLayout->setContentsMargins(0, 0, 0, 0);
+    cboRoleList = new QComboBox(pnlRoleList);
+    cboRoleList->setObjectName(QStringLiteral("cboRoleList"));
+    roleLayout->addWidget(cboRoleList);
+    pnlRoleList->hide();
+    top->addWidget(pnlRoleList);
     top->addWidget(new QLabel(QStringLiteral("表示範囲"), this));
     cboGraphDay = new QComboBox(this);
     cboGraphDay->setObjectName(QStringLiteral("cboGraphDay"));
@@ -136,6 +147,7 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
             [this] { popMenu->popup(QCursor::pos() + QPoint(3, 3)); });
     connect(miRiyosyaKobetuKirokuKeika, &QAction::triggered, this, [this] { miRiyosyaKobetuKirokuKeikaClick(); });
     connect(cboRole, &QComboBox::activated, this, [this] { cboRoleChange(); });
+    connect(cboRoleList, &QComboBox::activated, this, [this] { cboRoleListChange(); });
     // The month selector and the date edit hold one base date.
     connect(slmKijunMonthYear, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
         if (ADate != dtpKijunDate->date())
@@ -186,6 +198,7 @@ void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups
     FLoading = false;
     if (params.apply)
         FRiyosyaID = params.riyosyaID;
+    FWantedRoleID = params.hasRole ? params.roleID : QString();
     // The resident's name heads the printed list.
     TZBRiyosyaA resident;
     resident.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(FRiyosyaID);
@@ -201,18 +214,45 @@ void TfrmGraph::cboRoleChange()
     const auto* range = static_cast<const TZXTantoRange*>(cboRole->currentData().value<void*>());
     if (range == nullptr)
         return;
-    LoadRange(static_cast<int>(range->UnyoGroupID()->Number()), static_cast<int>(range->UnyoProjectID()->Number()));
+    LoadRange(static_cast<int>(range->UnyoGroupID()->Number()), static_cast<int>(range->UnyoProjectID()->Number()),
+              range);
 }
 
-void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID)
+void TfrmGraph::cboRoleListChange()
+{
+    // Only the role's items remain in the list and among the shown ones.
+    const QString roleID = cboRoleList->currentData().toString();
+    if (roleID.isEmpty())
+        FMaster->CRoleID()->Clear();
+    else
+        FMaster->CRoleID()->SetNumber(roleID.toInt());
+    if (!FMaster->LoadFromDB())
+        FMaster->CKKomokuList()->Clear();
+    FChoices.applyRoleFilter([this, &roleID](const QString& id) {
+        return roleID.isEmpty() || FMaster->GetCKKomoku(FUnyoProjectID, id.toInt()) != nullptr;
+    });
+    if (!FLoading)
+        RefreshGraph();
+}
+
+void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRange* ARange)
 {
     FUnyoGroupID = AUnyoGroupID;
     FUnyoProjectID = AUnyoProjectID;
     FLoading = true;
     FMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
     FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
-    if (!FMaster->LoadFromDB())
-        FMaster->CKKomokuList()->Clear();
+    FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
+    FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
+    const QStringList roleIDs = ARange != nullptr ? ARange->RoleList()->Strings() : QStringList();
+    if (!roleIDs.isEmpty() && !FRoles->LoadFromDB())
+        FRoles->RoleList()->Clear();
+    const bool roles = carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
+    pnlRoleList->setVisible(roles && !FPeriodGiven);
+    const int wanted = FWantedRoleID.isEmpty() ? -1 : cboRoleList->findData(FWantedRoleID);
+    if (wanted >= 0)
+        cboRoleList->setCurrentIndex(wanted);
+    FWantedRoleID.clear();
     QString period;
     FChoices.restore(FConfig, AUnyoGroupID, AUnyoProjectID, &period);
     if (FPeriodGiven)
@@ -220,6 +260,7 @@ void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID)
     const int index = cboGraphDay->findData(period);
     cboGraphDay->setCurrentIndex(index >= 0 ? index : 0);
     ShowBaseControls();
+    cboRoleListChange();
     FLoading = false;
     RefreshGraph();
 }

@@ -29,6 +29,8 @@ class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZXList;
 class TZXPrinter;
+class TZXTantoRange;
+class TZXUnyoRoleView;
 class TZXUnyoGroupCtrl;
 class TZXUserConfig;
 
@@ -59,6 +61,9 @@ public:
     enum TItemColumn { colName = 0, colDisp = 1, colGraph = 2 };
 
     QComboBox* cboRole = nullptr;
+    // The role filter, shown when the range has roles and no period was given.
+    QWidget* pnlRoleList = nullptr;
+    QComboBox* cboRoleList = nullptr;
     QComboBox* cboGraphDay = nullptr;
     QDateEdit* dtpKijunDate = nullptr;
     // The base month or year, the same base date as dtpKijunDate.
@@ -85,7 +90,8 @@ private:
     void LoadItemList();
     void RefreshGraph();
     void ShowBaseControls();
-    void LoadRange(int AUnyoGroupID, int AUnyoProjectID);
+    void LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRange* ARange = nullptr);
+    void cboRoleListChange();
     void cboRoleChange();
     void miRiyosyaKobetuKirokuKeikaClick();
 
@@ -93,6 +99,7 @@ private:
     TSaveSettings FSaveSettings;
     std::unique_ptr<TZBCareKirokuM> FMaster;
     std::unique_ptr<TZBCareKirokuView> FRecords;
+    std::unique_ptr<TZXUnyoRoleView> FRoles;
     carerecords::GraphChoices FChoices;
     int FUnyoGroupID = 0;
     int FUnyoProjectID = 0;
@@ -102,6 +109,8 @@ private:
     bool FPeriodGiven = false;
     const TZXUnyoGroupCtrl* FGroups = nullptr;
     TZXPrinter* FPrinter = nullptr;
+    // The role the show parameter names, chosen when the range lists it.
+    QString FWantedRoleID;
     QVBoxLayout* FChartBox = nullptr;
     QChartView* FChart = nullptr;
 };

@@ -239,7 +239,12 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
         auto* range = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
         range->UnyoGroupID()->SetNumber(1);
         range->UnyoProjectID()->SetNumber(id);
+        if (id == 10)
+            range->RoleList()->SetStrings({QStringLiteral("3")});
     }
+    // The role 看護 of the care project records 血圧 only.
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')");
+    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 2)");
     // 体温 shown over the last three days, as stored for the care project.
     carerecords::GraphChoices stored;
     stored.toggleDisplay(QStringLiteral("1"), true);
@@ -257,6 +262,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     EXPECT_EQ(ranges, QStringList({"本部 -> 通所", "本部 -> 特養"}));
     EXPECT_EQ(form.cboRole->currentIndex(), 0);
     EXPECT_EQ(form.sdgGraphInfo->rowCount(), 0) << "no resident";
+    EXPECT_FALSE(form.pnlRoleList->isVisible()) << "the range has no roles";
 
     TZXTantoRange care;
     care.UnyoGroupID()->SetNumber(1);
@@ -266,9 +272,28 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     EXPECT_EQ(form.cboRole->currentIndex(), 1);
     EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("3"));
     EXPECT_EQ(rows(form), QStringList({"2024/03/09|08:00|36.5/36.9", "2024/03/10|08:00|37.2"}));
+    // The role filter: 看護 leaves 血圧 alone in the list and 体温 out of the grid; all
+    // roles bring the stored items back.
+    ASSERT_TRUE(form.pnlRoleList->isVisible());
+    ASSERT_EQ(form.cboRoleList->count(), 2);
+    EXPECT_EQ(form.cboRoleList->itemText(1), QStringLiteral("看護"));
+    form.cboRoleList->setCurrentIndex(1);
+    emit form.cboRoleList->activated(1);
+    EXPECT_EQ(form.sdgCKKomokuList->rowCount(), 1);
+    EXPECT_TRUE(form.sdgGraphInfo->rowCount() == 0 && form.Choices().display().isEmpty());
+    form.cboRoleList->setCurrentIndex(0);
+    emit form.cboRoleList->activated(0);
+    EXPECT_EQ(form.Choices().display(), QStringList({"1"}));
+    EXPECT_EQ(rows(form).size(), 2);
+    // A role named by the show parameter is chosen.
+    form.Activate(*user->TantoRangeList(), &groups, carerecords::graphShowStrings(&care, QStringLiteral("R1"), "3"), 0,
+                  base);
+    EXPECT_EQ(form.cboRoleList->currentText(), QStringLiteral("看護"));
+    EXPECT_TRUE(form.Choices().display().isEmpty());
 
     form.Activate(*user->TantoRangeList(), &groups, {"1", "10", "", "R1", "2024/03/03", "2024/03/09", "1"}, 1, base);
     EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("RANGE"));
+    EXPECT_FALSE(form.pnlRoleList->isVisible()) << "a given period hides the role filter";
     EXPECT_TRUE(form.dtpFrom->isVisible());
     EXPECT_FALSE(form.dtpKijunDate->isVisible());
     EXPECT_EQ(rows(form), QStringList({"2024/03/03|08:00|36.1", "2024/03/09|08:00|36.5/36.9"}));
