@@ -13,6 +13,9 @@
 #include "modules/care/common/ValueState.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"
+#include "modules/care/carerecords/GraphShowParams.h"
+#include "modules/care/carerecords/RecordHistoryForm.h"
+#include "modules/care/carerecords/RoleCombo.h"
 #include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -106,9 +109,9 @@ TZXUserConfig* userConfig()
 }
 
 // The user's settings saved in a transaction of their own.
-void saveUserConfig(TZXUserConfig& AConfig)
+bool saveUserConfig(TZXUserConfig& AConfig)
 {
-    zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
+    return zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
 }
 
 // The host's operation groups, or none.
@@ -379,6 +382,9 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     btnPreview2 = new QPushButton(QStringLiteral("帳票"), shpFixed3);
     btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
     bottom->insertWidget(3, btnPreview2);
+    spdGraphDisp = new QPushButton(QStringLiteral("グラフ"), shpFixed3);
+    spdGraphDisp->setObjectName(QStringLiteral("spdGraphDisp"));
+    bottom->insertWidget(4, spdGraphDisp);
     pumPreview = new QMenu(this);
     pumPreview->setObjectName(QStringLiteral("pumPreview"));
     // The screen prints through its report menu only.
@@ -505,6 +511,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(memAllCellSet, &QAction::triggered, this, [this] { memAllCellSetClick(); });
     connect(memWarningCtrl, &QAction::triggered, this, [this] { memWarningCtrlClick(); });
     connect(btnPreview2, &QPushButton::clicked, this, [this] { btnPreview2Click(); });
+    connect(spdGraphDisp, &QPushButton::clicked, this, [this] { spdGraphDispClick(); });
     FWarningLevelForm->hide();
 }
 
@@ -574,17 +581,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
             auto* range = static_cast<TZXTantoRange*>(ranges.Items(index));
             if (!RangeShown(*range))
                 continue;
-            QString text;
-            TZXUnyoGroupCtrl* groups = hostGroups();
-            if (const TZXUnyoGroup* group =
-                    groups != nullptr ? groups->FindUnyoGroup(numberOf(range->UnyoGroupID())) : nullptr)
-                text = group->UnyoGroupRyakuName()->Text();
-            if (const TZXUnyoProject* project =
-                    groups != nullptr ? groups->FindUnyoProject(numberOf(range->UnyoGroupID()),
-                                                                numberOf(range->UnyoProjectID()))
-                                      : nullptr)
-                text += QStringLiteral(" -> ") + project->UnyoProjectRyakuName()->Text();
-            cboRole->addItem(text, QVariant::fromValue<void*>(range));
+            cboRole->addItem(carerecords::rangeText(hostGroups(), *range), QVariant::fromValue<void*>(range));
         }
     }
     cboRole->setCurrentIndex(cboRole->count() > 0 ? 0 : -1);
@@ -725,17 +722,7 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     FRoles->LoadFromDB();
     const QStringList roleIDs = range->RoleList()->Strings();
     pnlRoleList->setVisible(!roleIDs.isEmpty());
-    cboRoleList->clear();
-    if (!roleIDs.isEmpty()) {
-        cboRoleList->addItem(QStringLiteral("すべて"), QString());
-        for (int index = 0; index < FRoles->RoleList()->Count(); ++index) {
-            const TZXUnyoRole* role = FRoles->Role(index);
-            const QString id = QString::number(numberOf(role->RoleID()));
-            if (roleIDs.contains(id))
-                cboRoleList->addItem(role->RoleName()->Text(), id);
-        }
-        cboRoleList->setCurrentIndex(0);
-    }
+    carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
 
     FResidents->CUnyoGroupID()->SetNumber(group);
     FResidents->CUnyoProjectID()->SetNumber(projectID);
@@ -1709,6 +1696,35 @@ TObject* TfrmCareKirokuKomokuView::SelRoomGroupEntry() const
     return nullptr;
 }
 
+void TfrmCareKirokuKomokuView::spdGraphDispClick()
+{
+    HidePopups();
+    const TFuncParam* context = hostContext();
+    TZXUserConfig* config = userConfig();
+    if (context == nullptr || config == nullptr)
+        return;
+    // The resident of the current view's resident grid; none in the room-group view.
+    QString residentID;
+    const TZBRiyoRireki* resident = nullptr;
+    if (tbtnKaiso->isChecked())
+        resident = zx::zx_cast<TZBRiyoRireki>(sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
+    else if (tbtnRiyosyaList->isChecked() || btnCaseKiroku->isChecked())
+        resident = FSelRiyosya;
+    else if (btnRealTime->isChecked())
+        resident = zx::zx_cast<TZBRiyoRireki>(sdgCareKirokuTimeList->GetRowObject(sdgCareKirokuTimeList->Grid().Row()));
+    if (resident != nullptr)
+        residentID = resident->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    const QStringList strings =
+        carerecords::graphShowStrings(SelectedRange(), residentID, cboRoleList->currentData().toString());
+    // One screen, kept while this one lives, shown beside it.
+    if (FGraph == nullptr)
+        FGraph = std::make_unique<TfrmGraph>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
+    FGraph->SetPrinter(&Printer());
+    FGraph->Activate(*context->clMenu->User()->TantoRangeList(), hostGroups(), strings, 0, dtpKirokuDate->date());
+    FGraph->show();
+    FGraph->raise();
+}
+
 void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
 {
     HidePopups();
@@ -1742,9 +1758,14 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
         request.roomGroup = zx::zx_cast<TZXUnyoRoomGroup>(roomGroup);
         request.patternID = FSelPattern != nullptr ? numberOf(FSelPattern->PTNID()) : 0;
         request.roleItems = roleItems;
-        if (const auto* row = zx::zx_cast<TZBDispRiyosya>(
-                sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row())))
+        // The resident workbooks are of the per-resident view: its chosen resident.
+        if (tbtnRiyosyaList->isChecked()) {
+            if (FSelRiyosya != nullptr)
+                request.residentID = FSelRiyosya->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        } else if (const auto* row = zx::zx_cast<TZBDispRiyosya>(
+                       sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()))) {
             request.residentID = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        }
         if (const TFuncParam* context = hostContext())
             request.templateFolder = QFileInfo(context->stModulePath).absolutePath();
         carerecords::showCareWorkbook(request);

@@ -85,6 +85,7 @@ class TZBRiyoRireki;
 class TZXHanyoKomokuListNaiyo;
 class TZXStringDataGrid;
 class TZBDispCKRiyosyaView;
+class TfrmGraph;
 class TZBDipTime;
 class TZBDispRiyosya;
 class TZBRiyoRirekiView;
@@ -214,6 +215,9 @@ public:
     // The report menu: one item per report the project registers for the screen.
     QPushButton* btnPreview2 = nullptr;
     QMenu* pumPreview = nullptr;
+    // Opens the record-history screen on the current range and resident.
+    QPushButton* spdGraphDisp = nullptr;
+    TfrmGraph* Graph() const { return FGraph.get(); }
 
     // ---- what a person does ----
     void ZXFormSetInitialize();
@@ -266,6 +270,7 @@ public:
     void memKaigoKihonClick();
     void memWarningCtrlClick();
     void btnPreview2Click();
+    void spdGraphDispClick();
     // Shows the report items of the group and project that suit the current view.
     void SetPreviewMenuVisible(int AUnyoGroupID, int AUnyoProjectID);
     void PreviewMenuClick(const TZXUnyoReport& AReport);
@@ -456,6 +461,7 @@ private:
     std::unique_ptr<TZBWarningLevelView> FWarningLevels;
     std::unique_ptr<TZBWarningManageCtrl> FWarningManage;
     std::unique_ptr<TfrmTransSet> FTransSet;
+    std::unique_ptr<TfrmGraph> FGraph;
     std::unique_ptr<TfrmZXWarningLevel> FWarningLevelForm;
     std::unique_ptr<TZXReportDialogs> FDialogs;
     std::unique_ptr<TZXReportRunner> FRunner;

@@ -2,13 +2,22 @@
 
 #include "modules/care/carerecords/GraphPeriod.h"
 #include "modules/care/carerecords/GraphSeries.h"
+#include "modules/care/carerecords/GraphShowParams.h"
+#include "modules/care/carerecords/RoleCombo.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/reports/CareKirokuHistoryList.h"
 
+#include "framework/business/recipients/ZBRiyosyaA.h"
+#include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXUnyoRole.h"
+#include "framework/system/ZXUserRange.h"
 
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
@@ -18,8 +27,11 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <map>
@@ -51,10 +63,22 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
       FConfig(AConfig),
       FSaveSettings(std::move(ASaveSettings)),
       FMaster(std::make_unique<TZBCareKirokuM>()),
-      FRecords(std::make_unique<TZBCareKirokuView>())
+      FRecords(std::make_unique<TZBCareKirokuView>()),
+      FRoles(std::make_unique<TZXUnyoRoleView>())
 {
     setWindowTitle(QStringLiteral("利用者記録経過"));
     auto* top = new QHBoxLayout;
+    cboRole = new QComboBox(this);
+    cboRole->setObjectName(QStringLiteral("cboRole"));
+    top->addWidget(cboRole);
+    pnlRoleList = new QWidget(this);
+    auto* roleLayout = new QHBoxLayout(pnlRoleList);
+    roleLayout->setContentsMargins(0, 0, 0, 0);
+    cboRoleList = new QComboBox(pnlRoleList);
+    cboRoleList->setObjectName(QStringLiteral("cboRoleList"));
+    roleLayout->addWidget(cboRoleList);
+    pnlRoleList->hide();
+    top->addWidget(pnlRoleList);
     top->addWidget(new QLabel(QStringLiteral("表示範囲"), this));
     cboGraphDay = new QComboBox(this);
     cboGraphDay->setObjectName(QStringLiteral("cboGraphDay"));
@@ -64,6 +88,9 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     top->addWidget(new QLabel(QStringLiteral("基準日"), this));
     dtpKijunDate = dateEdit(this);
     top->addWidget(dtpKijunDate);
+    slmKijunMonthYear = dateEdit(this);
+    slmKijunMonthYear->setObjectName(QStringLiteral("slmKijunMonthYear"));
+    top->addWidget(slmKijunMonthYear);
     dtpFrom = dateEdit(this);
     dtpTo = dateEdit(this);
     top->addWidget(dtpFrom);
@@ -71,6 +98,14 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     top->addStretch();
     spbDel = new QPushButton(QStringLiteral("表示項目をすべてクリア"), this);
     top->addWidget(spbDel);
+    btnPreview2 = new QPushButton(QStringLiteral("帳票"), this);
+    btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
+    top->addWidget(btnPreview2);
+    popMenu = new QMenu(this);
+    miRiyosyaKobetuKirokuKeika = popMenu->addAction(QStringLiteral("利用者記録経過"));
+    spbClose = new QPushButton(QStringLiteral("閉じる"), this);
+    spbClose->setObjectName(QStringLiteral("spbClose"));
+    top->addWidget(spbClose);
 
     sdgGraphInfo = new QTableWidget(this);
     sdgGraphInfo->setObjectName(QStringLiteral("sdgGraphInfo"));
@@ -107,30 +142,140 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
                 RefreshGraph();
         });
     connect(spbDel, &QPushButton::clicked, this, [this] { spbDelClick(); });
+    connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnPreview2, &QPushButton::clicked, this,
+            [this] { popMenu->popup(QCursor::pos() + QPoint(3, 3)); });
+    connect(miRiyosyaKobetuKirokuKeika, &QAction::triggered, this, [this] { miRiyosyaKobetuKirokuKeikaClick(); });
+    connect(cboRole, &QComboBox::activated, this, [this] { cboRoleChange(); });
+    connect(cboRoleList, &QComboBox::activated, this, [this] { cboRoleListChange(); });
+    // The month selector and the date edit hold one base date.
+    connect(slmKijunMonthYear, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
+        if (ADate != dtpKijunDate->date())
+            dtpKijunDate->setDate(ADate);
+    });
+    connect(dtpKijunDate, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
+        const QSignalBlocker blocker(slmKijunMonthYear);
+        slmKijunMonthYear->setDate(ADate);
+    });
 }
 
 TfrmGraph::~TfrmGraph() = default;
 
 void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate)
 {
-    FUnyoGroupID = AUnyoGroupID;
-    FUnyoProjectID = AUnyoProjectID;
     FRiyosyaID = ARiyosyaID;
     FLoading = true;
-    FMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
-    FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
-    if (!FMaster->LoadFromDB())
-        FMaster->CKKomokuList()->Clear();
     dtpKijunDate->setDate(ABaseDate);
     dtpFrom->setDate(ABaseDate);
     dtpTo->setDate(ABaseDate);
+    FLoading = false;
+    LoadRange(AUnyoGroupID, AUnyoProjectID);
+}
+
+void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings,
+                         int AFlag, const QDate& ABaseDate)
+{
+    const carerecords::GraphShowParams params = carerecords::readGraphShowParams(AStrings, AFlag);
+    FGroups = AGroups;
+    cboRole->clear();
+    int chosen = -1;
+    for (int index = 0; index < ARanges.Count(); ++index) {
+        auto* range = static_cast<TZXTantoRange*>(ARanges.Items(index));
+        if (chosen < 0 && params.apply && range->UnyoGroupID()->Number() == params.unyoGroupID &&
+            range->UnyoProjectID()->Number() == params.unyoProjectID)
+            chosen = cboRole->count();
+        cboRole->addItem(carerecords::rangeText(AGroups, *range), QVariant::fromValue<void*>(range));
+    }
+    if (chosen < 0 && cboRole->count() > 0)
+        chosen = 0;
+    cboRole->setCurrentIndex(chosen);
+    FPeriodGiven = params.periodGiven;
+    FLoading = true;
+    dtpKijunDate->setDate(ABaseDate);
+    // A given period shows as a range; an unreadable end keeps the base date.
+    dtpFrom->setDate(params.periodGiven && params.from.isValid() ? params.from : ABaseDate);
+    dtpTo->setDate(params.periodGiven && params.to.isValid() ? params.to : ABaseDate);
+    FLoading = false;
+    if (params.apply)
+        FRiyosyaID = params.riyosyaID;
+    FWantedRoleID = params.hasRole ? params.roleID : QString();
+    // The resident's name heads the printed list.
+    TZBRiyosyaA resident;
+    resident.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(FRiyosyaID);
+    if (!FRiyosyaID.isEmpty() && resident.LoadFromDB())
+        FRecords->CRiyosya()->Assign(resident.ZXOpenKey()->ZXRiyosyaID());
+    else
+        FRecords->CRiyosya()->SetRiyosyaID(FRiyosyaID);
+    cboRoleChange();
+}
+
+void TfrmGraph::cboRoleChange()
+{
+    const auto* range = static_cast<const TZXTantoRange*>(cboRole->currentData().value<void*>());
+    if (range == nullptr)
+        return;
+    LoadRange(static_cast<int>(range->UnyoGroupID()->Number()), static_cast<int>(range->UnyoProjectID()->Number()),
+              range);
+}
+
+void TfrmGraph::cboRoleListChange()
+{
+    // Only the role's items remain in the list and among the shown ones.
+    const QString roleID = cboRoleList->currentData().toString();
+    if (roleID.isEmpty())
+        FMaster->CRoleID()->Clear();
+    else
+        FMaster->CRoleID()->SetNumber(roleID.toInt());
+    if (!FMaster->LoadFromDB())
+        FMaster->CKKomokuList()->Clear();
+    FChoices.applyRoleFilter([this, &roleID](const QString& id) {
+        return roleID.isEmpty() || FMaster->GetCKKomoku(FUnyoProjectID, id.toInt()) != nullptr;
+    });
+    if (!FLoading)
+        RefreshGraph();
+}
+
+void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRange* ARange)
+{
+    FUnyoGroupID = AUnyoGroupID;
+    FUnyoProjectID = AUnyoProjectID;
+    FLoading = true;
+    FMaster->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
+    FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
+    FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
+    FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
+    const QStringList roleIDs = ARange != nullptr ? ARange->RoleList()->Strings() : QStringList();
+    if (!roleIDs.isEmpty() && !FRoles->LoadFromDB())
+        FRoles->RoleList()->Clear();
+    const bool roles = carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
+    pnlRoleList->setVisible(roles && !FPeriodGiven);
+    const int wanted = FWantedRoleID.isEmpty() ? -1 : cboRoleList->findData(FWantedRoleID);
+    if (wanted >= 0)
+        cboRoleList->setCurrentIndex(wanted);
+    FWantedRoleID.clear();
     QString period;
     FChoices.restore(FConfig, AUnyoGroupID, AUnyoProjectID, &period);
+    if (FPeriodGiven)
+        period = QStringLiteral("RANGE");
     const int index = cboGraphDay->findData(period);
     cboGraphDay->setCurrentIndex(index >= 0 ? index : 0);
     ShowBaseControls();
+    cboRoleListChange();
     FLoading = false;
     RefreshGraph();
+}
+
+void TfrmGraph::miRiyosyaKobetuKirokuKeikaClick()
+{
+    if (FPrinter == nullptr)
+        return;
+    // The list reads its settings through the range project's record-history task.
+    constexpr int kHistoryTask = 39;
+    if (FGroups != nullptr && FGroups->FindUnyoGyomu(FUnyoGroupID, FUnyoProjectID, kHistoryTask) != nullptr)
+        FRecords->ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(kHistoryTask);
+    FPrinter->ParamList.clear();
+    FPrinter->ParamStrings = {FChoices.display().join(QLatin1Char(','))};
+    FPrinter->RepPreview(&TfrmRepCareKirokuListRiyosyaBase::staticMetaObject, FRecords.get());
 }
 
 const TZBCKKomoku* TfrmGraph::ItemOfRow(int ARow) const
@@ -141,8 +286,13 @@ const TZBCKKomoku* TfrmGraph::ItemOfRow(int ARow) const
 void TfrmGraph::ShowBaseControls()
 {
     const carerecords::GraphPeriodCode* code = carerecords::findGraphPeriodCode(cboGraphDay->currentData().toString());
-    const bool range = code != nullptr && code->base == carerecords::GraphBaseControl::Range;
-    dtpKijunDate->setVisible(!range);
+    const carerecords::GraphBaseControl base = code != nullptr ? code->base : carerecords::GraphBaseControl::Date;
+    const bool range = base == carerecords::GraphBaseControl::Range;
+    const bool monthOrYear = base == carerecords::GraphBaseControl::Month || base == carerecords::GraphBaseControl::Year;
+    dtpKijunDate->setVisible(base == carerecords::GraphBaseControl::Date);
+    slmKijunMonthYear->setVisible(monthOrYear);
+    slmKijunMonthYear->setDisplayFormat(base == carerecords::GraphBaseControl::Year ? QStringLiteral("yyyy年")
+                                                                                    : QStringLiteral("yyyy年M月"));
     dtpFrom->setVisible(range);
     dtpTo->setVisible(range);
 }
@@ -241,13 +391,16 @@ void TfrmGraph::RefreshGraph()
         FRecords->CKirokuDateRange()->FrDate()->SetDate(rtl::fromQDate(period->first));
         FRecords->CKirokuDateRange()->ToDate()->SetDate(rtl::fromQDate(period->second));
         FRecords->CCKKomokuIDList()->SetStrings(shown);
-        FRecords->CRiyosya()->SetRiyosyaID(0, FRiyosyaID);
+        if (FRecords->CRiyosya()->RiyosyaID() != FRiyosyaID)
+            FRecords->CRiyosya()->SetRiyosyaID(FRiyosyaID);
         FRecords->CSortJun()->SetText(QStringLiteral("3"));
         if (FRecords->LoadFromDB()) {
             for (int index = 0; index < FRecords->CareKirokuList()->Count(); ++index)
                 records.push_back(FRecords->CareKiroku(index));
         }
     }
+    // The record times, which the printed list walks.
+    FRecords->MakeTimeIndexList();
 
     // A row per record time, oldest first; a cell lists the time's records of its item.
     std::map<QString, std::vector<const TZBCareKiroku*>> rows;

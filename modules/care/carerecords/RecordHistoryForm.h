@@ -5,7 +5,9 @@
 // a row per record time and a column per shown item, and a chart of at most two of
 // them. The item list's "表示" and "ｸﾞﾗﾌ" columns choose, a double click toggling;
 // the choices and the period code are kept per responsibility range in the user's
-// settings and come back when the screen opens again.
+// settings and come back when the screen opens again. Opened from the care-record
+// screen, it lists the user's responsibility ranges and takes the range, the resident
+// and, when given, the period from the show parameter.
 
 #include "modules/care/carerecords/GraphChoices.h"
 
@@ -17,6 +19,7 @@
 
 class QChartView;
 class QComboBox;
+class QMenu;
 class QDateEdit;
 class QPushButton;
 class QTableWidget;
@@ -24,6 +27,11 @@ class QVBoxLayout;
 class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
+class TZXList;
+class TZXPrinter;
+class TZXTantoRange;
+class TZXUnyoRoleView;
+class TZXUnyoGroupCtrl;
 class TZXUserConfig;
 
 class TfrmGraph : public QWidget {
@@ -39,19 +47,39 @@ public:
     // stored choices and period.
     void Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate);
 
+    // The screen's activation: the ranges (TZXTantoRange entries of the user, not owned,
+    // outliving the screen) fill the range combo, texts from the groups; the show
+    // parameter's strings and flag choose the range, the resident and the period (see
+    // GraphShowParams); without strings to apply the first range is shown.
+    void Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings, int AFlag,
+                  const QDate& ABaseDate);
+
     const carerecords::GraphChoices& Choices() const { return FChoices; }
     // The item of an item-list row.
     const TZBCKKomoku* ItemOfRow(int ARow) const;
 
     enum TItemColumn { colName = 0, colDisp = 1, colGraph = 2 };
 
+    QComboBox* cboRole = nullptr;
+    // The role filter, shown when the range has roles and no period was given.
+    QWidget* pnlRoleList = nullptr;
+    QComboBox* cboRoleList = nullptr;
     QComboBox* cboGraphDay = nullptr;
     QDateEdit* dtpKijunDate = nullptr;
+    // The base month or year, the same base date as dtpKijunDate.
+    QDateEdit* slmKijunMonthYear = nullptr;
     QDateEdit* dtpFrom = nullptr;
     QDateEdit* dtpTo = nullptr;
     QTableWidget* sdgCKKomokuList = nullptr;
     QTableWidget* sdgGraphInfo = nullptr;
     QPushButton* spbDel = nullptr;
+    QPushButton* spbClose = nullptr;
+    // The report menu: "利用者記録経過", the shown items' records through the printer.
+    QPushButton* btnPreview2 = nullptr;
+    QMenu* popMenu = nullptr;
+    QAction* miRiyosyaKobetuKirokuKeika = nullptr;
+    // The printer the reports are previewed through (not owned); none prints nothing.
+    void SetPrinter(TZXPrinter* APrinter) { FPrinter = APrinter; }
     QChartView* CareChart() const { return FChart; }
 
 private:
@@ -62,16 +90,27 @@ private:
     void LoadItemList();
     void RefreshGraph();
     void ShowBaseControls();
+    void LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRange* ARange = nullptr);
+    void cboRoleListChange();
+    void cboRoleChange();
+    void miRiyosyaKobetuKirokuKeikaClick();
 
     TZXUserConfig& FConfig;
     TSaveSettings FSaveSettings;
     std::unique_ptr<TZBCareKirokuM> FMaster;
     std::unique_ptr<TZBCareKirokuView> FRecords;
+    std::unique_ptr<TZXUnyoRoleView> FRoles;
     carerecords::GraphChoices FChoices;
     int FUnyoGroupID = 0;
     int FUnyoProjectID = 0;
     QString FRiyosyaID;
     bool FLoading = false;
+    // The period was given by the show parameter: the stored period code is not used.
+    bool FPeriodGiven = false;
+    const TZXUnyoGroupCtrl* FGroups = nullptr;
+    TZXPrinter* FPrinter = nullptr;
+    // The role the show parameter names, chosen when the range lists it.
+    QString FWantedRoleID;
     QVBoxLayout* FChartBox = nullptr;
     QChartView* FChart = nullptr;
 };

@@ -35,13 +35,20 @@ bool showCareWorkbook(const WorkbookRequest& ARequest)
     const auto kind = static_cast<careworkbook::ReportKind>(ARequest.reportID);
     // Prepared under the loading window, closed before the workbook shows; a refused
     // choice is told without it.
+    const bool ofResident =
+        kind == careworkbook::rkDay || kind == careworkbook::rkPeriod || kind == careworkbook::rkFiscalYear;
+    // A resident workbook without a resident would be an empty form.
+    if (ofResident && ARequest.residentID.isEmpty()) {
+        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
+        return false;
+    }
+    if (ofResident && ARequest.careView == nullptr)
+        return false;
     const bool refused = kind == careworkbook::rkCareKirokuSet && ARequest.patternID <= 0;
     if (!refused)
         ZXR().PWaitOn();
     std::unique_ptr<TExcelRep> rep;
-    if (kind == careworkbook::rkDay || kind == careworkbook::rkPeriod || kind == careworkbook::rkFiscalYear) {
-        if (ARequest.careView == nullptr)
-            return false;
+    if (ofResident) {
         // The resident workbooks take their date from the screen's key.
         ARequest.careView->ZXOpenKey()->ZXDate()->SetDate(std::floor(ARequest.recordDate));
         careworkbook::ResidentChoice choice;

@@ -42,7 +42,8 @@ struct WorkbookRequest {
 bool isWorkbookReport(int AReportID);
 
 // Writes the workbook of the request's kind and shows it. False when nothing was
-// shown: another kind, a choice the kind refuses (told), or a template missing (told).
+// shown: another kind, a choice the kind refuses (told: no care-record set for the set's
+// time series, no resident for a resident workbook), or a template missing (told).
 bool showCareWorkbook(const WorkbookRequest& ARequest);
 
 } // namespace carerecords

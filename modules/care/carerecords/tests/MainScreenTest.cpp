@@ -5,6 +5,8 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 #include "modules/care/carerecords/CaseKirokuList.h"
+#include "modules/care/carerecords/GraphChoices.h"
+#include "modules/care/carerecords/RecordHistoryForm.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
@@ -120,6 +122,30 @@ public:
         return true;
     }
     QStringList Opened;
+};
+
+// A printer whose previews are written to a PDF file in place of the preview window;
+// the kinds of output asked for are recorded.
+struct PdfPrinting {
+    explicit PdfPrinting(const QString& AFileName) : runner(dialogs)
+    {
+        runner.Install(printer);
+        const TZXPrinter::TReportRunner toFile = printer.OnRun;
+        printer.OnRun = [this, toFile](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
+            kinds << QString::number(kind);
+            toFile(p, TZXPrinter::rkPrint, form, target);
+        };
+        printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+        printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+        printer.ChangeDefault = false;
+        runner.Settings.OutputFileName = folder.filePath(AFileName);
+    }
+
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner;
+    TZXPrinter printer;
+    QTemporaryDir folder;
+    QStringList kinds;
 };
 
 class CareScreenTest : public zxtest::HostEngineTest<> {
@@ -328,6 +354,18 @@ protected:
     static QStringList column(TfrmCareKirokuKomokuView& form, int col)
     {
         return gridColumn(*form.sdgCareKirokuRiyosyaList, col);
+    }
+
+    // The standard view's grid row of the resident whose name starts with the text; the
+    // test fails without one.
+    static int rowOfName(TfrmCareKirokuKomokuView& form, const QString& name)
+    {
+        const QStringList names = column(form, TfrmCareKirokuKomokuView::colName);
+        for (int index = 0; index < names.size(); ++index)
+            if (names.at(index).startsWith(name))
+                return index + 1;
+        ADD_FAILURE() << qPrintable(name) << " is not listed";
+        return 1;
     }
 
     // A press on the grid's cell, as a person's click.
@@ -1136,21 +1174,10 @@ TEST_P(CareScreenTest, AChosenListIsPreviewedWithTheRoomGroupsResidents)
 {
     registerReports({{10, 1, 16, "ケア記録一覧", ""}});
     printWaterOn20240401(1);
-    TZXQtReportDialogs dialogs;
-    TZXReportRunner runner(dialogs);
-    TZXPrinter printer;
-    runner.Install(printer);
-    const TZXPrinter::TReportRunner toFile = printer.OnRun;
-    QStringList kinds;
-    printer.OnRun = [&](TZXPrinter& p, int kind, const QMetaObject* form, TZXData* target) {
-        kinds << QString::number(kind);
-        toFile(p, TZXPrinter::rkPrint, form, target);
-    };
-    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
-    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
-    printer.ChangeDefault = false;
-    QTemporaryDir folder;
-    runner.Settings.OutputFileName = folder.filePath(QStringLiteral("list.pdf"));
+    PdfPrinting pdf(QStringLiteral("list.pdf"));
+    TZXPrinter& printer = pdf.printer;
+    const QStringList& kinds = pdf.kinds;
+    TZXReportRunner& runner = pdf.runner;
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.SetPrinter(&printer);
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
@@ -1688,6 +1715,113 @@ TEST_P(CareScreenTest, ThePerResidentViewListsTheChosenResidentsItemsWithAnItems
                   QStringLiteral("37"));
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("4"));
     });
+}
+
+// The fiscal-year workbook is of the resident chosen in the per-resident view, not of the
+// standard view's current row; on 2024-02-10 it covers 2023-04-01 to 2024-03-31. Without a
+// chosen resident it is refused and nothing opens.
+TEST_P(CareScreenTest, TheFiscalYearWorkbookIsOfThePerResidentViewsChosenResident)
+{
+    registerReports({{10, 3, 84, "年度", ""}});
+    TZXReportDispEnv printed;
+    printed.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    printed.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    printed.ZXOpenKey()->ZXUnyoReportID()->SetNumber(3);
+    auto* water = static_cast<TZXCareKirokuPrintKomoku*>(printed.CareKirokuPrintKomokuList()->ZXAdd());
+    water->KomokuID()->SetNumber(1);
+    water->SyukeiJyoken()->SetNumber(1);
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return printed.SaveToDB(); }));
+    // 青木 drank 200 on the first day of the year and 300 on the first day of the next.
+    for (const char* values : {"11, 'R1*************', 200, TO_DATE('2023/04/01', 'YYYY/MM/DD')",
+                               "12, 'R1*************', 300, TO_DATE('2024/04/01', 'YYYY/MM/DD')",
+                               "13, 'R2*************', 999, TO_DATE('2023/04/01', 'YYYY/MM/DD')"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録ID, 利用者ID, 記録値NUM, "
+                           "記録日, ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, %1, 1, 1, 1, 1, 900)")
+                .arg(QString::fromUtf8(values)));
+    QTemporaryDir modules;
+    const QString name = QStringLiteral("利用者別ケア記録_年度_月単位.zxt");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/ケア記録/") + name,
+                            modules.filePath(name)));
+    host.context().stModulePath = modules.filePath(QStringLiteral("carerecords.so"));
+    RecordingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 2, 10));
+        form.tbtnRiyosyaList->click();
+        ASSERT_NE(previewItem(form, 3), nullptr);
+        ASSERT_TRUE(previewItem(form, 3)->isVisible());
+        previewItem(form, 3)->trigger();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+        EXPECT_TRUE(opener.Opened.isEmpty());
+
+        // 井上 is made the standard view's current row.
+        form.tbtnKaiso->click();
+        chooseItem(form, QStringLiteral("水分"));
+        clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
+        form.tbtnRiyosyaList->click();
+
+        TZXStringDataGrid& targets = form.sdgKirokuTaisyosyaList->Grid();
+        for (int r = 1; r < targets.RowCount(); ++r)
+            if (targets.Cells(TfrmCareKirokuKomokuView::tcName, r).startsWith(QStringLiteral("青木")))
+                pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, r);
+        ASSERT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("青木 花子"));
+        previewItem(form, 3)->trigger();
+    });
+    ASSERT_EQ(opener.Opened.size(), 1);
+    const QList<QStringList> sheet = office::testing::sheetAsRead(opener.Opened.front());
+    const auto cell = [&](int row, int col) { return sheet.value(row - 1).value(col); };
+    QStringList lines;
+    for (const QStringList& row : sheet)
+        lines << row.join(QLatin1Char('|'));
+    const QString text = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(cell(4, 0).contains(QStringLiteral("青木"))) << qPrintable(text);
+    EXPECT_EQ(cell(4, 8), QStringLiteral("令和5年4月1日～令和6年3月31日"));
+    EXPECT_EQ(cell(6, 3), QStringLiteral("2023/04/01"));
+    EXPECT_TRUE(cell(8, 3).contains(QStringLiteral("200"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("300")));
+    EXPECT_FALSE(text.contains(QStringLiteral("999")));
+}
+
+// The chart button opens the record-history screen once, on the screen's range and the
+// standard view's current resident, with the range's stored items.
+TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
+{
+    printWaterOn20240401(1);
+    // Its list is printed through the screen's printer, here to a PDF file.
+    PdfPrinting pdf(QStringLiteral("history.pdf"));
+    TZXPrinter& printer = pdf.printer;
+    TZXReportRunner& runner = pdf.runner;
+    carerecords::GraphChoices stored;
+    stored.toggleDisplay(QStringLiteral("1"), false);
+    stored.store(*menu->User()->UserConfig(), 1, 10);
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.SetPrinter(&printer);
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
+        EXPECT_EQ(form.Graph(), nullptr);
+        QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
+        TfrmGraph* graph = form.Graph();
+        ASSERT_NE(graph, nullptr);
+        EXPECT_TRUE(graph->isVisible());
+        EXPECT_EQ(graph->cboRole->currentText(), form.cboRole->currentText());
+        ASSERT_EQ(graph->sdgGraphInfo->rowCount(), 1);
+        EXPECT_EQ(graph->sdgGraphInfo->item(0, 1)->text(), QStringLiteral("10:00"));
+        EXPECT_TRUE(graph->sdgGraphInfo->item(0, 2)->text().startsWith(QStringLiteral("150")));
+        // Pressed again, the same screen comes forward.
+        QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
+        EXPECT_EQ(form.Graph(), graph);
+        graph->grab().save(QStringLiteral("/tmp/record-history-opened.png"));
+        graph->miRiyosyaKobetuKirokuKeika->trigger();
+        graph->close();
+    });
+    ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
+    const QString text = office::testing::pdfText(runner.Settings.OutputFileName);
+    EXPECT_TRUE(text.contains(QStringLiteral("井上"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("水分")));
+    EXPECT_TRUE(text.contains(QStringLiteral("150")));
+    EXPECT_FALSE(text.contains(QStringLiteral("青木")));
 }
 
 TEST_P(CareScreenTest, RecordedOnlyHidesTheItemsWithoutAValueOrNoteWhereTheScreenIsOpenedForOneResident)

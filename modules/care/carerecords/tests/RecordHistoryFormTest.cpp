@@ -3,16 +3,21 @@
 // replacing the second), the period code narrows the rows, and the choices and period
 // come back when the screen opens again; the screen is grabbed as a picture.
 
+#include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+
+#include "framework/core/ZXUnyoGroup.h"
 
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
+#include "framework/system/ZXUserRange.h"
 
 #include <QAbstractSeries>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -215,6 +220,95 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
     const TZXUserConfigRoleCK* stored = again.UserConfig()->FindRoleCK(1, 10);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->DispCKKomokuIDS()->Strings(), QStringList({"1", "2", "4", "3"}));
+}
+
+// Opened from the care-record screen: the user's ranges in the range combo, the range
+// and resident of the show parameter with the range's stored period, or a given period
+// shown as a range in place of the stored one; the month selector holds the base date.
+TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGivenPeriod)
+{
+    TZXUnyoGroupCtrl groups;
+    auto* group = static_cast<TZXUnyoGroup*>(groups.UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    group->UnyoGroupRyakuName()->SetText(QStringLiteral("本部"));
+    for (const auto& [id, name] : {std::pair{20, "通所"}, std::pair{10, "特養"}}) {
+        auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(id);
+        project->UnyoGroupID()->SetNumber(1);
+        project->UnyoProjectRyakuName()->SetText(QString::fromUtf8(name));
+        auto* range = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
+        range->UnyoGroupID()->SetNumber(1);
+        range->UnyoProjectID()->SetNumber(id);
+        if (id == 10)
+            range->RoleList()->SetStrings({QStringLiteral("3")});
+    }
+    // The role 看護 of the care project records 血圧 only.
+    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')");
+    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 2)");
+    // 体温 shown over the last three days, as stored for the care project.
+    carerecords::GraphChoices stored;
+    stored.toggleDisplay(QStringLiteral("1"), true);
+    stored.store(*user->UserConfig(), 1, 10);
+    carerecords::storeGraphPeriod(*user->UserConfig(), 1, 10, QStringLiteral("3"));
+    TfrmGraph form(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+    form.resize(1000, 700);
+    form.show();
+    const QDate base(2024, 3, 10);
+
+    form.Activate(*user->TantoRangeList(), &groups, {}, 0, base);
+    QStringList ranges;
+    for (int index = 0; index < form.cboRole->count(); ++index)
+        ranges << form.cboRole->itemText(index);
+    EXPECT_EQ(ranges, QStringList({"本部 -> 通所", "本部 -> 特養"}));
+    EXPECT_EQ(form.cboRole->currentIndex(), 0);
+    EXPECT_EQ(form.sdgGraphInfo->rowCount(), 0) << "no resident";
+    EXPECT_FALSE(form.pnlRoleList->isVisible()) << "the range has no roles";
+
+    TZXTantoRange care;
+    care.UnyoGroupID()->SetNumber(1);
+    care.UnyoProjectID()->SetNumber(10);
+    form.Activate(*user->TantoRangeList(), &groups, carerecords::graphShowStrings(&care, QStringLiteral("R1"), {}), 0,
+                  base);
+    EXPECT_EQ(form.cboRole->currentIndex(), 1);
+    EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows(form), QStringList({"2024/03/09|08:00|36.5/36.9", "2024/03/10|08:00|37.2"}));
+    // The role filter: 看護 leaves 血圧 alone in the list and 体温 out of the grid; all
+    // roles bring the stored items back.
+    ASSERT_TRUE(form.pnlRoleList->isVisible());
+    ASSERT_EQ(form.cboRoleList->count(), 2);
+    EXPECT_EQ(form.cboRoleList->itemText(1), QStringLiteral("看護"));
+    form.cboRoleList->setCurrentIndex(1);
+    emit form.cboRoleList->activated(1);
+    EXPECT_EQ(form.sdgCKKomokuList->rowCount(), 1);
+    EXPECT_TRUE(form.sdgGraphInfo->rowCount() == 0 && form.Choices().display().isEmpty());
+    form.cboRoleList->setCurrentIndex(0);
+    emit form.cboRoleList->activated(0);
+    EXPECT_EQ(form.Choices().display(), QStringList({"1"}));
+    EXPECT_EQ(rows(form).size(), 2);
+    // A role named by the show parameter is chosen.
+    form.Activate(*user->TantoRangeList(), &groups, carerecords::graphShowStrings(&care, QStringLiteral("R1"), "3"), 0,
+                  base);
+    EXPECT_EQ(form.cboRoleList->currentText(), QStringLiteral("看護"));
+    EXPECT_TRUE(form.Choices().display().isEmpty());
+
+    form.Activate(*user->TantoRangeList(), &groups, {"1", "10", "", "R1", "2024/03/03", "2024/03/09", "1"}, 1, base);
+    EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("RANGE"));
+    EXPECT_FALSE(form.pnlRoleList->isVisible()) << "a given period hides the role filter";
+    EXPECT_TRUE(form.dtpFrom->isVisible());
+    EXPECT_FALSE(form.dtpKijunDate->isVisible());
+    EXPECT_EQ(rows(form), QStringList({"2024/03/03|08:00|36.1", "2024/03/09|08:00|36.5/36.9"}));
+
+    // The month shows the month selector on the same base date.
+    form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYYMM")));
+    EXPECT_TRUE(form.slmKijunMonthYear->isVisible());
+    EXPECT_FALSE(form.dtpFrom->isVisible());
+    EXPECT_EQ(rows(form).size(), 3);
+    form.slmKijunMonthYear->setDate(QDate(2024, 4, 10));
+    EXPECT_EQ(form.dtpKijunDate->date(), QDate(2024, 4, 10));
+    EXPECT_TRUE(rows(form).isEmpty());
+    form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYY")));
+    EXPECT_EQ(form.slmKijunMonthYear->displayFormat(), QStringLiteral("yyyy年"));
+    EXPECT_EQ(rows(form).size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordHistoryFormTest, db::testing::testEngines(), db::testing::engineTestName);
