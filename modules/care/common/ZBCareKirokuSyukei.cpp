@@ -94,6 +94,7 @@ void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
         if (std::find(snapshot.begin(), snapshot.end(), source) == snapshot.end())
             copyMember(entry.Member(index), source);
     }
+    entry.ValueAssign(&record);
     entry.OpenKeyAssign(record.ZXOpenKey());
     const int keys = std::min(entry.KeyCount(), record.KeyCount());
     for (int index = 0; index < keys; ++index)
