@@ -5,6 +5,8 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXRoutine.h"
 
+#include <type_traits>
+
 ZX_REGISTER_CLASS(TZXKirokuKomokuValue, TZXBasic)
 ZX_REGISTER_CLASS(TZXKirokuKomokuValueList, TZXList)
 
@@ -82,19 +84,6 @@ TZXKirokuKomokuValue::TZXKirokuKomokuValue(TObject* AOwner) : TZXBasic(AOwner)
     FValueDBText2 = MemberInsert(std::make_unique<TZXText>());
     FValueDBNum2 = MemberInsert(std::make_unique<TZXFloat>());
     FValueDBNum2->SetPrecision(5);
-    FValueText = MemberInsert(std::make_unique<TZXText>());
-    FValueNumber = MemberInsert(std::make_unique<TZXNumber>());
-    FValueText2 = MemberInsert(std::make_unique<TZXText>());
-    FValueNumber2 = MemberInsert(std::make_unique<TZXNumber>());
-    FValueFloat = MemberInsert(std::make_unique<TZXFloat>());
-    FValueBoolean = MemberInsert(std::make_unique<TZXBoolean>());
-    FValueDate = MemberInsert(std::make_unique<TZXDate>());
-    FValueTime = MemberInsert(std::make_unique<TZXTime>());
-    FValueDateTime = MemberInsert(std::make_unique<TZXDateTime>());
-    FValueDateRange = MemberInsert(std::make_unique<TZXDateRange>());
-    FValueTimeRange = MemberInsert(std::make_unique<TZXTimeRange>());
-    FValueStrings = MemberInsert(std::make_unique<TStringList>());
-    FValueSyokuinID = MemberInsert(std::make_unique<TZXSyokuinID>());
     FKirokusuKbn = MemberInsert(std::make_unique<TZXNumber>());
     FKomokuID = MemberInsert(std::make_unique<TZXNumber>());
     FKirokuKomokuCD = MemberInsert(std::make_unique<TZXNumber>());
@@ -154,19 +143,19 @@ bool TZXKirokuKomokuValue::TextKindText(QString& AText) const
 {
     const QString& kind = FClassTypeName->Text();
     if (kind == kDate)
-        AText = FValueDate->GetValueText();
+        AText = FValueDate.get()->GetValueText();
     else if (kind == kTime)
-        AText = FValueTime->Text();
+        AText = FValueTime.get()->Text();
     else if (kind == kDateTime)
-        AText = FValueDateTime->GetValueText();
+        AText = FValueDateTime.get()->GetValueText();
     else if (kind == kDateRange)
-        AText = FValueDateRange->GetValueText();
+        AText = FValueDateRange.get()->GetValueText();
     else if (kind == kTimeRange)
-        AText = FValueTimeRange->GetValueText();
+        AText = FValueTimeRange.get()->GetValueText();
     else if (kind == kStringList)
-        AText = FValueStrings->CommaText();
+        AText = FValueStrings.get()->CommaText();
     else if (kind == kSyokuinID)
-        AText = FValueSyokuinID->GetNumberText();
+        AText = FValueSyokuinID.get()->GetNumberText();
     else
         return false;
     return true;
@@ -176,27 +165,27 @@ bool TZXKirokuKomokuValue::SetTextKindFromText(const QString& AText)
 {
     const QString& kind = FClassTypeName->Text();
     if (kind == kDate) {
-        setDateFromText(FValueDate, AText);
+        setDateFromText(FValueDate.get(), AText);
     } else if (kind == kTime) {
-        FValueTime->SetTime(QString(AText).remove(QLatin1Char(':')));
+        FValueTime.get()->SetTime(QString(AText).remove(QLatin1Char(':')));
     } else if (kind == kDateTime) {
-        setDateTimeFromText(FValueDateTime, AText);
+        setDateTimeFromText(FValueDateTime.get(), AText);
     } else if (kind == kDateRange) {
         QString from;
         QString to;
         if (splitAtFirstComma(AText, from, to)) {
-            setDateFromText(FValueDateRange->FrDate(), from);
-            setDateFromText(FValueDateRange->ToDate(), to);
+            setDateFromText(FValueDateRange.get()->FrDate(), from);
+            setDateFromText(FValueDateRange.get()->ToDate(), to);
         }
     } else if (kind == kTimeRange) {
-        FValueTimeRange->SetValueText(AText);
+        FValueTimeRange.get()->SetValueText(AText);
     } else if (kind == kStringList) {
-        FValueStrings->SetCommaText(AText);
+        FValueStrings.get()->SetCommaText(AText);
     } else if (kind == kSyokuinID) {
         if (AText.isEmpty())
-            FValueSyokuinID->Clear();
+            FValueSyokuinID.get()->Clear();
         else
-            FValueSyokuinID->SetSyokuinID(zx::strToIntDef(AText, -1));
+            FValueSyokuinID.get()->SetSyokuinID(zx::strToIntDef(AText, -1));
     } else {
         return false;
     }
@@ -208,12 +197,12 @@ void TZXKirokuKomokuValue::GetValueText(int ASelector, QString& AText) const
     const QString& kind = FClassTypeName->Text();
     if (kind == kText || kind == kNumber) {
         const bool text = kind == kText;
-        const QString first = text ? FValueText->Text() : FValueNumber->GetNumberText();
+        const QString first = text ? FValueText.get()->Text() : FValueNumber.get()->GetNumberText();
         if (!IsTwoValues()) {
             AText = first;
             return;
         }
-        const QString second = text ? FValueText2->Text() : FValueNumber2->GetNumberText();
+        const QString second = text ? FValueText2.get()->Text() : FValueNumber2.get()->GetNumberText();
         if (ASelector == 1)
             AText = first + QLatin1Char(',') + second;
         else if (ASelector == 2)
@@ -223,9 +212,9 @@ void TZXKirokuKomokuValue::GetValueText(int ASelector, QString& AText) const
         return;
     }
     if (kind == kFloat)
-        AText = FValueFloat->GetValueText();
+        AText = FValueFloat.get()->GetValueText();
     else if (kind == kBoolean)
-        AText = FValueBoolean->Value() ? QStringLiteral("2") : QStringLiteral("1");
+        AText = FValueBoolean.get()->Value() ? QStringLiteral("2") : QStringLiteral("1");
     else
         TextKindText(AText);
 }
@@ -247,23 +236,23 @@ void TZXKirokuKomokuValue::SetValueText(const QString& AText)
         if (IsTwoValues() && !splitAtFirstComma(AText, first, second))
             return;
         if (text)
-            FValueText->SetText(first);
+            FValueText.get()->SetText(first);
         else
-            FValueNumber->SetNumberText(first);
+            FValueNumber.get()->SetNumberText(first);
         if (IsTwoValues()) {
             if (text)
-                FValueText2->SetText(second);
+                FValueText2.get()->SetText(second);
             else
-                FValueNumber2->SetNumberText(second);
+                FValueNumber2.get()->SetNumberText(second);
         }
     } else if (kind == kFloat) {
         try {
-            FValueFloat->SetValue(ZXR().SStrToExtended(AText));
+            FValueFloat.get()->SetValue(ZXR().SStrToExtended(AText));
         } catch (const zx::ConversionError&) {
-            FValueFloat->Clear();
+            FValueFloat.get()->Clear();
         }
     } else if (kind == kBoolean) {
-        FValueBoolean->SetValue(AText == QLatin1String("2"));
+        FValueBoolean.get()->SetValue(AText == QLatin1String("2"));
     } else {
         SetTextKindFromText(AText);
     }
@@ -275,17 +264,17 @@ void TZXKirokuKomokuValue::ValueToDBValue()
     FValueDBNum->Clear();
     const QString& kind = FClassTypeName->Text();
     if (kind == kText) {
-        FValueDBText->SetText(FValueText->Text());
+        FValueDBText->SetText(FValueText.get()->Text());
         if (IsTwoValues())
-            FValueDBText2->SetText(FValueText2->Text());
+            FValueDBText2->SetText(FValueText2.get()->Text());
     } else if (kind == kNumber) {
-        numberToDB(FValueDBNum, FValueNumber);
+        numberToDB(FValueDBNum, FValueNumber.get());
         if (IsTwoValues())
-            numberToDB(FValueDBNum2, FValueNumber2);
+            numberToDB(FValueDBNum2, FValueNumber2.get());
     } else if (kind == kFloat) {
-        copyNumber(FValueDBNum, FValueFloat);
+        copyNumber(FValueDBNum, FValueFloat.get());
     } else if (kind == kBoolean) {
-        FValueDBText->SetText(FValueBoolean->Value() ? QStringLiteral("2") : QStringLiteral("1"));
+        FValueDBText->SetText(FValueBoolean.get()->Value() ? QStringLiteral("2") : QStringLiteral("1"));
     } else {
         QString text;
         if (TextKindText(text))
@@ -297,17 +286,17 @@ void TZXKirokuKomokuValue::DBValueToValue()
 {
     const QString& kind = FClassTypeName->Text();
     if (kind == kText) {
-        FValueText->SetText(FValueDBText->Text());
+        FValueText.get()->SetText(FValueDBText->Text());
         if (IsTwoValues())
-            FValueText2->SetText(FValueDBText2->Text());
+            FValueText2.get()->SetText(FValueDBText2->Text());
     } else if (kind == kNumber) {
-        numberFromDB(FValueNumber, FValueDBNum);
+        numberFromDB(FValueNumber.get(), FValueDBNum);
         if (IsTwoValues())
-            numberFromDB(FValueNumber2, FValueDBNum2);
+            numberFromDB(FValueNumber2.get(), FValueDBNum2);
     } else if (kind == kFloat) {
-        copyNumber(FValueFloat, FValueDBNum);
+        copyNumber(FValueFloat.get(), FValueDBNum);
     } else if (kind == kBoolean) {
-        FValueBoolean->SetValue(FValueDBText->Text() == QLatin1String("2"));
+        FValueBoolean.get()->SetValue(FValueDBText->Text() == QLatin1String("2"));
     } else {
         SetTextKindFromText(FValueDBText->Text());
     }
@@ -318,62 +307,106 @@ bool TZXKirokuKomokuValue::IsValueNull() const
     const QString& kind = FClassTypeName->Text();
     const bool two = IsTwoValues();
     if (kind == kText)
-        return FValueText->IsNull() && (!two || FValueText2->IsNull());
+        return FValueText.get()->IsNull() && (!two || FValueText2.get()->IsNull());
     if (kind == kNumber)
-        return FValueNumber->IsNull() && (!two || FValueNumber2->IsNull());
+        return FValueNumber.get()->IsNull() && (!two || FValueNumber2.get()->IsNull());
     if (kind == kFloat)
-        return FValueFloat->IsNull();
+        return FValueFloat.get()->IsNull();
     if (kind == kBoolean)
-        return !FValueBoolean->Value();
+        return !FValueBoolean.get()->Value();
     if (kind == kDate)
-        return FValueDate->IsNull();
+        return FValueDate.get()->IsNull();
     if (kind == kTime)
-        return FValueTime->IsNull();
+        return FValueTime.get()->IsNull();
     if (kind == kDateTime)
-        return FValueDateTime->IsNull();
+        return FValueDateTime.get()->IsNull();
     if (kind == kDateRange)
-        return FValueDateRange->FrDate()->IsNull() && FValueDateRange->ToDate()->IsNull();
+        return FValueDateRange.get()->FrDate()->IsNull() && FValueDateRange.get()->ToDate()->IsNull();
     if (kind == kTimeRange)
-        return FValueTimeRange->FrTime()->IsNull() && FValueTimeRange->ToTime()->IsNull();
+        return FValueTimeRange.get()->FrTime()->IsNull() && FValueTimeRange.get()->ToTime()->IsNull();
     if (kind == kStringList)
-        return FValueStrings->Count() == 0;
+        return FValueStrings.get()->Count() == 0;
     if (kind == kSyokuinID)
-        return FValueSyokuinID->IsNull();
+        return FValueSyokuinID.get()->IsNull();
     return false;
+}
+
+namespace {
+
+void assignFrom(TObject* target, const TZXObject& source)
+{
+    static_cast<TZXObject*>(target)->Assign(&source);
+}
+
+void assignFrom(TStringList* target, const TStringList& source)
+{
+    target->Assign(source);
+}
+
+// A typed member not made yet holds what a new one holds: clearing leaves it unmade.
+template <class Member>
+void clearTyped(const Member& member)
+{
+    if (member.made() != nullptr)
+        member.get()->Clear();
+}
+
+// A member the source never made is copied as a new one: one made here takes a new
+// one's content, one not made stays unmade.
+template <class Member>
+void assignTyped(const Member& target, const Member& source)
+{
+    using Type = std::remove_cvref_t<decltype(*source.get())>;
+    if (source.made() != nullptr) {
+        assignFrom(target.get(), *source.made());
+    } else if (target.made() != nullptr) {
+        const Type fresh;
+        assignFrom(target.get(), fresh);
+    }
+}
+
+} // namespace
+
+template <class Visit>
+void TZXKirokuKomokuValue::VisitTyped(const TZXKirokuKomokuValue& AOther, Visit&& AVisit) const
+{
+    AVisit(FValueText, AOther.FValueText);
+    AVisit(FValueText2, AOther.FValueText2);
+    AVisit(FValueNumber, AOther.FValueNumber);
+    AVisit(FValueNumber2, AOther.FValueNumber2);
+    AVisit(FValueFloat, AOther.FValueFloat);
+    AVisit(FValueBoolean, AOther.FValueBoolean);
+    AVisit(FValueDate, AOther.FValueDate);
+    AVisit(FValueTime, AOther.FValueTime);
+    AVisit(FValueDateTime, AOther.FValueDateTime);
+    AVisit(FValueDateRange, AOther.FValueDateRange);
+    AVisit(FValueTimeRange, AOther.FValueTimeRange);
+    AVisit(FValueStrings, AOther.FValueStrings);
+    AVisit(FValueSyokuinID, AOther.FValueSyokuinID);
 }
 
 void TZXKirokuKomokuValue::ValueClear()
 {
-    FValueText->Clear();
-    FValueText2->Clear();
-    FValueNumber->Clear();
-    FValueNumber2->Clear();
-    FValueFloat->Clear();
-    FValueBoolean->Clear();
-    FValueDate->Clear();
-    FValueTime->Clear();
-    FValueDateTime->Clear();
-    FValueDateRange->Clear();
-    FValueTimeRange->Clear();
-    FValueStrings->Clear();
-    FValueSyokuinID->Clear();
+    VisitTyped(*this, [](const auto& member, const auto&) { clearTyped(member); });
 }
 
 void TZXKirokuKomokuValue::ValueAssign(const TZXKirokuKomokuValue* ASource)
 {
-    FValueText->Assign(ASource->FValueText);
-    FValueText2->Assign(ASource->FValueText2);
-    FValueNumber->Assign(ASource->FValueNumber);
-    FValueNumber2->Assign(ASource->FValueNumber2);
-    FValueFloat->Assign(ASource->FValueFloat);
-    FValueBoolean->Assign(ASource->FValueBoolean);
-    FValueDate->Assign(ASource->FValueDate);
-    FValueTime->Assign(ASource->FValueTime);
-    FValueDateTime->Assign(ASource->FValueDateTime);
-    FValueDateRange->Assign(ASource->FValueDateRange);
-    FValueTimeRange->Assign(ASource->FValueTimeRange);
-    FValueStrings->Assign(*ASource->FValueStrings);
-    FValueSyokuinID->Assign(ASource->FValueSyokuinID);
+    VisitTyped(*ASource, [](const auto& target, const auto& source) { assignTyped(target, source); });
+}
+
+void TZXKirokuKomokuValue::Clear()
+{
+    TZXBasic::Clear();
+    ValueClear();
+}
+
+void TZXKirokuKomokuValue::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    const auto* source = zx::zx_cast<TZXKirokuKomokuValue>(Source);
+    if (source != nullptr && source != this)
+        ValueAssign(source);
 }
 
 TZXKirokuKomokuValueList::TZXKirokuKomokuValueList(TZXObject* AOwner, TZXDataClass AZXDataClass)

@@ -13,6 +13,8 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXStringList.h"
 
+#include <memory>
+
 class TZXKirokuKomokuValue : public TZXBasic {
     ZX_CLASS(TZXKirokuKomokuValue)
 public:
@@ -23,20 +25,21 @@ public:
     TZXFloat* ValueDBNum() const { return FValueDBNum; }  // 5 decimals
     TZXText* ValueDBText2() const { return FValueDBText2; }
     TZXFloat* ValueDBNum2() const { return FValueDBNum2; }
-    // Typed working members.
-    TZXText* ValueText() const { return FValueText; }
-    TZXNumber* ValueNumber() const { return FValueNumber; }
-    TZXText* ValueText2() const { return FValueText2; }
-    TZXNumber* ValueNumber2() const { return FValueNumber2; }
-    TZXFloat* ValueFloat() const { return FValueFloat; }
-    TZXBoolean* ValueBoolean() const { return FValueBoolean; }
-    TZXDate* ValueDate() const { return FValueDate; }
-    TZXTime* ValueTime() const { return FValueTime; }
-    TZXDateTime* ValueDateTime() const { return FValueDateTime; }
-    TZXDateRange* ValueDateRange() const { return FValueDateRange; }
-    TZXTimeRange* ValueTimeRange() const { return FValueTimeRange; }
-    TStringList* ValueStrings() const { return FValueStrings; }  // ticked list entry IDs
-    TZXSyokuinID* ValueSyokuinID() const { return FValueSyokuinID; }
+    // Typed working members, each made when first reached: a record uses those of its
+    // value class, and a day's records are thousands.
+    TZXText* ValueText() const { return FValueText.get(); }
+    TZXNumber* ValueNumber() const { return FValueNumber.get(); }
+    TZXText* ValueText2() const { return FValueText2.get(); }
+    TZXNumber* ValueNumber2() const { return FValueNumber2.get(); }
+    TZXFloat* ValueFloat() const { return FValueFloat.get(); }
+    TZXBoolean* ValueBoolean() const { return FValueBoolean.get(); }
+    TZXDate* ValueDate() const { return FValueDate.get(); }
+    TZXTime* ValueTime() const { return FValueTime.get(); }
+    TZXDateTime* ValueDateTime() const { return FValueDateTime.get(); }
+    TZXDateRange* ValueDateRange() const { return FValueDateRange.get(); }
+    TZXTimeRange* ValueTimeRange() const { return FValueTimeRange.get(); }
+    TStringList* ValueStrings() const { return FValueStrings.get(); }  // ticked list entry IDs
+    TZXSyokuinID* ValueSyokuinID() const { return FValueSyokuinID.get(); }
     // 2 when the item records two values.
     TZXNumber* KirokusuKbn() const { return FKirokusuKbn; }
     TZXNumber* KomokuID() const { return FKomokuID; }
@@ -65,7 +68,33 @@ public:
     void ValueClear();
     void ValueAssign(const TZXKirokuKomokuValue* ASource);
 
+    // The registered members as the data objects clear and copy them, and the typed
+    // members with them (copied from another value; a member the source never made is
+    // copied as a new one).
+    void Clear() override;
+    void Assign(const TZXObject* Source) override;
+
 private:
+    // Owns one typed member, made on the first call of get.
+    template <class T>
+    class Typed {
+    public:
+        T* get() const
+        {
+            if (FObject == nullptr)
+                FObject = std::make_unique<T>();
+            return FObject.get();
+        }
+        // None until made.
+        const T* made() const { return FObject.get(); }
+
+    private:
+        mutable std::unique_ptr<T> FObject;
+    };
+
+    // Calls AVisit with each typed member of this value and the same member of AOther.
+    template <class Visit>
+    void VisitTyped(const TZXKirokuKomokuValue& AOther, Visit&& AVisit) const;
     bool IsTwoValues() const;
     // The typed members from a text of the one-text kinds (date, time, date-time, both
     // ranges, string list, staff); false for the other kinds.
@@ -77,19 +106,19 @@ private:
     TZXFloat* FValueDBNum;
     TZXText* FValueDBText2;
     TZXFloat* FValueDBNum2;
-    TZXText* FValueText;
-    TZXNumber* FValueNumber;
-    TZXText* FValueText2;
-    TZXNumber* FValueNumber2;
-    TZXFloat* FValueFloat;
-    TZXBoolean* FValueBoolean;
-    TZXDate* FValueDate;
-    TZXTime* FValueTime;
-    TZXDateTime* FValueDateTime;
-    TZXDateRange* FValueDateRange;
-    TZXTimeRange* FValueTimeRange;
-    TStringList* FValueStrings;
-    TZXSyokuinID* FValueSyokuinID;
+    Typed<TZXText> FValueText;
+    Typed<TZXNumber> FValueNumber;
+    Typed<TZXText> FValueText2;
+    Typed<TZXNumber> FValueNumber2;
+    Typed<TZXFloat> FValueFloat;
+    Typed<TZXBoolean> FValueBoolean;
+    Typed<TZXDate> FValueDate;
+    Typed<TZXTime> FValueTime;
+    Typed<TZXDateTime> FValueDateTime;
+    Typed<TZXDateRange> FValueDateRange;
+    Typed<TZXTimeRange> FValueTimeRange;
+    Typed<TStringList> FValueStrings;
+    Typed<TZXSyokuinID> FValueSyokuinID;
     TZXNumber* FKirokusuKbn;
     TZXNumber* FKomokuID;
     TZXNumber* FKirokuKomokuCD;

@@ -3,12 +3,14 @@
 #include "modules/care/common/RecordRows.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/rtl/DateTime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -60,6 +62,44 @@ struct PrintItem {
     int komokuID;
     int jyoken;
 };
+
+// A member copied as the data objects copy theirs: lists by their items, data by Assign,
+// string lists by their strings.
+void copyMember(TObject* target, const TObject* source)
+{
+    if (auto* list = zx::zx_cast<TZXList>(target)) {
+        if (const auto* from = zx::zx_cast<TZXList>(source))
+            list->AssignList(from);
+    } else if (auto* object = zx::zx_cast<TZXObject>(target)) {
+        object->Assign(zx::zx_cast<TZXObject>(source));
+    } else if (auto* strings = zx::zx_cast<TStringList>(target)) {
+        if (const auto* from = zx::zx_cast<TStringList>(source))
+            strings->SetStrings(from->Strings());
+    }
+}
+
+// The record's content into a summary entry, as Assign copies it but without the edit
+// snapshot: the lists only read an entry, never edit or save it, and an hour's
+// aggregation of a day copies thousands of records.
+void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
+{
+    const std::array<const TObject*, 8> snapshot{record.Edit_KirokuDate(),        record.Edit_KirokuTime(),
+                                                 record.Edit_Tokki(),             record.Edit_KirokuKomokuValue(),
+                                                 record.Edit_StateList(),         record.Edit_FrTransInfo(),
+                                                 record.Edit_KirokusyaID(),       record.Edit_WarningLevelID()};
+    entry.SetDataStatus(record.DataStatus());
+    const int members = std::min(entry.MemberCount(), record.MemberCount());
+    for (int index = 0; index < members; ++index) {
+        const TObject* source = record.Member(index);
+        if (std::find(snapshot.begin(), snapshot.end(), source) == snapshot.end())
+            copyMember(entry.Member(index), source);
+    }
+    entry.ValueAssign(&record);
+    entry.OpenKeyAssign(record.ZXOpenKey());
+    const int keys = std::min(entry.KeyCount(), record.KeyCount());
+    for (int index = 0; index < keys; ++index)
+        copyMember(entry.Key(index), record.Key(index));
+}
 
 std::vector<PrintItem> printItemsOf(const TZXList& list)
 {
@@ -123,7 +163,7 @@ bool TZBCareKirokuSyukeiView::Takes(const TZBCareKiroku& ARecord, int AKomokuID)
 TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::AddCopy(const TZBCareKiroku& ARecord)
 {
     auto* entry = zx::zx_cast<TZBCareKirokuSyukei>(FCareKirokuSyukeiList->ZXAdd());
-    entry->Assign(&ARecord);
+    copyRecordContent(*entry, ARecord);
     entry->TotalValue()->SetValue(0);
     return entry;
 }
