@@ -4,6 +4,7 @@
 
 #include "ClaimBuildFixture.h"
 
+#include "platform/rtl/DateTime.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <QHash>
@@ -60,6 +61,12 @@ TEST_P(ClaimBuildTest, TheMonthEqualsTheClaimsMadeForEachRecipientAlone)
               (QStringList{QStringLiteral("1|0000001********|1"), QStringLiteral("2|0000002********|2")}));
     EXPECT_FALSE(rows(QStringLiteral("select サービス種類コード from RECEIPT.明細情報 where 事業所ＣＤ = 1")).isEmpty());
     EXPECT_FALSE(rows(QStringLiteral("select サービス種類コード from RECEIPT.明細情報 where 事業所ＣＤ = 2")).isEmpty());
+    // A statement's header carries the day of its save, without a time, however it was made.
+    const QString stamps = QStringLiteral("select 様式ＣＤ, to_char(更新日付, 'yyyy/mm/dd hh24:mi:ss')"
+                                          " from RECEIPT.利用者請求情報 order by 1");
+    const QString today = rtl::formatDateTime(u"yyyy/mm/dd", rtl::today()) + QStringLiteral(" 00:00:00");
+    const QStringList stamped = {QStringLiteral("1|") + today, QStringLiteral("2|") + today};
+    EXPECT_EQ(rows(stamps), stamped);
     world->execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
     const QStringList byTheRun = claimsOf(*world);
 
@@ -70,6 +77,7 @@ TEST_P(ClaimBuildTest, TheMonthEqualsTheClaimsMadeForEachRecipientAlone)
     alone.addJuneSchedules();
     ASSERT_TRUE(alone.makeAlone(kJuly, 1, "0000001", 1, "0000012345")) << qPrintable(shown());
     ASSERT_TRUE(alone.makeAlone(kJuly, 2, "0000002", 2, "0000023456")) << qPrintable(shown());
+    EXPECT_EQ(alone.rows(stamps), stamped);
     const QStringList madeAlone = claimsOf(alone);
     EXPECT_TRUE(byTheRun == madeAlone) << differences(byTheRun, madeAlone);
 }
