@@ -13,6 +13,7 @@
 
 #include "calc/MasterLoaders.h"
 #include "calc/PriorityMonths.h"
+#include "calc/ShortStayDays.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
@@ -160,6 +161,9 @@ struct TClaimRunContext {
     // The allocation priorities of each month asked (HOMECARE.割振優先順位 and its actuals),
     // which no claim writes.
     carecalc::PriorityMonths PriorityMonths;
+    // The insured short-stay days of the schedules up to each month's end (fCalcRuikeiHi),
+    // which no claim writes.
+    carecalc::ShortStayDayMonths ShortStayDays;
     // The base-service reductions of the service month (RECEIPT.基本サービス減算実績) the run
     // read before its claims, which add their items to the lines of their days; null: none.
     const TGenzanList* Genzan = nullptr;
@@ -175,6 +179,12 @@ inline carecalc::SigenTankaMonths* priceMonthsOf(TClaimRunContext* run)
 inline carecalc::PriorityMonths* priorityMonthsOf(TClaimRunContext* run)
 {
     return run != nullptr ? &run->PriorityMonths : nullptr;
+}
+
+// The run's short-stay days of earlier months; nullptr without a run.
+inline carecalc::ShortStayDayMonths* shortStayDaysOf(TClaimRunContext* run)
+{
+    return run != nullptr ? &run->ShortStayDays : nullptr;
 }
 
 class TFuncParam;
