@@ -7,13 +7,9 @@
 #include "framework/business/CalcRecords.h"
 #include "framework/business/SummaryRecords.h"
 
-#include <QHash>
-#include <QString>
+#include "calc/ShortStayDayMonths.h"
 
 #include <functional>
-#include <map>
-#include <utility>
-#include <vector>
 
 class TMasterInfo;
 
@@ -21,24 +17,6 @@ namespace db {
 class Query;
 }
 
-namespace carecalc {
-
-// The insured short-stay days of the schedule tables up to the end of a month, read once for
-// every recipient: a run that calculates many recipients of a month in one transaction, which
-// writes no schedules, keeps one and passes it to fCalcRuikeiHi. Each table and month end is
-// read in one statement the first time it is asked.
-class ShortStayDayMonths {
-public:
-    // The rows of the recipient (ID in key form) on the table dated from `from` to `to` (both
-    // included). A database error reaches the caller.
-    int Days(db::Query& query, const QString& table, const QString& id, rtl::TDateTime from, rtl::TDateTime to);
-
-private:
-    using DayRows = std::vector<std::pair<rtl::TDateTime, int>>;  // date, rows of the date; by date
-    std::map<std::pair<QString, rtl::TDateTime>, QHash<QString, DayRows>> m_reads;  // table, to
-};
-
-} // namespace carecalc
 
 // What the equipment print receives: the printed lines and, from the time list, the unit and
 // amount totals as texts.

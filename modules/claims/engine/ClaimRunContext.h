@@ -13,7 +13,7 @@
 
 #include "calc/MasterLoaders.h"
 #include "calc/PriorityMonths.h"
-#include "calc/ShortStayDays.h"
+#include "calc/ShortStayDayMonths.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
@@ -64,6 +64,24 @@ struct TKohiSlotValues {
     std::array<QString, 3> JukyusyaNo;
     std::array<rtl::TDateTime, 3> Start{};
     std::array<rtl::TDateTime, 3> End{};
+};
+
+// A recipient's public-expense row of law 12 or 25 (BASIC.利用者公費負担医療等 with its master
+// row), as the slots of an insurance period are chosen from (TSRiyosyaInfo::LoadKohiSlots).
+struct TKohiRowValues {
+    int HobetuNo = 0;
+    QString FutansyaNo, JukyusyaNo;                 // "-1" when null
+    rtl::TDateTime Start = 0, End = 0;              // as the slots take them
+    bool HasStart = false, HasEnd = false;          // whether the row's dates are set
+    rtl::TDateTime MasterStart = 0, MasterEnd = 0;  // the master row's period of application
+    bool HasMasterStart = false, HasMasterEnd = false;
+
+    // Whether the row and its master apply to some day from first to last.
+    bool Overlaps(rtl::TDateTime first, rtl::TDateTime last) const
+    {
+        return HasStart && Start <= last && (!HasEnd || End >= first) && HasMasterStart && MasterStart <= last
+               && (!HasMasterEnd || MasterEnd >= first);
+    }
 };
 
 // An office row of a claim month as it was written.
@@ -133,6 +151,10 @@ struct TClaimRunContext {
     // The public-expense slots of a recipient (ID as the claim names it) for an insurance
     // period (start, end), which a care-plan fee and a slip of the recipient both take.
     TRunMemo<std::tuple<QString, rtl::TDateTime, rtl::TDateTime>, TKohiSlotValues> KohiSlots;
+    // The public-expense rows of laws 12 and 25 of every recipient (ID as stored), in the
+    // order the slots are chosen in; read once when a run's first slots are asked, as no
+    // claim writes them. Unset: not read yet.
+    std::optional<std::map<QString, std::vector<TKohiRowValues>>> KohiRows;
     // The care-plan office (-1: none) of a recipient (ID as the claim names it) in a service
     // month, by care-plan resource (600, 1600, 2600): read for all three at once.
     TRunMemo<std::pair<int, QString>, std::map<int, int>> PlanOffices;
