@@ -269,7 +269,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
 // read of the recipients the agency keeps outside benefit management, of the planned units, of
 // the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
-// statement's plan office (both chosen among the month's stays), nor of the care manager.
+// statement's plan office (both chosen among the month's stays), nor of the care manager, the
+// public-expense programmes or the earlier months' short-stay days.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -305,16 +306,21 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C"),
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
         QStringLiteral("from BASIC.S職員担当利用者 A"),
+        QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
+        QStringLiteral("B.サービス分類区分 = '080'"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays, the month's
-    // certificates of every recipient and the planning resources of the resource master.
+    // certificates of every recipient, the planning resources of the resource master, the
+    // public-expense programmes and the earlier months' short-stay days.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
         QStringLiteral("from BASIC.介護保険証 A"),
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
+        QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
+        QStringLiteral("B.サービス分類区分 = '080'"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
