@@ -47,7 +47,51 @@ void addItem(TFukushiYoguPrint& holder, const QString& office, const QString& co
 
 } // namespace
 
+namespace carecalc {
+
+int ShortStayDayMonths::Days(db::Query& query, const QString& table, const QString& id, rtl::TDateTime from,
+                             rtl::TDateTime to)
+{
+    const auto key = std::make_pair(table, to);
+    auto found = m_reads.find(key);
+    if (found == m_reads.end()) {
+        QHash<QString, DayRows> days;
+        query.close();
+        query.setSql(QStringLiteral("select A.ＩＤ番号, A.日付, count(*) as 件数 from ") + table
+                     + QStringLiteral(" A, BASIC.\"社会資源マスタ\" B"
+                                      " where A.社会資源ＣＤ = B.社会資源ＣＤ"
+                                      " and A.日付 <= :終了日"
+                                      " and B.サービス分類区分 = '080'"
+                                      " and A.保険対象区分 = '1'"
+                                      " group by A.ＩＤ番号, A.日付 order by A.ＩＤ番号, A.日付"));
+        query.parameter(QStringLiteral("終了日")).setDateTime(to);
+        query.open();
+        for (; !query.eof(); query.next())
+            days[query.field(QStringLiteral("ＩＤ番号")).asText()].emplace_back(
+                query.field(QStringLiteral("日付")).asDateTime(),
+                static_cast<int>(query.field(QStringLiteral("件数")).asInteger()));
+        query.close();
+        found = m_reads.emplace(key, std::move(days)).first;
+    }
+    const auto rows = found->second.constFind(id);
+    if (rows == found->second.constEnd())
+        return 0;
+    int count = 0;
+    for (const auto& [date, dayRows] : *rows) {
+        if (date >= from)
+            count += dayRows;
+    }
+    return count;
+}
+
+} // namespace carecalc
+
 int fCalcRuikeiHi(db::Query& query, const TRiyosyaInfo& recipient, int kind, int /*spare*/)
+{
+    return fCalcRuikeiHi(query, recipient, kind, nullptr);
+}
+
+int fCalcRuikeiHi(db::Query& query, const TRiyosyaInfo& recipient, int kind, carecalc::ShortStayDayMonths* months)
 {
     const auto& cards = recipient.YokaigoList;
     if (cards.empty())
@@ -70,6 +114,10 @@ int fCalcRuikeiHi(db::Query& query, const TRiyosyaInfo& recipient, int kind, int
     const LineTable table = lineTableOf(kind);
     int count = 0;
     try {
+        if (months != nullptr) {
+            count = months->Days(query, table.table, zxcommon::fChrKeyGet(recipient.RiyosyaID, 15), start, month - 1);
+            return cap >= 0 && count > cap ? cap : count;
+        }
         query.close();
         query.setSql(QStringLiteral("select count(*) as 件数 from ") + table.table
                      + QStringLiteral(" A, BASIC.\"社会資源マスタ\" B"

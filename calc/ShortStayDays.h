@@ -7,6 +7,8 @@
 #include "framework/business/CalcRecords.h"
 #include "framework/business/SummaryRecords.h"
 
+#include "calc/ShortStayDayMonths.h"
+
 #include <functional>
 
 class TMasterInfo;
@@ -14,6 +16,7 @@ class TMasterInfo;
 namespace db {
 class Query;
 }
+
 
 // What the equipment print receives: the printed lines and, from the time list, the unit and
 // amount totals as texts.
@@ -29,6 +32,8 @@ struct TFukushiYoguPrint {
 // in the month or later, and from 2002-01 on when the month has more than one certification;
 // before 2002-01 at most the allowed days. -1 after a database error, which is shown.
 int fCalcRuikeiHi(db::Query& query, const TRiyosyaInfo& recipient, int kind, int spare = 0);
+// The same, the days taken from the run's reads when months is given (nullptr: read here).
+int fCalcRuikeiHi(db::Query& query, const TRiyosyaInfo& recipient, int kind, carecalc::ShortStayDayMonths* months);
 
 // Appends the equipment lines of the summary's home services inside the limit: one item per
 // line alone in its office and resource, else one item per detail entry and a total item.

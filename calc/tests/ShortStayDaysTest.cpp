@@ -54,17 +54,25 @@ protected:
         for (int day = 1; day <= 12; ++day)
             plan("HOMECARE.月間利用計画", qPrintable(QStringLiteral("2001/09/%1").arg(day, 2, 10, QLatin1Char('0'))), 9320,
                  "1");
+        // Recipient 8000002, certified from 2024-04-01: two stays on one day and one on the
+        // last day of May count (3 days); the day before the period does not.
+        plan("HOMECARE.月間利用計画", "2024/03/31", 9320, "1", "8000002", 0);
+        plan("HOMECARE.月間利用計画", "2024/04/10", 9320, "1", "8000002", 0);
+        plan("HOMECARE.月間利用計画", "2024/04/10", 9320, "1", "8000002", 600);
+        plan("HOMECARE.月間利用計画", "2024/05/31", 9320, "1", "8000002", 0);
     }
 
-    static void plan(const char* table, const char* date, int sigenCD, const char* hoken)
+    static void plan(const char* table, const char* date, int sigenCD, const char* hoken, const char* id = "8000001",
+                     int startTime = 0)
     {
         db::Query insert(*database);
         insert.setSql(QStringLiteral("insert into %1 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ,"
                                      " 開始時間, 開始時間枝番, 保険対象区分)"
-                                     " values ('8000001********', to_date('%2'), %3, 1, 0, 1, '%4')")
+                                     " values ('%5********', to_date('%2'), %3, 1, %6, 1, '%4')")
                           .arg(QString::fromUtf8(table), QString::fromLatin1(date))
                           .arg(sigenCD)
-                          .arg(QString::fromLatin1(hoken)));
+                          .arg(QString::fromLatin1(hoken), QString::fromLatin1(id))
+                          .arg(startTime));
         insert.execute();
     }
 
@@ -91,11 +99,16 @@ protected:
         recipient.YokaigoList.push_back(std::move(card));
     }
 
+    // The days as a claim made alone counts them; the run's reads of every recipient must agree.
     int count(int kind)
     {
         db::Query query(*database);
-        return fCalcRuikeiHi(query, recipient, kind);
+        const int alone = fCalcRuikeiHi(query, recipient, kind);
+        EXPECT_EQ(fCalcRuikeiHi(query, recipient, kind, &months), alone);
+        return alone;
     }
+
+    carecalc::ShortStayDayMonths months;
 
     static std::unique_ptr<calctest::DemonstrationDatabase> demo;
     static db::Database* database;
@@ -115,6 +128,24 @@ TEST_F(CumulativeShortStayDays, CountsTheInsuredShortStayDaysSinceTheCertificati
     EXPECT_EQ(count(1), 4);
     // The simulation table has one day of its own.
     EXPECT_EQ(count(0), 1);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// The run's reads: one statement for the table and month, whatever the recipients asked
+// after it, each given its own days from its own period.
+TEST_F(CumulativeShortStayDays, OneReadCountsTheDaysOfEveryRecipient)
+{
+    int statements = 0;
+    database->setStatementHook([&](const QString&) { ++statements; });
+    EXPECT_EQ(count(1), 4);
+    recipient.RiyosyaID = QStringLiteral("8000002");
+    recipient.YukoKikanHajime = encodeDate(2024, 4, 1);
+    EXPECT_EQ(count(1), 3);
+    recipient.RiyosyaID = QStringLiteral("8000003");  // no schedule rows
+    EXPECT_EQ(count(1), 0);
+    database->setStatementHook({});
+    // Three counts made alone, one read for all three.
+    EXPECT_EQ(statements, 3 + 1);
     EXPECT_TRUE(messages.messages().empty());
 }
 
@@ -179,6 +210,10 @@ TEST_F(CumulativeShortStayDays, ADatabaseErrorIsShownAndGivesMinusOne)
     EXPECT_EQ(shown.caption, QStringLiteral("介護給付費点数計算"));
     EXPECT_TRUE(shown.text.contains(QStringLiteral("ORA-00942"))) << qPrintable(shown.text);
     EXPECT_TRUE(shown.text.contains(QStringLiteral("月間利用計画"))) << qPrintable(shown.text);
+    // The run's read fails alike.
+    EXPECT_EQ(fCalcRuikeiHi(query, recipient, 5, &months), -1);
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942"))) << qPrintable(messages.lastMessage().text);
 }
 
 // ---- Welfare-equipment lines -------------------------------------------------------------

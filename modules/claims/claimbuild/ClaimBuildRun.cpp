@@ -11,6 +11,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/KaigoSeikyuSteps.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 #include "modules/claims/engine/SeikyuBessi.h"
 #include "platform/db/Database.h"
@@ -468,7 +469,9 @@ bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry, 
     claim.SetRunContext(&s.Shared);
     claim.SetFreshClaim(fresh);
     TRiyosyaSkInfo header(m_hoken);
-    return header.fSaveRiyosyaSeikyuInfo(s.Query1, !fresh, claim.ClaimKey(), 1, 1, false)
+    // A fresh statement's header is stamped as its save would stamp it, so the save need not.
+    const bool statementForm = claims::meisaiLayoutReader(form) != nullptr;
+    return header.fSaveRiyosyaSeikyuInfo(s.Query1, !fresh, claim.ClaimKey(), 1, 1, false, fresh && statementForm)
            && claim.MakeSeikyu(s.Query1, s.Query2, s.Query3);
 }
 

@@ -88,7 +88,8 @@ bool fChkSameMonth(rtl::TDateTime date, rtl::TDateTime monthDate)
 
 bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                         TOwnedList<TTimeData>& lines, THKyufuRep& rep, int cumulativeMode, int form,
-                        carecalc::SigenTankaMonths* priceMonths, carecalc::PriorityMonths* priorityMonths)
+                        carecalc::SigenTankaMonths* priceMonths, carecalc::PriorityMonths* priorityMonths,
+                        carecalc::ShortStayDayMonths* shortStayDays)
 {
     const rtl::TDateTime month = recipient.KijyunDate;
     if (!fGetSigenTukiSanteiList(query, master, month, priceMonths))
@@ -104,7 +105,7 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
     }
 
     TSyukeiInfo summary;
-    summary.TSyukei.ZenkaiNissu = fCalcRuikeiHi(query, recipient, cumulativeMode);
+    summary.TSyukei.ZenkaiNissu = fCalcRuikeiHi(query, recipient, cumulativeMode, shortStayDays);
     if (summary.TSyukei.ZenkaiNissu < 0)
         return false;
     if (!loadPriorities(query, recipient, master, summary, actualsMonth, form, priorityMonths))
@@ -130,13 +131,14 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
 
 bool fMakeTKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                          TOwnedList<TTimeData>& lines, TTKyufuRep& rep, int allocationMode,
-                         carecalc::SigenTankaMonths* priceMonths, carecalc::PriorityMonths* priorityMonths)
+                         carecalc::SigenTankaMonths* priceMonths, carecalc::PriorityMonths* priorityMonths,
+                        carecalc::ShortStayDayMonths* shortStayDays)
 {
     const rtl::TDateTime month = recipient.KijyunDate;
     if (!fGetSigenTukiSanteiList(query, master, month, priceMonths))
         return false;
     TSyukeiInfo summary;
-    const int earlierDays = fCalcRuikeiHi(query, recipient, allocationMode);
+    const int earlierDays = fCalcRuikeiHi(query, recipient, allocationMode, shortStayDays);
     if (earlierDays < 0)
         return false;
     summary.TSyukei.ZenkaiNissu = earlierDays;

@@ -22,6 +22,7 @@ class TMasterInfo;
 
 namespace carecalc {
 class PriorityMonths;
+class ShortStayDayMonths;
 class SigenTankaMonths;
 }
 
@@ -41,11 +42,13 @@ bool fChkSameMonth(rtl::TDateTime date, rtl::TDateTime monthDate);
 // the form chooses the allocation priorities of an actuals month (the care-plan forms 6, 12,
 // 72 and 73 take the actual priorities). False when a read or the summary failed. With
 // priceMonths the month's unit prices are read once for all calls (fGetSigenTukiSanteiList),
-// with priorityMonths the month's allocation priorities.
+// with priorityMonths the month's allocation priorities, with shortStayDays the earlier
+// months' short-stay days of every recipient.
 bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                         TOwnedList<TTimeData>& lines, THKyufuRep& rep, int cumulativeMode, int form,
                         carecalc::SigenTankaMonths* priceMonths = nullptr,
-                        carecalc::PriorityMonths* priorityMonths = nullptr);
+                        carecalc::PriorityMonths* priorityMonths = nullptr,
+                        carecalc::ShortStayDayMonths* shortStayDays = nullptr);
 
 // The short stays of the month priced into the short-stay slip record: days per office and
 // service kind, the days of lines marked for the twin tables (給付区分 "1") taken off their
@@ -54,7 +57,8 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
 bool fMakeTKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                          TOwnedList<TTimeData>& lines, TTKyufuRep& rep, int allocationMode,
                          carecalc::SigenTankaMonths* priceMonths = nullptr,
-                         carecalc::PriorityMonths* priorityMonths = nullptr);
+                         carecalc::PriorityMonths* priorityMonths = nullptr,
+                         carecalc::ShortStayDayMonths* shortStayDays = nullptr);
 
 // Fills the slip lines from the attachment's service rows (subtotal and outside-limit rows and
 // rows without an office number are left out): a new line whenever the office number or the

@@ -13,6 +13,7 @@
 
 #include "calc/MasterLoaders.h"
 #include "calc/PriorityMonths.h"
+#include "calc/ShortStayDayMonths.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
@@ -63,6 +64,24 @@ struct TKohiSlotValues {
     std::array<QString, 3> JukyusyaNo;
     std::array<rtl::TDateTime, 3> Start{};
     std::array<rtl::TDateTime, 3> End{};
+};
+
+// A recipient's public-expense row of law 12 or 25 (BASIC.利用者公費負担医療等 with its master
+// row), as the slots of an insurance period are chosen from (TSRiyosyaInfo::LoadKohiSlots).
+struct TKohiRowValues {
+    int HobetuNo = 0;
+    QString FutansyaNo, JukyusyaNo;                 // "-1" when null
+    rtl::TDateTime Start = 0, End = 0;              // as the slots take them
+    bool HasStart = false, HasEnd = false;          // whether the row's dates are set
+    rtl::TDateTime MasterStart = 0, MasterEnd = 0;  // the master row's period of application
+    bool HasMasterStart = false, HasMasterEnd = false;
+
+    // Whether the row and its master apply to some day from first to last.
+    bool Overlaps(rtl::TDateTime first, rtl::TDateTime last) const
+    {
+        return HasStart && Start <= last && (!HasEnd || End >= first) && HasMasterStart && MasterStart <= last
+               && (!HasMasterEnd || MasterEnd >= first);
+    }
 };
 
 // An office row of a claim month as it was written.
@@ -132,6 +151,10 @@ struct TClaimRunContext {
     // The public-expense slots of a recipient (ID as the claim names it) for an insurance
     // period (start, end), which a care-plan fee and a slip of the recipient both take.
     TRunMemo<std::tuple<QString, rtl::TDateTime, rtl::TDateTime>, TKohiSlotValues> KohiSlots;
+    // The public-expense rows of laws 12 and 25 of every recipient (ID as stored), in the
+    // order the slots are chosen in; read once when a run's first slots are asked, as no
+    // claim writes them. Unset: not read yet.
+    std::optional<std::map<QString, std::vector<TKohiRowValues>>> KohiRows;
     // The care-plan office (-1: none) of a recipient (ID as the claim names it) in a service
     // month, by care-plan resource (600, 1600, 2600): read for all three at once.
     TRunMemo<std::pair<int, QString>, std::map<int, int>> PlanOffices;
@@ -160,6 +183,9 @@ struct TClaimRunContext {
     // The allocation priorities of each month asked (HOMECARE.割振優先順位 and its actuals),
     // which no claim writes.
     carecalc::PriorityMonths PriorityMonths;
+    // The insured short-stay days of the schedules up to each month's end (fCalcRuikeiHi),
+    // which no claim writes.
+    carecalc::ShortStayDayMonths ShortStayDays;
     // The base-service reductions of the service month (RECEIPT.基本サービス減算実績) the run
     // read before its claims, which add their items to the lines of their days; null: none.
     const TGenzanList* Genzan = nullptr;
@@ -175,6 +201,12 @@ inline carecalc::SigenTankaMonths* priceMonthsOf(TClaimRunContext* run)
 inline carecalc::PriorityMonths* priorityMonthsOf(TClaimRunContext* run)
 {
     return run != nullptr ? &run->PriorityMonths : nullptr;
+}
+
+// The run's short-stay days of earlier months; nullptr without a run.
+inline carecalc::ShortStayDayMonths* shortStayDaysOf(TClaimRunContext* run)
+{
+    return run != nullptr ? &run->ShortStayDays : nullptr;
 }
 
 class TFuncParam;

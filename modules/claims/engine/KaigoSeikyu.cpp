@@ -285,7 +285,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
     // The recipient and usage rows written above take the recalculated values in place,
     // where they changed.
-    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true, &written};
+    // A fresh claim's header was written stamped with the day, as the save would stamp it.
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true, &written, fresh};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }

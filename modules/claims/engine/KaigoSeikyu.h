@@ -78,7 +78,9 @@ public:
     // claim but the header it has just written without a confirmation (a run that removed
     // the unconfirmed rows of the office, months and form and makes each claim once). The make
     // then neither reads that header for a confirmation nor deletes recipient, statement,
-    // care-plan fee, slip or slip recipient rows that are not there.
+    // care-plan fee, slip or slip recipient rows that are not there; a statement's save leaves
+    // the header's stamp as it is, so the header of a statement form must have been written
+    // stamped with the day (fSaveRiyosyaSeikyuInfo's stampedDay).
     void SetFreshClaim(bool fresh) { m_fresh = fresh; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate

@@ -111,7 +111,7 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
     if (claim.YosikiCD == 11) {
         TTKyufuKanri slip;
         if (!fMakeTKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2, priceMonthsOf(build.CheckRun.run),
-                                 priorityMonthsOf(build.CheckRun.run)))
+                                 priorityMonthsOf(build.CheckRun.run), shortStayDaysOf(build.CheckRun.run)))
             return false;
         slip.Header.SikyuGendo = QString::number(recipient.TankiGendo);
         slip.Header.GendoStart = recipient.TankiKanriFrom;
@@ -127,7 +127,8 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
 
     THKyufuKanri slip;
     if (!fMakeKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2, claim.YosikiCD,
-                            priceMonthsOf(build.CheckRun.run), priorityMonthsOf(build.CheckRun.run)))
+                            priceMonthsOf(build.CheckRun.run), priorityMonthsOf(build.CheckRun.run),
+                            shortStayDaysOf(build.CheckRun.run)))
         return false;
     // A recipient who is only eligible for the community programme (care level 10) has the
     // guideline amount of that level as the limit.

@@ -53,7 +53,7 @@ bool TRiyosyaSkInfo::fDelRiyosyaSeikyuInfo(db::Query& query, const TClaimKey& cl
 }
 
 bool TRiyosyaSkInfo::fSaveRiyosyaSeikyuInfo(db::Query& query, bool deleteFirst, const TClaimKey& claim,
-                                            int claimKind, int errorFlag, bool shortStay)
+                                            int claimKind, int errorFlag, bool shortStay, bool stampedDay)
 {
     QString dairiKbn = QStringLiteral("2");
     if (shortStay) {
@@ -99,7 +99,7 @@ bool TRiyosyaSkInfo::fSaveRiyosyaSeikyuInfo(db::Query& query, bool deleteFirst, 
         query.parameter(QStringLiteral("SikyJky")).setText(QStringLiteral("0"));
         query.parameter(QStringLiteral("ErrUm")).setText(QString::number(errorFlag));
         query.parameter(QStringLiteral("TorisageUm")).setText(QStringLiteral("0"));
-        query.parameter(QStringLiteral("KosinHzk")).setDateTime(rtl::now());
+        query.parameter(QStringLiteral("KosinHzk")).setDateTime(stampedDay ? rtl::today() : rtl::now());
         if (shortStay)
             query.parameter(QStringLiteral("DairiKbn")).setText(dairiKbn);
         query.execute();

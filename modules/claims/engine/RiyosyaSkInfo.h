@@ -29,12 +29,13 @@ public:
     // Deletes the claim's header row (M3014 on a failure).
     bool fDelRiyosyaSeikyuInfo(db::Query& query, const TClaimKey& claim, bool shortStay);
 
-    // Writes a new header: result "0", withdrawal "0", no confirmation, stamped now. The
+    // Writes a new header: result "0", withdrawal "0", no confirmation, stamped now (with
+    // stampedDay: stamped with the day alone, as saving a statement stamps its header). The
     // twin's proxy-receipt kind is that of the recipient's latest twin header of the office
     // and form not after the service month, "2" when there is none. With deleteFirst the old
     // row goes first; without it an existing row makes the insert fail (M3008).
     bool fSaveRiyosyaSeikyuInfo(db::Query& query, bool deleteFirst, const TClaimKey& claim, int claimKind,
-                                int errorFlag, bool shortStay);
+                                int errorFlag, bool shortStay, bool stampedDay = false);
 
     // Records a result: a status of 0 or more sets 請求状況; a withdrawal above 0 sets
     // 取下有無; a confirmation date above 0, or exactly -1 (the reset marker), sets 確定日付.

@@ -95,6 +95,66 @@ bool TSRiyosyaInfo::fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QStr
            && LoadKeikakuJigyosyo(query, teikyoYM, riyosyaID, yosikiCD, keikakuJigyosyoCD, run);
 }
 
+const std::map<QString, std::vector<TKohiRowValues>>& TSRiyosyaInfo::kohiRowsOf(TClaimRunContext& run,
+                                                                                 db::Query& query)
+{
+    if (run.KohiRows)
+        return *run.KohiRows;
+    std::map<QString, std::vector<TKohiRowValues>> rows;
+    query.close();
+    query.setSql(QStringLiteral(
+        "select K.ＩＤ番号, M.法別番号, K.公費負担者番号, K.公費受給者番号, K.公費開始年月日, K.公費終了年月日,"
+        " M.適用開始日, M.適用終了日"
+        " from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"
+        " where K.公費負担医療等ＣＤ = M.公費負担医療等ＣＤ and M.法別番号 in ('12', '25')"
+        " order by K.ＩＤ番号, M.優先順位, M.公費負担医療等ＣＤ, K.公費開始年月日 desc, M.適用開始日 desc"));
+    query.open();
+    for (; !query.eof(); query.next()) {
+        TKohiRowValues row;
+        row.HobetuNo = query.field(QStringLiteral("法別番号")).asText().toInt();
+        row.FutansyaNo = nonEmptyOrMinusOne(query.field(QStringLiteral("公費負担者番号")));
+        row.JukyusyaNo = nonEmptyOrMinusOne(query.field(QStringLiteral("公費受給者番号")));
+        const db::Field start = query.field(QStringLiteral("公費開始年月日"));
+        const db::Field end = query.field(QStringLiteral("公費終了年月日"));
+        const db::Field masterStart = query.field(QStringLiteral("適用開始日"));
+        const db::Field masterEnd = query.field(QStringLiteral("適用終了日"));
+        row.Start = start.asDateTime();
+        row.End = end.asDateTime();
+        row.HasStart = !start.isNull();
+        row.HasEnd = !end.isNull();
+        row.MasterStart = masterStart.isNull() ? 0 : masterStart.asDateTime();
+        row.MasterEnd = masterEnd.isNull() ? 0 : masterEnd.asDateTime();
+        row.HasMasterStart = !masterStart.isNull();
+        row.HasMasterEnd = !masterEnd.isNull();
+        rows[query.field(QStringLiteral("ＩＤ番号")).asText()].push_back(std::move(row));
+    }
+    query.close();
+    return *(run.KohiRows = std::move(rows));
+}
+
+void TSRiyosyaInfo::takeKohiSlots(const std::map<QString, std::vector<TKohiRowValues>>& rows, const QString& riyosyaID)
+{
+    const auto found = rows.find(riyosyaID);
+    if (found == rows.end())
+        return;
+    std::size_t slot = 0;
+    for (const TKohiRowValues& row : found->second) {
+        if (slot >= KohiHobetuNo.size())
+            break;
+        if (!row.Overlaps(m_hokenInfo.StartDate, m_hokenInfo.EndDate))
+            continue;
+        const auto taken = KohiHobetuNo.begin() + static_cast<std::ptrdiff_t>(slot);
+        if (std::find(KohiHobetuNo.begin(), taken, row.HobetuNo) != taken)
+            continue;
+        KohiHobetuNo[slot] = row.HobetuNo;
+        KohiFutansyaNo[slot] = row.FutansyaNo;
+        KohiJukyusyaNo[slot] = row.JukyusyaNo;
+        KohiStart[slot] = row.Start;
+        KohiEnd[slot] = row.End;
+        ++slot;
+    }
+}
+
 bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID, TClaimRunContext* run)
 {
     clearKohiSlots();
@@ -110,6 +170,11 @@ bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID, TC
         }
     }
     try {
+        if (run != nullptr) {
+            takeKohiSlots(kohiRowsOf(*run, query), riyosyaID);
+            run->KohiSlots.Keep(period, TKohiSlotValues{KohiHobetuNo, KohiFutansyaNo, KohiJukyusyaNo, KohiStart, KohiEnd});
+            return true;
+        }
         query.close();
         query.setSql(QStringLiteral(
             "select M.法別番号, K.公費負担者番号, K.公費受給者番号, K.公費開始年月日, K.公費終了年月日"

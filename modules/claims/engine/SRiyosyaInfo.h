@@ -15,10 +15,13 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <memory>
+#include <vector>
 
 class TRiyosyaInfo;
 struct TClaimRunContext;
+struct TKohiRowValues;
 
 namespace carecalc {
 class RecipientMonthBatch;
@@ -80,6 +83,12 @@ public:
 
 private:
     void clearKohiSlots();
+    // The run's public-expense rows of every recipient, read the first time they are asked
+    // (a failed read throws the engine's error).
+    static const std::map<QString, std::vector<TKohiRowValues>>& kohiRowsOf(TClaimRunContext& run, db::Query& query);
+    // The slots of the selection's insurance period chosen among the recipient's rows, as the
+    // read for the claim alone chooses them.
+    void takeKohiSlots(const std::map<QString, std::vector<TKohiRowValues>>& rows, const QString& riyosyaID);
 
     const THokenInfo& m_hokenInfo;
     std::unique_ptr<TRiyosyaInfo> m_riyosya;

@@ -474,7 +474,8 @@ bool SeikyuMeisaiBuilder::run()
     const bool withFigures = isVisitFormResource(m_master, m_sigenCD, m_calcYM)
                              || (fChkSinTeikyo(m_calcYM) && isShortStayResource(m_sigenCD));
     if (withFigures && !fMakeKyufuKanriRep(m_build.Query, m_recipient, m_master, m_lines, figures, 2, m_build.YosikiCD,
-                                            priceMonthsOf(m_build.Run), priorityMonthsOf(m_build.Run)))
+                                            priceMonthsOf(m_build.Run), priorityMonthsOf(m_build.Run),
+                                            shortStayDaysOf(m_build.Run)))
         return false;
 
     // The lines outside the insurance claim come back after the limit pricing, as performed.

@@ -756,7 +756,8 @@ bool writePayer(const TMeisaiWriteContext& context, db::Query& query, const TCla
     FillDerivedPayerItems(form, ym, payer);
     if (shortStay && !fUpdDairiKbn(query, hoken, claim, payer))
         return false;
-    if (!fUpdKosinHzk(query, hoken, claim, shortStay) || !fInsKihonInfo(query, hoken, claim, tekiyoJun, payer, shortStay))
+    if ((!context.headerStamped && !fUpdKosinHzk(query, hoken, claim, shortStay))
+        || !fInsKihonInfo(query, hoken, claim, tekiyoJun, payer, shortStay))
         return false;
     // The payer's lines in as few statements as the engines take.
     const QString meisaiTable = QStringLiteral("明細情報");

@@ -56,6 +56,9 @@ struct TMeisaiWriteContext {
     // The recipient and usage rows as the statement's first write put them (see
     // TRecipientRowsWritten); none: every row is put.
     TRecipientRowsWritten* written = nullptr;
+    // The claim's header was written in the transaction already stamped with the day (see
+    // TRiyosyaSkInfo::fSaveRiyosyaSeikyuInfo): the save leaves its 更新日付 as it is.
+    bool headerStamped = false;
 };
 
 // The claim data check that ends fSaveMeisai and the slip writers, with the query its error

@@ -4,6 +4,7 @@
 
 #include "ClaimBuildFixture.h"
 
+#include "platform/rtl/DateTime.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <QHash>
@@ -60,6 +61,12 @@ TEST_P(ClaimBuildTest, TheMonthEqualsTheClaimsMadeForEachRecipientAlone)
               (QStringList{QStringLiteral("1|0000001********|1"), QStringLiteral("2|0000002********|2")}));
     EXPECT_FALSE(rows(QStringLiteral("select サービス種類コード from RECEIPT.明細情報 where 事業所ＣＤ = 1")).isEmpty());
     EXPECT_FALSE(rows(QStringLiteral("select サービス種類コード from RECEIPT.明細情報 where 事業所ＣＤ = 2")).isEmpty());
+    // A statement's header carries the day of its save, without a time, however it was made.
+    const QString stamps = QStringLiteral("select 様式ＣＤ, to_char(更新日付, 'yyyy/mm/dd hh24:mi:ss')"
+                                          " from RECEIPT.利用者請求情報 order by 1");
+    const QString today = rtl::formatDateTime(u"yyyy/mm/dd", rtl::today()) + QStringLiteral(" 00:00:00");
+    const QStringList stamped = {QStringLiteral("1|") + today, QStringLiteral("2|") + today};
+    EXPECT_EQ(rows(stamps), stamped);
     world->execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
     const QStringList byTheRun = claimsOf(*world);
 
@@ -70,6 +77,7 @@ TEST_P(ClaimBuildTest, TheMonthEqualsTheClaimsMadeForEachRecipientAlone)
     alone.addJuneSchedules();
     ASSERT_TRUE(alone.makeAlone(kJuly, 1, "0000001", 1, "0000012345")) << qPrintable(shown());
     ASSERT_TRUE(alone.makeAlone(kJuly, 2, "0000002", 2, "0000023456")) << qPrintable(shown());
+    EXPECT_EQ(alone.rows(stamps), stamped);
     const QStringList madeAlone = claimsOf(alone);
     EXPECT_TRUE(byTheRun == madeAlone) << differences(byTheRun, madeAlone);
 }
@@ -261,7 +269,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // a slip the run cleared, a log row of the fee's own rules that the claim check replaces, a
 // read of the recipients the agency keeps outside benefit management, of the planned units, of
 // the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
-// statement's plan office (both chosen among the month's stays), nor of the care manager.
+// statement's plan office (both chosen among the month's stays), nor of the care manager, the
+// public-expense programmes or the earlier months' short-stay days.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -297,16 +306,21 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C"),
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
         QStringLiteral("from BASIC.S職員担当利用者 A"),
+        QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
+        QStringLiteral("B.サービス分類区分 = '080'"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays, the month's
-    // certificates of every recipient and the planning resources of the resource master.
+    // certificates of every recipient, the planning resources of the resource master, the
+    // public-expense programmes and the earlier months' short-stay days.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
         QStringLiteral("R.中止理由ＣＤ from BASIC.利用履歴 R left join"),
         QStringLiteral("from BASIC.介護保険証 A"),
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
+        QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
+        QStringLiteral("B.サービス分類区分 = '080'"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;

@@ -185,6 +185,10 @@ TEST_P(RecipientCopy, PublicExpenseSlotsFromTheMasters)
     kohi(1, "2023/10/01", "2024/04/10", "12000003");  // an older one of law 12 still overlapping
     kohi(2, "2024/04/15", nullptr, "null");
     kohi(3, "2024/04/01", nullptr, "81000001");       // another law: not a claim slot
+    // A programme of law 25 first in priority whose master no longer applies.
+    exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 適用終了日, 法別番号, 優先順位)"
+                        " values (4, to_date('1990/01/01', 'yyyy/mm/dd'), to_date('1999/12/31', 'yyyy/mm/dd'), '25', 0)"));
+    kohi(4, "2024/04/01", nullptr, "25999999");
     ASSERT_TRUE(info.LoadKohiSlots(query, QStringLiteral("123")));
     EXPECT_EQ(info.KohiHobetuNo, (std::array<int, 3>{12, 25, 0}));
     EXPECT_EQ(info.KohiFutansyaNo, (std::array<QString, 3>{"12000002", "-1", "-1"}));
@@ -209,6 +213,36 @@ TEST_P(RecipientCopy, PublicExpenseSlotsFromTheMasters)
     }
     database().setStatementHook({});
     EXPECT_EQ(statements, 1);
+
+    // The run's periods and recipients are chosen from one read: each as alone.
+    exec(QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費負担者番号)"
+                        " values ('456', 2, to_date('2023/06/01', 'yyyy/mm/dd'), 25000001)"));
+    THokenInfo earlier = hoken;
+    earlier.StartDate = rtl::encodeDate(2023, 4, 1);
+    earlier.EndDate = rtl::encodeDate(2023, 9, 30);
+    TClaimRunContext later;
+    int runStatements = 0;
+    for (const THokenInfo* period : {&hoken, &earlier}) {
+        for (const QString& id : {QStringLiteral("123"), QStringLiteral("456"), QStringLiteral("789")}) {
+            SCOPED_TRACE(id.toStdString() + " from " + QString::number(period->StartDate).toStdString());
+            TSRiyosyaInfo alone(*period);
+            ASSERT_TRUE(alone.LoadKohiSlots(query, id));
+            database().setStatementHook([&](const QString&) { ++runStatements; });
+            TSRiyosyaInfo kept(*period);
+            ASSERT_TRUE(kept.LoadKohiSlots(query, id, &later));
+            database().setStatementHook({});
+            EXPECT_EQ(kept.KohiHobetuNo, alone.KohiHobetuNo);
+            EXPECT_EQ(kept.KohiFutansyaNo, alone.KohiFutansyaNo);
+            EXPECT_EQ(kept.KohiJukyusyaNo, alone.KohiJukyusyaNo);
+            EXPECT_EQ(kept.KohiStart, alone.KohiStart);
+            EXPECT_EQ(kept.KohiEnd, alone.KohiEnd);
+        }
+    }
+    EXPECT_EQ(runStatements, 1);
+    // The earlier period of 123 takes the law-12 programme that ended before April 2024.
+    TSRiyosyaInfo before(earlier);
+    ASSERT_TRUE(before.LoadKohiSlots(query, QStringLiteral("123"), &later));
+    EXPECT_EQ(before.KohiFutansyaNo[0], QStringLiteral("12000001"));
 }
 
 TEST_P(RecipientCopy, CarePlanOfficeByForm)
