@@ -158,8 +158,9 @@ TEST_P(ErrLog, ChecklistListsTheOfficesLoggedErrorsOfTheMonth)
                  .arg(zxcommon::fChrKeyGet(claim.RiyosyaID, 15))
                  .arg(form)
                  .arg(QString::fromUtf8(name), QString::fromUtf8(kana)));
-        if (withHeader)
+        if (withHeader) {
             EXPECT_TRUE(TRiyosyaSkInfo(hoken).fSaveRiyosyaSeikyuInfo(query, false, claim, 1, 2, false));
+        }
         return claim;
     };
     TRiyosyaErrLog log(hoken);
