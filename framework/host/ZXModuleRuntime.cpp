@@ -393,6 +393,13 @@ void TZXModuleRuntime::ZXFormDestroy(ui::Form* AForm)
     ReleaseHostWindow();
 }
 
+bool TZXModuleRuntime::PrintForm(int AIndex, TZXData* ATarget, bool APreview)
+{
+    const QMetaObject* form = nullptr;
+    GetFormClass(AIndex, &form, nullptr);
+    return APreview ? FPrinter->RepPreview(form, ATarget) : FPrinter->RepPrint(form, ATarget);
+}
+
 void TZXModuleRuntime::ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrinter, bool APreview, TZXOpenKey* AKey,
                                       TZXData* AData, int ACount, int AFormIndex, const QString& AModulePath)
 {

@@ -104,6 +104,10 @@ public:
     TZXApplication& Application() { return *FApplication; }
     TZXModule& Module() { return *FModule; }
     TZXPrinter& Printer() { return *FPrinter; }
+    // Prints or previews the module's report form of index AIndex for the data object
+    // through the module's printer (whose runner tells a form it cannot make); false when
+    // nothing ran.
+    bool PrintForm(int AIndex, TZXData* ATarget, bool APreview);
     const TZXClassTypes& ClassTypes() const { return FClassTypes; }
     // "SUB" followed by the context's counter, taken at the last adoption.
     const QString& SubSessionName() const { return FSubSessionName; }

@@ -232,10 +232,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
         TZVKirokuKbnBetuKiroku* version = SelectedVersion();
         if (version == nullptr)
             return;
-        TZXModuleRuntime& runtime = ZXModuleRuntime();
-        const QMetaObject* form = nullptr;
-        runtime.GetFormClass(kFaceSheetPrintForm, &form, nullptr);
-        runtime.Printer().RepPreview(form, version);
+        ZXModuleRuntime().PrintForm(kFaceSheetPrintForm, version, true);
     };
 }
 

@@ -348,10 +348,7 @@ TfrmRihaKeikaku::TfrmRihaKeikaku(QWidget* AParent)
         TZBRihaKeikakuAssess* plan = SelectedPlan();
         if (plan == nullptr)
             return;
-        TZXModuleRuntime& runtime = ZXModuleRuntime();
-        const QMetaObject* form = nullptr;
-        runtime.GetFormClass(kRehabPlanPrintForm, &form, nullptr);
-        runtime.Printer().RepPreview(form, plan);
+        ZXModuleRuntime().PrintForm(kRehabPlanPrintForm, plan, true);
     };
 }
 

@@ -1437,11 +1437,7 @@ void TfrmZXMain1::ZXFormSetPreview()
     TZLHKSijisyo* document = Selected();
     if (document == nullptr)
         return;
-    TZXModuleRuntime& runtime = ZXModuleRuntime();
-    const QMetaObject* form = nullptr;
-    runtime.GetFormClass(kPrintForm, &form, nullptr);
-    if (form != nullptr)
-        runtime.Printer().RepPreview(form, document);
+    ZXModuleRuntime().PrintForm(kPrintForm, document, true);
 }
 
 // ------------------------------------------------------------------ checks and save

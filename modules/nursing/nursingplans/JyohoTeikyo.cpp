@@ -969,12 +969,5 @@ void TfrmJyohoTeikyo::ZXFormSetPreview(QObject* ASender)
     TZLKangoJyohoteikyo* letter = Letter();
     if (letter == nullptr)
         return;
-    TZXModuleRuntime& runtime = ZXModuleRuntime();
-    const QMetaObject* form = nullptr;
-    runtime.GetFormClass(kLetterPrintForm, &form, nullptr);
-    TZXPrinter& printer = runtime.Printer();
-    if (ASender == btnPrint)
-        printer.RepPrint(form, letter);
-    else
-        printer.RepPreview(form, letter);
+    ZXModuleRuntime().PrintForm(kLetterPrintForm, letter, ASender != btnPrint);
 }

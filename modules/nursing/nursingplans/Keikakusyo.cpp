@@ -1234,12 +1234,6 @@ void TfrmKeikakusyo::ZXFormSetPreview(QObject* ASender)
     if (plan == nullptr)
         return;
     TZXModuleRuntime& runtime = ZXModuleRuntime();
-    const QMetaObject* form = nullptr;
-    runtime.GetFormClass(kPlanPrintForm, &form, nullptr);
-    TZXPrinter& printer = runtime.Printer();
-    printer.RepKbn = PrintMode();
-    if (ASender == btnPrint)
-        printer.RepPrint(form, plan);
-    else
-        printer.RepPreview(form, plan);
+    runtime.Printer().RepKbn = PrintMode();
+    runtime.PrintForm(kPlanPrintForm, plan, ASender != btnPrint);
 }
