@@ -38,11 +38,11 @@ struct Fixture {
         grid.show();
         link.States = &states;
         link.Relations = &relations;
-        link.Record = &record;
+        link.Bind(record);
         link.Left = 50;
         link.Top = 50;
         link.OnRefresh = [this](QWidget*) { ++refreshes; };
-        link.OnKey = [this](QWidget*, TZBCareKiroku* r, int& key) {
+        link.OnKey = [this](QWidget*, TObject* r, int& key) {
             EXPECT_EQ(r, &record);
             keys.push_back(key);
         };
