@@ -103,13 +103,8 @@ TFuncParam* hostContext()
 // The installation's system users, or none when the host could not load them.
 const TZXUserCtrl* HostUsers()
 {
-    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
-        return nullptr;
-    try {
-        return gFuncParam->clMenu->UserCtrl();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    return menu != nullptr && menu->WaitStartupLoad() ? menu->UserCtrl() : nullptr;
 }
 
 // The current user's settings, or none.

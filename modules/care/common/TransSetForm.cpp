@@ -45,24 +45,30 @@ QStringList stateIDsOf(const TZXList& states)
 
 } // namespace
 
+namespace {
+
+// Care records and case records keep their states and destinations alike.
+template <class TRecord>
+void bindParts(TZXTransLink& ALink, TRecord& ARecord, const TZXRiyosyaID* AResident)
+{
+    ALink.Record = &ARecord;
+    ALink.OpenKey = ARecord.ZXOpenKey();
+    ALink.StateList = ARecord.StateList();
+    ALink.FrTransInfo = ARecord.FrTransInfo();
+    ALink.TransKobetu = ARecord.TransKobetu();
+    ALink.Riyosya = AResident;
+}
+
+} // namespace
+
 void TZXTransLink::Bind(TZBCareKiroku& ARecord)
 {
-    Record = &ARecord;
-    OpenKey = ARecord.ZXOpenKey();
-    StateList = ARecord.StateList();
-    FrTransInfo = ARecord.FrTransInfo();
-    TransKobetu = ARecord.TransKobetu();
-    Riyosya = ARecord.Riyosya();
+    bindParts(*this, ARecord, ARecord.Riyosya());
 }
 
 void TZXTransLink::Bind(TZBCaseKiroku& ARecord)
 {
-    Record = &ARecord;
-    OpenKey = ARecord.ZXOpenKey();
-    StateList = ARecord.StateList();
-    FrTransInfo = ARecord.FrTransInfo();
-    TransKobetu = ARecord.TransKobetu();
-    Riyosya = ARecord.ZXOpenKey()->ZXRiyosyaID();
+    bindParts(*this, ARecord, ARecord.ZXOpenKey()->ZXRiyosyaID());
 }
 
 TZBTransSetEnv TZBTransSetEnv::FromHost()
