@@ -204,6 +204,8 @@ protected:
             return QString::number(ADestination.ZXOpenKey()->ZXUnyoProjectID()->Number());
         };
         result.WorkArea = [] { return QRect(0, 0, 1280, 1024); };
+        // Project 20's task is about a room group.
+        result.SubjectOf = [](const TZXRelationGyomu&) { return 2; };
         return result;
     }
 
@@ -348,6 +350,8 @@ TEST_P(CaseKirokuListTest, AStateToggledInThePopupIsSavedAtOnceAndTheRowRedrawn)
               QStringLiteral("2"));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RC転送先"), QStringLiteral("1"));
     EXPECT_EQ(scalar("select 転送先運用事業ID from GROUPWARE.RC転送先"), QStringLiteral("20"));
+    // The room group the screen gives for the note.
+    EXPECT_EQ(scalar("select 転送先居室グループID from GROUPWARE.RC転送先"), QStringLiteral("4"));
     EXPECT_EQ(panel.sdgCaseKirokuList->Grid().Cells(clState, 2), QStringLiteral("発熱,受診"));
     EXPECT_TRUE(panel.sdgCaseKirokuList->Grid().Cells(clState, 1).isEmpty());
 
