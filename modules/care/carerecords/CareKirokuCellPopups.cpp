@@ -89,7 +89,7 @@ TfrmCareKirokuKomokuView::CellOpenersFor(TZXMultiGrid& AGrid, TZBCareKiroku& ARe
             return;
         }
         TZXTransLink link = TransLinkFor(*record, ACell, AChanged);
-        link.OnKey = [this, multi](QWidget*, TZBCareKiroku*, int& AKey) {
+        link.OnKey = [this, multi](QWidget*, TObject*, int& AKey) {
             PopupKeyDown(*multi, AKey, Qt::NoModifier, carerecords::TCellPopup::Trans);
         };
         FTransSet->TransFormShow(&multi->Grid(), link);

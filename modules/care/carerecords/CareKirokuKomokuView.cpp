@@ -100,6 +100,13 @@ TFuncParam* hostContext()
     return gFuncParam;
 }
 
+// The installation's system users, or none when the host could not load them.
+const TZXUserCtrl* HostUsers()
+{
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    return menu != nullptr && menu->WaitStartupLoad() ? menu->UserCtrl() : nullptr;
+}
+
 // The current user's settings, or none.
 TZXUserConfig* userConfig()
 {
@@ -886,10 +893,24 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
     env.Keys = {group, project, numberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
     env.CaseDate = view.CTaisyoDate()->Date();
     env.RecorderID = numberOf(&FCurKirokusyaID);
+    env.TransSet = FTransSet.get();
+    env.RoomGroupText = [this](const TZBCaseKiroku& ARecord) {
+        if (const int chosen = GetSelRoomGroupID(); chosen != 0)
+            return QString::number(chosen);
+        const TZBRiyoRireki* resident = FResidents->FindRiyosya(ARecord.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        return resident != nullptr && !resident->RoomGroupID()->IsNull() ? resident->RoomGroupID()->GetNumberText()
+                                                                         : QString();
+    };
+    env.ShowWarningLevel = [this](TZXNumber* ALevelID, const QRect& ACell, std::function<void()> AChanged) {
+        ShowWarningLevelFor(ALevelID, ACell, AChanged);
+    };
+    env.HidePopups = [this] { HidePopups(); };
     pnlCaseKiroku->SetEnv(env);
     carerecords::TCaseListMasters masters;
     masters.States = FStates.get();
     masters.WarningLevels = FWarningLevels.get();
+    masters.Relations = FRelations.get();
+    masters.Users = HostUsers();
     const TZXUnyoProject* unit = gFuncParam != nullptr && gFuncParam->UnyoGroupCtrl() != nullptr
         ? gFuncParam->UnyoGroupCtrl()->FindUnyoProject(group, project)
         : nullptr;
@@ -1306,8 +1327,14 @@ void TfrmCareKirokuKomokuView::ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKir
 void TfrmCareKirokuKomokuView::ShowWarningLevelFor(TZBCareKiroku& ARecord, const QRect& ACell,
                                                    const std::function<void()>& AChanged)
 {
+    ShowWarningLevelFor(ARecord.WarningLevelID(), ACell, AChanged);
+}
+
+void TfrmCareKirokuKomokuView::ShowWarningLevelFor(TZXNumber* AWarningLevelID, const QRect& ACell,
+                                                   const std::function<void()>& AChanged)
+{
     FWarningLevelForm->OnChange = nullptr;
-    FWarningLevelForm->Bind(FWarningLevels.get(), ARecord.WarningLevelID());
+    FWarningLevelForm->Bind(FWarningLevels.get(), AWarningLevelID);
     FWarningLevelForm->OnChange = AChanged;
     // Below the cell, held inside the work area as the other popups are.
     QPoint position(ACell.left(), ACell.bottom() + 1);
@@ -1343,7 +1370,7 @@ TZXTransLink TfrmCareKirokuKomokuView::TransLinkFor(TZBCareKiroku& ARecord, cons
     TZXTransLink link;
     link.States = FStates.get();
     link.Relations = FRelations.get();
-    link.Record = &ARecord;
+    link.Bind(ARecord);
     link.RoomGroupID = GetSelRoomGroupID();
     link.Modeless = true;
     link.Top = ACell.bottom();

@@ -409,6 +409,7 @@ private:
     TObject* SelRoomGroupEntry() const;
     void ShowWarningLevel(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void ShowWarningLevelFor(TZBCareKiroku& ARecord, const QRect& ACell, const std::function<void()>& AChanged);
+    void ShowWarningLevelFor(TZXNumber* AWarningLevelID, const QRect& ACell, const std::function<void()>& AChanged);
     void ShowTransSet(TZBDispRiyosya& ARow, TZBCareKiroku& ARecord, const QRect& ACell);
     void CellText(int ACol, TObject* AObject, QString& AText) const;
     // The resident's tally of the item as the name cell's second line, empty without one.

@@ -3,6 +3,7 @@
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/Warnings.h"
+#include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXComposites.h"
@@ -10,6 +11,9 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
+#include "framework/core/ZXUpdateInfo.h"
+#include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
@@ -18,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
@@ -42,6 +47,21 @@ QString timeText(const TZBCaseKiroku& ARecord)
 {
     const QString time = ARecord.ZXTimeRange()->FrTime()->Time();
     return time.size() == 4 ? time.left(2) + QLatin1Char(':') + time.mid(2) : QString();
+}
+
+// The nurse mark: a white card with a red cross, 14 pixels square.
+constexpr int kNurseMarkSize = 14;
+
+void drawNurseMark(QPainter& APainter, const QPoint& ATopLeft)
+{
+    const QRect mark(ATopLeft, QSize(kNurseMarkSize, kNurseMarkSize));
+    APainter.save();
+    APainter.setPen(QColor(0xC0, 0x30, 0x50));
+    APainter.setBrush(QColor(0xFF, 0xF0, 0xF4));
+    APainter.drawRoundedRect(mark.adjusted(0, 0, -1, -1), 2, 2);
+    APainter.fillRect(QRect(mark.left() + 6, mark.top() + 3, 2, 8), QColor(0xD0, 0x20, 0x40));
+    APainter.fillRect(QRect(mark.left() + 3, mark.top() + 6, 8, 2), QColor(0xD0, 0x20, 0x40));
+    APainter.restore();
 }
 
 QString ownText(int ACol, const TZBCaseKiroku& ARecord, const TCaseListMasters& AMasters)
@@ -120,6 +140,15 @@ QString caseListClosedMessage(const TZBCaseKiroku& ARecord)
                                                              : QStringLiteral("この日時は締め切られているため変更できません");
 }
 
+bool caseListNurseMark(const TZBCaseKiroku& ARecord, const TZXUserCtrl* AUsers)
+{
+    const TZXUserID* creator = ARecord.UpdateInfoEx()->SakuseisyaID();
+    if (AUsers == nullptr || creator->IsNull())
+        return false;
+    const TZXUser* user = AUsers->GetUser(creator->Number());
+    return user != nullptr && !user->IconID()->IsNull() && user->IconID()->Number() == 1;
+}
+
 } // namespace carerecords
 
 using namespace carerecords;
@@ -155,7 +184,30 @@ TCaseKirokuListPanel::TCaseKirokuListPanel(TZBCaseKirokuView& AView, TEnv AEnv, 
     SetUpGrid();
 }
 
-TCaseKirokuListPanel::~TCaseKirokuListPanel() = default;
+TCaseKirokuListPanel::~TCaseKirokuListPanel()
+{
+    HideTransfer();
+}
+
+void TCaseKirokuListPanel::HideTransfer()
+{
+    if (!FEnv.TransSet.isNull())
+        FEnv.TransSet->TransFormHide();
+}
+
+bool TCaseKirokuListPanel::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == sdgCaseKirokuList->Grid().viewport() && AEvent->type() == QEvent::MouseButtonPress)
+        FPressedButton = static_cast<QMouseEvent*>(AEvent)->button();
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+TZBCaseKiroku& TCaseKirokuListPanel::StartEditing()
+{
+    HideTransfer();
+    FEditing = std::make_unique<TZBCaseKiroku>();
+    return *FEditing;
+}
 
 void TCaseKirokuListPanel::SetUpGrid()
 {
@@ -174,6 +226,10 @@ void TCaseKirokuListPanel::SetUpGrid()
         ASet.Align = kColumns[ACol].Align;
         if (ACol <= clWarning)
             ASet.TitleAlign = alCenter;
+        // The recorder is drawn beside the nurse mark, the states as their marks; the
+        // texts stay the cells' texts.
+        if (ACol == clKirokusya || ACol == clState)
+            ASet.ColKind = ckCustom;
     };
     grid.OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         const auto* record = zx::zx_cast<TZBCaseKiroku>(AObject);
@@ -196,17 +252,30 @@ void TCaseKirokuListPanel::SetUpGrid()
         } else if (ACol == clWarning && FMasters.WarningLevels != nullptr && !record->WarningLevelID()->IsNull()) {
             if (const TZBWarningLevel* level = FMasters.WarningLevels->FindLevel(record->WarningLevelID()->Number()))
                 drawWarningMark(ACanvas, ARect.adjusted(0, 1, 0, 0), *level);
+        } else if (ACol == clKirokusya) {
+            DrawRecorder(ACanvas, ARect, *record);
+        } else if (ACol == clState && FMasters.States != nullptr) {
+            drawStateMarks(ACanvas, ARect, *record->StateList(), *FMasters.States);
         }
     };
     grid.OnZXCellDblClick = [this](int ACol, int, TObject*, bool&) {
         if (ACol != clWarning && ACol != clState)
             btnUpdateClick();
     };
+    grid.OnZXCellMouseDown = [this](Qt::MouseButton, int ACol, int ARow, TObject*, bool&) {
+        sdgCaseKirokuListZXCellMouseDown(FPressedButton, ACol, ARow);
+    };
+    grid.Grid().viewport()->installEventFilter(this);
+    grid.OnLoadClassAfter = [this](TZXMultiGrid&) { FitRowHeights(); };
     grid.LinkList(FView.CaseKirokuList());
 }
 
 bool TCaseKirokuListPanel::Reload()
 {
+    // The popups hold parts of the notes about to be read again.
+    HideTransfer();
+    if (FEnv.HidePopups)
+        FEnv.HidePopups();
     const bool loaded = FView.LoadFromDB();
     sdgCaseKirokuList->ZXLoadFromClass();
     return loaded;
@@ -248,13 +317,14 @@ void TCaseKirokuListPanel::OpenEntry(int AShowMode)
             });
         FEntry->OnSaved = [this] { Reload(); };
     }
+    FEntry->SetTransfer(FEnv.TransSet, FMasters.States, FMasters.Relations);
     FEntry->Open(FEditing.get(), AShowMode, false);
     FEntry->show();
 }
 
 void TCaseKirokuListPanel::btnNewClick()
 {
-    FEditing = std::make_unique<TZBCaseKiroku>();
+    StartEditing();
     TZXSyokuinID recorder;
     recorder.SetNumber(FEnv.RecorderID);
     prepareNewCaseKiroku(*FEditing, FView, recorder, FEnv.SingleDay, FEnv.CaseDate,
@@ -269,8 +339,7 @@ void TCaseKirokuListPanel::btnUpdateClick()
     const TZBCaseKiroku* current = Current();
     if (current == nullptr || !MayChange(*current))
         return;
-    FEditing = std::make_unique<TZBCaseKiroku>();
-    FEditing->Assign(current);
+    StartEditing().Assign(current);
     OpenEntry(TfrmCaseKirokuSet::smUpdate);
 }
 
@@ -279,8 +348,7 @@ void TCaseKirokuListPanel::btnCopyClick()
     const TZBCaseKiroku* current = Current();
     if (current == nullptr)
         return;
-    FEditing = std::make_unique<TZBCaseKiroku>();
-    FEditing->Assign(current);
+    StartEditing().Assign(current);
     // The dialog's copy mode drops the transfer keys.
     OpenEntry(TfrmCaseKirokuSet::smCopy);
 }
@@ -292,4 +360,84 @@ void TCaseKirokuListPanel::btnDeleteClick()
         return;
     zxrecords::RunInTransaction([current] { return current->DeleteDB() && !ZXS().Error(); });
     Reload();
+}
+
+void TCaseKirokuListPanel::DrawRecorder(QPainter& ACanvas, const QRect& ARect, const TZBCaseKiroku& ARecord) const
+{
+    int left = ARect.left() + 4;
+    if (caseListNurseMark(ARecord, FMasters.Users)) {
+        drawNurseMark(ACanvas, ARect.topLeft() + QPoint(2, 2));
+        left = ARect.left() + 2 + kNurseMarkSize + 4;
+    }
+    const QString name = ARecord.KirokusyaID()->SyokuinName();
+    if (name.isEmpty())
+        return;
+    ACanvas.save();
+    ACanvas.setPen(sdgCaseKirokuList->Grid().palette().color(QPalette::Text));
+    ACanvas.drawText(QRect(left, ARect.top() + 5, 1000, ARect.height() - 5), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     name);
+    ACanvas.restore();
+}
+
+void TCaseKirokuListPanel::FitRowHeights()
+{
+    TZXStringDataGrid& table = sdgCaseKirokuList->Grid();
+    for (int row = 1; row <= sdgCaseKirokuList->RowObjectCount(); ++row)
+        if (const auto* record = zx::zx_cast<TZBCaseKiroku>(sdgCaseKirokuList->GetRowObject(row)))
+            table.setRowHeight(row - 1, stateRowHeight(24, record->StateList()->Count()));
+}
+
+QRect TCaseKirokuListPanel::CellOnScreen(int ACol, int ARow) const
+{
+    // The grid's title is its header: grid row n is the model's row n - 1.
+    const TZXStringDataGrid& table = sdgCaseKirokuList->Grid();
+    const QRect local = table.visualRect(table.model()->index(ARow - 1, ACol));
+    return {table.viewport()->mapToGlobal(local.topLeft()), local.size()};
+}
+
+void TCaseKirokuListPanel::sdgCaseKirokuListZXCellMouseDown(Qt::MouseButton AButton, int ACol, int ARow)
+{
+    if (AButton == Qt::RightButton)
+        return;
+    auto* record = zx::zx_cast<TZBCaseKiroku>(sdgCaseKirokuList->GetRowObject(ARow));
+    if (record == nullptr)
+        return;
+    if (ACol == clWarning) {
+        if (FEnv.ShowWarningLevel && FMasters.WarningLevels != nullptr &&
+            FMasters.WarningLevels->WarningLevelList()->Count() > 0)
+            FEnv.ShowWarningLevel(record->WarningLevelID(), CellOnScreen(ACol, ARow),
+                                  [this, record] { sdgCaseKirokuListZXChange(*record); });
+        return;
+    }
+    if (ACol != clState || FEnv.TransSet.isNull() || FMasters.States == nullptr ||
+        FMasters.States->StateList()->Count() == 0)
+        return;
+    const QString roomGroup = FEnv.RoomGroupText ? FEnv.RoomGroupText(*record) : QString();
+    // A closed note's states and destinations stay as they are.
+    if (FEnv.IsClosed && FEnv.IsClosed(TCaseKirokuSaver(FEnv.Keys, FEnv.IsClosed).ClosingKeys(*record, roomGroup)))
+        return;
+    const QRect cell = CellOnScreen(ACol, ARow);
+    TZXTransLink link;
+    link.Bind(*record);
+    link.States = FMasters.States;
+    link.Relations = FMasters.Relations;
+    link.RoomGroupID = roomGroup.toInt();
+    link.Modeless = true;
+    link.Top = cell.bottom();
+    link.Left = cell.left();
+    link.CellRect = cell;
+    link.OnRefresh = [this, record](QWidget*) { sdgCaseKirokuListZXChange(*record); };
+    FEnv.TransSet->TransFormShow(&sdgCaseKirokuList->Grid(), link);
+}
+
+bool TCaseKirokuListPanel::sdgCaseKirokuListZXChange(TZBCaseKiroku& ARecord)
+{
+    if (zxrecords::RunInTransaction([&ARecord] { return ARecord.SaveToDB() && !ZXS().Error(); })) {
+        sdgCaseKirokuList->RefreshRow(&ARecord);
+        FitRowHeights();
+        return true;
+    }
+    // The database's failure was shown; what was stored stays and the grid shows it again.
+    Reload();
+    return false;
 }

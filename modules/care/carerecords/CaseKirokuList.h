@@ -4,23 +4,32 @@
 // chosen period, one row each (date, time, night-shift mark, warning, resident, text,
 // recorder, states), with buttons that add, correct, copy and delete them through the
 // case-record entry dialog. A correction or deletion of a closed day or time is refused.
+// The state column opens the transfer popup and the warning column the warning levels;
+// what they change is saved at once, the note alone in its own transaction.
 
 #include "modules/care/carerecords/CaseKirokuEntry.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QPainter;
 class QPushButton;
 class TZBCaseKiroku;
 class TZBCaseKirokuView;
 class TZBWarningLevelView;
 class TZXMultiGrid;
+class TZXNumber;
+class TZXStateRelationView;
 class TZXStateView;
 class TZXTimeRange;
+class TZXUserCtrl;
 class TfrmCaseKirokuSet;
+class TfrmTransSet;
 
 namespace carerecords {
 
@@ -32,6 +41,10 @@ struct TCaseListMasters {
     const TZBWarningLevelView* WarningLevels = nullptr;
     // The operation project's night-shift range; none when it has no night-shift time.
     const TZXTimeRange* NightShift = nullptr;
+    // The transfer conditions the state column's popup follows.
+    const TZXStateRelationView* Relations = nullptr;
+    // The system users, for the nurse mark of a note's creator.
+    const TZXUserCtrl* Users = nullptr;
 };
 
 // A column's width: the night-shift column only with a night-shift time, the warning
@@ -47,6 +60,10 @@ QString caseListCellText(int ACol, const TZBCaseKiroku& ARecord, const TZBCaseKi
 // time when the record has a time.
 QString caseListClosedMessage(const TZBCaseKiroku& ARecord);
 
+// Whether the note's recorder column carries the nurse mark: its creator is a system user
+// whose icon is the nursing staff's (IconID 1).
+bool caseListNurseMark(const TZBCaseKiroku& ARecord, const TZXUserCtrl* AUsers);
+
 } // namespace carerecords
 
 class TCaseKirokuListPanel : public QWidget {
@@ -61,6 +78,16 @@ public:
         bool SingleDay = true;
         int RecorderID = 0;
         std::function<rtl::TDateTime()> Now;
+        // The module's transfer popup; without one the state column opens nothing.
+        QPointer<TfrmTransSet> TransSet;
+        // The room-group text of a note: the room group chosen on the screen, else its
+        // resident's; empty without either.
+        std::function<QString(const TZBCaseKiroku&)> RoomGroupText;
+        // Opens the warning levels for a note's level beside the cell (screen
+        // coordinates); AChanged runs when the level changed.
+        std::function<void(TZXNumber* ALevelID, const QRect& ACell, std::function<void()> AChanged)> ShowWarningLevel;
+        // Hides the screen's popups before the list's notes are read again.
+        std::function<void()> HidePopups;
     };
 
     TCaseKirokuListPanel(TZBCaseKirokuView& AView, TEnv AEnv, carerecords::TCaseListMasters AMasters,
@@ -71,6 +98,13 @@ public:
     void SetMasters(const carerecords::TCaseListMasters& AMasters) { FMasters = AMasters; }
     // Reads the view's records again and shows them.
     bool Reload();
+
+    // A press on a cell: the state column opens the transfer popup of a note that is not
+    // closed, when the module has states; the warning column opens the warning levels.
+    void sdgCaseKirokuListZXCellMouseDown(Qt::MouseButton AButton, int ACol, int ARow);
+    // A note changed in the grid: saved alone in its own transaction and its row redrawn;
+    // a failed save is shown and the notes are read again as stored.
+    bool sdgCaseKirokuListZXChange(TZBCaseKiroku& ARecord);
 
     // New, update, copy: the entry dialog opens on the note (update and copy on the
     // current row's). Delete asks, then deletes the current row's note in a transaction.
@@ -88,17 +122,29 @@ public:
     QPushButton* btnCopy = nullptr;
     QPushButton* btnDelete = nullptr;
 
+protected:
+    // Notes which button pressed a cell: the grid reports every press as the left one.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     void SetUpGrid();
     TZBCaseKiroku* Current() const;
     // The closing refusal of a correction or deletion; true when it may go on.
     bool MayChange(const TZBCaseKiroku& ARecord) const;
     void OpenEntry(int AShowMode);
+    // The note the entry dialog will edit, in place of the one before; the transfer popup
+    // on the one before is closed first.
+    TZBCaseKiroku& StartEditing();
+    void HideTransfer();
     TZXSimekiriKeys ClosingKeys(const TZBCaseKiroku& ARecord) const;
+    QRect CellOnScreen(int ACol, int ARow) const;
+    void FitRowHeights();
+    void DrawRecorder(QPainter& ACanvas, const QRect& ARect, const TZBCaseKiroku& ARecord) const;
 
     TZBCaseKirokuView& FView;
     TEnv FEnv;
     carerecords::TCaseListMasters FMasters;
     std::unique_ptr<TZBCaseKiroku> FEditing;
     std::unique_ptr<TfrmCaseKirokuSet> FEntry;
+    Qt::MouseButton FPressedButton = Qt::LeftButton;
 };

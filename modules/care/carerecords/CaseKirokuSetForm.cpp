@@ -1,6 +1,7 @@
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
 
 #include "modules/care/carerecords/WarningLevelForm.h"
+#include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXComposites.h"
@@ -100,7 +101,18 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     imgState = new QLabel(this);
     imgState->setObjectName(QStringLiteral("imgState"));
     imgState->setFixedSize(281, 25);
-    form->addRow(QStringLiteral("状態（転送先）:"), imgState);
+    auto* stateRow = new QHBoxLayout;
+    stateRow->addWidget(imgState);
+    spbAddState = new QPushButton(QStringLiteral("状態追加"), this);
+    spbAddState->setObjectName(QStringLiteral("spbAddState"));
+    connect(spbAddState, &QPushButton::clicked, this, [this] { spbAddStateClick(); });
+    stateRow->addWidget(spbAddState);
+    btnTransRepaint = new QPushButton(QStringLiteral("再描画"), this);
+    btnTransRepaint->setObjectName(QStringLiteral("btnTransRepaint"));
+    btnTransRepaint->hide();
+    connect(btnTransRepaint, &QPushButton::clicked, this, [this] { btnTransRepaintClick(); });
+    stateRow->addStretch();
+    form->addRow(QStringLiteral("状態（転送先）:"), stateRow);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
@@ -244,8 +256,46 @@ void TfrmCaseKirokuSet::DrawStates()
             continue; // a state the master no longer has keeps its slot empty
         const QRect box(3 + 20 * index, 3, 17, 17);
         painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.drawText(box, Qt::AlignCenter, name.left(1));
+        painter.drawText(box.adjusted(2, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, name.left(1));
     }
     painter.end();
     imgState->setPixmap(strip);
+}
+
+void TfrmCaseKirokuSet::SetTransfer(TfrmTransSet* ATransSet, const TZXStateView* AStates,
+                                    const TZXStateRelationView* ARelations)
+{
+    FTransSet = ATransSet;
+    FStates = AStates;
+    FRelations = ARelations;
+}
+
+void TfrmCaseKirokuSet::spbAddStateClick()
+{
+    if (FRecord == nullptr || FTransSet.isNull())
+        return;
+    // A destination about a room group takes the resident's room group on the target date.
+    const TZXOpenKey& key = *FRecord->ZXOpenKey();
+    QString roomGroup;
+    TZBCaseKiroku::GetRoomGroupID(*FRecord, key.ZXUnyoGroupID()->IsNull() ? 0 : key.ZXUnyoGroupID()->Number(),
+                                  key.ZXUnyoProjectID()->IsNull() ? 0 : key.ZXUnyoProjectID()->Number(), roomGroup,
+                                  rtl::fromQDate(dtpKirokuDate->date()));
+    const QRect button(spbAddState->mapToGlobal(QPoint(0, 0)), spbAddState->size());
+    TZXTransLink link;
+    link.Bind(*FRecord);
+    link.States = FStates;
+    link.Relations = FRelations;
+    link.RoomGroupID = roomGroup.toInt();
+    link.Modeless = true;
+    link.Top = button.bottom();
+    link.Left = button.left();
+    link.CellRect = button;
+    link.OnRefresh = [this](QWidget*) { btnTransRepaint->click(); };
+    FTransSet->TransFormShow(spbAddState, link);
+}
+
+void TfrmCaseKirokuSet::btnTransRepaintClick()
+{
+    DrawStates();
+    FChanged = true;
 }

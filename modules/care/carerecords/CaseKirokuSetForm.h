@@ -7,6 +7,7 @@
 
 #include "modules/care/carerecords/CaseKirokuEntry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +18,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TZBCaseKiroku;
+class TZXStateRelationView;
+class TZXStateView;
+class TfrmTransSet;
 
 class TfrmCaseKirokuSet : public QWidget {
     Q_OBJECT
@@ -52,6 +56,18 @@ public:
     // Whether something was entered since the note was shown or saved.
     bool IsChanged() const { return FChanged; }
 
+    // The module's transfer popup, its state master and transfer conditions, through
+    // which "状態追加" sets the note's states and destinations.
+    void SetTransfer(TfrmTransSet* ATransSet, const TZXStateView* AStates, const TZXStateRelationView* ARelations);
+    // Opens the transfer popup below the button on the note's states.
+    void spbAddStateClick();
+    // After the popup changed the note: the strip drawn again, the note changed.
+    void btnTransRepaintClick();
+
+    QPushButton* spbAddState = nullptr;
+    // Hidden: the popup clicks it when it changed something.
+    QPushButton* btnTransRepaint = nullptr;
+
 protected:
     // Closing a changed note asks whether to save it first: yes saves (and a refused
     // save keeps the dialog open), no drops the entry, cancel stays.
@@ -72,4 +88,7 @@ private:
     bool FQuick = false;
     bool FChanged = false;
     bool FLoading = false;
+    QPointer<TfrmTransSet> FTransSet;
+    const TZXStateView* FStates = nullptr;
+    const TZXStateRelationView* FRelations = nullptr;
 };

@@ -189,11 +189,17 @@ void carerecords::drawStateBadges(QPainter& APainter, const QRect& ACell, int AT
 void carerecords::drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku& ARecord,
                                  const TZXStateView& AStates)
 {
+    drawStateMarks(APainter, ACell, *ARecord.StateList(), AStates);
+}
+
+void carerecords::drawStateMarks(QPainter& APainter, const QRect& ACell, const TZXList& AStateList,
+                                 const TZXStateView& AStates)
+{
     APainter.save();
     APainter.setPen(kMarkColour);
     APainter.setBrush(Qt::NoBrush);
-    for (int index = 0; index < ARecord.StateList()->Count(); ++index) {
-        const auto* own = static_cast<const TZXState*>(ARecord.StateList()->Items(index));
+    for (int index = 0; index < AStateList.Count(); ++index) {
+        const auto* own = static_cast<const TZXState*>(AStateList.Items(index));
         const TZXState* state = own->StateID()->IsNull() ? nullptr : findState(AStates, own->StateID()->Number());
         if (state == nullptr)
             continue;

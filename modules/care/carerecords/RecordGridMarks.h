@@ -36,6 +36,8 @@ void drawWarningMark(QPainter& APainter, const QRect& ACell, const TZBWarningLev
 // a state the master does not know leaves its place empty.
 void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZBCareKiroku& ARecord,
                     const TZXStateView& AStates);
+// The same for any record's list of TZXState entries.
+void drawStateMarks(QPainter& APainter, const QRect& ACell, const TZXList& AStateList, const TZXStateView& AStates);
 
 // The real-time view's state badges: three to a line below the cell's text (ATextHeight
 // pixels under its top), each framed, with the first character of the state's name.

@@ -1045,10 +1045,10 @@ void TfrmZXMain1::ShowTransPopup(int ARow, TZXCareScheduleExec& ALine)
     TZXTransLink link;
     link.States = FStates.get();
     link.Relations = FRelations.get();
-    link.Record = ALine.CareKiroku();
+    link.Bind(*ALine.CareKiroku());
     link.RoomGroupID = ALine.RoomGroupID()->IsNull() ? 0 : ALine.RoomGroupID()->Number();
     link.OnRefresh = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
-    link.OnKey = [this, ARow](QWidget*, TZBCareKiroku*, int& AKey) {
+    link.OnKey = [this, ARow](QWidget*, TObject*, int& AKey) {
         PopupKey(AKey, QApplication::keyboardModifiers(), colState, ARow);
     };
     const QRect cell = CellOnScreen(colState, ARow);

@@ -1,6 +1,7 @@
 #include "modules/care/common/TransSetForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
@@ -11,6 +12,7 @@
 #include "framework/forms/textgrid/ZXStateRelation.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,15 +35,41 @@ int numberOf(const TZXNumber* value)
     return value->IsNull() ? 0 : value->Number();
 }
 
-QStringList stateIDsOf(const TZBCareKiroku& record)
+QStringList stateIDsOf(const TZXList& states)
 {
     QStringList ids;
-    for (int index = 0; index < record.StateList()->Count(); ++index)
-        ids << QString::number(numberOf(zx::zx_cast<TZXState>(record.StateList()->Items(index))->StateID()));
+    for (int index = 0; index < states.Count(); ++index)
+        ids << QString::number(numberOf(zx::zx_cast<TZXState>(states.Items(index))->StateID()));
     return ids;
 }
 
 } // namespace
+
+namespace {
+
+// Care records and case records keep their states and destinations alike.
+template <class TRecord>
+void bindParts(TZXTransLink& ALink, TRecord& ARecord, const TZXRiyosyaID* AResident)
+{
+    ALink.Record = &ARecord;
+    ALink.OpenKey = ARecord.ZXOpenKey();
+    ALink.StateList = ARecord.StateList();
+    ALink.FrTransInfo = ARecord.FrTransInfo();
+    ALink.TransKobetu = ARecord.TransKobetu();
+    ALink.Riyosya = AResident;
+}
+
+} // namespace
+
+void TZXTransLink::Bind(TZBCareKiroku& ARecord)
+{
+    bindParts(*this, ARecord, ARecord.Riyosya());
+}
+
+void TZXTransLink::Bind(TZBCaseKiroku& ARecord)
+{
+    bindParts(*this, ARecord, ARecord.ZXOpenKey()->ZXRiyosyaID());
+}
 
 TZBTransSetEnv TZBTransSetEnv::FromHost()
 {
@@ -108,6 +136,17 @@ TfrmTransSet::TfrmTransSet(TZBTransSetEnv AEnv, QWidget* AParent)
     FDestinations->setFixedWidth(250);
     FDestinations->setFixedHeight(24 * 4);
     layout->addWidget(FDestinations);
+
+    FKobetu = new QCheckBox(QStringLiteral("個別に変更する"), this);
+    FKobetu->setObjectName(QStringLiteral("chkKobetu"));
+    FKobetu->hide();
+    connect(FKobetu, &QCheckBox::toggled, this, [this](bool AChecked) {
+        if (FLink.TransKobetu == nullptr || FLink.TransKobetu->Value() == AChecked)
+            return;
+        FLink.TransKobetu->SetValue(AChecked);
+        if (FLink.OnRefresh)
+            FLink.OnRefresh(FGrid);
+    });
 }
 
 void TfrmTransSet::paintEvent(QPaintEvent* AEvent)
@@ -127,8 +166,8 @@ const TZXState* TfrmTransSet::StateAt(int ARow, int AColumn) const
 bool TfrmTransSet::IsCellSelected(int ARow, int AColumn) const
 {
     const TZXState* state = StateAt(ARow, AColumn);
-    return state != nullptr && FLink.Record != nullptr &&
-           stateIDsOf(*FLink.Record).contains(QString::number(numberOf(state->StateID())));
+    return state != nullptr && FLink.IsBound() &&
+           stateIDsOf(*FLink.StateList).contains(QString::number(numberOf(state->StateID())));
 }
 
 void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
@@ -137,7 +176,7 @@ void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
     FLink = ALink;
     FStates->clear();
     std::vector<const TZXState*> offered;
-    const int project = FLink.Record != nullptr ? numberOf(FLink.Record->ZXOpenKey()->ZXUnyoProjectID()) : 0;
+    const int project = FLink.IsBound() ? numberOf(FLink.OpenKey->ZXUnyoProjectID()) : 0;
     if (FLink.States != nullptr && FLink.Relations != nullptr) {
         for (int index = 0; index < FLink.States->StateList()->Count(); ++index) {
             const TZXState* state = FLink.States->State(index);
@@ -157,6 +196,10 @@ void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
     FStates->setFixedSize(90 * FStates->columnCount() + 4, 30 * std::max(1, FStates->rowCount()) + 4);
     Recolour();
     LoadDestinations();
+    {
+        const QSignalBlocker quiet(FKobetu);
+        FKobetu->setChecked(FLink.TransKobetu != nullptr && FLink.TransKobetu->Value());
+    }
     adjustSize();
 
     const QRect area = FEnv.WorkArea ? FEnv.WorkArea()
@@ -200,9 +243,9 @@ void TfrmTransSet::Recolour()
 void TfrmTransSet::LoadDestinations()
 {
     FDestinations->clear();
-    if (FLink.Record == nullptr)
+    if (!FLink.IsBound())
         return;
-    const TZXList& list = *FLink.Record->FrTransInfo()->ToTransList();
+    const TZXList& list = *FLink.FrTransInfo->ToTransList();
     for (int index = 0; index < list.Count(); ++index) {
         const auto& destination = *zx::zx_cast<TZXToTrans>(list.Items(index));
         FDestinations->addItem(FEnv.DestinationText ? FEnv.DestinationText(destination) : QString());
@@ -211,15 +254,16 @@ void TfrmTransSet::LoadDestinations()
 
 void TfrmTransSet::RebuildDestinations()
 {
-    TZBCareKiroku& record = *FLink.Record;
-    TZXFrTransInfo& info = *record.FrTransInfo();
+    TZXFrTransInfo& info = *FLink.FrTransInfo;
     info.ToTransList()->Clear();
-    const QStringList states = stateIDsOf(record);
+    const QStringList states = stateIDsOf(*FLink.StateList);
     if (!states.isEmpty() && FLink.Relations != nullptr) {
         TZBTransTargets targets;
         targets.SubjectOf = FEnv.SubjectOf;
         targets.RoomGroupID = FLink.RoomGroupID;
-        const int project = numberOf(record.ZXOpenKey()->ZXUnyoProjectID());
+        const TZXRiyosyaID noResident;
+        const TZXRiyosyaID& resident = FLink.Riyosya != nullptr ? *FLink.Riyosya : noResident;
+        const int project = numberOf(FLink.OpenKey->ZXUnyoProjectID());
         for (int index = 0; index < FLink.Relations->StateRelationList()->Count(); ++index) {
             const TZXStateRelation& relation = *FLink.Relations->StateRelation(index);
             if (numberOf(relation.ZXOpenKey()->ZXUnyoProjectID()) != project || !relation.Matches(states))
@@ -229,7 +273,7 @@ void TfrmTransSet::RebuildDestinations()
                 const QString kind = target.TransGyomuKbnID()->IsNull() ? QString() : target.TransGyomuKbnID()->GetNumberText();
                 if (!info.FindToTrans(numberOf(target.TransUnyoGroupID()), numberOf(target.TransUnyoProjectID()),
                                       numberOf(target.TransUnyoGyomuID()), kind))
-                    carerecords::AddDestination(record, target, targets);
+                    carerecords::AddDestination(info, resident, target, targets);
             }
         }
     }
@@ -241,9 +285,9 @@ void TfrmTransSet::RebuildDestinations()
 void TfrmTransSet::ToggleCell(int ARow, int AColumn)
 {
     const TZXState* state = StateAt(ARow, AColumn);
-    if (state == nullptr || FLink.Record == nullptr)
+    if (state == nullptr || !FLink.IsBound())
         return;
-    TZXList& list = *FLink.Record->StateList();
+    TZXList& list = *FLink.StateList;
     const int id = numberOf(state->StateID());
     bool removed = false;
     for (int index = list.Count() - 1; index >= 0; --index) {
@@ -260,10 +304,10 @@ void TfrmTransSet::ToggleCell(int ARow, int AColumn)
 
 void TfrmTransSet::btnClearClick()
 {
-    if (FLink.Record == nullptr)
+    if (!FLink.IsBound())
         return;
-    FLink.Record->StateList()->Clear();
-    FLink.Record->FrTransInfo()->ToTransList()->Clear();
+    FLink.StateList->Clear();
+    FLink.FrTransInfo->ToTransList()->Clear();
     LoadDestinations();
     Recolour();
     if (FLink.OnRefresh)

@@ -13,28 +13,51 @@
 
 #include <functional>
 
+class QCheckBox;
 class QListWidget;
 class QTableWidget;
+class TObject;
 class TZBCareKiroku;
+class TZBCaseKiroku;
+class TZXBoolean;
+class TZXFrTransInfo;
+class TZXList;
+class TZXOpenKey;
+class TZXRiyosyaID;
 class TZXState;
 class TZXStateRelationView;
 class TZXStateView;
 class TZXToTrans;
 
-// What the calling grid hands over for one opening; the popup owns none of it.
+// What the calling grid hands over for one opening; the popup owns none of it. The link
+// holds the parts of the record it edits, so care records and case records alike open it.
 struct TZXTransLink {
     std::function<void(QWidget* AGrid)> OnRefresh;
-    std::function<void(QWidget* AGrid, TZBCareKiroku* ARecord, int& AKey)> OnKey;
+    std::function<void(QWidget* AGrid, TObject* ARecord, int& AKey)> OnKey;
     const TZXStateView* States = nullptr;
     const TZXStateRelationView* Relations = nullptr;
-    // The record whose states (StateList) and destinations (FrTransInfo) change.
-    TZBCareKiroku* Record = nullptr;
+    // The record handed back to OnKey.
+    TObject* Record = nullptr;
+    // The record's key: its operation project decides the states offered.
+    const TZXOpenKey* OpenKey = nullptr;
+    // What the popup changes: the states (TZXState entries), the destinations, and
+    // whether the destinations were changed by hand.
+    TZXList* StateList = nullptr;
+    TZXFrTransInfo* FrTransInfo = nullptr;
+    TZXBoolean* TransKobetu = nullptr;
+    // The resident a destination about a resident is about.
+    const TZXRiyosyaID* Riyosya = nullptr;
     // The room group a destination about a room group takes; 0 none.
     int RoomGroupID = 0;
     bool Modeless = true;
     int Top = 0;
     int Left = 0;
     QRect CellRect;
+
+    // The record's parts into the link.
+    void Bind(TZBCareKiroku& ARecord);
+    void Bind(TZBCaseKiroku& ARecord);
+    bool IsBound() const { return OpenKey != nullptr && StateList != nullptr && FrTransInfo != nullptr; }
 };
 
 struct TZBTransSetEnv {
@@ -64,6 +87,8 @@ public:
     QListWidget* Destinations() const { return FDestinations; }
     // Whether the cell's state is among the record's.
     bool IsCellSelected(int ARow, int AColumn) const;
+    // Bound to the record's TransKobetu; hidden, as the destinations follow the states.
+    QCheckBox* chkKobetu() const { return FKobetu; }
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -82,5 +107,6 @@ private:
     QPointer<QWidget> FGrid;
     QTableWidget* FStates = nullptr;
     QListWidget* FDestinations = nullptr;
+    QCheckBox* FKobetu = nullptr;
     bool FAsking = false;
 };

@@ -200,7 +200,13 @@ TZBTransTargets TZBTransTargets::FromHost()
 TZXToTrans* carerecords::AddDestination(TZBCareKiroku& ARecord, const TZXRelationGyomu& ATarget,
                                         const TZBTransTargets& ATargets)
 {
-    auto* destination = zx::zx_cast<TZXToTrans>(ARecord.FrTransInfo()->ToTransList()->ZXAdd());
+    return AddDestination(*ARecord.FrTransInfo(), *ARecord.Riyosya(), ATarget, ATargets);
+}
+
+TZXToTrans* carerecords::AddDestination(TZXFrTransInfo& AInfo, const TZXRiyosyaID& AResident,
+                                        const TZXRelationGyomu& ATarget, const TZBTransTargets& ATargets)
+{
+    auto* destination = zx::zx_cast<TZXToTrans>(AInfo.ToTransList()->ZXAdd());
     TZXOpenKey& key = *destination->ZXOpenKey();
     key.ZXUnyoGroupID()->Assign(ATarget.TransUnyoGroupID());
     key.ZXUnyoProjectID()->Assign(ATarget.TransUnyoProjectID());
@@ -211,7 +217,7 @@ TZXToTrans* carerecords::AddDestination(TZBCareKiroku& ARecord, const TZXRelatio
     if (subject != 0)
         key.ZXSubjectID()->SetNumber(subject);
     if (subject == 1)
-        key.ZXRiyosyaID()->Assign(ARecord.Riyosya());
+        key.ZXRiyosyaID()->Assign(&AResident);
     else if (subject == 2 && ATargets.RoomGroupID != 0)
         destination->RoomGroupID()->SetNumber(ATargets.RoomGroupID);
     return destination;

@@ -15,7 +15,9 @@
 #include <functional>
 
 class TZBCareKiroku;
+class TZXFrTransInfo;
 class TZXRelationGyomu;
+class TZXRiyosyaID;
 class TZXStateRelationView;
 class TZXToTrans;
 
@@ -85,7 +87,11 @@ struct TZBTransTargets {
 
 namespace carerecords {
 
-// A destination for the target appended to the record's list.
+// A destination for the target appended to the transfer list; a destination about a
+// resident is about AResident.
+TZXToTrans* AddDestination(TZXFrTransInfo& AInfo, const TZXRiyosyaID& AResident, const TZXRelationGyomu& ATarget,
+                           const TZBTransTargets& ATargets);
+// The same for a care record's own list and resident.
 TZXToTrans* AddDestination(TZBCareKiroku& ARecord, const TZXRelationGyomu& ATarget, const TZBTransTargets& ATargets);
 
 // After a value was entered: states and destinations by the project's rules.

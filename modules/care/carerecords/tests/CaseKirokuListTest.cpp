@@ -4,22 +4,33 @@
 
 #include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
+#include "modules/care/carerecords/Warnings.h"
+
+#include "modules/care/common/TransSetForm.h"
 
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/ZXUpdateInfo.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
+#include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +99,39 @@ TEST(CaseKirokuListCells, RepeatsAreLeftOutAndNightTimesMarked)
     EXPECT_EQ(caseListClosedMessage(*third), QStringLiteral("この日は締め切られているため変更できません"));
 }
 
+TZXUser& addUser(TZXUserCtrl& AUsers, int AUserID, int AIconID)
+{
+    auto* user = static_cast<TZXUser*>(AUsers.UserList()->ZXAdd());
+    user->UserID()->SetNumber(AUserID);
+    if (AIconID != 0)
+        user->IconID()->SetNumber(AIconID);
+    return *user;
+}
+
+TEST(CaseKirokuListCells, TheNurseMarkIsForANoteCreatedByANursingStaffUser)
+{
+    TZXUserCtrl users;
+    addUser(users, 7, 1);
+    addUser(users, 8, 2);
+    addUser(users, 9, 0);
+    const struct {
+        const char* Name;
+        int Creator; // 0: none
+        const TZXUserCtrl* Users;
+        bool Marked;
+    } cases[] = {
+        {"nursing staff", 7, &users, true},   {"another icon", 8, &users, false},
+        {"no icon", 9, &users, false},        {"not a system user", 6, &users, false},
+        {"no creator", 0, &users, false},     {"no user list", 7, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        const auto record = note(1, "0900", "R1", "申し送り");
+        if (c.Creator != 0)
+            record->UpdateInfoEx()->SakuseisyaID()->SetNumber(c.Creator);
+        EXPECT_EQ(caseListNurseMark(*record, c.Users), c.Marked) << c.Name;
+    }
+}
+
 class CaseKirokuListTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
@@ -112,6 +156,68 @@ protected:
         view.ZXOpenKey()->ZXUserID()->SetNumber(3);
         view.CUnyoProjectID()->SetNumber(10);
         view.CTaisyoDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        const char* names[] = {"発熱", "転倒", "受診"};
+        for (int index = 0; index < 3; ++index) {
+            auto* state = static_cast<TZXState*>(states.StateList()->ZXAdd());
+            state->StateID()->SetNumber(index + 1);
+            state->StateName()->SetText(QString::fromUtf8(names[index]));
+        }
+        // A fever forwards the note to project 20's task 5.
+        auto* condition = static_cast<TZXStateRelation*>(relations.StateRelationList()->ZXAdd());
+        condition->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        condition->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        condition->JyokenKbn()->SetText(QStringLiteral("2"));
+        condition->StateIDS()->SetCommaText(QStringLiteral("1,2,3"));
+        auto* target = static_cast<TZXRelationGyomu*>(condition->RelationGyomuList()->ZXAdd());
+        target->TransUnyoGroupID()->SetNumber(1);
+        target->TransUnyoProjectID()->SetNumber(20);
+        target->TransUnyoGyomuID()->SetNumber(5);
+        auto* level = static_cast<TZBWarningLevel*>(levels.WarningLevelList()->ZXAdd());
+        level->WarningLevelID()->SetNumber(2);
+        level->WarningLevelName()->SetText(QStringLiteral("注意"));
+        level->DispColor()->SetColor(0x00C8FF); // stored blue-green-red: amber
+        addUser(users, 3, 1);
+    }
+
+    TCaseListMasters masters()
+    {
+        TCaseListMasters result;
+        result.States = &states;
+        result.Relations = &relations;
+        result.WarningLevels = &levels;
+        result.Users = &users;
+        return result;
+    }
+
+    TCaseKirokuListPanel::TEnv popupEnv(bool AClosed)
+    {
+        TCaseKirokuListPanel::TEnv result = env(AClosed);
+        result.TransSet = &popup;
+        result.RoomGroupText = [this](const TZBCaseKiroku&) { return roomGroup; };
+        return result;
+    }
+
+    static TZBTransSetEnv popupHost()
+    {
+        TZBTransSetEnv result;
+        result.DestinationText = [](const TZXToTrans& ADestination) {
+            return QString::number(ADestination.ZXOpenKey()->ZXUnyoProjectID()->Number());
+        };
+        result.WorkArea = [] { return QRect(0, 0, 1280, 1024); };
+        // Project 20's task is about a room group.
+        result.SubjectOf = [](const TZXRelationGyomu&) { return 2; };
+        return result;
+    }
+
+    static void press(TCaseKirokuListPanel& APanel, int ARow, int ACol, Qt::MouseButton AButton = Qt::LeftButton)
+    {
+        TZXStringDataGrid& table = APanel.sdgCaseKirokuList->Grid();
+        QTest::mouseClick(table.viewport(), AButton, {}, table.visualRect(table.model()->index(ARow - 1, ACol)).center());
+    }
+
+    static TZBCaseKiroku* row(const TCaseKirokuListPanel& APanel, int ARow)
+    {
+        return zx::zx_cast<TZBCaseKiroku>(APanel.sdgCaseKirokuList->GetRowObject(ARow));
     }
 
     TCaseKirokuListPanel::TEnv env(bool AClosed)
@@ -135,6 +241,12 @@ protected:
     QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
 
     TZBCaseKirokuView view;
+    TZXStateView states;
+    TZXStateRelationView relations;
+    TZBWarningLevelView levels;
+    TZXUserCtrl users;
+    TfrmTransSet popup{popupHost()};
+    QString roomGroup;
 };
 
 TEST_P(CaseKirokuListTest, AClosedNoteIsNeitherCorrectedNorDeleted)
@@ -186,6 +298,165 @@ TEST_P(CaseKirokuListTest, TheDeletionIsAskedAndANewNoteOfTodayIsTimed)
     EXPECT_EQ(panel.EntryForm()->edtTime->text(), QStringLiteral("14:05"));
     EXPECT_EQ(panel.EntryForm()->lblMode->text(), QStringLiteral("新 規"));
     panel.EntryForm()->close();
+}
+
+TEST_P(CaseKirokuListTest, TheStateColumnOpensTheTransferPopupOnlyForAnOpenNoteOfAModuleWithStates)
+{
+    const struct {
+        const char* Name;
+        bool Closed;
+        bool WithStates;
+        int Col;
+        Qt::MouseButton Button;
+        bool Opens;
+    } cases[] = {
+        {"an open note's states", false, true, clState, Qt::LeftButton, true},
+        {"a closed note", true, true, clState, Qt::LeftButton, false},
+        {"a module without states", false, false, clState, Qt::LeftButton, false},
+        {"the right button", false, true, clState, Qt::RightButton, false},
+        {"another column", false, true, clNaiyo, Qt::LeftButton, false},
+    };
+    TZXStateView none;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCaseListMasters shown = masters();
+        if (!c.WithStates)
+            shown.States = &none;
+        TCaseKirokuListPanel panel(view, popupEnv(c.Closed), shown);
+        panel.resize(700, 300);
+        panel.show();
+        ASSERT_TRUE(panel.Reload());
+        press(panel, 2, c.Col, c.Button);
+        EXPECT_EQ(popup.isVisible(), c.Opens);
+        popup.TransFormHide();
+    }
+}
+
+TEST_P(CaseKirokuListTest, AStateToggledInThePopupIsSavedAtOnceAndTheRowRedrawn)
+{
+    roomGroup = QStringLiteral("4");
+    TCaseKirokuListPanel panel(view, popupEnv(false), masters());
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    press(panel, 2, clState);
+    ASSERT_TRUE(popup.isVisible());
+    ASSERT_EQ(popup.StateGrid()->columnCount(), 3);
+    const QString id = QString::number(row(panel, 2)->KirokuID()->Number());
+    popup.ToggleCell(0, 0);
+    popup.ToggleCell(0, 2);
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録状態"), QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録状態 where 記録ID = ") + id),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RC転送先"), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select 転送先運用事業ID from GROUPWARE.RC転送先"), QStringLiteral("20"));
+    // The room group the screen gives for the note.
+    EXPECT_EQ(scalar("select 転送先居室グループID from GROUPWARE.RC転送先"), QStringLiteral("4"));
+    EXPECT_EQ(panel.sdgCaseKirokuList->Grid().Cells(clState, 2), QStringLiteral("発熱,受診"));
+    EXPECT_TRUE(panel.sdgCaseKirokuList->Grid().Cells(clState, 1).isEmpty());
+
+    // Read back, the note has its states and destination.
+    ASSERT_TRUE(panel.Reload());
+    EXPECT_EQ(row(panel, 2)->StateList()->Count(), 2);
+    EXPECT_EQ(row(panel, 2)->FrTransInfo()->ToTransList()->Count(), 1);
+    EXPECT_FALSE(popup.isVisible());
+    press(panel, 2, clState);
+    popup.btnClearClick();
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録状態"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RC転送先"), QStringLiteral("0"));
+}
+
+TEST_P(CaseKirokuListTest, AFailureAtAnyStatementOfAnInGridSaveLeavesTheTablesAndTheRowAsStored)
+{
+    TCaseKirokuListPanel panel(view, popupEnv(false), masters());
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        // A failed save reads the notes again: the note is taken afresh each time.
+        TZBCaseKiroku* record = row(panel, 1);
+        auto* state = static_cast<TZXState*>(record->StateList()->ZXAdd());
+        state->StateID()->SetNumber(2);
+        record->WarningLevelID()->SetNumber(2);
+        return panel.sdgCaseKirokuListZXChange(*record);
+    });
+    EXPECT_GE(failures, 3);
+    const QString id = QString::number(row(panel, 1)->KirokuID()->Number());
+    EXPECT_EQ(host.scalar(QStringLiteral("select 状態ID from GROUPWARE.RCケース記録状態 where 記録ID = ") + id),
+              QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 警告レベルID from GROUPWARE.RCケース記録 where 記録ID = ") + id),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録状態"), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("3"));
+
+    // After a failure the row shows what is stored, not what failed to be saved.
+    TZBCaseKiroku* record = row(panel, 1);
+    static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(3);
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(panel.sdgCaseKirokuListZXChange(*record));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(panel.sdgCaseKirokuList->Grid().Cells(clState, 1), QStringLiteral("転倒"));
+    EXPECT_EQ(row(panel, 1)->StateList()->Count(), 1);
+}
+
+TEST_P(CaseKirokuListTest, TheWarningColumnOpensTheLevelsAndDoubleClicksThereOrOnTheStatesDoNothing)
+{
+    TCaseKirokuListPanel::TEnv shown = popupEnv(false);
+    TZXNumber* levelOf = nullptr;
+    std::function<void()> changed;
+    shown.ShowWarningLevel = [&](TZXNumber* ALevelID, const QRect&, std::function<void()> AChanged) {
+        levelOf = ALevelID;
+        changed = std::move(AChanged);
+    };
+    TCaseKirokuListPanel panel(view, shown, masters());
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    TZXStringDataGrid& table = panel.sdgCaseKirokuList->Grid();
+    const auto doubleClick = [&table](int ACol) {
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(0, ACol)).center());
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(0, ACol)).center());
+    };
+    doubleClick(clNaiyo);
+    ASSERT_NE(panel.EntryForm(), nullptr);
+    EXPECT_EQ(panel.EntryForm()->ShowMode(), TfrmCaseKirokuSet::smUpdate);
+    EXPECT_TRUE(panel.EntryForm()->isVisible());
+    panel.EntryForm()->close();
+    for (int col : {clWarning, clState}) {
+        doubleClick(col);
+        EXPECT_FALSE(panel.EntryForm()->isVisible()) << col;
+    }
+    popup.TransFormHide();
+
+    press(panel, 3, clWarning);
+    ASSERT_EQ(levelOf, row(panel, 3)->WarningLevelID());
+    const QString id = QString::number(row(panel, 3)->KirokuID()->Number());
+    levelOf->SetNumber(2);
+    changed();
+    EXPECT_EQ(host.scalar(QStringLiteral("select 警告レベルID from GROUPWARE.RCケース記録 where 記録ID = ") + id),
+              QStringLiteral("2"));
+    EXPECT_EQ(panel.sdgCaseKirokuList->Grid().Cells(clWarning, 3), QStringLiteral("注意"));
+}
+
+TEST_P(CaseKirokuListTest, TheListShowsItsMarks)
+{
+    // The note of 09:00 (the second row) was written by a nurse.
+    host.run(QStringLiteral("update GROUPWARE.RCケース記録 set 作成者ID = 3, 記録者ID = 55, 警告レベルID = 2 where 記録ID = 1"));
+    TCaseKirokuListPanel panel(view, popupEnv(false), masters());
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    TZBCaseKiroku* record = row(panel, 2);
+    ASSERT_TRUE(caseListNurseMark(*record, &users));
+    record->KirokusyaID()->SetSyokuinName(QStringLiteral("佐藤 一郎"));
+    for (int id : {1, 2, 3})
+        static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(id);
+    ASSERT_TRUE(panel.sdgCaseKirokuListZXChange(*record));
+    QDir().mkpath(QStringLiteral("/tmp/shots/tran71"));
+    EXPECT_TRUE(panel.grab().save(QStringLiteral("/tmp/shots/tran71/case-list-marks-%1.png")
+                                      .arg(QString::fromStdString(db::testing::engineName(GetParam())))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuListTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -4,13 +4,16 @@
 
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
 
+#include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXStateRelation.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,6 +73,7 @@ protected:
     }
 
     QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
 
     TZBCaseKiroku record;
     int saves = 0;
@@ -183,6 +188,105 @@ TEST_P(CaseKirokuSetFormTest, TheResidentCanBeClearedExceptInACorrection)
     EXPECT_EQ(form->lblRiyosya->text(), QStringLiteral("(指定なし)"));
     EXPECT_TRUE(record.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty());
     EXPECT_TRUE(form->IsChanged());
+}
+
+TEST_P(CaseKirokuSetFormTest, TheStateStripFramesEachKnownStateInItsSlot)
+{
+    // Slot 0 a known state, slot 1 one the master no longer has, slot 2 known again.
+    static_cast<TZXState*>(record.StateList()->ZXAdd())->StateID()->SetNumber(1);
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smUpdate, false);
+    const QImage strip = form->imgState->pixmap().toImage();
+    ASSERT_EQ(strip.size(), QSize(281, 25));
+    const QColor blue(0, 0, 255);
+    const QColor white(Qt::white);
+    const struct {
+        const char* Name;
+        int X;
+        int Y;
+        QColor Colour;
+    } pixels[] = {
+        {"slot 0's left edge", 3, 12, blue},      {"slot 0's top edge", 12, 3, blue},
+        {"slot 0's right edge", 19, 12, blue},    {"slot 0's bottom edge", 12, 19, blue},
+        {"between slots 0 and 1", 21, 12, white}, {"slot 1 left empty", 23, 12, white},
+        {"slot 1's top left empty", 30, 3, white}, {"slot 2's left edge", 43, 12, blue},
+        {"slot 2's bottom edge", 50, 19, blue},   {"no slot 3", 63, 12, white},
+        {"above the boxes", 12, 1, white},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(strip.pixelColor(p.X, p.Y), p.Colour) << p.Name;
+    // The state's first character stands inside its box, from 2 pixels in.
+    int inked = 0;
+    for (int y = 6; y < 19; ++y)
+        for (int x = 5; x < 19; ++x)
+            inked += strip.pixelColor(x, y) != white ? 1 : 0;
+    EXPECT_GT(inked, 5);
+}
+
+TEST_P(CaseKirokuSetFormTest, AddingStatesOpensTheTransferPopupOnTheNoteAndRedrawsTheStrip)
+{
+    run("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室グループID) values (1, 10, 101, 7)");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) "
+        "values (1, TO_DATE('2024/03/01', 'YYYY/MM/DD'), 1, 10, 'R1*************')");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values "
+        "(1, TO_DATE('2024/03/01', 'YYYY/MM/DD'), 1, 101, TO_DATE('2024/03/01', 'YYYY/MM/DD'), null)");
+    TZXStateView states;
+    for (int id : {1, 2}) {
+        auto* state = static_cast<TZXState*>(states.StateList()->ZXAdd());
+        state->StateID()->SetNumber(id);
+        state->StateName()->SetText(id == 1 ? QStringLiteral("報告") : QStringLiteral("相談"));
+    }
+    TZXStateRelationView relations;
+    auto* condition = static_cast<TZXStateRelation*>(relations.StateRelationList()->ZXAdd());
+    condition->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    condition->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    condition->JyokenKbn()->SetText(QStringLiteral("2"));
+    condition->StateIDS()->SetCommaText(QStringLiteral("1,2"));
+    auto* target = static_cast<TZXRelationGyomu*>(condition->RelationGyomuList()->ZXAdd());
+    target->TransUnyoGroupID()->SetNumber(1);
+    target->TransUnyoProjectID()->SetNumber(20);
+    target->TransUnyoGyomuID()->SetNumber(5);
+    TZBTransSetEnv env;
+    env.SubjectOf = [](const TZXRelationGyomu&) { return 2; }; // about a room group
+    env.WorkArea = [] { return QRect(0, 0, 1280, 1024); };
+    TfrmTransSet popup(env);
+
+    record.StateList()->Clear();
+    // The room group is the resident's on the date entered, not the note's stored date.
+    const struct {
+        QDate Date;
+        int RoomGroup; // 0: none
+    } cases[] = {{QDate(2024, 4, 1), 7}, {QDate(2024, 2, 15), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
+        auto form = dialog({});
+        form->SetTransfer(&popup, &states, &relations);
+        form->Open(&record, TfrmCaseKirokuSet::smNew, false);
+        form->show();
+        form->dtpKirokuDate->setDate(c.Date);
+        EXPECT_TRUE(form->btnTransRepaint->isHidden());
+        QTest::mouseClick(form->spbAddState, Qt::LeftButton);
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_EQ(popup.StateGrid()->item(0, 1)->text(), QStringLiteral("【2】相談"));
+        EXPECT_GE(popup.y(), form->spbAddState->mapToGlobal(QPoint(0, 0)).y());
+        popup.ToggleCell(0, 0);
+        ASSERT_EQ(record.StateList()->Count(), 1);
+        ASSERT_EQ(record.FrTransInfo()->ToTransList()->Count(), 1);
+        const TZXToTrans* destination = record.FrTransInfo()->ToTrans(0);
+        EXPECT_EQ(destination->RoomGroupID()->IsNull() ? 0 : destination->RoomGroupID()->Number(), c.RoomGroup);
+        EXPECT_TRUE(form->IsChanged());
+        // The strip was drawn again: slot 0 now framed.
+        EXPECT_EQ(form->imgState->pixmap().toImage().pixelColor(3, 12), QColor(0, 0, 255));
+        if (c.RoomGroup != 0) {
+            QDir().mkpath(kShots);
+            form->grab().save(kShots + QStringLiteral("/case-record-entry-states-%1.png")
+                                           .arg(QString::fromStdString(db::testing::engineName(GetParam()))));
+        }
+        popup.btnClearClick();
+        EXPECT_EQ(record.StateList()->Count(), 0);
+        EXPECT_EQ(form->imgState->pixmap().toImage().pixelColor(3, 12), QColor(Qt::white));
+        popup.TransFormHide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuSetFormTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -523,6 +523,35 @@ TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
     });
 }
 
+TEST_P(CareScreenTest, TheCaseViewsStateColumnOpensTheModulesTransferPopupAndSavesTheNote)
+{
+    addRulesAndWarnings();
+    run("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, 開始時間, "
+        "登録区分, 内容) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, TO_DATE('2024/04/01', 'YYYY/MM/DD'), "
+        "'R1*************', 900, 2, '発熱あり')");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        TZXStringDataGrid& table = form.pnlCaseKiroku->sdgCaseKirokuList->Grid();
+        ASSERT_EQ(form.pnlCaseKiroku->sdgCaseKirokuList->RowObjectCount(), 1);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualRect(table.model()->index(0, carerecords::clState)).center());
+        ASSERT_TRUE(form.TransSet()->isVisible());
+        EXPECT_EQ(form.TransSet()->StateGrid()->columnCount(), 2);
+        form.TransSet()->ToggleCell(0, 0);
+        form.TransSet()->ToggleCell(0, 1);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録状態")), QStringLiteral("2"));
+        EXPECT_EQ(scalar(QStringLiteral("select 転送先運用事業ID from GROUPWARE.RC転送先 where 転送元記録区分 = 2")),
+                  QStringLiteral("11"));
+        EXPECT_EQ(gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clState),
+                  QStringList{QStringLiteral("発熱,転倒")});
+        shot(form, QStringLiteral("case-record-view-states"));
+        // Another day read again: the popup on the notes of the day before is gone.
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 2));
+        EXPECT_FALSE(form.TransSet()->isVisible());
+    });
+}
+
 TEST_P(CareScreenTest, ATimeEnteredInACellIsSavedAtOnceAndAnEmptyNewRecordIsNotStored)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {

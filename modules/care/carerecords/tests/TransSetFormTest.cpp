@@ -4,6 +4,7 @@
 #include "modules/care/common/TransSetForm.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXState.h"
@@ -11,6 +12,7 @@
 #include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/host/tests/TestHost.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
@@ -38,11 +40,11 @@ struct Fixture {
         grid.show();
         link.States = &states;
         link.Relations = &relations;
-        link.Record = &record;
+        link.Bind(record);
         link.Left = 50;
         link.Top = 50;
         link.OnRefresh = [this](QWidget*) { ++refreshes; };
-        link.OnKey = [this](QWidget*, TZBCareKiroku* r, int& key) {
+        link.OnKey = [this](QWidget*, TObject* r, int& key) {
             EXPECT_EQ(r, &record);
             keys.push_back(key);
         };
@@ -191,6 +193,61 @@ TEST(TransSetForm, ArrowsAtTheEdgesGoBackToTheGrid)
     EXPECT_EQ(f.keys, std::vector<int>({Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}));
     QTest::keyClick(&grid, Qt::Key_F23);
     EXPECT_FALSE(f.popup.isVisible());
+}
+
+TEST(TransSetForm, ACaseRecordsStatesAndDestinationsAreToggledInItsOwnLists)
+{
+    Fixture f;
+    // Project 20's task is about a resident, project 21's about a room group.
+    TZBTransSetEnv env = Fixture::environment();
+    env.SubjectOf = [](const TZXRelationGyomu& ATarget) { return ATarget.TransUnyoProjectID()->Number() == 20 ? 1 : 2; };
+    TfrmTransSet popup(env);
+    TZBCaseKiroku note;
+    note.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    note.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    note.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R7"));
+    note.TransKobetu()->SetValue(true);
+    TZXTransLink link = f.link;
+    link.Bind(note);
+    link.RoomGroupID = 4;
+    TObject* keyRecord = nullptr;
+    link.OnKey = [&keyRecord](QWidget*, TObject* ARecord, int&) { keyRecord = ARecord; };
+    popup.TransFormShow(&f.grid, link);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    EXPECT_EQ(popup.StateGrid()->columnCount(), 3);
+    EXPECT_TRUE(popup.chkKobetu()->isChecked());
+
+    // Fever and fall meet project 20's condition, the fifth state project 21's.
+    for (int digit : {Qt::Key_1, Qt::Key_2, Qt::Key_5})
+        QTest::keyClick(popup.StateGrid(), digit);
+    ASSERT_EQ(note.StateList()->Count(), 3);
+    EXPECT_EQ(static_cast<const TZXState*>(note.StateList()->Items(2))->StateID()->Number(), 5);
+    EXPECT_EQ(static_cast<const TZXState*>(note.StateList()->Items(2))->StateName()->Text(), QStringLiteral("受診"));
+    const TZXList& destinations = *note.FrTransInfo()->ToTransList();
+    ASSERT_EQ(destinations.Count(), 2);
+    const auto* resident = static_cast<const TZXToTrans*>(destinations.Items(0));
+    const auto* room = static_cast<const TZXToTrans*>(destinations.Items(1));
+    EXPECT_EQ(resident->ZXOpenKey()->ZXUnyoProjectID()->Number(), 20);
+    EXPECT_EQ(resident->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), note.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+    EXPECT_TRUE(resident->RoomGroupID()->IsNull());
+    EXPECT_EQ(room->ZXOpenKey()->ZXUnyoProjectID()->Number(), 21);
+    EXPECT_EQ(room->RoomGroupID()->Number(), 4);
+    EXPECT_TRUE(room->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty());
+    EXPECT_EQ(f.record.StateList()->Count(), 0);
+    EXPECT_EQ(f.refreshes, 3);
+
+    // The hand-change flag follows its check box; an arrow at the edge hands the note back.
+    popup.chkKobetu()->setChecked(false);
+    EXPECT_FALSE(note.TransKobetu()->Value());
+    popup.StateGrid()->setCurrentCell(0, 0);
+    QTest::keyClick(popup.StateGrid(), Qt::Key_Up);
+    EXPECT_EQ(keyRecord, &note);
+
+    // Taking the fifth state out leaves the resident's destination only.
+    QTest::keyClick(popup.StateGrid(), Qt::Key_5);
+    ASSERT_EQ(destinations.Count(), 1);
+    EXPECT_EQ(static_cast<const TZXToTrans*>(destinations.Items(0))->ZXOpenKey()->ZXUnyoProjectID()->Number(), 20);
+    EXPECT_EQ(popup.Destinations()->count(), 1);
 }
 
 } // namespace
