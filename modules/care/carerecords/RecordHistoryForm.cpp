@@ -1,11 +1,15 @@
 #include "modules/care/carerecords/RecordHistoryForm.h"
 
 #include "modules/care/carerecords/GraphPeriod.h"
+#include "modules/care/carerecords/GraphRecordList.h"
+#include "modules/care/carerecords/GraphSearchPanel.h"
 #include "modules/care/carerecords/GraphSeries.h"
 #include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/carerecords/RoleCombo.h"
+#include "modules/care/common/GeneralRecList.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/reports/CareAndCaseKirokuList.h"
 #include "modules/care/reports/CareKirokuHistoryList.h"
 
 #include "framework/business/recipients/ZBRiyosyaA.h"
@@ -14,7 +18,9 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUserRange.h"
@@ -22,6 +28,7 @@
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QButtonGroup>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,7 +39,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <map>
 
@@ -55,6 +64,15 @@ QDateEdit* dateEdit(QWidget* AParent)
     edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     return edit;
 }
+
+// The loading window while a search or a report is prepared.
+class WaitWindow {
+public:
+    WaitWindow() { ZXR().PWaitOn(); }
+    ~WaitWindow() { ZXR().PWaitOff(); }
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+};
 
 } // namespace
 
@@ -79,6 +97,16 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     roleLayout->addWidget(cboRoleList);
     pnlRoleList->hide();
     top->addWidget(pnlRoleList);
+    // The selector draws its caption and name left of its button, in a place of its own.
+    auto* residentHolder = new QWidget(this);
+    residentHolder->setFixedSize(300, 36);
+    selRiyosya = new TZXRiyosyaSel(residentHolder);
+    selRiyosya->setObjectName(QStringLiteral("selRiyosya"));
+    selRiyosya->SetZXCaption(QStringLiteral("利用者"));
+    selRiyosya->move(residentHolder->width() - selRiyosya->width() - 4,
+                     (residentHolder->height() - selRiyosya->height()) / 2);
+    selRiyosya->SetRiyosyaID(FRecords->CRiyosya());
+    top->addWidget(residentHolder);
     top->addWidget(new QLabel(QStringLiteral("表示範囲"), this));
     cboGraphDay = new QComboBox(this);
     cboGraphDay->setObjectName(QStringLiteral("cboGraphDay"));
@@ -95,6 +123,17 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     dtpTo = dateEdit(this);
     top->addWidget(dtpFrom);
     top->addWidget(dtpTo);
+    btnGraph = new QPushButton(QStringLiteral("記録値推移"), this);
+    btnGraph->setObjectName(QStringLiteral("btnGraph"));
+    btnSearch = new QPushButton(QStringLiteral("記録一覧"), this);
+    btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    auto* viewButtons = new QButtonGroup(this);
+    for (QPushButton* button : {btnGraph, btnSearch}) {
+        button->setCheckable(true);
+        viewButtons->addButton(button);
+        top->addWidget(button);
+    }
+    btnGraph->setChecked(true);
     top->addStretch();
     spbDel = new QPushButton(QStringLiteral("表示項目をすべてクリア"), this);
     top->addWidget(spbDel);
@@ -103,6 +142,7 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     top->addWidget(btnPreview2);
     popMenu = new QMenu(this);
     miRiyosyaKobetuKirokuKeika = popMenu->addAction(QStringLiteral("利用者記録経過"));
+    miCaseKiroku = popMenu->addAction(QStringLiteral("ケース記録"));
     spbClose = new QPushButton(QStringLiteral("閉じる"), this);
     spbClose->setObjectName(QStringLiteral("spbClose"));
     top->addWidget(spbClose);
@@ -126,26 +166,43 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     left->addWidget(sdgGraphInfo, 1);
     FChartBox = new QVBoxLayout;
     left->addLayout(FChartBox, 1);
-    auto* body = new QHBoxLayout;
+    pnlViews = new QStackedWidget(this);
+    auto* trend = new QWidget(pnlViews);
+    auto* body = new QHBoxLayout(trend);
+    body->setContentsMargins(0, 0, 0, 0);
     body->addLayout(left, 1);
     body->addWidget(sdgCKKomokuList);
+    pnlViews->addWidget(trend);
+    pnlSearch = new carerecords::GraphSearchPanel(pnlViews);
+    pnlSearch->setObjectName(QStringLiteral("pnlSearch"));
+    pnlViews->addWidget(pnlSearch);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(body, 1);
+    layout->addWidget(pnlViews, 1);
+    pnlSearch->LoadStates();
 
     connect(sdgCKKomokuList, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { sdgCKKomokuListDblClick(row, col); });
     connect(cboGraphDay, &QComboBox::currentIndexChanged, this, [this] { cboGraphDayChange(); });
     for (QDateEdit* edit : {dtpKijunDate, dtpFrom, dtpTo})
         connect(edit, &QDateEdit::dateChanged, this, [this] {
-            if (!FLoading)
+            if (!FLoading && btnGraph->isChecked())
                 RefreshGraph();
         });
     connect(spbDel, &QPushButton::clicked, this, [this] { spbDelClick(); });
     connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnPreview2, &QPushButton::clicked, this,
-            [this] { popMenu->popup(QCursor::pos() + QPoint(3, 3)); });
+    connect(btnPreview2, &QPushButton::clicked, this, [this] { btnPreview2Click(); });
     connect(miRiyosyaKobetuKirokuKeika, &QAction::triggered, this, [this] { miRiyosyaKobetuKirokuKeikaClick(); });
+    connect(miCaseKiroku, &QAction::triggered, this, [this] { miCaseKirokuClick(); });
+    connect(btnGraph, &QPushButton::clicked, this, [this] { btnGraphClick(true); });
+    connect(btnSearch, &QPushButton::clicked, this, [this] { btnGraphClick(true); });
+    connect(pnlSearch->spbRunCareKiroku, &QPushButton::clicked, this, [this] { spbRunCareKirokuClick(); });
+    // The selector tells its change only on the framework's forms: its button's own
+    // handler runs first, then this one sees whether a resident was chosen.
+    connect(selRiyosya->Button(), &QToolButton::clicked, this, [this] {
+        if (FRecords->CRiyosya()->RiyosyaID() != FRiyosyaID)
+            selRiyosyaChange();
+    });
     connect(cboRole, &QComboBox::activated, this, [this] { cboRoleChange(); });
     connect(cboRoleList, &QComboBox::activated, this, [this] { cboRoleListChange(); });
     // The month selector and the date edit hold one base date.
@@ -163,50 +220,156 @@ TfrmGraph::~TfrmGraph() = default;
 
 void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate)
 {
-    FRiyosyaID = ARiyosyaID;
     FLoading = true;
     dtpKijunDate->setDate(ABaseDate);
     dtpFrom->setDate(ABaseDate);
     dtpTo->setDate(ABaseDate);
     FLoading = false;
+    SetResident(ARiyosyaID);
     LoadRange(AUnyoGroupID, AUnyoProjectID);
 }
 
 void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings,
                          int AFlag, const QDate& ABaseDate)
 {
-    const carerecords::GraphShowParams params = carerecords::readGraphShowParams(AStrings, AFlag);
+    FRanges = &ARanges;
     FGroups = AGroups;
-    cboRole->clear();
-    int chosen = -1;
-    for (int index = 0; index < ARanges.Count(); ++index) {
-        auto* range = static_cast<TZXTantoRange*>(ARanges.Items(index));
-        if (chosen < 0 && params.apply && range->UnyoGroupID()->Number() == params.unyoGroupID &&
-            range->UnyoProjectID()->Number() == params.unyoProjectID)
-            chosen = cboRole->count();
-        cboRole->addItem(carerecords::rangeText(AGroups, *range), QVariant::fromValue<void*>(range));
-    }
-    if (chosen < 0 && cboRole->count() > 0)
-        chosen = 0;
-    cboRole->setCurrentIndex(chosen);
-    FPeriodGiven = params.periodGiven;
+    FShowStrings = AStrings;
+    FShowFlag = AFlag;
+    const carerecords::GraphShowParams params = carerecords::readGraphShowParams(AStrings, AFlag);
     FLoading = true;
     dtpKijunDate->setDate(ABaseDate);
     // A given period shows as a range; an unreadable end keeps the base date.
     dtpFrom->setDate(params.periodGiven && params.from.isValid() ? params.from : ABaseDate);
     dtpTo->setDate(params.periodGiven && params.to.isValid() ? params.to : ABaseDate);
     FLoading = false;
-    if (params.apply)
-        FRiyosyaID = params.riyosyaID;
-    FWantedRoleID = params.hasRole ? params.roleID : QString();
-    // The resident's name heads the printed list.
+    // An opening is never skipped; the window's activation that this showing brings
+    // has been run by it.
+    FSkipActivation = false;
+    FormActivate();
+    FSkipActivation = true;
+}
+
+bool TfrmGraph::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::WindowActivate && FRanges != nullptr)
+        FormActivate();
+    return QWidget::event(AEvent);
+}
+
+void TfrmGraph::FormActivate()
+{
+    // Back from the screen's own loading window or report: the screen stays as it was,
+    // its period too.
+    if (FSkipActivation) {
+        FSkipActivation = false;
+        return;
+    }
+    const carerecords::GraphShowParams params = carerecords::readGraphShowParams(FShowStrings, FShowFlag);
+    {
+        const QSignalBlocker blocker(cboGraphDay);
+        cboGraphDay->setCurrentIndex(0);
+    }
+    ShowBaseControls();
+    const void* current = cboRole->currentData().value<void*>();
+    cboRole->clear();
+    int chosen = -1;
+    for (int index = 0; index < FRanges->Count(); ++index) {
+        auto* range = static_cast<TZXTantoRange*>(FRanges->Items(index));
+        const bool wanted = params.apply ? range->UnyoGroupID()->Number() == params.unyoGroupID &&
+                                               range->UnyoProjectID()->Number() == params.unyoProjectID
+                                         : range == current;
+        if (chosen < 0 && wanted)
+            chosen = cboRole->count();
+        cboRole->addItem(carerecords::rangeText(FGroups, *range), QVariant::fromValue<void*>(range));
+    }
+    if (chosen < 0 && cboRole->count() > 0)
+        chosen = 0;
+    cboRole->setCurrentIndex(chosen);
+    FPeriodGiven = params.periodGiven;
+    if (params.apply) {
+        if (params.riyosyaID != FRiyosyaID) {
+            SetResident(params.riyosyaID);
+            pnlSearch->Clear();
+        }
+        FWantedRoleID = params.hasRole ? params.roleID : QString();
+        // Applied once: later activations keep what the person chose since.
+        FShowStrings[6].clear();
+    }
+    cboRoleChange();
+}
+
+void TfrmGraph::SetResident(const QString& ARiyosyaID)
+{
+    FRiyosyaID = ARiyosyaID;
+    // The resident's name heads the printed lists and shows in the selector.
     TZBRiyosyaA resident;
     resident.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(FRiyosyaID);
     if (!FRiyosyaID.isEmpty() && resident.LoadFromDB())
         FRecords->CRiyosya()->Assign(resident.ZXOpenKey()->ZXRiyosyaID());
     else
         FRecords->CRiyosya()->SetRiyosyaID(FRiyosyaID);
-    cboRoleChange();
+    selRiyosya->ZXLoadFromClass();
+}
+
+void TfrmGraph::selRiyosyaChange()
+{
+    FRiyosyaID = FRecords->CRiyosya()->RiyosyaID();
+    // The rows found belong to the resident shown before.
+    pnlSearch->Clear();
+    if (btnGraph->isChecked())
+        RefreshGraph();
+}
+
+void TfrmGraph::btnGraphClick(bool AByUser)
+{
+    const bool trend = btnGraph->isChecked();
+    spbDel->setVisible(trend);
+    pnlViews->setCurrentIndex(trend ? 0 : 1);
+    if (!trend)
+        return;
+    LoadItemList();
+    if (AByUser)
+        RefreshGraph();
+}
+
+QStringList TfrmGraph::RoleItems() const
+{
+    return cboRoleList->currentData().toString().isEmpty() ? QStringList() : FChoices.display();
+}
+
+void TfrmGraph::spbRunCareKirokuClick()
+{
+    const WaitWindow wait;
+    carerecords::GraphSearchScope scope;
+    scope.period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
+                                            dtpFrom->date(), dtpTo->date());
+    scope.riyosyaID = FRecords->CRiyosya()->RiyosyaID();
+    if (cboRole->currentIndex() >= 0)
+        scope.range = std::pair{FUnyoGroupID, FUnyoProjectID};
+    scope.roleItems = RoleItems();
+    pnlSearch->Search(scope);
+    FSkipActivation = true;
+}
+
+void TfrmGraph::btnPreview2Click()
+{
+    // Each view offers its own report.
+    miRiyosyaKobetuKirokuKeika->setVisible(btnGraph->isChecked());
+    miCaseKiroku->setVisible(btnSearch->isChecked());
+    popMenu->popup(QCursor::pos() + QPoint(3, 3));
+}
+
+void TfrmGraph::miCaseKirokuClick()
+{
+    if (FPrinter == nullptr)
+        return;
+    FSkipActivation = true;
+    const WaitWindow wait;
+    TZXGeneralRecListView& view = pnlSearch->View();
+    FPrinter->ParamList = {nullptr, view.CDateRange()};
+    FPrinter->ParamStrings = carerecords::caseListParamStrings(view, RoleItems());
+    FPrinter->RepPreview(&TfrmRepCareAndCaseKirokuList::staticMetaObject, &view);
 }
 
 void TfrmGraph::cboRoleChange()
@@ -248,6 +411,7 @@ void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRa
     if (!roleIDs.isEmpty() && !FRoles->LoadFromDB())
         FRoles->RoleList()->Clear();
     const bool roles = carerecords::fillRoleCombo(*cboRoleList, *FRoles, roleIDs);
+    pnlSearch->SetRange(AUnyoGroupID, AUnyoProjectID);
     pnlRoleList->setVisible(roles && !FPeriodGiven);
     const int wanted = FWantedRoleID.isEmpty() ? -1 : cboRoleList->findData(FWantedRoleID);
     if (wanted >= 0)
@@ -269,6 +433,8 @@ void TfrmGraph::miRiyosyaKobetuKirokuKeikaClick()
 {
     if (FPrinter == nullptr)
         return;
+    FSkipActivation = true;
+    const WaitWindow wait;
     // The list reads its settings through the range project's record-history task.
     constexpr int kHistoryTask = 39;
     if (FGroups != nullptr && FGroups->FindUnyoGyomu(FUnyoGroupID, FUnyoProjectID, kHistoryTask) != nullptr)
@@ -304,7 +470,8 @@ void TfrmGraph::cboGraphDayChange()
         return;
     carerecords::storeGraphPeriod(FConfig, FUnyoGroupID, FUnyoProjectID, cboGraphDay->currentData().toString());
     FSaveSettings(FConfig);
-    RefreshGraph();
+    if (btnGraph->isChecked())
+        RefreshGraph();
 }
 
 void TfrmGraph::sdgCKKomokuListDblClick(int ARow, int ACol)
