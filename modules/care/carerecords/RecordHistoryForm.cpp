@@ -88,6 +88,7 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     auto* top = new QHBoxLayout;
     cboRole = new QComboBox(this);
     cboRole->setObjectName(QStringLiteral("cboRole"));
+    cboRole->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     top->addWidget(cboRole);
     pnlRoleList = new QWidget(this);
     auto* roleLayout = new QHBoxLayout(pnlRoleList);
@@ -97,12 +98,12 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     roleLayout->addWidget(cboRoleList);
     pnlRoleList->hide();
     top->addWidget(pnlRoleList);
-    // The selector draws its caption and name left of its button, in a place of its own.
+    // The selector draws its name left of its button, in a place of its own.
+    top->addWidget(new QLabel(QStringLiteral("利用者"), this));
     auto* residentHolder = new QWidget(this);
-    residentHolder->setFixedSize(300, 36);
+    residentHolder->setFixedSize(210, 36);
     selRiyosya = new TZXRiyosyaSel(residentHolder);
     selRiyosya->setObjectName(QStringLiteral("selRiyosya"));
-    selRiyosya->SetZXCaption(QStringLiteral("利用者"));
     selRiyosya->move(residentHolder->width() - selRiyosya->width() - 4,
                      (residentHolder->height() - selRiyosya->height()) / 2);
     selRiyosya->SetRiyosyaID(FRecords->CRiyosya());
@@ -288,7 +289,9 @@ void TfrmGraph::FormActivate()
     cboRole->setCurrentIndex(chosen);
     FPeriodGiven = params.periodGiven;
     if (params.apply) {
-        if (params.riyosyaID != FRiyosyaID) {
+        TZXRiyosyaID given;
+        given.SetRiyosyaID(params.riyosyaID);
+        if (given.RiyosyaID() != FRiyosyaID) {
             SetResident(params.riyosyaID);
             pnlSearch->Clear();
         }
@@ -301,14 +304,15 @@ void TfrmGraph::FormActivate()
 
 void TfrmGraph::SetResident(const QString& ARiyosyaID)
 {
-    FRiyosyaID = ARiyosyaID;
     // The resident's name heads the printed lists and shows in the selector.
     TZBRiyosyaA resident;
-    resident.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(FRiyosyaID);
-    if (!FRiyosyaID.isEmpty() && resident.LoadFromDB())
+    resident.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(ARiyosyaID);
+    if (!ARiyosyaID.isEmpty() && resident.LoadFromDB())
         FRecords->CRiyosya()->Assign(resident.ZXOpenKey()->ZXRiyosyaID());
     else
-        FRecords->CRiyosya()->SetRiyosyaID(FRiyosyaID);
+        FRecords->CRiyosya()->SetRiyosyaID(ARiyosyaID);
+    // Kept as stored, so that the selector's unchanged ID compares equal.
+    FRiyosyaID = FRecords->CRiyosya()->RiyosyaID();
     selRiyosya->ZXLoadFromClass();
 }
 
@@ -598,7 +602,7 @@ void TfrmGraph::RefreshGraph()
         if (const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, id.toInt()); item != nullptr && graphable(*item))
             charted.push_back({id, item->CKKomokuName()->Text(), item->HanyoKomoku()});
     }
-    const carerecords::RecordHistoryChart chart(std::move(charted), records, FRiyosyaID);
+    const carerecords::RecordHistoryChart chart(std::move(charted), records, FRecords->CRiyosya()->RiyosyaID_D());
     delete FChart;
     FChart = report::makeChartView(chart.describe(std::max(100, width() - 360)), this).release();
     FChart->setObjectName(QStringLiteral("CareChart"));
