@@ -18,12 +18,14 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/addin/ControlColors.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUserRange.h"
+#include "framework/system/movements/ZBCareKirokuBunrui.h"
 
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
@@ -82,7 +84,8 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
       FSaveSettings(std::move(ASaveSettings)),
       FMaster(std::make_unique<TZBCareKirokuM>()),
       FRecords(std::make_unique<TZBCareKirokuView>()),
-      FRoles(std::make_unique<TZXUnyoRoleView>())
+      FRoles(std::make_unique<TZXUnyoRoleView>()),
+      FBunrui(std::make_unique<TZBCareKirokuBunruiView>())
 {
     setWindowTitle(QStringLiteral("利用者記録経過"));
     auto* top = new QHBoxLayout;
@@ -152,16 +155,18 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     sdgGraphInfo->setObjectName(QStringLiteral("sdgGraphInfo"));
     sdgGraphInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sdgGraphInfo->verticalHeader()->hide();
-    sdgCKKomokuList = new QTableWidget(0, 3, this);
+    sdgCKKomokuList = new QTableWidget(0, 5, this);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
-    sdgCKKomokuList->setHorizontalHeaderLabels(
-        {QStringLiteral("記録項目"), QStringLiteral("表示"), QStringLiteral("ｸﾞﾗﾌ")});
+    sdgCKKomokuList->setHorizontalHeaderLabels({QStringLiteral("記録分類"), QStringLiteral("記録項目"), QStringLiteral("色"),
+                                                QStringLiteral("表示"), QStringLiteral("ｸﾞﾗﾌ")});
     sdgCKKomokuList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sdgCKKomokuList->verticalHeader()->hide();
-    sdgCKKomokuList->setColumnWidth(colName, 110);
-    sdgCKKomokuList->setColumnWidth(colDisp, 40);
-    sdgCKKomokuList->setColumnWidth(colGraph, 40);
-    sdgCKKomokuList->setFixedWidth(200);
+    sdgCKKomokuList->setColumnWidth(colBunrui, 65);
+    sdgCKKomokuList->setColumnWidth(colName, 80);
+    sdgCKKomokuList->setColumnWidth(colColor, 20);
+    sdgCKKomokuList->setColumnWidth(colDisp, 35);
+    sdgCKKomokuList->setColumnWidth(colGraph, 35);
+    sdgCKKomokuList->setFixedWidth(260);
 
     auto* left = new QVBoxLayout;
     left->addWidget(sdgGraphInfo, 1);
@@ -411,6 +416,10 @@ void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRa
     FMaster->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
     FRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
     FRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
+    FBunrui->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AUnyoGroupID);
+    FBunrui->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AUnyoProjectID);
+    if (!FBunrui->LoadFromDB())
+        FBunrui->CareKirokuBunruiList()->Clear();
     const QStringList roleIDs = ARange != nullptr ? ARange->RoleList()->Strings() : QStringList();
     if (!roleIDs.isEmpty() && !FRoles->LoadFromDB())
         FRoles->RoleList()->Clear();
@@ -515,7 +524,16 @@ void TfrmGraph::LoadItemList()
     for (int row = 0; row < count; ++row) {
         const TZBCKKomoku& item = *FMaster->CKKomoku(row);
         const QString id = idOf(item);
+        const TZBCareKirokuBunrui* bunrui = FBunrui->FindBunrui(static_cast<int>(item.CKBunruiID()->Number()));
+        sdgCKKomokuList->setItem(row, colBunrui,
+                                 new QTableWidgetItem(bunrui != nullptr ? bunrui->CareKirokuBunruiName()->Text()
+                                                                        : QStringLiteral("（未設定）")));
         sdgCKKomokuList->setItem(row, colName, new QTableWidgetItem(item.CKKomokuName()->Text()));
+        // The chart colour of an item that can be charted.
+        auto* colour = new QTableWidgetItem;
+        if (graphable(item))
+            colour->setBackground(QColorOf(item.HanyoKomoku()->GraphColor()->Color()));
+        sdgCKKomokuList->setItem(row, colColor, colour);
         auto* shown = new QTableWidgetItem(FChoices.isDisplayed(id) ? QStringLiteral("●") : QString());
         shown->setTextAlignment(Qt::AlignCenter);
         sdgCKKomokuList->setItem(row, colDisp, shown);
@@ -549,6 +567,10 @@ void TfrmGraph::RefreshGraph()
         titles << FMaster->GetCKKomoku(FUnyoProjectID, id.toInt())->CKKomokuName()->Text() +
                       (FChoices.isGraphed(id) ? QStringLiteral(" ◆") : QString());
     sdgGraphInfo->setHorizontalHeaderLabels(titles);
+    sdgGraphInfo->setColumnWidth(0, 80);
+    sdgGraphInfo->setColumnWidth(1, 50);
+    for (int column = 2; column < sdgGraphInfo->columnCount(); ++column)
+        sdgGraphInfo->setColumnWidth(column, 80);
     FRecords->CareKirokuList()->Clear();
 
     std::vector<const TZBCareKiroku*> records;
@@ -581,7 +603,9 @@ void TfrmGraph::RefreshGraph()
     int row = 0;
     for (const auto& [key, atTime] : rows) {
         const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
-        sdgGraphInfo->setItem(row, 0, new QTableWidgetItem(date.toString(QStringLiteral("yyyy/MM/dd"))));
+        TZXDate day;
+        day.SetDate(rtl::fromQDate(date));
+        sdgGraphInfo->setItem(row, 0, new QTableWidgetItem(day.WarekiShortString()));
         sdgGraphInfo->setItem(row, 1, new QTableWidgetItem(key.mid(8, 2) + QLatin1Char(':') + key.mid(10, 2)));
         for (int column = 0; column < shown.size(); ++column) {
             const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, shown.at(column).toInt());

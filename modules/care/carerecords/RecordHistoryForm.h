@@ -27,6 +27,7 @@ class QDateEdit;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
+class TZBCareKirokuBunruiView;
 class TZBCareKirokuM;
 class TZBCareKirokuView;
 class TZBCKKomoku;
@@ -69,7 +70,7 @@ public:
     // The item of an item-list row.
     const TZBCKKomoku* ItemOfRow(int ARow) const;
 
-    enum TItemColumn { colName = 0, colDisp = 1, colGraph = 2 };
+    enum TItemColumn { colBunrui = 0, colName = 1, colColor = 2, colDisp = 3, colGraph = 4 };
 
     QComboBox* cboRole = nullptr;
     // The resident; a change reloads what the screen shows.
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<TZBCareKirokuM> FMaster;
     std::unique_ptr<TZBCareKirokuView> FRecords;
     std::unique_ptr<TZXUnyoRoleView> FRoles;
+    std::unique_ptr<TZBCareKirokuBunruiView> FBunrui;
     carerecords::GraphChoices FChoices;
     int FUnyoGroupID = 0;
     int FUnyoProjectID = 0;

@@ -73,6 +73,9 @@ protected:
             run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
                                "非表示フラグ, 主体ID) values (1, 10, %1, 1)")
                     .arg(QString::fromUtf8(item)));
+        // 体温, 血圧 and 脈拍 are vital signs.
+        run("insert into GROUPWARE.RCケア記録分類 values (1, 10, 1, 'バイタル', 1)");
+        run("update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 1 where ケア記録項目ID in (1, 2, 3)");
         // 体温 twice at 08:00 on 3/9, once on 3/10 and once on 3/3 (outside three days);
         // 血圧 and 脈拍 at 08:00 and 18:00 on 3/10.
         int id = 0;
@@ -290,6 +293,14 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         const auto form = open(*user);
         EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("1"));
         EXPECT_EQ(headers(*form), QStringList({"日付", "時間", ""})) << "one empty item column";
+        // The classification and, for an item that can be charted, its chart colour.
+        const QTableWidget& items = *form->sdgCKKomokuList;
+        const int temperature = rowOf(*form, QStringLiteral("体温"));
+        const int memo = rowOf(*form, QStringLiteral("メモ"));
+        EXPECT_EQ(items.item(temperature, TfrmGraph::colBunrui)->text(), QStringLiteral("バイタル"));
+        EXPECT_EQ(items.item(memo, TfrmGraph::colBunrui)->text(), QStringLiteral("（未設定）"));
+        EXPECT_EQ(items.item(temperature, TfrmGraph::colColor)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(items.item(memo, TfrmGraph::colColor)->background().style(), Qt::NoBrush);
         EXPECT_EQ(form->sdgGraphInfo->rowCount(), 0);
 
         doubleClick(*form, "体温", TfrmGraph::colDisp);
@@ -297,7 +308,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         doubleClick(*form, "メモ", TfrmGraph::colDisp);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
         EXPECT_EQ(headers(*form), QStringList({"日付", "時間", "体温 ◆", "血圧 ◆", "メモ"}));
-        EXPECT_EQ(rows(*form), QStringList({"2024/03/10|08:00|37.2|140 90|", "2024/03/10|18:00||128 84|"}));
+        EXPECT_EQ(rows(*form), QStringList({"令06.03.10|08:00|37.2|140 90|", "令06.03.10|18:00||128 84|"}));
 
         // A third charted item replaces the second; the first keeps the left axis.
         doubleClick(*form, "脈拍", TfrmGraph::colGraph);
@@ -313,7 +324,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
 
         // Three days: the two records of 3/9 08:00 on two lines of one cell.
         form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
-        EXPECT_EQ(rows(*form).value(0), QStringLiteral("2024/03/09|08:00|36.5/36.9|||"));
+        EXPECT_EQ(rows(*form).value(0), QStringLiteral("令06.03.09|08:00|36.5/36.9|||"));
         EXPECT_EQ(rows(*form).size(), 3);
         EXPECT_FALSE(listed(*form, QStringLiteral("夜間")));
         EXPECT_TRUE(listed(*form, QStringLiteral("メモ")));
@@ -385,7 +396,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
                   base);
     EXPECT_EQ(form.cboRole->currentIndex(), 1);
     EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("3"));
-    EXPECT_EQ(rows(form), QStringList({"2024/03/09|08:00|36.5/36.9", "2024/03/10|08:00|37.2"}));
+    EXPECT_EQ(rows(form), QStringList({"令06.03.09|08:00|36.5/36.9", "令06.03.10|08:00|37.2"}));
     // The role filter: 看護 leaves 血圧 alone in the list and 体温 out of the grid; all
     // roles bring the stored items back.
     ASSERT_TRUE(form.pnlRoleList->isVisible());
@@ -410,7 +421,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     EXPECT_FALSE(form.pnlRoleList->isVisible()) << "a given period hides the role filter";
     EXPECT_TRUE(form.dtpFrom->isVisible());
     EXPECT_FALSE(form.dtpKijunDate->isVisible());
-    EXPECT_EQ(rows(form), QStringList({"2024/03/03|08:00|36.1", "2024/03/09|08:00|36.5/36.9"}));
+    EXPECT_EQ(rows(form), QStringList({"令06.03.03|08:00|36.1", "令06.03.09|08:00|36.5/36.9"}));
 
     // The month shows the month selector on the same base date.
     form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYYMM")));
@@ -570,7 +581,7 @@ TEST_P(RecordHistoryFormTest, ChoosingAnotherResidentReloadsTheScreen)
     TZXUnyoGroupCtrl groups;
     const auto form = openCare(groups, "R1");
     EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("青木"))) << form->selRiyosya->NameLabel()->text().toStdString();
-    EXPECT_EQ(rows(*form), QStringList({"2024/03/10|08:00|37.2"}));
+    EXPECT_EQ(rows(*form), QStringList({"令06.03.10|08:00|37.2"}));
     QTest::mouseClick(form->btnSearch, Qt::LeftButton);
     form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
     search(*form);
@@ -594,7 +605,7 @@ TEST_P(RecordHistoryFormTest, ChoosingAnotherResidentReloadsTheScreen)
     chosen = QStringLiteral("R2");
     QTest::mouseClick(form->selRiyosya->Button(), Qt::LeftButton);
     EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("井上")));
-    EXPECT_EQ(rows(*form), QStringList({"2024/03/10|09:00|35.9"}));
+    EXPECT_EQ(rows(*form), QStringList({"令06.03.10|09:00|35.9"}));
     EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 0);
     QTest::mouseClick(form->btnSearch, Qt::LeftButton);
     search(*form);
