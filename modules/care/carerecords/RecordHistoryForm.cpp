@@ -18,10 +18,13 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/forms/addin/ControlColors.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/forms/textgrid/ZXSelectionScreen.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUserRange.h"
@@ -46,6 +49,9 @@
 #include <QToolButton>
 
 #include <map>
+
+// The runtime of the module file this code is linked into (a test gives its own).
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
@@ -110,6 +116,10 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     selRiyosya->move(residentHolder->width() - selRiyosya->width() - 4,
                      (residentHolder->height() - selRiyosya->height()) / 2);
     selRiyosya->SetRiyosyaID(FRecords->CRiyosya());
+    // The residents are picked in the selection screen of another module.
+    selRiyosya->SelectionScreen = [](TZXSelectionCall& ACall) {
+        selectionScreenThrough(ZXModuleRuntime().Module())(ACall);
+    };
     top->addWidget(residentHolder);
     top->addWidget(new QLabel(QStringLiteral("表示範囲"), this));
     cboGraphDay = new QComboBox(this);

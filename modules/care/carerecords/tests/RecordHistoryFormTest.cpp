@@ -20,6 +20,7 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/system/ZXUser.h"
@@ -51,6 +52,18 @@
 namespace {
 
 constexpr int kUser = 71;
+
+// The module runtime of a test that opens a selection screen.
+TZXModuleRuntime* gRuntime = nullptr;
+
+} // namespace
+
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
+{
+    return *gRuntime;
+}
+
+namespace {
 
 class RecordHistoryFormTest : public zxtest::HostEngineTest<> {
 protected:
@@ -587,6 +600,15 @@ TEST_P(RecordHistoryFormTest, ChoosingAnotherResidentReloadsTheScreen)
     search(*form);
     ASSERT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 1);
     QTest::mouseClick(form->btnGraph, Qt::LeftButton);
+
+    // Without the selection module nothing is chosen and nothing changes.
+    TZXModuleRuntime runtime{std::vector<TZXFormEntry>{}};
+    runtime.SetFuncParam(&host.context());
+    gRuntime = &runtime;
+    QTest::mouseClick(form->selRiyosya->Button(), Qt::LeftButton);
+    gRuntime = nullptr;
+    EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("青木")));
+    EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 1);
 
     QString chosen;
     form->selRiyosya->SelectionScreen = [&chosen](TZXSelectionCall& call) {
