@@ -357,9 +357,8 @@ QStringList TfrmGraph::RoleItems() const
     return cboRoleList->currentData().toString().isEmpty() ? QStringList() : FChoices.display();
 }
 
-void TfrmGraph::spbRunCareKirokuClick()
+carerecords::GraphSearchScope TfrmGraph::SearchScope() const
 {
-    const WaitWindow wait;
     carerecords::GraphSearchScope scope;
     scope.period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
                                             dtpFrom->date(), dtpTo->date());
@@ -367,7 +366,18 @@ void TfrmGraph::spbRunCareKirokuClick()
     if (cboRole->currentIndex() >= 0)
         scope.range = std::pair{FUnyoGroupID, FUnyoProjectID};
     scope.roleItems = RoleItems();
-    pnlSearch->Search(scope);
+    return scope;
+}
+
+void TfrmGraph::spbRunCareKirokuClick()
+{
+    const WaitWindow wait;
+    const carerecords::GraphSearchScope scope = SearchScope();
+    // A range whose end lies before its start covers no day, as in the trend.
+    if (scope.period)
+        pnlSearch->Search(scope);
+    else
+        pnlSearch->Clear();
     FSkipActivation = true;
 }
 
@@ -383,9 +393,14 @@ void TfrmGraph::miCaseKirokuClick()
 {
     if (FPrinter == nullptr)
         return;
+    const carerecords::GraphSearchScope scope = SearchScope();
+    // The list is one resident's: without one (or without a period) it prints nothing.
+    if (scope.riyosyaID.isEmpty() || !scope.period)
+        return;
     FSkipActivation = true;
     const WaitWindow wait;
     TZXGeneralRecListView& view = pnlSearch->View();
+    pnlSearch->ApplyConditions(scope);
     FPrinter->ParamList = {nullptr, view.CDateRange()};
     FPrinter->ParamStrings = carerecords::caseListParamStrings(view, RoleItems());
     FPrinter->RepPreview(&TfrmRepCareAndCaseKirokuList::staticMetaObject, &view);

@@ -41,6 +41,7 @@ class TZXUserConfig;
 
 namespace carerecords {
 class GraphSearchPanel;
+struct GraphSearchScope;
 }
 
 class TfrmGraph : public QWidget {
@@ -115,6 +116,8 @@ private:
     void miCaseKirokuClick();
     void btnPreview2Click();
     QStringList RoleItems() const;
+    // The period, resident, range and role items the record list searches and prints.
+    carerecords::GraphSearchScope SearchScope() const;
     void sdgCKKomokuListDblClick(int ARow, int ACol);
     void cboGraphDayChange();
     void spbDelClick();

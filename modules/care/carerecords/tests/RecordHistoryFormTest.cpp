@@ -518,6 +518,13 @@ TEST_P(RecordHistoryFormTest, TheRecordListSearchesTheResidentsRecordsByKeywordK
     form->grab().save(QStringLiteral("/tmp/record-history-list.png"));
     EXPECT_EQ(listColumn(*form, carerecords::lcContents).size(), 11);
 
+    // A range ending before it starts covers no day.
+    form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("RANGE")));
+    form->dtpFrom->setDate(QDate(2024, 3, 10));
+    form->dtpTo->setDate(QDate(2024, 3, 1));
+    search(*form);
+    EXPECT_EQ(panel.sdgCareKirokuList->rowCount(), 0);
+
     // Back to the trend, the clearing button with it.
     QTest::mouseClick(form->btnGraph, Qt::LeftButton);
     EXPECT_NE(form->pnlViews->currentWidget(), &panel);
@@ -582,6 +589,14 @@ TEST_P(RecordHistoryFormTest, TheCaseRecordReportTakesTheListsConditionsAndPrint
     form->miCaseKiroku->trigger();
     EXPECT_EQ(strings.value(2), QStringLiteral("3"));
     EXPECT_EQ(strings.value(5), QStringLiteral("-1"));
+
+    // Without a resident the list would be everyone's: nothing is printed.
+    TfrmGraph nobody(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+    nobody.Open(1, 10, QString(), QDate(2024, 3, 10));
+    nobody.SetPrinter(&printer);
+    strings.clear();
+    nobody.miCaseKiroku->trigger();
+    EXPECT_TRUE(strings.isEmpty());
 }
 
 // Another resident chosen in the selector reloads the trend and empties the rows found
