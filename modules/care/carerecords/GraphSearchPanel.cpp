@@ -1,5 +1,6 @@
 #include "modules/care/carerecords/GraphSearchPanel.h"
 
+#include "modules/care/carerecords/GraphGridRules.h"
 #include "modules/care/carerecords/GraphRecordList.h"
 #include "modules/care/common/GeneralRecList.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -18,64 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace carerecords {
 
 namespace {
-
-constexpr int kJoinedRole = Qt::UserRole + 1;
-constexpr int kStatesRole = Qt::UserRole + 2;
-
-// Badges of the states: a 17 x 17 blue frame holding the name's first character,
-// three to a row.
-constexpr int kBadgeSize = 17;
-constexpr int kBadgeInset = 3;
-constexpr int kBadgeStep = 20;
-constexpr int kBadgeRowStep = 24;
-constexpr int kBadgesPerRow = 3;
-
-// Draws the cells with their own rules, so that rows of one group, date or time run
-// on into the next, and the state column as badges.
-class RecordListDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
-    {
-        if (AIndex.column() == lcStates)
-            paintBadges(APainter, AOption, AIndex.data(kStatesRole).toStringList());
-        else
-            QStyledItemDelegate::paint(APainter, AOption, AIndex);
-        const QRect cell = AOption.rect;
-        APainter->save();
-        APainter->setPen(QColor(Qt::lightGray));
-        APainter->drawLine(cell.topRight(), cell.bottomRight());
-        if (AIndex.column() >= AIndex.data(kJoinedRole).toInt())
-            APainter->drawLine(cell.bottomLeft(), cell.bottomRight());
-        APainter->restore();
-    }
-
-private:
-    static void paintBadges(QPainter* APainter, const QStyleOptionViewItem& AOption, const QStringList& ANames)
-    {
-        APainter->save();
-        APainter->setPen(QColor(Qt::blue));
-        for (int index = 0; index < ANames.size(); ++index) {
-            const QRect badge(AOption.rect.left() + kBadgeInset + (index % kBadgesPerRow) * kBadgeStep,
-                              AOption.rect.top() + kBadgeInset + (index / kBadgesPerRow) * kBadgeRowStep, kBadgeSize,
-                              kBadgeSize);
-            APainter->drawRect(badge);
-            APainter->drawText(badge, Qt::AlignCenter, ANames.at(index).left(1));
-        }
-        APainter->restore();
-    }
-};
 
 struct ColumnSpec {
     const char* title;
@@ -157,7 +108,7 @@ GraphSearchPanel::GraphSearchPanel(QWidget* AParent)
     sdgCareKirokuList->setShowGrid(false);
     sdgCareKirokuList->setAlternatingRowColors(false);
     sdgCareKirokuList->setWordWrap(true);
-    sdgCareKirokuList->setItemDelegate(new RecordListDelegate(sdgCareKirokuList));
+    sdgCareKirokuList->setItemDelegate(new GraphGridDelegate(lcStates, sdgCareKirokuList));
     for (int column = 0; column < lcColumnCount; ++column) {
         sdgCareKirokuList->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(kColumns[column].title)));
         sdgCareKirokuList->setColumnWidth(column, kColumns[column].width);
@@ -283,9 +234,9 @@ void GraphSearchPanel::LoadGrid()
         const int joined = graphListJoinedColumns(rec, next);
         for (int column = 0; column < lcColumnCount; ++column) {
             auto* cell = new QTableWidgetItem(column == lcStates ? QString() : texts.at(column));
-            cell->setData(kJoinedRole, joined);
+            cell->setData(GraphGridDelegate::JoinedRole, joined);
             if (column == lcStates) {
-                cell->setData(kStatesRole, graphListStateNames(rec, *FStates));
+                cell->setData(GraphGridDelegate::BadgesRole, graphListStateNames(rec, *FStates));
                 cell->setToolTip(texts.at(column));
             }
             if (column == lcTime)
@@ -297,7 +248,7 @@ void GraphSearchPanel::LoadGrid()
     for (int row = 0; row < count; ++row) {
         // From the fourth state on, a grid row more for every three.
         const int states = FView->GeneralRec(row)->StateList()->Count();
-        const int badgeRows = (states + kBadgesPerRow - 1) / kBadgesPerRow;
+        const int badgeRows = (states + GraphGridDelegate::BadgesPerRow - 1) / GraphGridDelegate::BadgesPerRow;
         const int needed = baseHeight * std::max(1, badgeRows);
         if (sdgCareKirokuList->rowHeight(row) < needed)
             sdgCareKirokuList->setRowHeight(row, needed);

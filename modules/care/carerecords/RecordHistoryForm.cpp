@@ -1,5 +1,6 @@
 #include "modules/care/carerecords/RecordHistoryForm.h"
 
+#include "modules/care/carerecords/GraphGridRules.h"
 #include "modules/care/carerecords/GraphPeriod.h"
 #include "modules/care/carerecords/GraphRecordList.h"
 #include "modules/care/carerecords/GraphSearchPanel.h"
@@ -164,12 +165,16 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     sdgGraphInfo = new QTableWidget(this);
     sdgGraphInfo->setObjectName(QStringLiteral("sdgGraphInfo"));
     sdgGraphInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sdgGraphInfo->setShowGrid(false);
+    sdgGraphInfo->setItemDelegate(new carerecords::GraphGridDelegate(-1, sdgGraphInfo));
     sdgGraphInfo->verticalHeader()->hide();
     sdgCKKomokuList = new QTableWidget(0, 5, this);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
     sdgCKKomokuList->setHorizontalHeaderLabels({QStringLiteral("記録分類"), QStringLiteral("記録項目"), QStringLiteral("色"),
                                                 QStringLiteral("表示"), QStringLiteral("ｸﾞﾗﾌ")});
     sdgCKKomokuList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sdgCKKomokuList->setShowGrid(false);
+    sdgCKKomokuList->setItemDelegate(new carerecords::GraphGridDelegate(-1, sdgCKKomokuList));
     sdgCKKomokuList->verticalHeader()->hide();
     sdgCKKomokuList->setColumnWidth(colBunrui, 65);
     sdgCKKomokuList->setColumnWidth(colName, 80);
@@ -567,6 +572,19 @@ void TfrmGraph::LoadItemList()
         sdgCKKomokuList->setItem(row, colGraph, charted);
         sdgCKKomokuList->setRowHidden(row, item.V_IsNotDisp()->Value());
     }
+    // Items of one classification look like one classification cell.
+    int previous = -1;
+    for (int row = 0; row < count; ++row) {
+        if (sdgCKKomokuList->isRowHidden(row))
+            continue;
+        if (previous >= 0)
+            sdgCKKomokuList->item(previous, colBunrui)
+                ->setData(carerecords::GraphGridDelegate::JoinedRole,
+                          FMaster->CKKomoku(previous)->CKBunruiID()->Number() == FMaster->CKKomoku(row)->CKBunruiID()->Number()
+                              ? 1
+                              : 0);
+        previous = row;
+    }
 }
 
 void TfrmGraph::RefreshGraph()
@@ -626,11 +644,17 @@ void TfrmGraph::RefreshGraph()
         rows[carerecords::recordTimeKey(*record)].push_back(record);
     sdgGraphInfo->setRowCount(static_cast<int>(rows.size()));
     int row = 0;
-    for (const auto& [key, atTime] : rows) {
+    for (auto at = rows.begin(); at != rows.end(); ++at) {
+        const auto& [key, atTime] = *at;
         const QDate date = QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd"));
         TZXDate day;
         day.SetDate(rtl::fromQDate(date));
-        sdgGraphInfo->setItem(row, 0, new QTableWidgetItem(day.WarekiShortString()));
+        auto* dateCell = new QTableWidgetItem(day.WarekiShortString());
+        // Rows of one date look like one date cell.
+        const auto next = std::next(at);
+        dateCell->setData(carerecords::GraphGridDelegate::JoinedRole,
+                          next != rows.end() && next->first.left(8) == key.left(8) ? 1 : 0);
+        sdgGraphInfo->setItem(row, 0, dateCell);
         sdgGraphInfo->setItem(row, 1, new QTableWidgetItem(key.mid(8, 2) + QLatin1Char(':') + key.mid(10, 2)));
         for (int column = 0; column < shown.size(); ++column) {
             const TZBCKKomoku* item = FMaster->GetCKKomoku(FUnyoProjectID, shown.at(column).toInt());
