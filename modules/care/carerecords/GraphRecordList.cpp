@@ -46,8 +46,11 @@ QString registText(const TZXGeneralRec& ARow)
 {
     const TZXUpdateInfoEx& info = *ARow.UpdateInfoEx();
     const TZXUserID& user = *info.SakuseisyaID();
-    return info.SakuseiDateTime()->GetDispValue() + QLatin1Char('\n') + user.UserName() + QLatin1Char(' ') +
-           user.DisplayName();
+    const QString name = QStringList{user.UserName(), user.DisplayName()}.join(QLatin1Char(' '));
+    // A row written without its stamps shows none.
+    if (info.SakuseiDateTime()->IsNull() && name.trimmed().isEmpty())
+        return {};
+    return info.SakuseiDateTime()->GetDispValue() + QLatin1Char('\n') + name;
 }
 
 } // namespace

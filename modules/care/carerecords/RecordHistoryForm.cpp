@@ -201,6 +201,7 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     layout->addLayout(top);
     layout->addWidget(pnlViews, 1);
     pnlSearch->LoadStates();
+    btnGraphClick(false);
 
     connect(sdgCKKomokuList, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { sdgCKKomokuListDblClick(row, col); });
