@@ -34,6 +34,7 @@
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QChartView>
 #include <QComboBox>
@@ -274,6 +275,11 @@ void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups
 
 bool TfrmGraph::event(QEvent* AEvent)
 {
+    // A question or message the screen asks gives the activation back when it closes:
+    // that is no return from elsewhere, and the screen stays as it is (a clearing of the
+    // shown items, say, is not undone by the stored ones).
+    if (AEvent->type() == QEvent::WindowDeactivate && QApplication::activeModalWidget() != nullptr)
+        FSkipActivation = true;
     if (AEvent->type() == QEvent::WindowActivate && FRanges != nullptr)
         FormActivate();
     return QWidget::event(AEvent);

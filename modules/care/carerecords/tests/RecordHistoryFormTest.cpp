@@ -36,6 +36,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -672,6 +673,17 @@ TEST_P(RecordHistoryFormTest, AnActivationAfterASearchKeepsTheScreenAndALaterOne
     EXPECT_EQ(form->cboRoleList->currentText(), QStringLiteral("看護"));
     EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("7"));
     EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 2);
+
+    // A modal question of the screen: its return is no activation from elsewhere.
+    {
+        QDialog question(form.get());
+        question.setModal(true);
+        question.show();
+        QEvent deactivation(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form.get(), &deactivation);
+    }
+    activate();
+    EXPECT_EQ(form->cboRoleList->currentText(), QStringLiteral("看護"));
 
     activate();
     EXPECT_EQ(form->cboRoleList->currentIndex(), 0) << "the roles read again";
