@@ -1,32 +1,70 @@
-// The record-history trend driven as a person would: double clicks on the item list's
+// The record-history screen driven as a person would: double clicks on the item list's
 // "表示" and "ｸﾞﾗﾌ" columns fill the time grid and the chart (a third charted item
 // replacing the second), the period code narrows the rows, and the choices and period
-// come back when the screen opens again; the screen is grabbed as a picture.
+// come back when the screen opens again; the record list searches by keywords, kinds,
+// state and order and prints its case-record report; another resident reloads the
+// screen; an activation after a search keeps it. The screens are grabbed as pictures.
 
+#include "modules/care/carerecords/GraphRecordList.h"
+#include "modules/care/carerecords/GraphSearchPanel.h"
 #include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+#include "modules/care/common/GeneralRecList.h"
 
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/rtl/DateTime.h"
+
 #include <QAbstractSeries>
 #include <QChart>
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kUser = 71;
+
+// The module runtime of a test that opens a selection screen.
+TZXModuleRuntime* gRuntime = nullptr;
+
+} // namespace
+
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
+{
+    return *gRuntime;
+}
+
+namespace {
 
 class RecordHistoryFormTest : public zxtest::HostEngineTest<> {
 protected:
@@ -49,6 +87,9 @@ protected:
             run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
                                "非表示フラグ, 主体ID) values (1, 10, %1, 1)")
                     .arg(QString::fromUtf8(item)));
+        // 体温, 血圧 and 脈拍 are vital signs.
+        run("insert into GROUPWARE.RCケア記録分類 values (1, 10, 1, 'バイタル', 1)");
+        run("update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 1 where ケア記録項目ID in (1, 2, 3)");
         // 体温 twice at 08:00 on 3/9, once on 3/10 and once on 3/3 (outside three days);
         // 血圧 and 脈拍 at 08:00 and 18:00 on 3/10.
         int id = 0;
@@ -73,6 +114,36 @@ protected:
         record("2024/03/10", 1800, 2, "128", "84");
         record("2024/03/10", 800, 3, "72", nullptr);
         record("2024/03/10", 1800, 3, "80", nullptr);
+
+        // For the record list: the residents, the names of the range, two states, a
+        // blood pressure of 井上 and notes of 3/9 (one with a quote and a state), 3/5,
+        // 2/1 and one of 井上.
+        run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values ('R1*************', '青木', '花子', '2')");
+        run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values ('R2*************', '井上', '清', '1')");
+        run("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ略名) values (1, '本部')");
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業略名) values (1, 10, '特養')");
+        run("insert into GROUPWARE.RC状態 (状態ID, 状態名, 順位) values (1, '看護へ', 1)");
+        run("insert into GROUPWARE.RC状態 (状態ID, 状態名, 順位) values (2, '家族へ', 2)");
+        run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, ケア記録項目ID, "
+            "記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, TO_DATE('2024/03/10', 'YYYY/MM/DD'), 50, "
+            "'R2*************', 35.9, 1, 1, 1, 1, 900)");
+        const auto note = [&](int id, const char* day, int time, const char* resident, const char* text) {
+            run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, "
+                               "開始時間, 登録区分, 内容, 作成日時, 作成者ID) values (1, 10, 10, TO_DATE('%1', 'YYYY/MM/DD'), %2, "
+                               "TO_DATE('%1', 'YYYY/MM/DD'), '%3', %4, 2, '%5', TO_DATE('%1 12:30', 'YYYY/MM/DD HH24:MI'), %6)")
+                    .arg(QString::fromUtf8(day))
+                    .arg(id)
+                    .arg(QString::fromUtf8(resident))
+                    .arg(time)
+                    .arg(QString::fromUtf8(text))
+                    .arg(kUser));
+        };
+        note(1, "2024/03/09", 1000, "R1*************", "O''Brien様が来訪");
+        note(2, "2024/03/05", 900, "R1*************", "夜間よく眠れた");
+        note(3, "2024/02/01", 900, "R1*************", "古い記録");
+        note(4, "2024/03/09", 1100, "R2*************", "井上様の記録");
+        run("insert into GROUPWARE.RCケース記録状態 values (1, 10, 10, TO_DATE('2024/03/09', 'YYYY/MM/DD'), 1, 1)");
+        run("insert into GROUPWARE.RCケース記録状態 values (1, 10, 10, TO_DATE('2024/03/09', 'YYYY/MM/DD'), 1, 2)");
 
         user = std::make_unique<TZXUser>();
         user->UserID()->SetNumber(kUser);
@@ -151,6 +222,82 @@ protected:
         return names;
     }
 
+    // The user's ranges 本部 -> 通所 and 本部 -> 特養, the care project's role 看護
+    // recording 血圧 only.
+    void addRanges(TZXUnyoGroupCtrl& groups)
+    {
+        auto* group = static_cast<TZXUnyoGroup*>(groups.UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        group->UnyoGroupRyakuName()->SetText(QStringLiteral("本部"));
+        for (const auto& [id, name] : {std::pair{20, "通所"}, std::pair{10, "特養"}}) {
+            auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+            project->UnyoProjectID()->SetNumber(id);
+            project->UnyoGroupID()->SetNumber(1);
+            project->UnyoProjectRyakuName()->SetText(QString::fromUtf8(name));
+            auto* range = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
+            range->UnyoGroupID()->SetNumber(1);
+            range->UnyoProjectID()->SetNumber(id);
+            if (id == 10)
+                range->RoleList()->SetStrings({QStringLiteral("3")});
+        }
+        // The role 看護 of the care project records 血圧 only.
+        run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')");
+        run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 2)");
+    }
+
+    // The show strings of the chart command on the care project's range.
+    static QStringList careStrings(const char* resident, const QString& role = {})
+    {
+        TZXTantoRange care;
+        care.UnyoGroupID()->SetNumber(1);
+        care.UnyoProjectID()->SetNumber(10);
+        return carerecords::graphShowStrings(&care, QString::fromUtf8(resident), role);
+    }
+
+    // A screen opened by the chart command on the care project for the resident, shown
+    // with the view buttons.
+    std::unique_ptr<TfrmGraph> openCare(TZXUnyoGroupCtrl& groups, const char* resident)
+    {
+        addRanges(groups);
+        auto form = std::make_unique<TfrmGraph>(*user->UserConfig(),
+                                                [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+        form->resize(1100, 700);
+        form->show();
+        QApplication::processEvents();
+        form->Activate(*user->TantoRangeList(), &groups, careStrings(resident), 0, QDate(2024, 3, 10));
+        return form;
+    }
+
+    // The record list's column of the rows, lines joined by "/".
+    static QStringList listColumn(const TfrmGraph& form, int column)
+    {
+        const QTableWidget& grid = *form.pnlSearch->sdgCareKirokuList;
+        QStringList texts;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            texts << grid.item(row, column)->text().replace(QLatin1Char('\n'), QLatin1Char('/'));
+        return texts;
+    }
+
+    // A click on a search target, then the space bar, as a person toggles its check.
+    static void toggleTarget(TfrmGraph& form, int row)
+    {
+        QListWidget& targets = *form.pnlSearch->clbSearchTarget;
+        QTest::mouseClick(targets.viewport(), Qt::LeftButton, {}, targets.visualItemRect(targets.item(row)).center());
+        QTest::keyClick(&targets, Qt::Key_Space);
+    }
+
+    static QStringList checkedTargets(const TfrmGraph& form)
+    {
+        QStringList checked;
+        const QListWidget& targets = *form.pnlSearch->clbSearchTarget;
+        for (int row = 0; row < targets.count(); ++row)
+            if (targets.item(row)->checkState() == Qt::Checked)
+                checked << targets.item(row)->text();
+        return checked;
+    }
+
+    static void search(TfrmGraph& form) { QTest::mouseClick(form.pnlSearch->spbRunCareKiroku, Qt::LeftButton); }
+
     std::unique_ptr<TZXUser> user;
 };
 
@@ -160,6 +307,14 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         const auto form = open(*user);
         EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("1"));
         EXPECT_EQ(headers(*form), QStringList({"日付", "時間", ""})) << "one empty item column";
+        // The classification and, for an item that can be charted, its chart colour.
+        const QTableWidget& items = *form->sdgCKKomokuList;
+        const int temperature = rowOf(*form, QStringLiteral("体温"));
+        const int memo = rowOf(*form, QStringLiteral("メモ"));
+        EXPECT_EQ(items.item(temperature, TfrmGraph::colBunrui)->text(), QStringLiteral("バイタル"));
+        EXPECT_EQ(items.item(memo, TfrmGraph::colBunrui)->text(), QStringLiteral("（未設定）"));
+        EXPECT_EQ(items.item(temperature, TfrmGraph::colColor)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(items.item(memo, TfrmGraph::colColor)->background().style(), Qt::NoBrush);
         EXPECT_EQ(form->sdgGraphInfo->rowCount(), 0);
 
         doubleClick(*form, "体温", TfrmGraph::colDisp);
@@ -167,7 +322,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         doubleClick(*form, "メモ", TfrmGraph::colDisp);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
         EXPECT_EQ(headers(*form), QStringList({"日付", "時間", "体温 ◆", "血圧 ◆", "メモ"}));
-        EXPECT_EQ(rows(*form), QStringList({"2024/03/10|08:00|37.2|140 90|", "2024/03/10|18:00||128 84|"}));
+        EXPECT_EQ(rows(*form), QStringList({"令06.03.10|08:00|37.2|140 90|", "令06.03.10|18:00||128 84|"}));
 
         // A third charted item replaces the second; the first keeps the left axis.
         doubleClick(*form, "脈拍", TfrmGraph::colGraph);
@@ -183,7 +338,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
 
         // Three days: the two records of 3/9 08:00 on two lines of one cell.
         form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
-        EXPECT_EQ(rows(*form).value(0), QStringLiteral("2024/03/09|08:00|36.5/36.9|||"));
+        EXPECT_EQ(rows(*form).value(0), QStringLiteral("令06.03.09|08:00|36.5/36.9|||"));
         EXPECT_EQ(rows(*form).size(), 3);
         EXPECT_FALSE(listed(*form, QStringLiteral("夜間")));
         EXPECT_TRUE(listed(*form, QStringLiteral("メモ")));
@@ -228,23 +383,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
 TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGivenPeriod)
 {
     TZXUnyoGroupCtrl groups;
-    auto* group = static_cast<TZXUnyoGroup*>(groups.UnyoGroupList()->ZXAdd());
-    group->UnyoGroupID()->SetNumber(1);
-    group->UnyoGroupRyakuName()->SetText(QStringLiteral("本部"));
-    for (const auto& [id, name] : {std::pair{20, "通所"}, std::pair{10, "特養"}}) {
-        auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
-        project->UnyoProjectID()->SetNumber(id);
-        project->UnyoGroupID()->SetNumber(1);
-        project->UnyoProjectRyakuName()->SetText(QString::fromUtf8(name));
-        auto* range = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
-        range->UnyoGroupID()->SetNumber(1);
-        range->UnyoProjectID()->SetNumber(id);
-        if (id == 10)
-            range->RoleList()->SetStrings({QStringLiteral("3")});
-    }
-    // The role 看護 of the care project records 血圧 only.
-    run("insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名) values (1, 10, 3, '看護')");
-    run("insert into GROUPWARE.UG役割ケア記録項目 (運用グループID, 運用事業ID, 役割ID, ケア記録項目ID) values (1, 10, 3, 2)");
+    addRanges(groups);
     // 体温 shown over the last three days, as stored for the care project.
     carerecords::GraphChoices stored;
     stored.toggleDisplay(QStringLiteral("1"), true);
@@ -271,7 +410,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
                   base);
     EXPECT_EQ(form.cboRole->currentIndex(), 1);
     EXPECT_EQ(form.cboGraphDay->currentData().toString(), QStringLiteral("3"));
-    EXPECT_EQ(rows(form), QStringList({"2024/03/09|08:00|36.5/36.9", "2024/03/10|08:00|37.2"}));
+    EXPECT_EQ(rows(form), QStringList({"令06.03.09|08:00|36.5/36.9", "令06.03.10|08:00|37.2"}));
     // The role filter: 看護 leaves 血圧 alone in the list and 体温 out of the grid; all
     // roles bring the stored items back.
     ASSERT_TRUE(form.pnlRoleList->isVisible());
@@ -296,7 +435,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     EXPECT_FALSE(form.pnlRoleList->isVisible()) << "a given period hides the role filter";
     EXPECT_TRUE(form.dtpFrom->isVisible());
     EXPECT_FALSE(form.dtpKijunDate->isVisible());
-    EXPECT_EQ(rows(form), QStringList({"2024/03/03|08:00|36.1", "2024/03/09|08:00|36.5/36.9"}));
+    EXPECT_EQ(rows(form), QStringList({"令06.03.03|08:00|36.1", "令06.03.09|08:00|36.5/36.9"}));
 
     // The month shows the month selector on the same base date.
     form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYYMM")));
@@ -309,6 +448,247 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYY")));
     EXPECT_EQ(form.slmKijunMonthYear->displayFormat(), QStringLiteral("yyyy年"));
     EXPECT_EQ(rows(form).size(), 3);
+}
+
+// The record list: the other notes of the resident in the period, newest or oldest
+// first; a keyword holding a quote; the care records with a value keyword; the kinds
+// searched never all unchecked; the rows with any state drawn with their states.
+TEST_P(RecordHistoryFormTest, TheRecordListSearchesTheResidentsRecordsByKeywordKindStateAndOrder)
+{
+    TZXUnyoGroupCtrl groups;
+    const auto form = openCare(groups, "R1");
+    carerecords::GraphSearchPanel& panel = *form->pnlSearch;
+    QTest::mouseClick(form->btnSearch, Qt::LeftButton);
+    EXPECT_EQ(form->pnlViews->currentWidget(), &panel);
+    EXPECT_FALSE(form->spbDel->isVisible()) << "clearing the shown items belongs to the trend";
+    form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("30")));
+
+    // The only kind checked stays checked.
+    EXPECT_EQ(checkedTargets(*form), QStringList({"その他特記"}));
+    toggleTarget(*form, 1);
+    EXPECT_EQ(checkedTargets(*form), QStringList({"その他特記"}));
+
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents), QStringList({"O'Brien様が来訪", "夜間よく眠れた"}))
+        << "3/9 before 3/5; 2/1 lies outside the 30 days, 井上's note is another resident's";
+    panel.cboSort->setCurrentIndex(panel.cboSort->findText(QStringLiteral("古い順")));
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents), QStringList({"夜間よく眠れた", "O'Brien様が来訪"}));
+    EXPECT_EQ(listColumn(*form, carerecords::lcTime), QStringList({"09:00", "10:00"}));
+    TZXDate day;
+    day.SetDate(rtl::encodeDate(2024, 3, 5));
+    EXPECT_EQ(listColumn(*form, carerecords::lcDate).value(0), day.WarekiShortString());
+    EXPECT_EQ(listColumn(*form, carerecords::lcProject), QStringList({"本部->特養", "本部->特養"}));
+    EXPECT_TRUE(listColumn(*form, carerecords::lcRegist).value(0).endsWith(QStringLiteral("/u71 "))) << "the registering user";
+
+    QTest::keyClicks(panel.memSearchKeyword, QStringLiteral("O'Brien"));
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents), QStringList({"O'Brien様が来訪"}));
+
+    // The care records too, by the value: 37.2 of 3/10 as its item and value.
+    panel.memSearchKeyword->clear();
+    toggleTarget(*form, 0);
+    EXPECT_EQ(checkedTargets(*form), QStringList({"ケア記録", "その他特記"}));
+    QTest::keyClicks(panel.edtKirokuValueKeyWord, QStringLiteral("37.2 99"));
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents), QStringList({"体温: 37.2"}));
+    panel.edtKirokuValueKeyWord->clear();
+    // With care records checked, the other notes may go; then care records stay.
+    toggleTarget(*form, 1);
+    EXPECT_EQ(checkedTargets(*form), QStringList({"ケア記録"}));
+    toggleTarget(*form, 0);
+    EXPECT_EQ(checkedTargets(*form), QStringList({"ケア記録"}));
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents).size(), 9) << "R1's care records of the 30 days";
+    toggleTarget(*form, 1);
+
+    // "(転送あり)": the rows with a state, their states as badges.
+    ASSERT_EQ(panel.cboState->itemText(0), QStringLiteral("(転送あり)"));
+    EXPECT_EQ(panel.cboState->count(), 3);
+    panel.cboState->setCurrentIndex(0);
+    search(*form);
+    ASSERT_EQ(listColumn(*form, carerecords::lcContents), QStringList({"O'Brien様が来訪"}));
+    const QTableWidgetItem* states = panel.sdgCareKirokuList->item(0, carerecords::lcStates);
+    EXPECT_EQ(states->toolTip(), QStringLiteral("看護へ,家族へ"));
+    EXPECT_EQ(states->data(Qt::UserRole + 2).toStringList(), QStringList({"看護へ", "家族へ"}));
+    panel.cboState->setCurrentIndex(panel.cboState->findText(QStringLiteral("家族へ")));
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents).size(), 1);
+    panel.cboState->setCurrentIndex(-1);
+    search(*form);
+    form->grab().save(QStringLiteral("/tmp/record-history-list.png"));
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents).size(), 11);
+
+    // A range ending before it starts covers no day.
+    form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("RANGE")));
+    form->dtpFrom->setDate(QDate(2024, 3, 10));
+    form->dtpTo->setDate(QDate(2024, 3, 1));
+    search(*form);
+    EXPECT_EQ(panel.sdgCareKirokuList->rowCount(), 0);
+
+    // Back to the trend, the clearing button with it.
+    QTest::mouseClick(form->btnGraph, Qt::LeftButton);
+    EXPECT_NE(form->pnlViews->currentWidget(), &panel);
+    EXPECT_TRUE(form->spbDel->isVisible());
+}
+
+// "ケース記録" is offered in the list view and prints the list's conditions; the PDF is
+// read back.
+TEST_P(RecordHistoryFormTest, TheCaseRecordReportTakesTheListsConditionsAndPrints)
+{
+    TZXUnyoGroupCtrl groups;
+    const auto form = openCare(groups, "R1");
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    TZXPrinter printer;
+    runner.Install(printer);
+    QTemporaryDir folder;
+    runner.Settings.OutputFileName = folder.filePath(QStringLiteral("case.pdf"));
+    printer.PrinterNames = [] { return QStringList{QStringLiteral("PDF")}; };
+    printer.SystemDefaultPrinter = [] { return QStringLiteral("PDF"); };
+    printer.ChangeDefault = false;
+    QStringList strings;
+    std::vector<TObject*> objects;
+    const TZXPrinter::TReportRunner toFile = printer.OnRun;
+    printer.OnRun = [&](TZXPrinter& p, int, const QMetaObject* report, TZXData* target) {
+        strings = p.ParamStrings;
+        objects = p.ParamList;
+        EXPECT_STREQ(report->className(), "TfrmRepCareAndCaseKirokuList");
+        EXPECT_EQ(target, &form->pnlSearch->View());
+        toFile(p, TZXPrinter::rkPrint, report, target);
+    };
+    form->SetPrinter(&printer);
+
+    QTest::mouseClick(form->btnSearch, Qt::LeftButton);
+    form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("YYYYMM")));
+    QTest::keyClicks(form->pnlSearch->memSearchKeyword, QStringLiteral("O'Brien"));
+    search(*form);
+    QTest::mouseClick(form->btnPreview2, Qt::LeftButton);
+    EXPECT_TRUE(form->miCaseKiroku->isVisible());
+    EXPECT_FALSE(form->miRiyosyaKobetuKirokuKeika->isVisible());
+    form->popMenu->close();
+    form->miCaseKiroku->trigger();
+    EXPECT_TRUE(form->SkipActivation());
+
+    EXPECT_EQ(strings, QStringList({"21", "R1*************", "2", "O'Brien", "", "", "3", ""}));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0], nullptr);
+    const auto* period = dynamic_cast<const TZXDateRange*>(objects[1]);
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->FrDate()->Date(), rtl::encodeDate(2024, 3, 1));
+    EXPECT_EQ(period->ToDate()->Date(), rtl::encodeDate(2024, 3, 31));
+    ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
+    const QString text = office::testing::pdfText(runner.Settings.OutputFileName);
+    EXPECT_TRUE(text.contains(QStringLiteral("O'Brien様が来訪"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("青木")));
+    EXPECT_FALSE(text.contains(QStringLiteral("夜間よく眠れた")));
+
+    // Oldest first and the state are handed on.
+    form->pnlSearch->cboSort->setCurrentIndex(form->pnlSearch->cboSort->findText(QStringLiteral("古い順")));
+    form->pnlSearch->cboState->setCurrentIndex(0);
+    search(*form);
+    form->miCaseKiroku->trigger();
+    EXPECT_EQ(strings.value(2), QStringLiteral("3"));
+    EXPECT_EQ(strings.value(5), QStringLiteral("-1"));
+
+    // Without a resident the list would be everyone's: nothing is printed.
+    TfrmGraph nobody(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+    nobody.Open(1, 10, QString(), QDate(2024, 3, 10));
+    nobody.SetPrinter(&printer);
+    strings.clear();
+    nobody.miCaseKiroku->trigger();
+    EXPECT_TRUE(strings.isEmpty());
+}
+
+// Another resident chosen in the selector reloads the trend and empties the rows found
+// for the one before; a cancelled choice changes nothing.
+TEST_P(RecordHistoryFormTest, ChoosingAnotherResidentReloadsTheScreen)
+{
+    carerecords::GraphChoices stored;
+    stored.toggleDisplay(QStringLiteral("1"), true);
+    stored.store(*user->UserConfig(), 1, 10);
+    TZXUnyoGroupCtrl groups;
+    const auto form = openCare(groups, "R1");
+    EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("青木"))) << form->selRiyosya->NameLabel()->text().toStdString();
+    EXPECT_EQ(rows(*form), QStringList({"令06.03.10|08:00|37.2"}));
+    QTest::mouseClick(form->btnSearch, Qt::LeftButton);
+    form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
+    search(*form);
+    ASSERT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 1);
+    QTest::mouseClick(form->btnGraph, Qt::LeftButton);
+
+    // Without the selection module nothing is chosen and nothing changes.
+    TZXModuleRuntime runtime{std::vector<TZXFormEntry>{}};
+    runtime.SetFuncParam(&host.context());
+    gRuntime = &runtime;
+    QTest::mouseClick(form->selRiyosya->Button(), Qt::LeftButton);
+    gRuntime = nullptr;
+    EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("青木")));
+    EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 1);
+
+    QString chosen;
+    form->selRiyosya->SelectionScreen = [&chosen](TZXSelectionCall& call) {
+        call.Loaded = true;
+        call.Result = chosen.isEmpty() ? 2 : 1;
+        if (chosen.isEmpty())
+            return;
+        call.Chosen = std::make_unique<TZXPerson>();
+        call.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetText(chosen);
+        call.Chosen->PersonName()->SetSei(QStringLiteral("井上"));
+        call.Chosen->PersonName()->SetMei(QStringLiteral("清"));
+    };
+    QTest::mouseClick(form->selRiyosya->Button(), Qt::LeftButton);
+    EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 1) << "nothing chosen, nothing changes";
+
+    chosen = QStringLiteral("R2");
+    QTest::mouseClick(form->selRiyosya->Button(), Qt::LeftButton);
+    EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("井上")));
+    EXPECT_EQ(rows(*form), QStringList({"令06.03.10|09:00|35.9"}));
+    EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 0);
+    QTest::mouseClick(form->btnSearch, Qt::LeftButton);
+    search(*form);
+    EXPECT_EQ(listColumn(*form, carerecords::lcContents), QStringList({"井上様の記録"}));
+}
+
+// The window's activation after a search keeps the screen (the role chosen, the
+// period); a later one reads the ranges again and shows all roles.
+TEST_P(RecordHistoryFormTest, AnActivationAfterASearchKeepsTheScreenAndALaterOneReadsTheRangesAgain)
+{
+    TZXUnyoGroupCtrl groups;
+    const auto form = openCare(groups, "R1");
+    const auto activate = [&form] {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(form.get(), &activation);
+    };
+    activate();
+    ASSERT_FALSE(form->SkipActivation());
+    form->cboRoleList->setCurrentIndex(1);
+    emit form->cboRoleList->activated(1);
+    form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("7")));
+    QTest::mouseClick(form->btnSearch, Qt::LeftButton);
+    search(*form);
+    EXPECT_TRUE(form->SkipActivation());
+    activate();
+    EXPECT_FALSE(form->SkipActivation());
+    EXPECT_EQ(form->cboRoleList->currentText(), QStringLiteral("看護"));
+    EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("7"));
+    EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 2);
+
+    // A modal question of the screen: its return is no activation from elsewhere.
+    {
+        QDialog question(form.get());
+        question.setModal(true);
+        question.show();
+        QEvent deactivation(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form.get(), &deactivation);
+    }
+    activate();
+    EXPECT_EQ(form->cboRoleList->currentText(), QStringLiteral("看護"));
+
+    activate();
+    EXPECT_EQ(form->cboRoleList->currentIndex(), 0) << "the roles read again";
+    EXPECT_EQ(form->cboRole->currentText(), QStringLiteral("本部 -> 特養")) << "the range kept";
+    EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("7")) << "the range's stored period";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordHistoryFormTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -1,0 +1,30 @@
+#pragma once
+
+// The record-history screen's grids draw their own rules: every cell its right rule,
+// and the rule below only where the row does not run on into the next (equal dates,
+// classifications or groups look like one cell); a column may show names as badges.
+
+#include <QStyledItemDelegate>
+
+namespace carerecords {
+
+class GraphGridDelegate : public QStyledItemDelegate {
+public:
+    // How many leading columns of the row run on into the next (int).
+    static constexpr int JoinedRole = Qt::UserRole + 1;
+    // The names a badge column shows (QStringList).
+    static constexpr int BadgesRole = Qt::UserRole + 2;
+    // Badges: a 17 x 17 frame 3 pixels inside the cell, three to a row, 20 pixels
+    // apart, rows 24 pixels apart.
+    static constexpr int BadgesPerRow = 3;
+
+    // ABadgeColumn: the column drawn as badges, -1 for none.
+    explicit GraphGridDelegate(int ABadgeColumn, QObject* AParent = nullptr);
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+
+private:
+    int FBadgeColumn;
+};
+
+} // namespace carerecords
