@@ -1275,6 +1275,18 @@ CREATE TABLE GROUPWARE.UG職員所属 (
   CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
 )
 /
+-- Each user's menu tree of tasks: a node of attribute 2 is a task of an operation group and project, under its parent node
+CREATE TABLE GROUPWARE.SU運用業務構成 (
+  ユーザーID NUMBER(7) NOT NULL,
+  構成ID NUMBER(7) NOT NULL,
+  親構成ID NUMBER(7),
+  属性 NUMBER(1),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  CONSTRAINT GROUPWARE_SU運用業務構成_PK PRIMARY KEY (ユーザーID, 構成ID)
+)
+/
 -- The latest recipients each user selected, per operation group and business
 CREATE TABLE GROUPWARE.SU選択利用者 (
   ユーザーID NUMBER(7) NOT NULL,

@@ -91,6 +91,13 @@ const EventQuerySystem* eventQuerySystem(int AUnyoTypeID)
     return nullptr;
 }
 
+// The columns of the menu-node summary: the task's keys and names from the menu and the
+// masters, the rest of its newest event.
+const char* const kSummaryColumns[] = {
+    "sl.イベント日", "sl.イベントID", "gk.運用グループID", "gk.運用事業ID", "ug.運用グループ略名", "up.運用事業略名", "gk.運用業務ID",
+    "uw.運用業務名", "sl.時間範囲ID", "sl.抽出期間S", "sl.抽出期間E", "sl.利用者ID", "sl.氏名姓", "sl.氏名名", "sl.作成日時",
+    "sl.作成者ID", "sl.更新日時", "sl.更新者ID", "gk.構成ID", "sl.サービス機関ID"};
+
 // A period overlapping the row's from AFromColumn to AToColumn; an open end on either
 // side does not limit.
 void addOverlap(TZXSQL& ASql, const TZXDateRange& ARange, const QString& AFromColumn, const QString& AToColumn,
@@ -226,6 +233,9 @@ TZXGeneralRecListView::TZXGeneralRecListView(TObject* AOwner)
     , FCRegistDateRange(KeyInsert(std::make_unique<TZXDateRange>()))
     , FCLoadType(KeyInsert(std::make_unique<TZXNumber>()))
     , FCUnyoTypeList(KeyInsert(std::make_unique<TStringList>()))
+    , FCExecSummary(KeyInsert(std::make_unique<TZXBoolean>()))
+    , FCExecSummaryTargetParentNode(KeyInsert(std::make_unique<TZXNumber>()))
+    , FCExecSummaryUserID(KeyInsert(std::make_unique<TZXUserID>()))
     , FKomokuMaster(std::make_unique<TZBCareKirokuM>())
     , FRowSql(std::make_unique<TZXSQL>())
     , FStateSql(std::make_unique<TZXSQL>())
@@ -473,6 +483,28 @@ std::optional<TDateTime> TZXGeneralRecListView::RecentFrom() const
     return Reference() - (days - 1);
 }
 
+QString TZXGeneralRecListView::EventSummary(TZXSQL& ASql, const QString& ASource)
+{
+    QStringList columns;
+    for (const char* column : kSummaryColumns)
+        columns << QStringLiteral("FIRST_VALUE(%1) OVER (PARTITION BY gk.運用グループID,gk.運用事業ID,gk.運用業務ID ORDER BY "
+                                  "sl.抽出期間S desc, sl.抽出期間E desc rows between unbounded preceding and UNBOUNDED "
+                                  "FOLLOWING ) %2")
+                       .arg(QString::fromUtf8(column), QString::fromUtf8(column).section(QLatin1Char('.'), 1));
+    ASql.AddWhereParam(QStringLiteral("SummaryUserID"), FCExecSummaryUserID);
+    ASql.AddWhereParam(QStringLiteral("SummaryParentNode"), FCExecSummaryTargetParentNode);
+    return QStringLiteral("select distinct ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" from GROUPWARE.SU運用業務構成 gk, GROUPWARE.UG運用グループ ug, GROUPWARE.UG運用事業 up, "
+                          "GROUPWARE.UG運用業務 uw, (") +
+           ASource +
+           QStringLiteral(") sl where gk.ユーザーID = :SummaryUserID and gk.親構成ID = :SummaryParentNode "
+                          "and gk.運用グループID = ug.運用グループID and gk.運用グループID = up.運用グループID "
+                          "and gk.運用事業ID = up.運用事業ID and gk.運用グループID = uw.運用グループID "
+                          "and gk.運用事業ID = uw.運用事業ID and gk.運用業務ID = uw.運用業務ID "
+                          "and gk.運用グループID = sl.運用グループID (+) and gk.運用事業ID = sl.運用事業ID (+) "
+                          "and gk.運用業務ID = sl.運用業務ID (+) and gk.属性 = 2");
+}
+
 void TZXGeneralRecListView::AddCommonConditions(TZXSQL& ASql, const QString& AFromColumn, const QString& AToColumn)
 {
     if (!FCUnyoGroupID->IsNull())
@@ -482,7 +514,8 @@ void TZXGeneralRecListView::AddCommonConditions(TZXSQL& ASql, const QString& AFr
     if (!FCUnyoGyomuID->IsNull())
         ASql.AddWhere(QStringLiteral("a.運用業務ID = :CUnyoGyomuID"), QStringLiteral("CUnyoGyomuID"), FCUnyoGyomuID);
     addOverlap(ASql, *FCDateRange, AFromColumn, AToColumn, QStringLiteral("CDate"));
-    if (!FCRiyosyaID->RiyosyaID().isEmpty())
+    // The summary's rows are the menu's tasks, not one resident's.
+    if (!FCRiyosyaID->RiyosyaID().isEmpty() && !FCExecSummary->Value())
         ASql.AddWhere(QStringLiteral("a.利用者ID = :CRiyosyaID"), QStringLiteral("CRiyosyaID"), FCRiyosyaID);
 }
 
@@ -507,13 +540,17 @@ bool TZXGeneralRecListView::LoadEventRecords()
     TZXSQL& sql = *FRowSql;
     sql.Ini(FRowQuery.get(), rmSelect);
     sql.AddField(QStringLiteral("a.*, b.ユーザー名, b.名前, e.ユーザー名 更新ユーザー名, e.名前 更新名前"));
-    sql.AddTable(QLatin1Char('(') + EventSource(sql) + QLatin1Char(')'), QStringLiteral("a"));
+    const bool summary = FCExecSummary->Value();
+    const QString source = EventSource(sql);
+    sql.AddTable(QLatin1Char('(') + (summary ? EventSummary(sql, source) : source) + QLatin1Char(')'), QStringLiteral("a"));
     sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"), QStringLiteral("b"));
     sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"), QStringLiteral("e"));
     sql.AddWhereString(QStringLiteral("a.作成者ID = b.ユーザーID (+)"));
     sql.AddWhereString(QStringLiteral("a.更新者ID = e.ユーザーID (+)"));
     AddEventConditions(sql);
-    if (const char* order = orderOf(*FCSort, true))
+    if (summary)
+        sql.AddOrderBy(QStringLiteral("a.構成ID"));
+    else if (const char* order = orderOf(*FCSort, true))
         sql.AddOrderBy(QString::fromUtf8(order));
     sql.Run();
     if (sql.Error())

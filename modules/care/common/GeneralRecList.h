@@ -118,6 +118,12 @@ public:
     TZXNumber* CLoadType() const { return FCLoadType; }
     // Operation-type IDs whose programs' event queries join the event records; empty: all.
     TStringList* CUnyoTypeList() const { return FCUnyoTypeList; }
+    // Event records only: one row per task node under CExecSummaryTargetParentNode of
+    // CExecSummaryUserID's menu, with the task's newest event (empty without one); the
+    // resident condition does not apply.
+    TZXBoolean* CExecSummary() const { return FCExecSummary; }
+    TZXNumber* CExecSummaryTargetParentNode() const { return FCExecSummaryTargetParentNode; }
+    TZXUserID* CExecSummaryUserID() const { return FCExecSummaryUserID; }
 
     // The item master that formats the values; loaded by the caller.
     TZBCareKirokuM* KomokuMaster() const { return FKomokuMaster.get(); }
@@ -139,6 +145,8 @@ private:
     // The event records: the event view and the installed systems' event queries, each
     // in the standard columns, with the resident bound in every part.
     QString EventSource(TZXSQL& ASql);
+    // The menu node's tasks, each with the newest of its events in ASource.
+    QString EventSummary(TZXSQL& ASql, const QString& ASource);
     void AddEventConditions(TZXSQL& ASql);
     bool LoadEventRecords();
     // Reads the run row query's rows into the list, at most CLimitCnt: each starts with
@@ -169,6 +177,9 @@ private:
     TZXDateRange* FCRegistDateRange;
     TZXNumber* FCLoadType;
     TStringList* FCUnyoTypeList;
+    TZXBoolean* FCExecSummary;
+    TZXNumber* FCExecSummaryTargetParentNode;
+    TZXUserID* FCExecSummaryUserID;
 
     const std::unique_ptr<TZBCareKirokuM> FKomokuMaster;
     // The row query and the state query that runs while the row query stays open, each

@@ -381,6 +381,51 @@ TEST_P(GeneralRecListEventTest, TheInstalledSystemsEventQueriesJoinTheEventRecor
     }
 }
 
+// The summary of user 10's menu node 1: its task nodes 100 (入所受付, events 1 and 2),
+// 101 (月間計画, event 3) and 102 (退所, no event), in node order; a folder and another
+// node's task are left out. The source keeps the resident's events only.
+TEST_P(GeneralRecListEventTest, TheSummaryGivesEachTaskOfTheMenuNodeItsNewestEvent)
+{
+    run("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) values (1, '本部', '本', 1)");
+    run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+        "values (1, 10, '特養さくら', '特', 30, 1)");
+    run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名) values (1, 10, 7, '退所')");
+    for (const char* node : {"102, 1, 2, 7", "100, 1, 2, 5", "101, 1, 2, 6", "103, 2, 2, 5", "104, 1, 1, null"})
+        run(QStringLiteral("insert into GROUPWARE.SU運用業務構成 (ユーザーID, 構成ID, 親構成ID, 属性, 運用業務ID, 運用グループID, "
+                           "運用事業ID) values (10, %1, 1, 10)")
+                .arg(QString::fromUtf8(node)));
+    const struct {
+        const char* Name;
+        QString Resident;
+        QList<int> Events;
+    } cases[] = {
+        {"every resident", {}, {1, 3, 0}},
+        {"one resident's events", QStringLiteral("R2*************"), {2, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        TZXGeneralRecListView view;
+        eventBase(view);
+        view.CExecSummary()->SetValue(true);
+        view.CExecSummaryUserID()->SetNumber(10);
+        view.CExecSummaryTargetParentNode()->SetNumber(1);
+        view.CRiyosyaID()->SetRiyosyaID(c.Resident);
+        ASSERT_TRUE(view.LoadFromDB()) << c.Name;
+        ASSERT_EQ(view.GeneralRecList()->Count(), 3) << c.Name;
+        QStringList tasks;
+        QList<int> events;
+        for (int index = 0; index < 3; ++index) {
+            const TZXGeneralRec& row = *view.GeneralRec(index);
+            tasks << row.ItemName()->Text();
+            events << (row.RegistID()->IsNull() ? 0 : row.RegistID()->Number());
+        }
+        EXPECT_EQ(tasks, (QStringList{QStringLiteral("入所受付"), QStringLiteral("月間計画"), QStringLiteral("退所")})) << c.Name;
+        EXPECT_EQ(events, c.Events) << c.Name;
+        const TZXGeneralRec& empty = *view.GeneralRec(2);
+        EXPECT_EQ(empty.ZXOpenKey()->ZXUnyoGyomuID()->Number(), 7);
+        EXPECT_TRUE(empty.KirokuDateRange()->From()->IsNull());
+    }
+}
+
 TEST(GeneralRecListText, WrapsAQueryInTheStandardColumns)
 {
     const QStringList lines = WrapStandardColumns(QStringLiteral("select * from X")).split(QLatin1Char('\n'));
