@@ -3,9 +3,9 @@
 // The general record list: records of different kinds (care records, case records and
 // the installation's other records presented by the record relation view), or the event
 // records of every installed system, as one searchable list of rows with a common set of
-// columns. Every condition is a bound
-// parameter or a number checked as one; the value keyword runs over each row's display
-// text in memory, since that text is computed, not stored.
+// columns. Every condition is a bound parameter or a number checked as one; the value
+// keyword runs over each row's display text in memory, since that text is computed, not
+// stored.
 
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXData.h"
