@@ -924,6 +924,7 @@ CREATE TABLE GROUPWARE.WF電子回覧承認状況 (
   CONSTRAINT GROUPWARE_WF電子回覧承認状況_PK PRIMARY KEY (回覧日, 回覧NO, SEQNO)
 )
 /
+-- The event records with their operation names and extraction period; an event of this table has no target year, so 対象年 is an empty number
 CREATE OR REPLACE VIEW GROUPWARE.REイベント記録VIEW AS
 SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザーID, A.主体ID, A.居室グループID, A.利用者ID,
        A.時間範囲ID, A.対象日, A.対象日時, A.対象月, A.対象期間S, A.対象期間E, A.運用事業ID, A.運用業務ID,
@@ -935,7 +936,8 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
        CASE A.時間範囲ID WHEN 1 THEN A.対象日 WHEN 2 THEN TRUNC(A.対象日時)
             WHEN 3 THEN TO_DATE(TO_CHAR(DECODE(MOD(A.対象月, 100), 12, A.対象月 + 89, A.対象月 + 1) * 100 + 1), 'YYYYMMDD') - 1
             ELSE A.対象期間E END 抽出期間E,
-       K.居室グループ名, -1 サービス機関ID, A.付帯区分ID1, A.付帯ID1, A.付帯区分ID2, A.付帯ID2
+       K.居室グループ名, -1 サービス機関ID, A.付帯区分ID1, A.付帯ID1, A.付帯区分ID2, A.付帯ID2,
+       NULLIF(0, 0) 対象年, G.運用グループ名, C.運用事業名
   FROM GROUPWARE.REイベント記録 A, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 C, GROUPWARE.UG運用業務 E,
        GROUPWARE.UG居室グループ K
  WHERE A.運用グループID = G.運用グループID (+)
@@ -1271,6 +1273,18 @@ CREATE TABLE GROUPWARE.UG職員所属 (
   属性 NUMBER(1),
   職員ID NUMBER(10),
   CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
+)
+/
+-- Each user's menu tree of tasks: a node of attribute 2 is a task of an operation group and project, under its parent node
+CREATE TABLE GROUPWARE.SU運用業務構成 (
+  ユーザーID NUMBER(7) NOT NULL,
+  構成ID NUMBER(7) NOT NULL,
+  親構成ID NUMBER(7),
+  属性 NUMBER(1),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  CONSTRAINT GROUPWARE_SU運用業務構成_PK PRIMARY KEY (ユーザーID, 構成ID)
 )
 /
 -- The latest recipients each user selected, per operation group and business

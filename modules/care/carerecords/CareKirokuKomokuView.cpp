@@ -1798,7 +1798,13 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
         carerecords::showCareWorkbook(request);
         return;
     }
-    // The lists of the case-record view come with that view.
+    if (carerecords::isCaseRecordReport(reportID)) {
+        const carerecords::CaseReportRequest request{reportID, numberOf(AReport.UnyoReportID()), FCaseView.get(),
+                                                     roomGroup, roleItems};
+        if (const QMetaObject* caseForm = carerecords::prepareCaseRecordReport(request, printer))
+            printer.RepPreview(caseForm, FCaseView.get());
+        return;
+    }
     if (reportID != 16 && reportID != 32 && reportID != 17 && reportID != 41)
         return;
     // Prepared under the loading window, which closes before the preview.

@@ -387,7 +387,10 @@ void TfrmCareKirokuKomokuView::DrawTimeListCell(QPainter& APainter, int ACol, in
         view->GetLatestKiroku(resident, itemID, column->DateTimeRange()->From()->GetDateTime(),
                               column->DateTimeRange()->To()->GetDateTime());
     const TZBCKKomoku* item = FKomokuMaster->GetCKKomoku(valueOf(range->UnyoProjectID()), itemID);
-    if (record == nullptr || item == nullptr || record->KirokuID()->IsNull())
+    const bool drawn = record != nullptr && item != nullptr && !record->KirokuID()->IsNull();
+    // The note marked in the cell reads as the cell's tooltip; a cell without one has none.
+    sdgCareKirokuTimeList->Grid().Grid().SetHintCell(ACol, ARow, drawn ? record->Tokki()->Text() : QString());
+    if (!drawn)
         return;
     const TZBWarningLevel* level =
         record->WarningLevelID()->IsNull() ? nullptr : FWarningLevels->FindLevel(record->WarningLevelID()->Number());

@@ -1,6 +1,9 @@
 #include "modules/care/carerecords/WorkbookDispatch.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCaseKiroku.h"
+#include "modules/care/reports/CareAndCaseKirokuList.h"
+#include "modules/care/reports/CaseKirokuList.h"
 #include "modules/care/reports/workbooks/CareWorkbooks.h"
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
@@ -8,6 +11,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXExcelRep.h"
+#include "framework/forms/reports/ZXPrinter.h"
 
 #include <cmath>
 
@@ -86,6 +90,41 @@ bool showCareWorkbook(const WorkbookRequest& ARequest)
         return false;
     rep->ExcelShow();
     return true;
+}
+
+bool isCaseRecordReport(int AReportID)
+{
+    return AReportID == 21 || AReportID == 22 || AReportID == 23;
+}
+
+const QMetaObject* prepareCaseRecordReport(const CaseReportRequest& ARequest, TZXPrinter& APrinter)
+{
+    if (!isCaseRecordReport(ARequest.reportID) || ARequest.caseView == nullptr)
+        return nullptr;
+    APrinter.ParamList.clear();
+    APrinter.ParamStrings.clear();
+    // The case list prints the view as it stands.
+    if (ARequest.reportID == 23)
+        return &TfrmRepCaseKirokuList::staticMetaObject;
+    TZBCaseKirokuView& view = *ARequest.caseView;
+    const QString resident = view.CRiyosya()->RiyosyaID();
+    if (resident.isEmpty()) {
+        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
+        return nullptr;
+    }
+    // Prepared under the loading window, closed before the preview.
+    ZXR().PWaitOn();
+    view.ZXOpenKey()->ZXUnyoReportID()->SetNumber(ARequest.unyoReportID);
+    // The list's texts: kind, resident, the search's order "3" (by date and time), then
+    // no free or value keywords, no state and every record kind, then the role's items.
+    APrinter.ParamStrings << QString::number(ARequest.reportID);
+    APrinter.ParamList.push_back(ARequest.roomGroup);
+    APrinter.ParamStrings << resident << QStringLiteral("3");
+    APrinter.ParamList.push_back(view.CTaisyoDateRange());
+    APrinter.ParamList.push_back(view.CTaisyoDate());
+    APrinter.ParamStrings << QString() << QString() << QString() << QString() << ARequest.roleItems;
+    ZXR().PWaitOff();
+    return &TfrmRepCareAndCaseKirokuList::staticMetaObject;
 }
 
 } // namespace carerecords

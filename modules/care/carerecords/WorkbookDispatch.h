@@ -2,7 +2,8 @@
 
 // The care-record screen's report menu entries that write a workbook: the screen hands
 // over what it holds, the workbook of the entry's kind is written from its template
-// in the module's folder and shown in the spreadsheet program.
+// in the module's folder and shown in the spreadsheet program. And the lists of the
+// case-record view, prepared on the screen's printer.
 
 #include "platform/rtl/DateTime.h"
 
@@ -11,7 +12,11 @@
 
 #include <optional>
 
+class QMetaObject;
+class TObject;
 class TZBCareKirokuView;
+class TZBCaseKirokuView;
+class TZXPrinter;
 class TZBRiyoRirekiView;
 class TZXUnyoRoomGroup;
 
@@ -45,5 +50,24 @@ bool isWorkbookReport(int AReportID);
 // shown: another kind, a choice the kind refuses (told: no care-record set for the set's
 // time series, no resident for a resident workbook), or a template missing (told).
 bool showCareWorkbook(const WorkbookRequest& ARequest);
+
+// The case-record view's lists: 21 and 22, the care and case records of the view's
+// resident (22 only those with special notes), and 23, the view's case records.
+bool isCaseRecordReport(int AReportID);
+
+struct CaseReportRequest {
+    int reportID = 0;
+    int unyoReportID = 0;
+    // The screen's case-record view, its data object; not owned.
+    TZBCaseKirokuView* caseView = nullptr;
+    // The chosen room group's entry, none without one; not owned.
+    TObject* roomGroup = nullptr;
+    QStringList roleItems;
+};
+
+// Puts the list's objects and texts on the printer (emptied first) and gives the form
+// to preview with the case-record view. None for another kind, or for 21 and 22 when the
+// view has no resident (told).
+const QMetaObject* prepareCaseRecordReport(const CaseReportRequest& ARequest, TZXPrinter& APrinter);
 
 } // namespace carerecords

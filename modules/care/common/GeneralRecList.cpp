@@ -7,6 +7,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -14,6 +16,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 using zx::publish;
@@ -59,26 +62,118 @@ QString numberList(const QStringList& AItems)
     return numbers.join(QLatin1Char(','));
 }
 
-const char* orderOf(int ASort)
+// The event rows' searchable text: resident, task and creating user.
+const QString kEventRowText = QStringLiteral(
+    "REPLACE(a.利用者ID, '*', '') || a.氏名姓 || a.氏名名 || decode(a.性別, '2', '女', '男') || ' ' || a.運用業務名 "
+    "|| ' ' || b.ユーザー名 || b.名前");
+
+// The event view with the residents' names, which the view itself does not carry.
+const QString kEventViewWithNames = QStringLiteral(
+    "select v.*, r.氏名姓カナ, r.氏名名カナ, r.氏名姓, r.氏名名, r.性別 from GROUPWARE.REイベント記録VIEW v, "
+    "BASIC.要介護者マスタ r where v.利用者ID = r.ＩＤ番号 (+)");
+
+// The operation types whose programs may bring event queries of their own, in the order
+// they are joined, with the system (code and sequence) that must be installed for them.
+struct EventQuerySystem {
+    int UnyoTypeID;
+    int SystemCD;
+    int SeqNO;
+};
+constexpr EventQuerySystem kEventQuerySystems[] = {{70, 70, 1}, {20, 20, 1},   {23, 20, 30},  {24, 20, 40},  {30, 30, 1},
+                                                   {90, 90, 1}, {400, 400, 1}, {50, 50, 1},   {60, 60, 1},   {40, 40, 1},
+                                                   {200, 200, 1}, {110, 110, 1}, {100, 100, 1}};
+
+const EventQuerySystem* eventQuerySystem(int AUnyoTypeID)
 {
-    switch (ASort) {
-    case 1:
-        return "a.作成日時 desc";
-    case 2:
-        return "a.作成日時 asc";
-    case 3:
-        return "a.対象日S desc, a.記録時間 desc, d.順位, a.登録日 desc, a.登録ID desc";
-    case 4:
-        return "a.対象日S asc, a.記録時間 asc, d.順位, a.登録日 asc, a.登録ID asc";
-    case 5:
-        return "a.更新日時 desc, a.運用グループID, a.運用事業ID, a.運用業務ID, a.対象日S desc, a.対象日E desc, "
-               "a.作成日時 desc, a.登録ID desc";
-    case 6:
-        return "a.運用グループID, a.運用事業ID, a.運用業務ID, a.対象日S desc, a.対象日E desc, a.作成日時 desc, "
-               "a.登録ID desc";
-    default:
-        return nullptr;
-    }
+    for (const EventQuerySystem& system : kEventQuerySystems)
+        if (system.UnyoTypeID == AUnyoTypeID)
+            return &system;
+    return nullptr;
+}
+
+// The columns of the menu-node summary: the task's keys and names from the menu and the
+// masters, the rest of its newest event.
+const char* const kSummaryColumns[] = {
+    "sl.イベント日", "sl.イベントID", "gk.運用グループID", "gk.運用事業ID", "ug.運用グループ略名", "up.運用事業略名", "gk.運用業務ID",
+    "uw.運用業務名", "sl.時間範囲ID", "sl.抽出期間S", "sl.抽出期間E", "sl.利用者ID", "sl.氏名姓", "sl.氏名名", "sl.作成日時",
+    "sl.作成者ID", "sl.更新日時", "sl.更新者ID", "gk.構成ID", "sl.サービス機関ID"};
+
+// A period overlapping the row's from AFromColumn to AToColumn; an open end on either
+// side does not limit.
+void addOverlap(TZXSQL& ASql, const TZXDateRange& ARange, const QString& AFromColumn, const QString& AToColumn,
+                const QString& AName)
+{
+    if (!ARange.ToDate()->IsNull())
+        ASql.AddWhere(QStringLiteral("((%1 <= :%2To) or (%1 is null))").arg(AFromColumn, AName), AName + QStringLiteral("To"),
+                      ARange.ToDate());
+    if (!ARange.FrDate()->IsNull())
+        ASql.AddWhere(QStringLiteral("((:%2Fr <= %1) or (%1 is null))").arg(AToColumn, AName), AName + QStringLiteral("Fr"),
+                      ARange.FrDate());
+}
+
+// The columns both sources name alike: the row's operation keys, resident, operation
+// names and the creating and updating users.
+void loadSharedColumns(TZXSQL& ASql, TZXGeneralRec& ARow)
+{
+    TZXOpenKey& key = *ARow.ZXOpenKey();
+    ASql.LoadClass(QStringLiteral("運用グループID"), key.ZXUnyoGroupID());
+    ASql.LoadClass(QStringLiteral("運用事業ID"), key.ZXUnyoProjectID());
+    ASql.LoadClass(QStringLiteral("運用業務ID"), key.ZXUnyoGyomuID());
+    key.ZXRiyosyaID()->SetRiyosyaID(ASql.LoadString(QStringLiteral("利用者ID")));
+    key.ZXRiyosyaID()->SetRiyosyaName(ASql.LoadString(QStringLiteral("氏名姓")) + QLatin1Char(' ') +
+                                      ASql.LoadString(QStringLiteral("氏名名")));
+    ASql.LoadClass(QStringLiteral("運用グループ略名"), ARow.V_UnyoGroupName());
+    ASql.LoadClass(QStringLiteral("運用事業略名"), ARow.V_UnyoProjectName());
+    ASql.LoadUpdateInfoEx(ARow.UpdateInfoEx());
+    ARow.UpdateInfoEx()->SakuseisyaID()->SetUserName(ASql.LoadString(QStringLiteral("ユーザー名")));
+    ARow.UpdateInfoEx()->SakuseisyaID()->SetDisplayName(ASql.LoadString(QStringLiteral("名前")));
+    ARow.UpdateInfoEx()->KosinsyaID()->SetUserName(ASql.LoadString(QStringLiteral("更新ユーザー名")));
+    ARow.UpdateInfoEx()->KosinsyaID()->SetDisplayName(ASql.LoadString(QStringLiteral("更新名前")));
+}
+
+// The source's names of a row's date and ID (its key's event), name and period.
+struct RowHeadColumns {
+    const char* Date;
+    const char* ID;
+    const char* Name;
+    const char* From;
+    const char* To;
+};
+
+void loadRowHead(TZXSQL& ASql, TZXGeneralRec& ARow, const RowHeadColumns& AColumns)
+{
+    const auto column = [](const char* AName) { return QString::fromUtf8(AName); };
+    ASql.LoadClass(column(AColumns.Date), ARow.ZXOpenKey()->ZXEventDate());
+    ASql.LoadClass(column(AColumns.ID), ARow.ZXOpenKey()->ZXEventID());
+    ASql.LoadClass(column(AColumns.Date), ARow.RegistDate());
+    ASql.LoadClass(column(AColumns.ID), ARow.RegistID());
+    ASql.LoadClass(column(AColumns.Name), ARow.ItemName());
+    ASql.LoadClass(column(AColumns.From), ARow.KirokuDateRange()->From());
+    ASql.LoadClass(column(AColumns.To), ARow.KirokuDateRange()->To());
+}
+
+// The orderings of CSort 1 to 6, of the record relation view and of the event records.
+const char* const kOrders[][2] = {
+    {"a.作成日時 desc", "a.作成日時 desc"},
+    {"a.作成日時 asc", "a.作成日時 asc"},
+    {"a.対象日S desc, a.記録時間 desc, d.順位, a.登録日 desc, a.登録ID desc",
+     "a.抽出期間S desc, a.イベント日 desc, a.イベントID desc"},
+    {"a.対象日S asc, a.記録時間 asc, d.順位, a.登録日 asc, a.登録ID asc",
+     "a.抽出期間S asc, a.イベント日 asc, a.イベントID asc"},
+    {"a.更新日時 desc, a.運用グループID, a.運用事業ID, a.運用業務ID, a.対象日S desc, a.対象日E desc, a.作成日時 desc, "
+     "a.登録ID desc",
+     "a.更新日時 desc, a.運用グループID, a.運用事業ID, a.運用業務ID, a.抽出期間S desc, a.抽出期間E desc, "
+     "a.作成日時 desc, a.イベントID desc"},
+    {"a.運用グループID, a.運用事業ID, a.運用業務ID, a.対象日S desc, a.対象日E desc, a.作成日時 desc, a.登録ID desc",
+     "a.運用グループID, a.運用事業ID, a.運用業務ID, a.抽出期間S desc, a.抽出期間E desc, a.作成日時 desc, "
+     "a.イベントID desc"},
+};
+
+// None for 0 and any other code.
+const char* orderOf(const TZXNumber& ASort, bool AEventRecords)
+{
+    const int sort = ASort.IsNull() ? 0 : ASort.Number();
+    return sort >= 1 && sort <= static_cast<int>(std::size(kOrders)) ? kOrders[sort - 1][AEventRecords ? 1 : 0] : nullptr;
 }
 
 QString stateExists(const QString& ATable, const QString& AAlias, int AKind, bool AWithState)
@@ -136,6 +231,11 @@ TZXGeneralRecListView::TZXGeneralRecListView(TObject* AOwner)
     , FCMobileID(KeyInsert(std::make_unique<TZXText>()))
     , FCCKKomokuIDS(KeyInsert(std::make_unique<TStringList>()))
     , FCRegistDateRange(KeyInsert(std::make_unique<TZXDateRange>()))
+    , FCLoadType(KeyInsert(std::make_unique<TZXNumber>()))
+    , FCUnyoTypeList(KeyInsert(std::make_unique<TStringList>()))
+    , FCExecSummary(KeyInsert(std::make_unique<TZXBoolean>()))
+    , FCExecSummaryTargetParentNode(KeyInsert(std::make_unique<TZXNumber>()))
+    , FCExecSummaryUserID(KeyInsert(std::make_unique<TZXUserID>()))
     , FKomokuMaster(std::make_unique<TZBCareKirokuM>())
     , FRowSql(std::make_unique<TZXSQL>())
     , FStateSql(std::make_unique<TZXSQL>())
@@ -160,30 +260,13 @@ void TZXGeneralRecListView::AddConditions(TZXSQL& ASql)
         date->SetDate(ADate);
         return bound(std::move(date));
     };
-    if (!FCUnyoGroupID->IsNull())
-        ASql.AddWhere(QStringLiteral("a.運用グループID = :CUnyoGroupID"), QStringLiteral("CUnyoGroupID"), FCUnyoGroupID);
-    if (!FCUnyoProjectID->IsNull())
-        ASql.AddWhere(QStringLiteral("a.運用事業ID = :CUnyoProjectID"), QStringLiteral("CUnyoProjectID"), FCUnyoProjectID);
-    if (!FCUnyoGyomuID->IsNull())
-        ASql.AddWhere(QStringLiteral("a.運用業務ID = :CUnyoGyomuID"), QStringLiteral("CUnyoGyomuID"), FCUnyoGyomuID);
-    // The target period overlaps the row's; an open end on either side does not limit.
-    if (!FCDateRange->ToDate()->IsNull())
-        ASql.AddWhere(QStringLiteral("((a.対象日S <= :CDateTo) or (a.対象日S is null))"), QStringLiteral("CDateTo"),
-                      FCDateRange->ToDate());
-    if (!FCDateRange->FrDate()->IsNull())
-        ASql.AddWhere(QStringLiteral("((:CDateFr <= a.対象日E) or (a.対象日E is null))"), QStringLiteral("CDateFr"),
-                      FCDateRange->FrDate());
-    if (!FCRiyosyaID->RiyosyaID().isEmpty())
-        ASql.AddWhere(QStringLiteral("a.利用者ID = :CRiyosyaID"), QStringLiteral("CRiyosyaID"), FCRiyosyaID);
+    AddCommonConditions(ASql, QStringLiteral("a.対象日S"), QStringLiteral("a.対象日E"));
     if (!FCTorokuKbn->IsNull())
         ASql.AddWhere(QStringLiteral("((a.種別 <> 3) or ((a.種別 = 3) and (a.登録区分 = :登録区分)))"),
                       QStringLiteral("登録区分"), FCTorokuKbn);
-    bool daysOk = false;
-    const int days = FCRegistDateKbn->Text().trimmed().toInt(&daysOk);
-    if (daysOk) {
-        const TDateTime reference = FCKijyunDate->IsNull() ? rtl::today() : FCKijyunDate->Date();
-        ASql.AddWhereParam(QStringLiteral("RegistFr"), boundDate(reference - (days - 1)));
-        ASql.AddWhereParam(QStringLiteral("RegistTo"), boundDate(reference));
+    if (const std::optional<TDateTime> first = RecentFrom()) {
+        ASql.AddWhereParam(QStringLiteral("RegistFr"), boundDate(*first));
+        ASql.AddWhereParam(QStringLiteral("RegistTo"), boundDate(Reference()));
         ASql.AddWhereString(QStringLiteral("trunc(a.作成日時) between :RegistFr and :RegistTo"));
     }
     if (!FCRegistDateRange->FrDate()->IsNull())
@@ -262,6 +345,8 @@ bool TZXGeneralRecListView::LoadFromDB()
         FStateQuery = std::make_unique<db::Query>(*gFuncParam->clDatabase);
     }
     FBound.clear();
+    if (!FCLoadType->IsNull() && FCLoadType->Number() == kEventRecords)
+        return LoadEventRecords();
     TZXSQL& sql = *FRowSql;
     sql.Ini(FRowQuery.get(), rmSelect);
     sql.AddField(QStringLiteral("a.*, b.ユーザー名, b.名前, e.ユーザー名 更新ユーザー名, e.名前 更新名前, "
@@ -279,73 +364,205 @@ bool TZXGeneralRecListView::LoadFromDB()
                              "a.単位ID = u.ＣＤ (+)", "u.区分(+) = '単位'"})
         sql.AddWhereString(QString::fromUtf8(join));
     AddConditions(sql);
-    if (const char* order = orderOf(FCSort->IsNull() ? 0 : FCSort->Number()))
+    if (const char* order = orderOf(*FCSort, false))
         sql.AddOrderBy(QString::fromUtf8(order));
     sql.Run();
     if (sql.Error())
         return false;
+    return ReadRows(
+        sql,
+        [this, &sql](TZXGeneralRec& ARow) {
+            loadRowHead(sql, ARow, {"登録日", "登録ID", "対象項目名", "対象日S", "対象日E"});
+            sql.LoadClass(QStringLiteral("ユーザーID"), ARow.ZXOpenKey()->ZXUserID());
+            sql.LoadClass(QStringLiteral("内容"), ARow.Contents());
+            sql.LoadClass(QStringLiteral("記録時間"), ARow.KirokuTime());
+            sql.LoadClass(QStringLiteral("記録者ID"), ARow.KirokusyaID());
+            ARow.KirokusyaID()->SetSyokuinName(sql.LoadString(QStringLiteral("職員名")).trimmed());
+            sql.LoadClass(QStringLiteral("種別"), ARow.Syubetu());
+            sql.LoadClass(QStringLiteral("単位ID"), ARow.TaniID());
+            sql.LoadClass(QStringLiteral("端末認証ID"), ARow.MobileID());
+            sql.LoadClass(QStringLiteral("ケア記録項目ID"), ARow.KomokuID());
+            ARow.SetClassTypeName(sql.LoadInteger(QStringLiteral("コンポーネントID")));
+            sql.LoadClass(QStringLiteral("記録値TEXT"), ARow.ValueDBText());
+            sql.LoadClass(QStringLiteral("記録値NUM"), ARow.ValueDBNum());
+            sql.LoadClass(QStringLiteral("記録値TEXT2"), ARow.ValueDBText2());
+            sql.LoadClass(QStringLiteral("記録値NUM2"), ARow.ValueDBNum2());
+            sql.LoadClass(QStringLiteral("記録数区分"), ARow.KirokusuKbn());
+            ARow.ValueFloat()->SetPrecision(sql.LoadInteger(QStringLiteral("小数点桁数")));
+            ARow.DBValueToValue();
+            SetDispValue(ARow);
+        },
+        [this](TZXGeneralRec& ARow) {
+            const int kind = ARow.Syubetu()->Number();
+            return !FCIsLoadState->Value() || (kind != TZXGeneralRec::kCareRecord && kind != TZXGeneralRec::kCaseRecord) ||
+                   LoadStates(ARow);
+        });
+}
+
+bool TZXGeneralRecListView::ReadRows(TZXSQL& ASql, const std::function<void(TZXGeneralRec&)>& AFill,
+                                     const std::function<bool(TZXGeneralRec&)>& AKept)
+{
     const care::KeywordCondition valueKeywords(FCKirokuValueKeyWord->Text(), care::KeywordCondition::Join::Any,
                                                care::KeywordCondition::Form::Plain);
     const int limit = FCLimitCnt->IsNull() ? 0 : FCLimitCnt->Number();
     bool ok = true;
-    for (; !sql.GetEOF(); sql.Next()) {
+    for (; !ASql.GetEOF(); ASql.Next()) {
         ui::Application::processMessages();
         if (limit >= 1 && FGeneralRecList->Count() >= limit)
             break;
         std::unique_ptr<TZXData> created = FGeneralRecList->ZXCreateObject();
         auto* row = zx::zx_cast<TZXGeneralRec>(created.get());
         row->OpenKeyAssign(ZXOpenKey());
-        TZXOpenKey& key = *row->ZXOpenKey();
-        sql.LoadClass(QStringLiteral("登録日"), key.ZXEventDate());
-        sql.LoadClass(QStringLiteral("登録ID"), key.ZXEventID());
-        sql.LoadClass(QStringLiteral("運用グループID"), key.ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), key.ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("運用業務ID"), key.ZXUnyoGyomuID());
-        sql.LoadClass(QStringLiteral("ユーザーID"), key.ZXUserID());
-        key.ZXRiyosyaID()->SetRiyosyaID(sql.LoadString(QStringLiteral("利用者ID")));
-        key.ZXRiyosyaID()->SetRiyosyaName(sql.LoadString(QStringLiteral("氏名姓")) + QLatin1Char(' ') +
-                                          sql.LoadString(QStringLiteral("氏名名")));
-        sql.LoadClass(QStringLiteral("登録日"), row->RegistDate());
-        sql.LoadClass(QStringLiteral("登録ID"), row->RegistID());
-        sql.LoadClass(QStringLiteral("対象項目名"), row->ItemName());
-        sql.LoadClass(QStringLiteral("内容"), row->Contents());
-        sql.LoadClass(QStringLiteral("対象日S"), row->KirokuDateRange()->From());
-        sql.LoadClass(QStringLiteral("対象日E"), row->KirokuDateRange()->To());
-        sql.LoadClass(QStringLiteral("記録時間"), row->KirokuTime());
-        sql.LoadClass(QStringLiteral("記録者ID"), row->KirokusyaID());
-        row->KirokusyaID()->SetSyokuinName(sql.LoadString(QStringLiteral("職員名")).trimmed());
-        sql.LoadClass(QStringLiteral("種別"), row->Syubetu());
-        sql.LoadClass(QStringLiteral("単位ID"), row->TaniID());
-        sql.LoadClass(QStringLiteral("運用グループ略名"), row->V_UnyoGroupName());
-        sql.LoadClass(QStringLiteral("運用事業略名"), row->V_UnyoProjectName());
-        sql.LoadUpdateInfoEx(row->UpdateInfoEx());
-        row->UpdateInfoEx()->SakuseisyaID()->SetUserName(sql.LoadString(QStringLiteral("ユーザー名")));
-        row->UpdateInfoEx()->SakuseisyaID()->SetDisplayName(sql.LoadString(QStringLiteral("名前")));
-        row->UpdateInfoEx()->KosinsyaID()->SetUserName(sql.LoadString(QStringLiteral("更新ユーザー名")));
-        row->UpdateInfoEx()->KosinsyaID()->SetDisplayName(sql.LoadString(QStringLiteral("更新名前")));
-        sql.LoadClass(QStringLiteral("端末認証ID"), row->MobileID());
-        sql.LoadClass(QStringLiteral("ケア記録項目ID"), row->KomokuID());
-        row->SetClassTypeName(sql.LoadInteger(QStringLiteral("コンポーネントID")));
-        sql.LoadClass(QStringLiteral("記録値TEXT"), row->ValueDBText());
-        sql.LoadClass(QStringLiteral("記録値NUM"), row->ValueDBNum());
-        sql.LoadClass(QStringLiteral("記録値TEXT2"), row->ValueDBText2());
-        sql.LoadClass(QStringLiteral("記録値NUM2"), row->ValueDBNum2());
-        sql.LoadClass(QStringLiteral("記録数区分"), row->KirokusuKbn());
-        row->ValueFloat()->SetPrecision(sql.LoadInteger(QStringLiteral("小数点桁数")));
-        row->DBValueToValue();
-        SetDispValue(*row);
+        loadSharedColumns(ASql, *row);
+        AFill(*row);
         if (!valueKeywords.Matches(row->DispValue()->Text()))
             continue;
-        const int kind = row->Syubetu()->Number();
-        if (FCIsLoadState->Value() && (kind == TZXGeneralRec::kCareRecord || kind == TZXGeneralRec::kCaseRecord) &&
-            !LoadStates(*row)) {
+        if (AKept && !AKept(*row)) {
             ok = false;
             break;
         }
         FGeneralRecList->Add(std::move(created));
     }
-    sql.Fin();
+    ASql.Fin();
     return ok;
+}
+
+QString TZXGeneralRecListView::EventSource(TZXSQL& ASql)
+{
+    const bool oneResident = !FCRiyosyaID->RiyosyaID().isEmpty();
+    int part = 0;
+    // Every part takes the resident as its own bound parameter.
+    const auto residentParam = [&] {
+        const QString name = QStringLiteral("EvRiyosya%1").arg(part++);
+        ASql.AddWhereParam(name, FCRiyosyaID);
+        return QLatin1Char(':') + name;
+    };
+    // The view in the standard columns, so that each system's query lines up with it.
+    QString text = WrapStandardColumns(oneResident ? kEventViewWithNames + QStringLiteral(" and v.利用者ID = ") + residentParam()
+                                                   : kEventViewWithNames) +
+                   QLatin1Char(' ');
+    const TZXUnyoTypeCtrl* types = gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->UnyoTypeCtrl() : nullptr;
+    if (types == nullptr)
+        return text;
+    const QStringList wanted = FCUnyoTypeList->Strings();
+    for (int index = 0; index < types->UnyoTypeList()->Count(); ++index) {
+        const auto* type = zx::zx_cast<TZXUnyoType>(types->UnyoTypeList()->Items(index));
+        const int typeID = type->UnyoTypeID()->Number();
+        if (!wanted.isEmpty() && !wanted.contains(QString::number(typeID)))
+            continue;
+        const EventQuerySystem* system = eventQuerySystem(typeID);
+        if (system == nullptr || !gFuncParam->IsSystemUse(FStateQuery.get(), system->SystemCD, system->SeqNO))
+            continue;
+        for (int p = 0; p < type->ProgramList()->Count(); ++p) {
+            const auto* program = zx::zx_cast<TZXProgram>(type->ProgramList()->Items(p));
+            const QString query = program->OldEventRecViewSubSQL()->Text().trimmed();
+            if (query.isEmpty())
+                continue;
+            const QString wrapped = WrapStandardColumns(query);
+            text += QStringLiteral("union all \n") +
+                    (oneResident ? QStringLiteral("select * from (") + wrapped + QStringLiteral(") where 利用者ID = ") +
+                                       residentParam()
+                                 : wrapped) +
+                    QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+TDateTime TZXGeneralRecListView::Reference() const
+{
+    return FCKijyunDate->IsNull() ? rtl::today() : FCKijyunDate->Date();
+}
+
+std::optional<TDateTime> TZXGeneralRecListView::RecentFrom() const
+{
+    bool isNumber = false;
+    const int days = FCRegistDateKbn->Text().trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return Reference() - (days - 1);
+}
+
+QString TZXGeneralRecListView::EventSummary(TZXSQL& ASql, const QString& ASource)
+{
+    QStringList columns;
+    for (const char* column : kSummaryColumns)
+        columns << QStringLiteral("FIRST_VALUE(%1) OVER (PARTITION BY gk.運用グループID,gk.運用事業ID,gk.運用業務ID ORDER BY "
+                                  "sl.抽出期間S desc, sl.抽出期間E desc rows between unbounded preceding and UNBOUNDED "
+                                  "FOLLOWING ) %2")
+                       .arg(QString::fromUtf8(column), QString::fromUtf8(column).section(QLatin1Char('.'), 1));
+    ASql.AddWhereParam(QStringLiteral("SummaryUserID"), FCExecSummaryUserID);
+    ASql.AddWhereParam(QStringLiteral("SummaryParentNode"), FCExecSummaryTargetParentNode);
+    return QStringLiteral("select distinct ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" from GROUPWARE.SU運用業務構成 gk, GROUPWARE.UG運用グループ ug, GROUPWARE.UG運用事業 up, "
+                          "GROUPWARE.UG運用業務 uw, (") +
+           ASource +
+           QStringLiteral(") sl where gk.ユーザーID = :SummaryUserID and gk.親構成ID = :SummaryParentNode "
+                          "and gk.運用グループID = ug.運用グループID and gk.運用グループID = up.運用グループID "
+                          "and gk.運用事業ID = up.運用事業ID and gk.運用グループID = uw.運用グループID "
+                          "and gk.運用事業ID = uw.運用事業ID and gk.運用業務ID = uw.運用業務ID "
+                          "and gk.運用グループID = sl.運用グループID (+) and gk.運用事業ID = sl.運用事業ID (+) "
+                          "and gk.運用業務ID = sl.運用業務ID (+) and gk.属性 = 2");
+}
+
+void TZXGeneralRecListView::AddCommonConditions(TZXSQL& ASql, const QString& AFromColumn, const QString& AToColumn)
+{
+    if (!FCUnyoGroupID->IsNull())
+        ASql.AddWhere(QStringLiteral("a.運用グループID = :CUnyoGroupID"), QStringLiteral("CUnyoGroupID"), FCUnyoGroupID);
+    if (!FCUnyoProjectID->IsNull())
+        ASql.AddWhere(QStringLiteral("a.運用事業ID = :CUnyoProjectID"), QStringLiteral("CUnyoProjectID"), FCUnyoProjectID);
+    if (!FCUnyoGyomuID->IsNull())
+        ASql.AddWhere(QStringLiteral("a.運用業務ID = :CUnyoGyomuID"), QStringLiteral("CUnyoGyomuID"), FCUnyoGyomuID);
+    addOverlap(ASql, *FCDateRange, AFromColumn, AToColumn, QStringLiteral("CDate"));
+    // The summary's rows are the menu's tasks, not one resident's.
+    if (!FCRiyosyaID->RiyosyaID().isEmpty() && !FCExecSummary->Value())
+        ASql.AddWhere(QStringLiteral("a.利用者ID = :CRiyosyaID"), QStringLiteral("CRiyosyaID"), FCRiyosyaID);
+}
+
+void TZXGeneralRecListView::AddEventConditions(TZXSQL& ASql)
+{
+    AddCommonConditions(ASql, QStringLiteral("a.抽出期間S"), QStringLiteral("a.抽出期間E"));
+    // An event counts as recent while its period has not ended before the first day.
+    if (const std::optional<TDateTime> recent = RecentFrom()) {
+        auto first = std::make_unique<TZXDate>();
+        first->SetDate(*recent);
+        FBound.push_back(std::move(first));
+        ASql.AddWhere(QStringLiteral("(a.抽出期間E is null or a.抽出期間E >= :RegistFr)"), QStringLiteral("RegistFr"),
+                      FBound.back().get());
+    }
+    addOverlap(ASql, *FCRegistDateRange, QStringLiteral("a.抽出期間S"), QStringLiteral("a.抽出期間E"),
+               QStringLiteral("RegistRange"));
+    ASql.AddWhereSearchKeyword(kEventRowText, FCSearchKeyWord->Text(), QStringLiteral("and"));
+}
+
+bool TZXGeneralRecListView::LoadEventRecords()
+{
+    TZXSQL& sql = *FRowSql;
+    sql.Ini(FRowQuery.get(), rmSelect);
+    sql.AddField(QStringLiteral("a.*, b.ユーザー名, b.名前, e.ユーザー名 更新ユーザー名, e.名前 更新名前"));
+    const bool summary = FCExecSummary->Value();
+    const QString source = EventSource(sql);
+    sql.AddTable(QLatin1Char('(') + (summary ? EventSummary(sql, source) : source) + QLatin1Char(')'), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"), QStringLiteral("b"));
+    sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"), QStringLiteral("e"));
+    sql.AddWhereString(QStringLiteral("a.作成者ID = b.ユーザーID (+)"));
+    sql.AddWhereString(QStringLiteral("a.更新者ID = e.ユーザーID (+)"));
+    AddEventConditions(sql);
+    if (summary)
+        sql.AddOrderBy(QStringLiteral("a.構成ID"));
+    else if (const char* order = orderOf(*FCSort, true))
+        sql.AddOrderBy(QString::fromUtf8(order));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    // An event has no value of its own: a value keyword is met by none.
+    return ReadRows(sql, [&sql](TZXGeneralRec& ARow) {
+        loadRowHead(sql, ARow, {"イベント日", "イベントID", "運用業務名", "抽出期間S", "抽出期間E"});
+        TZXOpenKey& key = *ARow.ZXOpenKey();
+        sql.LoadClass(QStringLiteral("イベントID"), key.ZXRirekiNO());
+        sql.LoadClass(QStringLiteral("時間範囲ID"), key.ZXTimeSpanID());
+        sql.LoadClass(QStringLiteral("サービス機関ID"), key.ZXKikanID());
+    });
 }
 
 QString WrapStandardColumns(const QString& AQuery)

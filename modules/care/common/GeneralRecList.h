@@ -1,10 +1,11 @@
 #pragma once
 
 // The general record list: records of different kinds (care records, case records and
-// the installation's other records presented by the record relation view) as one
-// searchable list of rows with a common set of columns. Every condition is a bound
-// parameter or a number checked as one; the value keyword runs over each row's display
-// text in memory, since that text is computed, not stored.
+// the installation's other records presented by the record relation view), or the event
+// records of every installed system, as one searchable list of rows with a common set of
+// columns. Every condition is a bound parameter or a number checked as one; the value
+// keyword runs over each row's display text in memory, since that text is computed, not
+// stored.
 
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXData.h"
@@ -14,7 +15,9 @@
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace db {
 class Query;
@@ -71,6 +74,9 @@ private:
 class TZXGeneralRecListView : public TZXBasic {
     ZX_CLASS(TZXGeneralRecListView)
 public:
+    // CLoadType of the event records; any other value reads the record relation view.
+    static constexpr int kEventRecords = 2;
+
     explicit TZXGeneralRecListView(TObject* AOwner = nullptr);
     ~TZXGeneralRecListView() override;
 
@@ -108,6 +114,16 @@ public:
     TStringList* CCKKomokuIDS() const { return FCCKKomokuIDS; }
     // Rows created within the period.
     TZXDateRange* CRegistDateRange() const { return FCRegistDateRange; }
+    // The source: kEventRecords, or the record relation view.
+    TZXNumber* CLoadType() const { return FCLoadType; }
+    // Operation-type IDs whose programs' event queries join the event records; empty: all.
+    TStringList* CUnyoTypeList() const { return FCUnyoTypeList; }
+    // Event records only: one row per task node under CExecSummaryTargetParentNode of
+    // CExecSummaryUserID's menu, with the task's newest event (empty without one); the
+    // resident condition does not apply.
+    TZXBoolean* CExecSummary() const { return FCExecSummary; }
+    TZXNumber* CExecSummaryTargetParentNode() const { return FCExecSummaryTargetParentNode; }
+    TZXUserID* CExecSummaryUserID() const { return FCExecSummaryUserID; }
 
     // The item master that formats the values; loaded by the caller.
     TZBCareKirokuM* KomokuMaster() const { return FKomokuMaster.get(); }
@@ -118,8 +134,27 @@ public:
 
 private:
     void AddConditions(TZXSQL& ASql);
+    // The operation keys, the target period over the source's period columns and the
+    // resident.
+    void AddCommonConditions(TZXSQL& ASql, const QString& AFromColumn, const QString& AToColumn);
+    // CKijyunDate, today when empty; the first day of CRegistDateKbn's days back from it.
+    TDateTime Reference() const;
+    std::optional<TDateTime> RecentFrom() const;
     bool LoadStates(TZXGeneralRec& ARow);
     void SetDispValue(TZXGeneralRec& ARow) const;
+    // The event records: the event view and the installed systems' event queries, each
+    // in the standard columns, with the resident bound in every part.
+    QString EventSource(TZXSQL& ASql);
+    // The menu node's tasks, each with the newest of its events in ASource.
+    QString EventSummary(TZXSQL& ASql, const QString& ASource);
+    void AddEventConditions(TZXSQL& ASql);
+    bool LoadEventRecords();
+    // Reads the run row query's rows into the list, at most CLimitCnt: each starts with
+    // the view's key and the columns both sources share, AFill adds the source's own; a
+    // row whose display value misses the value keywords is dropped. AKept, when given,
+    // runs on each row kept before it is added; false from it ends the load with false.
+    bool ReadRows(TZXSQL& ASql, const std::function<void(TZXGeneralRec&)>& AFill,
+                  const std::function<bool(TZXGeneralRec&)>& AKept = {});
 
     TZXList* FGeneralRecList;
     TZXNumber* FCUnyoGroupID;
@@ -140,6 +175,11 @@ private:
     TZXText* FCMobileID;
     TStringList* FCCKKomokuIDS;
     TZXDateRange* FCRegistDateRange;
+    TZXNumber* FCLoadType;
+    TStringList* FCUnyoTypeList;
+    TZXBoolean* FCExecSummary;
+    TZXNumber* FCExecSummaryTargetParentNode;
+    TZXUserID* FCExecSummaryUserID;
 
     const std::unique_ptr<TZBCareKirokuM> FKomokuMaster;
     // The row query and the state query that runs while the row query stays open, each

@@ -14,8 +14,12 @@
 #include "modules/care/common/TransSetForm.h"
 #include "modules/care/carerecords/WarningLevelForm.h"
 #include "modules/care/carerecords/Warnings.h"
+#include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCaseKiroku.h"
+#include "modules/care/reports/CareAndCaseKirokuList.h"
+#include "modules/care/reports/CaseKirokuList.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -146,6 +150,13 @@ struct PdfPrinting {
     TZXPrinter printer;
     QTemporaryDir folder;
     QStringList kinds;
+
+    // The text of the PDF written, read back; empty when none was written.
+    QString readBack() const
+    {
+        return QFile::exists(runner.Settings.OutputFileName) ? office::testing::pdfText(runner.Settings.OutputFileName)
+                                                             : QString();
+    }
 };
 
 class CareScreenTest : public zxtest::HostEngineTest<> {
@@ -299,6 +310,16 @@ protected:
             if (report->UnyoReportID()->Number() == unyoReportID)
                 return action;
         return nullptr;
+    }
+
+    // The captions of the report menu's entries the current view shows.
+    static QStringList shownEntries(const TfrmCareKirokuKomokuView& form)
+    {
+        QStringList texts;
+        for (const auto& [action, report] : form.PreviewItems())
+            if (action->isVisible())
+                texts << action->text();
+        return texts;
     }
 
     void run(const QString& sql) { host.run(sql); }
@@ -1131,13 +1152,7 @@ TEST_P(CareScreenTest, TheReportMenuOffersTheProjectsReportsOfTheViewAndPrintsTh
     printer.ChangeDefault = false;
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.SetPrinter(&printer);
-        const auto shown = [&] {
-            QStringList texts;
-            for (const auto& [action, report] : form.PreviewItems())
-                if (action->isVisible())
-                    texts << action->text();
-            return texts;
-        };
+        const auto shown = [&] { return shownEntries(form); };
         EXPECT_EQ(form.PreviewItems().size(), 5u);
         EXPECT_EQ(shown(), (QStringList{QStringLiteral("ケア記録一覧"), QStringLiteral("期間一覧"), QStringLiteral("共通")}));
         form.tbtnRiyosyaList->click();
@@ -1613,6 +1628,10 @@ TEST_P(CareScreenTest, ARealTimeCellDrawsItsMarksAndSevenStatesInThreeLinesOfBad
         EXPECT_LT(grid.RowHeights(3), 2 * 25 + 16);
         EXPECT_GE(grid.RowHeights(3), 25 + 10);
         EXPECT_EQ(grid.RowHeights(2), base);
+        // The noted cell tells its note as its tooltip; 井上's, without a note, tells none
+        // (the model's rows begin below the title row).
+        EXPECT_EQ(grid.model()->index(1 - 1, 4 + 8).data(Qt::ToolTipRole).toString(), QStringLiteral("むせ込みあり"));
+        EXPECT_FALSE(grid.model()->index(3 - 1, 4 + 8).data(Qt::ToolTipRole).isValid());
         // With states the value popup's first button forwards the record.
         pressCell(*form.sdgCareKirokuTimeList, 4 + 8, 1);
         ASSERT_TRUE(form.InputForm()->isVisible());
@@ -1810,6 +1829,96 @@ TEST_P(CareScreenTest, TheFiscalYearWorkbookIsOfThePerResidentViewsChosenResiden
     EXPECT_TRUE(cell(8, 3).contains(QStringLiteral("200"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("300")));
     EXPECT_FALSE(text.contains(QStringLiteral("999")));
+}
+
+// The case-record view offers its three lists besides the unrestricted ones: the care and
+// case list wants the view's resident, the case list prints the view's notes of the day.
+TEST_P(CareScreenTest, TheCaseViewOffersItsListsAndPrintsItsNotesOrWantsAResident)
+{
+    registerReports({{10, 1, 21, "ケア・ケース記録", ""},
+                     {10, 2, 22, "特記のみ", ""},
+                     {10, 3, 23, "ケース記録一覧", ""},
+                     {10, 4, 16, "ケア記録一覧", ""},
+                     {10, 5, 19, "利用者別", ""},
+                     {10, 6, 99, "共通", ""}});
+    for (const auto& [id, day, text] : {std::tuple{1, "2024/04/01", "発熱あり"}, std::tuple{2, "2024/04/01", "朝食摂取良好"},
+                                        std::tuple{3, "2024/04/02", "翌日の記録"}})
+        run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, "
+                           "開始時間, 登録区分, 内容) values (1, 10, 10, TO_DATE('%2', 'YYYY/MM/DD'), %1, "
+                           "TO_DATE('%2', 'YYYY/MM/DD'), 'R1*************', 900, 2, '%3')")
+                .arg(id)
+                .arg(QString::fromUtf8(day), QString::fromUtf8(text)));
+    PdfPrinting pdf(QStringLiteral("cases.pdf"));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.SetPrinter(&pdf.printer);
+        const auto shown = [&] { return shownEntries(form); };
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("ケア・ケース記録"), QStringLiteral("特記のみ"),
+                                        QStringLiteral("ケース記録一覧"), QStringLiteral("共通")}));
+        form.tbtnKaiso->click();
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("ケア記録一覧"), QStringLiteral("共通")}));
+        form.btnCaseKiroku->click();
+        for (int entry : {1, 2}) {
+            previewItem(form, entry)->trigger();
+            ASSERT_FALSE(host.messages().messages().empty());
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+        }
+        EXPECT_TRUE(pdf.kinds.isEmpty());
+        previewItem(form, 3)->trigger();
+    });
+    EXPECT_EQ(pdf.kinds, QStringList{QString::number(TZXPrinter::rkPreview)});
+    const QString text = pdf.readBack();
+    EXPECT_TRUE(text.contains(QStringLiteral("発熱あり"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("朝食摂取良好")));
+    EXPECT_FALSE(text.contains(QStringLiteral("翌日の記録")));
+}
+
+// The care and case list of the case-record view takes the kind, the room group, the
+// view's resident, day and period, and the role's items, in the list's order; the case
+// list takes nothing but the view.
+TEST_P(CareScreenTest, TheCareAndCaseListTakesTheCaseViewsResidentAndDay)
+{
+    registerReports({{10, 1, 21, "ケア・ケース記録", ""}});
+    printWaterOn20240401(1);
+    run("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) values (1, '本部', '本部', 1)");
+    run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+        "values (1, 10, '特養さくら', '特養', 30, 1)");
+    run("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, 開始時間, 登録区分, "
+        "内容) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, TO_DATE('2024/04/01', 'YYYY/MM/DD'), "
+        "'R2*************', 1400, 2, '転倒なし')");
+    TZBCaseKirokuView view;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    view.CTaisyoDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+    TZXUnyoRoomGroup west;
+    PdfPrinting pdf(QStringLiteral("care-and-case.pdf"));
+    TZXPrinter& printer = pdf.printer;
+    const carerecords::CaseReportRequest request{21, 1, &view, &west, {QStringLiteral("1,2")}};
+    EXPECT_EQ(carerecords::prepareCaseRecordReport(request, printer), nullptr);
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
+
+    view.CRiyosya()->SetRiyosyaID(QStringLiteral("R2*************"));
+    const QMetaObject* form = carerecords::prepareCaseRecordReport(request, printer);
+    ASSERT_EQ(form, &TfrmRepCareAndCaseKirokuList::staticMetaObject);
+    EXPECT_EQ(printer.ParamStrings, (QStringList{QStringLiteral("21"), QStringLiteral("R2*************"),
+                                                 QStringLiteral("3"), QString(), QString(), QString(), QString(),
+                                                 QStringLiteral("1,2")}));
+    EXPECT_EQ(printer.ParamList, (std::vector<TObject*>{&west, view.CTaisyoDateRange(), view.CTaisyoDate()}));
+    EXPECT_EQ(view.ZXOpenKey()->ZXUnyoReportID()->Number(), 1);
+    printer.RepPreview(form, &view);
+    const QString text = pdf.readBack();
+    EXPECT_TRUE(text.contains(QStringLiteral("井上"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("水分")));
+    EXPECT_TRUE(text.contains(QStringLiteral("転倒なし")));
+
+    printer.ParamStrings << QStringLiteral("stale");
+    EXPECT_EQ(carerecords::prepareCaseRecordReport({23, 1, &view, &west, {QStringLiteral("1,2")}}, printer),
+              &TfrmRepCaseKirokuList::staticMetaObject);
+    EXPECT_TRUE(printer.ParamStrings.isEmpty());
+    EXPECT_TRUE(printer.ParamList.empty());
+    EXPECT_EQ(carerecords::prepareCaseRecordReport({16, 1, &view, &west, {}}, printer), nullptr);
 }
 
 // The chart button opens the record-history screen once, on the screen's range and the
