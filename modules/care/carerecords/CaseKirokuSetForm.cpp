@@ -282,17 +282,22 @@ void TfrmCaseKirokuSet::InitializeLists(const TShowParams& AParams)
             FRecord->KirokusyaID()->SetNumberText(remembered.trimmed());
     }
 
+    // Only the combos the note shows are bound: loading a combo empties a value its list
+    // does not hold, and a hidden one must not drop the note's classification.
     const bool kind1 = !FRecord->TorokuKbn()->IsNull() && FRecord->TorokuKbn()->Number() == 1;
-    cboGyomuBunrui->UnlinkData();
-    cboSonotaTokkiBunrui->UnlinkData();
+    const bool tokki = !kind1 && FBunruiView->CaseKirokuBunruiList()->Count() > 0;
+    const bool others = kind1 && FEnv->CaseSonotaBunruiList()->Count() > 0;
+    for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui})
+        combo->UnlinkData();
     if (kind1)
         cboGyomuBunrui->ZXAssign(FEnv->CaseGyomuBunruiList(), FRecord->GyomuBunruiID());
-    else
+    if (tokki)
         cboSonotaTokkiBunrui->ZXAssign(FBunruiView->CaseKirokuBunruiList(), FRecord->GyomuBunruiID());
-    cboSonotaBunrui->ZXAssign(FEnv->CaseSonotaBunruiList(), FRecord->SonotaBunruiID());
+    if (others)
+        cboSonotaBunrui->ZXAssign(FEnv->CaseSonotaBunruiList(), FRecord->SonotaBunruiID());
     cboKirokusyaEx->ZXAssign(FStaff->SyokuinList(), FRecord->KirokusyaID());
 
-    cboSonotaTokkiBunrui->setVisible(!kind1 && FBunruiView->CaseKirokuBunruiList()->Count() > 0);
+    cboSonotaTokkiBunrui->setVisible(tokki);
     cboSonotaTokkiBunrui->setGeometry(FShowMode == smUpdate ? kTokkiBunruiUpdateLeft : kTokkiBunruiLeft, 0,
                                       kResidentLineWidth - kTokkiBunruiLeft, 30);
     pnlBunrui->setVisible(kind1);
@@ -312,11 +317,16 @@ void TfrmCaseKirokuSet::LoadClassifications()
 
 void TfrmCaseKirokuSet::SaveClassifications()
 {
-    // A combo the note does not show leaves its value alone: a hidden list would clear
-    // a classification it does not hold.
     for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui, cboKirokusyaEx})
-        if (combo->GetData() != nullptr && combo->isVisibleTo(this))
+        if (combo->GetData() != nullptr)
             combo->ZXSaveToClass();
+    // The recorder's names are those of the staff entry chosen.
+    if (const auto* staff = zx::zx_cast<TZVSyokuin>(cboKirokusyaEx->GetZXSelClass())) {
+        TZXSyokuinID& recorder = *FRecord->KirokusyaID();
+        recorder.SetSyokuinSei(staff->PersonName()->Sei().trimmed());
+        recorder.SetSyokuinMei(staff->PersonName()->Mei().trimmed());
+        recorder.SetSyokuinName(staff->PersonName()->GetFullName(0));
+    }
 }
 
 TZXComboBoxEdit* TfrmCaseKirokuSet::PhraseClassification() const
@@ -404,10 +414,8 @@ bool TfrmCaseKirokuSet::SaveNote()
         return false;
     }
     FChanged = false;
-    if (FRecorderCopy != nullptr) {
-        FRecord->KirokusyaID()->LoadFromDB();
+    if (FRecorderCopy != nullptr)
         FRecorderCopy->Assign(FRecord->KirokusyaID());
-    }
     if (OnSaved)
         OnSaved();
     return true;
