@@ -2,6 +2,7 @@
 
 #include "modules/care/carerecords/CareKirokuDefult.h"
 #include "modules/care/carerecords/CaseKirokuList.h"
+#include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/KirokuDateEdit.h"
@@ -366,8 +367,26 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     BuildRiyosyaView();
     BuildRoomGroupView();
     FCaseView = std::make_unique<TZBCaseKirokuView>();
-    pnlCaseKiroku = new TCaseKirokuListPanel(*FCaseView, {}, {}, pnlGrids);
-    pnlGrids->addWidget(pnlCaseKiroku);
+    FCaseCounts = std::make_unique<TZBCaseKirokuKanriView>();
+    // The target list moves here while the case view is shown.
+    pnlCaseView = new QWidget(pnlGrids);
+    pnlCaseView->setObjectName(QStringLiteral("pnlCaseView"));
+    auto* caseLayout = new QHBoxLayout(pnlCaseView);
+    caseLayout->setContentsMargins(0, 0, 0, 0);
+    auto* caseRight = new QVBoxLayout;
+    pnlCasePeriod = new TCasePeriodPanel(pnlCaseView);
+    caseRight->addWidget(pnlCasePeriod);
+    pnlCaseKiroku = new TCaseKirokuListPanel(*FCaseView, {}, {}, pnlCaseView);
+    caseRight->addWidget(pnlCaseKiroku, 1);
+    caseLayout->addLayout(caseRight, 1);
+    pnlGrids->addWidget(pnlCaseView);
+    pnlCasePeriod->OnChange = [this] {
+        if (!btnCaseKiroku->isChecked() || FSettingUp)
+            return;
+        LoadCaseCounts();
+        LoadCaseKiroku();
+    };
+    pnlCaseKiroku->OnChanged = [this] { LoadCaseCounts(); };
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -870,22 +889,26 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 
 void TfrmCareKirokuKomokuView::ShowCaseKiroku()
 {
-    pnlGrids->setCurrentWidget(pnlCaseKiroku);
+    pnlGrids->setCurrentWidget(pnlCaseView);
+    static_cast<QHBoxLayout*>(pnlCaseView->layout())->insertWidget(0, sdgKirokuTaisyosyaList);
+    sdgKirokuTaisyosyaList->show();
+    chkKirokuZumiOnly->hide();
     const TZXTantoRange* range = SelectedRange();
     if (range == nullptr)
         return;
     const int group = numberOf(range->UnyoGroupID());
     const int project = numberOf(range->UnyoProjectID());
+    pnlCasePeriod->SetDay(dateOf(dtpKirokuDate->date()));
     TZBCaseKirokuView& view = *FCaseView;
     view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    view.ZXOpenKey()->ZXUserID()->Assign(View()->ZXOpenKey()->ZXUserID());
     view.CUnyoProjectID()->SetNumber(project);
-    view.CTaisyoDate()->SetDate(dateOf(dtpKirokuDate->date()));
     TCaseKirokuListPanel::TEnv env;
     env.IsClosed = FEnv.IsClosed;
     env.Keys = {group, project, numberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
-    env.CaseDate = view.CTaisyoDate()->Date();
     env.RecorderID = numberOf(&FCurKirokusyaID);
+    env.CurKirokusya = &FCurKirokusyaID;
     pnlCaseKiroku->SetEnv(env);
     carerecords::TCaseListMasters masters;
     masters.States = FStates.get();
@@ -896,7 +919,56 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
     if (unit != nullptr && unit->IsSetNightShiftTime()->Value())
         masters.NightShift = unit->NightShiftTimeRange();
     pnlCaseKiroku->SetMasters(masters);
+
+    // The counts first: the target list still shows the residents it holds.
+    LoadCaseCounts();
+    // The target residents of the day, the row of notes without resident first.
+    FResidents->CKijunDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    FResidents->LoadFromDB();
+    auto* none = zx::zx_cast<TZBRiyoRireki>(FResidents->RiyoRirekiList()->ZXAdd());
+    none->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("（指定なし）"));
+    FResidents->RiyoRirekiList()->Move(FResidents->RiyoRirekiList()->Count() - 1, 0);
+    FSelRiyosya = nullptr;
+    sdgKirokuTaisyosyaList->ZXLoadFromClass();
+    SelectInitialRiyosya();
+}
+
+void TfrmCareKirokuKomokuView::LoadCaseKiroku()
+{
+    TZBCaseKirokuView& view = *FCaseView;
+    view.CTorokuKbn()->SetNumber(2);
+    if (SelectedRange() == nullptr)
+        return;
+    const carerecords::TCasePeriod period = pnlCasePeriod->Period();
+    carerecords::applyCasePeriod(period, *view.CTaisyoDate(), *view.CTaisyoDateRange());
+    TCaseKirokuListPanel::TEnv env = pnlCaseKiroku->Env();
+    env.SingleDay = period.SingleDay();
+    env.CaseDate = period.Day;
+    pnlCaseKiroku->SetEnv(env);
+    if (FSelRiyosya == nullptr) {
+        view.CaseKirokuList()->Clear();
+        pnlCaseKiroku->sdgCaseKirokuList->ZXLoadFromClass();
+        return;
+    }
+    const TZXRiyosyaID& resident = *FSelRiyosya->ZXOpenKey()->ZXRiyosyaID();
+    view.CRiyosyaNullLoad()->SetValue(resident.RiyosyaID().trimmed().isEmpty());
+    view.CRiyosya()->Assign(&resident);
     pnlCaseKiroku->Reload();
+}
+
+void TfrmCareKirokuKomokuView::LoadCaseCounts()
+{
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    TZBCaseKirokuKanriView& counts = *FCaseCounts;
+    counts.ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+    counts.ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+    counts.CUnyoProjectID()->Assign(range->UnyoProjectID());
+    counts.CTorokuKbn()->SetNumber(2);
+    carerecords::applyCasePeriod(pnlCasePeriod->Period(), *counts.CTaisyoDate(), *counts.CTaisyoDateRange());
+    counts.LoadFromDB();
+    sdgKirokuTaisyosyaList->RefreshCol(tcCount);
 }
 
 void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()

@@ -67,6 +67,8 @@ void carerecords::prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKiro
 {
     ARecord.ZXOpenKey()->ZXUnyoGroupID()->Assign(AView.ZXOpenKey()->ZXUnyoGroupID());
     ARecord.ZXOpenKey()->ZXUnyoProjectID()->Assign(AView.ZXOpenKey()->ZXUnyoProjectID());
+    // The note is the signed-in user's, whom the view's key names.
+    ARecord.ZXOpenKey()->ZXUserID()->Assign(AView.ZXOpenKey()->ZXUserID());
     ARecord.ZXOpenKey()->ZXRiyosyaID()->Assign(AView.CRiyosya());
     ARecord.TorokuKbn()->SetNumber(2);
     ARecord.TaisyoSpanKbn()->SetNumber(1);

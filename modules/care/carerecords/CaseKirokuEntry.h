@@ -31,7 +31,8 @@ bool isNightShiftTime(const TZXTimeRange& ARange, const TZXTime& ATime);
 // empty for any other mode.
 QString caseModeText(int AShowMode);
 
-// A new note of the case view's resident and key, kind 2, by the proposed recorder. With
+// A new note of the case view's resident and key (its group, project and user), kind 2,
+// by the proposed recorder. With
 // a single-day period it is dated on the case date and, when that date is today, timed
 // now; otherwise it has neither.
 void prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKirokuView& AView, const TZXSyokuinID& ARecorder,

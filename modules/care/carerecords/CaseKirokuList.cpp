@@ -5,11 +5,13 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
@@ -246,9 +248,21 @@ void TCaseKirokuListPanel::OpenEntry(int AShowMode)
                             return states->State(index)->StateName()->Text();
                 return QString();
             });
-        FEntry->OnSaved = [this] { Reload(); };
+        FEntry->OnSaved = [this] {
+            Reload();
+            if (OnChanged)
+                OnChanged();
+        };
     }
-    FEntry->Open(FEditing.get(), AShowMode, false);
+    TfrmCaseKirokuSet::TShowParams params;
+    TZXUnyoGroupCtrl* groups = gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+    params.ParamStrings = caseEntryParamStrings(groups, FEnv.Keys.UnyoGyomuID);
+    params.RecorderCopy = FEnv.CurKirokusya;
+    if (groups != nullptr)
+        params.LatestEnvVersion = [groups](int AGroup, int AProject, int ATask) {
+            return groups->GetLatestEnvVersion(AGroup, AProject, ATask);
+        };
+    FEntry->Open(FEditing.get(), AShowMode, false, params);
     FEntry->show();
 }
 
@@ -292,4 +306,6 @@ void TCaseKirokuListPanel::btnDeleteClick()
         return;
     zxrecords::RunInTransaction([current] { return current->DeleteDB() && !ZXS().Error(); });
     Reload();
+    if (OnChanged)
+        OnChanged();
 }
