@@ -383,6 +383,12 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlCasePeriod->OnChange = [this] {
         if (!btnCaseKiroku->isChecked() || FSettingUp)
             return;
+        // The chosen day is the screen's record date too (which shows the view again).
+        const carerecords::TCasePeriod period = pnlCasePeriod->Period();
+        if (period.SingleDay() && rtl::toQDate(period.Day) != dtpKirokuDate->date()) {
+            dtpKirokuDate->setDate(rtl::toQDate(period.Day));
+            return;
+        }
         LoadCaseCounts();
         LoadCaseKiroku();
     };

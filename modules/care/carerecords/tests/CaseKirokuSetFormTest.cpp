@@ -334,6 +334,9 @@ TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesTheChosenClassificationsAndCarri
     choose(*form->cboGyomuBunrui, QStringLiteral("排泄"));
     choose(*form->cboSonotaBunrui, QStringLiteral("居室"));
     enter(*form, QStringLiteral("07:30"), QStringLiteral("排便あり"));
+    QDir().mkpath(kShots);
+    form->grab().save(kShots + QStringLiteral("/case-record-dialog-classified-%1.png")
+                                   .arg(QString::fromStdString(db::testing::engineName(GetParam()))));
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     ASSERT_EQ(saves, 1);
     EXPECT_EQ(scalar("select 業務分類ID || '/' || その他分類ID || '/' || 記録者ID || '/' || 登録区分 "

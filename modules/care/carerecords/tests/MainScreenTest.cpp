@@ -574,6 +574,7 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
         EXPECT_EQ(notes(), (QStringList{QStringLiteral("四月一日その一"), QStringLiteral("四月一日その二"), QStringLiteral("四月二日")}));
         EXPECT_EQ(count("青木"), QStringLiteral("3"));
         EXPECT_EQ(count("井上"), QStringLiteral("1"));
+        shot(form, QStringLiteral("case-record-month"));
 
         // A chosen range, its ends included.
         form.pnlCasePeriod->cboSelDate->setCurrentIndex(2);
@@ -583,8 +584,14 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
         EXPECT_EQ(notes(), (QStringList{QStringLiteral("五月"), QStringLiteral("四月二日")}));
         EXPECT_EQ(count("青木"), QStringLiteral("2"));
 
-        // Back to the single day: a note added through the dialog counts at once.
+        // Another single day is the screen's record date too.
         form.pnlCasePeriod->cboSelDate->setCurrentIndex(0);
+        form.pnlCasePeriod->dtpDate->setDate(QDate(2024, 4, 2));
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate(2024, 4, 2));
+        EXPECT_EQ(count("青木"), QStringLiteral("1"));
+        // Back to the first: a note added through the dialog counts at once.
+        form.pnlCasePeriod->dtpDate->setDate(QDate(2024, 4, 1));
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
         EXPECT_EQ(count("青木"), QStringLiteral("2"));
         form.pnlCaseKiroku->btnNew->click();
         TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->EntryForm();
