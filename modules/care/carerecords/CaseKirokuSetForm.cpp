@@ -263,6 +263,9 @@ QString TfrmCaseKirokuSet::RememberedRecorderKey() const
 
 void TfrmCaseKirokuSet::InitializeLists(const TShowParams& AParams)
 {
+    // The combos let go of the lists before these are read again.
+    for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui, cboKirokusyaEx})
+        combo->UnlinkData();
     const TZXOpenKey& key = *FRecord->ZXOpenKey();
     FBunruiView->ZXOpenKey()->Assign(&key);
     FBunruiView->LoadFromDB();
@@ -281,14 +284,20 @@ void TfrmCaseKirokuSet::InitializeLists(const TShowParams& AParams)
             !remembered.trimmed().isEmpty() && FStaff->FindSyokuin(remembered.trimmed().toInt()) != nullptr)
             FRecord->KirokusyaID()->SetNumberText(remembered.trimmed());
     }
+    // A note's recorder who no longer works here stays offered, so that correcting the
+    // note keeps its recorder.
+    if (const TZXSyokuinID& recorder = *FRecord->KirokusyaID();
+        !recorder.IsNull() && FStaff->FindSyokuin(recorder.Number()) == nullptr) {
+        auto* former = zx::zx_cast<TZVSyokuin>(FStaff->SyokuinList()->ZXAdd());
+        former->SyokuinCD()->SetNumber(recorder.Number());
+        former->PersonName()->SetFullName(0, recorder.SyokuinName());
+    }
 
     // Only the combos the note shows are bound: loading a combo empties a value its list
     // does not hold, and a hidden one must not drop the note's classification.
     const bool kind1 = !FRecord->TorokuKbn()->IsNull() && FRecord->TorokuKbn()->Number() == 1;
     const bool tokki = !kind1 && FBunruiView->CaseKirokuBunruiList()->Count() > 0;
     const bool others = kind1 && FEnv->CaseSonotaBunruiList()->Count() > 0;
-    for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui})
-        combo->UnlinkData();
     if (kind1)
         cboGyomuBunrui->ZXAssign(FEnv->CaseGyomuBunruiList(), FRecord->GyomuBunruiID());
     if (tokki)

@@ -302,8 +302,12 @@ TEST_P(CaseKirokuSetFormTest, TheClassificationsFollowTheNoteKindAndTheSettings)
 TEST_P(CaseKirokuSetFormTest, AKindTwoNoteWithoutSpecialNoteClassificationsShowsNoClassificationAndKeepsItsOwn)
 {
     storeSettings(true);
+    storeStaff();
     record.GyomuBunruiID()->SetNumber(5);
     record.SonotaBunruiID()->SetNumber(1);
+    // Written by a staff member who has retired since.
+    record.KirokusyaID()->SetNumber(57);
+    record.KirokusyaID()->SetSyokuinName(QStringLiteral("鈴木 三郎"));
     auto form = dialog({});
     form->Open(&record, TfrmCaseKirokuSet::smUpdate, false, params());
     form->show();
@@ -316,6 +320,7 @@ TEST_P(CaseKirokuSetFormTest, AKindTwoNoteWithoutSpecialNoteClassificationsShows
     // Combos the note does not show leave its classifications as they were.
     EXPECT_EQ(scalar("select 業務分類ID from GROUPWARE.RCケース記録"), QStringLiteral("5"));
     EXPECT_EQ(scalar("select その他分類ID from GROUPWARE.RCケース記録"), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select 記録者ID from GROUPWARE.RCケース記録"), QStringLiteral("57"));
 }
 
 TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesTheChosenClassificationsAndCarriesTheRecorderAndKind)
