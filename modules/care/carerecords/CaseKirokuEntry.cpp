@@ -102,12 +102,11 @@ void carerecords::prepareNextCaseEntry(TZBCaseKiroku& ARecord)
 
 QStringList carerecords::caseEntryParamStrings(const TZXUnyoGroupCtrl* AGroups, int AUnyoGyomuID)
 {
+    // Without a project of type 10 the settings are those of group 1, project 1.
     int group = 1;
     int project = 1;
-    if (AGroups != nullptr && !AGroups->FindType10Project(group, project)) {
-        group = 1;
-        project = 1;
-    }
+    if (AGroups != nullptr)
+        AGroups->FindType10Project(group, project);
     return {QString::number(group), QString::number(project), QString::number(AUnyoGyomuID)};
 }
 

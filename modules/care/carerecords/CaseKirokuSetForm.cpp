@@ -125,18 +125,20 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     pnlBunrui->setObjectName(QStringLiteral("pnlBunrui"));
     auto* bunruiLayout = new QHBoxLayout(pnlBunrui);
     bunruiLayout->setContentsMargins(0, 0, 0, 0);
-    const auto panel = [this, bunruiLayout, &classificationCombo](const char* AName, TZXComboBoxEdit*& ACombo, const char* ACaption) {
+    const auto panel = [this, bunruiLayout](const char* AName, TZXComboBoxEdit* ACombo) {
         auto* made = new QWidget(pnlBunrui);
         made->setObjectName(QString::fromLatin1(AName));
         auto* inner = new QHBoxLayout(made);
         inner->setContentsMargins(0, 0, 0, 0);
-        ACombo = classificationCombo(made, AName[3] == 'G' ? "cboGyomuBunrui" : "cboSonotaBunrui", ACaption);
+        ACombo->setParent(made);
         inner->addWidget(ACombo);
         bunruiLayout->addWidget(made);
         return made;
     };
-    pnlGyomuBunrui = panel("pnlGyomuBunrui", cboGyomuBunrui, "業務分類");
-    pnlSonotaBunrui = panel("pnlSonotaBunrui", cboSonotaBunrui, "その他分類");
+    cboGyomuBunrui = classificationCombo(pnlBunrui, "cboGyomuBunrui", "業務分類");
+    pnlGyomuBunrui = panel("pnlGyomuBunrui", cboGyomuBunrui);
+    cboSonotaBunrui = classificationCombo(pnlBunrui, "cboSonotaBunrui", "その他分類");
+    pnlSonotaBunrui = panel("pnlSonotaBunrui", cboSonotaBunrui);
     bunruiLayout->addStretch();
     form->addRow(pnlBunrui);
 
@@ -313,8 +315,7 @@ void TfrmCaseKirokuSet::InitializeLists(const TShowParams& AParams)
     pnlSonotaBunrui->setVisible(FEnv->CaseSonotaBunruiList()->Count() > 0);
     cboSonotaBunrui->SetZXCaption(FEnv->HokaBunrui1_KomokuName()->Text());
     // Without the classification panel the note text takes its room.
-    FMemoHeight = kNaiyoHeight + (kind1 ? 0 : pnlBunrui->sizeHint().height());
-    edtNaiyo->setMinimumHeight(FMemoHeight);
+    edtNaiyo->setMinimumHeight(kNaiyoHeight + (kind1 ? 0 : pnlBunrui->sizeHint().height()));
 }
 
 void TfrmCaseKirokuSet::LoadClassifications()

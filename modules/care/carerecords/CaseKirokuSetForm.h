@@ -7,9 +7,8 @@
 
 #include "modules/care/carerecords/CaseKirokuEntry.h"
 
-#include <QWidget>
-
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -89,8 +88,6 @@ public:
 
     // The phrase menu afresh, narrowed by the classification chosen for the note's kind.
     QMenu* BuildPhraseMenu();
-    // The settings and classifications as last read.
-    const TZBCaseKirokuEnv& Env() const { return *FEnv; }
 
     // Whether something was entered since the note was shown or saved.
     bool IsChanged() const { return FChanged; }
@@ -121,7 +118,6 @@ private:
     std::unique_ptr<TZVSyokuinView> FStaff;
     std::unique_ptr<QMenu> FPhraseMenu;
     TZXSyokuinID* FRecorderCopy = nullptr;
-    int FMemoHeight = 0;
     carerecords::TCaseKirokuSaver FSaver;
     TStateName FStateName;
     TZBCaseKiroku* FRecord = nullptr;
