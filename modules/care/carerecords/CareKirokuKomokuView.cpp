@@ -389,8 +389,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
             dtpKirokuDate->setDate(rtl::toQDate(period.Day));
             return;
         }
-        LoadCaseCounts();
-        LoadCaseKiroku();
+        LoadCaseTargets();
     };
     pnlCaseKiroku->OnChanged = [this] { LoadCaseCounts(); };
 
@@ -926,11 +925,24 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
         masters.NightShift = unit->NightShiftTimeRange();
     pnlCaseKiroku->SetMasters(masters);
 
+    LoadCaseTargets();
+}
+
+void TfrmCareKirokuKomokuView::LoadCaseTargets()
+{
     // The counts first: the target list still shows the residents it holds.
     LoadCaseCounts();
-    // The target residents of the day, the row of notes without resident first.
-    FResidents->CKijunDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    // The residents of the day, or those using the project within the month or range;
+    // the row of notes without resident first.
+    const carerecords::TCasePeriod period = pnlCasePeriod->Period();
+    TZXDate day;
+    TZXDateRange range;
+    carerecords::applyCasePeriod(period, day, range);
+    FResidents->CKijunDate()->Assign(&day);
+    FResidents->CTekiyoDate()->Assign(&range);
     FResidents->LoadFromDB();
+    // The other views read the residents of a day.
+    FResidents->CTekiyoDate()->Clear();
     auto* none = zx::zx_cast<TZBRiyoRireki>(FResidents->RiyoRirekiList()->ZXAdd());
     none->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("（指定なし）"));
     FResidents->RiyoRirekiList()->Move(FResidents->RiyoRirekiList()->Count() - 1, 0);

@@ -492,6 +492,9 @@ private:
     std::unique_ptr<TZBCaseKirokuKanriView> FCaseCounts;
     // Shows the case view: the target residents with their counts of the period.
     void ShowCaseKiroku();
+    // The target residents of the period with their counts; the resident chosen before
+    // is chosen again.
+    void LoadCaseTargets();
     // The chosen target's case records of the period; none without a chosen target.
     void LoadCaseKiroku();
     // The counts per resident of the period, shown in the target list.

@@ -543,10 +543,24 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
                            "%3, 2, '%4')")
                 .arg(id)
                 .arg(QString::fromUtf8(day), QString::fromUtf8(resident), QString::fromUtf8(text)));
+    // 木村 starts using the project on 2024/04/10.
+    run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) values ('R4*************', '木村', '花子', "
+        "'ｷﾑﾗ', 'ﾊﾅｺ')");
+    run("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 利用区分ID) values ('R4*************', 9001, "
+        "TO_DATE('2024/04/10', 'YYYY/MM/DD'), null, 1)");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values (1, "
+        "TO_DATE('2024/04/10', 'YYYY/MM/DD'), 4, 'R4*************', 10, 1)");
+    run("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 開終サービス機関ID, 開終開始年月日) values (1, TO_DATE('2024/04/10', "
+        "'YYYY/MM/DD'), 4, 9001, TO_DATE('2024/04/10', 'YYYY/MM/DD'))");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values (1, "
+        "TO_DATE('2024/04/10', 'YYYY/MM/DD'), 104, 'R4*************', 10, 1)");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values (1, TO_DATE('2024/04/10', "
+        "'YYYY/MM/DD'), 104, 201, TO_DATE('2024/04/10', 'YYYY/MM/DD'), null)");
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         form.btnCaseKiroku->click();
         ASSERT_TRUE(form.sdgKirokuTaisyosyaList->isVisible());
+        EXPECT_EQ(targetRow(form, QStringLiteral("木村")), 0);
         const auto notes = [&form] {
             QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
             texts.sort();
@@ -574,6 +588,8 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
         EXPECT_EQ(notes(), (QStringList{QStringLiteral("四月一日その一"), QStringLiteral("四月一日その二"), QStringLiteral("四月二日")}));
         EXPECT_EQ(count("青木"), QStringLiteral("3"));
         EXPECT_EQ(count("井上"), QStringLiteral("1"));
+        // The month lists whoever uses the project within it; 青木 stays chosen.
+        EXPECT_GT(targetRow(form, QStringLiteral("木村")), 0);
         shot(form, QStringLiteral("case-record-month"));
 
         // A chosen range, its ends included.
