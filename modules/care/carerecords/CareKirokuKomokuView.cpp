@@ -390,6 +390,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
             return;
         }
         LoadCaseTargets();
+        UpdateDateBanner();
     };
     pnlCaseKiroku->OnChanged = [this] { LoadCaseCounts(); };
 
@@ -1016,6 +1017,11 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
 
 void TfrmCareKirokuKomokuView::UpdateDateBanner()
 {
+    // A month or a range of case records is neither past nor future.
+    if (btnCaseKiroku->isChecked() && !pnlCasePeriod->Period().SingleDay()) {
+        pnlCareKirokuMsg->hide();
+        return;
+    }
     const QString text = carerecords::dateBannerText(rtl::today(), dateOf(dtpKirokuDate->date()));
     lblCareKirokuMsg->setText(text);
     pnlCareKirokuMsg->setVisible(!text.isEmpty());

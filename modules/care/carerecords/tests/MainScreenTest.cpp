@@ -560,6 +560,7 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         form.btnCaseKiroku->click();
         ASSERT_TRUE(form.sdgKirokuTaisyosyaList->isVisible());
+        EXPECT_FALSE(form.pnlCareKirokuMsg->isHidden());
         EXPECT_EQ(targetRow(form, QStringLiteral("木村")), 0);
         const auto notes = [&form] {
             QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
@@ -585,6 +586,8 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
         EXPECT_TRUE(form.pnlCasePeriod->dtpDate->isHidden());
         EXPECT_FALSE(form.pnlCasePeriod->dtpMonth->isHidden());
         form.pnlCasePeriod->dtpMonth->setDate(QDate(2024, 4, 20));
+        // A month is neither past nor future.
+        EXPECT_TRUE(form.pnlCareKirokuMsg->isHidden());
         EXPECT_EQ(notes(), (QStringList{QStringLiteral("四月一日その一"), QStringLiteral("四月一日その二"), QStringLiteral("四月二日")}));
         EXPECT_EQ(count("青木"), QStringLiteral("3"));
         EXPECT_EQ(count("井上"), QStringLiteral("1"));
