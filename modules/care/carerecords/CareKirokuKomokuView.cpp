@@ -2,6 +2,7 @@
 
 #include "modules/care/carerecords/CareKirokuDefult.h"
 #include "modules/care/carerecords/CaseKirokuList.h"
+#include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/CellChange.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/KirokuDateEdit.h"
@@ -373,8 +374,32 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     BuildRiyosyaView();
     BuildRoomGroupView();
     FCaseView = std::make_unique<TZBCaseKirokuView>();
-    pnlCaseKiroku = new TCaseKirokuListPanel(*FCaseView, {}, {}, pnlGrids);
-    pnlGrids->addWidget(pnlCaseKiroku);
+    FCaseCounts = std::make_unique<TZBCaseKirokuKanriView>();
+    // The target list moves here while the case view is shown.
+    pnlCaseView = new QWidget(pnlGrids);
+    pnlCaseView->setObjectName(QStringLiteral("pnlCaseView"));
+    auto* caseLayout = new QHBoxLayout(pnlCaseView);
+    caseLayout->setContentsMargins(0, 0, 0, 0);
+    auto* caseRight = new QVBoxLayout;
+    pnlCasePeriod = new TCasePeriodPanel(pnlCaseView);
+    caseRight->addWidget(pnlCasePeriod);
+    pnlCaseKiroku = new TCaseKirokuListPanel(*FCaseView, {}, {}, pnlCaseView);
+    caseRight->addWidget(pnlCaseKiroku, 1);
+    caseLayout->addLayout(caseRight, 1);
+    pnlGrids->addWidget(pnlCaseView);
+    pnlCasePeriod->OnChange = [this] {
+        if (!btnCaseKiroku->isChecked() || FSettingUp)
+            return;
+        // The chosen day is the screen's record date too (which shows the view again).
+        const carerecords::TCasePeriod period = pnlCasePeriod->Period();
+        if (period.SingleDay() && rtl::toQDate(period.Day) != dtpKirokuDate->date()) {
+            dtpKirokuDate->setDate(rtl::toQDate(period.Day));
+            return;
+        }
+        LoadCaseTargets();
+        UpdateDateBanner();
+    };
+    pnlCaseKiroku->OnChanged = [this] { LoadCaseCounts(); };
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);
@@ -877,21 +902,24 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
 
 void TfrmCareKirokuKomokuView::ShowCaseKiroku()
 {
-    pnlGrids->setCurrentWidget(pnlCaseKiroku);
+    pnlGrids->setCurrentWidget(pnlCaseView);
+    static_cast<QHBoxLayout*>(pnlCaseView->layout())->insertWidget(0, sdgKirokuTaisyosyaList);
+    sdgKirokuTaisyosyaList->show();
+    chkKirokuZumiOnly->hide();
     const TZXTantoRange* range = SelectedRange();
     if (range == nullptr)
         return;
     const int group = numberOf(range->UnyoGroupID());
     const int project = numberOf(range->UnyoProjectID());
+    pnlCasePeriod->SetDay(dateOf(dtpKirokuDate->date()));
     TZBCaseKirokuView& view = *FCaseView;
     view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
     view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    view.ZXOpenKey()->ZXUserID()->Assign(View()->ZXOpenKey()->ZXUserID());
     view.CUnyoProjectID()->SetNumber(project);
-    view.CTaisyoDate()->SetDate(dateOf(dtpKirokuDate->date()));
     TCaseKirokuListPanel::TEnv env;
     env.IsClosed = FEnv.IsClosed;
     env.Keys = {group, project, numberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
-    env.CaseDate = view.CTaisyoDate()->Date();
     env.RecorderID = numberOf(&FCurKirokusyaID);
     env.TransSet = FTransSet.get();
     env.RoomGroupText = [this](const TZBCaseKiroku& ARecord) {
@@ -905,6 +933,7 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
         ShowWarningLevelFor(ALevelID, ACell, AChanged);
     };
     env.HidePopups = [this] { HidePopups(); };
+    env.CurKirokusya = &FCurKirokusyaID;
     pnlCaseKiroku->SetEnv(env);
     carerecords::TCaseListMasters masters;
     masters.States = FStates.get();
@@ -917,7 +946,70 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
     if (unit != nullptr && unit->IsSetNightShiftTime()->Value())
         masters.NightShift = unit->NightShiftTimeRange();
     pnlCaseKiroku->SetMasters(masters);
+
+    LoadCaseTargets();
+}
+
+void TfrmCareKirokuKomokuView::LoadCaseTargets()
+{
+    // The residents of the day, or those using the project within the month or range;
+    // the row of notes without resident first.
+    const carerecords::TCasePeriod period = pnlCasePeriod->Period();
+    TZXDate day;
+    TZXDateRange range;
+    carerecords::applyCasePeriod(period, day, range);
+    FResidents->CKijunDate()->Assign(&day);
+    FResidents->CTekiyoDate()->Assign(&range);
+    FResidents->LoadFromDB();
+    // The other views read the residents of a day.
+    FResidents->CTekiyoDate()->Clear();
+    auto* none = zx::zx_cast<TZBRiyoRireki>(FResidents->RiyoRirekiList()->ZXAdd());
+    none->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("（指定なし）"));
+    FResidents->RiyoRirekiList()->Move(FResidents->RiyoRirekiList()->Count() - 1, 0);
+    FSelRiyosya = nullptr;
+    sdgKirokuTaisyosyaList->ZXLoadFromClass();
+    // The counts only once the list holds the residents just read: another view may
+    // have read the residents again meanwhile, leaving the list's rows freed.
+    LoadCaseCounts();
+    SelectInitialRiyosya();
+}
+
+void TfrmCareKirokuKomokuView::LoadCaseKiroku()
+{
+    TZBCaseKirokuView& view = *FCaseView;
+    view.CTorokuKbn()->SetNumber(2);
+    if (SelectedRange() == nullptr)
+        return;
+    const carerecords::TCasePeriod period = pnlCasePeriod->Period();
+    carerecords::applyCasePeriod(period, *view.CTaisyoDate(), *view.CTaisyoDateRange());
+    TCaseKirokuListPanel::TEnv env = pnlCaseKiroku->Env();
+    env.SingleDay = period.SingleDay();
+    env.CaseDate = period.Day;
+    pnlCaseKiroku->SetEnv(env);
+    if (FSelRiyosya == nullptr) {
+        view.CaseKirokuList()->Clear();
+        pnlCaseKiroku->sdgCaseKirokuList->ZXLoadFromClass();
+        return;
+    }
+    const TZXRiyosyaID& resident = *FSelRiyosya->ZXOpenKey()->ZXRiyosyaID();
+    view.CRiyosyaNullLoad()->SetValue(resident.RiyosyaID().trimmed().isEmpty());
+    view.CRiyosya()->Assign(&resident);
     pnlCaseKiroku->Reload();
+}
+
+void TfrmCareKirokuKomokuView::LoadCaseCounts()
+{
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    TZBCaseKirokuKanriView& counts = *FCaseCounts;
+    counts.ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
+    counts.ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
+    counts.CUnyoProjectID()->Assign(range->UnyoProjectID());
+    counts.CTorokuKbn()->SetNumber(2);
+    carerecords::applyCasePeriod(pnlCasePeriod->Period(), *counts.CTaisyoDate(), *counts.CTaisyoDateRange());
+    counts.LoadFromDB();
+    sdgKirokuTaisyosyaList->RefreshCol(tcCount);
 }
 
 void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
@@ -947,6 +1039,11 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
 
 void TfrmCareKirokuKomokuView::UpdateDateBanner()
 {
+    // A month or a range of case records is neither past nor future.
+    if (btnCaseKiroku->isChecked() && !pnlCasePeriod->Period().SingleDay()) {
+        pnlCareKirokuMsg->hide();
+        return;
+    }
     const QString text = carerecords::dateBannerText(rtl::today(), dateOf(dtpKirokuDate->date()));
     lblCareKirokuMsg->setText(text);
     pnlCareKirokuMsg->setVisible(!text.isEmpty());

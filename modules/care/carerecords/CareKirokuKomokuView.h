@@ -64,6 +64,8 @@ class TZXStateRelationView;
 class TZXStateView;
 class TZXUnyoReport;
 class TCaseKirokuListPanel;
+class TCasePeriodPanel;
+class TZBCaseKirokuKanriView;
 class TZBCareKiroku;
 class TZBCaseKirokuView;
 class TZBCareKirokuDefultView;
@@ -187,7 +189,10 @@ public:
     // exact time recorded.
     TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
     QPushButton* btnNewTime = nullptr;
-    // The case view: the day's case records of the responsibility range.
+    // The case view: the case records of the chosen resident (or of none) in the period
+    // chosen above them, beside the target list with each resident's count.
+    QWidget* pnlCaseView = nullptr;
+    TCasePeriodPanel* pnlCasePeriod = nullptr;
     TCaseKirokuListPanel* pnlCaseKiroku = nullptr;
     QMenu* popMenuTime = nullptr;
     // The per-resident view: the day's residents, and the chosen resident's records of
@@ -485,6 +490,14 @@ private:
     // The resident chosen last (padded ID): a reload selects that resident's first row.
     QString FInitRiyosyaID;
     std::unique_ptr<TZBCaseKirokuView> FCaseView;
-    // Shows the case view's notes of the range and day.
+    std::unique_ptr<TZBCaseKirokuKanriView> FCaseCounts;
+    // Shows the case view: the target residents with their counts of the period.
     void ShowCaseKiroku();
+    // The target residents of the period with their counts; the resident chosen before
+    // is chosen again.
+    void LoadCaseTargets();
+    // The chosen target's case records of the period; none without a chosen target.
+    void LoadCaseKiroku();
+    // The counts per resident of the period, shown in the target list.
+    void LoadCaseCounts();
 };

@@ -12,6 +12,7 @@
 #include "modules/care/carerecords/ResidentRows.h"
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/reports/CareListRecords.h"
 
@@ -143,6 +144,11 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
             if (!resident.RiyosyaID().trimmed().isEmpty())
                 AText = resident.Seibetu() == QStringLiteral("1") ? QStringLiteral("1") : QStringLiteral("2");
             break;
+        case tcCount:
+            if (const TZBCaseKirokuKanri* count = btnCaseKiroku->isChecked() ? FCaseCounts->FindRiyosya(resident.RiyosyaID())
+                                                                             : nullptr)
+                AText = count->Cnt()->GetNumberText();
+            break;
         default:
             break;
         }
@@ -253,6 +259,9 @@ void TfrmCareKirokuKomokuView::ShowRiyosyaView()
     TZBCareKirokuView* view = View();
     const TZXTantoRange* range = SelectedRange();
     pnlGrids->setCurrentWidget(pnlRiyosyaView);
+    // The case view may have borrowed the target list.
+    static_cast<QHBoxLayout*>(pnlRiyosyaView->layout())->insertWidget(0, sdgKirokuTaisyosyaList);
+    sdgKirokuTaisyosyaList->show();
     chkKirokuZumiOnly->setVisible(ParamFlag() == 1);
     if (view == nullptr || range == nullptr || FSettingUp)
         return;
@@ -315,6 +324,8 @@ void TfrmCareKirokuKomokuView::sdgKirokuTaisyosyaListSelect(TZBRiyoRireki* AResi
     }
     if (tbtnRiyosyaList->isChecked())
         sdgCareKirokuList->ZXLoadFromClass();
+    if (btnCaseKiroku->isChecked())
+        LoadCaseKiroku();
 }
 
 void TfrmCareKirokuKomokuView::LoadRiyosyaRecordsBefore()

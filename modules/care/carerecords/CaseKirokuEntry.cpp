@@ -3,11 +3,16 @@
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXComposites.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXTeikeiBun.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+
+#include "platform/rtl/ShiftJis.h"
 
 #include <cmath>
 #include <utility>
@@ -22,6 +27,11 @@ int timeNumber(const TZXTime& ATime)
     bool ok = false;
     const int value = ATime.Time().left(4).toInt(&ok);
     return ok ? value : -1;
+}
+
+int numberOf(const TZXNumber* AValue)
+{
+    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
 }
 
 } // namespace
@@ -57,6 +67,8 @@ void carerecords::prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKiro
 {
     ARecord.ZXOpenKey()->ZXUnyoGroupID()->Assign(AView.ZXOpenKey()->ZXUnyoGroupID());
     ARecord.ZXOpenKey()->ZXUnyoProjectID()->Assign(AView.ZXOpenKey()->ZXUnyoProjectID());
+    // The note is the signed-in user's, whom the view's key names.
+    ARecord.ZXOpenKey()->ZXUserID()->Assign(AView.ZXOpenKey()->ZXUserID());
     ARecord.ZXOpenKey()->ZXRiyosyaID()->Assign(AView.CRiyosya());
     ARecord.TorokuKbn()->SetNumber(2);
     ARecord.TaisyoSpanKbn()->SetNumber(1);
@@ -86,6 +98,54 @@ void carerecords::prepareNextCaseEntry(TZBCaseKiroku& ARecord)
     ARecord.UpdateInfoEx()->Clear();
     ARecord.GyomuBunruiID()->Clear();
     ARecord.SonotaBunruiID()->Clear();
+}
+
+QStringList carerecords::caseEntryParamStrings(const TZXUnyoGroupCtrl* AGroups, int AUnyoGyomuID)
+{
+    // Without a project of type 10 the settings are those of group 1, project 1.
+    int group = 1;
+    int project = 1;
+    if (AGroups != nullptr)
+        AGroups->FindType10Project(group, project);
+    return {QString::number(group), QString::number(project), QString::number(AUnyoGyomuID)};
+}
+
+bool carerecords::loadCaseKirokuEnv(TZBCaseKirokuEnv& AEnv, const QStringList& AStrings,
+                                    const TLatestEnvVersion& ALatestVersion)
+{
+    TZXOpenKey& key = *AEnv.ZXOpenKey();
+    TZXNumber* const parts[] = {key.ZXUnyoGroupID(), key.ZXUnyoProjectID(), key.ZXUnyoGyomuID()};
+    for (int index = 0; index < 3 && index < AStrings.size(); ++index)
+        parts[index]->SetNumberText(AStrings.at(index));
+    if (key.ZXEnvVersion()->IsNull() && ALatestVersion) {
+        const QString newest = ALatestVersion(numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()),
+                                              numberOf(key.ZXUnyoGyomuID()));
+        if (!newest.isEmpty())
+            key.ZXEnvVersion()->SetNumberText(newest);
+    }
+    return AEnv.LoadFromDB();
+}
+
+QStringList carerecords::caseNaiyoPhrases(const QString& AClassification)
+{
+    TZXTeikeiKosei search;
+    search.AccessKey()->SetText(QString::fromUtf16(kCaseNaiyoPhraseKey));
+    if (!AClassification.isEmpty())
+        search.CKeyWord()->SetText(AClassification);
+    QStringList phrases;
+    if (!search.LoadTeikeiBunList())
+        return phrases;
+    for (int index = 0; index < search.TeikeiBunList()->Count() && phrases.size() < kCaseNaiyoPhraseCount; ++index)
+        phrases << search.TeikeiBun(index)->TeikeiBun()->Text();
+    return phrases;
+}
+
+QString carerecords::caseNaiyoPhraseCaption(int AIndex, const QString& APhrase)
+{
+    QString caption = QString::number(AIndex + 1) + QStringLiteral(": ") + ZXR().SCutStr(APhrase, kCaseNaiyoPhraseLength);
+    if (rtl::byteLength(APhrase) > kCaseNaiyoPhraseLength)
+        caption += QStringLiteral("...");
+    return caption;
 }
 
 carerecords::TCaseKirokuSaver::TCaseKirokuSaver(TCaseKirokuEntryKeys AKeys, TIsClosed AIsClosed)

@@ -8,11 +8,14 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class TZBCaseKiroku;
+class TZBCaseKirokuEnv;
 class TZBCaseKirokuView;
+class TZXUnyoGroupCtrl;
 class TZXSyokuinID;
 class TZXTime;
 class TZXTimeRange;
@@ -28,7 +31,8 @@ bool isNightShiftTime(const TZXTimeRange& ARange, const TZXTime& ATime);
 // empty for any other mode.
 QString caseModeText(int AShowMode);
 
-// A new note of the case view's resident and key, kind 2, by the proposed recorder. With
+// A new note of the case view's resident and key (its group, project and user), kind 2,
+// by the proposed recorder. With
 // a single-day period it is dated on the case date and, when that date is today, timed
 // now; otherwise it has neither.
 void prepareNewCaseKiroku(TZBCaseKiroku& ARecord, const TZBCaseKirokuView& AView, const TZXSyokuinID& ARecorder,
@@ -41,6 +45,30 @@ void prepareCaseCopy(TZBCaseKiroku& ARecord);
 // record ID, filing date, text, states, transfer targets, classifications and update
 // trail go.
 void prepareNextCaseEntry(TZBCaseKiroku& ARecord);
+
+// The strings the entry dialog is opened with: the operation group and project of the
+// first project of operation type 10 (1 and 1 without one), then the task of the
+// case-record settings.
+QStringList caseEntryParamStrings(const TZXUnyoGroupCtrl* AGroups, int AUnyoGyomuID);
+
+// Loads the case-record settings of the strings' group, project and task (each taken
+// only when the list holds it). An environment without a version takes the task's
+// newest one. False on a database error; missing settings load empty.
+// ALatestVersion answers a task's newest version as text (empty when it has none).
+using TLatestEnvVersion = std::function<QString(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID)>;
+bool loadCaseKirokuEnv(TZBCaseKirokuEnv& AEnv, const QStringList& AStrings, const TLatestEnvVersion& ALatestVersion);
+
+// The access key of the note text's phrases.
+inline constexpr char16_t kCaseNaiyoPhraseKey[] = u"ZV_CASEKIROKU_NAIYO";
+// At most this many phrases are offered, each shown with at most this many bytes.
+inline constexpr int kCaseNaiyoPhraseCount = 10;
+inline constexpr int kCaseNaiyoPhraseLength = 50;
+
+// The phrases offered for the note text, narrowed to the chosen classification's name
+// when one is chosen; empty when none are stored or they cannot be read.
+QStringList caseNaiyoPhrases(const QString& AClassification);
+// A phrase's menu caption: its number and its start cut to the shown length.
+QString caseNaiyoPhraseCaption(int AIndex, const QString& APhrase);
 
 // The keys the entry dialog's caller gives: the open key's operation group and project,
 // the task of the case-record settings, and the project the module was opened for (-1

@@ -6,6 +6,7 @@
 #include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -14,6 +15,7 @@
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
@@ -315,10 +317,22 @@ void TCaseKirokuListPanel::OpenEntry(int AShowMode)
                             return states->State(index)->StateName()->Text();
                 return QString();
             });
-        FEntry->OnSaved = [this] { Reload(); };
+        FEntry->OnSaved = [this] {
+            Reload();
+            if (OnChanged)
+                OnChanged();
+        };
     }
     FEntry->SetTransfer(FEnv.TransSet, FMasters.States, FMasters.Relations);
-    FEntry->Open(FEditing.get(), AShowMode, false);
+    TfrmCaseKirokuSet::TShowParams params;
+    TZXUnyoGroupCtrl* groups = gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+    params.ParamStrings = caseEntryParamStrings(groups, FEnv.Keys.UnyoGyomuID);
+    params.RecorderCopy = FEnv.CurKirokusya;
+    if (groups != nullptr)
+        params.LatestEnvVersion = [groups](int AGroup, int AProject, int ATask) {
+            return groups->GetLatestEnvVersion(AGroup, AProject, ATask);
+        };
+    FEntry->Open(FEditing.get(), AShowMode, false, params);
     FEntry->show();
 }
 
@@ -360,6 +374,8 @@ void TCaseKirokuListPanel::btnDeleteClick()
         return;
     zxrecords::RunInTransaction([current] { return current->DeleteDB() && !ZXS().Error(); });
     Reload();
+    if (OnChanged)
+        OnChanged();
 }
 
 void TCaseKirokuListPanel::DrawRecorder(QPainter& ACanvas, const QRect& ARect, const TZBCaseKiroku& ARecord) const

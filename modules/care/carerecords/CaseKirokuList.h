@@ -26,6 +26,7 @@ class TZXMultiGrid;
 class TZXNumber;
 class TZXStateRelationView;
 class TZXStateView;
+class TZXSyokuinID;
 class TZXTimeRange;
 class TZXUserCtrl;
 class TfrmCaseKirokuSet;
@@ -77,6 +78,8 @@ public:
         rtl::TDateTime CaseDate = 0;
         bool SingleDay = true;
         int RecorderID = 0;
+        // The screen's proposed recorder; takes the recorder of each saved note.
+        TZXSyokuinID* CurKirokusya = nullptr;
         std::function<rtl::TDateTime()> Now;
         // The module's transfer popup; without one the state column opens nothing.
         QPointer<TfrmTransSet> TransSet;
@@ -95,6 +98,7 @@ public:
     ~TCaseKirokuListPanel() override;
 
     void SetEnv(const TEnv& AEnv) { FEnv = AEnv; }
+    const TEnv& Env() const { return FEnv; }
     void SetMasters(const carerecords::TCaseListMasters& AMasters) { FMasters = AMasters; }
     // Reads the view's records again and shows them.
     bool Reload();
@@ -112,6 +116,9 @@ public:
     void btnUpdateClick();
     void btnCopyClick();
     void btnDeleteClick();
+
+    // After the dialog saved a note or a note was deleted (the screen reloads its counts).
+    std::function<void()> OnChanged;
 
     // The open entry dialog; none before the first opening.
     TfrmCaseKirokuSet* EntryForm() const { return FEntry.get(); }

@@ -4,10 +4,15 @@
 #include "modules/care/common/TransSetForm.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/textgrid/ZXSyokuinView.h"
+
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -15,10 +20,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTextCursor>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -26,6 +34,12 @@
 namespace {
 
 constexpr int kNaiyoLength = 2000;
+constexpr int kNaiyoHeight = 140;
+// The left edge of the kind-2 classification on the resident's line: beside the clear
+// button, or in its place when a correction hides the button.
+constexpr int kTokkiBunruiLeft = 370;
+constexpr int kTokkiBunruiUpdateLeft = 270;
+constexpr int kResidentLineWidth = 600;
 
 } // namespace
 
@@ -38,6 +52,24 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     QPalette colours = palette();
     colours.setColor(QPalette::Window, carerecords::windowsColour(0xFFEEDD));
     setPalette(colours);
+
+    FEnv = std::make_unique<TZBCaseKirokuEnv>();
+    FBunruiView = std::make_unique<TZBCaseKirokuBunruiView>();
+    FStaff = std::make_unique<TZVSyokuinView>();
+    const auto classificationCombo = [this](QWidget* AParent, const char* AName, const char* ACaption) {
+        auto* combo = new TZXComboBoxEdit(AParent);
+        combo->setObjectName(QString::fromLatin1(AName));
+        combo->SetZXCaption(QString::fromUtf8(ACaption));
+        combo->SetZXFormLinks({});
+        combo->ZXAutoSet = true;
+        combo->ZXIsUnSelect = true;
+        combo->setMinimumWidth(220);
+        combo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+            if (!FLoading)
+                FChanged = true;
+        };
+        return combo;
+    };
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -68,12 +100,17 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     dateRow->addWidget(lblMode);
     form->addRow(QStringLiteral("日付"), dateRow);
 
-    auto* residentRow = new QHBoxLayout;
-    lblRiyosya = new QLabel(this);
+    // The resident's line is laid out by position: the kind-2 classification starts
+    // where the clear button stands when a correction hides it.
+    auto* pnlRiyosya = new QWidget(this);
+    pnlRiyosya->setObjectName(QStringLiteral("pnlRiyosya"));
+    pnlRiyosya->setFixedSize(kResidentLineWidth, 30);
+    lblRiyosya = new QLabel(pnlRiyosya);
     lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
-    residentRow->addWidget(lblRiyosya, 1);
-    btnRiyosyaClear = new QPushButton(QStringLiteral("クリア"), this);
+    lblRiyosya->setGeometry(0, 3, 260, 24);
+    btnRiyosyaClear = new QPushButton(QStringLiteral("クリア"), pnlRiyosya);
     btnRiyosyaClear->setObjectName(QStringLiteral("btnRiyosyaClear"));
+    btnRiyosyaClear->setGeometry(kTokkiBunruiUpdateLeft, 2, 90, 26);
     connect(btnRiyosyaClear, &QPushButton::clicked, this, [this] {
         if (FRecord == nullptr)
             return;
@@ -81,13 +118,35 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
         lblRiyosya->setText(QStringLiteral("(指定なし)"));
         FChanged = true;
     });
-    residentRow->addWidget(btnRiyosyaClear);
-    form->addRow(QStringLiteral("利用者名"), residentRow);
+    cboSonotaTokkiBunrui = classificationCombo(pnlRiyosya, "cboSonotaTokkiBunrui", "業務分類");
+    cboSonotaTokkiBunrui->hide();
+    form->addRow(QStringLiteral("利用者名"), pnlRiyosya);
+
+    pnlBunrui = new QWidget(this);
+    pnlBunrui->setObjectName(QStringLiteral("pnlBunrui"));
+    auto* bunruiLayout = new QHBoxLayout(pnlBunrui);
+    bunruiLayout->setContentsMargins(0, 0, 0, 0);
+    const auto panel = [this, bunruiLayout](const char* AName, TZXComboBoxEdit* ACombo) {
+        auto* made = new QWidget(pnlBunrui);
+        made->setObjectName(QString::fromLatin1(AName));
+        auto* inner = new QHBoxLayout(made);
+        inner->setContentsMargins(0, 0, 0, 0);
+        ACombo->setParent(made);
+        inner->addWidget(ACombo);
+        bunruiLayout->addWidget(made);
+        return made;
+    };
+    cboGyomuBunrui = classificationCombo(pnlBunrui, "cboGyomuBunrui", "業務分類");
+    pnlGyomuBunrui = panel("pnlGyomuBunrui", cboGyomuBunrui);
+    cboSonotaBunrui = classificationCombo(pnlBunrui, "cboSonotaBunrui", "その他分類");
+    pnlSonotaBunrui = panel("pnlSonotaBunrui", cboSonotaBunrui);
+    bunruiLayout->addStretch();
+    form->addRow(pnlBunrui);
 
     edtNaiyo = new QPlainTextEdit(this);
     edtNaiyo->setObjectName(QStringLiteral("edtNaiyo"));
     edtNaiyo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edtNaiyo->setMinimumSize(360, 140);
+    edtNaiyo->setMinimumSize(360, kNaiyoHeight);
     connect(edtNaiyo, &QPlainTextEdit::textChanged, this, [this] {
         // The note holds at most 2000 characters.
         const QString text = edtNaiyo->toPlainText();
@@ -96,7 +155,37 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
             edtNaiyo->moveCursor(QTextCursor::End);
         }
     });
-    form->addRow(QStringLiteral("内容:"), edtNaiyo);
+    auto* memoColumn = new QVBoxLayout;
+    memoColumn->addWidget(edtNaiyo, 1);
+    btnTeikei = new QToolButton(this);
+    btnTeikei->setObjectName(QStringLiteral("btnTeikei"));
+    btnTeikei->setText(QStringLiteral("定型文"));
+    connect(btnTeikei, &QToolButton::clicked, this, [this] {
+        BuildPhraseMenu()->popup(btnTeikei->mapToGlobal(QPoint(0, btnTeikei->height())));
+    });
+    memoColumn->addWidget(btnTeikei, 0, Qt::AlignRight);
+    form->addRow(QStringLiteral("内容:"), memoColumn);
+
+    cboKirokusyaEx = new TZXComboBoxEdit(this);
+    cboKirokusyaEx->setObjectName(QStringLiteral("cboKirokusyaEx"));
+    cboKirokusyaEx->SetZXCaption(QStringLiteral("記録者"));
+    cboKirokusyaEx->SetZXFormLinks({});
+    cboKirokusyaEx->ZXAutoSet = true;
+    cboKirokusyaEx->ZXIsUnSelect = true;
+    cboKirokusyaEx->OnZXItemSet = [](TObject* AObject, QString& AItemName) {
+        if (const auto* staff = zx::zx_cast<TZVSyokuin>(AObject))
+            AItemName = staff->PersonName()->GetFullName(0);
+    };
+    cboKirokusyaEx->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (FLoading)
+            return;
+        FChanged = true;
+        // The choice is kept by staff code, so a changed staff list never moves it.
+        const auto* staff = zx::zx_cast<TZVSyokuin>(cboKirokusyaEx->GetZXSelClass());
+        zxcommon::pIniInfoput(QStringLiteral("ComponentSet"), RememberedRecorderKey(),
+                              staff == nullptr ? QString() : staff->SyokuinCD()->GetNumberText());
+    };
+    form->addRow(cboKirokusyaEx);
 
     imgState = new QLabel(this);
     imgState->setObjectName(QStringLiteral("imgState"));
@@ -136,6 +225,8 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     connect(dtpKirokuDate, &QDateEdit::dateChanged, this, changed);
 }
 
+TfrmCaseKirokuSet::~TfrmCaseKirokuSet() = default;
+
 void TfrmCaseKirokuSet::closeEvent(QCloseEvent* AEvent)
 {
     if (FChanged && FRecord != nullptr) {
@@ -157,15 +248,132 @@ void TfrmCaseKirokuSet::closeEvent(QCloseEvent* AEvent)
     QWidget::closeEvent(AEvent);
 }
 
-void TfrmCaseKirokuSet::Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick)
+void TfrmCaseKirokuSet::Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick, const TShowParams& AParams)
 {
     FRecord = ARecord;
     FShowMode = AShowMode;
     FQuick = AQuick;
+    FRecorderCopy = AParams.RecorderCopy;
     setWindowFlag(Qt::WindowStaysOnTopHint, AQuick);
     if (FRecord != nullptr && AShowMode == smCopy)
         carerecords::prepareCaseCopy(*FRecord);
+    if (FRecord != nullptr)
+        InitializeLists(AParams);
     LoadClass();
+}
+
+void TfrmCaseKirokuSet::Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick)
+{
+    Open(ARecord, AShowMode, AQuick, TShowParams());
+}
+
+QString TfrmCaseKirokuSet::RememberedRecorderKey() const
+{
+    QString key = cboKirokusyaEx->objectName() + QLatin1Char('.') + objectName();
+    if (gFuncParam != nullptr)
+        key += QLatin1Char('.') + gFuncParam->GetModuleName();
+    return key;
+}
+
+void TfrmCaseKirokuSet::InitializeLists(const TShowParams& AParams)
+{
+    // The combos let go of the lists before these are read again.
+    for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui, cboKirokusyaEx})
+        combo->UnlinkData();
+    const TZXOpenKey& key = *FRecord->ZXOpenKey();
+    FBunruiView->ZXOpenKey()->Assign(&key);
+    FBunruiView->LoadFromDB();
+
+    FEnv = std::make_unique<TZBCaseKirokuEnv>();
+    carerecords::loadCaseKirokuEnv(*FEnv, AParams.ParamStrings, AParams.LatestEnvVersion);
+
+    FStaff->ZXOpenKey()->ZXUnyoGroupID()->Assign(key.ZXUnyoGroupID());
+    FStaff->CHyojiJyun()->SetText(QStringLiteral("1"));
+    FStaff->CKinmuJyokyo()->SetText(QStringLiteral("1"));
+    FStaff->CJitaKbn()->SetText(QStringLiteral("1"));
+    FStaff->LoadFromDB();
+    if (FRecord->KirokusyaID()->IsNull()) {
+        QString remembered;
+        if (zxcommon::fIniInfoget(QStringLiteral("ComponentSet"), RememberedRecorderKey(), remembered) &&
+            !remembered.trimmed().isEmpty() && FStaff->FindSyokuin(remembered.trimmed().toInt()) != nullptr)
+            FRecord->KirokusyaID()->SetNumberText(remembered.trimmed());
+    }
+    // A note's recorder who no longer works here stays offered, so that correcting the
+    // note keeps its recorder.
+    if (const TZXSyokuinID& recorder = *FRecord->KirokusyaID();
+        !recorder.IsNull() && FStaff->FindSyokuin(recorder.Number()) == nullptr) {
+        auto* former = zx::zx_cast<TZVSyokuin>(FStaff->SyokuinList()->ZXAdd());
+        former->SyokuinCD()->SetNumber(recorder.Number());
+        former->PersonName()->SetFullName(0, recorder.SyokuinName());
+    }
+
+    // Only the combos the note shows are bound: loading a combo empties a value its list
+    // does not hold, and a hidden one must not drop the note's classification.
+    const bool kind1 = !FRecord->TorokuKbn()->IsNull() && FRecord->TorokuKbn()->Number() == 1;
+    const bool tokki = !kind1 && FBunruiView->CaseKirokuBunruiList()->Count() > 0;
+    const bool others = kind1 && FEnv->CaseSonotaBunruiList()->Count() > 0;
+    if (kind1)
+        cboGyomuBunrui->ZXAssign(FEnv->CaseGyomuBunruiList(), FRecord->GyomuBunruiID());
+    if (tokki)
+        cboSonotaTokkiBunrui->ZXAssign(FBunruiView->CaseKirokuBunruiList(), FRecord->GyomuBunruiID());
+    if (others)
+        cboSonotaBunrui->ZXAssign(FEnv->CaseSonotaBunruiList(), FRecord->SonotaBunruiID());
+    cboKirokusyaEx->ZXAssign(FStaff->SyokuinList(), FRecord->KirokusyaID());
+
+    cboSonotaTokkiBunrui->setVisible(tokki);
+    cboSonotaTokkiBunrui->setGeometry(FShowMode == smUpdate ? kTokkiBunruiUpdateLeft : kTokkiBunruiLeft, 0,
+                                      kResidentLineWidth - kTokkiBunruiLeft, 30);
+    pnlBunrui->setVisible(kind1);
+    pnlSonotaBunrui->setVisible(FEnv->CaseSonotaBunruiList()->Count() > 0);
+    cboSonotaBunrui->SetZXCaption(FEnv->HokaBunrui1_KomokuName()->Text());
+    // Without the classification panel the note text takes its room.
+    edtNaiyo->setMinimumHeight(kNaiyoHeight + (kind1 ? 0 : pnlBunrui->sizeHint().height()));
+}
+
+void TfrmCaseKirokuSet::LoadClassifications()
+{
+    for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui, cboKirokusyaEx})
+        if (combo->GetData() != nullptr)
+            combo->ReloadItems();
+}
+
+void TfrmCaseKirokuSet::SaveClassifications()
+{
+    for (TZXComboBoxEdit* combo : {cboGyomuBunrui, cboSonotaTokkiBunrui, cboSonotaBunrui, cboKirokusyaEx})
+        if (combo->GetData() != nullptr)
+            combo->ZXSaveToClass();
+    // The recorder's names are those of the staff entry chosen.
+    if (const auto* staff = zx::zx_cast<TZVSyokuin>(cboKirokusyaEx->GetZXSelClass())) {
+        TZXSyokuinID& recorder = *FRecord->KirokusyaID();
+        recorder.SetSyokuinSei(staff->PersonName()->Sei().trimmed());
+        recorder.SetSyokuinMei(staff->PersonName()->Mei().trimmed());
+        recorder.SetSyokuinName(staff->PersonName()->GetFullName(0));
+    }
+}
+
+TZXComboBoxEdit* TfrmCaseKirokuSet::PhraseClassification() const
+{
+    return FRecord != nullptr && !FRecord->TorokuKbn()->IsNull() && FRecord->TorokuKbn()->Number() == 1
+        ? cboGyomuBunrui
+        : cboSonotaTokkiBunrui;
+}
+
+QMenu* TfrmCaseKirokuSet::BuildPhraseMenu()
+{
+    if (!FPhraseMenu)
+        FPhraseMenu = std::make_unique<QMenu>();
+    FPhraseMenu->clear();
+    const TZXComboBoxEdit* classification = PhraseClassification();
+    const QString keyword = classification->GetZXSelClass() != nullptr ? classification->GetSelText() : QString();
+    const QStringList phrases = carerecords::caseNaiyoPhrases(keyword);
+    for (int index = 0; index < phrases.size(); ++index) {
+        const QString phrase = phrases.at(index);
+        FPhraseMenu->addAction(carerecords::caseNaiyoPhraseCaption(index, phrase), this, [this, phrase] {
+            edtNaiyo->textCursor().insertText(phrase);
+            edtNaiyo->setFocus();
+        });
+    }
+    return FPhraseMenu.get();
 }
 
 void TfrmCaseKirokuSet::LoadClass()
@@ -184,6 +392,7 @@ void TfrmCaseKirokuSet::LoadClass()
                         : resident->RiyosyaName().isEmpty() ? resident->RiyosyaID().remove(QLatin1Char('*'))
                                                              : resident->RiyosyaName());
     edtNaiyo->setPlainText(FRecord->Naiyo()->Text());
+    LoadClassifications();
     FLoading = false;
     DrawStates();
 }
@@ -197,6 +406,7 @@ void TfrmCaseKirokuSet::SaveClass()
         time.prepend(QLatin1Char('0'));
     FRecord->ZXTimeRange()->FrTime()->SetTime(time);
     FRecord->Naiyo()->SetText(edtNaiyo->toPlainText());
+    SaveClassifications();
 }
 
 bool TfrmCaseKirokuSet::Save()
@@ -226,6 +436,8 @@ bool TfrmCaseKirokuSet::SaveNote()
         return false;
     }
     FChanged = false;
+    if (FRecorderCopy != nullptr)
+        FRecorderCopy->Assign(FRecord->KirokusyaID());
     if (OnSaved)
         OnSaved();
     return true;

@@ -8,19 +8,28 @@
 #include "modules/care/carerecords/CaseKirokuEntry.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class TZBCaseKiroku;
 class TZXStateRelationView;
 class TZXStateView;
 class TfrmTransSet;
+class TZBCaseKirokuBunruiView;
+class TZBCaseKirokuEnv;
+class TZVSyokuinView;
+class TZXComboBoxEdit;
+class TZXSyokuinID;
 
 class TfrmCaseKirokuSet : public QWidget {
     Q_OBJECT
@@ -30,9 +39,22 @@ public:
     // The name of a state of the module's state master; empty when it has no such state.
     using TStateName = std::function<QString(int AStateID)>;
 
-    TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStateName AStateName, QWidget* AParent = nullptr);
+    // What the caller hands the dialog besides the note.
+    struct TShowParams {
+        // The operation group, project and task of the case-record settings.
+        QStringList ParamStrings;
+        // Takes a copy of the recorder after each save; none when the caller keeps none.
+        TZXSyokuinID* RecorderCopy = nullptr;
+        // A task's newest settings version; none leaves an empty version as it is.
+        carerecords::TLatestEnvVersion LatestEnvVersion;
+    };
 
-    // Shows the note; the dialog never owns it. AQuick makes it the quick entry.
+    TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStateName AStateName, QWidget* AParent = nullptr);
+    ~TfrmCaseKirokuSet() override;
+
+    // Shows the note; the dialog never owns it. AQuick makes it the quick entry. The
+    // settings, the other special-note classifications and the staff are read afresh.
+    void Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick, const TShowParams& AParams);
     void Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick);
     // Writes the controls into the note and saves it; a refusal or a failed save is
     // shown and keeps what was entered.
@@ -52,6 +74,24 @@ public:
     QPushButton* spbClose = nullptr;
     // Clears the resident; hidden when a note is corrected (its resident stays).
     QPushButton* btnRiyosyaClear = nullptr;
+
+    // The classification of a note of kind 2, on the resident's line: shown only when
+    // the project has other special-note classifications.
+    TZXComboBoxEdit* cboSonotaTokkiBunrui = nullptr;
+    // The classifications of a note of kind 1, from the settings.
+    QWidget* pnlBunrui = nullptr;
+    QWidget* pnlGyomuBunrui = nullptr;
+    TZXComboBoxEdit* cboGyomuBunrui = nullptr;
+    QWidget* pnlSonotaBunrui = nullptr;
+    TZXComboBoxEdit* cboSonotaBunrui = nullptr;
+    // The recorder: the working staff by full name; a new note without one takes the
+    // staff member chosen last.
+    TZXComboBoxEdit* cboKirokusyaEx = nullptr;
+    // Opens the phrases of the note text; a chosen one goes in at the caret.
+    QToolButton* btnTeikei = nullptr;
+
+    // The phrase menu afresh, narrowed by the classification chosen for the note's kind.
+    QMenu* BuildPhraseMenu();
 
     // Whether something was entered since the note was shown or saved.
     bool IsChanged() const { return FChanged; }
@@ -74,6 +114,14 @@ protected:
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    // Reads the settings, the other special-note classifications and the staff for the
+    // note and binds the combos of its kind.
+    void InitializeLists(const TShowParams& AParams);
+    void LoadClassifications();
+    void SaveClassifications();
+    // The combo whose classification narrows the phrases.
+    TZXComboBoxEdit* PhraseClassification() const;
+    QString RememberedRecorderKey() const;
     void LoadClass();
     void SaveClass();
     // Writes the controls into the note and saves it; a refusal or failure is shown.
@@ -81,6 +129,11 @@ private:
     void ShowModeMark();
     void DrawStates();
 
+    std::unique_ptr<TZBCaseKirokuEnv> FEnv;
+    std::unique_ptr<TZBCaseKirokuBunruiView> FBunruiView;
+    std::unique_ptr<TZVSyokuinView> FStaff;
+    std::unique_ptr<QMenu> FPhraseMenu;
+    TZXSyokuinID* FRecorderCopy = nullptr;
     carerecords::TCaseKirokuSaver FSaver;
     TStateName FStateName;
     TZBCaseKiroku* FRecord = nullptr;

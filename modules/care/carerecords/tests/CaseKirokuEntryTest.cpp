@@ -69,6 +69,7 @@ TEST(CaseKirokuNewNote, TakesTheViewsResidentAndPresetsTheTimeOnlyForToday)
     TZBCaseKirokuView view;
     view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
     view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    view.ZXOpenKey()->ZXUserID()->SetNumber(3);
     view.CRiyosya()->SetRiyosyaID(QStringLiteral("R1"));
     TZXSyokuinID recorder;
     recorder.SetNumber(55);
@@ -90,6 +91,8 @@ TEST(CaseKirokuNewNote, TakesTheViewsResidentAndPresetsTheTimeOnlyForToday)
         prepareNewCaseKiroku(record, view, recorder, c.singleDay, c.caseDate, now);
         EXPECT_EQ(record.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), resident("R1"));
         EXPECT_EQ(record.ZXOpenKey()->ZXUnyoProjectID()->Number(), 10);
+        // A note without its user could not be stored.
+        EXPECT_EQ(record.ZXOpenKey()->ZXUserID()->Number(), 3);
         EXPECT_EQ(record.TorokuKbn()->Number(), 2);
         EXPECT_EQ(record.TaisyoSpanKbn()->Number(), 1);
         EXPECT_EQ(record.KirokusyaID()->Number(), 55);

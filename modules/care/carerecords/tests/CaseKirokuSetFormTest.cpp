@@ -14,6 +14,9 @@
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/forms/textgrid/ZXSyokuinView.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -21,9 +24,12 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTest>
 
@@ -74,6 +80,70 @@ protected:
 
     QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+
+    // Settings of group 1, project 10, task 3 stored under version 2: the task
+    // classifications 食事 (1) and 排泄 (2) and, when asked, the other classification
+    // 居室 (kind 1, ID 1) under the caption 場所.
+    void storeSettings(bool AWithOthers)
+    {
+        TZBCaseKirokuEnv env;
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(10);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXEnvVersion()->SetNumber(2);
+        key.ZXUserID()->SetNumber(3);
+        env.HokaBunrui1_KomokuName()->SetText(QStringLiteral("場所"));
+        for (const char* name : {"食事", "排泄"})
+            static_cast<TZBCaseGyomuBunrui*>(env.CaseGyomuBunruiList()->ZXAdd())->GyomuBunruiName()->SetText(
+                QString::fromUtf8(name));
+        if (AWithOthers) {
+            auto* other = static_cast<TZBCaseSonotaBunrui*>(env.CaseSonotaBunruiList()->ZXAdd());
+            other->BunruiKbnID()->SetNumber(1);
+            other->SonotaBunruiName()->SetText(QStringLiteral("居室"));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+    }
+    void storeTokkiBunrui()
+    {
+        for (const char* row : {"(1, 10, 1, '転倒', 1)", "(1, 10, 2, '受診', 2)"})
+            host.run(QStringLiteral("insert into GROUPWARE.RCその他特記分類 (運用ID, 運用事業ID, その他特記分類ID, "
+                                    "その他特記分類名, 順位) values ") + QString::fromUtf8(row));
+    }
+    void storeStaff()
+    {
+        for (const char* row : {"(55, '山田', '太郎', 'ﾔﾏﾀﾞ', 'ﾀﾛｳ', '無', '1')", "(56, '佐藤', '次郎', 'ｻﾄｳ', 'ｼﾞﾛｳ', '無', '1')",
+                                "(57, '鈴木', '三郎', 'ｽｽﾞｷ', 'ｻﾌﾞﾛｳ', '有', '1')"})
+            host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 職員姓カナ, 職員名カナ, 退職有無, "
+                                    "自他区分) values ") + QString::fromUtf8(row));
+    }
+    // The show parameter of the case list: settings of group 1, project 10, task 3,
+    // whose newest version is 2.
+    TfrmCaseKirokuSet::TShowParams params(TZXSyokuinID* ARecorderCopy = nullptr)
+    {
+        TfrmCaseKirokuSet::TShowParams shown;
+        shown.ParamStrings = {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("3")};
+        shown.RecorderCopy = ARecorderCopy;
+        shown.LatestEnvVersion = [](int AGroup, int AProject, int ATask) {
+            return AGroup == 1 && AProject == 10 && ATask == 3 ? QStringLiteral("2") : QString();
+        };
+        return shown;
+    }
+    static QStringList entries(const TZXComboBoxEdit& ACombo)
+    {
+        QStringList texts;
+        for (int index = 0; index < ACombo.ItemCount(); ++index)
+            texts << ACombo.ItemText(index);
+        return texts;
+    }
+    static void choose(TZXComboBoxEdit& ACombo, const QString& AText)
+    {
+        QComboBox* inner = ACombo.GetComboBox();
+        const int index = inner->findText(AText);
+        ASSERT_GE(index, 0) << AText.toStdString();
+        inner->setCurrentIndex(index);
+        inner->activated(index);
+    }
 
     TZBCaseKiroku record;
     int saves = 0;
@@ -287,6 +357,179 @@ TEST_P(CaseKirokuSetFormTest, AddingStatesOpensTheTransferPopupOnTheNoteAndRedra
         EXPECT_EQ(form->imgState->pixmap().toImage().pixelColor(3, 12), QColor(Qt::white));
         popup.TransFormHide();
     }
+}
+
+TEST_P(CaseKirokuSetFormTest, TheClassificationsFollowTheNoteKindAndTheSettings)
+{
+    storeTokkiBunrui();
+    const struct {
+        const char* name;
+        int kind;
+        int mode;
+        bool others;
+        bool tokki;
+        bool panel;
+        bool otherPanel;
+        int tokkiLeft;
+    } cases[] = {
+        {"kind 1 with other classifications", 1, TfrmCaseKirokuSet::smNew, true, false, true, true, 0},
+        {"kind 1 without other classifications", 1, TfrmCaseKirokuSet::smNew, false, false, true, false, 0},
+        {"kind 2, new", 2, TfrmCaseKirokuSet::smNew, true, true, false, true, 370},
+        {"kind 2, correction", 2, TfrmCaseKirokuSet::smUpdate, true, true, false, true, 270},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.run(QStringLiteral("delete from GROUPWARE.UG運用業務XML"));
+        host.run(QStringLiteral("delete from GROUPWARE.UG運用業務VER"));
+        storeSettings(c.others);
+        record.TorokuKbn()->SetNumber(c.kind);
+        auto form = dialog({});
+        form->Open(&record, c.mode, false, params());
+        form->show();
+        EXPECT_EQ(form->cboSonotaTokkiBunrui->isVisible(), c.tokki);
+        EXPECT_EQ(form->pnlBunrui->isVisible(), c.panel);
+        EXPECT_EQ(form->pnlSonotaBunrui->isVisibleTo(form->pnlBunrui), c.otherPanel);
+        if (c.tokki) {
+            EXPECT_EQ(form->cboSonotaTokkiBunrui->x(), c.tokkiLeft);
+            EXPECT_EQ(entries(*form->cboSonotaTokkiBunrui).mid(1), (QStringList{QStringLiteral("転倒"), QStringLiteral("受診")}));
+        }
+        if (c.panel) {
+            EXPECT_EQ(entries(*form->cboGyomuBunrui).mid(1), (QStringList{QStringLiteral("食事"), QStringLiteral("排泄")}));
+            EXPECT_EQ(form->cboSonotaBunrui->ZXCaption(), QStringLiteral("場所"));
+            EXPECT_EQ(form->edtNaiyo->minimumHeight(), 140);
+        } else {
+            // The note text takes the room of the hidden classification panel.
+            EXPECT_EQ(form->edtNaiyo->minimumHeight(), 140 + form->pnlBunrui->sizeHint().height());
+        }
+    }
+}
+
+TEST_P(CaseKirokuSetFormTest, AKindTwoNoteWithoutSpecialNoteClassificationsShowsNoClassificationAndKeepsItsOwn)
+{
+    storeSettings(true);
+    storeStaff();
+    record.GyomuBunruiID()->SetNumber(5);
+    record.SonotaBunruiID()->SetNumber(1);
+    // Written by a staff member who has retired since.
+    record.KirokusyaID()->SetNumber(57);
+    record.KirokusyaID()->SetSyokuinName(QStringLiteral("鈴木 三郎"));
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smUpdate, false, params());
+    form->show();
+    EXPECT_FALSE(form->cboSonotaTokkiBunrui->isVisible());
+    EXPECT_FALSE(form->cboGyomuBunrui->isVisible());
+    EXPECT_FALSE(form->cboSonotaBunrui->isVisible());
+    enter(*form, QStringLiteral("10:00"), QStringLiteral("面会"));
+    QTest::mouseClick(form->spbSave, Qt::LeftButton);
+    ASSERT_EQ(saves, 1);
+    // Combos the note does not show leave its classifications as they were.
+    EXPECT_EQ(scalar("select 業務分類ID from GROUPWARE.RCケース記録"), QStringLiteral("5"));
+    EXPECT_EQ(scalar("select その他分類ID from GROUPWARE.RCケース記録"), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select 記録者ID from GROUPWARE.RCケース記録"), QStringLiteral("57"));
+}
+
+TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesTheChosenClassificationsAndCarriesTheRecorderAndKind)
+{
+    storeSettings(true);
+    storeStaff();
+    record.TorokuKbn()->SetNumber(1);
+    record.KirokusyaID()->Clear();
+    TZXSyokuinID recorderCopy;
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smNew, true, params(&recorderCopy));
+    form->show();
+    // The working staff by full name; the retired one is not offered.
+    EXPECT_EQ(entries(*form->cboKirokusyaEx).mid(1), (QStringList{QStringLiteral("佐藤 次郎"), QStringLiteral("山田 太郎")}));
+    choose(*form->cboKirokusyaEx, QStringLiteral("山田 太郎"));
+    choose(*form->cboGyomuBunrui, QStringLiteral("排泄"));
+    choose(*form->cboSonotaBunrui, QStringLiteral("居室"));
+    enter(*form, QStringLiteral("07:30"), QStringLiteral("排便あり"));
+    QDir().mkpath(kShots);
+    form->grab().save(kShots + QStringLiteral("/case-record-dialog-classified-%1.png")
+                                   .arg(QString::fromStdString(db::testing::engineName(GetParam()))));
+    QTest::mouseClick(form->spbSave, Qt::LeftButton);
+    ASSERT_EQ(saves, 1);
+    EXPECT_EQ(scalar("select 業務分類ID || '/' || その他分類ID || '/' || 記録者ID || '/' || 登録区分 "
+                     "from GROUPWARE.RCケース記録"),
+              QStringLiteral("2/1/55/1"));
+    EXPECT_EQ(recorderCopy.Number(), 55);
+    EXPECT_EQ(recorderCopy.SyokuinName(), QStringLiteral("山田 太郎"));
+
+    // The next note: recorder and kind stay, the classifications are cleared.
+    EXPECT_EQ(form->cboGyomuBunrui->GetZXSelClass(), nullptr);
+    EXPECT_EQ(form->cboSonotaBunrui->GetZXSelClass(), nullptr);
+    EXPECT_EQ(form->cboKirokusyaEx->GetSelText(), QStringLiteral("山田 太郎"));
+    EXPECT_EQ(form->lblMode->text(), QStringLiteral("新 規"));
+    EXPECT_TRUE(form->edtNaiyo->toPlainText().isEmpty());
+    enter(*form, QStringLiteral("07:40"), QStringLiteral("水分補給"));
+    QTest::mouseClick(form->spbSave, Qt::LeftButton);
+    ASSERT_EQ(saves, 2);
+    EXPECT_EQ(scalar("select 業務分類ID || '/' || 記録者ID || '/' || 登録区分 from GROUPWARE.RCケース記録 "
+                     "where 内容 = '水分補給'"),
+              QStringLiteral("/55/1"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録 where その他分類ID is null"), QStringLiteral("1"));
+}
+
+TEST_P(CaseKirokuSetFormTest, ANewNoteWithoutRecorderTakesTheStaffMemberChosenLast)
+{
+    storeStaff();
+    record.KirokusyaID()->Clear();
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false, params());
+    form->show();
+    // Choosing no one forgets an earlier choice.
+    choose(*form->cboKirokusyaEx, form->cboKirokusyaEx->ItemText(0));
+    record.KirokusyaID()->Clear();
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false, params());
+    EXPECT_EQ(form->cboKirokusyaEx->GetZXSelClass(), nullptr);
+    choose(*form->cboKirokusyaEx, QStringLiteral("佐藤 次郎"));
+    form->hide();
+
+    TZBCaseKiroku next;
+    next.Assign(&record);
+    next.KirokusyaID()->Clear();
+    form->Open(&next, TfrmCaseKirokuSet::smNew, false, params());
+    EXPECT_EQ(form->cboKirokusyaEx->GetSelText(), QStringLiteral("佐藤 次郎"));
+    EXPECT_EQ(next.KirokusyaID()->Number(), 56);
+    // A note that names its recorder keeps it.
+    next.KirokusyaID()->SetNumber(55);
+    form->Open(&next, TfrmCaseKirokuSet::smUpdate, false, params());
+    EXPECT_EQ(form->cboKirokusyaEx->GetSelText(), QStringLiteral("山田 太郎"));
+}
+
+TEST_P(CaseKirokuSetFormTest, APhraseGoesInAtTheCaretNarrowedByTheChosenClassification)
+{
+    storeSettings(false);
+    for (int seq = 1; seq <= 12; ++seq)
+        host.run(QStringLiteral("insert into BASIC.M定型文データ (アクセスキー, SEQNO, 定型文, 選択回数, 公開有無, 作成者ＣＤ, "
+                                "キーワード) values ('ZV_CASEKIROKU_NAIYO', %1, '%2', 0, '2', 0, %3)")
+                     .arg(seq)
+                     .arg(seq == 12 ? QStringLiteral("排便あり、")
+                                    : QStringLiteral("見守りを続ける。とても長い文の例として五十バイトを超える文章を書く%1").arg(seq))
+                     .arg(seq == 12 ? QStringLiteral("'排泄'") : QStringLiteral("null")));
+    host.run(QStringLiteral("insert into BASIC.M定型文データ (アクセスキー, SEQNO, 定型文, 選択回数, 公開有無, 作成者ＣＤ) "
+                            "values ('ZV_CAREKIROKU_TOKKI', 1, '別の欄', 0, '2', 0)"));
+    record.TorokuKbn()->SetNumber(1);
+    auto form = dialog({});
+    form->Open(&record, TfrmCaseKirokuSet::smNew, false, params());
+    form->show();
+
+    QMenu* menu = form->BuildPhraseMenu();
+    ASSERT_EQ(menu->actions().size(), 10);
+    for (QAction* action : menu->actions())
+        EXPECT_TRUE(action->text() == QStringLiteral("1: 排便あり、") || action->text().endsWith(QStringLiteral("...")))
+            << action->text().toStdString();
+
+    choose(*form->cboGyomuBunrui, QStringLiteral("排泄"));
+    menu = form->BuildPhraseMenu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    form->edtNaiyo->setPlainText(QStringLiteral("朝食後。トイレ誘導。"));
+    QTextCursor caret = form->edtNaiyo->textCursor();
+    caret.setPosition(4);
+    form->edtNaiyo->setTextCursor(caret);
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(form->edtNaiyo->toPlainText(), QStringLiteral("朝食後。排便あり、トイレ誘導。"));
+    EXPECT_TRUE(form->IsChanged());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuSetFormTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -5,6 +5,8 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 #include "modules/care/carerecords/CaseKirokuList.h"
+#include "modules/care/carerecords/CaseKirokuSetForm.h"
+#include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/GraphChoices.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
 #include "modules/care/carerecords/DisplayRows.h"
@@ -515,6 +517,9 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
     });
 }
 
+void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow);
+int targetRow(TfrmCareKirokuKomokuView& form, const QString& AName);
+
 TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
 {
     for (const auto& [id, day, time, text] : {std::tuple{1, "2024/04/01", 2330, "発熱あり"},
@@ -531,6 +536,10 @@ TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         form.btnCaseKiroku->click();
         ASSERT_TRUE(form.pnlCaseKiroku->isVisible());
+        // Nobody chosen in the target list: no notes; 青木 chosen: hers.
+        EXPECT_TRUE(gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo).isEmpty());
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName,
+                  targetRow(form, QStringLiteral("青木")));
         QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
         texts.sort();
         EXPECT_EQ(texts, (QStringList{QStringLiteral("朝食摂取良好"), QStringLiteral("発熱あり")}));
@@ -553,6 +562,7 @@ TEST_P(CareScreenTest, TheCaseViewsStateColumnOpensTheModulesTransferPopupAndSav
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         form.btnCaseKiroku->click();
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
         TZXStringDataGrid& table = form.pnlCaseKiroku->sdgCaseKirokuList->Grid();
         ASSERT_EQ(form.pnlCaseKiroku->sdgCaseKirokuList->RowObjectCount(), 1);
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
@@ -570,6 +580,100 @@ TEST_P(CareScreenTest, TheCaseViewsStateColumnOpensTheModulesTransferPopupAndSav
         // Another day read again: the popup on the notes of the day before is gone.
         form.dtpKirokuDate->setDate(QDate(2024, 4, 2));
         EXPECT_FALSE(form.TransSet()->isVisible());
+    });
+}
+
+TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
+{
+    for (const auto& [id, day, resident, text] :
+         {std::tuple{1, "2024/04/01", "'R1*************'", "四月一日その一"}, std::tuple{2, "2024/04/01", "'R1*************'", "四月一日その二"},
+          std::tuple{3, "2024/04/02", "'R1*************'", "四月二日"}, std::tuple{4, "2024/04/15", "'R2*************'", "井上さん"},
+          std::tuple{5, "2024/04/01", "null", "全体連絡"}, std::tuple{6, "2024/05/01", "'R1*************'", "五月"}})
+        run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, 利用者ID, "
+                           "登録区分, 内容) values (1, 10, 10, TO_DATE('%2', 'YYYY/MM/DD'), %1, TO_DATE('%2', 'YYYY/MM/DD'), "
+                           "%3, 2, '%4')")
+                .arg(id)
+                .arg(QString::fromUtf8(day), QString::fromUtf8(resident), QString::fromUtf8(text)));
+    // 木村 starts using the project on 2024/04/10.
+    run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) values ('R4*************', '木村', '花子', "
+        "'ｷﾑﾗ', 'ﾊﾅｺ')");
+    run("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 利用区分ID) values ('R4*************', 9001, "
+        "TO_DATE('2024/04/10', 'YYYY/MM/DD'), null, 1)");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values (1, "
+        "TO_DATE('2024/04/10', 'YYYY/MM/DD'), 4, 'R4*************', 10, 1)");
+    run("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 開終サービス機関ID, 開終開始年月日) values (1, TO_DATE('2024/04/10', "
+        "'YYYY/MM/DD'), 4, 9001, TO_DATE('2024/04/10', 'YYYY/MM/DD'))");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values (1, "
+        "TO_DATE('2024/04/10', 'YYYY/MM/DD'), 104, 'R4*************', 10, 1)");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values (1, TO_DATE('2024/04/10', "
+        "'YYYY/MM/DD'), 104, 201, TO_DATE('2024/04/10', 'YYYY/MM/DD'), null)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        ASSERT_TRUE(form.sdgKirokuTaisyosyaList->isVisible());
+        EXPECT_FALSE(form.pnlCareKirokuMsg->isHidden());
+        EXPECT_EQ(targetRow(form, QStringLiteral("木村")), 0);
+        const auto notes = [&form] {
+            QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
+            texts.sort();
+            return texts;
+        };
+        const auto count = [&form](const char* AName) {
+            return form.sdgKirokuTaisyosyaList->Grid().Cells(TfrmCareKirokuKomokuView::tcCount,
+                                                              targetRow(form, QString::fromUtf8(AName)));
+        };
+        // The row of notes without resident comes first.
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).value(0),
+                  QStringLiteral("（指定なし）"));
+        EXPECT_EQ(count("青木"), QStringLiteral("2"));
+        EXPECT_EQ(count("井上"), QString());
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("（指定なし）")));
+        EXPECT_EQ(notes(), QStringList{QStringLiteral("全体連絡")});
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        EXPECT_EQ(notes(), (QStringList{QStringLiteral("四月一日その一"), QStringLiteral("四月一日その二")}));
+
+        // The month of April.
+        form.pnlCasePeriod->cboSelDate->setCurrentIndex(1);
+        EXPECT_TRUE(form.pnlCasePeriod->dtpDate->isHidden());
+        EXPECT_FALSE(form.pnlCasePeriod->dtpMonth->isHidden());
+        form.pnlCasePeriod->dtpMonth->setDate(QDate(2024, 4, 20));
+        // A month is neither past nor future.
+        EXPECT_TRUE(form.pnlCareKirokuMsg->isHidden());
+        EXPECT_EQ(notes(), (QStringList{QStringLiteral("四月一日その一"), QStringLiteral("四月一日その二"), QStringLiteral("四月二日")}));
+        EXPECT_EQ(count("青木"), QStringLiteral("3"));
+        EXPECT_EQ(count("井上"), QStringLiteral("1"));
+        // The month lists whoever uses the project within it; 青木 stays chosen.
+        EXPECT_GT(targetRow(form, QStringLiteral("木村")), 0);
+        shot(form, QStringLiteral("case-record-month"));
+
+        // A chosen range, its ends included.
+        form.pnlCasePeriod->cboSelDate->setCurrentIndex(2);
+        EXPECT_FALSE(form.pnlCasePeriod->dtpDateRange->isHidden());
+        form.pnlCasePeriod->dtpDateRangeFrom->setDate(QDate(2024, 4, 2));
+        form.pnlCasePeriod->dtpDateRangeTo->setDate(QDate(2024, 5, 1));
+        EXPECT_EQ(notes(), (QStringList{QStringLiteral("五月"), QStringLiteral("四月二日")}));
+        EXPECT_EQ(count("青木"), QStringLiteral("2"));
+
+        // Another single day is the screen's record date too.
+        form.pnlCasePeriod->cboSelDate->setCurrentIndex(0);
+        form.pnlCasePeriod->dtpDate->setDate(QDate(2024, 4, 2));
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate(2024, 4, 2));
+        EXPECT_EQ(count("青木"), QStringLiteral("1"));
+        // Back to the first: a note added through the dialog counts at once.
+        form.pnlCasePeriod->dtpDate->setDate(QDate(2024, 4, 1));
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        EXPECT_EQ(count("青木"), QStringLiteral("2"));
+        form.pnlCaseKiroku->btnNew->click();
+        TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->EntryForm();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->dtpKirokuDate->date(), QDate(2024, 4, 1));
+        entry->edtNaiyo->setPlainText(QStringLiteral("追加の記録"));
+        entry->spbSave->click();
+        // Filed under the signed-in user of the screen.
+        EXPECT_EQ(scalar(QStringLiteral("select ユーザーID from GROUPWARE.RCケース記録 where 内容 = '追加の記録'")),
+                  QStringLiteral("10"));
+        EXPECT_EQ(count("青木"), QStringLiteral("3"));
+        EXPECT_EQ(notes().size(), 3);
     });
 }
 
@@ -1548,6 +1652,16 @@ void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
 }
 
+// The target list's row whose name starts with the text; 0 when none does.
+int targetRow(TfrmCareKirokuKomokuView& form, const QString& AName)
+{
+    TZXStringDataGrid& targets = form.sdgKirokuTaisyosyaList->Grid();
+    for (int r = 1; r < targets.RowCount(); ++r)
+        if (targets.Cells(TfrmCareKirokuKomokuView::tcName, r).startsWith(AName))
+            return r;
+    return 0;
+}
+
 // The real-time view of 2024/04/01 on the first record set listed.
 void showFirstSet(TfrmCareKirokuKomokuView& form)
 {
@@ -1865,6 +1979,8 @@ TEST_P(CareScreenTest, TheCaseViewOffersItsListsAndPrintsItsNotesOrWantsAResiden
             EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者を選択してください"));
         }
         EXPECT_TRUE(pdf.kinds.isEmpty());
+        // The list prints the notes the view shows: those of the resident chosen.
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
         previewItem(form, 3)->trigger();
     });
     EXPECT_EQ(pdf.kinds, QStringList{QString::number(TZXPrinter::rkPreview)});

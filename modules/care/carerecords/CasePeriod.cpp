@@ -1,0 +1,107 @@
+#include "modules/care/carerecords/CasePeriod.h"
+
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXRoutine.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+void carerecords::applyCasePeriod(const TCasePeriod& APeriod, TZXDate& ATaisyoDate, TZXDateRange& ATaisyoDateRange)
+{
+    ATaisyoDate.Clear();
+    ATaisyoDateRange.Clear();
+    if (APeriod.Code == QLatin1String("2")) {
+        ATaisyoDateRange.FrDate()->SetDate(ZXR().DGetFirstDate(APeriod.Month));
+        ATaisyoDateRange.ToDate()->SetDate(ZXR().DGetLastDate(APeriod.Month));
+    } else if (APeriod.Code == QLatin1String("3")) {
+        ATaisyoDateRange.FrDate()->SetDate(APeriod.From);
+        ATaisyoDateRange.ToDate()->SetDate(APeriod.To);
+    } else {
+        ATaisyoDate.SetDate(APeriod.Day);
+    }
+}
+
+namespace {
+
+QDateEdit* dateEdit(QWidget* AParent, const char* AName, const QString& AFormat, QDate ADate)
+{
+    auto* edit = new QDateEdit(ADate, AParent);
+    edit->setObjectName(QString::fromLatin1(AName));
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(AFormat);
+    return edit;
+}
+
+} // namespace
+
+TCasePeriodPanel::TCasePeriodPanel(QWidget* AParent) : QWidget(AParent)
+{
+    setObjectName(QStringLiteral("pnlCasePeriod"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cboSelDate = new QComboBox(this);
+    cboSelDate->setObjectName(QStringLiteral("cboSelDate"));
+    cboSelDate->addItem(QStringLiteral("日指定"), QStringLiteral("1"));
+    cboSelDate->addItem(QStringLiteral("月指定"), QStringLiteral("2"));
+    cboSelDate->addItem(QStringLiteral("期間指定"), QStringLiteral("3"));
+    layout->addWidget(cboSelDate);
+
+    const QDate today = QDate::currentDate();
+    dtpDate = dateEdit(this, "dtpDate", QStringLiteral("yyyy年M月d日"), today);
+    layout->addWidget(dtpDate);
+    dtpMonth = dateEdit(this, "dtpMonth", QStringLiteral("yyyy年M月"), today);
+    layout->addWidget(dtpMonth);
+    dtpDateRange = new QWidget(this);
+    dtpDateRange->setObjectName(QStringLiteral("dtpDateRange"));
+    auto* range = new QHBoxLayout(dtpDateRange);
+    range->setContentsMargins(0, 0, 0, 0);
+    dtpDateRangeFrom = dateEdit(dtpDateRange, "dtpDateRangeFrom", QStringLiteral("yyyy/MM/dd"), today.addMonths(-1));
+    dtpDateRangeTo = dateEdit(dtpDateRange, "dtpDateRangeTo", QStringLiteral("yyyy/MM/dd"), today);
+    range->addWidget(dtpDateRangeFrom);
+    range->addWidget(new QLabel(QStringLiteral("～"), dtpDateRange));
+    range->addWidget(dtpDateRangeTo);
+    layout->addWidget(dtpDateRange);
+    layout->addStretch(1);
+    ShowChosen();
+
+    connect(cboSelDate, &QComboBox::currentIndexChanged, this, [this] {
+        ShowChosen();
+        Changed();
+    });
+    for (QDateEdit* edit : {dtpDate, dtpMonth, dtpDateRangeFrom, dtpDateRangeTo})
+        connect(edit, &QDateEdit::dateChanged, this, [this] { Changed(); });
+}
+
+carerecords::TCasePeriod TCasePeriodPanel::Period() const
+{
+    carerecords::TCasePeriod period;
+    period.Code = cboSelDate->currentData().toString();
+    period.Day = rtl::fromQDate(dtpDate->date());
+    period.Month = rtl::fromQDate(dtpMonth->date());
+    period.From = rtl::fromQDate(dtpDateRangeFrom->date());
+    period.To = rtl::fromQDate(dtpDateRangeTo->date());
+    return period;
+}
+
+void TCasePeriodPanel::SetDay(rtl::TDateTime ADay)
+{
+    const QSignalBlocker blocker(dtpDate);
+    dtpDate->setDate(rtl::toQDate(ADay));
+}
+
+void TCasePeriodPanel::ShowChosen()
+{
+    const QString code = cboSelDate->currentData().toString();
+    dtpDate->setVisible(code == QLatin1String("1"));
+    dtpMonth->setVisible(code == QLatin1String("2"));
+    dtpDateRange->setVisible(code == QLatin1String("3"));
+}
+
+void TCasePeriodPanel::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
