@@ -97,11 +97,15 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
     FGrid->viewport()->installEventFilter(this);
     FGrid->installEventFilter(this);
     FGrid->horizontalHeader()->viewport()->installEventFilter(this);
+    // The view's pressed signal carries no button: the viewport's press event, seen just
+    // before, told which one it was.
     connect(FGrid, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
-        CellMouseDown(index.column(), index.row() + 1, Qt::LeftButton);
+        CellMouseDown(index.column(), index.row() + 1, FPressButton);
     });
     connect(FGrid, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { CellDblClick(index.column(), index.row() + 1); });
+    // The header reports only left presses on a section; the others are taken from its
+    // viewport's events (eventFilter).
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int col) { CellMouseDown(col, 0, Qt::LeftButton); });
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -1166,14 +1170,21 @@ bool TZXMultiGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
             this, [this] { ClosePopupEditForm(); }, Qt::QueuedConnection);
         return false;
     }
+    if (AWatched == FGrid->viewport() &&
+        (AEvent->type() == QEvent::MouseButtonPress || AEvent->type() == QEvent::MouseButtonDblClick))
+        FPressButton = static_cast<QMouseEvent *>(AEvent)->button();
     if (AWatched == FGrid->horizontalHeader()->viewport() && AEvent->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(AEvent)->button() == Qt::RightButton) {
-        // A right-click on the elapsed-period total's title switches its base date.
-        const int col = FGrid->horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent *>(AEvent)->position().toPoint());
-        if (FCalenderSet->IsTotalCol(col) && FCalenderSet->TotalMethod == tmDateRange) {
+        static_cast<QMouseEvent *>(AEvent)->button() != Qt::LeftButton) {
+        const auto *mouse = static_cast<QMouseEvent *>(AEvent);
+        const int col = FGrid->horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+        // A right-click on the elapsed-period total's title switches its base date, nothing else.
+        if (mouse->button() == Qt::RightButton && FCalenderSet->IsTotalCol(col) &&
+            FCalenderSet->TotalMethod == tmDateRange) {
             FCalenderSet->NextTotalBaseDateType();
             return true;
         }
+        if (col >= 0)
+            CellMouseDown(col, 0, mouse->button());
     }
     if (AWatched == FGrid->viewport() && AEvent->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(AEvent);

@@ -437,6 +437,8 @@ private:
     bool FPopupToggle = true;
     int FPopupCol = -1;
     int FPopupRow = -1;
+    // The button of the latest press on the inner grid's cells.
+    Qt::MouseButton FPressButton = Qt::LeftButton;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZXGridTypes)

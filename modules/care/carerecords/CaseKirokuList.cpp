@@ -24,7 +24,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
@@ -197,13 +196,6 @@ void TCaseKirokuListPanel::HideTransfer()
         FEnv.TransSet->TransFormHide();
 }
 
-bool TCaseKirokuListPanel::eventFilter(QObject* AWatched, QEvent* AEvent)
-{
-    if (AWatched == sdgCaseKirokuList->Grid().viewport() && AEvent->type() == QEvent::MouseButtonPress)
-        FPressedButton = static_cast<QMouseEvent*>(AEvent)->button();
-    return QWidget::eventFilter(AWatched, AEvent);
-}
-
 TZBCaseKiroku& TCaseKirokuListPanel::StartEditing()
 {
     HideTransfer();
@@ -264,10 +256,9 @@ void TCaseKirokuListPanel::SetUpGrid()
         if (ACol != clWarning && ACol != clState)
             btnUpdateClick();
     };
-    grid.OnZXCellMouseDown = [this](Qt::MouseButton, int ACol, int ARow, TObject*, bool&) {
-        sdgCaseKirokuListZXCellMouseDown(FPressedButton, ACol, ARow);
+    grid.OnZXCellMouseDown = [this](Qt::MouseButton AButton, int ACol, int ARow, TObject*, bool&) {
+        sdgCaseKirokuListZXCellMouseDown(AButton, ACol, ARow);
     };
-    grid.Grid().viewport()->installEventFilter(this);
     grid.OnLoadClassAfter = [this](TZXMultiGrid&) { FitRowHeights(); };
     grid.LinkList(FView.CaseKirokuList());
 }

@@ -129,10 +129,6 @@ public:
     QPushButton* btnCopy = nullptr;
     QPushButton* btnDelete = nullptr;
 
-protected:
-    // Notes which button pressed a cell: the grid reports every press as the left one.
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
-
 private:
     void SetUpGrid();
     TZBCaseKiroku* Current() const;
@@ -153,5 +149,4 @@ private:
     carerecords::TCaseListMasters FMasters;
     std::unique_ptr<TZBCaseKiroku> FEditing;
     std::unique_ptr<TfrmCaseKirokuSet> FEntry;
-    Qt::MouseButton FPressedButton = Qt::LeftButton;
 };

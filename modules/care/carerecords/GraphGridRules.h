@@ -4,6 +4,7 @@
 // and the rule below only where the row does not run on into the next (equal dates,
 // classifications or groups look like one cell); a column may show names as badges.
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 
 namespace carerecords {
@@ -25,6 +26,33 @@ public:
 
 private:
     int FBadgeColumn;
+};
+
+// The time grid's title row: from AFirstItemColumn on, a title is the item's name wrapped
+// to the column's width, with the graph mark at the right edge when the item is charted
+// (GraphedRole true on the header item); the row grows to fit the tallest title and the
+// mark.
+class GraphGridHeader : public QHeaderView {
+public:
+    static constexpr int GraphedRole = Qt::UserRole + 3;
+    static constexpr int MarkSize = 16;
+    // Room below a title's text.
+    static constexpr int TextMargin = 5;
+
+    explicit GraphGridHeader(int AFirstItemColumn, QWidget* AParent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* APainter, const QRect& ARect, int ALogicalIndex) const override;
+    QSize sectionSizeFromContents(int ALogicalIndex) const override;
+
+private:
+    bool Graphed(int ALogicalIndex) const;
+    // Where the wrapped name goes in a title of the given width.
+    QRect TextRect(int ALogicalIndex, int AWidth) const;
+
+    int FFirstItemColumn;
 };
 
 } // namespace carerecords

@@ -1,5 +1,6 @@
 #include "modules/care/carerecords/RecordHistoryForm.h"
 
+#include "modules/care/carerecords/GraphDateEdit.h"
 #include "modules/care/carerecords/GraphGridRules.h"
 #include "modules/care/carerecords/GraphPeriod.h"
 #include "modules/care/carerecords/GraphRecordList.h"
@@ -130,13 +131,16 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
         cboGraphDay->addItem(code.text, code.code);
     top->addWidget(cboGraphDay);
     top->addWidget(new QLabel(QStringLiteral("基準日"), this));
-    dtpKijunDate = dateEdit(this);
+    dtpKijunDate = new TGraphDateEdit(this);
+    dtpKijunDate->setObjectName(QStringLiteral("dtpKijunDate"));
     top->addWidget(dtpKijunDate);
     slmKijunMonthYear = dateEdit(this);
     slmKijunMonthYear->setObjectName(QStringLiteral("slmKijunMonthYear"));
     top->addWidget(slmKijunMonthYear);
-    dtpFrom = dateEdit(this);
-    dtpTo = dateEdit(this);
+    dtpFrom = new TGraphDateEdit(this);
+    dtpFrom->setObjectName(QStringLiteral("dtpKijunDateFrom"));
+    dtpTo = new TGraphDateEdit(this);
+    dtpTo->setObjectName(QStringLiteral("dtpKijunDateTo"));
     top->addWidget(dtpFrom);
     top->addWidget(dtpTo);
     btnGraph = new QPushButton(QStringLiteral("記録値推移"), this);
@@ -169,6 +173,7 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     sdgGraphInfo->setShowGrid(false);
     sdgGraphInfo->setItemDelegate(new carerecords::GraphGridDelegate(-1, sdgGraphInfo));
     sdgGraphInfo->verticalHeader()->hide();
+    sdgGraphInfo->setHorizontalHeader(new carerecords::GraphGridHeader(2, sdgGraphInfo));
     sdgCKKomokuList = new QTableWidget(0, 5, this);
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
     sdgCKKomokuList->setHorizontalHeaderLabels({QStringLiteral("記録分類"), QStringLiteral("記録項目"), QStringLiteral("色"),
@@ -207,8 +212,8 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     connect(sdgCKKomokuList, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { sdgCKKomokuListDblClick(row, col); });
     connect(cboGraphDay, &QComboBox::currentIndexChanged, this, [this] { cboGraphDayChange(); });
-    for (QDateEdit* edit : {dtpKijunDate, dtpFrom, dtpTo})
-        connect(edit, &QDateEdit::dateChanged, this, [this] {
+    for (TGraphDateEdit* edit : {dtpKijunDate, dtpFrom, dtpTo})
+        connect(edit, &TGraphDateEdit::dateChanged, this, [this] {
             if (!FLoading && btnGraph->isChecked())
                 RefreshGraph();
         });
@@ -233,7 +238,7 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
         if (ADate != dtpKijunDate->date())
             dtpKijunDate->setDate(ADate);
     });
-    connect(dtpKijunDate, &QDateEdit::dateChanged, this, [this](const QDate& ADate) {
+    connect(dtpKijunDate, &TGraphDateEdit::dateChanged, this, [this](const QDate& ADate) {
         const QSignalBlocker blocker(slmKijunMonthYear);
         slmKijunMonthYear->setDate(ADate);
     });
@@ -612,15 +617,19 @@ void TfrmGraph::RefreshGraph()
     sdgGraphInfo->clear();
     sdgGraphInfo->setRowCount(0);
     sdgGraphInfo->setColumnCount(2 + std::max<int>(1, shown.size()));
-    QStringList titles{QStringLiteral("日付"), QStringLiteral("時間")};
-    for (const QString& id : shown)
-        titles << FMaster->GetCKKomoku(FUnyoProjectID, id.toInt())->CKKomokuName()->Text() +
-                      (FChoices.isGraphed(id) ? QStringLiteral(" ◆") : QString());
-    sdgGraphInfo->setHorizontalHeaderLabels(titles);
     sdgGraphInfo->setColumnWidth(0, 80);
     sdgGraphInfo->setColumnWidth(1, 50);
     for (int column = 2; column < sdgGraphInfo->columnCount(); ++column)
         sdgGraphInfo->setColumnWidth(column, 80);
+    sdgGraphInfo->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("日付")));
+    sdgGraphInfo->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("時間")));
+    for (int column = 0; column < shown.size(); ++column) {
+        const QString& id = shown.at(column);
+        auto* title = new QTableWidgetItem(FMaster->GetCKKomoku(FUnyoProjectID, id.toInt())->CKKomokuName()->Text());
+        title->setData(carerecords::GraphGridHeader::GraphedRole, FChoices.isGraphed(id));
+        sdgGraphInfo->setHorizontalHeaderItem(2 + column, title);
+    }
+    sdgGraphInfo->horizontalHeader()->updateGeometry();
     FRecords->CareKirokuList()->Clear();
 
     std::vector<const TZBCareKiroku*> records;

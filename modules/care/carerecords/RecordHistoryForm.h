@@ -24,6 +24,7 @@ class QComboBox;
 class QStackedWidget;
 class QMenu;
 class QDateEdit;
+class TGraphDateEdit;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
@@ -85,11 +86,11 @@ public:
     QWidget* pnlRoleList = nullptr;
     QComboBox* cboRoleList = nullptr;
     QComboBox* cboGraphDay = nullptr;
-    QDateEdit* dtpKijunDate = nullptr;
+    TGraphDateEdit* dtpKijunDate = nullptr;
     // The base month or year, the same base date as dtpKijunDate.
     QDateEdit* slmKijunMonthYear = nullptr;
-    QDateEdit* dtpFrom = nullptr;
-    QDateEdit* dtpTo = nullptr;
+    TGraphDateEdit* dtpFrom = nullptr;
+    TGraphDateEdit* dtpTo = nullptr;
     QTableWidget* sdgCKKomokuList = nullptr;
     QTableWidget* sdgGraphInfo = nullptr;
     QPushButton* spbDel = nullptr;

@@ -139,6 +139,50 @@ TEST_F(ShownGridEvents, ATitleClickMakesItsColumnCurrentAndTellsTheScreen)
     EXPECT_EQ(dataDowns, std::vector<int>({2}));
 }
 
+TEST_F(ShownGridEvents, APressOnACellOrATitleTellsTheScreenItsButton)
+{
+    grid.ZXLoadFromClass();
+    std::vector<MouseCall> downs;
+    grid.OnZXCellMouseDown = [&](Qt::MouseButton button, int col, int row, TObject *object, bool &) {
+        downs.push_back({button, col, row, object});
+    };
+    grid.OnZXFixedCellMouseDown = [&](Qt::MouseButton button, int col, int row) {
+        downs.push_back({button, col, row, nullptr});
+    };
+    const QHeaderView *header = inner.horizontalHeader();
+    const struct {
+        const char *name;
+        bool title;
+        Qt::MouseButton button;
+        MouseCall expected;
+    } cases[] = {
+        {"left on a data cell", false, Qt::LeftButton, {Qt::LeftButton, 2, 3, t.list.Items(2)}},
+        {"right on a data cell", false, Qt::RightButton, {Qt::RightButton, 2, 3, t.list.Items(2)}},
+        {"middle on a data cell", false, Qt::MiddleButton, {Qt::MiddleButton, 2, 3, t.list.Items(2)}},
+        {"left on a title", true, Qt::LeftButton, {Qt::LeftButton, 2, 0, nullptr}},
+        {"right on a title", true, Qt::RightButton, {Qt::RightButton, 2, 0, nullptr}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        downs.clear();
+        if (c.title)
+            QTest::mousePress(header->viewport(), c.button, {},
+                              QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        else
+            QTest::mousePress(inner.viewport(), c.button, {}, cellCentre(2, 3));
+        EXPECT_EQ(downs, std::vector<MouseCall>({c.expected}));
+        QTest::mouseRelease(c.title ? header->viewport() : inner.viewport(), c.button, {},
+                            c.title ? QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2)
+                                    : cellCentre(2, 3));
+    }
+    // A right press after a left one on the same cell is still the right one.
+    downs.clear();
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    QTest::mouseClick(inner.viewport(), Qt::RightButton, {}, cellCentre(1, 2));
+    EXPECT_EQ(downs, std::vector<MouseCall>({{Qt::LeftButton, 1, 2, t.list.Items(1)},
+                                             {Qt::RightButton, 1, 2, t.list.Items(1)}}));
+}
+
 TEST_F(ShownGridEvents, AKeyReleaseReachesTheScreenBeforeTheRowIsSelected)
 {
     QStringList events;

@@ -5,6 +5,8 @@
 // state and order and prints its case-record report; another resident reloads the
 // screen; an activation after a search keeps it. The screens are grabbed as pictures.
 
+#include "modules/care/carerecords/GraphDateEdit.h"
+#include "modules/care/carerecords/GraphGridRules.h"
 #include "modules/care/carerecords/GraphRecordList.h"
 #include "modules/care/carerecords/GraphSearchPanel.h"
 #include "modules/care/carerecords/GraphShowParams.h"
@@ -34,9 +36,12 @@
 #include <QChart>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -194,7 +199,9 @@ protected:
         QStringList texts;
         for (int col = 0; col < form.sdgGraphInfo->columnCount(); ++col) {
             const QTableWidgetItem* item = form.sdgGraphInfo->horizontalHeaderItem(col);
-            texts << (item != nullptr ? item->text() : QString());
+            // A charted item's title carries the graph mark: " ◆" here.
+            const bool graphed = item != nullptr && item->data(carerecords::GraphGridHeader::GraphedRole).toBool();
+            texts << (item != nullptr ? item->text() : QString()) + (graphed ? QStringLiteral(" ◆") : QString());
         }
         return texts;
     }
@@ -436,6 +443,16 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     EXPECT_TRUE(form.dtpFrom->isVisible());
     EXPECT_FALSE(form.dtpKijunDate->isVisible());
     EXPECT_EQ(rows(form), QStringList({"令06.03.03|08:00|36.1", "令06.03.09|08:00|36.5/36.9"}));
+    // The period's edits show their dates in the short era form (the era's first
+    // character, then year, month and day); a day chosen from the
+    // calendar narrows the period.
+    EXPECT_EQ(form.dtpFrom->DateText()->text(), QStringLiteral("令6年3月3日"));
+    EXPECT_EQ(form.dtpTo->DateText()->text(), QStringLiteral("令6年3月9日"));
+    form.dtpFrom->CalendarSelect(rtl::fromQDate(QDate(2024, 3, 5)));
+    EXPECT_EQ(form.dtpFrom->DateText()->text(), QStringLiteral("令6年3月5日"));
+    EXPECT_EQ(rows(form), QStringList({"令06.03.09|08:00|36.5/36.9"}));
+    form.dtpFrom->CalendarSelect(rtl::fromQDate(QDate(2024, 3, 3)));
+    EXPECT_EQ(rows(form).size(), 2);
 
     // The month shows the month selector on the same base date.
     form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYYMM")));
@@ -444,6 +461,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     EXPECT_EQ(rows(form).size(), 3);
     form.slmKijunMonthYear->setDate(QDate(2024, 4, 10));
     EXPECT_EQ(form.dtpKijunDate->date(), QDate(2024, 4, 10));
+    EXPECT_EQ(form.dtpKijunDate->DateText()->text(), QStringLiteral("令6年4月10日"));
     EXPECT_TRUE(rows(form).isEmpty());
     form.cboGraphDay->setCurrentIndex(form.cboGraphDay->findData(QStringLiteral("YYYY")));
     EXPECT_EQ(form.slmKijunMonthYear->displayFormat(), QStringLiteral("yyyy年"));
@@ -689,6 +707,94 @@ TEST_P(RecordHistoryFormTest, AnActivationAfterASearchKeepsTheScreenAndALaterOne
     EXPECT_EQ(form->cboRoleList->currentIndex(), 0) << "the roles read again";
     EXPECT_EQ(form->cboRole->currentText(), QStringLiteral("本部 -> 特養")) << "the range kept";
     EXPECT_EQ(form->cboGraphDay->currentData().toString(), QStringLiteral("7")) << "the range's stored period";
+}
+
+TEST(GraphDateEdit, ShowsTheShortEraFormAndTellsOnlyAChange)
+{
+    const struct {
+        QDate date;
+        const char* shown;
+    } cases[] = {
+        {QDate(2019, 4, 30), "平31年4月30日"},
+        {QDate(2019, 5, 1), "令1年5月1日"},
+        {QDate(2024, 3, 10), "令6年3月10日"},
+        {QDate(1989, 1, 7), "昭64年1月7日"},
+    };
+    TGraphDateEdit edit;
+    QList<QDate> told;
+    QObject::connect(&edit, &TGraphDateEdit::dateChanged, [&](const QDate& ADate) { told << ADate; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        told.clear();
+        edit.setDate(c.date);
+        EXPECT_EQ(edit.DateText()->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit.date(), c.date);
+        EXPECT_EQ(told, QList<QDate>({c.date}));
+        edit.setDate(c.date);
+        EXPECT_EQ(told.size(), 1) << "the same date again is no change";
+    }
+    // The calendar's choice is a change too.
+    told.clear();
+    edit.CalendarSelect(rtl::fromQDate(QDate(2024, 2, 29)));
+    EXPECT_EQ(edit.DateText()->text(), QStringLiteral("令6年2月29日"));
+    EXPECT_EQ(told, QList<QDate>({QDate(2024, 2, 29)}));
+    EXPECT_TRUE(edit.DateText()->isVisibleTo(&edit));
+    EXPECT_FALSE(edit.Picker()->isVisibleTo(&edit));
+    EXPECT_FALSE(edit.CheckBox()->isVisibleTo(&edit)) << "the edit always holds a date";
+}
+
+TEST(GraphGridHeader, WrapsItemNamesAndMakesRoomForTheGraphMark)
+{
+    QTableWidget table(0, 4);
+    auto* header = new carerecords::GraphGridHeader(2, &table);
+    table.setHorizontalHeader(header);
+    const int widths[] = {80, 50, 80, 80};
+    for (int column = 0; column < 4; ++column)
+        table.setColumnWidth(column, widths[column]);
+    const char* titles[] = {"日付", "時間", "夜間の排尿の回数と量の記録", "メモ"};
+    for (int column = 0; column < 4; ++column) {
+        auto* title = new QTableWidgetItem(QString::fromUtf8(titles[column]));
+        title->setData(carerecords::GraphGridHeader::GraphedRole, column == 2);
+        table.setHorizontalHeaderItem(column, title);
+    }
+    table.resize(500, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QApplication::processEvents();
+
+    // The long name takes several lines beside the mark: the row is their height + 5.
+    const QFontMetrics metrics = header->fontMetrics();
+    const int textWidth = 80 - 4 - carerecords::GraphGridHeader::MarkSize - 2;
+    const int wrapped =
+        metrics.boundingRect(QRect(0, 0, textWidth, 1000), Qt::AlignCenter | Qt::TextWrapAnywhere,
+                             QString::fromUtf8(titles[2])).height();
+    ASSERT_GT(wrapped, 2 * metrics.height());
+    EXPECT_GE(header->height(), wrapped + carerecords::GraphGridHeader::TextMargin);
+    EXPECT_GE(table.viewport()->geometry().top(), header->height()) << "the rows start below the taller title";
+
+    // The mark is drawn at the right edge of the charted item's title only.
+    const QImage picture = header->grab().toImage();
+    picture.save(QStringLiteral("/tmp/record-history-header.png"));
+    const auto redIn = [&](int ALeft, int ARight) {
+        for (int x = ALeft; x < ARight; ++x)
+            for (int y = 0; y < picture.height(); ++y) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    const int itemLeft = header->sectionViewportPosition(2);
+    EXPECT_TRUE(redIn(itemLeft + 80 - carerecords::GraphGridHeader::MarkSize - 2, itemLeft + 80));
+    EXPECT_FALSE(redIn(itemLeft, itemLeft + 80 - carerecords::GraphGridHeader::MarkSize - 2));
+    EXPECT_FALSE(redIn(header->sectionViewportPosition(3), header->sectionViewportPosition(3) + 80));
+
+    // A wider column wraps the name anew: the row comes back down, to no less than the mark.
+    const int tall = header->height();
+    table.setColumnWidth(2, 400);
+    QApplication::processEvents();
+    EXPECT_LT(header->height(), tall);
+    EXPECT_GE(header->height(), carerecords::GraphGridHeader::MarkSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordHistoryFormTest, db::testing::testEngines(), db::testing::engineTestName);
