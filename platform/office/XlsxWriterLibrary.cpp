@@ -41,7 +41,7 @@ LoadedLibrary load()
     // the library would read freed memory (TMPDIR, for its staging files) unless it
     // is handed the array in use whenever it is called.
     library.environment = static_cast<char***>(dlsym(handle, "environ"));
-    complete = complete && library.environment != nullptr && library.environment != &environ;
+    complete = complete && library.environment != nullptr;
 #endif
     if (complete)
         library.api = found;
