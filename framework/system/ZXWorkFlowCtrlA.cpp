@@ -6,8 +6,6 @@
 
 #include "platform/rtl/DateTime.h"
 
-#include <optional>
-
 using zx::publish;
 
 ZX_REGISTER_CLASS(TZXWorkFlowApprovalState, TZXWorkFlowPatternApproval,
@@ -104,16 +102,19 @@ bool TZXWorkFlow::LoadFromDB()
     // A read that fails leaves the circulation as not loaded: no flag, no states, and the key
     // it had (a search by target finds its key in the row), so that a later save of the
     // owner neither takes it for missing nor rewrites it from half its states.
-    const auto failed = [this, date = FKairanDate->IsNull() ? std::optional<rtl::TDateTime>() : FKairanDate->Date(),
-                         number = FKairanNO->IsNull() ? std::optional<int>() : FKairanNO->Number()](TZXLockingSQL& sql) {
+    const bool hadDate = !FKairanDate->IsNull();
+    const rtl::TDateTime date = hadDate ? FKairanDate->Date() : rtl::TDateTime();
+    const bool hadNumber = !FKairanNO->IsNull();
+    const int number = hadNumber ? FKairanNO->Number() : 0;
+    const auto failed = [this, hadDate, date, hadNumber, number](TZXLockingSQL& sql) {
         sql.Fin();
         Clear();
         FKairanDate->Clear();
-        if (date)
-            FKairanDate->SetDate(*date);
+        if (hadDate)
+            FKairanDate->SetDate(date);
         FKairanNO->Clear();
-        if (number)
-            FKairanNO->SetNumber(*number);
+        if (hadNumber)
+            FKairanNO->SetNumber(number);
         return false;
     };
     TZXLockingSQL sql;

@@ -44,7 +44,9 @@ struct XlsxWriter {
     bool isLoaded() const { return workbook_new != nullptr; }
 };
 
-// Loaded once for the process, kept until it ends.
+// Loaded once for the process, kept until it ends. Called before each use of a
+// function: a library that runs on a C library of its own (the sanitizer build)
+// is handed the process's environment as it is at that moment.
 const XlsxWriter& xlsxWriter();
 
 } // namespace office::detail

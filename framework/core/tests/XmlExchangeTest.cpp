@@ -332,8 +332,9 @@ TEST(XmlExchange, TheFilterCanRenameSkipOrCancel)
                                 QString& name, bool& cancel) {
         EXPECT_EQ(owner, &visit);
         visited.append(defaultName);
-        if (parent == nullptr)
+        if (parent == nullptr) {
             EXPECT_EQ(object, &visit);
+        }
         if (defaultName == QLatin1String("_Title"))
             name = QStringLiteral("Caption");
         if (defaultName == QLatin1String("_Attachment"))

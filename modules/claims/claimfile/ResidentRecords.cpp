@@ -217,7 +217,7 @@ public:
     {
         return run([this] {
             // The whole row, as the basic record reads it: one read of the table for both.
-            const bool any = openSource({QStringLiteral("*"), QStringLiteral("RECEIPT.利用状況")},
+            const bool any = openSource({QStringLiteral("*"), QStringLiteral("RECEIPT.利用状況"), {}, {}, {}},
                                         QStringLiteral("基本摘要"));
             const QString dpc = any ? textOf(rows(), QStringLiteral("DPCコード")) : QString();
             const QString state = any ? textOf(rows(), QStringLiteral("利用者状態等コード")) : QString();

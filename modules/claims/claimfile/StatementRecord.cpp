@@ -45,7 +45,8 @@ void THeadLookup::readFromBatch(const TStatementKey& key, bool twin, THeadRows& 
     rows.HasOffice = !officeRow.eof();
     if (rows.HasOffice)
         rows.OfficeNo = textOf(officeRow, QStringLiteral("事業所番号"));
-    const TSourceSelect recipient{QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), twin)};
+    const TSourceSelect recipient{
+        QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), twin), {}, {}, {}};
     const db::RowCursor recipientRow(guardedRead(QStringLiteral("M3006"), QStringLiteral("利用者情報"),
                                                  [&] { return m_batch->rows(recipient, key); }));
     rows.HasRecipient = !recipientRow.eof();

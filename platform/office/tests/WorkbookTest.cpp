@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,6 +119,59 @@ TEST(WorkbookTest, FailuresAreReportedNotSwallowed)
         EXPECT_FALSE(book.errorText().isEmpty()) << c.what;
         EXPECT_FALSE(book.close()) << c.what << ": a second close repeats the result";
     }
+}
+
+// An environment variable set for one test and put back as it was after it.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
+    {
+        // Removed first, the name is new to the environment, which then moves to a
+        // larger array.
+        qunsetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_saved;
+};
+
+TEST(WorkbookTest, TemporaryFilesGoWhereTheEnvironmentSaysWhenTheWorkbookIsWritten)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name) {
+        Workbook book(dir.filePath(name));
+        book.addSheet().writeText(0, 0, QStringLiteral("x"));
+        const bool written = book.close();
+        EXPECT_TRUE(written) << book.errorText().toStdString();
+        return written;
+    };
+    // The writer is loaded before the environment changes.
+    ASSERT_TRUE(write(QStringLiteral("before.xlsx")));
+
+    QTemporaryDir temporary;
+    // An old time on the folder, so that a file made and removed in it shows.
+    constexpr time_t longAgo = 946684800;
+    const timespec times[2] = {{longAgo, 0}, {longAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(temporary.path()).constData(), times, 0), 0);
+    const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
+    ASSERT_TRUE(write(QStringLiteral("after.xlsx")));
+    EXPECT_GT(QFileInfo(temporary.path()).lastModified().toSecsSinceEpoch(), longAgo)
+        << "the workbook's parts were not staged in TMPDIR";
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "nothing is left behind";
+    EXPECT_EQ(t::sheetAsRead(dir.filePath(QStringLiteral("after.xlsx"))), QList<QStringList>{{QStringLiteral("x")}});
 }
 
 TEST(WorkbookTest, CsvParserOfTheTestsReadsQuotedFields)

@@ -243,10 +243,12 @@ TEST_F(SqlBatchProgramTest, RunsOnTheServerTheSettingsNameAndLeavesALocalFileAlo
     ASSERT_TRUE(settings.setValue(section, QStringLiteral("Port"), QString::number(where.port)));
     ASSERT_TRUE(settings.setValue(section, QStringLiteral("Name"), where.database));
     ASSERT_TRUE(settings.setValue(section, QStringLiteral("User"), where.user));
-    if (!where.password.isEmpty())
+    if (!where.password.isEmpty()) {
         ASSERT_TRUE(settings.setValue(section, QStringLiteral("Password"), where.password));
-    if (!where.passwordFile.isEmpty())
+    }
+    if (!where.passwordFile.isEmpty()) {
         ASSERT_TRUE(settings.setValue(section, QStringLiteral("PasswordFile"), where.passwordFile));
+    }
     const QByteArray localBefore = fileBytes(databasePath());
 
     const QString script = writeScript("insert into BASIC.コード表 (コード) values (7)\n/\n"

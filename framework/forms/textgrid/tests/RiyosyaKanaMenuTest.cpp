@@ -53,8 +53,9 @@ TEST(RiyosyaKanaMenu, RecipientsFallUnderTheFirstKanaOfTheirReading)
         ASSERT_NE(row, nullptr) << r.row;
         EXPECT_EQ(row->menuAction()->isEnabled(), r.enabled) << r.row;
         EXPECT_EQ(visibleCaptions(*row), r.kana) << r.row;
-        if (!r.enabled)
+        if (!r.enabled) {
             EXPECT_TRUE(row->isEmpty()) << r.row;
+        }
     }
     QMenu* ka = subMenu(*subMenu(menu, QStringLiteral("か行")), QStringLiteral("か"));
     ASSERT_NE(ka, nullptr);

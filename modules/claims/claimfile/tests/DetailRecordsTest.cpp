@@ -214,8 +214,9 @@ TEST_P(DetailRecords, RecordsAndFindingsOfEachCase)
         c.setUp(*this);
         const int result = make(2, c.kind14);
         ASSERT_EQ(result, written.isEmpty() ? 0 : 1);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(written, c.expected(*this));
+        }
         EXPECT_EQ(findings.logged, c.logged);
         // In check mode the same checks run and nothing is written.
         written.clear();

@@ -267,8 +267,9 @@ TEST_P(StatementLayouts, EveryRecordOfAStatementOfEachFormFitsTheFoldersLayout)
     }
     // Every form code with statement records was written.
     for (int yosikiCD = 1; yosikiCD < 100; ++yosikiCD) {
-        if (claimfile::statementFamily(yosikiCD))
+        if (claimfile::statementFamily(yosikiCD)) {
             EXPECT_EQ(formsWritten.count(yosikiCD), 1u) << yosikiCD;
+        }
     }
     // No layout of the folder goes unused, no kind written goes unchecked.
     for (const auto& [kind, items] : layouts)

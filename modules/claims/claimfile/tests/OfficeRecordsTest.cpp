@@ -33,8 +33,9 @@ TEST_P(OfficeRecords, LinesAndFindingsOfEachCase)
         ASSERT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
         ASSERT_EQ(parsed.Records.size(), static_cast<std::size_t>(c.lines.size()));
         for (const TExchangeRecord& record : parsed.Records) {
-            if (exchangeLayout(record[0].text()))
+            if (exchangeLayout(record[0].text())) {
                 EXPECT_EQ(exchangeLayoutFaults(record), QStringList());
+            }
         }
         // Check mode: the same findings, nothing written.
         const QByteArray before = written;

@@ -468,8 +468,9 @@ TEST_P(RecordKinds, RecordsAndFindingsOfEachCase)
         c.setUp(*this);
         const int result = write(2, [&](const claimfile::TRecordWriterArgs& a) { return c.writer(*this, a); });
         EXPECT_NE(result, claimfile::kWriterFailed);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(written, c.expected(*this));
+        }
         EXPECT_EQ(findings.logged, c.logged);
         // Every record read back by the test's reader fits the federation's layout.
         const TExchangeFile parsed = parseExchange(written);

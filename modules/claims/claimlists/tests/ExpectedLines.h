@@ -28,12 +28,13 @@ struct StoredLine {
     std::optional<Record> k;  // a social-welfare reduction (the reduction list's lines)
 };
 
+// Every member has an initializer, so that a filter names only its first fields.
 struct LineFilter {
     int yosikiCD = 0;
-    QString serviceType;    // the first summary row must be of this type; empty: any
-    QString shortStayType;  // the summary row joined for the day counts; empty: none
+    QString serviceType{};    // the first summary row must be of this type; empty: any
+    QString shortStayType{};  // the summary row joined for the day counts; empty: none
     qint64 planningOffice = -1;
-    QString reductionType;  // the reduction list: its lines are the reductions of the type
+    QString reductionType{};  // the reduction list: its lines are the reductions of the type
 };
 
 // The statements of the office's claim month that the list shows, in the stored order.

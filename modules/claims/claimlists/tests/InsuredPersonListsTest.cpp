@@ -209,8 +209,9 @@ protected:
             QFile::remove(QStringLiteral("/tmp/shots/lists56b/") + shot + QStringLiteral(".pdf"));
             QFile::copy(pdf, QStringLiteral("/tmp/shots/lists56b/") + shot + QStringLiteral(".pdf"));
         }
-        if (!shot.isEmpty())
+        if (!shot.isEmpty()) {
             EXPECT_GT(claimdocuments::testing::darkDotsOfShot(result.document, QStringLiteral("lists56b"), shot), 500);
+        }
         return result;
     }
 

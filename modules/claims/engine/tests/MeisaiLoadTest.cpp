@@ -759,8 +759,9 @@ TEST_P(MeisaiLoad, ADatabaseFailureStopsTheLoadingAndKeepsTheFinishedPayers)
             // A payer that is kept is complete.
             const QStringList dump = fullDump(loaded);
             for (const QString& line : dump)
-                if (line.startsWith(QStringLiteral("payer0.")))
+                if (line.startsWith(QStringLiteral("payer0."))) {
                     EXPECT_TRUE(complete.contains(line)) << line.toStdString();
+                }
             if (text.contains(QStringLiteral("集計情報")))
                 secondPayerTotals = true;
         }

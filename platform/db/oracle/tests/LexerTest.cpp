@@ -75,8 +75,9 @@ TEST(Lexer, TokensCarryTheirOffsets)
         // Every token's span is exactly its text in the statement.
         EXPECT_GE(t.begin, 0);
         EXPECT_LT(t.begin, t.end);
-        if (t.kind == TokenKind::Identifier)
+        if (t.kind == TokenKind::Identifier) {
             EXPECT_EQ(sql.mid(t.begin, t.end - t.begin), t.value);
+        }
     }
     EXPECT_EQ(sql.mid(tokens[1].begin, tokens[1].end - tokens[1].begin), QStringLiteral("'it''s'"));
     EXPECT_EQ(tokens[5].begin, sql.indexOf(QLatin1Char(':')));

@@ -286,8 +286,9 @@ TEST_P(Refuses, WithPosition)
     } catch (const TranslationError& e) {
         EXPECT_EQ(e.position(), c.position) << e.what();
         EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messagePart))) << e.what();
-        if (c.position >= 0)
+        if (c.position >= 0) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("column %1").arg(c.position + 1))) << e.what();
+        }
     }
 }
 
