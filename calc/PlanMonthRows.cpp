@@ -32,9 +32,12 @@ void PlanMonthRows::read(db::Database& database, const QStringList& riyosyaIDs)
 {
     clear();
     QHash<QString, int> recipients;
+    QStringList distinct;
     for (const QString& id : riyosyaIDs) {
-        if (!recipients.contains(id))
+        if (!recipients.contains(id)) {
             recipients.insert(id, int(recipients.size()));
+            distinct << id;
+        }
     }
     if (recipients.isEmpty())
         return;
@@ -46,10 +49,12 @@ void PlanMonthRows::read(db::Database& database, const QStringList& riyosyaIDs)
                                                   {QStringLiteral("TYM"), db::Value::text(month)},
                                                   {QStringLiteral("FromDate"), db::Value::dateTime(m_first)},
                                                   {QStringLiteral("ToDate"), db::Value::dateTime(m_last)}};
+    // The parameters in the order of their numbers: reads of as many recipients are one
+    // text, translated and prepared once.
     QStringList names;
-    for (auto it = recipients.cbegin(); it != recipients.cend(); ++it) {
-        names << QStringLiteral(":R%1").arg(it.value());
-        parameters.push_back({QStringLiteral("R%1").arg(it.value()), textValue(it.key())});
+    for (int index = 0; index < distinct.size(); ++index) {
+        names << QStringLiteral(":R%1").arg(index);
+        parameters.push_back({QStringLiteral("R%1").arg(index), textValue(distinct[index])});
     }
     const QString many = QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')';
     const StatementParameters values(parameters);

@@ -274,3 +274,9 @@ CREATE TABLE HOMECARE.要介護者標準サービス (
 -- Claim building: the recipient's month of rentals, read with every claim of the month
 CREATE INDEX HOMECARE_月間利用計画福祉用具_IX ON HOMECARE.月間利用計画福祉用具 (ＩＤ番号, 年月)
 /
+-- A recipient's performed visits outside the plan and their items over a period, as every claim,
+-- the month's read-ahead and the schedules read and replace them
+CREATE INDEX HOMECARE_計画外実績_IX ON HOMECARE.計画外実績 (ＩＤ番号, 実施日付)
+/
+CREATE INDEX HOMECARE_計画外実績算定項目_IX ON HOMECARE.計画外実績算定項目 (ＩＤ番号, 実施日付)
+/

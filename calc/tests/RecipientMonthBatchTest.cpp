@@ -385,6 +385,28 @@ TEST_P(RecipientMonthBatchOnDemo, TheReadTakesTheSameStatementsForOneRecipientOr
     EXPECT_LE(forOne, 20);
 }
 
+TEST_P(RecipientMonthBatchOnDemo, ReadsOfAsManyRecipientsRunTheSameStatementTexts)
+{
+    // Texts that differ from read to read are translated and prepared again each time.
+    const auto idsFrom = [](int first) {
+        QStringList ids;
+        for (int number = first; number < first + 60; ++number)
+            ids << stored(QString::number(number).rightJustified(7, QLatin1Char('0')).toUtf8().constData());
+        return ids;
+    };
+    carecalc::RecipientMonthBatch batch(*query, day(2024, 6, 1), 0);
+    batch.readPlansToo();
+    QStringList texts;
+    database->setStatementHook([&](const QString& sql) { texts << sql; });
+    ASSERT_TRUE(batch.read(idsFrom(1)));
+    const QStringList first = texts;
+    texts.clear();
+    ASSERT_TRUE(batch.read(idsFrom(5000)));
+    database->setStatementHook({});
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(texts, first);
+}
+
 TEST_P(RecipientMonthBatchOnDemo, AnEmptyReadReadsNothingAndATooLongOneIsRefused)
 {
     const rtl::TDateTime june = day(2024, 6, 1);

@@ -42,6 +42,13 @@ void Query::addSql(const QString& line)
 
 void Query::setSql(const QString& text)
 {
+    // A text of one line (as the writers of many rows make, some thousand characters long)
+    // is kept as it is, not split and joined again.
+    if (!text.contains(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'))) {
+        m_lines = QStringList{text};
+        sqlChanged();
+        return;
+    }
     m_lines = text.split(QLatin1Char('\n'));
     for (QString& line : m_lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -58,7 +65,7 @@ QString Query::sqlText() const
 void Query::sqlChanged()
 {
     close();
-    m_text = m_lines.join(QLatin1Char('\n'));
+    m_text = m_lines.size() == 1 ? m_lines.front() : m_lines.join(QLatin1Char('\n'));
     m_translation.reset();
     m_translationFailed = false;
     m_values.clear();
@@ -105,6 +112,15 @@ Binding Query::parameter(const QString& name)
     if (position >= 0)
         return Binding(m_values[std::size_t(position)]);
     throw DatabaseError(QStringLiteral("Parameter '%1' not found.").arg(plainName));
+}
+
+Binding Query::parameterAt(int position)
+{
+    if (!prepareParameters())
+        return Binding(m_discardedValue);
+    if (position < 0 || std::size_t(position) >= m_values.size())
+        throw DatabaseError(QStringLiteral("The statement has no parameter %1.").arg(position + 1));
+    return Binding(m_values[std::size_t(position)]);
 }
 
 void Query::open()

@@ -50,6 +50,9 @@ public:
     // none. (A statement that cannot be translated takes any name: it fails
     // when it runs.)
     Binding parameter(const QString& name);
+    // The parameter at that place (from 0) of parameterNames(), for a writer that made the
+    // text and knows its order; throws DatabaseError outside them.
+    Binding parameterAt(int position);
 
     // --- Running. Both throw EngineError (with the SQL text) when the
     // engine fails, DatabaseError without a database.

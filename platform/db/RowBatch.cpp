@@ -4,7 +4,6 @@
 #include "platform/db/Value.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace db {
@@ -17,19 +16,14 @@ RowBatch::RowBatch(QString Table, QStringList Columns) : FTable(std::move(Table)
 
 void RowBatch::add(RowBinder Row)
 {
-    FRows.push_back(std::move(Row));
+    FRows.push_back({std::move(Row), {}});
 }
 
 void RowBatch::addValues(std::vector<Value> Row)
 {
     if (Row.size() != std::size_t(FColumns.size()))
         throw std::invalid_argument("a row of a batch has one value per column");
-    // The binder shares the values and the column names it binds them to.
-    auto values = std::make_shared<const std::vector<Value>>(std::move(Row));
-    FRows.push_back([values, columns = FColumns](Query &query, const QString &suffix) {
-        for (qsizetype column = 0; column < columns.size(); ++column)
-            query.parameter(columns[column] + suffix).setValue((*values)[std::size_t(column)]);
-    });
+    FRows.push_back({RowBinder(), std::move(Row)});
 }
 
 QString RowBatch::suffix(int Row)
@@ -43,12 +37,25 @@ QString RowBatch::statementFor(int Rows) const
     // The empty select first: its columns give the values their types (a bare parameter in a
     // union would be text on the server).
     QString text = QStringLiteral("insert into %1 (%2) select %2 from %1 where 1 = 0").arg(FTable, columns);
+    // Written in place: a statement of many rows has a thousand parameters or more.
+    const QLatin1String unionSelect(" union all select ");
+    const QLatin1String fromDual(" from dual");
+    qsizetype rowLength = unionSelect.size() + fromDual.size();
+    for (const QString &column : FColumns)
+        rowLength += column.size() + 8;
+    text.reserve(text.size() + Rows * rowLength);
     for (int row = 0; row < Rows; ++row) {
-        QStringList values;
-        for (const QString &column : FColumns)
-            values << QLatin1Char(':') + column + suffix(row);
-        text += QStringLiteral(" union all select ") + values.join(QStringLiteral(", ")) +
-                QStringLiteral(" from dual");
+        const QString number = QString::number(row);
+        text += unionSelect;
+        for (qsizetype column = 0; column < FColumns.size(); ++column) {
+            if (column > 0)
+                text += QLatin1String(", ");
+            text += QLatin1Char(':');
+            text += FColumns[column];
+            text += QLatin1Char('_');
+            text += number;
+        }
+        text += fromDual;
     }
     return text;
 }
@@ -59,8 +66,24 @@ bool RowBatch::insert(Query &Query, const Executor &Execute) const
         const int rows = static_cast<int>(std::min<std::size_t>(RowsPerStatement, FRows.size() - first));
         Query.close();
         Query.setSql(statementFor(rows));
-        for (int row = 0; row < rows; ++row)
-            FRows[first + std::size_t(row)](Query, suffix(row));
+        // The parameters stand row by row, column by column, each name once: a row of values
+        // binds its own by place. (Were two names one, the names would bind them.)
+        const qsizetype columnCount = FColumns.size();
+        const bool byPlace = Query.parameterNames().size() == rows * columnCount;
+        for (int row = 0; row < rows; ++row) {
+            const Row &given = FRows[first + std::size_t(row)];
+            if (given.Bind) {
+                given.Bind(Query, suffix(row));
+                continue;
+            }
+            for (qsizetype column = 0; column < columnCount; ++column) {
+                const Value &value = given.Values[std::size_t(column)];
+                if (byPlace)
+                    Query.parameterAt(int(row * columnCount + column)).setValue(value);
+                else
+                    Query.parameter(FColumns[column] + suffix(row)).setValue(value);
+            }
+        }
         const bool done = Execute(Query);
         Query.close();
         if (!done)

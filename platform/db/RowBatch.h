@@ -14,10 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include "platform/db/Value.h"
+
 namespace db {
 
 class Query;
-class Value;
 
 class RowBatch
 {
@@ -55,9 +56,15 @@ public:
     static QString suffix(int Row);
 
 private:
+    // A row given by its binder, or (without one) by its values.
+    struct Row {
+        RowBinder Bind;
+        std::vector<Value> Values;
+    };
+
     QString FTable;
     QStringList FColumns;
-    std::vector<RowBinder> FRows;
+    std::vector<Row> FRows;
 };
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "platform/db/oracle/Parser.h"
 
 #include "platform/db/oracle/Translator.h"
+#include "platform/db/NameMatching.h"
 
 #include <algorithm>
 #include <array>
@@ -28,18 +29,6 @@ constexpr std::array<std::string_view, 123> reservedWords{
     "WHEN", "WHENEVER", "WHERE", "WITH", "WITHIN"};
 
 static_assert(std::is_sorted(reservedWords.begin(), reservedWords.end()));
-
-bool asciiEqualIgnoringCase(QChar a, QChar b)
-{
-    if (a == b)
-        return true;
-    const char16_t x = a.unicode();
-    const char16_t y = b.unicode();
-    if (x >= 128 || y >= 128)
-        return false;
-    auto lower = [](char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; };
-    return lower(x) == lower(y);
-}
 
 BinaryOp comparisonOperator(const Token& t, bool& found)
 {
@@ -86,17 +75,6 @@ QString describe(const Token& t)
 }
 
 } // namespace
-
-bool sameParameterName(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (!asciiEqualIgnoringCase(a.at(i), b.at(i)))
-            return false;
-    }
-    return true;
-}
 
 Parser::Parser(const QString& sql, std::vector<Token> tokens) : m_sql(sql), m_tokens(std::move(tokens)) {}
 
@@ -1249,15 +1227,16 @@ ExprPtr Parser::parameter()
     const Token& t = advance();
     auto e = std::make_unique<Expr>();
     e->kind = ExprKind::Parameter;
-    for (qsizetype i = 0; i < m_parameterNames.size(); ++i) {
-        if (sameParameterName(m_parameterNames.at(i), t.value)) {
-            e->parameterIndex = static_cast<int>(i) + 1;
-            break;
-        }
-    }
-    if (e->parameterIndex == 0) {
+    // Names that differ only in the case of ASCII letters are one parameter, the first
+    // spelling kept.
+    const QString folded = foldedName(t.value);
+    const auto known = m_parameterPositions.constFind(folded);
+    if (known != m_parameterPositions.constEnd()) {
+        e->parameterIndex = *known;
+    } else {
         m_parameterNames.append(t.value);
         e->parameterIndex = static_cast<int>(m_parameterNames.size());
+        m_parameterPositions.insert(folded, e->parameterIndex);
     }
     e->text = m_parameterNames.at(e->parameterIndex - 1);
     return e;

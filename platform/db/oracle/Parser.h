@@ -3,6 +3,8 @@
 #include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/SyntaxTree.h"
 
+#include <QHash>
+
 #include <QStringList>
 
 namespace db::oracle {
@@ -115,11 +117,10 @@ private:
     std::vector<Token> m_tokens;
     size_t m_index = 0;
     QStringList m_parameterNames;
+    // The position (from 1) of each name in m_parameterNames, by its folded name: a read of
+    // many recipients names a thousand parameters, each looked up as it is met.
+    QHash<QString, int> m_parameterPositions;
     int m_depth = 0;
 };
-
-// Equality of names as bound parameters compare them: ASCII letters in any case,
-// everything else exactly.
-bool sameParameterName(const QString& a, const QString& b);
 
 } // namespace db::oracle

@@ -501,22 +501,47 @@ ColumnType ColumnType::parse(const char* declared, int length)
         ++declared;
         --length;
     }
-    if (startsWithWord(declared, length, "NUMERIC") || startsWithWord(declared, length, "NUMBER")
-        || startsWithWord(declared, length, "DECIMAL")) {
-        type.kind = Kind::Number;
-        readSizes(declared, length, type);
-    } else if (startsWithWord(declared, length, "INT") || startsWithWord(declared, length, "INTEGER")) {
-        type.kind = Kind::Number;
-        type.size = OracleIntegerDigits;
-    } else if (startsWithWord(declared, length, "TEXT BYTE")) {
-        type.kind = Kind::Text;
-        type.inBytes = true;
-        readSizes(declared, length, type);
-    } else if (startsWithWord(declared, length, "TEXT")) {
-        type.kind = Kind::Text;
-        readSizes(declared, length, type);
-    } else if (startsWithWord(declared, length, "DATE")) {
-        type.kind = Kind::Date;
+    if (length == 0)
+        return type;
+    // The triggers of a table parse a column's type for every row written: the first letter
+    // picks the few words the type can start with.
+    switch (declared[0]) {
+    case 'N':
+    case 'n':
+        if (startsWithWord(declared, length, "NUMERIC") || startsWithWord(declared, length, "NUMBER")) {
+            type.kind = Kind::Number;
+            readSizes(declared, length, type);
+        }
+        break;
+    case 'D':
+    case 'd':
+        if (startsWithWord(declared, length, "DECIMAL")) {
+            type.kind = Kind::Number;
+            readSizes(declared, length, type);
+        } else if (startsWithWord(declared, length, "DATE")) {
+            type.kind = Kind::Date;
+        }
+        break;
+    case 'I':
+    case 'i':
+        if (startsWithWord(declared, length, "INT") || startsWithWord(declared, length, "INTEGER")) {
+            type.kind = Kind::Number;
+            type.size = OracleIntegerDigits;
+        }
+        break;
+    case 'T':
+    case 't':
+        if (startsWithWord(declared, length, "TEXT BYTE")) {
+            type.kind = Kind::Text;
+            type.inBytes = true;
+            readSizes(declared, length, type);
+        } else if (startsWithWord(declared, length, "TEXT")) {
+            type.kind = Kind::Text;
+            readSizes(declared, length, type);
+        }
+        break;
+    default:
+        break;
     }
     return type;
 }

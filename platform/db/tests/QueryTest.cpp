@@ -94,6 +94,28 @@ TEST_F(QueryTest, ParametersAreFoundByJapaneseQuotedAndRepeatedNames)
     EXPECT_EQ(query.field(QStringLiteral("氏名")).asText(), QStringLiteral("髙橋"));
 }
 
+TEST_F(QueryTest, ParametersAreFoundByTheirPlaceInTheOrderOfTheirNames)
+{
+    insertStaff(1, QStringLiteral("佐藤"));
+    insertStaff(2, QStringLiteral("鈴木"));
+    insertStaff(3, QStringLiteral("髙橋"));
+
+    Query query(*database);
+    query.setSql(QStringLiteral("select 氏名 from 職員 where 職員ＣＤ >= :下限 and 職員ＣＤ <> :除外 and 職員ＣＤ <= :上限"
+                                " and 職員ＣＤ >= :下限"));
+    ASSERT_EQ(query.parameterNames(), (QStringList{QStringLiteral("下限"), QStringLiteral("除外"), QStringLiteral("上限")}));
+    query.parameterAt(0).setInteger(1);
+    query.parameterAt(1).setInteger(2);
+    query.parameterAt(2).setInteger(3);
+    EXPECT_THROW(query.parameterAt(3), DatabaseError);
+    EXPECT_THROW(query.parameterAt(-1), DatabaseError);
+    query.open();
+    ASSERT_EQ(query.recordCount(), 2);
+    EXPECT_EQ(query.field(QStringLiteral("氏名")).asText(), QStringLiteral("佐藤"));
+    query.next();
+    EXPECT_EQ(query.field(QStringLiteral("氏名")).asText(), QStringLiteral("髙橋"));
+}
+
 TEST_F(QueryTest, AsciiLettersOfNamesCompareWithoutCaseOtherLettersExactly)
 {
     insertStaff(7, QStringLiteral("佐藤"));
