@@ -181,28 +181,20 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
 
     sdgCareKirokuList->OnLoadClassBefore = [this](TZXMultiGrid&) { LoadRiyosyaRecordsBefore(); };
     sdgCareKirokuList->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-        static const struct {
-            const char* title;
-            int width;
-            bool centred;
-        } columns[KomokuColCount] = {{"記録分類", 65, false},    {"記録項目", 100, false},   {"標準値", 0, true},
-                                     {"！", 20, true},           {"時間", 40, true},         {"記録値", 100, true},
-                                     {"特記事項等", 125, false}, {"状態 (転送先)", 85, false}, {"記録者", 0, false}};
+        static const carerecords::TRecordColumn columns[KomokuColCount] = {
+            {"記録分類", 65, false}, {"記録項目", 100, false},   {"標準値", 0, true},
+            {"！", 20, true},        {"時間", 40, true},         {"記録値", 100, true},
+            {"特記事項等", 125, false}, {"状態 (転送先)", 85, false}, {"記録者", 0, false}};
         if (ACol < 0 || ACol >= KomokuColCount)
             return;
         const bool forOne = ParamFlag() == 1;
-        ASet.Title = QString::fromUtf8(columns[ACol].title);
-        ASet.Width = columns[ACol].width;
-        if (columns[ACol].centred) {
-            ASet.Align = alCenter;
-            ASet.TitleAlign = alCenter;
-        }
+        carerecords::setRecordColumn(ASet, columns[ACol]);
         switch (ACol) {
         case kcStandard:
             ASet.Width = chkDefaultValue->isChecked() ? 110 : 0;
             break;
         case kcWarning:
-            ASet.Width = FWarningLevels->WarningLevelList()->Count() > 0 ? 20 : 0;
+            ASet.Width = carerecords::warningColumnWidth(*FWarningLevels);
             break;
         case kcTime:
             ASet.Width = forOne ? 0 : 40;
@@ -216,11 +208,9 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
         case kcState:
             ASet.ColKind = ckCustom;
             break;
-        case kcKirokusya: {
-            const TZXUnyoProject* project = SelectedProject();
-            ASet.Width = project != nullptr && numberOf(project->CareKirokuKirokusyaKbn()) == 1 ? 100 : 0;
+        case kcKirokusya:
+            ASet.Width = carerecords::kirokusyaColumnWidth(SelectedProject());
             break;
-        }
         default:
             break;
         }

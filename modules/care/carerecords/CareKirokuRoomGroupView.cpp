@@ -65,28 +65,17 @@ void TfrmCareKirokuKomokuView::BuildRoomGroupView()
 
     sdgCareKirokuRoomGroup->OnLoadClassBefore = [this](TZXMultiGrid&) { LoadRoomGroupRecordsBefore(); };
     sdgCareKirokuRoomGroup->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-        static const struct {
-            const char* title;
-            int width;
-            bool centred;
-        } columns[RoomGroupColCount] = {{"時間", 50, true},       {"記録項目", 70, false},
-                                        {"！", 20, true},          {"記録値", 140, true},
-                                        {"特記事項等", 160, false}, {"状態 (転送先)", 90, false},
-                                        {"記録者", 0, false}};
+        static const carerecords::TRecordColumn columns[RoomGroupColCount] = {
+            {"時間", 50, true},         {"記録項目", 70, false},    {"！", 20, true},
+            {"記録値", 140, true},      {"特記事項等", 160, false}, {"状態 (転送先)", 90, false},
+            {"記録者", 0, false}};
         if (ACol < 0 || ACol >= RoomGroupColCount)
             return;
-        ASet.Title = QString::fromUtf8(columns[ACol].title);
-        ASet.Width = columns[ACol].width;
-        if (columns[ACol].centred) {
-            ASet.Align = alCenter;
-            ASet.TitleAlign = alCenter;
-        }
+        carerecords::setRecordColumn(ASet, columns[ACol]);
         if (ACol == rcWarning)
-            ASet.Width = FWarningLevels->WarningLevelList()->Count() > 0 ? 20 : 0;
-        if (ACol == rcKirokusya) {
-            const TZXUnyoProject* project = SelectedProject();
-            ASet.Width = project != nullptr && numberOf(project->CareKirokuKirokusyaKbn()) == 1 ? 100 : 0;
-        }
+            ASet.Width = carerecords::warningColumnWidth(*FWarningLevels);
+        if (ACol == rcKirokusya)
+            ASet.Width = carerecords::kirokusyaColumnWidth(SelectedProject());
         if (ACol == rcTokki || ACol == rcState)
             ASet.ColKind = ckCustom;
     };

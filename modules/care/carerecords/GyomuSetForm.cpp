@@ -1,7 +1,6 @@
 #include "modules/care/carerecords/GyomuSetForm.h"
 
 #include "framework/core/FuncParam.h"
-#include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
@@ -11,11 +10,8 @@
 #include "framework/system/ZXUnyoType.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -73,28 +69,15 @@ const TZXProgram* programOf(const TZXUnyoProject& AProject, const TZXUnyoGyomu& 
 } // namespace
 
 TfrmGyomuSet::TfrmGyomuSet(QWidget* AParent)
-    : TfrmZXSub(AParent)
+    : TfrmZXTreeSub(QStringLiteral("trvUnyoGroup"), AParent)
 {
     setObjectName(QStringLiteral("frmGyomuSet"));
     setCaption(QStringLiteral("業務設定"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
     resize(420, 480);
     shpInput->setGeometry(8, 8, 404, 400);
     shpButtons->setGeometry(8, 418, 404, 50);
-    auto* layout = new QVBoxLayout(shpInput);
-    trvUnyoGroup = new QTreeWidget(shpInput);
-    trvUnyoGroup->setObjectName(QStringLiteral("trvUnyoGroup"));
-    trvUnyoGroup->setHeaderHidden(true);
-    layout->addWidget(trvUnyoGroup);
-    auto* buttons = new QHBoxLayout(shpButtons);
-    buttons->addStretch(1);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
-    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
-    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
-    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
-    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    trvUnyoGroup = Tree();
 }
 
 TZXToTrans* TfrmGyomuSet::Destination() const

@@ -5,7 +5,7 @@
 // the tasks among the allowed destinations are offered; the chosen task, or task kind,
 // becomes the destination's group, project, task, operation type and subject.
 
-#include "framework/forms/reports/ZXSub.h"
+#include "framework/forms/reports/ZXTreeSub.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,7 +13,7 @@ class TZXList;
 class TZXToTrans;
 class TZXUnyoGroupCtrl;
 
-class TfrmGyomuSet : public TfrmZXSub {
+class TfrmGyomuSet : public TfrmZXTreeSub {
     Q_OBJECT
 public:
     // Tree levels: 1 group, 2 project, 3 operation task, 4 task kind.
@@ -25,12 +25,12 @@ public:
 
     // The show parameter's objects: [0] the operation groups (the host's when absent),
     // [1] the allowed destinations, a list of relation tasks (none: every task).
-    void ZXFormSetInitialize();
+    void ZXFormSetInitialize() override;
     // Selects the destination's task kind, or its task.
-    void ZXFormSetLoadClassAfter();
+    void ZXFormSetLoadClassAfter() override;
     // A task or a task kind must be chosen.
-    void ZXFormSetCheck(bool& AError, QString& AMessage);
-    void ZXFormSetSaveClassAfter();
+    void ZXFormSetCheck(bool& AError, QString& AMessage) override;
+    void ZXFormSetSaveClassAfter() override;
 
     // The node of a task (AGyomuKbn -1) or of one of its kinds; none when not offered.
     QTreeWidgetItem* FindNode(int AGroup, int AProject, int AGyomu, int AGyomuKbn) const;

@@ -7,7 +7,9 @@
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXState.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include <QFontMetrics>
@@ -234,4 +236,25 @@ TZXMultiGrid* carerecords::makeRecordGrid(QWidget* AParent, const QString& AName
     grid->SetZXMultiButtons(TZXMultiButtons{});
     grid->LinkList(ARows);
     return grid;
+}
+
+void carerecords::setRecordColumn(TZXColSet& ASet, const TRecordColumn& AColumn)
+{
+    ASet.Title = QString::fromUtf8(AColumn.Title);
+    ASet.Width = AColumn.Width;
+    if (AColumn.Centred) {
+        ASet.Align = alCenter;
+        ASet.TitleAlign = alCenter;
+    }
+}
+
+int carerecords::warningColumnWidth(const TZBWarningLevelView& ALevels)
+{
+    return ALevels.WarningLevelList()->Count() > 0 ? 20 : 0;
+}
+
+int carerecords::kirokusyaColumnWidth(const TZXUnyoProject* AProject)
+{
+    const TZXNumber* kind = AProject != nullptr ? AProject->CareKirokuKirokusyaKbn() : nullptr;
+    return kind != nullptr && !kind->IsNull() && kind->Number() == 1 ? 100 : 0;
 }

@@ -3,7 +3,8 @@
 // The marks the record grids draw over a cell once it is drawn: a record's warning level
 // as a coloured box, and its states as small framed squares holding the first character
 // of each state's name, four to a line. A row holding five or more states grows by one
-// row height per further line of squares.
+// row height per further line of squares. Beside them, how the record views make their
+// grids and lay out the columns they share.
 
 #include <QColor>
 #include <QRect>
@@ -19,7 +20,10 @@ class TZXMultiGrid;
 class TZXStringDataGrid;
 class TZBCareKiroku;
 class TZBWarningLevel;
+class TZBWarningLevelView;
+class TZXColSet;
 class TZXStateView;
+class TZXUnyoProject;
 
 namespace carerecords {
 
@@ -68,6 +72,20 @@ QRect pictureMarkRect(const QRect& ACell);
 // A record grid as the screen's record views use it: no running number, no buttons, its
 // popups left open by a click elsewhere, showing the list's objects.
 TZXMultiGrid* makeRecordGrid(QWidget* AParent, const QString& AName, int AColCount, int AFixedCols, TZXList* ARows);
+
+// A column of a record grid as the view's table gives it: the title, the width, and
+// whether the cells and the title are centred.
+struct TRecordColumn {
+    const char* Title;
+    int Width;
+    bool Centred;
+};
+// The column set of that column.
+void setRecordColumn(TZXColSet& ASet, const TRecordColumn& AColumn);
+// The warning column shows only where warning levels are set.
+int warningColumnWidth(const TZBWarningLevelView& ALevels);
+// The recorder column shows only where the project keeps who recorded (recorder kind 1).
+int kirokusyaColumnWidth(const TZXUnyoProject* AProject);
 
 // Paints the grid line under a cell over in the cell's background (the selection's where
 // it is selected), so that the cell and the one below read as one.

@@ -2,16 +2,12 @@
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
-#include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -48,28 +44,15 @@ int levelOf(const QTreeWidgetItem* ANode)
 } // namespace
 
 TfrmZXSub7::TfrmZXSub7(QWidget* AParent)
-    : TfrmZXSub(AParent)
+    : TfrmZXTreeSub(QStringLiteral("trvCKKomokuList"), AParent)
     , FView(std::make_unique<TZBCKKomokuBunruiView>())
 {
     setObjectName(QStringLiteral("frmZXSub7"));
     setCaption(QStringLiteral("ケア記録項目選択"));
-    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
     resize(380, 520);
     shpInput->setGeometry(8, 8, 364, 440);
     shpButtons->setGeometry(8, 458, 364, 52);
-    auto* layout = new QVBoxLayout(shpInput);
-    trvCKKomokuList = new QTreeWidget(shpInput);
-    trvCKKomokuList->setObjectName(QStringLiteral("trvCKKomokuList"));
-    trvCKKomokuList->setHeaderHidden(true);
-    layout->addWidget(trvCKKomokuList);
-    auto* buttons = new QHBoxLayout(shpButtons);
-    buttons->addStretch(1);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
-    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
-    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
-    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
-    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    trvCKKomokuList = Tree();
     connect(trvCKKomokuList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* ANode) {
         if (ANode != nullptr && levelOf(ANode) == (Mode() == pmItem ? nlKomoku : nlValue))
             btnSaveClick();

@@ -10,7 +10,7 @@
 // any item, 2 a value of a choice-list item. Result strings out: the item ID, and in the
 // value modes also the value ID.
 
-#include "framework/forms/reports/ZXSub.h"
+#include "framework/forms/reports/ZXTreeSub.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TZBCKKomokuBunruiView;
 
-class TfrmZXSub7 : public TfrmZXSub {
+class TfrmZXSub7 : public TfrmZXTreeSub {
     Q_OBJECT
 public:
     // The show modes.
@@ -31,10 +31,10 @@ public:
 
     QTreeWidget* trvCKKomokuList = nullptr;
 
-    void ZXFormSetInitialize();
-    void ZXFormSetLoadClassAfter();
-    void ZXFormSetCheck(bool& AError, QString& AMessage);
-    void ZXFormSetSaveClassAfter();
+    void ZXFormSetInitialize() override;
+    void ZXFormSetLoadClassAfter() override;
+    void ZXFormSetCheck(bool& AError, QString& AMessage) override;
+    void ZXFormSetSaveClassAfter() override;
 
     // The node of an item (AValueID -1) or of one of its values; none when not shown.
     QTreeWidgetItem* FindNode(int ACKKomokuID, int AValueID = -1) const;

@@ -18,6 +18,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXHistoryGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXApplication.h"
@@ -101,12 +102,11 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     work->setContentsMargins(8, 8, 8, 8);
     sdgRirekiList = new TZXMultiGrid(shpFixed2);
     sdgRirekiList->setObjectName(QStringLiteral("sdgRirekiList"));
-    sdgRirekiList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbDel});
-    sdgRirekiList->SetZXColCount(3);
-    sdgRirekiList->ZXInsertPos = ipFirst;
-    sdgRirekiList->ZXSelectRowMode = srmDblClick;
-    sdgRirekiList->ZXGridTypes = TZXGridTypes{gtDBLoad} | gtDBDelete | gtDBSaveRow;
-    sdgRirekiList->setMinimumWidth(190);
+    SetUpZXHistoryGrid(*sdgRirekiList, {TZXMultiButtons{mbNew, mbDel},
+                                        190,
+                                        {{{QStringLiteral("No."), 30, ckText},
+                                          {QStringLiteral("異動日"), 100, ckText},
+                                          {QString(), 25, ckSelMark}}}});
     work->addWidget(sdgRirekiList);
 
     auto* right = new QVBoxLayout;
@@ -135,18 +135,6 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     right->addWidget(sdgKirokuValueList, 1);
     work->addLayout(right, 1);
 
-    sdgRirekiList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-        static const struct {
-            const char* title;
-            int width;
-            TZXColKind kind;
-        } columns[] = {{"No.", 30, ckText}, {"異動日", 100, ckText}, {"", 25, ckSelMark}};
-        if (ACol < 0 || ACol >= 3)
-            return;
-        ASet.Title = QString::fromUtf8(columns[ACol].title);
-        ASet.Width = columns[ACol].width;
-        ASet.ColKind = columns[ACol].kind;
-    };
     sdgRirekiList->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int ARow, TObject* AObject, QString& AText, bool&) {
         const auto* version = zx::zx_cast<TZVKirokuKbnBetuKiroku>(AObject);
         if (version != nullptr && ACol == 0)

@@ -39,6 +39,7 @@
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXHistoryGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
@@ -766,25 +767,12 @@ QWidget* TfrmRihaKeikaku::MakeColumnOperations(bool AIADL)
 
 void TfrmRihaKeikaku::SetUpHistoryGrid()
 {
-    sdgRirekiList->SetZXMultiButtons(TZXMultiButtons{mbNew, mbCopy, mbDel});
-    sdgRirekiList->SetZXColCount(3);
-    sdgRirekiList->ZXInsertPos = ipFirst;
-    sdgRirekiList->ZXSelectRowMode = srmDblClick;
-    sdgRirekiList->ZXGridTypes = TZXGridTypes{gtDBLoad} | gtDBDelete | gtDBSaveRow;
-    sdgRirekiList->setMinimumWidth(170);
+    SetUpZXHistoryGrid(*sdgRirekiList, {TZXMultiButtons{mbNew, mbCopy, mbDel},
+                                        170,
+                                        {{{QString(), 30, ckNo},
+                                          {QStringLiteral("作成年月日"), 80, ckText},
+                                          {QString(), 25, ckSelMark}}}});
     sdgRirekiList->SetZXChangeStatusCtrl(pnlChangeStatus);
-    sdgRirekiList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
-        static const struct {
-            const char* title;
-            int width;
-            TZXColKind kind;
-        } columns[] = {{"", 30, ckNo}, {"作成年月日", 80, ckText}, {"", 25, ckSelMark}};
-        if (ACol < 0 || ACol >= 3)
-            return;
-        ASet.Title = QString::fromUtf8(columns[ACol].title);
-        ASet.Width = columns[ACol].width;
-        ASet.ColKind = columns[ACol].kind;
-    };
     sdgRirekiList->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         if (const auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject); plan != nullptr && ACol == 1)
             AText = plan->SakuseiDate->IsNull() ? QString() : ZXR().DWarekiShortString(plan->SakuseiDate->Date());

@@ -185,44 +185,13 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
         days->SetZXLabelClick(true);
         days->OnZXLabelClick = [this, days](TZXCustomEdit*, TZXFieldType*) { edtHomonNissuZXLabelClick(days); };
     }
-    cboIryoKikan->OnZXItemSet = [](TObject* AEntry, QString& AName) {
-        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
-            AName = kikan->IryouKikanName->Text();
-    };
-    cboIryoKikan->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
-        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
-        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
-    };
-    cboIryoKikan->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
-        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
-            ACode = kikan->IryouKikanCD->GetNumberText();
-    };
+    bindPhysicianCombos(*cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); });
     cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
     cboIryoKikan->SetZXLabelClick(true);
     cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
     cboSyujii->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry))
             AName = doctor->PersonName()->GetFullName(0);
-    };
-    cboSyujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
-        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-        const TZLKangoJyohoteikyo* letter = Letter();
-        AEqual = doctor != nullptr && letter != nullptr && !letter->SyujiiCD->IsNull() &&
-                 doctor->SinryoKamokuCD->GetNumberText() == letter->SinryoKamokuCD->GetNumberText() &&
-                 doctor->SyujiiCD->GetNumberText() == letter->SyujiiCD->GetNumberText();
-    };
-    // The physician is stored as its department and its code together.
-    cboSyujii->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
-        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-        if (doctor == nullptr)
-            return;
-        if (TZLKangoJyohoteikyo* letter = Letter())
-            letter->SinryoKamokuCD->Assign(doctor->SinryoKamokuCD);
-        ACode = doctor->SyujiiCD->GetNumberText();
-    };
-    cboSyujii->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
-        if (cboSyujii->GetZXSelClass() == nullptr && Letter() != nullptr)
-            Letter()->SinryoKamokuCD->Clear();
     };
     cboTeikyoSakiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTeikyoSakiKbnZXChange(); };
 
@@ -637,19 +606,15 @@ void TfrmJyohoTeikyo::cboTeikyoSakiKbnZXChange()
     }
 }
 
+TPhysicianCodes TfrmJyohoTeikyo::PhysicianCodes() const
+{
+    const TZLKangoJyohoteikyo* document = Letter();
+    return document != nullptr ? TPhysicianCodes{document->SinryoKamokuCD, document->SyujiiCD} : TPhysicianCodes{};
+}
+
 bool TfrmJyohoTeikyo::ShowPhysicians()
 {
-    TZLKangoJyohoteikyo* letter = Letter();
-    auto* kikan = dynamic_cast<TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
-    if (letter == nullptr || kikan == nullptr) {
-        cboSyujii->UnlinkData();
-        return false;
-    }
-    kikan->CLoadType->SetText(QStringLiteral("2"));
-    kikan->LoadFromDB();
-    cboSyujii->ZXAssign(kikan->SyujiiList, letter->SyujiiCD);
-    cboSyujii->ReloadItems();
-    return true;
+    return showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
 }
 
 void TfrmJyohoTeikyo::cboIryoKikanZXLabelClick()
@@ -662,19 +627,7 @@ void TfrmJyohoTeikyo::cboIryoKikanZXLabelClick()
 
 void TfrmJyohoTeikyo::cboIryoKikanZXChange()
 {
-    TZLKangoJyohoteikyo* letter = Letter();
-    if (letter == nullptr)
-        return;
-    if (!ShowPhysicians()) {
-        letter->SinryoKamokuCD->Clear();
-        letter->SyujiiCD->Clear();
-        return;
-    }
-    // Entry 0 is the blank one: a single physician is chosen at once.
-    if (cboSyujii->ItemCount() == 2) {
-        cboSyujii->SetItemIndex(1);
-        cboSyujii->ZXSaveToClass();
-    }
+    physicianInstitutionChanged(*cboIryoKikan, *cboSyujii, PhysicianCodes());
 }
 
 QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const

@@ -9,6 +9,8 @@
 // module's letter print form. The imports fill the nursing content and special notes
 // from the month's latest report.
 
+#include "modules/nursing/nursingplans/PhysicianCombos.h"
+
 #include "framework/forms/controls/ZXMain.h"
 
 #include <QString>
@@ -177,6 +179,8 @@ private:
     void BuildPersonTab();
     void BuildLifeTab();
     void BuildContentTabs();
+    // The codes of the shown letter's physician; none without one.
+    TPhysicianCodes PhysicianCodes() const;
     bool ShowPhysicians();
     // The report text appended to ATarget after CR LF when both are non-empty.
     bool AppendFromReport(const QString& AQuestion, const std::function<QString(const class TZLKangoHokokusyo&)>& AText,

@@ -167,42 +167,11 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
             ACode = entry->SeqNO->GetNumberText();
     };
-    cboIryoKikan->OnZXItemSet = [](TObject* AEntry, QString& AName) {
-        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
-            AName = kikan->IryouKikanName->Text();
-    };
-    cboIryoKikan->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
-        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
-        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
-    };
-    cboIryoKikan->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
-        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
-            ACode = kikan->IryouKikanCD->GetNumberText();
-    };
+    bindPhysicianCombos(*cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); });
     cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
     cboIryoKikan->SetZXLabelClick(true);
     cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
     cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
-    cboSyujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
-        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-        const TZLKangoKeikakusyo* plan = Plan();
-        AEqual = doctor != nullptr && plan != nullptr && !plan->SyujiiCD->IsNull() &&
-                 doctor->SinryoKamokuCD->GetNumberText() == plan->SinryoKamokuCD->GetNumberText() &&
-                 doctor->SyujiiCD->GetNumberText() == plan->SyujiiCD->GetNumberText();
-    };
-    // The physician is stored as its department and its code together.
-    cboSyujii->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
-        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
-        if (doctor == nullptr)
-            return;
-        if (TZLKangoKeikakusyo* plan = Plan())
-            plan->SinryoKamokuCD->Assign(doctor->SinryoKamokuCD);
-        ACode = doctor->SyujiiCD->GetNumberText();
-    };
-    cboSyujii->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
-        if (cboSyujii->GetZXSelClass() == nullptr && Plan() != nullptr)
-            Plan()->SinryoKamokuCD->Clear();
-    };
     cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
     chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
@@ -914,19 +883,15 @@ void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
     grpEiseiZairyoHenko->setVisible(used);
 }
 
+TPhysicianCodes TfrmKeikakusyo::PhysicianCodes() const
+{
+    const TZLKangoKeikakusyo* document = Plan();
+    return document != nullptr ? TPhysicianCodes{document->SinryoKamokuCD, document->SyujiiCD} : TPhysicianCodes{};
+}
+
 bool TfrmKeikakusyo::ShowPhysicians()
 {
-    TZLKangoKeikakusyo* plan = Plan();
-    auto* kikan = dynamic_cast<TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
-    if (plan == nullptr || kikan == nullptr) {
-        cboSyujii->UnlinkData();
-        return false;
-    }
-    kikan->CLoadType->SetText(QStringLiteral("2"));
-    kikan->LoadFromDB();
-    cboSyujii->ZXAssign(kikan->SyujiiList, plan->SyujiiCD);
-    cboSyujii->ReloadItems();
-    return true;
+    return showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
 }
 
 void TfrmKeikakusyo::cboIryoKikanZXLabelClick()
@@ -939,19 +904,7 @@ void TfrmKeikakusyo::cboIryoKikanZXLabelClick()
 
 void TfrmKeikakusyo::cboIryoKikanZXChange()
 {
-    TZLKangoKeikakusyo* plan = Plan();
-    if (plan == nullptr)
-        return;
-    if (!ShowPhysicians()) {
-        plan->SinryoKamokuCD->Clear();
-        plan->SyujiiCD->Clear();
-        return;
-    }
-    // Entry 0 is the blank one.
-    if (cboSyujii->ItemCount() == 2) {
-        cboSyujii->SetItemIndex(1);
-        cboSyujii->ZXSaveToClass();
-    }
+    physicianInstitutionChanged(*cboIryoKikan, *cboSyujii, PhysicianCodes());
 }
 
 QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const

@@ -7,6 +7,8 @@
 // visits, the party informed and the GAF score. Saving runs the framework's save of the
 // plan (one transaction); printing hands the plan to the module's plan print form.
 
+#include "modules/nursing/nursingplans/PhysicianCombos.h"
+
 #include "framework/forms/controls/ZXMain.h"
 
 #include <QString>
@@ -231,6 +233,8 @@ private:
     void BuildReportPage();
     void BuildBottomBar();
     void SelectMark(TZXSpeedButton* AButton);
+    // The codes of the shown plan's physician; none without one.
+    TPhysicianCodes PhysicianCodes() const;
     // Lists the chosen institution's physicians and shows the plan's; false without one.
     bool ShowPhysicians();
     void ReloadCalendars();

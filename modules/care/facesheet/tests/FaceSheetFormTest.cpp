@@ -6,8 +6,8 @@
 // selector, and the note and value popups moved from cell to cell by the keys.
 
 #include "modules/care/facesheet/FaceSheetForm.h"
+#include "modules/care/facesheet/FaceSheetForms.h"
 #include "modules/care/facesheet/UnyoGyomuSel.h"
-#include "modules/care/facesheet/tests/TestRuntime.h"
 
 #include "modules/care/common/TokkiSetForm.h"
 
@@ -27,6 +27,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/workflow/ZXWorkFlowForm.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/ZXPerson.h"
@@ -429,8 +430,8 @@ TEST_P(FaceSheetFormTest, ThePreviewPrintsTheChosenVersionOnTheModulesPrintForm)
 {
     saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
     saveVersion(2, rtl::encodeDate(2024, 7, 1), {{1, "長女と同居"}});
-    facesheettest::ScopedRuntime runtime(host.context());
-    TZXPrinter& printer = runtime.Runtime().Printer();
+    zxtest::ScopedModuleRuntime runtime(host.context(), FaceSheetForms());
+    TZXPrinter& printer = runtime.runtime().Printer();
     printer.ChangeDefault = false;
     QStringList runs;
     printer.OnRun = [&](TZXPrinter&, int, const QMetaObject* AForm, TZXData* ATarget) {
@@ -607,7 +608,7 @@ protected:
 TEST_P(FaceSheetCirculationTest, TheCaptionGivesTheShareOfApprovedApproversRoundedHalfAwayFromZero)
 {
     saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
-    facesheettest::ScopedRuntime runtime(host.context());
+    zxtest::ScopedModuleRuntime runtime(host.context(), FaceSheetForms());
     const struct {
         const char* name;
         bool has;
@@ -639,7 +640,7 @@ TEST_P(FaceSheetCirculationTest, TheCaptionGivesTheShareOfApprovedApproversRound
 TEST_P(FaceSheetCirculationTest, AConfirmedCirculationIsSavedWithTheVersionAndAClosedOneChangesNothing)
 {
     saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
-    facesheettest::ScopedRuntime runtime(host.context());
+    zxtest::ScopedModuleRuntime runtime(host.context(), FaceSheetForms());
     withScreen([&](TfrmFaceSheet& form) {
         TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
         ASSERT_NE(version, nullptr);
@@ -675,7 +676,7 @@ TEST_P(FaceSheetCirculationTest, AConfirmedCirculationIsSavedWithTheVersionAndAC
 
 TEST_P(FaceSheetCirculationTest, WithoutAVersionTheButtonWarnsAndShowsNoDialog)
 {
-    facesheettest::ScopedRuntime runtime(host.context());
+    zxtest::ScopedModuleRuntime runtime(host.context(), FaceSheetForms());
     withScreen([&](TfrmFaceSheet& form) {
         ASSERT_EQ(form.SelectedVersion(), nullptr);
         QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);

@@ -13,7 +13,6 @@
 #include "modules/nursing/nursingbatchprint/ZLPrintSyujiiListViewA.h"
 #include "modules/nursing/nursingbatchprint/nursingbatchprintD01.h"
 #include "modules/nursing/nursingbatchprint/tests/BatchPrintFixture.h"
-#include "modules/nursing/nursingbatchprint/tests/TestRuntime.h"
 
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
@@ -27,6 +26,7 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
 #include "platform/os/SharedLibrary.h"
@@ -87,7 +87,7 @@ protected:
         forms.push_back(ZXDialog<TfrmTackSealPrint, TZXBasic>());
         forms.push_back(ZXDialog<TfrmTackStartPosSet, TZXBasic>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         host.context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources");
         runtime->SetFuncParam(&host.context());
         nursingbatchprint::pSetExcelOutDir(out.path());
@@ -96,7 +96,7 @@ protected:
 
     void TearDown() override
     {
-        SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         BatchPrintHost::TearDown();
     }

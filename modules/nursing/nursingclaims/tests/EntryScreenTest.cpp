@@ -8,7 +8,6 @@
 #include "modules/nursing/nursingclaims/ClaimEntryRules.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
 #include "modules/nursing/nursingclaims/tests/ClaimTestData.h"
-#include "modules/nursing/nursingclaims/tests/TestRuntime.h"
 
 #include "modules/nursing/claims/ZLHomonDateM.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
@@ -34,6 +33,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXExcelRep.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
@@ -77,7 +77,7 @@ protected:
         std::vector<TZXFormEntry> forms;
         forms.push_back(ZXForm<TfrmRyoyohiSeikyuEntry, TZLRyoyohiSeikyuKanri>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        nclaimstest::setRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         // The era-date edits of the instruction and physician tabs read their eras here.
         edits_testing::fillEraMaster(host);
@@ -87,7 +87,7 @@ protected:
 
     void TearDown() override
     {
-        nclaimstest::setRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         ClaimsHost::TearDown();
     }

@@ -4,7 +4,6 @@
 
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
-#include "modules/nursing/nursingclaims/tests/TestRuntime.h"
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
@@ -15,6 +14,7 @@
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXExcelRep.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/os/SystemSettings.h"
 #include "platform/report/tests/Poppler.h"
@@ -46,7 +46,7 @@ protected:
         std::vector<TZXFormEntry> forms;
         forms.push_back(ZXForm<TfrmSeikyuTaisyosyaList, TZLRyoyohiSeikyuKanriView>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        nclaimstest::setRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         // The templates lie beside the module file.
         host.context().stModulePath =
@@ -66,7 +66,7 @@ protected:
 
     void TearDown() override
     {
-        nclaimstest::setRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         FormsHost::TearDown();
     }

@@ -6,7 +6,6 @@
 #include "modules/nursing/nursingclaims/NursingClaimsForms.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
-#include "modules/nursing/nursingclaims/tests/TestRuntime.h"
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
@@ -24,6 +23,7 @@
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/os/SystemSettings.h"
@@ -64,7 +64,7 @@ protected:
         if (IsSkipped())
             return;
         runtime = std::make_unique<TZXModuleRuntime>(NursingClaimsForms());
-        nclaimstest::setRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         addRecipient(kA, QStringLiteral("相川"), QStringLiteral("一"), QStringLiteral("ｱｲｶﾜ"), QStringLiteral("ﾊｼﾞﾒ"));
         addRecipient(kB, QStringLiteral("井上"), QStringLiteral("二"), QStringLiteral("ｲﾉｳｴ"), QStringLiteral("ﾂｷﾞ"));
@@ -82,7 +82,7 @@ protected:
 
     void TearDown() override
     {
-        nclaimstest::setRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         ClaimsHost::TearDown();
     }

@@ -6,11 +6,11 @@
 #include "modules/nursing/nursinginstructions/nursinginstructionsR01.h"
 #include "modules/nursing/nursinginstructions/tests/InstructionFixture.h"
 
-#include "modules/nursing/nursinginstructions/tests/TestRuntime.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/os/DocumentOpener.h"
 
@@ -63,7 +63,7 @@ protected:
         testhost::SignedIn signedIn(host, 101, 11);
         useProjects(*host.context().clMenu);
         host.context().stProgramDir = folder.path();
-        instructiontest::ScopedRuntime runtime(host.context());
+        zxtest::ScopedModuleRuntime runtime(host.context());
         NoDialogs dialogs;
         TZXReportRunner runner(dialogs);
         runner.Install(runtime.runtime().Printer());

@@ -9,7 +9,6 @@
 
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 
-#include "modules/nursing/nursinginstructions/tests/TestRuntime.h"
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
@@ -20,6 +19,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/ZXProgramFile.h"
 #include "framework/system/ZXUnyoType.h"
 
@@ -73,7 +73,7 @@ protected:
     {
         testhost::SignedIn signedIn(host, 101, 11);
         useProjects(*host.context().clMenu);
-        instructiontest::ScopedRuntime runtime(host.context());
+        zxtest::ScopedModuleRuntime runtime(host.context());
         param = std::make_unique<TZXShowParam>();
         param->ShowMode = 2;
         TfrmZXMain1 form;

@@ -9,10 +9,10 @@
 #include "modules/nursing/nursinginstructions/ZLHKSijisyoExcelPrint.h"
 #include "modules/nursing/nursinginstructions/tests/InstructionFixture.h"
 
-#include "modules/nursing/nursinginstructions/tests/TestRuntime.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/office/TemplateWorkbook.h"
 
@@ -40,7 +40,7 @@ protected:
         testhost::SignedIn signedIn(host, 101, 11);
         useProjects(*host.context().clMenu);
         host.context().stProgramDir = QStringLiteral(INSTRUCTION_TEMPLATE_ROOT);
-        instructiontest::ScopedRuntime runtime(host.context());
+        zxtest::ScopedModuleRuntime runtime(host.context());
         EXPECT_EQ(QDir(fSijisyoTemplateFolder()).filePath(fGetSijisyoTemplateFileName(ADocument)),
                   QDir(kFolder).filePath(fGetSijisyoTemplateFileName(ADocument)));
         std::unique_ptr<TZLSijisyoSheetRep> writer = fCreateSijisyoRep(ADocument);

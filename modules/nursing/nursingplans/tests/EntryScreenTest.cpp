@@ -29,6 +29,7 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/textgrid/ZXVertGrid.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/office/CellReference.h"
 #include "platform/office/tests/LibreOffice.h"
@@ -73,7 +74,7 @@ protected:
             return;
         host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
                                 "values ('0000000042', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
     }
 
     void TearDown() override
@@ -159,7 +160,7 @@ protected:
 
     static int problemCells(TfrmKeikakusyo& form) { return form.vgtMondaiKadai->CellsPerLine(); }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     // The service organisation of the plans' key; 0 leaves it unset.
     int kikan = 0;
 
@@ -691,7 +692,7 @@ QString EntryScreenTest::previewPlan(const QString& AFolder, bool AConsent)
         return QString();
     host.context().stModulePath = folder.filePath(QStringLiteral("nursingplans.so"));
     runtime.reset();
-    runtime = std::make_unique<planstest::ScopedRuntime>(
+    runtime = std::make_unique<zxtest::ScopedModuleRuntime>(
         host.context(), std::vector<TZXFormEntry>{{}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                                   TZXFormEntry{&TfrmKeikakuDummyReport::staticMetaObject, nullptr, nullptr}});
     NoDialogs dialogs;

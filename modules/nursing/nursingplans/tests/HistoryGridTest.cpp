@@ -21,6 +21,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
 
@@ -59,7 +60,7 @@ protected:
         host.run(QStringLiteral("update GROUPWARE.UG運用事業 set 運用種別ID = 70, 運用事業略名 = '本事業', 順番 = 1"));
         host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業略名, 運用種別ID, 順番) "
                                 "values (1, 5, '別事業', 70, 2)"));
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
         keyOf(*view.ZXOpenKey());
         view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
     }
@@ -157,7 +158,7 @@ protected:
         return host.scalar(QStringLiteral("select count(*) from KANGO.訪問看護計画書 where ＩＤ番号 = '%1'").arg(recipient)).toInt();
     }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     TZLKangoMonitorListView view;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};

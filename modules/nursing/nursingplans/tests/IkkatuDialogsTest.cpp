@@ -25,6 +25,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
 
@@ -60,7 +61,7 @@ protected:
         NursingHost::SetUp();
         if (IsSkipped())
             return;
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
         keyOf(*view.ZXOpenKey());
         view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 3, 1));
     }
@@ -90,7 +91,7 @@ protected:
 
     TZLParamSet& params() { return *view.CParamSet; }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     TZLKangoMonitorListView view;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};

@@ -23,6 +23,7 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
 
@@ -63,7 +64,7 @@ protected:
             return;
         // The documents' lists join the recipient master.
         host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('0000000042', '山田', '花子')"));
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
         keyOf(*view.ZXOpenKey());
         view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 3, 1));
     }
@@ -113,7 +114,7 @@ protected:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 9)).center());
     }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     TZLKangoMonitorListView view;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};

@@ -12,6 +12,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/office/CellReference.h"
 #include "platform/office/tests/LibreOffice.h"
@@ -70,7 +71,7 @@ protected:
         for (const QString& name : QDir(QStringLiteral(PLAN_TEMPLATE_DIR)).entryList({QStringLiteral("*情報提供書*")}))
             QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/") + name, QDir(folder.path()).filePath(name));
         host.context().stModulePath = QDir(folder.path()).filePath(QStringLiteral("nursingplans.so"));
-        planstest::ScopedRuntime runtime(host.context(), {});
+        zxtest::ScopedModuleRuntime runtime(host.context(), {});
         NoDialogs dialogs;
         TZXReportRunner runner(dialogs);
         runner.Install(runtime.runtime().Printer());

@@ -19,6 +19,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -57,7 +58,7 @@ protected:
                                 "values ('0000000042', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
         std::vector<TZXFormEntry> forms(12);
         forms[11] = TZXFormEntry{&TfrmJyohoTeikyoDummyReport::staticMetaObject, nullptr, nullptr};
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context(), forms);
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context(), forms);
     }
 
     void TearDown() override
@@ -168,7 +169,7 @@ protected:
     void storeInstruction(int AEventID, int AKind, TDateTime AFrom, TDateTime ATo, const QStringList& ADiseases,
                           const QString& AInstitution = QString());
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };

@@ -15,6 +15,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
 
@@ -48,7 +49,7 @@ protected:
         host.context().stSystemTable = QStringLiteral("ＺＸシステム情報");
         // The records II are offered only where the system kind is set.
         host.context().inSystemKind = 1;
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
     }
 
     void TearDown() override
@@ -57,7 +58,7 @@ protected:
         RecordsHost::TearDown();
     }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };

@@ -23,6 +23,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
 
@@ -66,7 +67,7 @@ protected:
             host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
                                     "values (9999, '0010', '%1', '%2', %1)")
                          .arg(QLatin1String(code), QString::fromUtf8(name)));
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
         view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
         view.ZXOpenKey()->ZXKikanID()->SetKikanName(QStringLiteral("さくら訪問看護ステーション"));
     }
@@ -134,7 +135,7 @@ protected:
         EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     TZLKangoMonitorListView view;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};

@@ -9,31 +9,7 @@
 
 #include "platform/ui/ScriptedModalService.h"
 
-namespace {
-
-TZXModuleRuntime* gRuntime = nullptr;
-
-} // namespace
-
-__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
-{
-    return *gRuntime;
-}
-
 namespace planstest {
-
-ScopedRuntime::ScopedRuntime(TFuncParam& AContext, std::vector<TZXFormEntry> AForms)
-    : FRuntime(std::make_unique<TZXModuleRuntime>(std::move(AForms)))
-{
-    gRuntime = FRuntime.get();
-    FRuntime->SetFuncParam(&AContext);
-}
-
-ScopedRuntime::~ScopedRuntime()
-{
-    FRuntime.reset();
-    gRuntime = nullptr;
-}
 
 void withMainScreen(TZLKangoMonitorListView& AView, ui::ScriptedModalService& AModal, quint8 AMode,
                     const std::function<void(TfrmZXMain1&)>& AAction)

@@ -1,9 +1,9 @@
 #pragma once
 
-// The module runtime the screens reach through ZXModuleRuntime(): in these tests, one
-// the test makes on the test host's context, with the forms it declares.
+// The module's test helpers beside the shared module runtime stand-in: its main screen
+// shown for a test, and an instruction document filled in.
 
-#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -11,10 +11,7 @@
 #include <QtGlobal>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
-class TFuncParam;
 class TZLHKSijisyo;
 class TZLKangoMonitorListView;
 class TfrmZXMain1;
@@ -24,16 +21,6 @@ class ScriptedModalService;
 }
 
 namespace planstest {
-
-class ScopedRuntime {
-public:
-    explicit ScopedRuntime(TFuncParam& AContext, std::vector<TZXFormEntry> AForms = {});
-    ~ScopedRuntime();
-    TZXModuleRuntime& runtime() { return *FRuntime; }
-
-private:
-    std::unique_ptr<TZXModuleRuntime> FRuntime;
-};
 
 // Shows the module's main screen modally on the list in the show mode at its usual size;
 // the action works on it as a person would, then the screen is closed.

@@ -13,6 +13,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/rtl/DateTime.h"
 
 #include "platform/ui/ScriptedModalService.h"
@@ -203,7 +204,7 @@ protected:
                                     "values (621, %1, '%2')")
                          .arg(id)
                          .arg(QString::fromUtf8(name)));
-        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        runtime = std::make_unique<zxtest::ScopedModuleRuntime>(host.context());
     }
 
     void TearDown() override
@@ -225,7 +226,7 @@ protected:
                          .arg(order));
     }
 
-    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };

@@ -8,7 +8,6 @@
 #include "modules/nursing/nursingrecords/nursingrecordsR02.h"
 #include "modules/nursing/nursingrecords/nursingrecordsReports.h"
 #include "modules/nursing/nursingrecords/tests/CareKirokuProgramFixture.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -16,6 +15,7 @@
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 #include "framework/host/ZXContenaForm.h"
 #include "framework/core/ZXOpenKey.h"
@@ -60,7 +60,7 @@ protected:
         std::vector<TZXFormEntry> forms;
         forms.push_back(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        nursingrecordstest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         view.OpenKeyAssign(nullptr);
         keyOf(*view.ZXOpenKey(), QString(), 0);
@@ -73,7 +73,7 @@ protected:
 
     void TearDown() override
     {
-        nursingrecordstest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         RecordFormsHost::TearDown();
     }

@@ -5,13 +5,13 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2Entry.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD05.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserRange.h"
@@ -64,7 +64,7 @@ protected:
         forms.push_back(ZXForm<TfrmHomonKirokuMain, TZLKangoKiroku2View>());
         forms.push_back(ZXForm<TfrmKangoKiroku2, TZLKangoKiroku2Rireki>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        nursingrecordstest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         // The 10th: an unplanned visit without a planned range from 9:00 to 19:00, a done
         // one planned 10:00-11:00 and done 10:30-10:30. The 3rd: a cancelled one. The
@@ -85,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        nursingrecordstest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         RecordsHost::TearDown();
     }

@@ -7,7 +7,6 @@
 #include "modules/nursing/nursingrecords/CareKirokuSetEdit.h"
 #include "modules/nursing/nursingrecords/RiyosyaDataSakuseiEdit.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
@@ -17,6 +16,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -95,7 +95,7 @@ protected:
         if (IsSkipped())
             return;
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-        nursingrecordstest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         for (const auto& [id, name, rank] : {std::tuple{2, "観察中", 1}, std::tuple{3, "対応済", 2}, std::tuple{5, "終了", 3}})
             host.run(QStringLiteral("insert into GROUPWARE.RC状態 (状態ID, 状態名, 順位) values (%1, '%2', %3)")
@@ -106,7 +106,7 @@ protected:
 
     void TearDown() override
     {
-        nursingrecordstest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         RecordFormsHost::TearDown();
     }

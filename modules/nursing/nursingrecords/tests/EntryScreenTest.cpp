@@ -10,7 +10,6 @@
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/tests/CareKirokuProgramFixture.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
@@ -38,6 +37,7 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXContenaForm.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
@@ -1222,7 +1222,7 @@ TEST_P(EntryScreenTest, TheClaimInformationNeedsARecipientAndItsModule)
     host.context().stProgramDir = folder.path();
     TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
     runtime.SetFuncParam(&host.context());
-    nursingrecordstest::SetRuntime(&runtime);
+    zxtest::SetModuleRuntime(&runtime);
     withScreen([&](TfrmKangoKiroku2& form) {
         ASSERT_NE(form.Selected(), nullptr);
         host.messages().clear();
@@ -1234,7 +1234,7 @@ TEST_P(EntryScreenTest, TheClaimInformationNeedsARecipientAndItsModule)
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を選択してください")});
         EXPECT_FALSE(form.ZXChanged());
     });
-    nursingrecordstest::SetRuntime(nullptr);
+    zxtest::SetModuleRuntime(nullptr);
 }
 
 TEST_P(EntryScreenTest, AnInstitutionsOnlyPhysicianIsChosenAndOfTwoTheRecordsOwn)
@@ -1703,7 +1703,7 @@ public:
 TEST_P(EntryScreenTest, TheOldLayoutPreviewsTheRecordsPrintedForm)
 {
     TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
-    nursingrecordstest::SetRuntime(&runtime);
+    zxtest::SetModuleRuntime(&runtime);
     NoDialogs dialogs;
     TZXReportRunner runner(dialogs);
     runner.Install(runtime.Printer());
@@ -1721,7 +1721,7 @@ TEST_P(EntryScreenTest, TheOldLayoutPreviewsTheRecordsPrintedForm)
         EXPECT_EQ(runner.LastForm()->FZXTarget, form.Selected());
         EXPECT_EQ(logged, std::vector<int>{TZXReportRunner::aoPreview});
     });
-    nursingrecordstest::SetRuntime(nullptr);
+    zxtest::SetModuleRuntime(nullptr);
 }
 
 TEST_P(EntryScreenTest, TheOrganisationChooserOffersTheProjectsOrganisations)

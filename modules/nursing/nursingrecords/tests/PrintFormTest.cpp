@@ -6,13 +6,13 @@
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR02.h"
 #include "modules/nursing/nursingrecords/nursingrecordsReports.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
 #include "framework/forms/ZXResource.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
 
@@ -45,7 +45,7 @@ protected:
         if (IsSkipped())
             return;
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-        nursingrecordstest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         host.run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 (運用ID, 運用事業ID, ケア記録分類ID, ケア記録分類名, 順位) "
                                 "values (1, 2, 1, 'バイタル', 1)"));
         host.run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 (運用ID, 運用事業ID, ケア記録分類ID, ケア記録分類名, 順位) "
@@ -54,7 +54,7 @@ protected:
 
     void TearDown() override
     {
-        nursingrecordstest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         RecordFormsHost::TearDown();
     }

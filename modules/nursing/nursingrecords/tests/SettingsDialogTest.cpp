@@ -5,7 +5,6 @@
 
 #include "modules/nursing/nursingrecords/nursingrecordsD02.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD07.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
@@ -14,6 +13,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
 
@@ -41,7 +41,7 @@ protected:
         if (IsSkipped())
             return;
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-        nursingrecordstest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         host.run(QStringLiteral("insert into GROUPWARE.RCケア記録分類 (運用ID, 運用事業ID, ケア記録分類ID, ケア記録分類名, 順位) "
                                 "values (1, 2, 1, 'バイタル', 1)"));
@@ -49,7 +49,7 @@ protected:
 
     void TearDown() override
     {
-        nursingrecordstest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         RecordFormsHost::TearDown();
     }

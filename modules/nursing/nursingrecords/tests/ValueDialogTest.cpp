@@ -4,7 +4,6 @@
 // without special note in the new layout, and a value without record item refused.
 
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
-#include "modules/nursing/nursingrecords/tests/TestRuntime.h"
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
@@ -13,6 +12,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -45,7 +45,7 @@ protected:
         if (IsSkipped())
             return;
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-        nursingrecordstest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         // (general item, input kind, values, decimals)
         const int generals[][4] = {{700, 3, 2, 0}, {701, 4, 1, 2}, {702, 15, 1, 3}, {703, 11, 1, 0}};
@@ -82,7 +82,7 @@ protected:
 
     void TearDown() override
     {
-        nursingrecordstest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         RecordFormsHost::TearDown();
     }

@@ -9,7 +9,6 @@
 #include "modules/nursing/visitapproval/Kiroku2DayPrint.h"
 #include "modules/nursing/visitapproval/visitapprovalD01.h"
 #include "modules/nursing/visitapproval/visitapprovalD02.h"
-#include "modules/nursing/visitapproval/tests/TestRuntime.h"
 #include "modules/nursing/visitapproval/tests/VisitFixture.h"
 
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
@@ -24,6 +23,7 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/tests/ReportProbe.h"
@@ -107,7 +107,7 @@ protected:
         forms.push_back(ZXForm<TfrmZXMain1, TZLSyokuinHomonKirokuListView>());
         forms.push_back(ZXForm<TfrmZXSub1, TZLSyokuinHomonKirokuListView>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
-        visitapprovaltest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
         runtime->SetFuncParam(&host.context());
         // The nurse and the helper (users 201 and 202) are in charge of the project, and
         // so is staff member 13, whom the manager does not manage.
@@ -137,7 +137,7 @@ protected:
 
     void TearDown() override
     {
-        visitapprovaltest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         VisitHost::TearDown();
     }

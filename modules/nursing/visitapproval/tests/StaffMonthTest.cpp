@@ -6,7 +6,6 @@
 #include "modules/nursing/visitapproval/SyukkinboCSV.h"
 #include "modules/nursing/visitapproval/StaffMonth.h"
 #include "modules/nursing/visitapproval/ZL340R01.h"
-#include "modules/nursing/visitapproval/tests/TestRuntime.h"
 #include "modules/nursing/visitapproval/tests/VisitFixture.h"
 
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -16,6 +15,7 @@
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
@@ -45,12 +45,12 @@ protected:
         if (IsSkipped())
             return;
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-        visitapprovaltest::SetRuntime(runtime.get());
+        zxtest::SetModuleRuntime(runtime.get());
     }
 
     void TearDown() override
     {
-        visitapprovaltest::SetRuntime(nullptr);
+        zxtest::SetModuleRuntime(nullptr);
         runtime.reset();
         VisitHost::TearDown();
     }

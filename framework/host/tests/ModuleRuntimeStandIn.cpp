@@ -1,4 +1,4 @@
-#include "modules/nursing/nursinginstructions/tests/TestRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 namespace {
 
@@ -11,19 +11,24 @@ __attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
     return *gRuntime;
 }
 
-namespace instructiontest {
+namespace zxtest {
 
-ScopedRuntime::ScopedRuntime(TFuncParam& AContext, std::vector<TZXFormEntry> AForms)
+void SetModuleRuntime(TZXModuleRuntime* ARuntime)
+{
+    gRuntime = ARuntime;
+}
+
+ScopedModuleRuntime::ScopedModuleRuntime(TFuncParam& AContext, std::vector<TZXFormEntry> AForms)
     : FRuntime(std::make_unique<TZXModuleRuntime>(std::move(AForms)))
 {
     gRuntime = FRuntime.get();
     FRuntime->SetFuncParam(&AContext);
 }
 
-ScopedRuntime::~ScopedRuntime()
+ScopedModuleRuntime::~ScopedModuleRuntime()
 {
     FRuntime.reset();
     gRuntime = nullptr;
 }
 
-} // namespace instructiontest
+} // namespace zxtest

@@ -1,0 +1,71 @@
+#include "modules/nursing/nursingplans/PhysicianCombos.h"
+
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/forms/edits/ZXListEdits.h"
+
+void bindPhysicianCombos(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodesOf& ACodes)
+{
+    AIryoKikan.OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            AName = kikan->IryouKikanName->Text();
+    };
+    AIryoKikan.OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
+        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
+    };
+    AIryoKikan.OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            ACode = kikan->IryouKikanCD->GetNumberText();
+    };
+    ASyujii.OnZXLoadFromClass = [ACodes](TObject* AEntry, const QString&, bool& AEqual) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        const TPhysicianCodes codes = ACodes();
+        AEqual = doctor != nullptr && codes.SyujiiCD != nullptr && !codes.SyujiiCD->IsNull() &&
+                 doctor->SinryoKamokuCD->GetNumberText() == codes.SinryoKamokuCD->GetNumberText() &&
+                 doctor->SyujiiCD->GetNumberText() == codes.SyujiiCD->GetNumberText();
+    };
+    // The combo stores the physician's code; its department goes with it.
+    ASyujii.OnZXSaveToClass = [ACodes](TObject* AEntry, QString& ACode) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        if (doctor == nullptr)
+            return;
+        if (TZXNumber* department = ACodes().SinryoKamokuCD)
+            department->Assign(doctor->SinryoKamokuCD);
+        ACode = doctor->SyujiiCD->GetNumberText();
+    };
+    ASyujii.OnZXChange = [&ASyujii, ACodes](TZXCustomEdit*, TZXObject*) {
+        TZXNumber* department = ACodes().SinryoKamokuCD;
+        if (ASyujii.GetZXSelClass() == nullptr && department != nullptr)
+            department->Clear();
+    };
+}
+
+bool showPhysicians(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodes& ACodes)
+{
+    auto* kikan = dynamic_cast<TZBIryouKikanM*>(AIryoKikan.GetZXSelClass());
+    if (ACodes.SyujiiCD == nullptr || kikan == nullptr) {
+        ASyujii.UnlinkData();
+        return false;
+    }
+    kikan->CLoadType->SetText(QStringLiteral("2"));
+    kikan->LoadFromDB();
+    ASyujii.ZXAssign(kikan->SyujiiList, ACodes.SyujiiCD);
+    ASyujii.ReloadItems();
+    return true;
+}
+
+void physicianInstitutionChanged(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodes& ACodes)
+{
+    if (ACodes.SyujiiCD == nullptr)
+        return;
+    if (!showPhysicians(AIryoKikan, ASyujii, ACodes)) {
+        ACodes.SinryoKamokuCD->Clear();
+        ACodes.SyujiiCD->Clear();
+        return;
+    }
+    // Entry 0 is the blank one.
+    if (ASyujii.ItemCount() == 2) {
+        ASyujii.SetItemIndex(1);
+        ASyujii.ZXSaveToClass();
+    }
+}
