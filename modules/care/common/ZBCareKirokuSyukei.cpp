@@ -83,10 +83,9 @@ void copyMember(TObject* target, const TObject* source)
 // aggregation of a day copies thousands of records.
 void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
 {
-    const std::array<const TObject*, 8> snapshot{record.Edit_KirokuDate(),        record.Edit_KirokuTime(),
-                                                 record.Edit_Tokki(),             record.Edit_KirokuKomokuValue(),
-                                                 record.Edit_StateList(),         record.Edit_FrTransInfo(),
-                                                 record.Edit_KirokusyaID(),       record.Edit_WarningLevelID()};
+    const std::array<const TObject*, 5> snapshot{record.Edit_KirokuDate(), record.Edit_KirokuTime(),
+                                                 record.Edit_Tokki(), record.Edit_KirokusyaID(),
+                                                 record.Edit_WarningLevelID()};
     entry.SetDataStatus(record.DataStatus());
     const int members = std::min(entry.MemberCount(), record.MemberCount());
     for (int index = 0; index < members; ++index) {
@@ -95,6 +94,7 @@ void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
             copyMember(entry.Member(index), source);
     }
     entry.ValueAssign(&record);
+    entry.AssignParts(record, false);
     entry.OpenKeyAssign(record.ZXOpenKey());
     const int keys = std::min(entry.KeyCount(), record.KeyCount());
     for (int index = 0; index < keys; ++index)
