@@ -932,7 +932,7 @@ bool TZBCareKirokuView::LoadFromDB()
     sql.Ini(gFuncParam->clQuery1, rmSelect);
     // The residents' kana names, the first keys of the usual orders, stand first: the
     // server sorts whole rows, and a comparison reaches a column by walking the columns
-    // before it (the record's are some twenty-five).
+    // before it (the record's twenty-six).
     sql.AddField(QStringLiteral("b.氏名姓カナ, b.氏名名カナ, a.*, b.氏名姓, b.氏名名, b.性別, b.補足コメント, "
                                 "d.コンポーネントID, d.小数点桁数, f.職員姓, f.職員名"));
     sql.AddTable(kRecordTable, QStringLiteral("a"));
