@@ -11,6 +11,7 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOnDemand.h"
 #include "framework/core/ZXStringList.h"
 
 #include <memory>
@@ -75,23 +76,6 @@ public:
     void Assign(const TZXObject* Source) override;
 
 private:
-    // Owns one typed member, made on the first call of get.
-    template <class T>
-    class Typed {
-    public:
-        T* get() const
-        {
-            if (FObject == nullptr)
-                FObject = std::make_unique<T>();
-            return FObject.get();
-        }
-        // None until made.
-        const T* made() const { return FObject.get(); }
-
-    private:
-        mutable std::unique_ptr<T> FObject;
-    };
-
     // Calls AVisit with each typed member of this value and the same member of AOther.
     template <class Visit>
     void VisitTyped(const TZXKirokuKomokuValue& AOther, Visit&& AVisit) const;
@@ -106,19 +90,19 @@ private:
     TZXFloat* FValueDBNum;
     TZXText* FValueDBText2;
     TZXFloat* FValueDBNum2;
-    Typed<TZXText> FValueText;
-    Typed<TZXNumber> FValueNumber;
-    Typed<TZXText> FValueText2;
-    Typed<TZXNumber> FValueNumber2;
-    Typed<TZXFloat> FValueFloat;
-    Typed<TZXBoolean> FValueBoolean;
-    Typed<TZXDate> FValueDate;
-    Typed<TZXTime> FValueTime;
-    Typed<TZXDateTime> FValueDateTime;
-    Typed<TZXDateRange> FValueDateRange;
-    Typed<TZXTimeRange> FValueTimeRange;
-    Typed<TStringList> FValueStrings;
-    Typed<TZXSyokuinID> FValueSyokuinID;
+    TZXOnDemand<TZXText> FValueText;
+    TZXOnDemand<TZXNumber> FValueNumber;
+    TZXOnDemand<TZXText> FValueText2;
+    TZXOnDemand<TZXNumber> FValueNumber2;
+    TZXOnDemand<TZXFloat> FValueFloat;
+    TZXOnDemand<TZXBoolean> FValueBoolean;
+    TZXOnDemand<TZXDate> FValueDate;
+    TZXOnDemand<TZXTime> FValueTime;
+    TZXOnDemand<TZXDateTime> FValueDateTime;
+    TZXOnDemand<TZXDateRange> FValueDateRange;
+    TZXOnDemand<TZXTimeRange> FValueTimeRange;
+    TZXOnDemand<TStringList> FValueStrings;
+    TZXOnDemand<TZXSyokuinID> FValueSyokuinID;
     TZXNumber* FKirokusuKbn;
     TZXNumber* FKomokuID;
     TZXNumber* FKirokuKomokuCD;

@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
 using zx::publish;
 
@@ -177,21 +178,15 @@ TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
     FKirokuTime = MemberInsert(std::make_unique<TZXTime>());
     FTokki = MemberInsert(std::make_unique<TZXText>());
     FTransKobetu = MemberInsert(std::make_unique<TZXBoolean>());
-    FStateList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXState>()));
-    FFrTransInfo = MemberInsert(std::make_unique<TZXFrTransInfo>(this));
     FUpdateInfoEx = MemberInsert(std::make_unique<TZXUpdateInfoEx>());
     FIsNewData = MemberInsert(std::make_unique<TZXBoolean>());
     FEdit_KirokuDate = MemberInsert(std::make_unique<TZXDate>());
     FEdit_KirokuTime = MemberInsert(std::make_unique<TZXTime>());
     FEdit_Tokki = MemberInsert(std::make_unique<TZXText>());
-    FEdit_KirokuKomokuValue = MemberInsert(std::make_unique<TZXKirokuKomokuValue>(this));
-    FEdit_StateList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXState>()));
-    FEdit_FrTransInfo = MemberInsert(std::make_unique<TZXFrTransInfo>(this));
     FV_RoomID = MemberInsert(std::make_unique<TZXNumber>());
     FV_RoomName = MemberInsert(std::make_unique<TZXText>());
     FV_Juni_RoomGroupID = MemberInsert(std::make_unique<TZXNumber>());
     FV_Juni_RoomID = MemberInsert(std::make_unique<TZXNumber>());
-    FCareKirokuImageList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCareKirokuImage>()));
     FMobileID = MemberInsert(std::make_unique<TZXText>());
     FKirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
     FEdit_KirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
@@ -201,9 +196,146 @@ TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 
 TZBCareKiroku::~TZBCareKiroku() = default;
 
+namespace {
+
+// A part's list as the constructor would have made it: its key blank, whatever the
+// record's key holds by the time the list is first reached.
+template <class Item>
+std::unique_ptr<TZXList> newPartList(TZBCareKiroku* owner)
+{
+    std::unique_ptr<TZXList> list = TZXList::CreateZXList(nullptr, TZXDataClass::Of<Item>());
+    list->SetOwner(owner);
+    return list;
+}
+
+std::unique_ptr<TZXList> newStateList(TZBCareKiroku* owner)
+{
+    return newPartList<TZXState>(owner);
+}
+
+std::unique_ptr<TZXList> newImageList(TZBCareKiroku* owner)
+{
+    return newPartList<TZBCareKirokuImage>(owner);
+}
+
+std::unique_ptr<TZXFrTransInfo> newTransInfo(TZBCareKiroku* owner)
+{
+    return std::make_unique<TZXFrTransInfo>(owner);
+}
+
+std::unique_ptr<TZXKirokuKomokuValue> newEditValue(TZBCareKiroku* owner)
+{
+    return std::make_unique<TZXKirokuKomokuValue>(owner);
+}
+
+template <class T>
+using PartMaker = std::unique_ptr<T> (*)(TZBCareKiroku*);
+
+template <class T>
+T* partOf(const TZXOnDemand<T>& part, const TZBCareKiroku* owner, PartMaker<T> make)
+{
+    return part.get([owner, make] { return make(const_cast<TZBCareKiroku*>(owner)); });
+}
+
+// The part copied as the registered members are: a part the source never made is
+// copied as a new one, and one never made on either side stays unmade.
+template <class T>
+void assignPart(const TZXOnDemand<T>& target, const TZXOnDemand<T>& source, TZBCareKiroku* owner,
+                PartMaker<T> make)
+{
+    const auto copy = [](T* to, const T* from) {
+        if constexpr (std::is_base_of_v<TZXList, T>)
+            to->AssignList(from);
+        else
+            to->Assign(from);
+    };
+    if (const T* from = source.made()) {
+        copy(partOf(target, owner, make), from);
+    } else if (T* to = target.made()) {
+        const std::unique_ptr<T> fresh = make(nullptr);
+        copy(to, fresh.get());
+    }
+}
+
+template <class T>
+void clearPart(const TZXOnDemand<T>& part)
+{
+    if (T* made = part.made())
+        made->Clear();
+}
+
+// An unmade list is empty.
+int countOf(const TZXOnDemand<TZXList>& list)
+{
+    return list.made() != nullptr ? list.made()->Count() : 0;
+}
+
+} // namespace
+
+TZXList* TZBCareKiroku::StateList() const
+{
+    return partOf(FStateList, this, newStateList);
+}
+
+TZXList* TZBCareKiroku::Edit_StateList() const
+{
+    return partOf(FEdit_StateList, this, newStateList);
+}
+
+TZXList* TZBCareKiroku::CareKirokuImageList() const
+{
+    return partOf(FCareKirokuImageList, this, newImageList);
+}
+
+TZXFrTransInfo* TZBCareKiroku::FrTransInfo() const
+{
+    return partOf(FFrTransInfo, this, newTransInfo);
+}
+
+TZXFrTransInfo* TZBCareKiroku::Edit_FrTransInfo() const
+{
+    return partOf(FEdit_FrTransInfo, this, newTransInfo);
+}
+
+TZXKirokuKomokuValue* TZBCareKiroku::Edit_KirokuKomokuValue() const
+{
+    return partOf(FEdit_KirokuKomokuValue, this, newEditValue);
+}
+
+void TZBCareKiroku::Clear()
+{
+    TZXKirokuKomokuValue::Clear();
+    clearPart(FStateList);
+    clearPart(FFrTransInfo);
+    clearPart(FEdit_KirokuKomokuValue);
+    clearPart(FEdit_StateList);
+    clearPart(FEdit_FrTransInfo);
+    clearPart(FCareKirokuImageList);
+}
+
+void TZBCareKiroku::Assign(const TZXObject* Source)
+{
+    TZXKirokuKomokuValue::Assign(Source);
+    const auto* source = zx::zx_cast<TZBCareKiroku>(Source);
+    if (source != nullptr && source != this)
+        AssignParts(*source, true);
+}
+
+void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
+{
+    assignPart(FStateList, ASource.FStateList, this, newStateList);
+    assignPart(FFrTransInfo, ASource.FFrTransInfo, this, newTransInfo);
+    assignPart(FCareKirokuImageList, ASource.FCareKirokuImageList, this, newImageList);
+    if (!AWithEditSnapshot)
+        return;
+    assignPart(FEdit_KirokuKomokuValue, ASource.FEdit_KirokuKomokuValue, this, newEditValue);
+    assignPart(FEdit_StateList, ASource.FEdit_StateList, this, newStateList);
+    assignPart(FEdit_FrTransInfo, ASource.FEdit_FrTransInfo, this, newTransInfo);
+}
+
 TZBCareKirokuImage* TZBCareKiroku::CareKirokuImage(int AIndex) const
 {
-    return zx::zx_cast<TZBCareKirokuImage>(FCareKirokuImageList->Items(AIndex));
+    return zx::zx_cast<TZBCareKirokuImage>(CareKirokuImageList()->Items(AIndex));
 }
 
 TDateTime TZBCareKiroku::GetKirokuDateTime() const
@@ -242,22 +374,24 @@ void TZBCareKiroku::CopyToEditMember()
     FEdit_KirokuDate->Assign(FKirokuDate);
     FEdit_KirokuTime->Assign(FKirokuTime);
     FEdit_Tokki->Assign(FTokki);
-    FEdit_KirokuKomokuValue->ClassTypeName()->Assign(ClassTypeName());
-    FEdit_KirokuKomokuValue->KirokusuKbn()->Assign(KirokusuKbn());
-    FEdit_KirokuKomokuValue->ValueAssign(this);
-    FEdit_StateList->AssignList(FStateList);
-    FEdit_FrTransInfo->Assign(FFrTransInfo);
+    TZXKirokuKomokuValue* value = Edit_KirokuKomokuValue();
+    value->ClassTypeName()->Assign(ClassTypeName());
+    value->KirokusuKbn()->Assign(KirokusuKbn());
+    value->ValueAssign(this);
+    assignPart(FEdit_StateList, FStateList, this, newStateList);
+    assignPart(FEdit_FrTransInfo, FFrTransInfo, this, newTransInfo);
     FEdit_KirokusyaID->Assign(FKirokusyaID);
     FEdit_WarningLevelID->Assign(FWarningLevelID);
 }
 
 bool TZBCareKiroku::IsStateListChanged() const
 {
-    if (FStateList->Count() != FEdit_StateList->Count())
+    const int count = countOf(FStateList);
+    if (count != countOf(FEdit_StateList))
         return true;
-    for (int index = 0; index < FStateList->Count(); ++index) {
-        const auto* state = zx::zx_cast<TZXState>(FStateList->Items(index));
-        const auto* before = zx::zx_cast<TZXState>(FEdit_StateList->Items(index));
+    for (int index = 0; index < count; ++index) {
+        const auto* state = zx::zx_cast<TZXState>(FStateList.made()->Items(index));
+        const auto* before = zx::zx_cast<TZXState>(FEdit_StateList.made()->Items(index));
         if (numberOf(state->StateID()) != numberOf(before->StateID()))
             return true;
     }
@@ -266,13 +400,15 @@ bool TZBCareKiroku::IsStateListChanged() const
 
 bool TZBCareKiroku::IsTransListChanged() const
 {
-    const TZXList* now = FFrTransInfo->ToTransList();
-    const TZXList* before = FEdit_FrTransInfo->ToTransList();
-    if (now->Count() != before->Count())
+    // A transfer info never made has no targets.
+    const TZXFrTransInfo* now = FFrTransInfo.made();
+    const TZXFrTransInfo* before = FEdit_FrTransInfo.made();
+    const int count = now != nullptr ? now->ToTransList()->Count() : 0;
+    if (count != (before != nullptr ? before->ToTransList()->Count() : 0))
         return true;
-    for (int index = 0; index < now->Count(); ++index) {
-        const TZXOpenKey* a = FFrTransInfo->ToTrans(index)->ZXOpenKey();
-        const TZXOpenKey* b = FEdit_FrTransInfo->ToTrans(index)->ZXOpenKey();
+    for (int index = 0; index < count; ++index) {
+        const TZXOpenKey* a = now->ToTrans(index)->ZXOpenKey();
+        const TZXOpenKey* b = before->ToTrans(index)->ZXOpenKey();
         if (numberOf(a->ZXUnyoGroupID()) != numberOf(b->ZXUnyoGroupID()) ||
             numberOf(a->ZXUnyoProjectID()) != numberOf(b->ZXUnyoProjectID()) ||
             numberOf(a->ZXUnyoGyomuID()) != numberOf(b->ZXUnyoGyomuID()))
@@ -283,13 +419,14 @@ bool TZBCareKiroku::IsTransListChanged() const
 
 int TZBCareKiroku::GetEditStatus() const
 {
-    if (!FEdit_KirokuKomokuValue->IsValueNull() && IsValueNull())
+    const TZXKirokuKomokuValue& before = *Edit_KirokuKomokuValue();
+    if (!before.IsValueNull() && IsValueNull())
         return 3;
     const bool sameDay = std::floor(FKirokuDate->Date()) == std::floor(FEdit_KirokuDate->Date()) &&
                          FKirokuDate->IsNull() == FEdit_KirokuDate->IsNull();
     const bool changed = !sameDay || FKirokuTime->Time() != FEdit_KirokuTime->Time() ||
                          FTokki->Text() != FEdit_Tokki->Text() ||
-                         valueText(*this) != valueText(*FEdit_KirokuKomokuValue) ||
+                         valueText(*this) != valueText(before) ||
                          numberText(FKirokusyaID) != numberText(FEdit_KirokusyaID) ||
                          numberText(FWarningLevelID) != numberText(FEdit_WarningLevelID) || IsStateListChanged() ||
                          IsTransListChanged();
@@ -324,9 +461,10 @@ void TZBCareKiroku::ReadRow(TZXSQL& ASql)
 
 void TZBCareKiroku::PrepareTransSource()
 {
-    TZXFrTrans* source = FFrTransInfo->FrTrans();
+    TZXFrTransInfo* info = FrTransInfo();
+    TZXFrTrans* source = info->FrTrans();
     source->KirokuKbn()->SetNumber(1);
-    FFrTransInfo->OpenKeyAssign(ZXOpenKey());
+    info->OpenKeyAssign(ZXOpenKey());
     source->OpenKeyAssign(ZXOpenKey());
     source->KirokuDate()->Assign(FKirokuDate);
     source->KirokuID()->Assign(FKirokuID);
@@ -358,11 +496,11 @@ bool TZBCareKiroku::LoadFromDB()
     if (sql.Error())
         return false;
     for (; !sql.GetEOF(); sql.Next())
-        sql.LoadClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(FStateList->ZXAdd())->StateID());
+        sql.LoadClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(StateList()->ZXAdd())->StateID());
     sql.Fin();
 
     PrepareTransSource();
-    if (!FFrTransInfo->LoadFromDB())
+    if (!FrTransInfo()->LoadFromDB())
         return false;
     PrepareTransSource();
 
@@ -375,7 +513,7 @@ bool TZBCareKiroku::LoadFromDB()
     if (sql.Error())
         return false;
     for (; !sql.GetEOF(); sql.Next())
-        sql.LoadClass(QStringLiteral("SEQNO"), zx::zx_cast<TZBCareKirokuImage>(FCareKirokuImageList->ZXAdd())->SEQNO());
+        sql.LoadClass(QStringLiteral("SEQNO"), zx::zx_cast<TZBCareKirokuImage>(CareKirokuImageList()->ZXAdd())->SEQNO());
     sql.Fin();
     return true;
 }
@@ -434,18 +572,20 @@ bool TZBCareKiroku::SaveToDB()
     if (sql.Error())
         return false;
 
-    for (int index = 0; index < FStateList->Count(); ++index) {
+    const TZXList* states = StateList();
+    for (int index = 0; index < states->Count(); ++index) {
         sql.Ini(gFuncParam->clQuery1, rmInsert);
         sql.AddTable(kStateTable);
         saveRecordKey(sql, *this);
-        sql.SaveClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(FStateList->Items(index))->StateID());
+        sql.SaveClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(states->Items(index))->StateID());
         sql.Run();
         if (sql.Error())
             return false;
     }
-    for (int index = 0; index < FFrTransInfo->ToTransList()->Count(); ++index)
-        FFrTransInfo->ToTrans(index)->FrUpdateDate()->SetDate2(now);
-    return FFrTransInfo->SaveToDB();
+    TZXFrTransInfo* transfers = FrTransInfo();
+    for (int index = 0; index < transfers->ToTransList()->Count(); ++index)
+        transfers->ToTrans(index)->FrUpdateDate()->SetDate2(now);
+    return transfers->SaveToDB();
 }
 
 bool TZBCareKiroku::DeleteDB()
@@ -462,7 +602,7 @@ bool TZBCareKiroku::DeleteDB()
             return false;
     }
     PrepareTransSource();
-    return FFrTransInfo->DeleteDB();
+    return FrTransInfo()->DeleteDB();
 }
 
 bool TZBCareKiroku::DeleteKirokuFile(const TZBCareKiroku& ARecord)
@@ -790,7 +930,10 @@ bool TZBCareKirokuView::LoadFromDB()
     std::vector<std::unique_ptr<TObject>> bound;
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.*, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ, b.性別, b.補足コメント, "
+    // The residents' kana names, the first keys of the usual orders, stand first: the
+    // server sorts whole rows, and a comparison reaches a column by walking the columns
+    // before it (the record's twenty-six).
+    sql.AddField(QStringLiteral("b.氏名姓カナ, b.氏名名カナ, a.*, b.氏名姓, b.氏名名, b.性別, b.補足コメント, "
                                 "d.コンポーネントID, d.小数点桁数, f.職員姓, f.職員名"));
     sql.AddTable(kRecordTable, QStringLiteral("a"));
     sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("b"));

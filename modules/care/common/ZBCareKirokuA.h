@@ -12,6 +12,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOnDemand.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUpdateInfo.h"
@@ -64,21 +65,24 @@ public:
     TZXTime* KirokuTime() const { return FKirokuTime; }
     TZXText* Tokki() const { return FTokki; }
     TZXBoolean* TransKobetu() const { return FTransKobetu; }
-    TZXList* StateList() const { return FStateList; }
-    TZXFrTransInfo* FrTransInfo() const { return FFrTransInfo; }
+    // The states, the transfer info, the edit snapshot's value, states and transfer info
+    // and the picture list are made when first reached: most records of a loaded day
+    // have no transfer targets or pictures, and a summary entry never takes a snapshot.
+    TZXList* StateList() const;
+    TZXFrTransInfo* FrTransInfo() const;
     TZXUpdateInfoEx* UpdateInfoEx() const { return FUpdateInfoEx; }
     TZXBoolean* IsNewData() const { return FIsNewData; }
     TZXDate* Edit_KirokuDate() const { return FEdit_KirokuDate; }
     TZXTime* Edit_KirokuTime() const { return FEdit_KirokuTime; }
     TZXText* Edit_Tokki() const { return FEdit_Tokki; }
-    TZXKirokuKomokuValue* Edit_KirokuKomokuValue() const { return FEdit_KirokuKomokuValue; }
-    TZXList* Edit_StateList() const { return FEdit_StateList; }
-    TZXFrTransInfo* Edit_FrTransInfo() const { return FEdit_FrTransInfo; }
+    TZXKirokuKomokuValue* Edit_KirokuKomokuValue() const;
+    TZXList* Edit_StateList() const;
+    TZXFrTransInfo* Edit_FrTransInfo() const;
     TZXNumber* V_RoomID() const { return FV_RoomID; }
     TZXText* V_RoomName() const { return FV_RoomName; }
     TZXNumber* V_Juni_RoomGroupID() const { return FV_Juni_RoomGroupID; }
     TZXNumber* V_Juni_RoomID() const { return FV_Juni_RoomID; }
-    TZXList* CareKirokuImageList() const { return FCareKirokuImageList; }
+    TZXList* CareKirokuImageList() const;
     TZBCareKirokuImage* CareKirokuImage(int AIndex) const;
     TZXText* MobileID() const { return FMobileID; }
     TZXSyokuinID* KirokusyaID() const { return FKirokusyaID; }
@@ -95,6 +99,14 @@ public:
     // cleared (the record is to be deleted).
     int GetEditStatus() const;
     void CopyToEditMember();
+    // The registered members as the data objects clear and copy them, and the parts
+    // made on demand with them: a part never made holds what a new one holds, so
+    // clearing leaves it unmade and copying one the source never made copies a new one.
+    void Clear() override;
+    void Assign(const TZXObject* Source) override;
+    // The states, transfer info and pictures of the source (with the edit snapshot's
+    // value, states and transfer info when asked), as Assign copies them.
+    void AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot);
     bool IsStateListChanged() const;
     bool IsTransListChanged() const;
 
@@ -136,21 +148,21 @@ private:
     TZXTime* FKirokuTime;
     TZXText* FTokki;
     TZXBoolean* FTransKobetu;
-    TZXList* FStateList;
-    TZXFrTransInfo* FFrTransInfo;
+    TZXOnDemand<TZXList> FStateList;
+    TZXOnDemand<TZXFrTransInfo> FFrTransInfo;
     TZXUpdateInfoEx* FUpdateInfoEx;
     TZXBoolean* FIsNewData;
     TZXDate* FEdit_KirokuDate;
     TZXTime* FEdit_KirokuTime;
     TZXText* FEdit_Tokki;
-    TZXKirokuKomokuValue* FEdit_KirokuKomokuValue;
-    TZXList* FEdit_StateList;
-    TZXFrTransInfo* FEdit_FrTransInfo;
+    TZXOnDemand<TZXKirokuKomokuValue> FEdit_KirokuKomokuValue;
+    TZXOnDemand<TZXList> FEdit_StateList;
+    TZXOnDemand<TZXFrTransInfo> FEdit_FrTransInfo;
     TZXNumber* FV_RoomID;
     TZXText* FV_RoomName;
     TZXNumber* FV_Juni_RoomGroupID;
     TZXNumber* FV_Juni_RoomID;
-    TZXList* FCareKirokuImageList;
+    TZXOnDemand<TZXList> FCareKirokuImageList;
     TZXText* FMobileID;
     TZXSyokuinID* FKirokusyaID;
     TZXSyokuinID* FEdit_KirokusyaID;

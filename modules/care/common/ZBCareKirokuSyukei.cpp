@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 
 using zx::publish;
@@ -83,10 +84,9 @@ void copyMember(TObject* target, const TObject* source)
 // aggregation of a day copies thousands of records.
 void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
 {
-    const std::array<const TObject*, 8> snapshot{record.Edit_KirokuDate(),        record.Edit_KirokuTime(),
-                                                 record.Edit_Tokki(),             record.Edit_KirokuKomokuValue(),
-                                                 record.Edit_StateList(),         record.Edit_FrTransInfo(),
-                                                 record.Edit_KirokusyaID(),       record.Edit_WarningLevelID()};
+    const std::array<const TObject*, 5> snapshot{record.Edit_KirokuDate(), record.Edit_KirokuTime(),
+                                                 record.Edit_Tokki(), record.Edit_KirokusyaID(),
+                                                 record.Edit_WarningLevelID()};
     entry.SetDataStatus(record.DataStatus());
     const int members = std::min(entry.MemberCount(), record.MemberCount());
     for (int index = 0; index < members; ++index) {
@@ -95,10 +95,54 @@ void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
             copyMember(entry.Member(index), source);
     }
     entry.ValueAssign(&record);
+    entry.AssignParts(record, false);
     entry.OpenKeyAssign(record.ZXOpenKey());
     const int keys = std::min(entry.KeyCount(), record.KeyCount());
     for (int index = 0; index < keys; ++index)
         copyMember(entry.Key(index), record.Key(index));
+}
+
+// The records by day (latest first when asked) and then by time, latest first, equal
+// ones keeping their order: what SortItems gives with that comparison, with each
+// record's day and time read once (a day's records are tens of thousands, scattered
+// over the heap).
+void sortByDayAndTime(TZXList& list, bool latestDayFirst)
+{
+    struct Key {
+        TDateTime day;
+        int time;
+        int index;
+    };
+    const int count = list.Count();
+    std::vector<Key> keys;
+    keys.reserve(size_t(count));
+    for (int index = 0; index < count; ++index) {
+        const auto& record = *static_cast<const TZBCareKiroku*>(list.Items(index));
+        keys.push_back({dayOf(record), timeOf(record), index});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [latestDayFirst](const Key& a, const Key& b) {
+        if (a.day != b.day)
+            return latestDayFirst ? a.day > b.day : a.day < b.day;
+        return a.time > b.time;
+    });
+    // Each entry to its place by exchanges: position[i] is where entry i stands now,
+    // held[p] the entry standing at p.
+    std::vector<int> position(static_cast<size_t>(count));
+    std::vector<int> held(static_cast<size_t>(count));
+    std::iota(position.begin(), position.end(), 0);
+    std::iota(held.begin(), held.end(), 0);
+    for (int place = 0; place < count; ++place) {
+        const int wanted = keys[size_t(place)].index;
+        const int from = position[size_t(wanted)];
+        if (from == place)
+            continue;
+        list.Exchange(place, from);
+        const int displaced = held[size_t(place)];
+        held[size_t(from)] = displaced;
+        position[size_t(displaced)] = from;
+        held[size_t(place)] = wanted;
+        position[size_t(wanted)] = place;
+    }
 }
 
 std::vector<PrintItem> printItemsOf(const TZXList& list)
@@ -249,13 +293,7 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
     if (!LoadCareKirokuM(AView))
         return false;
     // Newest first: date descending, then time descending (a record without time last).
-    AView.CareKirokuList()->SortItems([](const TObject* a, const TObject* b) {
-        const auto& first = *static_cast<const TZBCareKiroku*>(a);
-        const auto& second = *static_cast<const TZBCareKiroku*>(b);
-        if (dayOf(first) != dayOf(second))
-            return dayOf(first) > dayOf(second);
-        return timeOf(first) > timeOf(second);
-    });
+    sortByDayAndTime(*AView.CareKirokuList(), true);
     Walk walk;
     Prepare(AView, walk);
     const std::vector<PrintItem> items = printItemsOf(*AEnv.CareKirokuPrintKomokuList());
@@ -382,13 +420,7 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
     if (!LoadCareKirokuM(AView))
         return false;
     // Date ascending, then time descending.
-    AView.CareKirokuList()->SortItems([](const TObject* a, const TObject* b) {
-        const auto& first = *static_cast<const TZBCareKiroku*>(a);
-        const auto& second = *static_cast<const TZBCareKiroku*>(b);
-        if (dayOf(first) != dayOf(second))
-            return dayOf(first) < dayOf(second);
-        return timeOf(first) > timeOf(second);
-    });
+    sortByDayAndTime(*AView.CareKirokuList(), false);
     FCareKirokuSyukeiList->Clear();
     Walk walk;
     Prepare(AView, walk);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using carerecords::TZBCareKirokuSyukei;
@@ -132,6 +134,39 @@ TEST_F(Aggregation, PerDayByCondition)
         printItem(*env.CareKirokuPrintKomokuList(), 1, c.jyoken);
         ASSERT_TRUE(aggregation.CalcSyukei(view, env));
         EXPECT_EQ(entries(), QString::fromLatin1(c.expected));
+    }
+}
+
+// The aggregations put the view's records in their order, records of one day and time
+// keeping the order they had: per day and month the latest day first, per hour the
+// earliest; within a day the latest time first and a record without time last.
+TEST_F(Aggregation, RecordsAreOrderedByDayAndTimeKeepingTiesInTheirOrder)
+{
+    const RecordSpec records[] = {
+        {april(2), "0800", 1, "1"}, {april(1), "", 1, "2"},     {april(3), "0800", 1, "3"},
+        {april(1), "0900", 1, "4"}, {april(2), "0800", 1, "5"}, {april(1), "", 1, "6"},
+        {april(2), "1000", 1, "7"}, {april(1), "0900", 1, "8"},
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        const char* expected;
+    } cases[] = {
+        {"per day", [this] { return aggregation.CalcSyukei(view, TZXReportDispEnv()); }, "3,7,1,5,4,8,2,6"},
+        {"per month", [this] { return aggregation.CalcSyukeiByMonth(view, TZXReportDispEnv()); },
+         "3,7,1,5,4,8,2,6"},
+        {"per hour", [this] { return aggregation.CalcSyukeiByHour(view, TZXList()); }, "4,8,2,6,7,1,5,3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.CareKirokuList()->Clear();
+        for (const RecordSpec& record : records)
+            add(record);
+        ASSERT_TRUE(c.run());
+        QStringList order;
+        for (int index = 0; index < view.CareKirokuList()->Count(); ++index)
+            order << view.CareKiroku(index)->ValueTextOf(1);
+        EXPECT_EQ(order.join(QLatin1Char(',')), QString::fromLatin1(c.expected));
     }
 }
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -85,6 +86,144 @@ TEST(CareKirokuEditStatus, FollowsTheSnapshot)
     stored.ValueNumber()->SetIsNull(true);
     EXPECT_EQ(stored.GetEditStatus(), 3);
 }
+
+// The parts a record makes when first reached: each filled, copied and cleared as the
+// registered members are. A part the source never reached copies as an empty one.
+struct PartCase {
+    const char* name;
+    std::function<void(TZBCareKiroku&)> fill;
+    std::function<bool(const TZBCareKiroku&)> holds;
+    bool inEditSnapshot;
+};
+
+std::ostream& operator<<(std::ostream& out, const PartCase& part)
+{
+    return out << part.name;
+}
+
+void addState(TZXList& states)
+{
+    static_cast<TZXState*>(states.ZXAdd())->StateID()->SetNumber(4);
+}
+
+bool holdsState(const TZXList& states)
+{
+    return states.Count() == 1 && static_cast<const TZXState*>(states.Items(0))->StateID()->Number() == 4;
+}
+
+void addTransfer(TZXFrTransInfo& info)
+{
+    auto* target = static_cast<TZXToTrans*>(info.ToTransList()->ZXAdd());
+    target->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(20);
+    target->RoomGroupID()->SetNumber(5);
+}
+
+bool holdsTransfer(const TZXFrTransInfo& info)
+{
+    return info.ToTransList()->Count() == 1 && info.ToTrans(0)->RoomGroupID()->Number() == 5;
+}
+
+const PartCase kParts[] = {
+    {"states", [](TZBCareKiroku& r) { addState(*r.StateList()); },
+     [](const TZBCareKiroku& r) { return holdsState(*r.StateList()); }, false},
+    {"transfers", [](TZBCareKiroku& r) { addTransfer(*r.FrTransInfo()); },
+     [](const TZBCareKiroku& r) { return holdsTransfer(*r.FrTransInfo()); }, false},
+    {"pictures",
+     [](TZBCareKiroku& r) { static_cast<TZBCareKirokuImage*>(r.CareKirokuImageList()->ZXAdd())->SEQNO()->SetNumber(2); },
+     [](const TZBCareKiroku& r) {
+         return r.CareKirokuImageList()->Count() == 1 && r.CareKirokuImage(0)->SEQNO()->Number() == 2 &&
+                r.CareKirokuImage(0)->Kiroku() == &r;
+     },
+     false},
+    {"edit value",
+     [](TZBCareKiroku& r) {
+         r.Edit_KirokuKomokuValue()->SetClassTypeName(kNumberComponent);
+         r.Edit_KirokuKomokuValue()->SetValueText(QStringLiteral("5"));
+     },
+     [](const TZBCareKiroku& r) { return r.Edit_KirokuKomokuValue()->ValueTextOf(1) == QLatin1String("5"); }, true},
+    {"edit states", [](TZBCareKiroku& r) { addState(*r.Edit_StateList()); },
+     [](const TZBCareKiroku& r) { return holdsState(*r.Edit_StateList()); }, true},
+    {"edit transfers", [](TZBCareKiroku& r) { addTransfer(*r.Edit_FrTransInfo()); },
+     [](const TZBCareKiroku& r) { return holdsTransfer(*r.Edit_FrTransInfo()); }, true},
+};
+
+class CareKirokuPartTest : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(CareKirokuPartTest, AssignCopiesThePartOrEmptiesItWhenTheSourceNeverReachedIt)
+{
+    const PartCase& part = GetParam();
+    const TDateTime day = rtl::encodeDate(2024, 4, 1);
+    TZBCareKiroku filled;
+    newNumberRecord(filled, day);
+    part.fill(filled);
+    ASSERT_TRUE(part.holds(filled));
+
+    TZBCareKiroku copy;
+    newNumberRecord(copy, day);
+    copy.Assign(&filled);
+    EXPECT_TRUE(part.holds(copy));
+    EXPECT_TRUE(part.holds(filled));
+
+    TZBCareKiroku untouched;
+    copy.Assign(&untouched);
+    EXPECT_FALSE(part.holds(copy));
+}
+
+TEST_P(CareKirokuPartTest, ClearEmptiesThePart)
+{
+    const PartCase& part = GetParam();
+    TZBCareKiroku record;
+    newNumberRecord(record, rtl::encodeDate(2024, 4, 1));
+    part.fill(record);
+    record.Clear();
+    EXPECT_FALSE(part.holds(record));
+}
+
+TEST_P(CareKirokuPartTest, ACopyWithoutTheSnapshotTakesOnlyTheRecordsOwnParts)
+{
+    const PartCase& part = GetParam();
+    TZBCareKiroku filled;
+    part.fill(filled);
+    TZBCareKiroku copy;
+    copy.AssignParts(filled, false);
+    EXPECT_EQ(part.holds(copy), !part.inEditSnapshot);
+    copy.AssignParts(filled, true);
+    EXPECT_TRUE(part.holds(copy));
+}
+
+// A list part reached only after the record took its key hands its items the blank key
+// a list made with the record hands them.
+TEST(CareKirokuParts, ListsReachedLateHandTheirItemsABlankKey)
+{
+    TZBCareKiroku record;
+    newNumberRecord(record, rtl::encodeDate(2024, 4, 1));
+    for (TZXList* list : {record.StateList(), record.Edit_StateList(), record.CareKirokuImageList()}) {
+        auto* item = static_cast<TZXBasic*>(list->ZXAdd());
+        EXPECT_TRUE(item->ZXOpenKey()->ZXUnyoProjectID()->IsNull());
+    }
+}
+
+// Transfer targets added after the snapshot change a stored record; a new snapshot
+// takes them.
+TEST(CareKirokuParts, TransfersFollowTheSnapshot)
+{
+    TZBCareKiroku stored;
+    newNumberRecord(stored, rtl::encodeDate(2024, 4, 1));
+    stored.IsNewData()->SetValue(false);
+    ASSERT_EQ(stored.GetEditStatus(), 0);
+    addTransfer(*stored.FrTransInfo());
+    EXPECT_EQ(stored.GetEditStatus(), 2);
+    stored.CopyToEditMember();
+    EXPECT_EQ(stored.GetEditStatus(), 0);
+    stored.FrTransInfo()->ToTransList()->Clear();
+    EXPECT_EQ(stored.GetEditStatus(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, CareKirokuPartTest, ::testing::ValuesIn(kParts),
+                         [](const ::testing::TestParamInfo<PartCase>& info) {
+                             QString name = QString::fromUtf8(info.param.name);
+                             return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+                         });
 
 std::unique_ptr<TZBCKKomoku> itemOf(int component, int kirokusu)
 {
