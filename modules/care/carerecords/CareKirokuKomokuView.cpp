@@ -954,15 +954,22 @@ void TfrmCareKirokuKomokuView::LoadCaseTargets()
 {
     // The residents of the day, or those using the project within the month or range;
     // the row of notes without resident first.
+    const TZXUnyoProject* project = SelectedProject();
+    const int type = project != nullptr ? numberOf(project->UnyoTypeID()) : 0;
+    pnlCasePeriod->SetUnyoTypeID(type);
     const carerecords::TCasePeriod period = pnlCasePeriod->Period();
     TZXDate day;
     TZXDateRange range;
     carerecords::applyCasePeriod(period, day, range);
     FResidents->CKijunDate()->Assign(&day);
     FResidents->CTekiyoDate()->Assign(&range);
+    // Everyone of the day is read by lifting the attendance narrowing, not by dropping
+    // the type: the type also brings the rooms that the room-group filter needs.
+    FResidents->CIsDayAll()->SetValue(carerecords::caseTargetsAllOfDay(period, type));
     FResidents->LoadFromDB();
-    // The other views read the residents of a day.
+    // The other views read the attendees of a day, without a range.
     FResidents->CTekiyoDate()->Clear();
+    FResidents->CIsDayAll()->SetValue(false);
     auto* none = zx::zx_cast<TZBRiyoRireki>(FResidents->RiyoRirekiList()->ZXAdd());
     none->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("（指定なし）"));
     FResidents->RiyoRirekiList()->Move(FResidents->RiyoRirekiList()->Count() - 1, 0);

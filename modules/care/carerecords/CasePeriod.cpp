@@ -3,6 +3,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -22,6 +23,16 @@ void carerecords::applyCasePeriod(const TCasePeriod& APeriod, TZXDate& ATaisyoDa
     } else {
         ATaisyoDate.SetDate(APeriod.Day);
     }
+}
+
+bool carerecords::offersSyussekisyaOnly(const QString& ACode, int AUnyoTypeID)
+{
+    return ACode == QLatin1String("1") && (AUnyoTypeID == 90 || AUnyoTypeID == 100);
+}
+
+bool carerecords::caseTargetsAllOfDay(const TCasePeriod& APeriod, int AUnyoTypeID)
+{
+    return APeriod.SingleDay() && AUnyoTypeID == 90 && !APeriod.SyussekisyaOnly;
 }
 
 namespace {
@@ -64,6 +75,9 @@ TCasePeriodPanel::TCasePeriodPanel(QWidget* AParent) : QWidget(AParent)
     range->addWidget(new QLabel(QStringLiteral("～"), dtpDateRange));
     range->addWidget(dtpDateRangeTo);
     layout->addWidget(dtpDateRange);
+    chkSyussekisyaOnly = new QCheckBox(QStringLiteral("出席者のみ"), this);
+    chkSyussekisyaOnly->setObjectName(QStringLiteral("chkSyussekisyaOnly"));
+    layout->addWidget(chkSyussekisyaOnly);
     layout->addStretch(1);
     ShowChosen();
 
@@ -73,6 +87,7 @@ TCasePeriodPanel::TCasePeriodPanel(QWidget* AParent) : QWidget(AParent)
     });
     for (QDateEdit* edit : {dtpDate, dtpMonth, dtpDateRangeFrom, dtpDateRangeTo})
         connect(edit, &QDateEdit::dateChanged, this, [this] { Changed(); });
+    connect(chkSyussekisyaOnly, &QCheckBox::clicked, this, [this] { Changed(); });
 }
 
 carerecords::TCasePeriod TCasePeriodPanel::Period() const
@@ -83,6 +98,7 @@ carerecords::TCasePeriod TCasePeriodPanel::Period() const
     period.Month = rtl::fromQDate(dtpMonth->date());
     period.From = rtl::fromQDate(dtpDateRangeFrom->date());
     period.To = rtl::fromQDate(dtpDateRangeTo->date());
+    period.SyussekisyaOnly = !chkSyussekisyaOnly->isHidden() && chkSyussekisyaOnly->isChecked();
     return period;
 }
 
@@ -92,12 +108,25 @@ void TCasePeriodPanel::SetDay(rtl::TDateTime ADay)
     dtpDate->setDate(rtl::toQDate(ADay));
 }
 
+void TCasePeriodPanel::SetUnyoTypeID(int AUnyoTypeID)
+{
+    // Only a new type re-offers the box: a reload must keep the person's choice.
+    if (AUnyoTypeID == FUnyoTypeID)
+        return;
+    FUnyoTypeID = AUnyoTypeID;
+    ShowChosen();
+}
+
 void TCasePeriodPanel::ShowChosen()
 {
     const QString code = cboSelDate->currentData().toString();
     dtpDate->setVisible(code == QLatin1String("1"));
     dtpMonth->setVisible(code == QLatin1String("2"));
     dtpDateRange->setVisible(code == QLatin1String("3"));
+    const bool attendees = carerecords::offersSyussekisyaOnly(code, FUnyoTypeID);
+    chkSyussekisyaOnly->setVisible(attendees);
+    if (attendees)
+        chkSyussekisyaOnly->setChecked(true);
 }
 
 void TCasePeriodPanel::Changed()

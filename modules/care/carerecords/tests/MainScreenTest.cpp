@@ -677,6 +677,72 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
     });
 }
 
+TEST_P(CareScreenTest, AttendeesOnlyIsOfferedForADayOfADayServiceAndCheckedWheneverItAppears)
+{
+    const struct {
+        int type;
+        int period;
+        bool shown;
+    } cases[] = {{90, 0, true}, {90, 1, false}, {90, 2, false}, {100, 0, true},
+                 {100, 1, false}, {100, 2, false}, {30, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << ", period " << c.period);
+        menu->UnyoGroupCtrl()->FindUnyoProject(1, 10)->UnyoTypeID()->SetNumber(c.type);
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.btnCaseKiroku->click();
+            TCasePeriodPanel& panel = *form.pnlCasePeriod;
+            if (panel.cboSelDate->currentIndex() == 0 && c.shown) {
+                // Unchecked by hand, then offered anew by another choice of the period.
+                panel.chkSyussekisyaOnly->click();
+                ASSERT_FALSE(panel.chkSyussekisyaOnly->isChecked());
+                panel.cboSelDate->setCurrentIndex(1);
+            }
+            panel.cboSelDate->setCurrentIndex(c.period);
+            EXPECT_EQ(!panel.chkSyussekisyaOnly->isHidden(), c.shown);
+            if (c.shown) {
+                EXPECT_TRUE(panel.chkSyussekisyaOnly->isChecked());
+            }
+        });
+    }
+}
+
+TEST_P(CareScreenTest, ADayServicesDayListsTheResidentsNotAttendingOnlyWithoutAttendeesOnly)
+{
+    // A day service keeping rooms, the range limited to its room groups.
+    menu->UnyoGroupCtrl()->FindUnyoProject(1, 10)->UnyoTypeID()->SetNumber(90);
+    auto* type = zx::zx_cast<TZXUnyoType>(menu->UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(90);
+    type->IsRoomManagement()->SetValue(true);
+    // 青木 is booked for 2024/04/01; 井上 and 上田 are not.
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values (1, "
+        "TO_DATE('2024/03/01', 'YYYY/MM/DD'), 201, 'R1*************', 10, 1)");
+    run("insert into BASIC.RI異動利用日履歴 (運用ID, イベント日, イベントID, 利用日開始日, 利用日終了日) values (1, "
+        "TO_DATE('2024/03/01', 'YYYY/MM/DD'), 201, TO_DATE('2024/03/01', 'YYYY/MM/DD'), null)");
+    run("insert into BASIC.RI異動利用日 (運用ID, イベント日, イベントID, 利用日ID, 利用日, 出欠区分) values (1, "
+        "TO_DATE('2024/03/01', 'YYYY/MM/DD'), 201, 1, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        QCheckBox& attendees = *form.pnlCasePeriod->chkSyussekisyaOnly;
+        ASSERT_TRUE(attendees.isChecked());
+        EXPECT_GT(targetRow(form, QStringLiteral("青木")), 0);
+        EXPECT_EQ(targetRow(form, QStringLiteral("井上")), 0);
+        attendees.click();
+        EXPECT_GT(targetRow(form, QStringLiteral("青木")), 0);
+        EXPECT_GT(targetRow(form, QStringLiteral("井上")), 0);
+        EXPECT_GT(targetRow(form, QStringLiteral("上田")), 0);
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName).value(0),
+                  QStringLiteral("（指定なし）"));
+        attendees.click();
+        EXPECT_EQ(targetRow(form, QStringLiteral("井上")), 0);
+        // The other views keep reading the day's attendees, even with the box left unchecked.
+        attendees.click();
+        form.tbtnKaiso->click();
+        EXPECT_NE(form.Residents()->FindRiyosya(QStringLiteral("R1*************")), nullptr);
+        EXPECT_EQ(form.Residents()->FindRiyosya(QStringLiteral("R2*************")), nullptr);
+    });
+}
+
 TEST_P(CareScreenTest, ATimeEnteredInACellIsSavedAtOnceAndAnEmptyNewRecordIsNotStored)
 {
     withScreen([&](TfrmCareKirokuKomokuView& form) {
