@@ -200,6 +200,14 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                 target.execute(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日, 終了日,"
                                               " 保険給付区分) values ")
                                + QString::fromUtf8(row));
+            // The month's choices of the first-plan addition at the agency, read for every
+            // recipient at once: 0000001 claims it in June, 0000002 leaves it out in June and
+            // claims it in May, which no claim of June takes.
+            for (const char* row : {"('0000001********', 103, 202406, 10, '2')", "('0000002********', 103, 202406, 10, '1')",
+                                    "('0000002********', 103, 202405, 10, '2')"})
+                target.execute(QStringLiteral("insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ,"
+                                              " 算定有無) values ")
+                               + QString::fromUtf8(row));
             if (month.publicAssistance) {
                 for (const char* row :
                      {"BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号, 優先順位, 公費給付率)"
@@ -293,7 +301,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // read of the recipients the agency keeps outside benefit management, of the planned units, of
 // the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
 // statement's plan office (both chosen among the month's stays), nor of the care manager, the
-// public-expense programmes or the earlier months' short-stay days.
+// public-expense programmes, the earlier months' short-stay days or the agency's stored
+// care-plan support items.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -331,11 +340,13 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.S職員担当利用者 A"),
         QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
         QStringLiteral("B.サービス分類区分 = '080'"),
+        QStringLiteral("from homecare.月間居宅介護支援費"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays, the month's
     // certificates of every recipient, the planning resources of the resource master, the
-    // public-expense programmes and the earlier months' short-stay days.
+    // public-expense programmes, the earlier months' short-stay days and the agency's stored
+    // care-plan support items of the month.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
@@ -344,6 +355,7 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
         QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
         QStringLiteral("B.サービス分類区分 = '080'"),
+        QStringLiteral("from homecare.月間居宅介護支援費"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
