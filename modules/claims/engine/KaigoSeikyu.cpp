@@ -271,7 +271,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     TRecipientRowsWritten written;
     writeContext.written = &written;
     // A fresh statement that writes nothing of its payers but their rows keeps those rows in
-    // memory: read back from there, they are stored once, recalculated.
+    // memory: read back from there, with the recipient and usage rows as they were put, they
+    // are stored once, recalculated.
     claims::StatementPayerRows kept;
     const bool keepPayers = fresh && fWritesOnlyPayerRows(claim, *built, m_shortStay);
     writeContext.keptPayers = keepPayers ? &kept : nullptr;
@@ -284,7 +285,11 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // none yet), and the first write has none.
     THknRepKyotaku statement;
     TMeisaiLoadContext loadContext{m_hoken, m_master, m_run, true};
-    loadContext.keptPayers = keepPayers ? &kept : nullptr;
+    if (keepPayers) {
+        loadContext.keptPayers = &kept;
+        loadContext.keptRecipient = written.Recipient ? &*written.Recipient : nullptr;
+        loadContext.keptUsage = written.Usage ? &*written.Usage : nullptr;
+    }
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;

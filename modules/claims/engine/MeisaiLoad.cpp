@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -195,10 +196,18 @@ private:
     QString mainTable(const QString& name) const { return claims::receiptTable(name, false); }
 
     void readUsage();
+    void takeUsage(const StoredRow& row);
     void readShortStayDays();
     void takeShortStayDays(const StoredRow& row);
     void readOffice();
     void readRecipient();
+    QString planOfficeColumn() const;
+    // The recipient row the statement's first write kept (TMeisaiLoadContext::keptRecipient),
+    // with its key columns and, where the form shows the plan office, that office's number
+    // and name from the office row the run wrote; none: read from the tables (the run wrote
+    // no row of that office, or nothing was kept).
+    std::optional<claims::ClaimRow> keptRecipientRow() const;
+    void takeRecipient(const StoredRow& row);
     void readInsurer();
     void readPayers();
     // One payer from its 基本情報 row with its parts: read from kept rows, or from the tables.
@@ -229,6 +238,10 @@ private:
 
 void StatementLoader::readUsage()
 {
+    if (m_context.keptUsage != nullptr) {
+        takeUsage(*m_context.keptUsage);
+        return;
+    }
     tableStep(QStringLiteral("利用状況"), [&] {
         openQuery(m_q1, QStringLiteral("select * from ") + table(QStringLiteral("利用状況")) + statementCondition(),
                   [&](db::Query& q) { m_keys.bind(q); });
@@ -237,29 +250,34 @@ void StatementLoader::readUsage()
             return;
         }
         yieldToScreen();
-        THknRepKyotaku& s = m_statement;
-        if (m_form == 2) {
-            s.KaisiDate = eraDateOrBlanks(m_q1, u"開始年月日");
-            s.TyusiDate = eraDateOrBlanks(m_q1, u"中止年月日");
-            s.TyusiRiyu = integer(m_q1, u"中止理由コード");
-            s.TankiFlag = m_shortStay ? 1 : 0;
-        } else if (isShortStayForm()) {
-            s.NyusyoDate = eraDateOrEmpty(m_q1, u"入所年月日");
-            s.TaisyoDate = eraDateOrEmpty(m_q1, u"退所年月日");
-        } else {
-            s.NyusyoDate = eraDateOrBlanks(m_q1, u"入所年月日");
-            s.TaisyoDate = eraDateOrBlanks(m_q1, u"退所年月日");
-            s.NyusyoJitNissu = text(m_q1, u"入所実日数");
-            s.GaihakuNissu = text(m_q1, u"外泊日数");
-            s.TaisyoGoJotai = integer(m_q1, u"退所後状態コード");
-            s.TyusiRiyu = integer(m_q1, u"中止理由コード");
-            if (m_form == 9 || m_form == 10)
-                s.Syusyobyo = text(m_q1, u"主傷病");
-        }
-        s.DpcCode = text(m_q1, u"DPCコード");
-        s.RiyosyaJotaiCode = text(m_q1, u"利用者状態等コード");
+        takeUsage(m_q1);
         m_q1.close();
     });
+}
+
+void StatementLoader::takeUsage(const StoredRow& row)
+{
+    THknRepKyotaku& s = m_statement;
+    if (m_form == 2) {
+        s.KaisiDate = eraDateOrBlanks(row, u"開始年月日");
+        s.TyusiDate = eraDateOrBlanks(row, u"中止年月日");
+        s.TyusiRiyu = integer(row, u"中止理由コード");
+        s.TankiFlag = m_shortStay ? 1 : 0;
+    } else if (isShortStayForm()) {
+        s.NyusyoDate = eraDateOrEmpty(row, u"入所年月日");
+        s.TaisyoDate = eraDateOrEmpty(row, u"退所年月日");
+    } else {
+        s.NyusyoDate = eraDateOrBlanks(row, u"入所年月日");
+        s.TaisyoDate = eraDateOrBlanks(row, u"退所年月日");
+        s.NyusyoJitNissu = text(row, u"入所実日数");
+        s.GaihakuNissu = text(row, u"外泊日数");
+        s.TaisyoGoJotai = integer(row, u"退所後状態コード");
+        s.TyusiRiyu = integer(row, u"中止理由コード");
+        if (m_form == 9 || m_form == 10)
+            s.Syusyobyo = text(row, u"主傷病");
+    }
+    s.DpcCode = text(row, u"DPCコード");
+    s.RiyosyaJotaiCode = text(row, u"利用者状態等コード");
 }
 
 void StatementLoader::readShortStayDays()
@@ -345,17 +363,18 @@ void StatementLoader::readOffice()
 
 void StatementLoader::readRecipient()
 {
+    if (const std::optional<claims::ClaimRow> kept = keptRecipientRow()) {
+        takeRecipient(*kept);
+        return;
+    }
     tableStep(QStringLiteral("利用者情報"), [&] {
-        // The short-stay twin names the care-plan office column differently.
-        const QString planOffice = m_shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ")
-                                               : QStringLiteral("居宅介護支援事業所CD");
         openQuery(m_q1,
                   QStringLiteral("select A.*, B.事業所番号 as 支援事業所番号, B.事業所名称 as 支援事業所名称 from ")
                       + table(QStringLiteral("利用者情報")) + QStringLiteral(" A left join ")
                       + table(QStringLiteral("事業所情報"))
                       + QStringLiteral(" B on B.請求年月 = A.請求年月 and B.サービス提供年月 = A.サービス提供年月"
                                        " and B.事業所ＣＤ = A.")
-                      + planOffice
+                      + planOfficeColumn()
                       + QStringLiteral(" left join BASIC.市町村マスタ C on C.市町村ＣＤ = A.市町村ＣＤ")
                       + statementCondition(QStringLiteral("A.")),
                   [&](db::Query& q) { m_keys.bind(q); });
@@ -364,51 +383,85 @@ void StatementLoader::readRecipient()
             return;
         }
         yieldToScreen();
+        takeRecipient(m_q1);
         THknRepRiyosyaInfo& r = m_statement.Riyosya;
-        r.ServiceMonthText = fGetWarekiDateText(m_firstDay);
-        if (m_form != 2) {
-            const QString insurer = text(m_q1, u"保険者番号");
-            r.HokensyaNo = insurer.isEmpty() ? QString() : insurer.rightJustified(6, QLatin1Char('0'));
-        }
-        r.HihokenNo = m_form == 9 ? m_keys.hhknsBng : text(m_q1, u"被保険者番号");
-        r.Name = text(m_q1, u"氏名");
-        r.Kana = text(m_q1, u"フリガナ");
-        r.BirthDateText = eraDateOrEmpty(m_q1, u"生年月日");
-        r.BirthDate = dateOrZero(m_q1, u"生年月日");
-        r.Sex = text(m_q1, u"性別").trimmed().toInt();
-        r.YokaigoKbn = integer(m_q1, u"要介護状態区分コード");
-        r.NinteiStartText = eraDateOrEmpty(m_q1, u"認定有効期間開始");
-        r.NinteiStart = dateOrZero(m_q1, u"認定有効期間開始");
-        r.NinteiEndText = eraDateOrEmpty(m_q1, u"認定有効期間終了");
-        r.NinteiEnd = dateOrZero(m_q1, u"認定有効期間終了");
-        r.KyusotiCD = integer(m_q1, m_shortStay ? u"旧措置入所者特例コード" : u"旧措置入所者特例CD");
-        r.KyotakuJigyosyoCD = integer(m_q1, planOffice);
-        r.KeikakuSakuseiKbn =
-            integer(m_q1, m_shortStay ? u"居宅サービス計画作成区分コード" : u"居宅SVC計画作成区分CD");
-        r.SichosonCD = integer(m_q1, u"市町村ＣＤ");
-        if (isOneOf(m_form, {2, 3, 4, 5})) {
-            THknRepJigyosya& planOfficePart = m_statement.KyotakuJigyosya;
-            planOfficePart.JigyosyoNo = text(m_q1, u"支援事業所番号");
-            planOfficePart.JigyosyoNoPrint = planOfficePart.JigyosyoNo;
-            planOfficePart.Name = text(m_q1, u"支援事業所名称");
-        }
-        if (isOneOf(m_form, {2, 3, 8})) {
-            const double rate = floating(m_q1, u"社福軽減率");
-            r.SyafukuKeigen = rate > 0;
-            r.SyafukuKeigenRitu = rate > 0 ? rate : 0;
-        }
         const bool readSlip = m_shortStay && isShortStayForm();
-        if (readSlip) {
-            r.TankiGendoNissu = text(m_q1, u"区分支給限度内日数");
-            r.TankiZengetuNissu = text(m_q1, u"前月までの利用日数");
-            r.TankiTogetuNissu = text(m_q1, u"当月の利用日数");
-            r.MiriyoTanisu = text(m_q1, u"訪問通所未利用単位数");
-        }
         m_q1.close();
         if (readSlip && r.TankiGendoNissu.trimmed().toInt() == 0)
             fLoadTanKyufuKanri(m_q2, m_keys.riyosyaKey, m_keys.jigyosyoCD, m_keys.snen, m_keys.serviceYM,
                                m_keys.hhknsBng, m_keys.sichosonCD, r);
     });
+}
+
+QString StatementLoader::planOfficeColumn() const
+{
+    // The short-stay twin names the care-plan office column differently.
+    return m_shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ") : QStringLiteral("居宅介護支援事業所CD");
+}
+
+std::optional<claims::ClaimRow> StatementLoader::keptRecipientRow() const
+{
+    if (m_context.keptRecipient == nullptr)
+        return std::nullopt;
+    claims::ClaimRow row;
+    row.text(QStringLiteral("被保険者番号"), m_keys.hhknsBng).integer(QStringLiteral("市町村ＣＤ"), m_keys.sichosonCD);
+    row.append(*m_context.keptRecipient);
+    if (isOneOf(m_form, {2, 3, 4, 5})) {
+        // The plan office's number and name, from its office row as the run wrote it.
+        const TOfficeRowWritten* office =
+            m_context.run == nullptr
+                ? nullptr
+                : m_context.run->OfficeRows.Find({m_keys.snen, m_keys.serviceYM,
+                                                  static_cast<int>(integer(row, planOfficeColumn())), m_shortStay});
+        if (office == nullptr)
+            return std::nullopt;
+        row.text(QStringLiteral("支援事業所番号"), office->No).text(QStringLiteral("支援事業所名称"), office->Name);
+    }
+    return row;
+}
+
+void StatementLoader::takeRecipient(const StoredRow& row)
+{
+    const QString planOffice = planOfficeColumn();
+    THknRepRiyosyaInfo& r = m_statement.Riyosya;
+    r.ServiceMonthText = fGetWarekiDateText(m_firstDay);
+    if (m_form != 2) {
+        const QString insurer = text(row, u"保険者番号");
+        r.HokensyaNo = insurer.isEmpty() ? QString() : insurer.rightJustified(6, QLatin1Char('0'));
+    }
+    r.HihokenNo = m_form == 9 ? m_keys.hhknsBng : text(row, u"被保険者番号");
+    r.Name = text(row, u"氏名");
+    r.Kana = text(row, u"フリガナ");
+    r.BirthDateText = eraDateOrEmpty(row, u"生年月日");
+    r.BirthDate = dateOrZero(row, u"生年月日");
+    r.Sex = text(row, u"性別").trimmed().toInt();
+    r.YokaigoKbn = integer(row, u"要介護状態区分コード");
+    r.NinteiStartText = eraDateOrEmpty(row, u"認定有効期間開始");
+    r.NinteiStart = dateOrZero(row, u"認定有効期間開始");
+    r.NinteiEndText = eraDateOrEmpty(row, u"認定有効期間終了");
+    r.NinteiEnd = dateOrZero(row, u"認定有効期間終了");
+    r.KyusotiCD = integer(row, m_shortStay ? u"旧措置入所者特例コード" : u"旧措置入所者特例CD");
+    r.KyotakuJigyosyoCD = integer(row, planOffice);
+    r.KeikakuSakuseiKbn =
+        integer(row, m_shortStay ? u"居宅サービス計画作成区分コード" : u"居宅SVC計画作成区分CD");
+    r.SichosonCD = integer(row, u"市町村ＣＤ");
+    if (isOneOf(m_form, {2, 3, 4, 5})) {
+        THknRepJigyosya& planOfficePart = m_statement.KyotakuJigyosya;
+        planOfficePart.JigyosyoNo = text(row, u"支援事業所番号");
+        planOfficePart.JigyosyoNoPrint = planOfficePart.JigyosyoNo;
+        planOfficePart.Name = text(row, u"支援事業所名称");
+    }
+    if (isOneOf(m_form, {2, 3, 8})) {
+        const double rate = floating(row, u"社福軽減率");
+        r.SyafukuKeigen = rate > 0;
+        r.SyafukuKeigenRitu = rate > 0 ? rate : 0;
+    }
+    if (m_shortStay && isShortStayForm()) {
+        r.TankiGendoNissu = text(row, u"区分支給限度内日数");
+        r.TankiZengetuNissu = text(row, u"前月までの利用日数");
+        r.TankiTogetuNissu = text(row, u"当月の利用日数");
+        r.MiriyoTanisu = text(row, u"訪問通所未利用単位数");
+    }
 }
 
 void StatementLoader::readInsurer()

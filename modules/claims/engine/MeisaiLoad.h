@@ -44,6 +44,11 @@ struct TMeisaiLoadContext {
     // these rows, fWritesOnlyPayerRows): its payers, lines and totals are read from them, and
     // it has no rows in the tables of the other payer parts.
     const claims::StatementPayerRows* keptPayers = nullptr;
+    // With keptPayers: the values (keys left out) the statement's first write put its
+    // recipient and usage rows with (TRecipientRowsWritten), read instead of the rows; none:
+    // the rows are read.
+    const claims::ClaimRow* keptRecipient = nullptr;
+    const claims::ClaimRow* keptUsage = nullptr;
 };
 
 // The statement the caller asks for. The insured number and municipality are overridden by

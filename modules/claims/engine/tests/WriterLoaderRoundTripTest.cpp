@@ -7,6 +7,7 @@
 
 #include "StatementFixture.h"
 #include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/engine/WriteSeikyuMeisai.h"
 
@@ -173,11 +174,25 @@ TEST_P(WriterLoaderRoundTrip, AHealthFacilityStatementLoadsBackAsWritten)
 
 using LayoutLoader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&, THknRepKyotaku&);
 
+// The recipient and usage parts a statement loads, with the plan office part.
+QString recipientAndUsage(const THknRepKyotaku& s)
+{
+    const THknRepRiyosyaInfo& r = s.Riyosya;
+    return QStringList{r.HihokenNo, QString::number(r.SichosonCD), r.HokensyaNo, r.Name, r.Kana, r.BirthDateText,
+                       QString::number(r.Sex), QString::number(r.YokaigoKbn), r.NinteiStartText, r.NinteiEndText,
+                       QString::number(r.KyusotiCD), QString::number(r.KyotakuJigyosyoCD),
+                       QString::number(r.KeikakuSakuseiKbn), QString::number(r.SyafukuKeigenRitu),
+                       s.KyotakuJigyosya.JigyosyoNo, s.KyotakuJigyosya.Name, s.KaisiDate, s.TyusiDate,
+                       QString::number(s.TyusiRiyu), s.NyusyoDate, s.TaisyoDate, s.DpcCode, s.RiyosyaJotaiCode}
+        .join(u'|');
+}
+
 // A fresh statement whose first write kept its payer rows in memory, instead of storing them,
 // loads as the statement loads from the stored rows: its payers in order, the lines in the
 // table's order (by service kind and item, item 8000 after every other item, a line the
 // master does not know left out), the totals by kind (a short stay takes the first), the
-// short-stay days of the totals.
+// short-stay days of the totals; and with the recipient and usage rows as the write put them,
+// the plan office's number and name from the office row the run wrote.
 TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
 {
     struct Case {
@@ -202,6 +217,12 @@ TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
         for (const char* table : {"基本情報", "明細情報", "集計情報", "利用者情報", "利用状況"})
             exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
 
+        // The plan office's row of the month.
+        exec(QStringLiteral("delete from RECEIPT.事業所情報"));
+        exec(QStringLiteral("insert into RECEIPT.事業所情報 (請求年月, サービス提供年月, 事業所ＣＤ, 事業所番号, 事業所名称, 点数単価)"
+                            " values (%1, %2, 31, '1310000031', '支援所', 1090)")
+                 .arg(claim.SkNengetsu)
+                 .arg(claim.TeikyoYM));
         auto stored = freshStatement(c.sigenCD, c.codes, c.types);
         const TSeikyuMeisaiWriteContext storing{hoken, testMaster.master};
         ASSERT_TRUE(fWriteSeikyuMeisai(storing, query, claim, *stored, false));
@@ -213,23 +234,38 @@ TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
             order << line->ServiceCode;
         EXPECT_EQ(order, c.lineOrder);
         EXPECT_EQ(fromTables.KohiBetu.back()->KohiFutansyaNo, QStringLiteral("12131016"));
+        EXPECT_EQ(fromTables.Riyosya.Name, QStringLiteral("介護 花子"));
+        EXPECT_EQ(fromTables.KyotakuJigyosya.Name, QStringLiteral("支援所"));
 
         for (const char* table : {"基本情報", "明細情報", "集計情報"})
             exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
         auto kept = freshStatement(c.sigenCD, c.codes, c.types);
         ASSERT_TRUE(fWritesOnlyPayerRows(claim, *kept, false));
         claims::StatementPayerRows rows;
+        TRecipientRowsWritten written;
         TSeikyuMeisaiWriteContext keeping{hoken, testMaster.master};
         keeping.keptPayers = &rows;
+        keeping.written = &written;
         ASSERT_TRUE(fWriteSeikyuMeisai(keeping, query, claim, *kept, false));
         for (const char* table : {"基本情報", "明細情報", "集計情報"})
             EXPECT_EQ(scalar(QStringLiteral("select count(*) from RECEIPT.") + QString::fromUtf8(table)), QStringLiteral("0"));
+        // Read from what was kept, not from the tables.
+        for (const char* table : {"利用者情報", "利用状況", "事業所情報"})
+            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+        ASSERT_TRUE(written.Recipient && written.Usage);
+        TClaimRunContext run;
+        run.OfficeRows.Keep({claim.SkNengetsu, claim.TeikyoYM, 31, false},
+                            TOfficeRowWritten{QStringLiteral("1310000031"), db::Value::integer(1090), QStringLiteral("支援所"),
+                                              {}, {}, {}, {}});
         THknRepKyotaku fromMemory;
-        TMeisaiLoadContext memory{hoken, testMaster.master};
+        TMeisaiLoadContext memory{hoken, testMaster.master, &run};
         memory.keptPayers = &rows;
+        memory.keptRecipient = &*written.Recipient;
+        memory.keptUsage = &*written.Usage;
         ASSERT_TRUE(c.load(memory, query, query2, keyOf(claim), fromMemory));
         EXPECT_EQ(claimtest::dump(fromMemory).join(u'\n').toStdString(),
                   claimtest::dump(fromTables).join(u'\n').toStdString());
+        EXPECT_EQ(recipientAndUsage(fromMemory).toStdString(), recipientAndUsage(fromTables).toStdString());
         // A short stay's days come with its totals.
         const auto days = [](const THknRepKyotaku& s) {
             return QStringLiteral("%1|%2|%3").arg(s.TankiKeikakuNissu).arg(s.TankiJitNissu).arg(s.DayMap);
