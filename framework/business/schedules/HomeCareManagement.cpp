@@ -104,28 +104,52 @@ bool TZKGekkanKanri::GetSanteiKomoku()
     }
     if (FCalcUnit == nullptr)
         return false;
+    const auto take = [&](const QString& code, const QString& claimed) {
+        QStringList items = FSienSanteikomokuList->Strings();
+        if (claimed.trimmed() == QLatin1String("2")) {
+            FSienSanteiOnList->Add(code);
+            if (!items.contains(code))
+                items << code;
+        } else {
+            FSienSanteiOffList->Add(code);
+            items.removeAll(code);
+        }
+        FSienSanteikomokuList->SetStrings(items);
+    };
+    if (StoredSupportItems != nullptr) {
+        for (const auto& [code, claimed] : *StoredSupportItems)
+            take(code, claimed);
+        return true;
+    }
     db::Query& query = FCalcUnit->Query();
     return guarded(kReadFailed, QStringLiteral("homecare.月間居宅介護支援費"), [&] {
         query.close();
         query.setSql(QStringLiteral("select 算定項目ＣＤ, 算定有無 from homecare.月間居宅介護支援費 "
-                                    "where 年月 = :YM and サービス機関ＣＤ = :KikanCD and ＩＤ番号 = :ID"));
+                                    "where 年月 = :YM and サービス機関ＣＤ = :KikanCD and ＩＤ番号 = :ID order by 算定項目ＣＤ"));
         query.parameter(QStringLiteral("YM")).setInteger(rtl::toMonthKey(month));
         query.parameter(QStringLiteral("KikanCD")).setInteger(kikan);
         query.parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
         query.open();
-        for (; !query.eof(); query.next()) {
-            const QString code = numberText(query, QStringLiteral("算定項目ＣＤ"));
-            QStringList items = FSienSanteikomokuList->Strings();
-            if (textOf(query, QStringLiteral("算定有無")).trimmed() == QLatin1String("2")) {
-                FSienSanteiOnList->Add(code);
-                if (!items.contains(code))
-                    items << code;
-            } else {
-                FSienSanteiOffList->Add(code);
-                items.removeAll(code);
-            }
-            FSienSanteikomokuList->SetStrings(items);
-        }
+        for (; !query.eof(); query.next())
+            take(numberText(query, QStringLiteral("算定項目ＣＤ")), textOf(query, QStringLiteral("算定有無")));
+        query.close();
+    });
+}
+
+bool TZKGekkanKanri::ReadSupportItemMonth(db::Query& query, int yyyymm, int kikanCD,
+                                          std::map<QString, SupportItems>& items)
+{
+    items.clear();
+    return guarded(kReadFailed, QStringLiteral("homecare.月間居宅介護支援費"), [&] {
+        query.close();
+        query.setSql(QStringLiteral("select ＩＤ番号, 算定項目ＣＤ, 算定有無 from homecare.月間居宅介護支援費 "
+                                    "where 年月 = :YM and サービス機関ＣＤ = :KikanCD order by ＩＤ番号, 算定項目ＣＤ"));
+        query.parameter(QStringLiteral("YM")).setInteger(yyyymm);
+        query.parameter(QStringLiteral("KikanCD")).setInteger(kikanCD);
+        query.open();
+        for (; !query.eof(); query.next())
+            items[textOf(query, QStringLiteral("ＩＤ番号"))].emplace_back(numberText(query, QStringLiteral("算定項目ＣＤ")),
+                                                                      textOf(query, QStringLiteral("算定有無")));
         query.close();
     });
 }

@@ -8,6 +8,12 @@
 
 #include "framework/business/schedules/CarecalcHknTime.h"
 
+#include <QString>
+
+#include <map>
+#include <utility>
+#include <vector>
+
 class TZBRiyosyaSanteiView;
 
 class TZKGekkanKanri : public TZXBasic {
@@ -51,6 +57,16 @@ public:
     // The recipient calculation settings a management screen has loaded for its lines; none:
     // the record reads the recipient's own.
     const TZBRiyosyaSanteiView* ViewSettings = nullptr;
+    // A month's stored care-plan support items of one recipient at one organisation
+    // (HOMECARE.月間居宅介護支援費): item code and 算定有無, in the order of the code.
+    using SupportItems = std::vector<std::pair<QString, QString>>;
+    // The line's stored items when the caller read them for many lines at once
+    // (ReadSupportItemMonth); none: GetSanteiKomoku reads them.
+    const SupportItems* StoredSupportItems = nullptr;
+    // Reads the month's (yyyymm) stored items of every recipient (ID as stored) at the
+    // organisation in one statement; false after showing a failed read.
+    static bool ReadSupportItemMonth(db::Query& query, int yyyymm, int kikanCD,
+                                     std::map<QString, SupportItems>& items);
 
     void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
     // Fills the levels, counts and flags of the month; what the screens gave the line

@@ -1,5 +1,6 @@
 #include "modules/claims/engine/ClaimRows.h"
 
+#include "platform/db/NameMatching.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -67,6 +68,14 @@ ClaimRow& ClaimRow::set(const QString& column, db::Value value)
 {
     m_columns.emplace_back(column, std::move(value));
     return *this;
+}
+
+const db::Value* ClaimRow::find(const QString& column) const
+{
+    for (const auto& [name, value] : m_columns)
+        if (db::sameName(name, column))
+            return &value;
+    return nullptr;
 }
 
 ClaimRow& ClaimRow::append(const ClaimRow& other)

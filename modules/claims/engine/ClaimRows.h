@@ -63,10 +63,23 @@ public:
     void updateIn(db::Query& query, const QString& table, const THokenInfo& hoken, const TClaimKey& claim) const;
 
     const std::vector<std::pair<QString, db::Value>>& columns() const { return m_columns; }
+    // The value set on the column, its name matched as a query matches field names; nullptr
+    // when the row has none.
+    const db::Value* find(const QString& column) const;
 
 private:
     std::vector<std::pair<QString, db::Value>> m_columns;
 };
+
+// A statement's payer rows (基本情報, 明細情報, 集計情報) as its first write put them together,
+// kept in memory instead of inserted: a statement made fresh in a run is read back from them,
+// recalculated and stored once, without a round trip for the rows in between.
+struct PayerRows {
+    ClaimRow Payer;
+    std::vector<ClaimRow> Lines;
+    std::vector<ClaimRow> Totals;
+};
+using StatementPayerRows = std::vector<PayerRows>;
 
 // Inserts the rows into the table in their order: rows of the same columns one after another
 // (every row of one writer) go together, several in one statement; throws db::EngineError

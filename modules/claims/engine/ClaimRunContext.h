@@ -171,6 +171,10 @@ struct TClaimRunContext {
     // their start and institution; read for every recipient at once (fRunUsageStays), as no
     // claim writes them.
     TRunMemo<int, std::map<QString, std::vector<TUsageStay>>> UsageStayMonths;
+    // The stored care-plan support items (HOMECARE.月間居宅介護支援費) of a service month at an
+    // institution, by recipient (ID as stored): read for every recipient at once by service
+    // month and institution, as no claim writes them.
+    TRunMemo<std::pair<int, int>, std::map<QString, std::vector<std::pair<QString, QString>>>> SupportItemMonths;
     // Which of the planning resources (600, 1600, 2600, 2350, 3350, 2370) the resource master
     // (BASIC.社会資源マスタ) holds, read once for the plan offices of the statements.
     std::optional<std::set<int>> PlanningResources;

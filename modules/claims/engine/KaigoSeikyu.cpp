@@ -270,6 +270,12 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     TRecipientRowsWritten written;
     writeContext.written = &written;
+    // A fresh statement that writes nothing of its payers but their rows keeps those rows in
+    // memory: read back from there, with the recipient and usage rows as they were put, they
+    // are stored once, recalculated.
+    claims::StatementPayerRows kept;
+    const bool keepPayers = fresh && fWritesOnlyPayerRows(claim, *built, m_shortStay);
+    writeContext.keptPayers = keepPayers ? &kept : nullptr;
     if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
         return false;
     built.reset();
@@ -278,7 +284,12 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // statement has no reduction rows: they were removed with its other rows above (or it has
     // none yet), and the first write has none.
     THknRepKyotaku statement;
-    const TMeisaiLoadContext loadContext{m_hoken, m_master, m_run, true};
+    TMeisaiLoadContext loadContext{m_hoken, m_master, m_run, true};
+    if (keepPayers) {
+        loadContext.keptPayers = &kept;
+        loadContext.keptRecipient = written.Recipient ? &*written.Recipient : nullptr;
+        loadContext.keptUsage = written.Usage ? &*written.Usage : nullptr;
+    }
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
@@ -286,7 +297,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // The recipient and usage rows written above take the recalculated values in place,
     // where they changed.
     // A fresh claim's header was written stamped with the day, as the save would stamp it.
-    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true, &written, fresh};
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true, &written, fresh, keepPayers};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }

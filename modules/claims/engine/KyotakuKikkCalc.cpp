@@ -301,6 +301,19 @@ bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& 
     month.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(riyosyaID);
     month.ZXOpenKey()->ZXKikanID()->SetKikanID(kikanCD);
     month.ZXOpenKey()->ZXMonthDate()->SetDate(last);
+    if (run != nullptr) {
+        const std::pair<int, int> key{serviceYM, kikanCD};
+        const auto* items = run->SupportItemMonths.Find(key);
+        if (items == nullptr) {
+            std::map<QString, TZKGekkanKanri::SupportItems> read;
+            if (!TZKGekkanKanri::ReadSupportItemMonth(query, serviceYM, kikanCD, read))
+                return false;
+            items = &run->SupportItemMonths.Keep(key, std::move(read));
+        }
+        static const TZKGekkanKanri::SupportItems none;
+        const auto found = items->find(month.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        month.StoredSupportItems = found == items->end() ? &none : &found->second;
+    }
     if (!month.GetSanteiKomoku())
         return false;
     line.KikanCD = kikanCD;

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 using namespace claims::stored;
 
@@ -101,7 +104,7 @@ void openQuery(db::Query& query, const QString& sql, Bind&& bind)
     query.open();
 }
 
-void readTotals(const db::Query& q, THknRepKohiBetuSyukei& totals)
+void readTotals(const StoredRow& q, THknRepKohiBetuSyukei& totals)
 {
     totals.TensuGokei = text(q, u"点数合計");
     totals.KohiTensuGokei = text(q, u"公費点数合計");
@@ -125,14 +128,14 @@ void readTotals(const db::Query& q, THknRepKohiBetuSyukei& totals)
     totals.IryohiKojo = integer(q, u"医療費控除額");
 }
 
-void readPlanTotals(const db::Query& q, THknRepKohiBetuSyukei& totals)
+void readPlanTotals(const StoredRow& q, THknRepKohiBetuSyukei& totals)
 {
     totals.KeikakuTensu = text(q, u"計画点数");
     totals.GendoTensu = text(q, u"限度額管理対象点数");
     totals.GendogaiTensu = text(q, u"限度額管理対象外点数");
 }
 
-void readTypeColumns(const db::Query& q, THknRepKohiBetuSyukei& totals)
+void readTypeColumns(const StoredRow& q, THknRepKohiBetuSyukei& totals)
 {
     totals.ServiceSyurui = text(q, u"サービス種類コード");
     totals.JitNissuText = text(q, u"サービス実日数");
@@ -193,17 +196,31 @@ private:
     QString mainTable(const QString& name) const { return claims::receiptTable(name, false); }
 
     void readUsage();
+    void takeUsage(const StoredRow& row);
     void readShortStayDays();
+    void takeShortStayDays(const StoredRow& row);
     void readOffice();
     void readRecipient();
+    QString planOfficeColumn() const;
+    // The recipient row the statement's first write kept (TMeisaiLoadContext::keptRecipient),
+    // with its key columns and, where the form shows the plan office, that office's number
+    // and name from the office row the run wrote; none: read from the tables (the run wrote
+    // no row of that office, or nothing was kept).
+    std::optional<claims::ClaimRow> keptRecipientRow() const;
+    void takeRecipient(const StoredRow& row);
     void readInsurer();
     void readPayers();
+    // One payer from its 基本情報 row with its parts: read from kept rows, or from the tables.
+    void readPayer(const StoredRow& row, const claims::PayerRows* kept);
     void readPayerOrder(const QString& kohiName, THknRepKohiBetu& payer);
-    void readLines(THknRepKohiBetu& payer, int tekiyoJun);
+    void readLines(THknRepKohiBetu& payer, int tekiyoJun, const claims::PayerRows* kept);
+    void readLine(const StoredRow& row, THknRepKohiBetu& payer);
     void readEmergencyCare(THknRepKohiBetu& payer, int tekiyoJun);
     void readTokuteiDetail(THknRepKohiBetu& payer, int tekiyoJun);
     void readTokuteiSummary(THknRepKohiBetu& payer, int tekiyoJun);
-    void readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun);
+    void readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun, const claims::PayerRows* kept);
+    void takeTypeTotals(const StoredRow& row, THknRepKohiBetu& payer);
+    void takeStatementTotals(const StoredRow& row, THknRepKohiBetu& payer);
     void readMeals(THknRepKohiBetu& payer, int tekiyoJun);
     void readShortStayTail();
 
@@ -221,6 +238,10 @@ private:
 
 void StatementLoader::readUsage()
 {
+    if (m_context.keptUsage != nullptr) {
+        takeUsage(*m_context.keptUsage);
+        return;
+    }
     tableStep(QStringLiteral("利用状況"), [&] {
         openQuery(m_q1, QStringLiteral("select * from ") + table(QStringLiteral("利用状況")) + statementCondition(),
                   [&](db::Query& q) { m_keys.bind(q); });
@@ -229,33 +250,48 @@ void StatementLoader::readUsage()
             return;
         }
         yieldToScreen();
-        THknRepKyotaku& s = m_statement;
-        if (m_form == 2) {
-            s.KaisiDate = eraDateOrBlanks(m_q1, u"開始年月日");
-            s.TyusiDate = eraDateOrBlanks(m_q1, u"中止年月日");
-            s.TyusiRiyu = integer(m_q1, u"中止理由コード");
-            s.TankiFlag = m_shortStay ? 1 : 0;
-        } else if (isShortStayForm()) {
-            s.NyusyoDate = eraDateOrEmpty(m_q1, u"入所年月日");
-            s.TaisyoDate = eraDateOrEmpty(m_q1, u"退所年月日");
-        } else {
-            s.NyusyoDate = eraDateOrBlanks(m_q1, u"入所年月日");
-            s.TaisyoDate = eraDateOrBlanks(m_q1, u"退所年月日");
-            s.NyusyoJitNissu = text(m_q1, u"入所実日数");
-            s.GaihakuNissu = text(m_q1, u"外泊日数");
-            s.TaisyoGoJotai = integer(m_q1, u"退所後状態コード");
-            s.TyusiRiyu = integer(m_q1, u"中止理由コード");
-            if (m_form == 9 || m_form == 10)
-                s.Syusyobyo = text(m_q1, u"主傷病");
-        }
-        s.DpcCode = text(m_q1, u"DPCコード");
-        s.RiyosyaJotaiCode = text(m_q1, u"利用者状態等コード");
+        takeUsage(m_q1);
         m_q1.close();
     });
 }
 
+void StatementLoader::takeUsage(const StoredRow& row)
+{
+    THknRepKyotaku& s = m_statement;
+    if (m_form == 2) {
+        s.KaisiDate = eraDateOrBlanks(row, u"開始年月日");
+        s.TyusiDate = eraDateOrBlanks(row, u"中止年月日");
+        s.TyusiRiyu = integer(row, u"中止理由コード");
+        s.TankiFlag = m_shortStay ? 1 : 0;
+    } else if (isShortStayForm()) {
+        s.NyusyoDate = eraDateOrEmpty(row, u"入所年月日");
+        s.TaisyoDate = eraDateOrEmpty(row, u"退所年月日");
+    } else {
+        s.NyusyoDate = eraDateOrBlanks(row, u"入所年月日");
+        s.TaisyoDate = eraDateOrBlanks(row, u"退所年月日");
+        s.NyusyoJitNissu = text(row, u"入所実日数");
+        s.GaihakuNissu = text(row, u"外泊日数");
+        s.TaisyoGoJotai = integer(row, u"退所後状態コード");
+        s.TyusiRiyu = integer(row, u"中止理由コード");
+        if (m_form == 9 || m_form == 10)
+            s.Syusyobyo = text(row, u"主傷病");
+    }
+    s.DpcCode = text(row, u"DPCコード");
+    s.RiyosyaJotaiCode = text(row, u"利用者状態等コード");
+}
+
 void StatementLoader::readShortStayDays()
 {
+    if (m_context.keptPayers != nullptr) {
+        // Every totals row carries the statement's days: the first one says them.
+        for (const claims::PayerRows& payer : *m_context.keptPayers) {
+            if (!payer.Totals.empty()) {
+                takeShortStayDays(payer.Totals.front());
+                return;
+            }
+        }
+        return;
+    }
     tableStep(QStringLiteral("集計情報"), [&] {
         openQuery(m_q1,
                   QStringLiteral("select distinct 短期入所計画日数, 短期入所実日数, サービス提供日 from ")
@@ -266,16 +302,21 @@ void StatementLoader::readShortStayDays()
             return;
         }
         yieldToScreen();
-        m_statement.TankiKeikakuNissu = integer(m_q1, u"短期入所計画日数");
-        m_statement.TankiJitNissu = integer(m_q1, u"短期入所実日数");
-        const QString days = text(m_q1, u"サービス提供日");
-        QString map(31, QLatin1Char('0'));
-        for (int day = 0; day < 31 && day < days.size(); ++day)
-            if (days.at(day) == QLatin1Char('1'))
-                map[day] = QLatin1Char('1');
-        m_statement.DayMap = map;
+        takeShortStayDays(m_q1);
         m_q1.close();
     });
+}
+
+void StatementLoader::takeShortStayDays(const StoredRow& row)
+{
+    m_statement.TankiKeikakuNissu = integer(row, u"短期入所計画日数");
+    m_statement.TankiJitNissu = integer(row, u"短期入所実日数");
+    const QString days = text(row, u"サービス提供日");
+    QString map(31, QLatin1Char('0'));
+    for (int day = 0; day < 31 && day < days.size(); ++day)
+        if (days.at(day) == QLatin1Char('1'))
+            map[day] = QLatin1Char('1');
+    m_statement.DayMap = map;
 }
 
 void StatementLoader::readOffice()
@@ -322,17 +363,18 @@ void StatementLoader::readOffice()
 
 void StatementLoader::readRecipient()
 {
+    if (const std::optional<claims::ClaimRow> kept = keptRecipientRow()) {
+        takeRecipient(*kept);
+        return;
+    }
     tableStep(QStringLiteral("利用者情報"), [&] {
-        // The short-stay twin names the care-plan office column differently.
-        const QString planOffice = m_shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ")
-                                               : QStringLiteral("居宅介護支援事業所CD");
         openQuery(m_q1,
                   QStringLiteral("select A.*, B.事業所番号 as 支援事業所番号, B.事業所名称 as 支援事業所名称 from ")
                       + table(QStringLiteral("利用者情報")) + QStringLiteral(" A left join ")
                       + table(QStringLiteral("事業所情報"))
                       + QStringLiteral(" B on B.請求年月 = A.請求年月 and B.サービス提供年月 = A.サービス提供年月"
                                        " and B.事業所ＣＤ = A.")
-                      + planOffice
+                      + planOfficeColumn()
                       + QStringLiteral(" left join BASIC.市町村マスタ C on C.市町村ＣＤ = A.市町村ＣＤ")
                       + statementCondition(QStringLiteral("A.")),
                   [&](db::Query& q) { m_keys.bind(q); });
@@ -341,51 +383,85 @@ void StatementLoader::readRecipient()
             return;
         }
         yieldToScreen();
+        takeRecipient(m_q1);
         THknRepRiyosyaInfo& r = m_statement.Riyosya;
-        r.ServiceMonthText = fGetWarekiDateText(m_firstDay);
-        if (m_form != 2) {
-            const QString insurer = text(m_q1, u"保険者番号");
-            r.HokensyaNo = insurer.isEmpty() ? QString() : insurer.rightJustified(6, QLatin1Char('0'));
-        }
-        r.HihokenNo = m_form == 9 ? m_keys.hhknsBng : text(m_q1, u"被保険者番号");
-        r.Name = text(m_q1, u"氏名");
-        r.Kana = text(m_q1, u"フリガナ");
-        r.BirthDateText = eraDateOrEmpty(m_q1, u"生年月日");
-        r.BirthDate = dateOrZero(m_q1, u"生年月日");
-        r.Sex = text(m_q1, u"性別").trimmed().toInt();
-        r.YokaigoKbn = integer(m_q1, u"要介護状態区分コード");
-        r.NinteiStartText = eraDateOrEmpty(m_q1, u"認定有効期間開始");
-        r.NinteiStart = dateOrZero(m_q1, u"認定有効期間開始");
-        r.NinteiEndText = eraDateOrEmpty(m_q1, u"認定有効期間終了");
-        r.NinteiEnd = dateOrZero(m_q1, u"認定有効期間終了");
-        r.KyusotiCD = integer(m_q1, m_shortStay ? u"旧措置入所者特例コード" : u"旧措置入所者特例CD");
-        r.KyotakuJigyosyoCD = integer(m_q1, planOffice);
-        r.KeikakuSakuseiKbn =
-            integer(m_q1, m_shortStay ? u"居宅サービス計画作成区分コード" : u"居宅SVC計画作成区分CD");
-        r.SichosonCD = integer(m_q1, u"市町村ＣＤ");
-        if (isOneOf(m_form, {2, 3, 4, 5})) {
-            THknRepJigyosya& planOfficePart = m_statement.KyotakuJigyosya;
-            planOfficePart.JigyosyoNo = text(m_q1, u"支援事業所番号");
-            planOfficePart.JigyosyoNoPrint = planOfficePart.JigyosyoNo;
-            planOfficePart.Name = text(m_q1, u"支援事業所名称");
-        }
-        if (isOneOf(m_form, {2, 3, 8})) {
-            const double rate = floating(m_q1, u"社福軽減率");
-            r.SyafukuKeigen = rate > 0;
-            r.SyafukuKeigenRitu = rate > 0 ? rate : 0;
-        }
         const bool readSlip = m_shortStay && isShortStayForm();
-        if (readSlip) {
-            r.TankiGendoNissu = text(m_q1, u"区分支給限度内日数");
-            r.TankiZengetuNissu = text(m_q1, u"前月までの利用日数");
-            r.TankiTogetuNissu = text(m_q1, u"当月の利用日数");
-            r.MiriyoTanisu = text(m_q1, u"訪問通所未利用単位数");
-        }
         m_q1.close();
         if (readSlip && r.TankiGendoNissu.trimmed().toInt() == 0)
             fLoadTanKyufuKanri(m_q2, m_keys.riyosyaKey, m_keys.jigyosyoCD, m_keys.snen, m_keys.serviceYM,
                                m_keys.hhknsBng, m_keys.sichosonCD, r);
     });
+}
+
+QString StatementLoader::planOfficeColumn() const
+{
+    // The short-stay twin names the care-plan office column differently.
+    return m_shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ") : QStringLiteral("居宅介護支援事業所CD");
+}
+
+std::optional<claims::ClaimRow> StatementLoader::keptRecipientRow() const
+{
+    if (m_context.keptRecipient == nullptr)
+        return std::nullopt;
+    claims::ClaimRow row;
+    row.text(QStringLiteral("被保険者番号"), m_keys.hhknsBng).integer(QStringLiteral("市町村ＣＤ"), m_keys.sichosonCD);
+    row.append(*m_context.keptRecipient);
+    if (isOneOf(m_form, {2, 3, 4, 5})) {
+        // The plan office's number and name, from its office row as the run wrote it.
+        const TOfficeRowWritten* office =
+            m_context.run == nullptr
+                ? nullptr
+                : m_context.run->OfficeRows.Find({m_keys.snen, m_keys.serviceYM,
+                                                  static_cast<int>(integer(row, planOfficeColumn())), m_shortStay});
+        if (office == nullptr)
+            return std::nullopt;
+        row.text(QStringLiteral("支援事業所番号"), office->No).text(QStringLiteral("支援事業所名称"), office->Name);
+    }
+    return row;
+}
+
+void StatementLoader::takeRecipient(const StoredRow& row)
+{
+    const QString planOffice = planOfficeColumn();
+    THknRepRiyosyaInfo& r = m_statement.Riyosya;
+    r.ServiceMonthText = fGetWarekiDateText(m_firstDay);
+    if (m_form != 2) {
+        const QString insurer = text(row, u"保険者番号");
+        r.HokensyaNo = insurer.isEmpty() ? QString() : insurer.rightJustified(6, QLatin1Char('0'));
+    }
+    r.HihokenNo = m_form == 9 ? m_keys.hhknsBng : text(row, u"被保険者番号");
+    r.Name = text(row, u"氏名");
+    r.Kana = text(row, u"フリガナ");
+    r.BirthDateText = eraDateOrEmpty(row, u"生年月日");
+    r.BirthDate = dateOrZero(row, u"生年月日");
+    r.Sex = text(row, u"性別").trimmed().toInt();
+    r.YokaigoKbn = integer(row, u"要介護状態区分コード");
+    r.NinteiStartText = eraDateOrEmpty(row, u"認定有効期間開始");
+    r.NinteiStart = dateOrZero(row, u"認定有効期間開始");
+    r.NinteiEndText = eraDateOrEmpty(row, u"認定有効期間終了");
+    r.NinteiEnd = dateOrZero(row, u"認定有効期間終了");
+    r.KyusotiCD = integer(row, m_shortStay ? u"旧措置入所者特例コード" : u"旧措置入所者特例CD");
+    r.KyotakuJigyosyoCD = integer(row, planOffice);
+    r.KeikakuSakuseiKbn =
+        integer(row, m_shortStay ? u"居宅サービス計画作成区分コード" : u"居宅SVC計画作成区分CD");
+    r.SichosonCD = integer(row, u"市町村ＣＤ");
+    if (isOneOf(m_form, {2, 3, 4, 5})) {
+        THknRepJigyosya& planOfficePart = m_statement.KyotakuJigyosya;
+        planOfficePart.JigyosyoNo = text(row, u"支援事業所番号");
+        planOfficePart.JigyosyoNoPrint = planOfficePart.JigyosyoNo;
+        planOfficePart.Name = text(row, u"支援事業所名称");
+    }
+    if (isOneOf(m_form, {2, 3, 8})) {
+        const double rate = floating(row, u"社福軽減率");
+        r.SyafukuKeigen = rate > 0;
+        r.SyafukuKeigenRitu = rate > 0 ? rate : 0;
+    }
+    if (m_shortStay && isShortStayForm()) {
+        r.TankiGendoNissu = text(row, u"区分支給限度内日数");
+        r.TankiZengetuNissu = text(row, u"前月までの利用日数");
+        r.TankiTogetuNissu = text(row, u"当月の利用日数");
+        r.MiriyoTanisu = text(row, u"訪問通所未利用単位数");
+    }
 }
 
 void StatementLoader::readInsurer()
@@ -438,9 +514,14 @@ void StatementLoader::readPayerOrder(const QString& kohiName, THknRepKohiBetu& p
 
 void StatementLoader::readPayers()
 {
-    const bool detailedTokutei = (isOneOf(m_form, {4, 9}) && fChkSinTeikyo200805(m_keys.serviceYM))
-                                 || (isOneOf(m_form, {5, 10}) && fChkSinTeikyo2003(m_keys.serviceYM));
-    const bool summaryTokutei = isOneOf(m_form, {5, 10}) && !fChkSinTeikyo2003(m_keys.serviceYM);
+    if (m_context.keptPayers != nullptr) {
+        // Kept in the order of their sequence.
+        for (const claims::PayerRows& payer : *m_context.keptPayers) {
+            yieldToScreen();
+            readPayer(payer.Payer, &payer);
+        }
+        return;
+    }
     tableStep(QStringLiteral("基本情報"), [&] {
         openQuery(m_q1,
                   QStringLiteral("select * from ") + table(QStringLiteral("基本情報")) + statementCondition()
@@ -449,55 +530,84 @@ void StatementLoader::readPayers()
     });
     for (; !m_q1.eof(); m_q1.next()) {
         yieldToScreen();
-        auto payer = std::make_unique<THknRepKohiBetu>();
-        const int tekiyoJun = integer(m_q1, u"適用順位");
-        QString kohiName;
-        tableStep(QStringLiteral("基本情報"), [&] {
-            payer->Order = tekiyoJun;
-            payer->KohiFutansyaNo = paddedNumber(text(m_q1, u"公費負担者番号"), 8);
-            payer->KohiJukyusyaNo = paddedNumber(text(m_q1, u"公費受給者番号"), 7);
-            kohiName = text(m_q1, u"公費名称");
-            if (!kohiName.isEmpty() && kohiName != kNoKohi)
-                readPayerOrder(kohiName, *payer);
-            payer->KohiName = kohiName.isEmpty() ? kNoKohi : kohiName;
-            payer->HokenRituText = text(m_q1, u"保険給付率");
-            payer->HokenRitu = payer->HokenRituText.toInt();
-            payer->KohiRitu = text(m_q1, u"公費給付率");
-            payer->HokenSeikyu = text(m_q1, u"保険請求額");
-            payer->HokenFutan = text(m_q1, u"保険利用者負担額");
-            payer->KohiSeikyu = text(m_q1, u"公費請求額");
-            payer->KohiFutan = text(m_q1, u"公費本人負担額");
-            if (m_form != 2) {
-                payer->ServiceTensu = text(m_q1, u"サービス点数");
-                payer->HokenKinkyuGokei = text(m_q1, u"保険緊急療養合計額");
-                payer->HokenTokuteiGokei = text(m_q1, u"保険特定診療合計額");
-                payer->HokenSyokujiSeikyu = text(m_q1, u"保険食事提供費請求額");
-                payer->KohiServiceTensu = text(m_q1, u"公費サービス点数");
-                payer->KohiKinkyuGokei = text(m_q1, u"公費緊急療養合計額");
-                payer->KohiTokuteiGokei = text(m_q1, u"公費特定診療合計額");
-                payer->KohiSyokujiSeikyu = text(m_q1, u"公費食事提供費請求分");
-            }
-        });
-        readLines(*payer, tekiyoJun);
-        if (isOneOf(m_form, {4, 9}))
-            readEmergencyCare(*payer, tekiyoJun);
-        if (detailedTokutei)
-            readTokuteiDetail(*payer, tekiyoJun);
-        if (summaryTokutei)
-            readTokuteiSummary(*payer, tekiyoJun);
-        if (isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM))
-            fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
-                                  m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer);
-        readTotalsStep(*payer, tekiyoJun);
-        if (isOneOf(m_form, {8, 9, 10}))
-            readMeals(*payer, tekiyoJun);
-        m_statement.KohiBetu.push_back(std::move(payer));
+        readPayer(m_q1, nullptr);
     }
     m_q1.close();
 }
 
-void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun)
+void StatementLoader::readPayer(const StoredRow& row, const claims::PayerRows* kept)
 {
+    const bool detailedTokutei = (isOneOf(m_form, {4, 9}) && fChkSinTeikyo200805(m_keys.serviceYM))
+                                 || (isOneOf(m_form, {5, 10}) && fChkSinTeikyo2003(m_keys.serviceYM));
+    const bool summaryTokutei = isOneOf(m_form, {5, 10}) && !fChkSinTeikyo2003(m_keys.serviceYM);
+    auto payer = std::make_unique<THknRepKohiBetu>();
+    const int tekiyoJun = integer(row, u"適用順位");
+    QString kohiName;
+    tableStep(QStringLiteral("基本情報"), [&] {
+        payer->Order = tekiyoJun;
+        payer->KohiFutansyaNo = paddedNumber(text(row, u"公費負担者番号"), 8);
+        payer->KohiJukyusyaNo = paddedNumber(text(row, u"公費受給者番号"), 7);
+        kohiName = text(row, u"公費名称");
+        if (!kohiName.isEmpty() && kohiName != kNoKohi)
+            readPayerOrder(kohiName, *payer);
+        payer->KohiName = kohiName.isEmpty() ? kNoKohi : kohiName;
+        payer->HokenRituText = text(row, u"保険給付率");
+        payer->HokenRitu = payer->HokenRituText.toInt();
+        payer->KohiRitu = text(row, u"公費給付率");
+        payer->HokenSeikyu = text(row, u"保険請求額");
+        payer->HokenFutan = text(row, u"保険利用者負担額");
+        payer->KohiSeikyu = text(row, u"公費請求額");
+        payer->KohiFutan = text(row, u"公費本人負担額");
+        if (m_form != 2) {
+            payer->ServiceTensu = text(row, u"サービス点数");
+            payer->HokenKinkyuGokei = text(row, u"保険緊急療養合計額");
+            payer->HokenTokuteiGokei = text(row, u"保険特定診療合計額");
+            payer->HokenSyokujiSeikyu = text(row, u"保険食事提供費請求額");
+            payer->KohiServiceTensu = text(row, u"公費サービス点数");
+            payer->KohiKinkyuGokei = text(row, u"公費緊急療養合計額");
+            payer->KohiTokuteiGokei = text(row, u"公費特定診療合計額");
+            payer->KohiSyokujiSeikyu = text(row, u"公費食事提供費請求分");
+        }
+    });
+    readLines(*payer, tekiyoJun, kept);
+    // A kept statement has no rows of the other payer parts.
+    if (kept == nullptr && isOneOf(m_form, {4, 9}))
+        readEmergencyCare(*payer, tekiyoJun);
+    if (kept == nullptr && detailedTokutei)
+        readTokuteiDetail(*payer, tekiyoJun);
+    if (kept == nullptr && summaryTokutei)
+        readTokuteiSummary(*payer, tekiyoJun);
+    if (kept == nullptr && isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM))
+        fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
+                              m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer);
+    readTotalsStep(*payer, tekiyoJun, kept);
+    if (kept == nullptr && isOneOf(m_form, {8, 9, 10}))
+        readMeals(*payer, tekiyoJun);
+    m_statement.KohiBetu.push_back(std::move(payer));
+}
+
+void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun, const claims::PayerRows* kept)
+{
+    if (kept != nullptr) {
+        // In the order the table gives them: by print order, service kind and item, the
+        // item 8000 last; lines alike in all three in the order written.
+        const auto item = [](const claims::ClaimRow& row) {
+            const QString code = text(row, u"サービス項目コード");
+            return code == QLatin1String("8000") ? QStringLiteral("9999") : code;
+        };
+        std::vector<const claims::ClaimRow*> rows;
+        for (const claims::ClaimRow& row : kept->Lines)
+            rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [&](const claims::ClaimRow* a, const claims::ClaimRow* b) {
+            return std::make_tuple(integer(*a, u"印刷順"), text(*a, u"サービス種類コード"), item(*a))
+                   < std::make_tuple(integer(*b, u"印刷順"), text(*b, u"サービス種類コード"), item(*b));
+        });
+        for (const claims::ClaimRow* row : rows) {
+            yieldToScreen();
+            readLine(*row, payer);
+        }
+        return;
+    }
     tableStep(QStringLiteral("明細情報"), [&] {
         openQuery(m_q2,
                   QStringLiteral("select M.* from ") + table(QStringLiteral("明細情報")) + QStringLiteral(" M")
@@ -507,32 +617,37 @@ void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun)
                   [&](db::Query& q) { bindPayer(q, m_keys, tekiyoJun); });
         for (; !m_q2.eof(); m_q2.next()) {
             yieldToScreen();
-            const int sigenCD = integer(m_q2, u"社会資源ＣＤ");
-            const QString code = text(m_q2, u"サービス種類コード") + text(m_q2, u"サービス項目コード");
-            const TKaigoService* service = m_context.master.GetKaigoService(sigenCD, code, m_firstDay);
-            // Meal lines (kind 50) are typed, not priced: the calculation master need not
-            // know them, and they are outside the limit.
-            const bool meal = code.startsWith(QLatin1String("50"));
-            if (!service && !meal)
-                continue;
-            auto line = std::make_unique<THknRepKohiBetuMeisai>();
-            line->ServiceCode = code;
-            line->Tensu = text(m_q2, u"点数");
-            line->Nissu = text(m_q2, u"日数回数");
-            line->ServiceTensu = text(m_q2, u"サービス点数");
-            line->KohiNissu = text(m_q2, u"公費対象日数回数");
-            line->KohiServiceTensu = text(m_q2, u"公費対象サービス点数");
-            line->Tekiyo = text(m_q2, u"摘要");
-            line->ServiceName = text(m_q2, u"サービス名称");
-            line->PrintOrder = integer(m_q2, u"印刷順");
-            line->HokensyaNo = text(m_q2, u"保険者番号");
-            line->SigenCD = sigenCD;
-            line->KyufuRitu = text(m_q2, u"給付率");
-            line->GendoFlag = !service || service->GendoTaisyoKbn.isEmpty() ? 1 : 0;
-            payer.Lines.push_back(std::move(line));
+            readLine(m_q2, payer);
         }
         m_q2.close();
     });
+}
+
+void StatementLoader::readLine(const StoredRow& row, THknRepKohiBetu& payer)
+{
+    const int sigenCD = integer(row, u"社会資源ＣＤ");
+    const QString code = text(row, u"サービス種類コード") + text(row, u"サービス項目コード");
+    const TKaigoService* service = m_context.master.GetKaigoService(sigenCD, code, m_firstDay);
+    // Meal lines (kind 50) are typed, not priced: the calculation master need not
+    // know them, and they are outside the limit.
+    const bool meal = code.startsWith(QLatin1String("50"));
+    if (!service && !meal)
+        return;
+    auto line = std::make_unique<THknRepKohiBetuMeisai>();
+    line->ServiceCode = code;
+    line->Tensu = text(row, u"点数");
+    line->Nissu = text(row, u"日数回数");
+    line->ServiceTensu = text(row, u"サービス点数");
+    line->KohiNissu = text(row, u"公費対象日数回数");
+    line->KohiServiceTensu = text(row, u"公費対象サービス点数");
+    line->Tekiyo = text(row, u"摘要");
+    line->ServiceName = text(row, u"サービス名称");
+    line->PrintOrder = integer(row, u"印刷順");
+    line->HokensyaNo = text(row, u"保険者番号");
+    line->SigenCD = sigenCD;
+    line->KyufuRitu = text(row, u"給付率");
+    line->GendoFlag = !service || service->GendoTaisyoKbn.isEmpty() ? 1 : 0;
+    payer.Lines.push_back(std::move(line));
 }
 
 void StatementLoader::readEmergencyCare(THknRepKohiBetu& payer, int tekiyoJun)
@@ -705,8 +820,27 @@ void StatementLoader::readTokuteiSummary(THknRepKohiBetu& payer, int tekiyoJun)
     m_q2.close();
 }
 
-void StatementLoader::readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun)
+void StatementLoader::readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun, const claims::PayerRows* kept)
 {
+    if (kept != nullptr) {
+        // By service kind, as the table gives them; totals of one kind in the order written.
+        std::vector<const claims::ClaimRow*> rows;
+        for (const claims::ClaimRow& row : kept->Totals)
+            rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [](const claims::ClaimRow* a, const claims::ClaimRow* b) {
+            return text(*a, u"サービス種類コード") < text(*b, u"サービス種類コード");
+        });
+        if (m_form == 2) {
+            for (const claims::ClaimRow* row : rows) {
+                yieldToScreen();
+                takeTypeTotals(*row, payer);
+            }
+        } else if (!rows.empty()) {
+            yieldToScreen();
+            takeStatementTotals(*rows.front(), payer);
+        }
+        return;
+    }
     tableStep(QStringLiteral("集計情報"), [&] {
         openQuery(m_q2,
                   QStringLiteral("select * from ") + table(QStringLiteral("集計情報")) + payerCondition()
@@ -715,21 +849,31 @@ void StatementLoader::readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun)
         if (m_form == 2) {
             for (; !m_q2.eof(); m_q2.next()) {
                 yieldToScreen();
-                auto totals = std::make_unique<THknRepKohiBetuSyukei>();
-                readTotals(m_q2, *totals);
-                readTypeColumns(m_q2, *totals);
-                payer.SyuruiSyukei.push_back(std::move(totals));
+                takeTypeTotals(m_q2, payer);
             }
         } else if (!m_q2.eof()) {
             yieldToScreen();
-            readTotals(m_q2, payer.Syukei);
-            if (m_form == 6)
-                readPlanTotals(m_q2, payer.Syukei);
-            if (isShortStayForm() && fChkSinTeikyo(m_keys.serviceYM))
-                readTypeColumns(m_q2, payer.Syukei);
+            takeStatementTotals(m_q2, payer);
         }
         m_q2.close();
     });
+}
+
+void StatementLoader::takeTypeTotals(const StoredRow& row, THknRepKohiBetu& payer)
+{
+    auto totals = std::make_unique<THknRepKohiBetuSyukei>();
+    readTotals(row, *totals);
+    readTypeColumns(row, *totals);
+    payer.SyuruiSyukei.push_back(std::move(totals));
+}
+
+void StatementLoader::takeStatementTotals(const StoredRow& row, THknRepKohiBetu& payer)
+{
+    readTotals(row, payer.Syukei);
+    if (m_form == 6)
+        readPlanTotals(row, payer.Syukei);
+    if (isShortStayForm() && fChkSinTeikyo(m_keys.serviceYM))
+        readTypeColumns(row, payer.Syukei);
 }
 
 void StatementLoader::readMeals(THknRepKohiBetu& payer, int tekiyoJun)

@@ -15,6 +15,7 @@
 // as M3025 with the step's table). What was filled before the failure stays in the record; a
 // payer whose reading failed is not added.
 
+#include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/ReportRecords.h"
 
@@ -38,6 +39,16 @@ struct TMeisaiLoadContext {
     // The caller knows the statement has no reduction rows (社福利用者負担軽減), as one it has
     // just written without them: they are not read, and the statement has none.
     bool noReductionRows = false;
+    // The statement's payer rows as its first write put them together instead of inserting
+    // them (a statement made fresh in the transaction that wrote nothing of its payers but
+    // these rows, fWritesOnlyPayerRows): its payers, lines and totals are read from them, and
+    // it has no rows in the tables of the other payer parts.
+    const claims::StatementPayerRows* keptPayers = nullptr;
+    // With keptPayers: the values (keys left out) the statement's first write put its
+    // recipient and usage rows with (TRecipientRowsWritten), read instead of the rows; none:
+    // the rows are read.
+    const claims::ClaimRow* keptRecipient = nullptr;
+    const claims::ClaimRow* keptUsage = nullptr;
 };
 
 // The statement the caller asks for. The insured number and municipality are overridden by

@@ -857,7 +857,7 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
         return false;
     if (!saveOfficeRows(query1, claim, statement, shortStay, checkRun.run))
         return false;
-    if (!deleteOldRows(query1, hoken, claim, shortStay, context.noReductionRows))
+    if (!context.payerRowsUnstored && !deleteOldRows(query1, hoken, claim, shortStay, context.noReductionRows))
         return false;
     for (std::size_t i = 0; i < statement.KohiBetu.size(); ++i)
         if (!writePayer(context, query1, claim, statement, *statement.KohiBetu[i], static_cast<int>(i) + 1, printOrder,

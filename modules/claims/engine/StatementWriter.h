@@ -59,6 +59,10 @@ struct TMeisaiWriteContext {
     // The claim's header was written in the transaction already stamped with the day (see
     // TRiyosyaSkInfo::fSaveRiyosyaSeikyuInfo): the save leaves its 更新日付 as it is.
     bool headerStamped = false;
+    // The statement is fresh in the transaction and its first write kept its payer rows in
+    // memory (TSeikyuMeisaiWriteContext::keptPayers): the tables hold none of its payer
+    // rows, and the save deletes none before it writes them.
+    bool payerRowsUnstored = false;
 };
 
 // The claim data check that ends fSaveMeisai and the slip writers, with the query its error

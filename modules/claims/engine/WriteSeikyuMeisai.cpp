@@ -85,32 +85,41 @@ QString dayMap31(const QString& dayMap)
 
 } // namespace
 
+namespace {
+
+// The 基本情報 row of a payer.
+ClaimRow kihonRowB(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun, const THknRepKohiBetu& payer)
+{
+    using claims::integerOrNullText;
+    return payerRow(hoken, claim, tekiyoJun)
+        .text(QStringLiteral("請求区分"), QStringLiteral("0"))
+        .set(QStringLiteral("保険給付率"), claims::integerZeroNull(payer.HokenRituText))
+        .set(QStringLiteral("公費負担者番号"), claims::integerZeroNull(payer.KohiFutansyaNo))
+        .set(QStringLiteral("公費受給者番号"), claims::integerZeroNull(payer.KohiJukyusyaNo))
+        .text(QStringLiteral("公費名称"), payer.KohiName)
+        .set(QStringLiteral("公費給付率"), claims::integerZeroNull(payer.KohiRitu))
+        .set(QStringLiteral("保険請求額"), claims::integerMinusOneNull(payer.HokenSeikyu))
+        .set(QStringLiteral("保険利用者負担額"), claims::integerMinusOneNull(payer.HokenFutan))
+        .set(QStringLiteral("公費請求額"), claims::integerMinusOneNull(payer.KohiSeikyu))
+        .set(QStringLiteral("公費本人負担額"), claims::integerMinusOneNull(payer.KohiFutan))
+        .set(QStringLiteral("サービス点数"), integerOrNullText(payer.ServiceTensu))
+        .set(QStringLiteral("保険緊急療養合計額"), integerOrNullText(payer.HokenKinkyuGokei))
+        .set(QStringLiteral("保険特定診療合計額"), integerOrNullText(payer.HokenTokuteiGokei))
+        .set(QStringLiteral("保険食事提供費請求額"), integerOrNullText(payer.HokenSyokujiSeikyu))
+        .set(QStringLiteral("公費サービス点数"), integerOrNullText(payer.KohiServiceTensu))
+        .set(QStringLiteral("公費緊急療養合計額"), integerOrNullText(payer.KohiKinkyuGokei))
+        .set(QStringLiteral("公費特定診療合計額"), integerOrNullText(payer.KohiTokuteiGokei))
+        .set(QStringLiteral("公費食事提供費請求分"), integerOrNullText(payer.KohiSyokujiSeikyu));
+}
+
+} // namespace
+
 bool fInsKihonInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
                     const THknRepKohiBetu& payer, bool shortStay)
 {
     const QString table = QStringLiteral("基本情報");
     return tableStep(table, [&] {
-        using claims::integerOrNullText;
-        payerRow(hoken, claim, tekiyoJun)
-            .text(QStringLiteral("請求区分"), QStringLiteral("0"))
-            .set(QStringLiteral("保険給付率"), claims::integerZeroNull(payer.HokenRituText))
-            .set(QStringLiteral("公費負担者番号"), claims::integerZeroNull(payer.KohiFutansyaNo))
-            .set(QStringLiteral("公費受給者番号"), claims::integerZeroNull(payer.KohiJukyusyaNo))
-            .text(QStringLiteral("公費名称"), payer.KohiName)
-            .set(QStringLiteral("公費給付率"), claims::integerZeroNull(payer.KohiRitu))
-            .set(QStringLiteral("保険請求額"), claims::integerMinusOneNull(payer.HokenSeikyu))
-            .set(QStringLiteral("保険利用者負担額"), claims::integerMinusOneNull(payer.HokenFutan))
-            .set(QStringLiteral("公費請求額"), claims::integerMinusOneNull(payer.KohiSeikyu))
-            .set(QStringLiteral("公費本人負担額"), claims::integerMinusOneNull(payer.KohiFutan))
-            .set(QStringLiteral("サービス点数"), integerOrNullText(payer.ServiceTensu))
-            .set(QStringLiteral("保険緊急療養合計額"), integerOrNullText(payer.HokenKinkyuGokei))
-            .set(QStringLiteral("保険特定診療合計額"), integerOrNullText(payer.HokenTokuteiGokei))
-            .set(QStringLiteral("保険食事提供費請求額"), integerOrNullText(payer.HokenSyokujiSeikyu))
-            .set(QStringLiteral("公費サービス点数"), integerOrNullText(payer.KohiServiceTensu))
-            .set(QStringLiteral("公費緊急療養合計額"), integerOrNullText(payer.KohiKinkyuGokei))
-            .set(QStringLiteral("公費特定診療合計額"), integerOrNullText(payer.KohiTokuteiGokei))
-            .set(QStringLiteral("公費食事提供費請求分"), integerOrNullText(payer.KohiSyokujiSeikyu))
-            .insertInto(query, claims::receiptTable(table, shortStay));
+        kihonRowB(hoken, claim, tekiyoJun, payer).insertInto(query, claims::receiptTable(table, shortStay));
     });
 }
 
@@ -248,31 +257,36 @@ bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& que
         || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay, context.recipientRows,
                             written != nullptr ? &written->Usage : nullptr))
         return false;
+    claims::StatementPayerRows* kept = context.keptPayers;
     for (std::size_t p = 0; p < statement.KohiBetu.size(); ++p) {
         THknRepKohiBetu& payer = *statement.KohiBetu[p];
         const int tekiyoJun = static_cast<int>(p) + 1;
         if (shortStay && p == 0 && !fUpdDairiKbn(query, hoken, claim, payer))
             return false;
-        if (!fInsKihonInfoB(query, hoken, claim, tekiyoJun, payer, shortStay))
-            return false;
-        // The payer's lines in as few statements as the engines take.
         const QString meisaiTable = QStringLiteral("明細情報");
-        if (!tableStep(meisaiTable, [&] {
-                std::vector<ClaimRow> rows;
-                for (const auto& line : payer.Lines) {
-                    fillRentalDays(context.systemUse110, payer, *line);
-                    rows.push_back(meisaiRowB(query, hoken, claim, tekiyoJun, *line));
-                }
-                claims::insertRows(query, claims::receiptTable(meisaiTable, shortStay), rows);
-            }))
+        claims::PayerRows rows;
+        const bool built = tableStep(meisaiTable, [&] {
+            rows.Payer = kihonRowB(hoken, claim, tekiyoJun, payer);
+            for (const auto& line : payer.Lines) {
+                fillRentalDays(context.systemUse110, payer, *line);
+                rows.Lines.push_back(meisaiRowB(query, hoken, claim, tekiyoJun, *line));
+            }
+            for (const auto& total : payer.SyuruiSyukei)
+                rows.Totals.push_back(syukeiRowB(hoken, claim, tekiyoJun, statement, *total));
+        });
+        if (!built)
+            return false;
+        if (kept != nullptr) {
+            kept->push_back(std::move(rows));
+            continue;
+        }
+        // The payer's lines in as few statements as the engines take.
+        if (!tableStep(QStringLiteral("基本情報"),
+                       [&] { rows.Payer.insertInto(query, claims::receiptTable(QStringLiteral("基本情報"), shortStay)); })
+            || !tableStep(meisaiTable, [&] { claims::insertRows(query, claims::receiptTable(meisaiTable, shortStay), rows.Lines); }))
             return false;
         const QString syukeiTable = QStringLiteral("集計情報");
-        if (!tableStep(syukeiTable, [&] {
-                std::vector<ClaimRow> rows;
-                for (const auto& total : payer.SyuruiSyukei)
-                    rows.push_back(syukeiRowB(hoken, claim, tekiyoJun, statement, *total));
-                claims::insertRows(query, claims::receiptTable(syukeiTable, shortStay), rows);
-            }))
+        if (!tableStep(syukeiTable, [&] { claims::insertRows(query, claims::receiptTable(syukeiTable, shortStay), rows.Totals); }))
             return false;
         if (isOneOf(claim.YosikiCD, {7, 8, 9}) && !fInsSyokujiInfo(query, hoken, claim, tekiyoJun, payer.Syokuji))
             return false;
@@ -280,4 +294,13 @@ bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& que
             return false;
     }
     return true;
+}
+
+bool fWritesOnlyPayerRows(const TClaimKey& claim, const THknRepKyotaku& statement, bool shortStay)
+{
+    if (shortStay || isOneOf(claim.YosikiCD, {7, 8, 9}))
+        return false;
+    return std::all_of(statement.KohiBetu.begin(), statement.KohiBetu.end(), [](const auto& payer) {
+        return payer->TokuteiNyusyosya.Lines.empty() && payer->TokuteiSinryo.empty() && payer->KinkyuRyoyo.empty();
+    });
 }

@@ -11,6 +11,7 @@
 // (M3025 with the claim calculation caption and the table) and gives false at once.
 
 #include "modules/claims/engine/ClaimKey.h"
+#include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/StatementWriter.h"
@@ -32,7 +33,15 @@ struct TSeikyuMeisaiWriteContext {
     // Where the recipient and usage rows' values are kept for the save after the
     // recalculation; none: not kept.
     TRecipientRowsWritten* written = nullptr;
+    // Where the payer rows are put together instead of inserted (see claims::PayerRows), for
+    // a statement of which fWritesOnlyPayerRows holds; none: inserted.
+    claims::StatementPayerRows* keptPayers = nullptr;
 };
+
+// Whether the statement's write puts nothing but its recipient, usage and payer rows (基本情報,
+// 明細情報, 集計情報): the main tables, no meal, special-resident, special-medical or
+// emergency rows.
+bool fWritesOnlyPayerRows(const TClaimKey& claim, const THknRepKyotaku& statement, bool shortStay);
 
 // The payer's rows: 基本情報 with the claim kind "0" (one payer), 明細情報 (one line) and
 // 集計情報 (one service-kind total), on the main table or the short-stay twin.
@@ -47,6 +56,6 @@ bool fInsSyukeiInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey&
 // order, sequence 1, 2, ...) its payer row, lines and totals, and by form its meal rows,
 // special-resident items, the detail lines of its first special-medical record and its first
 // emergency record with that record's remarks. The rental lines' day counts are filled in
-// the statement record as they are written.
+// the statement record as they are written. With keptPayers the payer rows go there instead.
 bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& query, const TClaimKey& claim,
                         THknRepKyotaku& statement, bool shortStay);

@@ -101,6 +101,10 @@ struct MixedMonth {
     std::vector<int> organisations;
     std::vector<AloneClaim> claims;
     std::vector<int> findingForms;  // the check finds errors in the claims of these forms
+    // 0000001 is under public assistance (law 12) for visit care and day service, whose master
+    // excludes the day-service codes: its statement's payer and lines carry public numbers
+    // and shares.
+    bool publicAssistance = false;
 };
 
 TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
@@ -118,6 +122,11 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
          {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
           {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
          {6}},
+        {"June 2024 with 0000001 under public assistance", kJuly, false, {101, 102, 202, 103},
+         {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {},
+         true},
         {"2005-06: the fee before 2006-04", 200507, true, {103},
          {{1, "0000001", 6, "0000012345"}, {1, "0000001", 12, "0000012345"}}, {}},
         {"2001-10: the fee with the two slips before 2002-01", 200111, true, {103},
@@ -191,6 +200,28 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                 target.execute(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日, 終了日,"
                                               " 保険給付区分) values ")
                                + QString::fromUtf8(row));
+            // The month's choices of the first-plan addition at the agency, read for every
+            // recipient at once: 0000001 claims it in June, 0000002 leaves it out in June and
+            // claims it in May, which no claim of June takes.
+            for (const char* row : {"('0000001********', 103, 202406, 10, '2')", "('0000002********', 103, 202406, 10, '1')",
+                                    "('0000002********', 103, 202405, 10, '2')"})
+                target.execute(QStringLiteral("insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ,"
+                                              " 算定有無) values ")
+                               + QString::fromUtf8(row));
+            if (month.publicAssistance) {
+                for (const char* row :
+                     {"BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号, 優先順位, 公費給付率)"
+                      " values (1, to_date('2000/04/01'), '生活保護', '12', 1, 100)",
+                      "BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費受給者番号, 公費負担者番号,"
+                      " 公費給付率) values ('0000001********', 1, to_date('2024/04/01'), 1234567, 12130010, 100)",
+                      "BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                      " values (1, 110, -1, to_date('2000/04/01'))",
+                      "BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                      " values (1, 300, -1, to_date('2000/04/01'))",
+                      "BASIC.公費対象外コード (公費負担医療等ＣＤ, サービス種類コード, サービス項目コード, 保険者番号, 適用開始日)"
+                      " values (1, '15', '****', -1, to_date('2000/04/01'))"})
+                    target.execute(QStringLiteral("insert into ") + QString::fromUtf8(row));
+            }
             if (month.early)
                 target.addEarlyCarePlan();
             target.writers.findingForms = month.findingForms;
@@ -270,7 +301,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // read of the recipients the agency keeps outside benefit management, of the planned units, of
 // the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
 // statement's plan office (both chosen among the month's stays), nor of the care manager, the
-// public-expense programmes or the earlier months' short-stay days.
+// public-expense programmes, the earlier months' short-stay days or the agency's stored
+// care-plan support items.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -308,11 +340,13 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.S職員担当利用者 A"),
         QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
         QStringLiteral("B.サービス分類区分 = '080'"),
+        QStringLiteral("from homecare.月間居宅介護支援費"),
     };
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays, the month's
     // certificates of every recipient, the planning resources of the resource master, the
-    // public-expense programmes and the earlier months' short-stay days.
+    // public-expense programmes, the earlier months' short-stay days and the agency's stored
+    // care-plan support items of the month.
     const QStringList once = {
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
@@ -321,6 +355,7 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.社会資源マスタ where 社会資源ＣＤ in"),
         QStringLiteral("from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"),
         QStringLiteral("B.サービス分類区分 = '080'"),
+        QStringLiteral("from homecare.月間居宅介護支援費"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;

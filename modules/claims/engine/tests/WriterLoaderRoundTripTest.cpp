@@ -1,11 +1,15 @@
 // What the statement writer stores, the statement loaders read back: a visit statement and a
-// health-facility statement written with fSaveMeisai and loaded again; on both engines.
+// health-facility statement written with fSaveMeisai and loaded again, and a fresh statement
+// read back from the payer rows its first write kept in memory as from the stored rows; on
+// both engines.
 
 #include "ClaimStorageFixture.h"
 
 #include "StatementFixture.h"
 #include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/WriteSeikyuMeisai.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +118,30 @@ protected:
         }
         return s;
     }
+
+    // A fresh statement of two payers (the second public, its numbers padded when read), its
+    // lines and totals of the test master's services out of the table's order.
+    static std::unique_ptr<THknRepKyotaku> freshStatement(int sigenCD, const std::vector<const char*>& codes,
+                                                          const std::vector<const char*>& types)
+    {
+        auto s = sampleStatement();
+        s->Riyosya.SyafukuKeigen = false;
+        s->SyafukuKeigen.clear();
+        for (auto& payer : s->KohiBetu) {
+            payer->Lines.clear();
+            payer->SyuruiSyukei.clear();
+            payer->KinkyuRyoyo.clear();
+            payer->TokuteiSinryo.clear();
+            payer->TokuteiNyusyosya.Lines.clear();
+            for (const char* code : codes)
+                claimtest::addLine(*payer, sigenCD, QString::fromLatin1(code), QStringLiteral("100"), QStringLiteral("2"), 0,
+                                   QStringLiteral("200"));
+            for (const char* type : types)
+                claimtest::addTypeTotals(*payer, QString::fromLatin1(type), QStringLiteral("1090")).TensuGokei =
+                    QStringLiteral("7%1").arg(QString::fromLatin1(type));
+        }
+        return s;
+    }
 };
 
 TEST_P(WriterLoaderRoundTrip, AVisitStatementLoadsBackAsWritten)
@@ -142,6 +170,144 @@ TEST_P(WriterLoaderRoundTrip, AHealthFacilityStatementLoadsBackAsWritten)
     const TMeisaiLoadContext loadContext{hoken, testMaster.master};
     ASSERT_TRUE(fLoadMeisaiYosiki9(loadContext, query, query2, query3, keyOf(claim), loaded));
     EXPECT_EQ(stored(loaded, true).join(u'\n').toStdString(), stored(*written, true).join(u'\n').toStdString());
+}
+
+using LayoutLoader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&, THknRepKyotaku&);
+
+// The recipient and usage parts a statement loads, with the plan office part.
+QString recipientAndUsage(const THknRepKyotaku& s)
+{
+    const THknRepRiyosyaInfo& r = s.Riyosya;
+    return QStringList{r.HihokenNo, QString::number(r.SichosonCD), r.HokensyaNo, r.Name, r.Kana, r.BirthDateText,
+                       QString::number(r.Sex), QString::number(r.YokaigoKbn), r.NinteiStartText, r.NinteiEndText,
+                       QString::number(r.KyusotiCD), QString::number(r.KyotakuJigyosyoCD),
+                       QString::number(r.KeikakuSakuseiKbn), QString::number(r.SyafukuKeigenRitu),
+                       s.KyotakuJigyosya.JigyosyoNo, s.KyotakuJigyosya.Name, s.KaisiDate, s.TyusiDate,
+                       QString::number(s.TyusiRiyu), s.NyusyoDate, s.TaisyoDate, s.DpcCode, s.RiyosyaJotaiCode}
+        .join(u'|');
+}
+
+// A fresh statement whose first write kept its payer rows in memory, instead of storing them,
+// loads as the statement loads from the stored rows: its payers in order, the lines in the
+// table's order (by service kind and item, item 8000 after every other item, a line the
+// master does not know left out), the totals by kind (a short stay takes the first), the
+// short-stay days of the totals; and with the recipient and usage rows as the write put them,
+// the plan office's number and name from the office row the run wrote.
+TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
+{
+    struct Case {
+        const char* name;
+        int form;
+        LayoutLoader load;
+        int sigenCD;
+        std::vector<const char*> codes;
+        std::vector<const char*> types;
+        QStringList lineOrder;  // the service codes of the first payer as the tables give them
+    };
+    const Case cases[] = {
+        {"visit", 1, fLoadMeisaiYosiki2, 110, {"118000", "119000", "117777", "112222", "111111"}, {"17", "11"},
+         {QStringLiteral("111111"), QStringLiteral("112222"), QStringLiteral("119000"), QStringLiteral("118000")}},
+        {"short stay", 2, fLoadMeisaiYosiki3, 320, {"216200", "211111", "216100"}, {"22", "21"},
+         {QStringLiteral("211111"), QStringLiteral("216100"), QStringLiteral("216200")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        claimtest::TestMaster testMaster(202404);
+        const TClaimKey claim = claimtest::sampleClaim(c.form);
+        for (const char* table : {"基本情報", "明細情報", "集計情報", "利用者情報", "利用状況"})
+            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+
+        // The plan office's row of the month.
+        exec(QStringLiteral("delete from RECEIPT.事業所情報"));
+        exec(QStringLiteral("insert into RECEIPT.事業所情報 (請求年月, サービス提供年月, 事業所ＣＤ, 事業所番号, 事業所名称, 点数単価)"
+                            " values (%1, %2, 31, '1310000031', '支援所', 1090)")
+                 .arg(claim.SkNengetsu)
+                 .arg(claim.TeikyoYM));
+        auto stored = freshStatement(c.sigenCD, c.codes, c.types);
+        const TSeikyuMeisaiWriteContext storing{hoken, testMaster.master};
+        ASSERT_TRUE(fWriteSeikyuMeisai(storing, query, claim, *stored, false));
+        THknRepKyotaku fromTables;
+        ASSERT_TRUE(c.load(TMeisaiLoadContext{hoken, testMaster.master}, query, query2, keyOf(claim), fromTables));
+        ASSERT_EQ(fromTables.KohiBetu.size(), 2u);
+        QStringList order;
+        for (const auto& line : fromTables.KohiBetu.front()->Lines)
+            order << line->ServiceCode;
+        EXPECT_EQ(order, c.lineOrder);
+        EXPECT_EQ(fromTables.KohiBetu.back()->KohiFutansyaNo, QStringLiteral("12131016"));
+        EXPECT_EQ(fromTables.Riyosya.Name, QStringLiteral("介護 花子"));
+        EXPECT_EQ(fromTables.KyotakuJigyosya.Name, QStringLiteral("支援所"));
+
+        for (const char* table : {"基本情報", "明細情報", "集計情報"})
+            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+        auto kept = freshStatement(c.sigenCD, c.codes, c.types);
+        ASSERT_TRUE(fWritesOnlyPayerRows(claim, *kept, false));
+        claims::StatementPayerRows rows;
+        TRecipientRowsWritten written;
+        TSeikyuMeisaiWriteContext keeping{hoken, testMaster.master};
+        keeping.keptPayers = &rows;
+        keeping.written = &written;
+        ASSERT_TRUE(fWriteSeikyuMeisai(keeping, query, claim, *kept, false));
+        for (const char* table : {"基本情報", "明細情報", "集計情報"})
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from RECEIPT.") + QString::fromUtf8(table)), QStringLiteral("0"));
+        // Read from what was kept, not from the tables.
+        for (const char* table : {"利用者情報", "利用状況", "事業所情報"})
+            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+        ASSERT_TRUE(written.Recipient && written.Usage);
+        TClaimRunContext run;
+        run.OfficeRows.Keep({claim.SkNengetsu, claim.TeikyoYM, 31, false},
+                            TOfficeRowWritten{QStringLiteral("1310000031"), db::Value::integer(1090), QStringLiteral("支援所"),
+                                              {}, {}, {}, {}});
+        THknRepKyotaku fromMemory;
+        TMeisaiLoadContext memory{hoken, testMaster.master, &run};
+        memory.keptPayers = &rows;
+        memory.keptRecipient = &*written.Recipient;
+        memory.keptUsage = &*written.Usage;
+        ASSERT_TRUE(c.load(memory, query, query2, keyOf(claim), fromMemory));
+        EXPECT_EQ(claimtest::dump(fromMemory).join(u'\n').toStdString(),
+                  claimtest::dump(fromTables).join(u'\n').toStdString());
+        EXPECT_EQ(recipientAndUsage(fromMemory).toStdString(), recipientAndUsage(fromTables).toStdString());
+        // A short stay's days come with its totals.
+        const auto days = [](const THknRepKyotaku& s) {
+            return QStringLiteral("%1|%2|%3").arg(s.TankiKeikakuNissu).arg(s.TankiJitNissu).arg(s.DayMap);
+        };
+        EXPECT_EQ(days(fromMemory).toStdString(), days(fromTables).toStdString());
+        if (c.form == 2) {
+            EXPECT_EQ(days(fromTables).toStdString(), "8|7|1100000000000000000000000000011");
+        }
+    }
+}
+
+// Only a statement that writes nothing of its payers but their rows keeps them in memory.
+TEST_P(WriterLoaderRoundTrip, OnlyAStatementOfPayerRowsAloneKeepsThem)
+{
+    struct Case {
+        const char* name;
+        int form;
+        bool shortStay;
+        std::function<void(THknRepKyotaku&)> change;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"visit", 1, false, [](THknRepKyotaku&) {}, true},
+        {"the short-stay twin", 2, true, [](THknRepKyotaku&) {}, false},
+        {"a welfare facility's meals", 7, false, [](THknRepKyotaku&) {}, false},
+        {"emergency care", 3, false,
+         [](THknRepKyotaku& s) { s.KohiBetu.back()->KinkyuRyoyo.push_back(std::make_unique<THknRepKinkyuRyoyo>()); }, false},
+        {"special medical care", 8, false,
+         [](THknRepKyotaku& s) { s.KohiBetu.back()->TokuteiSinryo.push_back(std::make_unique<THknRepTokuteiSinryo>()); },
+         false},
+        {"special-resident costs", 2, false,
+         [](THknRepKyotaku& s) {
+             s.KohiBetu.back()->TokuteiNyusyosya.Lines.push_back(std::make_unique<THknRepTokuteiNyusyosyaMeisai>());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto statement = freshStatement(110, {"111111"}, {"11"});
+        c.change(*statement);
+        EXPECT_EQ(fWritesOnlyPayerRows(claimtest::sampleClaim(c.form), *statement, c.shortStay), c.keeps);
+    }
 }
 
 } // namespace
