@@ -132,6 +132,9 @@ int main(int argc, char** argv)
         argc, argv, "claim_data_creation_benchmark", [](CreationMonth* month, const std::string& name) {
             benchmark::RegisterBenchmark(("WholeMonth/" + name).c_str(), WholeMonth, month)
                 ->Unit(benchmark::kSecond)
+                // The office waits for the run's wall time: on the server most of it is
+                // spent waiting on round trips, not on this process's CPU.
+                ->UseRealTime()
                 ->Iterations(1);
         });
 }
