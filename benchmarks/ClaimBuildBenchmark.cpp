@@ -72,6 +72,8 @@ int main(int argc, char** argv)
         argc, argv, "claim_build_benchmark", [](ClaimMonth* run, const std::string& name) {
             benchmark::RegisterBenchmark(("WholeMonth/" + name).c_str(), WholeMonth, run)
                 ->Unit(benchmark::kSecond)
+                // Wall time: on the server most of a month's build waits on round trips.
+                ->UseRealTime()
                 ->Iterations(1);
         });
 }
