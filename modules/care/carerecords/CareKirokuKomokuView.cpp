@@ -31,6 +31,7 @@
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
@@ -80,11 +81,6 @@
 namespace {
 
 const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
-}
 
 TDateTime dateOf(const QDate& ADate)
 {
@@ -463,7 +459,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         }
         if (ACol == colKirokusya) {
             const TZXUnyoProject* project = SelectedProject();
-            ASet.Width = project != nullptr && numberOf(project->CareKirokuKirokusyaKbn()) == 1 ? 100 : 0;
+            ASet.Width = project != nullptr && ZXNumberOf(project->CareKirokuKirokusyaKbn()) == 1 ? 100 : 0;
         }
         if (ACol == colRoom || ACol == colTime || ACol == colValue)
             ASet.Align = alCenter;
@@ -561,16 +557,16 @@ bool TfrmCareKirokuKomokuView::RangeShown(const TZXTantoRange& ARange) const
 {
     TZXUnyoGroupCtrl* groups = hostGroups();
     const TZXUnyoProject* project =
-        groups != nullptr ? groups->FindUnyoProject(numberOf(ARange.UnyoGroupID()), numberOf(ARange.UnyoProjectID()))
+        groups != nullptr ? groups->FindUnyoProject(ZXNumberOf(ARange.UnyoGroupID()), ZXNumberOf(ARange.UnyoProjectID()))
                           : nullptr;
-    const int type = project != nullptr ? numberOf(project->UnyoTypeID()) : numberOf(ARange.V_UnyoTypeID());
+    const int type = project != nullptr ? ZXNumberOf(project->UnyoTypeID()) : ZXNumberOf(ARange.V_UnyoTypeID());
     if (type == 20)
         return false;
     if (ParamFlag() != 1)
         return type != 70;
     const QStringList& strings = ZXShowParam->ParamStrings;
-    return strings.size() >= 5 && strings.at(3).toInt() == numberOf(ARange.UnyoGroupID()) &&
-           strings.at(4).toInt() == numberOf(ARange.UnyoProjectID());
+    return strings.size() >= 5 && strings.at(3).toInt() == ZXNumberOf(ARange.UnyoGroupID()) &&
+           strings.at(4).toInt() == ZXNumberOf(ARange.UnyoProjectID());
 }
 
 void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
@@ -582,7 +578,7 @@ void TfrmCareKirokuKomokuView::ZXFormSetInitialize()
         return;
     FSortKind = 0;
     FIsTimeFixed = false;
-    FOpenProjectID = numberOf(view->ZXOpenKey()->ZXUnyoProjectID());
+    FOpenProjectID = ZXNumberOf(view->ZXOpenKey()->ZXUnyoProjectID());
     if (context != nullptr && context->inSyokuinCD != 0) {
         FCurKirokusyaID.SetSyokuinID(context->inSyokuinCD);
         FCurKirokusyaID.SetSyokuinName(context->stSyokuinName);
@@ -655,8 +651,8 @@ void TfrmCareKirokuKomokuView::ZXFormSetLoadClassAfter()
     if (config != nullptr && !config->LastUnyoProjectID()->IsNull()) {
         for (int index = 0; index < cboRole->count(); ++index) {
             const auto* range = static_cast<const TZXTantoRange*>(cboRole->itemData(index).value<void*>());
-            if (numberOf(range->UnyoGroupID()) == numberOf(config->LastUnyoGroupID()) &&
-                numberOf(range->UnyoProjectID()) == numberOf(config->LastUnyoProjectID())) {
+            if (ZXNumberOf(range->UnyoGroupID()) == ZXNumberOf(config->LastUnyoGroupID()) &&
+                ZXNumberOf(range->UnyoProjectID()) == ZXNumberOf(config->LastUnyoProjectID())) {
                 cboRole->setCurrentIndex(index);
                 break;
             }
@@ -705,7 +701,7 @@ TZXUnyoProject* TfrmCareKirokuKomokuView::SelectedProject() const
     TZXUnyoGroupCtrl* groups = hostGroups();
     if (range == nullptr || groups == nullptr)
         return nullptr;
-    return groups->FindUnyoProject(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
+    return groups->FindUnyoProject(ZXNumberOf(range->UnyoGroupID()), ZXNumberOf(range->UnyoProjectID()));
 }
 
 int TfrmCareKirokuKomokuView::GetSelRoomGroupID() const
@@ -724,8 +720,8 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
     TZBCareKirokuView* view = View();
     if (range == nullptr || project == nullptr || view == nullptr)
         return;
-    const int group = numberOf(range->UnyoGroupID());
-    const int projectID = numberOf(range->UnyoProjectID());
+    const int group = ZXNumberOf(range->UnyoGroupID());
+    const int projectID = ZXNumberOf(range->UnyoProjectID());
 
     {
         const QSignalBlocker blocker(lstRoomGroup);
@@ -733,14 +729,14 @@ void TfrmCareKirokuKomokuView::cboRoleZXChange()
         const QStringList ids = range->RoomGroupIDS()->Strings();
         for (int index = 0; index < project->RoomGroupList()->Count(); ++index) {
             const auto* roomGroup = static_cast<const TZXUnyoRoomGroup*>(project->RoomGroupList()->Items(index));
-            const QString id = QString::number(numberOf(roomGroup->RoomGroupID()));
+            const QString id = QString::number(ZXNumberOf(roomGroup->RoomGroupID()));
             if (!ids.contains(id))
                 continue;
             auto* item = new QListWidgetItem(roomGroup->RoomGroupName()->Text(), lstRoomGroup);
             item->setData(Qt::UserRole, id.toInt());
         }
         const TZXUserConfig* config = userConfig();
-        const int last = config != nullptr ? numberOf(config->LastRoomGroupID()) : 0;
+        const int last = config != nullptr ? ZXNumberOf(config->LastRoomGroupID()) : 0;
         for (int row = 0; last != 0 && row < lstRoomGroup->count(); ++row)
             if (lstRoomGroup->item(row)->data(Qt::UserRole).toInt() == last)
                 lstRoomGroup->setCurrentRow(row);
@@ -782,7 +778,7 @@ bool TfrmCareKirokuKomokuView::IsRoomManagement() const
     TFuncParam* context = hostContext();
     if (project == nullptr || context == nullptr || context->clMenu == nullptr)
         return false;
-    const TZXUnyoType* type = context->clMenu->UnyoTypeCtrl()->FindUnyoType(numberOf(project->UnyoTypeID()));
+    const TZXUnyoType* type = context->clMenu->UnyoTypeCtrl()->FindUnyoType(ZXNumberOf(project->UnyoTypeID()));
     return type != nullptr && type->IsRoomManagement()->Value();
 }
 
@@ -804,13 +800,13 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
         FKomokuMaster->CRoleID()->SetIsNull(true);
     else
         FKomokuMaster->CRoleID()->SetNumber(roleID.toInt());
-    const int selected = FSelKomoku != nullptr ? numberOf(FSelKomoku->CKKomokuID()) : 0;
+    const int selected = FSelKomoku != nullptr ? ZXNumberOf(FSelKomoku->CKKomokuID()) : 0;
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
     const TZXTantoRange* range = SelectedRange();
     // Only resident items are recorded against the residents: room-group items are not offered.
-    const carerecords::RangeProject rangeProject{range != nullptr, range != nullptr ? numberOf(range->UnyoGroupID()) : 0,
-                                                 range != nullptr ? numberOf(range->UnyoProjectID()) : 0};
+    const carerecords::RangeProject rangeProject{range != nullptr, range != nullptr ? ZXNumberOf(range->UnyoGroupID()) : 0,
+                                                 range != nullptr ? ZXNumberOf(range->UnyoProjectID()) : 0};
     {
         const QSignalBlocker blocker(sdgCKKomokuList);
         sdgCKKomokuList->clear();
@@ -820,7 +816,7 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
                 continue;
             auto* entry = new QListWidgetItem(item->CKKomokuName()->Text(), sdgCKKomokuList);
             entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
-            if (numberOf(item->CKKomokuID()) == selected) {
+            if (ZXNumberOf(item->CKKomokuID()) == selected) {
                 sdgCKKomokuList->setCurrentItem(entry);
                 FSelKomoku = item;
             }
@@ -860,7 +856,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     const bool standard = tbtnKaiso->isChecked();
     const bool realTime = btnRealTime->isChecked();
     if (const TZXTantoRange* range = SelectedRange())
-        SetPreviewMenuVisible(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()));
+        SetPreviewMenuVisible(ZXNumberOf(range->UnyoGroupID()), ZXNumberOf(range->UnyoProjectID()));
     pnlGrids->setCurrentIndex(standard ? 0 : realTime ? 2 : 1);
     if (tbtnRiyosyaList->isChecked())
         ShowRiyosyaView();
@@ -909,8 +905,8 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
     const TZXTantoRange* range = SelectedRange();
     if (range == nullptr)
         return;
-    const int group = numberOf(range->UnyoGroupID());
-    const int project = numberOf(range->UnyoProjectID());
+    const int group = ZXNumberOf(range->UnyoGroupID());
+    const int project = ZXNumberOf(range->UnyoProjectID());
     pnlCasePeriod->SetDay(dateOf(dtpKirokuDate->date()));
     TZBCaseKirokuView& view = *FCaseView;
     view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
@@ -919,8 +915,8 @@ void TfrmCareKirokuKomokuView::ShowCaseKiroku()
     view.CUnyoProjectID()->SetNumber(project);
     TCaseKirokuListPanel::TEnv env;
     env.IsClosed = FEnv.IsClosed;
-    env.Keys = {group, project, numberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
-    env.RecorderID = numberOf(&FCurKirokusyaID);
+    env.Keys = {group, project, ZXNumberOf(View()->ZXOpenKey()->ZXUnyoGyomuID()), FOpenProjectID};
+    env.RecorderID = ZXNumberOf(&FCurKirokusyaID);
     env.TransSet = FTransSet.get();
     env.RoomGroupText = [this](const TZBCaseKiroku& ARecord) {
         if (const int chosen = GetSelRoomGroupID(); chosen != 0)
@@ -955,7 +951,7 @@ void TfrmCareKirokuKomokuView::LoadCaseTargets()
     // The residents of the day, or those using the project within the month or range;
     // the row of notes without resident first.
     const TZXUnyoProject* project = SelectedProject();
-    const int type = project != nullptr ? numberOf(project->UnyoTypeID()) : 0;
+    const int type = project != nullptr ? ZXNumberOf(project->UnyoTypeID()) : 0;
     pnlCasePeriod->SetUnyoTypeID(type);
     const carerecords::TCasePeriod period = pnlCasePeriod->Period();
     TZXDate day;
@@ -1098,7 +1094,7 @@ void TfrmCareKirokuKomokuView::LoadRecordsBefore()
     if (roomGroup != 0) {
         TZXList& rows = *FRiyosyaRows->DispCKRiyosyaList();
         for (int index = rows.Count() - 1; index >= 0; --index)
-            if (numberOf(FRiyosyaRows->Row(index)->RoomGroupID()) != roomGroup)
+            if (ZXNumberOf(FRiyosyaRows->Row(index)->RoomGroupID()) != roomGroup)
                 rows.Delete(index);
     }
     FRiyosyaRows->SortRows(FSortKind);
@@ -1144,7 +1140,7 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
     case colStandard:
         if (FSelKomoku != nullptr)
             if (const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
-                                                                          numberOf(FSelKomoku->CKKomokuID())))
+                                                                          ZXNumberOf(FSelKomoku->CKKomokuID())))
                 AText = FSelKomoku->DispText(standard, FUnits->Of(*FSelKomoku));
         return;
     default:
@@ -1183,8 +1179,8 @@ QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
     if (general == nullptr || view == nullptr || general->SyukeiKbn()->IsNull())
         return QString();
     const int kind = general->SyukeiKbn()->Number();
-    const int range = numberOf(general->SyukeiHani());
-    const QString tally = view->GetSyukeiText(numberOf(view->CUnyoProjectID()), ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+    const int range = ZXNumberOf(general->SyukeiHani());
+    const QString tally = view->GetSyukeiText(ZXNumberOf(view->CUnyoProjectID()), ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
                                               view->CKirokuDate()->Date(), *FSelKomoku, kind, range);
     QString text = QStringLiteral("(");
     if (range == 2)
@@ -1203,7 +1199,7 @@ void TfrmCareKirokuKomokuView::NarrowStaffToRole()
     if (range == nullptr || roleID.isEmpty())
         return;
     const TZXUnyoRole* role =
-        FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID.toInt());
+        FRoles->GetRole(ZXNumberOf(range->UnyoGroupID()), ZXNumberOf(range->UnyoProjectID()), roleID.toInt());
     if (role == nullptr || role->SyokuinSyozokuID()->IsNull())
         return;
     // The staff choice starts from the staff of the role's affiliation in the group.
@@ -1225,7 +1221,7 @@ bool TfrmCareKirokuKomokuView::ContinuesBelow(const TObject* ARow) const
 
 bool TfrmCareKirokuKomokuView::RowShown(const TZBDispRiyosya& ARow) const
 {
-    if (const int roomGroup = GetSelRoomGroupID(); roomGroup != 0 && numberOf(ARow.RoomGroupID()) != roomGroup)
+    if (const int roomGroup = GetSelRoomGroupID(); roomGroup != 0 && ZXNumberOf(ARow.RoomGroupID()) != roomGroup)
         return false;
     if (ParamFlag() != 1)
         return true;
@@ -1242,13 +1238,13 @@ TZXSimekiriKeys TfrmCareKirokuKomokuView::SimekiriKeys(const TZBCareKiroku& ARec
 {
     TZXSimekiriKeys keys;
     const TZBCareKirokuView* view = View();
-    keys.TUnyoGroupID = numberOf(view->CUnyoID());
+    keys.TUnyoGroupID = ZXNumberOf(view->CUnyoID());
     keys.TUnyoProjectID = FOpenProjectID;
-    keys.TUnyoGyomuID = numberOf(view->ZXOpenKey()->ZXUnyoGyomuID());
+    keys.TUnyoGyomuID = ZXNumberOf(view->ZXOpenKey()->ZXUnyoGyomuID());
     const int roomGroup = GetSelRoomGroupID();
     keys.Text = roomGroup != 0 ? QString::number(roomGroup) : QString();
-    keys.FUnyoGroupID = numberOf(view->CUnyoID());
-    keys.FUnyoProjectID = numberOf(view->CUnyoProjectID());
+    keys.FUnyoGroupID = ZXNumberOf(view->CUnyoID());
+    keys.FUnyoProjectID = ZXNumberOf(view->CUnyoProjectID());
     keys.KirokuDate = ARecord.KirokuDate()->Date();
     keys.KirokuTime = ARecord.KirokuTime()->Time();
     return keys;
@@ -1356,12 +1352,12 @@ TZXInputLink TfrmCareKirokuKomokuView::InputLinkFor(TZBCareKiroku& ARecord, cons
     link.Top = ACell.bottom();
     link.Left = ACell.right();
     link.CellRect = ACell;
-    link.HanyoKomokuID = numberOf(AItem.HanyoKomoku()->HanyoKomokuID());
-    link.KomokuID = numberOf(AItem.CKKomokuID());
+    link.HanyoKomokuID = ZXNumberOf(AItem.HanyoKomoku()->HanyoKomokuID());
+    link.KomokuID = ZXNumberOf(AItem.CKKomokuID());
     link.HanyoKomokuView = FHanyoKomoku.get();
     link.ValueList = FEditList.get();
     link.SimekiriKeys = SimekiriKeys(ARecord);
-    link.StandardValue = FDefults->FindDefult(ARecord.Riyosya()->RiyosyaID(), numberOf(AItem.CKKomokuID()));
+    link.StandardValue = FDefults->FindDefult(ARecord.Riyosya()->RiyosyaID(), ZXNumberOf(AItem.CKKomokuID()));
     link.CallerHanyoKomoku = AItem.HanyoKomoku();
     link.Kirokusya = ARecord.KirokusyaID();
     link.KirokusyaMark = &FCurKirokusyaID;
@@ -1412,7 +1408,7 @@ void TfrmCareKirokuKomokuView::RecordChanged(TZBDispRiyosya& ARow, TZBCareKiroku
                      : AColumn == colWarning ? carerecords::TCellColumn::Warning
                                              : carerecords::TCellColumn::Other;
     context.FixedTime = FIsTimeFixed ? &FFixedTime : nullptr;
-    context.UnyoProjectID = numberOf(View()->CUnyoProjectID());
+    context.UnyoProjectID = ZXNumberOf(View()->CUnyoProjectID());
     context.CurKirokusyaID = &FCurKirokusyaID;
     context.Rules = FValueStates.get();
     context.Relations = FRelations.get();
@@ -1564,8 +1560,8 @@ void TfrmCareKirokuKomokuView::btnNewDataClick()
     if (last == nullptr)
         return;
     TZBDispRiyosya* added =
-        FRiyosyaRows->AddBranchRow(*last, numberOf(view->CUnyoID()), riyosyaID, numberOf(view->ZXOpenKey()->ZXUserID()),
-                                   numberOf(view->CUnyoProjectID()));
+        FRiyosyaRows->AddBranchRow(*last, ZXNumberOf(view->CUnyoID()), riyosyaID, ZXNumberOf(view->ZXOpenKey()->ZXUserID()),
+                                   ZXNumberOf(view->CUnyoProjectID()));
     // The new line has no record until a cell gets one: the grid is refilled from the
     // rows as they stand, without reloading the records.
     const bool settingUp = FSettingUp;
@@ -1711,13 +1707,13 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
         sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
     if (tbtnKaiso->isChecked() && row == nullptr)
         return;
-    const int programID = kaigoKihonProgramID(numberOf(project->UnyoTypeID()));
+    const int programID = kaigoKihonProgramID(ZXNumberOf(project->UnyoTypeID()));
     if (programID == 0)
         return;
     int gyomuID = -1;
     for (int index = 0; index < project->UnyoGyomuList()->Count(); ++index) {
         const auto* gyomu = static_cast<const TZXUnyoGyomu*>(project->UnyoGyomuList()->Items(index));
-        if (numberOf(gyomu->ProgramID()) == programID) {
+        if (ZXNumberOf(gyomu->ProgramID()) == programID) {
             gyomuID = gyomu->UnyoGyomuID()->IsNull() ? -1 : gyomu->UnyoGyomuID()->Number();
             break;
         }
@@ -1725,7 +1721,7 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
     if (tbtnKaiso->isChecked() && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
         gFuncParam->clMenu->ZXOpenKey()->ZXRiyosyaID()->Assign(row->ZXOpenKey()->ZXRiyosyaID());
     if (Env.RunUnyoProgram)
-        Env.RunUnyoProgram(numberOf(range->UnyoGroupID()), gyomuID, numberOf(range->UnyoProjectID()));
+        Env.RunUnyoProgram(ZXNumberOf(range->UnyoGroupID()), gyomuID, ZXNumberOf(range->UnyoProjectID()));
     // The standard values may have changed there.
     FDefults->CKijunDate()->Assign(view->CKirokuDate());
     FDefults->LoadFromDB();
@@ -1758,13 +1754,13 @@ void TfrmCareKirokuKomokuView::BuildPreviewMenu()
     TZXUnyoGroupCtrl* groups = hostGroups();
     if (view == nullptr || groups == nullptr)
         return;
-    const int groupID = numberOf(view->ZXOpenKey()->ZXUnyoGroupID());
+    const int groupID = ZXNumberOf(view->ZXOpenKey()->ZXUnyoGroupID());
     // The screen's reports are registered with task 12 of the group's project 1.
     const TZXUnyoProject* project = groups->FindUnyoProject(groupID, 1);
     const TZXUnyoGyomu* task = nullptr;
     for (int index = 0; project != nullptr && index < project->UnyoGyomuList()->Count(); ++index) {
         const auto* gyomu = static_cast<const TZXUnyoGyomu*>(project->UnyoGyomuList()->Items(index));
-        if (numberOf(gyomu->UnyoGyomuID()) == 12)
+        if (ZXNumberOf(gyomu->UnyoGyomuID()) == 12)
             task = gyomu;
     }
     if (task == nullptr)
@@ -1772,7 +1768,7 @@ void TfrmCareKirokuKomokuView::BuildPreviewMenu()
     for (int index = 0; index < task->RelatedUnyoReportList()->Count(); ++index) {
         const auto* related = static_cast<const TZXRelatedUnyoReport*>(task->RelatedUnyoReportList()->Items(index));
         const TZXUnyoReport* report = groups->FindUnyoReport(
-            numberOf(related->UnyoGroupID()), numberOf(related->UnyoProjectID()), numberOf(related->UnyoReportID()));
+            ZXNumberOf(related->UnyoGroupID()), ZXNumberOf(related->UnyoProjectID()), ZXNumberOf(related->UnyoReportID()));
         if (report == nullptr)
             continue;
         const QString caption = report->DispUnyoReportName()->Text().isEmpty() ? report->UnyoReportName()->Text()
@@ -1787,7 +1783,7 @@ void TfrmCareKirokuKomokuView::SetPreviewMenuVisible(int AUnyoGroupID, int AUnyo
 {
     for (const auto& [action, report] : FPreviewItems) {
         const bool own = report->UnyoGroupID() == AUnyoGroupID && report->UnyoProjectID() == AUnyoProjectID;
-        action->setVisible(own && reportSuitsView(numberOf(report->ReportID()), tbtnKaiso->isChecked(),
+        action->setVisible(own && reportSuitsView(ZXNumberOf(report->ReportID()), tbtnKaiso->isChecked(),
                                                   tbtnRiyosyaList->isChecked(), btnRealTime->isChecked(),
                                                   btnCaseKiroku->isChecked()));
     }
@@ -1809,7 +1805,7 @@ QStringList TfrmCareKirokuKomokuView::RoleItems() const
     if (!number)
         roleID = -1;
     const TZXUnyoRole* role =
-        FRoles->GetRole(numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()), roleID);
+        FRoles->GetRole(ZXNumberOf(range->UnyoGroupID()), ZXNumberOf(range->UnyoProjectID()), roleID);
     return {role != nullptr ? role->CKKomokuIDText() : QString()};
 }
 
@@ -1821,7 +1817,7 @@ TObject* TfrmCareKirokuKomokuView::SelRoomGroupEntry() const
         return nullptr;
     for (int index = 0; index < project->RoomGroupList()->Count(); ++index) {
         auto* entry = static_cast<TZXUnyoRoomGroup*>(project->RoomGroupList()->Items(index));
-        if (numberOf(entry->RoomGroupID()) == roomGroupID)
+        if (ZXNumberOf(entry->RoomGroupID()) == roomGroupID)
             return entry;
     }
     return nullptr;
@@ -1875,11 +1871,11 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
         FResidents->CKijunDate()->Assign(view->CKirokuDate());
     };
     const QMetaObject* form = nullptr;
-    const int reportID = numberOf(AReport.ReportID());
+    const int reportID = ZXNumberOf(AReport.ReportID());
     if (carerecords::isWorkbookReport(reportID)) {
         carerecords::WorkbookRequest request;
         request.reportID = reportID;
-        request.unyoReportID = numberOf(AReport.UnyoReportID());
+        request.unyoReportID = ZXNumberOf(AReport.UnyoReportID());
         request.careView = view;
         request.residents = FResidents.get();
         request.recordDate = view->CKirokuDate()->Date();
@@ -1887,7 +1883,7 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
             request.realTimeReference = FDipTimes->KijunDateTime()->GetDateTime();
         request.sortCode = sortCode;
         request.roomGroup = zx::zx_cast<TZXUnyoRoomGroup>(roomGroup);
-        request.patternID = FSelPattern != nullptr ? numberOf(FSelPattern->PTNID()) : 0;
+        request.patternID = FSelPattern != nullptr ? ZXNumberOf(FSelPattern->PTNID()) : 0;
         request.roleItems = roleItems;
         // The resident workbooks are of the per-resident view: its chosen resident.
         if (tbtnRiyosyaList->isChecked()) {
@@ -1903,7 +1899,7 @@ void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)
         return;
     }
     if (carerecords::isCaseRecordReport(reportID)) {
-        const carerecords::CaseReportRequest request{reportID, numberOf(AReport.UnyoReportID()), FCaseView.get(),
+        const carerecords::CaseReportRequest request{reportID, ZXNumberOf(AReport.UnyoReportID()), FCaseView.get(),
                                                      roomGroup, roleItems};
         if (const QMetaObject* caseForm = carerecords::prepareCaseRecordReport(request, printer))
             printer.RepPreview(caseForm, FCaseView.get());

@@ -18,6 +18,7 @@
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -48,11 +49,6 @@ namespace {
 // The line above a new category.
 const QColor kCategoryLineColour(0x00, 0xCC, 0x66);
 constexpr int kValueTextFlags = Qt::TextWordWrap | Qt::AlignTop;
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
-}
 
 } // namespace
 
@@ -164,7 +160,7 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
         filter.NoResident = id.trimmed().isEmpty();
         filter.CaseView = btnCaseKiroku->isChecked();
         filter.SelRoomGroupID = GetSelRoomGroupID();
-        filter.RowRoomGroupID = numberOf(row->RoomGroupID());
+        filter.RowRoomGroupID = ZXNumberOf(row->RoomGroupID());
         filter.OpenedForOne = ParamFlag() == 1;
         if (filter.OpenedForOne && ZXShowParam->ParamStrings.size() >= 3) {
             filter.OneNamed = true;
@@ -263,8 +259,8 @@ void TfrmCareKirokuKomokuView::ShowRiyosyaView()
     FDefults->CKijunDate()->Assign(view->CKirokuDate());
     FDefults->LoadFromDB();
     // Hidden items stay listed on a day they hold records.
-    TZBCareKirokuView::pSetNoKirokuFlag(*FKomokuMaster, numberOf(range->UnyoGroupID()),
-                                        numberOf(range->UnyoProjectID()), view->CKirokuDate()->Date(),
+    TZBCareKirokuView::pSetNoKirokuFlag(*FKomokuMaster, ZXNumberOf(range->UnyoGroupID()),
+                                        ZXNumberOf(range->UnyoProjectID()), view->CKirokuDate()->Date(),
                                         view->CKirokuDate()->Date());
     FBunrui->ZXOpenKey()->Assign(FKomokuMaster->ZXOpenKey());
     FBunrui->CIsAllUnyoProject()->SetValue(true);
@@ -351,14 +347,14 @@ TZBCareKiroku* TfrmCareKirokuKomokuView::RecordOfKomokuRow(const TZBDispCKKomoku
     const TZBCareKirokuView* view = View();
     if (view == nullptr || ARow.KirokuID()->IsNull())
         return nullptr;
-    return view->FindKiroku(numberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
-                            numberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(),
+    return view->FindKiroku(ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
+                            ZXNumberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(),
                             ARow.KirokuID()->Number());
 }
 
 const TZBCKKomoku* TfrmCareKirokuKomokuView::ItemOfKomokuRow(const TZBDispCKKomoku& ARow) const
 {
-    return FKomokuMaster->GetCKKomoku(numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()), numberOf(ARow.CKKomokuID()));
+    return FKomokuMaster->GetCKKomoku(ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()), ZXNumberOf(ARow.CKKomokuID()));
 }
 
 bool TfrmCareKirokuKomokuView::KomokuRowShown(const TZBDispCKKomoku& ARow) const
@@ -367,12 +363,12 @@ bool TfrmCareKirokuKomokuView::KomokuRowShown(const TZBDispCKKomoku& ARow) const
     const TZBCareKiroku* record = RecordOfKomokuRow(ARow);
     carerecords::TKomokuRowFilter filter;
     filter.PerResidentView = tbtnRiyosyaList->isChecked();
-    filter.SubjectID = numberOf(ARow.SubjectID());
+    filter.SubjectID = ZXNumberOf(ARow.SubjectID());
     filter.Hidden = ARow.V_IsNotDisp()->Value();
     filter.HasRange = range != nullptr;
     filter.OfRange = range != nullptr &&
-                     numberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()) == numberOf(range->UnyoGroupID()) &&
-                     numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()) == numberOf(range->UnyoProjectID());
+                     ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()) == ZXNumberOf(range->UnyoGroupID()) &&
+                     ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID());
     filter.ResidentSelected = FSelRiyosya != nullptr;
     filter.OpenedForOne = ParamFlag() == 1;
     filter.OnlyRecorded = chkKirokuZumiOnly->isChecked();
@@ -410,7 +406,7 @@ void TfrmCareKirokuKomokuView::KomokuCellText(int ACol, TObject* AObject, QStrin
     const TZBCKKomoku* item = ItemOfKomokuRow(*row);
     switch (ACol) {
     case kcBunrui:
-        AText = BunruiName(numberOf(row->CKBunruiID()));
+        AText = BunruiName(ZXNumberOf(row->CKBunruiID()));
         return;
     case kcKomoku:
         AText = row->CKKomokuName()->Text();
@@ -418,7 +414,7 @@ void TfrmCareKirokuKomokuView::KomokuCellText(int ACol, TObject* AObject, QStrin
     case kcStandard:
         if (item != nullptr && FSelRiyosya != nullptr)
             if (const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(
-                    FSelRiyosya->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), numberOf(item->CKKomokuID())))
+                    FSelRiyosya->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), ZXNumberOf(item->CKKomokuID())))
                 AText = item->DispText(standard, FUnits->Of(*item));
         return;
     default:
@@ -471,7 +467,7 @@ void TfrmCareKirokuKomokuView::DrawKomokuCell(QPainter& APainter, int ACol, int 
         APainter.drawText(textRect, kValueTextFlags | Qt::AlignLeft, text);
         needed = carerecords::valueRowHeight(used.height(), picture.height());
     } else {
-        const bool numeric = numberOf(item->HanyoKomoku()->ComponentID()) == 2;
+        const bool numeric = ZXNumberOf(item->HanyoKomoku()->ComponentID()) == 2;
         const QRect textRect(ARect.left() + 2, ARect.top() + 2, std::max(1, ARect.width() - 4), 10000);
         const int flags = kValueTextFlags | (numeric ? Qt::AlignLeft : Qt::AlignHCenter);
         const QRect used = APainter.boundingRect(textRect, flags, text);
@@ -494,17 +490,17 @@ void TfrmCareKirokuKomokuView::DrawKomokuBlock(TZXMultiGrid& AMulti, TZXStringDa
     const TZXList& rows = *FKomokuRows->DispCKKomokuList();
     const int index = rows.IndexOf(row);
     const auto* previous = index > 0 ? zx::zx_cast<TZBDispCKKomoku>(rows.Items(index - 1)) : nullptr;
-    const int bunrui = numberOf(row->CKBunruiID());
+    const int bunrui = ZXNumberOf(row->CKBunruiID());
     ACanvas.save();
     if (carerecords::startsCategory(ARow == AGrid.rowAt(0) + 1, previous != nullptr,
-                                    previous != nullptr ? numberOf(previous->CKBunruiID()) : 0, bunrui)) {
+                                    previous != nullptr ? ZXNumberOf(previous->CKBunruiID()) : 0, bunrui)) {
         ACanvas.setPen(kCategoryLineColour);
         ACanvas.drawLine(ARect.topLeft(), ARect.topRight());
     }
     if (ACol == kcBunrui || ACol == kcKomoku) {
         const auto* below = zx::zx_cast<TZBDispCKKomoku>(AMulti.GetRowObject(ARow + 1));
-        const bool joined = below != nullptr && numberOf(below->CKBunruiID()) == bunrui &&
-                            (ACol == kcBunrui || numberOf(below->CKKomokuID()) == numberOf(row->CKKomokuID()));
+        const bool joined = below != nullptr && ZXNumberOf(below->CKBunruiID()) == bunrui &&
+                            (ACol == kcBunrui || ZXNumberOf(below->CKKomokuID()) == ZXNumberOf(row->CKKomokuID()));
         if (joined) {
             carerecords::paintOverBottomLine(AMulti, AGrid, ACanvas, ACol, ARow, ARect, AState);
         }
@@ -585,7 +581,7 @@ void TfrmCareKirokuKomokuView::KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCar
                      : AColumn == kcWarning ? carerecords::TCellColumn::Warning
                                             : carerecords::TCellColumn::Other;
     context.FixedTime = FIsTimeFixed ? &FFixedTime : nullptr;
-    context.UnyoProjectID = numberOf(view->CUnyoProjectID());
+    context.UnyoProjectID = ZXNumberOf(view->CUnyoProjectID());
     context.CurKirokusyaID = &FCurKirokusyaID;
     context.Rules = FValueStates.get();
     context.Relations = FRelations.get();

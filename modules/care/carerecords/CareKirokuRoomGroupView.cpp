@@ -13,6 +13,7 @@
 #include "modules/care/common/ZBCareKirokuSchedule.h"
 #include "modules/care/reports/CareListRecords.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -33,15 +34,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
-}
-
-} // namespace
 
 void TfrmCareKirokuKomokuView::BuildRoomGroupView()
 {
@@ -89,11 +81,11 @@ void TfrmCareKirokuKomokuView::BuildRoomGroupView()
         const TZBCKKomoku* item = ItemOfEntry(*entry);
         carerecords::TScheduleEntryItem shown;
         shown.Found = item != nullptr;
-        shown.SubjectID = item != nullptr ? numberOf(item->SubjectID()) : 0;
+        shown.SubjectID = item != nullptr ? ZXNumberOf(item->SubjectID()) : 0;
         shown.Hidden = item != nullptr && item->V_IsNotDisp()->Value();
         const bool ofRange = range != nullptr && item != nullptr &&
-                             numberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == numberOf(range->UnyoGroupID()) &&
-                             numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == numberOf(range->UnyoProjectID());
+                             ZXNumberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == ZXNumberOf(range->UnyoGroupID()) &&
+                             ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID());
         AVisible = carerecords::roomGroupRowShown(shown, range != nullptr, ofRange);
     };
     sdgCareKirokuRoomGroup->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText,
@@ -146,9 +138,9 @@ void TfrmCareKirokuKomokuView::ShowRoomGroupView()
         cboScheduleRoomGroup->clear();
         for (int index = 0; index < FSchedules->CKScheduleList()->Count(); ++index) {
             const TZBCKSchedule* schedule = FSchedules->CKSchedule(index);
-            if (numberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) != numberOf(range->UnyoProjectID()))
+            if (ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) != ZXNumberOf(range->UnyoProjectID()))
                 continue;
-            cboScheduleRoomGroup->addItem(schedule->ScheduleName()->Text(), numberOf(schedule->ScheduleID()));
+            cboScheduleRoomGroup->addItem(schedule->ScheduleName()->Text(), ZXNumberOf(schedule->ScheduleID()));
         }
         const int again = cboScheduleRoomGroup->findData(chosen);
         cboScheduleRoomGroup->setCurrentIndex(again >= 0 ? again : cboScheduleRoomGroup->count() > 0 ? 0 : -1);
@@ -164,7 +156,7 @@ void TfrmCareKirokuKomokuView::cboScheduleRoomGroupZXChange()
     const TZBCKSchedule* schedule =
         range == nullptr || cboScheduleRoomGroup->currentIndex() < 0
             ? nullptr
-            : FindScheduleByKey(*FSchedules, numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()),
+            : FindScheduleByKey(*FSchedules, ZXNumberOf(range->UnyoGroupID()), ZXNumberOf(range->UnyoProjectID()),
                                 cboScheduleRoomGroup->currentData().toInt());
     for (int index = 0; schedule != nullptr && index < schedule->CKScheduleKirokuList()->Count(); ++index)
         FRoomGroupEntries->AddRef(schedule->CKScheduleKiroku(index));
@@ -206,24 +198,24 @@ void TfrmCareKirokuKomokuView::LoadRoomGroupRecordsBefore()
 const TZBCKKomoku* TfrmCareKirokuKomokuView::ItemOfEntry(const TZBCKScheduleKiroku& AEntry) const
 {
     const TZXTantoRange* range = SelectedRange();
-    return range != nullptr ? FKomokuMaster->GetCKKomoku(numberOf(range->UnyoProjectID()), numberOf(AEntry.CKKomokuID()))
+    return range != nullptr ? FKomokuMaster->GetCKKomoku(ZXNumberOf(range->UnyoProjectID()), ZXNumberOf(AEntry.CKKomokuID()))
                             : nullptr;
 }
 
 QString TfrmCareKirokuKomokuView::EntryTime(const TZBCKScheduleKiroku& AEntry) const
 {
-    const TZBTimeInfo* slot = FindTimeInfo(*FTimeInfo, numberOf(AEntry.TimeID()));
+    const TZBTimeInfo* slot = FindTimeInfo(*FTimeInfo, ZXNumberOf(AEntry.TimeID()));
     return slot != nullptr ? slot->Time()->Text() : QString();
 }
 
 TZBCareKiroku* TfrmCareKirokuKomokuView::RecordOfEntry(const TZBCKScheduleKiroku& AEntry) const
 {
     const TZBCareKirokuView* view = View();
-    const TZBTimeInfo* slot = FindTimeInfo(*FTimeInfo, numberOf(AEntry.TimeID()));
+    const TZBTimeInfo* slot = FindTimeInfo(*FTimeInfo, ZXNumberOf(AEntry.TimeID()));
     const int roomGroup = GetSelRoomGroupID();
     if (view == nullptr || slot == nullptr || roomGroup == 0)
         return nullptr;
-    return view->FindRoomGroupKiroku(roomGroup, numberOf(AEntry.CKKomokuID()),
+    return view->FindRoomGroupKiroku(roomGroup, ZXNumberOf(AEntry.CKKomokuID()),
                                      slot->Time()->IsNull() ? -1 : slot->Time()->Value());
 }
 
@@ -326,8 +318,8 @@ void TfrmCareKirokuKomokuView::RoomGroupRecordChanged(TZBCareKiroku& ARecord, in
 {
     TZBCareKirokuView* view = View();
     const TZBCKKomoku* item = view != nullptr
-                                  ? FKomokuMaster->GetCKKomoku(numberOf(view->CUnyoProjectID()),
-                                                               numberOf(ARecord.CKKomokuID()))
+                                  ? FKomokuMaster->GetCKKomoku(ZXNumberOf(view->CUnyoProjectID()),
+                                                               ZXNumberOf(ARecord.CKKomokuID()))
                                   : nullptr;
     if (item == nullptr || GetSelRoomGroupID() == 0)
         return;
@@ -335,7 +327,7 @@ void TfrmCareKirokuKomokuView::RoomGroupRecordChanged(TZBCareKiroku& ARecord, in
     context.Column = AColumn == rcValue     ? carerecords::TCellColumn::Value
                      : AColumn == rcWarning ? carerecords::TCellColumn::Warning
                                             : carerecords::TCellColumn::Other;
-    context.UnyoProjectID = numberOf(view->CUnyoProjectID());
+    context.UnyoProjectID = ZXNumberOf(view->CUnyoProjectID());
     context.CurKirokusyaID = &FCurKirokusyaID;
     context.Rules = FValueStates.get();
     context.Relations = FRelations.get();

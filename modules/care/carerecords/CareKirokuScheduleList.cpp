@@ -8,6 +8,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSchedule.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/system/ZXUserRange.h"
@@ -17,15 +18,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
-}
-
-} // namespace
 
 QWidget* TfrmCareKirokuKomokuView::BuildItemPages()
 {
@@ -88,8 +80,8 @@ void TfrmCareKirokuKomokuView::LoadScheduleList()
     FStdSchedules->LoadFromDB();
     for (int index = 0; index < FStdSchedules->CKScheduleList()->Count(); ++index) {
         const TZBCKSchedule* schedule = FStdSchedules->CKSchedule(index);
-        if (numberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == numberOf(range->UnyoProjectID()))
-            cboSchedule->addItem(schedule->ScheduleName()->Text(), numberOf(schedule->ScheduleID()));
+        if (ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == ZXNumberOf(range->UnyoProjectID()))
+            cboSchedule->addItem(schedule->ScheduleName()->Text(), ZXNumberOf(schedule->ScheduleID()));
     }
     const int again = cboSchedule->findData(chosen);
     cboSchedule->setCurrentIndex(again >= 0 ? again : cboSchedule->count() > 0 ? 0 : -1);
@@ -112,14 +104,14 @@ void TfrmCareKirokuKomokuView::FillScheduleEntries()
     const TZBCKSchedule* schedule =
         range == nullptr || cboSchedule->currentIndex() < 0
             ? nullptr
-            : FindScheduleByKey(*FStdSchedules, numberOf(range->UnyoGroupID()), numberOf(range->UnyoProjectID()),
+            : FindScheduleByKey(*FStdSchedules, ZXNumberOf(range->UnyoGroupID()), ZXNumberOf(range->UnyoProjectID()),
                                 cboSchedule->currentData().toInt());
     for (int index = 0; schedule != nullptr && index < schedule->CKScheduleKirokuList()->Count(); ++index) {
         TZBCKScheduleKiroku* entry = schedule->CKScheduleKiroku(index);
-        const TZBCKKomoku* item = FKomokuMaster->GetCKKomoku(numberOf(range->UnyoProjectID()), numberOf(entry->CKKomokuID()));
+        const TZBCKKomoku* item = FKomokuMaster->GetCKKomoku(ZXNumberOf(range->UnyoProjectID()), ZXNumberOf(entry->CKKomokuID()));
         carerecords::TScheduleEntryItem listed;
         listed.Found = item != nullptr;
-        listed.SubjectID = item != nullptr ? numberOf(item->SubjectID()) : 0;
+        listed.SubjectID = item != nullptr ? ZXNumberOf(item->SubjectID()) : 0;
         listed.Hidden = item != nullptr && item->V_IsNotDisp()->Value();
         if (!carerecords::scheduleEntryListed(listed, carerecords::TScheduleUse::Standard))
             continue;
@@ -137,8 +129,8 @@ void TfrmCareKirokuKomokuView::sdgScheduleListClick()
     FSelScheduleEntry = static_cast<TZBCKScheduleKiroku*>(line->data(Qt::UserRole).value<void*>());
     const TZXTantoRange* range = SelectedRange();
     // An entry whose item is gone keeps the item chosen before; the grid is loaded again either way.
-    if (TZBCKKomoku* item = range != nullptr ? FKomokuMaster->GetCKKomoku(numberOf(range->UnyoProjectID()),
-                                                                          numberOf(FSelScheduleEntry->CKKomokuID()))
+    if (TZBCKKomoku* item = range != nullptr ? FKomokuMaster->GetCKKomoku(ZXNumberOf(range->UnyoProjectID()),
+                                                                          ZXNumberOf(FSelScheduleEntry->CKKomokuID()))
                                              : nullptr) {
         FSelKomoku = item;
         lblKirokuTaisyoName->setText(item->CKKomokuName()->Text());

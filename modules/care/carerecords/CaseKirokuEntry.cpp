@@ -3,6 +3,7 @@
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXComposites.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXTeikeiBun.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -27,11 +28,6 @@ int timeNumber(const TZXTime& ATime)
     bool ok = false;
     const int value = ATime.Time().left(4).toInt(&ok);
     return ok ? value : -1;
-}
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? 0 : AValue->Number();
 }
 
 } // namespace
@@ -118,8 +114,8 @@ bool carerecords::loadCaseKirokuEnv(TZBCaseKirokuEnv& AEnv, const QStringList& A
     for (int index = 0; index < 3 && index < AStrings.size(); ++index)
         parts[index]->SetNumberText(AStrings.at(index));
     if (key.ZXEnvVersion()->IsNull() && ALatestVersion) {
-        const QString newest = ALatestVersion(numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()),
-                                              numberOf(key.ZXUnyoGyomuID()));
+        const QString newest = ALatestVersion(ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()),
+                                              ZXNumberOf(key.ZXUnyoGyomuID()));
         if (!newest.isEmpty())
             key.ZXEnvVersion()->SetNumberText(newest);
     }

@@ -1,6 +1,7 @@
 #include "modules/care/carerecords/GyomuSetForm.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
@@ -48,11 +49,6 @@ QTreeWidgetItem* addNode(QTreeWidgetItem* AParent, const QString& AText, const T
     return item;
 }
 
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? -1 : AValue->Number();
-}
-
 TZXUnyoTypeCtrl* hostTypes()
 {
     return gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->UnyoTypeCtrl() : nullptr;
@@ -62,7 +58,7 @@ TZXUnyoTypeCtrl* hostTypes()
 const TZXProgram* programOf(const TZXUnyoProject& AProject, const TZXUnyoGyomu& AGyomu)
 {
     TZXUnyoTypeCtrl* types = hostTypes();
-    return types != nullptr ? types->FindProgram(numberOf(AProject.UnyoTypeID()), numberOf(AGyomu.ProgramID()))
+    return types != nullptr ? types->FindProgram(ZXNumberOrNone(AProject.UnyoTypeID()), ZXNumberOrNone(AGyomu.ProgramID()))
                             : nullptr;
 }
 
@@ -107,8 +103,8 @@ bool TfrmGyomuSet::IsAllowed(int AGroup, int AProject, int AGyomu) const
         return true;
     for (int index = 0; index < FAllowed->Count(); ++index) {
         const auto* target = zx::zx_cast<TZXRelationGyomu>(FAllowed->Items(index));
-        if (target != nullptr && numberOf(target->TransUnyoGroupID()) == AGroup &&
-            numberOf(target->TransUnyoProjectID()) == AProject && numberOf(target->TransUnyoGyomuID()) == AGyomu)
+        if (target != nullptr && ZXNumberOrNone(target->TransUnyoGroupID()) == AGroup &&
+            ZXNumberOrNone(target->TransUnyoProjectID()) == AProject && ZXNumberOrNone(target->TransUnyoGyomuID()) == AGyomu)
             return true;
     }
     return false;
@@ -125,19 +121,19 @@ void TfrmGyomuSet::FillTree()
         const auto* group = zx::zx_cast<TZXUnyoGroup>(groups.Items(g));
         if (group == nullptr)
             continue;
-        TNode node{nlGroup, numberOf(group->UnyoGroupID())};
+        TNode node{nlGroup, ZXNumberOrNone(group->UnyoGroupID())};
         QTreeWidgetItem* groupItem = addNode(root, group->UnyoGroupName()->Text(), node);
         for (int p = 0; p < group->UnyoProjectList()->Count(); ++p) {
             const auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->Items(p));
             if (project == nullptr)
                 continue;
-            node = {nlProject, numberOf(group->UnyoGroupID()), numberOf(project->UnyoProjectID())};
+            node = {nlProject, ZXNumberOrNone(group->UnyoGroupID()), ZXNumberOrNone(project->UnyoProjectID())};
             QTreeWidgetItem* projectItem = addNode(groupItem, project->UnyoProjectName()->Text(), node);
             for (int t = 0; t < project->UnyoGyomuList()->Count(); ++t) {
                 const auto* gyomu = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->Items(t));
                 if (gyomu == nullptr)
                     continue;
-                node = {nlGyomu, node.Group, node.Project, numberOf(gyomu->UnyoGyomuID())};
+                node = {nlGyomu, node.Group, node.Project, ZXNumberOrNone(gyomu->UnyoGyomuID())};
                 QTreeWidgetItem* gyomuItem = addNode(projectItem, gyomu->UnyoGyomuName()->Text(), node);
                 gyomuItem->setHidden(!IsAllowed(node.Group, node.Project, node.Gyomu));
                 const TZXProgram* program = programOf(*project, *gyomu);
@@ -147,7 +143,7 @@ void TfrmGyomuSet::FillTree()
                         continue;
                     TNode kindNode = node;
                     kindNode.Level = nlGyomuKbn;
-                    kindNode.GyomuKbn = numberOf(kind->GyomuKbnID());
+                    kindNode.GyomuKbn = ZXNumberOrNone(kind->GyomuKbnID());
                     addNode(gyomuItem, kind->GyomuKbnName()->Text(), kindNode);
                 }
             }
@@ -177,8 +173,8 @@ void TfrmGyomuSet::ZXFormSetLoadClassAfter()
     if (destination == nullptr)
         return;
     const TZXOpenKey& key = *destination->ZXOpenKey();
-    if (QTreeWidgetItem* node = FindNode(numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()),
-                                         numberOf(key.ZXUnyoGyomuID()), numberOf(destination->GyomuKbnID())))
+    if (QTreeWidgetItem* node = FindNode(ZXNumberOrNone(key.ZXUnyoGroupID()), ZXNumberOrNone(key.ZXUnyoProjectID()),
+                                         ZXNumberOrNone(key.ZXUnyoGyomuID()), ZXNumberOrNone(destination->GyomuKbnID())))
         trvUnyoGroup->setCurrentItem(node);
 }
 

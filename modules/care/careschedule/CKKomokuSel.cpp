@@ -5,6 +5,7 @@
 #include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXRecordEditing.h"
@@ -38,11 +39,6 @@ constexpr int kTitleHeight = 22;
 constexpr int kDragImageWidth = 100;
 const QString kOn = QStringLiteral("2");
 const QString kOff = QStringLiteral("1");
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? -1 : AValue->Number();
-}
 
 QFont sized(int APointSize)
 {
@@ -128,7 +124,7 @@ TfrmCKKomokuSel::TfrmCKKomokuSel(TZXCareScheduleEnv AEnv, QWidget* AParent)
         const auto* komoku = zx::zx_cast<TZBCKKomoku>(AObject);
         const int bunrui = cboCKBunrui->currentIndex() > 0 ? cboCKBunrui->currentData().toInt() : -1;
         AVisible = komoku != nullptr && !komoku->V_IsNotDisp()->Value() &&
-                   (bunrui < 0 || numberOf(komoku->CKBunruiID()) == bunrui);
+                   (bunrui < 0 || ZXNumberOrNone(komoku->CKBunruiID()) == bunrui);
     };
     sdgCKKomokuList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int, int,
                                              const QRect& ARect, TObject* AObject) {
@@ -222,7 +218,7 @@ void TfrmCKKomokuSel::cboUnyoProjectZXChange()
         cboCKBunrui->addItem(QString(), -1);
         for (int index = 0; index < FBunrui->CareKirokuBunruiList()->Count(); ++index) {
             const TZBCareKirokuBunrui* bunrui = FBunrui->Bunrui(index);
-            cboCKBunrui->addItem(bunrui->CareKirokuBunruiName()->Text(), numberOf(bunrui->CareKirokuBunruiID()));
+            cboCKBunrui->addItem(bunrui->CareKirokuBunruiName()->Text(), ZXNumberOrNone(bunrui->CareKirokuBunruiID()));
         }
         cboCKBunrui->setCurrentIndex(0);
     }
@@ -291,7 +287,7 @@ void TfrmCKKomokuSel::RefreshForDate(TDateTime ADate)
 {
     FDate = ADate;
     const TZBCKKomoku* selected = SelectedItem();
-    const int id = selected != nullptr ? numberOf(selected->CKKomokuID()) : -1;
+    const int id = selected != nullptr ? ZXNumberOrNone(selected->CKKomokuID()) : -1;
     MarkHidden();
     ReloadGrid();
     if (id >= 0)
@@ -328,7 +324,7 @@ void TfrmCKKomokuSel::ApplyStayOnTop()
 
 QString TfrmCKKomokuSel::BunruiName(const TZBCKKomoku& AKomoku) const
 {
-    const TZBCareKirokuBunrui* bunrui = FBunrui->FindBunrui(numberOf(AKomoku.CKBunruiID()));
+    const TZBCareKirokuBunrui* bunrui = FBunrui->FindBunrui(ZXNumberOrNone(AKomoku.CKBunruiID()));
     return bunrui != nullptr ? bunrui->CareKirokuBunruiName()->Text() : QStringLiteral("（未設定）");
 }
 
@@ -419,7 +415,7 @@ bool TfrmCKKomokuSel::SelectItem(int ACKKomokuID)
 {
     for (int row = 1; row <= sdgCKKomokuList->RowObjectCount(); ++row) {
         const TZBCKKomoku* komoku = ListedItem(row);
-        if (komoku != nullptr && numberOf(komoku->CKKomokuID()) == ACKKomokuID) {
+        if (komoku != nullptr && ZXNumberOrNone(komoku->CKKomokuID()) == ACKKomokuID) {
             sdgCKKomokuList->Grid().SetRow(row);
             return true;
         }

@@ -1,6 +1,7 @@
 #include "modules/care/careschedule/UnitChoices.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -13,11 +14,6 @@
 namespace careschedule {
 
 namespace {
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? -1 : AValue->Number();
-}
 
 const TZXList* userRanges()
 {
@@ -48,8 +44,8 @@ void FillUnits(QComboBox& ACombo)
         return;
     for (int index = 0; index < ranges->Count(); ++index) {
         const auto* range = static_cast<const TZXTantoRange*>(ranges->Items(index));
-        const int group = numberOf(range->UnyoGroupID());
-        const int project = numberOf(range->UnyoProjectID());
+        const int group = ZXNumberOrNone(range->UnyoGroupID());
+        const int project = ZXNumberOrNone(range->UnyoProjectID());
         if (ACombo.findData(unitKey(group, project)) >= 0)
             continue;
         QString text;
@@ -89,7 +85,7 @@ const TZXTantoRange* RangeOf(int AUnyoGroupID, int AUnyoProjectID)
     const TZXList* ranges = userRanges();
     for (int index = 0; ranges != nullptr && index < ranges->Count(); ++index) {
         const auto* range = static_cast<const TZXTantoRange*>(ranges->Items(index));
-        if (numberOf(range->UnyoGroupID()) == AUnyoGroupID && numberOf(range->UnyoProjectID()) == AUnyoProjectID)
+        if (ZXNumberOrNone(range->UnyoGroupID()) == AUnyoGroupID && ZXNumberOrNone(range->UnyoProjectID()) == AUnyoProjectID)
             return range;
     }
     return nullptr;
@@ -109,7 +105,7 @@ bool FillRoles(QComboBox& ACombo, TZXUnyoRoleView& ARoles, int AUnyoGroupID, int
     ACombo.addItem(QStringLiteral("すべて"), QString());
     for (int index = 0; index < ARoles.RoleList()->Count(); ++index) {
         const TZXUnyoRole* role = ARoles.Role(index);
-        const QString id = QString::number(numberOf(role->RoleID()));
+        const QString id = QString::number(ZXNumberOrNone(role->RoleID()));
         if (roleIDs.contains(id))
             ACombo.addItem(role->RoleName()->Text(), id);
     }

@@ -23,6 +23,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
@@ -70,11 +71,6 @@ const QString kEditDragType = QStringLiteral("application/x-tessivane-edit-drag"
 const QString kSelectLine = QStringLiteral("ケアスケジュールを選択してください");
 constexpr int kRowHeight = 28;
 
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? -1 : AValue->Number();
-}
-
 TZXUserConfig* userConfig()
 {
     if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr || gFuncParam->clMenu->User() == nullptr)
@@ -91,7 +87,7 @@ const TZXUnyoType* typeOf(const TZXUnyoProject* AProject)
 {
     if (AProject == nullptr || gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
         return nullptr;
-    return gFuncParam->clMenu->UnyoTypeCtrl()->FindUnyoType(numberOf(AProject->UnyoTypeID()));
+    return gFuncParam->clMenu->UnyoTypeCtrl()->FindUnyoType(ZXNumberOrNone(AProject->UnyoTypeID()));
 }
 
 QWidget* labelled(QWidget* AParent, const QString& ACaption, QWidget* AControl)
@@ -114,7 +110,7 @@ QString weekDayCode(TDateTime ADate)
 // The value type of an item's records: the value class of its input component.
 QString valueTypeOf(const TZBCKKomoku& AKomoku)
 {
-    return AKomoku.HanyoKomoku() != nullptr ? TZXKirokuKomokuValue::ClassTypeNameOf(numberOf(AKomoku.HanyoKomoku()->ComponentID()))
+    return AKomoku.HanyoKomoku() != nullptr ? TZXKirokuKomokuValue::ClassTypeNameOf(ZXNumberOrNone(AKomoku.HanyoKomoku()->ComponentID()))
                                             : QString();
 }
 
@@ -289,7 +285,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     sdgCareScheduleDayList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
         const auto* line = zx::zx_cast<TZXCareScheduleExec>(AObject);
         AVisible = line != nullptr &&
-                   (FKirokuKomokuFilter.IsNull() || numberOf(line->LinkCKKomokuID()) == FKirokuKomokuFilter.Number());
+                   (FKirokuKomokuFilter.IsNull() || ZXNumberOrNone(line->LinkCKKomokuID()) == FKirokuKomokuFilter.Number());
     };
     sdgCareScheduleDayList->OnZXCustomDraw = [this](TZXMultiGrid&, TZXStringDataGrid&, QPainter& ACanvas, int ACol,
                                                     int ARow, const QRect& ARect, TObject* AObject) {
@@ -447,8 +443,8 @@ void TfrmZXMain1::ZXFormSetLoadDBBefore()
     QString lastRole;
     if (const TZXUserConfig* config = userConfig()) {
         if (!config->LastUnyoProjectID()->IsNull())
-            careschedule::SelectUnit(*cboUnyoProject, numberOf(config->LastUnyoGroupID()),
-                                     numberOf(config->LastUnyoProjectID()));
+            careschedule::SelectUnit(*cboUnyoProject, ZXNumberOrNone(config->LastUnyoGroupID()),
+                                     ZXNumberOrNone(config->LastUnyoProjectID()));
         if (!config->LastRoleID()->IsNull())
             lastRole = QString::number(config->LastRoleID()->Number());
     }
@@ -547,8 +543,8 @@ void TfrmZXMain1::LoadMaster()
     const TZXCareScheduleCtrl* ctrl = Ctrl();
     FMaster->LoadFromDB();
     if (ctrl != nullptr)
-        pCheckNotDispCKKomoku(*FMaster, numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                              numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), ctrl->CDate()->Date(),
+        pCheckNotDispCKKomoku(*FMaster, ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                              ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()), ctrl->CDate()->Date(),
                               ctrl->CDate()->Date());
     RefreshKomokuFilter();
 }
@@ -586,9 +582,9 @@ void TfrmZXMain1::FillRoomGroups()
         for (int index = 0; index < project->RoomGroupList()->Count(); ++index) {
             const auto* group = static_cast<const TZXUnyoRoomGroup*>(project->RoomGroupList()->Items(index));
             // Only the room groups of the chosen floor are offered.
-            if (floor >= 0 && numberOf(group->FloorNumber()) != floor)
+            if (floor >= 0 && ZXNumberOrNone(group->FloorNumber()) != floor)
                 continue;
-            cboRoomGroup->addItem(group->RoomGroupName()->Text(), numberOf(group->RoomGroupID()));
+            cboRoomGroup->addItem(group->RoomGroupName()->Text(), ZXNumberOrNone(group->RoomGroupID()));
         }
     cboRoomGroup->setCurrentIndex(0);
 }
@@ -679,8 +675,8 @@ void TfrmZXMain1::SelectResidentLast(const QString& ARiyosyaID)
     const TZXCareScheduleCtrl* ctrl = Ctrl();
     if (ctrl == nullptr)
         return;
-    SelectLine(ctrl->GetRiyosyaExec(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                                    numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), ARiyosyaID));
+    SelectLine(ctrl->GetRiyosyaExec(ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                    ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()), ARiyosyaID));
 }
 
 // ---- cells -----------------------------------------------------------------------------
@@ -734,9 +730,9 @@ std::vector<const TZXState*> TfrmZXMain1::ShownStates(const TZBCareKiroku& AReco
 {
     std::vector<const TZXState*> shown;
     for (int index = 0; index < ARecord.StateList()->Count(); ++index) {
-        const int id = numberOf(static_cast<const TZXState*>(ARecord.StateList()->Items(index))->StateID());
+        const int id = ZXNumberOrNone(static_cast<const TZXState*>(ARecord.StateList()->Items(index))->StateID());
         for (int s = 0; s < FStates->StateList()->Count(); ++s)
-            if (numberOf(FStates->State(s)->StateID()) == id) {
+            if (ZXNumberOrNone(FStates->State(s)->StateID()) == id) {
                 shown.push_back(FStates->State(s));
                 break;
             }
@@ -914,9 +910,9 @@ void TfrmZXMain1::ShowTimePopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     TZXDateTimeRange& span = *ALine.ZXTimePattern()->TimeSpan();
     TZXTimeLink link;
     link.EditTime = ACol == colStartTime ? span.From()->Time() : span.To()->Time();
-    link.SimekiriKeys.TUnyoGroupID = numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID());
-    link.SimekiriKeys.TUnyoProjectID = numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID());
-    link.SimekiriKeys.TUnyoGyomuID = numberOf(ctrl->ZXOpenKey()->ZXUnyoGyomuID());
+    link.SimekiriKeys.TUnyoGroupID = ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+    link.SimekiriKeys.TUnyoProjectID = ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID());
+    link.SimekiriKeys.TUnyoGyomuID = ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGyomuID());
     link.SimekiriKeys.Text = ALine.RoomGroupID()->IsNull() ? QString() : ALine.RoomGroupID()->GetValueText();
     link.SimekiriKeys.KirokuDate = span.From()->IsNull() ? ctrl->CDate()->Date() : span.From()->DateOnly();
     // The change is stored at once; the row shows it once stored.
@@ -983,15 +979,15 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     link.CellRect = cell;
     link.Top = cell.bottom();
     link.Left = cell.left();
-    link.HanyoKomokuID = numberOf(komoku->HanyoKomoku()->HanyoKomokuID());
-    link.KomokuID = numberOf(komoku->CKKomokuID());
+    link.HanyoKomokuID = ZXNumberOrNone(komoku->HanyoKomoku()->HanyoKomokuID());
+    link.KomokuID = ZXNumberOrNone(komoku->CKKomokuID());
     link.HanyoKomokuView = FHanyoKomoku.get();
     link.ValueList = FEditList.get();
     link.CallerHanyoKomoku = komoku->HanyoKomoku();
     link.Kirokusya = record.KirokusyaID();
     link.KirokusyaMark = &FKirokusyaID;
-    link.SimekiriKeys.TUnyoGroupID = numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID());
-    link.SimekiriKeys.TUnyoProjectID = numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID());
+    link.SimekiriKeys.TUnyoGroupID = ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID());
+    link.SimekiriKeys.TUnyoProjectID = ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID());
     link.SimekiriKeys.KirokuDate = ctrl->CDate()->Date();
     link.OnChanged = [this](QWidget*) { sdgCareScheduleDayList->RefreshFromData(); };
     link.OnKey = [this, ACol, ARow](QWidget*, TZXKirokuKomokuValue*, int& AKey, Qt::KeyboardModifiers AShift) {
@@ -1029,8 +1025,8 @@ void TfrmZXMain1::ShowInputPopup(int ACol, int ARow, TZXCareScheduleExec& ALine)
     // The recorder choice starts at the staff of the chosen role.
     if (const TZXUnyoRole* role = RoleCode().isEmpty()
                                       ? nullptr
-                                      : FRoles->GetRole(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                                                        numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), RoleCode().toInt()))
+                                      : FRoles->GetRole(ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                                        ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()), RoleCode().toInt()))
         if (TZXUserConfig* config = userConfig()) {
             config->SyokuinSyozokuUnyoGroupID()->Assign(ctrl->ZXOpenKey()->ZXUnyoGroupID());
             config->SyokuinSyozokuID()->Assign(role->SyokuinSyozokuID());
@@ -1080,7 +1076,7 @@ void TfrmZXMain1::sdgCareScheduleDayListZXChange()
     if (ctrl != nullptr && current.isValid() && current.column() == colValue && !line->LinkCKKomokuID()->IsNull()) {
         TZBTransTargets targets = TZBTransTargets::FromHost();
         targets.RoomGroupID = line->RoomGroupID()->IsNull() ? 0 : line->RoomGroupID()->Number();
-        carerecords::ApplyKirokuValueState(*line->CareKiroku(), numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()),
+        carerecords::ApplyKirokuValueState(*line->CareKiroku(), ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()),
                                            *FValueStates, *FRelations, targets);
     }
     if (const TZBCKKomoku* komoku = KomokuOf(*line); komoku != nullptr && !valueTypeOf(*komoku).isEmpty())
@@ -1198,8 +1194,8 @@ void TfrmZXMain1::btnNewDataClick()
         return;
     }
     const QString resident = residentOf(*line);
-    if (!ctrl->AddOneTimePattern(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                                 numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), resident))
+    if (!ctrl->AddOneTimePattern(ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                 ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()), resident))
         return;
     TZXStringDataGrid& grid = sdgCareScheduleDayList->Grid();
     const int top = grid.rowAt(0);
@@ -1258,8 +1254,8 @@ void TfrmZXMain1::spbCKKomokuAddClick()
         return;
     FSelWindow.reset();
     FSelWindow = std::make_unique<TfrmCKKomokuSel>(FEnv);
-    FSelWindow->SetOpenKeys(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                            numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), RoleCode(), ctrl->CDate()->Date());
+    FSelWindow->SetOpenKeys(ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                            ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()), RoleCode(), ctrl->CDate()->Date());
     FSelWindow->OnMasterChanged = [this] { LoadMaster(); };
     FSelWindow->show();
 }
@@ -1315,8 +1311,8 @@ QString TfrmZXMain1::RoleItems() const
     const QString roleCode = RoleCode();
     if (ctrl == nullptr || roleCode.isEmpty())
         return QString();
-    const TZXUnyoRole* role = FRoles->GetRole(numberOf(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
-                                              numberOf(ctrl->ZXOpenKey()->ZXUnyoProjectID()), roleCode.toInt());
+    const TZXUnyoRole* role = FRoles->GetRole(ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoGroupID()),
+                                              ZXNumberOrNone(ctrl->ZXOpenKey()->ZXUnyoProjectID()), roleCode.toInt());
     return role != nullptr ? role->CKKomokuIDText() : QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr int kLevelRole = Qt::UserRole + 1;
 constexpr int kKomokuRole = Qt::UserRole + 2;
 constexpr int kValueRole = Qt::UserRole + 3;
-
-int numberOf(const TZXNumber* AValue)
-{
-    return AValue == nullptr || AValue->IsNull() ? -1 : AValue->Number();
-}
 
 int intOf(const QString& AText)
 {
@@ -100,7 +96,7 @@ void TfrmZXSub7::FillTree()
             if (mode == pmListValue && (hanyo == nullptr || !hanyo->IsListComponent()))
                 continue;
             const QString mark = komoku->NotDispFlg()->Value() ? QStringLiteral("■ ") : QStringLiteral("□ ");
-            const int id = numberOf(komoku->CKKomokuID());
+            const int id = ZXNumberOrNone(komoku->CKKomokuID());
             QTreeWidgetItem* komokuNode =
                 addNode(bunruiNode, mark + komoku->CKKomokuName()->Text(), nlKomoku, id, -1);
             if (mode == pmItem || hanyo == nullptr)
@@ -108,7 +104,7 @@ void TfrmZXSub7::FillTree()
             for (int v = 0; v < hanyo->HanyoKomokuListNaiyoList()->Count(); ++v) {
                 const TZXHanyoKomokuListNaiyo* value = hanyo->ListNaiyo(v);
                 addNode(komokuNode, value->HanyoKomokuListName()->Text(), nlValue, id,
-                        numberOf(value->HanyoKomokuListID()));
+                        ZXNumberOrNone(value->HanyoKomokuListID()));
             }
         }
     }
