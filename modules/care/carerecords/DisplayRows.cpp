@@ -2,6 +2,7 @@
 
 #include "modules/care/common/ZBCareKirokuA.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
@@ -41,11 +42,6 @@ namespace {
 int juni(const TZXNumber* order)
 {
     return order->IsNull() ? 9999999 : order->Number();
-}
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
 }
 
 // Texts compare as the stored byte strings, without collation.
@@ -107,7 +103,7 @@ struct BranchRows {
     Row* find(const Key& key, int edaNo) const
     {
         for (int index = 0; index < list.Count(); ++index)
-            if (keyOf(*row(index)) == key && numberOf(row(index)->EdaNo()) == edaNo)
+            if (keyOf(*row(index)) == key && ZXNumberOf(row(index)->EdaNo()) == edaNo)
                 return row(index);
         return nullptr;
     }
@@ -123,7 +119,7 @@ struct BranchRows {
         Row* found = nullptr;
         for (int index = 0; index < list.Count(); ++index) {
             Row* candidate = row(index);
-            if (keyOf(*candidate) == key && (found == nullptr || numberOf(candidate->EdaNo()) > numberOf(found->EdaNo())))
+            if (keyOf(*candidate) == key && (found == nullptr || ZXNumberOf(candidate->EdaNo()) > ZXNumberOf(found->EdaNo())))
                 found = candidate;
         }
         return found;
@@ -131,7 +127,7 @@ struct BranchRows {
     int maxEdaNo(const Key& key) const
     {
         const Row* found = last(key);
-        return found == nullptr ? 0 : numberOf(found->EdaNo());
+        return found == nullptr ? 0 : ZXNumberOf(found->EdaNo());
     }
     int count(const Key& key) const
     {
@@ -178,7 +174,7 @@ auto residentRows(const TZXList& list)
 
 int itemOf(const TZBDispCKKomoku& row)
 {
-    return numberOf(row.CKKomokuID());
+    return ZXNumberOf(row.CKKomokuID());
 }
 
 auto itemRows(const TZXList& list)
@@ -279,7 +275,7 @@ void TZBDispCKRiyosyaView::SortRows(int AMode)
         const auto& b = *static_cast<const TZBDispRiyosya*>(right);
         if (const int c = compareResidents(a, b, AMode == 1))
             return c < 0;
-        if (const int c = compare(numberOf(a.EdaNo()), numberOf(b.EdaNo())))
+        if (const int c = compare(ZXNumberOf(a.EdaNo()), ZXNumberOf(b.EdaNo())))
             return c < 0;
         return compareTime(*a.KirokuTime(), *b.KirokuTime()) < 0;
     });
@@ -309,12 +305,12 @@ TZBDispCKKomoku* TZBDispCKKomokuView::Row(int AIndex) const
 void TZBDispCKKomokuView::BuildRows(const TZXList& AItems, const TZXKirokuKomokuValueList& ARecords)
 {
     FDispCKKomokuList->Clear();
-    const int group = numberOf(ZXOpenKey()->ZXUnyoGroupID());
-    const int project = numberOf(ZXOpenKey()->ZXUnyoProjectID());
+    const int group = ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID());
+    const int project = ZXNumberOf(ZXOpenKey()->ZXUnyoProjectID());
     for (int index = 0; index < AItems.Count(); ++index) {
         const auto* item = zx::zx_cast<TZBCKKomoku>(AItems.Items(index));
-        if (item == nullptr || numberOf(item->ZXOpenKey()->ZXUnyoGroupID()) != group ||
-            numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) != project)
+        if (item == nullptr || ZXNumberOf(item->ZXOpenKey()->ZXUnyoGroupID()) != group ||
+            ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) != project)
             continue; // another unit's item still takes its position
         auto* row = zx::zx_cast<TZBDispCKKomoku>(FDispCKKomokuList->ZXAdd());
         row->Assign(item);
@@ -326,7 +322,7 @@ void TZBDispCKKomokuView::BuildRows(const TZXList& AItems, const TZXKirokuKomoku
         const auto* record = zx::zx_cast<TZBCareKiroku>(ARecords.Items(index));
         if (record == nullptr)
             continue;
-        const int item = numberOf(record->CKKomokuID());
+        const int item = ZXNumberOf(record->CKKomokuID());
         TZBDispCKKomoku* last = rows.last(item);
         if (last == nullptr)
             continue;
@@ -379,7 +375,7 @@ void TZBDispCKKomokuView::SortRows()
     FDispCKKomokuList->SortItems([](const TObject* left, const TObject* right) {
         const auto& a = *static_cast<const TZBDispCKKomoku*>(left);
         const auto& b = *static_cast<const TZBDispCKKomoku*>(right);
-        if (const int c = compare(numberOf(a.Juni_CKKomokuID()), numberOf(b.Juni_CKKomokuID())))
+        if (const int c = compare(ZXNumberOf(a.Juni_CKKomokuID()), ZXNumberOf(b.Juni_CKKomokuID())))
             return c < 0;
         const double dateA = a.KirokuDate()->IsNull() ? 0 : a.KirokuDate()->Date();
         const double dateB = b.KirokuDate()->IsNull() ? 0 : b.KirokuDate()->Date();
@@ -387,7 +383,7 @@ void TZBDispCKKomokuView::SortRows()
             return c < 0;
         if (const int c = compareTime(*a.KirokuTime(), *b.KirokuTime()))
             return c < 0;
-        return numberOf(a.KirokuID()) < numberOf(b.KirokuID());
+        return ZXNumberOf(a.KirokuID()) < ZXNumberOf(b.KirokuID());
     });
 }
 
@@ -449,7 +445,7 @@ void TZBCKTaisyosyaKomokuView::SortRows(int AMode)
         const auto& b = *static_cast<const TZBCKTaisyosyaKomoku*>(right);
         if (const int c = compareResidents(a, b, AMode == 1))
             return c < 0;
-        return numberOf(a.Juni_CKKomoku()) < numberOf(b.Juni_CKKomoku());
+        return ZXNumberOf(a.Juni_CKKomoku()) < ZXNumberOf(b.Juni_CKKomoku());
     });
 }
 
@@ -561,8 +557,8 @@ void TZBDipTimeListView::BuildColumns()
 {
     FDipTimeList->Clear();
     const rtl::TDateTime reference = FKijunDateTime->GetDateTime();
-    const Minute end = Minute::of(carerecords::hourAligned(numberOf(FToCnt), reference));
-    for (Minute t = Minute::of(carerecords::hourAligned(numberOf(FFrCnt), reference)); !(end < t);
+    const Minute end = Minute::of(carerecords::hourAligned(ZXNumberOf(FToCnt), reference));
+    for (Minute t = Minute::of(carerecords::hourAligned(ZXNumberOf(FFrCnt), reference)); !(end < t);
          t = Minute::of(carerecords::hourAligned(1, t.value()))) {
         auto* column = zx::zx_cast<TZBDipTime>(FDipTimeList->ZXAdd());
         setMinute(*column->DateTimeRange()->From(), t);

@@ -1,19 +1,11 @@
 #include "modules/care/carerecords/GraphShowParams.h"
 
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXUserRange.h"
 
 namespace carerecords {
-
-namespace {
-
-int numberOf(const TZXNumber* ANumber)
-{
-    return ANumber == nullptr || ANumber->IsNull() ? 0 : static_cast<int>(ANumber->Number());
-}
-
-} // namespace
 
 GraphShowParams readGraphShowParams(const QStringList& AStrings, int AFlag)
 {
@@ -40,7 +32,7 @@ QStringList graphShowStrings(const TZXTantoRange* ARange, const QString& ARiyosy
 {
     QStringList strings;
     if (ARange != nullptr)
-        strings << QString::number(numberOf(ARange->UnyoGroupID())) << QString::number(numberOf(ARange->UnyoProjectID()))
+        strings << QString::number(ZXNumberOf(ARange->UnyoGroupID())) << QString::number(ZXNumberOf(ARange->UnyoProjectID()))
                 << QString();
     else
         strings << QString() << QString() << QString();
@@ -52,11 +44,11 @@ QString rangeText(const TZXUnyoGroupCtrl* AGroups, const TZXTantoRange& ARange)
 {
     if (AGroups == nullptr)
         return {};
-    const int groupID = numberOf(ARange.UnyoGroupID());
+    const int groupID = ZXNumberOf(ARange.UnyoGroupID());
     QString text;
     if (const TZXUnyoGroup* group = AGroups->FindUnyoGroup(groupID))
         text = group->UnyoGroupRyakuName()->Text();
-    if (const TZXUnyoProject* project = AGroups->FindUnyoProject(groupID, numberOf(ARange.UnyoProjectID())))
+    if (const TZXUnyoProject* project = AGroups->FindUnyoProject(groupID, ZXNumberOf(ARange.UnyoProjectID())))
         text += QStringLiteral(" -> ") + project->UnyoProjectRyakuName()->Text();
     return text;
 }

@@ -5,6 +5,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXRoutine.h"
@@ -81,30 +82,21 @@ void carerecords::discardUnsavedKiroku(TZBCareKirokuView& AView)
             AView.CareKirokuList()->Delete(index);
 }
 
-namespace {
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
-
-} // namespace
-
 // A new record of the item for the row's resident on the view's day, its keys written
 // into the row.
 TZBCareKiroku* carerecords::recordOf(const TZBDispRiyosya& ARow, const TZBCareKirokuView& AView)
 {
     if (ARow.KirokuID()->IsNull())
         return nullptr;
-    return AView.FindKiroku(numberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), numberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
-                            numberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(), ARow.KirokuID()->Number());
+    return AView.FindKiroku(ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoGroupID()), ZXNumberOf(ARow.ZXOpenKey()->ZXUnyoProjectID()),
+                            ZXNumberOf(ARow.ZXOpenKey()->ZXUserID()), ARow.KirokuDate()->Date(), ARow.KirokuID()->Number());
 }
 
 TZBCareKiroku& carerecords::newRecordOf(TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                                         const TZXRiyosyaID& AResident, TDateTime ADate, const QString& ATime)
 {
     auto& record = *zx::zx_cast<TZBCareKiroku>(AView.CareKirokuList()->ZXAdd());
-    record.SetClassTypeName(numberOf(AItem.HanyoKomoku()->ComponentID()));
+    record.SetClassTypeName(ZXNumberOf(AItem.HanyoKomoku()->ComponentID()));
     record.ZXOpenKey()->Assign(AView.ZXOpenKey());
     record.ZXOpenKey()->ZXUnyoGroupID()->Assign(AView.CUnyoID());
     record.ZXOpenKey()->ZXUnyoProjectID()->Assign(AView.CUnyoProjectID());
@@ -141,20 +133,20 @@ int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuV
     int saved = 0;
     for (int index = 0; index < ARows.DispCKRiyosyaList()->Count(); ++index) {
         TZBDispRiyosya& row = *ARows.Row(index);
-        if (AOptions.RoomGroupID != 0 && numberOf(row.RoomGroupID()) != AOptions.RoomGroupID)
+        if (AOptions.RoomGroupID != 0 && ZXNumberOf(row.RoomGroupID()) != AOptions.RoomGroupID)
             continue;
         TZBCareKiroku* record =
             row.KirokuID()->IsNull()
                 ? nullptr
-                : AView.FindKiroku(numberOf(row.ZXOpenKey()->ZXUnyoGroupID()), numberOf(row.ZXOpenKey()->ZXUnyoProjectID()),
-                                   numberOf(row.ZXOpenKey()->ZXUserID()), row.KirokuDate()->Date(),
+                : AView.FindKiroku(ZXNumberOf(row.ZXOpenKey()->ZXUnyoGroupID()), ZXNumberOf(row.ZXOpenKey()->ZXUnyoProjectID()),
+                                   ZXNumberOf(row.ZXOpenKey()->ZXUserID()), row.KirokuDate()->Date(),
                                    row.KirokuID()->Number());
         if (record == nullptr)
             record = &newRecordFor(row, AView, AItem, AOptions.ScheduleTime);
         else if (!record->IsValueNull())
             continue; // a value already set is never overwritten
         const TZVKaigoKihonJyoho* standard =
-            ADefaults.FindDefult(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), numberOf(AItem.CKKomokuID()));
+            ADefaults.FindDefult(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), ZXNumberOf(AItem.CKKomokuID()));
         if (standard == nullptr || standard->IsValueNull())
             continue;
         record->ValueAssign(standard);
@@ -199,7 +191,7 @@ int carerecords::deleteAllValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView&
     TZXList& rows = *ARows.DispCKRiyosyaList();
     for (int index = rows.Count() - 1; index >= 0; --index) {
         TZBDispRiyosya& row = *ARows.Row(index);
-        if (ARoomGroupID != 0 && numberOf(row.RoomGroupID()) != ARoomGroupID)
+        if (ARoomGroupID != 0 && ZXNumberOf(row.RoomGroupID()) != ARoomGroupID)
             continue;
         TZBCareKiroku* record = recordOf(row, AView);
         if (record == nullptr)

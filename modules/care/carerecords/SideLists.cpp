@@ -3,38 +3,30 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 
 namespace carerecords {
 
-namespace {
-
-int numberOf(const TZXNumber* ANumber)
-{
-    return ANumber == nullptr || ANumber->IsNull() ? 0 : ANumber->Number();
-}
-
-} // namespace
-
 bool komokuListed(const TZBCKKomoku& AItem, const RangeProject& ARange)
 {
-    if (numberOf(AItem.SubjectID()) != 1 || AItem.V_IsNotDisp()->Value())
+    if (ZXNumberOf(AItem.SubjectID()) != 1 || AItem.V_IsNotDisp()->Value())
         return false;
-    return !ARange.HasRange || (numberOf(AItem.ZXOpenKey()->ZXUnyoGroupID()) == ARange.UnyoGroupID &&
-                                numberOf(AItem.ZXOpenKey()->ZXUnyoProjectID()) == ARange.UnyoProjectID);
+    return !ARange.HasRange || (ZXNumberOf(AItem.ZXOpenKey()->ZXUnyoGroupID()) == ARange.UnyoGroupID &&
+                                ZXNumberOf(AItem.ZXOpenKey()->ZXUnyoProjectID()) == ARange.UnyoProjectID);
 }
 
 bool patternListed(const TZBCareKirokuPTN& APattern, const TZBCareKirokuM& AMaster, const RangeProject& ARange)
 {
     if (!ARange.HasRange)
         return true;
-    if (numberOf(APattern.ZXOpenKey()->ZXUnyoGroupID()) != ARange.UnyoGroupID ||
-        numberOf(APattern.ZXOpenKey()->ZXUnyoProjectID()) != ARange.UnyoProjectID ||
+    if (ZXNumberOf(APattern.ZXOpenKey()->ZXUnyoGroupID()) != ARange.UnyoGroupID ||
+        ZXNumberOf(APattern.ZXOpenKey()->ZXUnyoProjectID()) != ARange.UnyoProjectID ||
         APattern.PTNUse()->Text() == QStringLiteral("3"))
         return false;
     for (int index = 0; index < APattern.CKPTNKomokuList()->Count(); ++index) {
         const TZBCKKomoku* entry = APattern.CKPTNKomoku(index);
-        const TZBCKKomoku* item = AMaster.GetCKKomoku(ARange.UnyoProjectID, numberOf(entry->CKKomokuID()));
+        const TZBCKKomoku* item = AMaster.GetCKKomoku(ARange.UnyoProjectID, ZXNumberOf(entry->CKKomokuID()));
         if (item != nullptr && !item->V_IsNotDisp()->Value())
             return true;
     }

@@ -4,6 +4,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemSql.h"
@@ -40,11 +41,6 @@ const QString kRuleTable = QStringLiteral("GROUPWARE.UG警告管理");
 const QString kJyokenTable = QStringLiteral("GROUPWARE.UG警告管理条件");
 const QString kRiyosyaTable = QStringLiteral("GROUPWARE.UG警告管理利用者");
 constexpr TColor kWhite = 0xFFFFFF;
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 void addProject(TZXSQL& sql, const TZXOpenKey& key, const QString& alias = QString())
 {
@@ -93,7 +89,7 @@ TZBWarningLevel* TZBWarningLevelView::Level(int AIndex) const
 TZBWarningLevel* TZBWarningLevelView::FindLevel(int AWarningLevelID) const
 {
     for (int index = 0; index < FWarningLevelList->Count(); ++index)
-        if (numberOf(Level(index)->WarningLevelID()) == AWarningLevelID)
+        if (ZXNumberOf(Level(index)->WarningLevelID()) == AWarningLevelID)
             return Level(index);
     return nullptr;
 }
@@ -204,8 +200,8 @@ bool TZBWarningManage::CheckJyoken(const TZBCKKomoku& AItem, const TZXKirokuKomo
     bool result = false;
     for (int index = 0; index < FJyokenList->Count(); ++index) {
         const auto& jyoken = *zx::zx_cast<TZBWarningManageJyoken>(FJyokenList->Items(index));
-        result = TZBCareKiroku::CheckKirokuValue(AValue, AItem, numberOf(jyoken.KirokuEda()),
-                                                 numberOf(jyoken.HanteiKbn()), jyoken.KirokuValue1()->Text(),
+        result = TZBCareKiroku::CheckKirokuValue(AValue, AItem, ZXNumberOf(jyoken.KirokuEda()),
+                                                 ZXNumberOf(jyoken.HanteiKbn()), jyoken.KirokuValue1()->Text(),
                                                  jyoken.KirokuValue2()->Text());
         if (FJyokenKbn->Text() == QLatin1String("1") && result)
             break;
@@ -406,7 +402,7 @@ TZBWarningManage* TZBWarningManageCtrl::Warning(int AIndex) const
 TZBWarningManage* TZBWarningManageCtrl::FindWarning(int AWarningID) const
 {
     for (int index = 0; index < FWarningManageList->Count(); ++index)
-        if (numberOf(Warning(index)->WarningID()) == AWarningID)
+        if (ZXNumberOf(Warning(index)->WarningID()) == AWarningID)
             return Warning(index);
     return nullptr;
 }
@@ -481,10 +477,10 @@ void TZBWarningManageCtrl::GetWarningLevel(const TZBCKKomoku& AItem, const TZXKi
     int bestLevel = 0;
     bool found = false;
     int bestOrder = 9999999;
-    const int item = numberOf(AItem.CKKomokuID());
+    const int item = ZXNumberOf(AItem.CKKomokuID());
     for (int index = 0; index < FWarningManageList->Count(); ++index) {
         const TZBWarningManage& rule = *Warning(index);
-        if (rule.YukouKbn()->Text() != QLatin1String("2") || numberOf(rule.CKKomokuID()) != item)
+        if (rule.YukouKbn()->Text() != QLatin1String("2") || ZXNumberOf(rule.CKKomokuID()) != item)
             continue;
         if (rule.TekiyoHani()->Text() == QLatin1String("2") && !rule.HasRiyosya(ARiyosyaID))
             continue;

@@ -4,6 +4,7 @@
 #include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
@@ -30,16 +31,11 @@ namespace {
 const QColor kSelected(255, 230, 230);
 constexpr int kColumns = 3;
 
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
-
 QStringList stateIDsOf(const TZXList& states)
 {
     QStringList ids;
     for (int index = 0; index < states.Count(); ++index)
-        ids << QString::number(numberOf(zx::zx_cast<TZXState>(states.Items(index))->StateID()));
+        ids << QString::number(ZXNumberOf(zx::zx_cast<TZXState>(states.Items(index))->StateID()));
     return ids;
 }
 
@@ -85,10 +81,10 @@ TZBTransSetEnv TZBTransSetEnv::FromHost()
             return QString();
         QString text = group->UnyoGroupRyakuName()->Text();
         const TZXUnyoProject* project =
-            groups->FindUnyoProject(key.ZXUnyoGroupID()->Number(), numberOf(key.ZXUnyoProjectID()));
+            groups->FindUnyoProject(key.ZXUnyoGroupID()->Number(), ZXNumberOf(key.ZXUnyoProjectID()));
         if (project != nullptr) {
             text += QStringLiteral(" -> ") + project->UnyoProjectRyakuName()->Text();
-            if (const TZXUnyoGyomu* task = project->FindUnyoGyomu(numberOf(key.ZXUnyoGyomuID())))
+            if (const TZXUnyoGyomu* task = project->FindUnyoGyomu(ZXNumberOf(key.ZXUnyoGyomuID())))
                 text += QStringLiteral(" -> ") + task->UnyoGyomuName()->Text();
         }
         return text;
@@ -167,7 +163,7 @@ bool TfrmTransSet::IsCellSelected(int ARow, int AColumn) const
 {
     const TZXState* state = StateAt(ARow, AColumn);
     return state != nullptr && FLink.IsBound() &&
-           stateIDsOf(*FLink.StateList).contains(QString::number(numberOf(state->StateID())));
+           stateIDsOf(*FLink.StateList).contains(QString::number(ZXNumberOf(state->StateID())));
 }
 
 void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
@@ -176,11 +172,11 @@ void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
     FLink = ALink;
     FStates->clear();
     std::vector<const TZXState*> offered;
-    const int project = FLink.IsBound() ? numberOf(FLink.OpenKey->ZXUnyoProjectID()) : 0;
+    const int project = FLink.IsBound() ? ZXNumberOf(FLink.OpenKey->ZXUnyoProjectID()) : 0;
     if (FLink.States != nullptr && FLink.Relations != nullptr) {
         for (int index = 0; index < FLink.States->StateList()->Count(); ++index) {
             const TZXState* state = FLink.States->State(index);
-            if (FLink.Relations->IsStateUsed(project, numberOf(state->StateID())))
+            if (FLink.Relations->IsStateUsed(project, ZXNumberOf(state->StateID())))
                 offered.push_back(state);
         }
     }
@@ -263,16 +259,16 @@ void TfrmTransSet::RebuildDestinations()
         targets.RoomGroupID = FLink.RoomGroupID;
         const TZXRiyosyaID noResident;
         const TZXRiyosyaID& resident = FLink.Riyosya != nullptr ? *FLink.Riyosya : noResident;
-        const int project = numberOf(FLink.OpenKey->ZXUnyoProjectID());
+        const int project = ZXNumberOf(FLink.OpenKey->ZXUnyoProjectID());
         for (int index = 0; index < FLink.Relations->StateRelationList()->Count(); ++index) {
             const TZXStateRelation& relation = *FLink.Relations->StateRelation(index);
-            if (numberOf(relation.ZXOpenKey()->ZXUnyoProjectID()) != project || !relation.Matches(states))
+            if (ZXNumberOf(relation.ZXOpenKey()->ZXUnyoProjectID()) != project || !relation.Matches(states))
                 continue;
             for (int task = 0; task < relation.RelationGyomuList()->Count(); ++task) {
                 const TZXRelationGyomu& target = *relation.RelationGyomu(task);
                 const QString kind = target.TransGyomuKbnID()->IsNull() ? QString() : target.TransGyomuKbnID()->GetNumberText();
-                if (!info.FindToTrans(numberOf(target.TransUnyoGroupID()), numberOf(target.TransUnyoProjectID()),
-                                      numberOf(target.TransUnyoGyomuID()), kind))
+                if (!info.FindToTrans(ZXNumberOf(target.TransUnyoGroupID()), ZXNumberOf(target.TransUnyoProjectID()),
+                                      ZXNumberOf(target.TransUnyoGyomuID()), kind))
                     carerecords::AddDestination(info, resident, target, targets);
             }
         }
@@ -288,10 +284,10 @@ void TfrmTransSet::ToggleCell(int ARow, int AColumn)
     if (state == nullptr || !FLink.IsBound())
         return;
     TZXList& list = *FLink.StateList;
-    const int id = numberOf(state->StateID());
+    const int id = ZXNumberOf(state->StateID());
     bool removed = false;
     for (int index = list.Count() - 1; index >= 0; --index) {
-        if (numberOf(zx::zx_cast<TZXState>(list.Items(index))->StateID()) == id) {
+        if (ZXNumberOf(zx::zx_cast<TZXState>(list.Items(index))->StateID()) == id) {
             list.Delete(index);
             removed = true;
         }

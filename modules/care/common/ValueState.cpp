@@ -3,6 +3,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
@@ -28,11 +29,6 @@ ZX_REGISTER_CLASS(TZXKirokuValueStateView, TZXBasic,
 namespace {
 
 const QString kRuleTable = QStringLiteral("GROUPWARE.RCケア記録自動転送");
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 } // namespace
 
@@ -77,7 +73,7 @@ bool TZXKirokuValueStateView::LoadFromDB()
     for (const char* join : {"a.運用ID = b.運用ID", "a.運用事業ID = b.運用事業ID", "a.ケア記録項目ID = b.ケア記録項目ID",
                              "b.汎用項目ID = c.汎用項目ID"})
         sql.AddWhereString(QString::fromUtf8(join));
-    sql.AddOrderBy(numberOf(FCSort) == 1 ? QStringLiteral("b.非表示フラグ, a.順位") : QStringLiteral("a.順位"));
+    sql.AddOrderBy(ZXNumberOf(FCSort) == 1 ? QStringLiteral("b.非表示フラグ, a.順位") : QStringLiteral("a.順位"));
     sql.Run();
     if (sql.Error())
         return false;
@@ -127,10 +123,10 @@ bool TZXKirokuValueStateView::SaveToDB()
             int highest = 0;
             for (int other = 0; other < FKirokuValueStateList->Count(); ++other) {
                 const TZBKirokuValueState& candidate = *ValueState(other);
-                if (numberOf(candidate.ZXOpenKey()->ZXUnyoGroupID()) == numberOf(rule.ZXOpenKey()->ZXUnyoGroupID()) &&
-                    numberOf(candidate.ZXOpenKey()->ZXUnyoProjectID()) ==
-                        numberOf(rule.ZXOpenKey()->ZXUnyoProjectID()))
-                    highest = std::max(highest, numberOf(candidate.SEQ()));
+                if (ZXNumberOf(candidate.ZXOpenKey()->ZXUnyoGroupID()) == ZXNumberOf(rule.ZXOpenKey()->ZXUnyoGroupID()) &&
+                    ZXNumberOf(candidate.ZXOpenKey()->ZXUnyoProjectID()) ==
+                        ZXNumberOf(rule.ZXOpenKey()->ZXUnyoProjectID()))
+                    highest = std::max(highest, ZXNumberOf(candidate.SEQ()));
             }
             rule.SEQ()->SetNumber(highest + 1);
         }
@@ -154,19 +150,19 @@ bool TZXKirokuValueStateView::SaveToDB()
     const std::optional<rtl::TDateTime> time = textgrid::serverTime();
     if (!time)
         return false;
-    const int project = FCUnyoProjectID->IsNull() ? numberOf(ZXOpenKey()->ZXUnyoProjectID()) : FCUnyoProjectID->Number();
+    const int project = FCUnyoProjectID->IsNull() ? ZXNumberOf(ZXOpenKey()->ZXUnyoProjectID()) : FCUnyoProjectID->Number();
     return textgrid::stampUnyoProject(
-        numberOf(ZXOpenKey()->ZXUnyoGroupID()), project,
+        ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), project,
         [](const TZXUnyoProject& held) { return held.KosinDateTime_AutoTenso(); }, *time);
 }
 
 TZBKirokuValueState* TZXKirokuValueStateView::FindValueState(int AUnyoProjectID, const TZXKirokuKomokuValue& AValue) const
 {
     const QString text = AValue.ValueTextOf(1);
-    const int item = numberOf(AValue.KomokuID());
+    const int item = ZXNumberOf(AValue.KomokuID());
     for (int index = 0; index < FKirokuValueStateList->Count(); ++index) {
         TZBKirokuValueState* rule = ValueState(index);
-        if (numberOf(rule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID && numberOf(rule->CKKomokuID()) == item &&
+        if (ZXNumberOf(rule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID && ZXNumberOf(rule->CKKomokuID()) == item &&
             rule->ValueTextOf(1) == text)
             return rule;
     }
@@ -177,8 +173,8 @@ TZBKirokuValueState* TZXKirokuValueStateView::HasValueState(int AUnyoProjectID, 
 {
     for (int index = 0; index < FKirokuValueStateList->Count(); ++index) {
         TZBKirokuValueState* rule = ValueState(index);
-        if (numberOf(rule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(rule->CKKomokuID()) == ACKKomokuID)
+        if (ZXNumberOf(rule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(rule->CKKomokuID()) == ACKKomokuID)
             return rule;
     }
     return nullptr;
@@ -191,8 +187,8 @@ TZBTransTargets TZBTransTargets::FromHost()
         if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr || gFuncParam->clMenu->UnyoTypeCtrl() == nullptr)
             return 0;
         const TZXProgram* program = gFuncParam->clMenu->UnyoTypeCtrl()->FindProgram(
-            numberOf(ATarget.TransUnyoTypeID()), numberOf(ATarget.TransProgramID()));
-        return program == nullptr ? 0 : numberOf(program->SubjectID());
+            ZXNumberOf(ATarget.TransUnyoTypeID()), ZXNumberOf(ATarget.TransProgramID()));
+        return program == nullptr ? 0 : ZXNumberOf(program->SubjectID());
     };
     return targets;
 }
@@ -227,7 +223,7 @@ void carerecords::ApplyKirokuValueState(TZBCareKiroku& ARecord, int AUnyoProject
                                         TZXStateRelationView& ARelations, const TZBTransTargets& ATargets)
 {
     TZXList& destinations = *ARecord.FrTransInfo()->ToTransList();
-    if (ARules.HasValueState(AUnyoProjectID, numberOf(ARecord.CKKomokuID())) != nullptr) {
+    if (ARules.HasValueState(AUnyoProjectID, ZXNumberOf(ARecord.CKKomokuID())) != nullptr) {
         ARecord.StateList()->Clear();
         destinations.Clear();
     }

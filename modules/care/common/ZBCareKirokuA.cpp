@@ -4,6 +4,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
@@ -48,11 +49,6 @@ const QString kFileDataTable = QStringLiteral("GROUPWARE.RCケア記録FILEデ�
 const QString kTrailTable = QStringLiteral("GROUPWARE.RCケア記録_T");
 const QString kYes = QStringLiteral("2");
 const QString kNo = QStringLiteral("1");
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 QString numberText(const TZXNumber* value)
 {
@@ -392,7 +388,7 @@ bool TZBCareKiroku::IsStateListChanged() const
     for (int index = 0; index < count; ++index) {
         const auto* state = zx::zx_cast<TZXState>(FStateList.made()->Items(index));
         const auto* before = zx::zx_cast<TZXState>(FEdit_StateList.made()->Items(index));
-        if (numberOf(state->StateID()) != numberOf(before->StateID()))
+        if (ZXNumberOf(state->StateID()) != ZXNumberOf(before->StateID()))
             return true;
     }
     return false;
@@ -409,9 +405,9 @@ bool TZBCareKiroku::IsTransListChanged() const
     for (int index = 0; index < count; ++index) {
         const TZXOpenKey* a = now->ToTrans(index)->ZXOpenKey();
         const TZXOpenKey* b = before->ToTrans(index)->ZXOpenKey();
-        if (numberOf(a->ZXUnyoGroupID()) != numberOf(b->ZXUnyoGroupID()) ||
-            numberOf(a->ZXUnyoProjectID()) != numberOf(b->ZXUnyoProjectID()) ||
-            numberOf(a->ZXUnyoGyomuID()) != numberOf(b->ZXUnyoGyomuID()))
+        if (ZXNumberOf(a->ZXUnyoGroupID()) != ZXNumberOf(b->ZXUnyoGroupID()) ||
+            ZXNumberOf(a->ZXUnyoProjectID()) != ZXNumberOf(b->ZXUnyoProjectID()) ||
+            ZXNumberOf(a->ZXUnyoGyomuID()) != ZXNumberOf(b->ZXUnyoGyomuID()))
             return true;
     }
     return false;
@@ -522,7 +518,7 @@ bool TZBCareKiroku::SaveToDB()
 {
     if (FKirokuID->IsNull()) {
         TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, numberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
+        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
         if (number <= 0)
             return false;
         FKirokuID->SetNumber(number);
@@ -670,7 +666,7 @@ bool TZBCareKiroku::CheckKirokuValue(const TZXKirokuKomokuValue& AValue, const T
                                      int AJudgement, const QString& AValue1, const QString& AValue2)
 {
     const TZXHanyoKomoku& general = *AItem.HanyoKomoku();
-    const int component = numberOf(general.ComponentID());
+    const int component = ZXNumberOf(general.ComponentID());
     enum class Kind { Number, List, Ratio, Text };
     const Kind kind = (component == 3 || component == 4 || component == 15) ? Kind::Number
                       : general.IsListComponent()                           ? Kind::List
@@ -679,7 +675,7 @@ bool TZBCareKiroku::CheckKirokuValue(const TZXKirokuKomokuValue& AValue, const T
     QString value;
     if (kind == Kind::Number || kind == Kind::Ratio) {
         value = valueText(AValue);
-        if (numberOf(general.KirokusuKbn()) == 2) {
+        if (ZXNumberOf(general.KirokusuKbn()) == 2) {
             const qsizetype comma = value.indexOf(QLatin1Char(','));
             const QString first = comma < 0 ? value : value.left(comma);
             const QString second = comma < 0 ? QString() : value.mid(comma + 1);
@@ -697,7 +693,7 @@ bool TZBCareKiroku::CheckKirokuValue(const TZXKirokuKomokuValue& AValue, const T
         bool ok = false;
         const int id = idText.trimmed().toInt(&ok);
         const TZXHanyoKomokuListNaiyo* entry = ok ? general.GetListNaiyo(id) : nullptr;
-        return entry != nullptr ? numberOf(entry->Jyuni()) : -1;
+        return entry != nullptr ? ZXNumberOf(entry->Jyuni()) : -1;
     };
     // Negative, zero or positive as the value stands to the other text.
     const auto compare = [&](const QString& other, bool otherIsOrder) {
@@ -999,8 +995,8 @@ bool TZBCareKirokuView::LoadFromDB()
     for (int index = 0; index < FCareKirokuList->Count(); ++index) {
         TZBCareKiroku* record = CareKiroku(index);
         const TZXOpenKey& key = *record->ZXOpenKey();
-        byKey.emplace(RecordKey{numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()), numberOf(key.ZXUserID()),
-                                qint64(std::floor(record->KirokuDate()->Date())), numberOf(record->KirokuID())},
+        byKey.emplace(RecordKey{ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()), ZXNumberOf(key.ZXUserID()),
+                                qint64(std::floor(record->KirokuDate()->Date())), ZXNumberOf(record->KirokuID())},
                       record);
     }
     const auto recordOfRow = [&byKey](TZXSQL& row, const QString& prefix) -> TZBCareKiroku* {
@@ -1092,9 +1088,9 @@ TZBCareKiroku* TZBCareKirokuView::FindKiroku(int AUnyoID, int AUnyoProjectID, in
     for (int index = 0; index < FCareKirokuList->Count(); ++index) {
         TZBCareKiroku* record = CareKiroku(index);
         const TZXOpenKey& key = *record->ZXOpenKey();
-        if (numberOf(key.ZXUnyoGroupID()) == AUnyoID && numberOf(key.ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(key.ZXUserID()) == AUserID && std::floor(record->KirokuDate()->Date()) == day &&
-            numberOf(record->KirokuID()) == AKirokuID)
+        if (ZXNumberOf(key.ZXUnyoGroupID()) == AUnyoID && ZXNumberOf(key.ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(key.ZXUserID()) == AUserID && std::floor(record->KirokuDate()->Date()) == day &&
+            ZXNumberOf(record->KirokuID()) == AKirokuID)
             return record;
     }
     return nullptr;
@@ -1105,7 +1101,7 @@ TZBCareKiroku* TZBCareKirokuView::FindRoomGroupKiroku(int ARoomGroupID, int ACKK
     for (int index = 0; index < FCareKirokuList->Count(); ++index) {
         TZBCareKiroku* record = CareKiroku(index);
         const int time = record->KirokuTime()->IsNull() ? -1 : record->KirokuTime()->Value();
-        if (numberOf(record->RoomGroupID()) == ARoomGroupID && numberOf(record->CKKomokuID()) == ACKKomokuID &&
+        if (ZXNumberOf(record->RoomGroupID()) == ARoomGroupID && ZXNumberOf(record->CKKomokuID()) == ACKKomokuID &&
             time == ATime)
             return record;
     }
@@ -1120,7 +1116,7 @@ TZBCareKiroku* TZBCareKirokuView::GetLatestKiroku(const QString& ARiyosyaID, int
     TZBCareKiroku* latest = nullptr;
     for (int index = 0; index < FCareKirokuList->Count(); ++index) {
         TZBCareKiroku* record = CareKiroku(index);
-        if (record->Riyosya()->RiyosyaID() != padded.RiyosyaID() || numberOf(record->CKKomokuID()) != ACKKomokuID ||
+        if (record->Riyosya()->RiyosyaID() != padded.RiyosyaID() || ZXNumberOf(record->CKKomokuID()) != ACKKomokuID ||
             record->KirokuTime()->IsNull())
             continue;
         const TDateTime at = record->GetKirokuDateTime();
@@ -1227,27 +1223,27 @@ QString TZBCareKirokuView::GetSyukeiText(int AUnyoProjectID, const QString& ARiy
     TZXRiyosyaID padded;
     padded.SetRiyosyaID(ARiyosyaID);
     const TZXHanyoKomoku& general = *AItem.HanyoKomoku();
-    const int component = numberOf(general.ComponentID());
+    const int component = ZXNumberOf(general.ComponentID());
     std::vector<const TZBCareKiroku*> records;
     for (int index = 0; index < list->Count(); ++index) {
         const auto* record = zx::zx_cast<TZBCareKiroku>(list->Items(index));
-        if (record != nullptr && numberOf(record->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+        if (record != nullptr && ZXNumberOf(record->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
             std::floor(record->KirokuDate()->Date()) == day && record->Riyosya()->RiyosyaID() == padded.RiyosyaID() &&
-            numberOf(record->CKKomokuID()) == numberOf(AItem.CKKomokuID()))
+            ZXNumberOf(record->CKKomokuID()) == ZXNumberOf(AItem.CKKomokuID()))
             records.push_back(record);
     }
     if (AMode == 1) {
         if (component == 3) {
             qint64 sum = 0;
             for (const TZBCareKiroku* record : records)
-                sum += numberOf(record->ValueNumber());
+                sum += ZXNumberOf(record->ValueNumber());
             return QString::number(sum);
         }
         if (component == 4 || component == 15) {
             double sum = 0;
             for (const TZBCareKiroku* record : records)
                 sum += record->ValueFloat()->Value();
-            return QString::number(sum, 'f', numberOf(general.MaxPrecision()));
+            return QString::number(sum, 'f', ZXNumberOf(general.MaxPrecision()));
         }
         return QString();
     }
@@ -1318,9 +1314,9 @@ bool TZBCareKirokuView::pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, i
     QStringList hidden;
     for (int index = 0; index < AMaster.V_NotDispCKKomokuList()->Count(); ++index) {
         const auto* item = zx::zx_cast<TZBCKKomoku>(AMaster.V_NotDispCKKomokuList()->Items(index));
-        if (numberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoID &&
-            numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID)
-            hidden << QString::number(numberOf(item->CKKomokuID()));
+        if (ZXNumberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoID &&
+            ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID)
+            hidden << QString::number(ZXNumberOf(item->CKKomokuID()));
     }
     if (hidden.isEmpty())
         return true;

@@ -3,6 +3,7 @@
 #include "modules/care/common/RecordRows.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
@@ -50,11 +51,6 @@ const QString kSanteiTable = QStringLiteral("GROUPWARE.RCケア記録算定項�
 const QString kBunruiTable = QStringLiteral("GROUPWARE.RCケア記録分類");
 const QString kYes = QStringLiteral("2");
 const QString kNo = QStringLiteral("1");
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 // The wait cursor while the database is asked.
 struct WaitScope {
@@ -119,7 +115,7 @@ TZBSanteiKomoku* TZBCKKomoku::SanteiKomoku(int AIndex) const
 
 QString TZBCKKomoku::GetSubjectName() const
 {
-    switch (numberOf(FSubjectID)) {
+    switch (ZXNumberOf(FSubjectID)) {
     case 1:
         return QStringLiteral("利用者");
     case 2:
@@ -152,7 +148,7 @@ void TZBCKKomoku::GetDispText(const TZXKirokuKomokuValue* AValue, const QString&
 {
     AText.clear();
     const TZXHanyoKomoku& item = *HanyoKomoku();
-    const int connectKbn = numberOf(item.ConnectTextKbn());
+    const int connectKbn = ZXNumberOf(item.ConnectTextKbn());
     QString joining;
     if (FOneLine)
         joining = connectKbn == 2 ? item.ConnectText()->Text() : QStringLiteral(" ");
@@ -160,7 +156,7 @@ void TZBCKKomoku::GetDispText(const TZXKirokuKomokuValue* AValue, const QString&
         joining = connectKbn == 1   ? QStringLiteral("\r\n")
                   : connectKbn == 2 ? item.ConnectText()->Text()
                                     : QStringLiteral(" ");
-    const bool two = numberOf(item.KirokusuKbn()) == 2;
+    const bool two = ZXNumberOf(item.KirokusuKbn()) == 2;
     const auto entryName = [&item](const QString& idText) {
         bool ok = false;
         const int id = idText.trimmed().toInt(&ok);
@@ -168,7 +164,7 @@ void TZBCKKomoku::GetDispText(const TZXKirokuKomokuValue* AValue, const QString&
         return entry != nullptr ? entry->HanyoKomokuListName()->Text() : QString();
     };
 
-    switch (numberOf(item.ComponentID())) {
+    switch (ZXNumberOf(item.ComponentID())) {
     case 3:
         if (two) {
             const auto part = [&](const TZXText* label, const TZXNumber* number) {
@@ -379,8 +375,8 @@ TZBCKKomoku* TZBCareKirokuM::GetCKKomoku(int AUnyoProjectID, int ACKKomokuID) co
 {
     for (int index = 0; index < FCKKomokuList->Count(); ++index) {
         TZBCKKomoku* item = CKKomoku(index);
-        if (numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(item->CKKomokuID()) == ACKKomokuID)
+        if (ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(item->CKKomokuID()) == ACKKomokuID)
             return item;
     }
     return nullptr;
@@ -390,9 +386,9 @@ TZBCKKomoku* TZBCareKirokuM::FindCKKomoku(int AUnyoGroupID, int AUnyoProjectID, 
 {
     for (int index = 0; index < FCKKomokuList->Count(); ++index) {
         TZBCKKomoku* item = CKKomoku(index);
-        if (numberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(item->CKKomokuID()) == ACKKomokuID)
+        if (ZXNumberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
+            ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(item->CKKomokuID()) == ACKKomokuID)
             return item;
     }
     return nullptr;
@@ -401,7 +397,7 @@ TZBCKKomoku* TZBCareKirokuM::FindCKKomoku(int AUnyoGroupID, int AUnyoProjectID, 
 TZBCKKomoku* TZBCareKirokuM::GetCKKomokuByID(int ACKKomokuID) const
 {
     for (int index = 0; index < FCKKomokuList->Count(); ++index) {
-        if (numberOf(CKKomoku(index)->CKKomokuID()) == ACKKomokuID)
+        if (ZXNumberOf(CKKomoku(index)->CKKomokuID()) == ACKKomokuID)
             return CKKomoku(index);
     }
     return nullptr;
@@ -468,7 +464,7 @@ bool TZBCareKirokuM::LoadItems()
                                           "where r.運用グループID = a.運用ID and r.運用事業ID = a.運用事業ID "
                                           "and r.ケア記録項目ID = a.ケア記録項目ID and r.役割ID = :RoleID)"));
     }
-    sql.AddOrderBy(numberOf(FCSort) == 1 ? QStringLiteral("a.運用事業ID, a.非表示フラグ, b.順位, a.順位")
+    sql.AddOrderBy(ZXNumberOf(FCSort) == 1 ? QStringLiteral("a.運用事業ID, a.非表示フラグ, b.順位, a.順位")
                                          : QStringLiteral("a.運用事業ID, b.順位, a.順位"));
     sql.Run();
     if (sql.Error())
@@ -503,7 +499,7 @@ bool TZBCareKirokuM::LoadListContents()
     const auto addTo = [this](TZXList* list, int hanyoID) {
         for (int index = 0; index < list->Count(); ++index) {
             auto* item = zx::zx_cast<TZBCKKomoku>(list->Items(index));
-            if (numberOf(item->HanyoKomoku()->HanyoKomokuID()) == hanyoID)
+            if (ZXNumberOf(item->HanyoKomoku()->HanyoKomokuID()) == hanyoID)
                 zx::zx_cast<TZXHanyoKomokuListNaiyo>(item->HanyoKomoku()->HanyoKomokuListNaiyoList()->ZXAdd())
                     ->ReadRow(true);
         }
@@ -620,7 +616,7 @@ TZBCKBunrui* TZBCKKomokuBunruiView::CKBunrui(int AIndex) const
 TZBCKBunrui* TZBCKKomokuBunruiView::GetCKBunrui(int ACKBunruiID) const
 {
     for (int index = 0; index < FCKBunruiList->Count(); ++index) {
-        if (numberOf(CKBunrui(index)->CKBunruiID()) == ACKBunruiID)
+        if (ZXNumberOf(CKBunrui(index)->CKBunruiID()) == ACKBunruiID)
             return CKBunrui(index);
     }
     return nullptr;
@@ -631,7 +627,7 @@ TZBCKKomoku* TZBCKKomokuBunruiView::GetCKKomokuByID(int ACKKomokuID) const
     for (int index = 0; index < FCKBunruiList->Count(); ++index) {
         const TZBCKBunrui* bunrui = CKBunrui(index);
         for (int item = 0; item < bunrui->CKBunruiKomokuList()->Count(); ++item) {
-            if (numberOf(bunrui->CKBunruiKomoku(item)->CKKomokuID()) == ACKKomokuID)
+            if (ZXNumberOf(bunrui->CKBunruiKomoku(item)->CKKomokuID()) == ACKKomokuID)
                 return bunrui->CKBunruiKomoku(item);
         }
     }

@@ -5,6 +5,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
@@ -30,11 +31,6 @@ namespace {
 const QString kPatternTable = QStringLiteral("GROUPWARE.RCケア記録PTN");
 const QString kPatternItemTable = QStringLiteral("GROUPWARE.RCケア記録PTN項目");
 const QString kYes = QStringLiteral("2");
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 // The select of pattern items with their care-record items and general items; an item
 // gone from the master drops out by the join.
@@ -125,7 +121,7 @@ bool stampProject(const TZXOpenKey& key)
     if (!time)
         return false;
     return textgrid::stampUnyoProject(
-        numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()),
+        ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()),
         [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuPTN(); }, *time);
 }
 
@@ -273,9 +269,9 @@ TZBCareKirokuPTN* FindPTN(const TZBCareKirokuPTNView& AView, int AUnyoGroupID, i
 {
     for (int index = 0; index < AView.CareKirokuPTNList()->Count(); ++index) {
         TZBCareKirokuPTN* pattern = AView.CareKirokuPTN(index);
-        if (numberOf(pattern->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            numberOf(pattern->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(pattern->PTNID()) == APTNID)
+        if (ZXNumberOf(pattern->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
+            ZXNumberOf(pattern->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(pattern->PTNID()) == APTNID)
             return pattern;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include "modules/care/common/RecordRows.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
@@ -30,11 +31,6 @@ namespace {
 
 const QString kScheduleTable = QStringLiteral("GROUPWARE.RCケア記録SCH");
 const QString kEntryTable = QStringLiteral("GROUPWARE.RCケア記録SCH記録");
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 } // namespace
 
@@ -94,9 +90,9 @@ TZBCKSchedule* FindScheduleByKey(const TZBCKScheduleView& AView, int AUnyoGroupI
 {
     for (int index = 0; index < AView.CKScheduleList()->Count(); ++index) {
         TZBCKSchedule* schedule = AView.CKSchedule(index);
-        if (numberOf(schedule->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            numberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(schedule->ScheduleID()) == AScheduleID)
+        if (ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
+            ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(schedule->ScheduleID()) == AScheduleID)
             return schedule;
     }
     return nullptr;
@@ -237,7 +233,7 @@ bool TZBCKScheduleView::SaveToDB()
     if (!time)
         return false;
     return textgrid::stampUnyoProject(
-        numberOf(ZXOpenKey()->ZXUnyoGroupID()), numberOf(ZXOpenKey()->ZXUnyoProjectID()),
+        ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), ZXNumberOf(ZXOpenKey()->ZXUnyoProjectID()),
         [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); }, *time);
 }
 
@@ -275,7 +271,7 @@ bool TZBTimeInfoView::LoadFromDB()
 TZBTimeInfo* FindTimeInfo(const TZBTimeInfoView& AView, int ATimeID)
 {
     for (int index = 0; index < AView.TimeInfoList()->Count(); ++index) {
-        if (numberOf(AView.TimeInfo(index)->TimeID()) == ATimeID)
+        if (ZXNumberOf(AView.TimeInfo(index)->TimeID()) == ATimeID)
             return AView.TimeInfo(index);
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include "modules/care/common/RecordRows.h"
 
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -30,11 +31,6 @@ ZX_REGISTER_CLASS(TZBCareKirokuSyukeiView, TZXBasic,
                   publish(QStringLiteral("_CareKirokuSyukeiList"), &TZBCareKirokuSyukeiView::CareKirokuSyukeiList))
 
 namespace {
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 int timeOf(const TZBCareKiroku& record)
 {
@@ -151,7 +147,7 @@ std::vector<PrintItem> printItemsOf(const TZXList& list)
     for (int index = 0; index < list.Count(); ++index) {
         const auto* item = zx::zx_cast<TZXCareKirokuPrintKomoku>(list.Items(index));
         if (item != nullptr)
-            items.push_back({numberOf(item->KomokuID()), numberOf(item->SyukeiJyoken())});
+            items.push_back({ZXNumberOf(item->KomokuID()), ZXNumberOf(item->SyukeiJyoken())});
     }
     return items;
 }
@@ -199,7 +195,7 @@ bool TZBCareKirokuSyukeiView::ItemTakes(int AKomokuID) const
 
 bool TZBCareKirokuSyukeiView::Takes(const TZBCareKiroku& ARecord, int AKomokuID) const
 {
-    if (ARecord.IsValueNull() || numberOf(ARecord.CKKomokuID()) != AKomokuID)
+    if (ARecord.IsValueNull() || ZXNumberOf(ARecord.CKKomokuID()) != AKomokuID)
         return false;
     return FCRiyosyaID->RiyosyaID().isEmpty() || ARecord.Riyosya()->RiyosyaID() == FCRiyosyaID->RiyosyaID();
 }
@@ -218,11 +214,11 @@ const TZXHanyoKomokuListNaiyo* TZBCareKirokuSyukeiView::CountedEntry(const TZBCa
 {
     AIsList = false;
     ASyukeiKbn = 0;
-    const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(numberOf(AView.CUnyoProjectID()), numberOf(ARecord.CKKomokuID()));
+    const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(ZXNumberOf(AView.CUnyoProjectID()), ZXNumberOf(ARecord.CKKomokuID()));
     if (item == nullptr)
         return nullptr; // an item the master no longer holds counts as a plain record
     const TZXHanyoKomoku& general = *item->HanyoKomoku();
-    ASyukeiKbn = numberOf(general.SyukeiKbn());
+    ASyukeiKbn = ZXNumberOf(general.SyukeiKbn());
     if (!general.IsListComponent())
         return nullptr;
     AIsList = true;
@@ -277,7 +273,7 @@ void TZBCareKirokuSyukeiView::Prepare(const TZBCareKirokuView& AView, Walk& AWal
                                      (resident.isEmpty() || record->Riyosya()->RiyosyaID() == resident)});
     }
     for (const RecordFacts& facts : AWalk.records)
-        AWalk.byItem[numberOf(facts.record->CKKomokuID())].push_back(&facts);
+        AWalk.byItem[ZXNumberOf(facts.record->CKKomokuID())].push_back(&facts);
 }
 
 TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::AddEntry(Walk& AWalk, const RecordFacts& ARecord, int AKomokuID)
@@ -300,13 +296,13 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
     // Entries already in the list count for the totals of their item and slot.
     for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
         TZBCareKirokuSyukei* entry = Syukei(index);
-        walk.entries[numberOf(entry->CKKomokuID())].push_back({entry, dayOf(*entry), timeOf(*entry)});
+        walk.entries[ZXNumberOf(entry->CKKomokuID())].push_back({entry, dayOf(*entry), timeOf(*entry)});
     }
 
     // The slots in ascending order: days, or the first days of months.
     std::set<TDateTime> slotDays;
     for (const RecordFacts& facts : walk.records) {
-        if (facts.record->IsValueNull() || !ItemTakes(numberOf(facts.record->CKKomokuID())))
+        if (facts.record->IsValueNull() || !ItemTakes(ZXNumberOf(facts.record->CKKomokuID())))
             continue;
         slotDays.insert(FIsMonthSyukei ? rtl::firstDayOfMonth(facts.day) : facts.day);
     }
@@ -373,8 +369,8 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
         if (!ItemTakes(item.komokuID) || item.jyoken != 3 || walk.records.empty())
             continue;
         int syukeiKbn = 0;
-        if (const TZBCKKomoku* master = FCareKirokuM->GetCKKomoku(numberOf(AView.CUnyoProjectID()), item.komokuID))
-            syukeiKbn = numberOf(master->HanyoKomoku()->SyukeiKbn());
+        if (const TZBCKKomoku* master = FCareKirokuM->GetCKKomoku(ZXNumberOf(AView.CUnyoProjectID()), item.komokuID))
+            syukeiKbn = ZXNumberOf(master->HanyoKomoku()->SyukeiKbn());
         for (const TDateTime slot : slotDays) {
             int count = -1;
             double sum = -1;
@@ -496,8 +492,8 @@ TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::FindEntry(int AKomokuID, TDateTime
 {
     for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
         TZBCareKirokuSyukei* entry = Syukei(index);
-        if (numberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= AFirst && dayOf(*entry) <= ALast
-            && (ASyukeiJyoken == 0 || numberOf(entry->SyukeiJyoken()) == ASyukeiJyoken))
+        if (ZXNumberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= AFirst && dayOf(*entry) <= ALast
+            && (ASyukeiJyoken == 0 || ZXNumberOf(entry->SyukeiJyoken()) == ASyukeiJyoken))
             return entry;
     }
     return nullptr;
@@ -518,7 +514,7 @@ TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiByTime(int AFrHHMM, int A
     for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
         TZBCareKirokuSyukei* entry = Syukei(index);
         const int time = timeOf(*entry);
-        if (numberOf(entry->CKKomokuID()) == AKomokuID && time >= AFrHHMM && time <= AToHHMM)
+        if (ZXNumberOf(entry->CKKomokuID()) == AKomokuID && time >= AFrHHMM && time <= AToHHMM)
             return entry;
     }
     return nullptr;
@@ -530,7 +526,7 @@ TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiByRiyosyaTime(const QStri
     for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
         TZBCareKirokuSyukei* entry = Syukei(index);
         const int time = timeOf(*entry);
-        if (numberOf(entry->CKKomokuID()) == AKomokuID && time >= AFrHHMM && time <= AToHHMM &&
+        if (ZXNumberOf(entry->CKKomokuID()) == AKomokuID && time >= AFrHHMM && time <= AToHHMM &&
             entry->Riyosya()->RiyosyaID() == ARiyosyaID)
             return entry;
     }

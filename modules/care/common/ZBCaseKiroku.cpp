@@ -3,6 +3,7 @@
 #include "modules/care/common/RecordRows.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
@@ -51,11 +52,6 @@ const QString kCaseStateTable = QStringLiteral("GROUPWARE.RCケース記録状�
 const QString kCaseLogTable = QStringLiteral("GROUPWARE.RCケース記録_T");
 const QString kYes = QStringLiteral("2");
 const QString kNo = QStringLiteral("1");
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 } // namespace
 
@@ -173,7 +169,7 @@ bool TZBCaseKiroku::SaveToDB()
         FKirokuDate->SetDate(rtl::today());
     if (FKirokuID->IsNull()) {
         TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, numberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
+        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
         if (number <= 0)
             return false;
         FKirokuID->SetNumber(number);
@@ -484,8 +480,8 @@ TZBCaseKiroku* TZBCaseKirokuView::FindKiroku(int AUnyoProjectID, int AUserID, in
 {
     for (int index = 0; index < FCaseKirokuList->Count(); ++index) {
         TZBCaseKiroku* record = CaseKiroku(index);
-        if (numberOf(record->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            numberOf(record->ZXOpenKey()->ZXUserID()) == AUserID && numberOf(record->KirokuID()) == AKirokuID &&
+        if (ZXNumberOf(record->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            ZXNumberOf(record->ZXOpenKey()->ZXUserID()) == AUserID && ZXNumberOf(record->KirokuID()) == AKirokuID &&
             std::floor(record->KirokuDate()->Date()) == std::floor(AKirokuDate))
             return record;
     }
@@ -523,7 +519,7 @@ bool TZBCaseKirokuKanriView::LoadFromDB()
     if (!TZXBasic::LoadFromDB())
         return false;
     FCaseKirokuKanriList->Clear();
-    const bool perBunrui = numberOf(FCCountType) == 2;
+    const bool perBunrui = ZXNumberOf(FCCountType) == 2;
     const QString column = perBunrui ? QStringLiteral("業務分類ID") : QStringLiteral("利用者ID");
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmSelect);
@@ -688,7 +684,7 @@ TZBCaseGyomuBunrui* TZBCaseKirokuEnv::FindGyomuBunrui(int AID) const
 {
     for (int index = 0; index < FCaseGyomuBunruiList->Count(); ++index) {
         auto* entry = zx::zx_cast<TZBCaseGyomuBunrui>(FCaseGyomuBunruiList->Items(index));
-        if (numberOf(entry->GyomuBunruiID()) == AID)
+        if (ZXNumberOf(entry->GyomuBunruiID()) == AID)
             return entry;
     }
     return nullptr;
@@ -698,7 +694,7 @@ TZBCaseSonotaBunrui* TZBCaseKirokuEnv::FindSonotaBunrui(int ABunruiKbnID, int AI
 {
     for (int index = 0; index < FCaseSonotaBunruiList->Count(); ++index) {
         auto* entry = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(index));
-        if (numberOf(entry->BunruiKbnID()) == ABunruiKbnID && numberOf(entry->SonotaBunruiID()) == AID)
+        if (ZXNumberOf(entry->BunruiKbnID()) == ABunruiKbnID && ZXNumberOf(entry->SonotaBunruiID()) == AID)
             return entry;
     }
     return nullptr;
@@ -719,7 +715,7 @@ bool TZBCaseKirokuEnv::SaveToDB()
         int largest = 0;
         for (int other = 0; other < FCaseSonotaBunruiList->Count(); ++other) {
             const auto* sibling = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(other));
-            if (numberOf(sibling->BunruiKbnID()) == numberOf(entry->BunruiKbnID()) && !sibling->SonotaBunruiID()->IsNull())
+            if (ZXNumberOf(sibling->BunruiKbnID()) == ZXNumberOf(entry->BunruiKbnID()) && !sibling->SonotaBunruiID()->IsNull())
                 largest = std::max(largest, sibling->SonotaBunruiID()->Number());
         }
         entry->SonotaBunruiID()->SetNumber(largest + 1);

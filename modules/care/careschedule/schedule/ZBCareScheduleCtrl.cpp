@@ -5,6 +5,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
@@ -56,11 +57,6 @@ constexpr int kPatternNumbering = 2;
 constexpr int kExecNumbering = 3;
 // A room without a position sorts after every room that has one.
 constexpr int kNoPosition = 9999999;
-
-int numberOf(const TZXNumber* value)
-{
-    return value->IsNull() ? 0 : value->Number();
-}
 
 // A date written by the program itself (never outside input) as a literal.
 QString dateLiteral(TDateTime day)
@@ -126,8 +122,8 @@ void copyRoom(const TZXCustomSchedulePattern& from, TZXCustomSchedulePattern& to
 
 bool sameResident(const TZXOpenKey& a, const TZXOpenKey& b)
 {
-    return numberOf(a.ZXUnyoGroupID()) == numberOf(b.ZXUnyoGroupID()) &&
-           numberOf(a.ZXUnyoProjectID()) == numberOf(b.ZXUnyoProjectID()) &&
+    return ZXNumberOf(a.ZXUnyoGroupID()) == ZXNumberOf(b.ZXUnyoGroupID()) &&
+           ZXNumberOf(a.ZXUnyoProjectID()) == ZXNumberOf(b.ZXUnyoProjectID()) &&
            a.ZXRiyosyaID()->RiyosyaID() == b.ZXRiyosyaID()->RiyosyaID();
 }
 
@@ -170,7 +166,7 @@ bool TZXCareSchedulePattern::SaveToDB()
     if (PatternID()->IsNull()) {
         const TDateTime today = rtl::today();
         TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(kPatternNumbering, numberOf(ZXOpenKey()->ZXUnyoGroupID()), today);
+        const int number = numbering.fGetUnyoSaibanNo(kPatternNumbering, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), today);
         if (number <= 0)
             return false;
         PatternDate()->SetDate(today);
@@ -233,7 +229,7 @@ bool TZXCareSchedulePattern::SaveToDB()
     sql.SaveClass(QStringLiteral("備考"), Note());
     sql.SaveInteger(QStringLiteral("背景色"), static_cast<int>(BGColor()->Color()));
     sql.SaveInteger(QStringLiteral("文字色"), static_cast<int>(FontColor()->Color()));
-    sql.SaveUpdateInfoEx(UpdateInfo(), this, numberOf(ZXOpenKey()->ZXUserID()));
+    sql.SaveUpdateInfoEx(UpdateInfo(), this, ZXNumberOf(ZXOpenKey()->ZXUserID()));
     sql.Run();
     return !sql.Error();
 }
@@ -286,7 +282,7 @@ bool TZXCareScheduleExec::SaveToDB()
     if (FScheduleID->IsNull()) {
         const TDateTime today = rtl::today();
         TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(kExecNumbering, numberOf(ZXOpenKey()->ZXUnyoGroupID()), today);
+        const int number = numbering.fGetUnyoSaibanNo(kExecNumbering, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), today);
         if (number <= 0)
             return false;
         FScheduleDate->SetDate(today);
@@ -348,7 +344,7 @@ bool TZXCareScheduleExec::SaveToDB()
     sql.SaveClass(QStringLiteral("終了時刻"), period.To()->Time());
     sql.SaveClass(QStringLiteral("自動展開日"), ExpandDate());
     sql.SaveBoolean(QStringLiteral("削除フラグ"), FDeleteFlg, kNo, kYes);
-    sql.SaveUpdateInfoEx(UpdateInfo(), this, numberOf(ZXOpenKey()->ZXUserID()));
+    sql.SaveUpdateInfoEx(UpdateInfo(), this, ZXNumberOf(ZXOpenKey()->ZXUserID()));
     sql.SaveClass(QStringLiteral("スケジュール名"), ScheduleItemName());
     sql.SaveInteger(QStringLiteral("背景色"), static_cast<int>(BGColor()->Color()));
     sql.SaveInteger(QStringLiteral("文字色"), static_cast<int>(FontColor()->Color()));
@@ -439,7 +435,7 @@ TZXCareScheduleExec* TZXCareScheduleCtrl::GetRiyosyaExec(int AUnyoGroupID, int A
     for (int index = FExecList->Count() - 1; index >= 0; --index) {
         TZXCareScheduleExec* exec = Exec(index);
         const TZXOpenKey& key = *exec->ZXOpenKey();
-        if (numberOf(key.ZXUnyoGroupID()) == AUnyoGroupID && numberOf(key.ZXUnyoProjectID()) == AUnyoProjectID &&
+        if (ZXNumberOf(key.ZXUnyoGroupID()) == AUnyoGroupID && ZXNumberOf(key.ZXUnyoProjectID()) == AUnyoProjectID &&
             key.ZXRiyosyaID()->RiyosyaID() == ARiyosyaID)
             return exec;
     }
@@ -560,7 +556,7 @@ bool TZXCareScheduleCtrl::LoadResidents(const Absences& AAbsent)
     if (!FCRoomGroupID->IsNull())
         sql.AddWhere(QStringLiteral("R.居室グループID = :RoomGroupID"), QStringLiteral("RoomGroupID"), FCRoomGroupID);
     const QString kana = QStringLiteral("rtrim(M.氏名姓カナ) || rtrim(M.氏名名カナ)");
-    switch (numberOf(FCSortKbn)) {
+    switch (ZXNumberOf(FCSortKbn)) {
     case 2:
         sql.AddOrderBy(QStringLiteral("A.利用者ID"));
         break;
@@ -828,7 +824,7 @@ void TZXCareScheduleCtrl::PrepareGeneratedRecord(TZXCareScheduleExec& AExec) con
     record.CKKomokuID()->Assign(AExec.LinkCKKomokuID());
     record.KomokuID()->Assign(AExec.LinkCKKomokuID());
     record.KirokusuKbn()->SetNumber(1);
-    if (const auto found = FItemComponents.find(numberOf(AExec.LinkCKKomokuID())); found != FItemComponents.end())
+    if (const auto found = FItemComponents.find(ZXNumberOf(AExec.LinkCKKomokuID())); found != FItemComponents.end())
         record.SetClassTypeName(found->second);
     record.IsNewData()->SetValue(true);
 }
@@ -1032,7 +1028,7 @@ bool TZXCareScheduleCtrl::LoadTransfers()
 
 void TZXCareScheduleCtrl::SortExecList()
 {
-    const int sortKbn = numberOf(FCSortKbn);
+    const int sortKbn = ZXNumberOf(FCSortKbn);
     const auto positionOf = [](const TZXNumber* position) { return position->IsNull() ? kNoPosition : position->Number(); };
     FExecList->SortItems([sortKbn, positionOf](const TObject* a, const TObject* b) {
         const auto& x = *zx::zx_cast<const TZXCareScheduleExec>(a);
@@ -1202,8 +1198,8 @@ bool pCheckNotDispCKKomoku(TZBCareKirokuM& AMaster, int AUnyoGroupID, int AUnyoP
     for (int index = 0; index < AMaster.CKKomokuList()->Count(); ++index) {
         TZBCKKomoku& item = *AMaster.CKKomoku(index);
         item.V_IsNotDisp()->SetValue(false);
-        if (item.NotDispFlg()->Value() && numberOf(item.ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            numberOf(item.ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID)
+        if (item.NotDispFlg()->Value() && ZXNumberOf(item.ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
+            ZXNumberOf(item.ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID)
             hidden << item.CKKomokuID()->GetNumberText();
     }
     if (hidden.isEmpty())
@@ -1219,8 +1215,8 @@ bool pCheckNotDispCKKomoku(TZBCareKirokuM& AMaster, int AUnyoGroupID, int AUnyoP
         used.insert(id.trimmed());
     for (int index = 0; index < AMaster.CKKomokuList()->Count(); ++index) {
         TZBCKKomoku& item = *AMaster.CKKomoku(index);
-        if (item.NotDispFlg()->Value() && numberOf(item.ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            numberOf(item.ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+        if (item.NotDispFlg()->Value() && ZXNumberOf(item.ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
+            ZXNumberOf(item.ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
             !used.contains(item.CKKomokuID()->GetNumberText()))
             item.V_IsNotDisp()->SetValue(true);
     }
