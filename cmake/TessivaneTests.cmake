@@ -20,3 +20,31 @@ function(tessivane_add_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSIVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
   )
 endfunction()
+
+# tessivane_compile_tests_lightly(<folder>)
+#
+# The code of the tests (every target of a folder named tests or within one, and the tests'
+# precompiled headers) is compiled at -O1 in the optimised build: a test source
+# is mostly GoogleTest's macros and fixtures, which -O2 takes more than twice as
+# long over, and the code under test keeps the build's own options. Called once,
+# on the source root, after every folder is added.
+function(tessivane_compile_tests_lightly folder)
+  set(options $<$<CONFIG:RelWithDebInfo>:-O1>)
+  if(folder STREQUAL PROJECT_SOURCE_DIR AND TARGET tessivane_pch_test)
+    target_compile_options(tessivane_pch_test PRIVATE ${options})
+  endif()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    tessivane_compile_tests_lightly(${subfolder})
+  endforeach()
+  if(NOT folder MATCHES "/tests(/|$)")
+    return()
+  endif()
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      target_compile_options(${target} PRIVATE ${options})
+    endif()
+  endforeach()
+endfunction()
