@@ -23,11 +23,15 @@ endfunction()
 
 # tessivane_compile_tests_lightly(<folder>)
 #
-# The code of the tests (every target of a folder named tests or within one, and the tests'
-# precompiled headers) is compiled at -O1 in the optimised build: a test source
-# is mostly GoogleTest's macros and fixtures, which -O2 takes more than twice as
-# long over, and the code under test keeps the build's own options. Called once,
-# on the source root, after every folder is added.
+# The test code (every target of a folder named tests or within one, the test
+# support of platform/testing, and the tests' precompiled headers) is compiled
+# at -O1 in the optimised build: a test source is mostly GoogleTest's macros and
+# fixtures, which -O2 takes more than twice as long over; the code under test
+# keeps the build's own options. A precompiled header must be compiled with the
+# options of the sources that use it (GCC fails inside otherwise), so test code
+# takes the tests' set and everything else the libraries' set: a target that
+# mixes them stops the configuration. Called once, on the source root, after
+# every folder is added.
 function(tessivane_compile_tests_lightly folder)
   set(options $<$<CONFIG:RelWithDebInfo>:-O1>)
   if(folder STREQUAL PROJECT_SOURCE_DIR AND TARGET tessivane_pch_test)
@@ -37,14 +41,24 @@ function(tessivane_compile_tests_lightly folder)
   foreach(subfolder IN LISTS subfolders)
     tessivane_compile_tests_lightly(${subfolder})
   endforeach()
-  if(NOT folder MATCHES "/tests(/|$)")
-    return()
+  set(test_code FALSE)
+  if(folder MATCHES "/tests(/|$)" OR folder STREQUAL "${PROJECT_SOURCE_DIR}/platform/testing")
+    set(test_code TRUE)
   endif()
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(headers ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(test_code)
       target_compile_options(${target} PRIVATE ${options})
+      if(headers STREQUAL "tessivane_pch_qt")
+        message(FATAL_ERROR "${target} is test code: tessivane_use_test_pch, not tessivane_use_pch")
+      endif()
+    elseif(headers STREQUAL "tessivane_pch_test")
+      message(FATAL_ERROR "${target} is not test code: tessivane_use_pch, not tessivane_use_test_pch")
     endif()
   endforeach()
 endfunction()
