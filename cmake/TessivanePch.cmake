@@ -56,6 +56,8 @@ endif()
 
 function(tessivane_use_test_pch target)
   if(TARGET tessivane_pch_test)
+    # GoogleTest's definitions are part of what the set was compiled with.
+    target_link_libraries(${target} PRIVATE GTest::gtest)
     target_compile_options(${target} PRIVATE ${tessivane_pch_options})
     target_precompile_headers(${target} REUSE_FROM tessivane_pch_test)
   endif()
