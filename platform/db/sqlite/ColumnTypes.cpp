@@ -243,12 +243,35 @@ bool isDateColumn(sqlite3* connection, sqlite3_value* table, sqlite3_value* colu
     return declaredType != nullptr && sqlite3_stricmp(declaredType, "DATE") == 0;
 }
 
+// Whether the column a value is written into holds dates: what the stepping statement learnt
+// at an earlier run, or else looked up (and learnt). Without a statement that keeps what it
+// learns, the look-up is kept for this run of the statement only (SQLite drops it at the end).
+bool writesIntoDates(sqlite3_context* context, sqlite3_value* table, sqlite3_value* column)
+{
+    const auto* running = static_cast<const RunningStatement*>(sqlite3_user_data(context));
+    if (running != nullptr && running->columns() != nullptr) {
+        const auto* tableName = reinterpret_cast<const char*>(sqlite3_value_text(table));
+        const auto* columnName = reinterpret_cast<const char*>(sqlite3_value_text(column));
+        if (tableName == nullptr || columnName == nullptr)
+            return false;
+        WrittenColumns& columns = *running->columns();
+        if (const std::optional<bool> known = columns.holdsDates(running->statement(), tableName, columnName))
+            return *known;
+        const bool dates = isDateColumn(sqlite3_context_db_handle(context), table, column);
+        columns.learn(running->statement(), tableName, columnName, dates);
+        return dates;
+    }
+    if (const auto* known = static_cast<const int*>(sqlite3_get_auxdata(context, 3)))
+        return *known != 0;
+    const bool dates = isDateColumn(sqlite3_context_db_handle(context), table, column);
+    sqlite3_set_auxdata(context, 3, new int(dates ? 1 : 0), [](void* data) { delete static_cast<int*>(data); });
+    return dates;
+}
+
 // ora_written(value, kind, table, column): the value an insert or update writes into the
 // column, refused as the server refuses it when it is a number and the column holds dates:
 // kind 1, a number of the statement's own, with ORA-00932; kind 0, a bound value, when it
-// was bound as an integer, as a value that reads as no date (ORA-01861). Whether the column
-// holds dates is looked up once per statement (SQLite keeps it with the statement, and
-// prepares the statement anew when a definition changes).
+// was bound as an integer, as a value that reads as no date (ORA-01861).
 void written(sqlite3_context* context, int, Arguments argv)
 {
     sqlite3_value* value = argv[0];
@@ -258,14 +281,7 @@ void written(sqlite3_context* context, int, Arguments argv)
         sqlite3_result_value(context, value);
         return;
     }
-    bool dateColumn = false;
-    if (const auto* known = static_cast<const int*>(sqlite3_get_auxdata(context, 3))) {
-        dateColumn = *known != 0;
-    } else {
-        dateColumn = isDateColumn(sqlite3_context_db_handle(context), argv[2], argv[3]);
-        sqlite3_set_auxdata(context, 3, new int(dateColumn ? 1 : 0), [](void* data) { delete static_cast<int*>(data); });
-    }
-    if (!dateColumn) {
+    if (!writesIntoDates(context, argv[2], argv[3])) {
         sqlite3_result_value(context, value);
         return;
     }
@@ -562,7 +578,44 @@ QString updateTriggerName(const QString& table)
     return table + QLatin1String("#fit update");
 }
 
-void registerColumnTypeFunctions(sqlite3* connection)
+void WrittenColumns::keepTo(sqlite3_stmt* statement)
+{
+    const int preparedAgain = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (statement == m_statement && preparedAgain == m_preparedAgain)
+        return;
+    m_statement = statement;
+    m_preparedAgain = preparedAgain;
+    m_columns.clear();
+    m_next = 0;
+}
+
+std::optional<bool> WrittenColumns::holdsDates(sqlite3_stmt* statement, const char* table, const char* column)
+{
+    keepTo(statement);
+    const auto isThis = [&](const Column& known) {
+        return known.column == column && known.table == table;
+    };
+    if (m_next >= m_columns.size())
+        m_next = 0;
+    if (m_next < m_columns.size() && isThis(m_columns[m_next]))
+        return m_columns[m_next++].dates;
+    for (std::size_t index = 0; index < m_columns.size(); ++index) {
+        if (isThis(m_columns[index])) {
+            m_next = index + 1;
+            return m_columns[index].dates;
+        }
+    }
+    return std::nullopt;
+}
+
+void WrittenColumns::learn(sqlite3_stmt* statement, const char* table, const char* column, bool dates)
+{
+    keepTo(statement);
+    m_columns.push_back({QByteArray(table), QByteArray(column), dates});
+    m_next = m_columns.size();
+}
+
+void registerColumnTypeFunctions(sqlite3* connection, RunningStatement* running)
 {
     struct Function {
         const char* name;
@@ -579,7 +632,8 @@ void registerColumnTypeFunctions(sqlite3* connection)
         {"ora_fit_table", 3, fitTable, SQLITE_UTF8 | SQLITE_DIRECTONLY},
     };
     for (const Function& f : functions) {
-        const int result = sqlite3_create_function_v2(connection, f.name, f.arguments, f.flags, nullptr, f.call,
+        void* data = f.call == written ? static_cast<void*>(running) : nullptr;
+        const int result = sqlite3_create_function_v2(connection, f.name, f.arguments, f.flags, data, f.call,
                                                       nullptr, nullptr, nullptr);
         if (result != SQLITE_OK)
             throw lastError(connection, result);

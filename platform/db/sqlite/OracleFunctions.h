@@ -9,10 +9,15 @@
 
 struct sqlite3;
 
+namespace db::sqlite {
+class RunningStatement;
+}
+
 namespace db::oracle {
 
-// Registers the functions on one connection; call it right after opening.
-// Throws std::runtime_error when SQLite refuses a registration.
-void registerSqliteFunctions(sqlite3* connection);
+// Registers the functions on one connection; call it right after opening. `running`, when
+// given, tells the column checks which of the connection's statements steps (see
+// ColumnTypes.h). Throws std::runtime_error when SQLite refuses a registration.
+void registerSqliteFunctions(sqlite3* connection, sqlite::RunningStatement* running = nullptr);
 
 } // namespace db::oracle

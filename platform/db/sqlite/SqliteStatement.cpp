@@ -41,8 +41,13 @@ bool startsWithDelete(const QString& sql)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived)
-    : m_connection(connection), m_rowsReceived(rowsReceived), m_text(sql.toUtf8()), m_deletes(startsWithDelete(sql))
+SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived,
+                                 RunningStatement* running)
+    : m_connection(connection),
+      m_rowsReceived(rowsReceived),
+      m_running(running),
+      m_text(sql.toUtf8()),
+      m_deletes(startsWithDelete(sql))
 {
     int rest = 0;
     sqlite3_stmt* first = prepareAt(0, rest);
@@ -149,6 +154,7 @@ void SqliteStatement::runLeadingStatements()
 
 bool SqliteStatement::runStep(sqlite3_stmt* statement)
 {
+    const RunningStatement::Scope running(m_running, m_sequence ? nullptr : &m_written, statement);
     const int result = sqlite3_step(statement);
     if (result == SQLITE_ROW) {
         if (m_rowsReceived)
