@@ -141,6 +141,15 @@ std::optional<double> dateOf(sqlite3_value* v)
     }
 }
 
+// The declared type a trigger names, read once per connection where it keeps them.
+ColumnType declaredTypeOf(sqlite3_context* context, sqlite3_value* declared)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(declared));
+    const int length = sqlite3_value_bytes(declared);
+    auto* memory = static_cast<ColumnCheckMemory*>(sqlite3_user_data(context));
+    return memory != nullptr && text != nullptr ? memory->declared.of(text, length) : ColumnType::parse(text, length);
+}
+
 // ora_unfit(value, declared type, column): fails as Oracle would when the value
 // cannot be stored in the column; otherwise 1 when it is stored other than
 // given (ora_fit gives what is stored), 0 when it is stored as it is.
@@ -152,8 +161,7 @@ void unfit(sqlite3_context* context, int, Arguments argv)
         sqlite3_result_int(context, 0);
         return;
     }
-    const ColumnType type = ColumnType::parse(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
-                                              sqlite3_value_bytes(argv[1]));
+    const ColumnType type = declaredTypeOf(context, argv[1]);
     switch (type.kind) {
     case ColumnType::Kind::Number: {
         const FittedNumber fitted = fitNumber(value, type);
@@ -208,8 +216,7 @@ void fit(sqlite3_context* context, int, Arguments argv)
 {
     sqlite3_value* value = argv[0];
     if (sqlite3_value_type(value) != SQLITE_NULL) {
-        const ColumnType type = ColumnType::parse(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
-                                                  sqlite3_value_bytes(argv[1]));
+        const ColumnType type = declaredTypeOf(context, argv[1]);
         if (type.kind == ColumnType::Kind::Number) {
             const FittedNumber fitted = fitNumber(value, type);
             if (!fitted.errorCode) {
@@ -248,7 +255,8 @@ bool isDateColumn(sqlite3* connection, sqlite3_value* table, sqlite3_value* colu
 // learns, the look-up is kept for this run of the statement only (SQLite drops it at the end).
 bool writesIntoDates(sqlite3_context* context, sqlite3_value* table, sqlite3_value* column)
 {
-    const auto* running = static_cast<const RunningStatement*>(sqlite3_user_data(context));
+    const auto* memory = static_cast<const ColumnCheckMemory*>(sqlite3_user_data(context));
+    const RunningStatement* running = memory != nullptr ? &memory->running : nullptr;
     if (running != nullptr && running->columns() != nullptr) {
         const auto* tableName = reinterpret_cast<const char*>(sqlite3_value_text(table));
         const auto* columnName = reinterpret_cast<const char*>(sqlite3_value_text(column));
@@ -615,7 +623,19 @@ void WrittenColumns::learn(sqlite3_stmt* statement, const char* table, const cha
     m_next = m_columns.size();
 }
 
-void registerColumnTypeFunctions(sqlite3* connection, RunningStatement* running)
+ColumnType DeclaredTypes::of(const char* declared, int length)
+{
+    if (const auto known = m_types.constFind(QByteArray::fromRawData(declared, length)); known != m_types.constEnd())
+        return *known;
+    const ColumnType type = ColumnType::parse(declared, length);
+    // A connection's tables name few types; a connection that names ever more keeps a bounded few.
+    if (m_types.size() >= 4096)
+        m_types.clear();
+    m_types.insert(QByteArray(declared, length), type);
+    return type;
+}
+
+void registerColumnTypeFunctions(sqlite3* connection, ColumnCheckMemory* memory)
 {
     struct Function {
         const char* name;
@@ -632,7 +652,7 @@ void registerColumnTypeFunctions(sqlite3* connection, RunningStatement* running)
         {"ora_fit_table", 3, fitTable, SQLITE_UTF8 | SQLITE_DIRECTONLY},
     };
     for (const Function& f : functions) {
-        void* data = f.call == written ? static_cast<void*>(running) : nullptr;
+        void* data = f.call == written || f.call == unfit || f.call == fit ? static_cast<void*>(memory) : nullptr;
         const int result = sqlite3_create_function_v2(connection, f.name, f.arguments, f.flags, data, f.call,
                                                       nullptr, nullptr, nullptr);
         if (result != SQLITE_OK)

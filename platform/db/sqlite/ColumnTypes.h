@@ -28,6 +28,7 @@
 // bound as a real cannot be told from a date and is taken as one.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -124,11 +125,27 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+// The declared types a connection's triggers name, each read once: the triggers of a table
+// name a column's declared type for every row they check. A type is found by its whole text.
+class DeclaredTypes {
+public:
+    ColumnType of(const char* declared, int length);
+
+private:
+    QHash<QByteArray, ColumnType> m_types;
+};
+
+// What the column checks of one connection keep between the calls SQLite makes.
+struct ColumnCheckMemory {
+    RunningStatement running;
+    DeclaredTypes declared;
+};
+
 // Registers ora_fit_table, ora_unfit and ora_fit that the triggers call, and
-// ora_written, on one connection. ora_written asks `running` (which must outlive the
-// connection) for what the stepping statement learnt; without it, it looks every column
-// up. Throws EngineError when SQLite refuses.
-void registerColumnTypeFunctions(sqlite3* connection, RunningStatement* running = nullptr);
+// ora_written, on one connection. The functions keep what they learn in `memory` (which
+// must outlive the connection); without it, they read every type and look every column up
+// again. Throws EngineError when SQLite refuses.
+void registerColumnTypeFunctions(sqlite3* connection, ColumnCheckMemory* memory = nullptr);
 
 // The names of the two triggers of a table (as one identifier each).
 QString insertTriggerName(const QString& table);

@@ -10,14 +10,14 @@
 struct sqlite3;
 
 namespace db::sqlite {
-class RunningStatement;
+struct ColumnCheckMemory;
 }
 
 namespace db::oracle {
 
-// Registers the functions on one connection; call it right after opening. `running`, when
-// given, tells the column checks which of the connection's statements steps (see
-// ColumnTypes.h). Throws std::runtime_error when SQLite refuses a registration.
-void registerSqliteFunctions(sqlite3* connection, sqlite::RunningStatement* running = nullptr);
+// Registers the functions on one connection; call it right after opening. The column checks
+// keep what they learn in `memory` when it is given (see ColumnTypes.h). Throws
+// std::runtime_error when SQLite refuses a registration.
+void registerSqliteFunctions(sqlite3* connection, sqlite::ColumnCheckMemory* memory = nullptr);
 
 } // namespace db::oracle

@@ -52,7 +52,7 @@ private:
     void configure(const ConnectionParameters& parameters);
     void closeConnection();
 
-    RunningStatement m_running;  // which statement steps, for the functions SQLite calls
+    ColumnCheckMemory m_checks;  // what the column checks SQLite calls keep; outlives the connection
     std::unique_ptr<SessionRegistry> m_sessions;  // outlives the connection, whose view reads it
     sqlite3* m_connection = nullptr;
     qint64 m_rowsReceived = 0;  // rows stepped to by this connection's statements
