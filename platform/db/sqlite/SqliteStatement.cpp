@@ -117,12 +117,29 @@ void SqliteStatement::bindTo(sqlite3_stmt* statement, int position, const Value&
 void SqliteStatement::bind(int position, const Value& value)
 {
     if (!m_sequence) {
-        bindTo(m_statement, position, value);
+        if (value.kind() == Value::Kind::Text)
+            bindKeptText(position, value.textValue());
+        else
+            bindTo(m_statement, position, value);
         return;
     }
     if (std::size_t(position) > m_values.size())
         m_values.resize(std::size_t(position));
     m_values[std::size_t(position) - 1] = value;
+}
+
+void SqliteStatement::bindKeptText(int position, const QString& value)
+{
+    QByteArray text = value.toUtf8();
+    const int result = sqlite3_bind_text64(m_statement, position, text.constData(), sqlite3_uint64(text.size()),
+                                           SQLITE_STATIC, SQLITE_UTF8);
+    if (result != SQLITE_OK)
+        throw lastError(m_connection, result);
+    // The engine reads the bytes where they are until the position is bound again: they are
+    // kept until then (a moved array keeps its bytes in place).
+    if (m_keptTexts.size() < std::size_t(position))
+        m_keptTexts.resize(std::size_t(position));
+    m_keptTexts[std::size_t(position) - 1] = std::move(text);
 }
 
 void SqliteStatement::runLeadingStatements()

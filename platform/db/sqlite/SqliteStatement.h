@@ -46,6 +46,8 @@ private:
     // rest. No statement (only blanks and comments) gives null.
     sqlite3_stmt* prepareAt(int offset, int& restOffset) const;
     void bindTo(sqlite3_stmt* statement, int position, const Value& value) const;
+    // Binds a text without the engine copying it: its bytes are kept with the statement.
+    void bindKeptText(int position, const QString& value);
     // Several statements: runs all but the last, prepares the last.
     void runLeadingStatements();
     bool runStep(sqlite3_stmt* statement);
@@ -61,6 +63,7 @@ private:
     bool m_sequence = false;
     bool m_sequenceStarted = false;
     std::vector<Value> m_values;  // the bound values of a sequence, by position - 1
+    std::vector<QByteArray> m_keptTexts;  // the bytes of the texts bound, by position - 1
     bool m_deletes = false;
     qint64 m_rowsChanged = 0;
 };
