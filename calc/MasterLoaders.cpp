@@ -2,6 +2,7 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "calc/MasterFiles.h"
+#include "calc/TimeDataHelpers.h"
 #include "framework/business/CalcWorkRecords.h"
 #include "framework/business/MasterLookups.h"
 #include "platform/db/DatabaseError.h"
@@ -79,18 +80,6 @@ void bindWindow(db::Query& query, const LoadWindow& window)
 {
     query.parameter(QStringLiteral("SDate")).setDateTime(window.from);
     query.parameter(QStringLiteral("EDate")).setDateTime(window.to);
-}
-
-// Two digits of an hhmm value: the hour or the minute.
-QString twoDigits(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
-
-void splitTime(int hhmm, QString& hour, QString& minute)
-{
-    hour = twoDigits(hhmm / 100);
-    minute = twoDigits(hhmm % 100);
 }
 
 // Whether the installation keeps resources of 制度区分 '3' among the national masters (the
@@ -327,8 +316,8 @@ bool loadKikanList(db::Query& query, db::Query& secondQuery, const LoadWindow& w
                 auto row = std::make_unique<TTeikyoTimeWk>();
                 row->KikanCD = integer(work, QStringLiteral("サービス機関ＣＤ"));
                 row->YoubiCD = integer(work, QStringLiteral("曜日ＣＤ"));
-                splitTime(integer(work, QStringLiteral("開始時間")), row->StartHour, row->StartMin);
-                splitTime(integer(work, QStringLiteral("終了時間")), row->EndHour, row->EndMin);
+                splitHhmm(integer(work, QStringLiteral("開始時間")), row->StartHour, row->StartMin);
+                splitHhmm(integer(work, QStringLiteral("終了時間")), row->EndHour, row->EndMin);
                 times.push_back(std::move(row));
             }
         })
@@ -1030,9 +1019,9 @@ bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo
                 continue;
             auto time = std::make_unique<TTeikyoTime>();
             time->YoubiCD = carecalc::integer(secondQuery, QStringLiteral("曜日ＣＤ"));
-            carecalc::splitTime(carecalc::integer(secondQuery, QStringLiteral("開始時間")), time->StartHour,
+            splitHhmm(carecalc::integer(secondQuery, QStringLiteral("開始時間")), time->StartHour,
                                 time->StartMin);
-            carecalc::splitTime(carecalc::integer(secondQuery, QStringLiteral("終了時間")), time->EndHour,
+            splitHhmm(carecalc::integer(secondQuery, QStringLiteral("終了時間")), time->EndHour,
                                 time->EndMin);
             member->KaigoKanoList.push_back(std::move(time));
         }

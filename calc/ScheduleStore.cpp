@@ -117,11 +117,6 @@ qint64 amountOf(const Row& query, const QString& name)
     return field.isNull() ? 0 : qRound64(field.asFloat());
 }
 
-QString twoDigits(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
-
 // An hhmm column split into hour and minute texts; a null leaves both empty.
 template <class Row>
 void readTime(const Row& query, const QString& name, QString& hour, QString& minute)
@@ -132,9 +127,7 @@ void readTime(const Row& query, const QString& name, QString& hour, QString& min
         minute.clear();
         return;
     }
-    const int hhmm = static_cast<int>(field.asInteger());
-    hour = twoDigits(hhmm / 100);
-    minute = twoDigits(hhmm % 100);
+    splitHhmm(static_cast<int>(field.asInteger()), hour, minute);
 }
 
 // The hour and minute texts joined and read as a number; the fallback when not a number.

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -329,4 +330,34 @@ int fGetHikakuSigenCD(int sigenCD, const TMasterInfo& /*master*/, rtl::TDateTime
     if (fChkSinTeikyo(rtl::toMonthKey(date)))
         return TMasterInfo::NormalizeTankiSigenCD(sigenCD);
     return sigenCD;
+}
+
+namespace {
+
+// The two-digit texts of 0 to 99, made once: lines are read by the thousand, each with two
+// times, and a copy of a made text allocates nothing.
+const QString& twoDigitText(int value)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> made;
+        for (int i = 0; i < 100; ++i)
+            made[std::size_t(i)] = QString::number(i).rightJustified(2, QLatin1Char('0'));
+        return made;
+    }();
+    return texts[std::size_t(value)];
+}
+
+QString twoDigits(int value)
+{
+    if (value >= 0 && value < 100)
+        return twoDigitText(value);
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+void splitHhmm(int hhmm, QString& hour, QString& minute)
+{
+    hour = twoDigits(hhmm / 100);
+    minute = twoDigits(hhmm % 100);
 }

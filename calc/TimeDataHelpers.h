@@ -47,3 +47,7 @@ void pFurikaeKeisan(int gendo, int yokaigoKbn, int siyoTanisu, rtl::TDateTime da
 // The resource a comparison uses: from January 2002 the short-stay resources count as one
 // (330, 340, 350 as 330; 1330, 1340, 1350 as 1330); otherwise the code itself.
 int fGetHikakuSigenCD(int sigenCD, const TMasterInfo& master, rtl::TDateTime date);
+
+// An hhmm time as the hour and minute texts of a line, each of two digits at least ("0930" is
+// "09" and "30"; a part above 99 keeps its digits).
+void splitHhmm(int hhmm, QString& hour, QString& minute);

@@ -204,6 +204,22 @@ TEST(TimeListSort, TheOrderIsThatOfTheWrittenDateAndStart)
     }
 }
 
+TEST(TimeSplit, AnHhmmTimeGivesTwoDigitsOfHourAndMinute)
+{
+    const struct {
+        int hhmm;
+        const char* hour;
+        const char* minute;
+    } cases[] = {{930, "09", "30"}, {0, "00", "00"}, {2359, "23", "59"}, {1005, "10", "05"}, {12345, "123", "45"}};
+    for (const auto& each : cases) {
+        QString hour = QStringLiteral("x");
+        QString minute;
+        splitHhmm(each.hhmm, hour, minute);
+        EXPECT_EQ(hour, QString::fromLatin1(each.hour)) << each.hhmm;
+        EXPECT_EQ(minute, QString::fromLatin1(each.minute)) << each.hhmm;
+    }
+}
+
 TEST(CertificationMerge, TheHighestLimitGivesTheLevelAndTheLastTheInsurer)
 {
     TOwnedList<TYokaigoInfo> cards;

@@ -161,6 +161,22 @@ bool serviceKeyLess(const TKaigoService* a, const TKaigoService* b)
     return compareWithKey(*a, key, packedKey(*b)) < 0;
 }
 
+// The packed keys of the services in their order; false, with no keys, when a service's key
+// has no packed form.
+bool packServiceKeys(const std::vector<TKaigoService*>& services, std::vector<quint64>& keys)
+{
+    keys.clear();
+    for (const TKaigoService* service : services) {
+        const std::optional<quint64> key = packedKey(*service);
+        if (!key) {
+            keys.clear();
+            return false;
+        }
+        keys.push_back(*key);
+    }
+    return true;
+}
+
 // The number of an add-on partial item's code without its "*" fill, as the master's loader
 // orders them; none when the code is not a number (such codes go last, as nulls do).
 std::optional<qint64> addOnNumber(const QString& code)
@@ -322,16 +338,13 @@ int TMasterInfo::SetTaisyoMonth(rtl::TDateTime date)
     rebuildMonthView(TukiKagenList, KagenList, first, last, tekiyoKaisi, tekiyoSyuryo);
     rebuildMonthView(TukiKasanList, KasanList, first, last, tekiyoKaisi, tekiyoSyuryo);
     // The look-ups search the services by key and walk the partial items of a resource in
-    // order: lists read in another order (a master file) are put in that order here.
-    keepOrdered(TukiKaigoServiceList, serviceKeyLess);
-    tukiServiceKeys_.clear();
-    for (const TKaigoService* service : TukiKaigoServiceList) {
-        const std::optional<quint64> key = packedKey(*service);
-        if (!key) {
-            tukiServiceKeys_.clear();
-            break;
-        }
-        tukiServiceKeys_.push_back(*key);
+    // order: lists read in another order (a master file) are put in that order here. The
+    // month is set again and again for one month: each service's key is packed once, and a
+    // list whose packed keys are in order is in key order already.
+    if (!packServiceKeys(TukiKaigoServiceList, tukiServiceKeys_)
+        || !std::is_sorted(tukiServiceKeys_.begin(), tukiServiceKeys_.end())) {
+        keepOrdered(TukiKaigoServiceList, serviceKeyLess);
+        packServiceKeys(TukiKaigoServiceList, tukiServiceKeys_);
     }
     keepOrdered(TukiServiceKomokuList, partialItemLess);
     for (const auto& kikan : KikanList) {

@@ -141,6 +141,15 @@ std::optional<double> dateOf(sqlite3_value* v)
     }
 }
 
+// The declared type a trigger names, read once per connection where it keeps them.
+ColumnType declaredTypeOf(sqlite3_context* context, sqlite3_value* declared)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(declared));
+    const int length = sqlite3_value_bytes(declared);
+    auto* memory = static_cast<ColumnCheckMemory*>(sqlite3_user_data(context));
+    return memory != nullptr && text != nullptr ? memory->declared.of(text, length) : ColumnType::parse(text, length);
+}
+
 // ora_unfit(value, declared type, column): fails as Oracle would when the value
 // cannot be stored in the column; otherwise 1 when it is stored other than
 // given (ora_fit gives what is stored), 0 when it is stored as it is.
@@ -152,8 +161,7 @@ void unfit(sqlite3_context* context, int, Arguments argv)
         sqlite3_result_int(context, 0);
         return;
     }
-    const ColumnType type = ColumnType::parse(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
-                                              sqlite3_value_bytes(argv[1]));
+    const ColumnType type = declaredTypeOf(context, argv[1]);
     switch (type.kind) {
     case ColumnType::Kind::Number: {
         const FittedNumber fitted = fitNumber(value, type);
@@ -208,8 +216,7 @@ void fit(sqlite3_context* context, int, Arguments argv)
 {
     sqlite3_value* value = argv[0];
     if (sqlite3_value_type(value) != SQLITE_NULL) {
-        const ColumnType type = ColumnType::parse(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
-                                                  sqlite3_value_bytes(argv[1]));
+        const ColumnType type = declaredTypeOf(context, argv[1]);
         if (type.kind == ColumnType::Kind::Number) {
             const FittedNumber fitted = fitNumber(value, type);
             if (!fitted.errorCode) {
@@ -243,12 +250,36 @@ bool isDateColumn(sqlite3* connection, sqlite3_value* table, sqlite3_value* colu
     return declaredType != nullptr && sqlite3_stricmp(declaredType, "DATE") == 0;
 }
 
+// Whether the column a value is written into holds dates: what the stepping statement learnt
+// at an earlier run, or else looked up (and learnt). Without a statement that keeps what it
+// learns, the look-up is kept for this run of the statement only (SQLite drops it at the end).
+bool writesIntoDates(sqlite3_context* context, sqlite3_value* table, sqlite3_value* column)
+{
+    const auto* memory = static_cast<const ColumnCheckMemory*>(sqlite3_user_data(context));
+    const RunningStatement* running = memory != nullptr ? &memory->running : nullptr;
+    if (running != nullptr && running->columns() != nullptr) {
+        const auto* tableName = reinterpret_cast<const char*>(sqlite3_value_text(table));
+        const auto* columnName = reinterpret_cast<const char*>(sqlite3_value_text(column));
+        if (tableName == nullptr || columnName == nullptr)
+            return false;
+        WrittenColumns& columns = *running->columns();
+        if (const std::optional<bool> known = columns.holdsDates(running->statement(), tableName, columnName))
+            return *known;
+        const bool dates = isDateColumn(sqlite3_context_db_handle(context), table, column);
+        columns.learn(running->statement(), tableName, columnName, dates);
+        return dates;
+    }
+    if (const auto* known = static_cast<const int*>(sqlite3_get_auxdata(context, 3)))
+        return *known != 0;
+    const bool dates = isDateColumn(sqlite3_context_db_handle(context), table, column);
+    sqlite3_set_auxdata(context, 3, new int(dates ? 1 : 0), [](void* data) { delete static_cast<int*>(data); });
+    return dates;
+}
+
 // ora_written(value, kind, table, column): the value an insert or update writes into the
 // column, refused as the server refuses it when it is a number and the column holds dates:
 // kind 1, a number of the statement's own, with ORA-00932; kind 0, a bound value, when it
-// was bound as an integer, as a value that reads as no date (ORA-01861). Whether the column
-// holds dates is looked up once per statement (SQLite keeps it with the statement, and
-// prepares the statement anew when a definition changes).
+// was bound as an integer, as a value that reads as no date (ORA-01861).
 void written(sqlite3_context* context, int, Arguments argv)
 {
     sqlite3_value* value = argv[0];
@@ -258,14 +289,7 @@ void written(sqlite3_context* context, int, Arguments argv)
         sqlite3_result_value(context, value);
         return;
     }
-    bool dateColumn = false;
-    if (const auto* known = static_cast<const int*>(sqlite3_get_auxdata(context, 3))) {
-        dateColumn = *known != 0;
-    } else {
-        dateColumn = isDateColumn(sqlite3_context_db_handle(context), argv[2], argv[3]);
-        sqlite3_set_auxdata(context, 3, new int(dateColumn ? 1 : 0), [](void* data) { delete static_cast<int*>(data); });
-    }
-    if (!dateColumn) {
+    if (!writesIntoDates(context, argv[2], argv[3])) {
         sqlite3_result_value(context, value);
         return;
     }
@@ -562,7 +586,56 @@ QString updateTriggerName(const QString& table)
     return table + QLatin1String("#fit update");
 }
 
-void registerColumnTypeFunctions(sqlite3* connection)
+void WrittenColumns::keepTo(sqlite3_stmt* statement)
+{
+    const int preparedAgain = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (statement == m_statement && preparedAgain == m_preparedAgain)
+        return;
+    m_statement = statement;
+    m_preparedAgain = preparedAgain;
+    m_columns.clear();
+    m_next = 0;
+}
+
+std::optional<bool> WrittenColumns::holdsDates(sqlite3_stmt* statement, const char* table, const char* column)
+{
+    keepTo(statement);
+    const auto isThis = [&](const Column& known) {
+        return known.column == column && known.table == table;
+    };
+    if (m_next >= m_columns.size())
+        m_next = 0;
+    if (m_next < m_columns.size() && isThis(m_columns[m_next]))
+        return m_columns[m_next++].dates;
+    for (std::size_t index = 0; index < m_columns.size(); ++index) {
+        if (isThis(m_columns[index])) {
+            m_next = index + 1;
+            return m_columns[index].dates;
+        }
+    }
+    return std::nullopt;
+}
+
+void WrittenColumns::learn(sqlite3_stmt* statement, const char* table, const char* column, bool dates)
+{
+    keepTo(statement);
+    m_columns.push_back({QByteArray(table), QByteArray(column), dates});
+    m_next = m_columns.size();
+}
+
+ColumnType DeclaredTypes::of(const char* declared, int length)
+{
+    if (const auto known = m_types.constFind(QByteArray::fromRawData(declared, length)); known != m_types.constEnd())
+        return *known;
+    const ColumnType type = ColumnType::parse(declared, length);
+    // A connection's tables name few types; a connection that names ever more keeps a bounded few.
+    if (m_types.size() >= 4096)
+        m_types.clear();
+    m_types.insert(QByteArray(declared, length), type);
+    return type;
+}
+
+void registerColumnTypeFunctions(sqlite3* connection, ColumnCheckMemory* memory)
 {
     struct Function {
         const char* name;
@@ -579,7 +652,8 @@ void registerColumnTypeFunctions(sqlite3* connection)
         {"ora_fit_table", 3, fitTable, SQLITE_UTF8 | SQLITE_DIRECTONLY},
     };
     for (const Function& f : functions) {
-        const int result = sqlite3_create_function_v2(connection, f.name, f.arguments, f.flags, nullptr, f.call,
+        void* data = f.call == written || f.call == unfit || f.call == fit ? static_cast<void*>(memory) : nullptr;
+        const int result = sqlite3_create_function_v2(connection, f.name, f.arguments, f.flags, data, f.call,
                                                       nullptr, nullptr, nullptr);
         if (result != SQLITE_OK)
             throw lastError(connection, result);

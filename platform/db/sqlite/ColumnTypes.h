@@ -27,11 +27,15 @@
 // integer with ORA-01861 (the server reads a bound value as date text). A value
 // bound as a real cannot be told from a date and is taken as one.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::sqlite {
 
@@ -53,9 +57,95 @@ struct ColumnType {
     bool normalizes() const { return kind == Kind::Date || (kind == Kind::Number && size); }
 };
 
+// Which columns that one prepared statement writes hold dates, learnt by its first run and
+// kept for the runs after it: the engine looks a column up in its schema at every run
+// otherwise. What is kept holds only while the engine runs the statement as it was prepared:
+// it prepares the statement anew whenever a definition changes, by this connection or by
+// another, and what was learnt is forgotten then.
+class WrittenColumns {
+public:
+    // Whether the column holds dates, when learnt since the statement was last prepared.
+    std::optional<bool> holdsDates(sqlite3_stmt* statement, const char* table, const char* column);
+    void learn(sqlite3_stmt* statement, const char* table, const char* column, bool dates);
+
+private:
+    struct Column {
+        QByteArray table;
+        QByteArray column;
+        bool dates;
+    };
+    void keepTo(sqlite3_stmt* statement);
+
+    sqlite3_stmt* m_statement = nullptr;
+    int m_preparedAgain = 0;  // the engine's count of new preparations when learnt
+    std::vector<Column> m_columns;
+    // A run asks in the order of the run before (a statement of many rows asks again for
+    // each): where the next answer is expected.
+    std::size_t m_next = 0;
+};
+
+// The statement of a connection that steps now, with what it learnt of its columns; none
+// while no statement of ours steps, or while one steps that keeps nothing.
+class RunningStatement {
+public:
+    WrittenColumns* columns() const { return m_columns; }
+    sqlite3_stmt* statement() const { return m_statement; }
+
+    // Makes a statement the one that steps, until the scope ends.
+    class Scope {
+    public:
+        Scope(RunningStatement* running, WrittenColumns* columns, sqlite3_stmt* statement)
+            : m_running(running),
+              m_previousColumns(running ? running->m_columns : nullptr),
+              m_previousStatement(running ? running->m_statement : nullptr)
+        {
+            if (m_running) {
+                m_running->m_columns = columns;
+                m_running->m_statement = statement;
+            }
+        }
+        ~Scope()
+        {
+            if (m_running) {
+                m_running->m_columns = m_previousColumns;
+                m_running->m_statement = m_previousStatement;
+            }
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        RunningStatement* m_running;
+        WrittenColumns* m_previousColumns;
+        sqlite3_stmt* m_previousStatement;
+    };
+
+private:
+    WrittenColumns* m_columns = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// The declared types a connection's triggers name, each read once: the triggers of a table
+// name a column's declared type for every row they check. A type is found by its whole text.
+class DeclaredTypes {
+public:
+    ColumnType of(const char* declared, int length);
+
+private:
+    QHash<QByteArray, ColumnType> m_types;
+};
+
+// What the column checks of one connection keep between the calls SQLite makes.
+struct ColumnCheckMemory {
+    RunningStatement running;
+    DeclaredTypes declared;
+};
+
 // Registers ora_fit_table, ora_unfit and ora_fit that the triggers call, and
-// ora_written, on one connection. Throws EngineError when SQLite refuses.
-void registerColumnTypeFunctions(sqlite3* connection);
+// ora_written, on one connection. The functions keep what they learn in `memory` (which
+// must outlive the connection); without it, they read every type and look every column up
+// again. Throws EngineError when SQLite refuses.
+void registerColumnTypeFunctions(sqlite3* connection, ColumnCheckMemory* memory = nullptr);
 
 // The names of the two triggers of a table (as one identifier each).
 QString insertTriggerName(const QString& table);

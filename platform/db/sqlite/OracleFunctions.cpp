@@ -766,7 +766,7 @@ constexpr Scalar scalars[] = {
 
 } // namespace
 
-void registerSqliteFunctions(sqlite3* connection)
+void registerSqliteFunctions(sqlite3* connection, sqlite::ColumnCheckMemory* memory)
 {
     for (const Scalar& s : scalars) {
         const int flags = SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -780,7 +780,7 @@ void registerSqliteFunctions(sqlite3* connection)
         != SQLITE_OK)
         throw std::runtime_error("cannot register SQL function ora_listagg");
     // The declared types the translator's table definitions have enforced.
-    sqlite::registerColumnTypeFunctions(connection);
+    sqlite::registerColumnTypeFunctions(connection, memory);
 }
 
 } // namespace db::oracle

@@ -9,10 +9,15 @@
 
 struct sqlite3;
 
+namespace db::sqlite {
+struct ColumnCheckMemory;
+}
+
 namespace db::oracle {
 
-// Registers the functions on one connection; call it right after opening.
-// Throws std::runtime_error when SQLite refuses a registration.
-void registerSqliteFunctions(sqlite3* connection);
+// Registers the functions on one connection; call it right after opening. The column checks
+// keep what they learn in `memory` when it is given (see ColumnTypes.h). Throws
+// std::runtime_error when SQLite refuses a registration.
+void registerSqliteFunctions(sqlite3* connection, sqlite::ColumnCheckMemory* memory = nullptr);
 
 } // namespace db::oracle

@@ -88,7 +88,7 @@ void SqliteConnection::configure(const ConnectionParameters& parameters)
     // Oracle compares texts in LIKE with their case.
     executeSql(m_connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
     try {
-        oracle::registerSqliteFunctions(m_connection);
+        oracle::registerSqliteFunctions(m_connection, &m_checks);
     } catch (const std::runtime_error& error) {
         throw engineError(oracle_code::InternalError, QString::fromUtf8(error.what()));
     }
@@ -99,7 +99,7 @@ void SqliteConnection::configure(const ConnectionParameters& parameters)
 
 std::unique_ptr<EngineStatement> SqliteConnection::prepare(const QString& engineSql)
 {
-    return std::make_unique<SqliteStatement>(m_connection, engineSql, &m_rowsReceived);
+    return std::make_unique<SqliteStatement>(m_connection, engineSql, &m_rowsReceived, &m_checks.running);
 }
 
 std::unique_ptr<EngineStatement> SqliteConnection::prepareCursor(const QString& engineSql)

@@ -2,6 +2,7 @@
 
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Engine.h"
+#include "platform/db/sqlite/ColumnTypes.h"
 
 #include <memory>
 
@@ -51,6 +52,7 @@ private:
     void configure(const ConnectionParameters& parameters);
     void closeConnection();
 
+    ColumnCheckMemory m_checks;  // what the column checks SQLite calls keep; outlives the connection
     std::unique_ptr<SessionRegistry> m_sessions;  // outlives the connection, whose view reads it
     sqlite3* m_connection = nullptr;
     qint64 m_rowsReceived = 0;  // rows stepped to by this connection's statements

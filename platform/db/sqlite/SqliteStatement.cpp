@@ -41,8 +41,13 @@ bool startsWithDelete(const QString& sql)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived)
-    : m_connection(connection), m_rowsReceived(rowsReceived), m_text(sql.toUtf8()), m_deletes(startsWithDelete(sql))
+SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived,
+                                 RunningStatement* running)
+    : m_connection(connection),
+      m_rowsReceived(rowsReceived),
+      m_running(running),
+      m_text(sql.toUtf8()),
+      m_deletes(startsWithDelete(sql))
 {
     int rest = 0;
     sqlite3_stmt* first = prepareAt(0, rest);
@@ -112,12 +117,29 @@ void SqliteStatement::bindTo(sqlite3_stmt* statement, int position, const Value&
 void SqliteStatement::bind(int position, const Value& value)
 {
     if (!m_sequence) {
-        bindTo(m_statement, position, value);
+        if (value.kind() == Value::Kind::Text)
+            bindKeptText(position, value.textValue());
+        else
+            bindTo(m_statement, position, value);
         return;
     }
     if (std::size_t(position) > m_values.size())
         m_values.resize(std::size_t(position));
     m_values[std::size_t(position) - 1] = value;
+}
+
+void SqliteStatement::bindKeptText(int position, const QString& value)
+{
+    QByteArray text = value.toUtf8();
+    const int result = sqlite3_bind_text64(m_statement, position, text.constData(), sqlite3_uint64(text.size()),
+                                           SQLITE_STATIC, SQLITE_UTF8);
+    if (result != SQLITE_OK)
+        throw lastError(m_connection, result);
+    // The engine reads the bytes where they are until the position is bound again: they are
+    // kept until then (a moved array keeps its bytes in place).
+    if (m_keptTexts.size() < std::size_t(position))
+        m_keptTexts.resize(std::size_t(position));
+    m_keptTexts[std::size_t(position) - 1] = std::move(text);
 }
 
 void SqliteStatement::runLeadingStatements()
@@ -149,6 +171,7 @@ void SqliteStatement::runLeadingStatements()
 
 bool SqliteStatement::runStep(sqlite3_stmt* statement)
 {
+    const RunningStatement::Scope running(m_running, m_sequence ? nullptr : &m_written, statement);
     const int result = sqlite3_step(statement);
     if (result == SQLITE_ROW) {
         if (m_rowsReceived)

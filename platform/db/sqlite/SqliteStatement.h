@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Engine.h"
+#include "platform/db/sqlite/ColumnTypes.h"
 
 #include <QByteArray>
 
@@ -21,8 +22,10 @@ namespace db::sqlite {
 class SqliteStatement final : public EngineStatement {
 public:
     // Prepares the SQL; throws EngineError. Each row stepped to is counted in
-    // *rowsReceived when given (it outlives the statement).
-    SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived = nullptr);
+    // *rowsReceived when given (it outlives the statement). A statement steps as the
+    // connection's running statement when `running` is given (it outlives the statement).
+    SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived = nullptr,
+                    RunningStatement* running = nullptr);
     ~SqliteStatement() override;
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -43,17 +46,24 @@ private:
     // rest. No statement (only blanks and comments) gives null.
     sqlite3_stmt* prepareAt(int offset, int& restOffset) const;
     void bindTo(sqlite3_stmt* statement, int position, const Value& value) const;
+    // Binds a text without the engine copying it: its bytes are kept with the statement.
+    void bindKeptText(int position, const QString& value);
     // Several statements: runs all but the last, prepares the last.
     void runLeadingStatements();
     bool runStep(sqlite3_stmt* statement);
 
     sqlite3* m_connection;
     qint64* m_rowsReceived;
+    RunningStatement* m_running;
+    // What the statement's runs learnt of the columns it writes; a text of several
+    // statements prepares them at each run and keeps nothing.
+    WrittenColumns m_written;
     QByteArray m_text;
     sqlite3_stmt* m_statement = nullptr;  // the statement whose rows are read
     bool m_sequence = false;
     bool m_sequenceStarted = false;
     std::vector<Value> m_values;  // the bound values of a sequence, by position - 1
+    std::vector<QByteArray> m_keptTexts;  // the bytes of the texts bound, by position - 1
     bool m_deletes = false;
     qint64 m_rowsChanged = 0;
 };

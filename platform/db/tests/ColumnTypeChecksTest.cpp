@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace db {
 namespace {
@@ -84,6 +85,53 @@ TEST_P(ColumnTypeChecks, AValueIsStoredAsTheColumnsTypeKeepsItOrRefused)
 INSTANTIATE_TEST_SUITE_P(Values, ColumnTypeChecks, testing::casesOnEngines(::testing::ValuesIn(writtenValues)),
                          testing::engineAndCaseName<WrittenValue>(
                              [](const ::testing::TestParamInfo<WrittenValue>& info) { return info.param.name; }));
+
+// Columns of near types in one table, written in turn on one connection, and a column whose
+// type changes: every value is kept or refused by its own column's type as it stands.
+class NearColumnTypes : public testing::EngineTest {};
+
+TEST_P(NearColumnTypes, EachValueIsCheckedByItsOwnColumnsTypeAsItStands)
+{
+    Database& database = this->database();
+    testing::runStatements(database, {"create table 近 (番号 number(4) primary key, 小 number(3, 1), 整 number(3),"
+                                      " 字 varchar2(2 char), 字B varchar2(2 byte))"});
+    struct Write {
+        const char* column;
+        const char* value;
+        const char* stored;  // nullptr when refused
+        int nativeCode;
+    };
+    const Write writes[] = {
+        {"小", "12.34", "12.3", 0},   {"整", "12.34", "12", 0},  {"小", "123", nullptr, 1438},
+        {"整", "123", "123", 0},      {"字", "'あい'", "あい", 0}, {"字B", "'あい'", nullptr, 12899},
+        {"字B", "'ab'", "ab", 0},     {"小", "12.34", "12.3", 0},
+    };
+    const auto write = [&](const Write& each) {
+        SCOPED_TRACE(std::string(each.column) + " " + each.value);
+        Query insert(database);
+        insert.setSql(QStringLiteral("insert into 近 (番号, %1) values (1, %2)")
+                          .arg(QString::fromUtf8(each.column), QString::fromUtf8(each.value)));
+        int code = 0;
+        try {
+            insert.execute();
+        } catch (const EngineError& error) {
+            code = error.nativeCode();
+        }
+        EXPECT_EQ(code, each.nativeCode);
+        const QStringList rows = testing::rows(database, QStringLiteral("select %1 from 近").arg(QString::fromUtf8(each.column)));
+        EXPECT_EQ(rows, each.stored ? QStringList{QString::fromUtf8(each.stored)} : QStringList{});
+        testing::runStatements(database, {"delete from 近"});
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Write& each : writes)
+            write(each);
+    }
+    testing::runStatements(database, {"alter table 近 modify (小 number(4, 2))"});
+    write({"小", "12.34", "12.34", 0});
+    write({"小", "123", nullptr, 1438});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, NearColumnTypes, testing::testEngines(), testing::engineTestName);
 
 } // namespace
 } // namespace db

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace db {
 namespace {
 
@@ -69,6 +71,39 @@ TEST_F(QueryTest, AnIntegerBoundIntoADateColumnIsRefusedByTheColumnsDefinitionAs
         SCOPED_TRACE(run);
         EXPECT_EQ(nativeCodeOf("入職日"), 0);
         EXPECT_EQ(nativeCodeOf("時給"), 1861);
+    }
+}
+
+// One kept statement writing into a date column and a number column, run with integers in
+// one, both or neither of them: each integer is judged by its own column, run after run,
+// whichever of the columns were asked about at the run before.
+TEST_F(QueryTest, EachIntegerOfAKeptStatementIsJudgedByItsOwnColumn)
+{
+    struct Run {
+        std::optional<qint64> joined;
+        std::optional<qint64> wage;
+        int nativeCode;
+    };
+    const Run runs[] = {
+        {45000, 1200, 1861}, {std::nullopt, 1200, 0}, {45000, std::nullopt, 1861}, {std::nullopt, std::nullopt, 0},
+        {std::nullopt, 1300, 0},  {45000, 1200, 1861},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.nativeCode);
+        Query insert(*database);
+        insert.setSql(QStringLiteral("insert into 職員 (職員ＣＤ, 入職日, 時給) values (1, :入職日, :時給)"));
+        if (run.joined)
+            insert.parameter(QStringLiteral("入職日")).setInteger(*run.joined);
+        if (run.wage)
+            insert.parameter(QStringLiteral("時給")).setInteger(*run.wage);
+        int code = 0;
+        try {
+            insert.execute();
+        } catch (const EngineError& error) {
+            code = error.nativeCode();
+        }
+        EXPECT_EQ(code, run.nativeCode);
+        runStatements(*database, {"delete from 職員"});
     }
 }
 

@@ -139,5 +139,33 @@ TEST_F(SharedFileTest, TheSecondWriteTransactionWaitsForTheFirstToEnd)
     EXPECT_EQ(lastNumber(*first), 2);
 }
 
+// The first connection keeps its insert prepared between runs; the other connection makes the
+// table again with the columns' types swapped. An integer bound into a column is refused
+// where the column holds dates by the definition as it stands, whichever connection made it.
+TEST_F(SharedFileTest, AKeptStatementFollowsADefinitionTheOtherConnectionChanged)
+{
+    const auto nativeCodeOf = [&](const char* column) {
+        Query insert(*first);
+        insert.setSql(QStringLiteral("insert into 記録 (番号, %1) values (1, :値)").arg(QString::fromUtf8(column)));
+        insert.parameter(QStringLiteral("値")).setInteger(45000);
+        try {
+            insert.execute();
+        } catch (const EngineError& error) {
+            return error.nativeCode();
+        }
+        testing::runStatements(*first, {"delete from 記録"});
+        return 0;
+    };
+    testing::runStatements(*second, {"create table 記録 (番号 number(4) primary key, 日 date, 数 number(8))"});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(nativeCodeOf("日"), 1861);
+        EXPECT_EQ(nativeCodeOf("数"), 0);
+    }
+    testing::runStatements(*second, {"drop table 記録", "create table 記録 (番号 number(4) primary key, 日 number(8), 数 date)"});
+    EXPECT_EQ(nativeCodeOf("日"), 0);
+    EXPECT_EQ(nativeCodeOf("数"), 1861);
+}
+
 } // namespace
 } // namespace db
