@@ -297,8 +297,6 @@ Database::Result Database::runPrepared(EngineStatement& statement, const oracle:
 EngineError Database::afterFailure(const EngineError& error, const QString& sql)
 {
     EngineError reported = error.withSql(sql);
-    if (m_inTransaction && m_allOrNothingScopes > 0)
-        m_transactionFailed = true;
     if (m_inTransaction && m_connection && !m_connection->inTransaction()) {
         m_inTransaction = false;
         reported = reported.withEntry(
@@ -306,6 +304,9 @@ EngineError Database::afterFailure(const EngineError& error, const QString& sql)
                            QStringLiteral("the engine rolled the transaction back")),
              oracle_code::TransactionRolledBack});
     }
+    // A transaction the engine ended by itself leaves nothing to refuse statements for.
+    if (m_inTransaction && m_allOrNothingScopes > 0)
+        m_transactionFailed = true;
     return reported;
 }
 
