@@ -119,6 +119,8 @@ TEST_P(AllOrNothingTest, AfterTheScopeEndsAFailingStatementIsUndoneAloneAgain)
         insert(1);
         insert(2);
         EXPECT_EQ(codeOf([&] { insert(2); }), oracle_code::UniqueConstraint);
+        // The outer scope still holds when the nested one has ended.
+        EXPECT_EQ(codeOf([&] { insert(3); }), oracle_code::TransactionRolledBack);
         database().rollback();
     }
     database().startTransaction();
