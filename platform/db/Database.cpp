@@ -47,8 +47,10 @@ void Database::setParameters(const ConnectionParameters& parameters)
 
 void Database::open()
 {
-    if (!m_connection)
-        m_connection = openEngineConnection(m_parameters);
+    if (m_connection)
+        return;
+    m_connection = openEngineConnection(m_parameters);
+    applyStatementUndo();
 }
 
 void Database::close()
@@ -67,6 +69,7 @@ void Database::close()
     }
     m_inTransaction = false;
     m_readOnly = false;
+    m_transactionFailed = false;
     m_commitWork.clear();
     m_cache.dropStatements();
     m_rowsOfClosedConnections += m_connection->rowsReceived();
@@ -104,6 +107,10 @@ void Database::commit()
 {
     if (!m_inTransaction)
         throw DatabaseError(QStringLiteral("No transaction is active on database %1.").arg(m_name));
+    if (m_transactionFailed) {
+        rollback();
+        throw transactionFailedError(QString());
+    }
     // Work given while earlier work runs runs too. A commit is all or nothing: a
     // failing work undoes the whole transaction.
     try {
@@ -135,6 +142,7 @@ void Database::atCommit(std::function<void()> work)
 void Database::rollback()
 {
     m_commitWork.clear();
+    m_transactionFailed = false;
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
@@ -179,6 +187,8 @@ bool Database::admit(const QString& sql, const oracle::Translation& translation,
                                           QStringLiteral("cannot change the database inside a read-only transaction")),
                             oracle_code::ReadOnlyTransaction}},
                           sql);
+    if (m_transactionFailed)
+        throw transactionFailedError(sql);
     connection();
     ++m_executedStatements;
     if (m_statementHook) {
@@ -294,7 +304,22 @@ EngineError Database::afterFailure(const EngineError& error, const QString& sql)
                            QStringLiteral("the engine rolled the transaction back")),
              oracle_code::TransactionRolledBack});
     }
+    // A transaction the engine ended by itself leaves nothing to refuse statements for.
+    if (m_inTransaction && m_allOrNothingScopes > 0)
+        m_transactionFailed = true;
     return reported;
+}
+
+void Database::applyStatementUndo()
+{
+    if (m_connection)
+        m_connection->setUndoStatementsAlone(m_allOrNothingScopes == 0);
+}
+
+EngineError Database::transactionFailedError(const QString& sql) const
+{
+    return engineError(oracle_code::TransactionRolledBack,
+                       QStringLiteral("an earlier statement failed the transaction, which is rolled back whole"), sql);
 }
 
 RowStream::RowStream(Database& database, QString sql, std::unique_ptr<EngineStatement> statement,
@@ -410,6 +435,18 @@ void Savepoint::rollback()
     m_ended = true;
     m_database.m_connection->rollbackToSavepoint(m_name);
     m_database.m_connection->releaseSavepoint(m_name);
+}
+
+AllOrNothing::AllOrNothing(Database& database) : m_database(database)
+{
+    if (++m_database.m_allOrNothingScopes == 1)
+        m_database.applyStatementUndo();
+}
+
+AllOrNothing::~AllOrNothing()
+{
+    if (--m_database.m_allOrNothingScopes == 0)
+        m_database.applyStatementUndo();
 }
 
 } // namespace db

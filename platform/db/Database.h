@@ -18,6 +18,7 @@
 
 namespace db {
 
+class AllOrNothing;
 class Dataset;
 class RowStream;
 
@@ -28,7 +29,8 @@ class RowStream;
 // that needs it. Outside a transaction every statement commits by itself.
 // Transactions do not nest: starting a second one is an error. A statement
 // that fails inside a transaction leaves the transaction, and the work done
-// in it so far, intact: the caller decides whether to commit or roll back.
+// in it so far, intact: the caller decides whether to commit or roll back
+// (under AllOrNothing it fails the transaction instead).
 // A savepoint (see Savepoint) lets part of a transaction be undone alone.
 // A read transaction (see ReadTransaction) gives many reads one consistent
 // view without the write lock; statements other than queries are refused in
@@ -128,6 +130,7 @@ private:
     friend class Dataset;
     friend class RowStream;
     friend class Savepoint;
+    friend class AllOrNothing;
     void attach(Dataset& dataset);
     void detach(Dataset& dataset);
 
@@ -143,6 +146,12 @@ private:
     // After a failed statement: an engine that ended the transaction by itself
     // leaves none open, and the error says so.
     EngineError afterFailure(const EngineError& error, const QString& sql);
+    // Tells the engine whether a failing statement must be undone alone (no
+    // AllOrNothing scope lives).
+    void applyStatementUndo();
+    // The error of every statement and commit of a transaction an earlier
+    // statement failed under AllOrNothing.
+    EngineError transactionFailedError(const QString& sql) const;
 
     QString m_name;
     ConnectionParameters m_parameters;
@@ -158,6 +167,8 @@ private:
     qint64 m_rowsOfClosedConnections = 0;
     StatementHook m_statementHook;
     std::vector<std::function<void()>> m_commitWork;
+    int m_allOrNothingScopes = 0;
+    bool m_transactionFailed = false;  // a statement failed under AllOrNothing
 };
 
 // The rows of one query read from the engine as they are asked for: what a
@@ -238,6 +249,25 @@ private:
     QByteArray m_name;
     qint64 m_transaction;
     bool m_ended = false;
+};
+
+// Declares, for its lifetime, that its caller rolls the open transaction back
+// whole on any failure of its statements (a month's run that commits all or
+// nothing): the statements then run without being undone alone, which spares
+// the server engine a savepoint around each. A statement that fails under it
+// fails the whole transaction, on every engine alike: every later statement is
+// refused (ORA-02091) before it reaches the engine, and commit() rolls the
+// transaction back and throws ORA-02091, until rollback() ends it. Outside it a
+// failing statement is undone alone, as always. Scopes nest.
+class AllOrNothing {
+public:
+    explicit AllOrNothing(Database& database);
+    ~AllOrNothing();
+    AllOrNothing(const AllOrNothing&) = delete;
+    AllOrNothing& operator=(const AllOrNothing&) = delete;
+
+private:
+    Database& m_database;
 };
 
 } // namespace db

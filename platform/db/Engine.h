@@ -74,6 +74,12 @@ public:
     virtual void setSavepoint(const QByteArray& name) = 0;
     virtual void rollbackToSavepoint(const QByteArray& name) = 0;
     virtual void releaseSavepoint(const QByteArray& name) = 0;
+    // Whether a statement that fails inside a transaction is undone alone
+    // (the default), or may leave the whole transaction failed because its
+    // caller rolls it back whole on any failure. An engine that pays for
+    // undoing a statement alone (a savepoint around each) spares it then; one
+    // whose statements undo themselves at no cost ignores it.
+    virtual void setUndoStatementsAlone(bool alone) { (void)alone; }
 
     // The client identifier of this connection in the session view, set at
     // once and outside any transaction.

@@ -202,6 +202,7 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     m_state->RowCount = static_cast<int>(ordered.size());
     m_progress.SetProgress(0, m_state->RowCount, 0, 0, QStringLiteral("処理対象の事業所を検索中..."), QStringLiteral(" "));
 
+    const db::AllOrNothing allOrNothing(m_database);  // the run commits whole or not at all
     try {
         m_database.startTransaction();
     } catch (const db::DatabaseError& error) {

@@ -17,9 +17,11 @@ namespace db::postgres {
 //
 // Outside a transaction every statement commits by itself. Inside one, each
 // statement runs within a savepoint, so a failing statement is undone alone
-// and the transaction goes on, as the layer promises. Rows read "for update"
-// stay locked until the transaction ends; another connection's "for update"
-// on them waits (up to the busy timeout, then ORA-00054).
+// and the transaction goes on, as the layer promises; unless the caller rolls
+// the transaction back whole on any failure, when a statement runs without its
+// savepoint (a first run's preparation keeps it: it may be retried). Rows read
+// "for update" stay locked until the transaction ends; another connection's
+// "for update" on them waits (up to the busy timeout, then ORA-00054).
 //
 // The session view SYS.V_$SESSION lists the server's sessions of the
 // database; this connection registers its client process, machine, program
@@ -47,6 +49,7 @@ public:
     void setSavepoint(const QByteArray& name) override;
     void rollbackToSavepoint(const QByteArray& name) override;
     void releaseSavepoint(const QByteArray& name) override;
+    void setUndoStatementsAlone(bool alone) override { m_undoStatementsAlone = alone; }
 
     void setClientIdentifier(const QString& identifier) override;
     QStringList tableNames() override;
@@ -59,6 +62,10 @@ public:
     void guarded(const std::function<void()>& work, bool atomic);
     // A name for a new prepared statement of this connection.
     QByteArray newStatementName();
+    // Whether a failing statement inside a transaction must be undone alone:
+    // else a statement runs without its savepoint, and its failure leaves the
+    // transaction failed.
+    bool undoesStatementsAlone() const { return m_undoStatementsAlone; }
     // The savepoint around each statement inside a transaction.
     static const char* const savepointSql;
     static const char* const releaseSql;
@@ -77,6 +84,7 @@ private:
     pg_conn* m_connection = nullptr;
     QString m_clientIdentifier;
     bool m_identifierChangedInTransaction = false;
+    bool m_undoStatementsAlone = true;
     quint64 m_statementCount = 0;
     qint64 m_rowsReceived = 0;
 };

@@ -153,7 +153,12 @@ void PostgresStatement::runSequence(const std::vector<const char*>& values)
 void PostgresStatement::runPipelined(const std::vector<const char*>& values)
 {
     PGconn* connection = m_connection.handle();
-    const bool savepoint = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    // A statement whose text the server reads now (its first run, or a cursor's) keeps its
+    // savepoint even when failures need not be undone alone: the server may refuse it for
+    // want of parameter types, and the statement is then sent again with the values' types.
+    const bool parsed = m_name.isEmpty() || m_asStepped;
+    const bool savepoint = PQtransactionStatus(connection) == PQTRANS_INTRANS
+                           && (m_connection.undoesStatementsAlone() || (parsed && !m_typesFromValues));
     if (PQenterPipelineMode(connection) != 1)
         throw resultError(connection, nullptr);
 
@@ -221,8 +226,8 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
             continue;
         }
         error = resultError(connection, result);
-        const bool parsed = steps[index] == Step::Prepare || (steps[index] == Step::Execute && m_asStepped);
-        if (parsed && !m_typesFromValues && stateOf(result) == "42P18")
+        const bool parsing = steps[index] == Step::Prepare || (steps[index] == Step::Execute && m_asStepped);
+        if (parsing && !m_typesFromValues && stateOf(result) == "42P18")
             failure = Failure::TypesUnknown;
         else if (steps[index] == Step::Execute && stateOf(result) == "0A000")
             failure = Failure::Outdated;
@@ -274,7 +279,8 @@ void PostgresStatement::run()
             // Once more, with the types of the values.
             m_typesFromValues = true;
         } catch (const StatementOutdated&) {
-            if (attempt > 0)
+            // Without its savepoint the failure ended the transaction's work: not sent again.
+            if (attempt > 0 || PQtransactionStatus(m_connection.handle()) == PQTRANS_INERROR)
                 throw;
             m_connection.deallocate(m_name);
             m_name.clear();
