@@ -35,13 +35,12 @@ void bindClaim(db::Query& query, int index, const TCheckedClaim& claim)
     query.parameter(QStringLiteral("SichosonCd") + suffix).setInteger(claim.SichosonCD);
 }
 
-// Runs the statement (its text ends where the claims' condition begins) over the claims, as
-// many at a time as one statement takes.
+// Runs the statement (its text ends where the claims' condition begins) over the claims,
+// `perStatement` at a time.
 template <class Bind>
 void overClaims(db::Query& query, const QString& statement, const std::vector<const TCheckedClaim*>& claims,
-                Bind&& bindMore)
+                std::size_t perStatement, Bind&& bindMore)
 {
-    constexpr std::size_t perStatement = db::RowBatch::RowsPerStatement;
     for (std::size_t first = 0; first < claims.size(); first += perStatement) {
         const int count = static_cast<int>(std::min(perStatement, claims.size() - first));
         query.close();
@@ -87,14 +86,20 @@ void TCheckOutcomes::Write(db::Query& query)
         }
         if (all.empty())
             continue;
-        overClaims(query, QStringLiteral("delete from ") + logTable, all, [](db::Query&) {});
+        // The log holds the few claims with findings: many claims a statement.
+        overClaims(query, QStringLiteral("delete from ") + logTable, all, db::RowBatch::RowsPerStatement,
+                   [](db::Query&) {});
         findings.insert(query, [](db::Query& statement) {
             statement.execute();
             return true;
         });
+        // The headers hold every claim of the month. Claims of one month and office written as
+        // alternatives share terms the server takes out and, with no statistics of the month's
+        // rows yet, searches the key by alone: every claim of the office read for each
+        // statement. One claim a statement is looked up by its whole key.
         for (int flag = 1; flag <= 2; ++flag) {
             overClaims(query, QStringLiteral("update ") + headerTable + QStringLiteral(" set エラー有無 = :ErrUm"),
-                       flagged[flag - 1],
+                       flagged[flag - 1], 1,
                        [flag](db::Query& statement) { statement.parameter(QStringLiteral("ErrUm")).setText(QString::number(flag)); });
         }
     }
