@@ -131,8 +131,12 @@ public:
 
     // The five key columns restricted to this record.
     void AddKeyWhere(TZXSQL& ASql, const QString& AAlias = QString()) const;
+    // The positions of the record's columns in the rows of a select, kept from row to
+    // row of one select.
+    struct RowColumns;
     // The record's columns of the running select into the members.
     void ReadRow(TZXSQL& ASql);
+    void ReadRow(TZXSQL& ASql, RowColumns& AColumns);
 
 private:
     void PrepareTransSource();
