@@ -161,6 +161,9 @@ bool TZBCareKirokuImage::DeleteDB()
 
 TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 {
+    // The two keys and the twenty-three members registered below.
+    KeyReserve(2);
+    MemberReserve(MemberCount() + 23);
     FKirokuDate = KeyInsert(std::make_unique<TZXDate>());
     FKirokuID = KeyInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FKirokuID, atSaving);
