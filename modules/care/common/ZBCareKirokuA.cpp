@@ -161,9 +161,9 @@ bool TZBCareKirokuImage::DeleteDB()
 
 TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 {
-    // The two keys and the twenty-three members registered below.
+    // The two keys and the nineteen members registered below.
     KeyReserve(2);
-    MemberReserve(MemberCount() + 23);
+    MemberReserve(MemberCount() + 19);
     FKirokuDate = KeyInsert(std::make_unique<TZXDate>());
     FKirokuID = KeyInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FKirokuID, atSaving);
@@ -182,10 +182,6 @@ TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
     FEdit_KirokuDate = MemberInsert(std::make_unique<TZXDate>());
     FEdit_KirokuTime = MemberInsert(std::make_unique<TZXTime>());
     FEdit_Tokki = MemberInsert(std::make_unique<TZXText>());
-    FV_RoomID = MemberInsert(std::make_unique<TZXNumber>());
-    FV_RoomName = MemberInsert(std::make_unique<TZXText>());
-    FV_Juni_RoomGroupID = MemberInsert(std::make_unique<TZXNumber>());
-    FV_Juni_RoomID = MemberInsert(std::make_unique<TZXNumber>());
     FMobileID = MemberInsert(std::make_unique<TZXText>());
     FKirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
     FEdit_KirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
@@ -225,6 +221,12 @@ std::unique_ptr<TZXFrTransInfo> newTransInfo(TZBCareKiroku* owner)
 std::unique_ptr<TZXKirokuKomokuValue> newEditValue(TZBCareKiroku* owner)
 {
     return std::make_unique<TZXKirokuKomokuValue>(owner);
+}
+
+template <class T>
+std::unique_ptr<T> newValue(TZBCareKiroku*)
+{
+    return std::make_unique<T>();
 }
 
 template <class T>
@@ -301,9 +303,33 @@ TZXKirokuKomokuValue* TZBCareKiroku::Edit_KirokuKomokuValue() const
     return partOf(FEdit_KirokuKomokuValue, this, newEditValue);
 }
 
+TZXNumber* TZBCareKiroku::V_RoomID() const
+{
+    return partOf(FV_RoomID, this, newValue<TZXNumber>);
+}
+
+TZXText* TZBCareKiroku::V_RoomName() const
+{
+    return partOf(FV_RoomName, this, newValue<TZXText>);
+}
+
+TZXNumber* TZBCareKiroku::V_Juni_RoomGroupID() const
+{
+    return partOf(FV_Juni_RoomGroupID, this, newValue<TZXNumber>);
+}
+
+TZXNumber* TZBCareKiroku::V_Juni_RoomID() const
+{
+    return partOf(FV_Juni_RoomID, this, newValue<TZXNumber>);
+}
+
 void TZBCareKiroku::Clear()
 {
     TZXKirokuKomokuValue::Clear();
+    clearPart(FV_RoomID);
+    clearPart(FV_RoomName);
+    clearPart(FV_Juni_RoomGroupID);
+    clearPart(FV_Juni_RoomID);
     clearPart(FStateList);
     clearPart(FFrTransInfo);
     clearPart(FEdit_KirokuKomokuValue);
@@ -325,6 +351,10 @@ void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnap
     assignPart(FStateList, ASource.FStateList, this, newStateList);
     assignPart(FFrTransInfo, ASource.FFrTransInfo, this, newTransInfo);
     assignPart(FCareKirokuImageList, ASource.FCareKirokuImageList, this, newImageList);
+    assignPart(FV_RoomID, ASource.FV_RoomID, this, newValue<TZXNumber>);
+    assignPart(FV_RoomName, ASource.FV_RoomName, this, newValue<TZXText>);
+    assignPart(FV_Juni_RoomGroupID, ASource.FV_Juni_RoomGroupID, this, newValue<TZXNumber>);
+    assignPart(FV_Juni_RoomID, ASource.FV_Juni_RoomID, this, newValue<TZXNumber>);
     if (!AWithEditSnapshot)
         return;
     assignPart(FEdit_KirokuKomokuValue, ASource.FEdit_KirokuKomokuValue, this, newEditValue);
