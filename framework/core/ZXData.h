@@ -135,6 +135,9 @@ public:
     }
     int MemberCount() const { return static_cast<int>(FMemberList.size()); }
     TObject* Member(int Index) const { return FMemberList.at(Index).get(); }
+    // Room for that many members in all: a class with many members registers them
+    // without the list growing step by step (thousands of records are made at once).
+    void MemberReserve(int ACount) { FMemberList.reserve(static_cast<std::size_t>(ACount)); }
 
     // Registers an automatic number (a member registered separately) with its timing
     // and numbers the atCreating numbers at once.
@@ -214,6 +217,7 @@ public:
         return key;
     }
     int KeyCount() const { return static_cast<int>(FKeyList.size()); }
+    void KeyReserve(int ACount) { FKeyList.reserve(static_cast<std::size_t>(ACount)); }
     TObject* Key(int Index) const { return FKeyList.at(Index).get(); }
 
     TZXDeleteMode DeleteMode() const { return FDeleteMode; }

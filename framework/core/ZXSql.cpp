@@ -147,6 +147,7 @@ void TZXSQL::Assign(const TZXObject* Source)
 
 void TZXSQL::Ini(db::Dataset* DataSet, TRunMode RunMode)
 {
+    NextStatement();
     FRunMode = RunMode;
     TakeHostDatabase();
     FDataSet = DataSet;

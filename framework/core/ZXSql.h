@@ -48,12 +48,14 @@ namespace db {
 class Binding;
 class Database;
 class Dataset;
+class Field;
 class Query;
 class Table;
 } // namespace db
 
 class TZXBoolean;
 class TZXDate;
+class TZXSQL;
 class TZXTime;
 class TZXUpdateInfo;
 class TZXUpdateInfoEx;
@@ -135,6 +137,23 @@ public:
     TDateTime DateTime1 = 0;
     // ptClasses: the names and objects bound one after the other.
     TZXParamObjects* ObjList;
+};
+
+// A column of a select's rows read by its position: the position is looked up by the
+// name once for each statement a builder runs, not on every row (a day's load reads
+// dozens of columns of thousands of rows). The same column may be read through
+// another builder or another statement: the position is looked up again for it.
+class TZXSQLColumn {
+public:
+    explicit TZXSQLColumn(QString AName) : FName(std::move(AName)) {}
+    const QString& Name() const { return FName; }
+
+private:
+    friend class TZXSQL;
+    QString FName;
+    const TZXSQL* FSql = nullptr;  // the builder whose statement the position belongs to
+    quint64 FStatement = 0;        // that builder's statement number
+    int FIndex = -1;               // -1: read by the name (a table, or no such column)
 };
 
 class TZXSQL : public TZXObject {
@@ -247,6 +266,13 @@ public:
     void LoadTime(const QString& AField, TZXTime* AZXTime, TLoadTimeType ALoadTimeType);
     void LoadUpdateInfo(TZXUpdateInfo* UpdateInfo);
     void LoadUpdateInfoEx(TZXUpdateInfoEx* AUpdateInfoEx);
+    // The same reads of a column by its position (see TZXSQLColumn): the same values and
+    // the same failures as by the name.
+    void LoadClass(TZXSQLColumn& AField, TObject* AObject);
+    void LoadBoolean(TZXSQLColumn& AField, TZXBoolean* AZXBoolean, const QString& ATrueCondition);
+    QString LoadString(TZXSQLColumn& AField) const;
+    int LoadInteger(TZXSQLColumn& AField) const;
+    TDateTime LoadDateTime(TZXSQLColumn& AField) const;
 
     // --- Transactions ------------------------------------------------------------------
 
@@ -328,6 +354,15 @@ private:
     bool RunTableStatement(const std::function<void()>& AStatement);
     void BindConditions();
     void SetParam(const TZXParam& AParam);
+    // The column's field of the current row: by its position in the rows of the present
+    // statement, looked up when the column was last read for another statement.
+    db::Field ColumnField(TZXSQLColumn& AColumn) const;
+    // The current row's field (AField() gives it, read only for the kinds that take it)
+    // into the object by the object's kind.
+    template <class FieldOf>
+    void LoadField(const FieldOf& AField, TObject* AObject) const;
+    // A new statement: positions looked up for the one before no longer hold.
+    void NextStatement() { ++FStatement; }
     void ClearParts();
 
     std::unique_ptr<db::Table> FTableTemp;
@@ -353,6 +388,7 @@ private:
     bool FShowErrDlg = true;
     QString FStoredProcName;
     int FSelectLimitCnt = 0;
+    quint64 FStatement = 1;
 };
 
 // The two statement builders of one module: ZXS for almost everything, ZXS2 for a

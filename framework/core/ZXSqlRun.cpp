@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -193,6 +194,7 @@ bool TZXSQL::OpenTable(db::Table& ATable)
 
 void TZXSQL::Run()
 {
+    NextStatement();
     const auto resetAfterRun = qScopeGuard([this] {
         FSelectLimitCnt = 0;
         FShowErrDlg = true;
@@ -308,6 +310,7 @@ void TZXSQL::Next()
 
 void TZXSQL::Fin()
 {
+    NextStatement();
     if (FDataSet != nullptr)
         FDataSet->close();
 }
@@ -325,8 +328,36 @@ void TZXSQL::LoadClass(const QString& AField, TObject* AObject)
 {
     if (FDataSet == nullptr || AObject == nullptr)
         return;
+    LoadField([&] { return zx::DataSetField(*FDataSet, AField); }, AObject);
+}
+
+void TZXSQL::LoadClass(TZXSQLColumn& AField, TObject* AObject)
+{
+    if (FDataSet == nullptr || AObject == nullptr)
+        return;
+    LoadField([&] { return ColumnField(AField); }, AObject);
+}
+
+db::Field TZXSQL::ColumnField(TZXSQLColumn& AColumn) const
+{
+    if (AColumn.FSql != this || AColumn.FStatement != FStatement) {
+        const auto* query = dynamic_cast<const db::Query*>(FDataSet);
+        const std::optional<int> index =
+            query != nullptr ? query->fieldIndex(withoutDoubleQuotes(AColumn.FName)) : std::nullopt;
+        AColumn.FSql = this;
+        AColumn.FStatement = FStatement;
+        AColumn.FIndex = index.value_or(-1);
+    }
+    // A table, or a column the rows lack: by the name, which fails as it always has.
+    if (AColumn.FIndex < 0)
+        return zx::DataSetField(*FDataSet, AColumn.FName);
+    return static_cast<const db::Query*>(FDataSet)->field(AColumn.FIndex);
+}
+
+template <class FieldOf>
+void TZXSQL::LoadField(const FieldOf& field, TObject* AObject) const
+{
     const bool fromTable = dynamic_cast<const db::Table*>(FDataSet) != nullptr;
-    const auto field = [&] { return zx::DataSetField(*FDataSet, AField); };
     if (auto* number = zx_cast<TZXNumber>(AObject)) {
         const db::Field value = field();
         if (value.isNull())
@@ -389,6 +420,28 @@ void TZXSQL::LoadBoolean(const QString& AField, TZXBoolean* AZXBoolean, const QS
     if (FDataSet == nullptr || AZXBoolean == nullptr)
         return;
     AZXBoolean->SetValue(zx::DataSetField(*FDataSet, AField).asText() == ATrueCondition);
+}
+
+void TZXSQL::LoadBoolean(TZXSQLColumn& AField, TZXBoolean* AZXBoolean, const QString& ATrueCondition)
+{
+    if (FDataSet == nullptr || AZXBoolean == nullptr)
+        return;
+    AZXBoolean->SetValue(ColumnField(AField).asText() == ATrueCondition);
+}
+
+QString TZXSQL::LoadString(TZXSQLColumn& AField) const
+{
+    return FDataSet == nullptr ? QString() : ColumnField(AField).asText();
+}
+
+int TZXSQL::LoadInteger(TZXSQLColumn& AField) const
+{
+    return FDataSet == nullptr ? -1 : static_cast<int>(ColumnField(AField).asInteger());
+}
+
+TDateTime TZXSQL::LoadDateTime(TZXSQLColumn& AField) const
+{
+    return FDataSet == nullptr ? 0 : ColumnField(AField).asDateTime();
 }
 
 QString TZXSQL::LoadString(const QString& AField) const
@@ -479,6 +532,7 @@ bool TZXSQL::DBOpenSQL2(db::Dataset* DataSet)
 {
     if (DataSet == nullptr)
         throw db::DatabaseError(QStringLiteral("No dataset to open."));
+    NextStatement();
     return zx::OpenDataSetCapturing(*DataSet, FErrorMsg);
 }
 

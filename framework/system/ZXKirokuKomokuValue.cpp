@@ -78,6 +78,7 @@ void numberFromDB(TZXNumber* target, const TZXFloat* source)
 
 TZXKirokuKomokuValue::TZXKirokuKomokuValue(TObject* AOwner) : TZXBasic(AOwner)
 {
+    MemberReserve(MemberCount() + kOwnMembers);
     FValueDBText = MemberInsert(std::make_unique<TZXText>());
     FValueDBNum = MemberInsert(std::make_unique<TZXFloat>());
     FValueDBNum->SetPrecision(5);

@@ -75,6 +75,10 @@ public:
     void Clear() override;
     void Assign(const TZXObject* Source) override;
 
+protected:
+    // The members this class registers (a record class reserves room for its own after them).
+    static constexpr int kOwnMembers = 10;
+
 private:
     // Calls AVisit with each typed member of this value and the same member of AOther.
     template <class Visit>

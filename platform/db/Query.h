@@ -76,6 +76,8 @@ public:
     int fieldCount() const;
     QStringList fieldNames() const;
     bool hasField(const QString& name) const;
+    // The position of the first field of that name; none when there is none.
+    std::optional<int> fieldIndex(const QString& name) const { return m_cursor.columnIndex(name); }
     // Throws DatabaseError when the query has no such field.
     Field field(const QString& name) const;
     Field field(int index) const;

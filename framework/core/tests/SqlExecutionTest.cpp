@@ -425,6 +425,55 @@ TEST_P(SqlExecutionTest, ATableOpenedByNameIsWalkedToItsEnd)
     EXPECT_EQ(texts, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
+TEST_P(SqlExecutionTest, AColumnReadByPositionFollowsEachStatementsColumns)
+{
+    host.run(QStringLiteral("insert into TEST.値 (ID, 数値, 文字) values (1, 10, 'a')"));
+    host.run(QStringLiteral("insert into TEST.値 (ID, 数値, 文字) values (2, 20, 'b')"));
+    TZXSQLColumn number(QStringLiteral("数値"));
+    TZXSQLColumn text(QStringLiteral("\"文字\""));
+    const auto rows = [&](TZXSQL& builder, const QString& fields) {
+        builder.Ini(&host.query(), rmSelect);
+        builder.AddField(fields);
+        builder.AddTable(QStringLiteral("TEST.値"));
+        builder.AddOrderBy(QStringLiteral("ID"));
+        builder.Run();
+        QStringList read;
+        for (; !builder.GetEOF(); builder.Next()) {
+            TZXNumber value;
+            builder.LoadClass(number, &value);
+            read << value.GetValueText() + QLatin1Char('/') + builder.LoadString(text);
+        }
+        return read;
+    };
+    const QStringList expected{QStringLiteral("10/a"), QStringLiteral("20/b")};
+    // The same columns at other positions, and after them in a statement of another builder.
+    EXPECT_EQ(rows(sql, QStringLiteral("数値, 文字")), expected);
+    EXPECT_EQ(rows(sql, QStringLiteral("文字, ID, 数値")), expected);
+    TZXSQL other;
+    EXPECT_EQ(rows(other, QStringLiteral("ID, 数値, 文字")), expected);
+    EXPECT_EQ(rows(sql, QStringLiteral("数値, 文字")), expected);
+
+    // A statement without the column fails as a read by the name does.
+    selectRow(1);
+    sql.AddField(QStringLiteral("ID"));
+    sql.Run();
+    ASSERT_FALSE(sql.GetEOF());
+    TZXNumber value;
+    EXPECT_THROW(sql.LoadClass(QStringLiteral("数値"), &value), db::DatabaseError);
+    EXPECT_THROW(sql.LoadClass(number, &value), db::DatabaseError);
+
+    // A table's row is read by the name.
+    key.SetNumber(2);
+    sql.Ini(nullptr, rmTblSelect);
+    sql.AddTable(QStringLiteral("TEST.値"));
+    sql.AddKey(QStringLiteral("ID"), &key);
+    sql.Run();
+    ASSERT_FALSE(sql.GetEOF());
+    sql.LoadClass(number, &value);
+    EXPECT_EQ(value.Number(), 20);
+    sql.Fin();
+}
+
 TEST_P(SqlExecutionTest, TimeLoadsFromHhmmTextOrFromMinutes)
 {
     host.run(QStringLiteral("insert into TEST.値 (ID, 文字, 時刻) values (1, '0845', 525)"));

@@ -161,6 +161,9 @@ bool TZBCareKirokuImage::DeleteDB()
 
 TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 {
+    // The two keys and the nineteen members registered below.
+    KeyReserve(2);
+    MemberReserve(MemberCount() + 19);
     FKirokuDate = KeyInsert(std::make_unique<TZXDate>());
     FKirokuID = KeyInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FKirokuID, atSaving);
@@ -179,10 +182,6 @@ TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
     FEdit_KirokuDate = MemberInsert(std::make_unique<TZXDate>());
     FEdit_KirokuTime = MemberInsert(std::make_unique<TZXTime>());
     FEdit_Tokki = MemberInsert(std::make_unique<TZXText>());
-    FV_RoomID = MemberInsert(std::make_unique<TZXNumber>());
-    FV_RoomName = MemberInsert(std::make_unique<TZXText>());
-    FV_Juni_RoomGroupID = MemberInsert(std::make_unique<TZXNumber>());
-    FV_Juni_RoomID = MemberInsert(std::make_unique<TZXNumber>());
     FMobileID = MemberInsert(std::make_unique<TZXText>());
     FKirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
     FEdit_KirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
@@ -222,6 +221,12 @@ std::unique_ptr<TZXFrTransInfo> newTransInfo(TZBCareKiroku* owner)
 std::unique_ptr<TZXKirokuKomokuValue> newEditValue(TZBCareKiroku* owner)
 {
     return std::make_unique<TZXKirokuKomokuValue>(owner);
+}
+
+template <class T>
+std::unique_ptr<T> newValue(TZBCareKiroku*)
+{
+    return std::make_unique<T>();
 }
 
 template <class T>
@@ -298,9 +303,33 @@ TZXKirokuKomokuValue* TZBCareKiroku::Edit_KirokuKomokuValue() const
     return partOf(FEdit_KirokuKomokuValue, this, newEditValue);
 }
 
+TZXNumber* TZBCareKiroku::V_RoomID() const
+{
+    return partOf(FV_RoomID, this, newValue<TZXNumber>);
+}
+
+TZXText* TZBCareKiroku::V_RoomName() const
+{
+    return partOf(FV_RoomName, this, newValue<TZXText>);
+}
+
+TZXNumber* TZBCareKiroku::V_Juni_RoomGroupID() const
+{
+    return partOf(FV_Juni_RoomGroupID, this, newValue<TZXNumber>);
+}
+
+TZXNumber* TZBCareKiroku::V_Juni_RoomID() const
+{
+    return partOf(FV_Juni_RoomID, this, newValue<TZXNumber>);
+}
+
 void TZBCareKiroku::Clear()
 {
     TZXKirokuKomokuValue::Clear();
+    clearPart(FV_RoomID);
+    clearPart(FV_RoomName);
+    clearPart(FV_Juni_RoomGroupID);
+    clearPart(FV_Juni_RoomID);
     clearPart(FStateList);
     clearPart(FFrTransInfo);
     clearPart(FEdit_KirokuKomokuValue);
@@ -322,6 +351,10 @@ void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnap
     assignPart(FStateList, ASource.FStateList, this, newStateList);
     assignPart(FFrTransInfo, ASource.FFrTransInfo, this, newTransInfo);
     assignPart(FCareKirokuImageList, ASource.FCareKirokuImageList, this, newImageList);
+    assignPart(FV_RoomID, ASource.FV_RoomID, this, newValue<TZXNumber>);
+    assignPart(FV_RoomName, ASource.FV_RoomName, this, newValue<TZXText>);
+    assignPart(FV_Juni_RoomGroupID, ASource.FV_Juni_RoomGroupID, this, newValue<TZXNumber>);
+    assignPart(FV_Juni_RoomID, ASource.FV_Juni_RoomID, this, newValue<TZXNumber>);
     if (!AWithEditSnapshot)
         return;
     assignPart(FEdit_KirokuKomokuValue, ASource.FEdit_KirokuKomokuValue, this, newEditValue);
@@ -431,28 +464,62 @@ int TZBCareKiroku::GetEditStatus() const
     return FIsNewData->Value() ? 1 : 2;
 }
 
+struct TZBCareKiroku::RowColumns {
+    TZXSQLColumn RoleID{QStringLiteral("役割ID")};
+    TZXSQLColumn SubjectID{QStringLiteral("主体ID")};
+    TZXSQLColumn Riyosya{QStringLiteral("利用者ID")};
+    TZXSQLColumn RoomGroupID{QStringLiteral("居室グループID")};
+    TZXSQLColumn CKKomokuID{QStringLiteral("ケア記録項目ID")};
+    TZXSQLColumn TaisyoSpanKbn{QStringLiteral("対象範囲区分")};
+    TZXSQLColumn KirokuTime{QStringLiteral("記録時間")};
+    TZXSQLColumn Tokki{QStringLiteral("特記事項")};
+    TZXSQLColumn KirokusuKbn{QStringLiteral("記録数区分")};
+    TZXSQLColumn ValueText{QStringLiteral("記録値TEXT")};
+    TZXSQLColumn ValueNum{QStringLiteral("記録値NUM")};
+    TZXSQLColumn ValueText2{QStringLiteral("記録値TEXT2")};
+    TZXSQLColumn ValueNum2{QStringLiteral("記録値NUM2")};
+    TZXSQLColumn TransKobetu{QStringLiteral("転送先個別指定")};
+    TZXSQLColumn Created{QStringLiteral("作成日時")};
+    TZXSQLColumn Creator{QStringLiteral("作成者ID")};
+    TZXSQLColumn Updated{QStringLiteral("更新日時")};
+    TZXSQLColumn Updater{QStringLiteral("更新者ID")};
+    TZXSQLColumn MobileID{QStringLiteral("端末認証ID")};
+    TZXSQLColumn KirokusyaID{QStringLiteral("記録者ID")};
+    TZXSQLColumn WarningLevelID{QStringLiteral("警告レベルID")};
+};
+
 void TZBCareKiroku::ReadRow(TZXSQL& ASql)
 {
-    ASql.LoadClass(QStringLiteral("役割ID"), FRoleID);
-    ASql.LoadClass(QStringLiteral("主体ID"), FSubjectID);
-    ASql.LoadClass(QStringLiteral("利用者ID"), FRiyosya);
-    ASql.LoadClass(QStringLiteral("居室グループID"), FRoomGroupID);
-    ASql.LoadClass(QStringLiteral("ケア記録項目ID"), FCKKomokuID);
-    ASql.LoadClass(QStringLiteral("対象範囲区分"), FTaisyoSpanKbn);
-    ASql.LoadClass(QStringLiteral("記録時間"), FKirokuTime);
-    ASql.LoadClass(QStringLiteral("特記事項"), FTokki);
-    ASql.LoadClass(QStringLiteral("記録数区分"), KirokusuKbn());
-    ASql.LoadClass(QStringLiteral("記録値TEXT"), ValueDBText());
-    ASql.LoadClass(QStringLiteral("記録値NUM"), ValueDBNum());
-    ASql.LoadClass(QStringLiteral("記録値TEXT2"), ValueDBText2());
-    ASql.LoadClass(QStringLiteral("記録値NUM2"), ValueDBNum2());
+    RowColumns columns;
+    ReadRow(ASql, columns);
+}
+
+void TZBCareKiroku::ReadRow(TZXSQL& ASql, RowColumns& AColumns)
+{
+    ASql.LoadClass(AColumns.RoleID, FRoleID);
+    ASql.LoadClass(AColumns.SubjectID, FSubjectID);
+    ASql.LoadClass(AColumns.Riyosya, FRiyosya);
+    ASql.LoadClass(AColumns.RoomGroupID, FRoomGroupID);
+    ASql.LoadClass(AColumns.CKKomokuID, FCKKomokuID);
+    ASql.LoadClass(AColumns.TaisyoSpanKbn, FTaisyoSpanKbn);
+    ASql.LoadClass(AColumns.KirokuTime, FKirokuTime);
+    ASql.LoadClass(AColumns.Tokki, FTokki);
+    ASql.LoadClass(AColumns.KirokusuKbn, KirokusuKbn());
+    ASql.LoadClass(AColumns.ValueText, ValueDBText());
+    ASql.LoadClass(AColumns.ValueNum, ValueDBNum());
+    ASql.LoadClass(AColumns.ValueText2, ValueDBText2());
+    ASql.LoadClass(AColumns.ValueNum2, ValueDBNum2());
     DBValueToValue();
-    ASql.LoadBoolean(QStringLiteral("転送先個別指定"), FTransKobetu, kYes);
-    ASql.LoadUpdateInfoEx(FUpdateInfoEx);
+    ASql.LoadBoolean(AColumns.TransKobetu, FTransKobetu, kYes);
+    // The stamps as the builder's LoadUpdateInfoEx reads them.
+    ASql.LoadClass(AColumns.Created, FUpdateInfoEx->SakuseiDateTime());
+    ASql.LoadClass(AColumns.Creator, FUpdateInfoEx->SakuseisyaID());
+    ASql.LoadClass(AColumns.Updated, FUpdateInfoEx->KosinDateTime());
+    ASql.LoadClass(AColumns.Updater, FUpdateInfoEx->KosinsyaID());
     KomokuID()->Assign(FCKKomokuID);
-    ASql.LoadClass(QStringLiteral("端末認証ID"), FMobileID);
-    ASql.LoadClass(QStringLiteral("記録者ID"), FKirokusyaID);
-    ASql.LoadClass(QStringLiteral("警告レベルID"), FWarningLevelID);
+    ASql.LoadClass(AColumns.MobileID, FMobileID);
+    ASql.LoadClass(AColumns.KirokusyaID, FKirokusyaID);
+    ASql.LoadClass(AColumns.WarningLevelID, FWarningLevelID);
 }
 
 void TZBCareKiroku::PrepareTransSource()
@@ -956,29 +1023,34 @@ bool TZBCareKirokuView::LoadFromDB()
     if (sql.Error())
         return false;
     const bool snapshot = FCIsCopyToEditMember->Value();
+    TZBCareKiroku::RowColumns recordColumns;
+    TZXSQLColumn unyoID(QStringLiteral("運用ID")), projectID(QStringLiteral("運用事業ID")),
+        userID(QStringLiteral("ユーザーID")), kirokuDate(QStringLiteral("記録日")), kirokuID(QStringLiteral("記録ID")),
+        componentID(QStringLiteral("コンポーネントID")), decimals(QStringLiteral("小数点桁数")),
+        familyName(QStringLiteral("氏名姓")), givenName(QStringLiteral("氏名名")),
+        familyKana(QStringLiteral("氏名姓カナ")), givenKana(QStringLiteral("氏名名カナ")), sex(QStringLiteral("性別")),
+        comments(QStringLiteral("補足コメント")), staffFamily(QStringLiteral("職員姓")), staffGiven(QStringLiteral("職員名"));
     for (; !sql.GetEOF(); sql.Next()) {
         auto* record = zx::zx_cast<TZBCareKiroku>(FCareKirokuList->ZXAdd());
         record->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("運用ID"), record->ZXOpenKey()->ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), record->ZXOpenKey()->ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("ユーザーID"), record->ZXOpenKey()->ZXUserID());
-        sql.LoadClass(QStringLiteral("記録日"), record->KirokuDate());
-        sql.LoadClass(QStringLiteral("記録ID"), record->KirokuID());
-        record->SetClassTypeName(sql.LoadInteger(QStringLiteral("コンポーネントID")));
-        record->ValueFloat()->SetPrecision(sql.LoadInteger(QStringLiteral("小数点桁数")));
-        record->ReadRow(sql);
+        sql.LoadClass(unyoID, record->ZXOpenKey()->ZXUnyoGroupID());
+        sql.LoadClass(projectID, record->ZXOpenKey()->ZXUnyoProjectID());
+        sql.LoadClass(userID, record->ZXOpenKey()->ZXUserID());
+        sql.LoadClass(kirokuDate, record->KirokuDate());
+        sql.LoadClass(kirokuID, record->KirokuID());
+        record->SetClassTypeName(sql.LoadInteger(componentID));
+        record->ValueFloat()->SetPrecision(sql.LoadInteger(decimals));
+        record->ReadRow(sql, recordColumns);
         TZXRiyosyaID& person = *record->Riyosya();
-        person.SetRiyosyaName(sql.LoadString(QStringLiteral("氏名姓")) + QLatin1Char(' ') +
-                              sql.LoadString(QStringLiteral("氏名名")));
-        person.SetRiyosyaKanaName(sql.LoadString(QStringLiteral("氏名姓カナ")) + QLatin1Char(' ') +
-                                  sql.LoadString(QStringLiteral("氏名名カナ")));
-        person.SetSeibetu(sql.LoadString(QStringLiteral("性別")));
-        const QString comment = sql.LoadString(QStringLiteral("補足コメント"));
+        person.SetRiyosyaName(sql.LoadString(familyName) + QLatin1Char(' ') + sql.LoadString(givenName));
+        person.SetRiyosyaKanaName(sql.LoadString(familyKana) + QLatin1Char(' ') + sql.LoadString(givenKana));
+        person.SetSeibetu(sql.LoadString(sex));
+        const QString comment = sql.LoadString(comments);
         person.SetRiyosyaNameWithComment(comment.isEmpty() ? person.RiyosyaName()
                                                            : person.RiyosyaName() + QLatin1Char(' ') + comment);
         if (!record->KirokusyaID()->IsNull())
-            record->KirokusyaID()->SetSyokuinName(sql.LoadString(QStringLiteral("職員姓")) + QLatin1Char(' ') +
-                                                  sql.LoadString(QStringLiteral("職員名")));
+            record->KirokusyaID()->SetSyokuinName(sql.LoadString(staffFamily) + QLatin1Char(' ') +
+                                                  sql.LoadString(staffGiven));
         record->IsNewData()->SetValue(false);
         // With states and transfer targets to come, the snapshot is taken once they are in.
         if (snapshot && FCIsNotLoadState->Value())
@@ -999,14 +1071,25 @@ bool TZBCareKirokuView::LoadFromDB()
                                 qint64(std::floor(record->KirokuDate()->Date())), ZXNumberOf(record->KirokuID())},
                       record);
     }
-    const auto recordOfRow = [&byKey](TZXSQL& row, const QString& prefix) -> TZBCareKiroku* {
-        const auto found = byKey.find(RecordKey{row.LoadInteger(prefix + QStringLiteral("運用ID")),
-                                                row.LoadInteger(prefix + QStringLiteral("運用事業ID")),
-                                                row.LoadInteger(prefix + QStringLiteral("ユーザーID")),
-                                                qint64(std::floor(row.LoadDateTime(prefix + QStringLiteral("記録日")))),
-                                                row.LoadInteger(prefix + QStringLiteral("記録ID"))});
+    // The key columns of a sub-query's rows, named with the prefix.
+    struct KeyColumns {
+        explicit KeyColumns(const QString& prefix)
+            : group(prefix + QStringLiteral("運用ID")), project(prefix + QStringLiteral("運用事業ID")),
+              user(prefix + QStringLiteral("ユーザーID")), date(prefix + QStringLiteral("記録日")),
+              id(prefix + QStringLiteral("記録ID"))
+        {
+        }
+        TZXSQLColumn group, project, user, date, id;
+    };
+    const auto recordOfRow = [&byKey](TZXSQL& row, KeyColumns& key) -> TZBCareKiroku* {
+        const auto found = byKey.find(RecordKey{row.LoadInteger(key.group), row.LoadInteger(key.project),
+                                                row.LoadInteger(key.user),
+                                                qint64(std::floor(row.LoadDateTime(key.date))), row.LoadInteger(key.id)});
         return found == byKey.end() ? nullptr : found->second;
     };
+    KeyColumns ownKey{QString()};
+    KeyColumns sourceKey{QStringLiteral("転送元")};
+    TZXSQLColumn stateID(QStringLiteral("状態ID")), seqNo(QStringLiteral("SEQNO"));
     // With conditions on the shared key columns alone (a day or days of a unit), the rows
     // are read from their own table by those columns: the join with the records is left
     // out, which a planner without statistics may run as a scan of the day's records for
@@ -1043,8 +1126,8 @@ bool TZBCareKirokuView::LoadFromDB()
     if (!FCIsNotLoadState->Value()) {
         if (!runJoined(QStringLiteral("b.*"), kStateTable, keyJoins, QStringLiteral("b."),
                        QStringLiteral("b.運用事業ID, b.ユーザーID, b.記録日, b.記録ID, b.状態ID"), [&](TZXSQL& row) {
-                           if (TZBCareKiroku* record = recordOfRow(row, QString()))
-                               row.LoadClass(QStringLiteral("状態ID"),
+                           if (TZBCareKiroku* record = recordOfRow(row, ownKey))
+                               row.LoadClass(stateID,
                                              zx::zx_cast<TZXState>(record->StateList()->ZXAdd())->StateID());
                        }))
             return false;
@@ -1054,7 +1137,7 @@ bool TZBCareKirokuView::LoadFromDB()
         if (!runJoined(QStringLiteral("b.*"), QStringLiteral("GROUPWARE.RC転送先"), transJoins, QStringLiteral("b.転送元"),
                        QStringLiteral("b.転送元運用事業ID, b.転送元ユーザーID, b.転送元記録日, b.転送元記録ID, b.転送先キー"),
                        [&](TZXSQL& row) {
-                           TZBCareKiroku* record = recordOfRow(row, QStringLiteral("転送元"));
+                           TZBCareKiroku* record = recordOfRow(row, sourceKey);
                            if (record == nullptr)
                                return;
                            carerows::readTransferRow(row, *record->FrTransInfo(), *record->ZXOpenKey());
@@ -1071,8 +1154,8 @@ bool TZBCareKirokuView::LoadFromDB()
         if (!runJoined(QStringLiteral("b.運用ID, b.運用事業ID, b.ユーザーID, b.記録日, b.記録ID, b.SEQNO"), kFileTable,
                        fileJoins, QStringLiteral("b."), QStringLiteral("b.運用事業ID, b.ユーザーID, b.記録日, b.記録ID, b.SEQNO"),
                        [&](TZXSQL& row) {
-                           if (TZBCareKiroku* record = recordOfRow(row, QString()))
-                               row.LoadClass(QStringLiteral("SEQNO"),
+                           if (TZBCareKiroku* record = recordOfRow(row, ownKey))
+                               row.LoadClass(seqNo,
                                              zx::zx_cast<TZBCareKirokuImage>(record->CareKirokuImageList()->ZXAdd())
                                                  ->SEQNO());
                        }))

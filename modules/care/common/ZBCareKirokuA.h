@@ -78,10 +78,12 @@ public:
     TZXKirokuKomokuValue* Edit_KirokuKomokuValue() const;
     TZXList* Edit_StateList() const;
     TZXFrTransInfo* Edit_FrTransInfo() const;
-    TZXNumber* V_RoomID() const { return FV_RoomID; }
-    TZXText* V_RoomName() const { return FV_RoomName; }
-    TZXNumber* V_Juni_RoomGroupID() const { return FV_Juni_RoomGroupID; }
-    TZXNumber* V_Juni_RoomID() const { return FV_Juni_RoomID; }
+    // The room and the room orders a list sorts by, made when first reached: a day's
+    // load never fills them.
+    TZXNumber* V_RoomID() const;
+    TZXText* V_RoomName() const;
+    TZXNumber* V_Juni_RoomGroupID() const;
+    TZXNumber* V_Juni_RoomID() const;
     TZXList* CareKirokuImageList() const;
     TZBCareKirokuImage* CareKirokuImage(int AIndex) const;
     TZXText* MobileID() const { return FMobileID; }
@@ -104,8 +106,8 @@ public:
     // clearing leaves it unmade and copying one the source never made copies a new one.
     void Clear() override;
     void Assign(const TZXObject* Source) override;
-    // The states, transfer info and pictures of the source (with the edit snapshot's
-    // value, states and transfer info when asked), as Assign copies them.
+    // The states, transfer info, pictures and room of the source (with the edit
+    // snapshot's value, states and transfer info when asked), as Assign copies them.
     void AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot);
     bool IsStateListChanged() const;
     bool IsTransListChanged() const;
@@ -131,8 +133,12 @@ public:
 
     // The five key columns restricted to this record.
     void AddKeyWhere(TZXSQL& ASql, const QString& AAlias = QString()) const;
+    // The positions of the record's columns in the rows of a select, kept from row to
+    // row of one select.
+    struct RowColumns;
     // The record's columns of the running select into the members.
     void ReadRow(TZXSQL& ASql);
+    void ReadRow(TZXSQL& ASql, RowColumns& AColumns);
 
 private:
     void PrepareTransSource();
@@ -158,10 +164,10 @@ private:
     TZXOnDemand<TZXKirokuKomokuValue> FEdit_KirokuKomokuValue;
     TZXOnDemand<TZXList> FEdit_StateList;
     TZXOnDemand<TZXFrTransInfo> FEdit_FrTransInfo;
-    TZXNumber* FV_RoomID;
-    TZXText* FV_RoomName;
-    TZXNumber* FV_Juni_RoomGroupID;
-    TZXNumber* FV_Juni_RoomID;
+    TZXOnDemand<TZXNumber> FV_RoomID;
+    TZXOnDemand<TZXText> FV_RoomName;
+    TZXOnDemand<TZXNumber> FV_Juni_RoomGroupID;
+    TZXOnDemand<TZXNumber> FV_Juni_RoomID;
     TZXOnDemand<TZXList> FCareKirokuImageList;
     TZXText* FMobileID;
     TZXSyokuinID* FKirokusyaID;

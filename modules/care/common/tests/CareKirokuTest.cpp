@@ -135,6 +135,19 @@ const PartCase kParts[] = {
                 r.CareKirokuImage(0)->Kiroku() == &r;
      },
      false},
+    {"room",
+     [](TZBCareKiroku& r) {
+         r.V_RoomID()->SetNumber(3);
+         r.V_RoomName()->SetText(QStringLiteral("桜"));
+         r.V_Juni_RoomGroupID()->SetNumber(2);
+         r.V_Juni_RoomID()->SetNumber(1);
+     },
+     [](const TZBCareKiroku& r) {
+         return !r.V_RoomID()->IsNull() && r.V_RoomID()->Number() == 3 && r.V_RoomName()->Text() == QStringLiteral("桜") &&
+                !r.V_Juni_RoomGroupID()->IsNull() && r.V_Juni_RoomGroupID()->Number() == 2 &&
+                !r.V_Juni_RoomID()->IsNull() && r.V_Juni_RoomID()->Number() == 1;
+     },
+     false},
     {"edit value",
      [](TZBCareKiroku& r) {
          r.Edit_KirokuKomokuValue()->SetClassTypeName(kNumberComponent);
