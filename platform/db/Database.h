@@ -20,6 +20,7 @@ namespace db {
 
 class Dataset;
 class RowStream;
+class WriteBehind;
 
 // A named connection to one database. An installation names its database;
 // the parameters say which engine serves it and where.
@@ -128,6 +129,7 @@ private:
     friend class Dataset;
     friend class RowStream;
     friend class Savepoint;
+    friend class WriteBehind;
     void attach(Dataset& dataset);
     void detach(Dataset& dataset);
 
@@ -158,6 +160,11 @@ private:
     qint64 m_rowsOfClosedConnections = 0;
     StatementHook m_statementHook;
     std::vector<std::function<void()>> m_commitWork;
+    // Holds inserts of the open transaction back (see WriteBehind): what it holds is written
+    // before any other statement, a savepoint and the commit, and forgotten at a rollback.
+    WriteBehind* m_writeBehind = nullptr;
+    void writeHeldRows();
+    void forgetHeldRows();
 };
 
 // The rows of one query read from the engine as they are asked for: what a
