@@ -63,6 +63,14 @@ void WriteBehind::hold(const QString& table, const QStringList& columns, std::ve
     ++m_heldRows;
 }
 
+void WriteBehind::editHeld(const QString& table, const RowEdit& edit)
+{
+    for (const std::unique_ptr<RowBatch>& batch : m_batches) {
+        if (batch->table() == table)
+            batch->editValues([&](std::vector<Value>& values) { edit(batch->columns(), values); });
+    }
+}
+
 void WriteBehind::write()
 {
     // The held rows' own statements pass through here too.

@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,11 @@ public:
     // insert's error (see above) when the held rows are written first.
     void hold(const QString& table, const QStringList& columns, std::vector<Value> values);
     int heldRows() const { return m_heldRows; }
+    // Lets `edit` change the values of the table's rows still held (columns and values as
+    // held). What it changes is written as if it had been held so: no statement has seen
+    // the rows yet.
+    using RowEdit = std::function<void(const QStringList& columns, std::vector<Value>& values)>;
+    void editHeld(const QString& table, const RowEdit& edit);
 
     // Writes the held rows now. Throws the engine's error of a refused insert (and that error
     // again until the transaction is rolled back, see above).

@@ -97,6 +97,32 @@ TEST_P(WriteBehindTest, HeldRowsAreWrittenInTheirOrderBeforeTheNextStatement)
     EXPECT_EQ(WriteBehind::of(database()), nullptr);
 }
 
+// An edit of the held rows of a table changes what is written for them, and nothing else:
+// neither the table's rows written before nor another table's rows.
+TEST_P(WriteBehindTest, AnEditOfHeldRowsIsWrittenAsIfTheyHadBeenHeldSo)
+{
+    database().startTransaction();
+    WriteBehind held(database());
+    holdRow(held, 1, QStringLiteral("一"));
+    stored(kOther);  // writes row 1
+    holdRow(held, 2, QStringLiteral("二"));
+    holdRow(held, 3, QStringLiteral("三"));
+    holdNumber(held, kOther, 3);
+    const qint64 before = statements();
+    int edited = 0;
+    held.editHeld(kRows, [&](const QStringList& columns, std::vector<Value>& values) {
+        ASSERT_EQ(columns, (QStringList{QStringLiteral("番号"), QStringLiteral("名前")}));
+        ++edited;
+        if (values[0].integerValue() == 3)
+            values[1] = Value::text(QStringLiteral("改"));
+    });
+    EXPECT_EQ(edited, 2);
+    EXPECT_EQ(statements(), before);
+    database().commit();
+    EXPECT_EQ(stored(kRows), (QStringList{QStringLiteral("1|一"), QStringLiteral("2|二"), QStringLiteral("3|改")}));
+    EXPECT_EQ(stored(kOther), QStringList{QStringLiteral("3")});
+}
+
 // Each kind of statement after held rows finds them written first: a query, an update, a
 // delete, a savepoint, the commit.
 TEST_P(WriteBehindTest, EveryOtherStatementASavepointAndTheCommitSeeTheHeldRows)
