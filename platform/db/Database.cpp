@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/WriteBehind.h"
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ void Database::close()
     m_readOnly = false;
     m_transactionFailed = false;
     m_commitWork.clear();
+    forgetHeldRows();
     m_cache.dropStatements();
     m_rowsOfClosedConnections += m_connection->rowsReceived();
     m_connection.reset();
@@ -119,6 +121,7 @@ void Database::commit()
             m_commitWork.erase(m_commitWork.begin());
             work();
         }
+        writeHeldRows();
     } catch (...) {
         rollback();
         throw;
@@ -143,6 +146,7 @@ void Database::rollback()
 {
     m_commitWork.clear();
     m_transactionFailed = false;
+    forgetHeldRows();
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
@@ -182,6 +186,7 @@ bool Database::admit(const QString& sql, const oracle::Translation& translation,
     // Statements with nothing to do on the engine (grants, storage clauses).
     if (translation.sql.trimmed().isEmpty())
         return false;
+    writeHeldRows();
     if (inReadTransaction() && translation.kind != oracle::StatementKind::Select)
         throw EngineError({{oracleMessage(oracle_code::ReadOnlyTransaction,
                                           QStringLiteral("cannot change the database inside a read-only transaction")),
@@ -385,6 +390,18 @@ ReadTransaction::~ReadTransaction()
     }
 }
 
+void Database::writeHeldRows()
+{
+    if (m_writeBehind != nullptr && m_writeBehind->current())
+        m_writeBehind->write();
+}
+
+void Database::forgetHeldRows()
+{
+    if (m_writeBehind != nullptr)
+        m_writeBehind->forget();
+}
+
 void Database::attach(Dataset& dataset)
 {
     m_datasets.push_back(&dataset);
@@ -399,6 +416,8 @@ Savepoint::Savepoint(Database& database) : m_database(database), m_transaction(d
 {
     if (!database.m_inTransaction || database.m_readOnly)
         throw DatabaseError(QStringLiteral("A savepoint needs a write transaction on database %1.").arg(database.m_name));
+    // Rows held from before the savepoint are not undone with it.
+    database.writeHeldRows();
     m_name = "tessivane_work_" + QByteArray::number(++database.m_savepointsSet);
     database.m_connection->setSavepoint(m_name);
 }
@@ -433,6 +452,8 @@ void Savepoint::rollback()
     if (!active())
         throw DatabaseError(QStringLiteral("The savepoint is no longer active on database %1.").arg(m_database.m_name));
     m_ended = true;
+    // Every row still held was held after the savepoint was set (setting it wrote the others).
+    m_database.forgetHeldRows();
     m_database.m_connection->rollbackToSavepoint(m_name);
     m_database.m_connection->releaseSavepoint(m_name);
 }

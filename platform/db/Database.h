@@ -21,6 +21,7 @@ namespace db {
 class AllOrNothing;
 class Dataset;
 class RowStream;
+class WriteBehind;
 
 // A named connection to one database. An installation names its database;
 // the parameters say which engine serves it and where.
@@ -131,6 +132,7 @@ private:
     friend class RowStream;
     friend class Savepoint;
     friend class AllOrNothing;
+    friend class WriteBehind;
     void attach(Dataset& dataset);
     void detach(Dataset& dataset);
 
@@ -169,6 +171,11 @@ private:
     std::vector<std::function<void()>> m_commitWork;
     int m_allOrNothingScopes = 0;
     bool m_transactionFailed = false;  // a statement failed under AllOrNothing
+    // Holds inserts of the open transaction back (see WriteBehind): what it holds is written
+    // before any other statement, a savepoint and the commit, and forgotten at a rollback.
+    WriteBehind* m_writeBehind = nullptr;
+    void writeHeldRows();
+    void forgetHeldRows();
 };
 
 // The rows of one query read from the engine as they are asked for: what a

@@ -26,6 +26,14 @@ void RowBatch::addValues(std::vector<Value> Row)
     FRows.push_back({RowBinder(), std::move(Row)});
 }
 
+void RowBatch::editValues(const std::function<void(std::vector<Value> &Values)> &Edit)
+{
+    for (Row &row : FRows) {
+        if (!row.Bind)
+            Edit(row.Values);
+    }
+}
+
 QString RowBatch::suffix(int Row)
 {
     return QStringLiteral("_") + QString::number(Row);

@@ -45,6 +45,8 @@ public:
     bool isEmpty() const { return FRows.empty(); }
     // Forgets the rows added.
     void clear() { FRows.clear(); }
+    // Lets `Edit` change the values of each row added as values (in the columns' order).
+    void editValues(const std::function<void(std::vector<Value> &Values)> &Edit);
 
     // Inserts the rows in the order added, each statement run by `Execute`; no rows run no
     // statement. False at the first statement it refuses; the later ones are not tried.

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/WriteBehind.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "framework/core/ZXRoutine.h"
 
@@ -210,8 +211,12 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
                                        db::engineError(0, error.what(), QString()), QStringLiteral("請求処理状態"));
         return TClaimBuildEnd::Failed;
     }
+    // The claims' rows are held and written many recipients at a time, before any other
+    // statement of the run and at the commit; the rollback drops them.
+    std::optional<db::WriteBehind> heldRows;
     bool ok = false;
     try {
+        heldRows.emplace(m_database);
         ok = guarded(QStringLiteral("M3006"), QStringLiteral("システム情報"),
                      [&] { fRunReadSystemsInUse(m_state->Shared, m_context, m_state->Query1); })
              && guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),

@@ -30,7 +30,10 @@
 // office row written, once for the whole run; the tables hold what the claims made one at a
 // time would store. The systems in use are read once when the run starts; the claim checks'
 // error logs and flags are written together, a few hundred claims at a time and at the end
-// of each organisation.
+// of each organisation. The claims' rows are held and written as multi-row inserts, many
+// recipients at a time (db::WriteBehind): before any other statement of the run, so that the
+// checks' outcomes and every later read find them, and at the commit; the rollback of a
+// failed or cancelled run drops them.
 
 #include "RecipientSelection.h"
 

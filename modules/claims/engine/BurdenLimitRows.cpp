@@ -1,5 +1,6 @@
 #include "modules/claims/engine/BurdenLimitRows.h"
 
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/Query.h"
@@ -13,12 +14,7 @@ constexpr int kRevision201204 = 201204;
 
 std::optional<TTokunyuGendogaku> TBurdenLimitRows::On(db::Query& query, const QString& key, rtl::TDateTime day)
 {
-    if (!m_read) {
-        m_read = true;
-        claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("特入介護サービス費等"), query,
-                            [&] { read(query, key); });
-    }
-    for (const Row& row : m_rows) {
+    for (const TBurdenLimitRow& row : rowsOf(query, key)) {
         if (row.From <= day && (row.Open || row.Until >= day)) {
             TTokunyuGendogaku limits = row.Limits;
             limits.UnitKositu = rtl::toMonthKey(day) >= kRevision201204 ? row.UnitKositu201204 : row.UnitKositu;
@@ -28,20 +24,47 @@ std::optional<TTokunyuGendogaku> TBurdenLimitRows::On(db::Query& query, const QS
     return std::nullopt;
 }
 
-void TBurdenLimitRows::read(db::Query& query, const QString& key)
+const std::vector<TBurdenLimitRow>& TBurdenLimitRows::rowsOf(db::Query& query, const QString& key)
 {
-    std::vector<Row> rows;
+    if (m_read)
+        return m_rows;
+    m_read = true;
+    const QString table = QStringLiteral("特入介護サービス費等");
+    if (m_run == nullptr) {
+        claims::guardedRead(claims::claimCalcCaption(), table, query, [&] {
+            TBurdenLimitTable rows = read(query, key);
+            if (!rows.empty())
+                m_rows = std::move(rows.begin()->second);
+        });
+        return m_rows;
+    }
+    if (!m_run->BurdenLimits)
+        claims::guardedRead(claims::claimCalcCaption(), table, query,
+                            [&] { m_run->BurdenLimits = read(query, std::nullopt); });
+    if (m_run->BurdenLimits) {
+        const auto found = m_run->BurdenLimits->find(key);
+        if (found != m_run->BurdenLimits->end())
+            m_rows = found->second;
+    }
+    return m_rows;
+}
+
+TBurdenLimitTable TBurdenLimitRows::read(db::Query& query, const std::optional<QString>& key)
+{
+    TBurdenLimitTable table;
     query.close();
-    query.setSql(QStringLiteral("select 適用年月日, 有効期限, 食費負担限度額, ユニット型個室, ユ個室201204, ユニット型準個室,"
-                                " 従来型個室福祉, 従来型個室医療, 多床室 from BASIC.特入介護サービス費等"
-                                " where ＩＤ番号 = :ID order by 適用年月日 desc"));
-    query.parameter(QStringLiteral("ID")).setText(key);
+    query.setSql(QStringLiteral("select ＩＤ番号, 適用年月日, 有効期限, 食費負担限度額, ユニット型個室, ユ個室201204,"
+                                " ユニット型準個室, 従来型個室福祉, 従来型個室医療, 多床室 from BASIC.特入介護サービス費等")
+                 + (key ? QStringLiteral(" where ＩＤ番号 = :ID") : QString())
+                 + QStringLiteral(" order by ＩＤ番号, 適用年月日 desc"));
+    if (key)
+        query.parameter(QStringLiteral("ID")).setText(*key);
     query.open();
     const auto number = [&](const char* name) {
         return static_cast<int>(query.field(QString::fromUtf8(name)).asInteger());
     };
     for (; !query.eof(); query.next()) {
-        Row row;
+        TBurdenLimitRow row;
         row.From = query.field(QStringLiteral("適用年月日")).asDateTime();
         row.Open = query.field(QStringLiteral("有効期限")).isNull();
         row.Until = row.Open ? 0 : query.field(QStringLiteral("有効期限")).asDateTime();
@@ -52,8 +75,8 @@ void TBurdenLimitRows::read(db::Query& query, const QString& key)
         row.Limits.JuraiFukusi = number("従来型個室福祉");
         row.Limits.JuraiIryo = number("従来型個室医療");
         row.Limits.Tasyositu = number("多床室");
-        rows.push_back(row);
+        table[query.field(0).asText()].push_back(row);
     }
     query.close();
-    m_rows = std::move(rows);
+    return table;
 }

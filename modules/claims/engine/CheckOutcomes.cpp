@@ -4,10 +4,13 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
 #include "platform/db/Value.h"
+#include "platform/db/WriteBehind.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -53,6 +56,38 @@ void overClaims(db::Query& query, const QString& statement, const std::vector<co
     }
 }
 
+// The claim a header row names; none when a key is missing or empty (an empty text is
+// stored as null, which no key condition matches).
+std::optional<TCheckedClaim> claimOfRow(const QStringList& columns, const std::vector<db::Value>& values, bool shortStay)
+{
+    const auto value = [&](const char* column) -> const db::Value* {
+        const qsizetype index = columns.indexOf(QString::fromUtf8(column));
+        return index < 0 ? nullptr : &values[std::size_t(index)];
+    };
+    const auto number = [&](const char* column, int& target) {
+        const db::Value* found = value(column);
+        if (found == nullptr || found->kind() != db::Value::Kind::Integer)
+            return false;
+        target = static_cast<int>(found->integerValue());
+        return true;
+    };
+    const auto text = [&](const char* column, QString& target) {
+        const db::Value* found = value(column);
+        if (found == nullptr || found->kind() != db::Value::Kind::Text || found->textValue().isEmpty())
+            return false;
+        target = found->textValue();
+        return true;
+    };
+    TCheckedClaim claim;
+    claim.ShortStay = shortStay;
+    if (number("請求年月", claim.SkNengetsu) && number("サービス提供年月", claim.TeikyoYM)
+        && number("事業所ＣＤ", claim.JigyosyoCD) && text("ＩＤ番号", claim.RiyosyaKey)
+        && number("様式ＣＤ", claim.YosikiCD) && text("被保険者番号", claim.HiHokensyaNo)
+        && number("市町村ＣＤ", claim.SichosonCD))
+        return claim;
+    return std::nullopt;
+}
+
 } // namespace
 
 void TCheckOutcomes::Keep(const TCheckedClaim& claim, std::vector<TCheckFinding> findings)
@@ -86,6 +121,24 @@ void TCheckOutcomes::Write(db::Query& query)
         }
         if (all.empty())
             continue;
+        // A claim whose header row is still held takes its flag in that row: no statement has
+        // seen the row yet, so the header is stored as the update would have left it.
+        std::set<const TCheckedClaim*> setInHeld;
+        if (db::WriteBehind* held = query.database() != nullptr ? db::WriteBehind::of(*query.database()) : nullptr) {
+            held->editHeld(headerTable, [&](const QStringList& columns, std::vector<db::Value>& values) {
+                const qsizetype flagColumn = columns.indexOf(QStringLiteral("エラー有無"));
+                const std::optional<TCheckedClaim> named = claimOfRow(columns, values, shortStay);
+                const auto found = named ? m_pending.find(*named) : m_pending.end();
+                if (flagColumn < 0 || found == m_pending.end())
+                    return;
+                values[std::size_t(flagColumn)] = db::Value::text(found->second.empty() ? QStringLiteral("1") : QStringLiteral("2"));
+                setInHeld.insert(&found->first);
+            });
+        }
+        for (auto& claims : flagged)
+            claims.erase(std::remove_if(claims.begin(), claims.end(),
+                                        [&](const TCheckedClaim* claim) { return setInHeld.count(claim) > 0; }),
+                         claims.end());
         // The log holds the few claims with findings: many claims a statement.
         overClaims(query, QStringLiteral("delete from ") + logTable, all, db::RowBatch::RowsPerStatement,
                    [](db::Query&) {});
@@ -93,10 +146,10 @@ void TCheckOutcomes::Write(db::Query& query)
             statement.execute();
             return true;
         });
-        // The headers hold every claim of the month. Claims of one month and office written as
-        // alternatives share terms the server takes out and, with no statistics of the month's
-        // rows yet, searches the key by alone: every claim of the office read for each
-        // statement. One claim a statement is looked up by its whole key.
+        // The headers already written hold every claim of the month. Claims of one month and
+        // office written as alternatives share terms the server takes out and, with no
+        // statistics of the month's rows yet, searches the key by alone: every claim of the
+        // office read for each statement. One claim a statement is looked up by its whole key.
         for (int flag = 1; flag <= 2; ++flag) {
             overClaims(query, QStringLiteral("update ") + headerTable + QStringLiteral(" set エラー有無 = :ErrUm"),
                        flagged[flag - 1], 1,

@@ -5,8 +5,9 @@
 // the header's error flag: three or more statements per claim. A run that checks thousands of
 // claims in one transaction hands its checks one TCheckOutcomes instead; each check then notes
 // its claim, its findings and its flag here, and the run writes the outcomes of many claims
-// together (Write: the logs in a few statements, each flag by its claim's key in one
-// statement text) before anything reads the logs or flags of those claims again.
+// together (Write: the logs in a few statements; each flag in its header row while the run
+// still holds the row back, else by the claim's key) before anything reads the logs or flags
+// of those claims again.
 //
 // The tables afterwards hold what the checks made one at a time would have stored: every log
 // row of a noted claim is deleted (also rows logged before its check by other steps of the

@@ -3,6 +3,7 @@
 #include "platform/db/NameMatching.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowBatch.h"
+#include "platform/db/WriteBehind.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QStringList>
@@ -84,8 +85,35 @@ ClaimRow& ClaimRow::append(const ClaimRow& other)
     return *this;
 }
 
+namespace {
+
+// The write-behind of the query's transaction; nullptr when its inserts run at once.
+db::WriteBehind* heldBy(const db::Query& query)
+{
+    return query.database() != nullptr ? db::WriteBehind::of(*query.database()) : nullptr;
+}
+
+void holdRow(db::WriteBehind& held, const QString& table, const ClaimRow& row)
+{
+    QStringList columns;
+    std::vector<db::Value> values;
+    columns.reserve(qsizetype(row.columns().size()));
+    values.reserve(row.columns().size());
+    for (const auto& [column, value] : row.columns()) {
+        columns << column;
+        values.push_back(value);
+    }
+    held.hold(table, columns, std::move(values));
+}
+
+} // namespace
+
 void ClaimRow::insertInto(db::Query& query, const QString& table) const
 {
+    if (db::WriteBehind* held = heldBy(query)) {
+        holdRow(*held, table, *this);
+        return;
+    }
     QStringList columns;
     QStringList parameters;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
@@ -128,6 +156,11 @@ bool sameColumns(const ClaimRow& first, const ClaimRow& second)
 
 void insertRows(db::Query& query, const QString& table, const std::vector<ClaimRow>& rows)
 {
+    if (db::WriteBehind* held = heldBy(query)) {
+        for (const ClaimRow& row : rows)
+            holdRow(*held, table, row);
+        return;
+    }
     for (std::size_t start = 0; start < rows.size();) {
         std::size_t end = start + 1;
         while (end < rows.size() && sameColumns(rows[start], rows[end]))

@@ -54,7 +54,8 @@ public:
     // Same columns in the same order with the same values.
     bool operator==(const ClaimRow& other) const = default;
 
-    // Inserts the row into the table ("RECEIPT.xxx"); throws db::EngineError when the
+    // Inserts the row into the table ("RECEIPT.xxx"), or holds it in the write-behind of the
+    // query's transaction (db::WriteBehind) when it has one; throws db::EngineError when the
     // engine fails.
     void insertInto(db::Query& query, const QString& table) const;
     // Sets the row's columns on the claim's statement row of the table (the row's own key
@@ -82,8 +83,8 @@ struct PayerRows {
 using StatementPayerRows = std::vector<PayerRows>;
 
 // Inserts the rows into the table in their order: rows of the same columns one after another
-// (every row of one writer) go together, several in one statement; throws db::EngineError
-// when the engine fails.
+// (every row of one writer) go together, several in one statement; held like one row's insert
+// in a transaction with a write-behind. Throws db::EngineError when the engine fails.
 void insertRows(db::Query& query, const QString& table, const std::vector<ClaimRow>& rows);
 
 // ---- The statement key

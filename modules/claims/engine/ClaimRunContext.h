@@ -15,6 +15,7 @@
 #include "calc/PriorityMonths.h"
 #include "calc/ShortStayDayMonths.h"
 #include "framework/business/SanteiKomokuList.h"
+#include "modules/claims/engine/BurdenLimitRows.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
@@ -175,6 +176,9 @@ struct TClaimRunContext {
     // institution, by recipient (ID as stored): read for every recipient at once by service
     // month and institution, as no claim writes them.
     TRunMemo<std::pair<int, int>, std::map<QString, std::vector<std::pair<QString, QString>>>> SupportItemMonths;
+    // The burden limits of special residents of every recipient (TBurdenLimitRows), read once
+    // when a run's first statement asks, as no claim writes them. Unset: not read yet.
+    std::optional<TBurdenLimitTable> BurdenLimits;
     // Which of the planning resources (600, 1600, 2600, 2350, 3350, 2370) the resource master
     // (BASIC.社会資源マスタ) holds, read once for the plan offices of the statements.
     std::optional<std::set<int>> PlanningResources;

@@ -1,5 +1,6 @@
 #include "modules/claims/engine/KyotakuKikkInfo.h"
 
+#include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
 #include "modules/claims/engine/StoredColumns.h"
@@ -168,58 +169,52 @@ bool TKyotakuKikkInfo::fSaveKyotakuKikk(db::Query& query, bool deleteFirst, cons
         return false;
     const Keys keys{claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, zxcommon::fChrKeyGet(claim.RiyosyaID, 15),
                     m_hokenInfo};
-    const QString keyColumns =
-        QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 被保険者番号, 市町村ＣＤ");
-    const QString keyValues = QStringLiteral(":SkNengetsu, :TeikyoYM, :JigyosyoCD, :RiyosyaID, :HHknsBng, :SichosonCD");
+    const auto keyed = [&] {
+        claims::ClaimRow row;
+        row.integer(QStringLiteral("請求年月"), keys.skNengetsu)
+            .integer(QStringLiteral("サービス提供年月"), keys.teikyoYM)
+            .integer(QStringLiteral("事業所ＣＤ"), keys.jigyosyoCD)
+            .text(QStringLiteral("ＩＤ番号"), keys.riyosyaKey)
+            .text(QStringLiteral("被保険者番号"), m_hokenInfo.HiHokensyaNo)
+            .integer(QStringLiteral("市町村ＣＤ"), m_hokenInfo.SichosonCD);
+        return row;
+    };
     const bool headerSaved = tableWork(QStringLiteral("M3008"), kHeaderTable, [&] {
-        query.close();
         // The form code goes with the row: the office invoice counts the care-plan claims by it.
-        query.setSql(QStringLiteral("insert into RECEIPT.") + kHeaderTable + QStringLiteral(" (") + keyColumns
-                     + QStringLiteral(", 様式ＣＤ, 公費負担者番号, 公費受給者番号, 届出年月日, サービスコード, 点数,"
-                                      " 請求金額, 担当支援専門員番号, 摘要, 担当職員ＣＤ) values (")
-                     + keyValues
-                     + QStringLiteral(", :YosikiCD, :FutansyaNo, :JukyusyaNo, :Todokede, :ServiceCode, :Tensu,"
-                                      " :Kingaku, :CareManagerNo, :Tekiyo, :StaffCD)"));
-        keys.bind(query);
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(claim.YosikiCD);
-        query.parameter(QStringLiteral("FutansyaNo")).setText(KohiFutansyaNo);
-        query.parameter(QStringLiteral("JukyusyaNo")).setText(KohiJukyusyaNo);
         const rtl::TDateTime todokede = TodokedeDate > 0 ? TodokedeDate
                                         : claim.YosikiCD == 72 ? rtl::encodeDate(2006, 4, 1)
                                                                : rtl::encodeDate(2000, 4, 1);
-        query.parameter(QStringLiteral("Todokede")).setDateTime(todokede);
-        query.parameter(QStringLiteral("ServiceCode")).setText(ServiceCode);
-        query.parameter(QStringLiteral("Tensu")).setInteger(Tensu);
-        query.parameter(QStringLiteral("Kingaku")).setInteger(Kingaku);
-        query.parameter(QStringLiteral("CareManagerNo")).setText(careManagerNo);
-        query.parameter(QStringLiteral("Tekiyo")).setText(tekiyo);
-        query.parameter(QStringLiteral("StaffCD")).setInteger(staffCD);
-        query.execute();
+        keyed()
+            .integer(QStringLiteral("様式ＣＤ"), claim.YosikiCD)
+            .text(QStringLiteral("公費負担者番号"), KohiFutansyaNo)
+            .text(QStringLiteral("公費受給者番号"), KohiJukyusyaNo)
+            .set(QStringLiteral("届出年月日"), db::Value::dateTime(todokede))
+            .text(QStringLiteral("サービスコード"), ServiceCode)
+            .integer(QStringLiteral("点数"), Tensu)
+            .integer(QStringLiteral("請求金額"), Kingaku)
+            .text(QStringLiteral("担当支援専門員番号"), careManagerNo)
+            .text(QStringLiteral("摘要"), tekiyo)
+            .integer(QStringLiteral("担当職員ＣＤ"), staffCD)
+            .insertInto(query, QStringLiteral("RECEIPT.") + kHeaderTable);
     });
     if (!headerSaved)
         return false;
     return tableWork(QStringLiteral("M3008"), kDetailTable, [&] {
-        query.close();
-        query.setSql(QStringLiteral("insert into RECEIPT.") + kDetailTable + QStringLiteral(" (") + keyColumns
-                     + QStringLiteral(", SEQNO, サービス種類コード, サービス項目コード, 単位数, 日数回数, サービス単位数,"
-                                      " 摘要, サービス名称, 順位, 保険者番号) values (")
-                     + keyValues
-                     + QStringLiteral(", :SeqNo, :Syurui, :Komoku, :Tanisu, :Kaisu, :ServiceTanisu, :Tekiyo, :Name,"
-                                      " :Jun, :HokensyaNo)"));
+        std::vector<claims::ClaimRow> rows;
         int position = 0;
         for (const auto& line : Meisai) {
-            keys.bind(query);
-            query.parameter(QStringLiteral("SeqNo")).setInteger(line->SeqNo);
-            query.parameter(QStringLiteral("Syurui")).setText(line->ServiceSyurui);
-            query.parameter(QStringLiteral("Komoku")).setText(line->ServiceKomoku);
-            query.parameter(QStringLiteral("Tanisu")).setText(line->Tanisu);
-            query.parameter(QStringLiteral("Kaisu")).setText(line->Kaisu);
-            query.parameter(QStringLiteral("ServiceTanisu")).setText(line->ServiceTanisu);
-            query.parameter(QStringLiteral("Tekiyo")).setText(line->Tekiyo);
-            query.parameter(QStringLiteral("Name")).setText(line->ServiceName);
-            query.parameter(QStringLiteral("Jun")).setInteger(++position);
-            query.parameter(QStringLiteral("HokensyaNo")).setText(line->HokensyaNo);
-            query.execute();
+            rows.push_back(keyed()
+                               .integer(QStringLiteral("SEQNO"), line->SeqNo)
+                               .text(QStringLiteral("サービス種類コード"), line->ServiceSyurui)
+                               .text(QStringLiteral("サービス項目コード"), line->ServiceKomoku)
+                               .text(QStringLiteral("単位数"), line->Tanisu)
+                               .text(QStringLiteral("日数回数"), line->Kaisu)
+                               .text(QStringLiteral("サービス単位数"), line->ServiceTanisu)
+                               .text(QStringLiteral("摘要"), line->Tekiyo)
+                               .text(QStringLiteral("サービス名称"), line->ServiceName)
+                               .integer(QStringLiteral("順位"), ++position)
+                               .text(QStringLiteral("保険者番号"), line->HokensyaNo));
         }
+        claims::insertRows(query, QStringLiteral("RECEIPT.") + kDetailTable, rows);
     });
 }

@@ -1,5 +1,6 @@
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 
+#include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -82,27 +83,22 @@ bool TRiyosyaSkInfo::fSaveRiyosyaSeikyuInfo(db::Query& query, bool deleteFirst, 
     if (deleteFirst && !fDelRiyosyaSeikyuInfo(query, claim, shortStay))
         return false;
     try {
-        query.close();
-        QString columns = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ,"
-                                         " 請求区分, 請求状況, エラー有無, 取下有無, 更新日付");
-        QString values = QStringLiteral(":SkNenget, :TeikyoHi, :JgyosyoCd, :SichosonCd, :ID, :HHknsyaBng, :YosikiCD,"
-                                        " :SikyKbn, :SikyJky, :ErrUm, :TorisageUm, :KosinHzk");
-        if (shortStay) {
-            columns += QStringLiteral(", 代理受領区分");
-            values += QStringLiteral(", :DairiKbn");
-        }
-        query.setSql(QStringLiteral("insert into ") + headerTable(shortStay) + QStringLiteral(" (") + columns
-                     + QStringLiteral(") values (") + values + QStringLiteral(")"));
-        bindKeys(query, claim, QStringLiteral("HHknsyaBng"), m_hokenInfo.HiHokensyaNo, QStringLiteral("SichosonCd"),
-                 m_hokenInfo.SichosonCD);
-        query.parameter(QStringLiteral("SikyKbn")).setText(QString::number(claimKind));
-        query.parameter(QStringLiteral("SikyJky")).setText(QStringLiteral("0"));
-        query.parameter(QStringLiteral("ErrUm")).setText(QString::number(errorFlag));
-        query.parameter(QStringLiteral("TorisageUm")).setText(QStringLiteral("0"));
-        query.parameter(QStringLiteral("KosinHzk")).setDateTime(stampedDay ? rtl::today() : rtl::now());
+        claims::ClaimRow row;
+        row.integer(QStringLiteral("請求年月"), claim.SkNengetsu)
+            .integer(QStringLiteral("サービス提供年月"), claim.TeikyoYM)
+            .integer(QStringLiteral("事業所ＣＤ"), claim.JigyosyoCD)
+            .integer(QStringLiteral("市町村ＣＤ"), m_hokenInfo.SichosonCD)
+            .text(QStringLiteral("ＩＤ番号"), zxcommon::fChrKeyGet(claim.RiyosyaID, 15))
+            .text(QStringLiteral("被保険者番号"), m_hokenInfo.HiHokensyaNo)
+            .integer(QStringLiteral("様式ＣＤ"), claim.YosikiCD)
+            .text(QStringLiteral("請求区分"), QString::number(claimKind))
+            .text(QStringLiteral("請求状況"), QStringLiteral("0"))
+            .text(QStringLiteral("エラー有無"), QString::number(errorFlag))
+            .text(QStringLiteral("取下有無"), QStringLiteral("0"))
+            .set(QStringLiteral("更新日付"), db::Value::dateTime(stampedDay ? rtl::today() : rtl::now()));
         if (shortStay)
-            query.parameter(QStringLiteral("DairiKbn")).setText(dairiKbn);
-        query.execute();
+            row.text(QStringLiteral("代理受領区分"), dairiKbn);
+        row.insertInto(query, headerTable(shortStay));
         return true;
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3008"), QString(), error, kTableName);

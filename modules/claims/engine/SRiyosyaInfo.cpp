@@ -2,6 +2,7 @@
 
 #include "calc/RecipientLoader.h"
 #include "framework/business/CalcRecords.h"
+#include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
@@ -344,54 +345,32 @@ bool TSRiyosyaInfo::fSaveSRiyosyaInfo(db::Query& query, bool deleteFirst, const 
     const int sichoson = useRecord ? r.SichosonCD : m_hokenInfo.SichosonCD;
     const QString insurer = useRecord ? r.HokensyaNo : m_hokenInfo.HokensyaNo;
     try {
-        query.close();
-        QString columns = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
-                                         " 氏名, フリガナ, 生年月日, 性別, 要介護状態区分コード, 認定有効期間開始,"
-                                         " 認定有効期間終了, %1, %2, %3, 保険者番号")
-                              .arg(twinName(shortStay, u"居宅SVC計画作成区分CD", u"居宅サービス計画作成区分コード"),
-                                   twinName(shortStay, u"居宅介護支援事業所CD", u"居宅介護支援事業所ＣＤ"),
-                                   twinName(shortStay, u"旧措置入所者特例CD", u"旧措置入所者特例コード"));
-        QString values = QStringLiteral(":SkNenget, :TeikyoHi, :JigyousyoCd, :SichosonCd, :ID, :YosikiCD, :HihokenNo,"
-                                        " :Simei, :SimeiKana, :BirthDay, :Seibetu, :YokaigoKbnCD, :YukoKikanHajime,"
-                                        " :YukoKikanOwari, :KeikakuKbn, :KeikakuJygyoCD, :Kyusoti, :HokensyaNo");
-        if (!shortStay) {
-            columns += QStringLiteral(", 社福軽減率");
-            values += QStringLiteral(", :\"社福軽減率\"");
-        }
-        query.setSql(QStringLiteral("insert into ") + claims::receiptTable(kTableName, shortStay) + QStringLiteral(" (")
-                     + columns + QStringLiteral(") values (") + values + u')');
-        query.parameter(QStringLiteral("SkNenget")).setInteger(claim.SkNengetsu);
-        query.parameter(QStringLiteral("TeikyoHi")).setInteger(claim.TeikyoYM);
-        query.parameter(QStringLiteral("JigyousyoCd")).setInteger(claim.JigyosyoCD);
-        query.parameter(QStringLiteral("SichosonCd")).setInteger(sichoson);
-        query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(claim.RiyosyaID, 15));
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(claim.YosikiCD);
-        query.parameter(QStringLiteral("HihokenNo")).setText(insured);
-        query.parameter(QStringLiteral("Simei")).setText(joinedName(r.SimeiSei, r.SimeiMei));
-        query.parameter(QStringLiteral("SimeiKana")).setText(joinedName(r.SimeiSeiKana, r.SimeiMeiKana));
-        query.parameter(QStringLiteral("BirthDay")).setDateTime(r.BirthDate);
-        query.parameter(QStringLiteral("Seibetu")).setText(r.Seibetu == u"男" ? QStringLiteral("1")
-                                                                                             : QStringLiteral("2"));
-        query.parameter(QStringLiteral("YokaigoKbnCD")).setInteger(r.YokaigoKbnCD);
-        query.parameter(QStringLiteral("YukoKikanHajime")).setDateTime(r.YukoKikanHajime);
-        query.parameter(QStringLiteral("YukoKikanOwari")).setDateTime(r.YukoKikanOwari);
-        query.parameter(QStringLiteral("KeikakuKbn")).setInteger(keikakuKbn);
-        query.parameter(QStringLiteral("KeikakuJygyoCD")).setInteger(keikakuJigyosyoCD);
-        query.parameter(QStringLiteral("Kyusoti")).setInteger(r.Kyusoti == QLatin1String("1") ? 2 : 1);
         bool insurerIsNumber = false;
         const qint64 insurerNumber = insurer.trimmed().toLongLong(&insurerIsNumber);
-        if (insurerIsNumber)
-            query.parameter(QStringLiteral("HokensyaNo")).setInteger(insurerNumber);
-        else
-            query.parameter(QStringLiteral("HokensyaNo")).setNull();
+        claims::ClaimRow row;
+        row.integer(QStringLiteral("請求年月"), claim.SkNengetsu)
+            .integer(QStringLiteral("サービス提供年月"), claim.TeikyoYM)
+            .integer(QStringLiteral("事業所ＣＤ"), claim.JigyosyoCD)
+            .integer(QStringLiteral("市町村ＣＤ"), sichoson)
+            .text(QStringLiteral("ＩＤ番号"), zxcommon::fChrKeyGet(claim.RiyosyaID, 15))
+            .integer(QStringLiteral("様式ＣＤ"), claim.YosikiCD)
+            .text(QStringLiteral("被保険者番号"), insured)
+            .text(QStringLiteral("氏名"), joinedName(r.SimeiSei, r.SimeiMei))
+            .text(QStringLiteral("フリガナ"), joinedName(r.SimeiSeiKana, r.SimeiMeiKana))
+            .set(QStringLiteral("生年月日"), db::Value::dateTime(r.BirthDate))
+            .text(QStringLiteral("性別"), r.Seibetu == u"男" ? QStringLiteral("1") : QStringLiteral("2"))
+            .integer(QStringLiteral("要介護状態区分コード"), r.YokaigoKbnCD)
+            .set(QStringLiteral("認定有効期間開始"), db::Value::dateTime(r.YukoKikanHajime))
+            .set(QStringLiteral("認定有効期間終了"), db::Value::dateTime(r.YukoKikanOwari))
+            .integer(twinName(shortStay, u"居宅SVC計画作成区分CD", u"居宅サービス計画作成区分コード"), keikakuKbn)
+            .integer(twinName(shortStay, u"居宅介護支援事業所CD", u"居宅介護支援事業所ＣＤ"), keikakuJigyosyoCD)
+            .integer(twinName(shortStay, u"旧措置入所者特例CD", u"旧措置入所者特例コード"), r.Kyusoti == QLatin1String("1") ? 2 : 1)
+            .set(QStringLiteral("保険者番号"), insurerIsNumber ? db::Value::integer(insurerNumber) : db::Value());
         if (!shortStay) {
-            db::Binding rate = query.parameter(QStringLiteral("社福軽減率"));
-            if (r.SyafukuKeigen && !r.KaigohiKeigenHitaisyo && !r.KaigohiKeisanKbn)
-                rate.setFloat(r.GengakuWariai);
-            else
-                rate.setNull();
+            const bool reduced = r.SyafukuKeigen && !r.KaigohiKeigenHitaisyo && !r.KaigohiKeisanKbn;
+            row.set(QStringLiteral("社福軽減率"), reduced ? db::Value::real(r.GengakuWariai) : db::Value());
         }
-        query.execute();
+        row.insertInto(query, claims::receiptTable(kTableName, shortStay));
         return true;
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3008"), QString(), error, kTableName);

@@ -841,7 +841,7 @@ void Builder::specialResidentCosts(const std::vector<std::vector<TotalWork>>& al
         payers.push_back({st.KohiBetu[p].get(), group[p].kohi, allTotals[p].empty() ? -1 : allTotals[p].front().planned});
     std::map<std::pair<QString, rtl::TDateTime>, std::optional<TTokuteiService>> services;
     const QString key = recipientKey();
-    TBurdenLimitRows burdenLimits;
+    TBurdenLimitRows burdenLimits(in.Run);
     const TTokuteiNyusyoInput input{
         in.Master, in.Recipient, in.Lines, in.Hoken, in.ServiceYM, in.JigyosyoCD, in.YosikiCD, in.TokuteiMeisaiSource,
         [&](rtl::TDateTime date) { return burdenLimits.On(in.Query, key, date); },

@@ -302,10 +302,11 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // the recipient's stays, of the recipient's plan, of the slip's plan maker or of the
 // statement's plan office (both chosen among the month's stays), nor of the care manager, the
 // public-expense programmes, the earlier months' short-stay days or the agency's stored
-// care-plan support items.
+// care-plan support items; nor another insert of the claims' rows, which go with the first
+// recipient's in one statement per table.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
-    const QStringList kinds = {
+    QStringList kinds = {
         QStringLiteral("insert into RECEIPT.事業所情報"),
         QStringLiteral("from BASIC.事業所マスタ J"),
         QStringLiteral("from BASIC.M事業所体制設備 J"),
@@ -342,6 +343,19 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("B.サービス分類区分 = '080'"),
         QStringLiteral("from homecare.月間居宅介護支援費"),
     };
+    // The claims' rows: one statement per table for both recipients.
+    const QStringList claimRows = {
+        QStringLiteral("insert into RECEIPT.利用者請求情報"),
+        QStringLiteral("insert into RECEIPT.利用者情報"),
+        QStringLiteral("insert into RECEIPT.基本情報"),
+        QStringLiteral("insert into RECEIPT.明細情報"),
+        QStringLiteral("insert into RECEIPT.集計情報"),
+        QStringLiteral("insert into RECEIPT.利用状況"),
+        QStringLiteral("insert into RECEIPT.居宅SVC計画費情報 "),
+        QStringLiteral("insert into RECEIPT.居宅SVC計画費情報明細"),
+        QStringLiteral("insert into RECEIPT.給付管理票情報"),
+    };
+    kinds += claimRows;
     // Read once for the run, whatever its claims: the month's prices, the care-plan agency's
     // unit price (both recipients' fees are of agency 103), the month's stays, the month's
     // certificates of every recipient, the planning resources of the resource master, the
@@ -386,7 +400,9 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
               QStringList{QStringLiteral("2")});
     for (const QString& kind : kinds) {
         SCOPED_TRACE(kind.toStdString());
-        EXPECT_EQ(more.value(kind), one.value(kind));
+        if (!claimRows.contains(kind)) {
+            EXPECT_EQ(more.value(kind), one.value(kind));
+        }
         if (once.contains(kind)) {
             EXPECT_EQ(one.value(kind), 1);
         }
@@ -394,6 +410,29 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
     // Each office row of the month is written once.
     EXPECT_EQ(QString::number(more.value(kinds.front())),
               two.rows(QStringLiteral("select count(*) from RECEIPT.事業所情報")).front());
+
+    // A third visit recipient, whose statement writes a row at least into each of the six
+    // statement tables (header, recipient, usage, payer, lines, totals): its rows go with the
+    // others', in fewer statements than that. (The first claims of a kind, and a claim of
+    // another office's stay, read what the run then keeps, which writes the rows held so far.)
+    ClaimWorld three(GetParam());
+    ASSERT_TRUE(three.available());
+    ASSERT_TRUE(three.reloadMaster());
+    three.addJuneSchedules();
+    for (const char* id : {"0000002", "0000003"}) {
+        for (int day : {4, 11, 18})
+            three.schedule(id, 101, 110, rtl::encodeDate(2024, 6, day), 1000, 1045);
+    }
+    const QHash<QString, int> most = counted(three);
+    EXPECT_EQ(three.rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where 様式ＣＤ = 1")),
+              QStringList{QStringLiteral("3")});
+    int added = 0;
+    for (const QString& kind : claimRows) {
+        SCOPED_TRACE(kind.toStdString());
+        EXPECT_GT(more.value(kind), 0);
+        added += most.value(kind) - more.value(kind);
+    }
+    EXPECT_LT(added, 6);
 }
 
 // A base-service reduction of the month on a visit day of 101 names calculation item 10

@@ -4,6 +4,7 @@
 #include "ClaimStorageFixture.h"
 
 #include "modules/claims/engine/BurdenLimitRows.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,56 @@ TEST_P(BurdenLimitRowsTest, AFailedReadIsToldOnceAndGivesNoLimits)
     EXPECT_EQ(answers, (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(shownTexts().front().contains(QStringLiteral("特入介護サービス費等"))) << qPrintable(shownTexts().front());
+}
+
+// A run reads the rows of every recipient with its first statement that asks: the statements
+// of three recipients (one without rows) cost one read, each answered as alone.
+TEST_P(BurdenLimitRowsTest, ARunReadsEveryRecipientsRowsOnceAndAnswersAsAStatementAlone)
+{
+    const QString keys[] = {kKey, QStringLiteral("0000008********"), QStringLiteral("0000009********")};
+    const rtl::TDateTime days[] = {rtl::encodeDate(2011, 9, 30), rtl::encodeDate(2012, 3, 31),
+                                   rtl::encodeDate(2012, 4, 16), rtl::encodeDate(2012, 4, 20)};
+    const auto answers = [&](TBurdenLimitRows& rows, const QString& key) {
+        QStringList texts;
+        for (const rtl::TDateTime day : days)
+            texts << limitsText(rows.On(query, key, day));
+        return texts;
+    };
+    TClaimRunContext run;
+    int statements = 0;
+    std::vector<QStringList> inRun;
+    database().setStatementHook([&](const QString&) { ++statements; });
+    for (const QString& key : keys) {
+        TBurdenLimitRows rows(&run);
+        inRun.push_back(answers(rows, key));
+    }
+    database().setStatementHook({});
+    EXPECT_EQ(statements, 1);
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+        SCOPED_TRACE(keys[k].toStdString());
+        TBurdenLimitRows alone;
+        EXPECT_EQ(inRun[k], answers(alone, keys[k]));
+    }
+    EXPECT_EQ(inRun[1].front(), QStringLiteral("1 2 4 5 6 7"));
+    EXPECT_EQ(inRun[2], QStringList(std::size(days), QStringLiteral("-")));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A run's read that failed is told, answers no limits for that statement and is not kept:
+// the next statement reads again.
+TEST_P(BurdenLimitRowsTest, ARunsFailedReadIsNotKept)
+{
+    TClaimRunContext run;
+    const rtl::TDateTime day = rtl::encodeDate(2012, 4, 20);
+    {
+        db::testing::FaultInjector fault(database(), 1);
+        TBurdenLimitRows first(&run);
+        EXPECT_EQ(limitsText(first.On(query, kKey, day)), QStringLiteral("-"));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(messages.messages().size(), 1u);
+    TBurdenLimitRows next(&run);
+    EXPECT_EQ(limitsText(next.On(query, kKey, day)), QStringLiteral("650 1330 510 440 840 340"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BurdenLimitRowsTest, db::testing::testEngines(), db::testing::engineTestName);

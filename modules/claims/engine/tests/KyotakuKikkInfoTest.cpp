@@ -96,11 +96,11 @@ TEST_P(CarePlanFee, ASavedClaimLoadsBackFieldByField)
     fill(saved);
     int status = 0;
     const int failures = db::testing::expectAtomic(database(), [&] { return save(saved, status, key); });
-    EXPECT_EQ(failures, 5);  // the two deletes, the header and one insert per line
+    EXPECT_EQ(failures, 4);  // the two deletes, the header and one insert of both lines
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(logRows().isEmpty());
     // Each failed run showed its failure once.
-    EXPECT_EQ(messages.messages().size(), 5u);
+    EXPECT_EQ(messages.messages().size(), 4u);
     messages.clear();
 
     TKyotakuKikkInfo loaded(hoken);

@@ -1,0 +1,308 @@
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/RowBatch.h"
+#include "platform/db/WriteBehind.h"
+#include "platform/db/tests/TestDatabases.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+// Inserts held back in a write transaction and written many rows a statement: every other
+// statement, a savepoint and the commit see them; a rollback forgets them; a refused insert
+// is reported and keeps the transaction from committing, on every engine.
+
+namespace db {
+namespace {
+
+constexpr int kLimit = RowBatch::RowsPerStatement;
+
+const QString kRows = QStringLiteral("行");
+const QString kOther = QStringLiteral("他表");
+
+class WriteBehindTest : public testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        testing::runStatements(database(), {
+            // Read back in the order written: no key of its own.
+            "create table 行 (番号 number(6) not null, 名前 varchar2(20))",
+            "create table 他表 (番号 number(6) primary key)",
+        });
+    }
+
+    void holdRow(WriteBehind& held, int number, const QString& name)
+    {
+        held.hold(kRows, {QStringLiteral("番号"), QStringLiteral("名前")},
+                  {Value::integer(number), name.isEmpty() ? Value() : Value::text(name)});
+    }
+    void holdNumber(WriteBehind& held, const QString& table, int number)
+    {
+        held.hold(table, {QStringLiteral("番号")}, {Value::integer(number)});
+    }
+    // The rows as the engine reads them back (in the order written), or in the order given.
+    QStringList stored(const QString& table, const QString& order = QString())
+    {
+        return testing::rows(database(), QStringLiteral("select * from ") + table
+                                             + (order.isEmpty() ? QString() : QStringLiteral(" order by ") + order));
+    }
+    qint64 statements() const { return const_cast<WriteBehindTest*>(this)->database().executedStatements(); }
+};
+
+// Rows of two tables held in turn, one table's rows in two column sets: nothing runs while
+// they are held; the next statement finds them all, each table's rows in the order held, in a
+// statement per limit's worth of rows of one table and columns.
+TEST_P(WriteBehindTest, HeldRowsAreWrittenInTheirOrderBeforeTheNextStatement)
+{
+    database().startTransaction();
+    WriteBehind held(database());
+    EXPECT_EQ(WriteBehind::of(database()), &held);
+    const qint64 before = statements();
+    QStringList rows;
+    QStringList others;
+    // 行: a limit and three with names, then five numbers alone, then one more with a name.
+    for (int number = kLimit + 3; number > 0; --number) {
+        holdRow(held, number, QStringLiteral("名%1").arg(number));
+        rows << QStringLiteral("%1|名%1").arg(number);
+        holdNumber(held, kOther, number);
+        others << QString::number(number);
+    }
+    for (int number = 100; number < 105; ++number) {
+        holdNumber(held, kRows, number);
+        rows << QStringLiteral("%1|-").arg(number);
+    }
+    holdRow(held, 200, QString());
+    rows << QStringLiteral("200|-");
+    EXPECT_EQ(held.heldRows(), 2 * (kLimit + 3) + 6);
+    EXPECT_EQ(statements(), before);
+
+    EXPECT_EQ(stored(kRows), rows);
+    // 行 in 2 + 1 + 1 statements, 他表 in 2, then the read.
+    EXPECT_EQ(statements() - before, 7);
+    EXPECT_EQ(held.heldRows(), 0);
+    std::reverse(others.begin(), others.end());
+    EXPECT_EQ(stored(kOther, QStringLiteral("番号")), others);
+    database().commit();
+    EXPECT_EQ(stored(kRows).size(), rows.size());
+    // The transaction is over: inserts run at once again.
+    EXPECT_EQ(WriteBehind::of(database()), nullptr);
+}
+
+// An edit of the held rows of a table changes what is written for them, and nothing else:
+// neither the table's rows written before nor another table's rows.
+TEST_P(WriteBehindTest, AnEditOfHeldRowsIsWrittenAsIfTheyHadBeenHeldSo)
+{
+    database().startTransaction();
+    WriteBehind held(database());
+    holdRow(held, 1, QStringLiteral("一"));
+    stored(kOther);  // writes row 1
+    holdRow(held, 2, QStringLiteral("二"));
+    holdRow(held, 3, QStringLiteral("三"));
+    holdNumber(held, kOther, 3);
+    const qint64 before = statements();
+    int edited = 0;
+    held.editHeld(kRows, [&](const QStringList& columns, std::vector<Value>& values) {
+        ASSERT_EQ(columns, (QStringList{QStringLiteral("番号"), QStringLiteral("名前")}));
+        ++edited;
+        if (values[0].integerValue() == 3)
+            values[1] = Value::text(QStringLiteral("改"));
+    });
+    EXPECT_EQ(edited, 2);
+    EXPECT_EQ(statements(), before);
+    database().commit();
+    EXPECT_EQ(stored(kRows), (QStringList{QStringLiteral("1|一"), QStringLiteral("2|二"), QStringLiteral("3|改")}));
+    EXPECT_EQ(stored(kOther), QStringList{QStringLiteral("3")});
+}
+
+// Each kind of statement after held rows finds them written first: a query, an update, a
+// delete, a savepoint, the commit.
+TEST_P(WriteBehindTest, EveryOtherStatementASavepointAndTheCommitSeeTheHeldRows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> act;
+        QStringList stored;  // 行 after the act and the commit
+    };
+    const auto run = [](const char* sql) {
+        return [sql](Database& database) {
+            Query query(database);
+            query.setSql(QString::fromUtf8(sql));
+            if (query.statementKind() == oracle::StatementKind::Select)
+                query.open();
+            else
+                EXPECT_EQ(query.execute(), 1) << sql;
+        };
+    };
+    const Case cases[] = {
+        {"a query", run("select count(*) from 行 where 番号 = 2"), {"1|一", "2|二"}},
+        {"an update", run("update 行 set 名前 = '改' where 番号 = 2"), {"1|一", "2|改"}},
+        {"a delete", run("delete from 行 where 番号 = 1"), {"2|二"}},
+        {"a savepoint kept", [](Database& database) { Savepoint(database).release(); }, {"1|一", "2|二"}},
+        {"a savepoint rolled back", [](Database& database) { Savepoint(database).rollback(); }, {"1|一", "2|二"}},
+        {"the commit", [](Database&) {}, {"1|一", "2|二"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::runStatements(database(), {"delete from 行"});
+        database().startTransaction();
+        {
+            WriteBehind held(database());
+            holdRow(held, 1, QStringLiteral("一"));
+            holdRow(held, 2, QStringLiteral("二"));
+            c.act(database());
+            database().commit();
+        }
+        EXPECT_EQ(stored(kRows, QStringLiteral("番号")), c.stored);
+    }
+}
+
+// A rollback forgets what was held; a savepoint rolled back forgets what was held after it
+// and keeps what was held before.
+TEST_P(WriteBehindTest, ARollbackForgetsTheHeldRows)
+{
+    database().startTransaction();
+    {
+        WriteBehind held(database());
+        holdRow(held, 1, QStringLiteral("一"));
+        const qint64 before = statements();
+        database().rollback();
+        EXPECT_EQ(statements(), before);
+        EXPECT_EQ(held.heldRows(), 0);
+        EXPECT_EQ(WriteBehind::of(database()), nullptr);
+    }
+    EXPECT_EQ(stored(kRows), QStringList());
+
+    database().startTransaction();
+    {
+        WriteBehind held(database());
+        holdRow(held, 1, QStringLiteral("一"));
+        {
+            Savepoint item(database());
+            holdRow(held, 2, QStringLiteral("二"));
+            item.rollback();
+        }
+        holdRow(held, 3, QStringLiteral("三"));
+        database().commit();
+    }
+    EXPECT_EQ(stored(kRows), (QStringList{QStringLiteral("1|一"), QStringLiteral("3|三")}));
+}
+
+// A held insert the engine refuses (a duplicate key; a fault injected at the multi-row insert)
+// fails the statement that had it written, naming the insert, and every later statement and the
+// commit with it; the rollback leaves the tables as before and the next transaction goes on.
+TEST_P(WriteBehindTest, ARefusedInsertFailsTheTransactionUntilItIsRolledBack)
+{
+    struct Case {
+        const char* name;
+        int duplicate;   // a number held twice; 0: none
+        qint64 faultAt;  // the statement an injected fault fails; 0: none
+        int code;
+    };
+    const Case cases[] = {
+        {"a duplicate key", 7, 0, oracle_code::UniqueConstraint},
+        {"an injected fault", 0, 1, testing::FaultInjector::injectedCode},
+    };
+    testing::runStatements(database(), {"insert into 他表 (番号) values (999)"});
+    const QStringList before = stored(kOther);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().startTransaction();
+        WriteBehind held(database());
+        for (int number = 1; number <= kLimit + 5; ++number)
+            holdNumber(held, kOther, number);
+        if (c.duplicate != 0)
+            holdNumber(held, kOther, c.duplicate);
+        int code = 0;
+        QString sql;
+        {
+            std::optional<testing::FaultInjector> fault;
+            if (c.faultAt != 0)
+                fault.emplace(database(), c.faultAt);
+            try {
+                stored(kRows);
+            } catch (const EngineError& error) {
+                code = error.nativeCode();
+                sql = error.sql();
+            }
+        }
+        EXPECT_EQ(code, c.code);
+        EXPECT_TRUE(sql.startsWith(QStringLiteral("insert into 他表"))) << qPrintable(sql);
+        // Rows are missing from the transaction: nothing after goes through.
+        try {
+            stored(kRows);
+            ADD_FAILURE() << "a statement ran after a refused insert";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(error.nativeCode(), c.code);
+        }
+        EXPECT_THROW(database().commit(), EngineError);
+        EXPECT_FALSE(database().inTransaction());
+        EXPECT_EQ(stored(kOther), before);
+    }
+    // A savepoint set before the rows were held takes the refusal back with them.
+    database().startTransaction();
+    {
+        WriteBehind held(database());
+        holdNumber(held, kOther, 1);
+        Savepoint item(database());
+        holdNumber(held, kOther, 999);
+        EXPECT_THROW(stored(kRows), EngineError);
+        item.rollback();
+        holdNumber(held, kOther, 2);
+        database().commit();
+    }
+    EXPECT_EQ(stored(kOther, QStringLiteral("番号")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("999")}));
+}
+
+// A write-behind that ends before its transaction writes what it still holds; one whose insert
+// was refused rolls the transaction back, so that it cannot be committed without its rows.
+TEST_P(WriteBehindTest, AWriteBehindEndingBeforeItsTransactionLeavesNoRowBehind)
+{
+    database().startTransaction();
+    {
+        WriteBehind held(database());
+        holdNumber(held, kOther, 1);
+    }
+    EXPECT_EQ(WriteBehind::of(database()), nullptr);
+    database().commit();
+    EXPECT_EQ(stored(kOther), QStringList{QStringLiteral("1")});
+
+    database().startTransaction();
+    {
+        WriteBehind held(database());
+        holdNumber(held, kOther, 2);
+        holdNumber(held, kOther, 1);
+    }
+    EXPECT_FALSE(database().inTransaction());
+    EXPECT_EQ(stored(kOther), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(WriteBehindTest, MisuseIsRefused)
+{
+    EXPECT_THROW(WriteBehind{database()}, DatabaseError);
+    {
+        ReadTransaction reading(database());
+        EXPECT_THROW(WriteBehind{database()}, DatabaseError);
+    }
+    database().startTransaction();
+    WriteBehind held(database());
+    EXPECT_THROW(WriteBehind{database()}, DatabaseError);
+    EXPECT_THROW(held.hold(kRows, {QStringLiteral("番号")}, {}), std::invalid_argument);
+    EXPECT_THROW(held.hold(kRows, {}, {}), std::invalid_argument);
+    EXPECT_EQ(held.heldRows(), 0);
+    database().rollback();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WriteBehindTest, testing::testEngines(), testing::engineTestName);
+
+} // namespace
+} // namespace db
