@@ -20,6 +20,7 @@
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "platform/db/Value.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QSet>
 #include <QString>
@@ -197,6 +198,9 @@ struct TClaimRunContext {
     // The base-service reductions of the service month (RECEIPT.基本サービス減算実績) the run
     // read before its claims, which add their items to the lines of their days; null: none.
     const TGenzanList* Genzan = nullptr;
+    // Keeps the screens alive while the run's claims read their rows: every row pumps it,
+    // and it handles the waiting events at most every few milliseconds of the whole run.
+    ui::MessagePump Pump;
 };
 
 // The run's unit prices of the months; nullptr without a run.

@@ -9,7 +9,7 @@
 #include "modules/claims/engine/StoredColumns.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
@@ -45,11 +45,6 @@ template <class Step>
 void tableStep(const QString& table, Step&& step)
 {
     claims::claimStep(table, std::forward<Step>(step));
-}
-
-void yieldToScreen()
-{
-    ui::Application::processMessages();
 }
 
 // The seven columns of a stored statement, bound under the loaders' parameter names.
@@ -151,7 +146,7 @@ public:
     StatementLoader(const TMeisaiLoadContext& context, db::Query& query1, db::Query& query2, db::Query* query3,
                     const TMeisaiLoadKey& key, int form, int yosikiCD, THknRepKyotaku& statement)
         : m_context(context), m_q1(query1), m_q2(query2), m_q3(query3), m_form(form), m_shortStay(key.TankiFlag != 0),
-          m_statement(statement)
+          m_statement(statement), m_pump(context.run != nullptr ? context.run->Pump : m_ownPump)
     {
         m_keys.snen = key.SkNengetsu;
         m_keys.serviceYM = key.TeikyoYM;
@@ -234,6 +229,9 @@ private:
     StatementKeys m_keys;
     rtl::TDateTime m_firstDay = 0;
     rtl::TDateTime m_lastDay = 0;
+    // The screens stay alive through the run's pump, or the load's own without a run.
+    ui::MessagePump m_ownPump;
+    ui::MessagePump& m_pump;
 };
 
 void StatementLoader::readUsage()
@@ -249,7 +247,7 @@ void StatementLoader::readUsage()
             m_q1.close();
             return;
         }
-        yieldToScreen();
+        m_pump.pump();
         takeUsage(m_q1);
         m_q1.close();
     });
@@ -301,7 +299,7 @@ void StatementLoader::readShortStayDays()
             m_q1.close();
             return;
         }
-        yieldToScreen();
+        m_pump.pump();
         takeShortStayDays(m_q1);
         m_q1.close();
     });
@@ -347,7 +345,7 @@ void StatementLoader::readOffice()
                       q.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_keys.jigyosyoCD);
                   });
         if (!m_q1.eof()) {
-            yieldToScreen();
+            m_pump.pump();
             THknRepJigyosya& office = m_statement.Jigyosya;
             office.JigyosyoNo = text(m_q1, u"事業所番号");
             office.JigyosyoNoPrint = office.JigyosyoNo;
@@ -382,7 +380,7 @@ void StatementLoader::readRecipient()
             m_q1.close();
             return;
         }
-        yieldToScreen();
+        m_pump.pump();
         takeRecipient(m_q1);
         THknRepRiyosyaInfo& r = m_statement.Riyosya;
         const bool readSlip = m_shortStay && isShortStayForm();
@@ -482,7 +480,7 @@ void StatementLoader::readInsurer()
                   [&](db::Query& q) { q.parameter(QStringLiteral("SichosonCD")).setInteger(m_keys.sichosonCD); });
         std::optional<QString> insurer;
         if (!m_q2.eof()) {
-            yieldToScreen();
+            m_pump.pump();
             insurer = text(m_q2, u"保険者番号");
         }
         m_q2.close();
@@ -517,7 +515,7 @@ void StatementLoader::readPayers()
     if (m_context.keptPayers != nullptr) {
         // Kept in the order of their sequence.
         for (const claims::PayerRows& payer : *m_context.keptPayers) {
-            yieldToScreen();
+            m_pump.pump();
             readPayer(payer.Payer, &payer);
         }
         return;
@@ -529,7 +527,7 @@ void StatementLoader::readPayers()
                   [&](db::Query& q) { m_keys.bind(q); });
     });
     for (; !m_q1.eof(); m_q1.next()) {
-        yieldToScreen();
+        m_pump.pump();
         readPayer(m_q1, nullptr);
     }
     m_q1.close();
@@ -603,7 +601,7 @@ void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun, const cla
                    < std::make_tuple(integer(*b, u"印刷順"), text(*b, u"サービス種類コード"), item(*b));
         });
         for (const claims::ClaimRow* row : rows) {
-            yieldToScreen();
+            m_pump.pump();
             readLine(*row, payer);
         }
         return;
@@ -616,7 +614,7 @@ void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun, const cla
                                        " DECODE(M.サービス項目コード, '8000', '9999', M.サービス項目コード)"),
                   [&](db::Query& q) { bindPayer(q, m_keys, tekiyoJun); });
         for (; !m_q2.eof(); m_q2.next()) {
-            yieldToScreen();
+            m_pump.pump();
             readLine(m_q2, payer);
         }
         m_q2.close();
@@ -659,7 +657,7 @@ void StatementLoader::readEmergencyCare(THknRepKohiBetu& payer, int tekiyoJun)
                   [&](db::Query& q) { bindPayer(q, m_keys, tekiyoJun); });
     });
     for (; !m_q2.eof(); m_q2.next()) {
-        yieldToScreen();
+        m_pump.pump();
         auto care = std::make_unique<THknRepKinkyuRyoyo>();
         tableStep(QStringLiteral("緊急時施設療養情報"), [&] {
             static const char16_t* const kDigits[3] = {u"１", u"２", u"３"};
@@ -720,7 +718,7 @@ void StatementLoader::readTokuteiDetail(THknRepKohiBetu& payer, int tekiyoJun)
         }
         auto tokutei = std::make_unique<THknRepTokuteiSinryo>();
         for (; !m_q2.eof(); m_q2.next()) {
-            yieldToScreen();
+            m_pump.pump();
             if (text(m_q2, u"順次番号") == QLatin1String("99")) {
                 tokutei->Syobyo = text(m_q2, u"傷病名");
                 tokutei->HokenGokei = text(m_q2, u"保険合計単位数");
@@ -763,7 +761,7 @@ void StatementLoader::readTokuteiSummary(THknRepKohiBetu& payer, int tekiyoJun)
                   [&](db::Query& q) { bindPayer(q, m_keys, tekiyoJun); });
     });
     for (; !m_q2.eof(); m_q2.next()) {
-        yieldToScreen();
+        m_pump.pump();
         auto tokutei = std::make_unique<THknRepTokuteiSinryo>();
         tableStep(QStringLiteral("特定診療養情報"), [&] {
             tokutei->Syobyo = text(m_q2, u"傷病名");
@@ -832,11 +830,11 @@ void StatementLoader::readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun, cons
         });
         if (m_form == 2) {
             for (const claims::ClaimRow* row : rows) {
-                yieldToScreen();
+                m_pump.pump();
                 takeTypeTotals(*row, payer);
             }
         } else if (!rows.empty()) {
-            yieldToScreen();
+            m_pump.pump();
             takeStatementTotals(*rows.front(), payer);
         }
         return;
@@ -848,11 +846,11 @@ void StatementLoader::readTotalsStep(THknRepKohiBetu& payer, int tekiyoJun, cons
                   [&](db::Query& q) { bindPayer(q, m_keys, tekiyoJun); });
         if (m_form == 2) {
             for (; !m_q2.eof(); m_q2.next()) {
-                yieldToScreen();
+                m_pump.pump();
                 takeTypeTotals(m_q2, payer);
             }
         } else if (!m_q2.eof()) {
-            yieldToScreen();
+            m_pump.pump();
             takeStatementTotals(m_q2, payer);
         }
         m_q2.close();
@@ -882,7 +880,7 @@ void StatementLoader::readMeals(THknRepKohiBetu& payer, int tekiyoJun)
         openQuery(m_q2, QStringLiteral("select * from ") + mainTable(QStringLiteral("食事費用情報")) + payerCondition(),
                   [&](db::Query& q) { bindPayer(q, m_keys, tekiyoJun); });
         if (!m_q2.eof()) {
-            yieldToScreen();
+            m_pump.pump();
             THknRepSyokuji& meals = payer.Syokuji;
             meals.KihonNissu = text(m_q2, u"基本食日数");
             meals.KihonTanka = text(m_q2, u"基本食単価");
@@ -926,7 +924,7 @@ void StatementLoader::readShortStayTail()
                       q.parameter(QStringLiteral("ID")).setText(m_keys.riyosyaKey);
                   });
         if (!m_q1.eof()) {
-            yieldToScreen();
+            m_pump.pump();
             last.HokenRituText = text(m_q1, u"保険給付率");
             last.HokenRitu = last.HokenRituText.toInt();
             last.DairiJuryo = text(m_q1, u"代理受領区分").toInt();
@@ -996,6 +994,7 @@ void fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int service
 {
     StatementKeys keys{snen, serviceYM, jigyosyoCD, zxcommon::fChrKeyGet(riyosyaID, 15), yosikiCD, hhknsBng,
                        sichosonCD};
+    ui::MessagePump screen;
     try {
         tableStep(QStringLiteral("特定入所介護SVC費等"), [&] {
             openQuery(query,
@@ -1009,7 +1008,7 @@ void fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int service
             THknRepTokuteiNyusyosya& part = payer.TokuteiNyusyosya;
             part = THknRepTokuteiNyusyosya{};
             for (; !query.eof(); query.next()) {
-                yieldToScreen();
+                screen.pump();
                 if (text(query, u"順次番号") == QLatin1String("99")) {
                     part.HiyoGokei = text(query, u"費用額合計");
                     part.HokenSeikyuGokei = text(query, u"保険分請求額合計");
@@ -1043,6 +1042,7 @@ void fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM,
     StatementKeys keys{snen, serviceYM, jigyosyoCD, zxcommon::fChrKeyGet(riyosyaID, 15), yosikiCD, hhknsBng,
                        sichosonCD};
     statement.SyafukuKeigen.clear();
+    ui::MessagePump screen;
     try {
         tableStep(QStringLiteral("社福利用者負担軽減"), [&] {
             openQuery(query,
@@ -1050,7 +1050,7 @@ void fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM,
                           + QStringLiteral(" order by サービス種類コード"),
                       [&](db::Query& q) { keys.bind(q, QStringLiteral("Snen")); });
             for (; !query.eof(); query.next()) {
-                yieldToScreen();
+                screen.pump();
                 auto reduction = std::make_unique<THknRepSyafukuKeigenMeisai>();
                 reduction->ServiceSyurui = text(query, u"サービス種類コード");
                 reduction->SetServiceNameFor(serviceYM);

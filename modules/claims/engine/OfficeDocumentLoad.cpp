@@ -7,6 +7,7 @@
 #include "modules/claims/engine/StoredColumns.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <array>
@@ -356,6 +357,7 @@ bool fLoadSeikyusyoBessi(db::Query& query, int jigyosyoCD, int snen, int service
                 annex.JigyosyoNo = office.number;
         });
         claimStep(QStringLiteral("介護給付費請求書別紙"), [&] {
+            ui::MessagePump screen;
             query.close();
             query.setSql(QStringLiteral("select * from RECEIPT.介護給付費請求書別紙 where 請求年月 = :snen"
                                         " and サービス提供年月 = :ServiceYM and 事業所ＣＤ = :JigyosyoCD"
@@ -365,7 +367,7 @@ bool fLoadSeikyusyoBessi(db::Query& query, int jigyosyoCD, int snen, int service
             query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
             query.open();
             for (; !query.eof(); query.next()) {
-                ui::Application::processMessages();
+                screen.pump();
                 if (annex.JigyosyoKbn.isEmpty())
                     annex.JigyosyoKbn = text(query, u"事業所区分コード");
                 if (annex.TiikiKbn.isEmpty())
@@ -424,6 +426,7 @@ private:
     const bool m_shortStaySlip;  // the short-stay slip's columns and indexes
     const rtl::TDateTime m_firstDay;
     const rtl::TDateTime m_lastDay;
+    ui::MessagePump m_pump;  // the screens stay alive between the slip's items
 };
 
 void SlipLoader::readHeader(TKyufuHeader& header)
@@ -498,7 +501,7 @@ int SlipLoader::officeIndex(int kbn) const
 
 void SlipLoader::readItem(THKyufuItem& item)
 {
-    ui::Application::processMessages();
+    m_pump.pump();
     // The two look-ups of a line are no reason to stop: a failure is shown and the line keeps
     // empty texts for what was not read.
     try {
@@ -799,7 +802,7 @@ private:
             m_q2.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
             m_q2.open();
             for (; !m_q2.eof(); m_q2.next()) {
-                ui::Application::processMessages();
+                m_pump.pump();
                 auto line = std::make_unique<THknRepKohiBetuMeisai>();
                 line->ServiceCode = text(m_q2, u"サービス種類コード") + text(m_q2, u"サービス項目コード");
                 line->Tensu = text(m_q2, u"単位数");
@@ -828,6 +831,7 @@ private:
     const QString m_hhknsBng;
     const bool m_confirmedOnly;
     const QString m_riyosyaKey;
+    ui::MessagePump m_pump;  // the screens stay alive between the statement's rows
 };
 
 } // namespace

@@ -239,7 +239,8 @@ bool SeikyuMeisaiBuilder::addUnplannedActuals()
     TOwnedList<TTimeData> unplanned;
     if (!fLoadKeikakuGaiJisseki(m_build.Query, m_build.Query2, m_build.RiyosyaKey, m_build.PeriodStart,
                                 m_build.PeriodEnd, unplanned,
-                                m_build.RecipientRows != nullptr ? m_build.RecipientRows->plans() : nullptr))
+                                m_build.RecipientRows != nullptr ? m_build.RecipientRows->plans() : nullptr,
+                                m_build.Run != nullptr ? &m_build.Run->Pump : nullptr))
         return false;
     for (auto& line : unplanned) {
         line->CopyPlanToActual();

@@ -6,8 +6,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/Query.h"
-
-#include <QCoreApplication>
+#include "platform/ui/MessagePump.h"
 
 #include <cmath>
 #include <map>
@@ -108,7 +107,7 @@ std::multimap<VisitKey, TTimeData*> visitsByKey(const std::vector<TTimeData*>& r
 
 // The visits of the period from the month's rows a run read ahead, as the statements select them.
 void loadReadAhead(const carecalc::PlanMonthRows& readAhead, const QString& riyosyaKey, rtl::TDateTime from,
-                   rtl::TDateTime to, TOwnedList<TTimeData>& lines)
+                   rtl::TDateTime to, TOwnedList<TTimeData>& lines, ui::MessagePump& screen)
 {
     using Table = carecalc::PlanMonthRows::Table;
     const rtl::TDateTime first = std::floor(from);
@@ -122,7 +121,7 @@ void loadReadAhead(const carecalc::PlanMonthRows& readAhead, const QString& riyo
         if (!inPeriod(row))
             continue;
         read.push_back(lines.emplace_back(visitLine(row)).get());
-        QCoreApplication::processEvents();
+        screen.pump();
     }
     if (read.empty())
         return;
@@ -136,10 +135,13 @@ void loadReadAhead(const carecalc::PlanMonthRows& readAhead, const QString& riyo
 } // namespace
 
 bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& riyosyaKey, rtl::TDateTime from,
-                            rtl::TDateTime to, TOwnedList<TTimeData>& lines, const carecalc::PlanMonthRows* readAhead)
+                            rtl::TDateTime to, TOwnedList<TTimeData>& lines, const carecalc::PlanMonthRows* readAhead,
+                            ui::MessagePump* pump)
 {
+    ui::MessagePump ownPump;
+    ui::MessagePump& screen = pump != nullptr ? *pump : ownPump;
     if (readAhead != nullptr && readAhead->serves(riyosyaKey, from, to)) {
-        loadReadAhead(*readAhead, riyosyaKey, from, to, lines);
+        loadReadAhead(*readAhead, riyosyaKey, from, to, lines, screen);
         return true;
     }
     const QString one = QStringLiteral(" = :ID");
@@ -151,7 +153,7 @@ bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& 
         query.open();
         for (; !query.eof(); query.next()) {
             read.push_back(lines.emplace_back(visitLine(query)).get());
-            QCoreApplication::processEvents();
+            screen.pump();
         }
         query.close();
     });

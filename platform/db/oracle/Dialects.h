@@ -19,7 +19,7 @@ class SqliteDialect final : public Dialect {
 public:
     void identifier(SqlWriter& out, const Identifier& name) const override;
     void objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const override;
-    void placeholder(SqlWriter& out, int index) const override;
+    void placeholder(SqlWriter& out, int index, bool next) const override;
     void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const override;
     void concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const override;
     void division(SqlWriter& out, const Expr& left, const Expr& right) const override;
@@ -50,7 +50,7 @@ class PostgresDialect final : public Dialect {
 public:
     void identifier(SqlWriter& out, const Identifier& name) const override;
     void objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const override;
-    void placeholder(SqlWriter& out, int index) const override;
+    void placeholder(SqlWriter& out, int index, bool next) const override;
     void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const override;
     void concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const override;
     void division(SqlWriter& out, const Expr& left, const Expr& right) const override;

@@ -125,7 +125,7 @@ void PostgresDialect::objectName(SqlWriter& out, const std::optional<Identifier>
     identifier(out, name);
 }
 
-void PostgresDialect::placeholder(SqlWriter& out, int index) const
+void PostgresDialect::placeholder(SqlWriter& out, int index, bool) const
 {
     out.append('$');
     out.append(QString::number(index));

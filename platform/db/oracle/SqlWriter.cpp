@@ -1,5 +1,7 @@
 #include "platform/db/oracle/SqlWriter.h"
 
+#include <algorithm>
+
 namespace db::oracle {
 
 namespace {
@@ -636,7 +638,8 @@ void SqlWriter::expression(const Expr& e, int context)
         stringLiteral(e.text);
         break;
     case ExprKind::Parameter:
-        m_dialect.placeholder(*this, e.parameterIndex);
+        m_dialect.placeholder(*this, e.parameterIndex, e.parameterIndex == m_highestPlaceholder + 1);
+        m_highestPlaceholder = std::max(m_highestPlaceholder, e.parameterIndex);
         break;
     case ExprKind::Column:
         if (e.outerJoin)

@@ -19,7 +19,9 @@ public:
 
     virtual void identifier(SqlWriter& out, const Identifier& name) const = 0;
     virtual void objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const = 0;
-    virtual void placeholder(SqlWriter& out, int index) const = 0;
+    // The placeholder of parameter `index` (from 1). `next`: the index is one more than the
+    // highest written before it in this engine statement (its first use, none skipped).
+    virtual void placeholder(SqlWriter& out, int index, bool next) const = 0;
 
     // A call of a known Oracle function other than DECODE and NVL.
     virtual void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const = 0;
@@ -91,7 +93,12 @@ public:
     void stringLiteral(const QString& value);
     void quotedIdentifier(const QString& name);
     void objectName(const ObjectName& name);
-    void statementSeparator() { m_out += QLatin1StringView(";\n"); }
+    // Ends one engine statement of several; the next one numbers its placeholders anew.
+    void statementSeparator()
+    {
+        m_out += QLatin1StringView(";\n");
+        m_highestPlaceholder = 0;
+    }
     [[noreturn]] void fail(int position, const QString& what) const;
 
     const Dialect& dialect() const { return m_dialect; }
@@ -131,6 +138,7 @@ private:
     const QString& m_sql;
     QString m_out;
     int m_derivedTables = 0;
+    int m_highestPlaceholder = 0;  // of the engine statement being written
 };
 
 } // namespace db::oracle

@@ -90,10 +90,14 @@ void SqliteDialect::objectName(SqlWriter& out, const std::optional<Identifier>& 
         identifier(out, name);
 }
 
-void SqliteDialect::placeholder(SqlWriter& out, int index) const
+void SqliteDialect::placeholder(SqlWriter& out, int index, bool next) const
 {
+    // SQLite numbers a bare "?" one past the highest number it has read, exactly as `next`
+    // says, and codes it without looking its name up: a numbered one costs a search of every
+    // parameter before it, which makes a statement of a thousand parameters slow to prepare.
     out.append('?');
-    out.append(QString::number(index));
+    if (!next)
+        out.append(QString::number(index));
 }
 
 void SqliteDialect::function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const

@@ -38,7 +38,7 @@ std::string caseName(const ::testing::TestParamInfo<XlateCase>& info) { return i
 const XlateCase outerJoins[] = {
     {"SeveralMarkedConditionsWithConstantsAndParameter",
      "select a.x, b.y from A a, B b where a.k = b.k(+) and b.c(+) = '1' and b.d (+) = :p and b.e(+) = 0",
-     "SELECT a.x, b.y FROM A a LEFT JOIN B b ON a.k = b.k AND b.c = '1' AND b.d = ?1 AND b.e = 0",
+     "SELECT a.x, b.y FROM A a LEFT JOIN B b ON a.k = b.k AND b.c = '1' AND b.d = ? AND b.e = 0",
      R"x(SELECT "A"."X", "B"."Y" FROM "A" "A" LEFT JOIN "B" "B" ON "A"."K" = "B"."K" AND "B"."C" = '1' AND "B"."D" = $1 AND "B"."E" = 0)x"},
     {"UnmarkedConditionOnOptionalTableStaysInWhere",
      "select a.x, b.y from A a, B b where a.k = b.k(+) and b.c = '1'",
@@ -72,9 +72,9 @@ const XlateCase rowLimits[] = {
     {"EqualsOneKeepsTheFirstRow", "select * from t where rownum = 1", "SELECT * FROM t LIMIT 1",
      R"x(SELECT * FROM "T" LIMIT 1)x"},
     {"EqualsTwoKeepsNone", "select * from t where rownum = 2", "SELECT * FROM t LIMIT 0", R"x(SELECT * FROM "T" LIMIT 0)x"},
-    {"LessThanParameter", "select * from t where rownum < :n", "SELECT * FROM t LIMIT ?1 - 1",
+    {"LessThanParameter", "select * from t where rownum < :n", "SELECT * FROM t LIMIT ? - 1",
      R"x(SELECT * FROM "T" LIMIT $1 - 1)x"},
-    {"LessOrEqualParameter", "select * from t where rownum <= :n", "SELECT * FROM t LIMIT ?1",
+    {"LessOrEqualParameter", "select * from t where rownum <= :n", "SELECT * FROM t LIMIT ?",
      R"x(SELECT * FROM "T" LIMIT $1)x"},
     {"LessThanFraction", "select * from t where rownum < 2.5", "SELECT * FROM t LIMIT 2", R"x(SELECT * FROM "T" LIMIT 2)x"},
     {"LessOrEqualFraction", "select * from t where rownum <= 2.5", "SELECT * FROM t LIMIT 2",
@@ -95,6 +95,24 @@ const XlateCase rowLimits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RowLimit, Translates, ::testing::ValuesIn(rowLimits), caseName);
 
+// The embedded engine numbers a bare "?" one past the highest number before it: a parameter's
+// first use that follows the highest number so far is written bare (also after one out of
+// order), a repeat or one out of order keeps its number. The server always numbers.
+const XlateCase placeholders[] = {
+    {"FirstUsesInOrderAreBare", "select a from t where b = :x and c = :y", "SELECT a FROM t WHERE b = ? AND c = ?",
+     R"x(SELECT "A" FROM "T" WHERE "B" = $1 AND "C" = $2)x"},
+    {"RepeatKeepsItsNumberAndTheNextIsBareAgain", "select a from t where b = :x or c = :x + :y or d = :z",
+     "SELECT a FROM t WHERE b = ? OR c = ?1 + ? OR d = ?",
+     R"x(SELECT "A" FROM "T" WHERE "B" = $1 OR "C" = $1 + $2 OR "D" = $3)x"},
+    {"MovedAheadByAnOuterJoin", "select a.x from A a, B b where a.y = :p and a.k = b.k(+) and b.d(+) = :q",
+     "SELECT a.x FROM A a LEFT JOIN B b ON a.k = b.k AND b.d = ?2 WHERE a.y = ?1",
+     R"x(SELECT "A"."X" FROM "A" "A" LEFT JOIN "B" "B" ON "A"."K" = "B"."K" AND "B"."D" = $2 WHERE "A"."Y" = $1)x"},
+    {"MovedBehindByARowLimit", "select a from t where rownum <= :n and b = :x and c = :y",
+     "SELECT a FROM t WHERE b = ?2 AND c = ? LIMIT ?1",
+     R"x(SELECT "A" FROM "T" WHERE "B" = $2 AND "C" = $3 LIMIT $1)x"},
+};
+INSTANTIATE_TEST_SUITE_P(Placeholders, Translates, ::testing::ValuesIn(placeholders), caseName);
+
 // Oracle stores no empty texts: '' is NULL wherever it is written.
 const XlateCase nulls[] = {
     {"DecodeWithNullMatchesNull", "select decode(a, null, 'N', 1, 'one', 'other') from t",
@@ -108,7 +126,7 @@ const XlateCase nulls[] = {
      R"x(SELECT coalesce("A", 0) AS "NVL(A,0)", coalesce("B", NULL) AS "NVL(B,'')" FROM "T")x"},
     {"ComparisonWithEmptyTextMatchesNothing", "select a from t where a = '' or b is null",
      "SELECT a FROM t WHERE a = NULL OR b IS NULL", R"x(SELECT "A" FROM "T" WHERE "A" = NULL OR "B" IS NULL)x"},
-    {"EmptyTextInserted", "insert into t (a, b) values ('', :p)", "INSERT INTO t (a, b) VALUES (NULL, ora_written(?1, 0, 't', 'b'))",
+    {"EmptyTextInserted", "insert into t (a, b) values ('', :p)", "INSERT INTO t (a, b) VALUES (NULL, ora_written(?, 0, 't', 'b'))",
      R"x(INSERT INTO "T" ("A", "B") VALUES (NULL, $1))x"},
     {"EmptyTextInUpdate", "update t set a = '' where b <> ''", "UPDATE t SET a = NULL WHERE b <> NULL",
      R"x(UPDATE "T" SET "A" = NULL WHERE "B" <> NULL)x"},
@@ -135,10 +153,10 @@ const XlateCase dates[] = {
     // it refuses where the column holds dates; the server refuses them by itself.
     {"WrittenNumbersAndBoundValuesAreLookedAt",
      "insert into basic.職員マスタ (職員ＣＤ, 更新日時, 氏名, 区分) values (-1, :日付, 'x', (2))",
-     R"x(INSERT INTO "BASIC.職員マスタ" (職員ＣＤ, 更新日時, 氏名, 区分) VALUES (ora_written(-1, 1, 'BASIC.職員マスタ', '職員ＣＤ'), ora_written(?1, 0, 'BASIC.職員マスタ', '更新日時'), 'x', ora_written((2), 1, 'BASIC.職員マスタ', '区分')))x",
+     R"x(INSERT INTO "BASIC.職員マスタ" (職員ＣＤ, 更新日時, 氏名, 区分) VALUES (ora_written(-1, 1, 'BASIC.職員マスタ', '職員ＣＤ'), ora_written(?, 0, 'BASIC.職員マスタ', '更新日時'), 'x', ora_written((2), 1, 'BASIC.職員マスタ', '区分')))x",
      R"x(INSERT INTO "BASIC"."職員マスタ" ("職員ＣＤ", "更新日時", "氏名", "区分") VALUES (-1, $1, 'x', (2)))x"},
     {"UpdatedNumbersAndBoundValuesAreLookedAt", "update t set d = :d, n = n + 1, m = 5 where k = :k",
-     R"x(UPDATE t SET d = ora_written(?1, 0, 't', 'd'), n = n + 1, m = ora_written(5, 1, 't', 'm') WHERE k = ?2)x",
+     R"x(UPDATE t SET d = ora_written(?, 0, 't', 'd'), n = n + 1, m = ora_written(5, 1, 't', 'm') WHERE k = ?)x",
      R"x(UPDATE "T" SET "D" = $1, "N" = "N" + 1, "M" = 5 WHERE "K" = $2)x"},
     {"DualInAUnion", "select 1 NEXT_CD from dual union all select 職員ＣＤ+1 NEXT_CD from basic.職員マスタ",
      R"x(SELECT 1 AS NEXT_CD UNION ALL SELECT 職員ＣＤ + 1 AS NEXT_CD FROM "BASIC.職員マスタ" 職員マスタ)x",
@@ -249,10 +267,14 @@ TEST(Translation, RepeatedParameterKeepsItsNumberInAnyAsciiCase)
             QStringLiteral("update t set a = :Val, b = :ＩＤ番号 where c = :val and d = :ＩＤ番号;"));
         EXPECT_EQ(t.parameterNames, (QStringList{QStringLiteral("Val"), QStringLiteral("ＩＤ番号")}));
         EXPECT_EQ(t.kind, StatementKind::Update);
-        const QString p1 = engine == TargetEngine::SQLite ? QStringLiteral("?1") : QStringLiteral("$1");
-        const QString p2 = engine == TargetEngine::SQLite ? QStringLiteral("?2") : QStringLiteral("$2");
-        EXPECT_EQ(t.sql.count(p1), 2) << t.sql.toStdString();
-        EXPECT_EQ(t.sql.count(p2), 2) << t.sql.toStdString();
+        if (engine == TargetEngine::SQLite) {
+            // The first uses come in order and are written bare; the repeats name their number.
+            EXPECT_EQ(t.sql.count(QStringLiteral("ora_written(?, ")), 2) << t.sql.toStdString();
+            EXPECT_TRUE(t.sql.endsWith(QStringLiteral("WHERE c = ?1 AND d = ?2"))) << t.sql.toStdString();
+        } else {
+            EXPECT_EQ(t.sql.count(QStringLiteral("$1")), 2) << t.sql.toStdString();
+            EXPECT_EQ(t.sql.count(QStringLiteral("$2")), 2) << t.sql.toStdString();
+        }
     }
 }
 
