@@ -1,0 +1,108 @@
+#include "platform/db/Binding.h"
+#include "platform/db/RowSet.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace db {
+namespace {
+
+// A value bound as it is, copied or handed over: empty text and empty blobs are null, every
+// other value is bound as given.
+TEST(Bindings, OfAValueCopiedOrHandedOverBindTheSame)
+{
+    struct Case {
+        const char* name;
+        Value given;
+        Value bound;
+    };
+    const Case cases[] = {
+        {"EmptyText", Value::text(QString()), Value()},
+        {"EmptyBlob", Value::blob(QByteArray()), Value()},
+        {"Text", Value::text(QStringLiteral("名")), Value::text(QStringLiteral("名"))},
+        {"Blob", Value::blob(QByteArray("\0x", 2)), Value::blob(QByteArray("\0x", 2))},
+        {"Integer", Value::integer(-3), Value::integer(-3)},
+        {"Float", Value::real(0.5), Value::real(0.5)},
+        {"DateTime", Value::dateTime(45000.25), Value::dateTime(45000.25)},
+        {"Null", Value(), Value()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value copied = Value::integer(99);
+        Binding(copied).setValue(c.given);
+        EXPECT_EQ(copied, c.bound);
+        Value handed = Value::integer(99);
+        Value given = c.given;
+        Binding(handed).setValue(std::move(given));
+        EXPECT_EQ(handed, c.bound);
+    }
+}
+
+// Rows are kept one after another: a row of another width than the columns is refused (it
+// would shift every row after it), and rows made in place read as those handed over.
+TEST(RowSetRows, HaveOneValuePerColumn)
+{
+    RowSet rows({{QStringLiteral("番号"), false}, {QStringLiteral("名"), false}, {QStringLiteral("日"), true}});
+    EXPECT_THROW(rows.appendRow({Value::integer(1), Value()}), std::invalid_argument);
+    EXPECT_THROW(rows.appendRow({Value::integer(1), Value(), Value(), Value()}), std::invalid_argument);
+    EXPECT_EQ(rows.rowCount(), 0);
+    rows.appendRow({Value::integer(1), Value::text(QStringLiteral("一")), Value::dateTime(1.0)});
+    rows.appendRowOf([](int column) { return column == 1 ? Value::text(QStringLiteral("二")) : Value::integer(column + 10); });
+    const RowSet copy = rows;
+    rows.appendRowOf([](int column) { return Value::integer(column + 20); });
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(copy.rowCount(), 2);
+    EXPECT_EQ(rows.value(0, 1), Value::text(QStringLiteral("一")));
+    EXPECT_EQ(rows.value(1, 0), Value::integer(10));
+    EXPECT_EQ(rows.value(1, 1), Value::text(QStringLiteral("二")));
+    EXPECT_EQ(rows.value(1, 2), Value::integer(12));
+    EXPECT_EQ(rows.value(2, 2), Value::integer(22));
+    EXPECT_TRUE(rows.field(2, 2).isDate());
+    EXPECT_THROW(rows.value(1, 3), std::out_of_range);
+    EXPECT_THROW(rows.value(3, 0), std::out_of_range);
+    EXPECT_THROW(copy.value(2, 0), std::out_of_range);
+    EXPECT_THROW(rows.value(-1, 0), std::out_of_range);
+}
+
+// Many rows of narrow and wide columns, and a copy taken midway that each side appends to: every
+// value is read back where it was put.
+TEST(RowSetRows, ManyRowsReadBackWhereTheyWerePut)
+{
+    for (const int width : {1, 3, 20, 300}) {
+        SCOPED_TRACE(width);
+        std::vector<RowSet::Column> columns;
+        for (int column = 0; column < width; ++column)
+            columns.push_back({QStringLiteral("c%1").arg(column), false});
+        RowSet rows(columns);
+        const auto valueOf = [](int row, int column) { return Value::integer(qint64(row) * 1000 + column); };
+        RowSet copy;
+        for (int row = 0; row < 600; ++row) {
+            if (row == 257)
+                copy = rows;
+            if (row % 2 == 0) {
+                rows.appendRowOf([&](int column) { return valueOf(row, column); });
+            } else {
+                std::vector<Value> given;
+                for (int column = 0; column < width; ++column)
+                    given.push_back(valueOf(row, column));
+                rows.appendRow(std::move(given));
+            }
+        }
+        copy.appendRowOf([&](int column) { return valueOf(-1, column); });
+        ASSERT_EQ(rows.rowCount(), 600);
+        ASSERT_EQ(copy.rowCount(), 258);
+        for (int row = 0; row < 600; ++row) {
+            for (int column = 0; column < width; ++column) {
+                ASSERT_EQ(rows.value(row, column), valueOf(row, column)) << row << " " << column;
+                if (row < 257)
+                    ASSERT_EQ(copy.value(row, column), valueOf(row, column)) << row << " " << column;
+            }
+        }
+        for (int column = 0; column < width; ++column)
+            EXPECT_EQ(copy.value(257, column), valueOf(-1, column));
+    }
+}
+
+} // namespace
+} // namespace db
