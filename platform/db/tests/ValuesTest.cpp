@@ -3,10 +3,72 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <variant>
 
 namespace db {
 namespace {
+
+// Values of every kind, each unlike all the others.
+std::vector<Value> valuesOfEveryKind()
+{
+    return {Value(),
+            Value::integer(7),
+            Value::integer(-7),
+            Value::real(7.0),
+            Value::real(-0.5),
+            Value::dateTime(7.0),
+            Value::text(QStringLiteral("七")),
+            Value::text(QStringLiteral("7")),
+            Value::blob(QByteArray("7")),
+            Value::blob(QByteArray("\0\1", 2))};
+}
+
+// Copied, moved and assigned over a value of any kind, a value is what it was: equal to
+// itself only, of its kind and holding its own; a value moved from is null. Reading another
+// kind than the one held is refused.
+TEST(Values, KeepTheirKindAndWhatTheyHoldThroughCopiesMovesAndAssignments)
+{
+    const std::vector<Value> values = valuesOfEveryKind();
+    for (std::size_t a = 0; a < values.size(); ++a) {
+        for (std::size_t b = 0; b < values.size(); ++b)
+            EXPECT_EQ(values[a] == values[b], a == b) << a << " " << b;
+    }
+    for (std::size_t a = 0; a < values.size(); ++a) {
+        for (std::size_t b = 0; b < values.size(); ++b) {
+            SCOPED_TRACE(testing::Message() << a << " over " << b);
+            Value copied = values[b];
+            copied = values[a];
+            EXPECT_EQ(copied, values[a]);
+            EXPECT_EQ(copied.kind(), values[a].kind());
+            Value source = values[a];
+            Value moved = values[b];
+            moved = std::move(source);
+            EXPECT_EQ(moved, values[a]);
+            EXPECT_TRUE(source.isNull());
+            Value constructed(std::move(moved));
+            EXPECT_EQ(constructed, values[a]);
+            EXPECT_TRUE(moved.isNull());
+            const Value& same = constructed;
+            constructed = same;
+            EXPECT_EQ(constructed, values[a]);
+        }
+    }
+    EXPECT_EQ(values[6].textValue(), QStringLiteral("七"));
+    EXPECT_EQ(values[2].integerValue(), -7);
+    EXPECT_EQ(values[4].floatValue(), -0.5);
+    EXPECT_EQ(values[5].dateTimeValue(), 7.0);
+    EXPECT_EQ(values[9].blobValue(), QByteArray("\0\1", 2));
+    EXPECT_THROW(values[6].integerValue(), std::bad_variant_access);
+    EXPECT_THROW(values[5].floatValue(), std::bad_variant_access);
+    EXPECT_THROW(values[3].dateTimeValue(), std::bad_variant_access);
+    EXPECT_THROW(values[0].textValue(), std::bad_variant_access);
+    EXPECT_THROW(values[7].blobValue(), std::bad_variant_access);
+    // Numbers compare as numbers: not-a-number is unequal to itself, zero equal to minus zero.
+    EXPECT_FALSE(Value::real(std::nan("")) == Value::real(std::nan("")));
+    EXPECT_EQ(Value::real(0.0), Value::real(-0.0));
+}
 
 // A value bound as it is, copied or handed over: empty text and empty blobs are null, every
 // other value is bound as given.
@@ -95,8 +157,9 @@ TEST(RowSetRows, ManyRowsReadBackWhereTheyWerePut)
         for (int row = 0; row < 600; ++row) {
             for (int column = 0; column < width; ++column) {
                 ASSERT_EQ(rows.value(row, column), valueOf(row, column)) << row << " " << column;
-                if (row < 257)
+                if (row < 257) {
                     ASSERT_EQ(copy.value(row, column), valueOf(row, column)) << row << " " << column;
+                }
             }
         }
         for (int column = 0; column < width; ++column)
