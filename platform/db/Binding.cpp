@@ -32,6 +32,14 @@ void Binding::setNull()
     *m_slot = Value();
 }
 
+void Binding::setValue(Value&& value)
+{
+    // Empty text and empty blobs bind null, as given by setText and setBlob.
+    const bool empty = (value.kind() == Value::Kind::Text && value.textValue().isEmpty())
+                       || (value.kind() == Value::Kind::Blob && value.blobValue().isEmpty());
+    *m_slot = empty ? Value() : std::move(value);
+}
+
 void Binding::setValue(const Value& value)
 {
     switch (value.kind()) {

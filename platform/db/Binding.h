@@ -21,6 +21,7 @@ public:
     void setBlob(const QByteArray& value);
     void setNull();
     void setValue(const Value& value);
+    void setValue(Value&& value);
 
 private:
     Value* m_slot;

@@ -278,14 +278,9 @@ Database::Result Database::runPrepared(EngineStatement& statement, const oracle:
     bool hasRow = statement.step();
     Result result;
     if (fetch != Fetch::NoRows) {
-        const int count = statement.columnCount();
         result.rows = RowSet(columnsOf(statement, translation));
         while (hasRow) {
-            std::vector<Value> row;
-            row.reserve(std::size_t(count));
-            for (int index = 0; index < count; ++index)
-                row.push_back(statement.column(index));
-            result.rows.appendRow(std::move(row));
+            result.rows.appendRowOf([&statement](int index) { return statement.column(index); });
             if (fetch == Fetch::FirstRow)
                 break;
             hasRow = statement.step();

@@ -7,7 +7,11 @@
 
 namespace db {
 
-Field::Field(QString name, Value value, bool isDate)
+Field::Field(const QString& name, const Value& value, bool isDate) : m_name(name), m_value(value), m_isDate(isDate)
+{
+}
+
+Field::Field(QString&& name, Value&& value, bool isDate)
     : m_name(std::move(name)), m_value(std::move(value)), m_isDate(isDate)
 {
 }

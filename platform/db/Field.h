@@ -10,7 +10,9 @@ namespace db {
 // A null field reads as "", 0, 0.0, date-time 0 and no bytes.
 class Field {
 public:
-    Field(QString name, Value value, bool isDate);
+    // Copies what it is given (a field read from rows in place), or takes it over.
+    Field(const QString& name, const Value& value, bool isDate);
+    Field(QString&& name, Value&& value, bool isDate);
 
     const QString& name() const { return m_name; }
     const Value& value() const { return m_value; }

@@ -68,28 +68,39 @@ QString RowBatch::statementFor(int Rows) const
     return text;
 }
 
-bool RowBatch::insert(Query &Query, const Executor &Execute) const
+const QString &RowBatch::statementText(int Rows) const
 {
-    for (std::size_t first = 0; first < FRows.size(); first += RowsPerStatement) {
-        const int rows = static_cast<int>(std::min<std::size_t>(RowsPerStatement, FRows.size() - first));
+    if (FStatementRows != Rows) {
+        FStatement = statementFor(Rows);
+        FStatementRows = Rows;
+    }
+    return FStatement;
+}
+
+template <typename Batch, typename Give>
+bool RowBatch::insertRows(Batch &Rows, Query &Query, const Executor &Execute, Give give)
+{
+    auto &rows = Rows.FRows;
+    for (std::size_t first = 0; first < rows.size(); first += RowsPerStatement) {
+        const int count = static_cast<int>(std::min<std::size_t>(RowsPerStatement, rows.size() - first));
         Query.close();
-        Query.setSql(statementFor(rows));
+        Query.setSql(Rows.statementText(count));
         // The parameters stand row by row, column by column, each name once: a row of values
         // binds its own by place. (Were two names one, the names would bind them.)
-        const qsizetype columnCount = FColumns.size();
-        const bool byPlace = Query.parameterNames().size() == rows * columnCount;
-        for (int row = 0; row < rows; ++row) {
-            const Row &given = FRows[first + std::size_t(row)];
+        const qsizetype columnCount = Rows.FColumns.size();
+        const bool byPlace = Query.parameterNames().size() == count * columnCount;
+        for (int row = 0; row < count; ++row) {
+            auto &given = rows[first + std::size_t(row)];
             if (given.Bind) {
                 given.Bind(Query, suffix(row));
                 continue;
             }
             for (qsizetype column = 0; column < columnCount; ++column) {
-                const Value &value = given.Values[std::size_t(column)];
+                auto &value = given.Values[std::size_t(column)];
                 if (byPlace)
-                    Query.parameterAt(int(row * columnCount + column)).setValue(value);
+                    give(Query.parameterAt(int(row * columnCount + column)), value);
                 else
-                    Query.parameter(FColumns[column] + suffix(row)).setValue(value);
+                    give(Query.parameter(Rows.FColumns[column] + suffix(row)), value);
             }
         }
         const bool done = Execute(Query);
@@ -98,6 +109,16 @@ bool RowBatch::insert(Query &Query, const Executor &Execute) const
             return false;
     }
     return true;
+}
+
+bool RowBatch::insert(Query &Query, const Executor &Execute) const &
+{
+    return insertRows(*this, Query, Execute, [](Binding Slot, const Value &Given) { Slot.setValue(Given); });
+}
+
+bool RowBatch::insert(Query &Query, const Executor &Execute) &&
+{
+    return insertRows(*this, Query, Execute, [](Binding Slot, Value &Given) { Slot.setValue(std::move(Given)); });
 }
 
 } // namespace db

@@ -50,7 +50,10 @@ public:
 
     // Inserts the rows in the order added, each statement run by `Execute`; no rows run no
     // statement. False at the first statement it refuses; the later ones are not tried.
-    bool insert(Query &Query, const Executor &Execute) const;
+    bool insert(Query &Query, const Executor &Execute) const &;
+    // The same for a batch that goes once its rows are written: their values are moved into
+    // the statements, not copied.
+    bool insert(Query &Query, const Executor &Execute) &&;
 
     // The text of the insert of `Rows` rows (1 to RowsPerStatement), row k's parameters
     // suffixed by suffix(k).
@@ -64,9 +67,18 @@ private:
         std::vector<Value> Values;
     };
 
+    // The statements of a batch, its values given to the parameters by `Give`.
+    template <typename Batch, typename Give>
+    static bool insertRows(Batch &Rows, Query &Query, const Executor &Execute, Give give);
+    // The text of the insert of `Rows` rows, made once for the statements of as many rows.
+    const QString &statementText(int Rows) const;
+
     QString FTable;
     QStringList FColumns;
     std::vector<Row> FRows;
+    // The text last made and the rows it inserts (most statements of a batch are full ones).
+    mutable QString FStatement;
+    mutable int FStatementRows = 0;
 };
 
 } // namespace db

@@ -3,11 +3,14 @@
 #include "platform/db/NameMatching.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <iterator>
 
 namespace db {
 
 namespace {
+
+// What a block of rows takes at most (a row wider than that has a block to itself).
+constexpr std::size_t BlockBytes = 16 * 1024;
 
 bool slotLess(std::size_t hash, int index, std::size_t otherHash, int otherIndex)
 {
@@ -49,13 +52,35 @@ std::optional<int> RowSet::columnIndex(const QString& name) const
     return std::nullopt;
 }
 
+RowSet::Rows& RowSet::ownRows()
+{
+    if (!m_rows) {
+        m_rows = std::make_shared<Rows>();
+        const std::size_t rowBytes = std::max<std::size_t>(1, m_columns->list.size()) * sizeof(Value);
+        while (m_rows->blockShift < 8 && (rowBytes << (m_rows->blockShift + 1)) <= BlockBytes)
+            ++m_rows->blockShift;
+    } else if (m_rows.use_count() > 1) {
+        m_rows = std::make_shared<Rows>(*m_rows);  // the copies keep theirs
+    }
+    return *m_rows;
+}
+
+std::vector<Value>& RowSet::nextRowBlock(Rows& rows) const
+{
+    const std::size_t index = std::size_t(rows.count >> rows.blockShift);
+    if (index == rows.blocks.size())
+        rows.blocks.emplace_back().reserve((std::size_t(1) << rows.blockShift) * m_columns->list.size());
+    return rows.blocks[index];
+}
+
 void RowSet::appendRow(std::vector<Value> row)
 {
-    if (!m_rows)
-        m_rows = std::make_shared<std::vector<std::vector<Value>>>();
-    else if (m_rows.use_count() > 1)
-        m_rows = std::make_shared<std::vector<std::vector<Value>>>(*m_rows);  // the copies keep theirs
-    m_rows->push_back(std::move(row));
+    if (row.size() != m_columns->list.size())
+        throw std::invalid_argument("a row of a row set has one value per column");
+    Rows& rows = ownRows();
+    std::vector<Value>& block = nextRowBlock(rows);
+    block.insert(block.end(), std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+    ++rows.count;
 }
 
 Field RowSet::field(int row, int column) const
@@ -64,11 +89,5 @@ Field RowSet::field(int row, int column) const
     return Field(meta.name, value(row, column), meta.isDate);
 }
 
-const Value& RowSet::value(int row, int column) const
-{
-    if (!m_rows)
-        throw std::out_of_range("RowSet::value: no rows");
-    return m_rows->at(std::size_t(row)).at(std::size_t(column));
-}
 
 } // namespace db

@@ -2,28 +2,64 @@
 
 namespace db {
 
-Value Value::integer(qint64 value) { return Value(Storage(value)); }
-Value Value::real(double value) { return Value(Storage(value)); }
-Value Value::text(const QString& value) { return Value(Storage(value)); }
-Value Value::dateTime(rtl::TDateTime value) { return Value(Storage(DateTimeHolder{value})); }
-Value Value::blob(const QByteArray& value) { return Value(Storage(value)); }
-
-Value::Kind Value::kind() const
+Value Value::integer(qint64 value)
 {
-    switch (m_storage.index()) {
-    case 1: return Kind::Integer;
-    case 2: return Kind::Float;
-    case 3: return Kind::Text;
-    case 4: return Kind::DateTime;
-    case 5: return Kind::Blob;
-    default: return Kind::Null;
-    }
+    Value made;
+    made.m_number.integer = value;
+    made.m_kind = Kind::Integer;
+    return made;
 }
 
-qint64 Value::integerValue() const { return std::get<qint64>(m_storage); }
-double Value::floatValue() const { return std::get<double>(m_storage); }
-const QString& Value::textValue() const { return std::get<QString>(m_storage); }
-rtl::TDateTime Value::dateTimeValue() const { return std::get<DateTimeHolder>(m_storage).value; }
-const QByteArray& Value::blobValue() const { return std::get<QByteArray>(m_storage); }
+Value Value::real(double value)
+{
+    Value made;
+    made.m_number.real = value;
+    made.m_kind = Kind::Float;
+    return made;
+}
+
+Value Value::text(const QString& value)
+{
+    Value made;
+    new (&made.m_text) QString(value);
+    made.m_kind = Kind::Text;
+    return made;
+}
+
+Value Value::dateTime(rtl::TDateTime value)
+{
+    Value made;
+    made.m_number.real = value;
+    made.m_kind = Kind::DateTime;
+    return made;
+}
+
+Value Value::blob(const QByteArray& value)
+{
+    Value made;
+    new (&made.m_blob) QByteArray(value);
+    made.m_kind = Kind::Blob;
+    return made;
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    switch (m_kind) {
+    case Kind::Null:
+        return true;
+    case Kind::Integer:
+        return m_number.integer == other.m_number.integer;
+    case Kind::Float:
+    case Kind::DateTime:
+        return m_number.real == other.m_number.real;
+    case Kind::Text:
+        return m_text == other.m_text;
+    case Kind::Blob:
+        return m_blob == other.m_blob;
+    }
+    return false;
+}
 
 } // namespace db

@@ -87,7 +87,7 @@ void WriteBehind::write()
     m_writing = true;
     try {
         for (const std::unique_ptr<RowBatch>& batch : batches)
-            batch->insert(m_query, [](Query& statement) {
+            std::move(*batch).insert(m_query, [](Query& statement) {
                 statement.execute();
                 return true;
             });

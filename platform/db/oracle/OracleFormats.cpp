@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -520,10 +521,29 @@ Converted<rtl::TDateTime> truncateDate(rtl::TDateTime value, const QString& unit
     return Converted<rtl::TDateTime>::failure(badDateFormat);
 }
 
+double powerOfTen(int exponent)
+{
+    constexpr int lowest = -40;
+    constexpr int highest = 80;
+    static const std::array<double, highest - lowest + 1> powers = [] {
+        // Made by the library's pow as the program runs: the compiler's folding of calls whose
+        // exponent it knows rounds some powers (10^23) to the other neighbour than the library.
+        volatile int unknownToTheCompiler = lowest;
+        const int first = unknownToTheCompiler;
+        std::array<double, highest - lowest + 1> table{};
+        for (int index = 0; index < int(table.size()); ++index)
+            table[std::size_t(index)] = std::pow(10.0, first + index);
+        return table;
+    }();
+    if (exponent < lowest || exponent > highest)
+        return std::pow(10.0, exponent);
+    return powers[std::size_t(exponent - lowest)];
+}
+
 double roundNumber(double value, int decimals)
 {
     decimals = std::clamp(decimals, -18, 18);
-    const double scale = std::pow(10.0, decimals);
+    const double scale = powerOfTen(decimals);
     const double scaled = std::fabs(value * scale);
     const double whole = std::floor(scaled);
     // Oracle rounds exact decimals; binary fractions such as 1.005 * 100 =
@@ -537,7 +557,7 @@ double roundNumber(double value, int decimals)
 double truncateNumber(double value, int decimals)
 {
     decimals = std::clamp(decimals, -18, 18);
-    const double scale = std::pow(10.0, decimals);
+    const double scale = powerOfTen(decimals);
     const double scaled = std::fabs(value * scale);
     double whole = std::floor(scaled);
     const double tolerance = std::max(scaled, 1.0) * 1e-12;

@@ -59,6 +59,9 @@ Converted<rtl::TDateTime> truncateDate(rtl::TDateTime value, const QString& unit
 
 // ROUND and TRUNC of a number to a number of decimals (negative: tens, hundreds).
 double roundNumber(double value, int decimals);
+// Ten to the power, exactly as std::pow(10.0, exponent) gives it; the exponents number columns
+// use are read from a table (a column check asks for every value written).
+double powerOfTen(int exponent);
 double truncateNumber(double value, int decimals);
 
 } // namespace db::oracle

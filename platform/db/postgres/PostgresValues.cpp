@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTime>
 
+#include <charconv>
+#include <system_error>
 
 namespace db::postgres {
 
@@ -68,10 +70,33 @@ Value dateValue(const char* text, int length)
     return Value::dateTime(rtl::encodeDateTime(year, month, day, hour, minute, second, millisecond));
 }
 
+// A number written whole by the server ("-12", "2.000") as the text it is; none for any other
+// text, which the general readers below take. Digits only: what these texts read as cannot
+// differ between readers.
+std::optional<qint64> plainInteger(const char* text, int length, bool fractionOfZeros)
+{
+    const char* end = text + length;
+    qint64 number = 0;
+    const std::from_chars_result read = std::from_chars(text, end, number);
+    if (read.ec != std::errc() || read.ptr == text || (*text != '-' && (*text < '0' || *text > '9')))
+        return std::nullopt;
+    if (read.ptr == end)
+        return number;
+    if (!fractionOfZeros || *read.ptr != '.')
+        return std::nullopt;
+    for (const char* p = read.ptr + 1; p < end; ++p) {
+        if (*p != '0')
+            return std::nullopt;
+    }
+    return number;
+}
+
 // Oracle's NUMBER is decimal: a whole value is an integer, whatever the
 // column's scale ("2.000" reads as 2).
 Value numericValue(const char* text, int length)
 {
+    if (const std::optional<qint64> integer = plainInteger(text, length, true))
+        return Value::integer(*integer);
     const QByteArray number = QByteArray::fromRawData(text, length);
     const qsizetype point = number.indexOf('.');
     bool whole = true;
@@ -97,6 +122,28 @@ QByteArray hexBlob(const char* text, int length)
     return QByteArray(text, length);
 }
 
+// "yyyy-mm-dd hh:mm:ss" written digit by digit for the dates of years 0 to 9999 (every
+// part within its width); none for others, which the general form writes.
+std::optional<QByteArray> plainDateTimeText(int year, int month, int day, int hour, int minute, int second)
+{
+    const auto within = [](int part, int limit) { return part >= 0 && part < limit; };
+    if (!within(year, 10000) || !within(month, 100) || !within(day, 100) || !within(hour, 100)
+        || !within(minute, 100) || !within(second, 100))
+        return std::nullopt;
+    char text[19] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0', ' ', '0', '0', ':', '0', '0', ':', '0', '0'};
+    const auto put = [&text](int at, int width, int part) {
+        for (int digit = at + width - 1; digit >= at; --digit, part /= 10)
+            text[digit] = char('0' + part % 10);
+    };
+    put(0, 4, year);
+    put(5, 2, month);
+    put(8, 2, day);
+    put(11, 2, hour);
+    put(14, 2, minute);
+    put(17, 2, second);
+    return QByteArray(text, int(sizeof text));
+}
+
 } // namespace
 
 std::optional<QByteArray> parameterText(const Value& value)
@@ -104,8 +151,11 @@ std::optional<QByteArray> parameterText(const Value& value)
     switch (value.kind()) {
     case Value::Kind::Null:
         return std::nullopt;
-    case Value::Kind::Integer:
-        return QByteArray::number(value.integerValue());
+    case Value::Kind::Integer: {
+        char digits[24];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value.integerValue());
+        return QByteArray(digits, int(written.ptr - digits));
+    }
     case Value::Kind::Float:
         // The shortest text that reads back as the same double: the decimal
         // the value stands for (1.005, not 1.0049999999999999), which is
@@ -117,6 +167,8 @@ std::optional<QByteArray> parameterText(const Value& value)
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
         rtl::decodeDate(value.dateTimeValue(), year, month, day);
         rtl::decodeTime(value.dateTimeValue(), hour, minute, second, millisecond);
+        if (const std::optional<QByteArray> text = plainDateTimeText(year, month, day, hour, minute, second))
+            return text;
         return QStringLiteral("%1-%2-%3 %4:%5:%6")
             .arg(year, 4, 10, QLatin1Char('0'))
             .arg(month, 2, 10, QLatin1Char('0'))
@@ -139,6 +191,8 @@ Value columnValue(unsigned int typeId, const char* text, int length)
     case Int4:
     case Int8:
     case Oid:
+        if (const std::optional<qint64> integer = plainInteger(text, length, false))
+            return Value::integer(*integer);
         return Value::integer(QByteArray::fromRawData(text, length).toLongLong());
     case Float4:
     case Float8:

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -120,7 +121,7 @@ FittedNumber fitNumber(sqlite3_value* v, const ColumnType& type)
         return fitted;
     fitted.value = oracle::roundNumber(fitted.value, type.scale);
     const int integerDigits = *type.size - type.scale;
-    if (std::fabs(fitted.value) >= std::pow(10.0, integerDigits)) {
+    if (std::fabs(fitted.value) >= oracle::powerOfTen(integerDigits)) {
         fitted.errorCode = PrecisionExceeded;
         fitted.error = QStringLiteral("value larger than specified precision allowed for this column");
     }
@@ -625,13 +626,23 @@ void WrittenColumns::learn(sqlite3_stmt* statement, const char* table, const cha
 
 ColumnType DeclaredTypes::of(const char* declared, int length)
 {
-    if (const auto known = m_types.constFind(QByteArray::fromRawData(declared, length)); known != m_types.constEnd())
-        return *known;
-    const ColumnType type = ColumnType::parse(declared, length);
-    // A connection's tables name few types; a connection that names ever more keeps a bounded few.
-    if (m_types.size() >= 4096)
-        m_types.clear();
-    m_types.insert(QByteArray(declared, length), type);
+    const QByteArrayView text(declared, length);
+    Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(declared) >> 3) % RecentSlots];
+    if (recent.place == declared && QByteArrayView(recent.text) == text)
+        return recent.type;
+    ColumnType type;
+    if (const auto known = m_types.constFind(QByteArray::fromRawData(declared, length)); known != m_types.constEnd()) {
+        type = *known;
+    } else {
+        type = ColumnType::parse(declared, length);
+        // A connection's tables name few types; a connection that names ever more keeps a bounded few.
+        if (m_types.size() >= 4096)
+            m_types.clear();
+        m_types.insert(QByteArray(declared, length), type);
+    }
+    recent.place = declared;
+    recent.text = text.toByteArray();
+    recent.type = type;
     return type;
 }
 

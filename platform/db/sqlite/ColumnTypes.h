@@ -31,6 +31,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -127,12 +128,22 @@ private:
 
 // The declared types a connection's triggers name, each read once: the triggers of a table
 // name a column's declared type for every row they check. A type is found by its whole text.
+// A trigger names a type by the same text in place row after row: a few recent texts are
+// found first by where they stand (and then compared whole), before the texts by their hash.
 class DeclaredTypes {
 public:
     ColumnType of(const char* declared, int length);
 
 private:
+    struct Recent {
+        const char* place = nullptr;
+        QByteArray text;
+        ColumnType type;
+    };
+    static constexpr std::size_t RecentSlots = 64;
+
     QHash<QByteArray, ColumnType> m_types;
+    std::array<Recent, RecentSlots> m_recent;
 };
 
 // What the column checks of one connection keep between the calls SQLite makes.

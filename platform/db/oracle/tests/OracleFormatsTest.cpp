@@ -2,6 +2,7 @@
 
 #include "platform/db/oracle/OracleFormats.h"
 
+#include <cmath>
 #include <limits>
 
 namespace db::oracle {
@@ -252,6 +253,14 @@ const RoundCase roundings[] = {
     {"PerMilleRate", 0.7 * 100, 0, 70, 70},                 // 69.99999999999999 in binary
 };
 INSTANTIATE_TEST_SUITE_P(OracleFormats, NumbersRounded, ::testing::ValuesIn(roundings), caseName<RoundCase>);
+
+// The powers of ten a number column's checks use are those of std::pow, bit for bit, inside
+// and outside the range kept at hand.
+TEST(PowersOfTen, AreThoseOfThePowerFunction)
+{
+    for (int exponent = -330; exponent <= 330; ++exponent)
+        EXPECT_EQ(powerOfTen(exponent), std::pow(10.0, exponent)) << exponent;
+}
 
 } // namespace
 } // namespace db::oracle
