@@ -3,6 +3,7 @@
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Strings.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QCoreApplication>
@@ -210,6 +211,14 @@ void processPendingEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+}
+
+LinePump pendingEventsPump()
+{
+    return [pump = std::make_shared<ui::MessagePump>()] {
+        if (QCoreApplication::instance())
+            pump->pump();
+    };
 }
 
 QString readMasterFile(const QString& path, const MasterFileFormat& format,

@@ -96,10 +96,14 @@ private:
 };
 
 // The pump run after every line, so that the host's window stays responsive
-// while thousands of lines load. The default processes the application's
-// pending events.
+// while thousands of lines load. The default is pendingEventsPump().
 using LinePump = std::function<void()>;
+// Processes the application's pending events once, now.
 void processPendingEvents();
+// A pump for one piece of work run row after row: its first call processes the
+// application's pending events, later calls only when a few milliseconds have
+// passed since (ui::MessagePump), so that a row costs no event pass of its own.
+LinePump pendingEventsPump();
 
 // Reads the file and hands each record line to onLine, in file order; blank
 // lines and lines the format skips are passed over. Returns an empty text when
@@ -107,7 +111,7 @@ void processPendingEvents();
 // seen the lines before it).
 QString readMasterFile(const QString& path, const MasterFileFormat& format,
                        const std::function<void(const MasterFileLine&)>& onLine,
-                       const LinePump& afterLine = processPendingEvents);
+                       const LinePump& afterLine = pendingEventsPump());
 
 // --- Records -------------------------------------------------------------------------------
 
@@ -130,8 +134,8 @@ struct MasterFileRecords {
 };
 
 MasterFileRecords<TSabisuKomoku> readPartialItemFile(const QString& path,
-                                                     const LinePump& afterLine = processPendingEvents);
+                                                     const LinePump& afterLine = pendingEventsPump());
 MasterFileRecords<TKaigoService> readCareServiceFile(const QString& path,
-                                                     const LinePump& afterLine = processPendingEvents);
+                                                     const LinePump& afterLine = pendingEventsPump());
 
 } // namespace carecalc

@@ -7,6 +7,7 @@
 #include "framework/business/MasterLookups.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QHash>
 
@@ -382,8 +383,9 @@ bool loadKikanList(db::Query& query, db::Query& secondQuery, const LoadWindow& w
             " order by A.表示優先順位, B.他自区分, A.社会資源ＣＤ, A.サービス機関名カナ, A.サービス機関名,"
             " A.サービス機関ＣＤ"));
         query.open();
+        ui::MessagePump pump;  // keeps the screens alive between rows
         for (; !query.eof(); query.next()) {
-            processPendingEvents();
+            pump.pump();
             auto kikan = std::make_unique<TKikan>();
             kikan->KikanCD = integer(query, QStringLiteral("サービス機関ＣＤ"));
             kikan->KikanName = text(query, QStringLiteral("サービス機関名"));
@@ -985,8 +987,9 @@ bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo
             " where A.ＩＤ番号 = B.ＩＤ番号 and B.ＩＤ番号 = :YokaigoID order by A.\"家族ＣＤ\""));
         query.parameter(QStringLiteral("YokaigoID")).setText(recipient.RiyosyaID);
         query.open();
+        ui::MessagePump pump;  // keeps the screens alive between rows
         for (; !query.eof(); query.next()) {
-            carecalc::processPendingEvents();
+            pump.pump();
             if (query.field(QStringLiteral("家族ＣＤ")).isNull())
                 continue;
             auto member = std::make_unique<TKazoku>();

@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 namespace {
@@ -83,8 +84,9 @@ bool readList(db::Query& query, const QString& table, const MonthKey& key, int s
         key.bind(query);
         query.parameter(QStringLiteral("Kbn")).setInteger(serviceKbn);
         query.open();
+        ui::MessagePump pump;  // keeps the screens alive between rows
         for (; !query.eof(); query.next()) {
-            carecalc::processPendingEvents();
+            pump.pump();
             auto entry = std::make_unique<TYusen>();
             const db::Field kikan = query.field(QStringLiteral("サービス機関ＣＤ"));
             entry->KikanCD = kikan.isNull() ? 0 : static_cast<int>(kikan.asInteger());

@@ -54,13 +54,13 @@ QString text(const RowCursor& rows, const QString& name)
 
 int number(const RowCursor& rows, const QString& name)
 {
-    const db::Field field = rows.field(name);
+    const carecalc::RowField field = rows.field(name);
     return field.isNull() ? 0 : static_cast<int>(field.asInteger());
 }
 
 rtl::TDateTime date(const RowCursor& rows, const QString& name)
 {
-    const db::Field field = rows.field(name);
+    const carecalc::RowField field = rows.field(name);
     return field.isNull() ? 0 : field.asDateTime();
 }
 
@@ -431,8 +431,8 @@ public:
         std::vector<int> chosen;
         const auto [first, last] = read.groups.indicesOf(recipient);
         for (const int* row = first; row != last; ++row) {
-            const db::Field start = read.rows.field(*row, startColumn);
-            const db::Field end = read.rows.field(*row, endColumn);
+            const carecalc::RowField start = read.rows.field(*row, startColumn);
+            const carecalc::RowField end = read.rows.field(*row, endColumn);
             if (!start.isNull() && start.asDateTime() <= to && (end.isNull() || end.asDateTime() >= from))
                 chosen.push_back(*row);
         }
@@ -759,7 +759,7 @@ bool RecipientLoad::loadCertifications()
     std::vector<CertificationRow> rows;
     for (; !read.eof(); read.next()) {
         const int rowSeqNo = number(read, QStringLiteral("ＳＥＱＮＯ"));
-        const db::Field rowPair = read.field(QStringLiteral("ペアフラグ"));
+        const carecalc::RowField rowPair = read.field(QStringLiteral("ペアフラグ"));
         if (rowSeqNo != riyosya_.NinteiSeqNo
             && (!pairFlag || rowPair.isNull() || number(read, QStringLiteral("ペアフラグ")) != *pairFlag))
             continue;

@@ -4,8 +4,11 @@
 // (recipient " = :ID") or for many (" in (:R0, ...)"): the one load and the read of many
 // select the same columns in the same order, so that a recipient's rows are the same either
 // way. Each orders its rows completely by the table's key (the rentals as far as their columns
-// allow). Parameters: :FDate and :TDate the first and last day, :FYM and :TYM the first and
-// last month (yyyymm text); the read of many also selects the recipient's column first.
+// allow). The service lines and their items are ordered by the recipient first: that changes
+// nothing within a recipient's rows, and a read of many then takes its rows in the order of
+// the table's key and only sorts each recipient's days. Parameters: :FDate and :TDate the
+// first and last day, :FYM and :TYM the first and last month (yyyymm text); the read of many
+// also selects the recipient's column first.
 
 #include <QString>
 
@@ -24,7 +27,7 @@ inline QString lines(const QString& table, bool plan, const QString& recipient, 
             " A.計算順番, A.実施社会資源種類ＣＤ, A.実施保険対象区分, A.実施しきい値");
     return sql + QStringLiteral(" from ") + table + QStringLiteral(" A where A.ＩＤ番号") + recipient
            + QStringLiteral(" and A.日付 between :FDate and :TDate") + filter
-           + QStringLiteral(" order by A.日付, A.開始時間, A.開始時間枝番, A.社会資源ＣＤ, A.社会資源種類ＣＤ");
+           + QStringLiteral(" order by A.ＩＤ番号, A.日付, A.開始時間, A.開始時間枝番, A.社会資源ＣＤ, A.社会資源種類ＣＤ");
 }
 
 // The calculation items of the lines; plan: with their side (データ区分).
@@ -35,7 +38,7 @@ inline QString items(const QString& table, bool plan, const QString& recipient)
         sql += QStringLiteral(", データ区分");
     return sql + QStringLiteral(" from ") + table + QStringLiteral(" where ＩＤ番号") + recipient
            + QStringLiteral(" and 日付 between :FDate and :TDate"
-                            " order by 日付, 開始時間, 開始時間枝番, 社会資源ＣＤ, 社会資源種類ＣＤ, 算定項目ＣＤ")
+                            " order by ＩＤ番号, 日付, 開始時間, 開始時間枝番, 社会資源ＣＤ, 社会資源種類ＣＤ, 算定項目ＣＤ")
            + (plan ? QStringLiteral(", データ区分") : QString());
 }
 

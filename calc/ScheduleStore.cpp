@@ -14,6 +14,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/MessagePump.h"
 
 #include <QHash>
 #include <QList>
@@ -90,7 +91,7 @@ std::optional<KindTables> tablesOf(quint8 kind)
 template <class Row>
 int integerOr(const Row& query, const QString& name, int nullValue)
 {
-    const db::Field field = query.field(name);
+    const auto field = query.field(name);
     return field.isNull() ? nullValue : static_cast<int>(field.asInteger());
 }
 
@@ -106,14 +107,14 @@ int textNumber(const Row& query, const QString& name, int fallback)
 template <class Row>
 rtl::TDateTime dateOf(const Row& query, const QString& name)
 {
-    const db::Field field = query.field(name);
+    const auto field = query.field(name);
     return field.isNull() ? 0 : field.asDateTime();
 }
 
 template <class Row>
 qint64 amountOf(const Row& query, const QString& name)
 {
-    const db::Field field = query.field(name);
+    const auto field = query.field(name);
     return field.isNull() ? 0 : qRound64(field.asFloat());
 }
 
@@ -121,7 +122,7 @@ qint64 amountOf(const Row& query, const QString& name)
 template <class Row>
 void readTime(const Row& query, const QString& name, QString& hour, QString& minute)
 {
-    const db::Field field = query.field(name);
+    const auto field = query.field(name);
     if (field.isNull()) {
         hour.clear();
         minute.clear();
@@ -285,10 +286,11 @@ public:
                  rtl::TDateTime from, rtl::TDateTime to, quint8 kind, const KindTables& tables,
                  TMasterInfo& master, int mode, TRiyosyaInfo& riyosya,
                  TOwnedList<TTimeData>& lines, TFuncParam& context,
-                 const carecalc::RecipientMonthBatch* recipientRows)
+                 const carecalc::RecipientMonthBatch* recipientRows, ui::MessagePump* pump)
         : query1_(query1), query2_(query2), sigen_(sigenCD), kikan_(kikanCD), id_(id), from_(from),
           to_(to), kind_(kind), tables_(tables), master_(master), mode_(mode), riyosya_(riyosya),
-          lines_(lines), context_(context), recipientRows_(recipientRows), first_(lines.size()),
+          lines_(lines), context_(context), recipientRows_(recipientRows), pump_(pump != nullptr ? *pump : ownPump_),
+          first_(lines.size()),
           monthFirst_(rtl::firstDayOfMonth(from)), monthLast_(rtl::lastDayOfMonth(to)),
           readAhead_(readAheadOf(recipientRows, kind, id, from, to))
     {
@@ -329,7 +331,7 @@ private:
     void walkReadAhead(carecalc::PlanMonthRows::Table table, ReadRow readRow)
     {
         for (carecalc::RowCursor rows = readAhead_->rowsOf(table, id_); !rows.eof(); rows.next()) {
-            carecalc::processPendingEvents();
+            pump_.pump();
             readRow(rows);
         }
     }
@@ -348,7 +350,7 @@ private:
     {
         query1_.open();
         for (; !query1_.eof(); query1_.next()) {
-            carecalc::processPendingEvents();
+            pump_.pump();
             readRow();
         }
         query1_.close();
@@ -632,7 +634,7 @@ private:
         const auto readSpans = [&](const QString& startColumn, const QString& endColumn,
                                    const QString& startClass, const QString& endClass) {
             for (; !query1_.eof(); query1_.next()) {
-                carecalc::processPendingEvents();
+                pump_.pump();
                 const rtl::TDateTime start = dateOf(query1_, startColumn);
                 const bool open = query1_.field(endColumn).isNull();
                 const rtl::TDateTime end = dateOf(query1_, endColumn);
@@ -830,6 +832,8 @@ private:
     TOwnedList<TTimeData>& lines_;
     TFuncParam& context_;
     const carecalc::RecipientMonthBatch* recipientRows_;
+    ui::MessagePump ownPump_;  // for a load given no pump of its caller's
+    ui::MessagePump& pump_;    // keeps the screens alive between rows
     const std::size_t first_;  // the caller's lines before this load stay untouched
     const rtl::TDateTime monthFirst_;
     const rtl::TDateTime monthLast_;
@@ -858,8 +862,9 @@ public:
             deleteEquipment(!planHolder);
         if (!equipment)
             deleteLines();
+        ui::MessagePump pump;  // keeps the screens alive between lines
         for (const auto& line : lines_) {
-            carecalc::processPendingEvents();
+            pump.pump();
             writeLine(*line);
         }
         writePerDiemDays();
@@ -1227,14 +1232,14 @@ bool fLoadTimeList(db::Query& query1, db::Query& query2, int sigenCD, int kikanC
 bool carecalc::loadTimeList(const RecipientMonthBatch* recipientRows, db::Query& query1, db::Query& query2,
                             int sigenCD, int kikanCD, const QString& riyosyaID, rtl::TDateTime from,
                             rtl::TDateTime to, quint8 kind, TMasterInfo& master, int mode, TRiyosyaInfo& riyosya,
-                            TOwnedList<TTimeData>& lines, TFuncParam& context)
+                            TOwnedList<TTimeData>& lines, TFuncParam& context, ui::MessagePump* pump)
 {
     const std::optional<KindTables> tables = tablesOf(kind);
     if (!tables)
         return false;
     try {
         TimeListLoad(query1, query2, sigenCD, kikanCD, riyosyaID, from, to, kind, *tables, master, mode,
-                     riyosya, lines, context, recipientRows)
+                     riyosya, lines, context, recipientRows, pump)
             .run();
         return true;
     } catch (const StepFailed&) {

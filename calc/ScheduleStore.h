@@ -30,6 +30,10 @@ namespace carecalc {
 class RecipientMonthBatch;
 }
 
+namespace ui {
+class MessagePump;
+}
+
 // The arguments every operation of the store takes.
 //   sigenCD, kikanCD: the resource whose schedule is read or written, and its agency.
 //   riyosyaID: the recipient's ID as stored in ＩＤ番号.
@@ -49,10 +53,13 @@ bool fLoadTimeList(db::Query& query1, db::Query& query2, int sigenCD, int kikanC
 namespace carecalc {
 // fLoadTimeList whose registered items take the recipient's calculation settings from the
 // rows a run read ahead when they hold them (recipientRows may be nullptr: read for this load).
+// Between rows the load keeps the screens alive through the caller's pump, which a run shares
+// among its loads (nullptr: a pump of the load's own, which handles the waiting events at the
+// first row).
 bool loadTimeList(const RecipientMonthBatch* recipientRows, db::Query& query1, db::Query& query2, int sigenCD,
                   int kikanCD, const QString& riyosyaID, rtl::TDateTime from, rtl::TDateTime to, quint8 kind,
                   TMasterInfo& master, int mode, TRiyosyaInfo& riyosya, TOwnedList<TTimeData>& lines,
-                  TFuncParam& context);
+                  TFuncParam& context, ui::MessagePump* pump = nullptr);
 } // namespace carecalc
 
 // Replaces the stored month (from..to) of the resource by the list. Kinds 0, 2 and 4 only;

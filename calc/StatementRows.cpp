@@ -77,10 +77,10 @@ int StatementRows::column(const QString& name) const
     return remember(*index);
 }
 
-db::Field StatementRows::nullField(int column) const
+RowField StatementRows::nullField(int column) const
 {
-    const db::RowSet::Column& meta = m_rows.column(column);
-    return db::Field(meta.name, db::Value(), meta.isDate);
+    static const db::Value none;
+    return RowField(none, m_rows.column(column));
 }
 
 RowCursor::RowCursor(const StatementRows& rows) : m_rows(&rows), m_count(rows.rowCount()) {}
@@ -90,7 +90,7 @@ RowCursor::RowCursor(const StatementRows& rows, const int* first, const int* las
 {
 }
 
-db::Field RowCursor::field(const QString& name) const
+RowField RowCursor::field(const QString& name) const
 {
     const int column = m_rows->column(name);
     if (m_count == 0)

@@ -38,6 +38,90 @@ private:
     mutable QHash<QString, const db::Value*> m_byFoldedName;  // made at the first miss
 };
 
+// A field of a statement's row read where the rows hold it: it reads as db::Field reads the
+// same field, without copying the value and its column's name out of the rows first. A value
+// held as the kind a read asks for is taken as it is; any other is read by db::Field itself.
+// It refers to the rows, which must outlive it.
+class RowField {
+public:
+    RowField(const db::Value& value, const db::RowSet::Column& column) : m_value(&value), m_column(&column) {}
+
+    const QString& name() const { return m_column->name; }
+    const db::Value& value() const { return *m_value; }
+    bool isDate() const { return m_column->isDate; }
+
+    // Null, or an empty text (empty text is null).
+    bool isNull() const
+    {
+        switch (m_value->kind()) {
+        case db::Value::Kind::Null:
+            return true;
+        case db::Value::Kind::Text:
+            return m_value->textValue().isEmpty();
+        default:
+            return false;
+        }
+    }
+    QString asText() const
+    {
+        switch (m_value->kind()) {
+        case db::Value::Kind::Null:
+            return {};
+        case db::Value::Kind::Text:
+            return m_value->textValue();
+        default:
+            return db::Field(*this).asText();
+        }
+    }
+    qint64 asInteger() const
+    {
+        switch (m_value->kind()) {
+        case db::Value::Kind::Null:
+            return 0;
+        case db::Value::Kind::Integer:
+            return m_value->integerValue();
+        default:
+            return db::Field(*this).asInteger();
+        }
+    }
+    double asFloat() const
+    {
+        switch (m_value->kind()) {
+        case db::Value::Kind::Null:
+            return 0.0;
+        case db::Value::Kind::Integer:
+            return double(m_value->integerValue());
+        case db::Value::Kind::Float:
+            return m_value->floatValue();
+        default:
+            return db::Field(*this).asFloat();
+        }
+    }
+    rtl::TDateTime asDateTime() const
+    {
+        switch (m_value->kind()) {
+        case db::Value::Kind::Null:
+            return 0.0;
+        case db::Value::Kind::Integer:
+            return double(m_value->integerValue());
+        case db::Value::Kind::Float:
+            return m_value->floatValue();
+        case db::Value::Kind::DateTime:
+            return m_value->dateTimeValue();
+        default:
+            return db::Field(*this).asDateTime();
+        }
+    }
+    QByteArray asBytes() const { return db::Field(*this).asBytes(); }
+
+    // The field as the database layer gives it, for a caller that keeps it or hands it on.
+    operator db::Field() const { return db::Field(m_column->name, *m_value, m_column->isDate); }
+
+private:
+    const db::Value* m_value;
+    const db::RowSet::Column* m_column;
+};
+
 // The rows of a statement, with its columns found by name once per name.
 class StatementRows {
 public:
@@ -51,9 +135,9 @@ public:
     // The column of that name (ASCII letters without case); throws db::DatabaseError when the
     // statement has none.
     int column(const QString& name) const;
-    db::Field field(int row, int column) const { return m_rows.field(row, column); }
+    RowField field(int row, int column) const { return RowField(m_rows.value(row, column), m_rows.column(column)); }
     // An empty field of the column, for a cursor without rows.
-    db::Field nullField(int column) const;
+    RowField nullField(int column) const;
 
 private:
     // A name a column was asked by. A caller asks by the same text object (a literal) row
@@ -86,7 +170,7 @@ public:
             ++m_position;
     }
     int count() const { return m_count; }
-    db::Field field(const QString& name) const;
+    RowField field(const QString& name) const;
 
 private:
     const StatementRows* m_rows;

@@ -1,6 +1,7 @@
 #include "calc/WeeklyExpansion.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "calc/MasterFiles.h"
 #include "calc/MasterLoaders.h"
 #include "calc/RecipientLoader.h"
 #include "calc/ScheduleStore.h"
@@ -9,7 +10,6 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -427,7 +427,7 @@ TExpansionLinks libraryExpansionLinks()
                          TOwnedList<TTokuchiService>& additions) {
         return fCalcTensu(recipient, master, line, additions);
     };
-    links.ProcessMessages = [] { QCoreApplication::processEvents(); };
+    links.ProcessMessages = carecalc::pendingEventsPump();
     return links;
 }
 

@@ -8,9 +8,15 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/ScriptedMessageService.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 #include <algorithm>
 
@@ -358,6 +364,45 @@ TEST_F(ScheduleStore, AMonthSavedAndLoadedAgainIsUnchangedAndEachPeriodLineIsSto
     ASSERT_TRUE(load(600, 9600, kFrom, kTo, 2, second));
     EXPECT_EQ(describeAll(second), loaded);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********'")), 4);
+}
+
+// Counts the events it is sent.
+class EventCounter : public QObject {
+public:
+    int events = 0;
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++events;
+        return true;
+    }
+};
+
+// Between its rows a load keeps the screens alive: without a pump of its caller's it handles
+// the waiting events at its first row; given the pump of a run, it leaves them to that pump,
+// which handles them only once its interval has passed.
+TEST_F(ScheduleStore, ALoadHandlesTheWaitingEventsThroughItsOwnPumpOrTheCallers)
+{
+    TOwnedList<TTimeData> lines = june2011();
+    ASSERT_TRUE(save(600, 9600, kFrom, kTo, 2, lines));
+    EventCounter screen;
+
+    QCoreApplication::postEvent(&screen, new QEvent(QEvent::User));
+    TOwnedList<TTimeData> own;
+    ASSERT_TRUE(load(600, 9600, kFrom, kTo, 2, own));
+    EXPECT_EQ(screen.events, 1);
+
+    ui::MessagePump runPump(std::chrono::hours(1));
+    runPump.pump();
+    QCoreApplication::postEvent(&screen, new QEvent(QEvent::User));
+    TOwnedList<TTimeData> given;
+    ASSERT_TRUE(carecalc::loadTimeList(nullptr, *query1, *query2, 600, 9600, kId, kFrom, kTo, 2, master, 1, riyosya,
+                                       given, context, &runPump));
+    EXPECT_EQ(screen.events, 1);
+    EXPECT_EQ(describeAll(given), describeAll(own));
+    QCoreApplication::sendPostedEvents(&screen);
+    EXPECT_EQ(screen.events, 2);
 }
 
 TEST_F(ScheduleStore, TheSimulationKeepsPlanItemsOnlyAndTheCallersLinesStay)

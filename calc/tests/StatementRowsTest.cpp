@@ -1,7 +1,8 @@
 // The rows a loader walks: a column is found by its name however the name's text was made
 // (a literal asked row after row, a text built afresh, a text changed after it was asked by),
 // and a statement's parameters are found by name as written or without the case of their
-// ASCII letters, the later of two values winning. On both engines.
+// ASCII letters, the later of two values winning. On both engines. A field read in place
+// reads as the database layer's field reads it.
 
 #include "calc/StatementRows.h"
 
@@ -134,5 +135,80 @@ TEST_P(StatementRowsTest, ParametersAreFoundAsWrittenOrWithoutCaseAndTheLaterWin
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementRowsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+QString shown(const QString& text)
+{
+    return QStringLiteral("text ") + text + QLatin1String(text.isNull() ? " (null)" : "");
+}
+QString shown(qint64 number)
+{
+    return QStringLiteral("integer ") + QString::number(number);
+}
+QString shown(double number)
+{
+    return QStringLiteral("number ") + QString::number(number, 'g', 17);
+}
+QString shown(const QByteArray& bytes)
+{
+    return QStringLiteral("bytes ") + QString::fromLatin1(bytes.toHex());
+}
+
+// What one read of a field gives: its value, or the message of the error it throws.
+template <class Read>
+QString outcome(Read read)
+{
+    try {
+        return shown(read());
+    } catch (const db::DatabaseError& error) {
+        return QStringLiteral("error: ") + QString::fromUtf8(error.what());
+    }
+}
+
+// A field read in place reads every value of every kind as db::Field reads it, in a column
+// of dates and in one of other values: the same results and the same errors.
+TEST(RowFieldTest, ReadsEveryValueAsTheDatabaseLayersFieldReadsIt)
+{
+    const std::vector<db::Value> values = {
+        db::Value(),
+        db::Value::integer(0),
+        db::Value::integer(45473),
+        db::Value::integer(-7),
+        db::Value::real(45473.5),
+        db::Value::real(2.5),
+        db::Value::real(-0.25),
+        db::Value::text(QString()),
+        db::Value::text(QStringLiteral(" ")),
+        db::Value::text(QStringLiteral("12")),
+        db::Value::text(QStringLiteral(" 12 ")),
+        db::Value::text(QStringLiteral("1.5")),
+        db::Value::text(QStringLiteral("一郎")),
+        db::Value::text(QStringLiteral("2024/06/01")),
+        db::Value::text(QStringLiteral("2024/06/01 10:30:00")),
+        db::Value::dateTime(45444.75),
+        db::Value::dateTime(0),
+        db::Value::blob(QByteArray("bytes")),
+        db::Value::blob(QByteArray()),
+    };
+    for (const bool isDate : {false, true}) {
+        const db::RowSet::Column column{QStringLiteral("日付"), isDate};
+        for (const db::Value& value : values) {
+            const carecalc::RowField inPlace(value, column);
+            const db::Field field(column.name, value, isDate);
+            const QString which = QStringLiteral("%1 in a %2 column")
+                                      .arg(field.asBytes().toHex(), isDate ? QStringLiteral("date") : QStringLiteral("other"));
+            SCOPED_TRACE(which.toStdString());
+            EXPECT_EQ(inPlace.isNull(), field.isNull());
+            EXPECT_EQ(outcome([&] { return inPlace.asText(); }), outcome([&] { return field.asText(); }));
+            EXPECT_EQ(outcome([&] { return inPlace.asInteger(); }), outcome([&] { return field.asInteger(); }));
+            EXPECT_EQ(outcome([&] { return inPlace.asFloat(); }), outcome([&] { return field.asFloat(); }));
+            EXPECT_EQ(outcome([&] { return inPlace.asDateTime(); }), outcome([&] { return field.asDateTime(); }));
+            EXPECT_EQ(outcome([&] { return inPlace.asBytes(); }), outcome([&] { return field.asBytes(); }));
+            const db::Field handedOn = inPlace;
+            EXPECT_EQ(handedOn.name(), field.name());
+            EXPECT_EQ(handedOn.value(), field.value());
+            EXPECT_EQ(handedOn.isDate(), field.isDate());
+        }
+    }
+}
 
 } // namespace
