@@ -14,7 +14,7 @@ namespace claims {
 
 namespace {
 
-constexpr std::size_t kColumnsAtOnce = 32;
+constexpr std::size_t kColumnsAtOnce = 16;
 
 } // namespace
 
@@ -73,8 +73,8 @@ db::Value eraDate(const QString& eraText)
 
 ClaimRow& ClaimRow::set(const QString& column, db::Value value)
 {
-    // Rows are put together column by column, most of them a few dozen: room for that many
-    // at once rather than growing step by step.
+    // Rows are put together column by column: room for a dozen and more at once rather
+    // than growing one step after another.
     if (m_columns.capacity() == 0)
         m_columns.reserve(kColumnsAtOnce);
     m_columns.emplace_back(column, std::move(value));
