@@ -421,8 +421,9 @@ bool TClaimBuildRun::careLevelKeeps(const TListRiyoSya& entry, int sigenCD, int 
     recipient.TaisyoTo = entry.YukoEnd;
     bool loaded = false;
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
-            loaded = carecalc::loadRecipient(s.ReadAhead.Holding(entry.RiyosyaID), s.Query1, zxcommon::fChrKeyGet(entry.RiyosyaID, 15),
-                                             recipient, entry.YukoStart, sigenCD);
+            loaded = carecalc::loadRecipient(s.ReadAhead.Holding(entry.RiyosyaID), s.Query1,
+                                             zxcommon::fChrKeyGet(entry.RiyosyaID, 15), recipient, entry.YukoStart,
+                                             sigenCD);
         }))
         return false;
     // A recipient without a certification for the period has nothing to claim.
