@@ -1,6 +1,7 @@
 #include "ClaimBuildRun.h"
 
 #include "ClaimBuildStatus.h"
+#include "RecipientReadAhead.h"
 #include "UnconfirmedClaimRows.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -57,7 +58,7 @@ int syubetuOf(int slipForm)
 struct TClaimBuildRun::State {
     State(db::Database& database, const TMasterInfo& master, int claimMonth, rtl::TDateTime today)
         : ClaimMonth(claimMonth), ServiceMonth(monthBefore(claimMonth)), Query1(database), Query2(database),
-          Query3(database), LogQuery(database), ReadAheadQuery(database),
+          Query3(database), LogQuery(database), ReadAhead(database, firstDayOf(monthBefore(claimMonth))),
           Selection(master, claimMonth, monthBefore(claimMonth)), Status(claimMonth, today)
     {
     }
@@ -68,11 +69,10 @@ struct TClaimBuildRun::State {
     db::Query Query2;
     db::Query Query3;
     db::Query LogQuery;
-    db::Query ReadAheadQuery;
+    TRecipientReadAhead ReadAhead;
     TRecipientSelection Selection;
     TClaimBuildStatus Status;
     std::optional<std::vector<TListRiyoSya>> Candidates;
-    std::unique_ptr<carecalc::RecipientMonthBatch> ReadAhead;
     // The confirmed claims of each office and form, read once.
     std::map<std::pair<int, int>, QSet<QString>> Confirmed;
     std::optional<TJissekiSources> Sources;
@@ -421,8 +421,9 @@ bool TClaimBuildRun::careLevelKeeps(const TListRiyoSya& entry, int sigenCD, int 
     recipient.TaisyoTo = entry.YukoEnd;
     bool loaded = false;
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
-            loaded = carecalc::loadRecipient(s.ReadAhead.get(), s.Query1, zxcommon::fChrKeyGet(entry.RiyosyaID, 15),
-                                             recipient, entry.YukoStart, sigenCD);
+            loaded = carecalc::loadRecipient(s.ReadAhead.Holding(entry.RiyosyaID), s.Query1,
+                                             zxcommon::fChrKeyGet(entry.RiyosyaID, 15), recipient, entry.YukoStart,
+                                             sigenCD);
         }))
         return false;
     // A recipient without a certification for the period has nothing to claim.
@@ -441,19 +442,7 @@ const std::vector<TListRiyoSya>& TClaimBuildRun::candidates()
 
 bool TClaimBuildRun::readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index)
 {
-    State& s = *m_state;
-    constexpr std::size_t ahead = carecalc::RecipientMonthBatch::MaxRecipients;
-    if (index % ahead != 0)
-        return true;
-    if (!s.ReadAhead) {
-        s.ReadAhead = std::make_unique<carecalc::RecipientMonthBatch>(s.ReadAheadQuery, firstDayOf(s.ServiceMonth), 0);
-        // The statements and slips load the recipients' plans of the month: read with them.
-        s.ReadAhead->readPlansToo();
-    }
-    QStringList ids;
-    for (std::size_t next = index; next < std::min(index + ahead, entries.size()); ++next)
-        ids << zxcommon::fChrKeyGet(entries[next].RiyosyaID, 15);
-    return s.ReadAhead->read(ids);
+    return m_state->ReadAhead.Cover(entries, index);
 }
 
 bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry, bool cleared)
@@ -471,7 +460,7 @@ bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry, 
     m_hoken.EndDate = entry.YukoEnd;
     TKaigoSeikyu claim(m_master, m_hoken, m_context, m_check, s.LogQuery, s.ClaimMonth, office);
     claim.SetSeikyuKey(s.ServiceMonth, entry.RiyosyaID, -1, form, entry.HihokenNo, entry.SichosonCD, false);
-    claim.SetRecipientRows(s.ReadAhead.get());
+    claim.SetRecipientRows(s.ReadAhead.Holding(entry.RiyosyaID));
     claim.SetRunContext(&s.Shared);
     claim.SetFreshClaim(fresh);
     TRiyosyaSkInfo header(m_hoken);

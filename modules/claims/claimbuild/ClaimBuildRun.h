@@ -25,7 +25,8 @@
 // claims: a reduced day of an organisation takes the reduction's calculation item.
 //
 // The run reads the month's candidates once, and reads the recipients of each organisation
-// ahead a thousand at a time for the claim object, with their home-care plans of the month. Its claims share one run context
+// ahead a thousand at a time for the claim object, with their home-care plans of the month,
+// each recipient once for the whole run (RecipientReadAhead.h). Its claims share one run context
 // (modules/claims/engine/ClaimRunContext.h): each office and master value is read, and each
 // office row written, once for the whole run; the tables hold what the claims made one at a
 // time would store. The systems in use are read once when the run starts; the claim checks'
@@ -121,8 +122,8 @@ private:
     // Makes the claim of the entry on the form: its header, then the claim object's make.
     // cleared: the run removed the unconfirmed rows of the office's form this month.
     bool makeClaim(int office, int form, const TListRiyoSya& entry, bool cleared);
-    // Reads the entries' recipients ahead for the claim object, a thousand at a time; the
-    // entry index tells when the next thousand is due.
+    // Makes sure the recipient of the entry at index is read ahead for the claim object: the
+    // entries' recipients not read yet in the run are read a thousand at a time.
     bool readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index);
     const std::vector<TListRiyoSya>& candidates();
     // The recipients of the office with a confirmed claim of the form, read once per run.

@@ -12,6 +12,12 @@
 
 namespace claims {
 
+namespace {
+
+constexpr std::size_t kColumnsAtOnce = 16;
+
+} // namespace
+
 bool integerOfText(const QString& text, qint64& value)
 {
     bool ok = false;
@@ -67,6 +73,10 @@ db::Value eraDate(const QString& eraText)
 
 ClaimRow& ClaimRow::set(const QString& column, db::Value value)
 {
+    // Rows are put together column by column: room for a dozen and more at once rather
+    // than growing one step after another.
+    if (m_columns.capacity() == 0)
+        m_columns.reserve(kColumnsAtOnce);
     m_columns.emplace_back(column, std::move(value));
     return *this;
 }

@@ -9,6 +9,8 @@
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -574,7 +576,15 @@ QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rt
 
 QString fServiceYMText(rtl::TDateTime date)
 {
-    return date == 0 ? QString() : rtl::formatDateTime(u"yyyy/mm/dd", date);
+    if (date == 0)
+        return QString();
+    // Written directly, as formatDateTime writes "yyyy/mm/dd": the statements' lines ask for it
+    // for every day they take.
+    const QDate day = rtl::toQDate(date);
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.year(), 4, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
 }
 
 rtl::TDateTime fEraTextDate(const QString& text)

@@ -11,29 +11,43 @@ bool StoredRow::hasField(const QString& column) const
     return m_query != nullptr ? m_query->hasField(column) : m_row->find(column) != nullptr;
 }
 
-db::Field StoredRow::field(const QString& column) const
+namespace {
+
+// A claim row's column read as the claim tables would give it back; null when it has none.
+db::Field claimRowField(const QString& column, const db::Value* value)
 {
-    if (m_query != nullptr)
-        return m_query->field(column);
-    const db::Value* value = m_row->find(column);
     if (value == nullptr)
         return db::Field(column, db::Value(), false);
     return db::Field(column, *value, value->kind() == db::Value::Kind::DateTime);
 }
 
-namespace {
+} // namespace
 
-bool present(const StoredRow& row, const QString& column)
+db::Field StoredRow::field(const QString& column) const
 {
-    return row.hasField(column) && !row.field(column).isNull();
+    if (m_query != nullptr)
+        return m_query->field(column);
+    return claimRowField(column, m_row->find(column));
 }
 
-} // namespace
+std::optional<db::Field> StoredRow::present(const QString& column) const
+{
+    std::optional<db::Field> found;
+    if (m_query != nullptr) {
+        if (m_query->hasField(column))
+            found.emplace(m_query->field(column));
+    } else if (const db::Value* value = m_row->find(column)) {
+        found.emplace(claimRowField(column, value));
+    }
+    if (found && found->isNull())
+        found.reset();
+    return found;
+}
 
 QString text(const StoredRow& row, QStringView column)
 {
-    const QString name = column.toString();
-    return present(row, name) ? row.field(name).asText() : QString();
+    const std::optional<db::Field> found = row.present(column.toString());
+    return found ? found->asText() : QString();
 }
 
 QString textOfAny(const StoredRow& row, std::initializer_list<QStringView> columns)
@@ -46,11 +60,18 @@ QString textOfAny(const StoredRow& row, std::initializer_list<QStringView> colum
 
 qint64 integer(const StoredRow& row, QStringView column)
 {
+    const std::optional<db::Field> found = row.present(column.toString());
+    if (!found)
+        return 0;
+    // A whole number reads as it is; anything else as its text does.
+    if (found->value().kind() == db::Value::Kind::Integer && !found->isDate())
+        return found->value().integerValue();
+    const QString text = found->asText().trimmed();
     bool ok = false;
-    const qint64 value = text(row, column).trimmed().toLongLong(&ok);
+    const qint64 value = text.toLongLong(&ok);
     if (ok)
         return value;
-    const double rounded = text(row, column).trimmed().toDouble(&ok);
+    const double rounded = text.toDouble(&ok);
     return ok ? static_cast<qint64>(rounded) : 0;
 }
 
@@ -63,8 +84,8 @@ double floating(const StoredRow& row, QStringView column)
 
 rtl::TDateTime dateOrZero(const StoredRow& row, QStringView column)
 {
-    const QString name = column.toString();
-    return present(row, name) ? row.field(name).asDateTime() : 0;
+    const std::optional<db::Field> found = row.present(column.toString());
+    return found ? found->asDateTime() : 0;
 }
 
 QString eraDateOrEmpty(const StoredRow& row, QStringView column)

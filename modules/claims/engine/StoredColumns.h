@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <initializer_list>
+#include <optional>
 
 namespace db {
 class Query;
@@ -33,6 +34,8 @@ public:
     bool hasField(const QString& column) const;
     // The column's field; a column the row does not have reads as null.
     db::Field field(const QString& column) const;
+    // The column's field when the row has it and it is not null; none otherwise.
+    std::optional<db::Field> present(const QString& column) const;
 
 private:
     const db::Query* m_query = nullptr;

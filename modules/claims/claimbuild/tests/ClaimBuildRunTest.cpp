@@ -398,9 +398,22 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
     const QHash<QString, int> more = counted(two);
     EXPECT_EQ(two.rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where 様式ＣＤ = 1")),
               QStringList{QStringLiteral("2")});
+    // The recipients are read ahead once for the run, with their plans: here with the first
+    // organisation's read, 0000002 as well; in the first world it is read only for the agency,
+    // in a read of its own.
+    const QStringList readAhead = {
+        QStringLiteral("from BASIC.計画単位数"),
+        QStringLiteral("from HOMECARE.月間利用計画 A where"),
+        QStringLiteral("from HOMECARE.月間利用計画算定項目 where"),
+        QStringLiteral("from HOMECARE.月間利用計画福祉用具 where"),
+        QStringLiteral("from HOMECARE.月間例外日割日 where"),
+        QStringLiteral("from HOMECARE.計画外実績 where"),
+    };
     for (const QString& kind : kinds) {
         SCOPED_TRACE(kind.toStdString());
-        if (!claimRows.contains(kind)) {
+        if (readAhead.contains(kind)) {
+            EXPECT_EQ(more.value(kind), one.value(kind) - 1);
+        } else if (!claimRows.contains(kind)) {
             EXPECT_EQ(more.value(kind), one.value(kind));
         }
         if (once.contains(kind)) {

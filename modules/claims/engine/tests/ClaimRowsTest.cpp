@@ -4,6 +4,7 @@
 #include "ClaimStorageFixture.h"
 
 #include "modules/claims/engine/ClaimRows.h"
+#include "modules/claims/engine/StoredColumns.h"
 #include "platform/db/RowBatch.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,50 @@ TEST_P(ClaimRows, AnUpdateGivesTheClaimsRowItsValuesAndLeavesOtherClaimsAlone)
     EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, 氏名, 要介護状態区分コード from RECEIPT.利用者情報 order by ＩＤ番号")),
               Rows(QStringList{claims::riyosyaKey(other.RiyosyaID) + QStringLiteral("|前の名前|21"),
                                claims::riyosyaKey(claim.RiyosyaID) + QStringLiteral("|新しい 名前|-")}));
+}
+
+// A claim row put together in memory reads as the row stored from it: whole numbers, numeric
+// texts, decimal texts, dates (which read as no number), nulls and missing columns.
+TEST_P(ClaimRows, AStoredRowReadsTheSameFromTheTableAsFromTheRowPutTogether)
+{
+    const rtl::TDateTime day = rtl::encodeDate(2024, 6, 12);
+    claims::ClaimRow put;
+    claims::addStatementKeys(put, hoken, claim);
+    put.integer(QStringLiteral("要介護状態区分コード"), 42)
+        .text(QStringLiteral("氏名"), QStringLiteral(" 7 "))
+        .text(QStringLiteral("フリガナ"), QStringLiteral("12.6"))
+        .set(QStringLiteral("生年月日"), db::Value::dateTime(day))
+        .set(QStringLiteral("性別"), db::Value());
+    put.insertInto(query, QStringLiteral("RECEIPT.利用者情報"));
+    query.close();
+    query.setSql(QStringLiteral("select * from RECEIPT.利用者情報"));
+    query.open();
+    ASSERT_FALSE(query.eof());
+    struct Case {
+        const char* column;
+        qint64 integer;
+        QString text;
+        rtl::TDateTime date;  // -1: not a date
+    };
+    const Case cases[] = {
+        {"要介護状態区分コード", 42, QStringLiteral("42"), -1},
+        {"氏名", 7, QStringLiteral(" 7 "), -1},
+        {"フリガナ", 12, QStringLiteral("12.6"), -1},
+        {"生年月日", 0, QStringLiteral("2024/06/12"), day},
+        {"性別", 0, QString(), 0},
+        {"欠けた列", 0, QString(), 0},
+    };
+    for (const claims::stored::StoredRow& row : {claims::stored::StoredRow(query), claims::stored::StoredRow(put)}) {
+        for (const Case& c : cases) {
+            const QString column = QString::fromUtf8(c.column);
+            SCOPED_TRACE(column.toStdString());
+            EXPECT_EQ(claims::stored::integer(row, column), c.integer);
+            EXPECT_EQ(claims::stored::text(row, column), c.text);
+            if (c.date >= 0)
+                EXPECT_EQ(claims::stored::dateOrZero(row, column), c.date);
+        }
+    }
+    query.close();
 }
 
 } // namespace

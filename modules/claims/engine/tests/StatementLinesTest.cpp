@@ -650,6 +650,25 @@ TEST_P(VisitStatement, MonthlyAdditionJoinsOnceOutsideTheLimit)
 // Service days of the office's visit care: performed twice on the 3rd and planned only on the
 // 5th (main claim), performed on the 7th (twin claim, flag "1"); another office's visit on the
 // 9th and a line of no units on the 11th do not count.
+// A line's day as the statements compare days: the day of the date whatever its time, as
+// the date formats write yyyy/mm/dd; nothing for the zero date.
+TEST(ServiceDays, ADayIsWrittenAsTheDateFormatWritesIt)
+{
+    const rtl::TDateTime dates[] = {
+        rtl::encodeDate(2024, 6, 1),
+        rtl::encodeDate(2024, 2, 29) + 0.5,
+        rtl::encodeDate(2024, 12, 31) + 0.99999999,
+        rtl::encodeDate(1900, 1, 1),
+        rtl::encodeDate(2099, 9, 9) + 1.0 / 86400,
+        rtl::encodeDate(2001, 10, 10) - 0.000000001,
+        1,
+    };
+    for (rtl::TDateTime date : dates)
+        EXPECT_EQ(fServiceYMText(date), rtl::formatDateTime(u"yyyy/mm/dd", date)) << date;
+    EXPECT_EQ(fServiceYMText(rtl::encodeDate(2024, 6, 1)), QStringLiteral("2024/06/01"));
+    EXPECT_TRUE(fServiceYMText(0).isEmpty());
+}
+
 TEST(ServiceDays, PlannedAndPerformedDaysOfTheClaim)
 {
     MonthMaster months;
