@@ -357,7 +357,8 @@ db::Field TZXSQL::ColumnField(TZXSQLColumn& AColumn) const
 template <class FieldOf>
 void TZXSQL::LoadField(const FieldOf& field, TObject* AObject) const
 {
-    const bool fromTable = dynamic_cast<const db::Table*>(FDataSet) != nullptr;
+    // Asked only for the kinds read from tables alone, not for every column of every row.
+    const auto fromTable = [this] { return dynamic_cast<const db::Table*>(FDataSet) != nullptr; };
     if (auto* number = zx_cast<TZXNumber>(AObject)) {
         const db::Field value = field();
         if (value.isNull())
@@ -369,9 +370,9 @@ void TZXSQL::LoadField(const FieldOf& field, TObject* AObject) const
         if (value.isNull())
             decimal->SetIsNull(true);
         else
-            decimal->SetValue(zx::strToFloatDef(zx::floatToText(value.asFloat()), 0));
+            decimal->SetValue(zx::floatTextValue(value.asFloat()));
     } else if (auto* xml = zx_cast<TZXXMLText>(AObject)) {
-        if (fromTable)
+        if (fromTable())
             xml->SetText(rtl::joinLines(rtl::splitLines(field().asText())));
     } else if (auto* text = zx_cast<TZXText>(AObject)) {
         text->SetText(field().asText());
@@ -404,10 +405,10 @@ void TZXSQL::LoadField(const FieldOf& field, TObject* AObject) const
         else
             time->SetTime(QString::number(value.asInteger()));
     } else if (auto* picture = zx_cast<TZXPicture>(AObject)) {
-        if (fromTable)
+        if (fromTable())
             picture->LoadFromBytes(field().asBytes());
     } else if (auto* stream = zx_cast<TZXMemoryStream>(AObject)) {
-        if (fromTable) {
+        if (fromTable()) {
             const QByteArray bytes = field().asBytes();
             stream->Clear();
             stream->Write(bytes);
