@@ -42,6 +42,38 @@ DecimalDigits decimalDigits(double value)
     return result;
 }
 
+// A value that is the double nearest to a decimal of at most 15 significant digits and
+// a few decimals (the amounts, measurements and counts the system stores): that decimal
+// as a whole number of units of its last decimal place, and the number of decimals,
+// the fewest that give the value.
+struct ShortDecimal {
+    qint64 units = 0;
+    int decimals = 0;
+};
+
+// Such a decimal is its own 15-digit rounding: the value lies within half a binary unit
+// of it, far inside half a unit of the 15th digit, so the 15 digits of the value are the
+// decimal's and they read back as the value. Zero, values beyond 15 integer digits and
+// anything else are left to the general path (nullopt).
+std::optional<ShortDecimal> shortDecimal(double value)
+{
+    constexpr double kLimit = 1e15; // below it every whole number has at most 15 digits
+    constexpr int kMaxDecimals = 8;
+    if (!(std::fabs(value) < kLimit) || value == 0.0)
+        return std::nullopt;
+    double scale = 1.0;
+    for (int decimals = 0; decimals <= kMaxDecimals; ++decimals, scale *= 10.0) {
+        const double units = std::nearbyint(value * scale);
+        if (!(std::fabs(units) < kLimit))
+            return std::nullopt;
+        // Whole numbers and powers of ten below 2^53 are exact, and a division rounds
+        // its exact quotient: equal means the value is that decimal's nearest double.
+        if (units / scale == value)
+            return ShortDecimal{static_cast<qint64>(units), decimals};
+    }
+    return std::nullopt;
+}
+
 QString groupThousands(const QString& integerDigits)
 {
     QString grouped;
@@ -189,6 +221,8 @@ double roundToSignificant15(double value)
 {
     if (!std::isfinite(value) || value == 0.0)
         return value;
+    if (shortDecimal(value))
+        return value;
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", value);
     return std::strtod(buffer, nullptr);
@@ -244,6 +278,29 @@ QString floatToText(double value)
         return std::isnan(value) ? QStringLiteral("NAN") : (value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
     if (value == 0.0)
         return QStringLiteral("0");
+    if (const std::optional<ShortDecimal> shortValue = shortDecimal(value)) {
+        // The digits of the units with the point before the last decimals: the
+        // general path's text, whose digits are the decimal's with the trailing zeros
+        // of its fraction dropped (the fewest decimals leave none).
+        const qint64 units = shortValue->units;
+        const QString digits = QString::number(units < 0 ? -units : units);
+        const int integerDigits = static_cast<int>(digits.size()) - shortValue->decimals;
+        if (integerDigits >= -3) {
+            QString result;
+            if (units < 0)
+                result += QLatin1Char('-');
+            if (shortValue->decimals == 0)
+                result += digits;
+            else if (integerDigits <= 0)
+                result += QStringLiteral("0.") + QString(-integerDigits, QLatin1Char('0')) + digits;
+            else {
+                result += QStringView(digits).left(integerDigits);
+                result += QLatin1Char('.');
+                result += QStringView(digits).mid(integerDigits);
+            }
+            return result;
+        }
+    }
     const DecimalDigits d = decimalDigits(value);
     QString digits = d.digits;
     while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
@@ -267,6 +324,17 @@ QString floatToText(double value)
     if (d.negative)
         result.prepend(QLatin1Char('-'));
     return result;
+}
+
+double floatTextValue(double value)
+{
+    // The text of a short decimal is the decimal, which reads back as the value
+    // (negative zero reads back as zero).
+    if (value == 0.0)
+        return 0.0;
+    if (shortDecimal(value))
+        return value;
+    return strToFloatDef(floatToText(value), 0);
 }
 
 QString intToMoneyText(qint64 value)

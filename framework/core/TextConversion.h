@@ -40,6 +40,10 @@ QString formatFixed(double value, int decimals, bool thousandsSeparators);
 // The shortest general decimal text of the value (at most 15 significant digits).
 QString floatToText(double value);
 
+// The value as its text reads back: strToFloatDef(floatToText(value), 0), as decimals
+// read from the database are kept.
+double floatTextValue(double value);
+
 // The integer with thousands separators ("###,###,###,##0").
 QString intToMoneyText(qint64 value);
 

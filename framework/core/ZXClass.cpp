@@ -26,6 +26,7 @@ ClassInfo::ClassInfo(QString name, const ClassInfo* parent, Factory factory,
                      std::vector<PublishedProperty> properties)
     : name_(std::move(name)),
       foldedName_(foldName(name_)),
+      foldedHash_(qHash(foldedName_)),
       parent_(parent),
       factory_(std::move(factory)),
       properties_(std::move(properties))
@@ -51,7 +52,7 @@ bool ClassInfo::inheritsFrom(QStringView className) const
 bool ClassInfo::inheritsFrom(const ClassInfo& other) const
 {
     for (const ClassInfo* info = this; info != nullptr; info = info->parent_) {
-        if (info == &other || info->foldedName_ == other.foldedName_)
+        if (info == &other || (info->foldedHash_ == other.foldedHash_ && info->foldedName_ == other.foldedName_))
             return true;
     }
     return false;

@@ -75,6 +75,9 @@ public:
 private:
     QString name_;
     QString foldedName_;
+    // The hash of the folded name: names of different hashes differ, so a test up the
+    // parent chain compares texts only where the hashes agree.
+    std::size_t foldedHash_;
     const ClassInfo* parent_;
     Factory factory_;
     std::vector<PublishedProperty> properties_;

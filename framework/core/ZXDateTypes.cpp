@@ -326,8 +326,13 @@ void TZXTime::Assign(const TZXObject* Source)
 void TZXTime::SetTime(const QString& Value)
 {
     const std::optional<int> time = zx::parseInteger(Value);
-    if (time && *time >= 0 && *time <= 2400)
-        FTime = QStringLiteral("%1").arg(*time, 4, 10, QLatin1Char('0'));
+    if (time && *time >= 0 && *time <= 2400) {
+        // Four digits with leading zeros, written directly (a day's load sets thousands).
+        const int hhnn = *time;
+        const QChar digits[4] = {QChar(u'0' + hhnn / 1000), QChar(u'0' + hhnn / 100 % 10),
+                                 QChar(u'0' + hhnn / 10 % 10), QChar(u'0' + hhnn % 10)};
+        FTime = QString(digits, 4);
+    }
 }
 
 QString TZXTime::Text() const

@@ -16,29 +16,46 @@ bool renamedAttrib(TZXFieldType& member, const char* key, TXMLReadWrite directio
     return true;
 }
 
+// The source's part into the target's. A part never made holds what a new one holds:
+// from such a source a made target takes a new one's value, an unmade one stays unmade.
+template <class T>
+void assignPart(const TZXOnDemand<T>& ATarget, const TZXOnDemand<T>& ASource)
+{
+    if (const T* source = ASource.made()) {
+        ATarget.get()->Assign(source);
+    } else if (T* target = ATarget.made()) {
+        const T blank;
+        target->Assign(&blank);
+    }
+}
+
 } // namespace
 
-TZXOpenKey::TZXOpenKey()
-{
-    Clear();
-}
+// Every member is made clear.
+TZXOpenKey::TZXOpenKey() = default;
 
 TZXOpenKey::~TZXOpenKey() = default;
 
 std::array<TZXFieldType*, TZXOpenKey::kMemberCount> TZXOpenKey::members() const
 {
-    return {&FZXRiyosyaID,    &FZXSyokuinID,     &FZXKikanID,       &FZXRirekiNO,
-            &FZXMonthDate,    &FZXDateRange,     &FZXEventDate,     &FZXEventID,
-            &FZXDate,         &FZXDateTime,      &FZXSubjectID,     &FZXUserID,
-            &FZXUnyoTypeID,   &FZXProgramID,     &FZXUnyoGroupID,   &FZXUnyoProjectID,
-            &FZXUnyoGyomuID,  &FZXUnyoReportID,  &FZXTimeSpanID,    &FZXEnvVersion,
-            &FZXKyufuKbn};
+    return {&FZXRiyosyaID,    &FZXKikanID,       &FZXRirekiNO,      &FZXMonthDate,
+            &FZXDateRange,    &FZXEventDate,     &FZXEventID,       &FZXDate,
+            &FZXDateTime,     &FZXSubjectID,     &FZXUserID,        &FZXUnyoTypeID,
+            &FZXProgramID,    &FZXUnyoGroupID,   &FZXUnyoProjectID, &FZXUnyoGyomuID,
+            &FZXUnyoReportID, &FZXTimeSpanID};
 }
 
 void TZXOpenKey::Clear()
 {
     for (TZXFieldType* member : members())
         member->Clear();
+    // A part never made is as clear as a new one.
+    for (TZXFieldType* part : {static_cast<TZXFieldType*>(FZXSyokuinID.made()),
+                               static_cast<TZXFieldType*>(FZXEnvVersion.made()),
+                               static_cast<TZXFieldType*>(FZXKyufuKbn.made())}) {
+        if (part != nullptr)
+            part->Clear();
+    }
 }
 
 void TZXOpenKey::Assign(const TZXObject* Source)
@@ -50,6 +67,9 @@ void TZXOpenKey::Assign(const TZXObject* Source)
     const auto theirs = source->members();
     for (std::size_t i = 0; i < own.size(); ++i)
         own[i]->Assign(theirs[i]);
+    assignPart(FZXSyokuinID, source->FZXSyokuinID);
+    assignPart(FZXEnvVersion, source->FZXEnvVersion);
+    assignPart(FZXKyufuKbn, source->FZXKyufuKbn);
 }
 
 bool TZXOpenKey::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
@@ -65,7 +85,7 @@ bool TZXOpenKey::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKe
         }
         return true;
     case 1:
-        return renamedAttrib(FZXSyokuinID, "SyokuinID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(*ZXSyokuinID(), "SyokuinID", AXMLReadWrite, AKey, AValue);
     case 2:
         return renamedAttrib(FZXKikanID, "KikanID", AXMLReadWrite, AKey, AValue);
     case 3:
@@ -111,13 +131,13 @@ bool TZXOpenKey::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKe
     case 19:
         return renamedAttrib(FZXEventID, "ZXEventID", AXMLReadWrite, AKey, AValue);
     case 20:
-        return renamedAttrib(FZXEnvVersion, "ZXEnvVersion", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(*ZXEnvVersion(), "ZXEnvVersion", AXMLReadWrite, AKey, AValue);
     case 21:
         if (read) {
             AKey = QStringLiteral("ZXKyufuKbn");
-            AValue = FZXKyufuKbn.Text();
+            AValue = ZXKyufuKbn()->Text();
         } else {
-            FZXKyufuKbn.SetText(AValue);
+            ZXKyufuKbn()->SetText(AValue);
         }
         return true;
     case 22:

@@ -4,11 +4,16 @@
 // object and list owns one; a screen fills it before loading, and lists hand theirs to
 // the items they create. Numbers inside a key have no owner and are never numbered
 // automatically. The identifiers live inside the key itself (one allocation a key, not
-// one per identifier): a month's load makes a key for every line and every list.
+// one per identifier): a month's load makes a key for every line and every list. The
+// few that large loads leave untouched (the staff member, the environment version,
+// the benefit kind) are made when first reached, which keeps a key below the size the
+// allocator serves from its lists of small blocks: a larger block made for every record
+// makes it sweep all the small blocks freed so far on every allocation.
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOnDemand.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +30,7 @@ public:
     bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
 
     TZXRiyosyaID* ZXRiyosyaID() const { return &FZXRiyosyaID; }
-    TZXSyokuinID* ZXSyokuinID() const { return &FZXSyokuinID; }
+    TZXSyokuinID* ZXSyokuinID() const { return FZXSyokuinID.get(); }
     TZXKikanID* ZXKikanID() const { return &FZXKikanID; }
     TZXAutoNumber* ZXRirekiNO() const { return &FZXRirekiNO; }
     TZXDate* ZXMonthDate() const { return &FZXMonthDate; }
@@ -43,13 +48,12 @@ public:
     TZXUnyoGyomuID* ZXUnyoGyomuID() const { return &FZXUnyoGyomuID; }
     TZXUnyoReportID* ZXUnyoReportID() const { return &FZXUnyoReportID; }
     TZXTimeSpanID* ZXTimeSpanID() const { return &FZXTimeSpanID; }
-    TZXAutoNumber* ZXEnvVersion() const { return &FZXEnvVersion; }
-    TZXText* ZXKyufuKbn() const { return &FZXKyufuKbn; }
+    TZXAutoNumber* ZXEnvVersion() const { return FZXEnvVersion.get(); }
+    TZXText* ZXKyufuKbn() const { return FZXKyufuKbn.get(); }
 
 private:
     // Mutable: a key's users fill its identifiers through the accessors of a const key.
     mutable TZXRiyosyaID FZXRiyosyaID;
-    mutable TZXSyokuinID FZXSyokuinID;
     mutable TZXKikanID FZXKikanID;
     mutable TZXAutoNumber FZXRirekiNO;
     mutable TZXDate FZXMonthDate;
@@ -67,10 +71,12 @@ private:
     mutable TZXUnyoGyomuID FZXUnyoGyomuID;
     mutable TZXUnyoReportID FZXUnyoReportID;
     mutable TZXTimeSpanID FZXTimeSpanID;
-    mutable TZXAutoNumber FZXEnvVersion;
-    mutable TZXText FZXKyufuKbn;
+    // Made when first reached; one never made holds what a new one holds.
+    TZXOnDemand<TZXSyokuinID> FZXSyokuinID;
+    TZXOnDemand<TZXAutoNumber> FZXEnvVersion;
+    TZXOnDemand<TZXText> FZXKyufuKbn;
 
-    static constexpr std::size_t kMemberCount = 21;
-    // Every member in declaration order, for clearing and copying.
+    static constexpr std::size_t kMemberCount = 18;
+    // Every member held in the key itself in declaration order, for clearing and copying.
     std::array<TZXFieldType*, kMemberCount> members() const;
 };

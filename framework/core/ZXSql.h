@@ -154,6 +154,10 @@ private:
     const TZXSQL* FSql = nullptr;  // the builder whose statement the position belongs to
     quint64 FStatement = 0;        // that builder's statement number
     int FIndex = -1;               // -1: read by the name (a table, or no such column)
+    // The class of the object last read into and how LoadClass reads into that class:
+    // row after row the column fills objects of one class.
+    const zx::ClassInfo* FObjectClass = nullptr;
+    quint8 FObjectKind = 0;
 };
 
 class TZXSQL : public TZXObject {
@@ -357,10 +361,13 @@ private:
     // The column's field of the current row: by its position in the rows of the present
     // statement, looked up when the column was last read for another statement.
     db::Field ColumnField(TZXSQLColumn& AColumn) const;
+    // What LoadClass reads a field into, decided by the object's class alone.
+    enum class TLoadKind : quint8;
+    static TLoadKind LoadKindOf(const TObject* AObject);
     // The current row's field (AField() gives it, read only for the kinds that take it)
-    // into the object by the object's kind.
+    // into the object of that kind.
     template <class FieldOf>
-    void LoadField(const FieldOf& AField, TObject* AObject) const;
+    void LoadField(const FieldOf& AField, TObject* AObject, TLoadKind AKind) const;
     // A new statement: positions looked up for the one before no longer hold.
     void NextStatement() { ++FStatement; }
     void ClearParts();

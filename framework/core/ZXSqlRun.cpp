@@ -328,14 +328,19 @@ void TZXSQL::LoadClass(const QString& AField, TObject* AObject)
 {
     if (FDataSet == nullptr || AObject == nullptr)
         return;
-    LoadField([&] { return zx::DataSetField(*FDataSet, AField); }, AObject);
+    LoadField([&] { return zx::DataSetField(*FDataSet, AField); }, AObject, LoadKindOf(AObject));
 }
 
 void TZXSQL::LoadClass(TZXSQLColumn& AField, TObject* AObject)
 {
     if (FDataSet == nullptr || AObject == nullptr)
         return;
-    LoadField([&] { return ColumnField(AField); }, AObject);
+    const zx::ClassInfo& objectClass = AObject->ClassType();
+    if (AField.FObjectClass != &objectClass) {
+        AField.FObjectKind = static_cast<quint8>(LoadKindOf(AObject));
+        AField.FObjectClass = &objectClass;
+    }
+    LoadField([&] { return ColumnField(AField); }, AObject, static_cast<TLoadKind>(AField.FObjectKind));
 }
 
 db::Field TZXSQL::ColumnField(TZXSQLColumn& AColumn) const
@@ -354,64 +359,136 @@ db::Field TZXSQL::ColumnField(TZXSQLColumn& AColumn) const
     return static_cast<const db::Query*>(FDataSet)->field(AColumn.FIndex);
 }
 
-template <class FieldOf>
-void TZXSQL::LoadField(const FieldOf& field, TObject* AObject) const
+enum class TZXSQL::TLoadKind : quint8 {
+    None, // nothing is read
+    Number,
+    Float,
+    XmlText,
+    Text,
+    Strings,
+    DateTime,
+    Date,
+    DateTime2,
+    Time,
+    Picture,
+    Stream,
+};
+
+TZXSQL::TLoadKind TZXSQL::LoadKindOf(const TObject* AObject)
 {
-    const bool fromTable = dynamic_cast<const db::Table*>(FDataSet) != nullptr;
-    if (auto* number = zx_cast<TZXNumber>(AObject)) {
+    // The first kind of the object in this order: a kind before the kind it derives from.
+    if (zx_cast<TZXNumber>(AObject) != nullptr)
+        return TLoadKind::Number;
+    if (zx_cast<TZXFloat>(AObject) != nullptr)
+        return TLoadKind::Float;
+    if (zx_cast<TZXXMLText>(AObject) != nullptr)
+        return TLoadKind::XmlText;
+    if (zx_cast<TZXText>(AObject) != nullptr)
+        return TLoadKind::Text;
+    if (zx_cast<TStringList>(AObject) != nullptr)
+        return TLoadKind::Strings;
+    if (zx_cast<TZXDateTime>(AObject) != nullptr)
+        return TLoadKind::DateTime;
+    if (zx_cast<TZXDate>(AObject) != nullptr)
+        return TLoadKind::Date;
+    if (zx_cast<TZXDateTime2>(AObject) != nullptr)
+        return TLoadKind::DateTime2;
+    if (zx_cast<TZXTime>(AObject) != nullptr)
+        return TLoadKind::Time;
+    if (zx_cast<TZXPicture>(AObject) != nullptr)
+        return TLoadKind::Picture;
+    if (zx_cast<TZXMemoryStream>(AObject) != nullptr)
+        return TLoadKind::Stream;
+    return TLoadKind::None;
+}
+
+template <class FieldOf>
+void TZXSQL::LoadField(const FieldOf& field, TObject* AObject, TLoadKind AKind) const
+{
+    // Asked only for the kinds read from tables alone, not for every column of every row.
+    const auto fromTable = [this] { return dynamic_cast<const db::Table*>(FDataSet) != nullptr; };
+    switch (AKind) {
+    case TLoadKind::None:
+        break;
+    case TLoadKind::Number: {
+        auto* number = static_cast<TZXNumber*>(AObject);
         const db::Field value = field();
         if (value.isNull())
             number->SetIsNull(true);
         else
             number->SetNumber(static_cast<qint32>(value.asInteger()));
-    } else if (auto* decimal = zx_cast<TZXFloat>(AObject)) {
+        break;
+    }
+    case TLoadKind::Float: {
+        auto* decimal = static_cast<TZXFloat*>(AObject);
         const db::Field value = field();
         if (value.isNull())
             decimal->SetIsNull(true);
         else
-            decimal->SetValue(zx::strToFloatDef(zx::floatToText(value.asFloat()), 0));
-    } else if (auto* xml = zx_cast<TZXXMLText>(AObject)) {
-        if (fromTable)
-            xml->SetText(rtl::joinLines(rtl::splitLines(field().asText())));
-    } else if (auto* text = zx_cast<TZXText>(AObject)) {
-        text->SetText(field().asText());
-    } else if (auto* strings = zx_cast<TStringList>(AObject)) {
+            decimal->SetValue(zx::floatTextValue(value.asFloat()));
+        break;
+    }
+    case TLoadKind::XmlText:
+        if (fromTable())
+            static_cast<TZXXMLText*>(AObject)->SetText(rtl::joinLines(rtl::splitLines(field().asText())));
+        break;
+    case TLoadKind::Text:
+        static_cast<TZXText*>(AObject)->SetText(field().asText());
+        break;
+    case TLoadKind::Strings: {
         const db::Field value = field();
         if (!value.isNull())
-            strings->SetCommaText(value.asText());
-    } else if (auto* dateTime = zx_cast<TZXDateTime>(AObject)) {
+            static_cast<TStringList*>(AObject)->SetCommaText(value.asText());
+        break;
+    }
+    case TLoadKind::DateTime: {
+        auto* dateTime = static_cast<TZXDateTime*>(AObject);
         const db::Field value = field();
         if (value.isNull())
             dateTime->SetIsNull(true);
         else
             dateTime->SetDateTime(value.asDateTime());
-    } else if (auto* date = zx_cast<TZXDate>(AObject)) {
+        break;
+    }
+    case TLoadKind::Date: {
+        auto* date = static_cast<TZXDate*>(AObject);
         const db::Field value = field();
         if (value.isNull())
             date->SetIsNull(true);
         else
             date->SetDate(value.asDateTime());
-    } else if (auto* dateTime2 = zx_cast<TZXDateTime2>(AObject)) {
+        break;
+    }
+    case TLoadKind::DateTime2: {
+        auto* dateTime2 = static_cast<TZXDateTime2*>(AObject);
         const db::Field value = field();
         if (value.isNull())
             dateTime2->SetIsNull(true);
         else
             dateTime2->SetDateTime(value.asDateTime());
-    } else if (auto* time = zx_cast<TZXTime>(AObject)) {
+        break;
+    }
+    case TLoadKind::Time: {
+        auto* time = static_cast<TZXTime*>(AObject);
         const db::Field value = field();
         if (value.isNull())
             time->SetIsNull(true);
         else
             time->SetTime(QString::number(value.asInteger()));
-    } else if (auto* picture = zx_cast<TZXPicture>(AObject)) {
-        if (fromTable)
-            picture->LoadFromBytes(field().asBytes());
-    } else if (auto* stream = zx_cast<TZXMemoryStream>(AObject)) {
-        if (fromTable) {
+        break;
+    }
+    case TLoadKind::Picture:
+        if (fromTable())
+            static_cast<TZXPicture*>(AObject)->LoadFromBytes(field().asBytes());
+        break;
+    case TLoadKind::Stream:
+        if (fromTable()) {
+            auto* stream = static_cast<TZXMemoryStream*>(AObject);
             const QByteArray bytes = field().asBytes();
             stream->Clear();
             stream->Write(bytes);
         }
+        break;
     }
 }
 

@@ -142,32 +142,26 @@ bool TZXUpdateInfo::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& 
 
 // TZXUpdateInfoEx
 
-TZXUpdateInfoEx::TZXUpdateInfoEx()
-    : FSakuseiDateTime(std::make_unique<TZXDateTime>()),
-      FSakuseisyaID(std::make_unique<TZXUserID>()),
-      FKosinDateTime(std::make_unique<TZXDateTime>()),
-      FKosinsyaID(std::make_unique<TZXUserID>())
-{
-    Clear();
-}
+// Every stamp is made clear.
+TZXUpdateInfoEx::TZXUpdateInfoEx() = default;
 
 TZXUpdateInfoEx::~TZXUpdateInfoEx() = default;
 
 void TZXUpdateInfoEx::Clear()
 {
-    FSakuseiDateTime->Clear();
-    FSakuseisyaID->Clear();
-    FKosinDateTime->Clear();
-    FKosinsyaID->Clear();
+    FSakuseiDateTime.Clear();
+    FSakuseisyaID.Clear();
+    FKosinDateTime.Clear();
+    FKosinsyaID.Clear();
 }
 
 void TZXUpdateInfoEx::Assign(const TZXObject* Source)
 {
     if (const TZXUpdateInfoEx* source = zx::zx_cast<TZXUpdateInfoEx>(Source)) {
-        FSakuseiDateTime->Assign(source->FSakuseiDateTime.get());
-        FSakuseisyaID->Assign(source->FSakuseisyaID.get());
-        FKosinDateTime->Assign(source->FKosinDateTime.get());
-        FKosinsyaID->Assign(source->FKosinsyaID.get());
+        FSakuseiDateTime.Assign(&source->FSakuseiDateTime);
+        FSakuseisyaID.Assign(&source->FSakuseisyaID);
+        FKosinDateTime.Assign(&source->FKosinDateTime);
+        FKosinsyaID.Assign(&source->FKosinsyaID);
     }
 }
 
@@ -175,16 +169,16 @@ void TZXUpdateInfoEx::Updated(const TZXData* AZXData, qint32 ALoginID)
 {
     const TDateTime now = rtl::now();
     if (isNewRow(AZXData)) {
-        FSakuseiDateTime->SetDateTime(now);
-        FSakuseisyaID->SetUserID(ALoginID);
+        FSakuseiDateTime.SetDateTime(now);
+        FSakuseisyaID.SetUserID(ALoginID);
     } else {
-        if (FSakuseiDateTime->IsNull())
-            FSakuseiDateTime->SetDateTime(now);
-        if (FSakuseisyaID->IsNull())
-            FSakuseisyaID->SetUserID(ALoginID);
+        if (FSakuseiDateTime.IsNull())
+            FSakuseiDateTime.SetDateTime(now);
+        if (FSakuseisyaID.IsNull())
+            FSakuseisyaID.SetUserID(ALoginID);
     }
-    FKosinDateTime->SetDateTime(now);
-    FKosinsyaID->SetUserID(ALoginID);
+    FKosinDateTime.SetDateTime(now);
+    FKosinsyaID.SetUserID(ALoginID);
 }
 
 bool TZXUpdateInfoEx::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
@@ -193,12 +187,12 @@ bool TZXUpdateInfoEx::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString
     // both stamps; reading goes by position.
     switch (AIndex) {
     case 0:
-        return FSakuseiDateTime->XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
+        return FSakuseiDateTime.XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
     case 1:
-        return FSakuseisyaID->XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
+        return FSakuseisyaID.XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
     case 2:
     case 3: {
-        TZXFieldType* member = AIndex == 2 ? static_cast<TZXFieldType*>(FKosinDateTime.get()) : FKosinsyaID.get();
+        TZXFieldType* member = AIndex == 2 ? static_cast<TZXFieldType*>(&FKosinDateTime) : &FKosinsyaID;
         const bool known = member->XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
         if (known && AXMLReadWrite == xrwRead)
             AKey.prepend(QStringLiteral("Kosin_"));

@@ -74,18 +74,20 @@ public:
     void Assign(const TZXObject* Source) override;
     bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
 
-    TZXDateTime* SakuseiDateTime() const { return FSakuseiDateTime.get(); }
-    TZXUserID* SakuseisyaID() const { return FSakuseisyaID.get(); }
-    TZXDateTime* KosinDateTime() const { return FKosinDateTime.get(); }
-    TZXUserID* KosinsyaID() const { return FKosinsyaID.get(); }
+    TZXDateTime* SakuseiDateTime() const { return &FSakuseiDateTime; }
+    TZXUserID* SakuseisyaID() const { return &FSakuseisyaID; }
+    TZXDateTime* KosinDateTime() const { return &FKosinDateTime; }
+    TZXUserID* KosinsyaID() const { return &FKosinsyaID; }
 
     // A new row gets both stamps; a changed row keeps what it has and fills what is
     // null; the update stamp is always renewed.
     void Updated(const TZXData* AZXData, qint32 ALoginID);
 
 private:
-    std::unique_ptr<TZXDateTime> FSakuseiDateTime;
-    std::unique_ptr<TZXUserID> FSakuseisyaID;
-    std::unique_ptr<TZXDateTime> FKosinDateTime;
-    std::unique_ptr<TZXUserID> FKosinsyaID;
+    // Held in the stamp itself (every loaded record has one) and handed out writable by
+    // the accessors.
+    mutable TZXDateTime FSakuseiDateTime;
+    mutable TZXUserID FSakuseisyaID;
+    mutable TZXDateTime FKosinDateTime;
+    mutable TZXUserID FKosinsyaID;
 };

@@ -8,6 +8,9 @@
 
 #include <QMap>
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 // A row numbered within its list; the test sets how the next rows are numbered.
@@ -200,6 +203,63 @@ TEST(OpenKey, AssignCopiesEveryMember)
     target.Clear();
     EXPECT_TRUE(target.ZXRiyosyaID()->IsNull());
     EXPECT_TRUE(target.ZXEventID()->IsNull());
+}
+
+// The staff member, the environment version and the benefit kind, whichever key
+// reached them first: copying and clearing give what copying and clearing a key whose
+// members all exist give.
+TEST(OpenKey, MembersReachedOnlyByOneSideCopyAndClearAsEveryOther)
+{
+    struct Member {
+        const char* name;
+        std::function<void(TZXOpenKey&)> fill;       // a value and its cached texts
+        std::function<QString(TZXOpenKey&)> state;  // everything a copy carries
+    };
+    const Member members[] = {
+        {"staff",
+         [](TZXOpenKey& key) {
+             key.ZXSyokuinID()->SetSyokuinID(15);
+             key.ZXSyokuinID()->SetSyokuinName(QStringLiteral("職員 一郎"));
+             key.ZXSyokuinID()->SetSeibetu(QStringLiteral("1"));
+         },
+         [](TZXOpenKey& key) {
+             const TZXSyokuinID& staff = *key.ZXSyokuinID();
+             return staff.GetNumberText() + QLatin1Char('|') + staff.SyokuinName() + QLatin1Char('|') + staff.Seibetu();
+         }},
+        {"version", [](TZXOpenKey& key) { key.ZXEnvVersion()->SetNumber(4); },
+         [](TZXOpenKey& key) { return key.ZXEnvVersion()->GetNumberText(); }},
+        {"benefit", [](TZXOpenKey& key) { key.ZXKyufuKbn()->SetText(QStringLiteral("2")); },
+         [](TZXOpenKey& key) { return key.ZXKyufuKbn()->Text(); }},
+    };
+    for (const Member& member : members) {
+        TZXOpenKey filled;
+        member.fill(filled);
+        const QString value = member.state(filled);
+        TZXOpenKey blank;
+        const QString none = member.state(blank);
+        ASSERT_NE(value, none) << member.name;
+        // source filled / never reached, target filled / never reached / reached blank
+        for (bool sourceFilled : {true, false}) {
+            for (int target = 0; target < 3; ++target) {
+                SCOPED_TRACE(std::string(member.name) + (sourceFilled ? " from filled" : " from untouched") +
+                             " into target " + std::to_string(target));
+                TZXOpenKey source;
+                if (sourceFilled)
+                    member.fill(source);
+                TZXOpenKey copy;
+                if (target == 0)
+                    member.fill(copy);
+                else if (target == 2)
+                    member.state(copy);
+                copy.Assign(&source);
+                EXPECT_EQ(member.state(copy), sourceFilled ? value : none);
+                // The source, read only now, was copied as it was.
+                EXPECT_EQ(member.state(source), sourceFilled ? value : none);
+            }
+        }
+        filled.Clear();
+        EXPECT_EQ(member.state(filled), none) << member.name;
+    }
 }
 
 TEST(OpenKey, NumbersInsideAKeyAreNeverNumberedAutomatically)

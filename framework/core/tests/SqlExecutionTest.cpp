@@ -474,6 +474,43 @@ TEST_P(SqlExecutionTest, AColumnReadByPositionFollowsEachStatementsColumns)
     sql.Fin();
 }
 
+// A column read by position into objects of changing kinds reads each by its own kind,
+// as a read by the name does.
+TEST_P(SqlExecutionTest, AColumnReadByPositionReadsEachObjectByItsOwnKind)
+{
+    host.run(QStringLiteral("insert into TEST.値 (ID, 時刻) values (1, 930)"));
+    selectRow(1);
+    TZXSQLColumn column(QStringLiteral("時刻"));
+    const std::function<QString(TZXSQL&, const std::function<void(TObject*)>&)> reads[] = {
+        [](TZXSQL&, const auto& load) { TZXNumber o; load(&o); return QStringLiteral("number ") + o.GetValueText(); },
+        [](TZXSQL&, const auto& load) { TZXTime o; load(&o); return QStringLiteral("time ") + o.Time(); },
+        [](TZXSQL&, const auto& load) { TZXText o; load(&o); return QStringLiteral("text ") + o.Text(); },
+        [](TZXSQL&, const auto& load) {
+            TZXFloat o;
+            o.SetPrecision(1);
+            load(&o);
+            return QStringLiteral("float ") + o.GetValueText();
+        },
+        [](TZXSQL&, const auto& load) { TZXSyokuinID o; load(&o); return QStringLiteral("staff ") + o.GetValueText(); },
+        [](TZXSQL&, const auto& load) { TZXBoolean o; o.SetValue(true); load(&o); return QStringLiteral("untouched ") + o.GetValueText(); },
+    };
+    QStringList byName;
+    QStringList byPosition;
+    // Each kind after each other kind, and twice in a row.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& read : reads) {
+            for (int again = 0; again < 2; ++again) {
+                byName << read(sql, [this](TObject* o) { sql.LoadClass(QStringLiteral("時刻"), o); });
+                byPosition << read(sql, [this, &column](TObject* o) { sql.LoadClass(column, o); });
+            }
+        }
+    }
+    EXPECT_EQ(byPosition, byName);
+    EXPECT_EQ(byName.mid(0, 12),
+              (QStringList{"number 930", "number 930", "time 0930", "time 0930", "text 930", "text 930",
+                           "float 930.0", "float 930.0", "staff 930", "staff 930", "untouched 2", "untouched 2"}));
+}
+
 TEST_P(SqlExecutionTest, TimeLoadsFromHhmmTextOrFromMinutes)
 {
     host.run(QStringLiteral("insert into TEST.値 (ID, 文字, 時刻) values (1, '0845', 525)"));
