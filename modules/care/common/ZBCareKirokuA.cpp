@@ -161,32 +161,8 @@ bool TZBCareKirokuImage::DeleteDB()
 
 TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 {
-    // The two keys and the nineteen members registered below.
-    KeyReserve(2);
-    MemberReserve(MemberCount() + 19);
-    FKirokuDate = KeyInsert(std::make_unique<TZXDate>());
-    FKirokuID = KeyInsert(std::make_unique<TZXAutoNumber>());
-    AutoNumberInsert(FKirokuID, atSaving);
-    FKirokuID->OnGetNewNumber = [this] { return ZXGetNewNumber(); };
-    FRoleID = MemberInsert(std::make_unique<TZXNumber>());
-    FSubjectID = MemberInsert(std::make_unique<TZXNumber>());
-    FRiyosya = MemberInsert(std::make_unique<TZXRiyosyaID>());
-    FRoomGroupID = MemberInsert(std::make_unique<TZXNumber>());
-    FCKKomokuID = MemberInsert(std::make_unique<TZXNumber>());
-    FTaisyoSpanKbn = MemberInsert(std::make_unique<TZXNumber>());
-    FKirokuTime = MemberInsert(std::make_unique<TZXTime>());
-    FTokki = MemberInsert(std::make_unique<TZXText>());
-    FTransKobetu = MemberInsert(std::make_unique<TZXBoolean>());
-    FUpdateInfoEx = MemberInsert(std::make_unique<TZXUpdateInfoEx>());
-    FIsNewData = MemberInsert(std::make_unique<TZXBoolean>());
-    FEdit_KirokuDate = MemberInsert(std::make_unique<TZXDate>());
-    FEdit_KirokuTime = MemberInsert(std::make_unique<TZXTime>());
-    FEdit_Tokki = MemberInsert(std::make_unique<TZXText>());
-    FMobileID = MemberInsert(std::make_unique<TZXText>());
-    FKirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
-    FEdit_KirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
-    FWarningLevelID = MemberInsert(std::make_unique<TZXNumber>());
-    FEdit_WarningLevelID = MemberInsert(std::make_unique<TZXNumber>());
+    AutoNumberInsert(&FKirokuID, atSaving);
+    FKirokuID.OnGetNewNumber = [this] { return ZXGetNewNumber(); };
 }
 
 TZBCareKiroku::~TZBCareKiroku() = default;
@@ -323,9 +299,46 @@ TZXNumber* TZBCareKiroku::V_Juni_RoomID() const
     return partOf(FV_Juni_RoomID, this, newValue<TZXNumber>);
 }
 
+std::array<TZXFieldType*, 2> TZBCareKiroku::KeyMembers() const
+{
+    return {&FKirokuDate, &FKirokuID};
+}
+
+std::array<TZXFieldType*, 14> TZBCareKiroku::ContentMembers() const
+{
+    return {&FRoleID,        &FSubjectID,    &FRiyosya,   &FRoomGroupID, &FCKKomokuID,
+            &FTaisyoSpanKbn, &FKirokuTime,   &FTokki,     &FTransKobetu, &FUpdateInfoEx,
+            &FIsNewData,     &FMobileID,     &FKirokusyaID, &FWarningLevelID};
+}
+
+std::array<TZXFieldType*, 5> TZBCareKiroku::SnapshotMembers() const
+{
+    return {&FEdit_KirokuDate, &FEdit_KirokuTime, &FEdit_Tokki, &FEdit_KirokusyaID, &FEdit_WarningLevelID};
+}
+
+namespace {
+
+template <std::size_t N>
+void clearMembers(const std::array<TZXFieldType*, N>& members)
+{
+    for (TZXFieldType* member : members)
+        member->Clear();
+}
+
+template <std::size_t N>
+void assignMembers(const std::array<TZXFieldType*, N>& targets, const std::array<TZXFieldType*, N>& sources)
+{
+    for (std::size_t index = 0; index < N; ++index)
+        targets[index]->Assign(sources[index]);
+}
+
+} // namespace
+
 void TZBCareKiroku::Clear()
 {
     TZXKirokuKomokuValue::Clear();
+    clearMembers(ContentMembers());
+    clearMembers(SnapshotMembers());
     clearPart(FV_RoomID);
     clearPart(FV_RoomName);
     clearPart(FV_Juni_RoomGroupID);
@@ -338,12 +351,27 @@ void TZBCareKiroku::Clear()
     clearPart(FCareKirokuImageList);
 }
 
+void TZBCareKiroku::ClearAll()
+{
+    clearMembers(KeyMembers());
+    TZXKirokuKomokuValue::ClearAll();
+}
+
 void TZBCareKiroku::Assign(const TZXObject* Source)
 {
     TZXKirokuKomokuValue::Assign(Source);
     const auto* source = zx::zx_cast<TZBCareKiroku>(Source);
     if (source != nullptr && source != this)
-        AssignParts(*source, true);
+        AssignRecord(*source, true);
+}
+
+void TZBCareKiroku::AssignRecord(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
+{
+    assignMembers(KeyMembers(), ASource.KeyMembers());
+    assignMembers(ContentMembers(), ASource.ContentMembers());
+    if (AWithEditSnapshot)
+        assignMembers(SnapshotMembers(), ASource.SnapshotMembers());
+    AssignParts(ASource, AWithEditSnapshot);
 }
 
 void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
@@ -369,10 +397,10 @@ TZBCareKirokuImage* TZBCareKiroku::CareKirokuImage(int AIndex) const
 
 TDateTime TZBCareKiroku::GetKirokuDateTime() const
 {
-    const TDateTime day = std::floor(FKirokuDate->Date());
-    if (FKirokuTime->IsNull())
+    const TDateTime day = std::floor(FKirokuDate.Date());
+    if (FKirokuTime.IsNull())
         return day;
-    return day + FKirokuTime->ValueMin() / 1440.0;
+    return day + FKirokuTime.ValueMin() / 1440.0;
 }
 
 void TZBCareKiroku::AddKeyWhere(TZXSQL& ASql, const QString& AAlias) const
@@ -389,7 +417,7 @@ int TZBCareKiroku::ZXGetNewNumber()
     sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
     sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
     sql.AddWhereEqual(QStringLiteral("ユーザーID"), ZXOpenKey()->ZXUserID());
-    sql.AddWhereEqual(QStringLiteral("記録日"), FKirokuDate);
+    sql.AddWhereEqual(QStringLiteral("記録日"), &FKirokuDate);
     sql.Run();
     if (sql.Error())
         return 0;
@@ -400,17 +428,17 @@ int TZBCareKiroku::ZXGetNewNumber()
 
 void TZBCareKiroku::CopyToEditMember()
 {
-    FEdit_KirokuDate->Assign(FKirokuDate);
-    FEdit_KirokuTime->Assign(FKirokuTime);
-    FEdit_Tokki->Assign(FTokki);
+    FEdit_KirokuDate.Assign(&FKirokuDate);
+    FEdit_KirokuTime.Assign(&FKirokuTime);
+    FEdit_Tokki.Assign(&FTokki);
     TZXKirokuKomokuValue* value = Edit_KirokuKomokuValue();
     value->ClassTypeName()->Assign(ClassTypeName());
     value->KirokusuKbn()->Assign(KirokusuKbn());
     value->ValueAssign(this);
     assignPart(FEdit_StateList, FStateList, this, newStateList);
     assignPart(FEdit_FrTransInfo, FFrTransInfo, this, newTransInfo);
-    FEdit_KirokusyaID->Assign(FKirokusyaID);
-    FEdit_WarningLevelID->Assign(FWarningLevelID);
+    FEdit_KirokusyaID.Assign(&FKirokusyaID);
+    FEdit_WarningLevelID.Assign(&FWarningLevelID);
 }
 
 bool TZBCareKiroku::IsStateListChanged() const
@@ -451,17 +479,17 @@ int TZBCareKiroku::GetEditStatus() const
     const TZXKirokuKomokuValue& before = *Edit_KirokuKomokuValue();
     if (!before.IsValueNull() && IsValueNull())
         return 3;
-    const bool sameDay = std::floor(FKirokuDate->Date()) == std::floor(FEdit_KirokuDate->Date()) &&
-                         FKirokuDate->IsNull() == FEdit_KirokuDate->IsNull();
-    const bool changed = !sameDay || FKirokuTime->Time() != FEdit_KirokuTime->Time() ||
-                         FTokki->Text() != FEdit_Tokki->Text() ||
+    const bool sameDay = std::floor(FKirokuDate.Date()) == std::floor(FEdit_KirokuDate.Date()) &&
+                         FKirokuDate.IsNull() == FEdit_KirokuDate.IsNull();
+    const bool changed = !sameDay || FKirokuTime.Time() != FEdit_KirokuTime.Time() ||
+                         FTokki.Text() != FEdit_Tokki.Text() ||
                          valueText(*this) != valueText(before) ||
-                         numberText(FKirokusyaID) != numberText(FEdit_KirokusyaID) ||
-                         numberText(FWarningLevelID) != numberText(FEdit_WarningLevelID) || IsStateListChanged() ||
+                         numberText(&FKirokusyaID) != numberText(&FEdit_KirokusyaID) ||
+                         numberText(&FWarningLevelID) != numberText(&FEdit_WarningLevelID) || IsStateListChanged() ||
                          IsTransListChanged();
     if (!changed)
         return 0;
-    return FIsNewData->Value() ? 1 : 2;
+    return FIsNewData.Value() ? 1 : 2;
 }
 
 struct TZBCareKiroku::RowColumns {
@@ -496,30 +524,30 @@ void TZBCareKiroku::ReadRow(TZXSQL& ASql)
 
 void TZBCareKiroku::ReadRow(TZXSQL& ASql, RowColumns& AColumns)
 {
-    ASql.LoadClass(AColumns.RoleID, FRoleID);
-    ASql.LoadClass(AColumns.SubjectID, FSubjectID);
-    ASql.LoadClass(AColumns.Riyosya, FRiyosya);
-    ASql.LoadClass(AColumns.RoomGroupID, FRoomGroupID);
-    ASql.LoadClass(AColumns.CKKomokuID, FCKKomokuID);
-    ASql.LoadClass(AColumns.TaisyoSpanKbn, FTaisyoSpanKbn);
-    ASql.LoadClass(AColumns.KirokuTime, FKirokuTime);
-    ASql.LoadClass(AColumns.Tokki, FTokki);
+    ASql.LoadClass(AColumns.RoleID, &FRoleID);
+    ASql.LoadClass(AColumns.SubjectID, &FSubjectID);
+    ASql.LoadClass(AColumns.Riyosya, &FRiyosya);
+    ASql.LoadClass(AColumns.RoomGroupID, &FRoomGroupID);
+    ASql.LoadClass(AColumns.CKKomokuID, &FCKKomokuID);
+    ASql.LoadClass(AColumns.TaisyoSpanKbn, &FTaisyoSpanKbn);
+    ASql.LoadClass(AColumns.KirokuTime, &FKirokuTime);
+    ASql.LoadClass(AColumns.Tokki, &FTokki);
     ASql.LoadClass(AColumns.KirokusuKbn, KirokusuKbn());
     ASql.LoadClass(AColumns.ValueText, ValueDBText());
     ASql.LoadClass(AColumns.ValueNum, ValueDBNum());
     ASql.LoadClass(AColumns.ValueText2, ValueDBText2());
     ASql.LoadClass(AColumns.ValueNum2, ValueDBNum2());
     DBValueToValue();
-    ASql.LoadBoolean(AColumns.TransKobetu, FTransKobetu, kYes);
+    ASql.LoadBoolean(AColumns.TransKobetu, &FTransKobetu, kYes);
     // The stamps as the builder's LoadUpdateInfoEx reads them.
-    ASql.LoadClass(AColumns.Created, FUpdateInfoEx->SakuseiDateTime());
-    ASql.LoadClass(AColumns.Creator, FUpdateInfoEx->SakuseisyaID());
-    ASql.LoadClass(AColumns.Updated, FUpdateInfoEx->KosinDateTime());
-    ASql.LoadClass(AColumns.Updater, FUpdateInfoEx->KosinsyaID());
-    KomokuID()->Assign(FCKKomokuID);
-    ASql.LoadClass(AColumns.MobileID, FMobileID);
-    ASql.LoadClass(AColumns.KirokusyaID, FKirokusyaID);
-    ASql.LoadClass(AColumns.WarningLevelID, FWarningLevelID);
+    ASql.LoadClass(AColumns.Created, FUpdateInfoEx.SakuseiDateTime());
+    ASql.LoadClass(AColumns.Creator, FUpdateInfoEx.SakuseisyaID());
+    ASql.LoadClass(AColumns.Updated, FUpdateInfoEx.KosinDateTime());
+    ASql.LoadClass(AColumns.Updater, FUpdateInfoEx.KosinsyaID());
+    KomokuID()->Assign(&FCKKomokuID);
+    ASql.LoadClass(AColumns.MobileID, &FMobileID);
+    ASql.LoadClass(AColumns.KirokusyaID, &FKirokusyaID);
+    ASql.LoadClass(AColumns.WarningLevelID, &FWarningLevelID);
 }
 
 void TZBCareKiroku::PrepareTransSource()
@@ -529,8 +557,8 @@ void TZBCareKiroku::PrepareTransSource()
     source->KirokuKbn()->SetNumber(1);
     info->OpenKeyAssign(ZXOpenKey());
     source->OpenKeyAssign(ZXOpenKey());
-    source->KirokuDate()->Assign(FKirokuDate);
-    source->KirokuID()->Assign(FKirokuID);
+    source->KirokuDate()->Assign(&FKirokuDate);
+    source->KirokuID()->Assign(&FKirokuID);
 }
 
 bool TZBCareKiroku::LoadFromDB()
@@ -583,12 +611,12 @@ bool TZBCareKiroku::LoadFromDB()
 
 bool TZBCareKiroku::SaveToDB()
 {
-    if (FKirokuID->IsNull()) {
+    if (FKirokuID.IsNull()) {
         TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
+        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate.Date());
         if (number <= 0)
             return false;
-        FKirokuID->SetNumber(number);
+        FKirokuID.SetNumber(number);
     }
     PrepareTransSource();
     if (!TZXKirokuKomokuValue::SaveToDB())
@@ -602,35 +630,35 @@ bool TZBCareKiroku::SaveToDB()
     sql.Ini(gFuncParam->clQuery1, rmInsert);
     sql.AddTable(kRecordTable);
     saveRecordKey(sql, *this);
-    sql.SaveClass(QStringLiteral("主体ID"), FSubjectID);
-    sql.SaveClass(QStringLiteral("利用者ID"), FRiyosya);
-    sql.SaveClass(QStringLiteral("居室グループID"), FRoomGroupID);
-    sql.SaveClass(QStringLiteral("ケア記録項目ID"), FCKKomokuID);
-    sql.SaveClass(QStringLiteral("対象範囲区分"), FTaisyoSpanKbn);
-    sql.SaveClass(QStringLiteral("記録時間"), FKirokuTime);
-    sql.SaveClass(QStringLiteral("特記事項"), FTokki);
-    sql.SaveClass(QStringLiteral("役割ID"), FRoleID);
+    sql.SaveClass(QStringLiteral("主体ID"), &FSubjectID);
+    sql.SaveClass(QStringLiteral("利用者ID"), &FRiyosya);
+    sql.SaveClass(QStringLiteral("居室グループID"), &FRoomGroupID);
+    sql.SaveClass(QStringLiteral("ケア記録項目ID"), &FCKKomokuID);
+    sql.SaveClass(QStringLiteral("対象範囲区分"), &FTaisyoSpanKbn);
+    sql.SaveClass(QStringLiteral("記録時間"), &FKirokuTime);
+    sql.SaveClass(QStringLiteral("特記事項"), &FTokki);
+    sql.SaveClass(QStringLiteral("役割ID"), &FRoleID);
     ValueToDBValue();
     sql.SaveClass(QStringLiteral("記録数区分"), KirokusuKbn());
     sql.SaveClass(QStringLiteral("記録値TEXT"), ValueDBText());
     sql.SaveClass(QStringLiteral("記録値NUM"), ValueDBNum());
     sql.SaveClass(QStringLiteral("記録値TEXT2"), ValueDBText2());
     sql.SaveClass(QStringLiteral("記録値NUM2"), ValueDBNum2());
-    sql.SaveBoolean(QStringLiteral("転送先個別指定"), FTransKobetu, kNo, kYes);
+    sql.SaveBoolean(QStringLiteral("転送先個別指定"), &FTransKobetu, kNo, kYes);
     const bool isNew = DataStatus() == dsNewData;
-    if (isNew || FUpdateInfoEx->SakuseiDateTime()->IsNull())
-        FUpdateInfoEx->SakuseiDateTime()->SetDate2(now);
-    if (isNew || FUpdateInfoEx->SakuseisyaID()->IsNull())
-        FUpdateInfoEx->SakuseisyaID()->Assign(ZXOpenKey()->ZXUserID());
-    FUpdateInfoEx->KosinDateTime()->SetDate2(now);
-    FUpdateInfoEx->KosinsyaID()->Assign(ZXOpenKey()->ZXUserID());
-    sql.SaveClass(QStringLiteral("作成日時"), FUpdateInfoEx->SakuseiDateTime());
-    sql.SaveClass(QStringLiteral("作成者ID"), FUpdateInfoEx->SakuseisyaID());
-    sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx->KosinDateTime());
-    sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx->KosinsyaID());
-    sql.SaveClass(QStringLiteral("端末認証ID"), FMobileID);
-    sql.SaveClass(QStringLiteral("記録者ID"), FKirokusyaID);
-    sql.SaveClass(QStringLiteral("警告レベルID"), FWarningLevelID);
+    if (isNew || FUpdateInfoEx.SakuseiDateTime()->IsNull())
+        FUpdateInfoEx.SakuseiDateTime()->SetDate2(now);
+    if (isNew || FUpdateInfoEx.SakuseisyaID()->IsNull())
+        FUpdateInfoEx.SakuseisyaID()->Assign(ZXOpenKey()->ZXUserID());
+    FUpdateInfoEx.KosinDateTime()->SetDate2(now);
+    FUpdateInfoEx.KosinsyaID()->Assign(ZXOpenKey()->ZXUserID());
+    sql.SaveClass(QStringLiteral("作成日時"), FUpdateInfoEx.SakuseiDateTime());
+    sql.SaveClass(QStringLiteral("作成者ID"), FUpdateInfoEx.SakuseisyaID());
+    sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx.KosinDateTime());
+    sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx.KosinsyaID());
+    sql.SaveClass(QStringLiteral("端末認証ID"), &FMobileID);
+    sql.SaveClass(QStringLiteral("記録者ID"), &FKirokusyaID);
+    sql.SaveClass(QStringLiteral("警告レベルID"), &FWarningLevelID);
     sql.Run();
     if (sql.Error())
         return false;

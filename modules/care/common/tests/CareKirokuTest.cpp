@@ -87,13 +87,15 @@ TEST(CareKirokuEditStatus, FollowsTheSnapshot)
     EXPECT_EQ(stored.GetEditStatus(), 3);
 }
 
-// The parts a record makes when first reached: each filled, copied and cleared as the
-// registered members are. A part the source never reached copies as an empty one.
+// The members the record holds itself and the parts it makes when first reached: each
+// filled, copied and cleared as the registered members are (keys only by ClearAll). A
+// part the source never reached copies as an empty one.
 struct PartCase {
     const char* name;
     std::function<void(TZBCareKiroku&)> fill;
     std::function<bool(const TZBCareKiroku&)> holds;
     bool inEditSnapshot;
+    bool isKey = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const PartCase& part)
@@ -123,7 +125,61 @@ bool holdsTransfer(const TZXFrTransInfo& info)
     return info.ToTransList()->Count() == 1 && info.ToTrans(0)->RoomGroupID()->Number() == 5;
 }
 
+const TDateTime kMay2 = rtl::encodeDate(2024, 5, 2);
+
 const PartCase kParts[] = {
+    {"keys",
+     [](TZBCareKiroku& r) {
+         r.KirokuDate()->SetDate(kMay2);
+         r.KirokuID()->SetNumber(42);
+     },
+     [](const TZBCareKiroku& r) {
+         return !r.KirokuDate()->IsNull() && r.KirokuDate()->Date() == kMay2 && !r.KirokuID()->IsNull() &&
+                r.KirokuID()->Number() == 42;
+     },
+     false, true},
+    {"members",
+     [](TZBCareKiroku& r) {
+         r.RoleID()->SetNumber(7);
+         r.SubjectID()->SetNumber(2);
+         r.Riyosya()->SetRiyosyaID(QStringLiteral("R9"));
+         r.Riyosya()->SetRiyosyaName(QStringLiteral("山田 花子"));
+         r.RoomGroupID()->SetNumber(4);
+         r.CKKomokuID()->SetNumber(9);
+         r.TaisyoSpanKbn()->SetNumber(3);
+         r.KirokuTime()->SetTime(QStringLiteral("0930"));
+         r.Tokki()->SetText(QStringLiteral("食欲なし"));
+         r.TransKobetu()->SetValue(true);
+         r.UpdateInfoEx()->KosinsyaID()->SetNumber(8);
+         r.IsNewData()->SetValue(false);
+         r.MobileID()->SetText(QStringLiteral("M1"));
+         r.KirokusyaID()->SetNumber(77);
+         r.WarningLevelID()->SetNumber(2);
+     },
+     [](const TZBCareKiroku& r) {
+         return r.RoleID()->Number() == 7 && r.SubjectID()->Number() == 2 && r.Riyosya()->RiyosyaID().startsWith(QLatin1String("R9*")) &&
+                r.Riyosya()->RiyosyaName() == QStringLiteral("山田 花子") && r.RoomGroupID()->Number() == 4 &&
+                r.CKKomokuID()->Number() == 9 && r.TaisyoSpanKbn()->Number() == 3 &&
+                r.KirokuTime()->Time() == QLatin1String("0930") && r.Tokki()->Text() == QStringLiteral("食欲なし") &&
+                r.TransKobetu()->Value() && r.UpdateInfoEx()->KosinsyaID()->Number() == 8 && !r.IsNewData()->Value() &&
+                r.MobileID()->Text() == QLatin1String("M1") && r.KirokusyaID()->Number() == 77 &&
+                r.WarningLevelID()->Number() == 2;
+     },
+     false},
+    {"edit members",
+     [](TZBCareKiroku& r) {
+         r.Edit_KirokuDate()->SetDate(kMay2);
+         r.Edit_KirokuTime()->SetTime(QStringLiteral("0930"));
+         r.Edit_Tokki()->SetText(QStringLiteral("食欲なし"));
+         r.Edit_KirokusyaID()->SetNumber(77);
+         r.Edit_WarningLevelID()->SetNumber(2);
+     },
+     [](const TZBCareKiroku& r) {
+         return r.Edit_KirokuDate()->Date() == kMay2 && r.Edit_KirokuTime()->Time() == QLatin1String("0930") &&
+                r.Edit_Tokki()->Text() == QStringLiteral("食欲なし") && r.Edit_KirokusyaID()->Number() == 77 &&
+                r.Edit_WarningLevelID()->Number() == 2;
+     },
+     true},
     {"states", [](TZBCareKiroku& r) { addState(*r.StateList()); },
      [](const TZBCareKiroku& r) { return holdsState(*r.StateList()); }, false},
     {"transfers", [](TZBCareKiroku& r) { addTransfer(*r.FrTransInfo()); },
@@ -189,6 +245,8 @@ TEST_P(CareKirokuPartTest, ClearEmptiesThePart)
     newNumberRecord(record, rtl::encodeDate(2024, 4, 1));
     part.fill(record);
     record.Clear();
+    EXPECT_EQ(part.holds(record), part.isKey);
+    record.ClearAll();
     EXPECT_FALSE(part.holds(record));
 }
 
@@ -198,9 +256,9 @@ TEST_P(CareKirokuPartTest, ACopyWithoutTheSnapshotTakesOnlyTheRecordsOwnParts)
     TZBCareKiroku filled;
     part.fill(filled);
     TZBCareKiroku copy;
-    copy.AssignParts(filled, false);
+    copy.AssignRecord(filled, false);
     EXPECT_EQ(part.holds(copy), !part.inEditSnapshot);
-    copy.AssignParts(filled, true);
+    copy.AssignRecord(filled, true);
     EXPECT_TRUE(part.holds(copy));
 }
 
