@@ -18,8 +18,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <type_traits>
@@ -892,6 +893,27 @@ T* bind(std::vector<std::unique_ptr<TObject>>& bound)
     return static_cast<T*>(bound.back().get());
 }
 
+// Two texts joined by a space, the last join kept: the rows of one resident (or staff
+// member) follow one another in a day's load, and their records then share one text
+// instead of each joining its own.
+class JoinedText {
+public:
+    const QString& of(const QString& AFirst, const QString& ASecond)
+    {
+        if (!FJoined || AFirst != FFirst || ASecond != FSecond) {
+            FFirst = AFirst;
+            FSecond = ASecond;
+            FJoined = AFirst + QLatin1Char(' ') + ASecond;
+        }
+        return *FJoined;
+    }
+
+private:
+    QString FFirst;
+    QString FSecond;
+    std::optional<QString> FJoined;
+};
+
 } // namespace
 
 TZBCareKirokuView::TZBCareKirokuView(TObject* AOwner) : TZXBasic(AOwner)
@@ -1058,6 +1080,7 @@ bool TZBCareKirokuView::LoadFromDB()
         familyName(QStringLiteral("氏名姓")), givenName(QStringLiteral("氏名名")),
         familyKana(QStringLiteral("氏名姓カナ")), givenKana(QStringLiteral("氏名名カナ")), sex(QStringLiteral("性別")),
         comments(QStringLiteral("補足コメント")), staffFamily(QStringLiteral("職員姓")), staffGiven(QStringLiteral("職員名"));
+    JoinedText name, kana, nameWithComment, staffName;
     for (; !sql.GetEOF(); sql.Next()) {
         auto* record = zx::zx_cast<TZBCareKiroku>(FCareKirokuList->ZXAdd());
         record->OpenKeyAssign(ZXOpenKey());
@@ -1067,18 +1090,20 @@ bool TZBCareKirokuView::LoadFromDB()
         sql.LoadClass(kirokuDate, record->KirokuDate());
         sql.LoadClass(kirokuID, record->KirokuID());
         record->SetClassTypeName(sql.LoadInteger(componentID));
-        record->ValueFloat()->SetPrecision(sql.LoadInteger(decimals));
+        // A new decimal value shows no decimals and takes no negative count: the value is
+        // made here only for a count it takes (it is made on demand otherwise).
+        if (const int precision = sql.LoadInteger(decimals); precision > 0)
+            record->ValueFloat()->SetPrecision(precision);
         record->ReadRow(sql, recordColumns);
         TZXRiyosyaID& person = *record->Riyosya();
-        person.SetRiyosyaName(sql.LoadString(familyName) + QLatin1Char(' ') + sql.LoadString(givenName));
-        person.SetRiyosyaKanaName(sql.LoadString(familyKana) + QLatin1Char(' ') + sql.LoadString(givenKana));
+        person.SetRiyosyaName(name.of(sql.LoadString(familyName), sql.LoadString(givenName)));
+        person.SetRiyosyaKanaName(kana.of(sql.LoadString(familyKana), sql.LoadString(givenKana)));
         person.SetSeibetu(sql.LoadString(sex));
         const QString comment = sql.LoadString(comments);
         person.SetRiyosyaNameWithComment(comment.isEmpty() ? person.RiyosyaName()
-                                                           : person.RiyosyaName() + QLatin1Char(' ') + comment);
+                                                           : nameWithComment.of(person.RiyosyaName(), comment));
         if (!record->KirokusyaID()->IsNull())
-            record->KirokusyaID()->SetSyokuinName(sql.LoadString(staffFamily) + QLatin1Char(' ') +
-                                                  sql.LoadString(staffGiven));
+            record->KirokusyaID()->SetSyokuinName(staffName.of(sql.LoadString(staffFamily), sql.LoadString(staffGiven)));
         record->IsNewData()->SetValue(false);
         // With states and transfer targets to come, the snapshot is taken once they are in.
         if (snapshot && FCIsNotLoadState->Value())
@@ -1090,15 +1115,21 @@ bool TZBCareKirokuView::LoadFromDB()
 
     // The rows of the sub-queries go to the loaded records they belong to, found by
     // their key through an index of the list (a day holds thousands of records).
+    // The index is one sorted block, the first record of a key found first.
     using RecordKey = std::tuple<int, int, int, qint64, int>;
-    std::map<RecordKey, TZBCareKiroku*> byKey;
+    using Indexed = std::pair<RecordKey, TZBCareKiroku*>;
+    std::vector<Indexed> byKey;
+    byKey.reserve(size_t(FCareKirokuList->Count()));
     for (int index = 0; index < FCareKirokuList->Count(); ++index) {
         TZBCareKiroku* record = CareKiroku(index);
         const TZXOpenKey& key = *record->ZXOpenKey();
-        byKey.emplace(RecordKey{ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()), ZXNumberOf(key.ZXUserID()),
-                                qint64(std::floor(record->KirokuDate()->Date())), ZXNumberOf(record->KirokuID())},
-                      record);
+        byKey.emplace_back(RecordKey{ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()),
+                                     ZXNumberOf(key.ZXUserID()), qint64(std::floor(record->KirokuDate()->Date())),
+                                     ZXNumberOf(record->KirokuID())},
+                           record);
     }
+    const auto keyLess = [](const Indexed& a, const Indexed& b) { return a.first < b.first; };
+    std::stable_sort(byKey.begin(), byKey.end(), keyLess);
     // The key columns of a sub-query's rows, named with the prefix.
     struct KeyColumns {
         explicit KeyColumns(const QString& prefix)
@@ -1109,11 +1140,12 @@ bool TZBCareKirokuView::LoadFromDB()
         }
         TZXSQLColumn group, project, user, date, id;
     };
-    const auto recordOfRow = [&byKey](TZXSQL& row, KeyColumns& key) -> TZBCareKiroku* {
-        const auto found = byKey.find(RecordKey{row.LoadInteger(key.group), row.LoadInteger(key.project),
-                                                row.LoadInteger(key.user),
-                                                qint64(std::floor(row.LoadDateTime(key.date))), row.LoadInteger(key.id)});
-        return found == byKey.end() ? nullptr : found->second;
+    const auto recordOfRow = [&byKey, &keyLess](TZXSQL& row, KeyColumns& key) -> TZBCareKiroku* {
+        const Indexed wanted{RecordKey{row.LoadInteger(key.group), row.LoadInteger(key.project), row.LoadInteger(key.user),
+                                       qint64(std::floor(row.LoadDateTime(key.date))), row.LoadInteger(key.id)},
+                             nullptr};
+        const auto found = std::lower_bound(byKey.begin(), byKey.end(), wanted, keyLess);
+        return found == byKey.end() || found->first != wanted.first ? nullptr : found->second;
     };
     KeyColumns ownKey{QString()};
     KeyColumns sourceKey{QStringLiteral("転送元")};

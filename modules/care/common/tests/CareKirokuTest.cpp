@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -544,6 +545,54 @@ TEST_P(CareKirokuTest, ADayLoadsInFourQueriesWithStatesTransfersAndPictureList)
         EXPECT_EQ(counter.statementsSeen(), 1);
     }
     EXPECT_EQ(quiet.CareKirokuList()->Count(), 2);
+}
+
+// Two residents of one family name and two recorders of one family name, their records
+// read grouped by resident and interleaved by time: each record shows its own names.
+TEST_P(CareKirokuTest, EveryLoadedRecordShowsItsOwnResidentsAndRecordersNames)
+{
+    run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 補足コメント) "
+        "values ('R2*************', '山田', '一郎', 'ヤマダ', 'イチロウ', '要注意')");
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (5, '看護', '花子')");
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (6, '看護', '次郎')");
+    const struct {
+        const char* time;
+        const char* resident;
+        int recorder; // 0 for none
+    } records[] = {{"0800", "R1", 5}, {"0900", "R2", 6}, {"1000", "R1", 6}, {"1100", "R2", 0}, {"1200", "R2", 5}};
+    for (const auto& spec : records) {
+        auto record = std::make_unique<TZBCareKiroku>();
+        newNumberRecord(*record, day(1));
+        record->Riyosya()->SetRiyosyaID(QString::fromLatin1(spec.resident));
+        record->KirokuTime()->SetTime(QString::fromLatin1(spec.time));
+        record->ValueNumber()->SetNumber(1);
+        if (spec.recorder != 0)
+            record->KirokusyaID()->SetNumber(spec.recorder);
+        ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    }
+    for (const char* sort : {"", "2"}) {
+        SCOPED_TRACE(sort);
+        TZBCareKirokuView view;
+        view.CSortJun()->SetText(QString::fromLatin1(sort));
+        loadDay(view, day(1));
+        ASSERT_EQ(view.CareKirokuList()->Count(), 5);
+        for (int index = 0; index < view.CareKirokuList()->Count(); ++index) {
+            const TZBCareKiroku& record = *view.CareKiroku(index);
+            const auto& spec = *std::find_if(std::begin(records), std::end(records), [&](const auto& r) {
+                return record.KirokuTime()->Time() == QLatin1String(r.time);
+            });
+            SCOPED_TRACE(spec.time);
+            const bool first = QLatin1String(spec.resident) == QLatin1String("R1");
+            const TZXRiyosyaID& person = *record.Riyosya();
+            EXPECT_EQ(person.RiyosyaName(), first ? QStringLiteral("山田 花子") : QStringLiteral("山田 一郎"));
+            EXPECT_EQ(person.RiyosyaKanaName(), first ? QStringLiteral("ヤマダ ハナコ") : QStringLiteral("ヤマダ イチロウ"));
+            EXPECT_EQ(person.GetRiyosyaNameWithComment(),
+                      first ? QStringLiteral("山田 花子") : QStringLiteral("山田 一郎 要注意"));
+            EXPECT_EQ(record.KirokusyaID()->SyokuinName(), spec.recorder == 5   ? QStringLiteral("看護 花子")
+                                                           : spec.recorder == 6 ? QStringLiteral("看護 次郎")
+                                                                                : QString());
+        }
+    }
 }
 
 TEST_P(CareKirokuTest, EveryLoadedRecordCarriesItsOwnStatesAndTransfersHoweverTheViewIsNarrowed)
