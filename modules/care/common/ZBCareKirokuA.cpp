@@ -18,8 +18,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <type_traits>
@@ -161,32 +162,8 @@ bool TZBCareKirokuImage::DeleteDB()
 
 TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 {
-    // The two keys and the nineteen members registered below.
-    KeyReserve(2);
-    MemberReserve(MemberCount() + 19);
-    FKirokuDate = KeyInsert(std::make_unique<TZXDate>());
-    FKirokuID = KeyInsert(std::make_unique<TZXAutoNumber>());
-    AutoNumberInsert(FKirokuID, atSaving);
-    FKirokuID->OnGetNewNumber = [this] { return ZXGetNewNumber(); };
-    FRoleID = MemberInsert(std::make_unique<TZXNumber>());
-    FSubjectID = MemberInsert(std::make_unique<TZXNumber>());
-    FRiyosya = MemberInsert(std::make_unique<TZXRiyosyaID>());
-    FRoomGroupID = MemberInsert(std::make_unique<TZXNumber>());
-    FCKKomokuID = MemberInsert(std::make_unique<TZXNumber>());
-    FTaisyoSpanKbn = MemberInsert(std::make_unique<TZXNumber>());
-    FKirokuTime = MemberInsert(std::make_unique<TZXTime>());
-    FTokki = MemberInsert(std::make_unique<TZXText>());
-    FTransKobetu = MemberInsert(std::make_unique<TZXBoolean>());
-    FUpdateInfoEx = MemberInsert(std::make_unique<TZXUpdateInfoEx>());
-    FIsNewData = MemberInsert(std::make_unique<TZXBoolean>());
-    FEdit_KirokuDate = MemberInsert(std::make_unique<TZXDate>());
-    FEdit_KirokuTime = MemberInsert(std::make_unique<TZXTime>());
-    FEdit_Tokki = MemberInsert(std::make_unique<TZXText>());
-    FMobileID = MemberInsert(std::make_unique<TZXText>());
-    FKirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
-    FEdit_KirokusyaID = MemberInsert(std::make_unique<TZXSyokuinID>());
-    FWarningLevelID = MemberInsert(std::make_unique<TZXNumber>());
-    FEdit_WarningLevelID = MemberInsert(std::make_unique<TZXNumber>());
+    AutoNumberInsert(&FKirokuID, atSaving);
+    FKirokuID.OnGetNewNumber = [this] { return ZXGetNewNumber(); };
 }
 
 TZBCareKiroku::~TZBCareKiroku() = default;
@@ -323,9 +300,46 @@ TZXNumber* TZBCareKiroku::V_Juni_RoomID() const
     return partOf(FV_Juni_RoomID, this, newValue<TZXNumber>);
 }
 
+std::array<TZXFieldType*, 2> TZBCareKiroku::KeyMembers() const
+{
+    return {&FKirokuDate, &FKirokuID};
+}
+
+std::array<TZXFieldType*, 14> TZBCareKiroku::ContentMembers() const
+{
+    return {&FRoleID,        &FSubjectID,    &FRiyosya,   &FRoomGroupID, &FCKKomokuID,
+            &FTaisyoSpanKbn, &FKirokuTime,   &FTokki,     &FTransKobetu, &FUpdateInfoEx,
+            &FIsNewData,     &FMobileID,     &FKirokusyaID, &FWarningLevelID};
+}
+
+std::array<TZXFieldType*, 5> TZBCareKiroku::SnapshotMembers() const
+{
+    return {&FEdit_KirokuDate, &FEdit_KirokuTime, &FEdit_Tokki, &FEdit_KirokusyaID, &FEdit_WarningLevelID};
+}
+
+namespace {
+
+template <std::size_t N>
+void clearMembers(const std::array<TZXFieldType*, N>& members)
+{
+    for (TZXFieldType* member : members)
+        member->Clear();
+}
+
+template <std::size_t N>
+void assignMembers(const std::array<TZXFieldType*, N>& targets, const std::array<TZXFieldType*, N>& sources)
+{
+    for (std::size_t index = 0; index < N; ++index)
+        targets[index]->Assign(sources[index]);
+}
+
+} // namespace
+
 void TZBCareKiroku::Clear()
 {
     TZXKirokuKomokuValue::Clear();
+    clearMembers(ContentMembers());
+    clearMembers(SnapshotMembers());
     clearPart(FV_RoomID);
     clearPart(FV_RoomName);
     clearPart(FV_Juni_RoomGroupID);
@@ -338,12 +352,27 @@ void TZBCareKiroku::Clear()
     clearPart(FCareKirokuImageList);
 }
 
+void TZBCareKiroku::ClearAll()
+{
+    clearMembers(KeyMembers());
+    TZXKirokuKomokuValue::ClearAll();
+}
+
 void TZBCareKiroku::Assign(const TZXObject* Source)
 {
     TZXKirokuKomokuValue::Assign(Source);
     const auto* source = zx::zx_cast<TZBCareKiroku>(Source);
     if (source != nullptr && source != this)
-        AssignParts(*source, true);
+        AssignRecord(*source, true);
+}
+
+void TZBCareKiroku::AssignRecord(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
+{
+    assignMembers(KeyMembers(), ASource.KeyMembers());
+    assignMembers(ContentMembers(), ASource.ContentMembers());
+    if (AWithEditSnapshot)
+        assignMembers(SnapshotMembers(), ASource.SnapshotMembers());
+    AssignParts(ASource, AWithEditSnapshot);
 }
 
 void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
@@ -369,10 +398,10 @@ TZBCareKirokuImage* TZBCareKiroku::CareKirokuImage(int AIndex) const
 
 TDateTime TZBCareKiroku::GetKirokuDateTime() const
 {
-    const TDateTime day = std::floor(FKirokuDate->Date());
-    if (FKirokuTime->IsNull())
+    const TDateTime day = std::floor(FKirokuDate.Date());
+    if (FKirokuTime.IsNull())
         return day;
-    return day + FKirokuTime->ValueMin() / 1440.0;
+    return day + FKirokuTime.ValueMin() / 1440.0;
 }
 
 void TZBCareKiroku::AddKeyWhere(TZXSQL& ASql, const QString& AAlias) const
@@ -389,7 +418,7 @@ int TZBCareKiroku::ZXGetNewNumber()
     sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
     sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
     sql.AddWhereEqual(QStringLiteral("ユーザーID"), ZXOpenKey()->ZXUserID());
-    sql.AddWhereEqual(QStringLiteral("記録日"), FKirokuDate);
+    sql.AddWhereEqual(QStringLiteral("記録日"), &FKirokuDate);
     sql.Run();
     if (sql.Error())
         return 0;
@@ -400,17 +429,17 @@ int TZBCareKiroku::ZXGetNewNumber()
 
 void TZBCareKiroku::CopyToEditMember()
 {
-    FEdit_KirokuDate->Assign(FKirokuDate);
-    FEdit_KirokuTime->Assign(FKirokuTime);
-    FEdit_Tokki->Assign(FTokki);
+    FEdit_KirokuDate.Assign(&FKirokuDate);
+    FEdit_KirokuTime.Assign(&FKirokuTime);
+    FEdit_Tokki.Assign(&FTokki);
     TZXKirokuKomokuValue* value = Edit_KirokuKomokuValue();
     value->ClassTypeName()->Assign(ClassTypeName());
     value->KirokusuKbn()->Assign(KirokusuKbn());
     value->ValueAssign(this);
     assignPart(FEdit_StateList, FStateList, this, newStateList);
     assignPart(FEdit_FrTransInfo, FFrTransInfo, this, newTransInfo);
-    FEdit_KirokusyaID->Assign(FKirokusyaID);
-    FEdit_WarningLevelID->Assign(FWarningLevelID);
+    FEdit_KirokusyaID.Assign(&FKirokusyaID);
+    FEdit_WarningLevelID.Assign(&FWarningLevelID);
 }
 
 bool TZBCareKiroku::IsStateListChanged() const
@@ -451,17 +480,17 @@ int TZBCareKiroku::GetEditStatus() const
     const TZXKirokuKomokuValue& before = *Edit_KirokuKomokuValue();
     if (!before.IsValueNull() && IsValueNull())
         return 3;
-    const bool sameDay = std::floor(FKirokuDate->Date()) == std::floor(FEdit_KirokuDate->Date()) &&
-                         FKirokuDate->IsNull() == FEdit_KirokuDate->IsNull();
-    const bool changed = !sameDay || FKirokuTime->Time() != FEdit_KirokuTime->Time() ||
-                         FTokki->Text() != FEdit_Tokki->Text() ||
+    const bool sameDay = std::floor(FKirokuDate.Date()) == std::floor(FEdit_KirokuDate.Date()) &&
+                         FKirokuDate.IsNull() == FEdit_KirokuDate.IsNull();
+    const bool changed = !sameDay || FKirokuTime.Time() != FEdit_KirokuTime.Time() ||
+                         FTokki.Text() != FEdit_Tokki.Text() ||
                          valueText(*this) != valueText(before) ||
-                         numberText(FKirokusyaID) != numberText(FEdit_KirokusyaID) ||
-                         numberText(FWarningLevelID) != numberText(FEdit_WarningLevelID) || IsStateListChanged() ||
+                         numberText(&FKirokusyaID) != numberText(&FEdit_KirokusyaID) ||
+                         numberText(&FWarningLevelID) != numberText(&FEdit_WarningLevelID) || IsStateListChanged() ||
                          IsTransListChanged();
     if (!changed)
         return 0;
-    return FIsNewData->Value() ? 1 : 2;
+    return FIsNewData.Value() ? 1 : 2;
 }
 
 struct TZBCareKiroku::RowColumns {
@@ -496,30 +525,30 @@ void TZBCareKiroku::ReadRow(TZXSQL& ASql)
 
 void TZBCareKiroku::ReadRow(TZXSQL& ASql, RowColumns& AColumns)
 {
-    ASql.LoadClass(AColumns.RoleID, FRoleID);
-    ASql.LoadClass(AColumns.SubjectID, FSubjectID);
-    ASql.LoadClass(AColumns.Riyosya, FRiyosya);
-    ASql.LoadClass(AColumns.RoomGroupID, FRoomGroupID);
-    ASql.LoadClass(AColumns.CKKomokuID, FCKKomokuID);
-    ASql.LoadClass(AColumns.TaisyoSpanKbn, FTaisyoSpanKbn);
-    ASql.LoadClass(AColumns.KirokuTime, FKirokuTime);
-    ASql.LoadClass(AColumns.Tokki, FTokki);
+    ASql.LoadClass(AColumns.RoleID, &FRoleID);
+    ASql.LoadClass(AColumns.SubjectID, &FSubjectID);
+    ASql.LoadClass(AColumns.Riyosya, &FRiyosya);
+    ASql.LoadClass(AColumns.RoomGroupID, &FRoomGroupID);
+    ASql.LoadClass(AColumns.CKKomokuID, &FCKKomokuID);
+    ASql.LoadClass(AColumns.TaisyoSpanKbn, &FTaisyoSpanKbn);
+    ASql.LoadClass(AColumns.KirokuTime, &FKirokuTime);
+    ASql.LoadClass(AColumns.Tokki, &FTokki);
     ASql.LoadClass(AColumns.KirokusuKbn, KirokusuKbn());
     ASql.LoadClass(AColumns.ValueText, ValueDBText());
     ASql.LoadClass(AColumns.ValueNum, ValueDBNum());
     ASql.LoadClass(AColumns.ValueText2, ValueDBText2());
     ASql.LoadClass(AColumns.ValueNum2, ValueDBNum2());
     DBValueToValue();
-    ASql.LoadBoolean(AColumns.TransKobetu, FTransKobetu, kYes);
+    ASql.LoadBoolean(AColumns.TransKobetu, &FTransKobetu, kYes);
     // The stamps as the builder's LoadUpdateInfoEx reads them.
-    ASql.LoadClass(AColumns.Created, FUpdateInfoEx->SakuseiDateTime());
-    ASql.LoadClass(AColumns.Creator, FUpdateInfoEx->SakuseisyaID());
-    ASql.LoadClass(AColumns.Updated, FUpdateInfoEx->KosinDateTime());
-    ASql.LoadClass(AColumns.Updater, FUpdateInfoEx->KosinsyaID());
-    KomokuID()->Assign(FCKKomokuID);
-    ASql.LoadClass(AColumns.MobileID, FMobileID);
-    ASql.LoadClass(AColumns.KirokusyaID, FKirokusyaID);
-    ASql.LoadClass(AColumns.WarningLevelID, FWarningLevelID);
+    ASql.LoadClass(AColumns.Created, FUpdateInfoEx.SakuseiDateTime());
+    ASql.LoadClass(AColumns.Creator, FUpdateInfoEx.SakuseisyaID());
+    ASql.LoadClass(AColumns.Updated, FUpdateInfoEx.KosinDateTime());
+    ASql.LoadClass(AColumns.Updater, FUpdateInfoEx.KosinsyaID());
+    KomokuID()->Assign(&FCKKomokuID);
+    ASql.LoadClass(AColumns.MobileID, &FMobileID);
+    ASql.LoadClass(AColumns.KirokusyaID, &FKirokusyaID);
+    ASql.LoadClass(AColumns.WarningLevelID, &FWarningLevelID);
 }
 
 void TZBCareKiroku::PrepareTransSource()
@@ -529,8 +558,8 @@ void TZBCareKiroku::PrepareTransSource()
     source->KirokuKbn()->SetNumber(1);
     info->OpenKeyAssign(ZXOpenKey());
     source->OpenKeyAssign(ZXOpenKey());
-    source->KirokuDate()->Assign(FKirokuDate);
-    source->KirokuID()->Assign(FKirokuID);
+    source->KirokuDate()->Assign(&FKirokuDate);
+    source->KirokuID()->Assign(&FKirokuID);
 }
 
 bool TZBCareKiroku::LoadFromDB()
@@ -583,12 +612,12 @@ bool TZBCareKiroku::LoadFromDB()
 
 bool TZBCareKiroku::SaveToDB()
 {
-    if (FKirokuID->IsNull()) {
+    if (FKirokuID.IsNull()) {
         TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
+        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate.Date());
         if (number <= 0)
             return false;
-        FKirokuID->SetNumber(number);
+        FKirokuID.SetNumber(number);
     }
     PrepareTransSource();
     if (!TZXKirokuKomokuValue::SaveToDB())
@@ -602,35 +631,35 @@ bool TZBCareKiroku::SaveToDB()
     sql.Ini(gFuncParam->clQuery1, rmInsert);
     sql.AddTable(kRecordTable);
     saveRecordKey(sql, *this);
-    sql.SaveClass(QStringLiteral("主体ID"), FSubjectID);
-    sql.SaveClass(QStringLiteral("利用者ID"), FRiyosya);
-    sql.SaveClass(QStringLiteral("居室グループID"), FRoomGroupID);
-    sql.SaveClass(QStringLiteral("ケア記録項目ID"), FCKKomokuID);
-    sql.SaveClass(QStringLiteral("対象範囲区分"), FTaisyoSpanKbn);
-    sql.SaveClass(QStringLiteral("記録時間"), FKirokuTime);
-    sql.SaveClass(QStringLiteral("特記事項"), FTokki);
-    sql.SaveClass(QStringLiteral("役割ID"), FRoleID);
+    sql.SaveClass(QStringLiteral("主体ID"), &FSubjectID);
+    sql.SaveClass(QStringLiteral("利用者ID"), &FRiyosya);
+    sql.SaveClass(QStringLiteral("居室グループID"), &FRoomGroupID);
+    sql.SaveClass(QStringLiteral("ケア記録項目ID"), &FCKKomokuID);
+    sql.SaveClass(QStringLiteral("対象範囲区分"), &FTaisyoSpanKbn);
+    sql.SaveClass(QStringLiteral("記録時間"), &FKirokuTime);
+    sql.SaveClass(QStringLiteral("特記事項"), &FTokki);
+    sql.SaveClass(QStringLiteral("役割ID"), &FRoleID);
     ValueToDBValue();
     sql.SaveClass(QStringLiteral("記録数区分"), KirokusuKbn());
     sql.SaveClass(QStringLiteral("記録値TEXT"), ValueDBText());
     sql.SaveClass(QStringLiteral("記録値NUM"), ValueDBNum());
     sql.SaveClass(QStringLiteral("記録値TEXT2"), ValueDBText2());
     sql.SaveClass(QStringLiteral("記録値NUM2"), ValueDBNum2());
-    sql.SaveBoolean(QStringLiteral("転送先個別指定"), FTransKobetu, kNo, kYes);
+    sql.SaveBoolean(QStringLiteral("転送先個別指定"), &FTransKobetu, kNo, kYes);
     const bool isNew = DataStatus() == dsNewData;
-    if (isNew || FUpdateInfoEx->SakuseiDateTime()->IsNull())
-        FUpdateInfoEx->SakuseiDateTime()->SetDate2(now);
-    if (isNew || FUpdateInfoEx->SakuseisyaID()->IsNull())
-        FUpdateInfoEx->SakuseisyaID()->Assign(ZXOpenKey()->ZXUserID());
-    FUpdateInfoEx->KosinDateTime()->SetDate2(now);
-    FUpdateInfoEx->KosinsyaID()->Assign(ZXOpenKey()->ZXUserID());
-    sql.SaveClass(QStringLiteral("作成日時"), FUpdateInfoEx->SakuseiDateTime());
-    sql.SaveClass(QStringLiteral("作成者ID"), FUpdateInfoEx->SakuseisyaID());
-    sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx->KosinDateTime());
-    sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx->KosinsyaID());
-    sql.SaveClass(QStringLiteral("端末認証ID"), FMobileID);
-    sql.SaveClass(QStringLiteral("記録者ID"), FKirokusyaID);
-    sql.SaveClass(QStringLiteral("警告レベルID"), FWarningLevelID);
+    if (isNew || FUpdateInfoEx.SakuseiDateTime()->IsNull())
+        FUpdateInfoEx.SakuseiDateTime()->SetDate2(now);
+    if (isNew || FUpdateInfoEx.SakuseisyaID()->IsNull())
+        FUpdateInfoEx.SakuseisyaID()->Assign(ZXOpenKey()->ZXUserID());
+    FUpdateInfoEx.KosinDateTime()->SetDate2(now);
+    FUpdateInfoEx.KosinsyaID()->Assign(ZXOpenKey()->ZXUserID());
+    sql.SaveClass(QStringLiteral("作成日時"), FUpdateInfoEx.SakuseiDateTime());
+    sql.SaveClass(QStringLiteral("作成者ID"), FUpdateInfoEx.SakuseisyaID());
+    sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx.KosinDateTime());
+    sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx.KosinsyaID());
+    sql.SaveClass(QStringLiteral("端末認証ID"), &FMobileID);
+    sql.SaveClass(QStringLiteral("記録者ID"), &FKirokusyaID);
+    sql.SaveClass(QStringLiteral("警告レベルID"), &FWarningLevelID);
     sql.Run();
     if (sql.Error())
         return false;
@@ -864,6 +893,27 @@ T* bind(std::vector<std::unique_ptr<TObject>>& bound)
     return static_cast<T*>(bound.back().get());
 }
 
+// Two texts joined by a space, the last join kept: the rows of one resident (or staff
+// member) follow one another in a day's load, and their records then share one text
+// instead of each joining its own.
+class JoinedText {
+public:
+    const QString& of(const QString& AFirst, const QString& ASecond)
+    {
+        if (!FJoined || AFirst != FFirst || ASecond != FSecond) {
+            FFirst = AFirst;
+            FSecond = ASecond;
+            FJoined = AFirst + QLatin1Char(' ') + ASecond;
+        }
+        return *FJoined;
+    }
+
+private:
+    QString FFirst;
+    QString FSecond;
+    std::optional<QString> FJoined;
+};
+
 } // namespace
 
 TZBCareKirokuView::TZBCareKirokuView(TObject* AOwner) : TZXBasic(AOwner)
@@ -1030,6 +1080,7 @@ bool TZBCareKirokuView::LoadFromDB()
         familyName(QStringLiteral("氏名姓")), givenName(QStringLiteral("氏名名")),
         familyKana(QStringLiteral("氏名姓カナ")), givenKana(QStringLiteral("氏名名カナ")), sex(QStringLiteral("性別")),
         comments(QStringLiteral("補足コメント")), staffFamily(QStringLiteral("職員姓")), staffGiven(QStringLiteral("職員名"));
+    JoinedText name, kana, nameWithComment, staffName;
     for (; !sql.GetEOF(); sql.Next()) {
         auto* record = zx::zx_cast<TZBCareKiroku>(FCareKirokuList->ZXAdd());
         record->OpenKeyAssign(ZXOpenKey());
@@ -1039,18 +1090,20 @@ bool TZBCareKirokuView::LoadFromDB()
         sql.LoadClass(kirokuDate, record->KirokuDate());
         sql.LoadClass(kirokuID, record->KirokuID());
         record->SetClassTypeName(sql.LoadInteger(componentID));
-        record->ValueFloat()->SetPrecision(sql.LoadInteger(decimals));
+        // A new decimal value shows no decimals and takes no negative count: the value is
+        // made here only for a count it takes (it is made on demand otherwise).
+        if (const int precision = sql.LoadInteger(decimals); precision > 0)
+            record->ValueFloat()->SetPrecision(precision);
         record->ReadRow(sql, recordColumns);
         TZXRiyosyaID& person = *record->Riyosya();
-        person.SetRiyosyaName(sql.LoadString(familyName) + QLatin1Char(' ') + sql.LoadString(givenName));
-        person.SetRiyosyaKanaName(sql.LoadString(familyKana) + QLatin1Char(' ') + sql.LoadString(givenKana));
+        person.SetRiyosyaName(name.of(sql.LoadString(familyName), sql.LoadString(givenName)));
+        person.SetRiyosyaKanaName(kana.of(sql.LoadString(familyKana), sql.LoadString(givenKana)));
         person.SetSeibetu(sql.LoadString(sex));
         const QString comment = sql.LoadString(comments);
         person.SetRiyosyaNameWithComment(comment.isEmpty() ? person.RiyosyaName()
-                                                           : person.RiyosyaName() + QLatin1Char(' ') + comment);
+                                                           : nameWithComment.of(person.RiyosyaName(), comment));
         if (!record->KirokusyaID()->IsNull())
-            record->KirokusyaID()->SetSyokuinName(sql.LoadString(staffFamily) + QLatin1Char(' ') +
-                                                  sql.LoadString(staffGiven));
+            record->KirokusyaID()->SetSyokuinName(staffName.of(sql.LoadString(staffFamily), sql.LoadString(staffGiven)));
         record->IsNewData()->SetValue(false);
         // With states and transfer targets to come, the snapshot is taken once they are in.
         if (snapshot && FCIsNotLoadState->Value())
@@ -1062,15 +1115,21 @@ bool TZBCareKirokuView::LoadFromDB()
 
     // The rows of the sub-queries go to the loaded records they belong to, found by
     // their key through an index of the list (a day holds thousands of records).
+    // The index is one sorted block, the first record of a key found first.
     using RecordKey = std::tuple<int, int, int, qint64, int>;
-    std::map<RecordKey, TZBCareKiroku*> byKey;
+    using Indexed = std::pair<RecordKey, TZBCareKiroku*>;
+    std::vector<Indexed> byKey;
+    byKey.reserve(size_t(FCareKirokuList->Count()));
     for (int index = 0; index < FCareKirokuList->Count(); ++index) {
         TZBCareKiroku* record = CareKiroku(index);
         const TZXOpenKey& key = *record->ZXOpenKey();
-        byKey.emplace(RecordKey{ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()), ZXNumberOf(key.ZXUserID()),
-                                qint64(std::floor(record->KirokuDate()->Date())), ZXNumberOf(record->KirokuID())},
-                      record);
+        byKey.emplace_back(RecordKey{ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()),
+                                     ZXNumberOf(key.ZXUserID()), qint64(std::floor(record->KirokuDate()->Date())),
+                                     ZXNumberOf(record->KirokuID())},
+                           record);
     }
+    const auto keyLess = [](const Indexed& a, const Indexed& b) { return a.first < b.first; };
+    std::stable_sort(byKey.begin(), byKey.end(), keyLess);
     // The key columns of a sub-query's rows, named with the prefix.
     struct KeyColumns {
         explicit KeyColumns(const QString& prefix)
@@ -1081,11 +1140,12 @@ bool TZBCareKirokuView::LoadFromDB()
         }
         TZXSQLColumn group, project, user, date, id;
     };
-    const auto recordOfRow = [&byKey](TZXSQL& row, KeyColumns& key) -> TZBCareKiroku* {
-        const auto found = byKey.find(RecordKey{row.LoadInteger(key.group), row.LoadInteger(key.project),
-                                                row.LoadInteger(key.user),
-                                                qint64(std::floor(row.LoadDateTime(key.date))), row.LoadInteger(key.id)});
-        return found == byKey.end() ? nullptr : found->second;
+    const auto recordOfRow = [&byKey, &keyLess](TZXSQL& row, KeyColumns& key) -> TZBCareKiroku* {
+        const Indexed wanted{RecordKey{row.LoadInteger(key.group), row.LoadInteger(key.project), row.LoadInteger(key.user),
+                                       qint64(std::floor(row.LoadDateTime(key.date))), row.LoadInteger(key.id)},
+                             nullptr};
+        const auto found = std::lower_bound(byKey.begin(), byKey.end(), wanted, keyLess);
+        return found == byKey.end() || found->first != wanted.first ? nullptr : found->second;
     };
     KeyColumns ownKey{QString()};
     KeyColumns sourceKey{QStringLiteral("転送元")};

@@ -18,6 +18,8 @@
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
+#include <array>
+
 class TZBCKKomoku;
 class TZBCareKirokuM;
 class TZXFrTransInfo;
@@ -53,28 +55,28 @@ public:
     explicit TZBCareKiroku(TObject* AOwner = nullptr);
     ~TZBCareKiroku() override;
 
-    TZXDate* KirokuDate() const { return FKirokuDate; }
-    TZXAutoNumber* KirokuID() const { return FKirokuID; }
-    TZXNumber* RoleID() const { return FRoleID; }
-    TZXNumber* SubjectID() const { return FSubjectID; }
-    TZXRiyosyaID* Riyosya() const { return FRiyosya; }
-    TZXNumber* RoomGroupID() const { return FRoomGroupID; }
-    TZXNumber* CKKomokuID() const { return FCKKomokuID; }
+    TZXDate* KirokuDate() const { return &FKirokuDate; }
+    TZXAutoNumber* KirokuID() const { return &FKirokuID; }
+    TZXNumber* RoleID() const { return &FRoleID; }
+    TZXNumber* SubjectID() const { return &FSubjectID; }
+    TZXRiyosyaID* Riyosya() const { return &FRiyosya; }
+    TZXNumber* RoomGroupID() const { return &FRoomGroupID; }
+    TZXNumber* CKKomokuID() const { return &FCKKomokuID; }
     // 1 for a new record, 3 when it has transfer targets.
-    TZXNumber* TaisyoSpanKbn() const { return FTaisyoSpanKbn; }
-    TZXTime* KirokuTime() const { return FKirokuTime; }
-    TZXText* Tokki() const { return FTokki; }
-    TZXBoolean* TransKobetu() const { return FTransKobetu; }
+    TZXNumber* TaisyoSpanKbn() const { return &FTaisyoSpanKbn; }
+    TZXTime* KirokuTime() const { return &FKirokuTime; }
+    TZXText* Tokki() const { return &FTokki; }
+    TZXBoolean* TransKobetu() const { return &FTransKobetu; }
     // The states, the transfer info, the edit snapshot's value, states and transfer info
     // and the picture list are made when first reached: most records of a loaded day
     // have no transfer targets or pictures, and a summary entry never takes a snapshot.
     TZXList* StateList() const;
     TZXFrTransInfo* FrTransInfo() const;
-    TZXUpdateInfoEx* UpdateInfoEx() const { return FUpdateInfoEx; }
-    TZXBoolean* IsNewData() const { return FIsNewData; }
-    TZXDate* Edit_KirokuDate() const { return FEdit_KirokuDate; }
-    TZXTime* Edit_KirokuTime() const { return FEdit_KirokuTime; }
-    TZXText* Edit_Tokki() const { return FEdit_Tokki; }
+    TZXUpdateInfoEx* UpdateInfoEx() const { return &FUpdateInfoEx; }
+    TZXBoolean* IsNewData() const { return &FIsNewData; }
+    TZXDate* Edit_KirokuDate() const { return &FEdit_KirokuDate; }
+    TZXTime* Edit_KirokuTime() const { return &FEdit_KirokuTime; }
+    TZXText* Edit_Tokki() const { return &FEdit_Tokki; }
     TZXKirokuKomokuValue* Edit_KirokuKomokuValue() const;
     TZXList* Edit_StateList() const;
     TZXFrTransInfo* Edit_FrTransInfo() const;
@@ -86,11 +88,11 @@ public:
     TZXNumber* V_Juni_RoomID() const;
     TZXList* CareKirokuImageList() const;
     TZBCareKirokuImage* CareKirokuImage(int AIndex) const;
-    TZXText* MobileID() const { return FMobileID; }
-    TZXSyokuinID* KirokusyaID() const { return FKirokusyaID; }
-    TZXSyokuinID* Edit_KirokusyaID() const { return FEdit_KirokusyaID; }
-    TZXNumber* WarningLevelID() const { return FWarningLevelID; }
-    TZXNumber* Edit_WarningLevelID() const { return FEdit_WarningLevelID; }
+    TZXText* MobileID() const { return &FMobileID; }
+    TZXSyokuinID* KirokusyaID() const { return &FKirokusyaID; }
+    TZXSyokuinID* Edit_KirokusyaID() const { return &FEdit_KirokusyaID; }
+    TZXNumber* WarningLevelID() const { return &FWarningLevelID; }
+    TZXNumber* Edit_WarningLevelID() const { return &FEdit_WarningLevelID; }
 
     // The record date plus the time of day; the date alone without a time.
     TDateTime GetKirokuDateTime() const;
@@ -101,14 +103,20 @@ public:
     // cleared (the record is to be deleted).
     int GetEditStatus() const;
     void CopyToEditMember();
-    // The registered members as the data objects clear and copy them, and the parts
-    // made on demand with them: a part never made holds what a new one holds, so
-    // clearing leaves it unmade and copying one the source never made copies a new one.
+    // The value's registered members as the data objects clear and copy them, and this
+    // class's own members, keys and parts with them, in the same way: its members and
+    // keys live inside the record (a day's records are tens of thousands, and each
+    // member of its own would be one more heap block to make and to free), and a part
+    // never made holds what a new one holds, so clearing leaves it unmade and copying
+    // one the source never made copies a new one. Clear keeps the keys; ClearAll
+    // clears them too.
     void Clear() override;
+    void ClearAll() override;
     void Assign(const TZXObject* Source) override;
-    // The states, transfer info, pictures and room of the source (with the edit
-    // snapshot's value, states and transfer info when asked), as Assign copies them.
-    void AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot);
+    // What this class adds to the value, copied from the source as Assign copies it:
+    // the keys, members, states, transfer info, pictures and room, and the edit
+    // snapshot (its members, value, states and transfer info) when asked.
+    void AssignRecord(const TZBCareKiroku& ASource, bool AWithEditSnapshot);
     bool IsStateListChanged() const;
     bool IsTransListChanged() const;
 
@@ -142,25 +150,33 @@ public:
 
 private:
     void PrepareTransSource();
+    // The members this class holds, in one order for clearing and copying: the keys, the
+    // content and the edit snapshot's own.
+    std::array<TZXFieldType*, 2> KeyMembers() const;
+    std::array<TZXFieldType*, 14> ContentMembers() const;
+    std::array<TZXFieldType*, 5> SnapshotMembers() const;
+    void AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot);
 
-    TZXDate* FKirokuDate;
-    TZXAutoNumber* FKirokuID;
-    TZXNumber* FRoleID;
-    TZXNumber* FSubjectID;
-    TZXRiyosyaID* FRiyosya;
-    TZXNumber* FRoomGroupID;
-    TZXNumber* FCKKomokuID;
-    TZXNumber* FTaisyoSpanKbn;
-    TZXTime* FKirokuTime;
-    TZXText* FTokki;
-    TZXBoolean* FTransKobetu;
+    // Mutable: the record's users fill its members through the accessors of a const
+    // record, as they did when each member was an object of its own.
+    mutable TZXDate FKirokuDate;
+    mutable TZXAutoNumber FKirokuID;
+    mutable TZXNumber FRoleID;
+    mutable TZXNumber FSubjectID;
+    mutable TZXRiyosyaID FRiyosya;
+    mutable TZXNumber FRoomGroupID;
+    mutable TZXNumber FCKKomokuID;
+    mutable TZXNumber FTaisyoSpanKbn;
+    mutable TZXTime FKirokuTime;
+    mutable TZXText FTokki;
+    mutable TZXBoolean FTransKobetu;
     TZXOnDemand<TZXList> FStateList;
     TZXOnDemand<TZXFrTransInfo> FFrTransInfo;
-    TZXUpdateInfoEx* FUpdateInfoEx;
-    TZXBoolean* FIsNewData;
-    TZXDate* FEdit_KirokuDate;
-    TZXTime* FEdit_KirokuTime;
-    TZXText* FEdit_Tokki;
+    mutable TZXUpdateInfoEx FUpdateInfoEx;
+    mutable TZXBoolean FIsNewData;
+    mutable TZXDate FEdit_KirokuDate;
+    mutable TZXTime FEdit_KirokuTime;
+    mutable TZXText FEdit_Tokki;
     TZXOnDemand<TZXKirokuKomokuValue> FEdit_KirokuKomokuValue;
     TZXOnDemand<TZXList> FEdit_StateList;
     TZXOnDemand<TZXFrTransInfo> FEdit_FrTransInfo;
@@ -169,11 +185,11 @@ private:
     TZXOnDemand<TZXNumber> FV_Juni_RoomGroupID;
     TZXOnDemand<TZXNumber> FV_Juni_RoomID;
     TZXOnDemand<TZXList> FCareKirokuImageList;
-    TZXText* FMobileID;
-    TZXSyokuinID* FKirokusyaID;
-    TZXSyokuinID* FEdit_KirokusyaID;
-    TZXNumber* FWarningLevelID;
-    TZXNumber* FEdit_WarningLevelID;
+    mutable TZXText FMobileID;
+    mutable TZXSyokuinID FKirokusyaID;
+    mutable TZXSyokuinID FEdit_KirokusyaID;
+    mutable TZXNumber FWarningLevelID;
+    mutable TZXNumber FEdit_WarningLevelID;
 };
 
 // One distinct record date-time: twelve digits yyyymmddhhmm.

@@ -60,42 +60,15 @@ struct PrintItem {
     int jyoken;
 };
 
-// A member copied as the data objects copy theirs: lists by their items, data by Assign,
-// string lists by their strings.
-void copyMember(TObject* target, const TObject* source)
-{
-    if (auto* list = zx::zx_cast<TZXList>(target)) {
-        if (const auto* from = zx::zx_cast<TZXList>(source))
-            list->AssignList(from);
-    } else if (auto* object = zx::zx_cast<TZXObject>(target)) {
-        object->Assign(zx::zx_cast<TZXObject>(source));
-    } else if (auto* strings = zx::zx_cast<TStringList>(target)) {
-        if (const auto* from = zx::zx_cast<TStringList>(source))
-            strings->SetStrings(from->Strings());
-    }
-}
-
 // The record's content into a summary entry, as Assign copies it but without the edit
 // snapshot: the lists only read an entry, never edit or save it, and an hour's
 // aggregation of a day copies thousands of records.
 void copyRecordContent(TZBCareKirokuSyukei& entry, const TZBCareKiroku& record)
 {
-    const std::array<const TObject*, 5> snapshot{record.Edit_KirokuDate(), record.Edit_KirokuTime(),
-                                                 record.Edit_Tokki(), record.Edit_KirokusyaID(),
-                                                 record.Edit_WarningLevelID()};
-    entry.SetDataStatus(record.DataStatus());
-    const int members = std::min(entry.MemberCount(), record.MemberCount());
-    for (int index = 0; index < members; ++index) {
-        const TObject* source = record.Member(index);
-        if (std::find(snapshot.begin(), snapshot.end(), source) == snapshot.end())
-            copyMember(entry.Member(index), source);
-    }
+    entry.MemberAssign(&record);
     entry.ValueAssign(&record);
-    entry.AssignParts(record, false);
     entry.OpenKeyAssign(record.ZXOpenKey());
-    const int keys = std::min(entry.KeyCount(), record.KeyCount());
-    for (int index = 0; index < keys; ++index)
-        copyMember(entry.Key(index), record.Key(index));
+    entry.AssignRecord(record, false);
 }
 
 // The records by day (latest first when asked) and then by time, latest first, equal
@@ -156,13 +129,30 @@ std::vector<PrintItem> printItemsOf(const TZXList& list)
 
 TZBCareKirokuSyukei::TZBCareKirokuSyukei(TObject* AOwner) : TZBCareKiroku(AOwner)
 {
-    FTotalValue = MemberInsert(std::make_unique<TZXFloat>());
-    FTotalValue->SetValue(0);
-    FSyukeiJyoken = MemberInsert(std::make_unique<TZXNumber>());
-    FKirokuKaisu = MemberInsert(std::make_unique<TZXNumber>());
-    FTimeRange = MemberInsert(std::make_unique<TZXTimeRange>());
-    FKirokuKaisuText = MemberInsert(std::make_unique<TZXText>());
-    FV_RiyosyaList = MemberInsert(std::make_unique<TStringList>());
+    FTotalValue.SetValue(0);
+}
+
+void TZBCareKirokuSyukei::Clear()
+{
+    TZBCareKiroku::Clear();
+    for (TZXObject* member : std::initializer_list<TZXObject*>{&FTotalValue, &FSyukeiJyoken, &FKirokuKaisu, &FTimeRange,
+                                                               &FKirokuKaisuText})
+        member->Clear();
+    FV_RiyosyaList.Clear();
+}
+
+void TZBCareKirokuSyukei::Assign(const TZXObject* Source)
+{
+    TZBCareKiroku::Assign(Source);
+    const auto* source = zx::zx_cast<TZBCareKirokuSyukei>(Source);
+    if (source == nullptr || source == this)
+        return;
+    FTotalValue.Assign(&source->FTotalValue);
+    FSyukeiJyoken.Assign(&source->FSyukeiJyoken);
+    FKirokuKaisu.Assign(&source->FKirokuKaisu);
+    FTimeRange.Assign(&source->FTimeRange);
+    FKirokuKaisuText.Assign(&source->FKirokuKaisuText);
+    FV_RiyosyaList.SetStrings(source->FV_RiyosyaList.Strings());
 }
 
 TZBCareKirokuSyukeiView::TZBCareKirokuSyukeiView(TObject* AOwner) : TZXBasic(AOwner)

@@ -19,28 +19,34 @@ class TZXReportDispEnv;
 
 namespace carerecords {
 
-// One summary entry: a whole care record plus what the aggregation found.
+// One summary entry: a whole care record plus what the aggregation found, held inside
+// the entry as the record holds its own members (a day's hours make thousands).
 class TZBCareKirokuSyukei : public TZBCareKiroku {
     ZX_CLASS(TZBCareKirokuSyukei)
 public:
     explicit TZBCareKirokuSyukei(TObject* AOwner = nullptr);
 
     // The running total of condition 2; starts at zero.
-    TZXFloat* TotalValue() const { return FTotalValue; }
-    TZXNumber* SyukeiJyoken() const { return FSyukeiJyoken; }
+    TZXFloat* TotalValue() const { return &FTotalValue; }
+    TZXNumber* SyukeiJyoken() const { return &FSyukeiJyoken; }
     // The count of condition 3; null when nothing was counted.
-    TZXNumber* KirokuKaisu() const { return FKirokuKaisu; }
-    TZXTimeRange* TimeRange() const { return FTimeRange; }
-    TZXText* KirokuKaisuText() const { return FKirokuKaisuText; }
-    TStringList* V_RiyosyaList() const { return FV_RiyosyaList; }
+    TZXNumber* KirokuKaisu() const { return &FKirokuKaisu; }
+    TZXTimeRange* TimeRange() const { return &FTimeRange; }
+    TZXText* KirokuKaisuText() const { return &FKirokuKaisuText; }
+    TStringList* V_RiyosyaList() const { return &FV_RiyosyaList; }
+
+    // The record's, then this entry's own members, as the data objects clear and copy
+    // their registered ones.
+    void Clear() override;
+    void Assign(const TZXObject* Source) override;
 
 private:
-    TZXFloat* FTotalValue;
-    TZXNumber* FSyukeiJyoken;
-    TZXNumber* FKirokuKaisu;
-    TZXTimeRange* FTimeRange;
-    TZXText* FKirokuKaisuText;
-    TStringList* FV_RiyosyaList;
+    mutable TZXFloat FTotalValue;
+    mutable TZXNumber FSyukeiJyoken;
+    mutable TZXNumber FKirokuKaisu;
+    mutable TZXTimeRange FTimeRange;
+    mutable TZXText FKirokuKaisuText;
+    mutable TStringList FV_RiyosyaList;
 };
 
 class TZBCareKirokuSyukeiView : public TZXBasic {

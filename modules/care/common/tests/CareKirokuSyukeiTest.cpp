@@ -5,6 +5,7 @@
 #include "modules/care/common/ZBGraph.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXState.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
@@ -278,6 +279,80 @@ TEST_F(Aggregation, AnItemUnderSeveralConditionsKeepsAnEntryForEach)
     printItem(items, 1, 2);
     ASSERT_TRUE(aggregation.CalcSyukeiByHour(view, items));
     EXPECT_EQ(entries(), QStringLiteral("0401@1200:20,0401@0800:10,0401@1200:20,0401@0800:10"));
+}
+
+// An entry is a copy of its record (key, members, value, states) without the record's
+// edit snapshot.
+TEST_F(Aggregation, AnEntryCarriesItsRecordWithoutTheEditSnapshot)
+{
+    add({april(1), "0800", 1, "10"});
+    TZBCareKiroku& record = *view.CareKiroku(0);
+    record.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    record.KirokuID()->SetNumber(42);
+    record.Riyosya()->SetRiyosyaName(QStringLiteral("山田 花子"));
+    record.RoleID()->SetNumber(7);
+    record.Tokki()->SetText(QStringLiteral("食欲なし"));
+    record.UpdateInfoEx()->KosinsyaID()->SetNumber(8);
+    record.KirokusyaID()->SetNumber(77);
+    static_cast<TZXState*>(record.StateList()->ZXAdd())->StateID()->SetNumber(4);
+    record.CopyToEditMember();
+    record.SetDataStatus(dsNewData);
+    TZXList items(nullptr, TZXDataClass::Of<TZXCareKirokuPrintKomoku>());
+    printItem(items, 1, 4);
+    ASSERT_TRUE(aggregation.CalcSyukeiByHour(view, items));
+    ASSERT_EQ(aggregation.CareKirokuSyukeiList()->Count(), 1);
+
+    const TZBCareKirokuSyukei& entry = *aggregation.Syukei(0);
+    EXPECT_EQ(entry.ZXOpenKey()->ZXUnyoProjectID()->Number(), 10);
+    EXPECT_EQ(entry.KirokuDate()->Date(), april(1));
+    EXPECT_EQ(entry.KirokuID()->Number(), 42);
+    EXPECT_EQ(entry.Riyosya()->RiyosyaID(), record.Riyosya()->RiyosyaID());
+    EXPECT_EQ(entry.Riyosya()->RiyosyaName(), QStringLiteral("山田 花子"));
+    EXPECT_EQ(entry.RoleID()->Number(), 7);
+    EXPECT_EQ(entry.Tokki()->Text(), QStringLiteral("食欲なし"));
+    EXPECT_EQ(entry.UpdateInfoEx()->KosinsyaID()->Number(), 8);
+    EXPECT_EQ(entry.KirokusyaID()->Number(), 77);
+    EXPECT_EQ(entry.KirokusuKbn()->Number(), 1);
+    EXPECT_EQ(entry.ValueTextOf(1), QStringLiteral("10"));
+    EXPECT_EQ(entry.DataStatus(), dsNewData);
+    ASSERT_EQ(entry.StateList()->Count(), 1);
+    EXPECT_EQ(static_cast<const TZXState*>(entry.StateList()->Items(0))->StateID()->Number(), 4);
+    EXPECT_TRUE(entry.Edit_KirokuDate()->IsNull());
+    EXPECT_TRUE(entry.Edit_Tokki()->Text().isEmpty());
+    EXPECT_TRUE(entry.Edit_KirokusyaID()->IsNull());
+    EXPECT_EQ(entry.Edit_StateList()->Count(), 0);
+    EXPECT_TRUE(entry.Edit_KirokuKomokuValue()->ClassTypeName()->Text().isEmpty());
+}
+
+// An entry's own findings are copied and cleared with the record it holds.
+TEST(AggregationEntry, CopiesAndClearsItsFindings)
+{
+    TZBCareKirokuSyukei entry;
+    entry.Tokki()->SetText(QStringLiteral("食欲なし"));
+    entry.TotalValue()->SetValue(12.5);
+    entry.SyukeiJyoken()->SetNumber(2);
+    entry.KirokuKaisu()->SetNumber(3);
+    entry.TimeRange()->FrTime()->SetTime(QStringLiteral("0800"));
+    entry.KirokuKaisuText()->SetText(QStringLiteral("3"));
+    entry.V_RiyosyaList()->Add(QStringLiteral("R1"));
+    const auto holds = [](const TZBCareKirokuSyukei& e) {
+        return e.Tokki()->Text() == QStringLiteral("食欲なし") && e.TotalValue()->Value() == 12.5 &&
+               e.SyukeiJyoken()->Number() == 2 && e.KirokuKaisu()->Number() == 3 &&
+               e.TimeRange()->FrTime()->Time() == QLatin1String("0800") &&
+               e.KirokuKaisuText()->Text() == QLatin1String("3") && e.V_RiyosyaList()->Count() == 1;
+    };
+    TZBCareKirokuSyukei copy;
+    copy.Assign(&entry);
+    EXPECT_TRUE(holds(copy));
+    copy.Clear();
+    EXPECT_TRUE(copy.Tokki()->Text().isEmpty());
+    EXPECT_TRUE(copy.TotalValue()->IsNull());
+    EXPECT_TRUE(copy.SyukeiJyoken()->IsNull());
+    EXPECT_TRUE(copy.KirokuKaisu()->IsNull());
+    EXPECT_TRUE(copy.TimeRange()->FrTime()->IsNull());
+    EXPECT_TRUE(copy.KirokuKaisuText()->Text().isEmpty());
+    EXPECT_EQ(copy.V_RiyosyaList()->Count(), 0);
+    EXPECT_TRUE(holds(entry));
 }
 
 TEST_F(Aggregation, NoRecordsGiveNoEntries)

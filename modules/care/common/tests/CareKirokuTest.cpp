@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -87,13 +88,15 @@ TEST(CareKirokuEditStatus, FollowsTheSnapshot)
     EXPECT_EQ(stored.GetEditStatus(), 3);
 }
 
-// The parts a record makes when first reached: each filled, copied and cleared as the
-// registered members are. A part the source never reached copies as an empty one.
+// The members the record holds itself and the parts it makes when first reached: each
+// filled, copied and cleared as the registered members are (keys only by ClearAll). A
+// part the source never reached copies as an empty one.
 struct PartCase {
     const char* name;
     std::function<void(TZBCareKiroku&)> fill;
     std::function<bool(const TZBCareKiroku&)> holds;
     bool inEditSnapshot;
+    bool isKey = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const PartCase& part)
@@ -123,7 +126,61 @@ bool holdsTransfer(const TZXFrTransInfo& info)
     return info.ToTransList()->Count() == 1 && info.ToTrans(0)->RoomGroupID()->Number() == 5;
 }
 
+const TDateTime kMay2 = rtl::encodeDate(2024, 5, 2);
+
 const PartCase kParts[] = {
+    {"keys",
+     [](TZBCareKiroku& r) {
+         r.KirokuDate()->SetDate(kMay2);
+         r.KirokuID()->SetNumber(42);
+     },
+     [](const TZBCareKiroku& r) {
+         return !r.KirokuDate()->IsNull() && r.KirokuDate()->Date() == kMay2 && !r.KirokuID()->IsNull() &&
+                r.KirokuID()->Number() == 42;
+     },
+     false, true},
+    {"members",
+     [](TZBCareKiroku& r) {
+         r.RoleID()->SetNumber(7);
+         r.SubjectID()->SetNumber(2);
+         r.Riyosya()->SetRiyosyaID(QStringLiteral("R9"));
+         r.Riyosya()->SetRiyosyaName(QStringLiteral("山田 花子"));
+         r.RoomGroupID()->SetNumber(4);
+         r.CKKomokuID()->SetNumber(9);
+         r.TaisyoSpanKbn()->SetNumber(3);
+         r.KirokuTime()->SetTime(QStringLiteral("0930"));
+         r.Tokki()->SetText(QStringLiteral("食欲なし"));
+         r.TransKobetu()->SetValue(true);
+         r.UpdateInfoEx()->KosinsyaID()->SetNumber(8);
+         r.IsNewData()->SetValue(false);
+         r.MobileID()->SetText(QStringLiteral("M1"));
+         r.KirokusyaID()->SetNumber(77);
+         r.WarningLevelID()->SetNumber(2);
+     },
+     [](const TZBCareKiroku& r) {
+         return r.RoleID()->Number() == 7 && r.SubjectID()->Number() == 2 && r.Riyosya()->RiyosyaID().startsWith(QLatin1String("R9*")) &&
+                r.Riyosya()->RiyosyaName() == QStringLiteral("山田 花子") && r.RoomGroupID()->Number() == 4 &&
+                r.CKKomokuID()->Number() == 9 && r.TaisyoSpanKbn()->Number() == 3 &&
+                r.KirokuTime()->Time() == QLatin1String("0930") && r.Tokki()->Text() == QStringLiteral("食欲なし") &&
+                r.TransKobetu()->Value() && r.UpdateInfoEx()->KosinsyaID()->Number() == 8 && !r.IsNewData()->Value() &&
+                r.MobileID()->Text() == QLatin1String("M1") && r.KirokusyaID()->Number() == 77 &&
+                r.WarningLevelID()->Number() == 2;
+     },
+     false},
+    {"edit members",
+     [](TZBCareKiroku& r) {
+         r.Edit_KirokuDate()->SetDate(kMay2);
+         r.Edit_KirokuTime()->SetTime(QStringLiteral("0930"));
+         r.Edit_Tokki()->SetText(QStringLiteral("食欲なし"));
+         r.Edit_KirokusyaID()->SetNumber(77);
+         r.Edit_WarningLevelID()->SetNumber(2);
+     },
+     [](const TZBCareKiroku& r) {
+         return r.Edit_KirokuDate()->Date() == kMay2 && r.Edit_KirokuTime()->Time() == QLatin1String("0930") &&
+                r.Edit_Tokki()->Text() == QStringLiteral("食欲なし") && r.Edit_KirokusyaID()->Number() == 77 &&
+                r.Edit_WarningLevelID()->Number() == 2;
+     },
+     true},
     {"states", [](TZBCareKiroku& r) { addState(*r.StateList()); },
      [](const TZBCareKiroku& r) { return holdsState(*r.StateList()); }, false},
     {"transfers", [](TZBCareKiroku& r) { addTransfer(*r.FrTransInfo()); },
@@ -189,6 +246,8 @@ TEST_P(CareKirokuPartTest, ClearEmptiesThePart)
     newNumberRecord(record, rtl::encodeDate(2024, 4, 1));
     part.fill(record);
     record.Clear();
+    EXPECT_EQ(part.holds(record), part.isKey);
+    record.ClearAll();
     EXPECT_FALSE(part.holds(record));
 }
 
@@ -198,9 +257,9 @@ TEST_P(CareKirokuPartTest, ACopyWithoutTheSnapshotTakesOnlyTheRecordsOwnParts)
     TZBCareKiroku filled;
     part.fill(filled);
     TZBCareKiroku copy;
-    copy.AssignParts(filled, false);
+    copy.AssignRecord(filled, false);
     EXPECT_EQ(part.holds(copy), !part.inEditSnapshot);
-    copy.AssignParts(filled, true);
+    copy.AssignRecord(filled, true);
     EXPECT_TRUE(part.holds(copy));
 }
 
@@ -486,6 +545,54 @@ TEST_P(CareKirokuTest, ADayLoadsInFourQueriesWithStatesTransfersAndPictureList)
         EXPECT_EQ(counter.statementsSeen(), 1);
     }
     EXPECT_EQ(quiet.CareKirokuList()->Count(), 2);
+}
+
+// Two residents of one family name and two recorders of one family name, their records
+// read grouped by resident and interleaved by time: each record shows its own names.
+TEST_P(CareKirokuTest, EveryLoadedRecordShowsItsOwnResidentsAndRecordersNames)
+{
+    run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 補足コメント) "
+        "values ('R2*************', '山田', '一郎', 'ヤマダ', 'イチロウ', '要注意')");
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (5, '看護', '花子')");
+    run("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (6, '看護', '次郎')");
+    const struct {
+        const char* time;
+        const char* resident;
+        int recorder; // 0 for none
+    } records[] = {{"0800", "R1", 5}, {"0900", "R2", 6}, {"1000", "R1", 6}, {"1100", "R2", 0}, {"1200", "R2", 5}};
+    for (const auto& spec : records) {
+        auto record = std::make_unique<TZBCareKiroku>();
+        newNumberRecord(*record, day(1));
+        record->Riyosya()->SetRiyosyaID(QString::fromLatin1(spec.resident));
+        record->KirokuTime()->SetTime(QString::fromLatin1(spec.time));
+        record->ValueNumber()->SetNumber(1);
+        if (spec.recorder != 0)
+            record->KirokusyaID()->SetNumber(spec.recorder);
+        ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    }
+    for (const char* sort : {"", "2"}) {
+        SCOPED_TRACE(sort);
+        TZBCareKirokuView view;
+        view.CSortJun()->SetText(QString::fromLatin1(sort));
+        loadDay(view, day(1));
+        ASSERT_EQ(view.CareKirokuList()->Count(), 5);
+        for (int index = 0; index < view.CareKirokuList()->Count(); ++index) {
+            const TZBCareKiroku& record = *view.CareKiroku(index);
+            const auto& spec = *std::find_if(std::begin(records), std::end(records), [&](const auto& r) {
+                return record.KirokuTime()->Time() == QLatin1String(r.time);
+            });
+            SCOPED_TRACE(spec.time);
+            const bool first = QLatin1String(spec.resident) == QLatin1String("R1");
+            const TZXRiyosyaID& person = *record.Riyosya();
+            EXPECT_EQ(person.RiyosyaName(), first ? QStringLiteral("山田 花子") : QStringLiteral("山田 一郎"));
+            EXPECT_EQ(person.RiyosyaKanaName(), first ? QStringLiteral("ヤマダ ハナコ") : QStringLiteral("ヤマダ イチロウ"));
+            EXPECT_EQ(person.GetRiyosyaNameWithComment(),
+                      first ? QStringLiteral("山田 花子") : QStringLiteral("山田 一郎 要注意"));
+            EXPECT_EQ(record.KirokusyaID()->SyokuinName(), spec.recorder == 5   ? QStringLiteral("看護 花子")
+                                                           : spec.recorder == 6 ? QStringLiteral("看護 次郎")
+                                                                                : QString());
+        }
+    }
 }
 
 TEST_P(CareKirokuTest, EveryLoadedRecordCarriesItsOwnStatesAndTransfersHoweverTheViewIsNarrowed)
