@@ -10,7 +10,6 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -96,7 +96,8 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
     const int planResource = isCarePlanResource(author.SigenCD) ? author.SigenCD : 600;
     TOwnedList<TTimeData> lines;
     if (!carecalc::loadTimeList(build.RecipientRows, build.Query1, build.Query2, planResource, -1, key, first, last, 2,
-                                build.Master, 1, recipient, lines, build.Context))
+                                build.Master, 1, recipient, lines, build.Context,
+                                build.CheckRun.run != nullptr ? &build.CheckRun.run->Pump : nullptr))
         return false;
     if (isCarePlanResource(author.SigenCD)) {
         bool outside = false;

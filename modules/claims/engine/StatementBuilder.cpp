@@ -230,7 +230,8 @@ bool SeikyuMeisaiBuilder::loadTimeList(int sigenCD, quint8 kind)
 {
     return carecalc::loadTimeList(m_build.RecipientRows, m_build.Query, m_build.Query2, sigenCD, -1,
                                   m_build.RiyosyaKey, m_build.PeriodStart, m_build.PeriodEnd, kind, m_master,
-                                  benefitKind(m_master), m_recipient, m_lines, m_build.Context);
+                                  benefitKind(m_master), m_recipient, m_lines, m_build.Context,
+                                  m_build.Run != nullptr ? &m_build.Run->Pump : nullptr);
 }
 
 // The unplanned actuals of the period, taken as performed as they stand.

@@ -133,8 +133,9 @@ TEST_P(ClaimRows, AStoredRowReadsTheSameFromTheTableAsFromTheRowPutTogether)
             SCOPED_TRACE(column.toStdString());
             EXPECT_EQ(claims::stored::integer(row, column), c.integer);
             EXPECT_EQ(claims::stored::text(row, column), c.text);
-            if (c.date >= 0)
+            if (c.date >= 0) {
                 EXPECT_EQ(claims::stored::dateOrZero(row, column), c.date);
+            }
         }
     }
     query.close();
