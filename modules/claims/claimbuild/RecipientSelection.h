@@ -88,7 +88,8 @@ public:
         return ConfirmedKey(entry.RiyosyaID, entry.HihokenNo, entry.SichosonCD);
     }
 
-    // The candidates with work at the organisation of the office, kept in order.
+    // The candidates with work at the organisation of the office, kept in order. The month's
+    // performed plan days are read at the first call and kept for the later ones.
     std::vector<TListRiyoSya> SelectJissekiRiyosya(db::Query& query, int office, int form,
                                                    const std::vector<TListRiyoSya>& candidates,
                                                    const TJissekiSources& sources = {});
