@@ -120,8 +120,9 @@ void TRecipientSelection::readSpans(db::Query& query, QHash<QString, std::vector
     query.close();
 }
 
-void TRecipientSelection::scheduleSpans(db::Query& query, int office, int form, const QString& planTable,
-                                        const QString& unplannedTable, QHash<QString, std::vector<Span>>& spans) const
+TRecipientSelection::TPerformedMonth::TPerformedMonth(db::Query& query, const QString& planTable,
+                                                     const QString& unplannedTable, rtl::TDateTime first,
+                                                     rtl::TDateTime last)
 {
     // The unplanned actuals count as performed on their day.
     QString source = QStringLiteral("select ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, サービス機関ＣＤ, 給付区分, 実施状況,"
@@ -131,37 +132,92 @@ void TRecipientSelection::scheduleSpans(db::Query& query, int office, int form, 
         source += QStringLiteral(" union all select ＩＤ番号, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, サービス機関ＣＤ, '0', '2',"
                                  " 保険給付区分 from ")
                   + unplannedTable;
-    // The first and last performed day per recipient and resource at the office's
-    // organisations, of service kinds the claim counts (not of system class 9, and not a
-    // kind counted otherwise than per time of a resource counted in units of kind 5); only
-    // resources claiming on the form count.
+    // The first and last performed day per recipient, resource, service kind, office and kind
+    // of insurance benefit, of service kinds the claim counts (not of system class 9, and not a
+    // kind counted otherwise than per time of a resource counted in units of kind 5). The
+    // service kind is looked up once per group rather than once per plan row.
     query.close();
-    query.setSql(QStringLiteral("select P.ＩＤ番号, P.社会資源ＣＤ, min(P.日付), max(P.日付) from (") + source
+    query.setSql(QStringLiteral("select G.ＩＤ番号, G.社会資源ＣＤ, G.事業所ＣＤ, G.保険給付区分, G.初日, G.終日 from ("
+                                "select P.ＩＤ番号, P.社会資源ＣＤ, P.社会資源種類ＣＤ, S.事業所ＣＤ, P.保険給付区分,"
+                                " min(P.日付) 初日, max(P.日付) 終日 from (")
+                 + source
                  + QStringLiteral(
                      ") P, BASIC.サービス機関 S"
-                     " where P.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD and P.日付 >= :Hajime and P.日付 <= :Owari"
+                     " where P.サービス機関ＣＤ = S.サービス機関ＣＤ and P.日付 >= :Hajime and P.日付 <= :Owari"
                      " and (P.給付区分 is null or P.給付区分 = '0') and P.実施状況 = '2'"
-                     " and (P.保険給付区分 is null or P.保険給付区分 = :HokenKyufuKbn)"
-                     " and exists (select K.社会資源ＣＤ from BASIC.社会資源種類マスタ K, BASIC.社会資源マスタ C"
-                     " where K.社会資源ＣＤ = P.社会資源ＣＤ and K.社会資源種類ＣＤ = P.社会資源種類ＣＤ and C.社会資源ＣＤ = P.社会資源ＣＤ"
+                     " group by P.ＩＤ番号, P.社会資源ＣＤ, P.社会資源種類ＣＤ, S.事業所ＣＤ, P.保険給付区分) G"
+                     " where exists (select K.社会資源ＣＤ from BASIC.社会資源種類マスタ K, BASIC.社会資源マスタ C"
+                     " where K.社会資源ＣＤ = G.社会資源ＣＤ and K.社会資源種類ＣＤ = G.社会資源種類ＣＤ and C.社会資源ＣＤ = G.社会資源ＣＤ"
                      " and (K.システム区分 is null or K.システム区分 <> '9')"
-                     " and (K.算定単位 = '1' or C.単位区分 is null or C.単位区分 <> '5'))"
-                     " group by P.ＩＤ番号, P.社会資源ＣＤ"));
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
-    query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
-    query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
-    query.parameter(QStringLiteral("HokenKyufuKbn")).setText(TMasterInfo::GetServiceKbnBySyurui(form));
+                     " and (K.算定単位 = '1' or C.単位区分 is null or C.単位区分 <> '5'))"));
+    query.parameter(QStringLiteral("Hajime")).setDateTime(first);
+    query.parameter(QStringLiteral("Owari")).setDateTime(last);
     query.open();
     for (; !query.eof(); query.next()) {
-        if (m_master.GetYousikiCD(m_serviceMonth, static_cast<int>(query.field(1).asInteger())) != form)
+        // An organisation of no office is claimed by none.
+        if (query.field(2).isNull())
             continue;
-        spans[query.field(0).asText()].push_back({query.field(2).asDateTime(), query.field(3).asDateTime()});
+        Days days;
+        days.RiyosyaID = query.field(0).asText();
+        days.SigenCD = static_cast<int>(query.field(1).asInteger());
+        if (!query.field(3).isNull())
+            days.HokenKyufuKbn = query.field(3).asText();
+        days.Performed = {query.field(4).asDateTime(), query.field(5).asDateTime()};
+        m_offices[static_cast<int>(query.field(2).asInteger())].push_back(std::move(days));
     }
     query.close();
+    for (auto& [office, rows] : m_offices) {
+        std::sort(rows.begin(), rows.end(), [](const Days& left, const Days& right) {
+            return left.RiyosyaID != right.RiyosyaID ? left.RiyosyaID < right.RiyosyaID : left.SigenCD < right.SigenCD;
+        });
+    }
+}
+
+void TRecipientSelection::TPerformedMonth::Collect(int office, const QString& hokenKyufuKbn,
+                                                   const std::function<bool(int sigenCD)>& counts,
+                                                   QHash<QString, std::vector<Span>>& spans) const
+{
+    const auto found = m_offices.find(office);
+    if (found == m_offices.end())
+        return;
+    // The groups of one recipient and resource (of the service kinds and of the kind given or
+    // none) make one span from the first day to the last.
+    const Days* current = nullptr;
+    Span merged;
+    const auto flush = [&] {
+        if (current != nullptr && counts(current->SigenCD))
+            spans[current->RiyosyaID].push_back(merged);
+    };
+    for (const Days& days : found->second) {
+        if (days.HokenKyufuKbn && *days.HokenKyufuKbn != hokenKyufuKbn)
+            continue;
+        if (current != nullptr && current->RiyosyaID == days.RiyosyaID && current->SigenCD == days.SigenCD) {
+            merged.From = std::min(merged.From, days.Performed.From);
+            merged.To = std::max(merged.To, days.Performed.To);
+            continue;
+        }
+        flush();
+        current = &days;
+        merged = days.Performed;
+    }
+    flush();
+}
+
+void TRecipientSelection::scheduleSpans(db::Query& query, int office, int form, const QString& planTable,
+                                        const QString& unplannedTable, QHash<QString, std::vector<Span>>& spans)
+{
+    const std::pair<QString, QString> key{planTable, unplannedTable};
+    auto found = m_performed.find(key);
+    if (found == m_performed.end())
+        found = m_performed.emplace(key, TPerformedMonth(query, planTable, unplannedTable, m_first, m_last)).first;
+    // Only resources claiming on the form count.
+    found->second.Collect(
+        office, TMasterInfo::GetServiceKbnBySyurui(form),
+        [&](int sigenCD) { return m_master.GetYousikiCD(m_serviceMonth, sigenCD) == form; }, spans);
 }
 
 void TRecipientSelection::extraSpans(db::Query& query, int office, int form, const TJissekiSources& sources,
-                                     QHash<QString, std::vector<Span>>& spans) const
+                                     QHash<QString, std::vector<Span>>& spans)
 {
     const QString kyufuKbn = TMasterInfo::GetServiceKbnBySyurui(form);
     // The own-plan settings (item 3200) of recipients with a usage history at the organisation.
@@ -229,7 +285,7 @@ void TRecipientSelection::extraSpans(db::Query& query, int office, int form, con
 
 std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& query, int office, int form,
                                                                     const std::vector<TListRiyoSya>& candidates,
-                                                                    const TJissekiSources& sources) const
+                                                                    const TJissekiSources& sources)
 {
     QHash<QString, std::vector<Span>> spans;
     scheduleSpans(query, office, form, QStringLiteral("HOMECARE.月間利用計画"),

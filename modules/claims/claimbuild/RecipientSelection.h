@@ -20,7 +20,11 @@
 // care-planning agency in the period.
 //
 // Each read is one statement for the whole organisation, matched against the candidates in
-// memory. A database error reaches the caller (db::EngineError).
+// memory; the care plans' performed days of the month are read once for every office and
+// kind of insurance benefit, then taken organisation by organisation. A selection therefore
+// lives for one run, whose writes never touch the plans, and is made anew for each: rows
+// written to the plans after its first selection are not seen. A database error reaches the
+// caller (db::EngineError).
 //
 // The care level of a chosen recipient decides last (CareLevelKeeps): the run loads the
 // recipient anyway for the claim.
@@ -33,7 +37,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TMasterInfo;
@@ -82,10 +88,11 @@ public:
         return ConfirmedKey(entry.RiyosyaID, entry.HihokenNo, entry.SichosonCD);
     }
 
-    // The candidates with work at the organisation of the office, kept in order.
+    // The candidates with work at the organisation of the office, kept in order. The month's
+    // performed plan days are read at the first call and kept for the later ones.
     std::vector<TListRiyoSya> SelectJissekiRiyosya(db::Query& query, int office, int form,
                                                    const std::vector<TListRiyoSya>& candidates,
-                                                   const TJissekiSources& sources = {}) const;
+                                                   const TJissekiSources& sources = {});
     std::vector<TListRiyoSya> SelectNyusyoRiyosya(db::Query& query, int office, int sigenCD,
                                                   const std::vector<TListRiyoSya>& candidates) const;
     // Without a question, nobody marked outside by another office is left out.
@@ -135,6 +142,30 @@ public:
     static bool IsNyusyoSigen(int sigenCD);
 
 private:
+    // The performed days of one care plan (and its unplanned actuals) in the month, at every
+    // organisation, of the service kinds the claim counts: the first and last day per
+    // recipient, resource, office and kind of insurance benefit.
+    class TPerformedMonth {
+    public:
+        TPerformedMonth(db::Query& query, const QString& planTable, const QString& unplannedTable,
+                        rtl::TDateTime first, rtl::TDateTime last);
+        // The first and last day per recipient and resource at the office's organisations, of
+        // the kind of insurance benefit given or of none, for the resources counts keeps.
+        void Collect(int office, const QString& hokenKyufuKbn, const std::function<bool(int sigenCD)>& counts,
+                     QHash<QString, std::vector<Span>>& spans) const;
+
+    private:
+        struct Days {
+            QString RiyosyaID;
+            int SigenCD = 0;
+            std::optional<QString> HokenKyufuKbn;  // none: counts for either kind
+            Span Performed;
+        };
+        // Per office, ordered by recipient and resource, so that the days of one recipient and
+        // resource lie together.
+        std::map<int, std::vector<Days>> m_offices;
+    };
+
     // Candidates whose period overlaps one of the recipient's [from, to] spans.
     static std::vector<TListRiyoSya> overlapping(const std::vector<TListRiyoSya>& candidates,
                                                  const QHash<QString, std::vector<Span>>& spans);
@@ -143,10 +174,10 @@ private:
     // The performed days of a care plan (and its unplanned actuals) at the office's
     // organisations, per recipient and resource, of resources claiming on the form.
     void scheduleSpans(db::Query& query, int office, int form, const QString& planTable,
-                       const QString& unplannedTable, QHash<QString, std::vector<Span>>& spans) const;
+                       const QString& unplannedTable, QHash<QString, std::vector<Span>>& spans);
     // The other sources of the visit and day forms.
     void extraSpans(db::Query& query, int office, int form, const TJissekiSources& sources,
-                    QHash<QString, std::vector<Span>>& spans) const;
+                    QHash<QString, std::vector<Span>>& spans);
     // Reads (ID, from, to) rows of the statement into the spans; a null end is open.
     static void readSpans(db::Query& query, QHash<QString, std::vector<Span>>& spans);
 
@@ -155,4 +186,6 @@ private:
     const int m_serviceMonth;
     const rtl::TDateTime m_first;
     const rtl::TDateTime m_last;
+    // The month's performed days per (plan table, unplanned table), read at their first use.
+    std::map<std::pair<QString, QString>, TPerformedMonth> m_performed;
 };

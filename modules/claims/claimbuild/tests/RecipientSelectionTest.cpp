@@ -151,6 +151,104 @@ TEST_P(RecipientSelectionTest, AServiceKindOfSystemClassNineOrOfAnotherUnitDoesN
     EXPECT_EQ(jisseki(1, 1, {}), QStringList{});
 }
 
+// One selection serves the organisations of a run one after another: visit care 101 (office
+// 1, resource 110, form 1) and short stay 202 (office 2, resource 320, form 2), with and
+// without the unplanned actuals, each call against the hand-worked list and against a
+// selection made for that call alone. The plan rows: 0000001 visits at 101; 0000002 stays at
+// 202, has a visit of the other kind of insurance benefit and a stay line at 101; 0000003 has
+// visits at 101 outside June, a stay of a system-class-9 kind at 202 and an unplanned stay at
+// 202. In the second world 0000003 has visits at 101 of form 1's kind and of the other kind,
+// and a stay at 202 of the other kind only.
+TEST_P(RecipientSelectionTest, OneSelectionForEveryOrganisationSelectsAsOneSelectionPerCall)
+{
+    const char* const places[] = {
+        "insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
+        " 算定単位, しきい値有無, システム区分, 介護内容種別) values (320, 90, to_date('2000/04/01', 'yyyy/mm/dd'), '管理', '管理',"
+        " '管理', '管理', '管理', '1', '1', '9', '1')",
+        "update HOMECARE.月間利用計画 set 保険給付区分 = '2' where ＩＤ番号 = '0000002********'"
+        " and 日付 = to_date('2024/06/05', 'yyyy/mm/dd')",
+        "update HOMECARE.月間利用計画 set 社会資源種類ＣＤ = 90 where ＩＤ番号 = '0000003********'"
+        " and 日付 = to_date('2024/06/10', 'yyyy/mm/dd')",
+        "insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 保険給付区分)"
+        " values ('0000003********', 202, to_date('2024/06/12', 'yyyy/mm/dd'), 320, 20, '1')",
+    };
+    const char* const kinds[] = {
+        "update HOMECARE.月間利用計画 set 保険給付区分 = '1' where ＩＤ番号 = '0000003********'"
+        " and 日付 = to_date('2024/06/14', 'yyyy/mm/dd')",
+        "update HOMECARE.月間利用計画 set 保険給付区分 = '2' where ＩＤ番号 = '0000003********'"
+        " and 日付 in (to_date('2024/06/16', 'yyyy/mm/dd'), to_date('2024/06/18', 'yyyy/mm/dd'))",
+    };
+    TJissekiSources unplanned;
+    unplanned.Unplanned = true;
+    struct Call {
+        int office;
+        int form;
+        TJissekiSources sources;
+        QStringList selected;
+    };
+    const QString first = QStringLiteral("0000001");
+    const QString second = QStringLiteral("0000002");
+    const QString third = QStringLiteral("0000003");
+    struct World {
+        const char* name;
+        std::function<void()> plans;
+        std::vector<const char*> statements;
+        std::vector<Call> calls;
+    };
+    const World worlds[] = {
+        {"places, kinds and months",
+         [&] {
+             world->schedule("0000001", 101, 110, rtl::encodeDate(2024, 6, 3), 900, 945);
+             world->schedule("0000002", 202, 320, rtl::encodeDate(2024, 6, 20), 0, 2400);
+             world->schedule("0000002", 101, 110, rtl::encodeDate(2024, 6, 5), 900, 945);
+             world->schedule("0000002", 101, 320, rtl::encodeDate(2024, 6, 22), 0, 2400);
+             world->schedule("0000003", 101, 110, rtl::encodeDate(2024, 5, 31), 900, 945);
+             world->schedule("0000003", 101, 110, rtl::encodeDate(2024, 7, 1), 900, 945);
+             world->schedule("0000003", 202, 320, rtl::encodeDate(2024, 6, 10), 0, 2400);
+         },
+         {std::begin(places), std::end(places)},
+         {{1, 1, {}, {first}},
+          {2, 2, {}, {second}},
+          {1, 2, {}, {second}},
+          {2, 2, unplanned, {second, third}},
+          {1, 1, unplanned, {first}},
+          {2, 2, {}, {second}},
+          {2, 1, unplanned, {}}}},
+        {"the form's kind of insurance benefit",
+         [&] {
+             world->schedule("0000003", 101, 110, rtl::encodeDate(2024, 6, 14), 900, 945);
+             world->schedule("0000003", 101, 110, rtl::encodeDate(2024, 6, 16), 900, 945);
+             world->schedule("0000003", 202, 320, rtl::encodeDate(2024, 6, 18), 0, 2400);
+         },
+         {std::begin(kinds), std::end(kinds)},
+         {{2, 2, {}, {}}, {1, 1, {}, {third}}, {1, 1, unplanned, {third}}, {2, 2, unplanned, {}}}},
+    };
+    for (const World& w : worlds) {
+        SCOPED_TRACE(w.name);
+        ClaimBuildTest::SetUp();
+        w.plans();
+        for (const char* sql : w.statements)
+            execute(QString::fromUtf8(sql));
+        const std::vector<TListRiyoSya> all = candidates();
+        db::Query query(database());
+        TRecipientSelection shared(*world->master, kJuly, kJune);
+        for (const Call& call : w.calls) {
+            SCOPED_TRACE(testing::Message() << "office " << call.office << " form " << call.form
+                                            << (call.sources.Unplanned ? " with unplanned actuals" : ""));
+            const std::vector<TListRiyoSya> kept = shared.SelectJissekiRiyosya(query, call.office, call.form, all, call.sources);
+            EXPECT_EQ(idsOf(kept), call.selected);
+            const std::vector<TListRiyoSya> alone = TRecipientSelection(*world->master, kJuly, kJune)
+                                                        .SelectJissekiRiyosya(query, call.office, call.form, all, call.sources);
+            ASSERT_EQ(kept.size(), alone.size());
+            for (std::size_t index = 0; index < kept.size(); ++index) {
+                EXPECT_EQ(kept[index].RiyosyaID, alone[index].RiyosyaID);
+                EXPECT_EQ(kept[index].HihokenNo, alone[index].HihokenNo);
+                EXPECT_EQ(kept[index].YukoStart, alone[index].YukoStart);
+            }
+        }
+    }
+}
+
 // A prevention agency (1600) of office 2 claims for 0000001 and 0000002; another office's
 // care-planning agency 103 marks 0000001 outside benefit management: the person is asked about
 // 0000001 alone, and yes leaves it out, no keeps it. The agency's own mark leaves out without
