@@ -43,23 +43,16 @@ bool startsWithDelete(const QString& sql)
 
 void writeUtf8(QStringView text, QByteArray& utf8)
 {
-    // Characters of the basic plane are written here; a text with surrogates (characters
-    // beyond it, or halves of one) is left to Qt, whose conversion decides what a half is.
+    // Characters of the basic plane are written here, in one pass into room for the longest
+    // bytes they can have; a text with surrogates (characters beyond the plane, or halves of
+    // one) is left to Qt, whose conversion decides what a half is.
     const char16_t* units = text.utf16();
     const qsizetype count = text.size();
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xE000) {
-            utf8 = text.toUtf8();
-            return;
-        }
-        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-    }
-    utf8.resize(bytes);
-    if (bytes == 0)
+    utf8.resize(count * 3);
+    if (count == 0)
         return;
-    auto* out = reinterpret_cast<unsigned char*>(utf8.data());
+    auto* const start = reinterpret_cast<unsigned char*>(utf8.data());
+    unsigned char* out = start;
     for (qsizetype i = 0; i < count; ++i) {
         const char16_t unit = units[i];
         if (unit < 0x80) {
@@ -67,12 +60,16 @@ void writeUtf8(QStringView text, QByteArray& utf8)
         } else if (unit < 0x800) {
             *out++ = static_cast<unsigned char>(0xC0 | (unit >> 6));
             *out++ = static_cast<unsigned char>(0x80 | (unit & 0x3F));
-        } else {
+        } else if (unit < 0xD800 || unit >= 0xE000) {
             *out++ = static_cast<unsigned char>(0xE0 | (unit >> 12));
             *out++ = static_cast<unsigned char>(0x80 | ((unit >> 6) & 0x3F));
             *out++ = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+        } else {
+            utf8 = text.toUtf8();
+            return;
         }
     }
+    utf8.resize(out - start);
 }
 
 SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived,
