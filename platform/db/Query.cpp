@@ -95,7 +95,9 @@ void Query::sqlChanged()
     QString text = m_lines.size() == 1 ? m_lines.front() : m_lines.join(QLatin1Char('\n'));
     // The same text set again (a writer that runs one statement row after row sets it for
     // each) keeps the translation this database made of it; the values are forgotten.
-    if (m_translation && m_translationCurrent && text == m_text) {
+    // (A text given again as the same string is known equal without reading its characters.)
+    const bool same = text.size() == m_text.size() && (text.constData() == m_text.constData() || text == m_text);
+    if (m_translation && m_translationCurrent && same) {
         m_values.assign(std::size_t(m_translation->parameterNames.size()), Value());
         m_names.restart();
         return;
