@@ -62,13 +62,51 @@ QString Query::sqlText() const
     return m_text;
 }
 
+int Query::NameLookups::expected(const QString& name)
+{
+    if (m_next >= m_lookups.size() || m_lookups[m_next].name != name)
+        return -1;
+    return m_lookups[m_next++].position;
+}
+
+void Query::NameLookups::found(const QString& name, int position, std::size_t limit)
+{
+    // What was expected here is replaced: a caller that binds in another order each time
+    // looks its names up as if none were kept. One that binds again and again without
+    // running keeps no more than the limit.
+    if (m_next < m_lookups.size())
+        m_lookups[m_next] = {name, position};
+    else if (m_lookups.size() < limit)
+        m_lookups.push_back({name, position});
+    else
+        return;
+    ++m_next;
+}
+
+void Query::NameLookups::forget()
+{
+    m_lookups.clear();
+    m_next = 0;
+}
+
 void Query::sqlChanged()
 {
     close();
-    m_text = m_lines.size() == 1 ? m_lines.front() : m_lines.join(QLatin1Char('\n'));
+    QString text = m_lines.size() == 1 ? m_lines.front() : m_lines.join(QLatin1Char('\n'));
+    // The same text set again (a writer that runs one statement row after row sets it for
+    // each) keeps the translation this database made of it; the values are forgotten.
+    // (A text given again as the same string is known equal without reading its characters.)
+    const bool same = text.size() == m_text.size() && (text.constData() == m_text.constData() || text == m_text);
+    if (m_translation && m_translationCurrent && same) {
+        m_values.assign(std::size_t(m_translation->parameterNames.size()), Value());
+        m_names.restart();
+        return;
+    }
+    m_text = std::move(text);
     m_translation.reset();
     m_translationFailed = false;
     m_values.clear();
+    m_names.forget();
 }
 
 bool Query::prepareParameters()
@@ -107,10 +145,15 @@ Binding Query::parameter(const QString& name)
 {
     if (!prepareParameters())
         return Binding(m_discardedValue);
+    if (const int known = m_names.expected(name); known >= 0)
+        return Binding(m_values[std::size_t(known)]);
     const QString plainName = withoutDoubleQuotes(name);
     const int position = m_translation->parameterPosition(plainName);
-    if (position >= 0)
+    if (position >= 0) {
+        // Room for each parameter named twice (by name and by its quoted name, say).
+        m_names.found(name, position, 2 * m_values.size());
         return Binding(m_values[std::size_t(position)]);
+    }
     throw DatabaseError(QStringLiteral("Parameter '%1' not found.").arg(plainName));
 }
 
@@ -128,6 +171,7 @@ void Query::open()
     close();
     Database& database = requireDatabase();
     prepareParameters();
+    m_names.restart();
     m_cursor = RowCursor(runText(database, m_text, m_translation, m_translationCurrent, m_values, Database::Fetch::AllRows).rows);
     m_active = true;
 }
@@ -137,6 +181,7 @@ qint64 Query::execute()
     close();
     Database& database = requireDatabase();
     prepareParameters();
+    m_names.restart();
     return runText(database, m_text, m_translation, m_translationCurrent, m_values, Database::Fetch::NoRows).rowsAffected;
 }
 

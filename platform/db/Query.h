@@ -86,6 +86,30 @@ public:
     const Value& value(int index) const { return m_cursor.value(index); }
 
 private:
+    // The places of the names a caller binds, in the order it bound them since the statement
+    // last ran: a caller that binds by name before each run names them in the same order
+    // again, and the next name is then found by comparing it with the one expected (the
+    // text as given, so equal names are the same parameter).
+    class NameLookups {
+    public:
+        // The place of the name when it is the one expected next; -1 otherwise.
+        int expected(const QString& name);
+        // The name bound next was found at that place; kept while fewer than `limit` are.
+        void found(const QString& name, int position, std::size_t limit);
+        // The statement runs: the names are bound again from the first.
+        void restart() { m_next = 0; }
+        // The statement is another one: nothing learnt holds.
+        void forget();
+
+    private:
+        struct Lookup {
+            QString name;
+            int position;
+        };
+        std::vector<Lookup> m_lookups;
+        std::size_t m_next = 0;
+    };
+
     void sqlChanged();
     void databaseChanged() override { m_translationCurrent = false; }
     // Translates the text once per text; false when it cannot be translated.
@@ -97,6 +121,7 @@ private:
     bool m_translationCurrent = false;  // m_translation is the present database's
     bool m_translationFailed = false;
     std::vector<Value> m_values;  // one per placeholder
+    NameLookups m_names;          // of m_translation
     Value m_discardedValue;       // target of bindings of an untranslatable statement
 
     bool m_active = false;

@@ -624,25 +624,38 @@ void WrittenColumns::learn(sqlite3_stmt* statement, const char* table, const cha
     m_next = m_columns.size();
 }
 
+std::size_t DeclaredTypes::slotOf(const char* place)
+{
+    // The places are allocations a few bytes apart: their high bits after a multiplication
+    // spread them over the slots.
+    constexpr std::uint64_t spread = 0x9E3779B97F4A7C15ULL;
+    return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(place)) * spread) >> (64 - PlaceBits));
+}
+
 ColumnType DeclaredTypes::of(const char* declared, int length)
 {
-    const QByteArrayView text(declared, length);
-    Recent& recent = m_recent[(reinterpret_cast<std::uintptr_t>(declared) >> 3) % RecentSlots];
-    if (recent.place == declared && QByteArrayView(recent.text) == text)
-        return recent.type;
-    ColumnType type;
-    if (const auto known = m_types.constFind(QByteArray::fromRawData(declared, length)); known != m_types.constEnd()) {
-        type = *known;
-    } else {
-        type = ColumnType::parse(declared, length);
-        // A connection's tables name few types; a connection that names ever more keeps a bounded few.
-        if (m_types.size() >= 4096)
-            m_types.clear();
-        m_types.insert(QByteArray(declared, length), type);
-    }
-    recent.place = declared;
-    recent.text = text.toByteArray();
-    recent.type = type;
+    Placed& placed = m_placed[slotOf(declared)];
+    if (placed.place == declared && QByteArrayView(placed.text) == QByteArrayView(declared, length))
+        return placed.type;
+    const ColumnType type = byText(declared, length);
+    placed.place = declared;
+    // Resized in place: a slot that takes another text keeps its allocation.
+    placed.text.resize(length);
+    if (length > 0)
+        std::memcpy(placed.text.data(), declared, std::size_t(length));
+    placed.type = type;
+    return type;
+}
+
+ColumnType DeclaredTypes::byText(const char* declared, int length)
+{
+    if (const auto known = m_types.constFind(QByteArray::fromRawData(declared, length)); known != m_types.constEnd())
+        return *known;
+    const ColumnType type = ColumnType::parse(declared, length);
+    // A connection's tables name few types; a connection that names ever more keeps a bounded few.
+    if (m_types.size() >= 4096)
+        m_types.clear();
+    m_types.insert(QByteArray(declared, length), type);
     return type;
 }
 

@@ -31,7 +31,6 @@
 #include <QHash>
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -128,22 +127,28 @@ private:
 
 // The declared types a connection's triggers name, each read once: the triggers of a table
 // name a column's declared type for every row they check. A type is found by its whole text.
-// A trigger names a type by the same text in place row after row: a few recent texts are
-// found first by where they stand (and then compared whole), before the texts by their hash.
+// A trigger names a type by the same text in place row after row (SQLite keeps a prepared
+// program's constant texts where they stand): the texts are found first by where they stand
+// (and then compared whole, for a place may come to hold another text), before by their hash.
 class DeclaredTypes {
 public:
     ColumnType of(const char* declared, int length);
 
 private:
-    struct Recent {
+    struct Placed {
         const char* place = nullptr;
-        QByteArray text;
+        QByteArray text;  // what stood there when read; its bytes are reused for the next
         ColumnType type;
     };
-    static constexpr std::size_t RecentSlots = 64;
+    // Room for the places of the checks of many statements' triggers (two texts a column).
+    static constexpr std::size_t PlaceBits = 10;
+    static constexpr std::size_t PlaceSlots = std::size_t(1) << PlaceBits;
+
+    static std::size_t slotOf(const char* place);
+    ColumnType byText(const char* declared, int length);
 
     QHash<QByteArray, ColumnType> m_types;
-    std::array<Recent, RecentSlots> m_recent;
+    std::vector<Placed> m_placed = std::vector<Placed>(PlaceSlots);
 };
 
 // What the column checks of one connection keep between the calls SQLite makes.

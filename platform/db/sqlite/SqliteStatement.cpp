@@ -41,6 +41,37 @@ bool startsWithDelete(const QString& sql)
 
 } // namespace
 
+void writeUtf8(QStringView text, QByteArray& utf8)
+{
+    // Characters of the basic plane are written here, in one pass into room for the longest
+    // bytes they can have; a text with surrogates (characters beyond the plane, or halves of
+    // one) is left to Qt, whose conversion decides what a half is.
+    const char16_t* units = text.utf16();
+    const qsizetype count = text.size();
+    utf8.resize(count * 3);
+    if (count == 0)
+        return;
+    auto* const start = reinterpret_cast<unsigned char*>(utf8.data());
+    unsigned char* out = start;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            *out++ = static_cast<unsigned char>(unit);
+        } else if (unit < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (unit >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+        } else if (unit < 0xD800 || unit >= 0xE000) {
+            *out++ = static_cast<unsigned char>(0xE0 | (unit >> 12));
+            *out++ = static_cast<unsigned char>(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+        } else {
+            utf8 = text.toUtf8();
+            return;
+        }
+    }
+    utf8.resize(out - start);
+}
+
 SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived,
                                  RunningStatement* running)
     : m_connection(connection),
@@ -130,16 +161,18 @@ void SqliteStatement::bind(int position, const Value& value)
 
 void SqliteStatement::bindKeptText(int position, const QString& value)
 {
-    QByteArray text = value.toUtf8();
-    const int result = sqlite3_bind_text64(m_statement, position, text.constData(), sqlite3_uint64(text.size()),
-                                           SQLITE_STATIC, SQLITE_UTF8);
+    // Written into the spare bytes (those of a text bound before and bound over since), so
+    // that a statement bound row after row allocates nothing once its texts have room.
+    writeUtf8(value, m_spareText);
+    const int result = sqlite3_bind_text64(m_statement, position, m_spareText.constData(),
+                                           sqlite3_uint64(m_spareText.size()), SQLITE_STATIC, SQLITE_UTF8);
     if (result != SQLITE_OK)
         throw lastError(m_connection, result);
     // The engine reads the bytes where they are until the position is bound again: they are
-    // kept until then (a moved array keeps its bytes in place).
+    // kept until then, and those it read before are spare now.
     if (m_keptTexts.size() < std::size_t(position))
         m_keptTexts.resize(std::size_t(position));
-    m_keptTexts[std::size_t(position) - 1] = std::move(text);
+    m_keptTexts[std::size_t(position) - 1].swap(m_spareText);
 }
 
 void SqliteStatement::runLeadingStatements()

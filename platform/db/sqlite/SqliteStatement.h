@@ -4,6 +4,7 @@
 #include "platform/db/sqlite/ColumnTypes.h"
 
 #include <QByteArray>
+#include <QStringView>
 
 #include <vector>
 
@@ -11,6 +12,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db::sqlite {
+
+// The UTF-8 bytes of a text into `utf8` (its allocation reused where it has room): the same
+// bytes as QString::toUtf8 gives.
+void writeUtf8(QStringView text, QByteArray& utf8);
 
 // A prepared statement of SQLite. Dates are REAL day counts (TDateTime) in
 // columns declared DATE; a date-time is bound as such a REAL.
@@ -64,6 +69,7 @@ private:
     bool m_sequenceStarted = false;
     std::vector<Value> m_values;  // the bound values of a sequence, by position - 1
     std::vector<QByteArray> m_keptTexts;  // the bytes of the texts bound, by position - 1
+    QByteArray m_spareText;               // bytes no position is bound to, written next
     bool m_deletes = false;
     qint64 m_rowsChanged = 0;
 };

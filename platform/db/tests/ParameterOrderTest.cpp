@@ -94,5 +94,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParameterOrder, testing::casesOnEngines(::testin
                          testing::engineAndCaseName<ParameterCase>(
                              [](const ::testing::TestParamInfo<ParameterCase>& info) { return info.param.name; }));
 
+// One query run again and again, its text set anew or kept, its parameters named in another
+// order from run to run, quoted or not: each value reaches the place of its own name in the
+// text as it stands, and a text set anew (even the same one) has its values forgotten.
+struct QueryRun {
+    const char* sql;  // set before the run; nullptr keeps the text
+    std::vector<std::pair<const char*, qint64>> values;  // bound in this order
+    QStringList rows;
+};
+
+class ParametersRunAfterRun : public testing::EngineTest {};
+
+TEST_P(ParametersRunAfterRun, EachValueReachesItsOwnNamesPlace)
+{
+    Database& database = this->database();
+    testing::runStatements(database, {
+        "create table 人 (番号 number(4) primary key, 組 number(4))",
+        "insert into 人 (番号, 組) values (1, 10)",
+        "insert into 人 (番号, 組) values (2, 20)",
+        "insert into 人 (番号, 組) values (3, 10)",
+    });
+    const char* const groupFirst = "select 番号 from 人 where 組 = :組 and 番号 > :下 order by 番号";
+    const char* const groupLast = "select 番号 from 人 where 組 = :下 and 番号 > :組 order by 番号";
+    const QueryRun runs[] = {
+        {groupFirst, {{"組", 10}, {"下", 1}}, {"3"}},
+        {groupFirst, {{"下", 0}, {"組", 20}}, {"2"}},
+        {nullptr, {{"組", 10}, {"下", 0}}, {"1", "3"}},
+        {nullptr, {{"下", 2}}, {"3"}},
+        {groupFirst, {{"組", 10}}, {}},
+        {groupLast, {{"組", 1}, {"下", 10}}, {"3"}},
+        {nullptr, {{"\"組\"", 0}, {"下", 10}}, {"1", "3"}},
+        {nullptr, {{"下", 20}, {"\"組\"", 0}, {"組", 2}}, {}},
+        {groupFirst, {{"組", 20}, {"下", 0}}, {"2"}},
+        {groupFirst, {{"組", 10}, {"下", 0}, {"組", 20}}, {"2"}},
+    };
+    Query query(database);
+    int index = 0;
+    for (const QueryRun& run : runs) {
+        SCOPED_TRACE(index++);
+        if (run.sql)
+            query.setSql(QString::fromUtf8(run.sql));
+        for (const auto& [name, value] : run.values)
+            query.parameter(QString::fromUtf8(name)).setInteger(value);
+        query.open();
+        QStringList rows;
+        for (; !query.eof(); query.next())
+            rows << query.field(0).asText();
+        EXPECT_EQ(rows, run.rows);
+        query.close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ParametersRunAfterRun, testing::testEngines(), testing::engineTestName);
+
 } // namespace
 } // namespace db
