@@ -717,5 +717,3 @@ TEST_F(EditFormSequenceTest, PicturesOfTheEdits)
 }
 
 } // namespace
-
-#include "EditFormTest.moc"
