@@ -60,7 +60,12 @@ RowSet::Rows& RowSet::ownRows()
         while (m_rows->blockShift < 8 && (rowBytes << (m_rows->blockShift + 1)) <= BlockBytes)
             ++m_rows->blockShift;
     } else if (m_rows.use_count() > 1) {
-        m_rows = std::make_shared<Rows>(*m_rows);  // the copies keep theirs
+        // The copies keep theirs. A copied block holds no room beyond its rows: the last one,
+        // which takes the next rows, gets its whole room again so that its rows stay in place.
+        auto own = std::make_shared<Rows>(*m_rows);
+        if (!own->blocks.empty())
+            own->blocks.back().reserve((std::size_t(1) << own->blockShift) * m_columns->list.size());
+        m_rows = std::move(own);
     }
     return *m_rows;
 }
@@ -88,6 +93,5 @@ Field RowSet::field(int row, int column) const
     const Column& meta = m_columns->list.at(std::size_t(column));
     return Field(meta.name, value(row, column), meta.isDate);
 }
-
 
 } // namespace db

@@ -167,5 +167,27 @@ TEST(RowSetRows, ManyRowsReadBackWhereTheyWerePut)
     }
 }
 
+// A row once appended stays where it is while later rows are appended, in a set of its own
+// and in one that took its own rows from a copy midway (readers hold values in place).
+TEST(RowSetRows, StayInPlaceWhileRowsAreAppended)
+{
+    RowSet rows({{QStringLiteral("番号"), false}, {QStringLiteral("名"), false}});
+    const auto append = [](RowSet& set, int number) {
+        set.appendRow({Value::integer(number), Value::text(QString::number(number))});
+    };
+    append(rows, 0);
+    const RowSet copy = rows;
+    append(rows, 1);  // the set takes its own rows here
+    const Value* first = &rows.value(0, 0);
+    const Value* second = &rows.value(1, 1);
+    for (int number = 2; number < 40; ++number)
+        append(rows, number);
+    EXPECT_EQ(&rows.value(0, 0), first);
+    EXPECT_EQ(&rows.value(1, 1), second);
+    EXPECT_EQ(rows.value(1, 1), Value::text(QStringLiteral("1")));
+    EXPECT_EQ(rows.value(39, 0), Value::integer(39));
+    EXPECT_EQ(copy.rowCount(), 1);
+}
+
 } // namespace
 } // namespace db
