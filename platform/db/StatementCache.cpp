@@ -18,8 +18,11 @@ std::shared_ptr<const oracle::Translation> StatementCache::translation(const QSt
         return m_translations.front().translated;
     }
     auto translated = std::make_shared<const oracle::Translation>(m_translator.translate(sql));
-    m_translations.push_front(Translation{sql, translated});
-    m_translationBySql.insert(sql, m_translations.begin());
+    // The text may stand in a module's own read-only data (a literal of its library): the
+    // cache outlives the modules, so it keeps a copy of the text that is its own.
+    const QString owned(sql.constData(), sql.size());
+    m_translations.push_front(Translation{owned, translated});
+    m_translationBySql.insert(owned, m_translations.begin());
     if (m_translations.size() > m_translationLimit) {
         m_translationBySql.remove(m_translations.back().sql);
         m_translations.pop_back();

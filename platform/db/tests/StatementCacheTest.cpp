@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 // The cache of one connection with an engine that counts what it prepares: a statement given
@@ -137,3 +138,18 @@ TEST_F(StatementCacheTest, NoRoomPreparesEveryRunAndDroppingEmptiesTheCache)
 }
 
 } // namespace
+
+// A text given in memory that is not the string's own (a module's literal, gone when the
+// module is unloaded) is kept as a copy of its own: the translation is found again after
+// that memory holds something else.
+TEST_F(StatementCacheTest, KeepsItsOwnCopyOfATextGivenInBorrowedMemory)
+{
+    db::StatementCache cache(translator, 16, 4);
+    std::vector<char16_t> borrowed{u's', u'e', u'l', u'e', u'c', u't', u' ', u'1'};
+    const auto first = cache.translation(QString::fromRawData(reinterpret_cast<const QChar*>(borrowed.data()),
+                                                              qsizetype(borrowed.size())));
+    std::fill(borrowed.begin(), borrowed.end(), u'x');
+    const auto again = cache.translation(QStringLiteral("select 1"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->sql, QStringLiteral("SELECT 1"));
+}
