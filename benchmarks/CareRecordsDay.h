@@ -6,7 +6,7 @@
 // 2024-04-01, the display environment of the report with every item, and the screen's
 // usage-history view of the residents.
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"

@@ -1,7 +1,7 @@
 #include "calc/MasterCache.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/HomeHelpMonth.h"
 #include "framework/core/ZXOpenKey.h"
 #include "modules/homehelp/homehelpadjust/AdjustRun.h"
 

@@ -1,8 +1,8 @@
 #include "calc/MasterCache.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/homehelp/Helper.h"
-#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/Helper.h"
+#include "plans/homehelp/HomeHelpMonth.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Database.h"

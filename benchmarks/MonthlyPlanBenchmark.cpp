@@ -3,8 +3,8 @@
 #include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/monthlyplans/ZHGekkanViewA.h"
-#include "framework/business/schedules/PerDiemDays.h"
+#include "plans/monthlyplans/ZHGekkanViewA.h"
+#include "plans/schedules/PerDiemDays.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Database.h"

@@ -23,7 +23,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"

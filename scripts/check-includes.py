@@ -10,6 +10,10 @@ library it does not belong to.
 
     scripts/check-includes.py [ROOT]
 
+Each top-level folder (and each folder of the second level under framework/ and
+modules/) holds one floor or a run of neighbouring floors, so no two of them
+include each other (tests aside): the check reports such a pair too.
+
 Prints each offending line as `file:line: includes "header" (floor > floor)` and
 exits 1 when there is one; prints the floors it checked and exits 0 otherwise.
 """
@@ -24,12 +28,13 @@ FLOORS = [
     ("framework/core", ["framework/core"]),
     ("framework/system", ["framework/system"]),
     ("framework/business", ["framework/business"]),
-    ("calc", ["calc"]),
-    ("framework/business/schedules", ["framework/business/schedules"]),
-    ("framework/business/homehelp", ["framework/business/homehelp"]),
-    ("framework/business/monthlyplans", ["framework/business/monthlyplans"]),
     ("framework/forms", ["framework/forms"]),
     ("framework/host", ["framework/host"]),
+    ("calc", ["calc"]),
+    # The objects that price themselves through the calculation library.
+    ("plans/schedules", ["plans/schedules"]),
+    ("plans/homehelp", ["plans/homehelp"]),
+    ("plans/monthlyplans", ["plans/monthlyplans"]),
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common",
@@ -58,14 +63,15 @@ FLOORS = [
     ("claim target list", ["modules/claims/targets"]),
     ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*", "modules/tasks/*",
                  "modules/shortstay/*"]),
-    ("the host program", ["platform/host"]),
+    # The host program on top: it includes the framework, never a module.
+    ("the host program", ["shell"]),
 ]
 
 # What stands from here up is a module or what only modules and the host link:
 # nothing below includes it, tests included.
 FIRST_MODULE_FLOOR = next(index for index, floor in enumerate(FLOORS) if floor[0] == "module libraries")
 
-CHECKED = ["platform", "framework", "calc", "modules", "tools", "updater"]
+CHECKED = ["platform", "framework", "calc", "plans", "modules", "tools", "updater", "shell"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -97,9 +103,28 @@ def is_test(path):
     return "/tests/" in path or path.startswith("tests/")
 
 
+def folder_of(path):
+    """The folder a file is counted in when folders are compared: its top-level folder,
+    or the second level under framework/ and modules/."""
+    parts = path.split("/")
+    if parts[0] in ("framework", "modules") and len(parts) > 2:
+        return "/".join(parts[:2])
+    return parts[0]
+
+
+def mutual_folders(edges):
+    """The pairs of folders that include each other, each with one include of each way."""
+    pairs = []
+    for (a, b), first in sorted(edges.items()):
+        if a < b and (b, a) in edges:
+            pairs.append(f"{a} and {b} include each other: {first} and {edges[(b, a)]}")
+    return pairs
+
+
 def check(root):
     offences = []
     files = 0
+    edges = {}
     for top in CHECKED:
         for folder, _, names in os.walk(os.path.join(root, top)):
             for name in sorted(names):
@@ -118,6 +143,8 @@ def check(root):
                         header = match.group(1)
                         if not os.path.exists(os.path.join(root, header)):
                             continue  # a header of a library or beside the file
+                        if not is_test(path) and folder_of(path) != folder_of(header):
+                            edges.setdefault((folder_of(path), folder_of(header)), f"{path}:{number}")
                         target = part_of(header, root)
                         if target is None or target[0] == own[0]:
                             continue
@@ -128,7 +155,7 @@ def check(root):
                         offences.append(
                             f'{path}:{number}: includes "{header}" '
                             f"({FLOORS[target[1]][0]} is not below {FLOORS[own[1]][0]})")
-    return files, offences
+    return files, offences + mutual_folders(edges)
 
 
 def main():

@@ -35,7 +35,9 @@ class IncludeFloors(unittest.TestCase):
             "calc/Calc.h": ["framework/core/Data.h"],
             "modules/claims/engine/Claim.h": ["calc/Calc.h"],
             "modules/claims/claimbuild/Build.cpp": ["modules/claims/engine/Claim.h", "framework/forms/Edit.h"],
-            "platform/host/Menu.cpp": ["framework/host/Runtime.cpp"],
+            "plans/schedules/Schedule.h": ["calc/Calc.h", "framework/business/Recipient.h"],
+            "framework/business/Recipient.h": [],
+            "shell/Menu.cpp": ["framework/host/Runtime.cpp", "plans/schedules/Schedule.h"],
         })
         self.assertEqual(code, 0, out)
 
@@ -45,7 +47,11 @@ class IncludeFloors(unittest.TestCase):
             ("framework/system/User.h", "framework/forms/Edit.h"),
             ("framework/business/Recipient.h", "framework/forms/Edit.h"),
             ("framework/forms/Edit.h", "framework/host/Runtime.h"),
-            ("calc/Calc.h", "framework/business/schedules/Schedule.h"),
+            ("calc/Calc.h", "plans/schedules/Schedule.h"),
+            ("framework/business/Recipient.h", "calc/Calc.h"),
+            ("framework/host/Runtime.h", "plans/monthlyplans/Plan.h"),
+            ("modules/claims/claimbuild/Build.cpp", "shell/Menu.h"),
+            ("plans/schedules/Schedule.h", "modules/claims/engine/Claim.h"),
             ("calc/Calc.h", "modules/claims/engine/Claim.h"),
             ("platform/rtl/Text.h", "framework/core/Data.h"),
             ("updater/Updater.cpp", "tools/sqlbatch/Batch.h"),
@@ -84,6 +90,24 @@ class IncludeFloors(unittest.TestCase):
             "modules/usersettings/List.h": [],
         })
         self.assertEqual(code, 1)
+
+    def test_two_folders_that_include_each_other_are_reported_as_a_pair(self):
+        # A folder of the host program left under platform/: the top floor inside the bottom folder.
+        code, out = run_on({
+            "platform/host/Menu.cpp": ["framework/core/Data.h"],
+            "framework/core/Data.h": ["platform/rtl/Text.h"],
+            "platform/rtl/Text.h": [],
+        })
+        self.assertEqual(code, 1)
+        self.assertIn("framework/core and platform include each other: "
+                      "framework/core/Data.h:2 and platform/host/Menu.cpp:2", out)
+        # Tests are not counted: a test of the platform may use the framework.
+        code, out = run_on({
+            "platform/rtl/tests/TextTest.cpp": ["framework/core/Data.h"],
+            "framework/core/Data.h": ["platform/rtl/Text.h"],
+            "platform/rtl/Text.h": [],
+        })
+        self.assertEqual(code, 0, out)
 
     def test_headers_outside_the_tree_are_not_judged(self):
         code, out = run_on({"framework/core/Data.h": ["ui_generated.h", "framework/host/Missing.h"]})

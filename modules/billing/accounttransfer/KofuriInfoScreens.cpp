@@ -10,7 +10,7 @@
 
 #include "framework/business/recipients/ZBKazoku.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
-#include "framework/business/schedules/SelectionLists.h"
+#include "plans/schedules/SelectionLists.h"
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"

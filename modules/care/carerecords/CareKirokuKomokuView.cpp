@@ -28,7 +28,7 @@
 #include "modules/care/reports/CareKirokuKikanList.h"
 #include "modules/care/reports/CareKirokuMonthList.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXNumberOf.h"

@@ -16,7 +16,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/reports/CareListRecords.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"

@@ -8,7 +8,7 @@
 #include "modules/care/reports/CareKirokuKikanList.h"
 #include "modules/care/reports/CaseKirokuList.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/host/ZXModuleEntry.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"

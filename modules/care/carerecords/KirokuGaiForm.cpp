@@ -6,7 +6,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXRoutine.h"

@@ -6,7 +6,7 @@
 #include "modules/care/reports/CaseKirokuList.h"
 #include "modules/care/reports/workbooks/CareWorkbooks.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"

@@ -8,7 +8,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSyukei.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"

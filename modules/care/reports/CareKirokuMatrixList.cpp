@@ -5,7 +5,7 @@
 
 #include "modules/care/common/ZBCareKirokuSyukei.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/controls/ZXReportControls.h"

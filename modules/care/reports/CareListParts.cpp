@@ -1,7 +1,7 @@
 #include "modules/care/reports/CareListParts.h"
 #include "modules/care/reports/CareListRows.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/reports/ZXRepBase.h"
 

@@ -7,7 +7,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/schedules/FacilityAdditions.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/JigyosyoInfo.h"

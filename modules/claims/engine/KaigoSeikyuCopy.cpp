@@ -5,7 +5,7 @@
 
 #include "calc/CareCalc.h"
 #include "calc/FeeRevisionDates.h"
-#include "framework/business/schedules/FacilityAdditions.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyuSteps.h"

@@ -3,7 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/MasterLoaders.h"
 #include "calc/ServiceUnits.h"
-#include "framework/business/schedules/HomeCareManagement.h"
+#include "plans/schedules/HomeCareManagement.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"

@@ -4,9 +4,9 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/homehelp/HomeHelpMonth.h"
-#include "framework/business/schedules/DayServiceMonth.h"
-#include "framework/business/schedules/HomeCareMonth.h"
+#include "plans/homehelp/HomeHelpMonth.h"
+#include "plans/schedules/DayServiceMonth.h"
+#include "plans/schedules/HomeCareMonth.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ClaimTables.h"

@@ -1,7 +1,7 @@
 #include "modules/claims/engine/SpecialMedicalParts.h"
 
 #include "framework/business/MasterInfo.h"
-#include "framework/business/schedules/SpecialTreatment.h"
+#include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/SanteiKomokuList.h"
-#include "framework/business/schedules/FacilityAdditions.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/BenefitFigures.h"

@@ -6,7 +6,7 @@
 // and the list of groups through which the screens find the group that serves an
 // organisation on a date.
 
-#include "framework/business/homehelp/HomeHelpCodes.h"
+#include "plans/homehelp/HomeHelpCodes.h"
 #include "framework/business/providers/ZBSyokuin.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"

@@ -1,6 +1,6 @@
 #include "modules/homehelp/homehelpadjust/AdjustRun.h"
 
-#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXData.h"
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 

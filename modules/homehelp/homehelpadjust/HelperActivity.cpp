@@ -1,7 +1,7 @@
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
 
-#include "framework/business/homehelp/HelperSearch.h"
-#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/HelperSearch.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
 
 namespace homehelpadjust {
 

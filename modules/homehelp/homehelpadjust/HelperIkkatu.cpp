@@ -6,8 +6,8 @@
 #include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
 #include "modules/homehelp/adjustdata/ZPTeikyo.h"
 
-#include "framework/business/homehelp/Helper.h"
-#include "framework/business/homehelp/HomeHelpCodes.h"
+#include "plans/homehelp/Helper.h"
+#include "plans/homehelp/HomeHelpCodes.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"

@@ -3,7 +3,7 @@
 
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
 
-#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/HomeHelpMonth.h"
 #include "framework/host/ZXModuleEntry.h"
 
 TESSIVANE_MODULE(ZXForm<TfrmZXMainA, TZPGekkanViewT>())

@@ -5,7 +5,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
-#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/HomeHelpMonth.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXOpenKey.h"

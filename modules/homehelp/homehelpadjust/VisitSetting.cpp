@@ -2,10 +2,10 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
-#include "framework/business/homehelp/HomeHelpCodes.h"
-#include "framework/business/homehelp/HomeHelpMonth.h"
-#include "framework/business/homehelp/HomeHelpSchedule.h"
-#include "framework/business/schedules/CarecalcMasters.h"
+#include "plans/homehelp/HomeHelpCodes.h"
+#include "plans/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
+#include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/ZXRoutine.h"
 
 namespace homehelpadjust {

@@ -6,7 +6,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
-#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXCodeMaster.h"
 
 #include <QLocale>

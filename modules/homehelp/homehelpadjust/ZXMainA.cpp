@@ -12,7 +12,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/commonmasters/ZBKikanBetuM.h"
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
-#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/HomeHelpMonth.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"

@@ -4,8 +4,8 @@
 
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
 
-#include "framework/business/homehelp/HelperSearch.h"
-#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/HelperSearch.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"

@@ -4,7 +4,7 @@
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"

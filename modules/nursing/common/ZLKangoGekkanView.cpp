@@ -1,6 +1,6 @@
 #include "modules/nursing/common/ZLKangoGekkanView.h"
 
-#include "framework/business/schedules/ScheduleStatements.h"
+#include "plans/schedules/ScheduleStatements.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"

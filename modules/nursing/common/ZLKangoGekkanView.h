@@ -8,7 +8,7 @@
 // tables is limited to the service organisations of the open key's operation project
 // (none when the project is not found or lists none). Transactions belong to the caller.
 
-#include "framework/business/schedules/HomeCareMonth.h"
+#include "plans/schedules/HomeCareMonth.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/DateFormatting.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXIdentifiers.h"

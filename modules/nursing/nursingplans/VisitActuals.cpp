@@ -7,7 +7,7 @@
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 
 #include "framework/business/MasterInfo.h"
-#include "framework/business/schedules/HomeCareMonth.h"
+#include "plans/schedules/HomeCareMonth.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemCtrl.h"

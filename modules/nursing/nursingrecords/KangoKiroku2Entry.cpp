@@ -16,7 +16,7 @@
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
-#include "framework/business/schedules/CarecalcMasters.h"
+#include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXErrors.h"

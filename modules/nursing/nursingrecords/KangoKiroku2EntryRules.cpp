@@ -2,7 +2,7 @@
 
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 
-#include "framework/business/schedules/CarecalcMasters.h"
+#include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
 

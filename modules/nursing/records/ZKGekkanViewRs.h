@@ -7,7 +7,7 @@
 // date) and each unplanned row its office. Rows of one organisation list only when the
 // filter names organisations (the unplanned visits are never filtered).
 
-#include "framework/business/schedules/HomeCareSchedule.h"
+#include "plans/schedules/HomeCareSchedule.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXStringList.h"
 

@@ -10,7 +10,7 @@
 // members from it; every save writes the tables and turns the XML flag off.
 
 #include "framework/business/recipients/ZBRiyosyaSantei.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"

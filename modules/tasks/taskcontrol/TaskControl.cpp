@@ -1,6 +1,6 @@
 #include "modules/tasks/taskcontrol/TaskControl.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/business/recipients/ZVRiyosyaView.h"
 #include "framework/core/ZXComposites.h"

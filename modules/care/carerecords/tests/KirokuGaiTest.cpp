@@ -9,7 +9,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"

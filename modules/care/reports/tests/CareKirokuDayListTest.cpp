@@ -1,7 +1,7 @@
 #include "modules/care/reports/CareKirokuDayList.h"
 #include "modules/care/reports/tests/CareListWorld.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 

@@ -2,7 +2,7 @@
 #include "modules/care/reports/CareKirokuMonthList.h"
 #include "modules/care/reports/tests/CareListWorld.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"

@@ -1,6 +1,6 @@
 #include "modules/care/reports/tests/CareListWorld.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXOpenKey.h"
 

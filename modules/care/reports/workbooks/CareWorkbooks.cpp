@@ -5,7 +5,7 @@
 #include "modules/care/reports/workbooks/ZBCKRiyosyaKikanExcelPrint.h"
 #include "modules/care/reports/workbooks/ZBCKRiyosyaVitalCheckExcelPrint.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"

@@ -4,7 +4,7 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSyukei.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/core/ZXDateTypes.h"

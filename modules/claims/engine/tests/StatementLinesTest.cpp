@@ -4,7 +4,7 @@
 #include "ClaimEngineTest.h"
 #include "StatementFixture.h"
 
-#include "framework/business/schedules/SpecialTreatment.h"
+#include "plans/schedules/SpecialTreatment.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"

@@ -8,8 +8,8 @@
 //   6th  recipient 1, unplanned: performed 10:00-11:00 by helper 7
 //   7th  recipient 2, planned 10:00-11:00, helper 7
 
-#include "framework/business/homehelp/HomeHelpMonth.h"
-#include "framework/business/homehelp/tests/HomeHelpFixture.h"
+#include "plans/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/tests/HomeHelpFixture.h"
 #include "framework/core/FuncParam.h"
 #include "framework/host/tests/TestHost.h"
 

@@ -7,7 +7,7 @@
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
-#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"

@@ -5,9 +5,9 @@
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
-#include "framework/business/homehelp/HelperSearch.h"
-#include "framework/business/homehelp/HomeHelpSchedule.h"
-#include "framework/business/homehelp/tests/HomeHelpFixture.h"
+#include "plans/homehelp/HelperSearch.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/tests/HomeHelpFixture.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/EngineDatabases.h"

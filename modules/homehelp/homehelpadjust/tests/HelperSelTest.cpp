@@ -7,7 +7,7 @@
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
-#include "framework/business/homehelp/HelperSearch.h"
+#include "plans/homehelp/HelperSearch.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"

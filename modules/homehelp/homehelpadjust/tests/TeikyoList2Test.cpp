@@ -7,7 +7,7 @@
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
-#include "framework/business/homehelp/HomeHelpMonth.h"
+#include "plans/homehelp/HomeHelpMonth.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"

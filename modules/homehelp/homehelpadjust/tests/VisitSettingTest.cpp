@@ -4,9 +4,9 @@
 
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
-#include "framework/business/homehelp/HomeHelpSchedule.h"
-#include "framework/business/homehelp/tests/HomeHelpFixture.h"
-#include "framework/business/schedules/CarecalcMasters.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/tests/HomeHelpFixture.h"
+#include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXData.h"

@@ -13,7 +13,7 @@
 
 #include "calc/MasterCache.h"
 #include "framework/business/MasterRecords.h"
-#include "framework/business/homehelp/HomeHelpCodes.h"
+#include "plans/homehelp/HomeHelpCodes.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"

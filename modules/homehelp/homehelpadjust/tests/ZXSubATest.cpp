@@ -5,7 +5,7 @@
 
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
 
-#include "framework/business/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXData.h"
 #include "framework/forms/edits/ZXTextEdits.h"

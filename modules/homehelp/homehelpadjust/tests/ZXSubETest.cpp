@@ -4,8 +4,8 @@
 
 #include "modules/homehelp/homehelpadjust/ZXSubE.h"
 
-#include "framework/business/homehelp/HomeHelpSchedule.h"
-#include "framework/business/homehelp/tests/HomeHelpFixture.h"
+#include "plans/homehelp/HomeHelpSchedule.h"
+#include "plans/homehelp/tests/HomeHelpFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"

@@ -12,7 +12,7 @@
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "platform/db/Query.h"
 
 #include "platform/testing/FaultInjector.h"

@@ -7,7 +7,7 @@
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLTaRiyoJisseki.h"
 
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 

@@ -8,7 +8,7 @@
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 
 #include "platform/rtl/DateTime.h"

@@ -15,7 +15,7 @@
 
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "platform/db/Query.h"
 
 #include <memory>

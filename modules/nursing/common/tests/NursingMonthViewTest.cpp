@@ -4,7 +4,7 @@
 
 #include "modules/nursing/common/ZLKangoGekkanView.h"
 
-#include "framework/business/schedules/tests/StoredSchedules.h"
+#include "plans/schedules/tests/StoredSchedules.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"

@@ -14,7 +14,7 @@
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "framework/business/MasterInfo.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"

@@ -18,7 +18,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
-#include "framework/business/schedules/CarecalcMasters.h"
+#include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"

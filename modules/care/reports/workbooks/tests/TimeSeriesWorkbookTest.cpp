@@ -1,7 +1,7 @@
 #include "modules/care/reports/workbooks/ZBCKRiyosyaJikeiretuExcelPrint.h"
 #include "modules/care/reports/workbooks/tests/WorkbookWorld.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 

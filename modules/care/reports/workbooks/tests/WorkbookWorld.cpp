@@ -1,6 +1,6 @@
 #include "modules/care/reports/workbooks/tests/WorkbookWorld.h"
 
-#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "plans/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"

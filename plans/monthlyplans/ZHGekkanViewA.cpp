@@ -1,0 +1,502 @@
+#include "plans/monthlyplans/ZHGekkanViewA.h"
+
+#include "framework/business/MasterInfo.h"
+#include "plans/schedules/SpecialTreatment.h"
+#include "framework/core/ZXOpenKey.h"
+#include "platform/db/Query.h"
+
+#include <QHash>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+using monthlyplans::dateOf;
+using monthlyplans::hhmm;
+using monthlyplans::isChargeLine;
+using schedules::integerOf;
+using schedules::numberText;
+using schedules::StatementText;
+using schedules::textOf;
+
+ZX_REGISTER_CLASS(TZHGekkanView, TZXBasic)
+ZX_REGISTER_CLASS(TZHGekkanViewR, TZHGekkanView)
+
+namespace {
+
+const QString kChargeTable = QStringLiteral("homecare.月間利用計画料金");
+
+int branchOf(const TCarecalcHknTime *line)
+{
+    return line->StartTimeEdaNO()->IsNull() ? -1 : line->StartTimeEdaNO()->Number();
+}
+
+// What an item row is matched to its line by.
+QString itemKey(const QString &recipient, TDateTime day, int sigen, const QString &kind, int start,
+                int branch)
+{
+    return QStringList{recipient, QString::number(day, 'f', 0), QString::number(sigen),
+                       kind,      QString::number(start),       QString::number(branch)}
+        .join(QLatin1Char('|'));
+}
+
+void readMinutes(const db::Query &query, const QString &column, TZXTime *time)
+{
+    const db::Field field = query.field(column);
+    if (!field.isNull())
+        time->SetValueMin(static_cast<int>(field.asInteger()));
+}
+
+std::unique_ptr<TCarecalcHknTimeList> lineList(TZXObject *owner)
+{
+    return std::make_unique<TCarecalcHknTimeList>(owner, TZXDataClass::Of<TZHGekkanTime>());
+}
+
+} // namespace
+
+TZHGekkanView::TZHGekkanView(TObject *AOwner) : TZXBasic(AOwner)
+{
+    FCIsNoRyokin = KeyInsert(std::make_unique<TZXBoolean>());
+    FCKeikakugaiToJisseki = KeyInsert(std::make_unique<TZXBoolean>());
+    FCSigenCD = KeyInsert(std::make_unique<TZXNumber>());
+    FCJigyosyoCD = KeyInsert(std::make_unique<TZXNumber>());
+    FGekkanTimeList = lineList(this);
+    FTokuteiSinryoGekkan = std::make_unique<TZOTokuteiSinryoGekkan>();
+    FYoteiList = lineList(nullptr);
+    FJissekiList = lineList(nullptr);
+    FKeikakugaiList = lineList(nullptr);
+    FRyokinList = lineList(nullptr);
+}
+
+TZHGekkanView::~TZHGekkanView()
+{
+    for (auto *list : {FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(), FRyokinList.get()})
+        list->Clear();
+    FGekkanTimeList->Clear();
+}
+
+TZHGekkanTime *TZHGekkanView::Line(int Index) const
+{
+    return zx::zx_cast<TZHGekkanTime>(FGekkanTimeList->Items(Index));
+}
+
+void TZHGekkanView::SetCalcUnit(TCarecalcUnit *Value)
+{
+    for (auto *list : {FGekkanTimeList.get(), FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(),
+                       FRyokinList.get()})
+        list->SetCalcUnit(Value);
+    FTokuteiSinryoGekkan->SetQuery(Value == nullptr ? nullptr : &Value->Query());
+}
+
+TDateTime TZHGekkanView::PeriodFrom() const
+{
+    return Scope().From;
+}
+
+TDateTime TZHGekkanView::PeriodTo() const
+{
+    return Scope().To;
+}
+
+monthlyplans::PlanScope TZHGekkanView::Scope() const
+{
+    return monthlyplans::scopeOf(*this, CKikanKbn, FCJigyosyoCD, FCSigenCD);
+}
+
+QString TZHGekkanView::BenefitKind() const
+{
+    return monthlyplans::currentBenefitKind(*CalcUnit());
+}
+
+TZHGekkanTime *TZHGekkanView::NewLine()
+{
+    return zx::zx_cast<TZHGekkanTime>(FGekkanTimeList->ZXAdd());
+}
+
+bool TZHGekkanView::LoadFromDB()
+{
+    for (auto *list : {FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(), FRyokinList.get()})
+        list->Clear();
+    FGekkanTimeList->Clear();
+    ForgetLoadedCharges();
+    if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
+        return false;
+    if (!FCSigenCD->IsNull())
+        ZXOpenKey()->ZXKikanID()->SetSigenCD(FCSigenCD->Number());
+    // The lines are priced for this recipient in the master of the month.
+    if (!CalcUnit()->LoadRiyosyaInfo(*ZXOpenKey(), QStringLiteral("HOMECARE")))
+        return false;
+    db::Query &query = CalcUnit()->Query();
+    FLoadedPlan.emplace();
+    if (!LoadPlanLines(query) || !LoadPlanItems(query)) {
+        FLoadedPlan.reset();
+        return false;
+    }
+    SpreadPeriodLines();
+    FLoadedUnplanned.emplace();
+    FLoadedUnplanned->scope = Scope();
+    FLoadedUnplanned->benefitKind = BenefitKind();
+    FLoadedUnplanned->sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (!LoadUnplanned(query) || !LoadUnplannedItems(query)) {
+        FLoadedUnplanned.reset();
+        return false;
+    }
+    FLoadedUnplanned->rows.Finish();
+    // Items of another resource's rows are not read: those rows are written again. Without a
+    // row read the recipient may be missing from the recipients' table both selects join:
+    // every row is written again then too.
+    if (!FLoadedUnplanned->rows.AllOfResource(FLoadedUnplanned->sigen))
+        FLoadedUnplanned.reset();
+    if (!FLoadedPlan->allOfResource(FLoadedUnplanned ? FLoadedUnplanned->sigen : -1))
+        FLoadedPlan.reset();
+    if (FLoadedPlan && FLoadedUnplanned && FLoadedPlan->empty() && FLoadedUnplanned->rows.Empty()) {
+        FLoadedPlan.reset();
+        FLoadedUnplanned.reset();
+    }
+    for (int i = 0; i < FGekkanTimeList->Count(); ++i)
+        Line(i)->JissekiAdjust();
+    if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
+                                                                   FLoadedCharges.startLoad(Scope()))) {
+        FLoadedCharges.forget();
+        return false;
+    }
+    CalcSyukei();
+    FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
+    return FTokuteiSinryoGekkan->LoadFromDB();
+}
+
+bool TZHGekkanView::LoadPlanLines(db::Query &Query)
+{
+    StatementText select;
+    if (!MakeSelectSQL(select) || !monthlyplans::open(Query, select))
+        return false;
+    const TMasterInfo &master = CalcUnit()->Master();
+    for (; !Query.eof(); Query.next()) {
+        if (FLoadedPlan)
+            FLoadedPlan->addStored(Query, {QStringLiteral("氏名姓"), QStringLiteral("氏名名")});
+        TZHGekkanTime *line = NewLine();
+        monthlyplans::readPlanRow(Query, *this, *line);
+        const int kind = TCarecalcHknTime::KindNumber(line->KaigoNaiyoKbn());
+        line->ZXTimePattern()->PatternKbn = master.IsSanteiTani1(line->GetSigenCD(), kind) ? 1 : 2;
+        line->ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")));
+        readMinutes(Query, QStringLiteral("しきい値"), line->SeikatuTime());
+        readMinutes(Query, QStringLiteral("実施しきい値"), line->SeikatuTimeJ());
+        schedules::readDate(Query, QStringLiteral("適用開始日"), line->TekiyoKikan()->FrDate());
+        schedules::readDate(Query, QStringLiteral("適用終了日"), line->TekiyoKikan()->ToDate());
+    }
+    Query.close();
+    return true;
+}
+
+bool TZHGekkanView::LoadPlanItems(db::Query &Query)
+{
+    QHash<QString, TZHGekkanTime *> lines;
+    for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
+        TZHGekkanTime *line = Line(i);
+        const QString key =
+            itemKey(line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), line->EntryDate(), line->GetSigenCD(),
+                    line->KaigoNaiyoKbn()->Text(), hhmm(line->ZXTimeRange()->FrTime(), -1), branchOf(line));
+        if (!lines.contains(key))
+            lines.insert(key, line);
+    }
+    // Only the recipient's rows can match one of the lines.
+    StatementText select;
+    select.add(QStringLiteral(
+        "select A.* from HOMECARE.月間利用計画算定項目 A where A.社会資源ＣＤ = :SigenCD "
+        "and A.ＩＤ番号 = :RiyosyaID and A.日付 between :FrDate and :ToDate order by A.算定項目ＣＤ"));
+    const auto scope = Scope();
+    const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    select.bind([scope, sigen](db::Query &q) {
+        q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
+        q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
+        q.parameter(QStringLiteral("FrDate")).setDateTime(scope.From);
+        q.parameter(QStringLiteral("ToDate")).setDateTime(scope.To);
+    });
+    if (!monthlyplans::open(Query, select))
+        return false;
+    for (; !Query.eof(); Query.next()) {
+        if (FLoadedPlan)
+            FLoadedPlan->addStoredItem(Query);
+        const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
+                                    Query.field(QStringLiteral("日付")).asDateTime(),
+                                    integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
+                                    numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
+                                    integerOf(Query, QStringLiteral("開始時間"), -2),
+                                    integerOf(Query, QStringLiteral("開始時間枝番"), -2));
+        TZHGekkanTime *line = lines.value(key, nullptr);
+        if (line == nullptr)
+            continue;
+        const QString code = numberText(Query, QStringLiteral("算定項目ＣＤ"));
+        const bool plan = textOf(Query, QStringLiteral("データ区分")) == QLatin1String("1");
+        TCarecalcHknTime::AddSelected(plan ? *line->SanteiKomokuSelList() : *line->SanteiKomokuSelListJ(),
+                                      code);
+    }
+    Query.close();
+    return true;
+}
+
+void TZHGekkanView::SpreadPeriodLines()
+{
+    const TMasterInfo &master = CalcUnit()->Master();
+    for (int i = FGekkanTimeList->Count() - 1; i >= 0; --i) {
+        TZHGekkanTime *line = Line(i);
+        if (!master.IsSanteiTani3(line->GetSigenCD(), TCarecalcHknTime::KindNumber(line->KaigoNaiyoKbn())))
+            continue;
+        const TZXDateRange *period = line->TekiyoKikan();
+        if (period->FrDate()->IsNull() || period->ToDate()->IsNull())
+            continue;
+        const TDateTime first = period->FrDate()->Date();
+        line->ZXTimePattern()->BaseDate()->SetDate(first);
+        for (TDateTime day = first + 1; day <= period->ToDate()->Date(); day += 1) {
+            TZHGekkanTime *copy = NewLine();
+            copy->Assign(line);
+            copy->ZXTimePattern()->PatternKbn = 1;
+            copy->ZXTimePattern()->BaseDate()->SetDate(day);
+            copy->ZXTimePatternJ()->BaseDate()->SetDate(day);
+            copy->YoteiToJisseki();
+            copy->ZXTimeRangeJ()->Assign(copy->ZXTimeRange());
+        }
+    }
+}
+
+bool TZHGekkanView::LoadUnplanned(db::Query &Query)
+{
+    const monthlyplans::PlanScope scope = Scope();
+    StatementText select;
+    select.add(
+        QStringLiteral("select A.*, B.氏名姓, B.氏名名 from HOMECARE.計画外実績 A, BASIC.要介護者マスタ B") +
+        (scope.Filtered() ? QStringLiteral(", BASIC.サービス機関 C") : QString()) +
+        QStringLiteral(" where A.ＩＤ番号 = B.ＩＤ番号 and A.保険給付区分 = :保険給付区分 "));
+    const QString benefitKind = BenefitKind();
+    select.bind(
+        [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
+    monthlyplans::addScope(select, scope, QStringLiteral("実施日付"), true);
+    select.add(QStringLiteral(" order by A.実施日付, A.実施開始時間, A.実施終了時間"));
+    if (!monthlyplans::open(Query, select))
+        return false;
+    const bool asDone = FCKeikakugaiToJisseki->Value();
+    for (; !Query.eof(); Query.next()) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStored(Query);
+        TZHGekkanTime *line = NewLine();
+        line->OpenKeyAssign(ZXOpenKey());
+        TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
+        kikan->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
+        kikan->SetSigenCD(integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0));
+        TZXRiyosyaID *recipient = line->ZXOpenKey()->ZXRiyosyaID();
+        recipient->SetRiyosyaID(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed());
+        recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
+                                  textOf(Query, QStringLiteral("氏名名")).trimmed());
+        line->RiyosyaID()->Assign(recipient);
+        line->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
+        line->ZXTimePatternJ()->PatternKbn = 2;
+        line->ZXTimePatternJ()->BaseDate()->SetDate(Query.field(QStringLiteral("実施日付")).asDateTime());
+        schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                             *line->ZXTimeRangeJ());
+        // Kept so that a save writes the row back as it was.
+        readMinutes(Query, QStringLiteral("実施しきい値"), line->SeikatuTimeJ());
+        schedules::readNumber(Query, QStringLiteral("実施開始時間枝番"), line->StartTimeEdaNO());
+        line->ServiceStatus()->SetText(QStringLiteral("4"));
+        if (asDone) {
+            line->ServiceStatus()->SetText(QStringLiteral("2"));
+            line->JissekiToYotei();
+        }
+    }
+    Query.close();
+    return true;
+}
+
+bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
+{
+    const QString status = FCKeikakugaiToJisseki->Value() ? QStringLiteral("2") : QStringLiteral("4");
+    QHash<QString, TZHGekkanTime *> lines;
+    for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
+        TZHGekkanTime *line = Line(i);
+        if (line->ServiceStatus()->Text() != status)
+            continue;
+        const QString key = itemKey(
+            line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), dateOf(line->ZXTimePatternJ()->GetDate()),
+            line->GetSigenCD(), line->KaigoNaiyoKbnJ()->Text(), hhmm(line->ZXTimeRangeJ()->FrTime(), -1), 0);
+        if (!lines.contains(key))
+            lines.insert(key, line);
+    }
+    StatementText select;
+    select.add(QStringLiteral("select A.* from HOMECARE.計画外実績算定項目 A where A.社会資源ＣＤ = :SigenCD "
+                              "and A.ＩＤ番号 = :RiyosyaID and A.実施日付 between :FrDate and :ToDate "
+                              "order by A.実施算定項目ＣＤ"));
+    const auto scope = Scope();
+    const int sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    select.bind([scope, sigen](db::Query &q) {
+        q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
+        q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
+        q.parameter(QStringLiteral("FrDate")).setDateTime(scope.From);
+        q.parameter(QStringLiteral("ToDate")).setDateTime(scope.To);
+    });
+    if (!monthlyplans::open(Query, select))
+        return false;
+    for (; !Query.eof(); Query.next()) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStoredItem(Query);
+        const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
+                                    Query.field(QStringLiteral("実施日付")).asDateTime(),
+                                    integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
+                                    numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
+                                    integerOf(Query, QStringLiteral("実施開始時間"), -1), 0);
+        TZHGekkanTime *line = lines.value(key, nullptr);
+        if (line == nullptr)
+            continue;
+        const QString code = numberText(Query, QStringLiteral("実施算定項目ＣＤ"));
+        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(), code);
+        TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelListJ(), code);
+    }
+    Query.close();
+    return true;
+}
+
+void TZHGekkanView::CalcSyukei()
+{
+    TCarecalcUnit *unit = CalcUnit();
+    const bool unplannedAreDone =
+        unit != nullptr && unit->Master().IsTaisyoMonth(dateOf(ZXOpenKey()->ZXMonthDate()));
+    for (auto *list : {FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(), FRyokinList.get()}) {
+        list->Clear();
+        list->SyukeiKbn()->Assign(FGekkanTimeList->SyukeiKbn());
+    }
+    for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
+        TZHGekkanTime *line = Line(i);
+        const QString status = line->ServiceStatus()->Text();
+        if (isChargeLine(*line)) {
+            FRyokinList->AddRef(line);
+            continue;
+        }
+        if (status != QLatin1String("4"))
+            FYoteiList->AddRef(line);
+        if (status == QLatin1String("4"))
+            FKeikakugaiList->AddRef(line);
+        if (status == QLatin1String("2") || (status == QLatin1String("4") && unplannedAreDone))
+            FJissekiList->AddRef(line);
+    }
+    FYoteiList->CalcSyukei(false);
+    FKeikakugaiList->CalcSyukei(true);
+    FJissekiList->CalcSyukei(true);
+    FRyokinList->CalcSyukei(false);
+}
+
+bool TZHGekkanView::SaveToDB()
+{
+    if (CalcUnit() == nullptr)
+        return false;
+    // What the load read holds until this save has changed the stored rows.
+    const auto forget = qScopeGuard([this] {
+        FChargesUnchanged = false;
+        FUnplannedUnchanged = false;
+        FPlanUnchanged = false;
+        ForgetLoadedCharges();
+    });
+    FChargesUnchanged = !FCIsNoRyokin->Value() && FLoadedCharges.unchanged(Scope(), *FGekkanTimeList);
+    const TMasterInfo &master = CalcUnit()->Master();
+    // A period line spread over its days at the load is one stored row.
+    std::vector<const TZHGekkanTime *> periodLines;
+    std::vector<TZHGekkanTime *> written;
+    const auto samePeriodLine = [](const TZHGekkanTime *a, const TZHGekkanTime *b) {
+        return a->TekiyoKikan()->GetValueText() == b->TekiyoKikan()->GetValueText() &&
+               a->GetSigenCD() == b->GetSigenCD() &&
+               a->KaigoNaiyoKbn()->Text() == b->KaigoNaiyoKbn()->Text() &&
+               a->GetKikanCD() == b->GetKikanCD() && branchOf(a) == branchOf(b);
+    };
+    for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
+        TZHGekkanTime *line = Line(i);
+        if (isChargeLine(*line))
+            continue;
+        if (master.IsSanteiTani1(line->GetSigenCD(), TCarecalcHknTime::KindNumber(line->KaigoNaiyoKbn()))) {
+            if (std::any_of(periodLines.begin(), periodLines.end(),
+                            [&](const TZHGekkanTime *written) { return samePeriodLine(written, line); }))
+                continue;
+            periodLines.push_back(line);
+        }
+        // Its actual side in line with its status, as the writer is given it.
+        line->JissekiAdjust();
+        written.push_back(line);
+    }
+    const QString benefitKind = BenefitKind();
+    if (FLoadedUnplanned && FLoadedUnplanned->scope == Scope() && FLoadedUnplanned->benefitKind == benefitKind &&
+        FLoadedUnplanned->sigen == ZXOpenKey()->ZXKikanID()->SigenCD()) {
+        TZHUnplannedRows rows;
+        for (const TZHGekkanTime *line : written) {
+            if (line->IsUnplanned())
+                rows.AddLine(*line, benefitKind);
+        }
+        rows.Finish();
+        FUnplannedUnchanged = rows == FLoadedUnplanned->rows;
+    }
+    TZHGekkanWriter writer;
+    for (TZHGekkanTime *line : written) {
+        if (FUnplannedUnchanged && line->IsUnplanned())
+            continue;
+        if (!line->AddTo(writer))
+            return false;
+    }
+    FPlanUnchanged = FLoadedPlan && FLoadedUnplanned && FLoadedUnplanned->scope == Scope() &&
+                     FLoadedUnplanned->benefitKind == benefitKind &&
+                     FLoadedUnplanned->sigen == ZXOpenKey()->ZXKikanID()->SigenCD() &&
+                     FLoadedPlan->sameAs(writer.PlanRows());
+    if (!TZXBasic::SaveToDB())
+        return false;
+    if (!writer.Write(CalcUnit()->Query(), !FPlanUnchanged))
+        return false;
+    if (!FCIsNoRyokin->Value() && !FChargesUnchanged &&
+        !monthlyplans::saveChargeLines(CalcUnit()->Query(), kChargeTable, Scope(), *FGekkanTimeList))
+        return false;
+    FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
+    return FTokuteiSinryoGekkan->SaveToDB();
+}
+
+TZHGekkanViewR::TZHGekkanViewR(TObject *AOwner) : TZHGekkanView(AOwner) {}
+
+bool TZHGekkanViewR::MakeSelectSQL(StatementText &Statement)
+{
+    const monthlyplans::PlanScope scope = Scope();
+    if (scope.Recipient.isEmpty())
+        return false;
+    monthlyplans::addPlanSelect(Statement, QStringLiteral("HOMECARE"), scope, BenefitKind());
+    return true;
+}
+
+bool TZHGekkanViewR::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
+        return false;
+    db::Query &query = CalcUnit()->Query();
+    const monthlyplans::PlanScope scope = Scope();
+    if (!KeepsStoredPlan() && !monthlyplans::deletePlanRows(query, QStringLiteral("HOMECARE"), scope, BenefitKind()))
+        return false;
+
+    // The unplanned actuals of the scheme, their item rows first.
+    const QString benefitKind = BenefitKind();
+    StatementText items;
+    items.add(QStringLiteral(
+        "delete from HOMECARE.計画外実績算定項目 I where I.ＩＤ番号 = :RiyosyaID and exists (select 1 "
+        "from HOMECARE.計画外実績 A where A.ＩＤ番号 = I.ＩＤ番号 and A.実施日付 = I.実施日付 "
+        "and A.社会資源ＣＤ = I.社会資源ＣＤ and A.社会資源種類ＣＤ = I.社会資源種類ＣＤ "
+        "and NVL(A.実施開始時間, -1) = NVL(I.実施開始時間, -1) and A.保険給付区分 = :保険給付区分 "));
+    items.bind(
+        [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
+    monthlyplans::addScope(items, scope, QStringLiteral("実施日付"), false);
+    items.add(QStringLiteral(")"));
+    StatementText rows;
+    rows.add(QStringLiteral("delete from HOMECARE.計画外実績 A where A.保険給付区分 = :保険給付区分 "));
+    rows.bind(
+        [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
+    monthlyplans::addScope(rows, scope, QStringLiteral("実施日付"), false);
+    if (!KeepsStoredUnplanned() && !(monthlyplans::execute(query, items) && monthlyplans::execute(query, rows)))
+        return false;
+
+    if (!CIsNoRyokin()->Value() && !KeepsStoredCharges() &&
+        !monthlyplans::deleteChargeLines(query, kChargeTable, scope))
+        return false;
+    // The delete that opens a save leaves the special treatment to the save, which replaces it.
+    if (DeleteMode() == zdmDeleteInsert)
+        return true;
+    ForgetLoadedCharges();
+    TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
+    return TokuteiSinryoGekkan()->DeleteDB();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// One recipient's home-care monthly usage plan for a period: the planned lines with their
+// actual side, the unplanned actuals and the monthly charge lines of services outside the
+// insurance (kind "999"), each a TZHGekkanTime. After loading, the lines are sorted into
+// four sub-lists (plan, actual, unplanned, charges) that total themselves through the
+// calculation library; the recipient's special medical treatment of the month comes along.
+//
+// Callers set the conditions and the open key (recipient, organisation, month date or date
+// range) and the calculation unit, then load; a save replaces the stored lines of the
+// period by the held ones. Transactions belong to the caller.
+
+#include "plans/monthlyplans/PlanRows.h"
+#include "plans/monthlyplans/ZHGekkanTimeA.h"
+
+#include <memory>
+
+class TZOTokuteiSinryoGekkan;
+
+class TZHGekkanView : public TZXBasic
+{
+    ZX_CLASS(TZHGekkanView)
+public:
+    explicit TZHGekkanView(TObject *AOwner = nullptr);
+    ~TZHGekkanView() override;
+
+    // When true the charge lines are neither loaded, saved nor deleted.
+    TZXBoolean *CIsNoRyokin() const { return FCIsNoRyokin; }
+    // When true each unplanned actual is loaded as a done line.
+    TZXBoolean *CKeikakugaiToJisseki() const { return FCKeikakugaiToJisseki; }
+    // 1 the calendar month of the key's month date, 2 the key's date range.
+    int CKikanKbn = 1;
+    // Resource and office conditions; a resource set also becomes the key's resource.
+    TZXNumber *CSigenCD() const { return FCSigenCD; }
+    TZXNumber *CJigyosyoCD() const { return FCJigyosyoCD; }
+
+    TCarecalcHknTimeList *GekkanTimeList() const { return FGekkanTimeList.get(); }
+    TZHGekkanTime *Line(int Index) const;
+    TZOTokuteiSinryoGekkan *TokuteiSinryoGekkan() const { return FTokuteiSinryoGekkan.get(); }
+    // The plan, actual, unplanned and charge lines with their totals (they own no line).
+    TCarecalcHknTimeList *YoteiList() const { return FYoteiList.get(); }
+    TCarecalcHknTimeList *JissekiList() const { return FJissekiList.get(); }
+    TCarecalcHknTimeList *KeikakugaiList() const { return FKeikakugaiList.get(); }
+    TCarecalcHknTimeList *RyokinList() const { return FRyokinList.get(); }
+
+    TCarecalcUnit *CalcUnit() const { return FGekkanTimeList->CalcUnit(); }
+    void SetCalcUnit(TCarecalcUnit *Value);
+
+    // Loads the lines of the key's recipient for the period, then totals them; false when
+    // the recipient is empty, there is no unit or a select could not be opened.
+    bool LoadFromDB() override;
+    // Replaces the stored lines of the period by the held ones (a period line spread over
+    // its days is written once); false at the first refused statement.
+    bool SaveToDB() override;
+    // Rebuilds the four sub-lists and their totals.
+    void CalcSyukei();
+
+    // The period the view covers.
+    TDateTime PeriodFrom() const;
+    TDateTime PeriodTo() const;
+
+protected:
+    // Puts the select of the plan rows on the statement; false when it cannot.
+    virtual bool MakeSelectSQL(schedules::StatementText &Statement) = 0;
+    // What the statements of the view read and delete by.
+    monthlyplans::PlanScope Scope() const;
+    QString BenefitKind() const;
+    // While a save runs: the charge rows its load read are what it would write, and stay.
+    bool KeepsStoredCharges() const { return FChargesUnchanged; }
+    // While a save runs: the unplanned actuals its load read are what it would write, and stay.
+    bool KeepsStoredUnplanned() const { return FUnplannedUnchanged; }
+    // The same for the plan rows and their items.
+    bool KeepsStoredPlan() const { return FPlanUnchanged; }
+    // A delete outside a save changed the stored rows the load read.
+    void ForgetLoadedCharges()
+    {
+        FLoadedCharges.forget();
+        FLoadedUnplanned.reset();
+        FLoadedPlan.reset();
+    }
+
+private:
+    bool LoadPlanLines(db::Query &Query);
+    bool LoadPlanItems(db::Query &Query);
+    void SpreadPeriodLines();
+    bool LoadUnplanned(db::Query &Query);
+    bool LoadUnplannedItems(db::Query &Query);
+    TZHGekkanTime *NewLine();
+
+    TZXBoolean *FCIsNoRyokin;
+    TZXBoolean *FCKeikakugaiToJisseki;
+    TZXNumber *FCSigenCD;
+    TZXNumber *FCJigyosyoCD;
+    std::unique_ptr<TCarecalcHknTimeList> FGekkanTimeList;
+    std::unique_ptr<TZOTokuteiSinryoGekkan> FTokuteiSinryoGekkan;
+    std::unique_ptr<TCarecalcHknTimeList> FYoteiList;
+    std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
+    std::unique_ptr<TCarecalcHknTimeList> FKeikakugaiList;
+    std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
+    monthlyplans::LoadedCharges FLoadedCharges;
+    bool FChargesUnchanged = false;
+    // The unplanned actuals a load read: its scope, scheme and resource, and their rows.
+    struct LoadedUnplanned {
+        monthlyplans::PlanScope scope;
+        QString benefitKind;
+        int sigen = 0;
+        TZHUnplannedRows rows;
+    };
+    std::optional<LoadedUnplanned> FLoadedUnplanned;
+    bool FUnplannedUnchanged = false;
+    // The plan rows a load read (with the same scope, scheme and resource).
+    std::optional<monthlyplans::StoredPlanRows> FLoadedPlan;
+    bool FPlanUnchanged = false;
+};
+
+// The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.
+class TZHGekkanViewR : public TZHGekkanView
+{
+    ZX_CLASS(TZHGekkanViewR)
+public:
+    explicit TZHGekkanViewR(TObject *AOwner = nullptr);
+
+    // Deletes the stored lines of the period (items first), the charge rows unless told not
+    // to, and the special treatment of the month (left to the save when the delete opens
+    // one: the save replaces it).
+    bool DeleteDB() override;
+
+protected:
+    bool MakeSelectSQL(schedules::StatementText &Statement) override;
+};

@@ -1,0 +1,103 @@
+#include "shell/HostContext.h"
+
+#include "framework/host/ZXModuleLoad.h"
+#include "framework/system/TessivaneAppEx.h"
+
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <stdexcept>
+
+namespace host {
+
+HostContext::HostContext(const db::ConnectionParameters& AParameters)
+    : m_parameters(AParameters)
+{
+    db::Session& session = m_sessions.addSession(QStringLiteral("Default"));
+    m_database = &session.addDatabase(QString::fromLatin1(DatabaseName), AParameters);
+    for (auto& query : m_queries)
+        query = std::make_unique<db::Query>(*m_database);
+
+    m_context = std::make_unique<TFuncParam>();
+    TFuncParam& context = *m_context;
+    context.clApplication = &m_application;
+    std::array<db::Query*, 8> queries{};
+    for (std::size_t i = 0; i < queries.size(); ++i)
+        queries[i] = m_queries[i].get();
+    context.SetHostConnection(m_sessions, session, *m_database, queries);
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    context.stProgramDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+}
+
+HostContext::~HostContext()
+{
+    if (m_context->clMenu == m_menu.get())
+        m_context->clMenu = nullptr;
+    m_menu.reset();
+    if (gFuncParam == m_context.get())
+        gFuncParam = nullptr;
+    if (CurrentSessions() == &m_sessions)
+        SetCurrentSessions(nullptr, nullptr);
+    // The queries go before their connection.
+    for (auto& query : m_queries)
+        query.reset();
+}
+
+void HostContext::open()
+{
+    m_database->open();
+}
+
+void HostContext::startMenu()
+{
+    if (m_menu)
+        return;
+    const bool inMemory =
+        m_parameters.engine == db::EngineKind::SQLite && m_parameters.database == QLatin1String(":memory:");
+    if (inMemory)
+        m_menu = std::make_unique<TTessivaneAppEx>();
+    else
+        m_menu = std::make_unique<TTessivaneAppEx>(TTessivaneAppEx::SameDatabaseAs(*m_database));
+    m_context->clMenu = m_menu.get();
+    // The host's own code (log-in, main menu, program start) runs on its context,
+    // with the framework set up as for a module.
+    gFuncParam = m_context.get();
+    ZXModuleLoad();
+}
+
+TTessivaneAppEx& HostContext::menu()
+{
+    if (!m_menu)
+        throw std::logic_error("the host's menu object has not been started");
+    return *m_menu;
+}
+
+void HostContext::setProgramRoot(const QString& AFolder)
+{
+    m_context->stProgramDir = QDir(AFolder).absolutePath() + QLatin1Char('/');
+}
+
+QString HostContext::databaseDisplayName() const
+{
+    if (m_parameters.engine == db::EngineKind::SQLite)
+        return m_parameters.database;
+    QString server = m_parameters.host.isEmpty() ? QStringLiteral("localhost") : m_parameters.host;
+    if (m_parameters.port != 0)
+        server += QLatin1Char(':') + QString::number(m_parameters.port);
+    return QStringLiteral("%1（サーバー %2）").arg(m_parameters.database, server);
+}
+
+void HostContext::addModuleFolder(const QString& AFolder)
+{
+    const QDir folder(AFolder);
+    const QStringList files = folder.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString path = folder.absoluteFilePath(file);
+        if (!m_context->clModuleFiles.contains(path))
+            m_context->clModuleFiles.append(path);
+    }
+}
+
+} // namespace host

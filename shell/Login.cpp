@@ -1,0 +1,108 @@
+#include "shell/Login.h"
+
+#include "shell/HostContext.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/os/PasswordHash.h"
+
+#include <memory>
+
+namespace host {
+
+namespace {
+
+const QString kRefused = QStringLiteral("2");
+
+// Rolls the unit of work back unless it was committed.
+class Transaction {
+public:
+    explicit Transaction(db::Database& ADatabase)
+        : FDatabase(ADatabase)
+    {
+        FDatabase.startTransaction();
+    }
+    ~Transaction()
+    {
+        if (FDatabase.inTransaction())
+            FDatabase.rollback();
+    }
+    void commit() { FDatabase.commit(); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    db::Database& FDatabase;
+};
+
+} // namespace
+
+LoginResult checkLogin(db::Database& ADatabase, const QString& AUserName, const QString& APassword)
+{
+    LoginResult result;
+    if (AUserName.isEmpty())
+        return result;
+    Transaction transaction(ADatabase);
+    db::Query query(ADatabase);
+    query.setSql(QStringLiteral("select ユーザーID, パスワード, ログイン拒否 from GROUPWARE.SUユーザー "
+                                "where ユーザー名 = :ユーザー名"));
+    query.parameter(QStringLiteral("ユーザー名")).setText(AUserName);
+    query.open();
+    if (query.eof())
+        return result;
+    const int userID = static_cast<int>(query.field(QStringLiteral("ユーザーID")).asInteger());
+    const QString stored = query.field(QStringLiteral("パスワード")).asText();
+    const bool refused = query.field(QStringLiteral("ログイン拒否")).asText() == kRefused;
+    query.next();
+    const bool ambiguous = !query.eof();
+    query.close();
+    if (ambiguous || !os::matchesStoredPassword(stored, APassword))
+        return result;
+
+    if (!stored.isEmpty() && !os::isPasswordHash(stored)) {
+        db::Query update(ADatabase);
+        update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード "
+                                     "where ユーザーID = :ユーザーID"));
+        update.parameter(QStringLiteral("パスワード")).setText(os::hashPassword(APassword));
+        update.parameter(QStringLiteral("ユーザーID")).setInteger(userID);
+        update.execute();
+    }
+    transaction.commit();
+    result.outcome = refused ? LoginOutcome::Refused : LoginOutcome::Accepted;
+    result.userID = refused ? 0 : userID;
+    return result;
+}
+
+QString refusalText(LoginOutcome AOutcome)
+{
+    switch (AOutcome) {
+    case LoginOutcome::WrongPair:
+        return QStringLiteral("ユーザーIDまたはパスワードが違います。");
+    case LoginOutcome::Refused:
+        return QStringLiteral("このユーザーはログインを拒否されています。\nシステム管理者にお問い合わせください。");
+    case LoginOutcome::Accepted:
+        break;
+    }
+    return QString();
+}
+
+bool signIn(HostContext& AHost, int AUserID)
+{
+    TTessivaneAppEx& menu = AHost.menu();
+    auto user = std::make_unique<TZXUser>();
+    user->UserID()->SetNumber(AUserID);
+    if (!user->LoadFromDB())
+        return false;
+    TFuncParam& context = AHost.context();
+    const TZXSyokuinID& staff = *user->SyokuinID();
+    context.inSyokuinCD = staff.IsNull() ? 0 : staff.Number();
+    context.stSyokuinName = staff.IsNull() ? QString() : staff.SyokuinName();
+    menu.SetUser(std::move(user));
+    return true;
+}
+
+} // namespace host

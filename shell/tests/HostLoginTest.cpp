@@ -1,0 +1,400 @@
+// The host program driven as a person would, offscreen, on a fresh installation (the
+// schema and its seed data, as the run command makes it): the log-in refused for a
+// wrong pair and for a refused user, then accepted; the main menu with the user and
+// the database; the user settings started from it, a user copied there without
+// password; passwords stored as hashes, an older plain value accepted once and
+// replaced by its hash.
+
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/core/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Script.h"
+#include "shell/HostContext.h"
+#include "shell/HostRun.h"
+#include "shell/Login.h"
+#include "platform/os/PasswordHash.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grab.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class W>
+W& child(QObject& AForm, const char* AName)
+{
+    auto* widget = AForm.findChild<W*>(QString::fromLatin1(AName));
+    if (widget == nullptr)
+        throw std::logic_error(std::string("no control ") + AName);
+    return *widget;
+}
+
+// The line edit of the name: a plain one, or the one inside a text edit control.
+QLineEdit& lineOf(QObject& AForm, const char* AName)
+{
+    if (auto* edit = AForm.findChild<TZXTextEdit*>(QString::fromLatin1(AName)))
+        return *edit->Edit();
+    return child<QLineEdit>(AForm, AName);
+}
+
+void type(ui::Form& AForm, const char* AEdit, const QString& AText)
+{
+    QLineEdit& edit = lineOf(AForm, AEdit);
+    edit.setText(AText);
+    emit edit.textEdited(AText);
+}
+
+void click(QObject& AForm, const char* AButton)
+{
+    child<QPushButton>(AForm, AButton).click();
+}
+
+// Saves a picture of the form under TESSIVANE_SCREENSHOT_DIR when it is set.
+void saveShot(ui::Form& AForm, const QString& AName)
+{
+    if (const QString folder = qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR"); !folder.isEmpty())
+        ui::grabToPng(AForm, QDir(folder).filePath(AName));
+}
+
+QStringList treeTexts(const QTreeWidget& ATree)
+{
+    QStringList texts;
+    std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* AItem, int ADepth) {
+        texts << QString(ADepth * 2, QLatin1Char(' ')) + AItem->text(0);
+        for (int i = 0; i < AItem->childCount(); ++i)
+            walk(AItem->child(i), ADepth + 1);
+    };
+    for (int i = 0; i < ATree.topLevelItemCount(); ++i)
+        walk(ATree.topLevelItem(i), 0);
+    return texts;
+}
+
+// A new installation's database: every schema file, then every seed file.
+void makeInstallation(db::Database& ADatabase)
+{
+    QStringList files;
+    for (const QString& folder : {QStringLiteral(TESSIVANE_SOURCE_TREE "/schema"),
+                                  QStringLiteral(TESSIVANE_SOURCE_TREE "/schema/seed")}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            files << dir.filePath(name);
+    }
+    db::Query query(ADatabase);
+    ADatabase.startTransaction();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + path.toStdString());
+        for (const db::Script::Statement& statement : db::Script::parse(QString::fromUtf8(file.readAll())).statements) {
+            query.setSql(statement.sql);
+            query.execute();
+        }
+    }
+    ADatabase.commit();
+}
+
+class HostLoginTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        fresh = db::testing::freshDatabase(GetParam());
+        if (!fresh)
+            GTEST_SKIP() << db::testing::unavailableReason(GetParam()).toStdString();
+        makeInstallation(fresh->database());
+    }
+
+    void run(const QString& ASql)
+    {
+        db::Query query(fresh->database());
+        query.setSql(ASql);
+        query.execute();
+    }
+
+    QString scalar(const QString& ASql)
+    {
+        db::Query query(fresh->database());
+        query.setSql(ASql);
+        query.open();
+        return query.eof() ? QString() : query.field(0).asText();
+    }
+
+    // Runs the host as the program does; the log-in screen is answered by the
+    // tries given (login name, password), each after the other, and the action then
+    // acts on the main menu.
+    int runHost(const std::vector<std::pair<QString, QString>>& ATries,
+                const std::function<void(ui::Form&)>& AOnMenu, const host::HostRequest& ARequest = {})
+    {
+        host = std::make_unique<host::HostContext>(fresh->parameters());
+        host->setProgramRoot(QStringLiteral(TESSIVANE_BUILD_TREE));
+        modal.queueAction([this, ATries](ui::Form& ALogin) {
+            EXPECT_EQ(ALogin.objectName(), QStringLiteral("frmLogin"));
+            saveShot(ALogin, QStringLiteral("login.png"));
+            for (const auto& [name, password] : ATries) {
+                type(ALogin, "edtUserName", name);
+                type(ALogin, "edtPassword", password);
+                click(ALogin, "btnLogin");
+                if (ALogin.modalResult() == ui::mrOk)
+                    return;
+                EXPECT_TRUE(child<QLineEdit>(ALogin, "edtPassword").text().isEmpty()) << "the password typed is not kept";
+            }
+            click(ALogin, "btnCancel");
+        });
+        if (AOnMenu)
+            modal.queueAction(AOnMenu);
+        QTextStream out(&outText);
+        QTextStream err(&errText);
+        const int status = host::runHost(*host, ARequest, out, err);
+        out.flush();
+        err.flush();
+        return status;
+    }
+
+    QString storedPassword(const QString& AUserName)
+    {
+        return scalar(QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザー名 = '%1'").arg(AUserName));
+    }
+
+    std::unique_ptr<db::testing::FreshDatabase> fresh;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService messageScope{messages};
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    std::unique_ptr<host::HostContext> host;
+    QString outText;
+    QString errText;
+};
+
+TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAndWhichDatabase)
+{
+    bool menuShown = false;
+    const int status = runHost({{QStringLiteral("admin"), QStringLiteral("wrong")},
+                                {QStringLiteral("nobody"), QString()},
+                                {QStringLiteral("admin"), QString()}},
+                               [&](ui::Form& AMenu) {
+                                   menuShown = true;
+                                   saveShot(AMenu, QStringLiteral("mainmenu.png"));
+                                   EXPECT_EQ(child<QLabel>(AMenu, "lblLogin").text(),
+                                             QStringLiteral("ログイン中: システム管理者（admin）"));
+                                   EXPECT_TRUE(child<QLabel>(AMenu, "lblDatabase").text().contains(
+                                       fresh->parameters().database));
+                                   EXPECT_EQ(treeTexts(child<QTreeWidget>(AMenu, "tvMenu")),
+                                             (QStringList{QStringLiteral("システム管理"), QStringLiteral("  システム管理"),
+                                                          QStringLiteral("    ユーザー設定"),
+                                                          QStringLiteral("    個人設定"), QStringLiteral("  請求業務"),
+                                                          QStringLiteral("    介護報酬請求データ作成"),
+                                                          QStringLiteral("    請求書発行/CSV出力")}));
+                                   EXPECT_EQ(child<QPushButton>(AMenu, "btnHeader1").text(), QStringLiteral("ユーザー設定"));
+                                   EXPECT_EQ(child<QPushButton>(AMenu, "btnMyTop1").text(),
+                                             QStringLiteral("Myトップの列数を変更"));
+                                   click(AMenu, "btnClose");
+                               });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(menuShown);
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("ユーザーIDまたはパスワードが違います。"));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("ユーザーIDまたはパスワードが違います。"));
+    // The host's current user and staff are the user who logged in.
+    EXPECT_EQ(host->menu().User()->UserID()->Number(), 10);
+    EXPECT_EQ(host->context().inSyokuinCD, 0) << "the administrator has no staff member";
+}
+
+TEST_P(HostLoginTest, ARefusedUserIsToldSoAndNeverReachesTheMenu)
+{
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前, 職員ID, ログイン拒否) "
+                       "values (120, 'tanaka', '田中 健', 2, '2')"));
+    const int status = runHost({{QStringLiteral("tanaka"), QString()}}, nullptr);
+    EXPECT_EQ(status, 1) << "the log-in was given up";
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("ログインを拒否されています")));
+    EXPECT_EQ(host->menu().User(), nullptr);
+}
+
+TEST_P(HostLoginTest, AUserWithAStaffMemberBecomesTheCurrentUserAndStaff)
+{
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, 職員ID, ログイン拒否) "
+                       "values (120, 'tanaka', '%1', '田中 健', 2, '1')")
+            .arg(os::hashPassword(QStringLiteral("kenpass"))));
+    const int status = runHost({{QStringLiteral("tanaka"), QStringLiteral("kenpass")}},
+                               [](ui::Form& AMenu) { click(AMenu, "btnClose"); });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_EQ(host->menu().User()->UserID()->Number(), 120);
+    EXPECT_EQ(host->context().inSyokuinCD, 2);
+    EXPECT_FALSE(host->context().stSyokuinName.isEmpty());
+}
+
+TEST_P(HostLoginTest, AnOlderPlainPasswordLogsInOnceAndIsThenAHash)
+{
+    run(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = 'old-plain' where ユーザーID = 10"));
+    // A wrong password leaves the plain value as it is.
+    EXPECT_EQ(host::checkLogin(fresh->database(), QStringLiteral("admin"), QStringLiteral("old")).outcome,
+              host::LoginOutcome::WrongPair);
+    EXPECT_EQ(storedPassword(QStringLiteral("admin")), QStringLiteral("old-plain"));
+
+    const host::LoginResult first =
+        host::checkLogin(fresh->database(), QStringLiteral("admin"), QStringLiteral("old-plain"));
+    EXPECT_EQ(first.outcome, host::LoginOutcome::Accepted);
+    EXPECT_EQ(first.userID, 10);
+    const QString stored = storedPassword(QStringLiteral("admin"));
+    EXPECT_TRUE(os::verifyPassword(stored, QStringLiteral("old-plain"))) << stored.toStdString();
+
+    // From now on the hash answers: the password still logs in, nothing else does.
+    EXPECT_EQ(host::checkLogin(fresh->database(), QStringLiteral("admin"), QStringLiteral("old-plain")).outcome,
+              host::LoginOutcome::Accepted);
+    EXPECT_EQ(host::checkLogin(fresh->database(), QStringLiteral("admin"), stored).outcome,
+              host::LoginOutcome::WrongPair)
+        << "the stored hash itself is no password";
+    EXPECT_EQ(storedPassword(QStringLiteral("admin")), stored);
+}
+
+TEST_P(HostLoginTest, TheUserSettingsStartFromTheMenuAndACopyCarriesNoPassword)
+{
+    run(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = '%1' where ユーザーID = 10")
+            .arg(os::hashPassword(QStringLiteral("kanri-1"))));
+    bool listShown = false;
+    const int status = runHost(
+        {{QStringLiteral("admin"), QStringLiteral("kanri-1")}}, [&](ui::Form& AMenu) {
+            modal.queueAction([&](ui::Form& AList) {
+                listShown = true;
+                EXPECT_EQ(AList.metaObject()->className(), QByteArray("TfrmZXMain1"));
+                modal.queueAction([&](ui::Form& AEditor) {
+                    saveShot(AEditor, QStringLiteral("usereditor.png"));
+                    EXPECT_TRUE(lineOf(AEditor, "edtUserName").text().isEmpty());
+                    EXPECT_TRUE(lineOf(AEditor, "edtPassword").text().isEmpty());
+                    EXPECT_TRUE(lineOf(AEditor, "edtPasswordCheck").text().isEmpty());
+                    type(AEditor, "edtUserName", QStringLiteral("kanri2"));
+                    type(AEditor, "edtDisplayName", QStringLiteral("管理 二郎"));
+                    messages.queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+                    click(AEditor, "btnSave");
+                    click(AEditor, "btnClose");
+                });
+                click(AList, "btnCopy");
+                click(AList, "btnClose");
+            });
+            click(AMenu, "btnHeader1");
+            click(AMenu, "btnClose");
+        });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザー名 = 'kanri2'")),
+              QStringLiteral("管理 二郎"));
+    EXPECT_TRUE(storedPassword(QStringLiteral("kanri2")).isEmpty()) << "the copy has no password of its own yet";
+    EXPECT_TRUE(os::verifyPassword(storedPassword(QStringLiteral("admin")), QStringLiteral("kanri-1")));
+}
+
+TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictures)
+{
+    bool shown = false;
+    const int status = runHost({{QStringLiteral("admin"), QString()}}, [&](ui::Form& AMenu) {
+        modal.queueAction([&](ui::Form& AForm) {
+            shown = true;
+            EXPECT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
+            saveShot(AForm, QStringLiteral("mytopcols.png"));
+            EXPECT_LT(AForm.height(), 400) << "sized to its content";
+            QWidget& picture = child<QWidget>(AForm, "shpCol2_1");
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), picture.mapToGlobal(QPointF(4, 4)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&picture, &press);
+            messages.queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+            click(AForm, "btnSave");
+            if (AForm.modalResult() == ui::mrNone)
+                click(AForm, "btnClose");
+        });
+        click(AMenu, "btnMyTop1");
+        // The menu shows the user as saved: two columns now.
+        EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2);
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("2"));
+}
+
+// The same screen run as a module file's form after the log-in: sized to its content,
+// its pictures choose, its ｷｬﾝｾﾙ closes without a save.
+TEST_P(HostLoginTest, TheMyTopColumnScreenAsAModuleFormIsSizedToItsContentAndCancels)
+{
+    host::HostRequest request;
+    request.moduleFile = QStringLiteral(TESSIVANE_BUILD_TREE "/modules/usersettings.so");
+    request.formIndex = 2;
+    bool shown = false;
+    const int status = runHost(
+        {{QStringLiteral("admin"), QString()}},
+        [&](ui::Form& AForm) {
+            shown = true;
+            EXPECT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
+            EXPECT_LT(AForm.height(), 400) << "sized to its content";
+            EXPECT_LT(AForm.width(), 640) << "sized to its content";
+            QWidget& caption = child<QWidget>(AForm, "lblCol3");
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), caption.mapToGlobal(QPointF(2, 2)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&caption, &press);
+            messages.queueAnswer(ui::MessageAnswer::No); // 変更を保存しますか？ -> no
+            click(AForm, "btnClose");
+            EXPECT_NE(AForm.modalResult(), ui::mrNone) << "ｷｬﾝｾﾙ closes the screen";
+        },
+        request);
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("1"))
+        << "nothing saved";
+}
+
+// The program itself: its usage on --help (no module file is looked for), and without
+// a display it says so and ends with status 2 instead of aborting in Qt.
+struct ProgramRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& AArguments, const QProcessEnvironment& AEnvironment)
+{
+    QProcess process;
+    process.setProcessEnvironment(AEnvironment);
+    process.start(QStringLiteral(TESSIVANE_PROGRAM), AArguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(HostProgramTest, HelpPrintsTheUsage)
+{
+    const ProgramRun run = runProgram({QStringLiteral("--help")}, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tessivane"))) << run.out.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("cannot be loaded"))) << "--help is no module file";
+}
+
+TEST(HostProgramTest, WithoutADisplayItSaysSoAndEndsWithTwo)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    const ProgramRun run = runProgram({}, environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no display"))) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HostLoginTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
