@@ -9,10 +9,12 @@
 # Each set is compiled by a target of its own and reused by the others
 # (REUSE_FROM), which needs the same compile options on both sides: the
 # directory-wide options (warnings, sanitizers) reach both, and Qt gives every
-# target that links it -fPIC. A target with options of its own that change what
-# the headers mean (-fvisibility=hidden, definitions the headers read) stays
-# without. Sources added to a library that has them (tessivane_platform,
-# tessivane_framework) need nothing more.
+# target that links it -fPIC. A module's hidden visibility does not keep it from
+# them: GCC takes the set, and what the headers declare keeps its own visibility
+# (inline and template code, which may stand in many libraries). A target with
+# definitions of its own that the headers read stays without. Sources added to a
+# library that has them (tessivane_platform, tessivane_framework) need nothing
+# more.
 # GCC's -Winvalid-pch, which CMake adds, names any source that cannot use it.
 #
 # TESSIVANE_PCH=OFF builds without them; ccache caches either way (the

@@ -202,15 +202,7 @@ char attributeOf(const QString& text)
 
 QString referenceFolder()
 {
-    // Beside the source tree, or beside a folder above it (a worktree kept below the main one).
-    const QString below = QStringLiteral("shared/reference/claimfile");
-    QDir above(QStringLiteral(TESSIVANE_SOURCE_TREE));
-    const QString nearest = QDir(above.absoluteFilePath(QStringLiteral(".."))).absoluteFilePath(below);
-    while (above.cdUp()) {
-        if (QDir(above.absoluteFilePath(below)).exists())
-            return QDir::cleanPath(above.absoluteFilePath(below));
-    }
-    return QDir::cleanPath(nearest);
+    return QStringLiteral(TESSIVANE_CLAIMFILE_LAYOUTS);
 }
 
 std::vector<TReferenceItem> readReferenceLayout(const QString& file, const QString& record, QString& error)

@@ -43,8 +43,8 @@ QStringList layoutFaults(const TExchangeRecord& record);
 
 // ---- the federation's layouts as the reference folder holds them -----------------------
 
-// The folder of the published layouts: shared/reference/claimfile beside the source tree or
-// beside the nearest folder above it that has one.
+// The folder of the published layouts: layouts/ beside these tests, a copy kept in the
+// repository (its README names the source).
 QString referenceFolder();
 
 // One item of a layout file: its number as printed, its name, the attribute ('N' for 数字,
