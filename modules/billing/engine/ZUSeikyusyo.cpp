@@ -746,7 +746,10 @@ bool TZUNyukinKanri::CreateNyukin(const TZXDate& ANyukinDate, TZUSeikyusyo& ASei
     group.SeikyuGroupNO->Assign(ASeikyusyo.SeikyuGroupNO);
     if (!group.LoadFromDB() || !ASeikyusyo.LoadFromDB())
         return false;
-    SeikyuTaisyoTuki->Assign(ASeikyusyo.SeikyuTaisyoTuki);
+    // A caller that chose the payment's processing month (the account transfer's payment
+    // month) keeps it; otherwise the payment is filed under the invoice's month.
+    if (SeikyuTaisyoTuki->IsNull())
+        SeikyuTaisyoTuki->Assign(ASeikyusyo.SeikyuTaisyoTuki);
     NyukinSeikyuTaisyoTuki->Assign(ASeikyusyo.SeikyuTaisyoTuki);
     SeikyuGroupNO->Assign(ASeikyusyo.SeikyuGroupNO);
     Riyosya->Assign(ASeikyusyo.Riyosya);

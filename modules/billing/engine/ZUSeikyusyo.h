@@ -173,7 +173,8 @@ public:
     bool SaveToDB() override;
 
     // See the header comment. The method source "2" takes the given payment method, any
-    // other the invoice's; the month and group texts are empty for none.
+    // other the invoice's; the month and group texts are empty for none. The payment is
+    // filed under its own SeikyuTaisyoTuki when the caller set it, else the invoice's.
     bool CreateNyukin(const TZXDate& ANyukinDate, TZUSeikyusyo& ASeikyusyo, const QString& AHohoSource,
                       const QString& ANyukinHoho, const QString& AKofuriSakuseiKbn, const QString& AKofuriSyoriTuki,
                       int ANyukingaku, const QString& AKofuriGroupNO);
