@@ -879,7 +879,11 @@ void TfrmZXMainA::btnSeikyusyoDeleteClick()
         return;
     // Deleting an invoice that was paid or went into an account transfer would leave its
     // payments or transfer lines without their invoice.
-    if (amountOf(*invoice->RyosyuKingaku) != 0 || invoice->IsKofuriCreated()) {
+    const bool paid = amountOf(*invoice->RyosyuKingaku) != 0;
+    const std::optional<bool> transferred = paid ? std::optional<bool>(false) : invoice->IsKofuriCreated();
+    if (!transferred)
+        return;  // the failed read is shown
+    if (paid || *transferred) {
         ZXR().MWarning(QStringLiteral("入金済みの請求書、口座振替データ作成済の請求書は削除できません"));
         return;
     }

@@ -514,13 +514,14 @@ bool TZUSeikyusyo::DeleteSeikyusyo()
     });
 }
 
-bool TZUSeikyusyo::IsKofuriCreated() const
+std::optional<bool> TZUSeikyusyo::IsKofuriCreated() const
 {
     db::Query* q = billing::query();
     qint64 lines = 0;
-    return q != nullptr &&
-           keyed(QStringLiteral("select count(*) from RYOKIN.F口座振替明細 where %1"), *this).eachRow(*q, [&] { lines = q->field(0).asInteger(); }) &&
-           lines > 0;
+    if (q == nullptr
+        || !keyed(QStringLiteral("select count(*) from RYOKIN.F口座振替明細 where %1"), *this).eachRow(*q, [&] { lines = q->field(0).asInteger(); }))
+        return std::nullopt;
+    return lines > 0;
 }
 
 bool TZUSeikyusyo::UpdateKofuriJyotai()

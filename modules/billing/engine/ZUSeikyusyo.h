@@ -15,6 +15,8 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 
+#include <optional>
+
 class TZUNyukinKanri;
 class TZUSeikyuKanriGroup;
 
@@ -66,9 +68,9 @@ public:
 
     // True while the invoice has no 請求ＮＯ.
     bool IsNew() const { return SeikyuNO->IsNull(); }
-    // Whether account-transfer lines exist for the invoice (false also when they cannot
-    // be read).
-    bool IsKofuriCreated() const;
+    // Whether account-transfer lines exist for the invoice; none when they cannot be read
+    // (shown), which is no answer either way.
+    std::optional<bool> IsKofuriCreated() const;
     // Recomputes the invoice's transfer state from its transfer line of the latest
     // processing month and writes it at once: "0" without a line, "1" while the run's
     // result is not confirmed, "2" debited, "3" failed; false when a statement fails.
