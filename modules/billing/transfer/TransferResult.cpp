@@ -147,6 +147,12 @@ bool TransferResultImport::ReadFile(TZUKofuri& run, const QByteArray& bytes)
         ZXR().MWarning(trailerDifferenceWarning().join(kCrLf));
         return false;
     }
+    // A trailer that matches the run says nothing of the records read: a record lost, split
+    // or cut would leave lines with no result, or shift the results onto other lines.
+    if (const QStringList difference = file.recordsDifference(); !difference.isEmpty()) {
+        ZXR().MWarning(difference.join(kCrLf));
+        return false;
+    }
     if (!ZXR().MQuestion(QStringLiteral("振替結果を取込みますがよろしいですか？")))
         return false;
     if (byPosition)

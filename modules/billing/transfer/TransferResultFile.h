@@ -44,6 +44,11 @@ public:
     // when it is a data record long enough to hold one; nullopt otherwise.
     std::optional<QString> resultCode(std::size_t record) const;
 
+    // The refusal's lines when the data records read do not add up to the trailer: their
+    // number and the sum of their amounts against the trailer's record count and total, and
+    // every data record holding an amount and a result code. Empty when they add up.
+    QStringList recordsDifference() const;
+
 private:
     const QByteArray* trailer() const;
 
