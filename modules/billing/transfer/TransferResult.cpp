@@ -136,6 +136,10 @@ bool TransferResultImport::ImportBytes(TZUKofuri& run, const QByteArray& bytes)
 bool TransferResultImport::ReadFile(TZUKofuri& run, const QByteArray& bytes)
 {
     const TransferResultFile file = TransferResultFile::parse(bytes);
+    if (!file.layoutError().isEmpty()) {
+        ZXR().MWarning(file.layoutError().join(kCrLf));
+        return false;
+    }
     if (!CheckResultHeader(run, 1, file))
         return false;
     if (!CheckResultTotalsSet(file)) {

@@ -57,6 +57,23 @@ void setResult(ResultLine& line, const QString& code, const ResultRun& run, bool
         line.FurikaeDate = run.FurikaeDate;
 }
 
+QStringList lineLengthWarning(int line, qsizetype length)
+{
+    return {QStringLiteral("選択された媒体データの%1行目の長さ（%2バイト）が%3バイトの倍数でないため")
+                .arg(line)
+                .arg(length)
+                .arg(kMediaRecordBytes),
+            QStringLiteral("媒体入力を実行できません")};
+}
+
+QStringList fileLengthWarning(qsizetype length)
+{
+    return {QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（%1バイト）が%2バイトの倍数でないため")
+                .arg(length)
+                .arg(kMediaRecordBytes),
+            QStringLiteral("媒体入力を実行できません")};
+}
+
 bool redebitResults(const TransferResultFile& file, const ResultRun& run)
 {
     return isPostOfficeFormat(run.OutputFormat) && file.hasRedebitMark();
@@ -67,17 +84,37 @@ bool redebitResults(const TransferResultFile& file, const ResultRun& run)
 TransferResultFile TransferResultFile::parse(QByteArrayView bytes)
 {
     TransferResultFile file;
+    const bool lineEnds = bytes.contains('\n');
     qsizetype start = 0;
+    int lineNumber = 0;
     while (start < bytes.size()) {
+        ++lineNumber;
         qsizetype end = bytes.indexOf('\n', start);
         const qsizetype next = end < 0 ? bytes.size() : end + 1;
         if (end < 0)
             end = bytes.size();
-        QByteArray record = bytes.sliced(start, end - start).toByteArray();
-        if (record.endsWith('\r'))
-            record.chop(1);
-        file.m_records.push_back(std::move(record));
+        QByteArray line = bytes.sliced(start, end - start).toByteArray();
         start = next;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // The end-of-file mark after records that no line end separates is a record of its own.
+        const bool endMark = start == bytes.size() && line.size() > kMediaRecordBytes && line.endsWith('\x1A');
+        if (endMark)
+            line.chop(1);
+        if (!lineEnds || line.size() > kMediaRecordBytes) {
+            if (line.size() % kMediaRecordBytes != 0) {
+                if (file.m_layoutError.isEmpty())
+                    file.m_layoutError = lineEnds ? lineLengthWarning(lineNumber, line.size()) : fileLengthWarning(line.size());
+                file.m_records.push_back(std::move(line));
+            } else {
+                for (qsizetype at = 0; at < line.size(); at += kMediaRecordBytes)
+                    file.m_records.push_back(line.mid(at, kMediaRecordBytes));
+            }
+        } else {
+            file.m_records.push_back(std::move(line));
+        }
+        if (endMark)
+            file.m_records.emplace_back(1, '\x1A');
     }
     return file;
 }

@@ -18,8 +18,15 @@ namespace accounttransfer {
 
 class TransferResultFile {
 public:
-    // The file's records: lines ended by LF or CR LF.
+    // The file's records: lines ended by LF or CR LF. Records of 120 bytes need no line end
+    // between them: a file without line ends, and a line longer than one record, hold one
+    // record every 120 bytes (an end-of-file mark after them is a record of its own).
     static TransferResultFile parse(QByteArrayView bytes);
+
+    // The refusal's lines when the file cannot be cut into records: its length (without line
+    // ends) or that of a line longer than one record is not a multiple of 120; such a line
+    // stays one record. Empty otherwise.
+    const QStringList& layoutError() const { return m_layoutError; }
 
     const std::vector<QByteArray>& records() const { return m_records; }
 
@@ -53,6 +60,7 @@ private:
     const QByteArray* trailer() const;
 
     std::vector<QByteArray> m_records;
+    QStringList m_layoutError;
 };
 
 // A transfer line as the result import sets it.

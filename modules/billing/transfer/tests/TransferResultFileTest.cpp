@@ -166,6 +166,70 @@ TEST(TransferResultFile, TheDataRecordsReadMustAddUpToTheTrailer)
     }
 }
 
+TEST(TransferResultFile, RecordsOf120BytesAreReadWithOrWithoutLineEnds)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray first = debitRecord("0000001000", "0");
+    const QByteArray second = debitRecord("0000002000", "1");
+    const QByteArray trailer = trailerRecord("000002", "000000003000", kResults);
+    const QByteArray end(120, '9');
+    const std::vector<QByteArray> records{header, first, second, trailer, end};
+    const QByteArray joined = header + first + second + trailer + end;
+    std::vector<QByteArray> marked = records;
+    marked.emplace_back(1, '\x1A');
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::vector<QByteArray> records;
+    } cases[] = {
+        {"with line ends", lines({header, first, second, trailer, end}), records},
+        {"without line ends", joined, records},
+        {"without line ends and an end-of-file mark", joined + '\x1A', marked},
+        {"a line end only after the last record", joined + "\r\n", records},
+        {"two records on one line", lines({header, first + second, trailer + end}, "\n"), records},
+        {"a record without line ends", header, {header}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = TransferResultFile::parse(c.file);
+        EXPECT_TRUE(file.layoutError().isEmpty()) << file.layoutError().join(u'|').toStdString();
+        EXPECT_EQ(file.records(), c.records);
+    }
+    const auto file = TransferResultFile::parse(joined);
+    EXPECT_TRUE(file.totalsSet());
+    EXPECT_TRUE(file.trailerMatches(2, 3000));
+    EXPECT_EQ(file.resultCode(2), QStringLiteral("1"));
+    EXPECT_TRUE(file.recordsDifference().isEmpty());
+}
+
+TEST(TransferResultFile, ALengthThatIsNoMultipleOf120IsRefused)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray data = debitRecord("0000001000", "0");
+    const QByteArray trailer = trailerRecord("000001", "000000001000", kResults);
+    const QByteArray joined = header + data + trailer;
+    const QString refused = QStringLiteral("|媒体入力を実行できません");
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString error;
+    } cases[] = {
+        {"a byte short", joined.chopped(1), QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（359バイト）が120バイトの倍数でないため") + refused},
+        {"a byte more", joined + ' ', QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（361バイト）が120バイトの倍数でないため") + refused},
+        {"shorter than a record", header.left(100), QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（100バイト）が120バイトの倍数でないため") + refused},
+        {"a long line among lines", lines({header, data + data.left(60), trailer}),
+         QStringLiteral("選択された媒体データの2行目の長さ（180バイト）が120バイトの倍数でないため") + refused},
+        {"a line a byte too long", lines({header, data, trailer + ' '}, "\n"),
+         QStringLiteral("選択された媒体データの3行目の長さ（121バイト）が120バイトの倍数でないため") + refused},
+        // Short lines stay records of their own, which the header and trailer checks judge.
+        {"short lines", lines({header.left(100), data.left(100)}), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransferResultFile::parse(c.file).layoutError().join(u'|'), c.error);
+    }
+}
+
 TEST(TransferResultFile, EveryLineOfAMediaRowTakesItsRecordsCode)
 {
     const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");

@@ -165,6 +165,27 @@ TEST_P(ResultImportTest, RecordsThatDoNotAddUpToTheTrailerAreRefused)
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n")));
 }
 
+TEST_P(ResultImportTest, AFileWithoutLineEndsIsReadAndOneOfAnotherLengthIsRefused)
+{
+    QByteArray joined = returned(written(), {{1, '0'}, {2, '1'}});
+    joined.replace("\r\n", "").replace('\n', "");
+    ASSERT_EQ(joined.size() % kMediaRecordBytes, 0);
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const QByteArray& odd : {joined.chopped(1), joined + "  "}) {
+        SCOPED_TRACE(odd.size());
+        EXPECT_FALSE(import(odd, {}));
+        EXPECT_EQ(lastMessage(), QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（%1バイト）が120バイトの倍数でないため\r\n"
+                                                "媒体入力を実行できません")
+                                     .arg(odd.size()));
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+    ASSERT_TRUE(import(joined)) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), QStringLiteral("振替結果を取込みますがよろしいですか？"));
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"1", "0"}));
+    EXPECT_EQ(lineColumn(QStringLiteral("to_char(振替日, 'yyyymmdd')")), (QStringList{"-", "20200327"}));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("4"));
+}
+
 TEST_P(ResultImportTest, APostOfficeFileOfTheRedebitDateGivesTheRedebitDate)
 {
     setCreditor(kCreditor, QStringLiteral("出力形式"), QStringLiteral("2"));
