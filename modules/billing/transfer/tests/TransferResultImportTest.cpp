@@ -235,6 +235,21 @@ TEST_P(ResultImportTest, ARunOfUnitZeroIsReadByPositionWithoutTheTrailerCheck)
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n")))
         << lastMessage().toStdString();
     EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+
+    // A file of fewer records than lines, its trailer adding up to them, leaves no line
+    // without a result either.
+    QList<QByteArray> fewer = records;
+    const QByteArray second = fewer.takeAt(2);
+    for (QByteArray& record : fewer)
+        if (record.startsWith('8')) {
+            record.replace(1, 6, "000001");
+            record.replace(7, 12, QByteArray::number(fewer[1].mid(80, 10).toLongLong()).rightJustified(12, '0'));
+        }
+    ASSERT_EQ(second.front(), '2');
+    EXPECT_FALSE(import(fewer.join('\n'), {MessageAnswer::Yes, MessageAnswer::Yes}));
+    EXPECT_EQ(lastMessage(), QStringLiteral("選択された媒体データのデータレコード（1件）が口座振替データの明細（2件）より少ないため\r\n"
+                                            "媒体入力を実行できません"));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 }
 
 TEST_P(ResultImportTest, AllLinesSetDebitedAndResultsCancelledAndReadAgain)
