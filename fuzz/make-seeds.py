@@ -209,6 +209,15 @@ def main():
     write("transfer_result_files", "post-office", b"\1\2\0" + returned.replace(header, header[:107] + b"2" + header[108:]))
     write("transfer_result_files", "short-records", b"\0\4\0" + b"\n".join(r[:100] for r in [header] + data + [trailer]))
     write("transfer_result_files", "generated", b"\0\5\1" + bytes(range(0, 256, 7)) * 4)
+    # Files to be refused: a data record split by a line end, a data record lost (its line
+    # would keep no result); and records of 120 bytes without line ends, read as they are,
+    # or of a length that is no multiple of 120.
+    split = [header, data[0][:60], data[0][60:], data[1], trailer, record(b"9")]
+    write("transfer_result_files", "split-record", b"\0\3\0" + b"\r\n".join(split) + b"\r\n")
+    write("transfer_result_files", "record-lost", b"\0\3\0" + b"\r\n".join([header, data[1], trailer, record(b"9")]) + b"\r\n")
+    joined = b"".join([header] + data + [trailer, record(b"9")])
+    write("transfer_result_files", "no-line-ends", b"\0\3\0" + joined + b"\x1a")
+    write("transfer_result_files", "no-line-ends-odd-length", b"\0\3\0" + joined[:-1])
 
 
 if __name__ == "__main__":

@@ -21,15 +21,22 @@ namespace {
 // the person starts the module again once a group is registered.
 int startForm()
 {
-    TZUKofuriGroupView groups;
-    if (groups.ExistsKofuriGroup())
+    // A failed read (shown) tells nothing of the groups: the workflow screen opens as always.
+    const std::optional<bool> exists = TZUKofuriGroupView().ExistsKofuriGroup();
+    if (!exists || *exists)
         return 0;
     ZXR().MInformation(QStringLiteral("口座振替グループが登録されていません") + QStringLiteral("\r\n")
                        + QStringLiteral("口座振替グループを登録後、再度、本画面を起動してください"));
     return 1;
 }
 
-[[maybe_unused]] const bool startInstalled = (ZXModuleRuntime().StartCheck = fSeikyuGroupRegistered,
+// A transfer group list that cannot be read (shown) ends the start: it is no "none registered".
+bool startCheck()
+{
+    return fSeikyuGroupRegistered() && TZUKofuriGroupView().ExistsKofuriGroup().has_value();
+}
+
+[[maybe_unused]] const bool startInstalled = (ZXModuleRuntime().StartCheck = startCheck,
                                               ZXModuleRuntime().StartForm = startForm, true);
 
 } // namespace

@@ -103,8 +103,8 @@ void selectData(QComboBox& ACombo, const QString& AValue)
     ACombo.setCurrentIndex(index >= 0 ? index : 0);
 }
 
-// Whether an earlier run of the account is not confirmed yet.
-bool earlierUnconfirmed(const TZUKofuri& AKofuri)
+// Whether an earlier run of the account is not confirmed yet; none when the read fails.
+std::optional<bool> earlierUnconfirmed(const TZUKofuri& AKofuri)
 {
     TZXDate previous;
     setMonth(previous, billing::addMonths(AKofuri.Month(), -1));
@@ -133,7 +133,7 @@ TfrmTorikomi::TfrmTorikomi(QWidget* AParent) : ui::Form(AParent)
     connect(btnSave, &QPushButton::clicked, this, &TfrmTorikomi::btnSaveClick);
 }
 
-void TfrmTorikomi::Open(TZUKofuri& AKofuri)
+bool TfrmTorikomi::Open(TZUKofuri& AKofuri)
 {
     FKofuri = &AKofuri;
     const bool yucyo = IsYucyoSinkiFormat(AKofuri.KofuriTorihikiKoza->SakuseiKbn->Text());
@@ -145,7 +145,10 @@ void TfrmTorikomi::Open(TZUKofuri& AKofuri)
     AKofuri.T_Funobun->SetValue(false);
     AKofuri.T_SyokiMisyukin->SetValue(false);
     chkFunobun->setChecked(false);
-    chkFunobun->setEnabled(!earlierUnconfirmed(AKofuri));
+    const std::optional<bool> unconfirmed = earlierUnconfirmed(AKofuri);
+    // Not known is not "all confirmed": the failed lines stay out of reach.
+    chkFunobun->setEnabled(unconfirmed.has_value() && !*unconfirmed);
+    return unconfirmed.has_value();
 }
 
 bool TfrmTorikomi::ZXFormSetCheck()

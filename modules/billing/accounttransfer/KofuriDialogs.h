@@ -38,8 +38,9 @@ public:
     explicit TfrmTorikomi(QWidget* AParent = nullptr);
 
     // Sets T_Funobun and T_SyokiMisyukin to false; failed lines cannot be chosen while an
-    // earlier run of the account is unconfirmed.
-    void Open(TZUKofuri& AKofuri);
+    // earlier run of the account is unconfirmed. False (shown) when that cannot be read:
+    // the dialog is not to be shown then.
+    bool Open(TZUKofuri& AKofuri);
 
     QComboBox* cboSinkiCode = nullptr;
     QCheckBox* chkFunobun = nullptr;

@@ -226,7 +226,10 @@ void TfrmRiyosyaKozaSet::btnOKClick()
         const QDate start = slmTekiyoStartTuki->date();
         FLine.TekiyoKikan->FrDate()->SetAsYYYYMM(start.year() * 100 + start.month());
         FLine.TekiyoKikan->FrDate()->SetIsNull(false);
-        if (FLine.ExistsInfo()) {
+        const std::optional<bool> exists = FLine.ExistsInfo();
+        if (!exists)
+            return;  // the failed read is shown
+        if (*exists) {
             ZXR().MWarning(QStringLiteral("選択された利用者の口座はすでに登録済みです"));
             return;
         }
@@ -609,10 +612,14 @@ void TfrmZXMain6::btnRiyosyaKozaTuikaClick()
         line.RiyosyaKoza->RiyosyaKozaCD->SetNumber(koza.RiyosyaKozaCD->Number());
         line.TekiyoKikan->FrDate()->SetAsYYYYMM(FMonth);
         line.TekiyoKikan->FrDate()->SetIsNull(false);
-        // An account contracted meanwhile is not contracted twice.
-        if (!line.ExistsInfo())
+        // An account contracted meanwhile is not contracted twice; one that cannot be
+        // looked up (shown) ends the pass.
+        const std::optional<bool> exists = line.ExistsInfo();
+        if (exists && !*exists)
             billing::inTransaction([&] { return line.SaveToDB(); });
         ZXR().PWaitOff();
+        if (!exists)
+            break;
     }
     Reload();
 }

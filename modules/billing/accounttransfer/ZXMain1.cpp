@@ -729,8 +729,7 @@ void TfrmZXMain1::lblTorikomiClick()
     if (run == nullptr || !run->CheckTorikomiAllowed())
         return;
     TfrmTorikomi dialog;
-    dialog.Open(*run);
-    if (dialog.showModal() != 1)
+    if (!dialog.Open(*run) || dialog.showModal() != 1)
         return;
     if (!run->CollectSeikyuData(run->T_Funobun->Value(), run->T_SyokiMisyukin->Value(), false, true, FGroup->IsTogetuFunoTorikomiOK->Value()))
         return;
@@ -755,7 +754,8 @@ void TfrmZXMain1::lblTorikomiSelectClick()
     if (run == nullptr || !run->CheckTorikomiAllowed())
         return;
     TfrmZXMain4 selection;
-    selection.Open(*run, *FGroup, *FSeikyuGroupList, *FBankList);
+    if (!selection.Open(*run, *FGroup, *FSeikyuGroupList, *FBankList))
+        return;
     selection.showModal();
     CommonTail();
 }

@@ -211,7 +211,7 @@ TfrmZXMain4::TfrmZXMain4(QWidget* AParent) : ui::Form(AParent), FBank(std::make_
 
 TfrmZXMain4::~TfrmZXMain4() = default;
 
-void TfrmZXMain4::Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup, const TZUSeikyuKanriGroupListView& ASeikyuGroups,
+bool TfrmZXMain4::Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup, const TZUSeikyuKanriGroupListView& ASeikyuGroups,
                        const TZBBankListView& ABanks)
 {
     FKofuri = &AKofuri;
@@ -219,7 +219,8 @@ void TfrmZXMain4::Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup, const T
     FSeikyuGroups = &ASeikyuGroups;
     FBanks = &ABanks;
     const QScopedValueRollback<bool> filling(FFilling, true);
-    Collect();
+    if (!Collect())
+        return false;
     lblSeikyuTaisyoTuki->setText(ZXR().DWarekiMonthString(AKofuri.KofuriSyoriNentuki->Date()));
     lblSeikyuGroupKozaName->setText(AKofuri.KofuriTorihikiKoza->KozaName->Text());
     cboSinkiCode->setVisible(!IsYucyoSinkiFormat(AKofuri.KofuriTorihikiKoza->SakuseiKbn->Text()));
@@ -244,6 +245,7 @@ void TfrmZXMain4::Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup, const T
     pcList->setTabVisible(FunoTogetu, AGroup.IsTogetuFunoTorikomiOK->Value());
     FFilling = false;
     cboKozaKbnZXChange();
+    return true;
 }
 
 QString TfrmZXMain4::SeikyuGroupName(int ANumber) const
@@ -252,15 +254,21 @@ QString TfrmZXMain4::SeikyuGroupName(int ANumber) const
     return group != nullptr ? group->SeikyuGroupName->Text() : QString();
 }
 
-void TfrmZXMain4::Collect()
+bool TfrmZXMain4::Collect()
 {
     TZXDate previous;
     setMonth(previous, billing::addMonths(FKofuri->Month(), -1));
     // Failed lines come in only while every earlier run of the account is confirmed.
-    const bool funobun = !FKofuri->ExistsKakuteiKbnUntil(QStringLiteral("1"), previous);
+    const std::optional<bool> unconfirmed = FKofuri->ExistsKakuteiKbnUntil(QStringLiteral("1"), previous);
+    if (!unconfirmed) {
+        // No candidates rather than the ones of an earlier collection, taken in already.
+        FKofuri->NewList->Clear();
+        return false;
+    }
+    const bool funobun = !*unconfirmed;
     FKofuri->T_Funobun->SetValue(funobun);
     FKofuri->T_SyokiMisyukin->SetValue(funobun);
-    FKofuri->CollectSeikyuData(funobun, funobun, true, false, FGroup->IsTogetuFunoTorikomiOK->Value());
+    return FKofuri->CollectSeikyuData(funobun, funobun, true, false, FGroup->IsTogetuFunoTorikomiOK->Value());
 }
 
 int TfrmZXMain4::TabOf(const TZUKofuriMeisai& ALine) const

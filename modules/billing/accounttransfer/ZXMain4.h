@@ -37,8 +37,8 @@ public:
     ~TfrmZXMain4() override;
 
     // The run (loaded), the current group, the billing groups and the banks with their
-    // branches; all stay the caller's.
-    void Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup, const TZUSeikyuKanriGroupListView& ASeikyuGroups,
+    // branches; all stay the caller's. False (shown) when the candidates cannot be read.
+    bool Open(TZUKofuri& AKofuri, const TZUKofuriGroup& AGroup, const TZUSeikyuKanriGroupListView& ASeikyuGroups,
               const TZBBankListView& ABanks);
 
     QLabel* lblSeikyuTaisyoTuki = nullptr;
@@ -75,8 +75,9 @@ public:
     void ReloadGrids();
 
 private:
-    // The candidates collected again from the invoices.
-    void Collect();
+    // The candidates collected again from the invoices; none and false (shown) when a
+    // read fails.
+    bool Collect();
     // The tab a candidate belongs to.
     int TabOf(const TZUKofuriMeisai& ALine) const;
     bool Passes(const TZUKofuriMeisai& ALine) const;

@@ -447,7 +447,11 @@ void TfrmZXMainA::ZXFormSetInitialize()
     // The transfer column shows only where the account transfer is in use.
     FKofuriUse = gFuncParam != nullptr && billing::query() != nullptr && gFuncParam->IsSystemUse(billing::query(), 600, 10);
     FGroupList->CSortJun->SetText(QStringLiteral("2"));
-    FGroupList->LoadFromDB();
+    // A list that cannot be read (shown) is no "no group registered".
+    if (!FGroupList->LoadFromDB()) {
+        CloseWhenOpen();
+        return;
+    }
     if (FGroupList->SeikyuGroupList->Count() == 0) {
         ZXR().MInformation(QStringLiteral("請求グループの登録を行って下さい。"));
         CloseWhenOpen();
@@ -503,7 +507,7 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
         return;
     cmbSeikyuGroup->ZXSaveToClass();
     FUnyoKanriList->CSeikyuGroupNO->Assign(disp->CSeikyuGroupNO);
-    FUnyoKanriList->LoadFromDB();
+    FClosingRead = FUnyoKanriList->LoadFromDB();
     FGroup->SeikyuGroupNO->Assign(disp->CSeikyuGroupNO);
     const bool loaded = FGroup->LoadFromDB();
     // Payments and balances are kept only where the group records payments.
@@ -530,7 +534,8 @@ void TfrmZXMainA::MonthChanged()
     if (!disp->CSeikyuGroupNO->IsNull())
         billingdesk::AssignMonths(*slmSeikyuTaisyoiTuki, *disp->CSeikyuTaisyoTuki, *FGroup);
     const TZUUnyoKanri* record = FUnyoKanriList->FindUnyoKanri(billing::yyyymm(*disp->CSeikyuTaisyoTuki));
-    SetSansyoMode(record != nullptr && record->IsKakutei());
+    // Months whose closing records could not be read are shown for reference, as closed ones.
+    SetSansyoMode(!FClosingRead || (record != nullptr && record->IsKakutei()));
     cmbSeikyuGroup->ReloadItems();
 }
 
@@ -879,7 +884,11 @@ void TfrmZXMainA::btnSeikyusyoDeleteClick()
         return;
     // Deleting an invoice that was paid or went into an account transfer would leave its
     // payments or transfer lines without their invoice.
-    if (amountOf(*invoice->RyosyuKingaku) != 0 || invoice->IsKofuriCreated()) {
+    const bool paid = amountOf(*invoice->RyosyuKingaku) != 0;
+    const std::optional<bool> transferred = paid ? std::optional<bool>(false) : invoice->IsKofuriCreated();
+    if (!transferred)
+        return;  // the failed read is shown
+    if (paid || *transferred) {
         ZXR().MWarning(QStringLiteral("入金済みの請求書、口座振替データ作成済の請求書は削除できません"));
         return;
     }
@@ -968,8 +977,13 @@ void TfrmZXMainA::spbKakuteiClick()
     TZUDispSeikyuRyosyu* disp = Disp();
     if (disp == nullptr)
         return;
-    // Another desk may have closed or reopened a month since the list was read.
-    FUnyoKanriList->LoadFromDB();
+    // Another desk may have closed or reopened a month since the list was read. A list that
+    // cannot be read (shown) is no "no month closed": nothing is closed or reopened then.
+    FClosingRead = FUnyoKanriList->LoadFromDB();
+    if (!FClosingRead) {
+        MonthChanged();
+        return;
+    }
     const QString before = disp->UnyoKanri->KakuteiJyokyo->Text();
     if (!(disp->UnyoKanri->IsKakutei() ? Reopen() : Close()))
         return;
@@ -978,7 +992,7 @@ void TfrmZXMainA::spbKakuteiClick()
         disp->UnyoKanri->KakuteiJyokyo->SetText(before);
         return;
     }
-    FUnyoKanriList->LoadFromDB();
+    FClosingRead = FUnyoKanriList->LoadFromDB();
     MonthChanged();
     Reload();
 }

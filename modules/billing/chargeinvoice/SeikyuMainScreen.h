@@ -148,5 +148,7 @@ private:
     std::vector<TZUNyukinKanri*> FNyukinRows;
     bool FKofuriUse = false;
     bool FReference = false;
+    // Whether the group's closing records were read: while not, every month is for reference.
+    bool FClosingRead = false;
     bool FReady = false;
 };

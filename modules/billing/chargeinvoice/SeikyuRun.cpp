@@ -142,7 +142,13 @@ bool TSeikyuRun::RunOne(const QString& ACode, TZUSeikyusyo& ASeikyusyo) const
     }
     if (ACode == QLatin1String("5")) {
         const bool paid = !ASeikyusyo.RyosyuKingaku->IsNull() && ASeikyusyo.RyosyuKingaku->Number() != 0;
-        if (paid || ASeikyusyo.IsKofuriCreated())
+        if (paid)
+            return true;  // left alone
+        // Transfer lines not known are not "none": the invoice is not deleted then.
+        const std::optional<bool> transferred = ASeikyusyo.IsKofuriCreated();
+        if (!transferred)
+            return false;
+        if (*transferred)
             return true;  // left alone
         return ASeikyusyo.LoadFromDB() && ASeikyusyo.DeleteSeikyusyo();
     }

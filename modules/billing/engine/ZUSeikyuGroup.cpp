@@ -288,15 +288,20 @@ bool TZUSeikyuKanriGroupListView::LoadFromDB()
     return readParts(*query, QString(), [](Statement&) {}, [this](int number) { return FindSeikyuGroup(number); });
 }
 
-bool TZUSeikyuKanriGroupListView::ExistsSeikyuGroup()
+std::optional<bool> TZUSeikyuKanriGroupListView::ExistsSeikyuGroup()
 {
-    return LoadFromDB() && SeikyuGroupList->Count() > 0;
+    if (!LoadFromDB())
+        return std::nullopt;
+    return SeikyuGroupList->Count() > 0;
 }
 
 bool fSeikyuGroupRegistered()
 {
     TZUSeikyuKanriGroupListView groups;
-    if (groups.ExistsSeikyuGroup())
+    const std::optional<bool> exists = groups.ExistsSeikyuGroup();
+    if (!exists)
+        return false;  // the failed read is shown: it is no "none registered"
+    if (*exists)
         return true;
     ZXR().MInformation(QStringLiteral("請求グループの登録を行って下さい。"));
     return false;

@@ -8,6 +8,8 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
+#include <optional>
+
 // A report pattern of a billing group: the layout of each document ("1" to "4").
 class TZUTyohyoPattern : public TZXBasic {
     ZX_CLASS(TZUTyohyoPattern)
@@ -109,8 +111,8 @@ public:
     // Every group with its services and patterns: by display order and number (sort
     // condition "2": by number).
     bool LoadFromDB() override;
-    // Loads the list: whether at least one group exists.
-    bool ExistsSeikyuGroup();
+    // Loads the list: whether at least one group exists; none when the read fails (shown).
+    std::optional<bool> ExistsSeikyuGroup();
     TZUSeikyuKanriGroup* FindSeikyuGroup(int ANumber) const;
     // The group valid in the month of the date whose services hold the office and
     // resource in that month; none when there is none.
@@ -122,5 +124,6 @@ public:
 };
 
 // The start check of the billing modules: true when a billing group is registered; otherwise
-// asks the user to register one ("請求グループの登録を行って下さい。") and answers false.
+// asks the user to register one ("請求グループの登録を行って下さい。") and answers false. A failed
+// read answers false with the database error alone.
 bool fSeikyuGroupRegistered();

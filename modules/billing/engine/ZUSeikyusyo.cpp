@@ -514,13 +514,14 @@ bool TZUSeikyusyo::DeleteSeikyusyo()
     });
 }
 
-bool TZUSeikyusyo::IsKofuriCreated() const
+std::optional<bool> TZUSeikyusyo::IsKofuriCreated() const
 {
     db::Query* q = billing::query();
     qint64 lines = 0;
-    return q != nullptr &&
-           keyed(QStringLiteral("select count(*) from RYOKIN.F口座振替明細 where %1"), *this).eachRow(*q, [&] { lines = q->field(0).asInteger(); }) &&
-           lines > 0;
+    if (q == nullptr
+        || !keyed(QStringLiteral("select count(*) from RYOKIN.F口座振替明細 where %1"), *this).eachRow(*q, [&] { lines = q->field(0).asInteger(); }))
+        return std::nullopt;
+    return lines > 0;
 }
 
 bool TZUSeikyusyo::UpdateKofuriJyotai()
@@ -746,7 +747,10 @@ bool TZUNyukinKanri::CreateNyukin(const TZXDate& ANyukinDate, TZUSeikyusyo& ASei
     group.SeikyuGroupNO->Assign(ASeikyusyo.SeikyuGroupNO);
     if (!group.LoadFromDB() || !ASeikyusyo.LoadFromDB())
         return false;
-    SeikyuTaisyoTuki->Assign(ASeikyusyo.SeikyuTaisyoTuki);
+    // A caller that chose the payment's processing month (the account transfer's payment
+    // month) keeps it; otherwise the payment is filed under the invoice's month.
+    if (SeikyuTaisyoTuki->IsNull())
+        SeikyuTaisyoTuki->Assign(ASeikyusyo.SeikyuTaisyoTuki);
     NyukinSeikyuTaisyoTuki->Assign(ASeikyusyo.SeikyuTaisyoTuki);
     SeikyuGroupNO->Assign(ASeikyusyo.SeikyuGroupNO);
     Riyosya->Assign(ASeikyusyo.Riyosya);

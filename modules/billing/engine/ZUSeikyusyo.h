@@ -15,6 +15,8 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 
+#include <optional>
+
 class TZUNyukinKanri;
 class TZUSeikyuKanriGroup;
 
@@ -66,9 +68,9 @@ public:
 
     // True while the invoice has no 請求ＮＯ.
     bool IsNew() const { return SeikyuNO->IsNull(); }
-    // Whether account-transfer lines exist for the invoice (false also when they cannot
-    // be read).
-    bool IsKofuriCreated() const;
+    // Whether account-transfer lines exist for the invoice; none when they cannot be read
+    // (shown), which is no answer either way.
+    std::optional<bool> IsKofuriCreated() const;
     // Recomputes the invoice's transfer state from its transfer line of the latest
     // processing month and writes it at once: "0" without a line, "1" while the run's
     // result is not confirmed, "2" debited, "3" failed; false when a statement fails.
@@ -173,7 +175,8 @@ public:
     bool SaveToDB() override;
 
     // See the header comment. The method source "2" takes the given payment method, any
-    // other the invoice's; the month and group texts are empty for none.
+    // other the invoice's; the month and group texts are empty for none. The payment is
+    // filed under its own SeikyuTaisyoTuki when the caller set it, else the invoice's.
     bool CreateNyukin(const TZXDate& ANyukinDate, TZUSeikyusyo& ASeikyusyo, const QString& AHohoSource,
                       const QString& ANyukinHoho, const QString& AKofuriSakuseiKbn, const QString& AKofuriSyoriTuki,
                       int ANyukingaku, const QString& AKofuriGroupNO);

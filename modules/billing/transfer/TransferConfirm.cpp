@@ -239,7 +239,9 @@ bool TransferPayment::PostLine(const TZUKofuri& run, const TZUKofuriMeisai& line
             return false;
         }
     }
+    // Filed under the payment month of the pass, which the closed-month check looked at.
     TZUNyukinKanri payment;
+    payment.SeikyuTaisyoTuki->Assign(run.NyukinSimeTuki);
     return payment.CreateNyukin(*line.FurikaeDate, *invoice, kDebitPayment, kDebitPayment, kTransferCreated,
                                 QString::number(run.Month()), static_cast<int>(amount), run.KofuriGroupNO->Text());
 }

@@ -1,5 +1,6 @@
 #include "modules/billing/transfer/TransferMediaRecords.h"
 
+#include "platform/rtl/KanaWidth.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/Strings.h"
 
@@ -61,6 +62,20 @@ public:
         if (!checkEncodable(trimmed, field))
             return *this;
         return literal(rtl::fitBytes(trimmed, width));
+    }
+
+    // A name of single-byte characters filled and cut as text: full-width katakana (a voiced
+    // one as its base and the mark), digits, letters, blanks and the long vowel mark are
+    // written in their half-width forms; a character left without one refuses the record.
+    RecordBuilder& singleByteText(const QString& value, int width, const QString& field)
+    {
+        const QString half = rtl::trim(rtl::toHalfWidth(value, rtl::WidthKinds::Katakana | rtl::WidthKinds::Digits
+                                                                   | rtl::WidthKinds::Letters | rtl::WidthKinds::Blank));
+        if (!checkEncodable(half, field))
+            return *this;
+        if (!rtl::isSingleByteOnly(half))
+            return refuse(field, value, QStringLiteral("半角にできない文字が含まれています"));
+        return literal(rtl::fitBytes(half, width));
     }
 
     // A code written as it is held, which must already have the field's width.
@@ -176,7 +191,7 @@ QString customerNumber(const MediaRow& row)
 void zenginTail(RecordBuilder& record, const MediaRow& row, const QString& customer)
 {
     record.number(row.KozaNum, 7, QStringLiteral("口座番号"))
-        .text(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"));
     sinkiCode(record, row);
     record.number(customer, 20, QStringLiteral("顧客番号")).literal(QStringLiteral("0")).blanks(8);
@@ -236,7 +251,7 @@ MediaText piyoData(const MediaCreditor& creditor, const MediaRow& row)
         .blanks(19)
         .stored(row.YokinSyumoku, 1, QStringLiteral("預金種目"))
         .number(row.KozaNum, 7, QStringLiteral("口座番号"))
-        .text(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"))
         .literal(row.SinkiCode && (*row.SinkiCode == 1 || *row.SinkiCode == 2) ? QStringLiteral("1")
                                                                                : QStringLiteral("0"))
@@ -261,7 +276,7 @@ MediaText yuchoNetBankData(const MediaRow& row)
         .blanks(4)
         .literal(QStringLiteral("1"))
         .number(row.YucyoKozaNumKofuri, 7, QStringLiteral("郵貯口座番号_口振"))
-        .text(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"));
     sinkiCode(record, row);
     record.number(customerNumber(row), 20, QStringLiteral("顧客番号")).literal(QStringLiteral("0")).blanks(8);
@@ -280,7 +295,7 @@ MediaText postOfficeData(const MediaCreditor& creditor, const MediaRow& row)
         .literal(yucho ? QStringLiteral("    ") : QStringLiteral("0000"))
         .blanks(1)
         .number(row.YucyoKozaNumKofuri, 7, QStringLiteral("郵貯口座番号_口振"))
-        .text(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"))
         .literal(QStringLiteral("1"))
         .number(customerNumber(row), 20, QStringLiteral("顧客番号"))

@@ -6,7 +6,8 @@
 // its media rows. Every record is exactly 120 bytes of CP932: a value that does not fit its
 // field (a code of another width, letters in a number field, a character CP932 cannot hold)
 // refuses the record with a message naming the line and the field, so that a bank never gets
-// a file whose fields have shifted.
+// a file whose fields have shifted. The account holder's name takes single-byte characters
+// only: it is written in half-width forms, and a character without one refuses the record.
 
 #include <QByteArray>
 #include <QDate>

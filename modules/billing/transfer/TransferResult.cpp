@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace accounttransfer {
 
 namespace {
@@ -48,6 +50,13 @@ std::vector<ResultLine> resultLines(const TZUKofuri& run, int runNumber)
                          dateOf(*line.FurikaeDate)});
     }
     return lines;
+}
+
+// The data records of the file, which follow the header.
+int dataRecordCount(const TransferResultFile& file)
+{
+    return static_cast<int>(std::count_if(file.records().begin(), file.records().end(),
+                                          [](const QByteArray& record) { return record.startsWith('2'); }));
 }
 
 void storeResults(TZUKofuri& run, const std::vector<ResultLine>& lines)
@@ -136,6 +145,10 @@ bool TransferResultImport::ImportBytes(TZUKofuri& run, const QByteArray& bytes)
 bool TransferResultImport::ReadFile(TZUKofuri& run, const QByteArray& bytes)
 {
     const TransferResultFile file = TransferResultFile::parse(bytes);
+    if (!file.layoutError().isEmpty()) {
+        ZXR().MWarning(file.layoutError().join(kCrLf));
+        return false;
+    }
     if (!CheckResultHeader(run, 1, file))
         return false;
     if (!CheckResultTotalsSet(file)) {
@@ -145,6 +158,21 @@ bool TransferResultImport::ReadFile(TZUKofuri& run, const QByteArray& bytes)
     const bool byPosition = run.OutPut_Tani->Text() == QLatin1String("0");
     if (!byPosition && !CheckResultTrailer(run, 1, file)) {
         ZXR().MWarning(trailerDifferenceWarning().join(kCrLf));
+        return false;
+    }
+    // A trailer that matches the run says nothing of the records read: a record lost, split
+    // or cut would leave lines with no result, or shift the results onto other lines.
+    if (const QStringList difference = file.recordsDifference(); !difference.isEmpty()) {
+        ZXR().MWarning(difference.join(kCrLf));
+        return false;
+    }
+    // Read by position, every line takes the record of its place: a line beyond the last
+    // record would keep no result.
+    if (const int records = dataRecordCount(file); byPosition && records < run.KofuriMeisaiList->Count()) {
+        ZXR().MWarning(QStringLiteral("選択された媒体データのデータレコード（%1件）が口座振替データの明細（%2件）より少ないため")
+                           .arg(records)
+                           .arg(run.KofuriMeisaiList->Count())
+                       + kCrLf + QStringLiteral("媒体入力を実行できません"));
         return false;
     }
     if (!ZXR().MQuestion(QStringLiteral("振替結果を取込みますがよろしいですか？")))

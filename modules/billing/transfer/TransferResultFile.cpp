@@ -5,11 +5,15 @@
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/Strings.h"
 
+#include <algorithm>
+
 namespace accounttransfer {
 
 namespace {
 
 constexpr qsizetype kRedebitMark = 108;
+constexpr qsizetype kAmount = 81;
+constexpr qsizetype kAmountWidth = 10;
 constexpr qsizetype kResultCode = 112;
 
 // Bytes from the 1-based position; empty when the record is too short to hold them all.
@@ -25,6 +29,15 @@ qint64 trailerNumber(const QByteArray& record, qsizetype position, qsizetype wid
 {
     const QByteArray bytes = field(record, position, width);
     return rtl::toInt64Def(QString::fromLatin1(bytes), 0);
+}
+
+// A field of digits only as its number; none when it is missing or holds anything else.
+std::optional<qint64> digitsField(const QByteArray& record, qsizetype position, qsizetype width)
+{
+    const QByteArray bytes = field(record, position, width);
+    if (bytes.isEmpty() || !std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return bytes.toLongLong();
 }
 
 bool isSingleByteCharacter(char c)
@@ -44,6 +57,23 @@ void setResult(ResultLine& line, const QString& code, const ResultRun& run, bool
         line.FurikaeDate = run.FurikaeDate;
 }
 
+QStringList lineLengthWarning(int line, qsizetype length)
+{
+    return {QStringLiteral("選択された媒体データの%1行目の長さ（%2バイト）が%3バイトの倍数でないため")
+                .arg(line)
+                .arg(length)
+                .arg(kMediaRecordBytes),
+            QStringLiteral("媒体入力を実行できません")};
+}
+
+QStringList fileLengthWarning(qsizetype length)
+{
+    return {QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（%1バイト）が%2バイトの倍数でないため")
+                .arg(length)
+                .arg(kMediaRecordBytes),
+            QStringLiteral("媒体入力を実行できません")};
+}
+
 bool redebitResults(const TransferResultFile& file, const ResultRun& run)
 {
     return isPostOfficeFormat(run.OutputFormat) && file.hasRedebitMark();
@@ -54,17 +84,37 @@ bool redebitResults(const TransferResultFile& file, const ResultRun& run)
 TransferResultFile TransferResultFile::parse(QByteArrayView bytes)
 {
     TransferResultFile file;
+    const bool lineEnds = bytes.contains('\n');
     qsizetype start = 0;
+    int lineNumber = 0;
     while (start < bytes.size()) {
+        ++lineNumber;
         qsizetype end = bytes.indexOf('\n', start);
         const qsizetype next = end < 0 ? bytes.size() : end + 1;
         if (end < 0)
             end = bytes.size();
-        QByteArray record = bytes.sliced(start, end - start).toByteArray();
-        if (record.endsWith('\r'))
-            record.chop(1);
-        file.m_records.push_back(std::move(record));
+        QByteArray line = bytes.sliced(start, end - start).toByteArray();
         start = next;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // The end-of-file mark after records that no line end separates is a record of its own.
+        const bool endMark = start == bytes.size() && line.size() > kMediaRecordBytes && line.endsWith('\x1A');
+        if (endMark)
+            line.chop(1);
+        if (!lineEnds || line.size() > kMediaRecordBytes) {
+            if (line.size() % kMediaRecordBytes != 0) {
+                if (file.m_layoutError.isEmpty())
+                    file.m_layoutError = lineEnds ? lineLengthWarning(lineNumber, line.size()) : fileLengthWarning(line.size());
+                file.m_records.push_back(std::move(line));
+            } else {
+                for (qsizetype at = 0; at < line.size(); at += kMediaRecordBytes)
+                    file.m_records.push_back(line.mid(at, kMediaRecordBytes));
+            }
+        } else {
+            file.m_records.push_back(std::move(line));
+        }
+        if (endMark)
+            file.m_records.emplace_back(1, '\x1A');
     }
     return file;
 }
@@ -141,6 +191,54 @@ std::optional<QString> TransferResultFile::resultCode(std::size_t record) const
     if (code.isEmpty() || !isSingleByteCharacter(code.front()))
         return std::nullopt;
     return rtl::fromCp932(code);
+}
+
+QStringList TransferResultFile::recordsDifference() const
+{
+    // The data records stand right after the header, as the media rows are numbered; after
+    // the trailer only the end record, the end-of-file mark and empty lines may follow.
+    std::size_t trailerIndex = 1;
+    while (trailerIndex < m_records.size() && !m_records[trailerIndex].startsWith('8'))
+        ++trailerIndex;
+    QStringList differences;
+    for (std::size_t index = trailerIndex + 1; index < m_records.size(); ++index) {
+        const QByteArray& record = m_records[index];
+        if (!record.isEmpty() && !record.startsWith('9') && record != "\x1A")
+            differences << QStringLiteral("  %1行目のレコード（トレーラーレコードの後にあります）").arg(index + 1);
+    }
+    qint64 count = 0;
+    qint64 total = 0;
+    for (std::size_t index = 1; index < trailerIndex; ++index) {
+        const QByteArray& record = m_records[index];
+        if (!record.startsWith('2')) {
+            differences << QStringLiteral("  %1行目のレコード（データレコードではありません）").arg(index + 1);
+            continue;
+        }
+        ++count;
+        const std::optional<qint64> amount = digitsField(record, kAmount, kAmountWidth);
+        if (!amount || !resultCode(index)) {
+            differences << QStringLiteral("  %1行目のデータレコード（引落金額または振替結果コードを読めません）").arg(index + 1);
+            continue;
+        }
+        total += *amount;
+    }
+    const QByteArray noTrailer;
+    const QByteArray& record = trailerIndex < m_records.size() ? m_records[trailerIndex] : noTrailer;
+    const std::optional<qint64> trailerCount = digitsField(record, 2, 6);
+    const std::optional<qint64> trailerTotal = digitsField(record, 8, 12);
+    if (!trailerCount || *trailerCount != count)
+        differences << QStringLiteral("  合計件数（トレーラーレコード %1、データレコード %2件）")
+                           .arg(trailerCount ? QString::number(*trailerCount) : QStringLiteral("なし"))
+                           .arg(count);
+    if (!trailerTotal || *trailerTotal != total)
+        differences << QStringLiteral("  合計金額（トレーラーレコード %1、データレコード %2円）")
+                           .arg(trailerTotal ? QString::number(*trailerTotal) : QStringLiteral("なし"))
+                           .arg(total);
+    if (differences.isEmpty())
+        return {};
+    return QStringList{QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため"),
+                       QStringLiteral("媒体入力を実行できません"), QString(), QStringLiteral("<相違項目>")}
+           + differences;
 }
 
 void applyResultsByRowNO(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines)

@@ -18,8 +18,15 @@ namespace accounttransfer {
 
 class TransferResultFile {
 public:
-    // The file's records: lines ended by LF or CR LF.
+    // The file's records: lines ended by LF or CR LF. Records of 120 bytes need no line end
+    // between them: a file without line ends, and a line longer than one record, hold one
+    // record every 120 bytes (an end-of-file mark after them is a record of its own).
     static TransferResultFile parse(QByteArrayView bytes);
+
+    // The refusal's lines when the file cannot be cut into records: its length (without line
+    // ends) or that of a line longer than one record is not a multiple of 120; such a line
+    // stays one record. Empty otherwise.
+    const QStringList& layoutError() const { return m_layoutError; }
 
     const std::vector<QByteArray>& records() const { return m_records; }
 
@@ -44,10 +51,16 @@ public:
     // when it is a data record long enough to hold one; nullopt otherwise.
     std::optional<QString> resultCode(std::size_t record) const;
 
+    // The refusal's lines when the data records read do not add up to the trailer: their
+    // number and the sum of their amounts against the trailer's record count and total, and
+    // every data record holding an amount and a result code. Empty when they add up.
+    QStringList recordsDifference() const;
+
 private:
     const QByteArray* trailer() const;
 
     std::vector<QByteArray> m_records;
+    QStringList m_layoutError;
 };
 
 // A transfer line as the result import sets it.

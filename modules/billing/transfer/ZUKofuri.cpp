@@ -696,18 +696,21 @@ bool TZUKofuri::UpdateSeikyusyoKofuriJyotai() const
     return true;
 }
 
-bool TZUKofuri::ExistsKakuteiKbnUntil(const QString& AValue, const TZXDate& ADate) const
+std::optional<bool> TZUKofuri::ExistsKakuteiKbnUntil(const QString& AValue, const TZXDate& ADate) const
 {
     db::Query* query = billing::query();
     if (query == nullptr)
-        return false;
-    return accounttransfer::countOf(*query, Statement(QStringLiteral("select count(*) from RYOKIN.F口座振替 where 口座振替グループＮＯ = :G "
+        return std::nullopt;
+    const int count = accounttransfer::countOf(*query, Statement(QStringLiteral("select count(*) from RYOKIN.F口座振替 where 口座振替グループＮＯ = :G "
                                                                      "and 取引先口座ＣＤ = :K and 口振進捗状況 >= '2' and 口座振替処理年月 <= :M "
                                                                      "and 振替結果確定区分 = :V"))
                                                    .number(QStringLiteral("G"), *KofuriGroupNO)
                                                    .number(QStringLiteral("K"), *TorihikiKozaCD)
                                                    .integer(QStringLiteral("M"), billing::yyyymm(ADate))
-                                                   .text(QStringLiteral("V"), AValue)) > 0;
+                                                   .text(QStringLiteral("V"), AValue));
+    if (count < 0)
+        return std::nullopt;
+    return count > 0;
 }
 
 int TZUKofuri::CountKofuriFrom(int AYYYYMM) const
@@ -722,9 +725,12 @@ int TZUKofuri::CountKofuriFrom(int AYYYYMM) const
                                                    .integer(QStringLiteral("M"), AYYYYMM));
 }
 
-bool TZUKofuri::ExistsKofuriFrom(const TZXDate& ADate) const
+std::optional<bool> TZUKofuri::ExistsKofuriFrom(const TZXDate& ADate) const
 {
-    return CountKofuriFrom(billing::yyyymm(ADate)) > 0;
+    const int count = CountKofuriFrom(billing::yyyymm(ADate));
+    if (count < 0)
+        return std::nullopt;
+    return count > 0;
 }
 
 // ---- TZUKofuriView

@@ -27,6 +27,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TZUKofuri;
 
@@ -162,12 +163,12 @@ public:
     // Gives every line's invoice its transfer state again; false at the first failure.
     bool UpdateSeikyusyoKofuriJyotai() const;
     // Whether a run of this group and account at progress "2" or higher lies in the
-    // month of the date or before with the confirmation value (false also on a failed
-    // read, which is shown).
-    bool ExistsKakuteiKbnUntil(const QString& AValue, const TZXDate& ADate) const;
+    // month of the date or before with the confirmation value; none when the read fails
+    // (shown), which is no answer either way.
+    std::optional<bool> ExistsKakuteiKbnUntil(const QString& AValue, const TZXDate& ADate) const;
     // Whether a run of this group and account at progress "2" or higher lies in the
-    // month of the date or after.
-    bool ExistsKofuriFrom(const TZXDate& ADate) const;
+    // month of the date or after; none when the read fails (shown).
+    std::optional<bool> ExistsKofuriFrom(const TZXDate& ADate) const;
 
     // Taking invoices in: empties NewList and fills it with the candidate lines of the
     // unpaid invoices of the recipients with a live contract with the run's account.

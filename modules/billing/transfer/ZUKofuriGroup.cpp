@@ -584,9 +584,11 @@ TZUKofuriGroup* TZUKofuriGroupView::KofuriGroup(int AIndex) const
     return zx::zx_cast<TZUKofuriGroup>(KofuriGroupList->Items(AIndex));
 }
 
-bool TZUKofuriGroupView::ExistsKofuriGroup()
+std::optional<bool> TZUKofuriGroupView::ExistsKofuriGroup()
 {
-    return LoadFromDB() && KofuriGroupList->Count() > 0;
+    if (!LoadFromDB())
+        return std::nullopt;
+    return KofuriGroupList->Count() > 0;
 }
 
 bool FindKofuriGroupNOBySigen(int AYYYYMM, int AJigyosyoCD, int ASigenCD, QString& AKofuriGroupNO)

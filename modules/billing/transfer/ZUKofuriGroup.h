@@ -195,8 +195,8 @@ public:
     bool LoadFromDB() override;
     TZUKofuriGroup* FindKofuriGroup(int AKofuriGroupNO) const;
     TZUKofuriGroup* KofuriGroup(int AIndex) const;
-    // Loads the list: whether at least one group is there.
-    bool ExistsKofuriGroup();
+    // Loads the list: whether at least one group is there; none when the read fails (shown).
+    std::optional<bool> ExistsKofuriGroup();
 
     TZXDate* const CKanriTuki = KeyInsert(std::make_unique<TZXDate>());
     TZXList* const KofuriGroupList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUKofuriGroup>()));

@@ -102,13 +102,16 @@ bool TZUKofuriInfoRiyosya::DeleteCheck()
     return true;
 }
 
-bool TZUKofuriInfoRiyosya::ExistsInfo() const
+std::optional<bool> TZUKofuriInfoRiyosya::ExistsInfo() const
 {
     db::Query* query = billing::query();
     if (query == nullptr)
-        return false;
+        return std::nullopt;
     Statement infos(QStringLiteral("select count(*) from RYOKIN.M口座振替情報 where %1").arg(kAccountCondition));
-    return accounttransfer::countOf(*query, bindAccount(infos, *this)) > 0;
+    const int count = accounttransfer::countOf(*query, bindAccount(infos, *this));
+    if (count < 0)
+        return std::nullopt;
+    return count > 0;
 }
 
 // ---- TZUKofuriInfo

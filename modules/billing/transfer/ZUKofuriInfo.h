@@ -13,6 +13,7 @@
 #include "framework/core/ZXIdentifiers.h"
 
 #include <memory>
+#include <optional>
 
 // One contract, identified by group, creditor account, recipient, recipient account and
 // start month.
@@ -28,8 +29,8 @@ public:
     // Refused (with the reason shown) while a transfer line uses the contract's account.
     bool DeleteCheck() override;
     // Whether a contract of this group, creditor account, recipient and recipient account
-    // is stored (any start month).
-    bool ExistsInfo() const;
+    // is stored (any start month); none when the read fails (shown).
+    std::optional<bool> ExistsInfo() const;
 
     TZXNumber* const KofuriGroupNO = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const TorihikiKozaCD = MemberInsert(std::make_unique<TZXNumber>());

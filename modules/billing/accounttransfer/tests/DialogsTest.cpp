@@ -3,9 +3,12 @@
 // the refusals of the media output, the folder offered again, and the payment months.
 
 #include "modules/billing/accounttransfer/KofuriDialogs.h"
+#include "modules/billing/accounttransfer/ZXMain4.h"
 #include "modules/billing/accounttransfer/tests/TestRuntime.h"
 
+#include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/transfer/TransferMedia.h"
+#include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/transfer/tests/TransferWorld.h"
@@ -14,6 +17,7 @@
 
 #include "platform/os/IniFile.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +126,33 @@ TEST_P(DialogsTest, FailedLinesCannotBeChosenWhileAnEarlierRunIsUnconfirmed)
         dialog.btnSave->click();
         EXPECT_EQ(dialog.modalResult(), 1);
         EXPECT_EQ(kofuri->T_Funobun->Value(), c.enabled);
+    }
+}
+
+TEST_P(DialogsTest, AFailedReadOfTheEarlierRunsOffersNoInvoices)
+{
+    addContract(QStringLiteral("1"), 1);
+    auto kofuri = run(kMonth);
+    {
+        TfrmTorikomi dialog;
+        host.messages().clear();
+        const db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(dialog.Open(*kofuri));
+        EXPECT_TRUE(fault.fired());
+        EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+        EXPECT_FALSE(dialog.chkFunobun->isEnabled()) << "an unknown earlier run is no confirmed one";
+    }
+    {
+        const auto transferGroup = group();
+        const TZUSeikyuKanriGroupListView billingGroups;
+        const TZBBankListView banks;
+        TfrmZXMain4 selection;
+        host.messages().clear();
+        const db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(selection.Open(*kofuri, *transferGroup, billingGroups, banks));
+        EXPECT_TRUE(fault.fired());
+        EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+        EXPECT_EQ(kofuri->NewList->Count(), 0) << "no candidates collected on a guess";
     }
 }
 

@@ -534,6 +534,34 @@ TEST_P(SeikyuDeskTest, TheMonthClosesAndReopensWithBothRefusals)
     EXPECT_EQ(scalar(QStringLiteral("select coalesce(sum(前月請求残高), 0) from RYOKIN.K請求残高 where 請求処理対象年月 = 202004")), QStringLiteral("0"));
 }
 
+TEST_P(SeikyuDeskTest, AFailedReadOfTheClosedMonthsNeitherClosesNorReopensAMonth)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    host.run(QStringLiteral("update RYOKIN.G請求管理グループ set 請求開始対象年月 = 202003"));
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        host.run(QStringLiteral("delete from RYOKIN.U運用管理"));
+        if (closed)
+            host.run(QStringLiteral("insert into RYOKIN.U運用管理 (請求処理対象年月, 請求管理グループＮＯ, 確定状況) values (%1, 1, '2')").arg(kMonth));
+        withScreen([&](TfrmZXMainA& form) {
+            EXPECT_EQ(form.btnSeikyusyoEdit->text(), closed ? QStringLiteral("参照") : QStringLiteral("編集"));
+            const QStringList before = db::testing::databaseSnapshot(host.database());
+            host.messages().clear();
+            host.messages().queueAnswer(MessageAnswer::Yes);
+            {
+                // The closing records are read again first: that read fails.
+                const db::testing::FaultInjector fault(host.database(), 1);
+                form.spbKakutei->click();
+                EXPECT_TRUE(fault.fired());
+            }
+            EXPECT_EQ(host.messages().pendingAnswers(), 1u) << "neither question is asked";
+            EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+            EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+            EXPECT_EQ(form.btnSeikyusyoEdit->text(), QStringLiteral("参照")) << "a month not known to be open is not edited";
+        });
+    }
+}
+
 TEST_P(SeikyuDeskTest, TickedInvoicesGoToTheBatchIssueModuleFile)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));

@@ -7,6 +7,8 @@
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,35 @@ TEST_P(DeskTest, TheDeskLoadsTheMonthUnderItsConditions)
     }
 }
 
+TEST_P(DeskTest, AFailedReadOfTheGroupsIsNoGroupRegistered)
+{
+    EXPECT_TRUE(fSeikyuGroupRegistered());
+    host.run(QStringLiteral("delete from RYOKIN.G所属サービス種類"));
+    host.run(QStringLiteral("delete from RYOKIN.G請求管理グループ"));
+    const QString registerOne = QStringLiteral("請求グループの登録を行って下さい。");
+    host.messages().clear();
+    EXPECT_EQ(TZUSeikyuKanriGroupListView().ExistsSeikyuGroup(), std::optional<bool>(false));
+    EXPECT_FALSE(fSeikyuGroupRegistered());
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().lastMessage().text, registerOne);
+
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順) "
+                            "values (2, '別館', 201904, 2)"));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        host.messages().clear();
+        const db::testing::FaultInjector fault(host.database(), 1);
+        if (run == 0)
+            EXPECT_EQ(TZUSeikyuKanriGroupListView().ExistsSeikyuGroup(), std::nullopt);
+        else
+            EXPECT_FALSE(fSeikyuGroupRegistered());
+        EXPECT_TRUE(fault.fired());
+        ASSERT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+        for (const auto& message : host.messages().messages())
+            EXPECT_NE(message.text, registerOne) << "a failed read is not \"no group\"";
+    }
+}
+
 TEST_P(DeskTest, GroupsAndServicesAreFoundForAnOfficeInAMonth)
 {
     host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 請求終了対象年月, 表示順) "
@@ -83,7 +114,7 @@ TEST_P(DeskTest, GroupsAndServicesAreFoundForAnOfficeInAMonth)
     host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月, 管理終了年月) "
                             "values (2, 20, 2001, 202001, 202006)"));
     TZUSeikyuKanriGroupListView groups;
-    ASSERT_TRUE(groups.ExistsSeikyuGroup());
+    ASSERT_EQ(groups.ExistsSeikyuGroup(), std::optional<bool>(true));
     const struct {
         int office;
         int resource;
@@ -189,6 +220,14 @@ TEST_P(DeskTest, TheTransferStateFollowsTheLatestTransferLine)
                          .arg(QLatin1String(c.code), QLatin1String(c.code2)));
         }
         EXPECT_EQ(yamada->IsKofuriCreated(), c.confirmed != nullptr);
+        {
+            // A failed read is no "no transfer lines": the invoice would be deleted.
+            host.messages().clear();
+            const db::testing::FaultInjector fault(host.database(), 1);
+            EXPECT_EQ(yamada->IsKofuriCreated(), std::optional<bool>());
+            EXPECT_TRUE(fault.fired());
+            EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+        }
         ASSERT_TRUE(yamada->UpdateKofuriJyotai());
         EXPECT_EQ(yamada->KofuriSyoriJyotai->Text(), QLatin1String(c.state));
         EXPECT_EQ(scalar(QStringLiteral("select 口振処理状態 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QLatin1String(c.state));

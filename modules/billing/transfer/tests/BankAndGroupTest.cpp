@@ -230,7 +230,15 @@ TEST_P(GroupTest, TheViewListsTheGroupsOfTheMonthWithTheirLinks)
         }
         ASSERT_TRUE(view.LoadFromDB());
         EXPECT_EQ(view.KofuriGroupList->Count(), c.groups);
-        EXPECT_EQ(view.ExistsKofuriGroup(), c.groups > 0);
+        EXPECT_EQ(view.ExistsKofuriGroup(), std::optional<bool>(c.groups > 0));
+    }
+    {
+        // A failed read is no "no group": the start would send the user to register one.
+        host.messages().clear();
+        const db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(TZUKofuriGroupView().ExistsKofuriGroup(), std::nullopt);
+        EXPECT_TRUE(fault.fired());
+        EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
     }
     TZUKofuriGroupView all;
     ASSERT_TRUE(all.LoadFromDB());

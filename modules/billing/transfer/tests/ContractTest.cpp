@@ -66,7 +66,7 @@ TEST_P(ContractTest, OneLiveContractPerRecipientUnlessTheGroupAllowsMore)
         auto info = contract(QStringLiteral("1"), 2, 2, 202004, c.ended);
         ASSERT_TRUE(info->SaveToDB());
         EXPECT_EQ(stored(), c.after);
-        EXPECT_TRUE(info->ExistsInfo());
+        EXPECT_EQ(info->ExistsInfo(), std::optional<bool>(true));
     }
     // A save is one transaction: a failure leaves the ended contract as it was.
     host.run(QStringLiteral("update RYOKIN.M口座振替グループ set 契約口座重複登録区分 = '1'"));
@@ -93,7 +93,16 @@ TEST_P(ContractTest, AContractWhoseAccountHasTransferLinesIsKept)
     EXPECT_TRUE(host.messages().messages().empty());
     const int failures = db::testing::expectAtomic(host.database(), [&] { return unused->DeleteDB(); });
     EXPECT_EQ(failures, 1);
-    EXPECT_FALSE(unused->ExistsInfo());
+    EXPECT_EQ(unused->ExistsInfo(), std::optional<bool>(false));
+    {
+        // A failed read is no "not contracted": the contract would be made twice.
+        host.messages().clear();
+        const db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(used->ExistsInfo(), std::optional<bool>());
+        EXPECT_TRUE(fault.fired());
+        EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+    }
+    EXPECT_EQ(used->ExistsInfo(), std::optional<bool>(true));
 
     // The unused contracts of account 1 go; the used one and account 2's stay.
     addContract(QStringLiteral("2"), 1, 1);

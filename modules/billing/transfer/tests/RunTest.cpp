@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace transfertest {
 namespace {
 
@@ -285,6 +288,31 @@ TEST_P(RunTest, TheRunRowIsUpdatedOneColumnAtATime)
         date.SetIsNull(false);
         EXPECT_EQ(stored->ExistsKofuriFrom(date), c.from);
         EXPECT_EQ(stored->ExistsKakuteiKbnUntil(QStringLiteral("1"), date), c.unconfirmedUntil);
+    }
+}
+
+TEST_P(RunTest, AFailedReadOfTheOtherRunsIsNoAnswerAndIsShown)
+{
+    auto stored = storedRun();
+    host.run(QStringLiteral("insert into RYOKIN.F口座振替 (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ, 口振進捗状況, 振替結果確定区分) values (202005, 1, 1, '2', '2')"));
+    TZXDate date;
+    date.SetAsYYYYMM(202004);
+    date.SetIsNull(false);
+    // Read well, neither finds a run: none before the stored one's month, none after May.
+    date.SetAsYYYYMM(202002);
+    ASSERT_EQ(stored->ExistsKakuteiKbnUntil(QStringLiteral("1"), date), std::optional<bool>(false));
+    date.SetAsYYYYMM(202006);
+    ASSERT_EQ(stored->ExistsKofuriFrom(date), std::optional<bool>(false));
+    const std::function<std::optional<bool>()> reads[] = {
+        [&] { return stored->ExistsKakuteiKbnUntil(QStringLiteral("1"), date); },
+        [&] { return stored->ExistsKofuriFrom(date); },
+    };
+    for (const auto& read : reads) {
+        host.messages().clear();
+        const db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(read(), std::nullopt) << "a failed read is not \"no run there\"";
+        EXPECT_TRUE(fault.fired());
+        ASSERT_FALSE(host.messages().messages().empty()) << "the database error is shown";
     }
 }
 

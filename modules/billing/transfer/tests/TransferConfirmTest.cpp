@@ -208,6 +208,46 @@ TEST_P(ConfirmTest, AClosedBillingMonthRefusesPostingAndItsUndo)
     EXPECT_EQ(payments(QStringLiteral("1")), QStringLiteral("10000:2:202003"));
 }
 
+TEST_P(ConfirmTest, APaymentIsFiledUnderThePaymentMonthChosenNotTheInvoicesMonth)
+{
+    ASSERT_TRUE(confirm());
+    ASSERT_TRUE(post({}, 202004));
+    const QString id = storedId(QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(請求処理対象年月 || ':' || 入金額, ',') within group (order by 入金ＮＯ) "
+                                         "from RYOKIN.N入金管理 where ＩＤ番号 = '%1'").arg(id)),
+              QStringLiteral("202004:10000"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select listagg(請求処理対象年月 || '>' || 入金請求対象年月, ',') within group (order by 入金ＮＯ) "
+                                         "from RYOKIN.N入金管理請求書別 where ＩＤ番号 = '%1'").arg(id)),
+              QStringLiteral("202004>202003"));
+    // The spread over the invoice's charge lines, each filed the same way.
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || sum(decode(請求処理対象年月 || '>' || 入金請求対象年月, '202004>202003', 1, 0)) "
+                                         "from RYOKIN.N入金管理明細 where ＩＤ番号 = '%1'").arg(id)),
+              QStringLiteral("2/2"));
+    // The March invoice shows the April payment, and the run the month it was posted in.
+    EXPECT_EQ(invoiceColumn(QStringLiteral("1"), QStringLiteral("領収金額")), QStringLiteral("10000"));
+    EXPECT_EQ(runColumn(QStringLiteral("入金処理年月")), QStringLiteral("202004"));
+
+    // The undo finds the payment in the month it was filed under.
+    ASSERT_TRUE(undoPosting());
+    EXPECT_EQ(payments(QStringLiteral("1")), QString());
+    EXPECT_EQ(invoiceColumn(QStringLiteral("1"), QStringLiteral("領収金額")), QStringLiteral("0"));
+}
+
+TEST_P(ConfirmTest, AClosedInvoiceMonthTakesNoPaymentOfAnOpenPaymentMonth)
+{
+    ASSERT_TRUE(confirm());
+    host.run(QStringLiteral("insert into RYOKIN.U運用管理 (請求処理対象年月, 請求管理グループＮＯ, 確定状況) values (202003, 1, '2')"));
+    // The closed March refuses a payment month of March ...
+    EXPECT_FALSE(post({}, billingtest::kMonth));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("下記請求グループの締め対象月が確定済みのため")));
+    // ... and a payment of the open April never lands in it.
+    ASSERT_TRUE(post({}, 202004));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.N入金管理 where 請求処理対象年月 = 202003")), QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.N入金管理請求書別 where 請求処理対象年月 = 202003")),
+              QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.N入金管理 where 請求処理対象年月 = 202004")), QStringLiteral("1"));
+}
+
 TEST_P(ConfirmTest, AFailureAtAnyStatementLeavesEveryTableAsBefore)
 {
     // Each command ends with its run that reached no fault: confirmed, unconfirmed, ...

@@ -372,6 +372,54 @@ TEST(TransferMediaFile, NamesAreCutInBytesWithoutSplittingACharacter)
     EXPECT_EQ(data.Bytes.mid(50, 30), rtl::toCp932(QStringLiteral("ﾀﾅｶ ｲﾁﾛｳﾀﾛｳｼﾞﾛｳｻﾌﾞﾛｳｼﾛｳｺﾞﾛｳﾛｸﾛ")).bytes);
 }
 
+TEST(TransferMediaFile, AHolderInFullWidthIsWrittenInHalfWidthInEveryLayout)
+{
+    const struct {
+        const char* name;
+        QString format;
+        bool postOffice;
+    } layouts[] = {{"zengin", mediaformat::Zengin, false},         {"factor", mediaformat::ZenginFactor, false},
+                   {"piyo", mediaformat::ZenginPiyo, false},       {"post office", mediaformat::PostOffice2, true},
+                   {"yucho transmission", mediaformat::YuchoNet, true}};
+    const struct {
+        QString held;
+        QString written;
+    } names[] = {{QStringLiteral("ヤマダ　タロウ"), QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ")},
+                 {QStringLiteral("パーク　ヴィラ"), QStringLiteral("ﾊﾟｰｸ ｳﾞｨﾗ")},
+                 {QStringLiteral("ＡＢＣ　ｶﾞｯｺｳ１２３"), QStringLiteral("ABC ｶﾞｯｺｳ123")},
+                 {QStringLiteral("　キョウコ　"), QStringLiteral("ｷｮｳｺ")},
+                 // Fifteen voiced kana are thirty bytes: the name still fills the field exactly.
+                 {QString(15, QChar(0x30AC)), QStringLiteral("ｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞ")}};
+    for (const auto& layout : layouts) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(std::string(layout.name) + " " + name.held.toStdString());
+            MediaRow row = layout.postOffice ? postOfficeRow("2", 3500) : bankRow("1", 7000);
+            row.KozaMeigi = name.held;
+            const MediaText data = makeDataRecord(bankCreditor(layout.format), run(), row);
+            ASSERT_TRUE(data.ok()) << data.Error.toStdString();
+            ASSERT_EQ(data.Bytes.size(), kMediaRecordBytes);
+            EXPECT_EQ(data.Bytes.mid(50, 30), rtl::toCp932(x(name.written, 30)).bytes);
+        }
+    }
+}
+
+TEST(TransferMediaFile, AHolderWithACharacterWithoutAHalfWidthFormRefusesTheFileNamingTheRecipient)
+{
+    for (const QString& held : {QStringLiteral("やまだ　たろう"), QStringLiteral("髙橋　ハナコ"), QStringLiteral("ヤマダ（タロウ）"),
+                                QStringLiteral("ヰセキ")}) {
+        SCOPED_TRACE(held.toStdString());
+        MediaRow row = bankRow("1", 7000);
+        row.KozaMeigi = held;
+        row.OutPutRowNO = 2;
+        const MediaText written = makeMediaFile(bankCreditor(mediaformat::Zengin), run(), {row}, true);
+        EXPECT_FALSE(written.ok());
+        EXPECT_TRUE(written.Bytes.isEmpty());
+        EXPECT_EQ(written.Error, QStringLiteral("媒体ファイルを作成できません。\r\n\r\n【対象】      データレコード 2行目（1 山田 太郎）\r\n"
+                                                "【項目】      口座名義人\r\n【内容】      「") + held
+                                     + QStringLiteral("」\r\n【理由】      半角にできない文字が含まれています"));
+    }
+}
+
 struct Refusal {
     const char* name;
     MediaCreditor creditor;

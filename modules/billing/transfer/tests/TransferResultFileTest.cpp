@@ -34,6 +34,12 @@ QByteArray dataRecord(const QString& code)
     return ExpectedRecord().at(1, "2").blanks(2, 110).at(112, code).blanks(113, 8).bytes();
 }
 
+// A data record of the amount (ten digits at 81) with its result code at 112.
+QByteArray debitRecord(const QString& amount, const QString& code)
+{
+    return ExpectedRecord().at(1, "2").blanks(2, 79).at(81, amount).blanks(91, 21).at(112, code).blanks(113, 8).bytes();
+}
+
 QByteArray trailerRecord(const QString& count, const QString& total, const QString& results)
 {
     return ExpectedRecord().at(1, "8").at(2, count).at(8, total).at(20, results).blanks(56, 65).bytes();
@@ -109,6 +115,119 @@ TEST(TransferResultFile, TheTrailerMustCarryResultsAndTheRunsCountAndTotal)
     EXPECT_EQ(trailerDifferenceWarning().join(u'|'),
               QStringLiteral("口座振替データと媒体データ間で、以下のいづれかの項目に|相違があるため媒体入力を実行できません||"
                              "<相違項目>|  合計件数、合計金額"));
+}
+
+TEST(TransferResultFile, TheDataRecordsReadMustAddUpToTheTrailer)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray first = debitRecord("0000001000", "0");
+    const QByteArray second = debitRecord("0000002000", "1");
+    const QByteArray trailer = trailerRecord("000002", "000000003000", kResults);
+    const QString head = QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため|媒体入力を実行できません||<相違項目>|");
+    QByteArray noCode = second;
+    noCode[111] = '\x82';
+    QByteArray letters = second;
+    letters.replace(85, 1, "O");
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString difference;
+    };
+    const std::vector<Case> cases{
+        {"adding up", lines({header, first, second, trailer, QByteArray(120, '9')}), QString()},
+        {"a record lost", lines({header, first, trailer}),
+         head + QStringLiteral("  合計件数（トレーラーレコード 2、データレコード 1件）|  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+        {"a record more", lines({header, first, second, first, trailer}),
+         head + QStringLiteral("  合計件数（トレーラーレコード 2、データレコード 3件）|  合計金額（トレーラーレコード 3000、データレコード 4000円）")},
+        {"another amount", lines({header, first, debitRecord("0000002001", "1"), trailer}),
+         head + QStringLiteral("  合計金額（トレーラーレコード 3000、データレコード 3001円）")},
+        {"a record split by a line end", lines({header, first, second.left(60), second.mid(60), trailer}),
+         head + QStringLiteral("  3行目のデータレコード（引落金額または振替結果コードを読めません）|"
+                               "  4行目のレコード（データレコードではありません）|"
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+        {"a second header", lines({header, header, first, second, trailer}),
+         head + QStringLiteral("  2行目のレコード（データレコードではありません）")},
+        {"a record after the trailer", lines({header, first, trailer, second}),
+         head + QStringLiteral("  4行目のレコード（トレーラーレコードの後にあります）|"
+                               "  合計件数（トレーラーレコード 2、データレコード 1件）|"
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+        {"no result code", lines({header, first, noCode, trailer}),
+         head + QStringLiteral("  3行目のデータレコード（引落金額または振替結果コードを読めません）|"
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+        {"a letter in the amount", lines({header, first, letters, trailer}),
+         head + QStringLiteral("  3行目のデータレコード（引落金額または振替結果コードを読めません）|"
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+        {"no trailer", lines({header, first, second}),
+         head + QStringLiteral("  合計件数（トレーラーレコード なし、データレコード 2件）|  合計金額（トレーラーレコード なし、データレコード 3000円）")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransferResultFile::parse(c.file).recordsDifference().join(u'|'), c.difference);
+    }
+}
+
+TEST(TransferResultFile, RecordsOf120BytesAreReadWithOrWithoutLineEnds)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray first = debitRecord("0000001000", "0");
+    const QByteArray second = debitRecord("0000002000", "1");
+    const QByteArray trailer = trailerRecord("000002", "000000003000", kResults);
+    const QByteArray end(120, '9');
+    const std::vector<QByteArray> records{header, first, second, trailer, end};
+    const QByteArray joined = header + first + second + trailer + end;
+    std::vector<QByteArray> marked = records;
+    marked.emplace_back(1, '\x1A');
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::vector<QByteArray> records;
+    } cases[] = {
+        {"with line ends", lines({header, first, second, trailer, end}), records},
+        {"without line ends", joined, records},
+        {"without line ends and an end-of-file mark", joined + '\x1A', marked},
+        {"a line end only after the last record", joined + "\r\n", records},
+        {"two records on one line", lines({header, first + second, trailer + end}, "\n"), records},
+        {"a record without line ends", header, {header}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = TransferResultFile::parse(c.file);
+        EXPECT_TRUE(file.layoutError().isEmpty()) << file.layoutError().join(u'|').toStdString();
+        EXPECT_EQ(file.records(), c.records);
+    }
+    const auto file = TransferResultFile::parse(joined);
+    EXPECT_TRUE(file.totalsSet());
+    EXPECT_TRUE(file.trailerMatches(2, 3000));
+    EXPECT_EQ(file.resultCode(2), QStringLiteral("1"));
+    EXPECT_TRUE(file.recordsDifference().isEmpty());
+}
+
+TEST(TransferResultFile, ALengthThatIsNoMultipleOf120IsRefused)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray data = debitRecord("0000001000", "0");
+    const QByteArray trailer = trailerRecord("000001", "000000001000", kResults);
+    const QByteArray joined = header + data + trailer;
+    const QString refused = QStringLiteral("|媒体入力を実行できません");
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString error;
+    } cases[] = {
+        {"a byte short", joined.chopped(1), QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（359バイト）が120バイトの倍数でないため") + refused},
+        {"a byte more", joined + ' ', QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（361バイト）が120バイトの倍数でないため") + refused},
+        {"shorter than a record", header.left(100), QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（100バイト）が120バイトの倍数でないため") + refused},
+        {"a long line among lines", lines({header, data + data.left(60), trailer}),
+         QStringLiteral("選択された媒体データの2行目の長さ（180バイト）が120バイトの倍数でないため") + refused},
+        {"a line a byte too long", lines({header, data, trailer + ' '}, "\n"),
+         QStringLiteral("選択された媒体データの3行目の長さ（121バイト）が120バイトの倍数でないため") + refused},
+        // Short lines stay records of their own, which the header and trailer checks judge.
+        {"short lines", lines({header.left(100), data.left(100)}), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransferResultFile::parse(c.file).layoutError().join(u'|'), c.error);
+    }
 }
 
 TEST(TransferResultFile, EveryLineOfAMediaRowTakesItsRecordsCode)

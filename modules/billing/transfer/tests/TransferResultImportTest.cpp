@@ -134,6 +134,58 @@ TEST_P(ResultImportTest, AFileAsSentOrWithOtherTotalsIsRefused)
     }
 }
 
+TEST_P(ResultImportTest, RecordsThatDoNotAddUpToTheTrailerAreRefused)
+{
+    // The trailer keeps the run's count and total, so that only the records tell.
+    const QByteArray back = returned(written(), {{1, '0'}, {2, '1'}});
+    const QList<QByteArray> records = back.split('\n');
+    QList<QByteArray> split = records;
+    split.insert(2, split[1].mid(60));
+    split[1].truncate(60);
+    QList<QByteArray> lost = records;
+    lost.removeAt(2);
+    QList<QByteArray> noCode = records;
+    noCode[2].replace(111, 1, "\x82");
+    QList<QByteArray> otherAmount = records;
+    otherAmount[1].replace(88, 2, "01");
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {{"a data record split by a line end", split.join('\n')},
+                 {"a data record lost", lost.join('\n')},
+                 {"a data record without a result code", noCode.join('\n')},
+                 {"an amount the trailer does not hold", otherAmount.join('\n')}};
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(import(c.file, {MessageAnswer::Yes, MessageAnswer::Yes}));
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("媒体入力を実行できません"))) << lastMessage().toStdString();
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n")));
+}
+
+TEST_P(ResultImportTest, AFileWithoutLineEndsIsReadAndOneOfAnotherLengthIsRefused)
+{
+    QByteArray joined = returned(written(), {{1, '0'}, {2, '1'}});
+    joined.replace("\r\n", "").replace('\n', "");
+    ASSERT_EQ(joined.size() % kMediaRecordBytes, 0);
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const QByteArray& odd : {joined.chopped(1), joined + "  "}) {
+        SCOPED_TRACE(odd.size());
+        EXPECT_FALSE(import(odd, {}));
+        EXPECT_EQ(lastMessage(), QStringLiteral("選択された媒体データは改行のないファイルですが、長さ（%1バイト）が120バイトの倍数でないため\r\n"
+                                                "媒体入力を実行できません")
+                                     .arg(odd.size()));
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+    ASSERT_TRUE(import(joined)) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), QStringLiteral("振替結果を取込みますがよろしいですか？"));
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"1", "0"}));
+    EXPECT_EQ(lineColumn(QStringLiteral("to_char(振替日, 'yyyymmdd')")), (QStringList{"-", "20200327"}));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("4"));
+}
+
 TEST_P(ResultImportTest, APostOfficeFileOfTheRedebitDateGivesTheRedebitDate)
 {
     setCreditor(kCreditor, QStringLiteral("出力形式"), QStringLiteral("2"));
@@ -158,12 +210,46 @@ TEST_P(ResultImportTest, AnAggregatedRecordSetsItsResultOnAllItsInvoices)
 
 TEST_P(ResultImportTest, ARunOfUnitZeroIsReadByPositionWithoutTheTrailerCheck)
 {
-    QByteArray back = returned(written(), {{1, '4'}, {2, '0'}});
+    QList<QByteArray> records = returned(written(), {{1, '4'}, {2, '0'}}).split('\n');
     setRun(kCreditor, QStringLiteral("媒体出力単位"), QStringLiteral("'0'"));
-    back.replace(back.indexOf("\n8") + 2, 6, "000009");
-    ASSERT_TRUE(import(back)) << lastMessage().toStdString();
+    // The trailer adds up to the records but not to the run: a record and the total carry
+    // 100 yen more than the run has.
+    const auto addHundred = [](QByteArray& record, qsizetype at, qsizetype width) {
+        const qint64 value = record.mid(at, width).toLongLong() + 100;
+        record.replace(at, width, QByteArray::number(value).rightJustified(width, '0'));
+    };
+    addHundred(records[1], 80, 10);
+    for (QByteArray& record : records)
+        if (record.startsWith('8'))
+            addHundred(record, 7, 12);
+    ASSERT_TRUE(import(records.join('\n'))) << lastMessage().toStdString();
     // The lines load by kana: 鈴木 first, then 山田.
     EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"0", "4"}));
+
+    // Read by position, a record split by a line end would shift the results onto other lines.
+    QList<QByteArray> split = records;
+    split.insert(2, split[1].mid(60));
+    split[1].truncate(60);
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    EXPECT_FALSE(import(split.join('\n'), {MessageAnswer::Yes, MessageAnswer::Yes}));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n")))
+        << lastMessage().toStdString();
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+
+    // A file of fewer records than lines, its trailer adding up to them, leaves no line
+    // without a result either.
+    QList<QByteArray> fewer = records;
+    const QByteArray second = fewer.takeAt(2);
+    for (QByteArray& record : fewer)
+        if (record.startsWith('8')) {
+            record.replace(1, 6, "000001");
+            record.replace(7, 12, QByteArray::number(fewer[1].mid(80, 10).toLongLong()).rightJustified(12, '0'));
+        }
+    ASSERT_EQ(second.front(), '2');
+    EXPECT_FALSE(import(fewer.join('\n'), {MessageAnswer::Yes, MessageAnswer::Yes}));
+    EXPECT_EQ(lastMessage(), QStringLiteral("選択された媒体データのデータレコード（1件）が口座振替データの明細（2件）より少ないため\r\n"
+                                            "媒体入力を実行できません"));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 }
 
 TEST_P(ResultImportTest, AllLinesSetDebitedAndResultsCancelledAndReadAgain)
