@@ -115,7 +115,26 @@ TfrmMyTopColEdit::TfrmMyTopColEdit(QWidget* AParent)
     btnSave->setText(QStringLiteral("OK"));
     btnClose->setText(QStringLiteral("ｷｬﾝｾﾙ"));
     ZXFormSet->OnLoadClassAfter = [this](QObject*) {
-        SelectColCount(User() != nullptr ? User()->MyTopColCnt()->Number() : 0);
+        FLoadedCount = User() != nullptr && !User()->MyTopColCnt()->IsNull()
+                           ? std::optional<int>(User()->MyTopColCnt()->Number())
+                           : std::nullopt;
+        SelectColCount(FLoadedCount.value_or(0));
+    };
+    // ｷｬﾝｾﾙ leaves the count as it was, without asking: a choice is made only by OK.
+    ZXFormSet->OnBeforeShowSaveDialog = [this](TZXSaveDialogType AType, const QString&, int& AResult,
+                                               bool& AShowDefault) {
+        if (AType != sdtLeaveChanged) {
+            AShowDefault = true;
+            return;
+        }
+        if (User() != nullptr) {
+            if (FLoadedCount)
+                User()->MyTopColCnt()->SetNumber(*FLoadedCount);
+            else
+                User()->MyTopColCnt()->Clear();
+        }
+        AResult = idNo;
+        AShowDefault = false;
     };
     SelectColCount(0);
 }

@@ -10,6 +10,7 @@
 #include "framework/forms/ZXBase.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -63,4 +64,5 @@ protected:
 private:
     std::vector<QLabel*> FCaptions;
     std::vector<TZXShape*> FShapes;
+    std::optional<int> FLoadedCount;  // the user's count as loaded; none when not set
 };

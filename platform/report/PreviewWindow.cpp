@@ -1,9 +1,10 @@
 #include "platform/report/PreviewWindow.h"
 
 #include "platform/report/Output.h"
-#include "platform/report/PrintPlan.h"
+#include "platform/report/PrinterDialog.h"
 #include "platform/ui/MessageService.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -27,10 +28,7 @@ namespace report {
 
 bool QtPreviewDialogs::setUpPrinter(QPrinter& printer, int pageCount, QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, std::max(pageCount, 1));
-    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-    return dialog.exec() == QDialog::Accepted;
+    return printerDialog().choose(printer, pageCount, parent);
 }
 
 QString QtPreviewDialogs::textFileName(const QString& suggestedName, QWidget* parent)
@@ -221,6 +219,20 @@ bool PreviewWindow::setUpPrinter()
     return true;
 }
 
+void PreviewWindow::showAboveCaller()
+{
+    QWidget* caller = QApplication::activeModalWidget();
+    if (caller == nullptr)
+        caller = QApplication::activeWindow();
+    if (caller != nullptr && caller->window() != this) {
+        // The window handle exists from here on, so that it can name its caller before it shows.
+        create();
+        if (QWindow* handle = windowHandle(); handle != nullptr)
+            handle->setTransientParent(caller->window()->windowHandle());
+    }
+    showMaximized();
+}
+
 void PreviewWindow::setFileOutput(std::function<bool()> output)
 {
     m_fileOutput = std::move(output);
@@ -239,33 +251,17 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
 
 bool PreviewWindow::printDocument()
 {
-    int first = 1;
-    int last = m_document.pageCount();
-    if (m_printer.printRange() == QPrinter::PageRange && m_printer.fromPage() > 0) {
-        first = m_printer.fromPage();
-        last = std::min(m_printer.toPage(), last);
-    }
-    const int copies = m_printer.copyCount();
-    const bool collate = m_printer.collateCopies();
-    bool printed = true;
     setEnabled(false);
     if (printingChanged)
         printingChanged(true);
     const Document printedDocument = printPass ? printPass() : Document();
     const Document& document = printPass ? printedDocument : m_document;
-    m_printer.setCopyCount(1);
-    for (const PrintJob& job : printJobs(first, last, copies, collate)) {
-        if (!print(document, m_printer, job.firstPage, job.lastPage)) {
-            printed = false;
-            break;
-        }
-    }
-    m_printer.setCopyCount(copies);
+    const bool printed = printAsSetUp(document, m_printer);
     if (printingChanged)
         printingChanged(false);
     setEnabled(true);
     if (!printed)
-        ui::messageService().error(m_document.title, QStringLiteral("印刷できませんでした。"));
+        tellPrintFailure(m_document.title);
     return printed;
 }
 

@@ -57,6 +57,12 @@ public:
     // The picture of the current page as shown.
     QSize shownPageSize() const;
 
+    // Shows the window maximised above the window that asked for it: the modal form in
+    // front, else the active window. It stands as a window of that one, so that a modal
+    // caller leaves it its input and the window system keeps it in front; it is no more
+    // modal than before and stays owned by whoever made it.
+    void showAboveCaller();
+
     // What the buttons do.
     bool setUpPrinter();
     bool printDocument();

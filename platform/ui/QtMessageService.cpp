@@ -82,13 +82,49 @@ MessageAnswer answerOf(int button, MessageButtons buttons)
     }
 }
 
+// The most a box says in its text: a longer text (a database error carries the whole
+// statement) would make a box taller than the screen, its buttons out of reach.
+constexpr int kShownLines = 12;
+constexpr int kShownCharacters = 600;
+
+// What the box says of the text, and the whole text behind its details button when that is
+// more: the first lines, cut after the last paragraph among them so that the head of the
+// news stays whole.
+struct BoxText {
+    QString shown;
+    QString details;
+};
+
+BoxText boxTextOf(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+    if (lines.size() <= kShownLines && plain.size() <= kShownCharacters)
+        return {plain, {}};
+    QStringList head = lines.mid(0, kShownLines);
+    for (qsizetype blank = head.size() - 1; blank > 0; --blank) {
+        if (head[blank].trimmed().isEmpty() && !head[blank - 1].trimmed().isEmpty()) {
+            head = head.mid(0, blank);
+            break;
+        }
+    }
+    QString shown = head.join(QLatin1Char('\n')).trimmed();
+    if (shown.size() > kShownCharacters)
+        shown = shown.left(kShownCharacters);
+    return {shown + QStringLiteral("\n…"), plain};
+}
+
 MessageAnswer showBox(const Message& message)
 {
     QWidget* owner = message.owner ? message.owner : QApplication::activeWindow();
-    QMessageBox box(iconOf(message.kind), message.caption, message.text, buttonsOf(message.buttons),
-                    owner);
+    const BoxText text = boxTextOf(message.text);
+    QMessageBox box(iconOf(message.kind), message.caption, text.shown, buttonsOf(message.buttons), owner);
     // Texts can carry names and values typed by users: never read them as markup.
     box.setTextFormat(Qt::PlainText);
+    if (!text.details.isEmpty())
+        box.setDetailedText(text.details);
     box.setDefaultButton(buttonOf(defaultAnswerOf(message)));
     box.setEscapeButton(buttonOf(escapeAnswerOf(message.buttons)));
     if (message.topMost)

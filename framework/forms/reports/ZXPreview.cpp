@@ -83,7 +83,7 @@ void TZXPreview::Show()
 {
     if (!FWindow)
         return;
-    FWindow->showMaximized();
+    FWindow->showAboveCaller();
 }
 
 void TZXPreview::TextWritten(const QString& APath)

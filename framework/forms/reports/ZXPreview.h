@@ -30,7 +30,7 @@ public:
     // A new window on the form's laid-out report and printer settings; the
     // form must outlive the window.
     void SetReport(TfrmZXRepBase& AForm);
-    // Shows the window (not modal), maximised.
+    // Shows the window (not modal), maximised, above the window that asked for it.
     void Show();
     // The window while it exists.
     report::PreviewWindow* Window() const { return FWindow.get(); }

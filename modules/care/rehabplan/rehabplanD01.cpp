@@ -24,6 +24,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXProgramHost.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXFormSet.h"
@@ -309,6 +310,14 @@ TfrmRihaKeikaku::TfrmRihaKeikaku(QWidget* AParent)
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
     btnSave->setText(QStringLiteral("登録"));
     btnClose->setText(QStringLiteral("閉じる"));
+    // A plan is kept under its recipient: without one there is nothing to register it under.
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) {
+        TZBRihaKeikakuAssess* plan = SelectedPlan();
+        if (plan != nullptr && plan->ZXOpenKey()->ZXRiyosyaID()->Text().trimmed().isEmpty()) {
+            AError = true;
+            AMessage = QStringLiteral("利用者が選択されていません");
+        }
+    };
     if (QLayout* bottom = shpFixed3->layout()) {
         bottom->addWidget(btnSave);
         bottom->addWidget(btnClose);
@@ -978,6 +987,12 @@ void TfrmRihaKeikaku::ZXFormSetInitialize()
                     choice->AddItem(value, code->Name()->Text());
         }
     slRiyosya->SetRiyosyaID(view->ZXOpenKey()->ZXRiyosyaID());
+    // A new plan takes its event number from the menu object's numbering when it is saved.
+    if (TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr) {
+        const TZXOpenKey& own = *view->ZXOpenKey();
+        FHost = std::make_unique<TZXProgramHost>(*menu, own.ZXUnyoGroupID()->Number(), own.ZXUnyoProjectID()->Number(),
+                                                 own.ZXUnyoGyomuID()->Number());
+    }
     // The recipient's certifications are kept under the first project of operation type
     // 10 of each operation group; the last group that has one is the one read.
     FNintei = std::make_unique<TZBRiyosyaNinteiView>();
@@ -1028,6 +1043,7 @@ void TfrmRihaKeikaku::RefillOffices(const QString& AServiceKind)
 
 void TfrmRihaKeikaku::NewPlan(TZBRihaKeikakuAssess& APlan)
 {
+    APlan.SetHost(FHost.get());
     const TZBRihaKeikakuAssessView* view = View();
     if (view != nullptr) {
         const TZXOpenKey& own = *view->ZXOpenKey();
@@ -1093,6 +1109,7 @@ void TfrmRihaKeikaku::SelectAssign(TObject* AObject)
     auto* plan = zx::zx_cast<TZBRihaKeikakuAssess>(AObject);
     if (plan == nullptr)
         return;
+    plan->SetHost(FHost.get());
     // A dialog still open beside a cell edits an item of the plan shown before.
     for (TZXMultiGrid* grid : {sdgSinsinKino, sdgKatudo, sdgIADL, sdgKankyo})
         grid->ClosePopupEditForm();

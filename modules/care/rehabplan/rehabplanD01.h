@@ -37,6 +37,7 @@ class QToolButton;
 class QWidget;
 class TObject;
 class TZBAccessKankyoMenuView;
+class TZXProgramHost;
 class TZBAccessKatudo;
 class TZBAccessKatudoADLMenuView;
 class TZBAccessKatudoIADLMenuView;
@@ -187,6 +188,9 @@ private:
 
     std::unique_ptr<TZBRiyosyaNinteiView> FNintei;
     std::unique_ptr<TZBKakusyuCodeM> FCodes;
+    // What the menu object offers the plans as they are saved (their event numbers, rights
+    // and access log); none without the menu object.
+    std::unique_ptr<TZXProgramHost> FHost;
     TZXComboBoxEdit* cboNintei = nullptr;
     TZXComboBoxEditA* cboKaigoKubun = nullptr;
     // The rehabilitation office of the newer layout, offered by the service kind.

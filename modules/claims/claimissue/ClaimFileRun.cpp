@@ -104,6 +104,32 @@ QIODevice* TClaimFileRun::openFile(claimfile::TPendingFiles& files, const QStrin
     }
 }
 
+bool TClaimFileRun::confirmedMonths(db::Query& query, int claimMonth, const TIssueOffice& office,
+                                    QStringList& meisaiMonths, QStringList& kyufuMonths) const
+{
+    if (!claimfile::fGetMeisaiMonths(query, meisaiMonths, claimMonth, office.Code)
+        || !claimfile::fGetKyufuMonths(query, kyufuMonths, claimMonth, office.Code))
+        return false;
+    if (meisaiMonths.isEmpty() && kyufuMonths.isEmpty()) {
+        zxcommon::fMsgBox(kError, m_caption, office.Name + QStringLiteral("には確定されているデータが存在しません。"),
+                          QStringLiteral("確定処理を行ってください。"));
+        return false;
+    }
+    return true;
+}
+
+bool TClaimFileRun::EveryOfficeHasConfirmedClaims(int claimMonth, const std::vector<TIssueOffice>& offices)
+{
+    db::Query query(m_database);
+    for (const TIssueOffice& office : offices) {
+        QStringList meisaiMonths;
+        QStringList kyufuMonths;
+        if (!confirmedMonths(query, claimMonth, office, meisaiMonths, kyufuMonths))
+            return false;
+    }
+    return true;
+}
+
 TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun,
                                                   int officeCount)
 {
@@ -115,14 +141,8 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
     db::Query query(m_database);
     QStringList meisaiMonths;
     QStringList kyufuMonths;
-    if (!claimfile::fGetMeisaiMonths(query, meisaiMonths, claimMonth, office.Code)
-        || !claimfile::fGetKyufuMonths(query, kyufuMonths, claimMonth, office.Code))
+    if (!confirmedMonths(query, claimMonth, office, meisaiMonths, kyufuMonths))
         return OfficeEnd::Failed;
-    if (meisaiMonths.isEmpty() && kyufuMonths.isEmpty()) {
-        zxcommon::fMsgBox(kError, m_caption, office.Name + QStringLiteral("には確定されているデータが存在しません。"),
-                          QStringLiteral("確定処理を行ってください。"));
-        return OfficeEnd::Failed;
-    }
     const int latest = (meisaiMonths.isEmpty() ? kyufuMonths : meisaiMonths).constLast().toInt();
 
     // The office's files of an earlier run of the month make way for this run's once they

@@ -42,7 +42,16 @@ public:
     // the person cancelled. The codes of the offices begun go to started.
     TIssueEnd Run(int claimMonth, const std::vector<TIssueOffice>& offices, QStringList& started);
 
+    // Whether every office has confirmed claims of the month to write, checked before the
+    // person is asked anything about the run. An office without them is told of, with what
+    // to do; false then, and when the months cannot be read (told too).
+    bool EveryOfficeHasConfirmedClaims(int claimMonth, const std::vector<TIssueOffice>& offices);
+
 private:
+    // The office's months of confirmed statements and of confirmed slips; false when it has
+    // none (told) or they cannot be read.
+    bool confirmedMonths(db::Query& query, int claimMonth, const TIssueOffice& office, QStringList& meisaiMonths,
+                         QStringList& kyufuMonths) const;
     enum class OfficeEnd { Recorded, Unrecorded, Failed, Cancelled, Stop };
     OfficeEnd runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun, int officeCount);
     // The office's files are written into files, put in place by runOffice once the office

@@ -151,7 +151,8 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
         return TIssueEnd::Refused;
     }
     const std::optional<QString> destination = m_settings.outputFolder(*medium);
-    if (!destination) {
+    // An empty folder is no medium: the copy would write nothing and pass for done.
+    if (!destination || destination->trimmed().isEmpty()) {
         zxcommon::fMsgBox(kError, m_caption, kNoSetting, kSetFirst);
         return TIssueEnd::Refused;
     }

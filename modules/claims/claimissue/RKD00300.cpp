@@ -369,6 +369,11 @@ void TfrmSeikyuHako::CreateClaimFiles()
                           QStringLiteral("\r\n★★★ 注意！！ 前回作成したデータは、削除されます。　★★★\r\n"))
         == zxcommon::AnswerNo)
         return;
+    claimissue::TClaimFileRun run(*m_session.database(), master(), *m_progress, m_baseFolder, kCaption, m_today);
+    // An office with nothing confirmed could not be written anyway: no question about the
+    // unconfirmed claims before that is known.
+    if (!run.EveryOfficeHasConfirmedClaims(claimMonth, offices))
+        return;
     {
         db::Query query(*m_session.database());
         for (const claimissue::TIssueOffice& office : offices) {
@@ -386,7 +391,6 @@ void TfrmSeikyuHako::CreateClaimFiles()
 
     m_progress->Show(QStringLiteral("媒体出力データ作成状況"));
     m_selected.clear();
-    claimissue::TClaimFileRun run(*m_session.database(), master(), *m_progress, m_baseFolder, kCaption, m_today);
     const claimissue::TIssueEnd end = run.Run(claimMonth, offices, m_selected);
     if (end == claimissue::TIssueEnd::Refused) {
         m_progress->Hide();
@@ -443,13 +447,17 @@ void TfrmSeikyuHako::btnOpenFolderClick()
     const claimissue::TClaimOutputSettings settings;
     const std::optional<int> medium = settings.medium();
     const std::optional<QString> folder = medium ? settings.outputFolder(*medium) : std::nullopt;
-    if (!medium || (!folder && (*medium == 1 || *medium == 2 || *medium == 3 || *medium == 7))) {
+    if (!medium || ((!folder || folder->trimmed().isEmpty()) && (*medium == 1 || *medium == 2 || *medium == 3 || *medium == 7))) {
         zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("出力先が指定されていません。"),
                           QStringLiteral("先に環境設定を行ってください。"));
         return;
     }
-    if (folder)
-        m_openFolder(*folder);
+    if (!folder)
+        return;
+    // Without a file manager to open it, the person still learns where the files are.
+    if (!m_openFolder || !m_openFolder(*folder))
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("媒体出力先を開けませんでした。"),
+                          QStringLiteral("媒体出力先：") + *folder);
 }
 
 void TfrmSeikyuHako::bibBackClick()

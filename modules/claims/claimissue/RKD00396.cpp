@@ -61,6 +61,11 @@ QString transmissionFolder(const std::optional<QString>& stored, const QString& 
     QString folder = base;
     while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);
+    // A base that is the sending folder already (the stored folder standing for the base while
+    // no software is registered) does not get it a second time at every save.
+    const QString name = bare.mid(1, bare.size() - 2);
+    if (folder == name || folder.endsWith(QLatin1Char('/') + name) || folder.endsWith(QLatin1Char('\\') + name))
+        return withSeparator(base);
     return folder + bare;
 }
 
@@ -82,6 +87,8 @@ TfrmKankySet::TfrmKankySet(QWidget* parent)
     bibIPath = button(media, "bibIPath", QStringLiteral("参照"));
     FdRBtn = radio(media, "FdRBtn", QStringLiteral("FD または CD-R"));
     FdDriveEdit = folderField(media, "FdDriveEdit");
+    // A removable medium is wherever it is mounted: its folder can be typed as well as chosen.
+    FdDriveEdit->setReadOnly(false);
     bibFPath = button(media, "bibFPath", QStringLiteral("参照"));
     MoRBtn = radio(media, "MoRBtn", QStringLiteral("ＭＯ"));
     MoDriveEdit = folderField(media, "MoDriveEdit");

@@ -60,6 +60,18 @@ TSelReceiptReportEntries::TSelReceiptReportEntries(db::Database& database, TMast
 {
 }
 
+void TSelReceiptReportEntries::WatchedOutput::preview(report::Document document, int copies)
+{
+    m_output.preview(std::move(document), copies);
+}
+
+bool TSelReceiptReportEntries::WatchedOutput::print(report::Document document, int copies)
+{
+    const bool printed = m_output.print(std::move(document), copies);
+    failures += printed ? 0 : 1;
+    return printed;
+}
+
 bool TSelReceiptReportEntries::Invoice(const QString& unit, const claimdocuments::InvoiceRequest& request)
 {
     using Entry = bool (*)(db::Database&, const claimdocuments::InvoiceRequest&, statementforms::StatementOutput&);
@@ -614,6 +626,7 @@ void TfrmSelReceipt::RunChecked(bool print)
     }
     m_counter = 0;
     m_checked = static_cast<int>(checked.size());
+    m_printerFailures = m_services.Entries.PrinterFailures();
     const QString blank = QStringLiteral(" ");
     if (print)
         progress.SetProgress(0, m_checked, 0, 0, blank, blank);
@@ -630,7 +643,10 @@ void TfrmSelReceipt::RunChecked(bool print)
                                  + QStringLiteral("を印刷しています。");
             progress.SetProgress(m_counter, m_checked, 0, 0, what, blank);
         }
-        if (!PrintSelReceipt(mode, row)) {
+        // A printer that cannot print fails every document after it too: the run ends at the first,
+        // which the output has told of.
+        const bool printed = PrintSelReceipt(mode, row) && m_services.Entries.PrinterFailures() == m_printerFailures;
+        if (!printed) {
             if (print) {
                 progress.Hide();
                 zxcommon::fMsgBox(QStringLiteral("M1012"), kCaption, QStringLiteral("印刷処理は中断されました。"));
@@ -699,8 +715,11 @@ bool TfrmSelReceipt::printPerRecipient(int mode, const TSelReceipt& receipt, con
             request.kyotakuJigyoNo = officeNumber;
             request.kyotakuJigyoAddr = address;
         }
-        // A recipient whose document printed nothing has been told where it had to; the next follows.
+        // A recipient whose document printed nothing has been told where it had to; the next follows,
+        // unless the printer itself failed.
         m_services.Entries.Yosiki(request);
+        if (m_services.Entries.PrinterFailures() != m_printerFailures)
+            return false;
     }
     return true;
 }

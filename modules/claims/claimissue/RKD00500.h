@@ -80,6 +80,9 @@ public:
     // A statement or slip through the print dispatcher; a form code without a form in the
     // month prints nothing and is no failure.
     virtual bool Yosiki(const statementforms::YosikiPrintRequest& request) = 0;
+    // How many documents were sent to a printer that could not print them; a run that sees the
+    // count grow stops and says so (a document with nothing to print is no such failure).
+    virtual int PrinterFailures() const { return 0; }
 };
 
 // The report units themselves, on the database, with the master, to the output.
@@ -93,11 +96,24 @@ public:
     bool ClaimList(int printMode, int jigyosyaCD, int jigyosyoCD, int listKind, const QString& jigyosyaName,
                    const QString& jigyosyoName, const QString& claimYM) override;
     bool Yosiki(const statementforms::YosikiPrintRequest& request) override;
+    int PrinterFailures() const override { return m_output.failures; }
 
 private:
+    // The output the units print to, watched for a print that failed.
+    class WatchedOutput : public statementforms::StatementOutput {
+    public:
+        explicit WatchedOutput(statementforms::StatementOutput& output) : m_output(output) {}
+        void preview(report::Document document, int copies) override;
+        bool print(report::Document document, int copies) override;
+        int failures = 0;
+
+    private:
+        statementforms::StatementOutput& m_output;
+    };
+
     db::Database& m_database;
     TMasterInfo& m_master;
-    statementforms::StatementOutput& m_output;
+    WatchedOutput m_output;
     THokenInfo m_hoken;
 };
 
@@ -179,6 +195,7 @@ private:
     std::vector<std::unique_ptr<claimissue::TSelReceipt>> m_rows;
     int m_counter = 0;
     int m_checked = 0;
+    int m_printerFailures = 0;  // the entries' printer failures when the run began
 };
 
 // Opens the dialog modally on the claim month and offices, and frees it after its close.

@@ -9,8 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "platform/db/Query.h"
-#include "platform/report/Output.h"
-#include "platform/report/PrintPlan.h"
+#include "platform/report/PrinterDialog.h"
 #include "platform/report/PrinterSelection.h"
 
 #include <QPrinter>
@@ -36,7 +35,7 @@ void QtStatementOutput::preview(report::Document document, int copies)
             m_window->printer().setPrinterName(names[index]);
     }
     m_window->setWindowTitle(m_window->document().title);
-    m_window->showMaximized();
+    m_window->showAboveCaller();
 }
 
 bool QtStatementOutput::print(report::Document document, int copies)
@@ -47,10 +46,9 @@ bool QtStatementOutput::print(report::Document document, int copies)
         if (const int index = report::findPrinter(names, m_printerName); index >= 0)
             printer.setPrinterName(names[index]);
     }
-    for (const report::PrintJob& job : report::printJobs(1, document.pageCount(), copies, true))
-        if (!report::print(document, printer, job.firstPage, job.lastPage))
-            return false;
-    return true;
+    printer.setCopyCount(std::max(copies, 1));
+    printer.setCollateCopies(true);
+    return report::printTellingFailure(document, printer);
 }
 
 bool officePrefecture(db::Query& query, int jigyosyoCD, int& prefecture)

@@ -44,12 +44,13 @@ class StatementOutput {
 public:
     virtual ~StatementOutput() = default;
     virtual void preview(report::Document document, int copies) = 0;
-    // False when the printer cannot be used.
+    // False when the printer cannot be used; the output has told so.
     virtual bool print(report::Document document, int copies) = 0;
 };
 
 // The preview window and the printer of Qt's print support: the named printer when the
-// system has it (see report::findPrinter), else the system's default one.
+// system has it (see report::findPrinter), else the system's default one. The preview opens
+// above the window that asked for it; a print asks nothing and tells when the printer fails.
 class QtStatementOutput : public StatementOutput {
 public:
     QtStatementOutput(QString printerName, report::PreviewDialogs& dialogs);

@@ -244,7 +244,9 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     // ---- the list
     Itiran = named<TZXTreeView>(this, "Itiran");
     Itiran->setRootIsDecorated(false);
-    Itiran->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Several rows are chosen as in any list: a click chooses its row alone, Ctrl and Shift
+    // add to the choice.
+    Itiran->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Itiran->setSelectionBehavior(QAbstractItemView::SelectRows);
     Itiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Itiran->setHeaderLabels(claimtargets::claimTargetColumnTitles());
@@ -852,8 +854,10 @@ void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
     // The care-management claims have an entry of their own; those of April 2009 on are
     // kept by the care-management module.
     if (claimtargets::isCareManagementForm(row.YosikiCD)) {
-        if (row.ServiceYM >= 200904)
+        if (row.ServiceYM >= 200904) {
+            editInCareManagement(row);
             return;
+        }
         QString jigyosyoNo, address;
         m_runs->Claim().ReadSeikyuInfo(query, jigyosyoNo, address);
         Tfrm_RKD00450 entry;
@@ -873,6 +877,30 @@ void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
                           claimtargets::codeOf(row.SeikyuKbn).value_or(1), row.ServiceYM, row.SeikyuYM, row.YosikiCD,
                           m_jigyosyoName, row.JigyosyoCD);
     editor.showModal();
+}
+
+void Tfrm_RKD00410::editInCareManagement(const TClaimTargetRow& row)
+{
+    const QString kModule = QStringLiteral("ZR070");
+    if (m_modules != nullptr) {
+        m_modules->LoadModuleList();
+        const QString file = m_modules->ResolveModuleFile(kModule);
+        if (file != kModule && QFileInfo::exists(file) && m_modules->LoadModule(file)) {
+            const auto unload = qScopeGuard([this] { m_modules->UnloadModule(); });
+            for (const QString& parameter :
+                 {QString::number(row.SeikyuYM), QString::number(row.ServiceYM), QString::number(row.JigyosyoCD),
+                  QString::number(row.SichosonCD), row.RiyosyaID, row.HihokenNo, QString::number(row.YosikiCD)})
+                m_modules->AddParamString(parameter);
+            const TZXOpenKey key;
+            m_modules->ShowForm(0, 0, &key);
+            return;
+        }
+    }
+    // Without the care-management screen nothing here edits the statement: the person is
+    // told where it is kept instead of seeing nothing happen.
+    zxcommon::fMsgBox(QStringLiteral("M3902"), QString(),
+                      QStringLiteral("平成21年4月以降の居宅介護支援の明細書は、居宅介護支援（ケアマネジメント）の画面で編集します。"),
+                      QStringLiteral("この画面はインストールされていないため、ここでは編集できません。"));
 }
 
 void Tfrm_RKD00410::bibDelClick()

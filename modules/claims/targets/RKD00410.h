@@ -210,6 +210,9 @@ private:
     statementforms::StatementOutput& output();
     TCsvRecordWriters& writers();
     void editStatement(const claimtargets::TClaimTargetRow& row);
+    // A care-management statement of April 2009 on, in the care-management module when it
+    // is installed; else the person is told where it is edited.
+    void editInCareManagement(const claimtargets::TClaimTargetRow& row);
     // Re-creates the rows from the actuals, after the question when one is given.
     void remake(const std::vector<claimtargets::TClaimTargetRow>& rows, const QString& question);
     void rebuildActualsItems();

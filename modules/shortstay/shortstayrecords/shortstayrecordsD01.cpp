@@ -118,11 +118,11 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     : TfrmZXMain(AParent)
 {
     setObjectName(QStringLiteral("frmKomorebiRiyoJisseki"));
-    // The recipient's changes are written as he is left; the form has no save, close or
-    // preview button of its own.
+    // The recipient's changes are written as he is left; the form has no save or preview
+    // button of its own. It closes by its close button, which asks about changes left unsaved.
     btnSave->hide();
-    btnClose->hide();
     btnPreview->hide();
+    btnClose->setText(QStringLiteral("閉じる"));
     resize(993, 685);
 
     auto* top = new QHBoxLayout(shpFixed1);
@@ -131,8 +131,8 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     cboKikan = edit<TZXComboBoxEditA>(shpFixed1, "cboKikan", QStringLiteral("対象期間"));
     cboSihankiKbn = edit<TZXComboBoxEditA>(shpFixed1, "cboSihankiKbn", QString());
     rdoSyurui = edit<TZXRadioGroupEditA>(shpFixed1, "rdoSyurui", QStringLiteral("事業区分"));
+    // As wide as its two programmes' names need at the font in use: a fixed width cuts them.
     rdoSyurui->SetZXColumns(2);
-    rdoSyurui->setMinimumWidth(380);
     cboJigyosyo->setMinimumWidth(220);
     cboSihankiKbn->setMinimumWidth(190);
     for (TZXCustomEdit* criterion : std::initializer_list<TZXCustomEdit*>{cboJigyosyo, cboKikan, cboSihankiKbn, rdoSyurui}) {
@@ -292,6 +292,7 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     bottom->insertWidget(0, runSelCtrl);
     bottom->insertWidget(1, lblRiyoJissekiItiran);
     bottom->insertWidget(2, lblJissekiHoukokusyoPrint);
+    bottom->addWidget(btnClose);
 
     grdRiyosyaList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         static const std::array<std::pair<const char*, int>, 6> columns = {
@@ -545,10 +546,16 @@ void TfrmKomorebiRiyoJisseki::BindCalendars()
         }
         return;
     }
-    // Without a recipient the calendars show no month and no day.
-    for (TZXCalender* calendar : grdCal) {
-        calendar->ZXAssign(nullptr, set->V_DummyTimeList());
-        calendar->ZXLoadFromClass();
+    // Without a recipient the calendars show the chosen quarter's months without a day; the
+    // month of today would stand for a quarter it may not be part of.
+    TZXDateRange quarter;
+    set->GetSihankiKikan(quarter);
+    for (int m = 0; m < 3; ++m) {
+        grdCal[m]->ZXAssign(nullptr, set->V_DummyTimeList());
+        if (quarter.FrDate()->IsNull())
+            grdCal[m]->ZXLoadFromClass();
+        else
+            grdCal[m]->SetZXSelMonth(rtl::incMonth(quarter.FrDate()->Date(), m));
     }
 }
 

@@ -544,6 +544,24 @@ TEST_F(UserEditorTest, TheColumnCountIsChosenByClickingItsPicture)
               QStringLiteral("3"));
 }
 
+TEST_F(UserEditorTest, CancelClosesTheColumnCountWithoutAskingAndKeepsTheCount)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set マイトップ列数 = 2 where ユーザーID = 120"));
+    bool closed = false;
+    runForm(
+        2,
+        [&](ui::Form& form) {
+            press(*child<QLabel>(form, "lblCol1"));
+            click(form, "btnClose");  // ｷｬﾝｾﾙ
+            closed = form.modalResult() == ui::mrCancel;
+        },
+        [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(host.messages().messages().empty()) << host.messages().lastMessage().text.toStdString();
+    EXPECT_EQ(host.scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("2"));
+}
+
 TEST_F(UserEditorTest, MyTopContentOffersOnlyTheUsersColumns)
 {
     const auto own = [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); };

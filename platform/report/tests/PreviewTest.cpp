@@ -6,10 +6,14 @@
 #include "platform/testing/QtPrinters.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +221,48 @@ TEST_F(PreviewTest, FileOutputTakesTheTextButtonOver)
     button.click();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_dialogs.suggestedName.isEmpty()); // the text dialog was not asked
+}
+
+TEST_F(PreviewTest, APreviewShowsAboveTheModalFormThatAskedForItAndTakesItsClicks)
+{
+    // The forms of the system are application-modal: a window that is not one of theirs
+    // stands behind them and gets no input until they end.
+    QDialog caller;
+    caller.setWindowModality(Qt::ApplicationModal);
+    caller.resize(400, 300);
+    caller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caller));
+    ASSERT_EQ(QApplication::activeModalWidget(), &caller);
+
+    SampleListReport list(sampleRecipients(1000));
+    m_window = std::make_unique<PreviewWindow>(list.report().build(), m_dialogs);
+    m_window->showAboveCaller();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    EXPECT_TRUE(m_window->isMaximized());
+    ASSERT_NE(m_window->windowHandle(), nullptr);
+    EXPECT_EQ(m_window->windowHandle()->transientParent(), caller.windowHandle());
+
+    // Clicks as the window system delivers them, through the modal blocking.
+    auto click = [this](const char* name) {
+        QAbstractButton& button = control(name);
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button.mapTo(m_window.get(), button.rect().center()));
+    };
+    click("btnNext");
+    EXPECT_EQ(m_window->currentPage(), 2);
+    click("btnClose");
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(caller.isVisible());
+}
+
+TEST_F(PreviewTest, APreviewAskedForWithNoWindowInFrontShowsOnItsOwn)
+{
+    SampleListReport list(sampleRecipients(10));
+    m_window = std::make_unique<PreviewWindow>(list.report().build(), m_dialogs);
+    m_window->showAboveCaller();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    EXPECT_TRUE(m_window->isMaximized());
+    EXPECT_EQ(m_window->windowHandle()->transientParent(), nullptr);
 }
 
 TEST(PrintPlanTest, CopiesArePrintedAsSeparateJobs)

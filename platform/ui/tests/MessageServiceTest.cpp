@@ -3,9 +3,11 @@
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/TextMessageService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -202,6 +204,72 @@ TEST(QtMessageServiceTest, ShowsAModalBoxWithItsDefaultButtonAndReturnsThePresse
     pressWhenShown(QMessageBox::Yes, QMessageBox::Yes, &checked);
     EXPECT_EQ(service.show(question(MessageButtons::YesNo)), MessageAnswer::Yes);
     EXPECT_TRUE(checked);
+}
+
+TEST(QtMessageServiceTest, AnErrorWithItsWholeStatementFitsTheScreenTheStatementBehindTheDetails)
+{
+    // A database error as the framework words it: the engine's message, then the statement.
+    QString statement = QStringLiteral("insert into \r\nCARE.リハビリ計画書\r\n(\r\n");
+    for (int column = 1; column <= 80; ++column)
+        statement += QStringLiteral("項目%1\r\n,\r\n").arg(column);
+    statement += QStringLiteral("イベントID\r\n)");
+    ui::Message error;
+    error.kind = MessageKind::Error;
+    error.caption = QStringLiteral("リハビリテーション計画書");
+    error.text = QStringLiteral("データベースエラーです。\r\n\r\n「ORA-01400: cannot insert NULL into (イベントID)\r\n\r\n\r\n"
+                                "SQLの内容：\r\n")
+                 + statement + QStringLiteral("\r\n」");
+    struct Seen {
+        bool shown = false;
+        QString text;
+        QString details;
+        int height = 0;
+        int screenHeight = 0;
+        bool detailsButton = false;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.shown = true;
+        seen.text = box->text();
+        seen.details = box->detailedText();
+        seen.height = box->frameGeometry().height();
+        seen.screenHeight = box->screen()->availableGeometry().height();
+        for (QAbstractButton* button : box->buttons())
+            seen.detailsButton = seen.detailsButton || box->buttonRole(button) == QMessageBox::ActionRole;
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui::QtMessageService service;
+    EXPECT_EQ(service.show(error), MessageAnswer::Ok);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("データベースエラーです。"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("ORA-01400"))) << seen.text.toStdString();
+    EXPECT_FALSE(seen.text.contains(QStringLiteral("項目40"))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.details.contains(QStringLiteral("SQLの内容：")));
+    EXPECT_TRUE(seen.details.contains(QStringLiteral("項目80")));
+    EXPECT_TRUE(seen.detailsButton);
+    EXPECT_LE(seen.height, seen.screenHeight);
+}
+
+TEST(QtMessageServiceTest, AShortTextIsShownWholeWithoutDetails)
+{
+    ui::Message plain = question(MessageButtons::Ok, MessageAnswer::Ok);
+    plain.text = QStringLiteral("選択された事業所には、未確定の請求データが含まれています。\r処理を続けてもよろしいですか？");
+    QString text;
+    QString details = QStringLiteral("not read");
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        text = box->text();
+        details = box->detailedText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui::QtMessageService service;
+    EXPECT_EQ(service.show(plain), MessageAnswer::Ok);
+    EXPECT_EQ(text, QStringLiteral("選択された事業所には、未確定の請求データが含まれています。\n処理を続けてもよろしいですか？"));
+    EXPECT_TRUE(details.isEmpty());
 }
 
 TEST(QtMessageServiceTest, AWorkersMessagesAreShownOnTheUserInterfaceThread)

@@ -31,6 +31,7 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
@@ -46,6 +47,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -208,9 +210,11 @@ protected:
     }
 
     // Shows the screen on the recipient's plans; the action works on it and ends it.
-    void withScreen(const std::function<void(TfrmRihaKeikaku&)>& action, int type = 0)
+    void withScreen(const std::function<void(TfrmRihaKeikaku&)>& action, int type = 0,
+                    const QString& recipient = kRecipient)
     {
         keyOf(*view.ZXOpenKey(), type);
+        view.ZXOpenKey()->ZXRiyosyaID()->SetText(recipient);
         TfrmRihaKeikaku form;
         form.ZXTarget = &view;
         modal.queueAction([&](ui::Form&) {
@@ -308,6 +312,49 @@ TEST_P(PlanScreenTest, NewMakesAPlanOfTheChosenLayoutWithTheMastersIndependenceC
             EXPECT_FALSE(names.contains(QStringLiteral("非該当")) || names.contains(QStringLiteral("要支援")));
         });
     }
+}
+
+TEST_P(PlanScreenTest, SavingWithoutARecipientAsksForOneAndWritesNothing)
+{
+    withScreen(
+        [&](TfrmRihaKeikaku& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.SelectedPlan(), nullptr);
+            messages.clear();
+            form.btnSave->click();
+            QStringList told;
+            for (const ui::Message& message : messages.messages())
+                told << message.text;
+            ASSERT_EQ(messages.messages().size(), 1u) << told.join(u'|').toStdString();
+            EXPECT_EQ(messages.lastMessage().kind, ui::MessageKind::Warning);
+            EXPECT_EQ(messages.lastMessage().text, QStringLiteral("利用者が選択されていません"));
+        },
+        0, QString());
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from DAY.リハビリ計画書アセス")), QStringLiteral("0"));
+}
+
+TEST_P(PlanScreenTest, ANewPlanIsRegisteredUnderAnEventNumberOfItsOwn)
+{
+    // Started from the menu, as a person does: the menu object numbers the plan's event.
+    TTessivaneAppEx menu;
+    useCertificationProject(menu);
+    menu.SetUser(std::make_unique<TZXUser>());
+    withScreen([&](TfrmRihaKeikaku& form) {
+        form.sdgRirekiList->BtnClick(mbNew);
+        ASSERT_NE(form.SelectedPlan(), nullptr);
+        messages.clear();
+        messages.queueAnswer(ui::MessageAnswer::Yes);  // 登録しますか？
+        form.btnSave->click();
+        QStringList told;
+        for (const ui::Message& message : messages.messages())
+            told << message.text;
+        EXPECT_EQ(messages.messages().size(), 1u) << told.join(u'|').toStdString();
+        EXPECT_FALSE(form.SelectedPlan()->ZXOpenKey()->ZXEventID()->IsNull());
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from DAY.リハビリ計画書アセス")), QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録 where イベントID is not null")),
+              QStringLiteral("1"));
+    host.context().clMenu = nullptr;
 }
 
 TEST_P(PlanScreenTest, CopyIntoTheNewerLayoutCarriesItemsOverAndIsDatedToday)

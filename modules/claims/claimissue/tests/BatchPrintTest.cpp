@@ -19,6 +19,7 @@
 #include "framework/business/MasterInfo.h"
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
+#include "platform/report/PrinterDialog.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -551,6 +552,55 @@ TEST_P(BatchPrint, APrintRunWritesAPdfPerDocumentKind)
         const QString text = pdfText(output.written[index]);
         EXPECT_TRUE(text.contains(QString::fromUtf8(e.text))) << qPrintable(text.left(600));
     }
+}
+
+// A printer that cannot print: every print fails and is told, as the Qt output does when
+// QPainter::begin fails without a printer.
+class BrokenPrinterOutput : public statementforms::StatementOutput {
+public:
+    void preview(report::Document, int) override { ++previews; }
+    bool print(report::Document document, int) override
+    {
+        ++prints;
+        report::tellPrintFailure(document.title);
+        return false;
+    }
+    int prints = 0;
+    int previews = 0;
+};
+
+TEST_P(BatchPrint, APrinterThatCannotPrintEndsTheRunAsAFailure)
+{
+    BrokenPrinterOutput output;
+    claimissue::TSelReceiptReportEntries real(world->database(), *world->master, output);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);  // a second run after a failed one fails again, on its own printer
+        messages().clear();
+        output.prints = 0;
+        progress = RecordingProgress{};
+        const std::unique_ptr<TfrmSelReceipt> form = open(real);
+        group(*form, QStringLiteral("3"));
+        form->bibAllSel->click();
+        ASSERT_GT(form->lstReceipt->topLevelItemCount(), 2);
+        messages().queueAnswers({MessageAnswer::Yes});
+        form->bibPrint->click();
+        // The first document failed: nothing more is sent, the run says it was broken off.
+        EXPECT_EQ(output.prints, 1);
+        EXPECT_FALSE(shown().contains(QStringLiteral("印刷処理は正常に終了しました。"))) << qPrintable(shown());
+        EXPECT_TRUE(shown().contains(QStringLiteral("印刷できませんでした。"))) << qPrintable(shown());
+        EXPECT_EQ(messages().lastMessage().text, QStringLiteral("印刷処理は中断されました。")) << qPrintable(shown());
+        EXPECT_EQ(progress.hidden, 1);
+        EXPECT_TRUE(form->bibPrint->isEnabled());
+    }
+    // A statement per recipient stops at its first failed recipient too.
+    messages().clear();
+    output.prints = 0;
+    const std::unique_ptr<TfrmSelReceipt> form = open(real);
+    check(*form, {QStringLiteral("1")});
+    messages().queueAnswers({MessageAnswer::Yes});
+    form->bibPrint->click();
+    EXPECT_EQ(output.prints, 1);
+    EXPECT_EQ(messages().lastMessage().text, QStringLiteral("印刷処理は中断されました。")) << qPrintable(shown());
 }
 
 TEST_P(BatchPrint, TheIntegratedSystemListsTheOfficesOfTheUsersRanges)

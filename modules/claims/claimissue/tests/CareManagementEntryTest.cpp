@@ -646,6 +646,12 @@ TEST_P(CareManagementEntry, TheEntryServesServiceMonthsBeforeApril2009)
             shownClasses << form.objectName;
         EXPECT_EQ(shownClasses.contains(QStringLiteral("frm_RKD00450")), c.opens) << qPrintable(shownClasses.join(u','));
         EXPECT_EQ(modal.pendingAnswers(), 0u);
+        // A later statement belongs to the care-management screen, which is not installed
+        // here: the person is told so rather than nothing happening.
+        bool told = false;
+        for (const ui::Message& message : messages().messages())
+            told = told || message.text.contains(QStringLiteral("居宅介護支援（ケアマネジメント）の画面で編集します。"));
+        EXPECT_EQ(told, !c.opens) << qPrintable(shown());
     }
 }
 

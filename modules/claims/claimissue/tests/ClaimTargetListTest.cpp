@@ -104,12 +104,15 @@ QStringList idsOf(const QTreeWidget& list)
 void choose(Tfrm_RKD00410& form, const QStringList& ids)
 {
     form.bibAllCancel->click();
+    // The first row by a click, the others added with Ctrl as a person does.
+    Qt::KeyboardModifiers modifiers;
     for (const QString& id : ids) {
         bool found = false;
         for (int row = 0; row < form.Itiran->topLevelItemCount(); ++row) {
             QTreeWidgetItem* item = form.Itiran->topLevelItem(row);
             if (item->text(TClaimTargetRow::colIdBng) == id) {
-                QTest::mouseClick(form.Itiran->viewport(), Qt::LeftButton, {}, form.Itiran->visualItemRect(item).center());
+                QTest::mouseClick(form.Itiran->viewport(), Qt::LeftButton, modifiers, form.Itiran->visualItemRect(item).center());
+                modifiers = Qt::ControlModifier;
                 found = true;
             }
         }
@@ -627,6 +630,34 @@ TEST_P(ClaimTargetList, AStatementOpenedInTheStatementEditor)
     });
     ASSERT_EQ(modal.shownForms().size(), 2u) << "the list, then the editor";
     EXPECT_EQ(modal.shownForms()[1].className, QStringLiteral("TfrmPMeisai"));
+    EXPECT_TRUE(shownName.contains(QStringLiteral("山田"))) << qPrintable(shownName);
+}
+
+TEST_P(ClaimTargetList, AClickChoosesItsRowAloneSoThatEditTakesIt)
+{
+    QString shownName;
+    withList([&](Tfrm_RKD00410& form) {
+        const auto click = [&form](const QString& id, Qt::KeyboardModifiers modifiers = {}) {
+            for (int row = 0; row < form.Itiran->topLevelItemCount(); ++row) {
+                QTreeWidgetItem* item = form.Itiran->topLevelItem(row);
+                if (item->text(TClaimTargetRow::colIdBng) == id)
+                    QTest::mouseClick(form.Itiran->viewport(), Qt::LeftButton, modifiers,
+                                      form.Itiran->visualItemRect(item).center());
+            }
+        };
+        click(QStringLiteral("0000091"));
+        click(QStringLiteral("0000001"));
+        ASSERT_EQ(form.SelectedRows().size(), 1u);
+        modal.queueAction([&](ui::Form& editor) {
+            shownName = static_cast<TfrmPMeisai&>(editor).lblName->text();
+            editor.setModalResult(2);
+        });
+        form.bibUpdate->click();
+        EXPECT_FALSE(shown().contains(QStringLiteral("利用者の複数選択はできません"))) << qPrintable(shown());
+        // Ctrl adds a row, as in any list.
+        click(QStringLiteral("0000091"), Qt::ControlModifier);
+        EXPECT_EQ(form.SelectedRows().size(), 2u);
+    });
     EXPECT_TRUE(shownName.contains(QStringLiteral("山田"))) << qPrintable(shownName);
 }
 

@@ -289,6 +289,9 @@ TEST_P(IssueScreen, TheChecksBeforeARun)
         {"no medium", {}, true, false, QStringLiteral("データ作成先が指定されていません。")},
         {"internet before November 2014 is fine from then on: July 2024 runs to the missing folder check",
          {{QStringLiteral("BAITAI"), QStringLiteral("7")}}, true, true, QStringLiteral("出力先が指定されていません。")},
+        {"output alone to an FD or CD-R folder left empty",
+         {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QString()}}, true, true,
+         QStringLiteral("出力先が指定されていません。")},
         {"output alone before the office folder was made",
          {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}}, true, true,
          QStringLiteral("出力ファイルが作成されていません。")},
@@ -370,18 +373,41 @@ TEST_P(IssueScreen, AnOfficeWithErrorsIsNamedAndDecliningStopsBeforeTheMedium)
 TEST_P(IssueScreen, UnconfirmedClaimsAreWarnedOfOnce)
 {
     world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
-    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 事業所ＣＤ = 1"));
+    // Beside the confirmed claim, one of another recipient not yet confirmed.
+    world->execute(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, "
+                                  "市町村ＣＤ, 被保険者番号) select 請求年月, サービス提供年月, 事業所ＣＤ, '0000002', 様式ＣＤ, "
+                                  "市町村ＣＤ, '0000099999' from RECEIPT.利用者請求情報 where 事業所ＣＤ = 1"));
     world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
     int listed = 0;
     withScreen([&](TfrmSeikyuHako& form) {
         listed = form.lvsJigyosyo->topLevelItemCount();
-        form.bibAllSel->click();
+        clickRow(*form.lvsJigyosyo, kOffice);
         messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::No});
         form.SpeedButton1->click();
     });
     EXPECT_GE(listed, 1);
     ASSERT_EQ(messages().messages().size(), 2u) << qPrintable(shown());
-    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("未確定の請求データが含まれています。")));
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("未確定の請求データが含まれています。")))
+        << qPrintable(shown());
+    EXPECT_TRUE(management().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(officeFolder()));
+}
+
+TEST_P(IssueScreen, AnOfficeWithNothingConfirmedIsToldBeforeAnyQuestionAboutUnconfirmedClaims)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 事業所ＣＤ = 1"));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
+    withScreen([&](TfrmSeikyuHako& form) {
+        form.bibAllSel->click();
+        messages().queueAnswers({MessageAnswer::Yes});
+        form.SpeedButton1->click();
+    });
+    ASSERT_EQ(messages().messages().size(), 2u) << qPrintable(shown());
+    EXPECT_FALSE(shown().contains(QStringLiteral("未確定の請求データが含まれています。"))) << qPrintable(shown());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("には確定されているデータが存在しません。")))
+        << qPrintable(shown());
+    EXPECT_EQ(messages().pendingAnswers(), 0u);
     EXPECT_TRUE(management().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(officeFolder()));
 }
@@ -680,6 +706,28 @@ TEST_P(IssueScreen, TheOutputFolderOpens)
         EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList{} : QStringList{c.opened});
         EXPECT_EQ(messages().messages().size(), c.opened.isEmpty() ? 1u : 0u) << qPrintable(shown());
     }
+}
+
+TEST_P(IssueScreen, AnOutputFolderThatCannotBeOpenedIsNamed)
+{
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("1")}, {QStringLiteral("DENSO"), QStringLiteral("/srv/send/")}});
+    ASSERT_TRUE(world->leaveHandOff());
+    int tried = 0;
+    TfrmSeikyuHako form;
+    form.SetToday(kToday);
+    // No file manager to open it with, as on a machine without a desktop.
+    form.SetFolderOpener([&](const QString&) {
+        ++tried;
+        return false;
+    });
+    modal.queueAction([&](ui::Form&) {
+        form.btnOpenFolder->click();
+        form.bibBack->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_EQ(tried, 1);
+    ASSERT_EQ(messages().messages().size(), 1u) << qPrintable(shown());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("/srv/send/"))) << qPrintable(shown());
 }
 
 TEST_P(IssueScreen, OnlyTheCloseButtonClosesAndWithoutARecordTheScreenClosesAtOnce)

@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,59 @@ TEST_F(SettingsDialogTest, AFolderChosenWithThePickerIsStoredWithTheMediumAndFla
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(stored(key), std::optional<QString>(value)) << key.toStdString();
+}
+
+TEST_F(SettingsDialogTest, SavingAgainAndAgainKeepsTheTransmissionFolders)
+{
+    struct Case {
+        const char* name;
+        std::map<QString, QString> values;
+        QString software;
+        QString isdn;      // shown and stored after every save
+        QString internet;  // likewise
+    };
+    const Case cases[] = {
+        {"nothing stored, no software", {}, {}, QStringLiteral("/DataSend/"), QStringLiteral("/DataSend/")},
+        {"the bare folder stored the other way round", {{QStringLiteral("DENSO"), QStringLiteral("\\DataSend\\")}}, {},
+         QStringLiteral("\\DataSend\\"), QStringLiteral("/DataSend/")},
+        {"the software registered", {}, QStringLiteral("/opt/kaigo"), QStringLiteral("/opt/kaigo/DataSend/"),
+         QStringLiteral("/opt/kaigo/DataSend/")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        registry.deleteKey(os::RegistryRoot::LocalMachine, kSoftwareKey);
+        store(c.values);
+        if (!c.software.isEmpty())
+            registerSoftware(c.software);
+        for (int save = 1; save <= 3; ++save) {
+            SCOPED_TRACE(save);
+            TfrmKankySet dialog;
+            QString shown;
+            EXPECT_EQ(open(dialog, [&](TfrmKankySet& d) {
+                          shown = d.DnsDirEdit->text();
+                          d.bib_1->click();
+                      }),
+                      1);
+            EXPECT_EQ(shown, c.isdn);
+            EXPECT_EQ(stored(QStringLiteral("DENSO")), std::optional<QString>(c.isdn));
+            EXPECT_EQ(stored(QStringLiteral("DENSO_INTERNET")), std::optional<QString>(c.internet));
+        }
+    }
+}
+
+TEST_F(SettingsDialogTest, TheFdOrCdrFolderCanBeTyped)
+{
+    TfrmKankySet dialog;
+    EXPECT_EQ(open(dialog, [&](TfrmKankySet& d) {
+                  d.FdRBtn->setChecked(true);
+                  d.FdDriveEdit->setFocus();
+                  QTest::keyClicks(d.FdDriveEdit, QStringLiteral("/media/cdrom/"));
+                  d.bib_1->click();
+              }),
+              1);
+    EXPECT_EQ(stored(QStringLiteral("BAITAI")), std::optional<QString>(QStringLiteral("2")));
+    EXPECT_EQ(stored(QStringLiteral("FD")), std::optional<QString>(QStringLiteral("/media/cdrom/")));
 }
 
 TEST_F(SettingsDialogTest, APickerLeftWithoutAFolderChangesNothing)

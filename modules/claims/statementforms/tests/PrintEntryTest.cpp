@@ -12,6 +12,11 @@
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 
+#include <QDialog>
+#include <QPrinterInfo>
+#include <QTest>
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 namespace statementforms {
@@ -261,6 +266,48 @@ TEST(QtStatementOutputTest, PreviewShowsTheStatementWithItsCopies)
     EXPECT_EQ(output.window()->windowTitle(), QStringLiteral("居宅　様式２"));
     // A printer the system does not have leaves the default printer chosen.
     EXPECT_NE(output.window()->printer().printerName(), QStringLiteral("no such printer"));
+}
+
+TEST(QtStatementOutputTest, ThePreviewOpensAboveTheModalFormThatAskedForIt)
+{
+    // Every form of the system is application-modal: a preview that is not one of its windows
+    // stands behind it and gets no input until the form ends.
+    QDialog caller;
+    caller.setWindowModality(Qt::ApplicationModal);
+    caller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caller));
+
+    NoDialogs dialogs;
+    QtStatementOutput output(QString(), dialogs);
+    THknRepKyotaku statement;
+    statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+    StatementFormPrinter printer(formRKR00310());
+    output.preview(printer.layOut(statement, {}), 1);
+    report::PreviewWindow* preview = output.window();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    ASSERT_NE(preview->windowHandle(), nullptr);
+    EXPECT_EQ(preview->windowHandle()->transientParent(), caller.windowHandle());
+}
+
+TEST(QtStatementOutputTest, APrintOnAMachineWithoutAPrinterIsToldAsAFailure)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    ui::ScriptedMessageService messages;
+    const ui::ScopedMessageService installed(messages);
+    NoDialogs dialogs;
+    QtStatementOutput output(QStringLiteral("no such printer"), dialogs);
+    THknRepKyotaku statement;
+    statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+    StatementFormPrinter printer(formRKR00310());
+    report::Document document = printer.layOut(statement, {});
+    const QString title = document.title;
+    EXPECT_FALSE(output.print(std::move(document), 1));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastMessage().kind, ui::MessageKind::Error);
+    EXPECT_EQ(messages.lastMessage().caption, title);
+    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("印刷できませんでした。"));
 }
 
 } // namespace

@@ -230,6 +230,46 @@ TEST_P(RecordScreenTest, TheCriteriaDefaultToTheQuarterBeforeTodaysInItsFiscalYe
     });
 }
 
+TEST_P(RecordScreenTest, BeforeARecipientIsChosenTheCalendarsShowTheChosenQuartersMonths)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        const auto quarters = shortstay::SihankiCodes();
+        for (std::size_t q = 0; q < quarters.size(); ++q) {
+            SCOPED_TRACE(q + 1);
+            choose(*form.cboSihankiKbn, quarters[q].second);
+            // Quarters 1 to 3 are April to December of the fiscal year, quarter 4 the January
+            // to March after it.
+            const rtl::TDateTime first = q < 3 ? rtl::encodeDate(year, 4 + 3 * int(q), 1) : rtl::encodeDate(year + 1, 1, 1);
+            for (int m = 0; m < 3; ++m)
+                EXPECT_EQ(int(form.grdCal[m]->ZXSelMonth()), int(rtl::incMonth(first, m))) << m;
+        }
+    });
+}
+
+TEST_P(RecordScreenTest, TheScreenHasACloseButtonAndItsProgrammesReadWhole)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        form.resize(993, 685);
+        form.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form.btnClose->isVisible());
+        EXPECT_EQ(form.btnClose->text(), QStringLiteral("閉じる"));
+        EXPECT_GE(form.btnClose->width(), form.btnClose->sizeHint().width());
+        const QList<QRadioButton*> programmes = form.rdoSyurui->findChildren<QRadioButton*>();
+        ASSERT_EQ(programmes.size(), 2);
+        for (const QRadioButton* programme : programmes) {
+            EXPECT_TRUE(programme->isVisible());
+            EXPECT_GE(programme->width(), programme->sizeHint().width()) << programme->text().toStdString();
+            // Inside the window, not cut by its edge.
+            const QRect inForm(programme->mapTo(&form, QPoint(0, 0)), programme->size());
+            EXPECT_TRUE(form.rect().contains(inForm)) << programme->text().toStdString();
+        }
+        form.btnClose->click();
+        EXPECT_EQ(form.modalResult(), ui::mrCancel);
+    });
+}
+
 TEST_P(RecordScreenTest, TheOpenKeysOrganisationNamesTheOfficeOutsideACarePlanInstallation)
 {
     host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 他自区分) "
