@@ -61,9 +61,9 @@ bool matchesStoredPassword(const QString& AStored, const QString& APassword)
     return sodium_memcmp(stored.constData(), password.constData(), static_cast<size_t>(stored.size())) == 0;
 }
 
-QString storablePassword(const QString& AValue)
+QString storablePassword(const QString& AValue, const QString& AStored)
 {
-    if (AValue.isEmpty() || isPasswordHash(AValue))
+    if (AValue.isEmpty() || (AValue == AStored && isPasswordHash(AStored)))
         return AValue;
     return hashPassword(AValue);
 }
