@@ -61,6 +61,16 @@ bool matchesStoredPassword(const QString& AStored, const QString& APassword)
     return sodium_memcmp(stored.constData(), password.constData(), static_cast<size_t>(stored.size())) == 0;
 }
 
+bool PasswordWork::verify(const QString& AStored, const QString& APassword) const
+{
+    return verifyPassword(AStored, APassword);
+}
+
+QString PasswordWork::hash(const QString& APassword) const
+{
+    return hashPassword(APassword);
+}
+
 QString storablePassword(const QString& AValue, const QString& AStored)
 {
     if (AValue.isEmpty() || (AValue == AStored && isPasswordHash(AStored)))
