@@ -63,6 +63,14 @@ int runHost(HostContext& AHost, const HostRequest& ARequest, QTextStream& AOut, 
                 return 1;
             }
             userID = login.UserID();
+            if (login.PasswordToSet()) {
+                // Nothing opens for an account anyone could enter.
+                TfrmSetPassword password(AHost.database(), userID);
+                if (password.showModal() != ui::mrOk) {
+                    AOut << "tessivane: no password was set; the log-in was cancelled.\n";
+                    return 1;
+                }
+            }
         }
         if (!signIn(AHost, userID)) {
             AErr << "tessivane: the user who logged in cannot be read.\n";

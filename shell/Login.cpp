@@ -39,9 +39,30 @@ private:
     db::Database& FDatabase;
 };
 
+// Whether a user other than AUserID can log in: one not refused, with a password.
+bool anotherAccountCanLogIn(db::Database& ADatabase, int AUserID)
+{
+    db::Query query(ADatabase);
+    query.setSql(QStringLiteral("select パスワード, ログイン拒否 from GROUPWARE.SUユーザー where ユーザーID <> :ユーザーID"));
+    query.parameter(QStringLiteral("ユーザーID")).setInteger(AUserID);
+    query.open();
+    for (; !query.eof(); query.next()) {
+        if (query.field(QStringLiteral("ログイン拒否")).asText() != kRefused
+            && !query.field(QStringLiteral("パスワード")).asText().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LoginResult checkLogin(db::Database& ADatabase, const QString& AUserName, const QString& APassword)
+{
+    return checkLogin(ADatabase, AUserName, APassword, os::PasswordWork());
+}
+
+LoginResult checkLogin(db::Database& ADatabase, const QString& AUserName, const QString& APassword,
+                       const os::PasswordWork& AWork)
 {
     LoginResult result;
     if (AUserName.isEmpty())
@@ -52,29 +73,58 @@ LoginResult checkLogin(db::Database& ADatabase, const QString& AUserName, const 
                                 "where ユーザー名 = :ユーザー名"));
     query.parameter(QStringLiteral("ユーザー名")).setText(AUserName);
     query.open();
-    if (query.eof())
+    if (query.eof()) {
+        // As long as for a name that exists.
+        AWork.hash(APassword);
         return result;
+    }
     const int userID = static_cast<int>(query.field(QStringLiteral("ユーザーID")).asInteger());
     const QString stored = query.field(QStringLiteral("パスワード")).asText();
     const bool refused = query.field(QStringLiteral("ログイン拒否")).asText() == kRefused;
     query.next();
     const bool ambiguous = !query.eof();
     query.close();
-    if (ambiguous || !os::matchesStoredPassword(stored, APassword))
-        return result;
 
-    if (!stored.isEmpty() && !os::isPasswordHash(stored)) {
+    if (ambiguous || !os::isPasswordHash(stored)) {
+        // The hash is spent here too; a plain value that matches is replaced by it.
+        const QString hashed = AWork.hash(APassword);
+        if (ambiguous)
+            return result;
+        if (stored.isEmpty()) {
+            if (!APassword.isEmpty() || refused || userID != kSeededAdministratorID
+                || anotherAccountCanLogIn(ADatabase, userID))
+                return result;
+            result.outcome = LoginOutcome::PasswordToSet;
+            result.userID = userID;
+            return result;
+        }
+        if (!os::matchesStoredPassword(stored, APassword))
+            return result;
         db::Query update(ADatabase);
         update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード "
                                      "where ユーザーID = :ユーザーID"));
-        update.parameter(QStringLiteral("パスワード")).setText(os::hashPassword(APassword));
+        update.parameter(QStringLiteral("パスワード")).setText(hashed);
         update.parameter(QStringLiteral("ユーザーID")).setInteger(userID);
         update.execute();
+    } else if (!AWork.verify(stored, APassword)) {
+        return result;
     }
     transaction.commit();
     result.outcome = refused ? LoginOutcome::Refused : LoginOutcome::Accepted;
     result.userID = refused ? 0 : userID;
     return result;
+}
+
+void setPassword(db::Database& ADatabase, int AUserID, const QString& APassword)
+{
+    const QString hashed = os::hashPassword(APassword);
+    Transaction transaction(ADatabase);
+    db::Query update(ADatabase);
+    update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード where ユーザーID = :ユーザーID"));
+    update.parameter(QStringLiteral("パスワード")).setText(hashed);
+    update.parameter(QStringLiteral("ユーザーID")).setInteger(AUserID);
+    update.execute();
+    transaction.commit();
 }
 
 QString refusalText(LoginOutcome AOutcome)
@@ -85,6 +135,7 @@ QString refusalText(LoginOutcome AOutcome)
     case LoginOutcome::Refused:
         return QStringLiteral("このユーザーはログインを拒否されています。\nシステム管理者にお問い合わせください。");
     case LoginOutcome::Accepted:
+    case LoginOutcome::PasswordToSet:
         break;
     }
     return QString();

@@ -17,6 +17,7 @@ namespace host {
 namespace {
 
 const QString kCaption = QStringLiteral("ログイン");
+const QString kPasswordCaption = QStringLiteral("パスワード設定");
 
 } // namespace
 
@@ -75,12 +76,82 @@ void TfrmLogin::btnLoginClick()
     }
     // The password typed is not kept once it was checked.
     edtPassword->clear();
-    if (result.outcome != LoginOutcome::Accepted) {
+    if (result.outcome != LoginOutcome::Accepted && result.outcome != LoginOutcome::PasswordToSet) {
         ui::messageService().warning(kCaption, refusalText(result.outcome));
         edtPassword->setFocus();
         return;
     }
     FUserID = result.userID;
+    FPasswordToSet = result.outcome == LoginOutcome::PasswordToSet;
+    setModalResult(ui::mrOk);
+}
+
+TfrmSetPassword::TfrmSetPassword(db::Database& ADatabase, int AUserID, QWidget* AParent)
+    : ui::Form(AParent)
+    , FDatabase(ADatabase)
+    , FUserID(AUserID)
+{
+    setObjectName(QStringLiteral("frmSetPassword"));
+    setCaption(QStringLiteral("Tessivane - パスワード設定"));
+
+    auto* heading = new QLabel(QStringLiteral("パスワードが設定されていません。\n"
+                                              "新しいパスワードを設定してください。"),
+                               this);
+    edtNewPassword = new QLineEdit(this);
+    edtNewPassword->setObjectName(QStringLiteral("edtNewPassword"));
+    edtNewPassword->setEchoMode(QLineEdit::Password);
+    edtNewPasswordCheck = new QLineEdit(this);
+    edtNewPasswordCheck->setObjectName(QStringLiteral("edtNewPasswordCheck"));
+    edtNewPasswordCheck->setEchoMode(QLineEdit::Password);
+
+    auto* fields = new QFormLayout;
+    fields->setLabelAlignment(Qt::AlignLeft);
+    fields->addRow(QStringLiteral("パスワード"), edtNewPassword);
+    fields->addRow(QStringLiteral("パスワード（確認）"), edtNewPasswordCheck);
+
+    auto* buttons = new QDialogButtonBox(this);
+    btnSave = buttons->addButton(QStringLiteral("設定"), QDialogButtonBox::AcceptRole);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setDefault(true);
+    btnCancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
+    connect(edtNewPassword, &QLineEdit::returnPressed, this, [this] { edtNewPasswordCheck->setFocus(); });
+    connect(edtNewPasswordCheck, &QLineEdit::returnPressed, this, [this] { btnSaveClick(); });
+    setActiveControl(edtNewPassword);
+}
+
+void TfrmSetPassword::btnSaveClick()
+{
+    const QString password = edtNewPassword->text();
+    const QString check = edtNewPasswordCheck->text();
+    // What was typed is not kept on the screen once it was used.
+    edtNewPassword->clear();
+    edtNewPasswordCheck->clear();
+    edtNewPassword->setFocus();
+    if (password.isEmpty()) {
+        ui::messageService().warning(kPasswordCaption, QStringLiteral("パスワードを入力してください。"));
+        return;
+    }
+    if (password != check) {
+        ui::messageService().warning(kPasswordCaption, QStringLiteral("パスワードが一致していません。"));
+        return;
+    }
+    try {
+        setPassword(FDatabase, FUserID, password);
+    } catch (const db::DatabaseError& error) {
+        ui::messageService().error(kPasswordCaption, QStringLiteral("パスワードを保存できません。\n")
+                                                         + QString::fromUtf8(error.what()));
+        return;
+    }
     setModalResult(ui::mrOk);
 }
 

@@ -89,9 +89,9 @@ const char* formatOf(TZXPicture::Graphic graphic)
     return graphic == TZXPicture::Graphic::Bitmap ? "BMP" : "JPEG";
 }
 
-// The header of the graphic names its kind and a size: what loading checks, without
-// decoding the pixels.
-bool hasReadableHeader(const QByteArray& bytes, TZXPicture::Graphic graphic)
+// The size the header of the graphic gives, with its kind: what loading checks, without
+// decoding the pixels. An invalid size when the header cannot be read.
+QSize headerSize(const QByteArray& bytes, TZXPicture::Graphic graphic)
 {
     QByteArray data(bytes);
     QBuffer buffer(&data);
@@ -99,23 +99,41 @@ bool hasReadableHeader(const QByteArray& bytes, TZXPicture::Graphic graphic)
     QImageReader reader(&buffer, formatOf(graphic));
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead())
-        return false;
+        return {};
     const QSize size = reader.size();
-    return size.isValid() && !size.isEmpty();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
 }
 
 } // namespace
 
 void TZXPicture::LoadFromBytes(const QByteArray& ABytes)
 {
+    Load(ABytes, false);
+}
+
+void TZXPicture::TakeBytes(const QByteArray& ABytes)
+{
+    Load(ABytes, true);
+}
+
+void TZXPicture::Load(const QByteArray& ABytes, bool AWithinMaxSize)
+{
     if (ABytes.isEmpty()) {
         Clear();
         return;
     }
     const Graphic graphic = startsWithBM(ABytes) ? Graphic::Bitmap : Graphic::Jpeg;
-    if (!hasReadableHeader(ABytes, graphic))
+    const QSize size = headerSize(ABytes, graphic);
+    if (!size.isValid())
         throw zx::ImageError(graphic == Graphic::Bitmap ? QStringLiteral("ビットマップの画像データが正しくありません")
                                                         : QStringLiteral("JPEG の画像データが正しくありません"));
+    if (AWithinMaxSize && !FMaxSize.isEmpty()
+        && (size.width() > FMaxSize.width() || size.height() > FMaxSize.height()))
+        throw zx::ImageError(QStringLiteral("画像が大きすぎます（%1×%2 ピクセル）。%3×%4 ピクセル以内の画像を使ってください。")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(FMaxSize.width())
+                                 .arg(FMaxSize.height()));
     FGraphic = graphic;
     FBytes = ABytes;
     FImage = QImage();
@@ -133,7 +151,7 @@ void TZXPicture::LoadFromFile(const QString& AFileName)
     const bool jpeg = bytes.startsWith("\xFF\xD8");
     if (!startsWithBM(bytes) && !jpeg)
         throw zx::ImageError(QStringLiteral("ビットマップまたは JPEG の画像ではありません：%1").arg(AFileName));
-    LoadFromBytes(bytes);
+    TakeBytes(bytes);
 }
 
 int TZXPicture::GetPictureType() const
@@ -157,6 +175,11 @@ QImage TZXPicture::Image() const
 
 bool TZXPicture::XMLValue(TXMLReadWrite AXMLReadWrite, QString& AValue)
 {
+    // A document is read from outside the store: its picture is taken in.
+    if (AXMLReadWrite == xrwWrite && !AValue.isEmpty()) {
+        TakeBytes(Base64::Base64ToStream(AValue));
+        return true;
+    }
     return base64XMLValue(*this, FBytes, AXMLReadWrite, AValue);
 }
 

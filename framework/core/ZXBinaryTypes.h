@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 class TZXColor : public TZXFieldType {
     ZX_CLASS(TZXColor)
@@ -54,6 +55,14 @@ public:
     // bytes clear the picture. Data without the readable header of such an image
     // (its kind and size) raises zx::ImageError and leaves the picture as it was.
     void LoadFromBytes(const QByteArray& ABytes);
+    // As LoadFromBytes, for a picture taken in from outside the store (a file, the text
+    // of an XML document, what LoadFromFile and XMLValue read): one larger than MaxSize(),
+    // as its header tells before any decoding, also raises zx::ImageError and leaves the
+    // picture as it was. LoadFromBytes keeps what the store holds as it was stored.
+    void TakeBytes(const QByteArray& ABytes);
+    // The largest picture TakeBytes takes; none (an empty size, the default) takes any.
+    void SetMaxSize(const QSize& ASize) { FMaxSize = ASize; }
+    QSize MaxSize() const { return FMaxSize; }
 
     bool IsNull() const { return FGraphic == Graphic::None; }
     bool GetIsNull() const { return IsNull(); }
@@ -67,6 +76,9 @@ public:
     bool IsDecoded() const { return FDecoded; }
 
 private:
+    void Load(const QByteArray& ABytes, bool AWithinMaxSize);
+
+    QSize FMaxSize;
     Graphic FGraphic = Graphic::None;
     QByteArray FBytes;
     // The image of FBytes once decoded (FDecoded).

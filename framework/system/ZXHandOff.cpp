@@ -12,7 +12,6 @@ zxcommon::TSysInfo handOffRecord(const TFuncParam& AContext, const TZXHandOffSou
     zxcommon::TSysInfo record;
     record[0] = QStringLiteral("Main");
     record[1] = QStringLiteral("system");
-    record[2] = ASource.AdministratorPassword;
     record[3] = ASource.ServerText;
     record[5] = QString::number(AContext.inSyokuinCD);
     record[6] = AContext.stSyokuinName;

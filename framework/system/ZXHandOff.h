@@ -1,7 +1,7 @@
 #pragma once
 
 // The hand-off record a program start leaves for the program it starts: who is signed
-// in, the connection's server, the folder of the module to start and the program
+// in, the connection's server (never a password), the folder of the module to start and the program
 // folder, stored in a private temporary file that the started program reads (and
 // thereby removes).
 
@@ -14,8 +14,6 @@ class TFuncParam;
 struct TZXHandOffSource {
     // The connection's server as the started program is to use it.
     QString ServerText;
-    // The administrative login's password: the installation's configured setting.
-    QString AdministratorPassword;
     // The folder of the module to start.
     QString ModuleFolder;
 };
@@ -23,7 +21,9 @@ struct TZXHandOffSource {
 namespace zx {
 
 // The sixteen fields from the context's staff member and program folder and the
-// source: "Main", "system", the password, the server, "", the staff code, the staff
+// source: "Main", "system", "" (where older records had the database password: the
+// file never carries it, the started program connects with the installation's own
+// settings as the host does), the server, "", the staff code, the staff
 // name, "3", "", the module folder, the program folder, "", the joined line ("／CCC／"
 // and the first twelve fields, each followed by "／"), "", "", "".
 zxcommon::TSysInfo handOffRecord(const TFuncParam& AContext, const TZXHandOffSource& ASource);

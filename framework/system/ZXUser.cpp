@@ -639,8 +639,9 @@ bool TZXUser::SaveUserRow()
     sql.SaveClass(kUserColumn, FUserID);
     sql.SaveClass(QStringLiteral("ユーザー名"), FUserName);
     // A new password entered replaces the stored one; an older plain value is hashed.
-    FStoredPassword->SetText(os::storablePassword(FPassword->Text().isEmpty() ? FStoredPassword->Text()
-                                                                                : os::hashPassword(FPassword->Text())));
+    FStoredPassword->SetText(FPassword->Text().isEmpty()
+                                 ? os::storablePassword(FStoredPassword->Text(), FStoredPassword->Text())
+                                 : os::hashPassword(FPassword->Text()));
     sql.SaveClass(QStringLiteral("パスワード"), FStoredPassword);
     sql.SaveClass(QStringLiteral("名前"), FDisplayName);
     sql.SaveClass(QStringLiteral("ニックネーム"), FNickName);

@@ -1,5 +1,7 @@
 #include "framework/system/ZXUserRange.h"
 
+#include "framework/core/ZXBinaryTypes.h"
+
 using zx::publish;
 
 ZX_REGISTER_CLASS(TZXTantoRange, TZXBasic, publish(QStringLiteral("_TantoRangeID"), &TZXTantoRange::TantoRangeID),
@@ -40,7 +42,10 @@ TZXUserRole::TZXUserRole(TObject* AOwner) : TZXBasic(AOwner)
     FRoleID = MemberInsert(std::make_unique<TZXNumber>());
 }
 
-TZXUserStamp::TZXUserStamp(TObject* AOwner) : TZXImageData(AOwner) {}
+TZXUserStamp::TZXUserStamp(TObject* AOwner) : TZXImageData(AOwner)
+{
+    Picture()->SetMaxSize(QSize(kMaxSealSize, kMaxSealSize));
+}
 
 int TZXUserStamp::StoredImageKind() const
 {

@@ -65,7 +65,10 @@ private:
 class TZXUserStamp : public TZXImageData {
     ZX_CLASS(TZXUserStamp)
 public:
+    // Its picture takes no seal larger than kMaxSealSize pixels: a larger one is
+    // refused from its header, before it is decoded.
     explicit TZXUserStamp(TObject* AOwner = nullptr);
+    static constexpr int kMaxSealSize = 2000;
 
     // The stored image kind: 1 for bitmap data (beginning "BM" in either case), 2 for
     // anything else.

@@ -375,8 +375,15 @@ int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
     editor->ZXTarget = &user;
     editor->ZXShowParam = &param;
     const int result = editor->showModal();
-    if (editor->ZXIsSaveExec)
+    if (editor->ZXIsSaveExec) {
         ReloadList();
+        // A copy never takes the other user's password: until it gets one of its own it
+        // cannot log in, and whoever made it is told so.
+        if (ACopy && user.StoredPassword()->Text().isEmpty())
+            ZXR().MInformation(QStringLiteral("ユーザーＩＤ「%1」にはパスワードが設定されていません。\n"
+                                              "パスワードを設定するまで、このユーザーはログインできません。")
+                                   .arg(user.UserName()->Text()));
+    }
     return result;
 }
 

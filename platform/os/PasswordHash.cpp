@@ -61,9 +61,19 @@ bool matchesStoredPassword(const QString& AStored, const QString& APassword)
     return sodium_memcmp(stored.constData(), password.constData(), static_cast<size_t>(stored.size())) == 0;
 }
 
-QString storablePassword(const QString& AValue)
+bool PasswordWork::verify(const QString& AStored, const QString& APassword) const
 {
-    if (AValue.isEmpty() || isPasswordHash(AValue))
+    return verifyPassword(AStored, APassword);
+}
+
+QString PasswordWork::hash(const QString& APassword) const
+{
+    return hashPassword(APassword);
+}
+
+QString storablePassword(const QString& AValue, const QString& AStored)
+{
+    if (AValue.isEmpty() || (AValue == AStored && isPasswordHash(AStored)))
         return AValue;
     return hashPassword(AValue);
 }

@@ -24,8 +24,21 @@ bool verifyPassword(const QString& AStored, const QString& APassword);
 // An empty stored value matches only an empty password.
 bool matchesStoredPassword(const QString& AStored, const QString& APassword);
 
-// What a save stores for a password field: empty stays empty, a hash stays as it
-// is, any other text is hashed.
-QString storablePassword(const QString& AValue);
+// The slow steps of a password check as one object, so that a log-in spends the
+// same work whatever it finds for a name (and a test can count that work).
+class PasswordWork {
+public:
+    virtual ~PasswordWork() = default;
+    // verifyPassword.
+    virtual bool verify(const QString& AStored, const QString& APassword) const;
+    // hashPassword.
+    virtual QString hash(const QString& APassword) const;
+};
+
+// What a save stores for a password field that holds AValue and was read from the
+// store as AStored: empty stays empty; the stored value, unchanged, stays as it is
+// when it is a hash; anything else is hashed, a typed text that merely looks like a
+// hash too.
+QString storablePassword(const QString& AValue, const QString& AStored);
 
 } // namespace os

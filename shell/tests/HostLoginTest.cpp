@@ -111,6 +111,8 @@ void makeInstallation(db::Database& ADatabase)
     ADatabase.commit();
 }
 
+const QString kAdministratorPassword = QStringLiteral("kanri-1");
+
 class HostLoginTest : public ::testing::TestWithParam<db::EngineKind> {
 protected:
     void SetUp() override
@@ -167,6 +169,12 @@ protected:
         return status;
     }
 
+    void setAdministratorPassword()
+    {
+        run(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = '%1' where ユーザーID = 10")
+                .arg(os::hashPassword(kAdministratorPassword)));
+    }
+
     QString storedPassword(const QString& AUserName)
     {
         return scalar(QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザー名 = '%1'").arg(AUserName));
@@ -184,10 +192,11 @@ protected:
 
 TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAndWhichDatabase)
 {
+    setAdministratorPassword();
     bool menuShown = false;
     const int status = runHost({{QStringLiteral("admin"), QStringLiteral("wrong")},
                                 {QStringLiteral("nobody"), QString()},
-                                {QStringLiteral("admin"), QString()}},
+                                {QStringLiteral("admin"), kAdministratorPassword}},
                                [&](ui::Form& AMenu) {
                                    menuShown = true;
                                    saveShot(AMenu, QStringLiteral("mainmenu.png"));
@@ -218,9 +227,10 @@ TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAn
 
 TEST_P(HostLoginTest, ARefusedUserIsToldSoAndNeverReachesTheMenu)
 {
-    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前, 職員ID, ログイン拒否) "
-                       "values (120, 'tanaka', '田中 健', 2, '2')"));
-    const int status = runHost({{QStringLiteral("tanaka"), QString()}}, nullptr);
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, 職員ID, ログイン拒否) "
+                       "values (120, 'tanaka', '%1', '田中 健', 2, '2')")
+            .arg(os::hashPassword(QStringLiteral("kenpass"))));
+    const int status = runHost({{QStringLiteral("tanaka"), QStringLiteral("kenpass")}}, nullptr);
     EXPECT_EQ(status, 1) << "the log-in was given up";
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("ログインを拒否されています")));
@@ -296,13 +306,17 @@ TEST_P(HostLoginTest, TheUserSettingsStartFromTheMenuAndACopyCarriesNoPassword)
     EXPECT_EQ(scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザー名 = 'kanri2'")),
               QStringLiteral("管理 二郎"));
     EXPECT_TRUE(storedPassword(QStringLiteral("kanri2")).isEmpty()) << "the copy has no password of its own yet";
+    EXPECT_EQ(host::checkLogin(fresh->database(), QStringLiteral("kanri2"), QString()).outcome,
+              host::LoginOutcome::WrongPair)
+        << "a copy without a password of its own cannot be entered";
     EXPECT_TRUE(os::verifyPassword(storedPassword(QStringLiteral("admin")), QStringLiteral("kanri-1")));
 }
 
 TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictures)
 {
+    setAdministratorPassword();
     bool shown = false;
-    const int status = runHost({{QStringLiteral("admin"), QString()}}, [&](ui::Form& AMenu) {
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
         modal.queueAction([&](ui::Form& AForm) {
             shown = true;
             EXPECT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
@@ -335,9 +349,10 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenAsAModuleFormIsSizedToItsContentAndCan
     host::HostRequest request;
     request.moduleFile = QStringLiteral(TESSIVANE_BUILD_TREE "/modules/usersettings.so");
     request.formIndex = 2;
+    setAdministratorPassword();
     bool shown = false;
     const int status = runHost(
-        {{QStringLiteral("admin"), QString()}},
+        {{QStringLiteral("admin"), kAdministratorPassword}},
         [&](ui::Form& AForm) {
             shown = true;
             EXPECT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
@@ -357,6 +372,133 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenAsAModuleFormIsSizedToItsContentAndCan
     EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("1"))
         << "nothing saved";
+}
+
+// The first log-in of a new installation: the seeded administrator without a password
+// is taken, and the password screen comes before the menu; two passwords that differ,
+// or none, keep it open.
+TEST_P(HostLoginTest, TheFirstLogInOfTheSeededAdministratorSetsAPasswordBeforeTheMenu)
+{
+    bool passwordShown = false;
+    bool menuShown = false;
+    const int status = runHost({{QStringLiteral("admin"), QString()}}, [&](ui::Form& AForm) {
+        EXPECT_EQ(AForm.objectName(), QStringLiteral("frmSetPassword"));
+        {
+            passwordShown = true;
+            click(AForm, "btnSave");
+            EXPECT_EQ(AForm.modalResult(), ui::mrNone) << "no password";
+            type(AForm, "edtNewPassword", QStringLiteral("kanri-1"));
+            type(AForm, "edtNewPasswordCheck", QStringLiteral("kanri-2"));
+            click(AForm, "btnSave");
+            EXPECT_EQ(AForm.modalResult(), ui::mrNone) << "two that differ";
+            EXPECT_TRUE(storedPassword(QStringLiteral("admin")).isEmpty());
+            type(AForm, "edtNewPassword", QStringLiteral("kanri-1"));
+            type(AForm, "edtNewPasswordCheck", QStringLiteral("kanri-1"));
+            click(AForm, "btnSave");
+            modal.queueAction([&](ui::Form& AMenu) {
+                menuShown = true;
+                EXPECT_EQ(AMenu.objectName(), QStringLiteral("frmHostMenu"));
+                click(AMenu, "btnClose");
+            });
+        }
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(passwordShown);
+    EXPECT_TRUE(menuShown);
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("パスワードを入力してください。"));
+    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("パスワードが一致していません。"));
+    EXPECT_TRUE(os::verifyPassword(storedPassword(QStringLiteral("admin")), QStringLiteral("kanri-1")));
+    EXPECT_EQ(host::checkLogin(fresh->database(), QStringLiteral("admin"), QString()).outcome,
+              host::LoginOutcome::WrongPair)
+        << "from now on the password is asked for";
+}
+
+TEST_P(HostLoginTest, TheFirstLogInCancelledAtThePasswordScreenOpensNothing)
+{
+    const int status = runHost({{QStringLiteral("admin"), QString()}}, [&](ui::Form& AForm) {
+        EXPECT_EQ(AForm.objectName(), QStringLiteral("frmSetPassword"));
+        click(AForm, "btnCancel");
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(outText.contains(QStringLiteral("no password was set"))) << outText.toStdString();
+    EXPECT_EQ(modal.shownForms().size(), 2u) << "the log-in and the password screen, no menu";
+    EXPECT_EQ(host->menu().User(), nullptr);
+    EXPECT_TRUE(storedPassword(QStringLiteral("admin")).isEmpty());
+}
+
+// Who may log in without a password: nobody, except the seeded administrator while no
+// other account can log in (one not refused, with a password).
+struct NoPasswordCase {
+    const char* name;
+    const char* otherPassword; // user 120's, none: null
+    const char* otherRefused;  // user 120's ログイン拒否
+    const char* userName;
+    const char* typed;
+    host::LoginOutcome expected;
+};
+
+TEST_P(HostLoginTest, WithoutAStoredPasswordOnlyTheFirstLogInIsTaken)
+{
+    const NoPasswordCase cases[] = {
+        {"AnotherUserWithoutPassword", nullptr, "1", "tanaka", "", host::LoginOutcome::WrongPair},
+        {"AnotherUserWithoutPasswordTyped", nullptr, "1", "tanaka", "x", host::LoginOutcome::WrongPair},
+        {"AdministratorAlone", nullptr, "1", "admin", "", host::LoginOutcome::PasswordToSet},
+        {"AdministratorAloneTyped", nullptr, "1", "admin", "x", host::LoginOutcome::WrongPair},
+        {"AdministratorBesideAUsableAccount", "ken", "1", "admin", "", host::LoginOutcome::WrongPair},
+        {"AdministratorBesideARefusedAccount", "ken", "2", "admin", "", host::LoginOutcome::PasswordToSet},
+    };
+    for (const NoPasswordCase& c : cases) {
+        run(QStringLiteral("delete from GROUPWARE.SUユーザー where ユーザーID = 120"));
+        run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, ログイン拒否) "
+                           "values (120, 'tanaka', %1, '田中 健', '%2')")
+                .arg(c.otherPassword == nullptr ? QStringLiteral("null")
+                                                : QLatin1Char('\'') + os::hashPassword(QString::fromUtf8(c.otherPassword))
+                                                      + QLatin1Char('\''),
+                     QString::fromUtf8(c.otherRefused)));
+        const host::LoginResult result =
+            host::checkLogin(fresh->database(), QString::fromUtf8(c.userName), QString::fromUtf8(c.typed));
+        EXPECT_EQ(result.outcome, c.expected) << c.name;
+        EXPECT_EQ(result.userID, c.expected == host::LoginOutcome::PasswordToSet ? 10 : 0) << c.name;
+    }
+}
+
+// Counts the slow steps of the checks it serves.
+class CountingPasswordWork : public os::PasswordWork {
+public:
+    bool verify(const QString& AStored, const QString& APassword) const override
+    {
+        ++steps;
+        return os::PasswordWork::verify(AStored, APassword);
+    }
+    QString hash(const QString& APassword) const override
+    {
+        ++steps;
+        return os::PasswordWork::hash(APassword);
+    }
+    mutable int steps = 0;
+};
+
+// The time of a check tells nothing about the name: each costs one slow step, the
+// name unknown, held twice, without password, with an older plain value or a hash.
+TEST_P(HostLoginTest, EveryLogInCheckSpendsOneSlowPasswordStep)
+{
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, ログイン拒否) "
+                       "values (120, 'tanaka', '%1', '田中 健', '1')")
+            .arg(os::hashPassword(QStringLiteral("kenpass"))));
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, ログイン拒否) "
+                       "values (121, 'sato', 'plain', '佐藤', '1')"));
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前, ログイン拒否) values (122, 'twice', 'a', '1')"));
+    run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前, ログイン拒否) values (123, 'twice', 'b', '1')"));
+    const std::pair<const char*, const char*> tries[] = {
+        {"nobody", "kenpass"}, {"tanaka", "wrong"}, {"tanaka", "kenpass"}, {"admin", "x"},
+        {"twice", ""},         {"sato", "wrong"},   {"sato", "plain"},
+    };
+    for (const auto& [name, typed] : tries) {
+        CountingPasswordWork work;
+        host::checkLogin(fresh->database(), QString::fromUtf8(name), QString::fromUtf8(typed), work);
+        EXPECT_EQ(work.steps, 1) << name << " / " << typed;
+    }
 }
 
 // The program itself: its usage on --help (no module file is looked for), and without

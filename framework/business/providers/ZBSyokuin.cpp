@@ -243,6 +243,7 @@ bool TZBSyokuin::LoadSyokuinMaster()
         readText(*query, QStringLiteral("地域ＣＤ"), *TikiCD);
         readText(*query, QStringLiteral("管理区分"), *KanriKbn);
         readText(*query, QStringLiteral("パスワード"), *PassWord);
+        StoredPassWord->Assign(PassWord);
         recipients::readNumber(*query, QStringLiteral("策定責任者"), *SakuteiSya);
         recipients::readNumber(*query, QStringLiteral("介護調査員"), *KaigoCyos);
         BkTanto->SetValue(flagOf(*query, QStringLiteral("バックアップ担当")));
@@ -393,7 +394,7 @@ bool TZBSyokuin::SaveToDB()
         .text(QStringLiteral("地域ＣＤ"), TikiCD->Text())
         .text(QStringLiteral("管理区分"), KanriKbn->Text())
         // Kept as a hash like a user's password, never as typed.
-        .text(QStringLiteral("パスワード"), os::storablePassword(PassWord->Text()))
+        .text(QStringLiteral("パスワード"), os::storablePassword(PassWord->Text(), StoredPassWord->Text()))
         .integer(QStringLiteral("策定責任者"), zeroWhenNull(*SakuteiSya))
         .integer(QStringLiteral("介護調査員"), zeroWhenNull(*KaigoCyos))
         .text(QStringLiteral("バックアップ担当"), recipients::yesNo(BkTanto->Value()))

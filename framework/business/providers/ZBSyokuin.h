@@ -106,6 +106,9 @@ public:
     TZXBoolean* const CNewRun = KeyInsert(std::make_unique<TZXBoolean>());
     TZXText* const SyokusekiCD = MemberInsert(std::make_unique<TZXText>());
     TZXNumber* const SikakuID = MemberInsert(std::make_unique<TZXNumber>());
+    // What the store held for the password when it was read: a save keeps PassWord
+    // as it stands only while it is still this hash; whatever else it holds is typed.
+    TZXText* const StoredPassWord = MemberInsert(std::make_unique<TZXText>());
 
     // Where the host keeps the current staff member's settings month (the settings-
     // month mode reads and writes it); none outside a host.

@@ -3,6 +3,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXTemplateCopies.h"
 #include "platform/office/SheetComposer.h"
+#include "platform/os/InstallationHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +25,10 @@ TZXCreateExcel::TZXCreateExcel(TObject* AOwner) : TZXBasic(AOwner)
 
 QString TZXCreateExcel::GetInputDir() const
 {
+    if (FMainDir->IsNull())
+        return os::privateInstallationFolder(QStringLiteral("TEMP"));
     const TZXRoutine& routine = ZXR();
-    const QString base = FMainDir->IsNull() ? routine.OSGetTempDir() : routine.FAdjustDirectoryPath(FMainDir->Text());
+    const QString base = routine.FAdjustDirectoryPath(FMainDir->Text());
     const QString folder = QDir::cleanPath(base + QStringLiteral("TEMP/") + routine.OSGetLoginUserName());
     if (!QDir().mkpath(folder))
         return {};

@@ -24,9 +24,11 @@ public:
     TZXText* OutputFileName() const { return FOutputFileName; }
     TZXText* CSVFileName() const { return FCSVFileName; }
 
-    // The work folder: MainDir (or the user's temporary folder) + "TEMP/" + the
-    // login name, without a trailing separator; created when missing, readable by
-    // its owner only. Empty when it cannot be created or is not the user's own.
+    // The work folder, without a trailing separator: MainDir + "TEMP/" + the login
+    // name, or without MainDir the installation home's "TEMP" (never a name of the
+    // shared temporary folder, which another user could have taken first); created
+    // when missing, readable by its owner only. Empty when it cannot be created or is
+    // not the user's own.
     QString GetInputDir() const;
     QString GetOutputDir() const { return GetInputDir(); }
 

@@ -118,6 +118,7 @@ TZVSyokuin::TZVSyokuin(TObject* AOwner) : TZXPerson(AOwner)
     FZenSrvCD = MemberInsert(std::make_unique<TZXNumber>());
     FSetteiNengetu = MemberInsert(std::make_unique<TZXNumber>());
     FItakuKanriToroku = MemberInsert(std::make_unique<TZXText>());
+    FStoredPassWord = MemberInsert(std::make_unique<TZXText>());
 }
 
 int TZVSyokuin::NewSyokuinCD()
@@ -214,6 +215,7 @@ bool TZVSyokuin::LoadFromDB()
         sql.LoadClass(QStringLiteral("地域ＣＤ"), FTikiCD);
         sql.LoadClass(QStringLiteral("管理区分"), FKanriKbn);
         sql.LoadClass(QStringLiteral("パスワード"), FPassWord);
+        FStoredPassWord->Assign(FPassWord);
         for (const FlagColumn& flag : kFlagColumns)
             sql.LoadBoolean(QString::fromUtf8(flag.column), (this->*flag.member)(), kTrue);
         sql.LoadClass(QStringLiteral("介護支援専門員番号"), FKaigoSenmoninNo);
@@ -288,7 +290,7 @@ bool TZVSyokuin::SaveToDB()
     sql.SaveClass(QStringLiteral("地域ＣＤ"), FTikiCD);
     sql.SaveClass(QStringLiteral("管理区分"), FKanriKbn);
     // Kept as a hash like a user's password, never as typed.
-    sql.SaveString(QStringLiteral("パスワード"), os::storablePassword(FPassWord->Text()));
+    sql.SaveString(QStringLiteral("パスワード"), os::storablePassword(FPassWord->Text(), FStoredPassWord->Text()));
     sql.SaveClass(QStringLiteral("策定責任者"), FSakuteiSya);
     sql.SaveClass(QStringLiteral("介護調査員"), FKaigoCyos);
     sql.SaveClass(QStringLiteral("前回サービス機関ＣＤ"), FZenSrvCD);

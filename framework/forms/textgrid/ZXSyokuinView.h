@@ -23,6 +23,9 @@ public:
     TZXText* TikiCD() const { return FTikiCD; }
     TZXText* KanriKbn() const { return FKanriKbn; }
     TZXText* PassWord() const { return FPassWord; }
+    // What the store held for the password when it was read: a save keeps PassWord as
+    // it stands only while it is still this hash; whatever else it holds is typed.
+    TZXText* StoredPassWord() const { return FStoredPassWord; }
     TZXBoolean* BkTanto() const { return FBkTanto; }
     TZXBoolean* KaigoSenmoninKbn() const { return FKaigoSenmoninKbn; }
     TZXText* KaigoSenmoninNo() const { return FKaigoSenmoninNo; }
@@ -75,6 +78,7 @@ private:
     TZXText* FTikiCD;
     TZXText* FKanriKbn;
     TZXText* FPassWord;
+    TZXText* FStoredPassWord;
     TZXBoolean* FBkTanto;
     TZXBoolean* FKaigoSenmoninKbn;
     TZXText* FKaigoSenmoninNo;

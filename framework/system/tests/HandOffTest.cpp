@@ -18,8 +18,9 @@ TEST(HandOffTest, TheStartedProgramReadsTheRecord)
     context.inSyokuinCD = 42;
     context.stSyokuinName = QStringLiteral("山田 花子");
     context.stProgramDir = QStringLiteral("/opt/tessivane/");
-    const TZXHandOffSource source{QStringLiteral("db-main"), QStringLiteral("configured-secret"),
-                                  QStringLiteral("/opt/tessivane/modules/kiroku")};
+    // No password goes into the record: the started program connects with the
+    // installation's own settings.
+    const TZXHandOffSource source{QStringLiteral("db-main"), QStringLiteral("/opt/tessivane/modules/kiroku")};
 
     const QString file = zx::makeHandOffFile(context, source);
     ASSERT_FALSE(file.isEmpty());
@@ -29,10 +30,10 @@ TEST(HandOffTest, TheStartedProgramReadsTheRecord)
     zxcommon::TSysInfo read;
     ASSERT_TRUE(zxcommon::fClipIn(read, file));
     const zxcommon::TSysInfo expected{
-        QStringLiteral("Main"), QStringLiteral("system"), QStringLiteral("configured-secret"), QStringLiteral("db-main"),
+        QStringLiteral("Main"), QStringLiteral("system"), QString(), QStringLiteral("db-main"),
         QString(), QStringLiteral("42"), QStringLiteral("山田 花子"), QStringLiteral("3"), QString(),
         QStringLiteral("/opt/tessivane/modules/kiroku"), QStringLiteral("/opt/tessivane/"), QString(),
-        QStringLiteral("／CCC／Main／system／configured-secret／db-main／／42／山田 花子／3／／"
+        QStringLiteral("／CCC／Main／system／／db-main／／42／山田 花子／3／／"
                        "/opt/tessivane/modules/kiroku／/opt/tessivane/／／"),
         QString(), QString(), QString()};
     for (std::size_t index = 0; index < expected.size(); ++index)

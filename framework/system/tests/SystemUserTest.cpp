@@ -5,6 +5,8 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/core/ZXBinaryTypes.h"
+#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
@@ -16,9 +18,14 @@
 #include "platform/testing/FaultInjector.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -31,6 +38,90 @@ QByteArray imageBytes(const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+// The bytes of a picture whose header claims the size: a small picture's header
+// rewritten (the JPEG frame header, the bitmap's information header).
+QByteArray claimingSize(const char* format, int width, int height)
+{
+    QByteArray bytes = imageBytes(format);
+    if (QByteArray(format) == "BMP") {
+        for (int i = 0; i < 4; ++i) {
+            bytes[18 + i] = char((width >> (8 * i)) & 0xFF);
+            bytes[22 + i] = char((height >> (8 * i)) & 0xFF);
+        }
+        return bytes;
+    }
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GT(frame, 0);
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return bytes;
+}
+
+// A seal picture taken in (from a file, from an XML document) is refused from its
+// header when it is larger than a seal can be, before any decoding (which would ask for
+// gigabytes, or give an empty picture); the stamp keeps what it had. What the store holds
+// is read as it was stored, and a picture of another kind of record takes any size.
+TEST(SealPictureTest, APictureLargerThanASealCanBeIsRefusedFromItsHeader)
+{
+    const int most = TZXUserStamp::kMaxSealSize;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("seal.img"));
+    const auto fromFile = [&](TZXPicture& APicture, const QByteArray& ABytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(ABytes);
+        out.close();
+        APicture.LoadFromFile(file);
+    };
+    const auto fromXml = [](TZXPicture& APicture, const QByteArray& ABytes) {
+        QString text = QString::fromLatin1(ABytes.toBase64());
+        APicture.XMLValue(xrwWrite, text);
+    };
+    const std::function<void(TZXPicture&, const QByteArray&)> takers[] = {
+        [](TZXPicture& APicture, const QByteArray& ABytes) { APicture.TakeBytes(ABytes); }, fromFile, fromXml};
+    const std::tuple<const char*, int, int> huge[] = {
+        {"JPG", 65000, 65000}, {"JPG", most + 1, 10}, {"JPG", 10, most + 1}, {"BMP", 65000, 65000}, {"BMP", 30000, 20}};
+    for (const auto& take : takers) {
+        TZXUserStamp stamp;
+        take(*stamp.Picture(), imageBytes("JPG"));
+        const QByteArray before = stamp.Picture()->SaveToBytes();
+        ASSERT_FALSE(before.isEmpty());
+        for (const auto& [format, width, height] : huge) {
+            const QByteArray bytes = claimingSize(format, width, height);
+            EXPECT_THROW(take(*stamp.Picture(), bytes), zx::ImageError) << format << ' ' << width << 'x' << height;
+            EXPECT_EQ(stamp.Picture()->SaveToBytes(), before);
+            EXPECT_FALSE(stamp.Picture()->IsDecoded()) << "nothing decoded";
+            // Qt's bitmap reader refuses such a header by itself; a JPEG's is only ours to refuse.
+            if (QByteArray(format) == "JPG") {
+                TZXPicture other;
+                EXPECT_NO_THROW(take(other, bytes)) << "no limit of its own";
+                TZXUserStamp stored;
+                EXPECT_NO_THROW(stored.Picture()->LoadFromBytes(bytes)) << "the store's bytes as stored";
+                EXPECT_EQ(stored.Picture()->SaveToBytes(), bytes);
+            }
+        }
+    }
+    try {
+        TZXUserStamp stamp;
+        stamp.Picture()->TakeBytes(claimingSize("JPG", 65000, 65000));
+        ADD_FAILURE() << "taken";
+    } catch (const zx::ImageError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("65000×65000"))) << error.what();
+    }
+    // As large as a seal can be: taken and shown.
+    QImage largest(most, most, QImage::Format_RGB32);
+    largest.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    largest.save(&buffer, "JPG");
+    TZXUserStamp stamp;
+    stamp.Picture()->TakeBytes(bytes);
+    EXPECT_EQ(stamp.Picture()->Image().size(), QSize(most, most));
 }
 
 class SystemUserTest : public ::testing::TestWithParam<db::EngineKind> {

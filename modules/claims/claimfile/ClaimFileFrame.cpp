@@ -2,6 +2,8 @@
 
 #include "modules/claims/claimfile/ClaimFileIo.h"
 
+#include "platform/os/ContainedPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -201,9 +203,23 @@ QStringList writeVolumeFiles(const TVolumeRequest& request)
 
 // ---- names ---------------------------------------------------------------------------------
 
-QString officeFolder(const QString& moduleFolder, const QString& officeCaption, int jigyosyoCD)
+std::optional<QString> officeFolder(const QString& moduleFolder, const QString& officeCaption, int jigyosyoCD)
 {
-    return QDir(moduleFolder).filePath(QStringLiteral("SendData/%1_%2/").arg(officeCaption).arg(jigyosyoCD));
+    const std::optional<QString> folder = os::pathBelow(
+        moduleFolder, QStringLiteral("SendData"), QStringLiteral("%1_%2").arg(officeCaption).arg(jigyosyoCD));
+    if (!folder)
+        return std::nullopt;
+    return *folder + QLatin1Char('/');
+}
+
+std::optional<QString> officeFilePath(const QString& folder, const QString& fileName)
+{
+    return os::pathBelow(folder, QString(), fileName);
+}
+
+QString unusableNameText(const QString& name)
+{
+    return QStringLiteral("「%1」はファイル名またはフォルダ名に使えない文字を含んでいます。").arg(name);
 }
 
 QString claimFileName(int claimMonth, int serviceMonth, const QString& officeNo)
@@ -227,6 +243,8 @@ QString volumePrefix(const QString& intermediatePath)
 
 void removeEarlierFiles(const QString& folder, int claimMonth, const QString& officeNo)
 {
+    if (officeNo.isEmpty() || !os::isPlainName(officeNo))
+        throw TClaimFileIoError(folder, unusableNameText(officeNo));
     const QString month = QString::number(claimMonth);
     // Matched by hand rather than by a name pattern: the office number is data and must not
     // widen the match.

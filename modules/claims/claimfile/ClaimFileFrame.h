@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // 1 claim file, 2 benefit-slip file.
 enum class TClaimFileKind { Claim = 1, BenefitSlip = 2 };
 
@@ -69,8 +71,14 @@ QStringList writeVolumeFiles(const TVolumeRequest& request);
 // ---- names of the office's files -------------------------------------------------------
 
 // The office folder: the module's folder, "SendData", then the office caption, "_" and the
-// office code.
-QString officeFolder(const QString& moduleFolder, const QString& officeCaption, int jigyosyoCD);
+// office code. Nothing when the caption (an office number, from the database) would lead
+// out of "SendData" or name more than one folder.
+std::optional<QString> officeFolder(const QString& moduleFolder, const QString& officeCaption, int jigyosyoCD);
+// The path of the file in the office folder; nothing when the name (built from an office
+// number) is no plain file name and would lead out of the folder.
+std::optional<QString> officeFilePath(const QString& folder, const QString& fileName);
+// What the user is told of a name refused by officeFolder or officeFilePath.
+QString unusableNameText(const QString& name);
 // <claim yyyymm><service yyyymm><office number>K.csv
 QString claimFileName(int claimMonth, int serviceMonth, const QString& officeNo);
 // <claim yyyymm><office number>S.csv
@@ -80,7 +88,9 @@ QString slipFileName(int claimMonth, const QString& officeNo);
 QString volumePrefix(const QString& intermediatePath);
 // Deletes the files of the folder whose names begin with the claim month, hold the office
 // number after it and end in ".csv" (the office's files of an earlier run of the month);
-// folders are left. Throws TClaimFileIoError when one cannot be removed.
+// folders are left. Throws TClaimFileIoError when one cannot be removed, and removes nothing
+// for an office number that is empty (it would match every file of the month) or no plain
+// name.
 void removeEarlierFiles(const QString& folder, int claimMonth, const QString& officeNo);
 
 } // namespace claimfile

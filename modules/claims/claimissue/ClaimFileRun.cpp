@@ -68,7 +68,7 @@ TClaimFileRun::TClaimFileRun(db::Database& database, const TMasterInfo& master, 
 {
 }
 
-QString issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office)
+std::optional<QString> issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office)
 {
     return claimfile::officeFolder(baseFolder, office.Number, office.Code);
 }
@@ -133,7 +133,13 @@ bool TClaimFileRun::EveryOfficeHasConfirmedClaims(int claimMonth, const std::vec
 TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun,
                                                   int officeCount)
 {
-    const QString folder = issueOfficeFolder(m_baseFolder, office);
+    const std::optional<QString> officeFolder = issueOfficeFolder(m_baseFolder, office);
+    if (!officeFolder) {
+        zxcommon::fMsgBox(kError, m_caption, claimfile::unusableNameText(office.Number),
+                          QStringLiteral("事業所番号を確認してください。"));
+        return OfficeEnd::Stop;
+    }
+    const QString folder = *officeFolder;
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイル作成ディレクトリの作成でエラーが発生しました。"));
         return OfficeEnd::Stop;
@@ -263,7 +269,12 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
         || !claimfile::fGetMeisaiRiyosyaList(main, others, claimMonth, month, office.Code, false))
         return false;
 
-    QIODevice* const file = openFile(files, QDir(folder).filePath(claimfile::claimFileName(claimMonth, month, officeNo)));
+    const std::optional<QString> path = claimfile::officeFilePath(folder, claimfile::claimFileName(claimMonth, month, officeNo));
+    if (!path) {
+        zxcommon::fMsgBox(kError, m_caption, claimfile::unusableNameText(officeNo), QStringLiteral("事業所番号を確認してください。"));
+        return false;
+    }
+    QIODevice* const file = openFile(files, *path);
     if (!file)
         return false;
     ++filesBegun;
@@ -359,7 +370,13 @@ bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TI
     db::Query main(m_database);
     db::Query recipient(m_database);
     db::Query offices(m_database);
-    QIODevice* const file = openFile(files, QDir(folder).filePath(claimfile::slipFileName(claimMonth, officeNo)));
+    const std::optional<QString> path = claimfile::officeFilePath(folder, claimfile::slipFileName(claimMonth, officeNo));
+    if (!path) {
+        zxcommon::fMsgBox(kError, m_caption, claimfile::unusableNameText(officeNo), QStringLiteral("事業所番号を確認してください。"));
+        fatal = true;
+        return false;
+    }
+    QIODevice* const file = openFile(files, *path);
     if (!file) {
         fatal = true;
         return false;

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QIODevice;
 class TMasterInfo;
 
@@ -76,8 +78,9 @@ private:
     rtl::TDateTime m_today;
 };
 
-// The office's folder under the base folder ("SendData" below it).
-QString issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office);
+// The office's folder under the base folder ("SendData" below it); nothing when the office
+// number would lead out of it (see claimfile::officeFolder).
+std::optional<QString> issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office);
 
 // The office's 制度区分: "2" when every service agency of the office serves only the
 // comprehensive community support programme, else "1". Engine errors reach the caller.

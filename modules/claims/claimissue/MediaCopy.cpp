@@ -235,16 +235,32 @@ TOfficeCopyEnd TOfficeMediaCopy::copy(const TMediaOffice& office, int& mediumCou
     TOfficeCopyEnd end;
     const int code = m_settings.MediumCode;
     const bool diskLike = code == kMediumDiskette || code == kMediumMo;
-    const QDir folder(office.Folder);
 
     enum class Kind { Claims, Slips };
+    const bool slipsTogether = m_settings.SlipsTogether || code == kMediumIsdn;
     std::vector<std::vector<Kind>> passes;
-    if (m_settings.SlipsTogether || code == kMediumIsdn) {
+    if (slipsTogether)
         passes = {{Kind::Claims, Kind::Slips}};
-    } else {
+    else
         passes = {{Kind::Claims}};
-        const QString firstSlip = folder.filePath(office.ClaimMonth + office.Number + QStringLiteral("S01.csv"));
-        if (QFileInfo::exists(firstSlip))
+
+    // The office numbers come from the database: a volume file is only ever looked for
+    // in the office's folder, and a number that would lead out of it stops the copy.
+    const auto officeFile = [&](const QString& name) -> std::optional<QString> {
+        const std::optional<QString> path = os::pathBelow(office.Folder, QString(), name);
+        if (!path)
+            zxcommon::fMsgBox(kRefuse, QString(),
+                              QStringLiteral("「%1」はファイル名またはフォルダ名に使えない文字を含んでいます。").arg(name),
+                              QStringLiteral("事業所番号を確認してください。"));
+        return path;
+    };
+    if (!slipsTogether) {
+        const std::optional<QString> firstSlip = officeFile(office.ClaimMonth + office.Number + QStringLiteral("S01.csv"));
+        if (!firstSlip) {
+            end.Failed = true;
+            return end;
+        }
+        if (QFileInfo::exists(*firstSlip))
             passes.push_back({Kind::Slips});
     }
 
@@ -322,15 +338,19 @@ TOfficeCopyEnd TOfficeMediaCopy::copy(const TMediaOffice& office, int& mediumCou
             end.Output = false;
 
             for (const Kind kind : kinds) {
-                QString base;
+                std::optional<QString> base;
                 if (kind == Kind::Claims)
-                    base = folder.filePath(office.ClaimMonth + month + *number + QStringLiteral("K"));
+                    base = officeFile(office.ClaimMonth + month + *number + QStringLiteral("K"));
                 else if (lastMonth)
-                    base = folder.filePath(office.ClaimMonth + *number + QStringLiteral("S"));
+                    base = officeFile(office.ClaimMonth + *number + QStringLiteral("S"));
                 else
                     continue;
+                if (!base) {
+                    end.Failed = true;
+                    return end;
+                }
                 for (int volume = 1; volume <= 99; ++volume) {
-                    const QString path = base + QStringLiteral("%1.csv").arg(volume, 2, 10, QLatin1Char('0'));
+                    const QString path = *base + QStringLiteral("%1.csv").arg(volume, 2, 10, QLatin1Char('0'));
                     const QFileInfo info(path);
                     if (!info.exists())
                         break;

@@ -93,11 +93,16 @@ bool TMediaOutputRun::volumes(int claimMonth, const TIssueOffice& office, const 
             TClaimFileKind kind;
             QString exchange;
         };
-        std::vector<File> files{{QDir(folder).filePath(claimfile::claimFileName(claimMonth, month, officeNo)),
-                                 TClaimFileKind::Claim, seido2 ? QStringLiteral("71R") : QStringLiteral("711")}};
+        const std::optional<QString> claimPath =
+            claimfile::officeFilePath(folder, claimfile::claimFileName(claimMonth, month, officeNo));
+        const std::optional<QString> slipPath = claimfile::officeFilePath(folder, claimfile::slipFileName(claimMonth, officeNo));
+        if (!claimPath || !slipPath) {
+            zxcommon::fMsgBox(kError, m_caption, claimfile::unusableNameText(officeNo), QStringLiteral("事業所番号を確認してください。"));
+            return false;
+        }
+        std::vector<File> files{{*claimPath, TClaimFileKind::Claim, seido2 ? QStringLiteral("71R") : QStringLiteral("711")}};
         if (!slipsDone) {
-            files.push_back({QDir(folder).filePath(claimfile::slipFileName(claimMonth, officeNo)),
-                             TClaimFileKind::BenefitSlip, QStringLiteral("821")});
+            files.push_back({*slipPath, TClaimFileKind::BenefitSlip, QStringLiteral("821")});
             slipsDone = true;
         }
         for (const File& file : files) {
@@ -164,7 +169,14 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
     // First pass: the volume files, inside the office folders only.
     for (const TIssueOffice& office : offices) {
         started << QString::number(office.Code);
-        const QString folder = issueOfficeFolder(m_baseFolder, office);
+        const std::optional<QString> officeFolder = issueOfficeFolder(m_baseFolder, office);
+        if (!officeFolder) {
+            m_progress.Hide();
+            zxcommon::fMsgBox(kError, m_caption, claimfile::unusableNameText(office.Number),
+                              QStringLiteral("事業所番号を確認してください。"));
+            return TIssueEnd::Refused;
+        }
+        const QString folder = *officeFolder;
         if (!QFileInfo(folder).isDir()) {
             m_progress.Hide();
             zxcommon::fMsgBox(kError, m_caption, QStringLiteral("出力ファイルが作成されていません。"), kMakeCsv);
@@ -211,8 +223,9 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
         int mediumCounter = 0;
         db::Query query(m_database);
         for (const TIssueOffice& office : offices) {
-            const QString folder = issueOfficeFolder(m_baseFolder, office);
-            if (!QFileInfo(folder).isDir()) {
+            const std::optional<QString> officeFolder = issueOfficeFolder(m_baseFolder, office);
+            const QString folder = officeFolder.value_or(QString());
+            if (!officeFolder || !QFileInfo(folder).isDir()) {
                 m_progress.Hide();
                 zxcommon::fMsgBox(kError, m_caption, QStringLiteral("出力ファイルが作成されていません。"), kMakeCsv);
                 return TIssueEnd::Refused;

@@ -12,6 +12,7 @@
 
 #include "platform/office/CellReference.h"
 #include "platform/office/TemplateWorkbook.h"
+#include "platform/os/InstallationHome.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QDir>
@@ -129,9 +130,9 @@ QStringList TZLKangoReportExcelRep::SplitName(const QString& AText)
     return parts;
 }
 
-QString TZLKangoReportExcelRep::WorkFolder(const QString& AUserName)
+QString TZLKangoReportExcelRep::WorkFolder()
 {
-    return QDir(QDir::tempPath()).filePath(plainName(AUserName));
+    return os::privateInstallationFolder(QStringLiteral("kangoreport"));
 }
 
 bool TZLKangoReportExcelRep::WriteTemplateFile(const TZLKangoReport& AReport, const QString& AFolder, QString& APath)
@@ -144,7 +145,7 @@ bool TZLKangoReportExcelRep::WriteTemplateFile(const TZLKangoReport& AReport, co
     }
     const QString path = QDir(AFolder).filePath(name);
     QSaveFile file(path);
-    if (!QDir().mkpath(AFolder) || !file.open(QIODevice::WriteOnly) ||
+    if (AFolder.isEmpty() || !QDir().mkpath(AFolder) || !file.open(QIODevice::WriteOnly) ||
         file.write(AReport.KangoReportFile->Data()->Bytes()) != AReport.KangoReportFile->Data()->Size() ||
         !file.commit()) {
         ZXR().MError(QStringLiteral("帳票のテンプレートを書き出せませんでした。") + QStringLiteral("\r\n") + path);

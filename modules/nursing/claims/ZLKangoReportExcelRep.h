@@ -37,10 +37,13 @@ public:
     static QStringList SplitName(const QString& AText);
     // Writes the report's stored template under its stored name into the folder (made
     // when missing), replacing an older file of that name; false (told) when the report
-    // has no template or it cannot be written. APath gets the file's path.
+    // has no template, no folder is given or it cannot be written. APath gets the file's
+    // path.
     static bool WriteTemplateFile(const TZLKangoReport& AReport, const QString& AFolder, QString& APath);
-    // The per-user work folder: the temporary folder followed by the user name.
-    static QString WorkFolder(const QString& AUserName);
+    // The user's work folder for the stored templates: a folder of the installation home
+    // that only its owner may enter (never a name of the shared temporary folder, where
+    // another user could have put a folder or a link first); empty when it cannot be had.
+    static QString WorkFolder();
 
     // Fills the run item (a TZLKangoReportExec).
     void WriteData(TObject* AData) override;

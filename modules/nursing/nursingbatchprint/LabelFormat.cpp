@@ -5,6 +5,7 @@
 
 #include "platform/db/Query.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -38,6 +39,40 @@ const QString kCode = QStringLiteral("様式ＣＤ");
 // The stored flags: "2" true, "1" false; anything else reads as false.
 const QString kFalse = QStringLiteral("1");
 const QString kTrue = QStringLiteral("2");
+
+// The XML exchange names a member by its published name without the first letter, the
+// "_" the framework's own names begin with; the label formats' names have no letter to
+// spare. Their members go under their own names; the framework's members, the document
+// and list items keep the names the exchange gives them.
+void fullMemberNames(TZXData*, TObject* AParentObject, TObject*, const QString& APropNameDefault, QString& APropName,
+                     bool&)
+{
+    if (AParentObject != nullptr && zx::zx_cast<TZXList>(AParentObject) == nullptr
+        && !APropNameDefault.startsWith(QLatin1Char('_')))
+        APropName = APropNameDefault;
+}
+
+// A file of the older form has the list under its cut name (the document's own element,
+// "TackSealYosikiListView", begins like the list's full name).
+bool hasFullMemberNames(const QByteArray& AXml)
+{
+    return !AXml.contains("<ackSealYosikiList");
+}
+
+// The names of one XML exchange of the object; the exchange's own afterwards.
+class XmlNames {
+public:
+    XmlNames(TZXData& AData, TZXData::TOnXMLFilterSetEvent AFilter) : FData(AData)
+    {
+        FData.SetOnXMLFilterSet(std::move(AFilter));
+    }
+    ~XmlNames() { FData.SetOnXMLFilterSet({}); }
+    XmlNames(const XmlNames&) = delete;
+    XmlNames& operator=(const XmlNames&) = delete;
+
+private:
+    TZXData& FData;
+};
 
 void setPrecision2(std::initializer_list<TZXFloat*> AFloats)
 {
@@ -97,6 +132,34 @@ TZXTackSealYosiki::TZXTackSealYosiki(TObject* AOwner) : TZXTackKikakuM(AOwner)
 {
     setPrecision2({Width});
     AutoNumberInsert(YosikiCD, atSaving);
+}
+
+QString TZXTackSealYosiki::UnusableReason() const
+{
+    const QString name = YosikiName->Text();
+    const auto count = [&](const TZXNumber& AValue, const char* AWhat) -> QString {
+        if (!AValue.IsNull() && AValue.Number() >= 1 && AValue.Number() <= kMaxLabelsPerLine)
+            return {};
+        return QStringLiteral("タックシール様式「%1」の%2（%3）は1～%4で指定してください。")
+            .arg(name, QString::fromUtf8(AWhat), AValue.IsNull() ? QStringLiteral("未設定") : QString::number(AValue.Number()))
+            .arg(kMaxLabelsPerLine);
+    };
+    if (QString reason = count(*Gyosu, "行数"); !reason.isEmpty())
+        return reason;
+    if (QString reason = count(*Retusu, "列数"); !reason.isEmpty())
+        return reason;
+    const std::pair<const TZXFloat*, const char*> lengths[] = {
+        {Width, "幅"},           {Height, "高さ"},         {LeftMargin, "左余白"},     {TopMargin, "上余白"},
+        {RightMargin, "右余白"}, {BottomMargin, "下余白"}, {CenterMargin, "間隔"},     {CstmHaba, "用紙の幅"},
+        {CstmNagasa, "用紙の長さ"}};
+    for (const auto& [value, what] : lengths) {
+        const double length = value->Value();
+        if (!(length >= 0 && length <= kMaxLength))
+            return QStringLiteral("タックシール様式「%1」の%2（%3）は0～%4mmで指定してください。")
+                .arg(name, QString::fromUtf8(what), QString::number(length))
+                .arg(kMaxLength);
+    }
+    return {};
 }
 
 TZXTackSealItem* TZXTackSealYosiki::Item(int AIndex) const
@@ -259,8 +322,15 @@ bool TZXTackSealYosikiListView::LoadFromDB()
     if (!TZXBasic::LoadFromDB())
         return false;
     if (CIsLoadXML->Value()) {
-        if (QFileInfo::exists(CFileName->Text()))
-            LoadFromXML(CFileName->Text());
+        if (!QFileInfo::exists(CFileName->Text()))
+            return true;
+        QFile file(CFileName->Text());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const bool fullNames = hasFullMemberNames(file.readAll());
+        file.close();
+        const XmlNames names(*this, fullNames ? TOnXMLFilterSetEvent(fullMemberNames) : TOnXMLFilterSetEvent());
+        LoadFromXML(CFileName->Text());
         return true;
     }
     TZXSQL& sql = ZXS();
@@ -286,6 +356,7 @@ bool TZXTackSealYosikiListView::LoadFromDB()
 bool TZXTackSealYosikiListView::SaveToDB()
 {
     if (CIsSaveXML->Value()) {
+        const XmlNames names(*this, fullMemberNames);
         SaveToXML(CFileName->Text());
         return true;
     }

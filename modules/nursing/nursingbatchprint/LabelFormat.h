@@ -81,6 +81,12 @@ public:
 
     TZXTackSealItem* Item(int AIndex) const;
     int PerSheet() const { return Gyosu->Number() * Retusu->Number(); }
+    // Why the format cannot be a label sheet, as the user is told: rows or columns
+    // outside 1 to kMaxLabelsPerLine, a length outside 0 to kMaxLength millimetres; empty
+    // when it can. The values come from a file or a row and are checked before use.
+    QString UnusableReason() const;
+    static constexpr int kMaxLabelsPerLine = 100;
+    static constexpr double kMaxLength = 1000;
     // The geometry and item places the printing draws with; the first item of a code wins.
     TackSheetLayout Layout() const;
 
@@ -112,9 +118,12 @@ public:
     TZXTackSealYosiki* Yosiki(int AIndex) const;
 
     // From the XML file CFileName when CIsLoadXML (a missing file leaves the list empty
-    // and still succeeds), else every stored format by position with its items.
+    // and still succeeds; one that cannot be read fails), else every stored format by
+    // position with its items. The file names each member as it is called here; a file
+    // of the older form, each name without its first letter, is read as well.
     bool LoadFromDB() override;
-    // To the XML file when CIsSaveXML, else every stored format replaced by the list,
+    // To the XML file (the members under their own names) when CIsSaveXML, else every
+    // stored format replaced by the list,
     // numbered 1, 2, 3 … in list order. The caller holds the transaction.
     bool SaveToDB() override;
     bool DeleteDB() override;

@@ -182,6 +182,11 @@ void TfrmTackSealPrint::btnStartPosClick()
     }
     if (FTackSealList == nullptr)
         return;
+    if (const QString reason = selected->UnusableReason(); !reason.isEmpty()) {
+        ZXR().MWarning(reason);
+        cmbYousiki->ZXSetFocus();
+        return;
+    }
     TZXTackSealYosiki copy;
     copy.Assign(selected);
     FitStartPos(copy);
@@ -222,6 +227,12 @@ void TfrmTackSealPrint::ZXFormSetPreview()
     const TZXTackSealYosiki* yosiki = SelectedYosiki();
     if (yosiki == nullptr) {
         ZXR().MWarning(QStringLiteral("タックシール様式が選択されていません"));
+        cmbYousiki->ZXSetFocus();
+        return;
+    }
+    // The format comes from a file or a row: a sheet it cannot be is never laid out.
+    if (const QString reason = yosiki->UnusableReason(); !reason.isEmpty()) {
+        ZXR().MWarning(reason);
         cmbYousiki->ZXSetFocus();
         return;
     }

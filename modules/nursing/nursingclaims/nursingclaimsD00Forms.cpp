@@ -217,10 +217,8 @@ void TfrmSeikyuTaisyosyaList::PrintRegistered(const TZLKangoReportExec& AExec, b
         ZXR().MWarning(QStringLiteral("Excelファイルが指定されていません"));
         return;
     }
-    // The login name of the person at the machine keeps one work folder per user.
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
     QString path;
-    if (!TZLKangoReportExcelRep::WriteTemplateFile(*AExec.KangoReport, TZLKangoReportExcelRep::WorkFolder(user), path))
+    if (!TZLKangoReportExcelRep::WriteTemplateFile(*AExec.KangoReport, TZLKangoReportExcelRep::WorkFolder(), path))
         return;
     auto writer = std::make_unique<TZLKangoReportExcelRep>();
     writer->SeikyuDate->Assign(FSeikyusyoDateNew.get());

@@ -72,6 +72,10 @@ TEST_P(UserListOnEnginesTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
         });
         click(list, "btnCopy");
         EXPECT_TRUE(rows(list).contains(QStringLiteral("sato|佐藤 次郎|拒否")));
+        // Whoever made the copy is told that it needs a password of its own.
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_TRUE(host.messages().lastMessage().text.contains(QStringLiteral("「sato」にはパスワードが設定されていません")))
+            << host.messages().lastMessage().text.toStdString();
     });
     const QString copy = host.scalar(QStringLiteral("select ユーザーID from GROUPWARE.SUユーザー where ユーザー名 = 'sato'"));
     EXPECT_EQ(copy, QStringLiteral("121"));

@@ -53,11 +53,27 @@ INSTANTIATE_TEST_SUITE_P(Plain, StoredPasswordTest,
 
 TEST(PasswordHashTest, ASaveStoresAHashOfTypedTextAndKeepsAHash)
 {
-    EXPECT_EQ(os::storablePassword(QString()), QString());
-    const QString stored = os::storablePassword(QStringLiteral("a'b\"c"));
+    EXPECT_EQ(os::storablePassword(QString(), QString()), QString());
+    const QString stored = os::storablePassword(QStringLiteral("a'b\"c"), QString());
     EXPECT_TRUE(os::isPasswordHash(stored));
     EXPECT_TRUE(os::verifyPassword(stored, QStringLiteral("a'b\"c")));
-    EXPECT_EQ(os::storablePassword(stored), stored) << "a stored hash is not hashed again";
+    EXPECT_EQ(os::storablePassword(stored, stored), stored) << "a stored hash is not hashed again";
+}
+
+// Text typed to look like a hash is a password like any other: kept as typed, anyone
+// who knew it as a "hash" would have no password to type at the log-in.
+TEST(PasswordHashTest, TypedTextThatLooksLikeAHashIsHashed)
+{
+    const QString typed = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+    const QString earlier = os::hashPassword(QStringLiteral("earlier"));
+    for (const QString& stored : {QString(), earlier}) {
+        const QString saved = os::storablePassword(typed, stored);
+        EXPECT_NE(saved, typed);
+        EXPECT_TRUE(os::verifyPassword(saved, typed)) << saved.toStdString();
+    }
+    // An older plain value read from the store is hashed at its next save.
+    EXPECT_TRUE(os::verifyPassword(os::storablePassword(QStringLiteral("plain"), QStringLiteral("plain")),
+                                   QStringLiteral("plain")));
 }
 
 } // namespace

@@ -122,6 +122,27 @@ TEST_P(StaffTest, AStaffMemberWithAffiliationsAndRecipientsInChargeIsSavedAndLoa
               1);
 }
 
+// A password typed so that it looks like a stored hash is hashed like any other; a
+// member read and saved again keeps the hash it read.
+TEST_P(StaffTest, ATypedPasswordThatLooksLikeAHashIsStoredAsItsHash)
+{
+    const QString typed = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+    TZBSyokuin staff;
+    fill(staff);
+    staff.PassWord->SetText(typed);
+    ASSERT_TRUE(save(staff));
+    const QString stored = host.scalar(QStringLiteral("select パスワード from BASIC.職員マスタ where 職員ＣＤ = 12"));
+    EXPECT_NE(stored, typed);
+    EXPECT_TRUE(os::verifyPassword(stored, typed)) << stored.toStdString();
+
+    TZBSyokuin loaded;
+    loaded.CSyokuinCD->SetNumber(12);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select パスワード from BASIC.職員マスタ where 職員ＣＤ = 12")), stored)
+        << "the hash read is kept, not hashed again";
+}
+
 TEST_P(StaffTest, ConsignmentRowsFollowTheOrganisationsRoleAndNumberOnOneConnection)
 {
     installConsignment();

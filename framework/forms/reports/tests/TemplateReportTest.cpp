@@ -10,6 +10,7 @@
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/TemplateFixtures.h"
 #include "platform/os/DocumentOpener.h"
+#include "platform/os/InstallationHome.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/ui/ScriptedMessageService.h"
 
@@ -239,23 +240,35 @@ TEST(TemplateLifeCycleTest, AQuietReportRenewsItsCopyWithoutTheMessage)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST(ComposerTest, WorkFolderIsTheUsersOwnInTheTemporaryFolder)
+// Without a main folder the work folder is the user's own in the installation home: no
+// name of the shared temporary folder, where another user could have made the folder
+// or a link first, is used.
+TEST(ComposerTest, WorkFolderIsTheUsersOwnInTheInstallationHome)
 {
     QTemporaryDir temporary;
     const QByteArray saved = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QTemporaryDir taken;
+    ASSERT_TRUE(QDir().mkpath(QDir(temporary.path()).filePath(QStringLiteral("TEMP"))));
+    ASSERT_TRUE(QFile::link(taken.path(),
+                            QDir(temporary.path()).filePath(QStringLiteral("TEMP/") + ZXR().OSGetLoginUserName())));
     TZXCreateExcel composer;
-    const QString expected = QDir(temporary.path()).filePath(QStringLiteral("TEMP/") + ZXR().OSGetLoginUserName());
-    EXPECT_FALSE(QFileInfo::exists(expected));
+    const QString expected = os::installationFile(QStringLiteral("TEMP"));
+    QDir(expected).removeRecursively();
     EXPECT_EQ(composer.GetInputDir(), expected);
     EXPECT_TRUE(QFileInfo(expected).isDir()) << "created on first use";
+    EXPECT_EQ(QFileInfo(expected).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                   | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
     EXPECT_EQ(composer.GetOutputDir(), expected);
+    EXPECT_FALSE(composer.GetInputDir().startsWith(temporary.path()));
     // A folder of that name that leads elsewhere is not used.
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QDir(expected).removeRecursively());
     ASSERT_TRUE(QFile::link(elsewhere.path(), expected));
     EXPECT_TRUE(composer.GetInputDir().isEmpty());
     EXPECT_FALSE(composer.Execute());
+    QFile::remove(expected);
     qputenv("TMPDIR", saved);
     if (saved.isEmpty())
         qunsetenv("TMPDIR");

@@ -4,6 +4,7 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "platform/os/PasswordHash.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,28 @@ TEST_P(StaffTest, NewLinkNumberIsAboveStaffAndRecipients)
     EXPECT_EQ(TZVSyokuin::NewLinkCD(), QStringLiteral("121"));
     staff(3, "ア", "イ", "1", false, "01", "1", 1, "500");
     EXPECT_EQ(TZVSyokuin::NewLinkCD(), QStringLiteral("501"));
+}
+
+// A password typed so that it looks like a stored hash is a password like any other:
+// the column gets its hash; a record read and saved again keeps the hash it read.
+TEST_P(StaffTest, ATypedPasswordThatLooksLikeAHashIsStoredAsItsHash)
+{
+    const QString typed = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+    TZVSyokuin staffMember;
+    staffMember.SetDataStatus(dsNewData);
+    staffMember.PersonName()->SetSei(QStringLiteral("山田"));
+    staffMember.PassWord()->SetText(typed);
+    ASSERT_TRUE(staffMember.SaveToDB());
+    const QString stored = host.scalar(QStringLiteral("select パスワード from BASIC.職員マスタ where 職員ＣＤ = 1"));
+    EXPECT_NE(stored, typed);
+    EXPECT_TRUE(os::verifyPassword(stored, typed)) << stored.toStdString();
+
+    TZVSyokuin loaded;
+    loaded.SyokuinCD()->SetNumber(1);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_TRUE(loaded.SaveToDB());
+    EXPECT_EQ(host.scalar(QStringLiteral("select パスワード from BASIC.職員マスタ where 職員ＣＤ = 1")), stored)
+        << "the hash read is kept, not hashed again";
 }
 
 TEST_P(StaffTest, StaffRecordSavesLoadsAndDeletes)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,40 @@ TEST(ClaimFileNames, IntermediateAndVolumeNames)
     EXPECT_EQ(claimfile::volumePrefix(QStringLiteral("/d/2024042024031370000001K.csv")), QStringLiteral("/d/2024042024031370000001K"));
     EXPECT_EQ(claimfile::volumePrefix(QStringLiteral("/d/2024041370000001S.csv")), QStringLiteral("/d/2024041370000001S"));
     EXPECT_EQ(claimfile::officeFolder(QStringLiteral("/opt/m"), QStringLiteral("本店"), 7), QStringLiteral("/opt/m/SendData/本店_7/"));
+    EXPECT_EQ(claimfile::officeFilePath(QStringLiteral("/opt/m/SendData/本店_7/"), QStringLiteral("2024041370000001S.csv")),
+              QStringLiteral("/opt/m/SendData/本店_7/2024041370000001S.csv"));
+}
+
+// An office number is data: one that would lead out of the transmission folder, or name
+// more than one folder or file, makes no name at all.
+TEST(ClaimFileNames, AnOfficeNumberThatLeadsOutOfItsFolderMakesNoName)
+{
+    for (const char* number : {"../../../x", "a/b", "x\\y", "/etc", "a\nb"}) {
+        const QString officeNo = QString::fromUtf8(number);
+        EXPECT_FALSE(claimfile::officeFolder(QStringLiteral("/opt/m"), officeNo, 7)) << number;
+        EXPECT_FALSE(claimfile::officeFilePath(QStringLiteral("/opt/m/SendData/本店_7/"),
+                                               claimfile::claimFileName(202404, 202403, officeNo)))
+            << number;
+        EXPECT_FALSE(claimfile::officeFilePath(QStringLiteral("/opt/m/SendData/本店_7/"),
+                                               claimfile::slipFileName(202404, officeNo)))
+            << number;
+        EXPECT_TRUE(claimfile::unusableNameText(officeNo).contains(officeNo));
+    }
+}
+
+// An empty office number would match every file of the month: nothing is removed.
+TEST(ClaimFileNames, EarlierFilesAreKeptForAnEmptyOrUnusableOfficeNumber)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("2024042024031370000001K.csv");
+    QFile file(QDir(dir.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const char* number : {"", "../x"}) {
+        EXPECT_THROW(claimfile::removeEarlierFiles(dir.path(), 202404, QString::fromUtf8(number)), TClaimFileIoError)
+            << number;
+        EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(name))) << number;
+    }
 }
 
 TEST(ClaimFileNames, EarlierFilesOfTheMonthAndOfficeAreRemoved)

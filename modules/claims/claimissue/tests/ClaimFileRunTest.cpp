@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(world->makeConfirmedSlip());
     }
 
-    QString folder() const { return claimfile::officeFolder(world->folder(QStringLiteral("base")), office.Number, office.Code); }
+    QString folder() const { return claimfile::officeFolder(world->folder(QStringLiteral("base")), office.Number, office.Code).value(); }
 
     TIssueEnd run()
     {
@@ -99,6 +99,40 @@ protected:
     ui::ScriptedMessageService messages;
     ui::ScopedMessageService guard{messages};
 };
+
+// An office number is data: one that would lead out of the transmission folder is
+// refused with a message naming it, and nothing is written or removed anywhere.
+TEST_P(ClaimFileRun, AnOfficeNumberThatLeadsOutOfTheFolderIsRefusedAndNothingIsWritten)
+{
+    const QString base = world->folder(QStringLiteral("base"));
+    const QString outside = QDir(base).filePath(QStringLiteral("../outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile earlier(QDir(outside).filePath(QStringLiteral("202407earlier.csv")));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    const QStringList statesBefore = states();
+
+    // The office's caption names its folder.
+    {
+        messages.clear();
+        NoProgress progress;
+        claimissue::TClaimFileRun creation(world->database(), *world->master, progress, base, QStringLiteral("請求書発行"),
+                                           rtl::encodeDate(2024, 7, 10));
+        QStringList started;
+        const claimissue::TIssueOffice escaping{1, QStringLiteral("../../../x"), office.Name, {}};
+        EXPECT_EQ(creation.Run(202407, {escaping}, started), TIssueEnd::Refused);
+        EXPECT_TRUE(shown().contains(QStringLiteral("「../../../x」"))) << qPrintable(shown());
+    }
+    // The number of the office's row names its files and the earlier files removed.
+    world->execute(QStringLiteral("update RECEIPT.事業所情報 set 事業所番号 = '../outsid'"));
+    EXPECT_NE(run(), TIssueEnd::Done);
+    EXPECT_TRUE(shown().contains(QStringLiteral("「../outsid」"))) << qPrintable(shown());
+
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("202407earlier.csv")});
+    EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath(QStringLiteral("../../x_1"))));
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty()) << "no claim file was made";
+    EXPECT_EQ(states(), statesBefore);
+}
 
 TEST_P(ClaimFileRun, AFailureAtAnyStatementKeepsTheEarlierFilesAndState)
 {

@@ -105,7 +105,7 @@ protected:
     }
     QString officeFolder() const
     {
-        return claimfile::officeFolder(world->folder(QStringLiteral("base")), kOffice, 1);
+        return claimfile::officeFolder(world->folder(QStringLiteral("base")), kOffice, 1).value();
     }
     QStringList management()
     {

@@ -150,6 +150,41 @@ TEST_F(MediaCopyTest, DisketteAsksForEachMonthAndTheSlipsOnTheirOwnMedia)
     EXPECT_TRUE(filesIn(officeFolder()).isEmpty()) << "volumes leave the office folder as they are copied";
 }
 
+// The office number of a month comes from the database: one that would lead out of the
+// office folder is refused with a message naming it, and no file elsewhere is copied
+// (a copy moves the volume) or touched.
+TEST_F(MediaCopyTest, AnOfficeNumberThatLeadsOutOfTheOfficeFolderCopiesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(officeFolder()).filePath(QStringLiteral("2024042024030"))));
+    const QString outside = root_.filePath(QStringLiteral("2024042024031234567890K01.csv"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not the office's\r\n");
+    }
+    for (const bool slipsTogether : {true, false}) {
+        SCOPED_TRACE(slipsTogether);
+        messages_.clear();
+        TMediaSettings settings = diskette();
+        settings.SlipsTogether = slipsTogether;
+        TMediaOffice o = office();
+        o.Months = {QStringLiteral("202403")};
+        if (!slipsTogether)
+            o.Number = QStringLiteral("0/../../1234567890");
+        messages_.queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes});
+        const TOfficeMediaCopy escaping(settings, [](const QString&, const QString&, int) {
+            return std::optional<QString>(QStringLiteral("0/../../1234567890"));
+        });
+        int counter = 0;
+        const claimissue::TOfficeCopyEnd end = escaping.copy(o, counter);
+        EXPECT_TRUE(end.Failed);
+        EXPECT_FALSE(end.Output);
+        EXPECT_TRUE(filesIn(medium()).isEmpty());
+        EXPECT_EQ(readBytes(outside), QByteArray("not the office's\r\n"));
+        EXPECT_NE(shown().find("0/../../1234567890"), std::string::npos) << shown();
+    }
+}
+
 TEST_F(MediaCopyTest, DisketteWithBothFlagsAsksOnceAndCopiesOneGroup)
 {
     writeOfficeVolumes();

@@ -466,6 +466,28 @@ TEST_P(BatchScreenTest, TheTickedPhysiciansLabelsPrintFromTheStartPositionPicked
     EXPECT_TRUE(text.contains(QStringLiteral("福岡市博多区博多駅前"))) << text.toStdString();
 }
 
+// A stored format with a negative row count is refused at the preview and the start
+// position with a message; nothing is laid out and the program goes on.
+TEST_P(BatchScreenTest, ALabelFormatThatNoSheetCanBeIsRefusedAtThePreviewWithAMessage)
+{
+    labelFormats();
+    host.run(QStringLiteral("update BASIC.Mタックシール set 行数 = -6 where 様式ＣＤ = 5"));
+    TZXTackSealListView labels;
+    addLabel(labels, "山田 花子", "");
+    bool previewed = false;
+    withLabelDialog(labels, {}, [&](TfrmTackSealPrint& dialog) {
+        choose(*dialog.cmbYousiki, QStringLiteral("A4 12面"));
+        dialog.ShowPreview = [&](const std::function<void(QPrinter&)>&) { previewed = true; };
+        dialog.btnPreview->click();
+        dialog.btnStartPos->click();
+    });
+    EXPECT_FALSE(previewed);
+    ASSERT_GE(host.messages().messages().size(), 2u);
+    for (std::size_t index = host.messages().messages().size() - 2; index < host.messages().messages().size(); ++index)
+        EXPECT_TRUE(host.messages().messages()[index].text.contains(QStringLiteral("「A4 12面」の行数（-6）")))
+            << host.messages().messages()[index].text.toStdString();
+}
+
 TEST_P(BatchScreenTest, TheLabelDialogKeepsItsChoicesAndPrintsAWholeSheetPerEntryWithItsHonorific)
 {
     labelFormats();

@@ -12,6 +12,7 @@
 
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,75 @@ TEST_P(LabelFormatTest, TheXmlFormKeepsTheListAndTheDatabaseUntouched)
     missing.CFileName->SetText(folder.filePath(QStringLiteral("none.xml")));
     ASSERT_TRUE(missing.LoadFromDB());
     EXPECT_EQ(missing.TackSealYosikiList->Count(), 0);
+}
+
+// The file names every member as the program does (the exchange alone would cut each
+// name's first letter); a file written the older, cut way is still read.
+TEST_P(LabelFormatTest, TheXmlFileNamesTheMembersInFullAndTheOlderCutFormIsStillRead)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("formats.xml"));
+    TZXTackSealYosikiListView fromDb;
+    ASSERT_TRUE(fromDb.LoadFromDB());
+    fromDb.CIsSaveXML->SetValue(true);
+    fromDb.CFileName->SetText(file);
+    ASSERT_TRUE(inTransaction([&] { return fromDb.SaveToDB(); }));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    for (const char* element :
+         {"<TackSealYosikiList>", "<Gyosu ", "<Retusu ", "<Height ", "<FONT_SIZE ", "<YosikiName>", "<OpenKey "})
+        EXPECT_TRUE(xml.contains(element)) << element << "\n" << xml.constData();
+    for (const char* element : {"<yosu ", "<eight ", "<ONT_SIZE ", "<ackSealYosikiList>", "<_OpenKey"})
+        EXPECT_FALSE(xml.contains(element)) << element;
+
+    // The older form: what the exchange writes by itself.
+    const QString older = folder.filePath(QStringLiteral("older.xml"));
+    fromDb.SaveToXML(older);
+    QFile olderFile(older);
+    ASSERT_TRUE(olderFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(olderFile.readAll().contains("<yosu "));
+    for (const QString& path : {file, older}) {
+        TZXTackSealYosikiListView fromXml;
+        fromXml.CIsLoadXML->SetValue(true);
+        fromXml.CFileName->SetText(path);
+        ASSERT_TRUE(fromXml.LoadFromDB());
+        EXPECT_EQ(formats(fromXml), formats(fromDb)) << path.toStdString();
+        ASSERT_EQ(fromXml.TackSealYosikiList->Count(), 2);
+        EXPECT_DOUBLE_EQ(fromXml.Yosiki(0)->Item(1)->Top->Value(), 20.5);
+        EXPECT_EQ(fromXml.Yosiki(0)->Item(1)->FONT_SIZE->Number(), 16);
+        EXPECT_DOUBLE_EQ(fromXml.Yosiki(1)->Height->Value(), 42.3);
+    }
+}
+
+// A format is a label sheet only within the ranges a sheet can have: a row's negative,
+// huge or missing count, or a length no paper has, is refused with a message naming it.
+TEST_P(LabelFormatTest, AFormatOutsideTheRangesOfALabelSheetIsRefusedWithAMessage)
+{
+    struct Case {
+        const char* set;
+        const char* told;
+    };
+    const Case cases[] = {{"行数 = -1", "行数（-1）"},     {"列数 = -5", "列数（-5）"},     {"行数 = 999", "行数（999）"},
+                          {"列数 = 0", "列数（0）"},       {"行数 = null", "行数（未設定）"}, {"高さ = -42.3", "高さ（-42.3）"},
+                          {"幅 = 99999.5", "幅（99999.5）"}, {"カスタム長さ = -1", "用紙の長さ（-1）"}};
+    {
+        TZXTackSealYosikiListView list;
+        ASSERT_TRUE(list.LoadFromDB());
+        for (int index = 0; index < list.TackSealYosikiList->Count(); ++index)
+            EXPECT_EQ(list.Yosiki(index)->UnusableReason(), QString()) << "a sheet that can be";
+    }
+    for (const Case& c : cases) {
+        host.run(QStringLiteral("update BASIC.Mタックシール set %1 where 様式ＣＤ = 5").arg(QString::fromUtf8(c.set)));
+        TZXTackSealYosiki yosiki;
+        yosiki.YosikiCD->SetNumber(5);
+        ASSERT_TRUE(yosiki.LoadFromDB()) << c.set;
+        const QString reason = yosiki.UnusableReason();
+        EXPECT_TRUE(reason.contains(QStringLiteral("「A4 12面」"))) << c.set << ": " << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.told))) << c.set << ": " << reason.toStdString();
+        host.run(QStringLiteral("delete from BASIC.Mタックシール where 様式ＣＤ = 5"));
+        format(5, "A4 12面", 6, 2, 2, "9");
+    }
 }
 
 TEST_P(LabelFormatTest, LabelsPrintThroughAStoredFormatOnItsSheet)

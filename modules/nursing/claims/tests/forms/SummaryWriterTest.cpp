@@ -14,11 +14,14 @@
 #include "framework/core/ZXBinaryTypes.h"
 
 #include "platform/office/tests/TemplateFixtures.h"
+#include "platform/os/InstallationHome.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -305,6 +308,46 @@ TEST(RegisteredTemplateNames, ThePartsOfAnOutputName)
     };
     for (const auto& [text, parts] : cases)
         EXPECT_EQ(TZLKangoReportExcelRep::SplitName(QString::fromUtf8(text)), parts) << text;
+}
+
+// The stored template is written into a folder of the user's own, in the installation
+// home, whatever the shared temporary folder holds: nothing there (a folder or a link
+// another user put under a name known beforehand) is written through.
+TEST(RegisteredTemplateFolder, IsTheUsersOwnFolderOfTheInstallationHome)
+{
+    QTemporaryDir shared;
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+    QTemporaryDir elsewhere;
+    if (!user.isEmpty())
+        ASSERT_TRUE(QFile::link(elsewhere.path(), QDir(shared.path()).filePath(user)));
+
+    const QString folder = TZLKangoReportExcelRep::WorkFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(folder.startsWith(os::installationHome() + QLatin1Char('/'))) << folder.toStdString();
+    EXPECT_FALSE(folder.startsWith(shared.path())) << folder.toStdString();
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir() && !info.isSymLink());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                    | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+
+    TZLKangoReport report;
+    report.KangoReportFile->Text()->SetText(QStringLiteral("様式.xlsx"));
+    report.KangoReportFile->Data()->Write(QByteArray("template"));
+    QString path;
+    ASSERT_TRUE(TZLKangoReportExcelRep::WriteTemplateFile(report, folder, path));
+    EXPECT_EQ(path, QDir(folder).filePath(QStringLiteral("様式.xlsx")));
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(shared.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System).size()
+                <= 1) << "nothing new in the shared folder";
+    QFile::remove(path);
+
+    if (savedTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
 }
 
 } // namespace
