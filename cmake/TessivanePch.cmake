@@ -9,12 +9,13 @@
 # Each set is compiled by a target of its own and reused by the others
 # (REUSE_FROM), which needs the same compile options on both sides: the
 # directory-wide options (warnings, sanitizers) reach both, and Qt gives every
-# target that links it -fPIC. A module's hidden visibility does not keep it from
-# them: GCC takes the set, and what the headers declare keeps its own visibility
-# (inline and template code, which may stand in many libraries). A target with
-# definitions of its own that the headers read stays without. Sources added to a
-# library that has them (tessivane_platform, tessivane_framework) need nothing
-# more.
+# target that links it -fPIC. The libraries' set is compiled twice, with the
+# default visibility and with the modules' hidden one (clang refuses a set of the
+# other visibility): tessivane_use_pch gives a target the set of its
+# CXX_VISIBILITY_PRESET, read when its folder is done, since the property is
+# often set after the call. A target with definitions of its own that the headers
+# read stays without. Sources added to a library that has them
+# (tessivane_platform, tessivane_framework) need nothing more.
 # GCC's -Winvalid-pch, which CMake adds, names any source that cannot use it.
 #
 # TESSIVANE_PCH=OFF builds without them; ccache caches either way (the
@@ -37,15 +38,28 @@ set(tessivane_pch_options $<$<CXX_COMPILER_ID:Clang>:-Xclang;-fno-pch-timestamp>
 set(tessivane_pch_anchor ${PROJECT_BINARY_DIR}/tessivane_pch_anchor.cpp)
 file(CONFIGURE OUTPUT ${tessivane_pch_anchor} CONTENT "// Compiles nothing; see cmake/TessivanePch.cmake.\n")
 
-add_library(tessivane_pch_qt OBJECT ${tessivane_pch_anchor})
-target_link_libraries(tessivane_pch_qt PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
-set_target_properties(tessivane_pch_qt PROPERTIES AUTOMOC OFF)
-target_compile_options(tessivane_pch_qt PRIVATE ${tessivane_pch_options})
-target_precompile_headers(tessivane_pch_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/QtPch.h)
+foreach(set tessivane_pch_qt tessivane_pch_qt_hidden)
+  add_library(${set} OBJECT ${tessivane_pch_anchor})
+  target_link_libraries(${set} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+  set_target_properties(${set} PROPERTIES AUTOMOC OFF)
+  target_compile_options(${set} PRIVATE ${tessivane_pch_options})
+  target_precompile_headers(${set} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch/QtPch.h)
+endforeach()
+set_target_properties(tessivane_pch_qt_hidden PROPERTIES CXX_VISIBILITY_PRESET hidden)
 
 function(tessivane_use_pch target)
   target_compile_options(${target} PRIVATE ${tessivane_pch_options})
-  target_precompile_headers(${target} REUSE_FROM tessivane_pch_qt)
+  # A deferred call reads its arguments when it runs: the name goes in as text.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL tessivane_reuse_pch_of_visibility [[${target}]])")
+endfunction()
+
+function(tessivane_reuse_pch_of_visibility target)
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  if(visibility STREQUAL "hidden")
+    target_precompile_headers(${target} REUSE_FROM tessivane_pch_qt_hidden)
+  else()
+    target_precompile_headers(${target} REUSE_FROM tessivane_pch_qt)
+  endif()
 endfunction()
 
 if(TESSIVANE_BUILD_TESTS)

@@ -3,6 +3,7 @@
 #
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   scripts/fuzz.sh --list
+#   scripts/fuzz.sh --build      builds every fuzz program, runs none
 #
 # The fuzz programs are built when needed, with clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-fuzz/ (or
@@ -20,12 +21,24 @@ list_targets() {
 }
 
 usage() {
-  echo "usage: $0 TARGET SECONDS [libFuzzer options...]   or   $0 --list" >&2
+  echo "usage: $0 TARGET SECONDS [libFuzzer options...]   or   $0 --list   or   $0 --build" >&2
   exit 2
+}
+
+configure() {
+  "$root/scripts/setup-deps.sh" --fuzz
+  if [ ! -f "$build/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DTESSIVANE_BUILD_FUZZERS=ON -DTESSIVANE_BUILD_TESTS=OFF -DTESSIVANE_BUILD_BENCHMARKS=OFF >/dev/null
+  fi
 }
 
 case "${1:-}" in
   --list) list_targets; exit 0 ;;
+  --build)
+    configure
+    cmake --build "$build" --parallel "${TESSIVANE_FUZZ_JOBS:-$(nproc)}" --target fuzzers
+    exit 0 ;;
   ""|-h|--help) usage ;;
 esac
 target=$1
@@ -38,11 +51,7 @@ if ! list_targets | grep -qx -- "$target"; then
   exit 2
 fi
 
-"$root/scripts/setup-deps.sh" --fuzz
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTESSIVANE_BUILD_FUZZERS=ON -DTESSIVANE_BUILD_TESTS=OFF -DTESSIVANE_BUILD_BENCHMARKS=OFF >/dev/null
-fi
+configure
 cmake --build "$build" --parallel "${TESSIVANE_FUZZ_JOBS:-$(nproc)}" --target "fuzz_$target"
 
 work="$build/corpus/$target"
