@@ -40,9 +40,6 @@ bool addressExceptionRowExists(db::Query& query)
     return exists;
 }
 
-// The far end that an open period stands for in comparisons.
-constexpr rtl::TDateTime OpenEnd = 2958465;  // 9999-12-31
-
 using carecalc::RowCursor;
 using carecalc::StatementParameter;
 using carecalc::StatementRows;

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-struct TFuncParam;
+class TFuncParam;
 
 namespace db {
 class Database;

@@ -24,7 +24,6 @@ const QString kTrue = QStringLiteral("2");
 const QString kFalse = QStringLiteral("1");
 const QString kRetired = QStringLiteral("有");
 const QString kWorking = QStringLiteral("無");
-constexpr int kAdminSyokuinCD = 9999999;
 
 // The staff member's own flags, by column.
 struct FlagColumn {
