@@ -8,7 +8,6 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
-#include "framework/core/ZXSystemCtrl.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -421,7 +420,7 @@ int TZBCareKiroku::ZXGetNewNumber()
     sql.AddWhereEqual(QStringLiteral("記録日"), &FKirokuDate);
     sql.Run();
     if (sql.Error())
-        return 0;
+        return -1; // no number: a failed read is not an empty day
     const int next = sql.GetEOF() ? 1 : sql.LoadInteger(QStringLiteral("最大記録ID")) + 1;
     sql.Fin();
     return next;
@@ -613,8 +612,7 @@ bool TZBCareKiroku::LoadFromDB()
 bool TZBCareKiroku::SaveToDB()
 {
     if (FKirokuID.IsNull()) {
-        TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate.Date());
+        const int number = carerows::newRecordID(kRecordTable, *ZXOpenKey(), FKirokuDate);
         if (number <= 0)
             return false;
         FKirokuID.SetNumber(number);

@@ -97,7 +97,7 @@ public:
     // The record date plus the time of day; the date alone without a time.
     TDateTime GetKirokuDateTime() const;
     // One more than the largest record ID of the key's group, unit, user and date; 1
-    // without any (0 when the table cannot be read).
+    // without any; -1, no number, when the table cannot be read.
     int ZXGetNewNumber();
     // 0 unchanged, 1 a new record changed, 2 a stored record changed, 3 the stored value
     // cleared (the record is to be deleted).
