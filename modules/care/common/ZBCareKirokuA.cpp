@@ -1407,7 +1407,7 @@ QString TZBCareKirokuView::GetSyukeiText(int AUnyoProjectID, const QString& ARiy
     return AMode == 3 ? carerows::tallyText(tally) : QString::number(count);
 }
 
-QString TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
+std::optional<QString> TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
                                                  const QStringList& AKomokuIDs)
 {
     std::vector<std::unique_ptr<TObject>> bound;
@@ -1437,7 +1437,7 @@ QString TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID
     sql.AddOrderBy(QStringLiteral("a.ケア記録項目ID"));
     sql.Run();
     if (sql.Error())
-        return QString();
+        return std::nullopt;
     QStringList ids;
     for (; !sql.GetEOF(); sql.Next()) {
         if (sql.LoadInteger(QStringLiteral("件数")) >= 1)
@@ -1461,8 +1461,10 @@ bool TZBCareKirokuView::pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, i
     }
     if (hidden.isEmpty())
         return true;
-    const QStringList used =
-        GetKirokuKomokuIDList(AUnyoID, AUnyoProjectID, AFrom, ATo, hidden).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const std::optional<QString> recorded = GetKirokuKomokuIDList(AUnyoID, AUnyoProjectID, AFrom, ATo, hidden);
+    if (!recorded)
+        return false;
+    const QStringList used = recorded->split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& id : hidden) {
         if (used.contains(id))
             continue;

@@ -18,6 +18,8 @@
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
+#include <optional>
+
 #include <array>
 
 class TZBCKKomoku;
@@ -268,11 +270,12 @@ public:
     QString GetSyukeiText(int AUnyoProjectID, const QString& ARiyosyaID, TDateTime ADate, const TZBCKKomoku& AItem,
                           int AMode, int AList) const;
     // The comma list of the items among AKomokuIDs (all when empty) that have records
-    // in the period.
-    static QString GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
+    // in the period; none when the records cannot be read (reported).
+    static std::optional<QString> GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
                                          const QStringList& AKomokuIDs);
     // Marks the hidden items of the group and unit that have no records in the period
-    // as not shown; hidden items with records keep showing.
+    // as not shown; hidden items with records keep showing. False, every item left
+    // shown, when the records cannot be read.
     static bool pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
                                  TDateTime ATo);
 

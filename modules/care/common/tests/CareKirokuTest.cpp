@@ -881,6 +881,29 @@ TEST_P(CareKirokuTest, HiddenItemsShowWhileTheyHoldRecordsInThePeriod)
     EXPECT_TRUE(master.GetCKKomoku(10, 2)->V_IsNotDisp()->Value());
 }
 
+// A failed read of the recorded items is no answer: it is not "nothing recorded", so no
+// hidden item is taken out of view on its account.
+TEST_P(CareKirokuTest, AFailedReadOfTheRecordedItemsHidesNothing)
+{
+    run("update GROUPWARE.RCケア記録項目 set 非表示フラグ = '2'");
+    saved(day(2), "0800", 1, 1);
+    TZBCareKirokuM master;
+    setKey(master, 1, 10, 3);
+    ASSERT_TRUE(master.LoadFromDB());
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(TZBCareKirokuView::GetKirokuKomokuIDList(1, 10, day(1), day(3), {}), std::nullopt);
+        EXPECT_TRUE(fault.fired());
+    }
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(TZBCareKirokuView::pSetNoKirokuFlag(master, 1, 10, day(1), day(3)));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(master.GetCKKomoku(10, 1)->V_IsNotDisp()->Value());
+    EXPECT_FALSE(master.GetCKKomoku(10, 2)->V_IsNotDisp()->Value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CareKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
