@@ -1407,8 +1407,8 @@ QString TZBCareKirokuView::GetSyukeiText(int AUnyoProjectID, const QString& ARiy
     return AMode == 3 ? carerows::tallyText(tally) : QString::number(count);
 }
 
-std::optional<QString> TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
-                                                 const QStringList& AKomokuIDs)
+std::optional<QString> TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                                                TDateTime ATo, const QStringList& AKomokuIDs)
 {
     std::vector<std::unique_ptr<TObject>> bound;
     TZXSQL& sql = ZXS();

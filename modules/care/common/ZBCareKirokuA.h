@@ -18,9 +18,8 @@
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
-#include <optional>
-
 #include <array>
+#include <optional>
 
 class TZBCKKomoku;
 class TZBCareKirokuM;
@@ -271,8 +270,8 @@ public:
                           int AMode, int AList) const;
     // The comma list of the items among AKomokuIDs (all when empty) that have records
     // in the period; none when the records cannot be read (reported).
-    static std::optional<QString> GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
-                                         const QStringList& AKomokuIDs);
+    static std::optional<QString> GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                                        TDateTime ATo, const QStringList& AKomokuIDs);
     // Marks the hidden items of the group and unit that have no records in the period
     // as not shown; hidden items with records keep showing. False, every item left
     // shown, when the records cannot be read.

@@ -574,8 +574,8 @@ TZLRyoyohiMeisai* TZLRyoyohiSeikyuKanri::FindMeisai(const QString& ACode) const
     return nullptr;
 }
 
-TZLRyoyohiSeikyuKanri::TFindResult TZLRyoyohiSeikyuKanri::LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID, const QString& ARiyosyaID,
-                                               int ASeikyuNo)
+TZLRyoyohiSeikyuKanri::TFindResult TZLRyoyohiSeikyuKanri::LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID,
+                                                                              const QString& ARiyosyaID, int ASeikyuNo)
 {
     TZXNumber month, office, number;
     month.SetNumber(ASeikyuNentuki);

@@ -65,8 +65,8 @@ public:
     // unplanned visits by their actual times, planned ones by their planned times. The
     // times come as four digits. Whether there is one; none when the read failed (the
     // error shown), which says nothing about a next visit.
-    std::optional<bool> FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate, TDateTime& ANextDate,
-                       QString& AStartTime, QString& AEndTime) const;
+    std::optional<bool> FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
+                                      TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const;
     // Moves the care records of this visit's environment items at the old time to the
     // new time. False without an environment, without items or on a database error.
     bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime);

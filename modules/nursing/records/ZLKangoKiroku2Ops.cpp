@@ -147,7 +147,7 @@ void TZLKangoKiroku2::LoadCareKirokuValuesOfVisit()
 }
 
 std::optional<bool> TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
-                                    TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const
+                                                   TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const
 {
     const TZXOpenKey& key = *ZXOpenKey();
     TZXRiyosyaID recipient;
