@@ -435,6 +435,19 @@ CREATE TABLE KANGO.療養費明細詳細 (
   CONSTRAINT KANGO_療養費明細詳細_PK PRIMARY KEY (請求年月, 事業所ID, 利用者ID, 請求NO, 明細NO)
 )
 /
+-- The care-cost claims as the claim forms count them, one row per claim that is not deferred
+-- (請求結果 1): its key, service month and insurance kinds, and the representative insurer
+-- number the social-insurance claim form is addressed to: the insurer master's care-cost
+-- claim number in eight digits when the claim's insurer is in the master, else the claim's
+-- own insurer number
+CREATE OR REPLACE VIEW KANGO.療養費明細集計用VIEW AS
+SELECT A.請求年月, A.事業所ID, A.利用者ID, A.請求NO, A.対象年月, A.保険種類１, A.保険種類２, A.保険者ID, A.保険者番号,
+       CASE WHEN M.保険者ID IS NULL THEN A.保険者番号
+            ELSE LPAD(NVL(TO_CHAR(M.療養費請求保険者番号), '0'), 8, '0') END 代表保険者番号
+  FROM KANGO.療養費明細基本情報 A, BASIC.M医療保険者マスタ M
+ WHERE A.保険者ID = M.保険者ID (+)
+   AND NVL(A.請求結果, 0) <> 1
+/
 -- The visit-nursing schedule lines as the claim target list reads them
 CREATE OR REPLACE VIEW KANGO.V＿表＿月間利用計画2 AS
 SELECT ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, サービス機関ＣＤ, 事業所ＣＤ, 保険給付区分,

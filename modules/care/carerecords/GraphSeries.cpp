@@ -4,7 +4,6 @@
 #include "modules/care/common/ZBGraph.h"
 
 #include "framework/core/ZXUpdateInfo.h"
-#include "framework/forms/addin/ControlColors.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
 #include "platform/rtl/DateTime.h"
@@ -145,7 +144,7 @@ report::ChartDescription RecordHistoryChart::describe(double APlotWidth) const
         const GraphItem* item = itemOf(itemKey);
         if (item == nullptr)
             return;
-        series.color = QColorOf(item->general->GraphColor()->Color());
+        series.color = SeriesColour(item->general->GraphColor()->Color(), series.color);
         const double x = static_cast<double>(times.indexOf(timeKey));
         for (const TZBCareKiroku* record : FRecords) {
             if (!recordOf(*record, *item) || recordTimeKey(*record) != timeKey)

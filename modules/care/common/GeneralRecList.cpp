@@ -92,10 +92,10 @@ const EventQuerySystem* eventQuerySystem(int AUnyoTypeID)
 }
 
 // The columns of the menu-node summary: the task's keys and names from the menu and the
-// masters, the rest of its newest event.
+// masters, the rest of its newest event (with every column the keyword text reads).
 const char* const kSummaryColumns[] = {
     "sl.イベント日", "sl.イベントID", "gk.運用グループID", "gk.運用事業ID", "ug.運用グループ略名", "up.運用事業略名", "gk.運用業務ID",
-    "uw.運用業務名", "sl.時間範囲ID", "sl.抽出期間S", "sl.抽出期間E", "sl.利用者ID", "sl.氏名姓", "sl.氏名名", "sl.作成日時",
+    "uw.運用業務名", "sl.時間範囲ID", "sl.抽出期間S", "sl.抽出期間E", "sl.利用者ID", "sl.氏名姓", "sl.氏名名", "sl.性別", "sl.作成日時",
     "sl.作成者ID", "sl.更新日時", "sl.更新者ID", "gk.構成ID", "sl.サービス機関ID"};
 
 // A period overlapping the row's from AFromColumn to AToColumn; an open end on either

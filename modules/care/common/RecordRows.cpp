@@ -1,14 +1,17 @@
 #include "modules/care/common/RecordRows.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 
 #include "platform/db/Query.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace carerows {
@@ -31,6 +34,26 @@ void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const T
     ASql.SaveClass(QStringLiteral("ユーザーID"), AKey.ZXUserID());
     ASql.SaveClass(QStringLiteral("記録日"), ADate);
     ASql.SaveClass(QStringLiteral("記録ID"), AID);
+}
+
+int newRecordID(const QString& ATable, const TZXOpenKey& AKey, const TZXDate& ADate)
+{
+    TZXSystemCtrl numbering;
+    const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(AKey.ZXUnyoGroupID()), ADate.Date());
+    if (number <= 0)
+        return 0;
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(ATable);
+    sql.AddField(QStringLiteral("Max(記録ID) as 最大記録ID"));
+    sql.AddWhereEqual(QStringLiteral("運用ID"), AKey.ZXUnyoGroupID());
+    sql.AddWhereEqual(QStringLiteral("記録日"), &ADate);
+    sql.Run();
+    if (sql.Error())
+        return 0;
+    const int largest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("最大記録ID"));
+    sql.Fin();
+    return std::max(number, largest + 1);
 }
 
 void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey)

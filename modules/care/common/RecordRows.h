@@ -26,6 +26,12 @@ void addKeyWhere(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, con
 // The record's key as the first columns of an insert.
 void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID);
 
+// The ID of a new record of the open key's operation group, dated ADate, in ATable: the
+// group's daily number, taken past the largest ID the table already holds for the group's
+// day, so that a numbering left behind the stored rows never hands out a stored record's
+// key. 0 after a failed statement (reported).
+int newRecordID(const QString& ATable, const TZXOpenKey& AKey, const TZXDate& ADate);
+
 // A row of GROUPWARE.RC転送先 appended to the transfer info of the record whose open
 // key is given: its source takes the row's source columns, a new target the rest.
 void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey);

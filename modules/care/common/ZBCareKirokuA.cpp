@@ -8,7 +8,6 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
-#include "framework/core/ZXSystemCtrl.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -421,7 +420,7 @@ int TZBCareKiroku::ZXGetNewNumber()
     sql.AddWhereEqual(QStringLiteral("記録日"), &FKirokuDate);
     sql.Run();
     if (sql.Error())
-        return 0;
+        return -1; // no number: a failed read is not an empty day
     const int next = sql.GetEOF() ? 1 : sql.LoadInteger(QStringLiteral("最大記録ID")) + 1;
     sql.Fin();
     return next;
@@ -613,8 +612,7 @@ bool TZBCareKiroku::LoadFromDB()
 bool TZBCareKiroku::SaveToDB()
 {
     if (FKirokuID.IsNull()) {
-        TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate.Date());
+        const int number = carerows::newRecordID(kRecordTable, *ZXOpenKey(), FKirokuDate);
         if (number <= 0)
             return false;
         FKirokuID.SetNumber(number);
@@ -1409,8 +1407,8 @@ QString TZBCareKirokuView::GetSyukeiText(int AUnyoProjectID, const QString& ARiy
     return AMode == 3 ? carerows::tallyText(tally) : QString::number(count);
 }
 
-QString TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
-                                                 const QStringList& AKomokuIDs)
+std::optional<QString> TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                                                TDateTime ATo, const QStringList& AKomokuIDs)
 {
     std::vector<std::unique_ptr<TObject>> bound;
     TZXSQL& sql = ZXS();
@@ -1439,7 +1437,7 @@ QString TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID
     sql.AddOrderBy(QStringLiteral("a.ケア記録項目ID"));
     sql.Run();
     if (sql.Error())
-        return QString();
+        return std::nullopt;
     QStringList ids;
     for (; !sql.GetEOF(); sql.Next()) {
         if (sql.LoadInteger(QStringLiteral("件数")) >= 1)
@@ -1463,8 +1461,10 @@ bool TZBCareKirokuView::pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, i
     }
     if (hidden.isEmpty())
         return true;
-    const QStringList used =
-        GetKirokuKomokuIDList(AUnyoID, AUnyoProjectID, AFrom, ATo, hidden).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const std::optional<QString> recorded = GetKirokuKomokuIDList(AUnyoID, AUnyoProjectID, AFrom, ATo, hidden);
+    if (!recorded)
+        return false;
+    const QStringList used = recorded->split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& id : hidden) {
         if (used.contains(id))
             continue;

@@ -19,6 +19,7 @@
 #include "framework/system/ZXKirokuKomokuValue.h"
 
 #include <array>
+#include <optional>
 
 class TZBCKKomoku;
 class TZBCareKirokuM;
@@ -97,7 +98,7 @@ public:
     // The record date plus the time of day; the date alone without a time.
     TDateTime GetKirokuDateTime() const;
     // One more than the largest record ID of the key's group, unit, user and date; 1
-    // without any (0 when the table cannot be read).
+    // without any; -1, no number, when the table cannot be read.
     int ZXGetNewNumber();
     // 0 unchanged, 1 a new record changed, 2 a stored record changed, 3 the stored value
     // cleared (the record is to be deleted).
@@ -268,11 +269,12 @@ public:
     QString GetSyukeiText(int AUnyoProjectID, const QString& ARiyosyaID, TDateTime ADate, const TZBCKKomoku& AItem,
                           int AMode, int AList) const;
     // The comma list of the items among AKomokuIDs (all when empty) that have records
-    // in the period.
-    static QString GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
-                                         const QStringList& AKomokuIDs);
+    // in the period; none when the records cannot be read (reported).
+    static std::optional<QString> GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                                        TDateTime ATo, const QStringList& AKomokuIDs);
     // Marks the hidden items of the group and unit that have no records in the period
-    // as not shown; hidden items with records keep showing.
+    // as not shown; hidden items with records keep showing. False, every item left
+    // shown, when the records cannot be read.
     static bool pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
                                  TDateTime ATo);
 

@@ -7,7 +7,6 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
-#include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
@@ -91,7 +90,7 @@ int TZBCaseKiroku::ZXGetNewNumber()
     sql.AddWhereEqual(QStringLiteral("記録日"), FKirokuDate);
     sql.Run();
     if (sql.Error())
-        return 0;
+        return -1; // no number: a failed read is not an empty day
     const int next = sql.GetEOF() ? 1 : sql.LoadInteger(QStringLiteral("最大記録ID")) + 1;
     sql.Fin();
     return next;
@@ -168,8 +167,7 @@ bool TZBCaseKiroku::SaveToDB()
     if (FKirokuDate->IsNull())
         FKirokuDate->SetDate(rtl::today());
     if (FKirokuID->IsNull()) {
-        TZXSystemCtrl numbering;
-        const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), FKirokuDate->Date());
+        const int number = carerows::newRecordID(kCaseTable, *ZXOpenKey(), *FKirokuDate);
         if (number <= 0)
             return false;
         FKirokuID->SetNumber(number);

@@ -40,7 +40,8 @@ public:
     TZXText* MobileID() const { return FMobileID; }
     TZXNumber* WarningLevelID() const { return FWarningLevelID; }
 
-    // One more than the largest record ID of the key's group, unit, user and date.
+    // One more than the largest record ID of the key's group, unit, user and date; -1,
+    // no number, when the table cannot be read.
     int ZXGetNewNumber();
 
     bool LoadFromDB() override;

@@ -1,5 +1,7 @@
 #include "modules/care/common/ZBGraph.h"
 
+#include "framework/forms/addin/ControlColors.h"
+
 #include "platform/rtl/DateTime.h"
 
 #include <algorithm>
@@ -143,9 +145,8 @@ void TZBGraphView::DrawChart(report::ChartDescription& AChart, const TZBGraphPar
         if (isRange && fields.value(2) == QLatin1String("0"))
             continue;
         // Each series in a colour of its own, as the chart would pick them.
-        static const QColor palette[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow, Qt::magenta, Qt::darkCyan};
         report::ChartLineSeries series;
-        series.color = palette[AChart.lines.size() % std::size(palette)];
+        series.color = SeriesPaletteColour(static_cast<int>(AChart.lines.size()));
         series.valueMarks = true;
         const std::uint8_t axis = index == 0 ? AParam.FirstSeriesAxis : AParam.OtherSeriesAxis;
         series.axis = axis == 1 ? report::ChartAxisSide::Right : report::ChartAxisSide::Left;
@@ -162,4 +163,17 @@ void TZBGraphView::DrawChart(report::ChartDescription& AChart, const TZBGraphPar
             OnGetValues(AChart, GraphMode, ok ? subCode : 0, fields.value(1) == QLatin1String("TRUE"), AChart.lines[index],
                         fields.value(0), timeKey);
     }
+}
+
+QColor SeriesPaletteColour(int AIndex)
+{
+    static const QColor palette[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow, Qt::magenta, Qt::darkCyan};
+    const int count = static_cast<int>(std::size(palette));
+    return palette[((AIndex % count) + count) % count];
+}
+
+QColor SeriesColour(TColor AItemColour, const QColor& AChartColour)
+{
+    const QColor colour = QColorOf(AItemColour);
+    return colour == QColor(Qt::white) ? AChartColour : colour;
 }

@@ -10,8 +10,11 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/GraphUtil.h"
+
 #include "platform/report/Chart.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <functional>
@@ -109,3 +112,11 @@ private:
     QStringList FSeriesTimeList;
     TZXDate* FCKijyunDate;
 };
+
+// The chart's own colour for its series number AIndex (from 0), taken in turn.
+QColor SeriesPaletteColour(int AIndex);
+
+// The colour an item's series is drawn in: the item's chart colour, or AChartColour when
+// the item has none. An item without a chart colour holds white, which no chart on its
+// light ground could show.
+QColor SeriesColour(TColor AItemColour, const QColor& AChartColour);

@@ -574,8 +574,8 @@ TZLRyoyohiMeisai* TZLRyoyohiSeikyuKanri::FindMeisai(const QString& ACode) const
     return nullptr;
 }
 
-bool TZLRyoyohiSeikyuKanri::LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID, const QString& ARiyosyaID,
-                                               int ASeikyuNo)
+TZLRyoyohiSeikyuKanri::TFindResult TZLRyoyohiSeikyuKanri::LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID,
+                                                                              const QString& ARiyosyaID, int ASeikyuNo)
 {
     TZXNumber month, office, number;
     month.SetNumber(ASeikyuNentuki);
@@ -592,16 +592,18 @@ bool TZLRyoyohiSeikyuKanri::LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosy
     sql.AddWhere(QStringLiteral("利用者ID = :利用者"), QStringLiteral("利用者"), &recipient);
     sql.AddWhere(QStringLiteral("再請求先請求NO = :番号"), QStringLiteral("番号"), &number);
     sql.Run();
-    if (sql.Error() || sql.GetEOF()) {
+    if (sql.Error())
+        return TFindResult::Failed;
+    if (sql.GetEOF()) {
         sql.Fin();
-        return false;
+        return TFindResult::NotFound;
     }
     setMonth(*ZXOpenKey()->ZXMonthDate(), sql.LoadInteger(QStringLiteral("請求年月")));
     sql.LoadClass(QStringLiteral("事業所ID"), JigyosyoID);
     ZXOpenKey()->ZXRiyosyaID()->SetText(sql.LoadString(QStringLiteral("利用者ID")));
     sql.LoadClass(QStringLiteral("請求NO"), SeikyuNo);
     sql.Fin();
-    return LoadFromDB();
+    return LoadFromDB() ? TFindResult::Loaded : TFindResult::Failed;
 }
 
 QString TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplate(int ATaisyoNentuki)

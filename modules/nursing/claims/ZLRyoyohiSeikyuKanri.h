@@ -115,10 +115,13 @@ public:
     // The visit day of the date, made (and added) when there is none.
     TZLHoumonDateInfo* HoumonDateOf(TDateTime ADate);
 
+    // What a search for a claim came to: found and loaded, no such claim, or a failed
+    // statement (reported), which says nothing about the claim.
+    enum class TFindResult { Loaded, NotFound, Failed };
+
     // Finds the claim that billed the given claim again (month yyyymm, office,
-    // recipient, number), takes its key and loads it; false when there is none or the
-    // statement failed.
-    bool LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID, const QString& ARiyosyaID, int ASeikyuNo);
+    // recipient, number), takes its key and loads it.
+    TFindResult LoadBySaiSeikyuSaki(int ASeikyuNentuki, int AJigyosyoID, const QString& ARiyosyaID, int ASeikyuNo);
 
     // The statement template of a service month yyyymm, and that of the Fukuoka
     // multi-sheet statement.

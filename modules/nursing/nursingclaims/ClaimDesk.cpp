@@ -39,9 +39,15 @@ SourceResult restoreSource(const TZLRyoyohiSeikyuKanri& ADeleted)
     if (kind != 2 && kind != 3)
         return SourceResult::NotFound;
     TZLRyoyohiSeikyuKanri source;
-    if (!source.LoadBySaiSeikyuSaki(monthKey(*ADeleted.ZXOpenKey()->ZXMonthDate()), ADeleted.JigyosyoID->Number(),
-                                    ADeleted.ZXOpenKey()->ZXRiyosyaID()->Text(), ADeleted.SeikyuNo->Number()))
+    switch (source.LoadBySaiSeikyuSaki(monthKey(*ADeleted.ZXOpenKey()->ZXMonthDate()), ADeleted.JigyosyoID->Number(),
+                                       ADeleted.ZXOpenKey()->ZXRiyosyaID()->Text(), ADeleted.SeikyuNo->Number())) {
+    case TZLRyoyohiSeikyuKanri::TFindResult::Loaded:
+        break;
+    case TZLRyoyohiSeikyuKanri::TFindResult::NotFound:
         return SourceResult::NotFound;
+    case TZLRyoyohiSeikyuKanri::TFindResult::Failed:
+        return SourceResult::Failed;
+    }
     if (kind == 3)
         source.SeikyuKekka->Clear();
     source.SaiSeikyuSaki_SeikyuNentuki->Clear();

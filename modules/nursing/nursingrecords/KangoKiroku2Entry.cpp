@@ -1398,8 +1398,12 @@ void TfrmKangoKiroku2::btnNextHomonTorikomiClick()
     TDateTime nextDate = 0;
     QString start;
     QString end;
-    if (record->FindNextHomon(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(), base.GetValueText(), record->HomonDate->Date(),
-                              nextDate, start, end)) {
+    const std::optional<bool> found = record->FindNextHomon(Rireki()->ZXOpenKey()->ZXRiyosyaID()->Text(),
+                                                            base.GetValueText(), record->HomonDate->Date(), nextDate, start, end);
+    // A search that failed (the error shown) leaves the next visit as it was.
+    if (!found)
+        return;
+    if (*found) {
         record->NextHomonDate->SetDate(nextDate);
         record->NextHomonTimeRange->FrTime()->SetTime(start);
         record->NextHomonTimeRange->ToTime()->SetTime(end);
@@ -1700,8 +1704,12 @@ void TfrmKangoKiroku2::ZXFormSetCheck(bool& AErrorUmu, QString& AErrorMsg)
     if (FApprovalCheck) {
         TZLKangoKiroku2Rireki* rireki = Rireki();
         QString approval;
-        TZLSyokuinHomonKirokuListView::GetSyoninKbn(*rireki, record->MainHomonsyaID->Number(),
-                                                    record->HomonDate->Date(), approval);
+        // An approval state that cannot be read stops the save: the error has been shown.
+        if (!TZLSyokuinHomonKirokuListView::GetSyoninKbn(*rireki, record->MainHomonsyaID->Number(),
+                                                         record->HomonDate->Date(), approval)) {
+            AErrorUmu = true;
+            return;
+        }
         if (approval == QStringLiteral("3")) {
             AErrorUmu = true;
             AErrorMsg = QStringLiteral("設定された主訪問者、訪問日は承認済みのため\r\n新規登録はできません");

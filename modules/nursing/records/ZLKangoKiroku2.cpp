@@ -150,11 +150,15 @@ bool TZLKangoKiroku2::LoadFromDB()
 {
     if (!TZVRiyosyaDataSakuseiEx::LoadFromDB())
         return false;
-    // A row that cannot be read leaves the record as the event gave it; the statement
-    // builder has shown why.
-    if (LoadRecordRow() && !XMLUmu()->Value())
-        LoadValues();
-    LoadSanteiKomoku();
+    // A missing row leaves the record as the event gave it, but a part that cannot be
+    // read fails the load (the statement builder has shown why): a record held without
+    // its values or claimed items would lose them at its next save.
+    if (!LoadRecordRow())
+        return false;
+    if (!XMLUmu()->Value() && !LoadValues())
+        return false;
+    if (!LoadSanteiKomoku())
+        return false;
     if (!IsSetSOAP->Value())
         FoldSOAP();
     return true;

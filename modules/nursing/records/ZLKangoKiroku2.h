@@ -18,6 +18,8 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
+#include <optional>
+
 class TMasterInfo;
 class TZBRiyosyaDataEnv;
 
@@ -36,7 +38,8 @@ public:
     // The event (and, with its XML flag, the published members from its XML), then the
     // record row with its names, approval state and organisation, and without the XML
     // flag the remaining columns and the values; then the claimed items. With SOAP off
-    // the four texts are folded into Biko. False only when the event could not be read.
+    // the four texts are folded into Biko. A missing row leaves the members empty; false
+    // when the event or any part of the record could not be read.
     bool LoadFromDB() override;
     // The event (numbered when new, its target the visit's date and start), then the
     // record row, the values numbered 1, 2, 3 per list and the claimed items; an
@@ -60,9 +63,10 @@ public:
     bool CopyFrom(const TZLKangoKiroku2& ASource);
     // The recipient's first visit strictly after the date and time: performed and
     // unplanned visits by their actual times, planned ones by their planned times. The
-    // times come as four digits. False without one or when the read failed.
-    bool FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate, TDateTime& ANextDate,
-                       QString& AStartTime, QString& AEndTime) const;
+    // times come as four digits. Whether there is one; none when the read failed (the
+    // error shown), which says nothing about a next visit.
+    std::optional<bool> FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
+                                      TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const;
     // Moves the care records of this visit's environment items at the old time to the
     // new time. False without an environment, without items or on a database error.
     bool MoveCareKirokuTime(const QString& AOldTime, const QString& ANewTime);

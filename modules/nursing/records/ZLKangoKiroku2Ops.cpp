@@ -146,8 +146,8 @@ void TZLKangoKiroku2::LoadCareKirokuValuesOfVisit()
         LoadCareKirokuValues(*JissiKangoNaiyoList, *entry->JissiKangoNaiyoList);
 }
 
-bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
-                                    TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const
+std::optional<bool> TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& ATime, TDateTime ADate,
+                                                   TDateTime& ANextDate, QString& AStartTime, QString& AEndTime) const
 {
     const TZXOpenKey& key = *ZXOpenKey();
     TZXRiyosyaID recipient;
@@ -176,7 +176,7 @@ bool TZLKangoKiroku2::FindNextHomon(const QString& ARiyosyaID, const QString& AT
     sql.AddOrderBy(QStringLiteral("a.訪問日, a.開始時間, a.終了時間"));
     sql.Run();
     if (sql.Error())
-        return false;
+        return std::nullopt;
     const bool found = !sql.GetEOF();
     if (found) {
         ANextDate = sql.LoadDateTime(QStringLiteral("訪問日"));

@@ -97,7 +97,7 @@ TZLSyokuinHomonKiroku* TZLSyokuinHomonKirokuListView::FindByUser(int AUserID) co
     return nullptr;
 }
 
-void TZLSyokuinHomonKirokuListView::GetSyoninKbn(const TZXBasic& AKeyOwner, int ASyokuinID, TDateTime ADate,
+bool TZLSyokuinHomonKirokuListView::GetSyoninKbn(const TZXBasic& AKeyOwner, int ASyokuinID, TDateTime ADate,
                                                  QString& AText)
 {
     AText.clear();
@@ -113,9 +113,12 @@ void TZLSyokuinHomonKirokuListView::GetSyoninKbn(const TZXBasic& AKeyOwner, int 
     sql.AddWhere(QStringLiteral("a.日付 = :HomonDate"), QStringLiteral("HomonDate"), &date);
     sql.AddWhere(QStringLiteral("a.職員ID = :SyokuinID"), QStringLiteral("SyokuinID"), &staff);
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF())
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
         AText = sql.LoadString(QStringLiteral("承認区分"));
     sql.Fin();
+    return true;
 }
 
 bool TZLSyokuinHomonKirokuListView::LoadFromDB()

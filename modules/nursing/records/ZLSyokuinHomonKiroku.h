@@ -62,8 +62,8 @@ public:
     bool LoadFromDB() override;
 
     // The approval state of the staff member's day in the owner key's business; empty
-    // without a row or when the read failed.
-    static void GetSyoninKbn(const TZXBasic& AKeyOwner, int ASyokuinID, TDateTime ADate, QString& AText);
+    // without a row. False (the error reported, the text empty) when the read failed.
+    static bool GetSyoninKbn(const TZXBasic& AKeyOwner, int ASyokuinID, TDateTime ADate, QString& AText);
 
     TZLSyokuinHomonKiroku* Kiroku(int AIndex) const;
     TZLSyokuinHomonKiroku* FindSyokuin(int ASyokuinID) const;

@@ -63,7 +63,7 @@ const TZXUnyoGyomu* FindTask(const TZXOpenKey& AKey, const QString& AUID)
     return nullptr;
 }
 
-QString StaffName(int ASyokuinID)
+std::optional<QString> StaffName(int ASyokuinID)
 {
     TZXNumber id;
     id.SetNumber(ASyokuinID);
@@ -73,8 +73,10 @@ QString StaffName(int ASyokuinID)
     sql.AddField(QStringLiteral("職員姓,職員名"));
     sql.AddWhere(QStringLiteral("職員ＣＤ = :SyokuinCD"), QStringLiteral("SyokuinCD"), &id);
     sql.Run();
+    if (sql.Error())
+        return std::nullopt;
     QString name;
-    if (!sql.Error() && !sql.GetEOF())
+    if (!sql.GetEOF())
         name = sql.LoadString(QStringLiteral("職員姓")) + QLatin1Char(' ') + sql.LoadString(QStringLiteral("職員名"));
     sql.Fin();
     return name;

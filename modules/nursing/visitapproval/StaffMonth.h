@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TZLKangoKiroku2;
 class TZLKangoKiroku2View;
@@ -29,8 +30,9 @@ const TZXUnyoProject* FindProject(const TZXOpenKey& AKey);
 // The first task of that project registered under the program UID; null when none.
 const TZXUnyoGyomu* FindTask(const TZXOpenKey& AKey, const QString& AUID);
 
-// "surname given-name" of the staff member; empty when unknown or the read failed.
-QString StaffName(int ASyokuinID);
+// "surname given-name" of the staff member; empty when unknown, none when the read
+// failed (reported).
+std::optional<QString> StaffName(int ASyokuinID);
 
 // The length of a valid visit time range as "h:mm"; empty otherwise.
 QString Duration(const TZXTimeRange& ARange);

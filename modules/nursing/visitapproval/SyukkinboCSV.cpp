@@ -11,8 +11,13 @@
 #include "framework/forms/reports/ZXCreateExcel.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 
+#include "platform/office/TemplateWorkbook.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,12 +25,16 @@ const QString kCsvName = QStringLiteral("出勤簿データ.csv");
 const QString kTemplateName = QStringLiteral("出勤簿.zxt");
 const QString kOutputName = QStringLiteral("出勤簿.xlsx");
 
-constexpr int kMaxRecords = 75;
 constexpr int kFirstRow = 8;
 constexpr int kLastRowOfFirstBlock = 47;
+constexpr int kLastRowOfSecondBlock = 42;
 constexpr int kFirstBlockColumn = 1;
 constexpr int kSecondBlockColumn = 15;
+constexpr int kBlockWidth = 11;  // date, time, duration, travel time and mark columns
 constexpr int kRecordsInFirstBlock = kLastRowOfFirstBlock - kFirstRow + 1;
+constexpr int kRecordsPerPage = kRecordsInFirstBlock + kLastRowOfSecondBlock - kFirstRow + 1;
+
+using CellSink = std::function<void(int, int, const QString&)>;
 
 class CellWriter {
 public:
@@ -51,6 +60,64 @@ QString markCell(const TZLKangoKiroku2& ARecord)
     return mark.isEmpty() ? QString::number(ARecord.KikanID->SigenCD()) : mark;
 }
 
+// The records of one page (APage from 0) into the page's two blocks.
+void writePage(const TZLKangoKiroku2View& AView, int APage, const CellSink& ACell)
+{
+    const int staff = AView.CHomonsyaID->Number();
+    const int from = APage * kRecordsPerPage;
+    const int to = std::min(AView.KangoKiroku2List->Count(), from + kRecordsPerPage);
+    int row = kFirstRow;
+    int base = kFirstBlockColumn;
+    QString previousDay;
+    for (int index = from; index < to; ++index) {
+        if (index - from == kRecordsInFirstBlock) {
+            row = kFirstRow;
+            base = kSecondBlockColumn;
+        }
+        const TZLKangoKiroku2& record = *AView.Kiroku2(index);
+        if (row == kFirstRow)
+            previousDay.clear();  // a block's top line always shows its full date
+        const QString day = record.HomonDate->FormatString(QStringLiteral("mm/dd"));
+        if (!previousDay.isEmpty() && day == previousDay) {
+            ACell(row, base, QStringLiteral("〃"));
+        } else {
+            ACell(row, base, record.HomonDate->FormatString(QStringLiteral("mm/dd(aaa)")));
+            previousDay = day;
+        }
+        const TZXTimeRange& range = *record.HomonTimeRange;
+        if (!range.FrTime()->IsNull() || !range.ToTime()->IsNull())
+            ACell(row, base + 3, range.FrTime()->ShortText() + QLatin1Char('-') + range.ToTime()->ShortText());
+        if (const QString duration = visitapproval::Duration(range); !duration.isEmpty())
+            ACell(row, base + 6, duration);
+        if (visitapproval::IsMainVisitor(record, staff) && !record.IdoTime->IsNull())
+            ACell(row, base + 8, record.IdoTime->ShortText());
+        ACell(row, base + 10, markCell(record));
+        ++row;
+    }
+}
+
+int pageCount(const TZLKangoKiroku2View& AView)
+{
+    const int records = AView.KangoKiroku2List->Count();
+    return std::max(1, (records + kRecordsPerPage - 1) / kRecordsPerPage);
+}
+
+// The book's later pages: each a copy of the composed first sheet, its headings and
+// header kept, its two blocks emptied and filled with the page's records.
+void addLaterPages(const TZLKangoKiroku2View& AView, office::TemplateWorkbook& ABook)
+{
+    const int first = ABook.activeSheetIndex();
+    int last = first;
+    for (int page = 1; page < pageCount(AView); ++page) {
+        last = ABook.copySheet(first, last);
+        office::TemplateSheet& sheet = ABook.sheet(last);
+        sheet.clear({{kFirstRow, kFirstBlockColumn}, {kLastRowOfFirstBlock, kFirstBlockColumn + kBlockWidth - 1}});
+        sheet.clear({{kFirstRow, kSecondBlockColumn}, {kLastRowOfSecondBlock, kSecondBlockColumn + kBlockWidth - 1}});
+        writePage(AView, page, [&sheet](int ARow, int ACol, const QString& AText) { sheet.setText(ARow, ACol, AText); });
+    }
+    ABook.selectSheet(first);
+}
+
 } // namespace
 
 bool pMakeSyukkinboCSV(const TZLKangoKiroku2View& AView, const QString& AFolder, const QString& AFileName)
@@ -68,38 +135,12 @@ bool pMakeSyukkinboCSV(const TZLKangoKiroku2View& AView, const QString& AFolder,
     cells.Write(0, 0, first.WarekiShortString());
     const TZXUnyoProject* project = visitapproval::FindProject(key);
     cells.Write(6, 0, QStringLiteral("運用事業名：") + (project != nullptr ? project->UnyoProjectName()->Text() : QString()));
-    cells.Write(6, 14, QStringLiteral("職員氏名：") + visitapproval::StaffName(staff));
+    const std::optional<QString> staffName = visitapproval::StaffName(staff);
+    if (!staffName)
+        return false; // the error has been shown; no book with a blank name
+    cells.Write(6, 14, QStringLiteral("職員氏名：") + *staffName);
 
-    int row = kFirstRow;
-    int base = kFirstBlockColumn;
-    QString previousDay;
-    const int count = std::min(AView.KangoKiroku2List->Count(), kMaxRecords);
-    for (int index = 0; index < count; ++index) {
-        if (index == kRecordsInFirstBlock) {
-            row = kFirstRow;
-            base = kSecondBlockColumn;
-        }
-        const TZLKangoKiroku2& record = *AView.Kiroku2(index);
-        if (row == kFirstRow)
-            previousDay.clear();  // a block's top line always shows its full date
-        const QString day = record.HomonDate->FormatString(QStringLiteral("mm/dd"));
-        if (!previousDay.isEmpty() && day == previousDay) {
-            cells.Write(row, base, QStringLiteral("〃"));
-        } else {
-            cells.Write(row, base, record.HomonDate->FormatString(QStringLiteral("mm/dd(aaa)")));
-            previousDay = day;
-        }
-        const TZXTimeRange& range = *record.HomonTimeRange;
-        if (!range.FrTime()->IsNull() || !range.ToTime()->IsNull())
-            cells.Write(row, base + 3,
-                        range.FrTime()->ShortText() + QLatin1Char('-') + range.ToTime()->ShortText());
-        if (const QString duration = visitapproval::Duration(range); !duration.isEmpty())
-            cells.Write(row, base + 6, duration);
-        if (visitapproval::IsMainVisitor(record, staff) && !record.IdoTime->IsNull())
-            cells.Write(row, base + 8, record.IdoTime->ShortText());
-        cells.Write(row, base + 10, markCell(record));
-        ++row;
-    }
+    writePage(AView, 0, [&cells](int ARow, int ACol, const QString& AText) { cells.Write(ARow, ACol, AText); });
     csv.FileName->SetText(QDir(AFolder).filePath(AFileName));
     return csv.SaveToFile();
 }
@@ -133,7 +174,16 @@ bool MakeSyukkinbo(const TZLKangoKiroku2View& AView, const QString& ATemplateDir
     }
     AWorkbook.Quiet = true;
     AWorkbook.TemplateOpen(QDir(outputDir).filePath(kOutputName), QString(), nullptr);
-    return AWorkbook.WorkBook() != nullptr;
+    if (AWorkbook.WorkBook() == nullptr)
+        return false;
+    if (pageCount(AView) == 1)
+        return true;
+    addLaterPages(AView, *AWorkbook.WorkBook());
+    if (!AWorkbook.WorkBook()->saveAs(AWorkbook.OutputPath())) {
+        ZXR().MError(AWorkbook.WorkBook()->errorText());
+        return false;
+    }
+    return true;
 }
 
 } // namespace visitapproval

@@ -119,7 +119,7 @@ TfrmSyokuinGekkanList::TfrmSyokuinGekkanList(QObject* AParent)
         rule(*qrcDetail, QStringLiteral("qrsVerLine") + suffix, kLeftOf[index], 0, 0, kRow, report::Line::Direction::Vertical);
     }
     ZXReportSet.OnPrintSetting = [this](TfrmZXRepBase&, bool& ACancel) { PrintSetting(ACancel); };
-    ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };
+    ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool& APrintReport) { Initialize(APrintReport); };
 }
 
 TZLKangoKiroku2View* TfrmSyokuinGekkanList::View() const
@@ -154,7 +154,7 @@ void TfrmSyokuinGekkanList::PrintSetting(bool& ACancel)
     }
 }
 
-void TfrmSyokuinGekkanList::Initialize()
+void TfrmSyokuinGekkanList::Initialize(bool& APrintReport)
 {
     FLineNo = 1;
     TZLKangoKiroku2View* view = View();
@@ -167,7 +167,13 @@ void TfrmSyokuinGekkanList::Initialize()
     qrlTargetNameL2->setText(byStaff ? QStringLiteral("利用者名") : QStringLiteral("【主】訪問者名"));
     qrlTargetNameL3->setText(byStaff ? QStringLiteral("その他の訪問者名") : QStringLiteral("【従】訪問者名"));
     if (byStaff) {
-        qrlTargetName1->setText(visitapproval::StaffName(FStaffID));
+        // A name that cannot be read stops the list (the error has been shown).
+        const std::optional<QString> name = visitapproval::StaffName(FStaffID);
+        if (!name) {
+            APrintReport = false;
+            return;
+        }
+        qrlTargetName1->setText(*name);
     } else {
         qrlTargetName1->setText(view->CRiyosyaID->RiyosyaName());
     }

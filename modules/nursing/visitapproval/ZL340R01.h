@@ -53,7 +53,7 @@ private:
     TZLKangoKiroku2View* View() const;
     const TMasterInfo* Master() const;
     void PrintSetting(bool& ACancel);
-    void Initialize();
+    void Initialize(bool& APrintReport);
 
     const TMasterInfo* FMaster = nullptr;
     int FLineNo = 1;

@@ -672,9 +672,11 @@ bool TZOJissekiKakuninhyo::ImportDays(const QString& APlanTable, const QString& 
         const QString lineRiyo = day->RiyoryoryoSanteiKoumokuCD()->IsNull()
                                      ? QString()
                                      : QString::number(day->RiyoryoryoSanteiKoumokuCD()->Number());
-        day->SougeiRiyoUmu()->SetText(programme == QLatin1String("1") && lineSougei == sougei ? kTransport
-                                                                                                : kNoTransport);
-        day->ServiceRiyoKbn()->SetText(lineRiyo == riyo ? QStringLiteral("1") : QStringLiteral("2"));
+        // An item the entry leaves unset matches nothing, not the line's missing code.
+        const bool transport = programme == QLatin1String("1") && !sougei.isEmpty() && lineSougei == sougei;
+        const bool basicRate = !riyo.isEmpty() && lineRiyo == riyo;
+        day->SougeiRiyoUmu()->SetText(transport ? kTransport : kNoTransport);
+        day->ServiceRiyoKbn()->SetText(basicRate ? QStringLiteral("1") : QStringLiteral("2"));
     }
     sql.Fin();
     return true;

@@ -6,6 +6,7 @@
 #include "modules/care/carerecords/GraphSeries.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBGraph.h"
 
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -146,6 +147,29 @@ TEST_F(GraphSeriesTest, ATwoValueItemDrawsHatchedRectangles)
     // The pulse is the only line: a range draws no points of its own.
     ASSERT_EQ(description.lines.size(), 1u);
     EXPECT_EQ(description.lines[0].title, QStringLiteral("脈拍"));
+}
+
+// A general item without a chart colour holds white: its line and bars take the chart's
+// own colour for the series instead, each series its own.
+TEST_F(GraphSeriesTest, ItemsWithoutAChartColourAreDrawnInTheChartsOwnColours)
+{
+    TZXHanyoKomoku& pulse = *generals.emplace_back(std::make_unique<TZXHanyoKomoku>());
+    pulse.ComponentID()->SetNumber(3);
+    pulse.KirokusuKbn()->SetNumber(1);
+    TZXHanyoKomoku& pressure = *generals.emplace_back(std::make_unique<TZXHanyoKomoku>());
+    pressure.ComponentID()->SetNumber(3);
+    pressure.KirokusuKbn()->SetNumber(2);
+    record(6, 10, "0800", "70");
+    record(5, 10, "0800", "140,90", 2);
+
+    const RecordHistoryChart chart({{"6", QStringLiteral("脈拍"), &pulse}, {"5", QStringLiteral("血圧"), &pressure}},
+                                   loaded(), QString::fromUtf8(kResident));
+    const report::ChartDescription description = chart.describe(400);
+    ASSERT_EQ(description.lines.size(), 1u);
+    ASSERT_EQ(description.rectangles.size(), 1u);
+    EXPECT_EQ(description.lines[0].color, SeriesPaletteColour(0));
+    EXPECT_NE(description.rectangles[0].color, QColor(Qt::white));
+    EXPECT_NE(description.rectangles[0].color, description.lines[0].color);
 }
 
 TEST_F(GraphSeriesTest, ItemsWithoutValuesOrGeneralItemsAreNotCharted)

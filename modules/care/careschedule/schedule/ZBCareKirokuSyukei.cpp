@@ -113,8 +113,14 @@ bool TZBCareKirokuSyukeiView::RunQuery(bool APerSlot)
     const QString slot = monthly ? QStringLiteral("a.記録日") : QStringLiteral("to_char(a.記録日, 'YYYYMM')");
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddField(QStringLiteral("a.主体ID, c.ケア記録分類名, c.ケア記録分類ID, c.順位, b.名称, b.ケア記録項目ID, b.順位 項目順位, "
-                                "d.汎用項目ID, d.コンポーネントID, d.汎用項目リストID, d.集計対象"));
+    // The totals come one row per marked entry of an item; a slot's values are the item's,
+    // counted over all its marked entries at once, so that two entries recorded in one slot
+    // add up (and a day or resident recorded under both counts once).
+    const QString itemColumns = QStringLiteral("a.主体ID, c.ケア記録分類名, c.ケア記録分類ID, c.順位, b.名称, b.ケア記録項目ID, b.順位");
+    const QString entryColumns = QStringLiteral("d.汎用項目ID, d.コンポーネントID, d.汎用項目リストID, d.集計対象");
+    sql.AddField(QStringLiteral("a.主体ID, c.ケア記録分類名, c.ケア記録分類ID, c.順位, b.名称, b.ケア記録項目ID, b.順位 項目順位"));
+    if (!APerSlot)
+        sql.AddField(entryColumns);
     sql.AddField(QStringLiteral("count(distinct a.記録日) 日数, count(distinct a.利用者ID) 実人数, count(*) 延人数"));
     if (APerSlot)
         sql.AddField(slot + (monthly ? QStringLiteral(" 記録日") : QStringLiteral(" 記録月")));
@@ -142,13 +148,10 @@ bool TZBCareKirokuSyukeiView::RunQuery(bool APerSlot)
         sql.AddWhereString(QStringLiteral("a.ケア記録項目ID in (%1)").arg(ids.join(QLatin1Char(','))));
     sql.AddWhereString(QStringLiteral("a.記録値TEXT = to_char(d.汎用項目リストID)"));
     sql.AddWhereString(QStringLiteral("d.コンポーネントID in (11, 12, 18) and d.集計対象 = '2'"));
-    sql.AddGroupBy(QStringLiteral("a.主体ID, c.ケア記録分類名, c.ケア記録分類ID, c.順位, b.名称, b.ケア記録項目ID, b.順位, "
-                                  "d.汎用項目ID, d.コンポーネントID, d.汎用項目リストID, d.集計対象"));
-    if (APerSlot)
-        sql.AddGroupBy(slot);
+    sql.AddGroupBy(itemColumns + QStringLiteral(", ") + (APerSlot ? slot : entryColumns));
     // The list entry breaks ties between the rows of one item, so that "the first row of
     // an item" is the same on every engine.
-    sql.AddOrderBy(QStringLiteral("c.順位, b.順位, d.汎用項目リストID") + (APerSlot ? QStringLiteral(", ") + slot : QString()));
+    sql.AddOrderBy(QStringLiteral("c.順位, b.順位, ") + (APerSlot ? slot : QStringLiteral("d.汎用項目リストID")));
     sql.Run();
     if (sql.Error())
         return false;

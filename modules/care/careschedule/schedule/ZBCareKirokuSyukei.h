@@ -74,8 +74,9 @@ public:
     TDateTime PeriodFrom() const;
     TDateTime PeriodTo() const;
 
-    // Counts the period: the totals per item first, then the values per slot, which go
-    // to the first result row of their item.
+    // Counts the period: the totals per item and marked entry first, then the values per
+    // slot, counted per item over all its marked entries, which go to the first result row
+    // of their item.
     bool LoadFromDB() override;
     // Whether the last load succeeded.
     bool IsLoaded() const { return FIsLoaded; }

@@ -1207,11 +1207,14 @@ bool pCheckNotDispCKKomoku(TZBCareKirokuM& AMaster, int AUnyoGroupID, int AUnyoP
     const std::optional<QString> patterned = pGetPatternCKKomokuIDs(AUnyoGroupID, AUnyoProjectID, hidden, AFrom, ATo);
     if (!patterned)
         return false;
-    const QString recorded = TZBCareKirokuView::GetKirokuKomokuIDList(AUnyoGroupID, AUnyoProjectID, AFrom, ATo, hidden);
+    const std::optional<QString> recorded =
+        TZBCareKirokuView::GetKirokuKomokuIDList(AUnyoGroupID, AUnyoProjectID, AFrom, ATo, hidden);
+    if (!recorded)
+        return false;
     QSet<QString> used;
     for (const QString& id : patterned->split(QLatin1Char(','), Qt::SkipEmptyParts))
         used.insert(id);
-    for (const QString& id : recorded.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& id : recorded->split(QLatin1Char(','), Qt::SkipEmptyParts))
         used.insert(id.trimmed());
     for (int index = 0; index < AMaster.CKKomokuList()->Count(); ++index) {
         TZBCKKomoku& item = *AMaster.CKKomoku(index);

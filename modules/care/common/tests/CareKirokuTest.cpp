@@ -486,6 +486,39 @@ TEST_P(CareKirokuTest, RecordIdsAreNumberedPerGroupAndDate)
     EXPECT_EQ(numbered.ZXGetNewNumber(), 3);
     numbered.KirokuDate()->SetDate(day(9));
     EXPECT_EQ(numbered.ZXGetNewNumber(), 1);
+
+    // A failed read gives no number, not the first of an empty day nor 0.
+    TZBCareKiroku unread;
+    newNumberRecord(unread, day(1));
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(unread.ZXGetNewNumber(), -1);
+        EXPECT_TRUE(fault.fired());
+    }
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        unread.KirokuID()->ZXGetAndSetNewNumber();
+        EXPECT_TRUE(fault.fired());
+        EXPECT_TRUE(unread.KirokuID()->IsNull());
+    }
+}
+
+// The group's daily numbering can lag behind the stored rows (restored or moved data); a
+// new record then takes the next ID past the stored ones and leaves them as they are.
+TEST_P(CareKirokuTest, ANewRecordNeverTakesTheIdOfAStoredOneWhenTheNumberingIsBehind)
+{
+    const auto first = saved(day(1), "0900", 100);
+    const auto second = saved(day(1), "0930", 150, 2);
+    ASSERT_EQ(second->KirokuID()->Number(), 2);
+    run("delete from GROUPWARE.SC運用採番管理");
+    const auto third = saved(day(1), "1000", 120);
+    EXPECT_EQ(third->KirokuID()->Number(), 3);
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録"), QStringLiteral("3"));
+    EXPECT_EQ(scalar("select 記録値NUM from GROUPWARE.RCケア記録 where 記録ID = 1"), QStringLiteral("100"));
+    EXPECT_EQ(scalar("select 記録値NUM || '/' || ケア記録項目ID from GROUPWARE.RCケア記録 where 記録ID = 2"),
+              QStringLiteral("150/2"));
+    // Another day of the group starts again from its own numbering.
+    EXPECT_EQ(saved(day(2), "0900", 90)->KirokuID()->Number(), 1);
 }
 
 TEST_P(CareKirokuTest, ADayLoadsInFourQueriesWithStatesTransfersAndPictureList)
@@ -846,6 +879,29 @@ TEST_P(CareKirokuTest, HiddenItemsShowWhileTheyHoldRecordsInThePeriod)
     ASSERT_TRUE(TZBCareKirokuView::pSetNoKirokuFlag(master, 1, 10, day(1), day(3)));
     EXPECT_FALSE(master.GetCKKomoku(10, 1)->V_IsNotDisp()->Value());
     EXPECT_TRUE(master.GetCKKomoku(10, 2)->V_IsNotDisp()->Value());
+}
+
+// A failed read of the recorded items is no answer: it is not "nothing recorded", so no
+// hidden item is taken out of view on its account.
+TEST_P(CareKirokuTest, AFailedReadOfTheRecordedItemsHidesNothing)
+{
+    run("update GROUPWARE.RCケア記録項目 set 非表示フラグ = '2'");
+    saved(day(2), "0800", 1, 1);
+    TZBCareKirokuM master;
+    setKey(master, 1, 10, 3);
+    ASSERT_TRUE(master.LoadFromDB());
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(TZBCareKirokuView::GetKirokuKomokuIDList(1, 10, day(1), day(3), {}), std::nullopt);
+        EXPECT_TRUE(fault.fired());
+    }
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(TZBCareKirokuView::pSetNoKirokuFlag(master, 1, 10, day(1), day(3)));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(master.GetCKKomoku(10, 1)->V_IsNotDisp()->Value());
+    EXPECT_FALSE(master.GetCKKomoku(10, 2)->V_IsNotDisp()->Value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareKirokuTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -92,6 +92,23 @@ TEST_P(CaseKirokuTest, AnUndatedNoteIsFiledUnderTodayAndSharesTheCareRecordNumbe
     EXPECT_EQ(again.Naiyo()->Text(), QStringLiteral("転倒あり"));
     EXPECT_EQ(again.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D(), QStringLiteral("R1"));
     EXPECT_EQ(again.ZXGetNewNumber(), 2);
+    // A failed read gives no number.
+    db::testing::FaultInjector fault(host.database(), 1);
+    EXPECT_EQ(again.ZXGetNewNumber(), -1);
+    EXPECT_TRUE(fault.fired());
+}
+
+TEST_P(CaseKirokuTest, ANewNoteNeverTakesTheIdOfAStoredOneWhenTheNumberingIsBehind)
+{
+    auto first = note("R1", "転倒あり");
+    ASSERT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    ASSERT_EQ(first->KirokuID()->Number(), 1);
+    run("delete from GROUPWARE.SC運用採番管理");
+    auto second = note("R2", "発熱");
+    ASSERT_TRUE(inTransaction([&] { return second->SaveToDB(); }));
+    EXPECT_EQ(second->KirokuID()->Number(), 2);
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select 内容 from GROUPWARE.RCケース記録 where 記録ID = 1"), QStringLiteral("転倒あり"));
 }
 
 TEST_P(CaseKirokuTest, TheDeletionLogIsWrittenOncePerKeyAndNeverByAResave)

@@ -235,6 +235,20 @@ protected:
                 .arg(AKind));
     }
 
+    // User 10's menu node 1 with its task nodes 100 (入所受付), 101 (月間計画) and 102
+    // (退所), a folder and another node's task.
+    void menuNode()
+    {
+        run("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) values (1, '本部', '本', 1)");
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+            "values (1, 10, '特養さくら', '特', 30, 1)");
+        run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名) values (1, 10, 7, '退所')");
+        for (const char* node : {"102, 1, 2, 7", "100, 1, 2, 5", "101, 1, 2, 6", "103, 2, 2, 5", "104, 1, 1, null"})
+            run(QStringLiteral("insert into GROUPWARE.SU運用業務構成 (ユーザーID, 構成ID, 親構成ID, 属性, 運用業務ID, 運用グループID, "
+                               "運用事業ID) values (10, %1, 1, 10)")
+                    .arg(QString::fromUtf8(node)));
+    }
+
     static void eventBase(TZXGeneralRecListView& AView)
     {
         AView.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
@@ -386,14 +400,7 @@ TEST_P(GeneralRecListEventTest, TheInstalledSystemsEventQueriesJoinTheEventRecor
 // node's task are left out. The source keeps the resident's events only.
 TEST_P(GeneralRecListEventTest, TheSummaryGivesEachTaskOfTheMenuNodeItsNewestEvent)
 {
-    run("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) values (1, '本部', '本', 1)");
-    run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
-        "values (1, 10, '特養さくら', '特', 30, 1)");
-    run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名) values (1, 10, 7, '退所')");
-    for (const char* node : {"102, 1, 2, 7", "100, 1, 2, 5", "101, 1, 2, 6", "103, 2, 2, 5", "104, 1, 1, null"})
-        run(QStringLiteral("insert into GROUPWARE.SU運用業務構成 (ユーザーID, 構成ID, 親構成ID, 属性, 運用業務ID, 運用グループID, "
-                           "運用事業ID) values (10, %1, 1, 10)")
-                .arg(QString::fromUtf8(node)));
+    menuNode();
     const struct {
         const char* Name;
         QString Resident;
@@ -423,6 +430,35 @@ TEST_P(GeneralRecListEventTest, TheSummaryGivesEachTaskOfTheMenuNodeItsNewestEve
         const TZXGeneralRec& empty = *view.GeneralRec(2);
         EXPECT_EQ(empty.ZXOpenKey()->ZXUnyoGyomuID()->Number(), 7);
         EXPECT_TRUE(empty.KirokuDateRange()->From()->IsNull());
+    }
+}
+
+// A keyword narrows the summary's task rows by the text of each task's newest event:
+// resident (with sex), task name and creating user.
+TEST_P(GeneralRecListEventTest, TheSummaryNarrowsItsTasksByAKeyword)
+{
+    menuNode();
+    const struct {
+        const char* Keyword;
+        QStringList Tasks;
+    } cases[] = {
+        {"入所受付", {QStringLiteral("入所受付")}},
+        {"加藤", {QStringLiteral("入所受付"), QStringLiteral("月間計画")}},
+        {"該当なし", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keyword);
+        TZXGeneralRecListView view;
+        eventBase(view);
+        view.CExecSummary()->SetValue(true);
+        view.CExecSummaryUserID()->SetNumber(10);
+        view.CExecSummaryTargetParentNode()->SetNumber(1);
+        view.CSearchKeyWord()->SetText(QString::fromUtf8(c.Keyword));
+        ASSERT_TRUE(view.LoadFromDB());
+        QStringList tasks;
+        for (int index = 0; index < view.GeneralRecList()->Count(); ++index)
+            tasks << view.GeneralRec(index)->ItemName()->Text();
+        EXPECT_EQ(tasks, c.Tasks);
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSyukei.h"
+#include "modules/care/common/ZBGraph.h"
 
-#include "framework/forms/addin/ControlColors.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
@@ -293,6 +293,7 @@ report::ChartDescription TZBCKChartSheet::Describe(const office::TemplateSheet& 
             axis.title = textAt(AData, ARow, kNameColumn);
         return axisPlaced ? report::ChartAxisSide::Right : report::ChartAxisSide::Left;
     };
+    int drawn = 0; // the series drawn so far, for the colours of those without their own
     for (const QString& rowText : FGraphRows) {
         bool ok = false;
         int row = rowText.toInt(&ok);
@@ -300,7 +301,8 @@ report::ChartDescription TZBCKChartSheet::Describe(const office::TemplateSheet& 
             row = 2;
         const int kind = integerOf(textAt(AData, row, kKindColumn));
         const int part = integerOf(textAt(AData, row, kPartColumn));
-        const QColor colour = QColorOf(static_cast<TColor>(numberAt(AData, row, kColourColumn).value_or(0)));
+        const QColor colour = SeriesColour(static_cast<TColor>(numberAt(AData, row, kColourColumn).value_or(0)),
+                                           SeriesPaletteColour(drawn));
         if (kind == kTwoValues) {
             if (part == 1) {
                 barSide = placeAxis(row, false);
@@ -318,6 +320,7 @@ report::ChartDescription TZBCKChartSheet::Describe(const office::TemplateSheet& 
                     chart.rectangles.push_back(report::floatingBar(index, low, low + *span, colour, barSide,
                                                                    report::ChartFill::Hatched));
                 }
+                ++drawn;
             } else {
                 axisPlaced = true;
             }
@@ -331,6 +334,7 @@ report::ChartDescription TZBCKChartSheet::Describe(const office::TemplateSheet& 
             if (const std::optional<double> value = numberAt(AData, row, kFirstValueColumn + index))
                 series.points.emplace_back(index, *value);
         chart.lines.push_back(std::move(series));
+        ++drawn;
         axisPlaced = true;
     }
     return chart;

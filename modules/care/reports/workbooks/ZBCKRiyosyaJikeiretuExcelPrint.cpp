@@ -53,8 +53,10 @@ bool TCKRiyosyaJikeiretuExcelPrintRep::PrintItemsSet(const TZBRiyoRirekiView& AT
         return true;
     // The items recorded on the day; the others leave the workbook.
     const rtl::TDateTime day = std::floor(ATarget.CKijunDate()->Date());
-    const QStringList recorded =
-        TZBCareKirokuView::GetKirokuKomokuIDList(groupID, projectID, day, day, {}).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const std::optional<QString> recordedText = TZBCareKirokuView::GetKirokuKomokuIDList(groupID, projectID, day, day, {});
+    if (!recordedText)
+        return false; // unread records are not "nothing recorded"
+    const QStringList recorded = recordedText->split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList filter = ParamStrings.value(0).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const auto takes = [&](int AKomokuID) {
         return careworkbook::roleKeeps(filter, AKomokuID) && recorded.contains(QString::number(AKomokuID));

@@ -56,8 +56,10 @@ void TCKRiyosyaVitalCheckExcelRep::ColumnsSet(office::TemplateSheet& ASheet, con
     const int groupID = FOpenKey->ZXUnyoGroupID()->Number();
     const int projectID = FOpenKey->ZXUnyoProjectID()->Number();
     const rtl::TDateTime day = std::floor(FReportDate->Date());
-    const QStringList recorded =
-        TZBCareKirokuView::GetKirokuKomokuIDList(groupID, projectID, day, day, {}).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const std::optional<QString> recordedText = TZBCareKirokuView::GetKirokuKomokuIDList(groupID, projectID, day, day, {});
+    if (!recordedText)
+        return; // unread records are not "nothing recorded": no columns, nothing written
+    const QStringList recorded = recordedText->split(QLatin1Char(','), Qt::SkipEmptyParts);
     TZXList& printItems = *env->CareKirokuPrintKomokuList();
     for (int index = 0; index < printItems.Count() && int(FColumns.size()) < kVitalCheckColumns;) {
         const auto* print = static_cast<const TZXCareKirokuPrintKomoku*>(printItems.Items(index));

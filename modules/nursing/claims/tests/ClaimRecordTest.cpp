@@ -230,7 +230,7 @@ TEST_P(ClaimRecordTest, TheClaimThatBilledAnotherAgainIsFoundByItsLink)
     ASSERT_TRUE(inTransaction([&] { return first.SaveToDB(); }));
 
     TZLRyoyohiSeikyuKanri found;
-    ASSERT_TRUE(found.LoadBySaiSeikyuSaki(202406, 10, kA, 1));
+    ASSERT_EQ(found.LoadBySaiSeikyuSaki(202406, 10, kA, 1), TZLRyoyohiSeikyuKanri::TFindResult::Loaded);
     EXPECT_EQ(found.ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), 202404);
     EXPECT_EQ(found.HokensyaNo->Text(), QStringLiteral("39131015"));
     EXPECT_EQ(found.SaiSeikyuSaki_SeikyuNentuki->AsYYYYMM(), 202406);
@@ -241,7 +241,16 @@ TEST_P(ClaimRecordTest, TheClaimThatBilledAnotherAgainIsFoundByItsLink)
     } misses[] = {{202405, 10, 1, kA}, {202406, 11, 1, kA}, {202406, 10, 2, kA}, {202406, 10, 1, QStringLiteral("' or ''='")}};
     for (const auto& m : misses) {
         TZLRyoyohiSeikyuKanri other;
-        EXPECT_FALSE(other.LoadBySaiSeikyuSaki(m.month, m.office, m.recipient, m.number));
+        EXPECT_EQ(other.LoadBySaiSeikyuSaki(m.month, m.office, m.recipient, m.number),
+                  TZLRyoyohiSeikyuKanri::TFindResult::NotFound);
+    }
+    // A search whose statement fails found nothing out: it is no "not found".
+    for (const qint64 statement : {1, 2}) {
+        SCOPED_TRACE(statement);
+        TZLRyoyohiSeikyuKanri failed;
+        db::testing::FaultInjector fault(host.database(), statement);
+        EXPECT_EQ(failed.LoadBySaiSeikyuSaki(202406, 10, kA, 1), TZLRyoyohiSeikyuKanri::TFindResult::Failed);
+        EXPECT_TRUE(fault.fired());
     }
 }
 

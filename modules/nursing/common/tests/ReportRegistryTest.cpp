@@ -155,11 +155,29 @@ TEST_P(ReportRegistryTest, ReportsExpandIntoDocumentsWhoseItemsAreLookedUpByThei
     auto empty = report(QStringLiteral("99"), QStringLiteral("SQLなし"), 2);
     empty->ReportSQL->Clear();
     ASSERT_TRUE(inTransaction([&] { return empty->SaveToDB(); }));
-    host.run(QStringLiteral("CREATE TABLE KANGO.療養費明細集計用VIEW (代表保険者番号 VARCHAR2(8 CHAR), 保険種類１ VARCHAR2(2 CHAR), "
-                            "請求年月 NUMBER(6), 事業所ID NUMBER(10))"));
-    for (const char* row : {"'01130012', '1', 202405, 7", "'01130012', '3', 202405, 7", "'06139014', '1', 202405, 7",
-                            "'39131015', '2', 202405, 7", "'00138016', '1', 202404, 7"})
-        host.run(QStringLiteral("insert into KANGO.療養費明細集計用VIEW values (%1)").arg(QString::fromLatin1(row)));
+    // Claims of office 7 as the schema's summary view counts them: the insurer master's
+    // care-cost claim number in eight digits for a known insurer, else the claim's own;
+    // the national-insurance kind, another month and a deferred claim give no form.
+    host.run(QStringLiteral("insert into BASIC.M医療保険者マスタ (保険者ID, 保険者名, 保険者番号, 療養費請求保険者番号) "
+                            "values (5, '協会', 99999999, 1130012)"));
+    const struct {
+        const char* recipient;
+        int month;
+        const char* kind;
+        const char* insurerID;
+        const char* number;
+        const char* result;
+    } claims[] = {
+        {"R1", 202405, "1", "5", "99999999", "null"}, {"R2", 202405, "3", "null", "01130012", "2"},
+        {"R3", 202405, "1", "9", "06139014", "null"},  {"R4", 202405, "2", "null", "39131015", "null"},
+        {"R5", 202404, "1", "null", "00138016", "null"}, {"R6", 202405, "1", "null", "27000001", "1"},
+    };
+    for (const auto& c : claims)
+        host.run(QStringLiteral("insert into KANGO.療養費明細基本情報 (請求年月, 事業所ID, 利用者ID, 請求NO, 保険種類１, 保険者ID, "
+                                "保険者番号, 請求結果) values (%1, 7, '%2', 1, '%3', %4, '%5', %6)")
+                     .arg(c.month)
+                     .arg(QString::fromLatin1(c.recipient), QString::fromLatin1(c.kind), QString::fromLatin1(c.insurerID),
+                          QString::fromLatin1(c.number), QString::fromLatin1(c.result)));
 
     TZLKangoReportView view;
     view.CTodofukenNum->SetText(QStringLiteral("13"));

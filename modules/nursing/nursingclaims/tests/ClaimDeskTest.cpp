@@ -215,6 +215,26 @@ TEST_P(ClaimDeskTest, DeletingALateClaimOrReClaimGivesItsSourceItsStateBack)
     }
 }
 
+// A source that cannot be read is no missing source: the deletion of its re-claim fails
+// and the source keeps its link.
+TEST_P(ClaimDeskTest, ASourceThatCannotBeReadFailsTheRestoreAndChangesNothing)
+{
+    const auto held = stored(kA, 202404, 1, 2, QStringLiteral("2"));
+    TZLRyoyohiSeikyuKanriView list;
+    listOf(list);
+    ASSERT_EQ(desk.Reclaim(list, *held, false, {}), RowResult::Done);
+    ASSERT_EQ(list.RyoyohiSeikyuKanriList->Count(), 1);
+    const auto again = reloaded(*list.Seikyu(0));
+    const QString before = status(*reloaded(*held));
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_EQ(restoreSource(*again), SourceResult::Failed);
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(status(*reloaded(*held)), before);
+    EXPECT_EQ(reloaded(*held)->SaiSeikyuSaki_SeikyuNo->Number(), again->SeikyuNo->Number());
+}
+
 TEST_P(ClaimDeskTest, ALateClaimWhoseSourceIsGoneStopsTheRun)
 {
     const auto orphan = stored(kA, 202405, 3, 0);

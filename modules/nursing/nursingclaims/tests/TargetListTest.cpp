@@ -309,6 +309,50 @@ TEST_P(TargetListTest, ThePrefectureLayoutChoosesTheTabsAndIsKeptAcrossARestart)
     });
 }
 
+// The registered-template tab on a database made from the schema: besides the group's
+// reports it lists one social-insurance claim form per representative insurer of the
+// month's claims, read from the schema's claims summary view.
+TEST_P(TargetListTest, TheRegisteredTabListsAClaimFormPerRepresentativeInsurer)
+{
+    host.run(QStringLiteral("insert into BASIC.M医療保険者マスタ (保険者ID, 保険者名, 保険者番号, 療養費請求保険者番号) "
+                            "values (5, '協会けんぽ', 1234567, 1130012)"));
+    const auto insured = [](const char* kind, int insurerID, const char* number) {
+        return [=](TZLRyoyohiSeikyuKanri& claim) {
+            claim.HokenSyurui1->SetText(QString::fromLatin1(kind));
+            claim.HokensyaID->SetNumber(insurerID);
+            claim.HokensyaNo->SetText(QString::fromLatin1(number));
+        };
+    };
+    store(kA, 1, 0, 202405, insured("1", 5, "01234567"));
+    store(kB, 1, 0, 202405, insured("3", 8, "06139014"));
+    store(kB, 1, 0, 202405, insured("2", 9, "39131015"));
+    store(kA, 1, 0, 202404, insured("1", 8, "00138016"));
+    TZLKangoReport report;
+    report.ReportGUID->NewGUID();
+    report.ReportGroupGUID->NewGUID();
+    report.ReportGroupName->SetText(QStringLiteral("東京都の帳票"));
+    report.ReportGroupNameRyaku->SetText(QStringLiteral("東京"));
+    report.TodofukenNum->SetText(QStringLiteral("13"));
+    report.KangoReportName->SetText(QStringLiteral("請求書"));
+    ASSERT_TRUE(inTransaction([&] { return report.SaveToDB(); }));
+    os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), report.ReportGroupGUID->Text());
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        ASSERT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "tsSeikyusyoNew"}));
+        form.ZXPageControl1->setCurrentWidget(form.tsSeikyusyoNew);
+        QStringList insurers;
+        for (int r = 1; r <= form.sdgSeikyusyoNew->RowObjectCount(); ++r) {
+            const auto* exec = zx::zx_cast<TZLKangoReportExec>(form.sdgSeikyusyoNew->GetRowObject(r));
+            ASSERT_NE(exec, nullptr);
+            EXPECT_EQ(form.sdgSeikyusyoNew->Grid().Cells(1, r), QStringLiteral("社保請求書"));
+            insurers << exec->V_DaihyoHokensyaNum->Text();
+        }
+        insurers.sort();
+        EXPECT_EQ(insurers, (QStringList{QStringLiteral("01130012"), QStringLiteral("06139014")}));
+    });
+    for (const ui::Message& message : host.messages().messages())
+        EXPECT_NE(message.kind, ui::MessageKind::Error) << message.text.toStdString();
+}
+
 TEST_P(TargetListTest, DeletingFromTheGridGuardsClaimedClaimsAndRestoresSources)
 {
     // A returned claim of April re-claimed in May, and a deferred one claimed late.

@@ -780,6 +780,21 @@ TEST_P(EntryScreenTest, AnApprovedRecordIsLockedAndNotDeletedInApprovalCheckMode
         },
         {QStringLiteral("2024/05/10"), QStringLiteral("2"), QStringLiteral("1"), QString::number(kNurse)});
     EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
+    // An approval state that cannot be read is no "not approved": the new record is not saved.
+    host.run(QStringLiteral("update KANGO.HK職員別訪問記録 set 承認区分 = '1'"));
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            host.messages().clear();
+            db::testing::FaultInjector fault(host.database(), 1);
+            form.spbSave->click();
+            EXPECT_TRUE(fault.fired());
+            EXPECT_FALSE(form.ZXIsSaveExec);
+            EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+        },
+        {QStringLiteral("2024/05/10"), QStringLiteral("2"), QStringLiteral("1"), QString::number(kNurse)});
+    EXPECT_EQ(count(QStringLiteral("KANGO.HK訪問看護記録書2")), 1);
     // Outside that mode the record can be saved.
     withScreen([&](TfrmKangoKiroku2& form) { EXPECT_TRUE(form.spbSave->isVisibleTo(&form)); });
 }

@@ -12,6 +12,8 @@
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -264,13 +266,22 @@ TEST_P(OperationsTest, TheNextVisitIsTheFirstStrictlyAfterTheTime)
         TDateTime next = 0;
         QString from;
         QString to;
-        const bool found =
+        const std::optional<bool> found =
             base.FindNextHomon(nursingtest::kRecipient, QString::fromUtf8(c.time), ymd(2024, 5, c.day), next, from, to);
-        const QString text = found ? QString::number(QDate(1899, 12, 30).addDays(static_cast<qint64>(next)).day()) +
+        ASSERT_TRUE(found.has_value());
+        const QString text = *found ? QString::number(QDate(1899, 12, 30).addDays(static_cast<qint64>(next)).day()) +
                                          QLatin1Char(' ') + from + QLatin1Char('-') + to
                                    : QString();
         EXPECT_EQ(text, QString::fromUtf8(c.next));
     }
+    // A search that fails is no "no next visit".
+    db::testing::FaultInjector fault(host.database(), 1);
+    TDateTime next = 0;
+    QString from;
+    QString to;
+    EXPECT_EQ(base.FindNextHomon(nursingtest::kRecipient, QStringLiteral("1200"), ymd(2024, 5, 7), next, from, to),
+              std::nullopt);
+    EXPECT_TRUE(fault.fired());
 }
 
 TEST_P(OperationsTest, TheVisitsCareRecordsMoveToTheNewTime)

@@ -285,6 +285,35 @@ TEST_P(RecordModelTest, AFailureAtAnyStatementOfASaveOrDeleteLeavesTheTablesAsBe
         EXPECT_EQ(count(QString::fromUtf8(table)), 0) << table;
 }
 
+// A load that fails at any of the record's own reads (its row, values and claimed items,
+// the last three statements after the event's) says so: a record held without them would
+// drop them from the tables at its next save.
+TEST_P(RecordModelTest, ALoadFailingAtAnyReadOfTheRecordsOwnRowsFails)
+{
+    auto r = record(1, ymd(2024, 5, 7));
+    addValue(*r->KanjyaJyotaiList, 21, QStringLiteral("良好"), 1);
+    r->AddSanteiKomoku(QStringLiteral("5"));
+    ASSERT_TRUE(save(*r));
+    qint64 statements = 0;
+    {
+        db::testing::FaultInjector counter(host.database(), 1000);
+        ASSERT_NE(reload(*r), nullptr);
+        statements = counter.statementsSeen();
+    }
+    ASSERT_GE(statements, 4) << "the event, the row, the values and the claimed items";
+    for (qint64 statement = statements - 2; statement <= statements; ++statement) {
+        SCOPED_TRACE(statement);
+        TZLKangoKiroku2 loaded;
+        loaded.OpenKeyAssign(r->ZXOpenKey());
+        db::testing::FaultInjector fault(host.database(), statement);
+        EXPECT_FALSE(loaded.LoadFromDB());
+        EXPECT_TRUE(fault.fired());
+    }
+    // A record row that is missing is no failure: the record loads empty.
+    host.run(QStringLiteral("delete from KANGO.HK訪問看護記録書2"));
+    EXPECT_TRUE(reload(*r)->HomonDate->IsNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordModelTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

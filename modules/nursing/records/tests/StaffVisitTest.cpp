@@ -102,6 +102,14 @@ TEST_P(StaffVisitTest, ADayIsSavedReadAndDeletedAtomically)
     EXPECT_EQ(state, QString()) << "no row of that day";
     TZLSyokuinHomonKirokuListView::GetSyoninKbn(loaded, kHelper, ymd(2024, 5, 7), state);
     EXPECT_EQ(state, QString()) << "no row of that staff member";
+    {
+        // A failed read is no answer, not "no row".
+        db::testing::FaultInjector fault(host.database(), 1);
+        state = QStringLiteral("x");
+        EXPECT_FALSE(TZLSyokuinHomonKirokuListView::GetSyoninKbn(loaded, kNurse, ymd(2024, 5, 7), state));
+        EXPECT_TRUE(fault.fired());
+        EXPECT_EQ(state, QString());
+    }
 
     EXPECT_GE(db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return loaded.DeleteDB(); }); }),
               1);

@@ -1,7 +1,7 @@
 // One staff member's month: the attendance book's cell file (two blocks, repeated dates,
-// travel time only as main visitor, marks and resource codes, nothing after the 75th
-// record), the workbook the composer makes of it read back by LibreOffice, and the staff
-// monthly actuals list laid out and read back from PDF.
+// travel time only as main visitor, marks and resource codes, the first 75 records), the
+// workbook the composer makes of it read back by LibreOffice (later records on a further
+// sheet), and the staff monthly actuals list laid out and read back from PDF.
 
 #include "modules/nursing/visitapproval/SyukkinboCSV.h"
 #include "modules/nursing/visitapproval/StaffMonth.h"
@@ -20,6 +20,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/rtl/ShiftJis.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,21 @@ TEST_P(StaffMonthTest, AnEmptyMonthWritesTheHeaderCellsOnly)
     EXPECT_EQ(cells.at({6, 14}), QStringLiteral("職員氏名：補助 一郎"));
 }
 
+// A staff name that cannot be read is no empty name: no cell file is written.
+TEST_P(StaffMonthTest, AFailedReadOfTheStaffNameWritesNoCellFile)
+{
+    month();
+    auto view = loadedMonth();
+    const QString path = QDir(out.path()).filePath(QStringLiteral("出勤簿データ.csv"));
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(pMakeSyukkinboCSV(*view, out.path(), QStringLiteral("出勤簿データ.csv")));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(host.messages().messages().empty()) << "the database error is shown";
+}
+
 TEST_P(StaffMonthTest, TheComposedWorkbookHoldsTheCellsInTheTemplate)
 {
     month();
@@ -192,6 +208,49 @@ TEST_P(StaffMonthTest, TheComposedWorkbookHoldsTheCellsInTheTemplate)
     EXPECT_EQ(at(43, 15), QString());
     EXPECT_FALSE(QFile::exists(QDir(TZXCreateExcel().GetInputDir()).filePath(QStringLiteral("出勤簿データ.csv"))))
         << "the cell file is removed";
+}
+
+TEST_P(StaffMonthTest, RecordsAfterTheSeventyFifthContinueOnAFurtherSheet)
+{
+    month();
+    auto view = loadedMonth();
+    ASSERT_EQ(view->KangoKiroku2List->Count(), 80);
+    TExcelRep workbook;
+    ASSERT_TRUE(visitapproval::MakeSyukkinbo(*view, QStringLiteral(VISIT_TEMPLATE_DIR), workbook));
+    const auto sheets = office::testing::sheetsAsRead(workbook.OutputPath());
+    ASSERT_EQ(sheets.size(), 2);
+    ASSERT_TRUE(sheets.contains(QStringLiteral("出勤簿")));
+
+    // Every visit of the month is in the book once: a date or a ditto line per record.
+    int lines = 0;
+    for (const QList<QStringList>& rows : sheets) {
+        for (int row = 8; row <= 47; ++row) {
+            for (const int col : {1, 15}) {
+                if (!rows.value(row).value(col).isEmpty())
+                    ++lines;
+            }
+        }
+    }
+    EXPECT_EQ(lines, 80);
+
+    QString second;
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it) {
+        if (it.key() != QStringLiteral("出勤簿"))
+            second = it.key();
+    }
+    const QList<QStringList>& rows = sheets.value(second);
+    const auto at = [&rows](int row, int col) { return rows.value(row).value(col); };
+    EXPECT_EQ(at(7, 1), QStringLiteral("日付")) << "the template's heading";
+    EXPECT_EQ(at(6, 14), QStringLiteral("職員氏名：看護 花子")) << "the header";
+    EXPECT_EQ(at(8, 1), QStringLiteral("05/28(火)")) << "the 76th record opens the page with its full date";
+    EXPECT_EQ(at(8, 9), QStringLiteral("0:10"));
+    EXPECT_EQ(at(8, 11), QStringLiteral("●介護"));
+    EXPECT_EQ(at(9, 1), QStringLiteral("〃"));
+    EXPECT_EQ(at(10, 1), QStringLiteral("05/29(水)"));
+    EXPECT_EQ(at(12, 1), QStringLiteral("〃")) << "the 80th record";
+    EXPECT_EQ(at(13, 1), QString()) << "nothing of the first page stays";
+    EXPECT_EQ(at(8, 15), QString()) << "the second block of the page is empty";
+    EXPECT_EQ(at(42, 15), QString());
 }
 
 // The report's lines as laid out: the page items of one detail label, page by page.

@@ -248,6 +248,31 @@ TEST_P(JissekiKakuninhyoTest, AnOfficeWithoutAnEntryForTheQuarterImportsNothing)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from OPTIONS.ＳＳ利用実績")), QStringLiteral("1"));
 }
 
+// An item the entry leaves unset matches no line: a line without items is neither a stay at
+// the basic rate nor a transport day because the entry's item is empty too.
+TEST_P(JissekiKakuninhyoTest, AnUnsetItemOfTheEntryMatchesNoLine)
+{
+    struct Case {
+        const char* unset;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"介_木漏_送迎算定項目 = null", "1 04/02 11, 1 04/03 11, 1 04/04 12, 1 05/10 21, 2 04/10 11, 5 06/01 21"},
+        {"介_木漏_利用算定項目 = null", "1 04/02 22, 1 04/03 21, 1 04/04 12, 1 05/10 21, 2 04/10 22, 5 06/01 21"},
+        {"介_木漏_送迎算定項目 = null, 介_木漏_利用算定項目 = null",
+         "1 04/02 21, 1 04/03 21, 1 04/04 12, 1 05/10 21, 2 04/10 21, 5 06/01 21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unset);
+        run("update OPTIONS.ＳＳ算定項目マスタ set 介_木漏_送迎算定項目 = 602, 介_木漏_利用算定項目 = 601");
+        host.run(QStringLiteral("update OPTIONS.ＳＳ算定項目マスタ set %1").arg(QString::fromUtf8(c.unset)));
+        run("delete from OPTIONS.ＳＳ利用実績 where ＩＤ番号 <> '100000000000005'");
+        TZOJissekiKakuninhyo set;
+        EXPECT_EQ(imported(set, "1"), 2);
+        EXPECT_EQ(days("1"), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST_P(JissekiKakuninhyoTest, AHomeCareInstallationAddsTheUnplannedActualsOfTheOfficesOrganisations)
 {
     unplanned();

@@ -63,6 +63,32 @@ TEST_P(Aggregation, YearFromOctoberByMonthForTheChosenItems)
     EXPECT_EQ(view.Syukei(1)->DayCountList()->Count(), 12);
 }
 
+// Two marked entries of one item recorded in one slot: the slot of the item's first row
+// counts them both, each day and resident once.
+TEST_P(Aggregation, TwoMarkedEntriesInOneSlotAddUpOnTheItemsFirstRow)
+{
+    record(QDate(2024, 4, 3), 1, "1");
+    record(QDate(2024, 4, 3), 1, "1", "2");
+    record(QDate(2024, 4, 3), 1, "2");
+    record(QDate(2024, 4, 4), 1, "2", "3");
+    const struct {
+        const char* kbn;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"1", "排泄/排泄 1/2/2 t2:3 t3:1", "排泄/排泄 2/2/2"},
+        {"2", "排泄/排泄 1/2/2 d0:2 r0:3 t0:4", "排泄/排泄 2/2/2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kbn);
+        TZBCareKirokuSyukeiView view;
+        ASSERT_TRUE(load(view, QDate(2024, 4, 1), c.kbn));
+        ASSERT_EQ(view.CareKirokuSyukeiList()->Count(), 2);
+        EXPECT_EQ(render(*view.Syukei(0)), c.first);
+        EXPECT_EQ(render(*view.Syukei(1)), c.second);
+    }
+}
+
 TEST_P(Aggregation, NothingRecordedGivesNoRows)
 {
     record(QDate(2024, 4, 2), 3, "1");

@@ -2,6 +2,8 @@
 #include "modules/care/reports/workbooks/ZBCKRiyosyaKikanExcelPrint.h"
 #include "modules/care/reports/workbooks/tests/WorkbookWorld.h"
 
+#include "modules/care/common/ZBGraph.h"
+
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 
@@ -225,6 +227,27 @@ TEST_P(ResidentWorkbookTest, FiscalYearHasAColumnPerMonthAndListsDays)
     EXPECT_EQ(at(sheet, "E8"), QStringLiteral("① 3日\n全量\n② 20日\n半量"));
     EXPECT_EQ(at(sheet, "O9"), QStringLiteral("36.4"));
     EXPECT_EQ(rowHeight(path, 6), 10.0);
+}
+
+// Items without a chart colour are drawn in the chart's own colours, each its own, never
+// in the white they hold for "none".
+TEST_P(ResidentWorkbookTest, AChartItemWithoutAColourIsDrawnInAVisibleColour)
+{
+    host.run(QStringLiteral("update GROUPWARE.MK汎用項目 set グラフ色 = null"));
+    printItems({{4, 1, true}, {2, 4, true}});
+    addTwoValues(1, ymd(2023, 2, 5), QStringLiteral("1"), 900, 140, 90);
+    addRecord(2, ymd(2023, 2, 7), QStringLiteral("1"), 2, 700, {}, {}, QStringLiteral("36.5"));
+
+    TCKRiyosyaKikanExcelRep rep;
+    period(rep, {2023, 2, 1}, {2023, 2, 28}, ymd(2023, 2, 15));
+    ASSERT_TRUE(rep.ChartFlag());
+    const report::ChartDescription chart = rep.Chart().Describe(*rep.WorkBook()->sheet(QStringLiteral("Sheet1")));
+    ASSERT_EQ(chart.rectangles.size(), 1u);
+    ASSERT_EQ(chart.lines.size(), 1u);
+    EXPECT_NE(chart.rectangles[0].color, QColor(Qt::white));
+    EXPECT_NE(chart.lines[0].color, QColor(Qt::white));
+    EXPECT_EQ(chart.rectangles[0].color, SeriesPaletteColour(0));
+    EXPECT_EQ(chart.lines[0].color, SeriesPaletteColour(1));
 }
 
 TEST_P(ResidentWorkbookTest, ChartPutsItsDataOnSheet1AndMovesTheTableDown)
