@@ -267,6 +267,9 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     }
     // The recipient row was removed above; a fresh claim has neither it nor a usage row.
     TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    // The rental lines were built with their own day counts where system 110 is in use: the
+    // write keeps them then.
+    writeContext.systemUse110 = fRunRentalsByTheirDays(m_run, m_context, query);
     writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     TRecipientRowsWritten written;
     writeContext.written = &written;
