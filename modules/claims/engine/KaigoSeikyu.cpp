@@ -288,6 +288,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // none yet), and the first write has none.
     THknRepKyotaku statement;
     TMeisaiLoadContext loadContext{m_hoken, m_master, m_run, true};
+    loadContext.skipUnknownLines = true;
     if (keepPayers) {
         loadContext.keptPayers = &kept;
         loadContext.keptRecipient = written.Recipient ? &*written.Recipient : nullptr;

@@ -629,9 +629,11 @@ void StatementLoader::readLine(const StoredRow& row, THknRepKohiBetu& payer)
     // Meal lines (kind 50) are typed, not priced: the calculation master need not
     // know them, and they are outside the limit.
     const bool meal = code.startsWith(QLatin1String("50"));
-    if (!service && !meal)
+    const bool unknown = !service && !meal;
+    if (unknown && m_context.skipUnknownLines)
         return;
     auto line = std::make_unique<THknRepKohiBetuMeisai>();
+    line->StoredOnly = unknown;
     line->ServiceCode = code;
     line->Tensu = text(row, u"点数");
     line->Nissu = text(row, u"日数回数");

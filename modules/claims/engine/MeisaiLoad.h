@@ -39,6 +39,11 @@ struct TMeisaiLoadContext {
     // The caller knows the statement has no reduction rows (社福利用者負担軽減), as one it has
     // just written without them: they are not read, and the statement has none.
     bool noReductionRows = false;
+    // Lines whose service the master cache does not know are left out, as the creation run
+    // reads back the statement it has just built from the masters; otherwise (the editor, a
+    // copy) such a line is loaded as stored and marked StoredOnly, so that a save writes it
+    // back.
+    bool skipUnknownLines = false;
     // The statement's payer rows as its first write put them together instead of inserting
     // them (a statement made fresh in the transaction that wrote nothing of its payers but
     // these rows, fWritesOnlyPayerRows): its payers, lines and totals are read from them, and

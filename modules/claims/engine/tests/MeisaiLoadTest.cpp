@@ -69,7 +69,7 @@ QStringList fullDump(const THknRepKyotaku& s)
             add(pre + QStringLiteral("line"),
                 QStringList{num(l->SigenCD), num(l->GendoFlag), num(l->PrintOrder), l->HokensyaNo, l->KyufuRitu,
                             l->ServiceName, l->ServiceCode, l->Tensu, l->Nissu, l->ServiceTensu, l->KohiNissu,
-                            l->KohiServiceTensu, l->Tekiyo}
+                            l->KohiServiceTensu, l->Tekiyo, num(l->StoredOnly ? 1 : 0)}
                     .join(u'|'));
         for (const auto& t : k.SyuruiSyukei)
             totals(pre + QStringLiteral("type"), *t);
@@ -495,8 +495,21 @@ THknRepKyotaku expectedStatement(const FormCase& c)
                 k.KohiTokuteiGokei = QStringLiteral("22");
                 k.KohiSyokujiSeikyu = QStringLiteral("23");
             }
-            // The item 8000 sorts after the other items of its print order; the line the
-            // master does not know is left out.
+            // The line the master does not know comes as stored, marked, outside the limit;
+            // it has print order 0. The item 8000 sorts after the other items of its print order.
+            {
+                auto line = std::make_unique<THknRepKohiBetuMeisai>();
+                line->ServiceCode = QStringLiteral("999999");
+                line->Tensu = line->Nissu = line->ServiceTensu = QStringLiteral("1");
+                line->KohiNissu = line->KohiServiceTensu = QStringLiteral("0");
+                line->ServiceName = QStringLiteral("不明");
+                line->HokensyaNo = QStringLiteral("131016");
+                line->SigenCD = 110;
+                line->KyufuRitu = QStringLiteral("90");
+                line->GendoFlag = 1;
+                line->StoredOnly = true;
+                k.Lines.push_back(std::move(line));
+            }
             for (const auto& [code, tensu, nissu, tanisu, tekiyo, name, gendo] :
                  {std::tuple{"111111", "400", "4", "1600", "A", "身体介護", 0},
                   std::tuple{"118000", "15", "1", "240", "", "特別地域加算", 1}}) {
