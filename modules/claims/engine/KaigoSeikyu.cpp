@@ -266,10 +266,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
     }
     // The recipient row was removed above; a fresh claim has neither it nor a usage row.
-    TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
-    // The rental lines were built with their own day counts where system 110 is in use: the
-    // write keeps them then.
-    writeContext.systemUse110 = fRunRentalsByTheirDays(m_run, m_context, query);
+    TSeikyuMeisaiWriteContext writeContext = fClaimWriteContext(m_hoken, m_master, m_run, m_context, query);
     writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     TRecipientRowsWritten written;
     writeContext.written = &written;

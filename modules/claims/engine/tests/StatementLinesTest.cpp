@@ -1399,8 +1399,7 @@ TEST_P(VisitStatement, RentalLinesKeepTheirRentalDaysWhenWritten)
             THknRepKyotaku fresh;
             statement = std::move(fresh);
             ASSERT_TRUE(build(1, 507, {}, &context, claimRun));
-            TSeikyuMeisaiWriteContext writing{hoken, months.master()};
-            writing.systemUse110 = fRunRentalsByTheirDays(claimRun, context, query);
+            const TSeikyuMeisaiWriteContext writing = fClaimWriteContext(hoken, months.master(), claimRun, context, query);
             ASSERT_TRUE(fWriteSeikyuMeisai(writing, query, claimtest::sampleClaim(1), statement, false))
                 << shownTexts().join(u'/').toStdString();
             const QStringList expected = system110 ? QStringList{QStringLiteral("17|1111|10|100"), QStringLiteral("17|1111|21|100")}
