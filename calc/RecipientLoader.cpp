@@ -515,6 +515,9 @@ public:
     bool run();
     // The calculation settings alone.
     bool runSettings();
+    // Whether a false run ended at a database error (shown), rather than for want of a
+    // certification in force.
+    bool readFailed() const { return failed_; }
 
 private:
     // Runs one step; a database error shows M3006 with the step's table and ends the load.
@@ -1091,14 +1094,29 @@ bool RecipientLoad::run()
     return true;
 }
 
+carecalc::RecipientLoadResult runLoad(RowSource& source, const QString& riyosyaID, TRiyosyaInfo& riyosya,
+                                      rtl::TDateTime kijyunDate, int sigenCD)
+{
+    RecipientLoad load(source, riyosyaID, riyosya, kijyunDate, sigenCD);
+    if (load.run())
+        return carecalc::RecipientLoadResult::Loaded;
+    return load.readFailed() ? carecalc::RecipientLoadResult::ReadFailed : carecalc::RecipientLoadResult::Uncertified;
+}
+
+carecalc::RecipientLoadResult loadAlone(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
+                                        rtl::TDateTime kijyunDate, int sigenCD)
+{
+    query.close();
+    OneRecipientRows source(query, riyosyaID, rtl::firstDayOfMonth(kijyunDate), rtl::lastDayOfMonth(kijyunDate));
+    return runLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD);
+}
+
 } // namespace
 
 bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
                      rtl::TDateTime kijyunDate, int /*spare*/, int sigenCD)
 {
-    query.close();
-    OneRecipientRows source(query, riyosyaID, rtl::firstDayOfMonth(kijyunDate), rtl::lastDayOfMonth(kijyunDate));
-    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
+    return loadAlone(query, riyosyaID, riyosya, kijyunDate, sigenCD) == carecalc::RecipientLoadResult::Loaded;
 }
 
 namespace carecalc {
@@ -1204,10 +1222,16 @@ bool RecipientMonthBatch::serves(const QString& riyosyaID, const TRiyosyaInfo& r
 bool RecipientMonthBatch::load(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate,
                                int sigenCD) const
 {
+    return loadResult(riyosyaID, riyosya, kijyunDate, sigenCD) == RecipientLoadResult::Loaded;
+}
+
+RecipientLoadResult RecipientMonthBatch::loadResult(const QString& riyosyaID, TRiyosyaInfo& riyosya,
+                                                    rtl::TDateTime kijyunDate, int sigenCD) const
+{
     if (!serves(riyosyaID, riyosya, kijyunDate))
-        return fGetRiyosyaInfo(m_query, riyosyaID, riyosya, kijyunDate, 0, sigenCD);
+        return loadAlone(m_query, riyosyaID, riyosya, kijyunDate, sigenCD);
     ReadRecipientRows source(*m_rows, m_rows->recipients.value(riyosyaID), riyosya);
-    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
+    return runLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD);
 }
 
 bool RecipientMonthBatch::loadSettings(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const
@@ -1230,14 +1254,22 @@ bool loadCalculationSettings(const RecipientMonthBatch* readAhead, db::Query& qu
 bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
                    TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD, RecipientMonthMasters* masters)
 {
+    return loadRecipientResult(readAhead, query, riyosyaID, riyosya, kijyunDate, sigenCD, masters)
+           == RecipientLoadResult::Loaded;
+}
+
+RecipientLoadResult loadRecipientResult(const RecipientMonthBatch* readAhead, db::Query& query,
+                                        const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate,
+                                        int sigenCD, RecipientMonthMasters* masters)
+{
     if (readAhead != nullptr && readAhead->serves(riyosyaID, riyosya, kijyunDate))
-        return readAhead->load(riyosyaID, riyosya, kijyunDate, sigenCD);
+        return readAhead->loadResult(riyosyaID, riyosya, kijyunDate, sigenCD);
     if (masters == nullptr || !masters->serves(kijyunDate))
-        return fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD);
+        return loadAlone(query, riyosyaID, riyosya, kijyunDate, sigenCD);
     query.close();
     OneRecipientRows source(query, riyosyaID, rtl::firstDayOfMonth(kijyunDate), rtl::lastDayOfMonth(kijyunDate),
                             &masters->rows());
-    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
+    return runLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD);
 }
 
 } // namespace carecalc

@@ -35,6 +35,10 @@ bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo);
 
 namespace carecalc {
 
+// What a recipient's load came to: loaded; no certification in force for the month (or the
+// record's period), nothing shown; or ended by a database error, shown as message M3006.
+enum class RecipientLoadResult { Loaded, Uncertified, ReadFailed };
+
 class RecipientRowsOfMonth;
 class ManyRecipientStatements;
 class PlanMonthRows;
@@ -77,6 +81,9 @@ public:
     // record whose NinteiSeqNo is -2 with a period reaching outside the month are loaded by
     // fGetRiyosyaInfo itself.
     bool load(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD) const;
+    // The same load, telling a recipient without a certification from a failed read.
+    RecipientLoadResult loadResult(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate,
+                                   int sigenCD) const;
     // Whether load() fills the record from the rows read, without a statement.
     bool serves(const QString& riyosyaID, const TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const;
     // loadCalculationSettings(query, riyosyaID, riyosya, kijyunDate) from the rows read, without
@@ -137,5 +144,11 @@ bool loadCalculationSettings(const RecipientMonthBatch* readAhead, db::Query& qu
 bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
                    TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD,
                    RecipientMonthMasters* masters = nullptr);
+// loadRecipient, telling a recipient without a certification (a claim has nothing to make)
+// from a failed read (the caller stops). A database error of the first statement, the choice
+// of the certification, reaches the caller as it is.
+RecipientLoadResult loadRecipientResult(const RecipientMonthBatch* readAhead, db::Query& query,
+                                        const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate,
+                                        int sigenCD, RecipientMonthMasters* masters = nullptr);
 
 } // namespace carecalc

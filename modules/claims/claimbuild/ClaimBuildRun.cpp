@@ -419,16 +419,19 @@ bool TClaimBuildRun::careLevelKeeps(const TListRiyoSya& entry, int sigenCD, int 
     recipient.NinteiSeqNo = certificate;
     recipient.TaisyoFrom = entry.YukoStart;
     recipient.TaisyoTo = entry.YukoEnd;
-    bool loaded = false;
+    carecalc::RecipientLoadResult loaded = carecalc::RecipientLoadResult::ReadFailed;
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
-            loaded = carecalc::loadRecipient(s.ReadAhead.Holding(entry.RiyosyaID), s.Query1,
-                                             zxcommon::fChrKeyGet(entry.RiyosyaID, 15), recipient, entry.YukoStart,
-                                             sigenCD);
+            loaded = carecalc::loadRecipientResult(s.ReadAhead.Holding(entry.RiyosyaID), s.Query1,
+                                                   zxcommon::fChrKeyGet(entry.RiyosyaID, 15), recipient,
+                                                   entry.YukoStart, sigenCD);
         }))
+        return false;
+    // A read that failed (shown) stops the run: it is no recipient without a certification.
+    if (loaded == carecalc::RecipientLoadResult::ReadFailed)
         return false;
     // A recipient without a certification for the period has nothing to claim.
     keeps = false;
-    if (loaded) {
+    if (loaded == carecalc::RecipientLoadResult::Loaded) {
         recipient.ApplyYokaigoInfo(TRecipientSelection::CareLevelForm(sigenCD, form));
         keeps = TRecipientSelection::CareLevelKeeps(sigenCD, recipient.YokaigoKbnCD, recipient.Kyusoti);
     }

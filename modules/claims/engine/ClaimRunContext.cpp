@@ -118,6 +118,11 @@ bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& quer
     return context.IsSystemUse(&query, systemCD, seqNo);
 }
 
+bool fRunRentalsByTheirDays(TClaimRunContext* run, TFuncParam& context, db::Query& query)
+{
+    return fRunIsSystemUse(run, context, query, 110, 1);
+}
+
 QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,
                                 int sigenCD)
 {

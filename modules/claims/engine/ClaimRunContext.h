@@ -248,6 +248,9 @@ bool fRunKeikakuSakuseisya(TClaimRunContext* run, db::Query& query, int yyyymm, 
 
 // The host context's answers, from the run when it knows them (run may be nullptr).
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo);
+// Whether welfare-equipment rentals are claimed by their own rental days (system 110, sequence
+// 1): the statement's lines are built so, and written keeping their day counts.
+bool fRunRentalsByTheirDays(TClaimRunContext* run, TFuncParam& context, db::Query& query);
 // TFuncParam::GetSisetuMeisaiSyutoku and GetTokuteiMeisaiSyutoku.
 QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,
                                 int sigenCD);

@@ -150,6 +150,10 @@ void replaceOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyos
 bool fSaveJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
                        TClaimRunContext* run)
 {
+    // A code below 1 (a claim without a care-plan office, a slip line without a service
+    // office) names no office: there is no row to write for it.
+    if (jigyosyoCD < 1)
+        return true;
     return claims::writeStep(QStringLiteral("M3025"), claims::claimCalcCaption(), kTable, [&] {
         TOfficeMonthValues office;
         officeOfMonth(query, teikyoYM, jigyosyoCD, run, true, office, [](const QString&, const auto& work) {

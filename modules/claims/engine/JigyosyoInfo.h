@@ -27,7 +27,8 @@ class Query;
 // per run, and a row the run wrote already is not written again.
 
 // Writes the office's row of the months afresh from the masters (empty texts for an office
-// without a master row). False after showing M3025 on a database failure.
+// without a master row); an office code below 1 names no office and writes nothing. False
+// after showing M3025 on a database failure.
 bool fSaveJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
                        TClaimRunContext* run = nullptr);
 

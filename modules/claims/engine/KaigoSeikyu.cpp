@@ -266,7 +266,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
     }
     // The recipient row was removed above; a fresh claim has neither it nor a usage row.
-    TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    TSeikyuMeisaiWriteContext writeContext = fClaimWriteContext(m_hoken, m_master, m_run, m_context, query);
     writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     TRecipientRowsWritten written;
     writeContext.written = &written;
@@ -285,6 +285,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // none yet), and the first write has none.
     THknRepKyotaku statement;
     TMeisaiLoadContext loadContext{m_hoken, m_master, m_run, true};
+    loadContext.skipUnknownLines = true;
     if (keepPayers) {
         loadContext.keptPayers = &kept;
         loadContext.keptRecipient = written.Recipient ? &*written.Recipient : nullptr;

@@ -61,6 +61,14 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
 bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID,
                                  TKyotakuKikkInfo& fee, TRiyosyaErrLog& log, bool deleteFirst)
 {
+    // The claim check that follows every save replaces the claim's log; a deferred one deletes
+    // what the fee's own rules would log, so they log nothing then.
+    const bool logFindings = !m_check.DefersOutcomes();
+    int status = 1;
+    // A fee before April 2006 names no care manager: no staff code, number or remarks.
+    if (!fChkSinTeikyo200604(claim.TeikyoYM))
+        return fee.fSaveKyotakuKikk(query, deleteFirst, claim, log, status, std::nullopt, QString(), QString(),
+                                    logFindings);
     // The care manager in charge during the claim's insurance period, the whole month
     // without one.
     rtl::TDateTime from = m_hoken.StartDate;
@@ -73,11 +81,8 @@ bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const
     if (!fRunCareManager(m_run, m_context, m_master, query, m_office, m_sigenCD, zxcommon::fChrKeyGet(riyosyaID, 15), from,
                          to, manager))
         return false;
-    // The claim check that follows every save replaces the claim's log; a deferred one deletes
-    // what the fee's own rules would log, so they log nothing then.
-    int status = 1;
     return fee.fSaveKyotakuKikk(query, deleteFirst, claim, log, status, manager.SyokuinCD, QString(),
-                                manager.SenmoninNo, !m_check.DefersOutcomes());
+                                manager.SenmoninNo, logFindings);
 }
 
 bool TKaigoSeikyu::deleteKeikakuhi(db::Query& query)

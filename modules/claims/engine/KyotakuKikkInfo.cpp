@@ -160,7 +160,8 @@ bool TKyotakuKikkInfo::fDelKyotakuKikk(db::Query& query, int skNengetsu, int tei
 }
 
 bool TKyotakuKikkInfo::fSaveKyotakuKikk(db::Query& query, bool deleteFirst, const TClaimKey& claim,
-                                        TRiyosyaErrLog& errLog, int& status, int staffCD, const QString& tekiyo,
+                                        TRiyosyaErrLog& errLog, int& status, std::optional<int> staffCD,
+                                        const QString& tekiyo,
                                         const QString& careManagerNo, bool logFindings)
 {
     if (deleteFirst && !fDelKyotakuKikk(query, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, claim.RiyosyaID))
@@ -194,7 +195,7 @@ bool TKyotakuKikkInfo::fSaveKyotakuKikk(db::Query& query, bool deleteFirst, cons
             .integer(QStringLiteral("請求金額"), Kingaku)
             .text(QStringLiteral("担当支援専門員番号"), careManagerNo)
             .text(QStringLiteral("摘要"), tekiyo)
-            .integer(QStringLiteral("担当職員ＣＤ"), staffCD)
+            .set(QStringLiteral("担当職員ＣＤ"), staffCD ? db::Value::integer(*staffCD) : db::Value())
             .insertInto(query, QStringLiteral("RECEIPT.") + kHeaderTable);
     });
     if (!headerSaved)

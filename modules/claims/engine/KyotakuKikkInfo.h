@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TRiyosyaErrLog;
@@ -75,8 +76,10 @@ public:
     // remarks and care manager number of the header come from the arguments; a notification
     // date of 0 is written as 2006-04-01 for form 72 and 2000-04-01 for any other form.
     // logFindings: as fChkKyotakuKikk's.
+    // A staff code of none writes 担当職員ＣＤ as NULL (the fees before April 2006 name no care
+    // manager).
     bool fSaveKyotakuKikk(db::Query& query, bool deleteFirst, const TClaimKey& claim, TRiyosyaErrLog& errLog,
-                          int& status, int staffCD, const QString& tekiyo, const QString& careManagerNo,
+                          int& status, std::optional<int> staffCD, const QString& tekiyo, const QString& careManagerNo,
                           bool logFindings = true);
 
 private:

@@ -175,9 +175,10 @@ public:
                 readShortStayTail();
             if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM) && m_context.noReductionRows)
                 m_statement.SyafukuKeigen.clear();
-            else if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM))
-                fLoadSyafukuKeigen(m_q1, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
-                                   m_keys.sichosonCD, m_keys.riyosyaKey, m_keys.hhknsBng, m_statement);
+            else if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM)
+                     && !fLoadSyafukuKeigen(m_q1, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
+                                            m_keys.sichosonCD, m_keys.riyosyaKey, m_keys.hhknsBng, m_statement))
+                return false;
         } catch (const ClaimStepStopped&) {
             return false;
         }
@@ -385,9 +386,10 @@ void StatementLoader::readRecipient()
         THknRepRiyosyaInfo& r = m_statement.Riyosya;
         const bool readSlip = m_shortStay && isShortStayForm();
         m_q1.close();
-        if (readSlip && r.TankiGendoNissu.trimmed().toInt() == 0)
-            fLoadTanKyufuKanri(m_q2, m_keys.riyosyaKey, m_keys.jigyosyoCD, m_keys.snen, m_keys.serviceYM,
-                               m_keys.hhknsBng, m_keys.sichosonCD, r);
+        if (readSlip && r.TankiGendoNissu.trimmed().toInt() == 0
+            && !fLoadTanKyufuKanri(m_q2, m_keys.riyosyaKey, m_keys.jigyosyoCD, m_keys.snen, m_keys.serviceYM,
+                                   m_keys.hhknsBng, m_keys.sichosonCD, r))
+            throw ClaimStepStopped{};  // shown
     });
 }
 
@@ -575,9 +577,10 @@ void StatementLoader::readPayer(const StoredRow& row, const claims::PayerRows* k
         readTokuteiDetail(*payer, tekiyoJun);
     if (kept == nullptr && summaryTokutei)
         readTokuteiSummary(*payer, tekiyoJun);
-    if (kept == nullptr && isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM))
-        fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
-                              m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer);
+    if (kept == nullptr && isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM)
+        && !fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
+                                  m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer))
+        throw ClaimStepStopped{};  // shown
     readTotalsStep(*payer, tekiyoJun, kept);
     if (kept == nullptr && isOneOf(m_form, {8, 9, 10}))
         readMeals(*payer, tekiyoJun);
@@ -629,9 +632,11 @@ void StatementLoader::readLine(const StoredRow& row, THknRepKohiBetu& payer)
     // Meal lines (kind 50) are typed, not priced: the calculation master need not
     // know them, and they are outside the limit.
     const bool meal = code.startsWith(QLatin1String("50"));
-    if (!service && !meal)
+    const bool unknown = !service && !meal;
+    if (unknown && m_context.skipUnknownLines)
         return;
     auto line = std::make_unique<THknRepKohiBetuMeisai>();
+    line->StoredOnly = unknown;
     line->ServiceCode = code;
     line->Tensu = text(row, u"点数");
     line->Nissu = text(row, u"日数回数");
@@ -989,7 +994,7 @@ bool fLoadMeisaiYosiki10(const TMeisaiLoadContext& context, db::Query& query1, d
     return load(context, query1, query2, &query3, key, 10, 9, statement);
 }
 
-void fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD, int sichosonCD,
+bool fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD, int sichosonCD,
                            int tekiyoJun, const QString& riyosyaID, const QString& hhknsBng, THknRepKohiBetu& payer)
 {
     StatementKeys keys{snen, serviceYM, jigyosyoCD, zxcommon::fChrKeyGet(riyosyaID, 15), yosikiCD, hhknsBng,
@@ -1033,10 +1038,12 @@ void fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int service
             query.close();
         });
     } catch (const ClaimStepStopped&) {
+        return false;
     }
+    return true;
 }
 
-void fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD, int sichosonCD,
+bool fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD, int sichosonCD,
                         const QString& riyosyaID, const QString& hhknsBng, THknRepKyotaku& statement)
 {
     StatementKeys keys{snen, serviceYM, jigyosyoCD, zxcommon::fChrKeyGet(riyosyaID, 15), yosikiCD, hhknsBng,
@@ -1063,10 +1070,12 @@ void fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM,
             query.close();
         });
     } catch (const ClaimStepStopped&) {
+        return false;
     }
+    return true;
 }
 
-void fLoadTanKyufuKanri(db::Query& query, const QString& riyosyaID, int jigyosyoCD, int snen, int serviceYM,
+bool fLoadTanKyufuKanri(db::Query& query, const QString& riyosyaID, int jigyosyoCD, int snen, int serviceYM,
                         const QString& hhknsBng, int sichosonCD, THknRepRiyosyaInfo& riyosya)
 {
     try {
@@ -1103,5 +1112,7 @@ void fLoadTanKyufuKanri(db::Query& query, const QString& riyosyaID, int jigyosyo
             });
         }
     } catch (const ClaimStepStopped&) {
+        return false;
     }
+    return true;
 }

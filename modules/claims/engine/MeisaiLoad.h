@@ -39,6 +39,11 @@ struct TMeisaiLoadContext {
     // The caller knows the statement has no reduction rows (社福利用者負担軽減), as one it has
     // just written without them: they are not read, and the statement has none.
     bool noReductionRows = false;
+    // Lines whose service the master cache does not know are left out, as the creation run
+    // reads back the statement it has just built from the masters; otherwise (the editor, a
+    // copy) such a line is loaded as stored and marked StoredOnly, so that a save writes it
+    // back.
+    bool skipUnknownLines = false;
     // The statement's payer rows as its first write put them together instead of inserting
     // them (a statement made fresh in the transaction that wrote nothing of its payers but
     // these rows, fWritesOnlyPayerRows): its payers, lines and totals are read from them, and
@@ -90,16 +95,18 @@ bool fLoadMeisaiYosiki9(const TMeisaiLoadContext& context, db::Query& query1, db
 bool fLoadMeisaiYosiki10(const TMeisaiLoadContext& context, db::Query& query1, db::Query& query2,
                          db::Query& query3, const TMeisaiLoadKey& key, THknRepKyotaku& statement);
 
+// Each of these three readers shows a database failure (M3025) and answers false; a read that
+// finds no row answers true.
 // The payer's special-resident costs from 特定入所介護SVC費等; with no row the part stays as
-// it was. A database failure is shown (M3025) and the part keeps what it had.
-void fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD,
+// it was.
+bool fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD,
                            int sichosonCD, int tekiyoJun, const QString& riyosyaID, const QString& hhknsBng,
                            THknRepKohiBetu& payer);
 // The statement's social-welfare reductions from 社福利用者負担軽減 (the list is emptied first),
 // named by the naming of the service month.
-void fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD, int sichosonCD,
+bool fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM, int jigyosyoCD, int sichosonCD,
                         const QString& riyosyaID, const QString& hhknsBng, THknRepKyotaku& statement);
 // The short-stay day texts (kind 2) and the unused visit units (kind 1) of the recipient's
 // benefit-management slip.
-void fLoadTanKyufuKanri(db::Query& query, const QString& riyosyaID, int jigyosyoCD, int snen, int serviceYM,
+bool fLoadTanKyufuKanri(db::Query& query, const QString& riyosyaID, int jigyosyoCD, int snen, int serviceYM,
                         const QString& hhknsBng, int sichosonCD, THknRepRiyosyaInfo& riyosya);

@@ -68,6 +68,9 @@ public:
     QString BuilderServiceCode;  // the code the claim builder recorded (read by the rate check)
     int SigenCD = 0;             // 社会資源ＣＤ
     int GendoFlag = 0;           // 0 inside the benefit limit, 1 outside
+    // Loaded from a stored statement although the master cache knows no service of its code
+    // (an old statement's line): kept with its stored values, outside the limit.
+    bool StoredOnly = false;
     rtl::StringList Notes;       // not filled by loading
     int PrintOrder = 0;          // 印刷順
     QString HokensyaNo;          // 保険者番号

@@ -859,7 +859,7 @@ bool Builder::run()
     monthFirst = rtl::encodeDate(in.ServiceYM / 100, in.ServiceYM % 100, 1);
     monthLast = rtl::lastDayOfMonth(monthFirst);
     integrated = in.Context != nullptr && in.Context->inSystemKind != 0;
-    rentalByDays = in.Context != nullptr && fRunIsSystemUse(in.Run, *in.Context, in.Query, 110, 1);
+    rentalByDays = in.Context != nullptr && fRunRentalsByTheirDays(in.Run, *in.Context, in.Query);
     const bool carePlanSchedule = integrated && fRunIsSystemUse(in.Run, *in.Context, in.Query, 30, 1);
 
     // A preventive day service's statement carries the recipient's latest prevention level.

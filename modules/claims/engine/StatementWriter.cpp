@@ -209,6 +209,10 @@ bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey
     const QString table = QStringLiteral("利用者情報");
     if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
+    // The insurer number the recipient part holds (read with a stored statement, or taken from
+    // the recipient's certificate when built); the insurance selection's when it holds none. A
+    // statement loaded and saved again keeps its insurer whatever the caller's selection knows.
+    const QString insurer = riyosya.HokensyaNo.trimmed().isEmpty() ? hoken.HokensyaNo : riyosya.HokensyaNo;
     return tableStep(table, [&] {
         ClaimRow row;
         row.text(QStringLiteral("氏名"), riyosya.Name)
@@ -222,7 +226,7 @@ bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey
                      riyosya.KeikakuSakuseiKbn)
             .integer(twinName(shortStay, u"居宅介護支援事業所CD", u"居宅介護支援事業所ＣＤ"), riyosya.KyotakuJigyosyoCD)
             .integer(twinName(shortStay, u"旧措置入所者特例CD", u"旧措置入所者特例コード"), riyosya.KyusotiCD)
-            .set(QStringLiteral("保険者番号"), claims::integerMinusOneNull(hoken.HokensyaNo));
+            .set(QStringLiteral("保険者番号"), claims::integerMinusOneNull(insurer));
         if (shortStay) {
             row.text(QStringLiteral("区分支給限度内日数"), riyosya.TankiGendoNissu)
                 .text(QStringLiteral("前月までの利用日数"), riyosya.TankiZengetuNissu)

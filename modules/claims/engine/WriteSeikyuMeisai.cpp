@@ -3,6 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterLookups.h"
 #include "modules/claims/engine/ClaimRows.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "platform/db/Query.h"
 
@@ -246,6 +247,14 @@ bool writeSpecialParts(db::Query& query, const THokenInfo& hoken, const TClaimKe
 }
 
 } // namespace
+
+TSeikyuMeisaiWriteContext fClaimWriteContext(const THokenInfo& hoken, const TMasterInfo& master, TClaimRunContext* run,
+                                             TFuncParam& context, db::Query& query)
+{
+    TSeikyuMeisaiWriteContext write{hoken, master};
+    write.systemUse110 = fRunRentalsByTheirDays(run, context, query);
+    return write;
+}
 
 bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& query, const TClaimKey& claim,
                         THknRepKyotaku& statement, bool shortStay)

@@ -16,6 +16,8 @@
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/StatementWriter.h"
 
+class TClaimRunContext;
+class TFuncParam;
 class TMasterInfo;
 
 namespace db {
@@ -37,6 +39,12 @@ struct TSeikyuMeisaiWriteContext {
     // a statement of which fWritesOnlyPayerRows holds; none: inserted.
     claims::StatementPayerRows* keptPayers = nullptr;
 };
+
+// The write context of a claim's statement: system 110 as the run read the systems in use, or
+// from the host context's system table without a run (run may be nullptr), so that the rental
+// lines built with their own day counts keep them; the other fields as their defaults.
+TSeikyuMeisaiWriteContext fClaimWriteContext(const THokenInfo& hoken, const TMasterInfo& master, TClaimRunContext* run,
+                                             TFuncParam& context, db::Query& query);
 
 // Whether the statement's write puts nothing but its recipient, usage and payer rows (基本情報,
 // 明細情報, 集計情報): the main tables, no meal, special-resident, special-medical or

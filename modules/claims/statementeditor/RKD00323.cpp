@@ -2,6 +2,7 @@
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace statementeditor;
 
@@ -30,11 +29,9 @@ long long numberOf(const QString& text)
 
 long long TfrmSyafukuKeigenMeisai::reductionOf(long long total, double rate)
 {
-    // The rate has one decimal: counted in tenths of a percent, the product is exact.
-    const long long tenths = std::llround(rate * 10);
-    const long long product = total * tenths;
-    const long long half = 500;
-    return product >= 0 ? (product + half) / 1000 : -((-product + half) / 1000);
+    // The amount the statement's recalculation stores and claims: the rate's share cut to the
+    // yen. Derived here any other way, the row would change at the next recalculation.
+    return claims::percentOfRate(total, rate);
 }
 
 TfrmSyafukuKeigenMeisai::TfrmSyafukuKeigenMeisai(QWidget* parent) : TDetailDialog(parent)

@@ -31,7 +31,8 @@ public:
     TZXEdit* edtBiko = nullptr;
     TZXComboBox* cboInputMode = nullptr;  // 0 自動計算, 1 すべて手入力
 
-    // The reduction of the total at the rate (percent, one decimal), rounded half away from zero.
+    // The reduction of the total at the rate (percent, one decimal), truncated toward zero to
+    // the yen, as the statement's recalculation computes it.
     static long long reductionOf(long long total, double rate);
 
 protected:

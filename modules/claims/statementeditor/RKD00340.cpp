@@ -1,5 +1,7 @@
 #include "modules/claims/statementeditor/RKD00340.h"
 
+#include "modules/claims/statementeditor/ScreenControls.h"
+
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -113,6 +115,15 @@ TfrmTeire::TfrmTeire(db::Database& database, const TMasterInfo& master, TTeireEx
         values->addWidget(control, r, 1);
         ++r;
     }
+    // Each edit shows its widest value whole: the counts and units at their most digits, the
+    // names and remarks at their most double-byte characters.
+    const QString wideName(24, u'\u3042');
+    const std::pair<TZXEdit*, QString> widest[] = {
+        {Edit1, wideName},        {Edit2, QString(4, u'9')},  {Edit3, QString(2, u'9')},
+        {Edit4, QString(6, u'9')}, {Edit5, QString(2, u'9')},  {Edit6, QString(6, u'9')},
+        {Edit7, QString(10, u'\u3042')}, {Edit8, QString(6, u'9')}, {edtKyufuritu, QString(2, u'9')}};
+    for (const auto& [control, value] : widest)
+        statementeditor::fitWidest(*control, value);
     values->addWidget(Button1, 5, 2);
     values->addWidget(new QLabel(QStringLiteral("【対象様式】様式2、様式2-2、様式2-3　【対象ｻｰﾋﾞｽ】地域密着型サービス、日常生活支援総合事業"), this), 7, 2);
     values->addWidget(new QLabel(QStringLiteral("％　【対象様式】様式2-3　【対象ｻｰﾋﾞｽ】日常生活支援総合事業（A3、A7）"), this), 8, 2);
@@ -123,6 +134,7 @@ TfrmTeire::TfrmTeire(db::Database& database, const TMasterInfo& master, TTeireEx
     chkWari->setObjectName(QStringLiteral("chkWari"));
     chkWari->setText(QStringLiteral("割引後率を設定する"));
     edtWari = edit(this, "edtWari", 3, true);
+    statementeditor::fitWidest(*edtWari, QString(3, u'9'));
     bibWari = new QPushButton(QStringLiteral("適用"), this);
     bibWari->setObjectName(QStringLiteral("bibWari"));
     discount->addWidget(chkWari);

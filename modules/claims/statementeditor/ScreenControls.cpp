@@ -3,9 +3,21 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The room a line edit keeps beside its text on each side (Qt's own margin).
+constexpr int kLineEditTextMargin = 2;
+
+} // namespace
 
 namespace statementeditor {
 
@@ -33,6 +45,25 @@ TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digit
     if (digits)
         e->SetZXAlignment(Qt::AlignRight);
     return e;
+}
+
+int shownTextWidth(const TZXEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins text = edit.textMargins();
+    return contents.width() - text.left() - text.right() - 2 * kLineEditTextMargin;
+}
+
+void fitWidest(TZXEdit& edit, const QString& widest)
+{
+    const int needed = QFontMetrics(edit.font()).horizontalAdvance(widest);
+    // The frame and margins around the text, as the edit lays them out at its present width.
+    const int around = edit.width() - shownTextWidth(edit);
+    edit.setMinimumWidth(std::max(edit.minimumWidth(), needed + around + 1));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)

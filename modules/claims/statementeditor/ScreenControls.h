@@ -18,6 +18,10 @@ namespace statementeditor {
 // An edit of at most maxLength characters (no limit for 0); digits only, right-aligned,
 // unless digits is false.
 TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digits = true);
+// The width of text an edit shows whole at its present font and style.
+int shownTextWidth(const TZXEdit& edit);
+// Makes the edit at least wide enough to show its widest value whole at its font.
+void fitWidest(TZXEdit& edit, const QString& widest);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QLabel* label(QWidget* parent, const char* name, const QString& text);
 QLabel* label(QWidget* parent, const char* name);

@@ -284,6 +284,7 @@ struct TConsigneeSlipImport::Slip {
     const TImportStaff* ConsigneeStaff = nullptr;
     const TImportStaff* CareManager = nullptr;
     std::unique_ptr<TRiyosyaInfo> Record;   // the recipient record of the service month
+    bool ReadFailed = false;                // the record's read failed (shown): the walk stops
 
     void clear()
     {
@@ -295,6 +296,7 @@ struct TConsigneeSlipImport::Slip {
         ConsigneeStaff = nullptr;
         CareManager = nullptr;
         Record.reset();
+        ReadFailed = false;
     }
 };
 
@@ -492,6 +494,8 @@ bool TConsigneeSlipImport::closingRecord(const TSlipFileRecord& record, bool pro
         slip.Recipient = m_masters.recipient(slip.Insurer->Number, hihoken, record.number(f::ServiceMonth));
     slip.CareManager = m_masters.staffByNumber(record.text(f::CareManager));
     checkSlipRecord(record, process);
+    if (slip.ReadFailed)
+        return false;
     if (slip.Insurer == nullptr || !slip.Recipient)
         process = false;
     if (process) {
@@ -593,9 +597,16 @@ void TConsigneeSlipImport::checkSlipRecord(const TSlipFileRecord& record, bool& 
         slip.Record = std::make_unique<TRiyosyaInfo>();
         slip.Record->NinteiSeqNo = -1;
         db::Query query(m_database);
-        const bool loaded = fGetRiyosyaInfo(query, person.ID, *slip.Record, *rtl::fromMonthKey(record.number(f::ServiceMonth)),
-                                            0, kCarePlanResource);
-        if (!loaded) {
+        const carecalc::RecipientLoadResult loaded = carecalc::loadRecipientResult(
+            nullptr, query, person.ID, *slip.Record, *rtl::fromMonthKey(record.number(f::ServiceMonth)), kCarePlanResource);
+        // A failed read is no missing certification: the import stops with the error shown.
+        if (loaded == carecalc::RecipientLoadResult::ReadFailed) {
+            slip.Record.reset();
+            slip.ReadFailed = true;
+            process = false;
+            return;
+        }
+        if (loaded != carecalc::RecipientLoadResult::Loaded) {
             addLog(2, QStringLiteral("要介護認定情報が未登録"), QStringLiteral("当月有効で一致する要介護認定情報が登録データにありません。"),
                    lines({kRecipientScreen + QStringLiteral("以下の要介護認定情報を登録してください。"), listL}), record);
             // Without a record the slip cannot be written: it is left out rather than

@@ -89,11 +89,12 @@ TEST_P(CarePlanFeeRun, TheFeeFromApril2006)
 // the equipment setting 20. Before 2003-04 the fee's code follows the care level: 431112 for
 // 要介護１ and ２, here 720 units; from 2003-04 every level gets 431211, here 850 units. The
 // amount is the units × 10.00 yen. The slips: forms 10 and 11 before 2002-01, form 12 from
-// then on.
+// then on. These fees name no care manager (no staff code, no number), and the month's office
+// rows are the planning office's only.
 struct EarlyFeeCase {
     const char* name;
     int claimMonth;
-    const char* fee;                  // ID, form, code, units, amount, notified; no care manager
+    const char* fee;                  // ID, form, code, units, amount, notified, staff, number
     std::vector<const char*> headers; // forms of 0000001's headers
 };
 
@@ -103,9 +104,9 @@ TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006)
     ASSERT_TRUE(world->reloadMaster());
 
     const EarlyFeeCase cases[] = {
-        {"2005-06: one code for every level", 200507, "0000001********|6|431211|850|8500|20010325|-1|-", {"6", "12"}},
-        {"2002-10: the code of the care level", 200211, "0000001********|6|431112|720|7200|20010325|-1|-", {"6", "12"}},
-        {"2001-10: two slips", 200111, "0000001********|6|431112|720|7200|20010325|-1|-", {"6", "10", "11"}},
+        {"2005-06: one code for every level", 200507, "0000001********|6|431211|850|8500|20010325|-|-", {"6", "12"}},
+        {"2002-10: the code of the care level", 200211, "0000001********|6|431112|720|7200|20010325|-|-", {"6", "12"}},
+        {"2001-10: two slips", 200111, "0000001********|6|431112|720|7200|20010325|-|-", {"6", "10", "11"}},
     };
     for (const EarlyFeeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +119,8 @@ TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006)
         for (const char* form : c.headers)
             expected << QStringLiteral("0000001********|") + QLatin1String(form);
         EXPECT_EQ(headers(c.claimMonth), expected);
+        EXPECT_EQ(rows(QStringLiteral("select distinct 事業所ＣＤ from RECEIPT.事業所情報 where 請求年月 = %1").arg(c.claimMonth)),
+                  QStringList{QStringLiteral("1")});
     }
 }
 

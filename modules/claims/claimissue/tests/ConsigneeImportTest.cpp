@@ -656,6 +656,40 @@ TEST_P(ConsigneeImport, AFailureAtAnyStatementOfTheWriteLeavesTheMonthAsItWas)
     EXPECT_EQ(summary(), QStringList{QStringLiteral("0|1|0")});
 }
 
+// A fault at any statement of a check fails the check, shown, or leaves its findings as they
+// are without a fault: a failed read of the recipient's certification is never taken for a
+// recipient without one, whose slip would be left out with a finding of its own.
+TEST_P(ConsigneeImport, AFailedReadOfTheCheckIsNoMissingCertification)
+{
+    auto import = makeImport();
+    const QByteArray file = SlipFile().slip(SlipData{}).bytes();
+    ASSERT_TRUE(walk(file, TConsigneeSlipImport::Mode::Check, *import)) << qPrintable(shown());
+    const QString findings = titles(*import).join(u';');
+    int failed = 0;
+    for (qint64 failing = 1;; ++failing) {
+        messages().clear();
+        bool completed = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(world->database(), failing);
+            completed = walk(file, TConsigneeSlipImport::Mode::Check, *import);
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_TRUE(completed) << qPrintable(shown());
+            break;
+        }
+        if (completed) {
+            EXPECT_EQ(titles(*import).join(u';'), findings) << "statement " << failing;
+            EXPECT_EQ(import->ProcessedCount(), 1) << "statement " << failing;
+            continue;
+        }
+        ++failed;
+        EXPECT_FALSE(messages().messages().empty()) << "statement " << failing << ": nobody was told";
+    }
+    EXPECT_GT(failed, 10);
+}
+
 TEST_P(ConsigneeImport, WarningsAskAndTheConsigneesClaimsRefuseASecondImport)
 {
     SlipData warned;

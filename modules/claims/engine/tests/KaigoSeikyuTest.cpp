@@ -415,6 +415,43 @@ TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
     EXPECT_GT(together, 10);
 }
 
+// A recipient's load tells a failed read from a recipient without a certification, which a
+// caller takes for "nothing to claim": a fault at any statement after the first (the choice
+// of the certification, whose error reaches the caller as it is) is a failed read, shown once;
+// a month before the certification (0000001 is certified from April 2024) is uncertified,
+// with nothing shown.
+TEST_P(ClaimObject, ARecipientLoadTellsAFailedReadFromAMissingCertification)
+{
+    using carecalc::RecipientLoadResult;
+    const auto loadOf = [&](rtl::TDateTime month) {
+        TRiyosyaInfo recipient;
+        recipient.NinteiSeqNo = -1;
+        return carecalc::loadRecipientResult(nullptr, query, calctest::stored("0000001"), recipient, month, 110);
+    };
+    EXPECT_EQ(loadOf(d(2024, 4, 1)), RecipientLoadResult::Loaded);
+    EXPECT_EQ(loadOf(d(2024, 3, 1)), RecipientLoadResult::Uncertified);
+    EXPECT_TRUE(messages.messages().empty());
+    int failures = 0;
+    for (qint64 n = 2; n < 100; ++n) {
+        messages.clear();
+        RecipientLoadResult result = RecipientLoadResult::Loaded;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(database(), n);
+            result = loadOf(d(2024, 4, 1));
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_EQ(result, RecipientLoadResult::Loaded);
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(result, RecipientLoadResult::ReadFailed) << "statement " << n;
+        EXPECT_EQ(messages.messages().size(), 1u) << "statement " << n;
+    }
+    EXPECT_GT(failures, 10);
+}
+
 // A facility of the demonstration office 2 whose master is copied from the welfare facility's
 // (the same units: 要介護１ 589, 要介護３ 732 a day; 10.90 yen a unit) under its own resource,
 // service kind and claim form.

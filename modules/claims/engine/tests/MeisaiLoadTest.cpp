@@ -69,7 +69,7 @@ QStringList fullDump(const THknRepKyotaku& s)
             add(pre + QStringLiteral("line"),
                 QStringList{num(l->SigenCD), num(l->GendoFlag), num(l->PrintOrder), l->HokensyaNo, l->KyufuRitu,
                             l->ServiceName, l->ServiceCode, l->Tensu, l->Nissu, l->ServiceTensu, l->KohiNissu,
-                            l->KohiServiceTensu, l->Tekiyo}
+                            l->KohiServiceTensu, l->Tekiyo, num(l->StoredOnly ? 1 : 0)}
                     .join(u'|'));
         for (const auto& t : k.SyuruiSyukei)
             totals(pre + QStringLiteral("type"), *t);
@@ -174,6 +174,19 @@ protected:
     QString keyValues() const { return keyValues(202405, m_month); }
 
     // Every table a statement of the form code and month can have.
+    // Removes every stored statement row and the special-treatment master rows a store adds.
+    void clearStored()
+    {
+        for (const char* table :
+             {"利用状況", "事業所情報", "利用者情報", "基本情報", "明細情報", "集計情報", "短＿利用状況", "短＿事業所情報",
+              "短＿利用者情報", "短＿基本情報", "短＿明細情報", "短＿集計情報", "短＿利用者請求情報", "緊急時施設療養情報",
+              "短＿緊急時施設療養情報", "短＿摘要情報", "短＿特定診療費情報",
+              "摘要情報", "特定診療費明細情報", "特定診療費情報", "特定入所介護SVC費等", "食事費用情報",
+              "社福利用者負担軽減", "給付管理票情報"})
+            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+        exec(QStringLiteral("delete from BASIC.介護特定診療マスタ"));
+    }
+
     void storeStatement(int yosikiCD, int month, bool shortStay)
     {
         m_yosiki = yosikiCD;
@@ -495,8 +508,21 @@ THknRepKyotaku expectedStatement(const FormCase& c)
                 k.KohiTokuteiGokei = QStringLiteral("22");
                 k.KohiSyokujiSeikyu = QStringLiteral("23");
             }
-            // The item 8000 sorts after the other items of its print order; the line the
-            // master does not know is left out.
+            // The line the master does not know comes as stored, marked, outside the limit;
+            // it has print order 0. The item 8000 sorts after the other items of its print order.
+            {
+                auto line = std::make_unique<THknRepKohiBetuMeisai>();
+                line->ServiceCode = QStringLiteral("999999");
+                line->Tensu = line->Nissu = line->ServiceTensu = QStringLiteral("1");
+                line->KohiNissu = line->KohiServiceTensu = QStringLiteral("0");
+                line->ServiceName = QStringLiteral("不明");
+                line->HokensyaNo = QStringLiteral("131016");
+                line->SigenCD = 110;
+                line->KyufuRitu = QStringLiteral("90");
+                line->GendoFlag = 1;
+                line->StoredOnly = true;
+                k.Lines.push_back(std::move(line));
+            }
             for (const auto& [code, tensu, nissu, tanisu, tekiyo, name, gendo] :
                  {std::tuple{"111111", "400", "4", "1600", "A", "身体介護", 0},
                   std::tuple{"118000", "15", "1", "240", "", "特別地域加算", 1}}) {
@@ -672,14 +698,7 @@ TEST_P(MeisaiLoad, EachFormLoadsWhatWasStored)
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table :
-             {"利用状況", "事業所情報", "利用者情報", "基本情報", "明細情報", "集計情報", "短＿利用状況", "短＿事業所情報",
-              "短＿利用者情報", "短＿基本情報", "短＿明細情報", "短＿集計情報", "短＿利用者請求情報", "緊急時施設療養情報",
-              "短＿緊急時施設療養情報", "短＿摘要情報", "短＿特定診療費情報",
-              "摘要情報", "特定診療費明細情報", "特定診療費情報", "特定入所介護SVC費等", "食事費用情報",
-              "社福利用者負担軽減", "給付管理票情報"})
-            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
-        exec(QStringLiteral("delete from BASIC.介護特定診療マスタ"));
+        clearStored();
         master.master.SetTaisyoMonth(rtl::encodeDate(c.serviceYM / 100, c.serviceYM % 100, 1));
         storeStatement(c.yosikiCD, c.serviceYM, c.shortStay);
         THknRepKyotaku loaded;
@@ -747,12 +766,7 @@ TEST_P(MeisaiLoad, ADatabaseFailureStopsTheLoadingAndKeepsTheFinishedPayers)
         ASSERT_EQ(messages.messages().size(), 1u) << "statement " << n;
         const QString text = messages.lastMessage().text;
         EXPECT_TRUE(text.contains(QStringLiteral("ORA-"))) << text.toStdString();
-        // The special-resident costs are read on their own: their failure is shown and the
-        // loading goes on.
-        if (text.contains(QStringLiteral("特定入所介護SVC費等"))) {
-            EXPECT_TRUE(result);
-            continue;
-        }
+        // The special-resident costs, read on their own, fail the loading as every table does.
         EXPECT_FALSE(result) << text.toStdString();
         EXPECT_LE(loaded.KohiBetu.size(), 1u);
         if (loaded.KohiBetu.size() == 1u) {
@@ -768,6 +782,42 @@ TEST_P(MeisaiLoad, ADatabaseFailureStopsTheLoadingAndKeepsTheFinishedPayers)
     }
     EXPECT_GT(failures, 10);
     EXPECT_TRUE(secondPayerTotals) << "a failure in the second payer's totals keeps the first payer";
+}
+
+// The parts read by their own readers, the social-welfare reductions of a visit statement and
+// the benefit-management slip of a short stay from the short-stay system, fail the loading as
+// every other table does: a failed read is never taken for a statement without them.
+TEST_P(MeisaiLoad, AFailedReadOfAnyPartFailsTheLoading)
+{
+    const FormCase cases[] = {{"visit", 2, 1, 202404, false}, {"short stay from the short-stay system", 3, 2, 202404, true}};
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearStored();
+        master.master.SetTaisyoMonth(rtl::encodeDate(c.serviceYM / 100, c.serviceYM % 100, 1));
+        storeStatement(c.yosikiCD, c.serviceYM, c.shortStay);
+        QStringList tablesFailed;
+        for (qint64 n = 1; n < 500; ++n) {
+            messages.clear();
+            THknRepKyotaku loaded;
+            bool result = false;
+            bool fired = false;
+            {
+                db::testing::FaultInjector fault(database(), n);
+                result = load(c, loaded);
+                fired = fault.fired();
+            }
+            if (!fired) {
+                EXPECT_TRUE(result);
+                break;
+            }
+            ASSERT_EQ(messages.messages().size(), 1u) << "statement " << n;
+            const QString text = messages.lastMessage().text;
+            EXPECT_FALSE(result) << text.toStdString();
+            tablesFailed << text;
+        }
+        const QString reader = c.shortStay ? QStringLiteral("給付管理票情報") : QStringLiteral("社福利用者負担軽減");
+        EXPECT_TRUE(tablesFailed.join(u'\n').contains(reader)) << qPrintable(tablesFailed.join(u'\n'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MeisaiLoad, db::testing::testEngines(), db::testing::engineTestName);

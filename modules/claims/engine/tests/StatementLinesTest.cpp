@@ -13,6 +13,8 @@
 #include "modules/claims/engine/StatementLines.h"
 #include "modules/claims/engine/KohiDayRitu.h"
 #include "modules/claims/engine/StatementRemarks.h"
+#include "modules/claims/engine/ClaimRunContext.h"
+#include "modules/claims/engine/WriteSeikyuMeisai.h"
 
 #include <gtest/gtest.h>
 
@@ -214,12 +216,14 @@ protected:
     // Which programmes cover which services; none: every programme's day rate counts.
     TKohiTaisyoCheck* kohiCheck = nullptr;
 
-    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {}, TFuncParam* context = nullptr)
+    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {}, TFuncParam* context = nullptr,
+               TClaimRunContext* run = nullptr)
     {
         TMeisaiBuildInput input{query, pointers, recipient, nullptr, kohiList, yosikiCD, kikanCD, 7, 202404,
                                 months.master(), hoken, plans};
         input.SummaryDetails = &summary;
         input.Context = context;
+        input.Run = run;
         input.KohiCheck = kohiCheck;
         return fBuildMeisaiKyotaku(input, statement);
     }
@@ -234,6 +238,39 @@ protected:
                  .arg(day)
                  .arg(eventID)
                  .arg(who, orNull(projectID), orNull(gyomuID)));
+    }
+
+    // Two welfare-equipment rentals of 100 units at agency 507 (resource 150, kind 17) of office 7:
+    // from the 5th to the 14th of April 2024 (10 rental days) and from the 10th on (21 days).
+    void rentalMonth()
+    {
+        TMasterInfo& m = months.master();
+        auto kikan = std::make_unique<TKikan>();
+        kikan->KikanCD = 507;
+        kikan->SigenCD = 150;
+        kikan->JigyosyoCD = 7;
+        m.KikanList.push_back(std::move(kikan));
+        auto sigen = std::make_unique<TSigen>();
+        sigen->SigenCD = 150;
+        sigen->TekiyoStart = d(2000, 4, 1);
+        sigen->ServiceSyuruiCode = QStringLiteral("17");
+        m.SigenList.push_back(std::move(sigen));
+        auto form = std::make_unique<TYosikiSigenM>();
+        form->YosikiCD = 1;
+        form->SigenCD = 150;
+        form->StartYM = 200004;
+        form->EndYM = 999912;
+        m.YosikiSigenList.push_back(std::move(form));
+        plans.Set(7, 150, 5000);
+        const auto rental = [&](rtl::TDateTime from, rtl::TDateTime to, int days) {
+            TTimeData& l = line(507, 150, from, QStringLiteral("171111"), 100);
+            l.Kingaku = 1000;
+            l.TaiyoStart = from;
+            l.TaiyoEnd = to;
+            l.JituNissu = days;
+        };
+        rental(d(2024, 4, 5), d(2024, 4, 14), 10);
+        rental(d(2024, 4, 10), 0, 21);
     }
 
     // A host context whose system table lists the systems.
@@ -1320,34 +1357,7 @@ TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
 // the rentals cover; otherwise each line is one day and the total has every day of the month.
 TEST_P(VisitStatement, RentalsClaimedByTheirRentalDays)
 {
-    TMasterInfo& m = months.master();
-    auto kikan = std::make_unique<TKikan>();
-    kikan->KikanCD = 507;
-    kikan->SigenCD = 150;
-    kikan->JigyosyoCD = 7;
-    m.KikanList.push_back(std::move(kikan));
-    auto sigen = std::make_unique<TSigen>();
-    sigen->SigenCD = 150;
-    sigen->TekiyoStart = d(2000, 4, 1);
-    sigen->ServiceSyuruiCode = QStringLiteral("17");
-    m.SigenList.push_back(std::move(sigen));
-    auto form = std::make_unique<TYosikiSigenM>();
-    form->YosikiCD = 1;
-    form->SigenCD = 150;
-    form->StartYM = 200004;
-    form->EndYM = 999912;
-    m.YosikiSigenList.push_back(std::move(form));
-    plans.Set(7, 150, 5000);
-    const auto rental = [&](rtl::TDateTime from, rtl::TDateTime to, int days) {
-        TTimeData& l = line(507, 150, from, QStringLiteral("171111"), 100);
-        l.Kingaku = 1000;
-        l.TaiyoStart = from;
-        l.TaiyoEnd = to;
-        l.JituNissu = days;
-    };
-    rental(d(2024, 4, 5), d(2024, 4, 14), 10);
-    rental(d(2024, 4, 10), 0, 21);
-
+    rentalMonth();
     TFuncParam context;
     systems(context, {110});
     ASSERT_TRUE(build(1, 507, {}, &context));
@@ -1367,6 +1377,38 @@ TEST_P(VisitStatement, RentalsClaimedByTheirRentalDays)
     EXPECT_EQ(byLines.Lines[1]->Nissu, QStringLiteral("1"));
     EXPECT_EQ(byLines.SyuruiSyukei[0]->JitNissuText, QStringLiteral("30"));
     EXPECT_EQ(byLines.SyuruiSyukei[0]->GendoTensu, QStringLiteral("200"));
+}
+
+// The rental month above built and written as a claim writes it, in a single claim and in a
+// creation run that read the systems in use: with system 110 each line keeps its rental days,
+// 10 and 21, and its 100 units; without it each line takes the 30 days of the rental total.
+TEST_P(VisitStatement, RentalLinesKeepTheirRentalDaysWhenWritten)
+{
+    rentalMonth();
+    for (const bool system110 : {true, false}) {
+        SCOPED_TRACE(system110 ? "system 110" : "no system 110");
+        exec(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
+        TFuncParam context;
+        systems(context, system110 ? std::initializer_list<int>{110} : std::initializer_list<int>{});
+        TClaimRunContext run;
+        fRunReadSystemsInUse(run, context, query);
+        for (TClaimRunContext* claimRun : {static_cast<TClaimRunContext*>(nullptr), &run}) {
+            SCOPED_TRACE(claimRun ? "creation run" : "single claim");
+            for (const char* table : {"基本情報", "明細情報", "集計情報"})
+                exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+            THknRepKyotaku fresh;
+            statement = std::move(fresh);
+            ASSERT_TRUE(build(1, 507, {}, &context, claimRun));
+            const TSeikyuMeisaiWriteContext writing = fClaimWriteContext(hoken, months.master(), claimRun, context, query);
+            ASSERT_TRUE(fWriteSeikyuMeisai(writing, query, claimtest::sampleClaim(1), statement, false))
+                << shownTexts().join(u'/').toStdString();
+            const QStringList expected = system110 ? QStringList{QStringLiteral("17|1111|10|100"), QStringLiteral("17|1111|21|100")}
+                                                   : QStringList{QStringLiteral("17|1111|30|100"), QStringLiteral("17|1111|30|100")};
+            EXPECT_EQ(db::testing::rows(database(), QStringLiteral("select サービス種類コード, サービス項目コード, 日数回数, サービス点数"
+                                                                   " from RECEIPT.明細情報 order by 日数回数")),
+                      expected);
+        }
+    }
 }
 
 // Where room changes are kept as movement events, a shared room's reason is the newest event's

@@ -373,6 +373,18 @@ TEST_P(StatementWriter, APseudoFormTypesTheRowButKeepsTheRealForm)
               (QStringList{QStringLiteral("1|5|32"), QStringLiteral("2|5|33")}));
 }
 
+// A statement without a care-plan office (its office part and its recipient part name none)
+// writes the office row of the claiming office only: there is no office 0 to describe.
+TEST_P(StatementWriter, AStatementWithoutACarePlanOfficeWritesNoRowForIt)
+{
+    const TClaimKey claim = claimOf(1, 202404);
+    auto statement = sampleStatement();
+    statement->KyotakuJigyosya.JigyosyoCD = 0;
+    statement->Riyosya.KyotakuJigyosyoCD = 0;
+    ASSERT_TRUE(save(claim, *statement)) << shownTexts().join(u'/').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ from RECEIPT.事業所情報 order by 事業所ＣＤ")), QStringList{QStringLiteral("7")});
+}
+
 TEST_P(StatementWriter, TheShortStayFlagWritesTheTwinsWhereTheyExist)
 {
     const TClaimKey claim = claimOf(3, 200805);

@@ -9,6 +9,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/StatementCalculator.h"
 #include "modules/claims/engine/WriteSeikyuMeisai.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,50 @@ TEST_P(WriterLoaderRoundTrip, AHealthFacilityStatementLoadsBackAsWritten)
     EXPECT_EQ(stored(loaded, true).join(u'\n').toStdString(), stored(*written, true).join(u'\n').toStdString());
 }
 
+// A stored line whose service the master does not know (an old statement's line) is loaded as
+// stored and marked, goes through the recalculation as it was and is written back unchanged
+// by the next save; only the creation run's read-back leaves it out.
+TEST_P(WriterLoaderRoundTrip, ALineTheMasterDoesNotKnowIsKeptAndWrittenBack)
+{
+    claimtest::TestMaster testMaster(202404);
+    const TClaimKey claim = claimtest::sampleClaim(1);
+    auto written = statementOf(110, QStringLiteral("111111"), QStringLiteral("11"), false);
+    THknRepKohiBetuMeisai& old = claimtest::addLine(*written->KohiBetu.front(), 110, QStringLiteral("11Z999"),
+                                                    QStringLiteral("250"), QStringLiteral("2"));
+    old.ServiceTensu = QStringLiteral("500");
+    old.ServiceName = QStringLiteral("旧サービス");
+    old.KyufuRitu = QStringLiteral("90");
+    old.PrintOrder = 2;
+    ASSERT_TRUE(save(claim, *written)) << shownTexts().join(u'/').toStdString();
+    const QString lines = QStringLiteral("select 適用順位, サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数,"
+                                         " 公費対象日数回数, 公費対象サービス点数, 摘要, サービス名称, 印刷順, 保険者番号,"
+                                         " 社会資源ＣＤ, 給付率 from RECEIPT.明細情報 order by 1, 2");
+    const QStringList before = rows(lines);
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(before.join(u'\n').contains(QStringLiteral("11Z999|250|2|500")));
+
+    THknRepKyotaku loaded;
+    const TMeisaiLoadContext editing{hoken, testMaster.master};
+    ASSERT_TRUE(fLoadMeisaiYosiki2(editing, query, query2, keyOf(claim), loaded));
+    const auto& first = loaded.KohiBetu.front()->Lines;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_FALSE(first.front()->StoredOnly);
+    EXPECT_TRUE(first.back()->StoredOnly);
+    EXPECT_EQ(first.back()->ServiceCode, QStringLiteral("11Z999"));
+    EXPECT_EQ(first.back()->ServiceName, QStringLiteral("旧サービス"));
+    EXPECT_EQ(first.back()->GendoFlag, 1);
+    claims::pMeisaiKeisan(testMaster.master, 1, loaded, claim.TeikyoYM);
+    ASSERT_TRUE(save(claim, loaded)) << shownTexts().join(u'/').toStdString();
+    EXPECT_EQ(rows(lines), before);
+
+    THknRepKyotaku readBack;
+    TMeisaiLoadContext run{hoken, testMaster.master};
+    run.skipUnknownLines = true;
+    ASSERT_TRUE(fLoadMeisaiYosiki2(run, query, query2, keyOf(claim), readBack));
+    ASSERT_EQ(readBack.KohiBetu.front()->Lines.size(), 1u);
+    EXPECT_EQ(readBack.KohiBetu.front()->Lines.front()->ServiceCode, QStringLiteral("111111"));
+}
+
 using LayoutLoader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&, THknRepKyotaku&);
 
 // The recipient and usage parts a statement loads, with the plan office part.
@@ -190,7 +235,7 @@ QString recipientAndUsage(const THknRepKyotaku& s)
 // A fresh statement whose first write kept its payer rows in memory, instead of storing them,
 // loads as the statement loads from the stored rows: its payers in order, the lines in the
 // table's order (by service kind and item, item 8000 after every other item, a line the
-// master does not know left out), the totals by kind (a short stay takes the first), the
+// master does not know left out, as the creation run reads it), the totals by kind (a short stay takes the first), the
 // short-stay days of the totals; and with the recipient and usage rows as the write put them,
 // the plan office's number and name from the office row the run wrote.
 TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
@@ -227,7 +272,10 @@ TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
         const TSeikyuMeisaiWriteContext storing{hoken, testMaster.master};
         ASSERT_TRUE(fWriteSeikyuMeisai(storing, query, claim, *stored, false));
         THknRepKyotaku fromTables;
-        ASSERT_TRUE(c.load(TMeisaiLoadContext{hoken, testMaster.master}, query, query2, keyOf(claim), fromTables));
+        // Read back as the creation run reads what it has just built.
+        TMeisaiLoadContext tables{hoken, testMaster.master};
+        tables.skipUnknownLines = true;
+        ASSERT_TRUE(c.load(tables, query, query2, keyOf(claim), fromTables));
         ASSERT_EQ(fromTables.KohiBetu.size(), 2u);
         QStringList order;
         for (const auto& line : fromTables.KohiBetu.front()->Lines)
@@ -259,6 +307,7 @@ TEST_P(WriterLoaderRoundTrip, PayerRowsKeptInMemoryLoadAsTheStoredRowsDo)
                                               {}, {}, {}, {}});
         THknRepKyotaku fromMemory;
         TMeisaiLoadContext memory{hoken, testMaster.master, &run};
+        memory.skipUnknownLines = true;
         memory.keptPayers = &rows;
         memory.keptRecipient = &*written.Recipient;
         memory.keptUsage = &*written.Usage;

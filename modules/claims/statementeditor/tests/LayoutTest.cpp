@@ -15,6 +15,8 @@
 #include "modules/claims/statementeditor/RKD00391.h"
 #include "modules/claims/statementeditor/RKD00394.h"
 #include "modules/claims/statementeditor/RKD00395.h"
+#include "modules/claims/statementeditor/RKD00340.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/SyokujiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai.h"
@@ -25,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -228,6 +231,42 @@ TEST_P(Layout, TheWelfarePagesAndTheReductionDialogOf2024)
     stop.ServiceYM = 201804;
     stop.YosikiCD = 1;
     dialogOf([&] { stop.showModal(); }, QStringLiteral("dialog-frm_1"));
+}
+
+// The service line dialog shows every value of a line whole at the platform's font: the
+// counts and units at their most digits (24060 units and more), the service name and the
+// remark at their most double-byte characters.
+TEST_P(Layout, TheLineDialogShowsItsValuesWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    session([&](TfrmPMeisai& screen) {
+        select(screen, rowOf(screen, "111211"));
+        bool opened = false;
+        modal.queueAction([&](ui::Form& form) {
+            opened = true;
+            auto& dialog = static_cast<TfrmTeire&>(form);
+            look(dialog, QStringLiteral("dialog-teire"));
+            const QString name(24, u'\u3042');
+            const std::pair<TZXEdit*, QString> widest[] = {
+                {dialog.Edit1, name},   {dialog.Edit2, QStringLiteral("9999")},  {dialog.Edit3, QStringLiteral("99")},
+                {dialog.Edit4, QStringLiteral("999999")}, {dialog.Edit5, QStringLiteral("99")},
+                {dialog.Edit6, QStringLiteral("999999")}, {dialog.Edit7, QString(10, u'\u3042')},
+                {dialog.Edit8, QStringLiteral("999999")}, {dialog.edtKyufuritu, QStringLiteral("99")},
+                {dialog.edtWari, QStringLiteral("999")}};
+            for (const auto& [edit, value] : widest) {
+                const int needed = QFontMetrics(edit->font()).horizontalAdvance(value);
+                EXPECT_LE(needed, statementeditor::shownTextWidth(*edit))
+                    << qPrintable(edit->objectName()) << " is " << edit->width() << " px wide";
+            }
+            EXPECT_LE(QFontMetrics(dialog.Edit4->font()).horizontalAdvance(QStringLiteral("24060")),
+                      statementeditor::shownTextWidth(*dialog.Edit4));
+            dialog.setModalResult(ui::mrCancel);
+        });
+        screen.BitBtn6Click();
+        EXPECT_TRUE(opened);
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Layout, db::testing::testEngines(), db::testing::engineTestName);

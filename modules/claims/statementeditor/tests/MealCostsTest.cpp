@@ -121,9 +121,11 @@ TEST_P(MealCosts, MealLinesAndTotalsOfAFacilityStatementAreEditedSavedAndReadBac
         screen.bibEndClick();
     });
     // Stored after the service lines, in the order the list shows them, with the totals as typed.
+    // The facility line, whose code the master of 2003 does not know, is written back as stored.
     EXPECT_EQ(rows(QStringLiteral("select サービス種類コード, サービス項目コード, 日数回数, サービス点数 from RECEIPT.明細情報"
                                   " where 請求年月 = 200307 and 様式ＣＤ = 7 order by 印刷順")),
-              (QStringList{QStringLiteral("50|1121|10|3500"), QStringLiteral("50|1111|30|63600")}));
+              (QStringList{QStringLiteral("51|1241|25|20050"), QStringLiteral("50|1121|10|3500"),
+                           QStringLiteral("50|1111|30|63600")}));
     EXPECT_EQ(rows(QStringLiteral("select 食事提供費合計, 食事請求額 from RECEIPT.食事費用情報 where 請求年月 = 200307 and 様式ＣＤ = 7")),
               (QStringList{QStringLiteral("67100|48000")}));
     session([&](TfrmPMeisai& screen) {

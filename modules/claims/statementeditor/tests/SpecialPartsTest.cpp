@@ -8,6 +8,7 @@
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/statementeditor/RKD00322.h"
+#include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/statementeditor/RKD00323.h"
 
 #include <QComboBox>
@@ -71,17 +72,24 @@ TEST(SpecialPartFigures, TheLimitsOfferedFollowTheKindOfCost)
         EXPECT_EQ(TfrmTokuteiKaigoMeisai::limitCandidates(QString::fromUtf8(c.code)), c.limits) << c.code;
 }
 
-TEST(SpecialPartFigures, TheReductionIsRoundedHalfAwayFromZero)
+// The dialog derives the reduction the statement's recalculation stores: the rate's share cut
+// to the yen. 1003 × 25 % = 250.75 → 250; 21855 × 25 % = 5463.75 → 5463; 1004 × 12.5 % = 125.5
+// → 125; a negative total is cut toward zero. Each case agrees with the recalculation's own
+// reduction of that total.
+TEST(SpecialPartFigures, TheReductionIsCutToTheYenAsTheRecalculationCutsIt)
 {
     struct Case {
         long long total;
         double rate;
         long long reduction;
     };
-    const Case cases[] = {{1003, 25.0, 251}, {1000, 25.0, 250}, {21855, 25.0, 5464}, {1002, 12.5, 125},
-                          {1004, 12.5, 126}, {-1003, 25.0, -251}, {0, 50.0, 0}};
-    for (const Case& c : cases)
+    const Case cases[] = {{1003, 25.0, 250}, {1000, 25.0, 250}, {21855, 25.0, 5463}, {1002, 12.5, 125},
+                          {1004, 12.5, 125}, {1007, 12.5, 125}, {-1003, 25.0, -250}, {0, 50.0, 0}};
+    for (const Case& c : cases) {
         EXPECT_EQ(TfrmSyafukuKeigenMeisai::reductionOf(c.total, c.rate), c.reduction) << c.total << " " << c.rate;
+        EXPECT_EQ(TfrmSyafukuKeigenMeisai::reductionOf(c.total, c.rate), claims::percentOfRate(c.total, c.rate))
+            << c.total << " " << c.rate;
+    }
 }
 
 TEST_P(SpecialParts, TheDialogDerivesTheSharesFromLimitDaysAndUnitCost)
@@ -246,8 +254,7 @@ TEST_P(SpecialParts, SpecifiedResidentCostsAndTheReductionAreRecalculatedToTheFi
         EXPECT_EQ(screen.CurMeisai()->SyafukuKeigen.front()->ServiceSyurui, QStringLiteral("51"));
 
         // Recalculated: the cost totals are the lines' sums, the reduction a quarter of the
-        // resident's 21855 yen, cut to the yen (5463.75: the recalculation truncates where the
-        // dialog rounds).
+        // resident's 21855 yen, cut to the yen (5463.75 → 5463), as the dialog derives it too.
         messages.queueAnswer(MessageAnswer::Yes);
         screen.BitBtn4Click();
         EXPECT_EQ(screen.edtTHiyoGakuGokei->text(), QStringLiteral("80280"));      // 43350 + 36930
@@ -262,11 +269,11 @@ TEST_P(SpecialParts, SpecifiedResidentCostsAndTheReductionAreRecalculatedToTheFi
         modal.queueAction([&](ui::Form&) {
             TfrmSyafukuKeigenMeisai& reduction = *screen.frmSyafukuKeigenMeisai;
             EXPECT_EQ(reduction.lblKeigenRitu->text(), QStringLiteral("25.0％"));
-            // Automatic: typing the total again derives the rounded reduction.
+            // Automatic: typing the total again derives the reduction the recalculation gave.
             reduction.edtRiyosyaFutanSogaku->clear();
             QTest::keyClicks(reduction.edtRiyosyaFutanSogaku, QStringLiteral("21855"));
-            EXPECT_EQ(reduction.edtKeigenGaku->text(), QStringLiteral("5464"));
-            EXPECT_EQ(reduction.edtKeigenGoRiyosyaFutan->text(), QStringLiteral("16391"));
+            EXPECT_EQ(reduction.edtKeigenGaku->text(), QStringLiteral("5463"));
+            EXPECT_EQ(reduction.edtKeigenGoRiyosyaFutan->text(), QStringLiteral("16392"));
             reduction.cboInputMode->setCurrentIndex(1);
             reduction.edtKeigenGaku->setText(QStringLiteral("5000"));
             reduction.edtKeigenGoRiyosyaFutan->setText(QStringLiteral("16855"));

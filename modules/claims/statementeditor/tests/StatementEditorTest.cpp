@@ -258,6 +258,124 @@ TEST_P(StatementEditor, ClosingWithUnsavedChangesAsksAndAFailedSaveLeavesTheStat
     editor->hide();
 }
 
+// A save without a change writes back every column of every row it loaded, in every table the
+// editor writes: the statement's recipient row, which carries the municipality's insurer
+// number 139998, keeps it (the editor knows the recipient's insured number and municipality,
+// not the insurer's number), and no other column of any table changes.
+class StatementRoundTrip : public StatementEditor {
+protected:
+    // The statement under the key, shown and saved without a change; the tables left out are
+    // not compared.
+    void expectSaveKeepsEveryColumn(const QString& key, const QStringList& leftOut = {})
+    {
+        uncompared = leftOut;
+        execute(QStringLiteral("update RECEIPT.利用者情報 set 保険者番号 = 139998") + key);
+        ASSERT_EQ(stored(QStringLiteral("select 保険者番号 from RECEIPT.利用者情報"), key), QStringList{QStringLiteral("139998")});
+        messages.clear();
+        const QStringList before = statementRows();
+        editor->show();
+        messages.queueAnswer(MessageAnswer::Yes);
+        editor->bibRepUpdClick();
+        EXPECT_FALSE(editor->SaveStopped());
+        editor->hide();
+        const QStringList after = statementRows();
+        QStringList changed;
+        for (const QString& row : before)
+            if (!after.contains(row))
+                changed << QStringLiteral("- ") + row;
+        for (const QString& row : after)
+            if (!before.contains(row))
+                changed << QStringLiteral("+ ") + row;
+        EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
+        EXPECT_EQ(stored(QStringLiteral("select 保険者番号 from RECEIPT.利用者情報"), key), QStringList{QStringLiteral("139998")});
+    }
+
+    // Every row of every table, named by its table, but the claim check's outcome that a save
+    // stores afresh: the error log and the header's error mark.
+    QStringList statementRows()
+    {
+        static const QStringList checkOutcome{QStringLiteral("RECEIPT.利用者エラーログ"), QStringLiteral("RECEIPT.短＿利用者エラーログ"),
+                                              QStringLiteral("RECEIPT.利用者請求情報"), QStringLiteral("RECEIPT.短＿利用者請求情報")};
+        QStringList named;
+        QString table;
+        for (const QString& line : db::testing::databaseSnapshot(database())) {
+            if (!line.startsWith(u' ')) {
+                table = line.left(line.indexOf(u'('));
+                continue;
+            }
+            if (!checkOutcome.contains(table) && !uncompared.contains(table))
+                named << table + line;
+        }
+        return named;
+    }
+
+    QStringList uncompared;
+
+    // The key of the welfare-facility statement of June 2024 stored under the form.
+    static QString facilityKeyOf(int form)
+    {
+        return QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202407"
+                              " and サービス提供年月 = 202406 and 様式ＣＤ = %1").arg(form);
+    }
+};
+
+TEST_P(StatementRoundTrip, TheVisitStatement)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    expectSaveKeepsEveryColumn(visitKey);
+}
+
+// The welfare facility's payer row is not compared: its meal claim, 0 as the creation run
+// writes it, is written back empty.
+TEST_P(StatementRoundTrip, TheWelfareFacilityStatement)
+{
+    ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
+    expectSaveKeepsEveryColumn(facilityKey, {QStringLiteral("RECEIPT.基本情報")});
+}
+
+// The facility month stored under the other forms the editor writes: the short stay (2), the
+// health facility (8), the medical-care facility (9) and the care medical facility (92). Not
+// compared: the short stay's usage row (the facility's stay and nights away, which a short
+// stay's layout does not hold) and the emergency row the facility forms of 2009 on add to a
+// statement stored without one.
+TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
+{
+    const std::pair<int, QStringList> forms[] = {{2, {QStringLiteral("RECEIPT.利用状況")}},
+                                                 {8, {QStringLiteral("RECEIPT.緊急時施設療養情報")}},
+                                                 {9, {}},
+                                                 {92, {QStringLiteral("RECEIPT.緊急時施設療養情報")}}};
+    for (const auto& [form, leftOut] : forms) {
+        SCOPED_TRACE(form);
+        if (form == forms[0].first) {
+            ASSERT_NO_FATAL_FAILURE(storeFacilityAs(form, [](THknRepKyotaku&) {}, 202407, 202406));
+        } else {
+            // The form-7 statement the first store made, stored again under this form.
+            const TClaimKey june{202407, 202406, 2, calctest::stored("0000003"), 7};
+            const TClaimKey other{202407, 202406, 2, calctest::stored("0000003"), form};
+            THknRepKyotaku statement;
+            ASSERT_TRUE(claims::meisaiLayoutReader(7)(TMeisaiLoadContext{hoken, master}, query, query2, query3,
+                                                      claims::meisaiLoadKey(june, hoken.HiHokensyaNo, 1, false), statement));
+            if (form == 8 || form == 9)
+                statement.KohiBetu.front()->TokuteiSinryo.clear();
+            {
+                TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202407, 2);
+                claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, form, QStringLiteral("0000034567"), 1, false);
+                TRiyosyaSkInfo header(hoken);
+                ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+            }
+            ASSERT_TRUE(inTransaction([&] {
+                return fSaveMeisai(TMeisaiWriteContext{hoken, master}, TMeisaiCheckRun{check, logQuery}, query, query2,
+                                   query3, other, statement, true, false);
+            }));
+            editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"),
+                                   1, 202406, 202407, form, QStringLiteral("デモ施設"), 2);
+        }
+        expectSaveKeepsEveryColumn(facilityKeyOf(form), leftOut);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StatementRoundTrip, db::testing::testEngines(), db::testing::engineTestName);
+
 TEST_P(StatementEditor, AConfirmedStatementRefusesEveryEdit)
 {
     ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
