@@ -1245,14 +1245,18 @@ bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const
 
 } // namespace carecalc
 
-bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo)
+std::optional<bool> fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo)
 {
     query.close();
     query.setSql(QStringLiteral(
         "select * from BASIC.\"ＺＸシステム情報\" where SYSTEM_CD = :SystemCD and SYSTEM_SEQNO = :SystemSeqNo"));
     query.parameter(QStringLiteral("SystemCD")).setInteger(systemCD);
     query.parameter(QStringLiteral("SystemSeqNo")).setInteger(systemSeqNo);
-    const bool exists = zx::DBOpenSQL(query) && !query.eof();
+    if (!zx::DBOpenSQL(query)) {
+        query.close();
+        return std::nullopt;
+    }
+    const bool exists = !query.eof();
     query.close();
     return exists;
 }
