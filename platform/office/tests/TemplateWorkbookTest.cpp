@@ -371,6 +371,8 @@ protected:
         // A range emptied.
         main.clear({{12, 0}, {12, 0}}); // the moved "下の行" (A11 -> A13)
         main.setText(13, 0, QStringLiteral("消さない"));
+        // A multi-line note, its lines ended as the screens end them.
+        main.setText(50, 0, QStringLiteral("一行目\r\n二行目\n三行目"));
         // Sheets.
         const int copy = book->copySheet(0, 0);
         ASSERT_EQ(copy, 1);
@@ -439,6 +441,7 @@ TEST_F(FilledTemplateTest, ValuesStandAtTheirAddressesAndRowsBelowTheInsertMoved
         {40, 1, QStringLiteral("b")},
         {41, 0, QStringLiteral("x\ny")},       // a quoted field keeps its line break
         {41, 1, QStringLiteral("say \"hi\"")},
+        {50, 0, QStringLiteral("一行目\n二行目\n三行目")}, // every line break kept
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellOf(QStringLiteral("帳票"), c.row, c.column), c.text) << c.row << "," << c.column;
