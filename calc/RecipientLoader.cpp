@@ -1274,14 +1274,18 @@ RecipientLoadResult loadRecipientResult(const RecipientMonthBatch* readAhead, db
 
 } // namespace carecalc
 
-bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo)
+std::optional<bool> fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo)
 {
     query.close();
     query.setSql(QStringLiteral(
         "select * from BASIC.\"ＺＸシステム情報\" where SYSTEM_CD = :SystemCD and SYSTEM_SEQNO = :SystemSeqNo"));
     query.parameter(QStringLiteral("SystemCD")).setInteger(systemCD);
     query.parameter(QStringLiteral("SystemSeqNo")).setInteger(systemSeqNo);
-    const bool exists = zx::DBOpenSQL(query) && !query.eof();
+    if (!zx::DBOpenSQL(query)) {
+        query.close();
+        return std::nullopt;
+    }
+    const bool exists = !query.eof();
     query.close();
     return exists;
 }

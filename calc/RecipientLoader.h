@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 class Query;
@@ -29,9 +30,10 @@ class Query;
 bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
                      rtl::TDateTime kijyunDate, int spare, int sigenCD);
 
-// Whether BASIC.ＺＸシステム情報 holds the row of the system code and sequence number; a
-// database error is shown by the routine object and answers false.
-bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo);
+// Whether BASIC.ＺＸシステム情報 holds the row of the system code and sequence number;
+// nothing after a database error (shown by the routine object): a table that could not be
+// read tells neither that the system is in use nor that it is not.
+std::optional<bool> fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo);
 
 namespace carecalc {
 

@@ -571,7 +571,12 @@ private:
         });
 
         QString source;
-        context_.GetSisetuMeisaiSyutoku(&query1_, master_.GetJigyosyoCD(kikan_), source, monthOf(from_), sigen_);
+        // A source that could not be read (shown already) ends the step without its days:
+        // they would count the stays and absences as registration days.
+        if (!context_.GetSisetuMeisaiSyutoku(&query1_, master_.GetJigyosyoCD(kikan_), source, monthOf(from_), sigen_)) {
+            days.clear();
+            throw StepFailed{};
+        }
         if (source == QLatin1String("1"))
             removeStaysAndAbsences(days, first, last);
 

@@ -5,18 +5,21 @@
 // month), on both engines.
 
 #include "calc/CareCalc.h"
+#include "calc/RecipientLoader.h"
 #include "calc/tests/MasterFixture.h"
 #include "calc/tests/RecordText.h"
 #include "calc/tests/TestSupport.h"
 
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -487,6 +490,27 @@ TEST_P(RecipientMonthBatchOnDemo, ADatabaseErrorOfTheReadIsShownWithItsTable)
     EXPECT_FALSE(read);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("計画単位数")));
+}
+
+TEST_P(RecipientMonthBatchOnDemo, TheSystemTableSaysInUseOrNotAndNothingAfterAFailedRead)
+{
+    db::Query insert(*database);
+    database->startTransaction();
+    insert.setSql(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (9901, 1)"));
+    insert.execute();
+    EXPECT_EQ(fExistsSystemInfo(*query, 9901, 1), std::optional<bool>(true));
+    EXPECT_EQ(fExistsSystemInfo(*query, 9901, 2), std::optional<bool>(false));
+    EXPECT_TRUE(messages.messages().empty());
+    std::optional<bool> failed = true;
+    {
+        db::testing::FaultInjector fault(*database, 1);
+        failed = fExistsSystemInfo(*query, 9901, 1);
+        EXPECT_TRUE(fault.fired());
+    }
+    database->rollback();
+    EXPECT_EQ(failed, std::nullopt) << "a failed read is neither in use nor not in use";
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("データベースエラー")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientMonthBatchOnDemo, db::testing::testEngines(), db::testing::engineTestName);

@@ -649,6 +649,24 @@ TEST_F(ScheduleStore, AFailingRegistrationDayStepIsShownAndTheLoadGoesOn)
     EXPECT_EQ(lines.front()->SigenCD, 4011);
 }
 
+// A facility-detail source that could not be read is none of the sources: the step ends
+// (its error shown) instead of making the days as if stays and absences counted.
+TEST_F(ScheduleStore, AFailedReadOfTheFacilityDetailSourceMakesNoRegistrationDays)
+{
+    execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                           " values ('8000001********', 9410, to_date('2011/06/01'), null)"));
+    TOwnedList<TTimeData> lines;
+    ASSERT_TRUE(load(410, 9410, kFrom, kTo, 2, lines));
+    ASSERT_EQ(lines.size(), 30u);
+    ASSERT_TRUE(messages.messages().empty());
+
+    execute(QStringLiteral("drop table BASIC.M環境設定S事業別"));
+    lines.clear();
+    EXPECT_TRUE(load(410, 9410, kFrom, kTo, 2, lines));
+    EXPECT_EQ(messages.messages().size(), 1u) << "the database error is shown";
+    EXPECT_EQ(lines.size(), 0u);
+}
+
 TEST_F(ScheduleStore, TheNursingPlanIsRestrictedToTheOperationProjectsAgencies)
 {
     execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, サービス機関IDS)"

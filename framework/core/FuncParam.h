@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QObject;
@@ -86,6 +87,9 @@ public:
     // for the system code and sequence number; false also when it cannot be read
     // (after the database routine's message).
     bool IsSystemUse(db::Query* AQuery, int ASystemCD, int ASeqNO);
+    // The same with a failed read told apart: nothing after it (its message shown), and
+    // nothing without a query.
+    std::optional<bool> SystemUse(db::Query* AQuery, int ASystemCD, int ASeqNO);
 
     // The file name of stModulePath without folder and extension.
     QString GetModuleName() const;
@@ -133,12 +137,16 @@ public:
     // (yyyymm): "1", "2" or "3". The organisation row's own choice, else "2" or "3" by
     // whether the office has an agency of the resource with staffing class 20 when
     // system 30 is in use, else "1"; a month before the row's start month gives "2".
-    void GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
+    // False, with the result empty, after a failed read (its message shown) or without a
+    // query: a source that could not be read is none of the three.
+    bool GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
     // Where the special-item details come from: "1" or "2". The organisation row's own
     // choice, else "2" when the system that serves the resource (30 for the resources
     // 500, 510, 520, 530, 2500 and for every resource when inSystemKind is not 0,
     // otherwise 40) is in use, else "1"; a month before the row's start month gives "1".
-    void GetTokuteiMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
+    // False, with the result empty, after a failed read (its message shown) or without a
+    // query.
+    bool GetTokuteiMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
     // The era text of consent lines: the current user's own setting when it has one,
     // else the general one, else two full-width blanks; "#" gives today's era name.
     void LoadDouiGengoPrint(QString& AText);

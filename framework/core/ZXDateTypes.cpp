@@ -4,6 +4,7 @@
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXConst.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -323,9 +324,33 @@ void TZXTime::Assign(const TZXObject* Source)
         FTime = source->FTime;
 }
 
+namespace {
+
+// "h:mm" or "hh:mm" as the number hhmm; nothing for any other text. Screens and
+// imported files write times with the colon as often as without.
+std::optional<int> colonTime(QStringView Value)
+{
+    const qsizetype colon = Value.indexOf(u':');
+    if (colon < 1 || colon > 2 || Value.size() != colon + 3)
+        return std::nullopt;
+    const auto digits = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const QStringView hours = Value.left(colon);
+    const QStringView minutes = Value.mid(colon + 1);
+    if (!digits(hours) || !digits(minutes))
+        return std::nullopt;
+    const int minute = minutes.toInt();
+    if (minute > 59)
+        return std::nullopt;
+    return hours.toInt() * 100 + minute;
+}
+
+} // namespace
+
 void TZXTime::SetTime(const QString& Value)
 {
-    const std::optional<int> time = zx::parseInteger(Value);
+    const std::optional<int> time = Value.contains(u':') ? colonTime(Value) : zx::parseInteger(Value);
     if (time && *time >= 0 && *time <= 2400) {
         // Four digits with leading zeros, written directly (a day's load sets thousands).
         const int hhnn = *time;

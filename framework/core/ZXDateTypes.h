@@ -92,8 +92,8 @@ public:
     bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
 
     const QString& Time() const { return FTime; }
-    // An integer from 0 to 2400 is stored with four digits; any other text changes
-    // nothing.
+    // An integer from 0 to 2400, or "h:mm" / "hh:mm" (minutes 00 to 59) up to 24:00,
+    // is stored with four digits; any other text changes nothing.
     void SetTime(const QString& Value);
     bool IsNull() const { return FTime.isEmpty(); }
     // Any value makes the time null.

@@ -141,11 +141,17 @@ int DBGetFieldLength(db::Query& Query, const QString& AOwner, const QString& ATa
 
 bool DBExistValue(db::Query& Query, const QString& ATable, const QString& AField, const QString& AValue)
 {
+    return DBValueExists(Query, ATable, AField, AValue).value_or(false);
+}
+
+std::optional<bool> DBValueExists(db::Query& Query, const QString& ATable, const QString& AField,
+                                  const QString& AValue)
+{
     Query.close();
     Query.setSql(QStringLiteral("select count(*) as cnt from ") + ATable + QStringLiteral(" where ") + AField +
                  QStringLiteral(" = :Value"));
     Query.parameter(QStringLiteral("Value")).setText(AValue);
-    bool exists = false;
+    std::optional<bool> exists;
     if (DBOpenSQL(Query))
         exists = Query.field(QStringLiteral("Cnt")).asInteger() > 0;
     Query.close();

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace db {
 class Dataset;
@@ -75,6 +76,10 @@ int DBGetFieldLength(db::Query& Query, const QString& AOwner, const QString& ATa
 // True when a row of ATable has AValue (bound as text) in column AField; false also
 // when the count cannot be read.
 bool DBExistValue(db::Query& Query, const QString& ATable, const QString& AField, const QString& AValue);
+// The same with a failed read told apart: nothing after it (its message shown through
+// DBOpenSQL), for a check that must not pass on a table it could not read.
+std::optional<bool> DBValueExists(db::Query& Query, const QString& ATable, const QString& AField,
+                                  const QString& AValue);
 // True when a row of ATable meets ACondition. Database failures reach the caller.
 bool DBExistRecord(db::Query& Query, const QString& ATable, const QString& ACondition);
 

@@ -175,15 +175,19 @@ bool TZXResourceCtrl::LoadFromDB()
     FResourceList->Clear();
     db::Query* query = HostQuery();
     if (query == nullptr)
-        return true;
+        return false;
     query->close();
     query->setSql(QStringLiteral("select リソースID, リソース名 from GROUPWARE.RSMリソース order by リソースID"));
-    if (zx::DBOpenSQL(*query)) {
-        for (; !query->eof(); query->next()) {
-            auto* resource = static_cast<TZXResource*>(FResourceList->ZXAdd());
-            resource->ResourceID->SetNumber(static_cast<int>(query->field(0).asInteger()));
-            resource->ResourceName->SetText(query->field(1).asText());
-        }
+    // A list that could not be read is no empty list: the failure is told (after the
+    // message) and nothing is listed.
+    if (!zx::DBOpenSQL(*query)) {
+        query->close();
+        return false;
+    }
+    for (; !query->eof(); query->next()) {
+        auto* resource = static_cast<TZXResource*>(FResourceList->ZXAdd());
+        resource->ResourceID->SetNumber(static_cast<int>(query->field(0).asInteger()));
+        resource->ResourceName->SetText(query->field(1).asText());
     }
     query->close();
     return true;

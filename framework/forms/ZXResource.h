@@ -45,7 +45,8 @@ public:
     explicit TZXResourceCtrl(TObject* AOwner = nullptr);
     ~TZXResourceCtrl() override;
 
-    // Every resource's ID and name in ID order, without pictures.
+    // Every resource's ID and name in ID order, without pictures. False, with none
+    // listed, after a failed read (its message shown) or without the host's query.
     bool LoadFromDB() override;
     // The listed resource of the ID, its picture loaded on first request; none for an
     // ID that is not listed.

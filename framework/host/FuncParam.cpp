@@ -176,14 +176,23 @@ void TFuncParam::ZXCloseDB()
 
 bool TFuncParam::IsSystemUse(db::Query* AQuery, int ASystemCD, int ASeqNO)
 {
+    return SystemUse(AQuery, ASystemCD, ASeqNO).value_or(false);
+}
+
+std::optional<bool> TFuncParam::SystemUse(db::Query* AQuery, int ASystemCD, int ASeqNO)
+{
     if (AQuery == nullptr)
-        return false;
+        return std::nullopt;
     AQuery->close();
     AQuery->setSql(QStringLiteral("select * from BASIC.") + stSystemTable +
                    QStringLiteral(" where SYSTEM_CD = :SystemCD and SYSTEM_SEQNO = :SeqNO"));
     AQuery->parameter(QStringLiteral("SystemCD")).setInteger(ASystemCD);
     AQuery->parameter(QStringLiteral("SeqNO")).setInteger(ASeqNO);
-    const bool used = zx::DBOpenSQL(*AQuery) && !AQuery->eof();
+    if (!zx::DBOpenSQL(*AQuery)) {
+        AQuery->close();
+        return std::nullopt;
+    }
+    const bool used = !AQuery->eof();
     AQuery->close();
     return used;
 }

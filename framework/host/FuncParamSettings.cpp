@@ -4,10 +4,12 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXKankyoSetA.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
@@ -29,8 +31,9 @@ struct DetailSource {
     int startMonth = 0;
 };
 
-DetailSource readDetailSource(db::Query& AQuery, const QString& ASourceColumn, const QString& AStartColumn,
-                              int AJigyosyoCD, int ASigenCD)
+// Nothing after a failed read (shown by the database routine).
+std::optional<DetailSource> readDetailSource(db::Query& AQuery, const QString& ASourceColumn,
+                                             const QString& AStartColumn, int AJigyosyoCD, int ASigenCD)
 {
     DetailSource result;
     AQuery.close();
@@ -40,7 +43,11 @@ DetailSource readDetailSource(db::Query& AQuery, const QString& ASourceColumn, c
                       .arg(ASourceColumn, AStartColumn));
     AQuery.parameter(QStringLiteral("JigyosyoCD")).setInteger(AJigyosyoCD);
     AQuery.parameter(QStringLiteral("SigenCD")).setInteger(ASigenCD);
-    if (zx::DBOpenSQL(AQuery) && !AQuery.eof()) {
+    if (!zx::DBOpenSQL(AQuery)) {
+        AQuery.close();
+        return std::nullopt;
+    }
+    if (!AQuery.eof()) {
         result.source = AQuery.field(ASourceColumn).asText();
         const db::Field& start = AQuery.field(AStartColumn);
         if (!start.isNull())
@@ -50,6 +57,25 @@ DetailSource readDetailSource(db::Query& AQuery, const QString& ASourceColumn, c
     return result;
 }
 
+// Whether the office has an agency of the resource with staffing class 20; nothing after
+// a failed read, its error shown as the database routines show theirs.
+std::optional<bool> readStaffing20(db::Query& AQuery, int AJigyosyoCD, int ASigenCD)
+{
+    QString error;
+    try {
+        const bool staffed = TMasterInfo::IsJininHaiti20(AQuery, AJigyosyoCD, ASigenCD);
+        AQuery.close();
+        return staffed;
+    } catch (const db::EngineError& failure) {
+        error = zx::EngineMessages(failure);
+    } catch (const db::DatabaseError& failure) {
+        error = failure.message();
+    }
+    AQuery.close();
+    ZXR().MError(zx::DatabaseErrorText(error));
+    return std::nullopt;
+}
+
 QString todaysEraName()
 {
     return rtl::formatDateTime(u"ggg", rtl::today());
@@ -57,51 +83,59 @@ QString todaysEraName()
 
 } // namespace
 
-void TFuncParam::GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth,
+bool TFuncParam::GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth,
                                         int ASigenCD)
 {
     AResult.clear();
     if (AQuery == nullptr)
-        return;
-    const DetailSource row = readDetailSource(*AQuery, QStringLiteral("施設明細取得先"),
-                                              QStringLiteral("施設取込適用開始日"), AJigyosyoCD, ASigenCD);
-    AResult = row.source;
-    if (AResult.isEmpty()) {
-        if (IsSystemUse(AQuery, 30, 1)) {
-            bool staffed = false;
-            try {
-                staffed = TMasterInfo::IsJininHaiti20(*AQuery, AJigyosyoCD, ASigenCD);
-            } catch (const std::exception&) {
-                staffed = false;
-            }
-            AQuery->close();
-            AResult = staffed ? QStringLiteral("2") : QStringLiteral("3");
+        return false;
+    const std::optional<DetailSource> row = readDetailSource(*AQuery, QStringLiteral("施設明細取得先"),
+                                                             QStringLiteral("施設取込適用開始日"), AJigyosyoCD, ASigenCD);
+    if (!row)
+        return false;
+    QString result = row->source;
+    if (result.isEmpty()) {
+        const std::optional<bool> used = SystemUse(AQuery, 30, 1);
+        if (!used)
+            return false;
+        if (*used) {
+            const std::optional<bool> staffed = readStaffing20(*AQuery, AJigyosyoCD, ASigenCD);
+            if (!staffed)
+                return false;
+            result = *staffed ? QStringLiteral("2") : QStringLiteral("3");
         } else {
-            AResult = QStringLiteral("1");
+            result = QStringLiteral("1");
         }
     }
-    if (row.startMonth != 0 && AMonth < row.startMonth)
-        AResult = QStringLiteral("2");
+    if (row->startMonth != 0 && AMonth < row->startMonth)
+        result = QStringLiteral("2");
+    AResult = result;
+    return true;
 }
 
-void TFuncParam::GetTokuteiMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth,
+bool TFuncParam::GetTokuteiMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth,
                                          int ASigenCD)
 {
     AResult.clear();
     if (AQuery == nullptr)
-        return;
-    const DetailSource row = readDetailSource(*AQuery, QStringLiteral("特定明細取得先"),
-                                              QStringLiteral("特定取込適用開始日"), AJigyosyoCD, ASigenCD);
-    AResult = row.source;
-    if (AResult.isEmpty()) {
-        AResult = QStringLiteral("1");
+        return false;
+    const std::optional<DetailSource> row = readDetailSource(*AQuery, QStringLiteral("特定明細取得先"),
+                                                             QStringLiteral("特定取込適用開始日"), AJigyosyoCD, ASigenCD);
+    if (!row)
+        return false;
+    QString result = row->source;
+    if (result.isEmpty()) {
         static const QList<int> facilityResources = {500, 510, 520, 530, 2500};
         const int systemCD = (facilityResources.contains(ASigenCD) || inSystemKind != 0) ? 30 : 40;
-        if (IsSystemUse(AQuery, systemCD, 1))
-            AResult = QStringLiteral("2");
+        const std::optional<bool> used = SystemUse(AQuery, systemCD, 1);
+        if (!used)
+            return false;
+        result = *used ? QStringLiteral("2") : QStringLiteral("1");
     }
-    if (row.startMonth != 0 && AMonth < row.startMonth)
-        AResult = QStringLiteral("1");
+    if (row->startMonth != 0 && AMonth < row->startMonth)
+        result = QStringLiteral("1");
+    AResult = result;
+    return true;
 }
 
 void TFuncParam::LoadDouiGengoPrint(QString& AText)

@@ -275,7 +275,10 @@ bool TZXEventRec::LoadFromDB()
     FWorkFlow->SearchUnyoGroupID()->Assign(key.ZXUnyoGroupID());
     FWorkFlow->SearchDate()->Assign(key.ZXEventDate());
     FWorkFlow->SearchID()->Assign(key.ZXEventID());
-    FWorkFlow->LoadFromDB();
+    // An event whose circulation could not be read is not loaded: a save would take the
+    // circulation for none and drop it.
+    if (!FWorkFlow->LoadFromDB())
+        return false;
 
     sql.IniOn(host(), rmSelect);
     sql.AddTable(kEventView);

@@ -77,7 +77,7 @@ TZXEventRecListView::TZXEventRecListView(TObject* AOwner) : TZXBasic(AOwner)
 
 TZXEventRecListView::~TZXEventRecListView() = default;
 
-QString TZXEventRecListView::SourceText() const
+std::optional<QString> TZXEventRecListView::SourceText() const
 {
     if (RecentMode)
         return QStringLiteral("(select * from %1 order by 更新日時 desc, イベント日 desc, イベントID desc)").arg(kEventView);
@@ -87,8 +87,16 @@ QString TZXEventRecListView::SourceText() const
     if (gFuncParam != nullptr && gFuncParam->clQuery2 != nullptr) {
         for (const CarePlanSource& source : kCarePlanSources) {
             bool installed = false;
-            for (const auto& [systemCD, seqNO] : source.systems)
-                installed = installed || gFuncParam->IsSystemUse(gFuncParam->clQuery2, systemCD, seqNO);
+            for (const auto& [systemCD, seqNO] : source.systems) {
+                if (installed)
+                    break;
+                // A system table that could not be read would leave that system's plans
+                // out of a list that looks complete.
+                const std::optional<bool> used = gFuncParam->SystemUse(gFuncParam->clQuery2, systemCD, seqNO);
+                if (!used)
+                    return std::nullopt;
+                installed = *used;
+            }
             if (installed)
                 text += QStringLiteral("union all select * from ") + QString::fromLatin1(source.schema) +
                         QStringLiteral(".KケアプランVIEW ");
@@ -115,7 +123,10 @@ bool TZXEventRecListView::LoadFromDB()
     TZXLockingSQL sql;
     sql.IniOn(connection, rmSelect);
     sql.AddField(QString::fromUtf8(kColumns));
-    sql.AddTable(SourceText(), QStringLiteral("A"));
+    const std::optional<QString> source = SourceText();
+    if (!source)
+        return false;
+    sql.AddTable(*source, QStringLiteral("A"));
     sql.AddTable(QStringLiteral("GROUPWARE.UT業務区分"), QStringLiteral("B"));
     sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("R"));
     sql.AddWhereString(QStringLiteral("A.運用種別ID = B.運用種別ID (+) "));

@@ -16,8 +16,10 @@
 
 #include <QList>
 #include <QPair>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 class Query;
@@ -82,7 +84,9 @@ public:
     TZXEventRec* FindEventRec(int AUnyoGroupID, int AUnyoProjectID, int AUnyoTypeID, int AProgramID) const;
 
 private:
-    QString SourceText() const;
+    // The events' source: nothing after a failed read of the system table (its
+    // message shown).
+    std::optional<QString> SourceText() const;
 
     std::unique_ptr<db::Query> FOwnQuery;
     TZXDate* FBaseDate;

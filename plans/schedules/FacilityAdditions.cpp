@@ -4,10 +4,12 @@
 #include "framework/business/MasterInfo.h"
 #include "plans/schedules/CarecalcHknTime.h"
 #include "framework/core/FuncParam.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
 #include <algorithm>
+#include <optional>
 
 bool fLoadGenzan(TGenzanList& List, db::Query& Query, int Yyyymm)
 {
@@ -76,10 +78,15 @@ int fGetGaihakuNissu(TFuncParam& Context, db::Query& Query, const TMasterInfo& M
     const int jigyosyoCD = Master.GetJigyosyoCD(KikanCD);
     const int sigenCD = Master.GetSigenCD(KikanCD);
     QString source;
-    Context.GetSisetuMeisaiSyutoku(&Query, jigyosyoCD, source, Yyyymm, sigenCD);
+    // A source that could not be read is no "not from the schedules": the days would be 0.
+    if (!Context.GetSisetuMeisaiSyutoku(&Query, jigyosyoCD, source, Yyyymm, sigenCD))
+        throw db::DatabaseError(QStringLiteral("施設明細取得先を読み込めませんでした。"));
     if (source != QLatin1String("3"))
         return 0;
-    const bool carePlan = Context.IsSystemUse(&Query, 30, 1) && Context.inSystemKind != 0;
+    const std::optional<bool> planSystem = Context.SystemUse(&Query, 30, 1);
+    if (!planSystem)
+        throw db::DatabaseError(QStringLiteral("システム情報を読み込めませんでした。"));
+    const bool carePlan = *planSystem && Context.inSystemKind != 0;
     Query.close();
     Query.clearSql();
     Query.addSql(QStringLiteral("select count(*) as 外泊日数 from ")

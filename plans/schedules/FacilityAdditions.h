@@ -27,7 +27,8 @@ void pSetGenzanSanteiKomoku(TOwnedList<TTimeData>& Lines, const TGenzanList* Gen
 // The overnight-stay days (care-content class "2" lines of the recipient at the office) in
 // the overlap of the two periods (a first period ending at 0 is open); 0 when they do not
 // overlap or the office does not take its facility details from the schedules (source
-// "3"). Database errors reach the caller.
+// "3"). Database errors reach the caller, a failed read of the source or of the system
+// table (already shown) as a DatabaseError too.
 int fGetGaihakuNissu(TFuncParam& Context, db::Query& Query, const TMasterInfo& Master, int Yyyymm, int KikanCD,
                      const QString& RiyosyaID, rtl::TDateTime From1, rtl::TDateTime To1, rtl::TDateTime From2,
                      rtl::TDateTime To2);

@@ -273,6 +273,15 @@ void TZKGekkanViewR::FillShortStayDays(db::Query& Query)
         }
     };
 
+    // Whether the stays and absences are taken out, asked first: a source that could not
+    // be read (shown already) ends the fill like a failed step, before any day is made.
+    QString source;
+    if (TFuncParam* context = CalcUnit()->HostContext();
+        context != nullptr
+        && !context->GetSisetuMeisaiSyutoku(&Query, master.GetJigyosyoCD(kikan.KikanID()), source,
+                                            rtl::toMonthKey(month), kikan.SigenCD()))
+        return;
+
     const bool usage = step(QStringLiteral("利用履歴"), [&] {
         Query.close();
         Query.setSql(QStringLiteral("select サービス機関ＣＤ, 開始年月日, 終了年月日 from BASIC.利用履歴 where ＩＤ番号 = :ID "
@@ -313,10 +322,6 @@ void TZKGekkanViewR::FillShortStayDays(db::Query& Query)
     if (!usage)
         return;
 
-    QString source;
-    if (TFuncParam* context = CalcUnit()->HostContext())
-        context->GetSisetuMeisaiSyutoku(&Query, master.GetJigyosyoCD(kikan.KikanID()), source, rtl::toMonthKey(month),
-                                        kikan.SigenCD());
     if (source == QLatin1String("1")) {
         const bool away = step(QStringLiteral("入退院・外泊"), [&] {
             Query.close();

@@ -501,11 +501,28 @@ bool MonthView::DeleteRecipientPeriod()
     if (FCalcUnit == nullptr)
         return false;
     db::Query& query = FCalcUnit->Query();
-    for (const QString& table : {FTables.visit, FTables.items, FTables.lines}) {
+    // A view loaded with its performed visits only (done, or performed without a plan) saw
+    // no others: it deletes those visits and their rows and leaves the planned ones as
+    // they are stored. Their rows go first, while their visits still name them.
+    const bool onlyActuals = OnlyActuals();
+    const QString performed = QStringLiteral(" in ('2', '4')");
+    const QStringList tables = onlyActuals ? QStringList{FTables.items, FTables.lines, FTables.visit}
+                                           : QStringList{FTables.visit, FTables.items, FTables.lines};
+    for (const QString& table : tables) {
         StatementText del;
         del.add(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" A"));
         del.add(QStringLiteral("WHERE"));
         AddRecipientPeriodCondition(del);
+        if (onlyActuals && table == FTables.visit) {
+            del.add(QStringLiteral(" and A.実施状況") + performed);
+        } else if (onlyActuals) {
+            const QString& kikan = FTables.kikanColumn;
+            del.add(QStringLiteral(" and exists (select V.SEQ from ") + FTables.visit + QStringLiteral(" V where ")
+                    + (FTables.officeKeyed ? QStringLiteral("V.事業所ＣＤ = A.事業所ＣＤ and ") : QString())
+                    + QStringLiteral("V.") + kikan + QStringLiteral(" = A.") + kikan
+                    + QStringLiteral(" and V.ＩＤ番号 = A.ＩＤ番号 and V.日付 = A.日付 and V.SEQ = A.SEQ and V.実施状況")
+                    + performed + QStringLiteral(")"));
+        }
         if (!guarded(kDeleteFailed, table, [&] {
                 del.applyTo(query);
                 query.execute();

@@ -8,6 +8,7 @@
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QDate>
 #include <QDomDocument>
 #include <QFontMetricsF>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QPen>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -280,6 +282,81 @@ QString cutToWidth(const report::TextMetrics& metrics, const QFont& font, const 
             high = middle - 1;
     }
     return whole(alignment & Qt::AlignRight ? text.right(low) : text.left(low));
+}
+
+
+// The three sections of a page's header or footer as the spreadsheet prints them:
+// the codes "&L", "&C" and "&R" start the left, centre and right section (the
+// centre when none is named); "&P" is the page number (with "+n" or "-n" added),
+// "&N" the number of pages, "&A" the sheet's name, "&D" and "&T" today's date and
+// the time, "&&" an ampersand. Font, size, colour and style codes change no text;
+// the last size given in a section ("&12") is the size of that section's text.
+struct HeaderFooterText {
+    QString sections[3];   // left, centre, right
+    double points[3] = {}; // each section's size; 0: the default size
+};
+
+HeaderFooterText headerFooterText(const QString& code, int page, int pages, const QString& sheetName)
+{
+    HeaderFooterText result;
+    int current = 1;
+    const auto digitsFrom = [&code](qsizetype& i) {
+        QString digits;
+        while (i + 1 < code.size() && code.at(i + 1).isDigit())
+            digits += code.at(++i);
+        return digits;
+    };
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c != u'&') {
+            result.sections[current] += c;
+            continue;
+        }
+        if (++i >= code.size())
+            break;
+        const char16_t kind = code.at(i).unicode();
+        switch (kind) {
+        case u'L': current = 0; break;
+        case u'C': current = 1; break;
+        case u'R': current = 2; break;
+        case u'P': {
+            int number = page;
+            if (i + 1 < code.size() && (code.at(i + 1) == u'+' || code.at(i + 1) == u'-')) {
+                const bool plus = code.at(i + 1) == u'+';
+                qsizetype j = i + 1;
+                const QString digits = digitsFrom(j);
+                if (!digits.isEmpty()) {
+                    number += plus ? digits.toInt() : -digits.toInt();
+                    i = j;
+                }
+            }
+            result.sections[current] += QString::number(number);
+            break;
+        }
+        case u'N': result.sections[current] += QString::number(pages); break;
+        case u'A': result.sections[current] += sheetName; break;
+        case u'D': result.sections[current] += QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); break;
+        case u'T': result.sections[current] += QTime::currentTime().toString(QStringLiteral("H:mm")); break;
+        case u'&': result.sections[current] += u'&'; break;
+        case u'"': // a font name and style, up to the closing quote
+            while (i + 1 < code.size() && code.at(i + 1) != u'"')
+                ++i;
+            ++i;
+            break;
+        case u'K': // a colour: six hexadecimal digits, or a theme colour "tt+sss"
+            i = std::min(code.size() - 1, i + 6);
+            break;
+        default:
+            if (code.at(i).isDigit()) {
+                --i;
+                result.points[current] = digitsFrom(i).toDouble();
+            }
+            // Style codes (bold, italic, underlines, strike-through, super- and
+            // subscript) and a picture ("&G") print no text of their own.
+            break;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -1142,6 +1219,52 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
             for (auto& item : *part)
                 page.items.push_back(std::move(item));
         document.pages.push_back(std::move(page));
+    }
+
+    // ---- headers and footers, once the number of pages is known
+    const QDomElement headerFooter = xml::firstChild(root, QStringLiteral("headerFooter"));
+    if (!headerFooter.isNull()) {
+        const bool differentFirst = isTrue(headerFooter.attribute(QStringLiteral("differentFirst")));
+        const bool differentOddEven = isTrue(headerFooter.attribute(QStringLiteral("differentOddEven")));
+        // The texts are scaled with the sheet unless the setup says otherwise.
+        const bool scaled = !headerFooter.hasAttribute(QStringLiteral("scaleWithDoc"))
+                            || isTrue(headerFooter.attribute(QStringLiteral("scaleWithDoc")));
+        const double textScale = scaled ? scale : 1.0;
+        const double headerTop = margin("header", 0.3), footerBottom = paper.height() - margin("footer", 0.3);
+        const int pages = int(document.pages.size());
+        const CellStyle& normal = d->formats.defaultFormat();
+        for (report::Page& page : document.pages) {
+            const QString kind = differentFirst && page.number == 1           ? QStringLiteral("first")
+                                 : differentOddEven && page.number % 2 == 0 ? QStringLiteral("even")
+                                                                            : QStringLiteral("odd");
+            for (const bool header : {true, false}) {
+                const QString code =
+                    xml::firstChild(headerFooter, kind + (header ? QStringLiteral("Header") : QStringLiteral("Footer"))).text();
+                if (code.isEmpty())
+                    continue;
+                const HeaderFooterText text = headerFooterText(code, page.number, pages, sheet.name());
+                const Qt::Alignment alignments[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+                for (int section = 0; section < 3; ++section) {
+                    if (text.sections[section].isEmpty())
+                        continue;
+                    QFont font = d->fontOf(normal, textScale);
+                    if (text.points[section] > 0)
+                        font.setPointSizeF(std::max(1.0, text.points[section] * textScale));
+                    const double lineHeight = d->metrics.lineHeight(font);
+                    report::PageItem item;
+                    item.kind = report::ItemKind::Label;
+                    item.name = header ? QStringLiteral("header") : QStringLiteral("footer");
+                    item.font = font;
+                    item.lineHeight = lineHeight;
+                    item.lines = QString(text.sections[section]).remove(u'\r').split(u'\n');
+                    const double height = lineHeight * item.lines.size();
+                    item.rect = QRectF(left, header ? headerTop : footerBottom - height, paper.width() - left - right,
+                                       height);
+                    item.alignment = alignments[section] | Qt::AlignTop;
+                    page.items.push_back(std::move(item));
+                }
+            }
+        }
     }
     return document;
 }

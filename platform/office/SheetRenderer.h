@@ -12,8 +12,10 @@
 // (lines, rectangles, ovals, text boxes) and pictures; on the sheet's paper,
 // orientation and margins, within its print area, scaled or fitted to pages,
 // its print titles repeated on every page, broken into pages where the sheet
-// breaks them or the paper ends. Hidden sheets, rows, columns and shapes are
-// left out.
+// breaks them or the paper ends; the page setup's headers and footers (left,
+// centre and right sections, the first page's and even pages' own when the sheet
+// has them) with the page number and the number of pages put in. Hidden sheets,
+// rows, columns and shapes are left out.
 
 namespace office {
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -1586,7 +1587,22 @@ bool TemplateWorkbook::writeNamedRange(const QString& name, const QString& text)
     const auto target = namedRange(name);
     if (!target)
         return false;
-    sheet(target->sheet).setText(target->range.first, text);
+    // As a spreadsheet fills a range given one value: every cell of it, except the
+    // cells a merge covers (only a merge's upper left cell holds its value).
+    TemplateSheet& named = sheet(target->sheet);
+    const std::vector<CellRange> merges = named.merges();
+    const auto covered = [&merges](const CellAddress& cell) {
+        return std::any_of(merges.begin(), merges.end(),
+                           [&cell](const CellRange& merge) { return merge.contains(cell) && !(merge.first == cell); });
+    };
+    const CellRange& range = target->range;
+    for (int row = range.first.row; row <= range.last.row; ++row) {
+        for (int column = range.first.column; column <= range.last.column; ++column) {
+            const CellAddress cell{row, column};
+            if (!covered(cell))
+                named.setText(cell, text);
+        }
+    }
     return true;
 }
 

@@ -191,7 +191,8 @@ public:
         CellRange range;
     };
     std::optional<NamedRange> namedRange(const QString& name) const;
-    // The value goes to the first cell of the name's range; false for an unknown name.
+    // The value goes to every cell of the name's range (of a merged area, to its upper
+    // left cell only); false for an unknown name.
     bool writeNamedRange(const QString& name, const QString& text);
     bool clearNamedRange(const QString& name);
 

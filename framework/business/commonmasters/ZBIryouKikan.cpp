@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 
 #include <algorithm>
+#include <optional>
 
 ZX_REGISTER_CLASS(TZBSyujiiM, TZXPerson)
 ZX_REGISTER_CLASS(TZBSinryouKamokuM, TZXBasic)
@@ -220,17 +221,29 @@ bool TZBIryouKikanM::DeleteCheck()
     TZXRoutine& routine = ZXR();
     routine.PWaitOn();
     const QString number = QString::number(numberOf(*IryouKikanCD));
-    const bool visitNursing = gFuncParam != nullptr && gFuncParam->IsSystemUse(query, kVisitNursingSystem, 1);
+    // A table that could not be read (its message shown) lets no delete pass: the
+    // institution may well be used there.
+    std::optional<bool> visitNursing = false;
+    if (gFuncParam != nullptr)
+        visitNursing = gFuncParam->SystemUse(query, kVisitNursingSystem, 1);
     const Use* hit = nullptr;
+    bool failed = !visitNursing;
     for (const Use& use : uses) {
-        if (use.visitNursing && !visitNursing)
+        if (failed)
+            break;
+        if (use.visitNursing && !*visitNursing)
             continue;
-        if (zx::DBExistValue(*query, QString::fromUtf8(use.table), QString::fromUtf8(use.column), number)) {
+        const std::optional<bool> used =
+            zx::DBValueExists(*query, QString::fromUtf8(use.table), QString::fromUtf8(use.column), number);
+        failed = !used;
+        if (used.value_or(false)) {
             hit = &use;
             break;
         }
     }
     routine.PWaitOff();
+    if (failed)
+        return false;
     if (hit == nullptr)
         return true;
     routine.MWarning(QString::fromUtf8(hit->message));

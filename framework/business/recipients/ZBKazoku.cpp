@@ -12,6 +12,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 ZX_REGISTER_CLASS(TZBKazoku, TZXPerson)
 ZX_REGISTER_CLASS(TZBRiyosyaKoza, TZXBasic)
 ZX_REGISTER_CLASS(TZBRiyosyaBKozaListView, TZXBasic)
@@ -29,14 +31,17 @@ QString flagText(bool value)
 constexpr int kTransferSystem = 600;
 constexpr int kTransferEntry = 10;
 
-int countAccountRows(db::Query& query, const QString& table, const QString& storedId, int kozaCD)
+// Nothing after a failed read (shown by the database routine).
+std::optional<int> countAccountRows(db::Query& query, const QString& table, const QString& storedId, int kozaCD)
 {
     recipients::Statement count(
         QStringLiteral("select count(利用者口座ＣＤ) as 件数 from %1 where ＩＤ番号 = :P1 and 利用者口座ＣＤ = :P2")
             .arg(table));
     count.text(QStringLiteral("P1"), storedId).integer(QStringLiteral("P2"), kozaCD);
-    if (!count.open(query))
-        return 0;
+    if (!count.open(query)) {
+        query.close();
+        return std::nullopt;
+    }
     const int rows = static_cast<int>(query.field(QStringLiteral("件数")).asInteger());
     query.close();
     return rows;
@@ -76,16 +81,30 @@ TZBRiyosyaKoza::TZBRiyosyaKoza(TObject* AOwner) : TZXBasic(AOwner)
     AutoNumberInsert(RiyosyaKozaCD, atSaving);
 }
 
-QString TZBRiyosyaKoza::GetUseState() const
+std::optional<QString> TZBRiyosyaKoza::GetUseState() const
 {
     QString state = QStringLiteral("1");
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr || gFuncParam == nullptr || !gFuncParam->IsSystemUse(query, kTransferSystem, kTransferEntry))
+    if (query == nullptr || gFuncParam == nullptr)
+        return state;
+    // A table that could not be read tells nothing of the account's use: no state.
+    const std::optional<bool> transfer = gFuncParam->SystemUse(query, kTransferSystem, kTransferEntry);
+    if (!transfer)
+        return std::nullopt;
+    if (!*transfer)
         return state;
     const QString id = recipients::storedId(*this);
-    if (countAccountRows(*query, QStringLiteral("RYOKIN.M口座振替情報"), id, RiyosyaKozaCD->Number()) > 0)
+    const std::optional<int> contracts =
+        countAccountRows(*query, QStringLiteral("RYOKIN.M口座振替情報"), id, RiyosyaKozaCD->Number());
+    if (!contracts)
+        return std::nullopt;
+    if (*contracts > 0)
         state = QStringLiteral("2");
-    if (countAccountRows(*query, QStringLiteral("RYOKIN.F口座振替明細"), id, RiyosyaKozaCD->Number()) > 0)
+    const std::optional<int> made =
+        countAccountRows(*query, QStringLiteral("RYOKIN.F口座振替明細"), id, RiyosyaKozaCD->Number());
+    if (!made)
+        return std::nullopt;
+    if (*made > 0)
         state = QStringLiteral("3");
     return state;
 }
@@ -94,7 +113,9 @@ bool TZBRiyosyaKoza::DeleteCheck()
 {
     if (!TZXBasic::DeleteCheck())
         return false;
-    const QString state = GetUseState();
+    const std::optional<QString> state = GetUseState();
+    if (!state)
+        return false;
     if (state == QStringLiteral("2")) {
         ZXR().MWarning(QStringLiteral("口座振替の契約口座設定で使用しているため削除できません"));
         return false;

@@ -12,6 +12,10 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXPerson.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace db {
 class Query;
 }
@@ -46,8 +50,8 @@ public:
     // Refused (with the reason shown) while the automatic transfer uses the account.
     bool DeleteCheck() override;
     // "1" not in use, "2" a contract account of the automatic transfer, "3" transfer
-    // data already made for it.
-    QString GetUseState() const;
+    // data already made for it; nothing after a failed read (its message shown).
+    std::optional<QString> GetUseState() const;
 
     // Numbered at saving: one more than the greatest code of the list.
     TZXAutoNumber* const RiyosyaKozaCD = MemberInsert(std::make_unique<TZXAutoNumber>());

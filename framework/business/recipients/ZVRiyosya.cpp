@@ -12,6 +12,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <limits>
+#include <optional>
 
 ZX_REGISTER_CLASS(TZVKazoku, TZXPerson)
 ZX_REGISTER_CLASS(TZVRiyosyaShippei, TZXBasic)
@@ -339,14 +340,15 @@ const AccountColumn kAccountColumns[] = {
 };
 
 // The rows of the account-transfer table for the account, or -1 when it cannot be read.
-int countTransferRows(const QString& ATable, const TZXText* ARiyosyaID, const TZXNumber* AKozaCD)
+// Nothing after a failed read (its message shown).
+std::optional<int> countTransferRows(const QString& ATable, const TZXText* ARiyosyaID, const TZXNumber* AKozaCD)
 {
     Statement sql(rmSelect, ATable);
     sql.AddField(QStringLiteral("count(*) 件数"));
     sql.AddWhereEqual(kId, ARiyosyaID);
     sql.AddWhereEqual(QStringLiteral("利用者口座ＣＤ"), AKozaCD);
     if (!sql.Ok())
-        return -1;
+        return std::nullopt;
     const int rows = sql.LoadInteger(QStringLiteral("件数"));
     sql.Fin();
     return rows;
@@ -370,16 +372,28 @@ void TZVRiyosyaKoza::SaveRow(TZXSQL& ASql) const
     ASql.SaveBoolean(QStringLiteral("口振使用区分"), FKofuriSiyoUmu, kNo1, kYes2);
 }
 
-QString TZVRiyosyaKoza::GetKozaUseState() const
+std::optional<QString> TZVRiyosyaKoza::GetKozaUseState() const
 {
     QString state = QStringLiteral("1");
-    if (gFuncParam == nullptr || !gFuncParam->IsSystemUse(gFuncParam->clQuery1, 600, 10))
+    if (gFuncParam == nullptr || gFuncParam->clQuery1 == nullptr)
+        return state;
+    // A table that could not be read tells nothing of the account's use: no state.
+    const std::optional<bool> transfer = gFuncParam->SystemUse(gFuncParam->clQuery1, 600, 10);
+    if (!transfer)
+        return std::nullopt;
+    if (!*transfer)
         return state;
     const auto* recipient = zx::zx_cast<TZVRiyosya>(Parent());
     const TZXText* id = recipient != nullptr ? recipient->ZXOpenKey()->ZXRiyosyaID() : ZXOpenKey()->ZXRiyosyaID();
-    if (countTransferRows(QStringLiteral("RYOKIN.M口座振替情報"), id, FRiyosyaKozaCD) > 0)
+    const std::optional<int> contracts = countTransferRows(QStringLiteral("RYOKIN.M口座振替情報"), id, FRiyosyaKozaCD);
+    if (!contracts)
+        return std::nullopt;
+    if (*contracts > 0)
         state = QStringLiteral("2");
-    if (countTransferRows(QStringLiteral("RYOKIN.F口座振替明細"), id, FRiyosyaKozaCD) > 0)
+    const std::optional<int> made = countTransferRows(QStringLiteral("RYOKIN.F口座振替明細"), id, FRiyosyaKozaCD);
+    if (!made)
+        return std::nullopt;
+    if (*made > 0)
         state = QStringLiteral("3");
     return state;
 }
@@ -388,7 +402,9 @@ bool TZVRiyosyaKoza::DeleteCheck()
 {
     if (!TZXBasic::DeleteCheck())
         return false;
-    const QString state = GetKozaUseState();
+    const std::optional<QString> state = GetKozaUseState();
+    if (!state)
+        return false;
     if (state == QStringLiteral("2")) {
         ZXR().MWarning(QStringLiteral("口座振替の契約口座設定で使用しているため削除できません"));
         return false;

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TZXSQL;
 class TZVKazokuKousei;
@@ -269,8 +270,9 @@ public:
     TZXBoolean* KofuriSiyoUmu() const { return FKofuriSiyoUmu; }
 
     // "1" unused; with the account-transfer system in use, "2" when a transfer
-    // contract names the account and "3" when transfer data was made from it.
-    QString GetKozaUseState() const;
+    // contract names the account and "3" when transfer data was made from it;
+    // nothing after a failed read (its message shown).
+    std::optional<QString> GetKozaUseState() const;
     // Refuses, telling the user why, an account in use by the account transfer.
     bool DeleteCheck() override;
 

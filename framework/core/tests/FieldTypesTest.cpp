@@ -382,7 +382,7 @@ struct SetTimeCase {
 
 class SetTimeTest : public ::testing::TestWithParam<SetTimeCase> {};
 
-TEST_P(SetTimeTest, StoresIntegersFromZeroTo2400WithFourDigits)
+TEST_P(SetTimeTest, StoresIntegersAndColonTimesFromZeroTo2400WithFourDigits)
 {
     TZXTime time;
     time.SetTime(QStringLiteral("1234"));
@@ -395,7 +395,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, SetTimeTest,
                                            SetTimeCase{"-1", "1234"}, SetTimeCase{"5", "0005"},
                                            SetTimeCase{"930", "0930"}, SetTimeCase{"0", "0000"},
                                            SetTimeCase{"0975", "0975"}, SetTimeCase{"", "1234"},
-                                           SetTimeCase{"9:30", "1234"}),
+                                           SetTimeCase{"9:30", "0930"}, SetTimeCase{"10:00", "1000"},
+                                           SetTimeCase{"00:00", "0000"}, SetTimeCase{"24:00", "2400"},
+                                           SetTimeCase{"24:01", "1234"}, SetTimeCase{"10:60", "1234"},
+                                           SetTimeCase{"10:0", "1234"}, SetTimeCase{"100:00", "1234"},
+                                           SetTimeCase{":30", "1234"}, SetTimeCase{"1a:00", "1234"},
+                                           SetTimeCase{"10:00:00", "1234"}, SetTimeCase{"-1:00", "1234"}),
                          tessivane::testing::CaseNumber());
 
 TEST(TimeField, TextsValuesAndMinutes)

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---- TZXListEdit --------------------------------------------------------------------
 
 TZXListEdit::TZXListEdit(QWidget* AParent) : TZXCustomEdit(AParent) {}
@@ -169,6 +171,9 @@ void TZXListEdit::ZXLoadFromClass()
     if (GetData() == nullptr)
         return;
     LoadGuard guard(*this);
+    // The entry of an earlier value that no choice had belongs to that value only.
+    if (std::any_of(FEntries.begin(), FEntries.end(), [](const TEntry& entry) { return entry.Kept; }))
+        ClearEntries();
     if (FEntries.empty()) {
         if (HasUnselectEntry())
             AddEntry(ZXC().EUnSelectName(), nullptr);
@@ -196,15 +201,25 @@ void TZXListEdit::ZXLoadFromClass()
             break;
         }
     }
+    const bool matched = InnerIndex() != -1;
+    bool rememberedWins = false;
     int candidate = FZXDefault;
     if (ZXAutoIniSave) {
         if (TObject* remembered = ZXIniLoad(QString(), QString())) {
+            rememberedWins = true;
             // The remembered entry wins over the loaded value.
             for (int i = 0; i < ItemCount(); ++i)
                 if (FEntries[i].Object == remembered)
                     candidate = i;
             InnerSetIndex(-1);
         }
+    }
+    // A stored code that none of the choices has stays the value, shown as its code: the
+    // default entry would replace it at the next save, no entry would clear it.
+    if (!matched && !rememberedWins && !value.isEmpty()) {
+        AddEntry(value, nullptr);
+        FEntries.back().Kept = true;
+        InnerSetIndex(ItemCount() - 1);
     }
     if (InnerIndex() == -1 && candidate != -1 && candidate < ItemCount()) {
         InnerSetIndex(candidate);
@@ -223,10 +238,20 @@ void TZXListEdit::ZXSaveToClass()
         return;
     TObject* object = GetZXSelClass();
     QString code;
-    if (object == nullptr)
+    if (const std::optional<QString> kept = KeptCode())
+        WriteValue(*kept);
+    else if (object == nullptr)
         WriteValue(QString());
     else if (CodeOf(object, code))
         WriteValue(code);
+}
+
+std::optional<QString> TZXListEdit::KeptCode() const
+{
+    const int index = InnerIndex();
+    if (index < 0 || index >= ItemCount() || !FEntries[index].Kept)
+        return std::nullopt;
+    return FEntries[index].Text;
 }
 
 void TZXListEdit::ReloadItems()
@@ -258,7 +283,7 @@ bool TZXListEdit::CheckNull(bool ASilent)
 {
     if (!TZXCustomEdit::CheckNull(ASilent))
         return false;
-    if (InnerIndex() >= 0 && GetZXSelClass() != nullptr)
+    if (InnerIndex() >= 0 && (GetZXSelClass() != nullptr || KeptCode()))
         return true;
     if (!ASilent) {
         ZXR().MNullSelCheck(ZXCaption());
@@ -680,6 +705,10 @@ void TZXRadioGroupEdit::ZXSaveToClass()
 {
     if (GetData() == nullptr)
         return;
+    if (const std::optional<QString> kept = KeptCode()) {
+        WriteValue(*kept);
+        return;
+    }
     WriteValue(QString());
     QString code;
     if (TObject* object = GetZXSelClass(); object != nullptr && CodeOf(object, code))

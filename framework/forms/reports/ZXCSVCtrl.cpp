@@ -23,13 +23,23 @@ QString commaText(const QStringList& AValues)
     return TStringList(AValues).CommaText();
 }
 
-// A value as the spreadsheet gets it from the clipboard: in one cell, so
-// without its line breaks.
-QString withoutLineBreaks(QString AValue)
+// A value's line breaks (CR LF, CR or LF) as the spreadsheet keeps them in a cell: LF.
+QString cellLineBreaks(QString AValue)
 {
-    AValue.remove(u'\r');
-    AValue.remove(u'\n');
+    AValue.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    AValue.replace(u'\r', u'\n');
     return AValue;
+}
+
+// A value of a line of the delimited text. One with line breaks stands in double quotes
+// (its own quotes doubled) so that a paste keeps it in one cell with its lines; one with
+// the separator stands in double quotes as it is.
+QString delimitedField(const QString& AValue, QChar ASeparator)
+{
+    const QString value = cellLineBreaks(AValue);
+    if (value.contains(u'\n'))
+        return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    return value.contains(ASeparator) ? u'"' + value + u'"' : value;
 }
 
 } // namespace
@@ -168,10 +178,8 @@ QString TZXCSVCtrl::DelimitedText(QChar ASeparator) const
     for (const QStringList& values : LineValues()) {
         QStringList fields;
         fields.reserve(values.size());
-        for (const QString& value : values) {
-            const QString field = withoutLineBreaks(value);
-            fields << (field.contains(ASeparator) ? u'"' + field + u'"' : field);
-        }
+        for (const QString& value : values)
+            fields << delimitedField(value, ASeparator);
         text += fields.join(ASeparator) + kLineEnd;
     }
     return text;
@@ -193,7 +201,7 @@ bool TZXCSVCtrl::OpenInExcel(bool AWithFormat)
         QStringList cells;
         cells.reserve(values.size());
         for (const QString& value : values)
-            cells << withoutLineBreaks(value);
+            cells << cellLineBreaks(value);
         rows << cells;
     }
     std::vector<QString> formats;

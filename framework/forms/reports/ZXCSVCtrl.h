@@ -83,9 +83,11 @@ public:
     bool SaveToFile();
 
     // The table as delimited text: when IsHeader is set, the column names
-    // joined by the separator; then each line's values, line breaks removed, a
-    // value holding the separator between double quotes (its own quotes left
-    // as they are), joined by the separator; every line ended by CR LF.
+    // joined by the separator; then each line's values joined by the separator,
+    // every line ended by CR LF. A value with line breaks stands between double
+    // quotes, its breaks as LF and its own quotes doubled, so that a paste keeps
+    // it in one cell with its lines; a value holding the separator stands
+    // between double quotes (its own quotes left as they are).
     QString DelimitedText(QChar ASeparator) const;
     // Puts DelimitedText on the clipboard; the only use of the clipboard here.
     void CopyToClipboard(QChar ASeparator);
@@ -93,8 +95,8 @@ public:
     // Writes the table as a new workbook under FileName (replacing a file of
     // that name) and opens it with the desktop's program. The header row and
     // the cells are text, except that a value of a column with a number format
-    // that reads as a number is a number; line breaks are removed as on the
-    // clipboard. AWithFormat adds fitted column widths (at most 50), the filled
+    // that reads as a number is a number; a value keeps its line breaks (as LF,
+    // the cell's own line break). AWithFormat adds fitted column widths (at most 50), the filled
     // header row, wrapped text and hairlines on every cell, the frozen header
     // row, and a landscape page with the header row on every page; without it
     // only the number formats are set. False (after a message) when the

@@ -10,6 +10,8 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Script.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -187,5 +189,37 @@ TEST_F(ResourceStampTest, ASaveWithTheUpdateFlagStampsEveryProjectThatUsesTheRes
     ASSERT_TRUE(resource.SaveToDB());
     EXPECT_EQ(stamped(), QStringList({QStringLiteral("1/1"), QStringLiteral("2/2")}));
 }
+
+// The resource list on both engines: a failed read is a failure with its message and
+// lists nothing, never an empty list.
+class ResourceListTest : public ::testing::TestWithParam<db::EngineKind> {};
+
+TEST_P(ResourceListTest, AFailedListReadFailsWithItsMessageAndListsNothing)
+{
+    testhost::TestHost host(GetParam());
+    if (!host.available())
+        GTEST_SKIP() << host.unavailableReason().toStdString();
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    host.run(QStringLiteral("insert into GROUPWARE.RSMリソース (リソースID, リソース名) values (1, '車椅子')"));
+    host.run(QStringLiteral("insert into GROUPWARE.RSMリソース (リソースID, リソース名) values (2, '杖')"));
+    TZXResourceCtrl resources;
+    ASSERT_TRUE(resources.LoadFromDB());
+    ASSERT_EQ(resources.ResourceList()->Count(), 2);
+    EXPECT_TRUE(host.messages().messages().empty());
+
+    bool loaded = true;
+    {
+        db::testing::FaultInjector fault(host.database(), 1);
+        loaded = resources.LoadFromDB();
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(resources.ResourceList()->Count(), 0);
+    EXPECT_EQ(resources.GetResource(1), nullptr);
+    EXPECT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_FALSE(host.query().isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ResourceListTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

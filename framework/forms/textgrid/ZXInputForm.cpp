@@ -65,10 +65,14 @@ TZXInputFormEnv TZXInputFormEnv::FromHost()
                                                                     AKeys.FUnyoProjectID, date, time);
     };
     // The resources are listed once, on the first picture asked for; each picture is
-    // read when it is first shown.
-    env.ResourcePicture = [resources = std::make_shared<TZXResourceCtrl>(), listed = false](int AResourceID) mutable {
-        if (!listed)
+    // read when it is first shown. A list that could not be read (its message shown
+    // once) gives no pictures.
+    env.ResourcePicture = [resources = std::make_shared<TZXResourceCtrl>(), tried = false,
+                           listed = false](int AResourceID) mutable {
+        if (!tried) {
+            tried = true;
             listed = resources->LoadFromDB();
+        }
         const TZXResource* resource = listed ? resources->GetResource(AResourceID) : nullptr;
         QPixmap picture;
         if (resource != nullptr && !resource->Picture()->IsNull())

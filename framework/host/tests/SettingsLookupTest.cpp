@@ -8,12 +8,17 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/testing/CaseNames.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +28,12 @@ constexpr int kOffice = 1200;
 
 // An office with agencies of the resources 410 (staffing 20), 1410 (staffing 10) and
 // 510; organisation rows are added by the cases.
-class DetailSourceTest : public ::testing::Test {
+class DetailSourceTest : public ::testing::TestWithParam<db::EngineKind> {
 protected:
     void SetUp() override
     {
+        if (!host.available())
+            GTEST_SKIP() << host.unavailableReason().toStdString();
         host.loadSchema(QStringLiteral("BASIC"));
         host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, 人員配置区分ＣＤ) "
                                 "values (1, 1200, 410, 20)"));
@@ -68,11 +75,11 @@ protected:
         return result;
     }
 
-    testhost::TestHost host;
+    testhost::TestHost host{GetParam()};
     TFuncParam& context = host.context();
 };
 
-TEST_F(DetailSourceTest, FacilityDetailsWithoutAnOrganisationRowFollowSystem30AndStaffing)
+TEST_P(DetailSourceTest, FacilityDetailsWithoutAnOrganisationRowFollowSystem30AndStaffing)
 {
     // System 30 not in use: "1" whatever the staffing.
     EXPECT_EQ(sisetu(410), QStringLiteral("1"));
@@ -85,7 +92,7 @@ TEST_F(DetailSourceTest, FacilityDetailsWithoutAnOrganisationRowFollowSystem30An
     EXPECT_TRUE(host.messages().messages().empty());
 }
 
-TEST_F(DetailSourceTest, FacilityDetailsTakeTheRowsChoiceUnlessTheMonthIsBeforeItsStart)
+TEST_P(DetailSourceTest, FacilityDetailsTakeTheRowsChoiceUnlessTheMonthIsBeforeItsStart)
 {
     useSystem(30);
     organisationRow(1, QStringLiteral("施設明細取得先, 施設取込適用開始日"),
@@ -102,7 +109,7 @@ TEST_F(DetailSourceTest, FacilityDetailsTakeTheRowsChoiceUnlessTheMonthIsBeforeI
     EXPECT_EQ(sisetu(110, 202312), QStringLiteral("2"));
 }
 
-TEST_F(DetailSourceTest, SpecialItemsWithoutARowFollowTheSystemOfTheResource)
+TEST_P(DetailSourceTest, SpecialItemsWithoutARowFollowTheSystemOfTheResource)
 {
     EXPECT_EQ(tokutei(510), QStringLiteral("1"));
     EXPECT_EQ(tokutei(110), QStringLiteral("1"));
@@ -119,7 +126,7 @@ TEST_F(DetailSourceTest, SpecialItemsWithoutARowFollowTheSystemOfTheResource)
     EXPECT_EQ(tokutei(510), QStringLiteral("2"));
 }
 
-TEST_F(DetailSourceTest, SpecialItemsBeforeTheStartMonthComeFromSource1)
+TEST_P(DetailSourceTest, SpecialItemsBeforeTheStartMonthComeFromSource1)
 {
     useSystem(30);
     organisationRow(3, QStringLiteral("特定明細取得先, 特定取込適用開始日"),
@@ -128,12 +135,75 @@ TEST_F(DetailSourceTest, SpecialItemsBeforeTheStartMonthComeFromSource1)
     EXPECT_EQ(tokutei(510, 202403), QStringLiteral("1"));
 }
 
-TEST_F(DetailSourceTest, AFailedSelectCountsAsNoRowAfterItsMessage)
+// A failed read of any statement (the organisation row, the system table, the staffing
+// count) is a failure with its message and no source, never the source of "no row",
+// "not in use" or "no such agency".
+struct FailedSourceCase {
+    const char* name;
+    bool facility;  // GetSisetuMeisaiSyutoku, else GetTokuteiMeisaiSyutoku
+    int sigenCD;
+    int systemCD;   // in use (0: none)
+    int statements; // the statements of a read that succeeds
+};
+
+class FailedDetailSourceTest : public ::testing::TestWithParam<std::tuple<db::EngineKind, FailedSourceCase>> {};
+
+TEST_P(FailedDetailSourceTest, EveryFailedStatementFailsTheReadWithItsMessageAndNoSource)
 {
-    host.run(QStringLiteral("drop table BASIC.M環境設定S事業別"));
-    EXPECT_EQ(sisetu(410), QStringLiteral("1"));
-    EXPECT_FALSE(host.messages().messages().empty());
+    const FailedSourceCase& item = std::get<1>(GetParam());
+    testhost::TestHost host(std::get<0>(GetParam()));
+    if (!host.available())
+        GTEST_SKIP() << host.unavailableReason().toStdString();
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ, 人員配置区分ＣＤ) "
+                            "values (1, 1200, %1, 20)")
+                 .arg(item.sigenCD));
+    if (item.systemCD != 0)
+        host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (%1, 1)")
+                     .arg(item.systemCD));
+    TFuncParam& context = host.context();
+    const auto read = [&](QString& AResult) {
+        return item.facility ? context.GetSisetuMeisaiSyutoku(&host.query(), kOffice, AResult, 202406, item.sigenCD)
+                             : context.GetTokuteiMeisaiSyutoku(&host.query(), kOffice, AResult, 202406, item.sigenCD);
+    };
+    for (int failing = 1; failing <= item.statements; ++failing) {
+        SCOPED_TRACE(failing);
+        host.messages().clear();
+        QString result = QStringLiteral("unset");
+        bool answered = true;
+        {
+            db::testing::FaultInjector fault(host.database(), failing);
+            answered = read(result);
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(result, QString());
+        EXPECT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_FALSE(host.query().isActive());
+    }
+    host.messages().clear();
+    QString result;
+    {
+        db::testing::FaultInjector fault(host.database(), item.statements + 1);
+        EXPECT_TRUE(read(result));
+        EXPECT_FALSE(fault.fired()) << "the read takes " << item.statements << " statements";
+    }
+    EXPECT_FALSE(result.isEmpty());
+    EXPECT_TRUE(host.messages().messages().empty());
 }
+
+const FailedSourceCase kFailedSourceCases[] = {
+    {"facilityWithStaffing", true, 410, 30, 3},
+    {"facilityWithoutSystem30", true, 410, 0, 2},
+    {"specialItemsWithSystem40", false, 110, 40, 2},
+    {"specialItemsWithoutSystem", false, 510, 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, DetailSourceTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Cases, FailedDetailSourceTest,
+                         db::testing::casesOnEngines(::testing::ValuesIn(kFailedSourceCases)),
+                         db::testing::engineAndCaseName<FailedSourceCase>(
+                             [](const ::testing::TestParamInfo<FailedSourceCase>& info) { return std::string(info.param.name); }));
 
 // ---- consent-line era --------------------------------------------------------------
 

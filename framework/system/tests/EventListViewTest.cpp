@@ -10,6 +10,7 @@
 #include "framework/system/ZXEventRecListView.h"
 
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,36 @@ TEST_P(EventListViewTest, TheCarePlanWindowSelectsByThePeriodsEnd)
     auto plain = view();
     plain->LatestOnly()->SetValue(true);
     EXPECT_EQ(load(*plain), QStringLiteral("31 16 15 7 6")) << "latest only needs the care-plan union";
+}
+
+// The care-plan union asks the system table which systems' plans to take: a read of it
+// that fails fails the list, which would otherwise look complete without those plans.
+TEST_P(EventListViewTest, AFailedSystemReadOfTheCarePlanUnionFailsTheList)
+{
+    event(6, 2, QStringLiteral("R1"), day(4, 6), QStringLiteral("SYSDATE"));
+    auto list = view();
+    list->CarePlanUnion = true;
+    // The five systems' reads (the fourth source's two, none in use), then the list.
+    constexpr int kStatements = 7;
+    for (int failing = 1; failing <= kStatements; ++failing) {
+        SCOPED_TRACE(failing);
+        host->messages().clear();
+        bool loaded = true;
+        {
+            db::testing::FaultInjector fault(host->database(), failing);
+            loaded = list->LoadFromDB();
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(host->messages().messages().size(), 1u) << "the database error is shown";
+    }
+    host->messages().clear();
+    {
+        db::testing::FaultInjector fault(host->database(), kStatements + 1);
+        EXPECT_EQ(load(*list), QStringLiteral("6"));
+        EXPECT_FALSE(fault.fired());
+    }
+    EXPECT_TRUE(host->messages().messages().empty());
 }
 
 TEST_P(EventListViewTest, TheNewerThanCheckComparesToTheMinute)

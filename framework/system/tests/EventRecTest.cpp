@@ -409,6 +409,31 @@ TEST_P(EventRecTest, ACirculationIsSavedAndLoadedWithItsEvent)
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧")), QStringLiteral("0"));
 }
 
+TEST_P(EventRecTest, AFailedReadOfAnyStatementOfTheLoadFailsIt)
+{
+    // An event with its circulation: the load reads the event, then the circulation.
+    auto event = record(day(2024, 5, 1));
+    TZXWorkFlow& flow = *event->WorkFlow();
+    flow.HasWorkFlow()->SetValue(true);
+    flow.ApprovalOrderKbn()->SetNumber(aokFixed);
+    auto* state = static_cast<TZXWorkFlowApprovalState*>(flow.ApprovalStateList()->ZXAdd());
+    state->ApprovalUserID()->SetNumber(102);
+    state->ApprovalKbn()->SetNumber(akNotApproved);
+    ASSERT_TRUE(save(*event));
+
+    int approvals = 0;
+    const int failures = db::testing::expectAtomic(host->database(), [&] {
+        auto loaded = record(day(2024, 5, 1));
+        const bool done = loaded->LoadFromDB();
+        if (done)
+            approvals = loaded->WorkFlow()->ApprovalStateList()->Count();
+        return done;
+    });
+    // The event found by its target, its row, the circulation, its states and the children.
+    EXPECT_GE(failures, 4);
+    EXPECT_EQ(approvals, 1) << "the load that succeeded has the circulation's state";
+}
+
 TEST_P(EventRecTest, AMonthIsStoredAsYearAndMonth)
 {
     auto monthly = record(0);

@@ -212,6 +212,34 @@ TEST_P(HomeHelpMonths, OnlyPerformedLinesAndUnplannedAsDone)
     EXPECT_FALSE(noRecipient->LoadFromDB());
 }
 
+TEST_P(HomeHelpMonths, ASaveOfThePerformedLinesOnlyKeepsTheLinesItDidNotLoad)
+{
+    saveMonth();
+    const auto notPerformed = [&] {
+        const QString visits = QStringLiteral(" A where exists (select V.SEQ from HELPER.G月間スケジュール V "
+                                              "where V.居宅サービス機関ＣＤ = A.居宅サービス機関ＣＤ and V.ＩＤ番号 = A.ＩＤ番号 "
+                                              "and V.日付 = A.日付 and V.SEQ = A.SEQ and (V.実施状況 is null or V.実施状況 not in ('2', '4'))) "
+                                              "order by A.日付, A.SEQ");
+        return db::testing::rows(database(), QStringLiteral("select A.日付, A.SEQ, A.実施状況, A.開始時間 from HELPER.G月間スケジュール") + visits)
+               + db::testing::rows(database(), QStringLiteral("select A.日付, A.SEQ, A.算定項目ＣＤ from HELPER.G月間ＳＣＨ算定項目") + visits + QStringLiteral(", A.算定項目ＣＤ"))
+               + db::testing::rows(database(), QStringLiteral("select A.日付, A.SEQ, A.ヘルパーＣＤ, A.データ区分 from HELPER.G月間ＳＣＨ担当者") + visits + QStringLiteral(", A.ヘルパーＣＤ, A.データ区分"));
+    };
+    const QStringList before = notPerformed();
+    ASSERT_FALSE(before.isEmpty());
+    const int visits = count(QStringLiteral("HELPER.G月間スケジュール"));
+
+    auto performed = newView<TZPGekkanViewR>(kRecipient1);
+    performed->CJissekiOnly()->SetValue(true);
+    performed->CNoRyokin()->SetValue(true);
+    ASSERT_TRUE(performed->LoadFromDB());
+    ASSERT_EQ(performed->GekkanList()->Count(), 5);
+    const int failures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return performed->SaveToDB(); }); });
+    EXPECT_GT(failures, 3);
+    EXPECT_EQ(notPerformed(), before);
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール")), visits);
+}
+
 TEST_P(HomeHelpMonths, HelperMonthOfAGroup)
 {
     saveMonth();

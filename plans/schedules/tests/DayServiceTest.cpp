@@ -286,6 +286,41 @@ TEST_P(DayService, UnplannedActualsAsDoneVisitsAndOnlyPerformedRows)
     }
 }
 
+TEST_P(DayService, ASaveOfTheDoneVisitsOnlyKeepsTheVisitsItDidNotLoad)
+{
+    auto month = recipientView(kRecipient1);
+    buildMonth(*month);
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    // The cancelled visit of the 7th and the planned one of the 10th, with any items.
+    const QString notLoaded = QStringLiteral(" where 日付 in (to_date('2024-06-07', 'YYYY-MM-DD'), "
+                                             "to_date('2024-06-10', 'YYYY-MM-DD')) order by 日付, SEQ");
+    const auto rowsNotLoaded = [&] {
+        return db::testing::rows(database(), QStringLiteral("select 日付, SEQ, 実施状況, 開始時間, 終了時間 "
+                                                            "from DAY.G月間スケジュール") + notLoaded)
+               + db::testing::rows(database(), QStringLiteral("select 日付, SEQ, 算定項目ＣＤ, データ区分 "
+                                                              "from DAY.G月間ＳＣＨ算定項目") + notLoaded + QStringLiteral(", 算定項目ＣＤ"));
+    };
+    const QStringList before = rowsNotLoaded();
+    ASSERT_EQ(before.size(), 2) << before.join(u'\n').toStdString(); // the two visits, without items
+    const int visits = count(QStringLiteral("DAY.G月間スケジュール"));
+
+    auto view = recipientView(kRecipient1);
+    view->CJissiNomi()->SetValue(true);
+    view->CRyokinJogai()->SetValue(true);
+    ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+    ASSERT_EQ(view->GekkanTimeList()->Count(), 5);
+    for (int i = 0; i < view->GekkanTimeList()->Count(); ++i)
+        view->Entry(i)->TokkiJiko()->SetText(QStringLiteral("送迎あり"));
+    const int failures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return view->SaveToDB(); }); });
+    EXPECT_GT(failures, 3);
+
+    EXPECT_EQ(rowsNotLoaded(), before);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール")), visits);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 特記事項 = '送迎あり'")), 5);
+    EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録内容")), 3);
+}
+
 TEST_P(DayService, AnOfficesMonthLoadsEveryRecipientAndSavesInBulk)
 {
     for (const QString& recipient : {kRecipient1, kRecipient2}) {

@@ -3,7 +3,9 @@
 #include "plans/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 // Facility additions, overnight-stay days and base-service reductions applied to schedule
 // lines and entries, each at the boundaries of its rule.
@@ -180,6 +182,22 @@ protected:
         statement.setSql(sql);
         statement.execute();
     }
+
+    // An overnight-stay kind of the facility (care-content class "2") booked on June 10 to 14
+    // for recipient 0000003 at organisation 201 (office 2, resource 500), whose facility
+    // details come from the schedules (source "3").
+    void bookOvernightStays()
+    {
+        execute(QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, "
+                               "介護内容種別, システム区分) values (500, 90, to_date('2000-04-01', 'YYYY-MM-DD'), '外泊', '1', '2', '9')"));
+        for (int d = 10; d <= 14; ++d) {
+            execute(QStringLiteral("insert into homecare.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
+                                   "開始時間枝番, サービス機関ＣＤ) values ('0000003********', to_date('2024-06-%1', 'YYYY-MM-DD'), "
+                                   "500, 90, 0, 1, 201)")
+                        .arg(d));
+        }
+        execute(QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (201, '3')"));
+    }
 };
 
 TEST_P(StoredAdditions, ReductionsOfAMonthAreReadWithTheirRatesAndItems)
@@ -213,17 +231,7 @@ struct WindowCase {
 
 TEST_P(StoredAdditions, OvernightDaysAreCountedInTheOverlapOfThePeriods)
 {
-    // An overnight-stay kind of the facility (care-content class "2") booked on June 10 to 14
-    // for recipient 0000003 at organisation 201 (office 2, resource 500).
-    execute(QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, "
-                           "介護内容種別, システム区分) values (500, 90, to_date('2000-04-01', 'YYYY-MM-DD'), '外泊', '1', '2', '9')"));
-    for (int d = 10; d <= 14; ++d) {
-        execute(QStringLiteral("insert into homecare.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
-                               "開始時間枝番, サービス機関ＣＤ) values ('0000003********', to_date('2024-06-%1', 'YYYY-MM-DD'), "
-                               "500, 90, 0, 1, 201)")
-                    .arg(d));
-    }
-    execute(QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (201, '3')"));
+    bookOvernightStays();
     TFuncParam context;
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     const QString recipient = QStringLiteral("0000003********");
@@ -244,6 +252,25 @@ TEST_P(StoredAdditions, OvernightDaysAreCountedInTheOverlapOfThePeriods)
     // Another detail source: no days whatever the schedule holds.
     execute(QStringLiteral("update BASIC.M環境設定S事業別 set 施設明細取得先 = '1' where サービス機関ＣＤ = 201"));
     EXPECT_EQ(fGetGaihakuNissu(context, *query, master, 202406, 201, recipient, june(1), june(30), june(1), june(30)), 0);
+}
+
+TEST_P(StoredAdditions, AFailedReadOfTheDetailSourceOrTheSystemTableIsNoCountOfNoDays)
+{
+    bookOvernightStays();
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    const QString recipient = QStringLiteral("0000003********");
+    const auto days = [&] {
+        return fGetGaihakuNissu(context, *query, master, 202406, 201, recipient, june(1), june(30), june(1), june(30));
+    };
+    // The detail source, the system table, the count: each failure reaches the caller.
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        db::testing::FaultInjector fault(database(), failing);
+        EXPECT_THROW(days(), db::DatabaseError);
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(days(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoredAdditions, db::testing::testEngines(), db::testing::engineTestName);

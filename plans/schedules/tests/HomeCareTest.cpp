@@ -345,20 +345,25 @@ TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 0);
 }
 
+// A short stay at organisation 105 (resource 410) whose facility details come from the
+// schedules' own stays and absences (source "1"): in use from June 10, in hospital from
+// the 20th to the 25th, away overnight on the 27th and 28th.
+const char* const kShortStayRows[] = {
+    "insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 市町村ＣＤ) values (105, 'デモ療養型短期', 410, 2, 1)",
+    "insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (105, '1')",
+    "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 105, to_date('2024-06-10', 'YYYY-MM-DD'))",
+    // In hospital from the 20th (counted) to the 25th (not counted): the 20th to the 24th go.
+    "insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分) values ('0000002********', to_date('2024-06-20', 'YYYY-MM-DD'), '1', to_date('2024-06-25', 'YYYY-MM-DD'), '2')",
+    // Away overnight from the 27th (not counted) to the 28th (counted): the 28th goes.
+    "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-27', 'YYYY-MM-DD'), '2', to_date('2024-06-28', 'YYYY-MM-DD'), '1', '1')",
+    // An outing (not an overnight stay) takes no day.
+    "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-12', 'YYYY-MM-DD'), '1', to_date('2024-06-12', 'YYYY-MM-DD'), '1', '2')",
+    "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ) values ('0000002********', 105, 202406, 4001)",
+};
+
 TEST_P(HomeCare, ShortStayDaysComeFromTheUsageHistoryLessTheDaysAway)
 {
-    for (const char* sql : {
-             "insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 市町村ＣＤ) values (105, 'デモ療養型短期', 410, 2, 1)",
-             "insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (105, '1')",
-             "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 105, to_date('2024-06-10', 'YYYY-MM-DD'))",
-             // In hospital from the 20th (counted) to the 25th (not counted): the 20th to the 24th go.
-             "insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分) values ('0000002********', to_date('2024-06-20', 'YYYY-MM-DD'), '1', to_date('2024-06-25', 'YYYY-MM-DD'), '2')",
-             // Away overnight from the 27th (not counted) to the 28th (counted): the 28th goes.
-             "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-27', 'YYYY-MM-DD'), '2', to_date('2024-06-28', 'YYYY-MM-DD'), '1', '1')",
-             // An outing (not an overnight stay) takes no day.
-             "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-12', 'YYYY-MM-DD'), '1', to_date('2024-06-12', 'YYYY-MM-DD'), '1', '2')",
-             "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ) values ('0000002********', 105, 202406, 4001)",
-         }) {
+    for (const char* sql : kShortStayRows) {
         db::Query insert(database());
         insert.setSql(QString::fromUtf8(sql));
         insert.execute();
@@ -389,6 +394,33 @@ TEST_P(HomeCare, ShortStayDaysComeFromTheUsageHistoryLessTheDaysAway)
     // The generated days are not written back.
     ASSERT_TRUE(inTransaction([&] { return view.SaveToDB(); }));
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 0);
+}
+
+// A facility-detail source that could not be read is none of the sources: the fill makes
+// no day (its error shown) rather than days that count the stays and absences.
+TEST_P(HomeCare, AFailedReadOfTheFacilityDetailSourceFillsNoShortStayDays)
+{
+    for (const char* sql : kShortStayRows) {
+        db::Query insert(database());
+        insert.setSql(QString::fromUtf8(sql));
+        insert.execute();
+    }
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    unit->SetHostContext(&context);
+    db::Query drop(database());
+    drop.setSql(QStringLiteral("drop table BASIC.M環境設定S事業別"));
+    drop.execute();
+
+    TZKGekkanViewR view;
+    view.SetCalcUnit(unit.get());
+    setKey(*view.ZXOpenKey(), 105, 410);
+    view.ZXOpenKey()->ZXKikanID()->SetJigyosyoCD(2);
+    view.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+    EXPECT_TRUE(inTransaction([&] { return view.LoadFromDB(); }));
+    EXPECT_EQ(messages.messages().size(), 1u) << "the database error is shown";
+    EXPECT_EQ(view.GekkanTimeList()->Count(), 0);
 }
 
 TEST_P(HomeCare, TheMonthsManagementLineCountsItsVisits)

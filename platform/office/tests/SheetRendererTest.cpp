@@ -289,6 +289,58 @@ TEST(SheetRendererTest, PaperScaleAndFitAsThePageSetupSays)
     }
 }
 
+TEST(SheetRendererTest, HeadersAndFootersPrintTheirSectionsWithThePageNumberAndCount)
+{
+    QMap<QString, QByteArray> parts;
+    t::templateWorkbookParts(parts, {}, 1000); // a hundred rows more: several pages
+    QByteArray& sheetXml = parts[QStringLiteral("xl/worksheets/sheet1.xml")];
+    ASSERT_TRUE(sheetXml.contains("<pageSetup paperSize=\"9\" orientation=\"landscape\"/>"));
+    sheetXml.replace("<pageSetup paperSize=\"9\" orientation=\"landscape\"/>",
+                     "<pageSetup paperSize=\"9\" orientation=\"landscape\"/><headerFooter>"
+                     "<oddHeader>&amp;L左見出し&amp;C&amp;A&amp;R&amp;\"IPAexGothic,太字\"&amp;12右見出し</oddHeader>"
+                     "<oddFooter>&amp;C&amp;P / &amp;N</oddFooter></headerFooter>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("headers.xlsx"));
+    ASSERT_TRUE(t::writePackage(path, parts));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const QString pdf = dir.filePath(QStringLiteral("headers.pdf"));
+    ASSERT_TRUE(PrintedWorkbook(*book, PrintedWorkbook::Sheets::FirstOnly).writePdf(pdf, 1, INT_MAX));
+    const PdfLayout layout = t::pdfLayout(pdf);
+    const int pages = int(layout.pages.size());
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QSizeF paper = layout.pages[std::size_t(page - 1)];
+        // The footer below the last row, centred: "page / pages".
+        QStringList footer;
+        QRectF footerBox;
+        for (const Word& word : layout.words) {
+            if (word.page == page && word.box.top() > paper.height() - 0.6 * 25.4) { // below the bottom margin
+                footer << word.text;
+                footerBox = footerBox.isNull() ? word.box : footerBox.united(word.box);
+            }
+        }
+        EXPECT_EQ(footer.join(u' '), QStringLiteral("%1 / %2").arg(page).arg(pages));
+        EXPECT_NEAR(footerBox.center().x(), paper.width() / 2, 3);
+        EXPECT_LT(footerBox.bottom(), paper.height() - 0.3 * 25.4 + 1);
+        // The header above the first row: left, centre (the sheet's name) and right.
+        const auto left = layout.first(QStringLiteral("左見出し"), page);
+        const auto centre = layout.first(QStringLiteral("帳票"), page);
+        const auto right = layout.first(QStringLiteral("右見出し"), page);
+        ASSERT_TRUE(left && centre && right);
+        for (const auto& word : {*left, *centre, *right}) {
+            EXPECT_GT(word.box.top(), 0.3 * 25.4 - 1);
+            EXPECT_LT(word.box.bottom(), 0.6 * 25.4); // above the top margin
+        }
+        EXPECT_NEAR(left->box.left(), 0.5 * 25.4, 1.5);
+        EXPECT_NEAR(centre->box.center().x(), paper.width() / 2, 3);
+        EXPECT_NEAR(right->box.right(), paper.width() - 0.5 * 25.4, 1.5);
+        EXPECT_GT(right->box.height(), left->box.height() * 1.02) << "the right section's own size, 12 pt";
+    }
+}
+
 TEST(SheetRendererTest, PaperOrientationFitPrintAreaTitlesAndBreaks)
 {
     const auto printed = printFixture();

@@ -189,6 +189,24 @@ TEST(TemplateWorkbookTest, ControlCharactersAreWrittenSoThatTheWorkbookStillOpen
     EXPECT_EQ(again->sheet(0).value({0, 1}).text, QStringLiteral("_x001B_"));
 }
 
+TEST(TemplateWorkbookTest, ANameOverAMergedAreaFillsOnlyTheMergesFirstCell)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("merged.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr);
+    TemplateSheet& sheet = book->sheet(0);
+    sheet.merge({{14, 0}, {14, 1}}); // 備考, A15:B15
+    ASSERT_TRUE(book->writeNamedRange(QStringLiteral("備考"), QStringLiteral("一行目")));
+    ASSERT_TRUE(book->writeNamedRange(QStringLiteral("合計"), QStringLiteral("合計値"))); // D12:E12
+    EXPECT_EQ(sheet.value({14, 0}).text, QStringLiteral("一行目"));
+    EXPECT_EQ(sheet.value({14, 1}).text, QStringLiteral("消す2")) << "a covered cell keeps what it held";
+    EXPECT_EQ(sheet.value({11, 3}).text, QStringLiteral("合計値"));
+    EXPECT_EQ(sheet.value({11, 4}).text, QStringLiteral("合計値"));
+}
+
 TEST(TemplateWorkbookTest, TheSelectedCellIsTheOneTheSheetOpensOn)
 {
     QTemporaryDir dir;
@@ -353,6 +371,8 @@ protected:
         // A range emptied.
         main.clear({{12, 0}, {12, 0}}); // the moved "下の行" (A11 -> A13)
         main.setText(13, 0, QStringLiteral("消さない"));
+        // A multi-line note, its lines ended as the screens end them.
+        main.setText(50, 0, QStringLiteral("一行目\r\n二行目\n三行目"));
         // Sheets.
         const int copy = book->copySheet(0, 0);
         ASSERT_EQ(copy, 1);
@@ -413,13 +433,15 @@ TEST_F(FilledTemplateTest, ValuesStandAtTheirAddressesAndRowsBelowTheInsertMoved
         {9, 0, QStringLiteral("青字")},
         {12, 0, QString()},                    // "下の行" moved to A13, then emptied
         {13, 0, QStringLiteral("消さない")},
-        {13, 3, QStringLiteral("合計値")},     // name 合計 (D12) moved to D14
+        {13, 3, QStringLiteral("合計値")},     // name 合計 (D12:E12) moved to D14:E14, every cell
+        {13, 4, QStringLiteral("合計値")},
         {16, 0, QString()},                    // name 備考 (A15:B15, moved to A17:B17) emptied
         {16, 1, QString()},
         {40, 0, QStringLiteral("a")},
         {40, 1, QStringLiteral("b")},
         {41, 0, QStringLiteral("x\ny")},       // a quoted field keeps its line break
         {41, 1, QStringLiteral("say \"hi\"")},
+        {50, 0, QStringLiteral("一行目\n二行目\n三行目")}, // every line break kept
     };
     for (const auto& c : cases)
         EXPECT_EQ(cellOf(QStringLiteral("帳票"), c.row, c.column), c.text) << c.row << "," << c.column;

@@ -187,6 +187,33 @@ TEST_P(MedicalInstitutionDeleteCheckTest, AnInstitutionStillReferredToIsNotDelet
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.診療科目マスタ")), QStringLiteral("1"));
 }
 
+// A check that could not read a table where the institution may be used lets no delete
+// pass: the system table, then each of the five tables.
+TEST_P(MedicalInstitutionTest, AFailedReadOfTheDeleteCheckLetsNoDeletePass)
+{
+    TZBIryouKikanM kikan;
+    kikan.IryouKikanBunrui->SetText(QStringLiteral("病院"));
+    kikan.IryouKikanName->SetText(QStringLiteral("県立病院"));
+    ASSERT_TRUE(inTransaction([&] { return kikan.SaveToDB(); }));
+    host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (70, 1)"));
+    for (int failing = 1; failing <= 6; ++failing) {
+        SCOPED_TRACE(failing);
+        host.messages().clear();
+        bool passes = true;
+        {
+            db::testing::FaultInjector fault(host.database(), failing);
+            passes = kikan.DeleteCheck();
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(passes);
+        EXPECT_EQ(host.messages().messages().size(), 1u) << "the database error is shown";
+        EXPECT_FALSE(host.messages().busyVisible());
+    }
+    host.messages().clear();
+    EXPECT_TRUE(kikan.DeleteCheck());
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
 const UseCase kUseCases[] = {
     {"Unused", "", true, ""},
     {"HospitalStay",

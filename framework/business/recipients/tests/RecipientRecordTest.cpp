@@ -250,6 +250,39 @@ TEST_P(RecipientRecordTest, TransferAccountsOfAllRecipientsByUsageAndAccountCrit
     EXPECT_TRUE(all.Koza(0)->DeleteCheck());
 }
 
+// A use check that could not read the system table or a transfer table lets no delete
+// pass: the account may well be in use there.
+TEST_P(RecipientRecordTest, AFailedReadOfTheAccountsUseCheckLetsNoDeletePass)
+{
+    auto person = recipient(QStringLiteral("K1"));
+    fillComplete(*person, 1);
+    ASSERT_TRUE(save(*person));
+    host.run(QStringLiteral("create table RYOKIN.M口座振替情報 (ＩＤ番号 varchar2(15), 利用者口座ＣＤ number(5))"));
+    host.run(QStringLiteral("create table RYOKIN.F口座振替明細 (ＩＤ番号 varchar2(15), 利用者口座ＣＤ number(5))"));
+    host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (600, 10)"));
+    TZBRiyosyaBKozaListView all;
+    ASSERT_TRUE(all.LoadFromDB());
+    ASSERT_GT(all.RiyosyaKozaList->Count(), 0);
+    TZBRiyosyaKoza* account = all.Koza(0);
+    // The system table, the contracts, the transfer data.
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        host.messages().clear();
+        bool passes = true;
+        {
+            db::testing::FaultInjector fault(host.database(), failing);
+            passes = account->DeleteCheck();
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(passes);
+        EXPECT_EQ(host.messages().messages().size(), 1u) << "the database error is shown";
+    }
+    host.messages().clear();
+    EXPECT_EQ(account->GetUseState(), QStringLiteral("1"));
+    EXPECT_TRUE(account->DeleteCheck());
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
 // Everything written to Qt's log while the handler is installed.
 QStringList* gLogLines = nullptr;
 void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)

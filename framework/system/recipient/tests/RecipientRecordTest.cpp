@@ -576,6 +576,36 @@ TEST_P(RecipientRecordTest, AnAccountInUseByTheAccountTransferCannotBeDeleted)
     }
 }
 
+// A use check that could not read the system table or a transfer table lets no delete
+// pass: the account may well be in use there.
+TEST_P(RecipientRecordTest, AFailedReadOfTheAccountsUseCheckLetsNoDeletePass)
+{
+    auto recipient = record();
+    recipient->RiyosyaKozaList()->ZXAdd();
+    ASSERT_TRUE(save(*recipient));
+    host->run(QStringLiteral("create table RYOKIN.M口座振替情報 (ＩＤ番号 varchar2(15), 利用者口座ＣＤ number(5))"));
+    host->run(QStringLiteral("create table RYOKIN.F口座振替明細 (ＩＤ番号 varchar2(15), 利用者口座ＣＤ number(5))"));
+    host->run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (600, 10)"));
+    auto* account = static_cast<TZVRiyosyaKoza*>(recipient->RiyosyaKozaList()->Items(0));
+    // The system table, the contracts, the transfer data.
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        host->messages().clear();
+        bool passes = true;
+        {
+            db::testing::FaultInjector fault(host->database(), failing);
+            passes = account->DeleteCheck();
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(passes);
+        EXPECT_EQ(host->messages().messages().size(), 1u) << "the database error is shown";
+    }
+    host->messages().clear();
+    EXPECT_EQ(account->GetKozaUseState(), QStringLiteral("1"));
+    EXPECT_TRUE(account->DeleteCheck());
+    EXPECT_TRUE(host->messages().messages().empty());
+}
+
 TEST(RecipientHandbookTest, KindNamesByCode)
 {
     const std::pair<int, QString> cases[] = {
