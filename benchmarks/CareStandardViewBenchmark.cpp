@@ -76,7 +76,8 @@ QString recordDay()
     return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-// Ten items of project 10 of group 1 and, for each of the 200 residents, three records of
+// Ten items of project 10 of group 1, kept against the residents (subject 1: the item list
+// offers no other), and, for each of the 200 residents, three records of
 // every item today; the residents' master rows, their stay in project 10 from 2020 and
 // their rooms.
 std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine)
@@ -93,7 +94,7 @@ std::unique_ptr<testhost::TestHost> preparedHost(db::EngineKind engine)
                              "values (1, 3, 1, 0)"));
     for (int item = 1; item <= kItems; ++item)
         host->run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, "
-                                 "順位) values (1, 10, %1, 1, '項目%1', %1)")
+                                 "順位, 主体ID) values (1, 10, %1, 1, '項目%1', %1, 1)")
                       .arg(item));
     int recordID = 0;
     for (int resident = 1; resident <= kResidents; ++resident) {

@@ -23,8 +23,13 @@
 // creation run makes them: office 1 prints form 2 (visit care and day service), office 2
 // form 3 (a week of short stay).
 //
-// Reported per office: the time of the month, the statements and pages printed, the time per
-// statement and the PDF's size. On the embedded engine, and on the PostgreSQL server named by
+// The same month once more as one job: the same print calls, each statement's pages gathered
+// into one document written as one PDF file at the end (what the form benchmark writes). Each
+// job's PDF file embeds the fonts of the pages it holds: a job of one statement pays for
+// them, and carries them, for every statement.
+//
+// Reported per office: the time of the month, the statements and pages printed, the pages a
+// second, the time per statement and the PDF's size per page. On the embedded engine, and on the PostgreSQL server named by
 // TESSIVANE_TEST_POSTGRES when it is set.
 
 namespace {
@@ -60,6 +65,44 @@ public:
 
 private:
     QString m_path;
+};
+
+// Every printed statement's pages gathered into one job, written as one PDF file at the end.
+class MonthJobOutput : public StatementOutput {
+public:
+    void preview(report::Document, int) override { throw std::runtime_error("a statement was previewed"); }
+    bool print(report::Document document, int) override
+    {
+        if (m_job.pages.empty()) {
+            m_job.title = document.title;
+            m_job.pageSize = document.pageSize;
+            m_job.reuseShapedText = document.reuseShapedText;
+        }
+        for (report::Page& page : document.pages) {
+            if (page.size.isEmpty() && document.pageSize != m_job.pageSize)
+                page.size = document.pageSize;
+            page.number = m_job.pageCount() + 1;
+            m_job.pages.push_back(std::move(page));
+        }
+        ++statements;
+        return true;
+    }
+    // Writes the job; its pages and bytes are counted.
+    void write(const QString& path)
+    {
+        if (!report::writePdf(m_job, path))
+            throw std::runtime_error("the month's job was not written");
+        pages = m_job.pageCount();
+        bytes = QFileInfo(path).size();
+        m_job = {};
+    }
+
+    int statements = 0;
+    int pages = 0;
+    qint64 bytes = 0;
+
+private:
+    report::Document m_job;
 };
 
 struct StoredStatement {
@@ -112,7 +155,7 @@ public:
     }
 
     // Prints every statement of the office; throws when one prints nothing.
-    void printOffice(int office, PdfJobOutput& output)
+    void printOffice(int office, StatementOutput& output)
     {
         for (const StoredStatement& s : m_offices.at(office)) {
             const DispatchResult result =
@@ -142,6 +185,24 @@ void OfficeMonth(benchmark::State& state, PrintMonth* run, int office)
     state.counters["pages"] = benchmark::Counter(output.pages);
     state.counters["seconds_per_statement"] = benchmark::Counter(
         double(state.iterations()) * output.statements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pages/s"] = benchmark::Counter(double(state.iterations()) * output.pages, benchmark::Counter::kIsRate);
+    state.counters["PDF bytes/page"] = output.pages > 0 ? double(output.bytes) / output.pages : 0;
+}
+
+void OfficeMonthOneJob(benchmark::State& state, PrintMonth* run, int office)
+{
+    QTemporaryDir dir;
+    MonthJobOutput output;
+    for (auto _ : state) {
+        output = MonthJobOutput();
+        run->printOffice(office, output);
+        output.write(dir.filePath(QStringLiteral("month.pdf")));
+    }
+    state.counters["statements"] = benchmark::Counter(output.statements);
+    state.counters["pages"] = benchmark::Counter(output.pages);
+    state.counters["seconds_per_statement"] = benchmark::Counter(
+        double(state.iterations()) * output.statements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pages/s"] = benchmark::Counter(double(state.iterations()) * output.pages, benchmark::Counter::kIsRate);
     state.counters["PDF bytes/page"] = output.pages > 0 ? double(output.bytes) / output.pages : 0;
 }
 
@@ -151,11 +212,17 @@ int main(int argc, char** argv)
 {
     return benchsupport::runPerEngine<PrintMonth>(
         argc, argv, "statement_dispatch_benchmark", [](PrintMonth* run, const std::string& name) {
-            for (const int office : run->offices())
+            for (const int office : run->offices()) {
                 benchmark::RegisterBenchmark(("OfficeMonth/" + name + "/office" + std::to_string(office)).c_str(),
                                              OfficeMonth, run, office)
                     ->Unit(benchmark::kSecond)
                     ->UseRealTime()
                     ->Iterations(1);
+                benchmark::RegisterBenchmark(("OfficeMonthOneJob/" + name + "/office" + std::to_string(office)).c_str(),
+                                             OfficeMonthOneJob, run, office)
+                    ->Unit(benchmark::kSecond)
+                    ->UseRealTime()
+                    ->Iterations(1);
+            }
         });
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every benchmark program on both engines and prints one table: benchmark,
-# engine, time per unit and statements per unit.
+# Runs every benchmark program on both engines and prints one table: program,
+# benchmark, engine, time per unit and statements per unit. It ends with a
+# failing status when a program fails or a benchmark stops with an error.
 #
 #   scripts/bench.sh [PROGRAM...]   # all programs, or those named (e.g. recipient_load_benchmark)
 #
@@ -46,7 +47,7 @@ for program in "${programs[@]}"; do
   fi
 done
 
-python3 - "$out" "${programs[@]}" <<'EOF'
+python3 - "$out" "${programs[@]}" <<'EOF' || status=1
 import json, os, sys
 
 # The counters a program reports its unit's time (in milliseconds once scaled; the inverted
@@ -58,13 +59,15 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
 folder, programs = sys.argv[1], sys.argv[2:]
 rows = []
+errors = 0
 for program in programs:
     path = os.path.join(folder, program + ".json")
     try:
         with open(path) as handle:
             report = json.load(handle)
     except (OSError, ValueError):
-        rows.append((program, "-", "failed", "-"))
+        rows.append((program, "-", "-", "failed", "-"))
+        errors += 1
         continue
     for result in report.get("benchmarks", []):
         name = result["name"]
@@ -77,7 +80,8 @@ for program in programs:
                 engine = candidate
                 name = name.replace("/" + candidate, "")
         if result.get("error_occurred"):
-            rows.append((name, engine, "error: " + result.get("error_message", ""), "-"))
+            rows.append((program, name, engine, "error: " + result.get("error_message", ""), "-"))
+            errors += 1
             continue
         time = None
         for counter, scale in TIME_COUNTERS:
@@ -92,11 +96,14 @@ for program in programs:
             if counter in result:
                 statements = "%.2f" % result[counter]
                 break
-        rows.append((name, engine, time, statements))
+        rows.append((program, name, engine, time, statements))
 
-header = ("benchmark", "engine", "time", "statements/unit")
-widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(4)]
+header = ("program", "benchmark", "engine", "time", "statements/unit")
+widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
 for row in [header] + rows:
     print("  ".join(str(cell).ljust(widths[i]) for i, cell in enumerate(row)).rstrip())
+if errors:
+    print("%d benchmark%s stopped with an error" % (errors, "" if errors == 1 else "s"), file=sys.stderr)
+sys.exit(1 if errors else 0)
 EOF
 exit $status

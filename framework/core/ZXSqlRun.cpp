@@ -2,6 +2,7 @@
 // guarded opens and executions, transactions.
 
 #include "framework/core/ZXSql.h"
+#include "framework/core/ZXFieldBinding.h"
 
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXBinaryTypes.h"
@@ -107,6 +108,11 @@ void bindObject(const TObject* object, const QString& falseText, const QString& 
 }
 
 } // namespace
+
+void zx::bindFieldValue(const TObject* AObject, db::Binding ABinding)
+{
+    bindObject(AObject, QString(), QString(), false, [&ABinding] { return ABinding; });
+}
 
 db::Query& TZXSQL::RequireQuery() const
 {

@@ -70,6 +70,17 @@ RowSet::Rows& RowSet::ownRows()
     return *m_rows;
 }
 
+void RowSet::expectRows(int count)
+{
+    if (count <= 0 || rowCount() > 0)
+        return;
+    Rows& rows = ownRows();
+    int shift = 0;
+    while (shift < rows.blockShift && (1 << shift) < count)
+        ++shift;
+    rows.blockShift = shift;
+}
+
 std::vector<Value>& RowSet::nextRowBlock(Rows& rows) const
 {
     const std::size_t index = std::size_t(rows.count >> rows.blockShift);

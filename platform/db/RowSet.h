@@ -32,6 +32,10 @@ public:
     std::optional<int> columnIndex(const QString& name) const;
 
     int rowCount() const { return m_rows ? m_rows->count : 0; }
+    // Room for about that many rows, told before the first row: a set of a few rows then
+    // takes blocks of their size, not of some kilobytes (what many small sets held at once
+    // need). Rows beyond it go to further blocks of that size; a set with rows is left as it is.
+    void expectRows(int count);
     // A row of one value per column; throws std::invalid_argument for another number.
     void appendRow(std::vector<Value> row);
     // A row made in place, the value of each column from valueOf(column) in column order:

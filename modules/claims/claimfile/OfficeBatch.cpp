@@ -39,15 +39,6 @@ std::vector<db::RowSet::Column> columnsOf(const db::Query& query, int count)
     return columns;
 }
 
-std::vector<db::Value> rowOf(const db::Query& query, int count)
-{
-    std::vector<db::Value> row;
-    row.reserve(std::size_t(count));
-    for (int c = 0; c < count; ++c)
-        row.push_back(query.value(c));
-    return row;
-}
-
 } // namespace
 
 QString TSourceSelect::statementSql() const
@@ -216,6 +207,10 @@ TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
             idColumns[i] = *index;
         }
     }
+    // The rows first, each with its statement's number; then each statement's rows in a set
+    // sized to them (an office has thousands of statements of a row or two each).
+    std::vector<db::Value> values;
+    std::vector<int> numbers;
     for (; !m_query.eof(); m_query.next()) {
         StatementId id;
         if (!select.ByOfficeOnly) {
@@ -229,13 +224,24 @@ TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
             };
             id = {text(idColumns[0]), text(idColumns[1]), number(idColumns[2]), number(idColumns[3])};
         }
-        const std::size_t number = std::size_t(statementNumber(std::move(id)));
-        if (number >= selection.ByStatement.size())
-            selection.ByStatement.resize(number + 1);
-        db::RowSet& slot = selection.ByStatement[number];
-        if (slot.columnCount() == 0)
+        numbers.push_back(statementNumber(std::move(id)));
+        for (int c = 0; c < kept; ++c)
+            values.push_back(m_query.value(c));
+    }
+    std::vector<int> counts;
+    for (const int number : numbers) {
+        if (std::size_t(number) >= counts.size())
+            counts.resize(std::size_t(number) + 1, 0);
+        ++counts[std::size_t(number)];
+    }
+    selection.ByStatement.resize(counts.size());
+    for (std::size_t row = 0; row < numbers.size(); ++row) {
+        db::RowSet& slot = selection.ByStatement[std::size_t(numbers[row])];
+        if (slot.columnCount() == 0) {
             slot = selection.Empty;
-        slot.appendRow(rowOf(m_query, kept));
+            slot.expectRows(counts[std::size_t(numbers[row])]);
+        }
+        slot.appendRowOf([&](int c) { return std::move(values[row * std::size_t(kept) + std::size_t(c)]); });
     }
     m_query.close();
     return m_selections.emplace(select, std::move(selection)).first->second;

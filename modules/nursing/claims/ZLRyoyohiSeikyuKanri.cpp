@@ -1,15 +1,20 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/core/ZXFieldBinding.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSystemSql.h"
 
+#include "platform/db/Query.h"
+#include "platform/db/RowBatch.h"
 #include "platform/rtl/DateTime.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 ZX_REGISTER_CLASS(TZLHoumonDateInfo, TZXTimeData)
@@ -211,7 +216,114 @@ struct ClaimKey {
         ASql.SaveClass(QStringLiteral("利用者ID"), RiyosyaID);
         ASql.SaveClass(QStringLiteral("請求NO"), SeikyuNo);
     }
+
+    // The key of one row of rows written together.
+    static QStringList Columns()
+    {
+        return {QStringLiteral("請求年月"), QStringLiteral("事業所ID"), QStringLiteral("利用者ID"), QStringLiteral("請求NO")};
+    }
+    void Bind(db::Query& AQuery, const QString& ASuffix) const
+    {
+        zx::bindFieldValue(&SeikyuNentuki, AQuery.parameter(QStringLiteral("請求年月") + ASuffix));
+        zx::bindFieldValue(JigyosyoID, AQuery.parameter(QStringLiteral("事業所ID") + ASuffix));
+        zx::bindFieldValue(RiyosyaID, AQuery.parameter(QStringLiteral("利用者ID") + ASuffix));
+        zx::bindFieldValue(SeikyuNo, AQuery.parameter(QStringLiteral("請求NO") + ASuffix));
+    }
 };
+
+// The visit day's marks as stored: a mark that is no number as -1, at most kStoredMarks.
+std::vector<int> storedMarks(const TZLHoumonDateInfo& ADay)
+{
+    std::vector<int> marks;
+    const int count = std::min(ADay.HoumonKbnList->Count(), kStoredMarks);
+    for (int mark = 0; mark < count; ++mark) {
+        bool numeric = false;
+        const int id = (*ADay.HoumonKbnList)[mark].trimmed().toInt(&numeric);
+        marks.push_back(numeric ? id : -1);
+    }
+    return marks;
+}
+
+QString markColumn(int AMark)
+{
+    return QStringLiteral("訪問記号ID%1").arg(AMark + 1);
+}
+
+// The detail line's service month as stored: none for a line without one.
+void setStoredMonth(const TZLRyoyohiMeisai& AMeisai, TZXNumber& AMonth)
+{
+    if (const int yyyymm = monthOf(*AMeisai.TaisyoNentuki); yyyymm != 0)
+        AMonth.SetNumber(yyyymm);
+}
+
+const QStringList& meisaiColumns()
+{
+    static const QStringList columns{QStringLiteral("明細NO"),     QStringLiteral("対象年月"),     QStringLiteral("サービス種類CD"),
+                                     QStringLiteral("サービス項目CD"), QStringLiteral("サービス名"),   QStringLiteral("単価"),
+                                     QStringLiteral("日数等"),     QStringLiteral("金額"),         QStringLiteral("公費負担額１"),
+                                     QStringLiteral("公費負担額２")};
+    return columns;
+}
+
+std::vector<const TObject*> meisaiValues(const TZLRyoyohiMeisai& AMeisai, const TZXNumber& AMonth)
+{
+    return {AMeisai.MeisaiNum, &AMonth,        AMeisai.ServiceSyuruiCD, AMeisai.ServiceKomokuCD, AMeisai.ServiceName,
+            AMeisai.Tanka,     AMeisai.Nissu,  AMeisai.Kingaku,         AMeisai.KohiFutanKingaku1, AMeisai.KohiFutanKingaku2};
+}
+
+bool insertTogether(const db::RowBatch& ARows)
+{
+    db::Query& query = *connection().Query;
+    query.close();
+    const bool written = ARows.insert(query, [](db::Query& AStatement) { return zx::DBExecSQL(AStatement); });
+    query.close();
+    return written;
+}
+
+// The claim's visit days (when kept as rows) and detail lines, each table's rows together
+// (the detail lines numbered first, as one by one).
+bool saveRowsTogether(const TZLRyoyohiSeikyuKanri& AClaim, const ClaimKey& AKey, bool ADayRows)
+{
+    if (ADayRows) {
+        QStringList columns = ClaimKey::Columns();
+        columns << QStringLiteral("訪問日");
+        for (int mark = 0; mark < kStoredMarks; ++mark)
+            columns << markColumn(mark);
+        db::RowBatch days(kHoumonTable, columns);
+        for (int index = 0; index < AClaim.HoumonDateInfoList->Count(); ++index) {
+            const TZLHoumonDateInfo& day = *AClaim.HoumonDate(index);
+            days.add([&AKey, date = day.HoumonDate(), marks = storedMarks(day)](db::Query& AQuery, const QString& ASuffix) {
+                AKey.Bind(AQuery, ASuffix);
+                AQuery.parameter(QStringLiteral("訪問日") + ASuffix).setDateTime(date);
+                for (int mark = 0; mark < kStoredMarks; ++mark) {
+                    db::Binding binding = AQuery.parameter(markColumn(mark) + ASuffix);
+                    if (std::size_t(mark) < marks.size())
+                        binding.setInteger(marks[std::size_t(mark)]);
+                    else
+                        binding.setNull();
+                }
+            });
+        }
+        if (!insertTogether(days))
+            return false;
+    }
+    db::RowBatch lines(kMeisaiTable, ClaimKey::Columns() + meisaiColumns());
+    std::deque<TZXNumber> months;  // in place while the rows are written
+    for (int index = 0; index < AClaim.RyoyohiMeisaiList->Count(); ++index) {
+        TZLRyoyohiMeisai& meisai = *AClaim.Meisai(index);
+        meisai.MeisaiNum->ZXGetAndSetNewNumber();
+        setStoredMonth(meisai, months.emplace_back());
+    }
+    for (int index = 0; index < AClaim.RyoyohiMeisaiList->Count(); ++index) {
+        const TZLRyoyohiMeisai& meisai = *AClaim.Meisai(index);
+        lines.add([&AKey, values = meisaiValues(meisai, months[std::size_t(index)])](db::Query& AQuery, const QString& ASuffix) {
+            AKey.Bind(AQuery, ASuffix);
+            for (std::size_t column = 0; column < values.size(); ++column)
+                zx::bindFieldValue(values[column], AQuery.parameter(meisaiColumns()[qsizetype(column)] + ASuffix));
+        });
+    }
+    return insertTogether(lines);
+}
 
 void saveColumn(TZXSQL& ASql, const Column& AColumn)
 {
@@ -440,6 +552,8 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
         if (sql.Error())
             return false;
     }
+    if (FRowWrites == TRowWrites::Together)
+        return saveRowsTogether(*this, key, rows);
     if (rows) {
         for (int index = 0; index < HoumonDateInfoList->Count(); ++index) {
             const TZLHoumonDateInfo& day = *HoumonDate(index);
@@ -448,12 +562,9 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
             sql.AddTable(kHoumonTable);
             key.Save(sql);
             sql.SaveDateTime(QStringLiteral("訪問日"), day.HoumonDate());
-            const int marks = std::min(day.HoumonKbnList->Count(), kStoredMarks);
-            for (int mark = 0; mark < marks; ++mark) {
-                bool numeric = false;
-                const int id = (*day.HoumonKbnList)[mark].trimmed().toInt(&numeric);
-                sql.SaveInteger(QStringLiteral("訪問記号ID%1").arg(mark + 1), numeric ? id : -1);
-            }
+            const std::vector<int> marks = storedMarks(day);
+            for (std::size_t mark = 0; mark < marks.size(); ++mark)
+                sql.SaveInteger(markColumn(int(mark)), marks[mark]);
             sql.Run();
             if (sql.Error())
                 return false;
@@ -463,22 +574,14 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
         TZLRyoyohiMeisai& meisai = *Meisai(index);
         meisai.MeisaiNum->ZXGetAndSetNewNumber();
         TZXNumber month;
-        if (const int yyyymm = monthOf(*meisai.TaisyoNentuki); yyyymm != 0)
-            month.SetNumber(yyyymm);
+        setStoredMonth(meisai, month);
         TZXLockingSQL sql;
         sql.IniOn(connection(), rmInsert);
         sql.AddTable(kMeisaiTable);
         key.Save(sql);
-        sql.SaveClass(QStringLiteral("明細NO"), meisai.MeisaiNum);
-        sql.SaveClass(QStringLiteral("対象年月"), &month);
-        sql.SaveClass(QStringLiteral("サービス種類CD"), meisai.ServiceSyuruiCD);
-        sql.SaveClass(QStringLiteral("サービス項目CD"), meisai.ServiceKomokuCD);
-        sql.SaveClass(QStringLiteral("サービス名"), meisai.ServiceName);
-        sql.SaveClass(QStringLiteral("単価"), meisai.Tanka);
-        sql.SaveClass(QStringLiteral("日数等"), meisai.Nissu);
-        sql.SaveClass(QStringLiteral("金額"), meisai.Kingaku);
-        sql.SaveClass(QStringLiteral("公費負担額１"), meisai.KohiFutanKingaku1);
-        sql.SaveClass(QStringLiteral("公費負担額２"), meisai.KohiFutanKingaku2);
+        const std::vector<const TObject*> values = meisaiValues(meisai, month);
+        for (std::size_t column = 0; column < values.size(); ++column)
+            sql.SaveClass(meisaiColumns()[qsizetype(column)], values[column]);
         sql.Run();
         if (sql.Error())
             return false;

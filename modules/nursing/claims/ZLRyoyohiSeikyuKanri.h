@@ -88,6 +88,11 @@ public:
     // its visit days (newer layout) and its detail lines (numbering the unnumbered).
     // False at the first failing statement, after which nothing more runs.
     bool SaveToDB() override;
+    // How a save writes the visit days and the detail lines: each table's rows together, a
+    // statement for up to some tens of rows (a month of claims costs a few statements a
+    // claim, not one a row), or one statement a row. Both write the same rows.
+    enum class TRowWrites { Together, EachRow };
+    void SetRowWrites(TRowWrites AWrites) { FRowWrites = AWrites; }
     // Deletes the claim row, the visit-day rows and the detail rows of the key; false
     // at the first failing statement.
     bool DeleteDB() override;
@@ -402,4 +407,5 @@ private:
     bool FKohi2Unneeded = false;
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
+    TRowWrites FRowWrites = TRowWrites::Together;
 };

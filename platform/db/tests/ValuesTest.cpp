@@ -189,5 +189,28 @@ TEST(RowSetRows, StayInPlaceWhileRowsAreAppended)
     EXPECT_EQ(copy.rowCount(), 1);
 }
 
+// A set told to expect a few rows takes many more: each is read back where it was put and
+// stays in place while the others are appended; a set that has rows keeps its blocks.
+TEST(RowSetRows, ExpectedFewRowsTakeMany)
+{
+    for (const int expected : {1, 2, 3, 100}) {
+        SCOPED_TRACE(expected);
+        RowSet rows({{QStringLiteral("番号"), false}, {QStringLiteral("名"), false}});
+        rows.expectRows(expected);
+        EXPECT_EQ(rows.rowCount(), 0);
+        rows.appendRow({Value::integer(0), Value::text(QStringLiteral("0"))});
+        const Value* first = &rows.value(0, 1);
+        rows.expectRows(1);
+        for (int number = 1; number < 700; ++number)
+            rows.appendRowOf([&](int column) { return column == 0 ? Value::integer(number) : Value::text(QString::number(number)); });
+        ASSERT_EQ(rows.rowCount(), 700);
+        EXPECT_EQ(&rows.value(0, 1), first);
+        for (int number = 0; number < 700; ++number) {
+            ASSERT_EQ(rows.value(number, 0), Value::integer(number));
+            ASSERT_EQ(rows.value(number, 1), Value::text(QString::number(number)));
+        }
+    }
+}
+
 } // namespace
 } // namespace db

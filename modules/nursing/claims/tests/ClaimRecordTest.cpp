@@ -8,9 +8,12 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/claims/tests/ClaimsFixture.h"
 
+#include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -90,6 +93,80 @@ TEST_P(ClaimRecordTest, NewClaimsAreNumberedPerClaimMonthOfficeAndRecipient)
     ASSERT_TRUE(inTransaction([&] { return added.SaveToDB(); }));
     EXPECT_EQ(added.SeikyuNo->Number(), 4);
     EXPECT_EQ(rows(kBasicTable, QStringLiteral("請求年月 = 202404 and 事業所ID = 10 and 利用者ID = '%1'").arg(kA)), 4);
+}
+
+// Every row of the table, its columns as text (null told apart from empty), in a fixed order.
+QStringList tableRows(db::Database& database, const QString& table, const QString& order)
+{
+    db::Query query(database);
+    query.setSql(QStringLiteral("select * from ") + table + QStringLiteral(" order by ") + order);
+    query.open();
+    QStringList rows;
+    for (; !query.eof(); query.next()) {
+        QStringList values;
+        for (int column = 0; column < query.fieldCount(); ++column) {
+            const db::Field field = query.field(column);
+            values << field.name() + QLatin1Char('=') + (field.isNull() ? QStringLiteral("<null>") : field.asText());
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    query.close();
+    return rows;
+}
+
+// The visit days and detail lines written together are the rows written one by one: a month
+// of days (no marks, eight marks cut to seven, a mark that is no number) and more detail lines
+// than one statement takes (values missing, a line without its month, a quote in a name),
+// saved new and saved again over the stored claim.
+TEST_P(ClaimRecordTest, RowsWrittenTogetherAreTheRowsWrittenOneByOne)
+{
+    const auto fillMonth = [](TZLRyoyohiSeikyuKanri& claim) {
+        fill(claim);
+        for (int day = 1; day <= 30; ++day) {
+            auto* visit = claim.HoumonDateOf(ymd(2024, 4, day));
+            for (int mark = 0; mark < day % 9; ++mark)
+                visit->HoumonKbnList->Add(day == 17 && mark == 1 ? QStringLiteral("x") : QString::number(mark + day % 3));
+        }
+        for (int line = 0; line < 45; ++line) {
+            auto& item = *zx::zx_cast<TZLRyoyohiMeisai>(claim.RyoyohiMeisaiList->ZXAdd());
+            if (line % 5 != 0)
+                item.TaisyoNentuki->Assign(claim.TaisyoNentuki);
+            item.ServiceSyuruiCD->SetText(QStringLiteral("99"));
+            item.ServiceKomokuCD->SetText(QString::number(2000 + line));
+            item.ServiceName->SetText(line == 7 ? QStringLiteral("訪問看護'加算") : QStringLiteral("加算%1").arg(line));
+            if (line % 4 != 0)
+                item.Tanka->SetNumber(100 * line);
+            item.Nissu->SetNumber(line % 3);
+            item.Kingaku->SetNumber(100 * line * (line % 3));
+            if (line % 2 == 0)
+                item.KohiFutanKingaku1->SetNumber(line);
+        }
+    };
+    using Writes = TZLRyoyohiSeikyuKanri::TRowWrites;
+    std::map<Writes, QStringList> written;
+    for (const Writes writes : {Writes::EachRow, Writes::Together}) {
+        SCOPED_TRACE(writes == Writes::Together ? "together" : "one by one");
+        for (const QString& table : {kBasicTable, kDayTable, kLineTable})
+            host.run(QStringLiteral("delete from ") + table);
+        TZLRyoyohiSeikyuKanri claim;
+        keyOf(claim, 202405, 10, kA, 202404);
+        claim.SetRowWrites(writes);
+        fillMonth(claim);
+        ASSERT_TRUE(inTransaction([&] { return claim.SaveToDB(); }));
+        QStringList rows = tableRows(host.database(), kDayTable, QStringLiteral("訪問日"))
+                           + tableRows(host.database(), kLineTable, QStringLiteral("明細NO"));
+        // Saved again with a line less: the stored rows give way to the claim's.
+        claim.RyoyohiMeisaiList->Delete(3);
+        ASSERT_TRUE(inTransaction([&] { return claim.SaveToDB(); }));
+        rows += tableRows(host.database(), kBasicTable, QStringLiteral("請求NO"))
+                + tableRows(host.database(), kDayTable, QStringLiteral("訪問日"))
+                + tableRows(host.database(), kLineTable, QStringLiteral("明細NO"));
+        written[writes] = rows;
+    }
+    EXPECT_EQ(rows(kDayTable), 30);
+    EXPECT_EQ(rows(kLineTable), 46);
+    EXPECT_EQ(rows(kDayTable, QStringLiteral("訪問記号ID7 is not null")), 6) << "eight marks are cut to seven";
+    EXPECT_EQ(written[Writes::Together], written[Writes::EachRow]);
 }
 
 TEST_P(ClaimRecordTest, VisitDaysAreStoredAsRowsOrAsTheOlderText)
@@ -261,18 +338,18 @@ TEST_P(ClaimRecordTest, AFailingStatementOfASaveOrADeleteLeavesTheTablesAsTheyWe
     fill(stored);
     ASSERT_TRUE(inTransaction([&] { return stored.SaveToDB(); }));
 
-    // Saved again over the stored claim (delete, insert, two days, two lines) and as a new
-    // claim that takes its number first.
+    // Saved again over the stored claim (the three deletes, the claim, its days together, its
+    // lines together) and as a new claim that takes its number first.
     stored.Tokki->SetText(QStringLiteral("変更"));
     int failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return stored.SaveToDB(); }); });
-    EXPECT_GE(failures, 8);
+    EXPECT_GE(failures, 6);
     EXPECT_EQ(host.scalar(QStringLiteral("select 特記 from ") + kBasicTable), QStringLiteral("変更"));
 
     TZLRyoyohiSeikyuKanri fresh;
     keyOf(fresh, 202405, 10, kA, 202404);
     fill(fresh);
     failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return fresh.SaveToDB(); }); });
-    EXPECT_GE(failures, 8);
+    EXPECT_GE(failures, 6);
     EXPECT_EQ(fresh.SeikyuNo->Number(), 2);
     EXPECT_EQ(rows(kLineTable), 4);
 
