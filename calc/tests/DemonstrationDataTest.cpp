@@ -210,7 +210,7 @@ TEST_P(DemonstrationData, CertificationsCarryTheLimitOfTheirLevelAndHaveTheirCar
         "and L.適用開始日 <= C.有効期間開始 and (L.適用終了日 is null or L.適用終了日 >= C.有効期間開始) "
         "and K.ＩＤ番号(+) = C.ＩＤ番号 and K.交付年月日(+) = C.交付年月日 "
         "order by C.ＩＤ番号, C.ＳＥＱＮＯ"));
-    ASSERT_EQ(certifications.size(), 4u);
+    ASSERT_EQ(certifications.size(), 7u);
     for (const QStringList& row : certifications) {
         EXPECT_EQ(row.at(2), row.at(3)) << qPrintable(row.join(QLatin1Char(' ')));
         EXPECT_FALSE(row.at(4).isEmpty()) << "no insurance card for " << qPrintable(row.join(QLatin1Char(' ')));

@@ -1,6 +1,7 @@
 #include "calc/tests/TestSupport.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/postgres/PostgresServer.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -133,7 +134,7 @@ QString createDemonstrationDatabase(const QString& file)
     return {};
 }
 
-DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine)
+DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine, Month month)
 {
     try {
         if (engine == db::EngineKind::SQLite) {
@@ -159,6 +160,12 @@ DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine)
             return;
         m_database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), m_parameters);
         m_database->open();
+        if (month == Month::Without) {
+            db::Query remove(*m_database);
+            remove.setSql(QStringLiteral("delete from HOMECARE.月間利用計画 where 日付 >= to_date('2026/11/01')"
+                                         " and 日付 < to_date('2026/12/01')"));
+            remove.execute();
+        }
     } catch (const db::DatabaseError& error) {
         m_creationError = error.message();
     }

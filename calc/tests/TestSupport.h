@@ -24,9 +24,12 @@ QString createDemonstrationDatabase(const QString& file);
 // database of its own on the test server (see platform/testing/EngineDatabases.h),
 // removed with this object. Each is a copy of one made through the installation's
 // tool once per build folder (or server) and schema, which every test process shares.
+// The tests of the months of 2024 count the rows they store in whole tables: unless asked
+// for, the copy goes without the performed lines of the demonstration month (November 2026).
 class DemonstrationDatabase {
 public:
-    explicit DemonstrationDatabase(db::EngineKind engine);
+    enum class Month { Without, WithDemonstrationMonth };
+    explicit DemonstrationDatabase(db::EngineKind engine, Month month = Month::Without);
     ~DemonstrationDatabase();
     DemonstrationDatabase(const DemonstrationDatabase&) = delete;
     DemonstrationDatabase& operator=(const DemonstrationDatabase&) = delete;

@@ -81,3 +81,28 @@ insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プ�
 /
 insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 72, 'ケアスケジュール', 72, 72)
 /
+-- The modules that keep the charges, the claim lists and the tasks
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 22, '介護給付費明細書一覧印刷', 1, 'modules', 'claimlists.so', NULL, NULL, '1', '1', '介護給付費明細書一覧印刷', 22)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 22, '介護給付費明細書一覧印刷', 22, 22)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 50, '請求書／入金情報', 1, 'modules', 'chargeinvoice.so', NULL, NULL, '1', '1', '請求書／入金情報', 50)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 50, '請求書／入金情報', 50, 50)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 51, 'サービス種類別 利用料金', 1, 'modules', 'chargebytype.so', NULL, NULL, '1', '1', 'サービス種類別 利用料金', 51)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 51, 'サービス種類別 利用料金', 51, 51)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 52, '利用料金集計', 1, 'modules', 'chargetotals.so', NULL, NULL, '1', '1', '利用料金集計', 52)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 52, '利用料金集計', 52, 52)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 53, '請求書／領収書　一括発行', 1, 'modules', 'chargebatchprint.so', NULL, NULL, '1', '1', '請求書／領収書　一括発行', 53)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 53, '請求書／領収書　一括発行', 53, 53)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 90, 'タスク一覧', 1, 'modules', 'taskcontrol.so', NULL, NULL, '1', '1', 'タスク一覧', 90)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 90, 'タスク一覧', 90, 90)
+/

@@ -1,4 +1,4 @@
--- The installation's first user: the system administrator (user ID 10) in the access group of the system's administrators, with full control; no password until one is set in the user settings; the common project as its range and the user settings in its menu, header and MyTop page
+-- The installation's first user: the system administrator (user ID 10) in the access group of the system's administrators, with full control; no password until one is set in the user settings; the common project as its range, every task of the project in its menu under its business, the user settings in its header and MyTop page
 insert into GROUPWARE.SCアクセスグループ (アクセスグループID, アクセスグループ名, 順番, フルコントロール, アクセス拒否, 参照, 新規, 変更, 削除) values (1, 'システム管理者', 1, '2', '1', '1', '1', '1', '1')
 /
 insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前, 性別表示区分, 担当範囲非表示, メニュー非表示, ログイン拒否, マイトップ列数) values (10, 'admin', 'システム管理者', '1', '1', '1', '1', 1)
@@ -15,11 +15,61 @@ insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID
 /
 insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 1, 2, '個人設定', 1, 1, 2, '1', '1', 2, 1)
 /
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 1, 3, 'Myトップの列数を変更', 1, 1, 3, '1', '1', 3, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 1, 4, 'Ｍｙトップにコンテンツを追加', 1, 1, 4, '1', '1', 4, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 1, 5, 'タスク一覧', 1, 1, 90, '1', '1', 5, 1)
+/
 insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) values (10, 1, 2, '請求業務', 2)
 /
-insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 2, 3, '介護報酬請求データ作成', 1, 1, 20, '1', '1', 1, 1)
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 2, 6, '介護報酬請求データ作成', 1, 1, 20, '1', '1', 1, 1)
 /
-insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 2, 4, '請求書発行/CSV出力', 1, 1, 21, '1', '1', 2, 1)
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 2, 7, '請求書発行/CSV出力', 1, 1, 21, '1', '1', 2, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 2, 8, '介護給付費明細書一覧印刷', 1, 1, 22, '1', '1', 3, 1)
+/
+insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) values (10, 1, 3, '利用料請求', 3)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 3, 9, '請求書／入金情報', 1, 1, 50, '1', '1', 1, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 3, 10, 'サービス種類別 利用料金', 1, 1, 51, '1', '1', 2, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 3, 11, '利用料金集計', 1, 1, 52, '1', '1', 3, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 3, 12, '請求書／領収書　一括発行', 1, 1, 53, '1', '1', 4, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 3, 13, '口座振替', 1, 1, 60, '1', '1', 5, 1)
+/
+insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) values (10, 1, 4, '訪問看護', 4)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 4, 14, '訪問看護指示書', 1, 1, 69, '1', '1', 1, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 4, 15, '訪問看護計画書・報告書', 1, 1, 63, '1', '1', 2, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 4, 16, '訪問看護記録書Ⅱ', 1, 1, 65, '1', '1', 3, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 4, 17, '訪問記録承認', 1, 1, 81, '1', '1', 4, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 4, 18, '訪問看護療養費請求', 1, 1, 66, '1', '1', 5, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 4, 19, '一括印刷', 1, 1, 82, '1', '1', 6, 1)
+/
+insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) values (10, 1, 5, 'ケア記録・計画', 5)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 5, 20, 'ケア記録', 1, 1, 70, '1', '1', 1, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 5, 21, 'ケアスケジュール', 1, 1, 72, '1', '1', 2, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 5, 22, 'フェースシート', 1, 1, 73, '1', '1', 3, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 5, 23, 'リハビリテーション計画書', 1, 1, 74, '1', '1', 4, 1)
+/
+insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) values (10, 1, 6, '在宅・短期入所', 6)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 6, 24, '予定/実績調整', 1, 1, 75, '1', '1', 1, 1)
+/
+insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番, メニュー種別) values (10, 1, 6, 25, 'ショートステイ利用実績', 1, 1, 76, '1', '1', 2, 1)
 /
 insert into GROUPWARE.SUヘッダ項目 (ユーザーID, メニュー項目ID, メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 業務メニュー非表示, プロフィール非表示, 順番) values (10, 1, 'ユーザー設定', 1, 1, 1, '1', '1', 1)
 /

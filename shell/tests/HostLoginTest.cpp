@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,64 @@ QStringList treeTexts(const QTreeWidget& ATree)
     return texts;
 }
 
+// The seeded administrator's menu: every module of the build under its business.
+const QStringList kAdministratorsMenu{
+    QStringLiteral("システム管理"),
+    QStringLiteral("  システム管理"),
+    QStringLiteral("    ユーザー設定"),
+    QStringLiteral("    個人設定"),
+    QStringLiteral("    Myトップの列数を変更"),
+    QStringLiteral("    Ｍｙトップにコンテンツを追加"),
+    QStringLiteral("    タスク一覧"),
+    QStringLiteral("  請求業務"),
+    QStringLiteral("    介護報酬請求データ作成"),
+    QStringLiteral("    請求書発行/CSV出力"),
+    QStringLiteral("    介護給付費明細書一覧印刷"),
+    QStringLiteral("  利用料請求"),
+    QStringLiteral("    請求書／入金情報"),
+    QStringLiteral("    サービス種類別 利用料金"),
+    QStringLiteral("    利用料金集計"),
+    QStringLiteral("    請求書／領収書　一括発行"),
+    QStringLiteral("    口座振替"),
+    QStringLiteral("  訪問看護"),
+    QStringLiteral("    訪問看護指示書"),
+    QStringLiteral("    訪問看護計画書・報告書"),
+    QStringLiteral("    訪問看護記録書Ⅱ"),
+    QStringLiteral("    訪問記録承認"),
+    QStringLiteral("    訪問看護療養費請求"),
+    QStringLiteral("    一括印刷"),
+    QStringLiteral("  ケア記録・計画"),
+    QStringLiteral("    ケア記録"),
+    QStringLiteral("    ケアスケジュール"),
+    QStringLiteral("    フェースシート"),
+    QStringLiteral("    リハビリテーション計画書"),
+    QStringLiteral("  在宅・短期入所"),
+    QStringLiteral("    予定/実績調整"),
+    QStringLiteral("    ショートステイ利用実績")};
+
+// The module files the build makes: each `add_library(<name> MODULE ...)` of the tree's
+// modules, outside the test folders, as "modules/<name>.so" below the installation.
+QStringList moduleFilesOfTheBuild()
+{
+    QStringList files;
+    const QRegularExpression module(QStringLiteral("add_library\\(\\s*(\\w+)\\s+MODULE\\b"));
+    QDirIterator found(QStringLiteral(TESSIVANE_SOURCE_TREE "/modules"), {QStringLiteral("CMakeLists.txt")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (path.contains(QStringLiteral("/tests/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + path.toStdString());
+        auto match = module.globalMatch(QString::fromUtf8(file.readAll()));
+        while (match.hasNext())
+            files << QStringLiteral("modules/") + match.next().captured(1) + QStringLiteral(".so");
+    }
+    files.sort();
+    return files;
+}
+
 // A new installation's database: every schema file, then every seed file.
 void makeInstallation(db::Database& ADatabase)
 {
@@ -136,6 +196,17 @@ protected:
         query.setSql(ASql);
         query.open();
         return query.eof() ? QString() : query.field(0).asText();
+    }
+
+    QStringList rows(const QString& ASql)
+    {
+        db::Query query(fresh->database());
+        query.setSql(ASql);
+        query.open();
+        QStringList values;
+        for (; !query.eof(); query.next())
+            values << query.field(0).asText();
+        return values;
     }
 
     // Runs the host as the program does; the log-in screen is answered by the
@@ -204,12 +275,7 @@ TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAn
                                              QStringLiteral("ログイン中: システム管理者（admin）"));
                                    EXPECT_TRUE(child<QLabel>(AMenu, "lblDatabase").text().contains(
                                        fresh->parameters().database));
-                                   EXPECT_EQ(treeTexts(child<QTreeWidget>(AMenu, "tvMenu")),
-                                             (QStringList{QStringLiteral("システム管理"), QStringLiteral("  システム管理"),
-                                                          QStringLiteral("    ユーザー設定"),
-                                                          QStringLiteral("    個人設定"), QStringLiteral("  請求業務"),
-                                                          QStringLiteral("    介護報酬請求データ作成"),
-                                                          QStringLiteral("    請求書発行/CSV出力")}));
+                                   EXPECT_EQ(treeTexts(child<QTreeWidget>(AMenu, "tvMenu")), kAdministratorsMenu);
                                    EXPECT_EQ(child<QPushButton>(AMenu, "btnHeader1").text(), QStringLiteral("ユーザー設定"));
                                    EXPECT_EQ(child<QPushButton>(AMenu, "btnMyTop1").text(),
                                              QStringLiteral("Myトップの列数を変更"));
@@ -535,6 +601,26 @@ TEST(HostProgramTest, WithoutADisplayItSaysSoAndEndsWithTwo)
     const ProgramRun run = runProgram({}, environment);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("no display"))) << run.err.toStdString();
+}
+
+// Every module file of the build is a task of the installation's common project, and the
+// administrator's menu holds each: the module's program, its task and a menu item on it.
+TEST_P(HostLoginTest, EveryModuleOfTheBuildIsATaskInTheAdministratorsMenu)
+{
+    const QStringList modules = moduleFilesOfTheBuild();
+    ASSERT_GE(modules.size(), 22) << qPrintable(modules.join(u' '));
+    const QStringList inMenu = rows(QStringLiteral(
+        "select distinct P.フォルダ名 || '/' || P.モジュール名 from GROUPWARE.SUメニュー項目 I, GROUPWARE.UG運用業務 G,"
+        " GROUPWARE.UG運用事業 E, GROUPWARE.UTプログラム P"
+        " where I.ユーザーID = 10 and G.運用グループID = I.運用グループID and G.運用事業ID = I.運用事業ID"
+        " and G.運用業務ID = I.運用業務ID and E.運用グループID = G.運用グループID and E.運用事業ID = G.運用事業ID"
+        " and P.運用種別ID = E.運用種別ID and P.プログラムID = G.プログラムID"
+        " and exists (select 1 from GROUPWARE.SUメニュー M where M.ユーザーID = I.ユーザーID"
+        " and M.メニュー分類ID = I.メニュー分類ID and M.メニューID = I.メニューID)"));
+    for (const QString& file : modules)
+        EXPECT_TRUE(inMenu.contains(file)) << qPrintable(file) << " has no item in the administrator's menu";
+    for (const QString& file : inMenu)
+        EXPECT_TRUE(modules.contains(file)) << qPrintable(file) << " is in the menu but the build makes no such module";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HostLoginTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -366,7 +366,9 @@ TEST_P(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
     // Their own identity stays theirs.
     EXPECT_EQ(host.scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 130")),
               QStringLiteral("佐藤 花"));
-    EXPECT_EQ(menusOf(10), (QStringList{QStringLiteral("システム管理"), QStringLiteral("請求業務")}))
+    EXPECT_EQ(menusOf(10), (QStringList{QStringLiteral("システム管理"), QStringLiteral("請求業務"), QStringLiteral("利用料請求"),
+                                        QStringLiteral("訪問看護"), QStringLiteral("ケア記録・計画"),
+                                        QStringLiteral("在宅・短期入所")}))
         << "the unchecked administrator keeps its own menus";
 }
 

@@ -7,8 +7,8 @@
 
 namespace claimbuildtest {
 
-ClaimWorld::ClaimWorld(db::EngineKind engine)
-    : demo(std::make_unique<calctest::DemonstrationDatabase>(engine))
+ClaimWorld::ClaimWorld(db::EngineKind engine, calctest::DemonstrationDatabase::Month month)
+    : demo(std::make_unique<calctest::DemonstrationDatabase>(engine, month))
 {
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
 }

@@ -79,7 +79,8 @@ public:
 // One world on a demonstration database of its own.
 class ClaimWorld {
 public:
-    explicit ClaimWorld(db::EngineKind engine);
+    explicit ClaimWorld(db::EngineKind engine,
+                        calctest::DemonstrationDatabase::Month month = calctest::DemonstrationDatabase::Month::Without);
 
     bool available() const { return demo->unavailableReason().isEmpty() && demo->creationError().isEmpty(); }
     QString whyNot() const

@@ -129,6 +129,9 @@ QStringList kindsOf(const TfrmSelReceipt& form)
 
 class BatchPrint : public ::testing::TestWithParam<db::EngineKind> {
 protected:
+    // Whether the documents carry the test's own names rather than the installation's.
+    virtual bool ownNames() const { return true; }
+
     void SetUp() override
     {
         world = std::make_unique<IssueWorld>(GetParam());
@@ -141,10 +144,15 @@ protected:
         const char* forms[][2] = {{"12", "給付管理票"}, {"100", "介護給付費請求書"}, {"101", "介護給付費請求書別紙"},
                                   {"102", "給付管理票総括票"}, {"103", "保険者別請求一覧"}, {"104", "提供年月別請求一覧"},
                                   {"105", "サービス種類別請求一覧"}, {"1000", "サービス種類別請求書"}};
-        for (const auto& form : forms)
+        for (const auto& form : forms) {
+            if (!ownNames())
+                break;
+            // The test's own names in place of those the installation brings.
+            world->execute(QStringLiteral("delete from BASIC.Mレセプト様式 where 様式ＣＤ = %1").arg(QLatin1String(form[0])));
             world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式親番,"
                                           " 様式枝番, 給付区分, 様式名) values (%1, 200004, 999999, '3', '%1', '0', '1', '%2')")
                                .arg(QLatin1String(form[0]), QString::fromUtf8(form[1])));
+        }
         world->master = std::make_unique<TMasterInfo>();
         db::Query first(world->database()), second(world->database());
         ASSERT_TRUE(fGetMasterInfo(first, second, *world->master));
@@ -722,5 +730,57 @@ TEST_P(BatchPrint, CancelInTheProgressWindowOfTheMainScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchPrint, db::testing::testEngines(), db::testing::engineTestName);
+
+// The same month on the installation's own form master, nothing added to it.
+class InstalledFormNames : public BatchPrint {
+protected:
+    bool ownNames() const override { return false; }
+};
+
+// Every document of the month is offered, the care-plan slip among them, each with the name
+// of its form in the month it belongs to.
+TEST_P(InstalledFormNames, EveryDocumentIsOfferedWithTheNameOfItsForm)
+{
+    world->execute(QStringLiteral("insert into RECEIPT.介護給付費請求書別紙 (請求年月, サービス提供年月, 事業所ＣＤ, サービス種類コード)"
+                                  " values (202407, 200112, 1, '11')"));
+    const std::unique_ptr<TfrmSelReceipt> form = open(entries);
+    group(*form, QStringLiteral("3"));
+    EXPECT_EQ(kindsOf(*form), (QStringList{QStringLiteral("100@202406"), QStringLiteral("101@200112"),
+                                           QStringLiteral("1@202406"), QStringLiteral("12@202406"),
+                                           QStringLiteral("102@0"), QStringLiteral("1000@202406:11"),
+                                           QStringLiteral("103@0"), QStringLiteral("104@0"), QStringLiteral("105@0")}))
+        << qPrintable(rowsOf(*form->lstReceipt).join(u'\n'));
+    QStringList names;
+    for (const QString& row : rowsOf(*form->lstReceipt))
+        names << row.section(QLatin1Char('|'), 2);
+    // A form with a number is named with it ("様 11" the slip of 様式第十一).
+    EXPECT_EQ(names, (QStringList{QStringLiteral("様 1 介護給付費請求書"), QStringLiteral("介護給付費請求書別紙"),
+                                  QStringLiteral("様 2 様式第二"), QStringLiteral("様 11 給付管理票"), QStringLiteral("給付管理票総括票"),
+                                  QStringLiteral("様 1 介護給付費請求書（11:訪問介護）"), QStringLiteral("保険者別介護給付費請求一覧"),
+                                  QStringLiteral("サービス提供年月別介護給付費請求一覧"),
+                                  QStringLiteral("サービス種類別介護給付費請求一覧")}));
+    EXPECT_TRUE(messages().messages().empty()) << qPrintable(shown());
+}
+
+// The slips are forms of the care-plan office in their own months: the visit and day slip
+// and the short-stay slip to December 2001, the one slip from January 2002; none is claimed
+// by a service resource, so that the claim creation lists each organisation once.
+TEST_P(InstalledFormNames, TheSlipFormsFollowEachOtherAsCarePlanForms)
+{
+    EXPECT_EQ(world->rows(QStringLiteral("select 様式ＣＤ, 適用開始月, 適用終了月, 様式区分 from BASIC.Mレセプト様式"
+                                         " where 様式ＣＤ between 10 and 12 order by 1")),
+              (QStringList{QStringLiteral("10|200004|200112|2"), QStringLiteral("11|200004|200112|2"),
+                           QStringLiteral("12|200201|999999|2")}));
+    for (const int month : {200112, 202406}) {
+        SCOPED_TRACE(month);
+        const int slip = month <= 200112 ? 10 : 12;
+        EXPECT_EQ(world->master->GetYousikiName(slip, month).simplified(), QStringLiteral("様 11 給付管理票"));
+        EXPECT_TRUE(world->master->GetYousikiName(month <= 200112 ? 12 : 10, month).isEmpty());
+    }
+    EXPECT_EQ(world->master->GetYousikiName(11, 200112).simplified(), QStringLiteral("様 11 給付管理票（短期入所）"));
+    EXPECT_TRUE(world->rows(QStringLiteral("select 社会資源ＣＤ from BASIC.Mレセプト社会資源 where 様式ＣＤ in (11, 12)")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, InstalledFormNames, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
