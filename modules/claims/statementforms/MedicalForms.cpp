@@ -200,9 +200,11 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     const QString id = october && preventive ? QString::fromLatin1(hospital ? "7165" : "7154")
                                              : QString::fromLatin1(ids[hospital][index]);
     const QString number = (hospital ? QStringLiteral("五") : QStringLiteral("四")) + (preventive ? QStringLiteral("（二）") : QString());
-    // From April 2006 every heading names the form in kanji.
+    // From April 2006 every heading names the form in kanji and the boxed identifier has no
+    // parentheses.
     const bool kanjiHeadings = october && sheet.wording != CareLevelWording::October2005;
-    b.headings(number, kanjiHeadings ? number : hospital ? QStringLiteral("5") : QStringLiteral("4"), id);
+    b.headings(number, kanjiHeadings ? number : hospital ? QStringLiteral("5") : QStringLiteral("4"), id,
+               kanjiHeadings ? FormBuilder::Identifier::Plain : FormBuilder::Identifier::Bracketed);
     const QString where = !october  ? (hospital ? QStringLiteral("病院又は診療所における") : QStringLiteral("介護老人保健施設における"))
                           : hospital ? QStringLiteral("病院・診療所における")
                                      : QStringLiteral("介護老人保健施設における");

@@ -8,6 +8,8 @@
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/Output.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +142,39 @@ TEST(ShortStayOctober2005Test, TheFormCodeAndMonthPickTheStatement)
                                   ? QString::fromUtf8(c.number).chopped(3)
                                   : QString::fromUtf8(c.number) + QStringLiteral("（二）");
         EXPECT_FALSE(texts.contains(other)) << where;
+    }
+}
+
+// The boxed heading of prefecture 15 prints the exchange number in brackets until March 2006
+// and bare from April 2006, on forms 3, 4 and 5 alike, as the PDF reads it.
+TEST(ShortStayOctober2005Test, TheBoxedExchangeNumberPrintsBareFromApril2006)
+{
+    const struct {
+        const FormDefinition& (*form)(int yosikiCD, int serviceYM);
+        int code;
+        int month;
+        const char* printed;
+    } cases[] = {
+        {formRKR00611, 2, 200510, "(7143)"}, {formRKR00611, 2, 200603, "(7143)"}, {formRKR00611, 2, 200604, "7143"},
+        {formRKR00611, 32, 200604, "7144"},  {formRKR00611, 2, 202404, "7143"},   {formRKR00612, 3, 200603, "(7153)"},
+        {formRKR00612, 3, 200604, "7153"},   {formRKR00612, 42, 200904, "7154"},  {formRKR00613, 4, 200510, "(7164)"},
+        {formRKR00613, 4, 200604, "7164"},   {formRKR00613, 52, 201905, "7165"},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        const FormDefinition& form = c.form(c.code, c.month);
+        StatementFormPrinter printer(form);
+        PrintOptions options = at(c.month, c.code);
+        options.prefecture = 15;
+        const report::Document document = printer.layOut(statementOf(units[0], 1, 0, 0), options);
+        const QString pdf = folder.filePath(QStringLiteral("%1-%2-%3.pdf").arg(form.unit).arg(c.code).arg(c.month));
+        ASSERT_TRUE(report::writePdf(document, pdf));
+        const QString digits = QString::fromLatin1(c.printed).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        QStringList numbers;
+        for (const PdfWord& word : pdfWords(pdf, 1))
+            if (word.text.contains(digits))
+                numbers << word.text;
+        EXPECT_EQ(numbers, QStringList{QString::fromLatin1(c.printed)}) << form.unit.toStdString() << " " << c.code << " " << c.month;
     }
 }
 
