@@ -413,7 +413,7 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
             b.caption(p.kohiX - 50, p.headsY, 40, 12, QStringLiteral("公費分"), 6);
         }
     }
-    RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, 18);
+    RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, p.rowStep);
     const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
     Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
     name.width6 = 1;
