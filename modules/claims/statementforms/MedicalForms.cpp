@@ -392,6 +392,10 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
             items.totalY = 755;
             items.height = 168;
             items.shaded = QRectF(430, 657, 112, 112);
+            // A page holds the items of one disease, which heads it.
+            items.diseaseOfItems = true;
+            items.diseaseWidth = 630;
+            d.specialItemsByDisease = true;
             addSpecialItems(b, items);
         } else {
             // The emergency care: its rows 15 apart, the visits' institutions in one line up

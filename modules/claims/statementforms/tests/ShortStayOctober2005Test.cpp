@@ -373,6 +373,23 @@ TEST(ShortStayOctober2005Test, PagesByLinesResidentsAndDetails)
     }
 }
 
+// Form 5's pages hold the special medical items of one disease each, the disease heading the
+// page with its half-width commas made full-width.
+TEST(ShortStayOctober2005Test, Form5PagesItsItemsByDisease)
+{
+    const Unit& unit = units[1];
+    StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+    THknRepKyotaku statement = statementOf(unit, 1, 0, 0);
+    statement.KohiBetu.front()->TokuteiSinryo.clear();
+    addItems(*statement.KohiBetu.front(), {QStringLiteral("肺炎,心不全"), QStringLiteral("肺炎,心不全"), QStringLiteral("骨折")});
+    const report::Document document = printer.layOut(statement, at(200604, unit.careCode));
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("itemName")).size(), 2u);
+    EXPECT_EQ(drawnText(document.pages[0], QStringLiteral("specialSyobyo")), QStringLiteral("肺炎，心不全"));
+    EXPECT_EQ(document.pages[1].itemsNamed(QStringLiteral("itemName")).size(), 1u);
+    EXPECT_EQ(drawnText(document.pages[1], QStringLiteral("specialSyobyo")), QStringLiteral("骨折"));
+}
+
 TEST(ShortStayOctober2005Test, CertificateShowsCostsAndBlanksTheClaims)
 {
     for (const Unit& unit : units) {
