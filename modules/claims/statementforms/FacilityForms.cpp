@@ -158,7 +158,8 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
     d.variant = [](int yosikiCD, int serviceYM) -> const FormDefinition& { return formRKR00611(yosikiCD, serviceYM); };
     FormBuilder b(d);
     const QString number = preventive ? QStringLiteral("三（二）") : QStringLiteral("三");
-    b.headings(number, variants ? number : QStringLiteral("3"), preventive ? QStringLiteral("7144") : QStringLiteral("7143"));
+    b.headings(number, variants ? number : QStringLiteral("3"), preventive ? QStringLiteral("7144") : QStringLiteral("7143"),
+               variants ? FormBuilder::Identifier::Plain : FormBuilder::Identifier::Bracketed);
     b.title(preventive ? QStringLiteral("介護予防サービス介護給付費明細書") : QStringLiteral("居宅サービス介護給付費明細書"),
             preventive ? QStringLiteral("（介護予防短期入所生活介護）") : QStringLiteral("（短期入所生活介護）"), 52)
         .certificateText = QStringLiteral("　　　     サービス提供証明書");

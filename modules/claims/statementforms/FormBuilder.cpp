@@ -122,7 +122,8 @@ void FormBuilder::strike(qreal left, qreal top, qreal width, qreal height, bool 
     layout().strikes.push_back({QRectF(left, top, width, height), rising});
 }
 
-void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId)
+void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId,
+                           Identifier boxedIdentifier)
 {
     const QString kanji = QStringLiteral("様式第") + kanjiNumber;
     caption(38, 40, std::max<qreal>(90, choiceWidth(kanji, 9)), 14, kanji, 9).tag = 99;
@@ -130,7 +131,8 @@ void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumb
     caption(756 - rightWidth, 40, rightWidth, 16, kanji, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
     for (const int tag : {15, 25}) {
         const QString number = QStringLiteral("様式第") + (tag == 15 ? arabicNumber : kanjiNumber);
-        const QString id = tag == 15 ? QStringLiteral("(%1)").arg(recordId) : recordId;
+        const QString id =
+            tag == 15 && boxedIdentifier == Identifier::Bracketed ? QStringLiteral("(%1)").arg(recordId) : recordId;
         // A long number ("様式第三（二）") widens its box.
         const qreal boxWidth = std::max<qreal>(94, choiceWidth(number, 12) + 4);
         caption(40, 40, boxWidth - 4, 18, number, 12, Qt::AlignCenter).tag = tag;

@@ -236,8 +236,11 @@ public:
     void shade(qreal left, qreal top, qreal width, qreal height);
     void strike(qreal left, qreal top, qreal width, qreal height, bool rising = true);
     // The four variants of the form-number heading: "様式第二" top left (99), top right (1),
-    // boxed "様式第2" with "(7131)" (15) and boxed "様式第二" with "7131" (25).
-    void headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId);
+    // boxed "様式第2" with "(7131)" (15) and boxed "様式第二" with "7131" (25). The forms of
+    // April 2006 on print the boxed identifier of 15 without its parentheses.
+    enum class Identifier { Bracketed, Plain };
+    void headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId,
+                  Identifier boxedIdentifier = Identifier::Bracketed);
     // The same with the form number in kanji in every variant and the identifier without
     // parentheses; the boxes as wide as the number needs.
     void headings(const QString& kanjiNumber, const QString& recordId);

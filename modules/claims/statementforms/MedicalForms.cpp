@@ -147,6 +147,41 @@ void addSpecialCategories(FormBuilder& b, const CategoryPlaces& p)
 
 const FormDefinition& formOfOctober2005(Facility facility, int yosikiCD, int serviceYM);
 
+// The specified-resident block of forms 4 and 5 from October 2005: four rows 16 apart from
+// 947, names of more than 18 bytes in two lines, the totals at 1010 and the insurance claim at
+// 1035; the public columns stay empty.
+void addOctober2005Residents(FormBuilder& b, bool hospital, bool preventive, bool from2006)
+{
+    ResidentPlaces residents;
+    residents.top = 918;
+    residents.height = 136;
+    residents.title = preventive ? QStringLiteral("特定入所者介護予防サービス費")
+                      : from2006 ? QStringLiteral("特定入所者介護サービス費")
+                                 : QStringLiteral("特定入所者介護サービス費等");
+    residents.verticalTitle = true;
+    residents.headsY = 926;
+    residents.rowY = 947;
+    residents.rowStep = 16;
+    residents.nameBytes = 19;
+    residents.nameUp = hospital ? 4 : 3;
+    residents.nameDown = hospital ? 3 : 4;
+    residents.codeX = 224;
+    residents.priceX = 282;
+    residents.limitX = 344;
+    residents.daysX = 372;
+    residents.costX = 456;
+    residents.claimX = 540;
+    residents.chargeX = 734;
+    residents.totalY = 1010;
+    residents.claimTotalY = 1035;
+    residents.nameBoxWidth6 = 68;
+    residents.claimLabel = LabelAt::Left;
+    residents.shaded = QRectF(296, 943, 60, 64);  // 負担限度額
+    addSpecialResidents(b, residents);
+    b.shade(466, 943, 88, 64);    // 保険分請求額
+    b.shade(452, 1032, 102, 19);  // its total
+}
+
 // From October 2005 a sheet is also the care or the preventive statement, with the care-level
 // words of its period.
 struct ShortStaySheet {
@@ -172,8 +207,10 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     d.reportTitle = hospital ? QStringLiteral("居宅　様式５") : QStringLiteral("居宅　様式４");
     d.yosikiCD = hospital ? (preventive ? 52 : 4) : (preventive ? 42 : 3);
     d.usesTanTables = true;
-    // October 2005 makes room for the specified residents: six remarks or items a page.
-    d.limits = {8, 0, october ? 6 : hospital ? (revision == Revision::April2003 ? 8 : 10) : 7};
+    // October 2005 makes room for the specified residents: form 4 keeps seven lines and five
+    // remarks a page, form 5 eight lines and six items.
+    d.limits = october ? (hospital ? PageLimits{8, 0, 6} : PageLimits{7, 0, 5})
+                       : PageLimits{8, 0, hospital ? (revision == Revision::April2003 ? 8 : 10) : 7};
     d.residentLinesPerPage = october ? 4 : 0;
     d.emergencyCare = !hospital;
     d.specialTreatment = !hospital ? FormDefinition::SpecialTreatment::None
@@ -200,19 +237,25 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     const QString id = october && preventive ? QString::fromLatin1(hospital ? "7165" : "7154")
                                              : QString::fromLatin1(ids[hospital][index]);
     const QString number = (hospital ? QStringLiteral("五") : QStringLiteral("四")) + (preventive ? QStringLiteral("（二）") : QString());
-    // From April 2006 every heading names the form in kanji.
+    // From April 2006 every heading names the form in kanji and the boxed identifier has no
+    // parentheses.
     const bool kanjiHeadings = october && sheet.wording != CareLevelWording::October2005;
-    b.headings(number, kanjiHeadings ? number : hospital ? QStringLiteral("5") : QStringLiteral("4"), id);
+    b.headings(number, kanjiHeadings ? number : hospital ? QStringLiteral("5") : QStringLiteral("4"), id,
+               kanjiHeadings ? FormBuilder::Identifier::Plain : FormBuilder::Identifier::Bracketed);
     const QString where = !october  ? (hospital ? QStringLiteral("病院又は診療所における") : QStringLiteral("介護老人保健施設における"))
                           : hospital ? QStringLiteral("病院・診療所における")
                                      : QStringLiteral("介護老人保健施設における");
-    // The certificate titles of these forms: form 4 three ideographic blanks before the words
-    // (no half-width one), form 5 none.
+    // The certificate titles of these forms: before October 2005 form 4 three ideographic
+    // blanks before the words (no half-width one), form 5 none; from then form 4 five and form
+    // 5 four.
     b.title(preventive ? QStringLiteral("介護予防サービス介護給付費明細書") : QStringLiteral("居宅サービス介護給付費明細書"),
             QStringLiteral("（") + where + (preventive ? QStringLiteral("介護予防") : QString())
                 + QStringLiteral("短期入所療養介護）"),
             52)
-        .certificateText = hospital ? QStringLiteral("サービス提供証明書") : QStringLiteral("　　　サービス提供証明書");
+        .certificateText = october ? (hospital ? QStringLiteral("　　　　サービス提供証明書")
+                                               : QStringLiteral("　　　　　サービス提供証明書"))
+                           : hospital ? QStringLiteral("サービス提供証明書")
+                                      : QStringLiteral("　　　サービス提供証明書");
 
     HeaderPlaces p;
     p.kohiFutansya = {331, 111};
@@ -274,24 +317,28 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
         // The rows moved up: the care levels above the certification, the plan with its makers
         // on the left and the stay on the right.
         addShortStayCareLevels(b, p.nameX, p.certFromY - 20, preventive, sheet.wording);
-        PlanPlaces plan{372, 450, 397, 172, 416, 411, 420, 230, 75, 1};
+        // The plan office's name in one line up to 60 bytes.
+        PlanPlaces plan{372, 445, hospital ? 403.0 : 404.0, 164, hospital ? 421.0 : 423.0, hospital ? 416.0 : 418.0,
+                        hospital ? 425.0 : 427.0, 230, 61, 1};
         plan.height = 62;
         plan.numberPitch = 30;
         plan.choiceStep = 0;
         setPlanMakers(plan, preventive);
         addCarePlan(b, plan);
         // The captions between the boxed plan maker of the preventive statement and the era circles.
-        b.caption(476, 375, 32, 16, QStringLiteral("入所年月日"), 6);
-        b.caption(476, 396, 32, 16, QStringLiteral("退所年月日"), 6);
+        const qreal admissionY = 385;
+        const qreal dischargeY = hospital ? 405 : 406;
+        b.caption(476, admissionY - 2, 32, 16, QStringLiteral("入所年月日"), 6);
+        b.caption(476, dischargeY - 2, 32, 16, QStringLiteral("退所年月日"), 6);
         const Source admission = [](C c) { return c.statement->NyusyoDate; };
         if (sheet.eraCircles) {
-            addEraChoices(b, QStringLiteral("nyusyoEra"), 516, 377, admission);
-            b.eraDigits(QStringLiteral("nyusyo"), 600, 660, 720, 377, {20, 20, 20}, admission);
+            addEraChoices(b, QStringLiteral("nyusyoEra"), 516, admissionY, admission);
+            b.eraDigits(QStringLiteral("nyusyo"), 593, 653, 713, admissionY, {20, 20, 20}, admission);
         } else {
-            b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 377, 20, admission);
+            b.eraDate(QStringLiteral("nyusyo"), 593, 653, 713, admissionY, 20, admission);
         }
-        b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 398, 20, [](C c) { return c.statement->TaisyoDate; });
-        b.digits(QStringLiteral("jitNissu"), 740, 415, 20, 2,
+        b.eraDate(QStringLiteral("taisyo"), 593, 653, 713, dischargeY, 20, [](C c) { return c.statement->TaisyoDate; });
+        b.digits(QStringLiteral("jitNissu"), hospital ? 734 : 732, hospital ? 421 : 424, 20, 2,
                  [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
                  QStringLiteral("短期入所実日数"));
     } else {
@@ -314,9 +361,9 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     }
 
     LinePlaces lines;
-    lines.top = october ? 456 : first ? 568 : (hospital ? 507 : 510);
-    lines.step = october ? 16 : 19;
-    lines.rows = 8;
+    lines.top = october ? (hospital ? 466 : 467) : first ? 568 : (hospital ? 507 : 510);
+    lines.step = october ? 17 : 19;
+    lines.rows = d.limits.lines;
     lines.serviceTensuX = 484;
     lines.tekiyoWidth = 128;
     addServiceLines(b, lines);
@@ -325,7 +372,7 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
                         [](C c) { return c.payer->Syukei.KohiTensuGokei; });
     else if (october)
         // The sums stand under the lines only on the pages that show lines.
-        addLineTotalRow(b, lines, 588,
+        addLineTotalRow(b, lines, hospital ? 601 : 583,
                         [](C c) { return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
                         [](C c) {
                             return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
@@ -335,20 +382,40 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
                         [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
     if (october) {
         // The dense blocks of October 2005, the plan rows and totals, the specified residents.
-        const qreal blockTop = 604;
         if (hospital) {
-            addSpecialItems(b, october2005Items(blockTop));
+            // The items' disease heads the block; six item rows 16 apart and their sum.
+            SpecialItemPlaces items = october2005Items(604);
+            items.diseaseY = 627;
+            items.headsY = 644;
+            items.itemY = 661;
+            items.itemStep = 16;
+            items.totalY = 755;
+            items.height = 168;
+            items.shaded = QRectF(430, 657, 112, 112);
+            // A page holds the items of one disease, which heads it.
+            items.diseaseOfItems = true;
+            items.diseaseWidth = 630;
+            d.specialItemsByDisease = true;
+            addSpecialItems(b, items);
         } else {
-            EmergencyPlaces emergency = october2005Emergency(blockTop);
+            // The emergency care: its rows 15 apart, the visits' institutions in one line up
+            // to 28 bytes, five remarks 16 apart.
+            EmergencyPlaces emergency = october2005Emergency(600);
+            emergency.amountYs = {646, 661, 676, 691, 706, 721, 736};
             finishDenseEmergency(emergency, d.limits.subLines);
+            emergency.visitY1 = emergency.visitY - 5;
+            emergency.visitY2 = emergency.visitY + 4;
+            emergency.ousinLimit = emergency.tuinLimit = 29;
+            emergency.ousinSplit = emergency.tuinSplit = 28;
+            emergency.remarkY = 662;
+            emergency.remarkStep = 16;
             addEmergencyCare(b, emergency);
         }
-        const qreal top = 778;
-        const qreal step = 15;
-        addMedicalPlanRows(b, {top + 16, top + 16 + step, top + 16 + 2 * step});
-        const qreal firstRow = top + 16 + 3 * step;
-        addMedicalTotals(b, 4, {firstRow, firstRow + step, firstRow + 2 * step, firstRow + 3 * step, firstRow + 4 * step}, top);
-        addShortStayResidents(b, 918, preventive, sheet.wording != CareLevelWording::October2005);
+        const std::array<qreal, 8> rows = hospital ? std::array<qreal, 8>{796, 812, 828, 844, 860, 876, 892, 908}
+                                                   : std::array<qreal, 8>{794, 811, 827, 843, 859, 874, 891, 907};
+        addMedicalPlanRows(b, {rows[0], rows[1], rows[2]});
+        addMedicalTotals(b, 4, {rows[3], rows[4], rows[5], rows[6], rows[7]}, rows[0] - 16);
+        addOctober2005Residents(b, hospital, preventive, sheet.wording != CareLevelWording::October2005);
         return d;
     }
     if (!hospital)

@@ -40,6 +40,20 @@ const FormDefinition* slipFormFor(int serviceYM)
     return &formRKR00352();
 }
 
+const FormDefinition* slipFormFor(int yosikiCD, int serviceYM)
+{
+    switch (yosikiCD) {
+    case 10:
+        return &formRKR00350();
+    case 11:
+        return &formRKR00351();
+    case 12:
+        return slipFormFor(serviceYM);
+    default:
+        return nullptr;
+    }
+}
+
 bool readSlipOffice(db::Query& query, int seikyuYM, int serviceYM, int jigyosyoCD, SlipOffice& office)
 {
     SlipOffice read;

@@ -39,6 +39,10 @@ struct SlipRequest {
 // The unit of the benefit-management slip (form code 12) of a service month: RKR00552 from
 // April 2015, RKR00452 from April 2006, RKR00352 before.
 const FormDefinition* slipFormFor(int serviceYM);
+// The unit of a slip of its own form code: the home-visit and day services' slip (10) on
+// RKR00350, the short-stay slip (11) on RKR00351, the benefit-management slip (12) by the
+// service month; none for another code.
+const FormDefinition* slipFormFor(int yosikiCD, int serviceYM);
 
 // The care-plan office's number and address (住所１ followed by 住所２) of the months, both
 // empty when the office has no row. False after a database failure, which has been shown.

@@ -408,8 +408,12 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
                      {p.claimX - 70, "保険分請求額"}, {p.chargeX - 60, "利用者負担額"}};
         for (const auto& head : heads)
             b.caption(head.x, p.headsY, 70, 12, QString::fromUtf8(head.text), 6);
+        if (publicColumns) {
+            b.caption(p.kohiDaysX - 22, p.headsY, 40, 12, QStringLiteral("公費日数"), 6);
+            b.caption(p.kohiX - 50, p.headsY, 40, 12, QStringLiteral("公費分"), 6);
+        }
     }
-    RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, 18);
+    RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, p.rowStep);
     const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
     Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
     name.width6 = 1;

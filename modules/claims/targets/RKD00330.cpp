@@ -759,8 +759,10 @@ void TfrmKyuhuKanri::bibPrint(bool print)
     QString limit;
     rtl::TDateTime from = 0, to = 0;
     if (readRecipientLimit(limit, from, to)) {
-        const statementforms::FormDefinition* form = statementforms::slipFormFor(m_serviceYM);
-        if (form != nullptr && !shortStay()) {
+        // Each slip prints on the unit of its own form, with the care-plan office the screen
+        // was opened for.
+        const statementforms::FormDefinition* form = statementforms::slipFormFor(m_yosikiCD, m_serviceYM);
+        if (form != nullptr) {
             if (m_output == nullptr) {
                 m_owned->Output = std::make_unique<statementforms::QtStatementOutput>(QString(), m_owned->Dialogs);
                 m_output = m_owned->Output.get();
@@ -773,6 +775,8 @@ void TfrmKyuhuKanri::bibPrint(bool print)
             request.serviceYM = m_serviceYM;
             request.hhknsBng = m_hihokenNo;
             request.sichosonCD = m_sichosonCD;
+            request.namedOffice = statementforms::SlipOffice{m_jigyosyoNo, m_address};
+            request.tankiFlag = shortStay() ? m_tankiKey : 0;
             statementforms::printBenefitSlip(*form, *m_database, m_runs->Hoken(), request, *m_output);
         }
     }

@@ -943,6 +943,78 @@ TEST_P(SlipEntry, AConfirmedSlipOpensReadOnly)
     EXPECT_TRUE(output.prints.empty());
 }
 
+// The slips of forms 10 and 11 print and preview on their own units, with the care-plan office
+// the list names; a preview of the short-stay slip no longer comes to nothing.
+TEST_P(SlipEntry, EachSlipPrintsOnTheUnitOfItsOwnForm)
+{
+    class KeptOutput : public statementforms::StatementOutput {
+    public:
+        void preview(report::Document document, int) override { previews.push_back(std::move(document)); }
+        bool print(report::Document document, int) override
+        {
+            prints.push_back(std::move(document));
+            return true;
+        }
+        std::vector<report::Document> previews, prints;
+    };
+    // A text's lines in order; digit boxes are drawn from the right.
+    const auto joined = [](const report::Page& page, const char* name, bool digits = false) {
+        QString text;
+        for (const report::PageItem* item : page.itemsNamed(QString::fromLatin1(name)))
+            text = digits ? item->text() + text : text + item->text();
+        return text;
+    };
+    // Forms 10 and 11 are the care-plan office's as form 12 is.
+    for (const int form : {10, 11}) {
+        for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
+            world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = %2").arg(QString::fromUtf8(table)).arg(form));
+        world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                      " 様式枝番, 給付区分, 様式名) values (%1, 200004, 999999, '2', '%2', '%2', '1', '1', '給付管理票')")
+                           .arg(form)
+                           .arg(form + 1));
+        world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                      " values (%1, 600, 200004, 999999, '43')")
+                           .arg(form));
+    }
+    const struct {
+        int form;
+        int kind;  // 種別区分コード of the slip's rows
+        const char* title;
+    } cases[] = {{10, 3, "訪問通所サービス給付管理票"}, {11, 2, "短期入所サービス給付管理票"}};
+    // The office's address, which the list hands to the slip with its number.
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 住所１ = '東京都千代田区', 住所２ = '一丁目２番' where 事業所ＣＤ = 1"));
+    int from = 12;
+    for (const auto& c : cases) {
+        for (const char* table : {"利用者請求情報", "利用者情報"})
+            world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = %2 where 様式ＣＤ = %3").arg(QString::fromUtf8(table)).arg(c.form).arg(from));
+        world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = %1").arg(c.kind));
+        from = c.form;
+        KeptOutput kept;
+        withList(
+            [&](Tfrm_RKD00410& form) {
+                form.frmKyuhuKanri->SetOutput(kept);
+                choose(form, {QStringLiteral("0000001")});
+                modal.queueAction([&](ui::Form& screen) {
+                    ASSERT_TRUE(qobject_cast<TfrmKyuhuKanri*>(&screen) != nullptr);
+                    auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                    slip.bibPreView->click();
+                    slip.bibPriMonitor->click();
+                    slip.bibEnd->click();
+                });
+                form.bibUpdate->click();
+            },
+            202407, c.form);
+        ASSERT_EQ(kept.previews.size(), 1u) << c.form << " " << qPrintable(shown());
+        ASSERT_EQ(kept.prints.size(), 1u) << c.form;
+        for (const report::Document* document : {&kept.previews.front(), &kept.prints.front()}) {
+            const report::Page& page = document->pages.front();
+            EXPECT_TRUE(page.texts().contains(QString::fromUtf8(c.title))) << c.form;
+            EXPECT_EQ(joined(page, "sienJigyosyoNo", true), QStringLiteral("1370100011")) << c.form;
+            EXPECT_EQ(joined(page, "sienAddress"), QStringLiteral("東京都千代田区一丁目２番")) << c.form;
+        }
+    }
+}
+
 TEST_P(SlipEntry, TheSaveChecksAndALineRemoved)
 {
     unconfirm();

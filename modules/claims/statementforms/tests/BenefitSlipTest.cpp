@@ -221,6 +221,19 @@ TEST(SlipRevisionTest, TheServiceMonthPicksTheUnit)
         EXPECT_EQ(slipFormFor(c.serviceYM), c.form) << c.serviceYM;
 }
 
+TEST(SlipRevisionTest, TheSlipsFormPicksTheUnit)
+{
+    const struct {
+        int yosikiCD;
+        int serviceYM;
+        const FormDefinition* form;
+    } cases[] = {{10, 200004, &formRKR00350()}, {10, 202404, &formRKR00350()}, {11, 201004, &formRKR00351()},
+                 {12, 200603, &formRKR00352()}, {12, 201004, &formRKR00452()}, {12, 202404, &formRKR00552()},
+                 {1, 202404, nullptr},          {6, 202404, nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(slipFormFor(c.yosikiCD, c.serviceYM), c.form) << c.yosikiCD << " " << c.serviceYM;
+}
+
 TEST(SlipRevisionTest, MarksFollowTheUnitAndTheServiceMonth)
 {
     const auto page = [](const FormDefinition& form, int serviceYM, const std::function<void(THKyufuKanri&)>& set) {

@@ -4,9 +4,12 @@
 
 #include "FormTestSupport.h"
 
+#include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/Output.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,33 @@ TEST(MedicalFacilityFormTest, ValuesStandInTheirBoxes)
     EXPECT_TRUE(plain.itemsNamed(QStringLiteral("itemName")).empty());
     EXPECT_TRUE(plain.itemsNamed(QStringLiteral("specialSyobyo")).empty());
     EXPECT_EQ(drawnDigits(plain, QStringLiteral("iryoSeikyu")), QStringLiteral("2250"));
+}
+
+// The specified-resident block heads its public columns as the other columns, in the row of
+// heads just above their boxes, on each sheet of form 10 from October 2005.
+TEST(MedicalFacilityFormTest, SpecifiedResidentsHeadTheirPublicColumns)
+{
+    const struct {
+        const FormDefinition* form;
+        int month;
+    } cases[] = {{&formRKR00532(200604), 200604}, {&formRKR00632(), 201004}, {&formRKR00732(), 201804}};
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        THknRepKyotaku statement = medicalStatement(1);
+        addResidents(*statement.KohiBetu.front(), 1);
+        const QString pdf = folder.filePath(c.form->unit + QStringLiteral(".pdf"));
+        ASSERT_TRUE(report::writePdf(layOut(*c.form, statement, c.month), pdf));
+        const auto words = pdfWords(pdf, 1);
+        const struct {
+            const char* column;
+            int boxes;
+            const char* head;
+        } heads[] = {{"residentKohiDays", 2, "公費日数"}, {"residentKohi", 6, "公費分"}, {"residentDays", 2, "日数"}};
+        for (const auto& head : heads) {
+            const QRectF above = digitArea(*c.form, QString::fromLatin1(head.column), head.boxes, 0, -18).adjusted(-12, -4, 12, 4);
+            EXPECT_EQ(wordsIn(words, above), QString::fromUtf8(head.head)) << c.form->unit.toStdString() << " " << head.column;
+        }
+    }
 }
 
 // A certificate: the first group, the special treatment's user charge ten yen a unit (250
