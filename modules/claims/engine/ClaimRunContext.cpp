@@ -9,7 +9,7 @@
 namespace {
 
 template <class Ask>
-QString detailSource(TClaimRunContext* run, int kind, int jigyosyoCD, int month, int sigenCD, Ask&& ask)
+std::optional<QString> detailSource(TClaimRunContext* run, int kind, int jigyosyoCD, int month, int sigenCD, Ask&& ask)
 {
     const TClaimRunContext::DetailSourceKey key{kind, jigyosyoCD, month, sigenCD};
     if (run != nullptr) {
@@ -17,7 +17,8 @@ QString detailSource(TClaimRunContext* run, int kind, int jigyosyoCD, int month,
             return *known;
     }
     QString source;
-    ask(source);
+    if (!ask(source))
+        return std::nullopt;
     if (run != nullptr)
         run->DetailSources.Keep(key, source);
     return source;
@@ -123,18 +124,18 @@ bool fRunRentalsByTheirDays(TClaimRunContext* run, TFuncParam& context, db::Quer
     return fRunIsSystemUse(run, context, query, 110, 1);
 }
 
-QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,
-                                int sigenCD)
+std::optional<QString> fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query,
+                                               int jigyosyoCD, int month, int sigenCD)
 {
     return detailSource(run, 1, jigyosyoCD, month, sigenCD, [&](QString& source) {
-        context.GetSisetuMeisaiSyutoku(&query, jigyosyoCD, source, month, sigenCD);
+        return context.GetSisetuMeisaiSyutoku(&query, jigyosyoCD, source, month, sigenCD);
     });
 }
 
-QString fRunTokuteiMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD,
-                                 int month, int sigenCD)
+std::optional<QString> fRunTokuteiMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query,
+                                                int jigyosyoCD, int month, int sigenCD)
 {
     return detailSource(run, 2, jigyosyoCD, month, sigenCD, [&](QString& source) {
-        context.GetTokuteiMeisaiSyutoku(&query, jigyosyoCD, source, month, sigenCD);
+        return context.GetTokuteiMeisaiSyutoku(&query, jigyosyoCD, source, month, sigenCD);
     });
 }

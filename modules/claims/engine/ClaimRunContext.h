@@ -251,8 +251,10 @@ bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& quer
 // Whether welfare-equipment rentals are claimed by their own rental days (system 110, sequence
 // 1): the statement's lines are built so, and written keeping their day counts.
 bool fRunRentalsByTheirDays(TClaimRunContext* run, TFuncParam& context, db::Query& query);
-// TFuncParam::GetSisetuMeisaiSyutoku and GetTokuteiMeisaiSyutoku.
-QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,
-                                int sigenCD);
-QString fRunTokuteiMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD,
-                                 int month, int sigenCD);
+// TFuncParam::GetSisetuMeisaiSyutoku and GetTokuteiMeisaiSyutoku, kept for the run. Nothing
+// after a failed read (its message shown): a source that could not be read is none of the
+// three, and it is not kept.
+std::optional<QString> fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query,
+                                               int jigyosyoCD, int month, int sigenCD);
+std::optional<QString> fRunTokuteiMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query,
+                                                int jigyosyoCD, int month, int sigenCD);

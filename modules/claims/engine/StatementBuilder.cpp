@@ -425,8 +425,11 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
     TMeisaiBuildInput input{m_build.Query, pointers, m_recipient, kyotaku ? figures : nullptr, kohiList,
                             m_build.YosikiCD, m_build.KikanCD, m_build.JigyosyoCD, m_build.ServiceYM, m_master,
                             m_build.Hoken, plans};
-    input.TokuteiMeisaiSource =
+    const std::optional<QString> tokuteiSource =
         fRunTokuteiMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD, m_calcYM, m_sigenCD);
+    if (!tokuteiSource)
+        return false;
+    input.TokuteiMeisaiSource = *tokuteiSource;
     input.SummaryDetails = &attachment.HSyukei.SyukeiList;
     input.Twin = m_build.Twin;
     input.Context = &m_build.Context;
@@ -438,7 +441,11 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
 
 bool SeikyuMeisaiBuilder::run()
 {
-    m_source = fRunSisetuMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD, m_calcYM, m_sigenCD);
+    const std::optional<QString> source =
+        fRunSisetuMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD, m_calcYM, m_sigenCD);
+    if (!source)
+        return false;
+    m_source = *source;
     if (isHomeServiceForm(m_build.YosikiCD)) {
         if (!collectHomeLines())
             return false;

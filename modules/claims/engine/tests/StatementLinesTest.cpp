@@ -15,6 +15,7 @@
 #include "modules/claims/engine/StatementRemarks.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/WriteSeikyuMeisai.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -1501,6 +1502,33 @@ TEST(HalfEvenDivision, RoundsHalvesToEven)
         {250, 100, 2}, {350, 100, 4}, {249, 100, 2}, {251, 100, 3}, {-250, 100, -2}, {-251, 100, -3}, {0, 100, 0}};
     for (const auto& [n, dd, expected] : cases)
         EXPECT_EQ(roundHalfEvenDiv(n, dd), expected) << n;
+}
+
+// A detail source whose read failed is no source (its message shown) and is not kept for the
+// run: the facility and special-resident lines are never built on an empty source taken for
+// one of the three, and the next statement reads it again.
+TEST_P(VisitStatement, AFailedReadOfADetailSourceGivesNoSourceAndKeepsNone)
+{
+    TFuncParam context;
+    systems(context, {30});
+    TClaimRunContext run;
+    using Read = std::optional<QString> (*)(TClaimRunContext*, TFuncParam&, db::Query&, int, int, int);
+    for (const Read read : {&fRunSisetuMeisaiSyutoku, &fRunTokuteiMeisaiSyutoku}) {
+        messages.clear();
+        std::optional<QString> failed;
+        {
+            db::testing::FaultInjector fault(database(), 1);
+            failed = read(&run, context, query, 2, 202404, 500);
+            ASSERT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(failed.has_value());
+        EXPECT_FALSE(shownTexts().isEmpty());
+        const std::optional<QString> again = read(&run, context, query, 2, 202404, 500);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_TRUE(*again == QStringLiteral("1") || *again == QStringLiteral("2")
+                    || *again == QStringLiteral("3"))
+            << qPrintable(*again);
+    }
 }
 
 } // namespace
