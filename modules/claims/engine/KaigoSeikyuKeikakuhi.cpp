@@ -23,7 +23,8 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
     const TClaimKey claim = ClaimKey();
     TSRiyosyaInfo recipient(m_hoken);
     int planOffice = -1;
-    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows, m_run))
+    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows, m_run)
+        || !claims::keikakuhiPlanOffice(query, m_serviceMonth, m_riyosyaID, planOffice))
         return false;
     TJigyosyoInfo office;
     if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)

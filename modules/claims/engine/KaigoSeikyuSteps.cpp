@@ -1,6 +1,9 @@
 #include "modules/claims/engine/KaigoSeikyuSteps.h"
 
 #include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/engine/StatementHeader.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 namespace claims {
 
@@ -71,6 +74,16 @@ int keikakuhiSigenCD(int yosikiCD)
     default:
         return -1;
     }
+}
+
+bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice)
+{
+    THknRepJigyosya office;
+    bool found = false;
+    if (!fGetJigyosyoJyusyo(query, office, firstDayOfMonth(teikyoYM), zxcommon::fChrKeyGet(riyosyaID, 15), found))
+        return false;
+    planOffice = found ? office.JigyosyoCD : -1;
+    return true;
 }
 
 rtl::TDateTime firstDayOfMonth(int yyyymm)

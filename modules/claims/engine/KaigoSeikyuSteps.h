@@ -33,6 +33,11 @@ bool isKeikakuhiForm(int yosikiCD);
 // The social resource of a care-plan fee form: 600, 1600 or 2600; -1 for another form.
 int keikakuhiSigenCD(int yosikiCD);
 
+// The office a care-plan fee's recipient row names as the recipient's planning office: the
+// planning provider's office in force on the service month's last day (fGetJigyosyoJyusyo), -1
+// without one. False after a database error (shown).
+bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice);
+
 // The first day of the month yyyymm.
 rtl::TDateTime firstDayOfMonth(int yyyymm);
 // The month before yyyymm.

@@ -78,6 +78,31 @@ bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD, T
     });
 }
 
+bool fGetJigyosyoJyusyo(db::Query& query, THknRepJigyosya& part, rtl::TDateTime date, const QString& riyosyaID,
+                        bool& found)
+{
+    found = false;
+    return guardedRead(applicationTitle(), QStringLiteral("事業所"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral("select ") + kOfficeColumns
+                     + QStringLiteral(" from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
+                                      " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
+                                      " and B.事業所ＣＤ = D.事業所ＣＤ and C.事業者区分 = '1' and A.ＩＤ番号 = :ID"
+                                      " and A.開始年月日 <= :Kijyun and :KijyunEnd <= NVL(A.終了年月日, SYSDATE + 100000)"
+                                      " order by A.開始年月日 desc, A.サービス機関ＣＤ"));
+        query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+        const rtl::TDateTime kijyun = rtl::lastDayOfMonth(date);
+        query.parameter(QStringLiteral("Kijyun")).setDateTime(kijyun);
+        query.parameter(QStringLiteral("KijyunEnd")).setDateTime(kijyun);
+        query.open();
+        if (!query.eof()) {
+            readOffice(query, part);
+            found = true;
+        }
+        query.close();
+    });
+}
+
 bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, int yosikiCD, int serviceYM)
 {
     part.ServiceMonthText = fGetWarekiDateText(firstDayOf(serviceYM));

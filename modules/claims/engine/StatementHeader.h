@@ -33,6 +33,14 @@ bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD, T
 // The recipient part from the recipient record for the form and the service month.
 bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, int yosikiCD, int serviceYM);
 
+// The recipient's planning office on the last day of the date's month: the office of a usage
+// history in force that day (an open end runs on) at an organisation whose resource is a
+// planning provider (事業者区分 "1"), the newest history first. A hit fills the whole part,
+// office code included, and sets found; without one the part is left as it was. False after a
+// database error (shown).
+bool fGetJigyosyoJyusyo(db::Query& query, THknRepJigyosya& part, rtl::TDateTime date, const QString& riyosyaID,
+                        bool& found);
+
 // The care-plan office from the usage history: a care-planning office (600 for a care level,
 // else 1600), else one of the services planning their own care (2350 or 3350, then 2370 for a
 // care level). Sets the plan kind of the last resource tried (1 care, 3 prevention), and on a

@@ -84,6 +84,21 @@ TEST_P(CarePlanFeeRun, TheFeeFromApril2006)
                            QStringLiteral("0000002********|6"), QStringLiteral("0000002********|12")}));
 }
 
+// The fee's recipient row names the planning office in force on the service month's last day:
+// 0000002 moved for a few days of June to a planning agency of office 3 and came back to
+// agency 103 (office 1), whose history runs on through the month.
+TEST_P(CarePlanFeeRun, ThePlanOfficeOfTheMonthsLastDay)
+{
+    execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (903, 600, 3)"));
+    execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                           " values ('0000002********', 903, to_date('2024/06/05', 'yyyy/mm/dd'),"
+                           " to_date('2024/06/15', 'yyyy/mm/dd'))"));
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, 居宅介護支援事業所CD from RECEIPT.利用者情報"
+                                  " where 請求年月 = 202407 and 様式ＣＤ = 6 order by ＩＤ番号")),
+              (QStringList{QStringLiteral("0000001********|1"), QStringLiteral("0000002********|1")}));
+}
+
 // The months before 2006-04: 0000001 (要介護２) certified and planned by agency 103 from
 // 2001-04 to 2006-03 (notified 2001/03/25), the agency priced at 10.00 yen a unit, without
 // the equipment setting 20. Before 2003-04 the fee's code follows the care level: 431112 for

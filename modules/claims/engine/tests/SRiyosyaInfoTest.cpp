@@ -5,7 +5,9 @@
 
 #include "framework/business/CalcRecords.h"
 #include "modules/claims/engine/ClaimRunContext.h"
+#include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/SRiyosyaInfo.h"
+#include "modules/claims/engine/StatementHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +291,65 @@ TEST_P(RecipientCopy, CarePlanOfficeByForm)
     EXPECT_EQ(office, 261);
     EXPECT_EQ(statements, 2);
     database().setStatementHook({});
+}
+
+// The planning office of a care-plan fee: a history at an organisation of a planning provider
+// (事業者区分 "1") in force on the last day of the month of the date given (here 2024/06/10).
+TEST_P(RecipientCopy, PlanOfficeOnTheMonthsLastDay)
+{
+    claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+    exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (600, '1')"));
+    exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (110, '2')"));
+    for (int office : {61, 62, 63, 71})
+        exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号, 郵便番号, 住所１, 住所２, ＴＥＬ)"
+                            " values (%1, '事業所%1', '13700000%1', '100-00%1', '住所%1', '番地%1', '03-0000-00%1')")
+                 .arg(office));
+    const auto stay = [&](const char* id, int kikanCD, int sigenCD, int jigyosyoCD, const char* start, const char* end) {
+        exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
+                 .arg(kikanCD)
+                 .arg(sigenCD)
+                 .arg(jigyosyoCD));
+        exec(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                            " values ('%1', %2, to_date('%3', 'yyyy/mm/dd'), %4)")
+                 .arg(QLatin1String(id))
+                 .arg(kikanCD)
+                 .arg(QLatin1String(start),
+                      end ? QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QLatin1String(end)) : QStringLiteral("null")));
+    };
+    // A: the planning office of the whole month; a newer visit office (provider kind 2); a newer
+    // planning office that ends in mid-month.
+    stay("A", 20, 600, 61, "2024/01/01", nullptr);
+    stay("A", 21, 110, 71, "2024/06/01", nullptr);
+    stay("A", 22, 600, 62, "2024/06/05", "2024/06/15");
+    // B: only the mid-month one, in force on the date given but not on the month's last day.
+    stay("B", 23, 600, 62, "2024/06/05", "2024/06/15");
+    // C: a history ending on the month's last day.
+    stay("C", 24, 600, 63, "2024/06/20", "2024/06/30");
+    // D: the visit office alone.
+    stay("D", 25, 110, 71, "2024/01/01", nullptr);
+
+    const std::pair<const char*, int> cases[] = {{"A", 61}, {"B", -1}, {"C", 63}, {"D", -1}};
+    for (const auto& [id, expected] : cases) {
+        SCOPED_TRACE(id);
+        THknRepJigyosya part;
+        part.Name = QStringLiteral("前の値");
+        bool found = true;
+        ASSERT_TRUE(fGetJigyosyoJyusyo(query, part, rtl::encodeDate(2024, 6, 10), QLatin1String(id), found));
+        EXPECT_EQ(found, expected != -1);
+        if (expected == -1) {
+            EXPECT_EQ(part.Name, QStringLiteral("前の値")) << "no office leaves the part as it was";
+            continue;
+        }
+        const QString n = QString::number(expected);
+        EXPECT_EQ(part.JigyosyoCD, expected);
+        EXPECT_EQ(part.JigyosyoNo, QStringLiteral("13700000") + n);
+        EXPECT_EQ(part.JigyosyoNoPrint, QStringLiteral("13700000") + n);
+        EXPECT_EQ(part.Name, QStringLiteral("事業所") + n);
+        EXPECT_EQ(part.PostalCode, QStringLiteral("100-00") + n);
+        EXPECT_EQ(part.Address1, QStringLiteral("住所") + n);
+        EXPECT_EQ(part.Address2, QStringLiteral("番地") + n);
+        EXPECT_EQ(part.Telephone, QStringLiteral("03-0000-00") + n);
+    }
 }
 
 TEST_P(RecipientCopy, FailuresAreShown)
