@@ -43,14 +43,18 @@ private:
 
 QString ZXModuleFilePath(const TZXModuleRuntime& ARuntime, const QString& AName)
 {
+    return ZXModuleFilePath(ARuntime.FuncParam(), AName);
+}
+
+QString ZXModuleFilePath(const TFuncParam* AContext, const QString& AName)
+{
     QString name = AName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) {
         if (!os::isPlainName(name))
             return QString();
-        const TFuncParam* context = ARuntime.FuncParam();
-        const QStringList known = context != nullptr ? context->clModuleFiles : QStringList();
+        const QStringList known = AContext != nullptr ? AContext->clModuleFiles : QStringList();
         for (const QString& entry : known) {
             const QFileInfo file(entry);
             if (file.fileName().compare(name, Qt::CaseInsensitive) == 0
@@ -61,7 +65,7 @@ QString ZXModuleFilePath(const TZXModuleRuntime& ARuntime, const QString& AName)
     }
     const QString folder = name.left(slash);
     const QString file = name.mid(slash + 1);
-    const TFuncParam* context = ARuntime.FuncParam();
+    const TFuncParam* context = AContext;
     if (context == nullptr || context->stProgramDir.isEmpty() || !os::isRelativeFolder(folder)
         || !os::isPlainName(file))
         return QString();
@@ -89,6 +93,8 @@ std::optional<TZXModuleAnswer> ZXStartModule(TZXModuleRuntime& ARuntime, const T
         const TitleScope title(ARuntime.FuncParam(), AStart.TitleSuffix);
         answer.Result = loader.ShowForm(AStart.FormIndex, AStart.ShowValue, AStart.Key);
         answer.Strings = param.ParamStrings2;
+        if (AStart.ReadAnswer)
+            AStart.ReadAnswer(answer.Result, param);
     }
     loader.UnloadModule();
     return answer;

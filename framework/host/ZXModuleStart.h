@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class TFuncParam;
 class TObject;
 class TZXModuleRuntime;
 class TZXOpenKey;
@@ -33,6 +34,9 @@ struct TZXModuleStart {
     // Handed over in the show parameter; the objects stay the caller's.
     std::vector<TObject*> Objects;
     QStringList Strings;
+    // Given the form's result and the show parameter after the form closed, before the
+    // file is unloaded: the objects the form handed back are alive only until then.
+    std::function<void(int AResult, const TZXShowParam& AParam)> ReadAnswer;
 };
 
 struct TZXModuleAnswer {
@@ -43,6 +47,8 @@ struct TZXModuleAnswer {
 // The path the name stands for, below the program folder or through the module list;
 // empty for a name that would reach outside the program folder.
 QString ZXModuleFilePath(const TZXModuleRuntime& ARuntime, const QString& AName);
+// The same for the host context given (none: no path).
+QString ZXModuleFilePath(const TFuncParam* AContext, const QString& AName);
 
 // Shows the call's form of the named module through the runtime's loader; none when the
 // file is not installed (nothing shown, nothing said).
