@@ -49,6 +49,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -1227,12 +1228,56 @@ TEST_P(EntryScreenTest, TheClaimInformationNeedsARecipientAndItsModule)
         ASSERT_NE(form.Selected(), nullptr);
         host.messages().clear();
         form.spbSeikyuInfo->click();
-        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("この機能はこのシステムでは使用できません。")});
+        EXPECT_EQ(messageTexts(), QStringList{});
         rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
         host.messages().clear();
         form.spbSeikyuInfo->click();
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を選択してください")});
         EXPECT_FALSE(form.ZXChanged());
+    });
+    zxtest::SetModuleRuntime(nullptr);
+}
+
+TEST_P(EntryScreenTest, TheClaimInformationAndTheInstitutionMasterStartTheirModulesWhenInstalled)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    const QString programDir = QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR);
+    host.context().stProgramDir = programDir;
+    host.context().clModuleFiles = QStringList{programDir + QStringLiteral("/ZB310.so")};
+    host.context().stSavedTitle = QStringLiteral("訪問看護記録書Ⅱ");
+    host.context().stTitle = host.context().stSavedTitle;
+    TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
+    runtime.SetFuncParam(&host.context());
+    zxtest::SetModuleRuntime(&runtime);
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        const QString riyosya = rireki.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().remove(QLatin1Char('*'));
+        QString call;
+        modal.queueAction([&](ui::Form& shown) {
+            call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+            shown.setModalResult(ui::mrCancel);
+        });
+        host.messages().clear();
+        form.spbSeikyuInfo->click();
+        EXPECT_EQ(call, QStringLiteral("form0 value=1 mode=0 riyosya=%1 title=訪問看護記録書Ⅱ strings= objects=0").arg(riyosya));
+
+        // The master registers an institution meanwhile: the choice offers it afterwards.
+        modal.queueAction([&](ui::Form& shown) {
+            call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+            host.run(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) "
+                                    "values ('病院', 3, '東クリニック', 'ﾋｶﾞｼ')"));
+            shown.setModalResult(ui::mrOk);
+        });
+        QTest::mouseClick(form.cboIryoKikanID->CaptionLabel(), Qt::LeftButton);
+        EXPECT_EQ(call, QStringLiteral("form0 value=0 mode=2 riyosya=%1 title=訪問看護記録書Ⅱ(医療機関マスタ登録) strings= objects=0")
+                            .arg(riyosya));
+        EXPECT_EQ(host.context().stTitle, QStringLiteral("訪問看護記録書Ⅱ"));
+        QStringList offered;
+        for (int i = 0; i < form.cboIryoKikanID->ItemCount(); ++i)
+            offered << form.cboIryoKikanID->ItemText(i);
+        EXPECT_TRUE(offered.contains(QStringLiteral("東クリニック"))) << offered.join(u',').toStdString();
+        EXPECT_EQ(messageTexts(), QStringList{});
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
     });
     zxtest::SetModuleRuntime(nullptr);
 }
