@@ -188,9 +188,10 @@ TEST_P(KofuriGroupScreenTest, JapanPostBankHidesTheDepositKindAndNamesItsBranche
     dialog.cboSakuseiKbn->setCurrentIndex(dialog.cboSakuseiKbn->findData(QStringLiteral("9")));
     EXPECT_FALSE(dialog.btnCustom->isHidden());
 
-    // The bank master is not part of this system.
+    // The bank master is not installed here: nothing is said.
+    host.messages().clear();
     dialog.lblGinko->click();
-    EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+    EXPECT_TRUE(host.messages().messages().empty());
 }
 
 TEST_P(KofuriGroupScreenTest, TheCreditorAccountDialogRefusesWhatItsOutputFormatCannotWrite)
