@@ -1325,6 +1325,51 @@ TEST_P(EntryScreenTest, AnInstitutionsOnlyPhysicianIsChosenAndOfTwoTheRecordsOwn
     });
 }
 
+TEST_P(EntryScreenTest, AfterACopyTheImportedPhysicianIsShownInTheInstitutionAndPhysicianFields)
+{
+    institutions();
+    TZLHKSijisyo document;
+    eventKeyOf(*document.ZXOpenKey(), 50);
+    document.SijisyoKbn->SetNumber(skHKSijisyo);
+    document.IsHKSijisyo->SetValue(true);
+    document.SijiDateRnage->FrDate()->SetDate(ymd(2024, 5, 1));
+    document.SijiDateRnage->ToDate()->SetDate(ymd(2024, 5, 31));
+    document.SetSyujiiKeyText(1, QStringLiteral("2"));
+    document.SetSyujiiKeyText(2, QStringLiteral("1"));
+    document.SetSyujiiKeyText(3, QStringLiteral("5"));
+    document.SetEventPeriod();
+    ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    // The copy source names another institution and physician than the document.
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.IryoKikanID->SetNumber(1);
+        r.SinryoKamokuID->SetNumber(2);
+        r.SyujiiID->SetNumber(1);
+    });
+    add(3, ymd(2024, 5, 12), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* target = byEvent(3);
+        selectRow(form, form.sdgRirekiList->RowOf(target));
+        ASSERT_EQ(form.Selected(), target);
+        ASSERT_EQ(form.cboSyujiiID->GetSelText(), QString());
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmCopySel&>(shown);
+            auto* view = zx::zx_cast<TZLKangoKiroku2View>(dialog.ZXTarget);
+            view->CKijyunDate->SetDate(ymd(2024, 5, 10));
+            dialog.dtpKijunDate->ZXLoadFromClass();
+            dialog.dtpKijunDate->RefreshFromData();
+            dialog.sdgKangoKiroku2List->Grid().SetRow(1);
+            dialog.btnSave->click();
+        });
+        host.messages().clear();
+        form.btnCopy->click();
+        EXPECT_TRUE(host.messages().messages().empty());
+        EXPECT_EQ(target->IryoKikanID->Number(), 2);
+        EXPECT_EQ(target->SyujiiID->Number(), 5);
+        EXPECT_EQ(form.cboIryoKikanID->GetSelText(), QStringLiteral("南医院"));
+        EXPECT_EQ(form.cboSyujiiID->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+    });
+}
+
 TEST_P(EntryScreenTest, ThePhysicianImportAsksTheUserAndANewRecordTakesItWithoutAsking)
 {
     institutions();
