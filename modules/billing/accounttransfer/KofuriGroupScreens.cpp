@@ -16,6 +16,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -377,15 +378,11 @@ void TfrmTorihikiKoza::btnCustomClick()
 
 void TfrmTorihikiKoza::lblGinkoClick()
 {
-    TZXModule& loader = ZXModuleRuntime().Module();
-    loader.LoadModuleList();
-    if (!loader.LoadModule(QStringLiteral("ZB320"))) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    TZXModuleStart start;
+    start.File = QStringLiteral("ZB320");
+    start.Strings = QStringList{comboCode(*cboGinko)};
+    if (!ZXStartModule(ZXModuleRuntime(), start))
         return;
-    }
-    loader.AddParamString(comboCode(*cboGinko));
-    loader.ShowForm(0, 0, nullptr);
-    loader.UnloadModule();
     FBanks->LoadFromDB();
 }
 

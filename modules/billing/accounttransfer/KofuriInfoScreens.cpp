@@ -19,6 +19,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -162,23 +163,17 @@ void TfrmRiyosyaKozaSet::lblRiyosyaKozaClick()
     // The integrated system edits recipients in its daily-work support program, the
     // stand-alone one in its recipient master.
     const bool integrated = billingdesk::IsSystemKind();
-    const QString module = integrated && gFuncParam != nullptr
-                               ? QDir(gFuncParam->stProgramDir).filePath(QStringLiteral("日常業務支援/ZB99920"))
-                               : QStringLiteral("ZB010");
-    TZXModule& loader = ZXModuleRuntime().Module();
-    loader.LoadModuleList();
-    if (!loader.LoadModule(module)) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
-        return;
-    }
     TZXOpenKey key;
     key.ZXRiyosyaID()->SetRiyosyaID(id);
-    if (TZXShowParam* param = loader.GetShowParam()) {
-        param->ShowMode = smExisting;  // the recipient opened for update
-        param->ParamStrings << QStringLiteral("200");
-    }
-    const int result = loader.ShowForm(1, integrated ? 3 : 2, &key);
-    loader.UnloadModule();
+    TZXModuleStart start;
+    start.File = integrated ? QStringLiteral("日常業務支援\\ZB99920") : QStringLiteral("ZB010");
+    start.FormIndex = 1;
+    start.ShowValue = integrated ? 3 : 2;
+    start.ShowMode = smExisting;  // the recipient opened for update
+    start.Key = &key;
+    start.Strings = QStringList{QStringLiteral("200")};
+    const std::optional<TZXModuleAnswer> answer = ZXStartModule(ZXModuleRuntime(), start);
+    const int result = answer ? answer->Result : ui::mrCancel;
     if (result == ui::mrOk)
         RiyosyaChanged();
 }

@@ -45,8 +45,9 @@
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 #include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXProgramStartSupport.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/ZXUnyoRole.h"
@@ -56,7 +57,6 @@
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 
-#include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QFileInfo>
@@ -78,9 +78,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+// The runtime of the module file the screens live in.
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime();
 
-const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
+namespace {
 
 TDateTime dateOf(const QDate& ADate)
 {
@@ -179,19 +180,10 @@ TZBCareScreenEnv TZBCareScreenEnv::FromHost()
 {
     TZBCareScreenEnv env;
     env.RunWarningModule = [](const TZXOpenKey& AKey) {
-        TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
-        const QString path = zx::programstart::joinPath(TTessivaneAppEx::ModuleRootPath(), QStringLiteral("日常業務支援"),
-                                                        QStringLiteral("ZB999190"));
-        if (menu == nullptr || path.isEmpty())
-            return false;
-        {
-            // Not installed: nothing is shown and nothing changes.
-            const os::SharedLibrary probe(path);
-            if (!probe.isLoaded())
-                return false;
-        }
-        menu->ExecModule(&AKey, path, 0, 0);
-        return true;
+        TZXModuleStart start;
+        start.File = QStringLiteral("日常業務支援\\ZB999190");
+        start.Key = &AKey;
+        return ZXStartModule(ZXModuleRuntime(), start).has_value();
     };
     env.RunUnyoProgram = [](int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID) {
         if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
@@ -1731,11 +1723,9 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
 void TfrmCareKirokuKomokuView::memWarningCtrlClick()
 {
     HidePopups();
-    // Warning management is a module of its own that this system does not install.
-    if (!Env.RunWarningModule || !Env.RunWarningModule(*FWarningLevels->ZXOpenKey())) {
-        ZXR().MInformation(kNotAvailable);
+    // Warning management is a module of another delivery: without it nothing happens.
+    if (!Env.RunWarningModule || !Env.RunWarningModule(*FWarningLevels->ZXOpenKey()))
         return;
-    }
     FWarningLevels->LoadFromDB();
     FWarningManage->LoadFromDB();
     sdgCareKirokuRiyosyaList->ZXLoadFromClass();

@@ -8,6 +8,10 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/textgrid/ZXSyokuinView.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Application.h"
@@ -23,6 +27,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+// The runtime of the module file the screens live in.
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime();
 
 namespace carerecords {
 
@@ -175,8 +182,29 @@ void GraphSearchPanel::clbSearchTargetChange(QListWidgetItem* AItem)
 
 void GraphSearchPanel::btnKirokusyaSelClick()
 {
-    // The staff selection is a module of its own that this system does not install.
-    ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // The staff selection is a module of the daily-work folder; without it nothing
+    // happens. The names of the chosen staff are read before it is unloaded.
+    const TZXOpenKey key;
+    TZXModuleStart start;
+    start.File = QStringLiteral("日常業務支援\\ZB99930");
+    start.ShowValue = 2;
+    start.Key = &key;
+    start.Strings = QStringList{QString(), QString(), QString(), QStringLiteral("2")};
+    QStringList names;
+    start.ReadAnswer = [&names](int AResult, const TZXShowParam& AParam) {
+        if (AResult != 1)
+            return;
+        for (TObject* chosen : AParam.ParamObjects2)
+            if (const auto* staff = zx::zx_cast<TZVSyokuin>(chosen))
+                names << staff->PersonName()->GetFullName(0);
+    };
+    if (!ZXStartModule(ZXModuleRuntime(), start) || names.isEmpty())
+        return;
+    QString keyword = memSearchKeyword->toPlainText();
+    for (const QString& name : names)
+        keyword += (keyword.isEmpty() ? QString() : QStringLiteral("　")) + name;
+    FView->CSearchKeyWord()->SetText(keyword);
+    memSearchKeyword->setPlainText(keyword);
 }
 
 void GraphSearchPanel::ApplyConditions(const GraphSearchScope& AScope)

@@ -431,11 +431,8 @@ void TfrmCKKomokuSel::btnMasterClick()
     QStringList result;
     const std::optional<int> answer = FEnv.RunItemMaster ? FEnv.RunItemMaster(key, TZXModuleCall{}, result)
                                                           : std::nullopt;
-    if (!answer) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
-        return;
-    }
-    if (*answer != 1)
+    // Without the item master installed nothing happens.
+    if (!answer || *answer != 1)
         return;
     LoadMaster();
     ReloadGrid();
@@ -458,11 +455,8 @@ void TfrmCKKomokuSel::btnAddClick()
         call.Objects.push_back(selected);
     QStringList result;
     const std::optional<int> answer = FEnv.RunItemMaster ? FEnv.RunItemMaster(key, call, result) : std::nullopt;
-    if (!answer) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
-        return;
-    }
-    if (*answer != 1)
+    // Without the item master installed nothing happens.
+    if (!answer || *answer != 1)
         return;
     const QString role = careschedule::SelectedRole(*cboRoleList);
     bool numbered = false;

@@ -23,6 +23,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 #include "framework/host/workflow/ZXWorkFlowForm.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
@@ -519,8 +520,16 @@ void TfrmFaceSheet::spbEditClick()
         slRiyosya->ZXSetFocus();
         return;
     }
-    // The resident master edit is a module of its own, not delivered with this system.
-    ZXR().MWarning(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // The resident master edit is a module of the daily-work folder; without it the
+    // button does nothing.
+    TZXModuleStart start;
+    start.File = QStringLiteral("日常業務支援\\ZB99920");
+    start.FormIndex = 1;
+    start.ShowMode = smExisting;
+    start.Key = view->ZXOpenKey();
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
+    slRiyosya->ZXLoadFromClass();
 }
 
 void TfrmFaceSheet::btnUnyoProjectSelClick()

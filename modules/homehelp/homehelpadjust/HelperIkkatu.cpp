@@ -17,10 +17,14 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
@@ -73,8 +77,7 @@ TfrmHelperIkkatu::TfrmHelperIkkatu(QWidget* AParent)
     cboHelperList->SetZXLabelClick(true);
     cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
     cboTantoKbn->SetZXLabelClick(true);
-    // The code maintenance is no part of this system.
-    cboTantoKbn->OnZXLabelClick = [](TZXCustomEdit*, TZXFieldType*) { ZXR().MInformation(homehelpadjust::kNotAvailable); };
+    cboTantoKbn->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboTantoKbnZXLabelClick(); };
 }
 
 TfrmHelperIkkatu::~TfrmHelperIkkatu() = default;
@@ -82,6 +85,27 @@ TfrmHelperIkkatu::~TfrmHelperIkkatu() = default;
 TZPHelperAssignInfo* TfrmHelperIkkatu::Info() const
 {
     return zx::zx_cast<TZPHelperAssignInfo>(ZXTarget);
+}
+
+void TfrmHelperIkkatu::cboTantoKbnZXLabelClick()
+{
+    // The code maintenance is a module of another delivery; without it nothing happens.
+    TZPHelperAssignInfo* info = Info();
+    if (info == nullptr)
+        return;
+    TZPCodeSyubetuM kinds;
+    if (!kinds.LoadFromDB())
+        return;
+    TZXModuleStart start;
+    start.File = QStringLiteral("ZP100");
+    start.ShowValue = 1;
+    start.Key = info->ZXOpenKey();
+    start.Strings = QStringList{kinds.GetCodeByName(kTantoKbn), kTantoKbn, info->TantoKbnCD()->Text(),
+                                info->UnyoGroupCD()->GetValueText()};
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
+    FCodes->LoadFromDB();
+    cboTantoKbn->ReloadItems();
 }
 
 void TfrmHelperIkkatu::ZXFormSetInitialize()

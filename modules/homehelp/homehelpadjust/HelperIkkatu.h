@@ -42,6 +42,8 @@ public:
     void cboHelperListZXChange();
     // The helper search for the helper to assign.
     void cboHelperListZXLabelClick();
+    // The code maintenance, when installed; the codes are read again after it.
+    void cboTantoKbnZXLabelClick();
 
 private:
     TZPHelperAssignInfo* Info() const;

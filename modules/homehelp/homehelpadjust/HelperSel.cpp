@@ -17,20 +17,28 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include "platform/rtl/DateTime.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include <array>
 
+TZXModuleRuntime& ZXModuleRuntime();
+
 namespace {
 
 constexpr int kColCount = 9;
 
 // The code kinds the grid names the helper's codes by, column by column from 4.
+// The compatibility maintenance, a module of another delivery.
+const QString kAisyoModule = QStringLiteral("ZP150");
+
 const std::array<const char*, 5> kCodeKinds = {"資格", "地域", "移動手段", "勤務形態", "グループ"};
 
 } // namespace
@@ -140,7 +148,7 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
         Reload();
     };
     connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(); });
-    connect(lblAisyo, &QPushButton::clicked, this, [] { ZXR().MInformation(homehelpadjust::kNotAvailable); });
+    connect(lblAisyo, &QPushButton::clicked, this, [this] { lblAisyoClick(); });
 }
 
 TfrmHelperSel::~TfrmHelperSel()
@@ -230,6 +238,32 @@ void TfrmHelperSel::Reload()
         edit->ZXSaveToClass();
     FView->LoadFromDB();
     sdgHelperList->ZXLoadFromClass();
+}
+
+void TfrmHelperSel::lblAisyoClick()
+{
+    // The compatibility maintenance is a module of another delivery that may itself
+    // show this screen; without it nothing happens.
+    const QString running = gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).completeBaseName() : QString();
+    if (running.compare(kAisyoModule, Qt::CaseInsensitive) == 0) {
+        ZXR().MWarning(QStringLiteral("循環する起動のため表示できません"));
+        return;
+    }
+    TZPHelper* target = Target();
+    const TZXOpenKey& key = *FView->ZXOpenKey();
+    const TZPHelper* chosen = SelectedHelper();
+    TZXModuleStart start;
+    start.File = kAisyoModule;
+    start.ShowValue = 1;
+    start.Key = &key;
+    start.Strings = QStringList{key.ZXRiyosyaID()->RiyosyaID(), key.ZXRiyosyaID()->RiyosyaName(),
+                                target != nullptr ? target->CUnyoGroupCD()->GetValueText() : QString(),
+                                chosen != nullptr ? chosen->HelperCD()->GetValueText() : QString()};
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
+    FCodes->LoadFromDB();
+    cboSikaku->ReloadItems();
+    cobAisyou->ReloadItems();
 }
 
 TZPHelper* TfrmHelperSel::SelectedHelper() const

@@ -57,6 +57,8 @@ public:
     const TZPHelperListView& View() const { return *FView; }
 
 private:
+    // The compatibility maintenance, when installed; the codes are read again after it.
+    void lblAisyoClick();
     TZPHelper* Target() const;
     void ApplyFreeTime();
 

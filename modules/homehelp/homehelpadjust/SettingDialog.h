@@ -12,9 +12,6 @@ class TZXRiyosyaSel;
 
 namespace homehelpadjust {
 
-// What a link to a maintenance module this system does not include tells.
-inline const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
-
 void fSetUpSettingDialog(TfrmZXSub& ADialog, const QString& AName, const QString& ACaption, int AWidth, int AHeight);
 
 // The recipient selector "利用者名" in a holder of AWidth (given back in AHolder, to be laid

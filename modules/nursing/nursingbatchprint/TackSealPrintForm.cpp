@@ -11,6 +11,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -157,8 +158,18 @@ void TfrmTackSealPrint::edtAtenaKeisyoZXChange()
 
 void TfrmTackSealPrint::cmbYousikiZXLabelClick()
 {
-    // The label formats are registered in a module of another delivery.
-    ZXR().MWarning(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // The label formats are registered in a module of another delivery; without it
+    // nothing happens.
+    TZXModuleStart start;
+    start.File = QStringLiteral("ZB480");
+    start.ShowValue = 1;
+    start.Key = FTackSealList != nullptr ? FTackSealList->ZXOpenKey() : nullptr;
+    if (const TZXTackSealYosiki* yosiki = SelectedYosiki())
+        start.Strings = QStringList{QString::number(yosiki->YosikiCD->Number())};
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
+    FYosikiList->LoadFromDB();
+    cmbYousiki->ReloadItems();
 }
 
 TZXTackSealYosiki* TfrmTackSealPrint::SelectedYosiki() const

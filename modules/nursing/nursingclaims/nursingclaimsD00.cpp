@@ -36,6 +36,7 @@
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 #include "framework/system/ZXProgramStartSupport.h"
 
 #include "platform/db/Database.h"
@@ -191,6 +192,17 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
 }
 
 TfrmSeikyuTaisyosyaList::~TfrmSeikyuTaisyosyaList() = default;
+
+void TfrmSeikyuTaisyosyaList::RunTemplateMaster()
+{
+    // The per-prefecture template master is a module of the nursing folder; an
+    // installation without it offers nothing here.
+    const TZLRyoyohiSeikyuKanriView* view = View();
+    TZXModuleStart start;
+    start.File = QStringLiteral("訪問看護\\ZL110");
+    start.Key = view != nullptr ? view->ZXOpenKey() : nullptr;
+    ZXStartModule(ZXModuleRuntime(), start);
+}
 
 TZLRyoyohiSeikyuKanriView* TfrmSeikyuTaisyosyaList::View() const
 {
@@ -441,8 +453,7 @@ void TfrmSeikyuTaisyosyaList::SetupRunMenu()
         if (code == QLatin1String("1"))
             ACancel = !RunAdd();
         else if (code == QLatin1String("5"))
-            // The template master is not part of this installation.
-            ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+            RunTemplateMaster();
     };
     runSelCtrl->OnZXRunning = [this](TZXProgressBar&, TZXRunSelectCodeName* ARun, int, const TZXRunList*, TZXObject*,
                                      TZXObject* ACurrent, int, const TZXRunList*&, QLabel*& ALabel,

@@ -110,6 +110,8 @@ public:
 
 private:
     TZLRyoyohiSeikyuKanriView* View() const;
+    // Entry 5: the template master module, when it is installed.
+    void RunTemplateMaster();
     void BuildHeader();
     void BuildStatementTab();
     void BuildFormTabs();

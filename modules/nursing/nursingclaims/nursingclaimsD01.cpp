@@ -38,6 +38,7 @@
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -1380,18 +1381,15 @@ void TfrmRyoyohiSeikyuEntry::cboHokensyaZXLabelClick()
     if (claim == nullptr)
         return;
     // The insurer master's maintenance is a module of the basic-information folder.
-    TZXModule& loader = ZXModuleRuntime().Module();
-    loader.LoadModuleList();
-    const QString folder = gFuncParam != nullptr ? gFuncParam->stProgramDir : QString();
-    if (!loader.LoadModule(QDir(folder).filePath(QStringLiteral("基本情報/ZB330")))) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
-        return;
-    }
+    TZXModuleStart start;
+    start.File = QStringLiteral("基本情報\\ZB330");
+    start.ShowValue = 1;
+    start.ShowMode = 1;
+    start.Key = claim->ZXOpenKey();
     if (cboHokensya->GetZXSelClass() != nullptr)
-        loader.AddParamString(claim->HokensyaID->Text());
-    loader.GetShowParam()->ShowMode = 1;
-    loader.ShowForm(0, 1, claim->ZXOpenKey());
-    loader.UnloadModule();
+        start.Strings = QStringList{claim->HokensyaID->Text()};
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
     FHokensyaList->LoadFromDB();
     cboHokensya->ReloadItems();
 }

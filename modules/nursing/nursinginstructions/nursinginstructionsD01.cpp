@@ -29,6 +29,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 
@@ -53,7 +54,6 @@ namespace {
 constexpr int kPrintForm = 10;
 constexpr int kLineLimit = 100;
 constexpr int kMemoLimit = 1000;
-const QString kNotAvailable = QStringLiteral("この機能はこのシステムでは使用できません。");
 const QString kSyusyobyoKey = QStringLiteral("ZB_RIYOSYA_SYUSYOBYO");
 
 using Items = std::vector<std::pair<QString, QString>>;
@@ -1204,10 +1204,23 @@ QString TfrmZXMain1::NinteiInfoText(TObject* AEntry) const
            QStringLiteral("  ") + name("認定状況", jyoho.NinteiJyokyo->Text());
 }
 
-void TfrmZXMain1::cboIryoKikanIDZXLabelClick(int)
+void TfrmZXMain1::cboIryoKikanIDZXLabelClick(int ATab)
 {
-    // The institution master is kept by a module of another delivery.
-    ZXR().MWarning(kNotAvailable);
+    // The institution master is kept by a module of another delivery; without it
+    // nothing happens.
+    const TZLHKSijisyoView* view = View();
+    TZXModuleStart start;
+    start.File = QStringLiteral("ZB310");
+    start.ShowMode = smExisting;
+    start.Key = view != nullptr ? view->ZXOpenKey() : nullptr;
+    start.TitleSuffix = QStringLiteral("(医療機関マスタ登録)");
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
+    if (FIryouKikan[ATab] == nullptr || cboIryoKikanID[ATab] == nullptr)
+        return;
+    FIryouKikan[ATab]->LoadFromDB();
+    cboIryoKikanID[ATab]->ReloadItems();
+    cboIryoKikanIDZXChange(ATab);
 }
 
 // ------------------------------------------------------------------ commands
@@ -1361,12 +1374,7 @@ void TfrmZXMain1::btnByomeiSelClick(int ATab, int AWhich)
     if (document == nullptr)
         return;
     QStringList picked;
-    // The disease-name master is picked from in a module of another delivery.
-    if (!OnPickDisease) {
-        ZXR().MWarning(kNotAvailable);
-        return;
-    }
-    if (!OnPickDisease(picked) || picked.isEmpty())
+    if (!(OnPickDisease ? OnPickDisease(picked) : PickDiseaseFromModule(picked)) || picked.isEmpty())
         return;
     TZLHKSijisyoDetailBase* detail = ATab == 0   ? static_cast<TZLHKSijisyoDetailBase*>(document->HKSijisyoDetail)
                                      : ATab == 1 ? static_cast<TZLHKSijisyoDetailBase*>(document->HKSijisyoRokenDetail)
@@ -1394,8 +1402,31 @@ void TfrmZXMain1::spbEditClick()
         selRiyosya->ZXSetFocus();
         return;
     }
-    // The recipient master is edited in a module of another delivery.
-    ZXR().MWarning(kNotAvailable);
+    // The recipient master is edited in a module of another delivery; without it
+    // nothing happens.
+    TZXModuleStart start;
+    start.File = QStringLiteral("日常業務支援\\ZB99920");
+    start.FormIndex = 1;
+    start.ShowMode = smExisting;
+    start.Key = view->ZXOpenKey();
+    if (!ZXStartModule(ZXModuleRuntime(), start))
+        return;
+    selRiyosya->ZXLoadFromClass();
+}
+
+bool TfrmZXMain1::PickDiseaseFromModule(QStringList& APicked)
+{
+    // The disease-name master is picked from in a module of another delivery.
+    const TZLHKSijisyoView* view = View();
+    TZXModuleStart start;
+    start.File = QStringLiteral("基本情報\\ZB340");
+    start.ShowValue = 1;
+    start.Key = view != nullptr ? view->ZXOpenKey() : nullptr;
+    const std::optional<TZXModuleAnswer> answer = ZXStartModule(ZXModuleRuntime(), start);
+    if (!answer || answer->Result != 1)
+        return false;
+    APicked = answer->Strings;
+    return true;
 }
 
 void TfrmZXMain1::spbCopySvcKikanClick()
@@ -1428,8 +1459,13 @@ void TfrmZXMain1::spbCopySvcKikanClick()
 
 void TfrmZXMain1::btnPrintClick()
 {
-    // The recipient and physician list is a module of another delivery.
-    ZXR().MWarning(kNotAvailable);
+    // The recipient and physician list is a module of another delivery, run as the
+    // host runs a program: it tells itself when it cannot be loaded.
+    const TZLHKSijisyoView* view = View();
+    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
+        return;
+    gFuncParam->clMenu->ExecModule(view != nullptr ? view->ZXOpenKey() : nullptr,
+                                   ZXModuleFilePath(ZXModuleRuntime(), QStringLiteral("訪問看護\\ZL460")), 0, 0);
 }
 
 void TfrmZXMain1::ZXFormSetPreview()

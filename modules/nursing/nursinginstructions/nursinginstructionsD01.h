@@ -98,7 +98,8 @@ public:
     TZLHKSijisyo* Selected() const;
     TZLHKSijisyoView* View() const;
     // The disease-name picker, a module of another delivery: true with the names chosen.
-    // None: the picker says it is not available here.
+    // None: the picker module of the basic-information folder is started; when it is
+    // not installed nothing happens.
     std::function<bool(QStringList&)> OnPickDisease;
 
     // 0 at start, 1 after "new", 3 after "copy".
@@ -138,6 +139,9 @@ public:
     QString SyujiiText(int ATab, TObject* AEntry) const;
 
 private:
+    // The names chosen in the disease-name module; false when it is not installed or
+    // nothing was chosen.
+    bool PickDiseaseFromModule(QStringList& APicked);
     void BuildHeader();
     void BuildList(QWidget& AParent);
     void BuildPages(QWidget& AParent);

@@ -9,6 +9,6 @@ class TZXOpenKey;
 
 // Shows the registration for the key, the host's current text followed by
 // "(医療機関マスタ登録)" meanwhile, then reads the institutions again into the list and
-// its combo. False, after saying "この機能はこのシステムでは使用できません。", when its
-// module cannot be loaded: nothing changes.
+// its combo. False when its module is not installed: nothing is shown and nothing
+// changes.
 bool fRegisterIryoKikan(const TZXOpenKey& AKey, TZBIryouKikanListView& AList, TZXComboBoxEdit& ACombo);

@@ -27,6 +27,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -913,8 +914,30 @@ void TfrmJyohoTeikyo::btnTorikomiSyobyoClick(bool AAsk)
 
 void TfrmJyohoTeikyo::btnByomeiClick()
 {
-    // The disease-name picker belongs to another delivery: nothing is changed.
-    ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // The disease-name picker belongs to another delivery; without it nothing happens.
+    TZLKangoJyohoteikyo* letter = Letter();
+    if (letter == nullptr)
+        return;
+    txtSyusyobyo->ZXSaveToClass();
+    TZXModuleStart start;
+    start.File = QStringLiteral("基本情報\\ZB340");
+    start.FormIndex = 1;
+    start.Key = letter->ZXOpenKey();
+    const std::optional<TZXModuleAnswer> answer = ZXStartModule(ZXModuleRuntime(), start);
+    if (!answer || answer->Result != 1)
+        return;
+    if (!answer->Strings.isEmpty()) {
+        QString text = letter->Syusyobyo->Text();
+        if (!text.isEmpty()) {
+            if (ZXR().MWarningQuestionDefNO(QStringLiteral("既に設定された病名を上書きしますか？")))
+                text.clear();
+            else
+                text += QStringLiteral("、");
+        }
+        letter->Syusyobyo->SetText(text + answer->Strings.first());
+        txtSyusyobyo->ZXLoadFromClass();
+    }
+    SetZXChanged(true);
 }
 
 void TfrmJyohoTeikyo::ZXFormSetPreview(QObject* ASender)

@@ -37,6 +37,7 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include "platform/db/Database.h"
 
@@ -534,16 +535,14 @@ void TfrmZXMain1::btnRunPrintFormClick()
     TZLKangoMonitorListView* view = ListView();
     if (view == nullptr)
         return;
-    TZXModule& loader = ZXModuleRuntime().Module();
-    loader.LoadModuleList();
-    if (!loader.LoadModule(kBatchPrintModule)) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
-        return;
-    }
     TZXOpenKey key;
     key.Assign(view->ZXOpenKey());
-    loader.ShowForm(0, 2, &key);
-    loader.UnloadModule();
+    TZXModuleStart start;
+    start.File = kBatchPrintModule;
+    start.ShowValue = 2;
+    start.ShowMode = smExisting;
+    start.Key = &key;
+    ZXStartModule(ZXModuleRuntime(), start);
 }
 
 QString TfrmZXMain1::LevelName(const QString& ALevel) const

@@ -44,6 +44,7 @@
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -290,6 +291,8 @@ void TfrmKangoKiroku2::BuildKihon()
             ACode = kikan->IryouKikanCD->GetNumberText();
     };
     cboIryoKikanID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanIDZXChange(); };
+    cboIryoKikanID->SetZXLabelClick(true);
+    cboIryoKikanID->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanIDZXLabelClick(); };
     cboSyujiiID->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = cboSyujiiIDItemText(AEntry); };
     cboSyujiiID->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
         const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
@@ -1537,7 +1540,7 @@ void TfrmKangoKiroku2::btnCopyClick()
         ZXR().MError(QString::fromUtf8(error.what()));
         return;
     }
-    record->ImportSyujii();
+    btnTorikomiClick(false);
     sdgRirekiList->ChildLoadFromClass();
     rgServiceStatusZXChange(false);
     SetZXChanged(true);
@@ -1589,15 +1592,25 @@ void TfrmKangoKiroku2::spbSeikyuInfoClick()
         slRiyosya->ZXSetFocus();
         return;
     }
-    const QString folder = gFuncParam != nullptr ? gFuncParam->stProgramDir : QString();
-    TZXModule& loader = ZXModuleRuntime().Module();
-    loader.LoadModuleList();
-    if (!loader.LoadModule(QDir(folder).filePath(QStringLiteral("基本情報/ZB015")))) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    TZXModuleStart start;
+    start.File = QStringLiteral("基本情報\\ZB015");
+    start.ShowValue = 1;
+    start.Key = Rireki()->ZXOpenKey();
+    ZXStartModule(ZXModuleRuntime(), start);
+}
+
+void TfrmKangoKiroku2::cboIryoKikanIDZXLabelClick()
+{
+    TZXModuleStart start;
+    start.File = QStringLiteral("ZB310");
+    start.ShowMode = smExisting;
+    start.Key = Rireki()->ZXOpenKey();
+    start.TitleSuffix = QStringLiteral("(医療機関マスタ登録)");
+    if (!ZXStartModule(ZXModuleRuntime(), start))
         return;
-    }
-    loader.ShowForm(0, 1, Rireki()->ZXOpenKey());
-    loader.UnloadModule();
+    FIryouKikan->LoadFromDB();
+    cboIryoKikanID->ReloadItems();
+    cboIryoKikanIDZXChange();
 }
 
 void TfrmKangoKiroku2::btnTorikomiClick(bool AByUser)

@@ -166,6 +166,8 @@ public:
     // The chosen institution offers its physicians, its only one chosen at once; without
     // one the record's department and physician are cleared.
     void cboIryoKikanIDZXChange();
+    // The institution master, when installed; the institutions are read again after it.
+    void cboIryoKikanIDZXLabelClick();
     // A physician entry: the name, and the department of the chosen institution.
     QString cboSyujiiIDItemText(TObject* AEntry) const;
     // The selected record filled from an earlier one the user picks in the copy-source

@@ -16,6 +16,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 const QString kSyokuinKbn = QStringLiteral("職員区分");
 // The installation's staff selection, below the host's program folder.
-const QString kSelectionModule = QStringLiteral("日常業務支援/ZB99930");
+const QString kSelectionModule = QStringLiteral("日常業務支援\\ZB99930");
 
 struct TColumn {
     const char* Title;
@@ -145,43 +146,37 @@ QString TfrmZXSub1::sdgKanriSyokuinListCellText(int ACol, const TZVSyokuin& ASta
 
 void TfrmZXSub1::btnFromSyokuinAddClick()
 {
-    TFuncParam* context = ZXModuleRuntime().FuncParam();
-    TZXModule& loader = ZXModuleRuntime().Module();
-    loader.LoadModuleList();
-    if (context == nullptr || !loader.LoadModule(QDir(context->stProgramDir).filePath(kSelectionModule))) {
-        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
-        return;
-    }
-    struct Unload {
-        TZXModule& loader;
-        ~Unload() { loader.UnloadModule(); }
-    } unload{loader};
-    TZXShowParam* param = loader.GetShowParam();
-    if (param == nullptr)
-        return;
-    param->ParamValue = 1;
-    param->ParamStrings = {FSelectText1, FSelectText2, QString(), QStringLiteral("2")};
-    param->ParamObjects.clear();
+    TZXModuleStart start;
+    start.File = kSelectionModule;
+    start.ShowValue = 2;
+    start.Strings = {FSelectText1, FSelectText2, QString(), QStringLiteral("2")};
     for (int i = 0; i < FSyokuinList->Count(); ++i)
         if (const auto* staff = zx::zx_cast<TZVSyokuin>(FSyokuinList->Items(i)); staff != nullptr && !staff->SyokuinCD()->IsNull())
-            param->ParamObjects.push_back(staff->SyokuinCD());
+            start.Objects.push_back(staff->SyokuinCD());
     const TZXOpenKey key;
-    if (loader.ShowForm(0, 2, &key) != 1)
-        return;
-    if (param->ParamStrings2.size() > 1) {
-        FSelectText1 = param->ParamStrings2.at(0);
-        FSelectText2 = param->ParamStrings2.at(1);
-    }
+    start.Key = &key;
     TObject* last = nullptr;
-    for (TObject* chosen : param->ParamObjects2) {
-        const auto* staff = zx::zx_cast<TZVSyokuin>(chosen);
-        if (staff == nullptr)
-            continue;
-        std::unique_ptr<TZXData> copy = FSyokuinList->ZXCreateObject();
-        copy->Assign(staff);
-        last = copy.get();
-        FSyokuinList->Add(std::move(copy));
-    }
+    // The chosen staff are copied while the module that made them is still loaded.
+    start.ReadAnswer = [this, &last](int AResult, const TZXShowParam& AParam) {
+        if (AResult != 1)
+            return;
+        if (AParam.ParamStrings2.size() > 1) {
+            FSelectText1 = AParam.ParamStrings2.at(0);
+            FSelectText2 = AParam.ParamStrings2.at(1);
+        }
+        for (TObject* chosen : AParam.ParamObjects2) {
+            const auto* staff = zx::zx_cast<TZVSyokuin>(chosen);
+            if (staff == nullptr)
+                continue;
+            std::unique_ptr<TZXData> copy = FSyokuinList->ZXCreateObject();
+            copy->Assign(staff);
+            last = copy.get();
+            FSyokuinList->Add(std::move(copy));
+        }
+    };
+    const std::optional<TZXModuleAnswer> answer = ZXStartModule(ZXModuleRuntime(), start);
+    if (!answer || answer->Result != 1)
+        return;
     if (last == nullptr)
         return;
     sdgKanriSyokuinList->ZXLoadFromClass();

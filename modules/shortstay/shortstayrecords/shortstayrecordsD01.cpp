@@ -24,6 +24,8 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleStart.h"
+#include "framework/system/TessivaneAppEx.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -646,8 +648,12 @@ void TfrmKomorebiRiyoJisseki::Reload()
 
 void TfrmKomorebiRiyoJisseki::btnKihonSetClick()
 {
-    // The base settings are a module of another delivery.
-    ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // The base settings are a module of the daily-work folder, run as the host runs a
+    // program with the host's key: it tells itself when it cannot be loaded.
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    if (menu == nullptr)
+        return;
+    menu->ExecModule(menu->ZXOpenKey(), ZXModuleFilePath(gFuncParam, QStringLiteral("日常業務支援\\ZO410")), 0, 0);
 }
 
 void TfrmKomorebiRiyoJisseki::runSelCtrlZXRun(const QString& ACode)

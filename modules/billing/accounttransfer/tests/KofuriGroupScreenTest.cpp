@@ -188,9 +188,24 @@ TEST_P(KofuriGroupScreenTest, JapanPostBankHidesTheDepositKindAndNamesItsBranche
     dialog.cboSakuseiKbn->setCurrentIndex(dialog.cboSakuseiKbn->findData(QStringLiteral("9")));
     EXPECT_FALSE(dialog.btnCustom->isHidden());
 
-    // The bank master is not part of this system.
+    // The bank master is not installed here: nothing is said.
+    host.messages().clear();
     dialog.lblGinko->click();
-    EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+    EXPECT_TRUE(host.messages().messages().empty());
+
+    // Installed, it is shown with the chosen bank's code.
+    host.context().clModuleFiles = QStringList{QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR "/ZB320.so")};
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService installed(modal);
+    QString call;
+    modal.queueAction([&](ui::Form& shown) {
+        call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+        shown.setModalResult(ui::mrCancel);
+    });
+    dialog.lblGinko->click();
+    host.context().clModuleFiles.clear();
+    EXPECT_EQ(call, QStringLiteral("form0 value=0 mode=0 riyosya= title=%1 strings=9900 objects=0").arg(host.context().stTitle));
+    EXPECT_TRUE(host.messages().messages().empty());
 }
 
 TEST_P(KofuriGroupScreenTest, TheCreditorAccountDialogRefusesWhatItsOutputFormatCannotWrite)

@@ -243,8 +243,10 @@ TEST_P(KofuriInfoScreenTest, TheRecipientsAccountsOpenInTheRecipientMasterOnlyFo
     create.btnRiyosyaSel->setText(QStringLiteral("3"));
     create.RiyosyaChanged();
     const int offered = create.cboRiyosyaKoza->count();
+    host.messages().clear();
     create.lblRiyosyaKoza->click();
-    EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // The recipient master is not installed here: nothing is said.
+    EXPECT_TRUE(host.messages().messages().empty());
     EXPECT_EQ(create.cboRiyosyaKoza->count(), offered);
     EXPECT_TRUE(modal.shownForms().empty());
 }

@@ -33,6 +33,7 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
@@ -1044,8 +1045,9 @@ TEST_P(CareScreenTest, TheNextStartReturnsToTheRangeAndRoleChosenLast)
     });
 }
 
-TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
+TEST_P(CareScreenTest, TheWarningCommandDoesNothingWithoutItsModule)
 {
+    const zxtest::ScopedModuleRuntime runtime(host.context());
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         form.UpdateSyorMenu();
         EXPECT_TRUE(form.memWarningCtrl->isVisible());
@@ -1057,8 +1059,10 @@ TEST_P(CareScreenTest, TheWarningCommandSaysTheFunctionIsNotAvailable)
         EXPECT_FALSE(form.spbAllClear->isVisible());
         EXPECT_FALSE(form.spbDefaultAllSet->isVisible());
         EXPECT_TRUE(form.memWarningCtrl->isVisible());
+        // The warning management is not installed here: nothing is said.
+        const std::size_t said = host.messages().messages().size();
         form.memWarningCtrl->trigger();
-        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_EQ(host.messages().messages().size(), said);
     });
 }
 

@@ -23,6 +23,7 @@
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/system/ZXUser.h"
@@ -58,18 +59,6 @@
 namespace {
 
 constexpr int kUser = 71;
-
-// The module runtime of a test that opens a selection screen.
-TZXModuleRuntime* gRuntime = nullptr;
-
-} // namespace
-
-__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
-{
-    return *gRuntime;
-}
-
-namespace {
 
 class RecordHistoryFormTest : public zxtest::HostEngineTest<> {
 protected:
@@ -638,9 +627,9 @@ TEST_P(RecordHistoryFormTest, ChoosingAnotherResidentReloadsTheScreen)
     // Without the selection module nothing is chosen and nothing changes.
     TZXModuleRuntime runtime{std::vector<TZXFormEntry>{}};
     runtime.SetFuncParam(&host.context());
-    gRuntime = &runtime;
+    zxtest::SetModuleRuntime(&runtime);
     QTest::mouseClick(form->selRiyosya->Button(), Qt::LeftButton);
-    gRuntime = nullptr;
+    zxtest::SetModuleRuntime(nullptr);
     EXPECT_TRUE(form->selRiyosya->NameLabel()->text().contains(QStringLiteral("青木")));
     EXPECT_EQ(form->pnlSearch->sdgCareKirokuList->rowCount(), 1);
 

@@ -172,7 +172,7 @@ TEST_P(ItemWindowTest, TheDragCarriesTheSelectedItemTheRepeatMarkAndTheItemsName
     EXPECT_EQ(drag->Strings, QStringList{QStringLiteral("1")});
 }
 
-TEST_P(ItemWindowTest, WithoutTheItemMasterModuleBothButtonsSaySoAndChangeNothing)
+TEST_P(ItemWindowTest, WithoutTheItemMasterModuleBothButtonsChangeNothing)
 {
     auto window = open([](const TZXOpenKey&, const TZXModuleCall&, QStringList&) { return std::optional<int>(); });
     const QStringList before = window->ListedNames();
@@ -180,8 +180,7 @@ TEST_P(ItemWindowTest, WithoutTheItemMasterModuleBothButtonsSaySoAndChangeNothin
         SCOPED_TRACE(button->text().toStdString());
         host.messages().clear();
         button->click();
-        ASSERT_FALSE(host.messages().messages().empty());
-        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_TRUE(host.messages().messages().empty());
         EXPECT_EQ(window->ListedNames(), before);
     }
 }

@@ -47,8 +47,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -561,6 +563,42 @@ TEST_P(FaceSheetFormTest, WithoutAResidentTheButtonsWarnAndChangeNothing)
         ASSERT_NE(form.SelectedVersion(), nullptr);
         EXPECT_EQ(form.SelectedVersion()->KirokuKbnBetuKirokuValueList()->Count(), 1);
     });
+}
+
+TEST_P(FaceSheetFormTest, EditingTheResidentStartsTheRecipientEditWhenItIsInstalled)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    zxtest::ScopedModuleRuntime runtime(host.context(), FaceSheetForms());
+    QTemporaryDir empty;
+    struct Case {
+        QString programDir;
+        bool installed;
+    };
+    const Case cases[] = {{QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR), true}, {empty.path(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programDir.toStdString());
+        host.context().stProgramDir = c.programDir;
+        withScreen([&](TfrmFaceSheet& form) {
+            QString riyosya = view.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+            riyosya.remove(QLatin1Char('*'));
+            ASSERT_FALSE(riyosya.isEmpty());
+            QString call;
+            if (c.installed)
+                modal.queueAction([&](ui::Form& shown) {
+                    call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+                    shown.setModalResult(ui::mrOk);
+                });
+            const std::size_t before = modal.shownForms().size();
+            messages.clear();
+            form.spbEditClick();
+            EXPECT_TRUE(messages.messages().empty());
+            if (c.installed)
+                EXPECT_EQ(call, QStringLiteral("form1 value=0 mode=2 riyosya=%1 title=%2 strings= objects=0")
+                                    .arg(riyosya, host.context().stTitle));
+            else
+                EXPECT_EQ(modal.shownForms().size(), before);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetFormTest, db::testing::testEngines(), db::testing::engineTestName);

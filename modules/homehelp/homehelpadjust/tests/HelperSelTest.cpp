@@ -14,6 +14,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -21,11 +22,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
@@ -98,6 +102,43 @@ TEST_P(HelperSearchDialog, StartsFromTheVisitAndTakesAwayABusyHelper)
     EXPECT_EQ(offered(*dialog), std::vector<int>{7});
     choose(*dialog->cboYoJitu, QStringLiteral("実績"));  // nobody performs a visit then
     EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
+}
+
+TEST_P(HelperSearchDialog, TheCompatibilityLinkStartsItsModuleWhenInstalledAndReadsTheCodesAgain)
+{
+    TZXModuleRuntime& runtime = ZXModuleRuntime();
+    runtime.SetFuncParam(&host.context());
+    const auto dialog = open();
+    const auto compatibilities = [&dialog] {
+        QStringList names;
+        for (int i = 0; i < dialog->cobAisyou->ItemCount(); ++i)
+            names << dialog->cobAisyou->ItemText(i);
+        return names;
+    };
+    ASSERT_FALSE(compatibilities().contains(QStringLiteral("普通")));
+    // Not installed: nothing is said and nothing changes.
+    host.messages().clear();
+    dialog->lblAisyo->click();
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_TRUE(modal.shownForms().empty());
+
+    // Installed: it gets the recipient, the group and the selected helper, and a code it
+    // registers is offered afterwards.
+    host.context().clModuleFiles = QStringList{QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR "/ZP150.so")};
+    QString call;
+    modal.queueAction([&](ui::Form& shown) {
+        call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+        exec({"insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+              "values (1, '07', '4', '普通', '普', '', 2)"});
+        shown.setModalResult(ui::mrOk);
+    });
+    dialog->lblAisyo->click();
+    host.context().clModuleFiles.clear();
+    runtime.SetFuncParam(nullptr);
+    EXPECT_TRUE(call.startsWith(QStringLiteral("form0 value=1 mode="))) << call.toStdString();
+    EXPECT_TRUE(call.contains(QStringLiteral("strings=0000001"))) << call.toStdString();
+    EXPECT_TRUE(call.contains(QStringLiteral("|1|"))) << call.toStdString();
+    EXPECT_TRUE(compatibilities().contains(QStringLiteral("普通"))) << compatibilities().join(u',').toStdString();
 }
 
 TEST_P(HelperSearchDialog, CompatibilityRelationAsATable)

@@ -448,9 +448,10 @@ TEST_P(AdjustScreen, HelperAssignmentThroughTheDialog)
         auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
         EXPECT_EQ(dialog.cboHelperList->ItemText(0), TfrmHelperIkkatu::UnassignedText());
         EXPECT_FALSE(dialog.ragUpdateMode->ZXEnabled());
-        // The charge-kind maintenance is not part of this system: nothing changes.
+        // The charge-kind maintenance is not installed here: nothing is said, nothing changes.
+        const std::size_t said = messages.messages().size();
         clickCaption(*dialog.cboTantoKbn);
-        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_EQ(messages.messages().size(), said);
         // The helper label searches: helper 7 chosen there, then 5 from the combo.
         modal.queueAction([](ui::Form& ASearch) {
             auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);

@@ -557,7 +557,8 @@ TEST_P(BatchScreenTest, TheLabelDialogTellsWhatIsMissing)
                                                QStringLiteral("タックシール様式が登録されていないためプレビューできません")}));
         host.messages().clear();
         dialog.cmbYousikiZXLabelClick();
-        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("この機能はこのシステムでは使用できません。")});
+        // The label-format module is not installed here: nothing is said.
+        EXPECT_EQ(messageTexts(), QStringList{});
     });
     EXPECT_FALSE(QFile::exists(pdf));
     // No entry to print.

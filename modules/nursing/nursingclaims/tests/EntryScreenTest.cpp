@@ -1352,8 +1352,8 @@ TEST_P(EntryScreenTest, TheInsurerComboKeepsAnUnknownInsurerAndStoresTheChosenOn
             EXPECT_EQ(form.cboHokensya->GetSelText(), QStringLiteral("1234      青空健保"));
             host.messages().clear();
             QTest::mouseClick(form.cboHokensya->CaptionLabel(), Qt::LeftButton);
-            ASSERT_FALSE(host.messages().messages().empty());
-            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+            // The insurer master is not installed here: nothing is said.
+            EXPECT_TRUE(host.messages().messages().empty());
             EXPECT_EQ(form.cboHokensya->GetSelText(), QStringLiteral("1234      青空健保")) << "nothing changes";
             form.cboHokensya->SetItemIndex(1);
             saveAtomically(form);

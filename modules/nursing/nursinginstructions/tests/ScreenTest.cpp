@@ -363,9 +363,10 @@ TEST_P(ScreenTest, ThePickedDiseaseIsAppendedOnNoAndReplacesOnYes)
 {
     saved(1, skHKSijisyo, [](TZLHKSijisyo& d) { d.SetSyusyobyo(1, QStringLiteral("脳梗塞")); });
     withScreen([&](TfrmZXMain1& form) {
-        // Without the picker module the command says so and changes nothing.
+        // Without the picker module the command says nothing and changes nothing.
+        host.messages().clear();
         form.btnByomeiSel[0][0]->click();
-        EXPECT_TRUE(messageTexts().contains(QStringLiteral("この機能はこのシステムでは使用できません。")));
+        EXPECT_TRUE(messageTexts().isEmpty());
         EXPECT_EQ(form.Selected()->GetSyusyobyo(1), QStringLiteral("脳梗塞"));
         form.OnPickDisease = [](QStringList& ANames) {
             ANames = {QStringLiteral("高血圧症"), QStringLiteral("糖尿病")};

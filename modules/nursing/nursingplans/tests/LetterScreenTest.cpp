@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -428,7 +429,7 @@ TEST_P(LetterScreenTest, WithoutAReportOfTheMonthNothingIsImported)
     });
 }
 
-TEST_P(LetterScreenTest, TheDiseasePickerOfAnotherDeliveryChangesNothing)
+TEST_P(LetterScreenTest, WithoutItsModuleTheDiseasePickerChangesNothing)
 {
     store("8", "1");
     withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
@@ -436,10 +437,40 @@ TEST_P(LetterScreenTest, TheDiseasePickerOfAnotherDeliveryChangesNothing)
         form.txtSyusyobyo->ZXSaveToClass();
         host.messages().clear();
         form.btnByomei->click();
-        ASSERT_EQ(host.messages().messages().size(), 1u);
-        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_TRUE(host.messages().messages().empty());
         EXPECT_EQ(letter.Syusyobyo->Text(), QStringLiteral("高血圧"));
     });
+}
+
+TEST_P(LetterScreenTest, TheDiseasePickerTakesTheNameChosenInItsModuleAsTheUserAnswers)
+{
+    store("8", "1");
+    host.context().stProgramDir = QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR);
+    struct Case {
+        ui::MessageAnswer overwrite;
+        const char* shown;
+    };
+    const Case cases[] = {{ui::MessageAnswer::Yes, "肺炎"}, {ui::MessageAnswer::No, "高血圧、肺炎"}};
+    for (const Case& c : cases) {
+        withScreen(smExisting, {}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo& letter) {
+            form.txtSyusyobyo->Memo()->setPlainText(QStringLiteral("高血圧"));
+            QString call;
+            modal.queueAction([&](ui::Form& shown) {
+                call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+                shown.findChild<QLineEdit*>(QStringLiteral("edtAnswer"))->setText(QStringLiteral("肺炎"));
+                shown.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            });
+            host.messages().clear();
+            host.messages().queueAnswer(c.overwrite);
+            form.btnByomei->click();
+            EXPECT_TRUE(call.startsWith(QStringLiteral("form1 "))) << call.toStdString();
+            ASSERT_EQ(host.messages().messages().size(), 1u);
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("既に設定された病名を上書きしますか？"));
+            EXPECT_EQ(letter.Syusyobyo->Text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(form.txtSyusyobyo->Memo()->toPlainText(), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(form.ZXChanged());
+        });
+    }
 }
 
 // Stores an instruction document of the recipient's project with those diseases.

@@ -244,14 +244,13 @@ TEST_P(MainScreenTest, TheLevelShowsIndependenceAndAnAsteriskForAnOlderCertifica
     });
 }
 
-TEST_P(MainScreenTest, TheBatchPrintButtonSaysTheFunctionIsNotAvailableWithoutItsModule)
+TEST_P(MainScreenTest, TheBatchPrintButtonDoesNothingWithoutItsModule)
 {
     host.context().clModuleFiles = QStringList{};
     withScreen([&](TfrmZXMain1& form) {
         host.messages().clear();
         form.btnRunPrintForm->click();
-        ASSERT_FALSE(host.messages().messages().empty());
-        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_TRUE(host.messages().messages().empty());
     });
 }
 

@@ -49,6 +49,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -1242,12 +1243,56 @@ TEST_P(EntryScreenTest, TheClaimInformationNeedsARecipientAndItsModule)
         ASSERT_NE(form.Selected(), nullptr);
         host.messages().clear();
         form.spbSeikyuInfo->click();
-        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("この機能はこのシステムでは使用できません。")});
+        EXPECT_EQ(messageTexts(), QStringList{});
         rireki.ZXOpenKey()->ZXRiyosyaID()->Clear();
         host.messages().clear();
         form.spbSeikyuInfo->click();
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("利用者を選択してください")});
         EXPECT_FALSE(form.ZXChanged());
+    });
+    zxtest::SetModuleRuntime(nullptr);
+}
+
+TEST_P(EntryScreenTest, TheClaimInformationAndTheInstitutionMasterStartTheirModulesWhenInstalled)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    const QString programDir = QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR);
+    host.context().stProgramDir = programDir;
+    host.context().clModuleFiles = QStringList{programDir + QStringLiteral("/ZB310.so")};
+    host.context().stSavedTitle = QStringLiteral("訪問看護記録書Ⅱ");
+    host.context().stTitle = host.context().stSavedTitle;
+    TZXModuleRuntime runtime(std::vector<TZXFormEntry>{});
+    runtime.SetFuncParam(&host.context());
+    zxtest::SetModuleRuntime(&runtime);
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        const QString riyosya = rireki.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().remove(QLatin1Char('*'));
+        QString call;
+        modal.queueAction([&](ui::Form& shown) {
+            call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+            shown.setModalResult(ui::mrCancel);
+        });
+        host.messages().clear();
+        form.spbSeikyuInfo->click();
+        EXPECT_EQ(call, QStringLiteral("form0 value=1 mode=0 riyosya=%1 title=訪問看護記録書Ⅱ strings= objects=0").arg(riyosya));
+
+        // The master registers an institution meanwhile: the choice offers it afterwards.
+        modal.queueAction([&](ui::Form& shown) {
+            call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+            host.run(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) "
+                                    "values ('病院', 3, '東クリニック', 'ﾋｶﾞｼ')"));
+            shown.setModalResult(ui::mrOk);
+        });
+        QTest::mouseClick(form.cboIryoKikanID->CaptionLabel(), Qt::LeftButton);
+        EXPECT_EQ(call, QStringLiteral("form0 value=0 mode=2 riyosya=%1 title=訪問看護記録書Ⅱ(医療機関マスタ登録) strings= objects=0")
+                            .arg(riyosya));
+        EXPECT_EQ(host.context().stTitle, QStringLiteral("訪問看護記録書Ⅱ"));
+        QStringList offered;
+        for (int i = 0; i < form.cboIryoKikanID->ItemCount(); ++i)
+            offered << form.cboIryoKikanID->ItemText(i);
+        EXPECT_TRUE(offered.contains(QStringLiteral("東クリニック"))) << offered.join(u',').toStdString();
+        EXPECT_EQ(messageTexts(), QStringList{});
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
     });
     zxtest::SetModuleRuntime(nullptr);
 }
@@ -1292,6 +1337,51 @@ TEST_P(EntryScreenTest, AnInstitutionsOnlyPhysicianIsChosenAndOfTwoTheRecordsOwn
         EXPECT_TRUE(r->SyujiiID->IsNull());
         EXPECT_TRUE(r->SinryoKamokuID->IsNull());
         EXPECT_EQ(form.cboSyujiiID->ItemCount() <= 1, true);
+    });
+}
+
+TEST_P(EntryScreenTest, AfterACopyTheImportedPhysicianIsShownInTheInstitutionAndPhysicianFields)
+{
+    institutions();
+    TZLHKSijisyo document;
+    eventKeyOf(*document.ZXOpenKey(), 50);
+    document.SijisyoKbn->SetNumber(skHKSijisyo);
+    document.IsHKSijisyo->SetValue(true);
+    document.SijiDateRnage->FrDate()->SetDate(ymd(2024, 5, 1));
+    document.SijiDateRnage->ToDate()->SetDate(ymd(2024, 5, 31));
+    document.SetSyujiiKeyText(1, QStringLiteral("2"));
+    document.SetSyujiiKeyText(2, QStringLiteral("1"));
+    document.SetSyujiiKeyText(3, QStringLiteral("5"));
+    document.SetEventPeriod();
+    ASSERT_TRUE(inTransaction([&] { return document.SaveToDB(); }));
+    // The copy source names another institution and physician than the document.
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.IryoKikanID->SetNumber(1);
+        r.SinryoKamokuID->SetNumber(2);
+        r.SyujiiID->SetNumber(1);
+    });
+    add(3, ymd(2024, 5, 12), "2");
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* target = byEvent(3);
+        selectRow(form, form.sdgRirekiList->RowOf(target));
+        ASSERT_EQ(form.Selected(), target);
+        ASSERT_EQ(form.cboSyujiiID->GetSelText(), QString());
+        modal.queueAction([&](ui::Form& shown) {
+            auto& dialog = dynamic_cast<TfrmCopySel&>(shown);
+            auto* view = zx::zx_cast<TZLKangoKiroku2View>(dialog.ZXTarget);
+            view->CKijyunDate->SetDate(ymd(2024, 5, 10));
+            dialog.dtpKijunDate->ZXLoadFromClass();
+            dialog.dtpKijunDate->RefreshFromData();
+            dialog.sdgKangoKiroku2List->Grid().SetRow(1);
+            dialog.btnSave->click();
+        });
+        host.messages().clear();
+        form.btnCopy->click();
+        EXPECT_TRUE(host.messages().messages().empty());
+        EXPECT_EQ(target->IryoKikanID->Number(), 2);
+        EXPECT_EQ(target->SyujiiID->Number(), 5);
+        EXPECT_EQ(form.cboIryoKikanID->GetSelText(), QStringLiteral("南医院"));
+        EXPECT_EQ(form.cboSyujiiID->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
     });
 }
 

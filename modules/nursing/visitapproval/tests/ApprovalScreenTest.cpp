@@ -424,8 +424,7 @@ TEST_P(ApprovalScreenTest, WithoutTheStaffSelectionAddingFromTheStaffListChanges
     modal.queueAction([&](ui::Form&) {
         host.messages().clear();
         dialog.btnFromSyokuinAdd->click();
-        ASSERT_FALSE(host.messages().messages().empty());
-        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_TRUE(host.messages().messages().empty());
         EXPECT_EQ(dialogRows(dialog), QStringLiteral("補助 一郎|2\n看護 花子|2"));
         EXPECT_FALSE(dialog.ZXChanged());
         dialog.setModalResult(ui::mrCancel);

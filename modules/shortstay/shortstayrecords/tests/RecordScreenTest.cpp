@@ -557,9 +557,17 @@ TEST_P(RecordScreenTest, PreviewsOfAQuarterWithoutRecordsHaveNothingToPrint)
         EXPECT_FALSE(form.lblJissekiKakuninPreview1->isEnabled());
         form.lblRiyoJissekiItiran->click();
         EXPECT_EQ(lastMessage(), QStringLiteral("印刷すべきデータがありません"));
+        // Without the host's menu object nothing can be started.
         host.messages().clear();
         form.btnKihonSet->click();
-        EXPECT_EQ(lastMessage(), QStringLiteral("この機能はこのシステムでは使用できません。"));
+        EXPECT_TRUE(host.messages().messages().empty());
+        // The base settings are started as the host starts a program, which says when
+        // the module is not there.
+        TTessivaneAppEx menu;
+        host.context().clMenu = &menu;
+        form.btnKihonSet->click();
+        host.context().clMenu = nullptr;
+        EXPECT_EQ(lastMessage(), QStringLiteral("モジュールをロードできませんでした"));
     });
 }
 
