@@ -25,8 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 // ---- TZXListEdit --------------------------------------------------------------------
 
 TZXListEdit::TZXListEdit(QWidget* AParent) : TZXCustomEdit(AParent) {}
@@ -171,9 +169,6 @@ void TZXListEdit::ZXLoadFromClass()
     if (GetData() == nullptr)
         return;
     LoadGuard guard(*this);
-    // The entry of an earlier value that no choice had belongs to that value only.
-    if (std::any_of(FEntries.begin(), FEntries.end(), [](const TEntry& entry) { return entry.Kept; }))
-        ClearEntries();
     if (FEntries.empty()) {
         if (HasUnselectEntry())
             AddEntry(ZXC().EUnSelectName(), nullptr);
@@ -201,25 +196,15 @@ void TZXListEdit::ZXLoadFromClass()
             break;
         }
     }
-    const bool matched = InnerIndex() != -1;
-    bool rememberedWins = false;
     int candidate = FZXDefault;
     if (ZXAutoIniSave) {
         if (TObject* remembered = ZXIniLoad(QString(), QString())) {
-            rememberedWins = true;
             // The remembered entry wins over the loaded value.
             for (int i = 0; i < ItemCount(); ++i)
                 if (FEntries[i].Object == remembered)
                     candidate = i;
             InnerSetIndex(-1);
         }
-    }
-    // A stored code that none of the choices has stays the value, shown as its code: the
-    // default entry would replace it at the next save, no entry would clear it.
-    if (!matched && !rememberedWins && !value.isEmpty()) {
-        AddEntry(value, nullptr);
-        FEntries.back().Kept = true;
-        InnerSetIndex(ItemCount() - 1);
     }
     if (InnerIndex() == -1 && candidate != -1 && candidate < ItemCount()) {
         InnerSetIndex(candidate);
@@ -238,20 +223,10 @@ void TZXListEdit::ZXSaveToClass()
         return;
     TObject* object = GetZXSelClass();
     QString code;
-    if (const std::optional<QString> kept = KeptCode())
-        WriteValue(*kept);
-    else if (object == nullptr)
+    if (object == nullptr)
         WriteValue(QString());
     else if (CodeOf(object, code))
         WriteValue(code);
-}
-
-std::optional<QString> TZXListEdit::KeptCode() const
-{
-    const int index = InnerIndex();
-    if (index < 0 || index >= ItemCount() || !FEntries[index].Kept)
-        return std::nullopt;
-    return FEntries[index].Text;
 }
 
 void TZXListEdit::ReloadItems()
@@ -283,7 +258,7 @@ bool TZXListEdit::CheckNull(bool ASilent)
 {
     if (!TZXCustomEdit::CheckNull(ASilent))
         return false;
-    if (InnerIndex() >= 0 && (GetZXSelClass() != nullptr || KeptCode()))
+    if (InnerIndex() >= 0 && GetZXSelClass() != nullptr)
         return true;
     if (!ASilent) {
         ZXR().MNullSelCheck(ZXCaption());
@@ -705,10 +680,6 @@ void TZXRadioGroupEdit::ZXSaveToClass()
 {
     if (GetData() == nullptr)
         return;
-    if (const std::optional<QString> kept = KeptCode()) {
-        WriteValue(*kept);
-        return;
-    }
     WriteValue(QString());
     QString code;
     if (TObject* object = GetZXSelClass(); object != nullptr && CodeOf(object, code))

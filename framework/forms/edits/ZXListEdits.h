@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -38,10 +37,7 @@ public:
     ~TZXListEdit() override;
 
     // Links the list whose objects become the entries and the value (an own text
-    // value when none is given); the entries are built by the next load. A stored
-    // value that none of the entries has is kept: the load shows it as an entry of its
-    // own, its code as the text, selected, and a save writes it back until the user
-    // picks another entry.
+    // value when none is given); the entries are built by the next load.
     void ZXAssign(TZXList* AList, TZXFieldType* AValue);
     TZXList* ZXList() const { return FList; }
 
@@ -99,8 +95,6 @@ protected:
     struct TEntry {
         QString Text;
         TObject* Object = nullptr;
-        // The entry that shows a stored code none of the choices has: its text is the code.
-        bool Kept = false;
     };
     // The inner control's side of the entries.
     virtual void InnerClear() = 0;
@@ -120,9 +114,6 @@ protected:
     void WriteValue(const QString& ACode);
     // The blank first entry of combo and list box.
     virtual bool HasUnselectEntry() const { return false; }
-    // The code of the selected entry when it is the one of a stored code that none of the
-    // choices has; nothing otherwise.
-    std::optional<QString> KeptCode() const;
     // The user chose another entry: the form's save check, remembering, notification.
     void SelectionChanged(int ANewIndex);
 

@@ -16,8 +16,6 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QStringListModel>
 #include <QStyleOptionViewItem>
 #include <QCoreApplication>
@@ -28,9 +26,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -76,87 +71,16 @@ void choose(TZXComboBoxEdit& AEdit, int AIndex)
     emit AEdit.GetComboBox()->activated(AIndex);
 }
 
-// A stored code that none of the choices has (a code retired from the list, a value
-// another program wrote) is kept: shown as its code and written back by every save until
-// the user picks another entry. Each kind of list edit, with and without a default entry.
-struct KeptCodeCase {
-    const char* name;
-    int kind; // 0 combo, 1 list box, 2 radio group
-    int zxDefault;
-};
-
-class KeptCodeTest : public ::testing::TestWithParam<KeptCodeCase> {
-protected:
-    KeptCodeTest()
-    {
-        for (const auto& [code, name] : {std::pair{"10", "訪問介護"}, std::pair{"20", "通所介護"}}) {
-            auto* entry = static_cast<TZXCodeName*>(codes.ZXAdd());
-            entry->Code()->SetText(QString::fromLatin1(code));
-            entry->Name()->SetText(QString::fromUtf8(name));
-        }
-        switch (GetParam().kind) {
-        case 0: edit = std::make_unique<TZXComboBoxEdit>(); break;
-        case 1: edit = std::make_unique<TZXListBoxEdit>(); break;
-        default: edit = std::make_unique<TZXRadioGroupEdit>(); break;
-        }
-        edit->SetZXDefault(GetParam().zxDefault);
-    }
-
-    // The user picks the entry, as a click or a choice in the drop-down does.
-    void pick(int AIndex)
-    {
-        if (auto* combo = qobject_cast<TZXComboBoxEdit*>(edit.get())) {
-            combo->GetComboBox()->setCurrentIndex(AIndex);
-            emit combo->GetComboBox()->activated(AIndex);
-        } else if (auto* list = qobject_cast<TZXListBoxEdit*>(edit.get())) {
-            list->GetListBox()->setCurrentRow(AIndex);
-            emit list->GetListBox()->itemClicked(list->GetListBox()->item(AIndex));
-        } else {
-            auto* radio = qobject_cast<TZXRadioGroupEdit*>(edit.get());
-            auto buttons = radio->GetRadioGroup()->findChildren<QRadioButton*>();
-            ASSERT_LT(AIndex, buttons.size());
-            for (QRadioButton* button : buttons)
-                if (button->text() == edit->ItemText(AIndex))
-                    button->click();
-        }
-    }
-
-    testhost::TestHost host;
-    TZXList codes{nullptr, TZXDataClass::Of<TZXCodeName>()};
-    TZXText value;
-    std::unique_ptr<TZXListEdit> edit;
-};
-
-TEST_P(KeptCodeTest, AStoredCodeNoChoiceHasIsShownAndSavedUntilAnotherIsPicked)
+TEST_F(ListEditTest, UnmatchedValueWithoutDefaultSelectsNothingAndClearsTheValue)
 {
     value.SetText(QStringLiteral("99"));
-    edit->ZXAssign(&codes, &value);
-    edit->ZXLoadFromClass();
-    EXPECT_EQ(value.Text(), QStringLiteral("99")) << "the load keeps it";
-    EXPECT_EQ(edit->GetSelText(), QStringLiteral("99")) << "shown as its code";
-    EXPECT_EQ(edit->ItemCount(), 3);
-    edit->ZXSaveToClass();
-    EXPECT_EQ(value.Text(), QStringLiteral("99")) << "the save keeps it";
-    EXPECT_TRUE(edit->CheckNull(true)) << "a kept code is a value";
-
-    pick(1);
-    edit->ZXSaveToClass();
-    EXPECT_EQ(value.Text(), QStringLiteral("20"));
-
-    // The next record's value is among the choices: the kept code's entry is gone.
-    value.SetText(QStringLiteral("10"));
-    edit->ZXLoadFromClass();
-    EXPECT_EQ(edit->ItemCount(), 2);
-    EXPECT_EQ(edit->GetSelText(), QStringLiteral("訪問介護"));
-    edit->ZXSaveToClass();
-    EXPECT_EQ(value.Text(), QStringLiteral("10"));
+    TZXComboBoxEdit edit;
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.ItemCount(), 4);
+    EXPECT_EQ(edit.ItemIndex(), -1);
+    EXPECT_EQ(value.Text(), QString());
 }
-
-INSTANTIATE_TEST_SUITE_P(Edits, KeptCodeTest,
-                         ::testing::Values(KeptCodeCase{"combo", 0, -1}, KeptCodeCase{"comboWithDefault", 0, 1},
-                                           KeptCodeCase{"listBox", 1, -1}, KeptCodeCase{"listBoxWithDefault", 1, 0},
-                                           KeptCodeCase{"radio", 2, -1}, KeptCodeCase{"radioWithDefault", 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListEditTest, DefaultEntryFillsAnEmptyValueOnly)
 {
@@ -167,12 +91,9 @@ TEST_F(ListEditTest, DefaultEntryFillsAnEmptyValueOnly)
     EXPECT_EQ(edit.ItemIndex(), 2);
     EXPECT_EQ(value.Text(), QStringLiteral("30"));
 
-    // A code no choice has is kept, shown as its code, not replaced by the default.
     value.SetText(QStringLiteral("99"));
     edit.ReloadItems();
-    EXPECT_EQ(edit.ItemIndex(), 4);
-    EXPECT_EQ(edit.GetSelText(), QStringLiteral("99"));
-    edit.ZXSaveToClass();
+    EXPECT_EQ(edit.ItemIndex(), 2);
     EXPECT_EQ(value.Text(), QStringLiteral("99"));
     edit.SetZXDefault(-5); // ignored
     EXPECT_EQ(edit.ZXDefault(), 2);
