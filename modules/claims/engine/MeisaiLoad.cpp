@@ -577,10 +577,20 @@ void StatementLoader::readPayer(const StoredRow& row, const claims::PayerRows* k
         readTokuteiDetail(*payer, tekiyoJun);
     if (kept == nullptr && summaryTokutei)
         readTokuteiSummary(*payer, tekiyoJun);
-    if (kept == nullptr && isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM)
-        && !fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
-                                  m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer))
-        throw ClaimStepStopped{};  // shown
+    if (isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM)) {
+        if (kept == nullptr
+            && !fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
+                                      m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer))
+            throw ClaimStepStopped{};  // shown
+        // Without special-resident items no row of theirs holds their claim totals; the
+        // payer's row does, as its meal claims are written from them: taken from there, a
+        // save writes back the claims it read.
+        THknRepTokuteiNyusyosya& resident = payer->TokuteiNyusyosya;
+        if (resident.Lines.empty()) {
+            resident.HokenSeikyuGokei = payer->HokenSyokujiSeikyu;
+            resident.KohiSeikyu = payer->KohiSyokujiSeikyu;
+        }
+    }
     readTotalsStep(*payer, tekiyoJun, kept);
     if (kept == nullptr && isOneOf(m_form, {8, 9, 10}))
         readMeals(*payer, tekiyoJun);

@@ -325,12 +325,12 @@ TEST_P(StatementRoundTrip, TheVisitStatement)
     expectSaveKeepsEveryColumn(visitKey);
 }
 
-// The welfare facility's payer row is not compared: its meal claim, 0 as the creation run
-// writes it, is written back empty.
+// The payer row's meal claim, 0 as the creation run writes it without special-resident
+// items, is written back 0.
 TEST_P(StatementRoundTrip, TheWelfareFacilityStatement)
 {
     ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
-    expectSaveKeepsEveryColumn(facilityKey, {QStringLiteral("RECEIPT.基本情報")});
+    expectSaveKeepsEveryColumn(facilityKey);
 }
 
 // The facility month stored under the other forms the editor writes: the short stay (2), the
