@@ -333,14 +333,13 @@ TEST_P(StatementRoundTrip, TheWelfareFacilityStatement)
     expectSaveKeepsEveryColumn(facilityKey);
 }
 
-// The facility month stored under the other forms the editor writes: the short stay (2), the
-// health facility (8), the medical-care facility (9) and the care medical facility (92). Not
-// compared: the short stay's usage row (the facility's stay and nights away, which a short
-// stay's layout does not hold) and the emergency row the facility forms of 2009 on add to a
-// statement stored without one.
+// The facility month stored under the other forms the editor writes: the short stay (2, as a
+// short stay's statement, without the facility's days), the health facility (8), the
+// medical-care facility (9) and the care medical facility (92). Not compared: the emergency
+// row the facility forms of 2009 on add to a statement stored without one.
 TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
 {
-    const std::pair<int, QStringList> forms[] = {{2, {QStringLiteral("RECEIPT.利用状況")}},
+    const std::pair<int, QStringList> forms[] = {{2, {}},
                                                  {8, {QStringLiteral("RECEIPT.緊急時施設療養情報")}},
                                                  {9, {}},
                                                  {92, {QStringLiteral("RECEIPT.緊急時施設療養情報")}}};
