@@ -674,6 +674,7 @@ void StatementLoader::readEmergencyCare(THknRepKohiBetu& payer, int tekiyoJun)
     for (; !m_q2.eof(); m_q2.next()) {
         m_pump.pump();
         auto care = std::make_unique<THknRepKinkyuRyoyo>();
+        care->Stored = true;
         tableStep(QStringLiteral("緊急時施設療養情報"), [&] {
             static const char16_t* const kDigits[3] = {u"１", u"２", u"３"};
             for (std::size_t i = 0; i < 3; ++i) {

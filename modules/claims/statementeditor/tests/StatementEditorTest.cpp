@@ -264,11 +264,9 @@ TEST_P(StatementEditor, ClosingWithUnsavedChangesAsksAndAFailedSaveLeavesTheStat
 // not the insurer's number), and no other column of any table changes.
 class StatementRoundTrip : public StatementEditor {
 protected:
-    // The statement under the key, shown and saved without a change; the tables left out are
-    // not compared.
-    void expectSaveKeepsEveryColumn(const QString& key, const QStringList& leftOut = {})
+    // The statement under the key, shown and saved without a change.
+    void expectSaveKeepsEveryColumn(const QString& key)
     {
-        uncompared = leftOut;
         execute(QStringLiteral("update RECEIPT.利用者情報 set 保険者番号 = 139998") + key);
         ASSERT_EQ(stored(QStringLiteral("select 保険者番号 from RECEIPT.利用者情報"), key), QStringList{QStringLiteral("139998")});
         messages.clear();
@@ -303,13 +301,11 @@ protected:
                 table = line.left(line.indexOf(u'('));
                 continue;
             }
-            if (!checkOutcome.contains(table) && !uncompared.contains(table))
+            if (!checkOutcome.contains(table))
                 named << table + line;
         }
         return named;
     }
-
-    QStringList uncompared;
 
     // The key of the welfare-facility statement of June 2024 stored under the form.
     static QString facilityKeyOf(int form)
@@ -335,17 +331,14 @@ TEST_P(StatementRoundTrip, TheWelfareFacilityStatement)
 
 // The facility month stored under the other forms the editor writes: the short stay (2, as a
 // short stay's statement, without the facility's days), the health facility (8), the
-// medical-care facility (9) and the care medical facility (92). Not compared: the emergency
-// row the facility forms of 2009 on add to a statement stored without one.
+// medical-care facility (9) and the care medical facility (92). The emergency record the
+// screen gives the emergency tab of 8 and 92, stored without one, is no row of the save.
 TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
 {
-    const std::pair<int, QStringList> forms[] = {{2, {}},
-                                                 {8, {QStringLiteral("RECEIPT.緊急時施設療養情報")}},
-                                                 {9, {}},
-                                                 {92, {QStringLiteral("RECEIPT.緊急時施設療養情報")}}};
-    for (const auto& [form, leftOut] : forms) {
+    const int forms[] = {2, 8, 9, 92};
+    for (const int form : forms) {
         SCOPED_TRACE(form);
-        if (form == forms[0].first) {
+        if (form == forms[0]) {
             ASSERT_NO_FATAL_FAILURE(storeFacilityAs(form, [](THknRepKyotaku&) {}, 202407, 202406));
         } else {
             // The form-7 statement the first store made, stored again under this form.
@@ -369,7 +362,7 @@ TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
             editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"),
                                    1, 202406, 202407, form, QStringLiteral("デモ施設"), 2);
         }
-        expectSaveKeepsEveryColumn(facilityKeyOf(form), leftOut);
+        expectSaveKeepsEveryColumn(facilityKeyOf(form));
     }
 }
 
