@@ -733,6 +733,7 @@ void StatementLoader::readTokuteiDetail(THknRepKohiBetu& payer, int tekiyoJun)
             return;
         }
         auto tokutei = std::make_unique<THknRepTokuteiSinryo>();
+        tokutei->Stored = true;
         for (; !m_q2.eof(); m_q2.next()) {
             m_pump.pump();
             if (text(m_q2, u"順次番号") == QLatin1String("99")) {
@@ -779,6 +780,7 @@ void StatementLoader::readTokuteiSummary(THknRepKohiBetu& payer, int tekiyoJun)
     for (; !m_q2.eof(); m_q2.next()) {
         m_pump.pump();
         auto tokutei = std::make_unique<THknRepTokuteiSinryo>();
+        tokutei->Stored = true;
         tableStep(QStringLiteral("特定診療養情報"), [&] {
             tokutei->Syobyo = text(m_q2, u"傷病名");
             for (std::size_t i = 0; i < 6; ++i) {

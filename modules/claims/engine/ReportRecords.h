@@ -177,6 +177,7 @@ public:
     QString KohiGokei;          // 公費合計単位数 (公費合計点数)
     rtl::StringList Tekiyo;     // 摘要 lines
     TOwnedList<TTokuteiMeisai> Items;
+    bool Stored = false;        // read from stored rows, not made in memory
 };
 
 // Meal costs of one payer (service months before October 2005).

@@ -18,7 +18,7 @@
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
-#include "modules/claims/statementeditor/UnenteredEmergencyCare.h"
+#include "modules/claims/statementeditor/UnenteredRecords.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/Controls.h"
@@ -616,9 +616,9 @@ bool TfrmPMeisai::save(bool fromClose)
         database.startTransaction();
         bool written = false;
         {
-            // The emergency record the tab was given and nobody filled in is no row of the
-            // statement.
-            const statementeditor::UnenteredEmergencyCare unentered(*m_meisai);
+            // The emergency and special-treatment records the tabs were given and nobody
+            // filled in are no rows of the statement.
+            const statementeditor::UnenteredRecords unentered(*m_meisai);
             written = fSaveMeisai(context, checkRun, m_qryWork1, m_qryWork2, m_qryWork3, claim, *m_meisai, true, false);
         }
         if (!written) {

@@ -366,6 +366,16 @@ TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
     }
 }
 
+// The medical-care facility's month of March 2003, stored without special treatment: the
+// record the screen gives the special-treatment tab of those months, which keeps one row a
+// record, is no row of the save.
+TEST_P(StatementRoundTrip, AnOldMonthWithoutSpecialTreatment)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(9, [](THknRepKyotaku& s) { s.KohiBetu.front()->TokuteiSinryo.clear(); }));
+    expectSaveKeepsEveryColumn(QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200304"
+                                              " and サービス提供年月 = 200303 and 様式ＣＤ = 9"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StatementRoundTrip, db::testing::testEngines(), db::testing::engineTestName);
 
 TEST_P(StatementEditor, AConfirmedStatementRefusesEveryEdit)
