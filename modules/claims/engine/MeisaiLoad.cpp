@@ -577,10 +577,20 @@ void StatementLoader::readPayer(const StoredRow& row, const claims::PayerRows* k
         readTokuteiDetail(*payer, tekiyoJun);
     if (kept == nullptr && summaryTokutei)
         readTokuteiSummary(*payer, tekiyoJun);
-    if (kept == nullptr && isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM)
-        && !fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
-                                  m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer))
-        throw ClaimStepStopped{};  // shown
+    if (isOneOf(m_form, {3, 4, 5, 8, 9, 10}) && fChkSinTeikyo200510(m_keys.serviceYM)) {
+        if (kept == nullptr
+            && !fLoadTokuteiNyusyosya(m_q2, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
+                                      m_keys.sichosonCD, tekiyoJun, m_keys.riyosyaKey, m_keys.hhknsBng, *payer))
+            throw ClaimStepStopped{};  // shown
+        // Without special-resident items no row of theirs holds their claim totals; the
+        // payer's row does, as its meal claims are written from them: taken from there, a
+        // save writes back the claims it read.
+        THknRepTokuteiNyusyosya& resident = payer->TokuteiNyusyosya;
+        if (resident.Lines.empty()) {
+            resident.HokenSeikyuGokei = payer->HokenSyokujiSeikyu;
+            resident.KohiSeikyu = payer->KohiSyokujiSeikyu;
+        }
+    }
     readTotalsStep(*payer, tekiyoJun, kept);
     if (kept == nullptr && isOneOf(m_form, {8, 9, 10}))
         readMeals(*payer, tekiyoJun);
@@ -664,6 +674,7 @@ void StatementLoader::readEmergencyCare(THknRepKohiBetu& payer, int tekiyoJun)
     for (; !m_q2.eof(); m_q2.next()) {
         m_pump.pump();
         auto care = std::make_unique<THknRepKinkyuRyoyo>();
+        care->Stored = true;
         tableStep(QStringLiteral("緊急時施設療養情報"), [&] {
             static const char16_t* const kDigits[3] = {u"１", u"２", u"３"};
             for (std::size_t i = 0; i < 3; ++i) {
@@ -722,6 +733,7 @@ void StatementLoader::readTokuteiDetail(THknRepKohiBetu& payer, int tekiyoJun)
             return;
         }
         auto tokutei = std::make_unique<THknRepTokuteiSinryo>();
+        tokutei->Stored = true;
         for (; !m_q2.eof(); m_q2.next()) {
             m_pump.pump();
             if (text(m_q2, u"順次番号") == QLatin1String("99")) {
@@ -768,6 +780,7 @@ void StatementLoader::readTokuteiSummary(THknRepKohiBetu& payer, int tekiyoJun)
     for (; !m_q2.eof(); m_q2.next()) {
         m_pump.pump();
         auto tokutei = std::make_unique<THknRepTokuteiSinryo>();
+        tokutei->Stored = true;
         tableStep(QStringLiteral("特定診療養情報"), [&] {
             tokutei->Syobyo = text(m_q2, u"傷病名");
             for (std::size_t i = 0; i < 6; ++i) {

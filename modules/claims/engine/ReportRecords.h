@@ -147,6 +147,7 @@ public:
     QString HosyasenTensu;    // 放射線治療点数
     QString GoukeiTensu;      // 緊急時施設療養費合点
     rtl::StringList Tekiyo;   // 摘要 lines
+    bool Stored = false;      // read from a stored row, not made in memory
 };
 
 // One special-treatment item (detailed form; the older summary form in brackets).
@@ -176,6 +177,7 @@ public:
     QString KohiGokei;          // 公費合計単位数 (公費合計点数)
     rtl::StringList Tekiyo;     // 摘要 lines
     TOwnedList<TTokuteiMeisai> Items;
+    bool Stored = false;        // read from stored rows, not made in memory
 };
 
 // Meal costs of one payer (service months before October 2005).

@@ -18,6 +18,7 @@
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
+#include "modules/claims/statementeditor/UnenteredRecords.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/Controls.h"
@@ -613,7 +614,13 @@ bool TfrmPMeisai::save(bool fromClose)
     db::Database& database = m_context.Database;
     try {
         database.startTransaction();
-        const bool written = fSaveMeisai(context, checkRun, m_qryWork1, m_qryWork2, m_qryWork3, claim, *m_meisai, true, false);
+        bool written = false;
+        {
+            // The emergency and special-treatment records the tabs were given and nobody
+            // filled in are no rows of the statement.
+            const statementeditor::UnenteredRecords unentered(*m_meisai);
+            written = fSaveMeisai(context, checkRun, m_qryWork1, m_qryWork2, m_qryWork3, claim, *m_meisai, true, false);
+        }
         if (!written) {
             database.rollback();
             return false;

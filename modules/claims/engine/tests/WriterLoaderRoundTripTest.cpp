@@ -173,6 +173,37 @@ TEST_P(WriterLoaderRoundTrip, AHealthFacilityStatementLoadsBackAsWritten)
     EXPECT_EQ(stored(loaded, true).join(u'\n').toStdString(), stored(*written, true).join(u'\n').toStdString());
 }
 
+// A facility payer without special-resident items keeps its meal claim through a load and a
+// save: its row holds the claim the writer took from the items' totals, 0 as the creation run
+// counts it, or none for a welfare-only recipient.
+TEST_P(WriterLoaderRoundTrip, AMealClaimWithoutSpecialResidentItemsIsWrittenBackAsLoaded)
+{
+    claimtest::TestMaster testMaster(202406);
+    TClaimKey claim = claimtest::sampleClaim(7);
+    claim.TeikyoYM = 202406;
+    claim.SkNengetsu = 202407;
+    const QString payerRows = QStringLiteral("select 適用順位, 保険食事提供費請求額, 公費食事提供費請求分 from RECEIPT.基本情報"
+                                             " order by 1");
+    const std::pair<const char*, const char*> claims[] = {{"0", "1|0|-"}, {"", "1|-|-"}};
+    for (const auto& [total, expected] : claims) {
+        SCOPED_TRACE(total);
+        auto written = statementOf(500, QStringLiteral("511111"), QStringLiteral("51"), true);
+        for (auto& payer : written->KohiBetu) {
+            payer->TokuteiNyusyosya = THknRepTokuteiNyusyosya{};
+            payer->TokuteiNyusyosya.HokenSeikyuGokei = QString::fromLatin1(total);
+        }
+        ASSERT_TRUE(save(claim, *written)) << shownTexts().join(u'/').toStdString();
+        const QStringList before = rows(payerRows);
+        ASSERT_FALSE(before.isEmpty());
+        EXPECT_EQ(before.front().toStdString(), expected);
+
+        THknRepKyotaku loaded;
+        ASSERT_TRUE(fLoadMeisaiYosiki8(TMeisaiLoadContext{hoken, testMaster.master}, query, query2, keyOf(claim), loaded));
+        ASSERT_TRUE(save(claim, loaded)) << shownTexts().join(u'/').toStdString();
+        EXPECT_EQ(rows(payerRows), before);
+    }
+}
+
 // A stored line whose service the master does not know (an old statement's line) is loaded as
 // stored and marked, goes through the recalculation as it was and is written back unchanged
 // by the next save; only the creation run's read-back leaves it out.

@@ -34,6 +34,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <set>
+
 
 namespace editortest {
 
@@ -90,7 +92,9 @@ protected:
     }
 
     // The welfare-facility statement of June 2024 stored again under the form as one of
-    // March 2003 (claimed in April), changed as the test needs.
+    // March 2003 (claimed in April), changed as the test needs. Under a short-stay form it
+    // is stored as a short stay's statement is: without the facility's days in the month,
+    // nights away, state after discharge and main disease, which a short stay has not.
     void storeFacilityAs(int form, const std::function<void(THknRepKyotaku&)>& change, int claimMonth = 200304,
                          int serviceMonth = 200303)
     {
@@ -104,6 +108,13 @@ protected:
         ASSERT_TRUE(claims::meisaiLayoutReader(7)(TMeisaiLoadContext{hoken, master}, query, query2, query3,
                                                   claims::meisaiLoadKey(june, hoken.HiHokensyaNo, 1, false), statement));
         ASSERT_EQ(statement.KohiBetu.size(), 1u);
+        static const std::set<int> shortStayForms{2, 3, 4, 32, 42, 43, 44, 52, 65, 66, 67};
+        if (shortStayForms.count(form) != 0) {
+            statement.NyusyoJitNissu.clear();
+            statement.GaihakuNissu.clear();
+            statement.TaisyoGoJotai = 0;
+            statement.Syusyobyo.clear();
+        }
         change(statement);
         ASSERT_TRUE(fSaveJigyosyoInfo(query, claimMonth, serviceMonth, 2, false));
         {

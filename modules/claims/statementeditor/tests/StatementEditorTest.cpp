@@ -264,11 +264,9 @@ TEST_P(StatementEditor, ClosingWithUnsavedChangesAsksAndAFailedSaveLeavesTheStat
 // not the insurer's number), and no other column of any table changes.
 class StatementRoundTrip : public StatementEditor {
 protected:
-    // The statement under the key, shown and saved without a change; the tables left out are
-    // not compared.
-    void expectSaveKeepsEveryColumn(const QString& key, const QStringList& leftOut = {})
+    // The statement under the key, shown and saved without a change.
+    void expectSaveKeepsEveryColumn(const QString& key)
     {
-        uncompared = leftOut;
         execute(QStringLiteral("update RECEIPT.利用者情報 set 保険者番号 = 139998") + key);
         ASSERT_EQ(stored(QStringLiteral("select 保険者番号 from RECEIPT.利用者情報"), key), QStringList{QStringLiteral("139998")});
         messages.clear();
@@ -303,13 +301,11 @@ protected:
                 table = line.left(line.indexOf(u'('));
                 continue;
             }
-            if (!checkOutcome.contains(table) && !uncompared.contains(table))
+            if (!checkOutcome.contains(table))
                 named << table + line;
         }
         return named;
     }
-
-    QStringList uncompared;
 
     // The key of the welfare-facility statement of June 2024 stored under the form.
     static QString facilityKeyOf(int form)
@@ -325,28 +321,24 @@ TEST_P(StatementRoundTrip, TheVisitStatement)
     expectSaveKeepsEveryColumn(visitKey);
 }
 
-// The welfare facility's payer row is not compared: its meal claim, 0 as the creation run
-// writes it, is written back empty.
+// The payer row's meal claim, 0 as the creation run writes it without special-resident
+// items, is written back 0.
 TEST_P(StatementRoundTrip, TheWelfareFacilityStatement)
 {
     ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
-    expectSaveKeepsEveryColumn(facilityKey, {QStringLiteral("RECEIPT.基本情報")});
+    expectSaveKeepsEveryColumn(facilityKey);
 }
 
-// The facility month stored under the other forms the editor writes: the short stay (2), the
-// health facility (8), the medical-care facility (9) and the care medical facility (92). Not
-// compared: the short stay's usage row (the facility's stay and nights away, which a short
-// stay's layout does not hold) and the emergency row the facility forms of 2009 on add to a
-// statement stored without one.
+// The facility month stored under the other forms the editor writes: the short stay (2, as a
+// short stay's statement, without the facility's days), the health facility (8), the
+// medical-care facility (9) and the care medical facility (92). The emergency record the
+// screen gives the emergency tab of 8 and 92, stored without one, is no row of the save.
 TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
 {
-    const std::pair<int, QStringList> forms[] = {{2, {QStringLiteral("RECEIPT.利用状況")}},
-                                                 {8, {QStringLiteral("RECEIPT.緊急時施設療養情報")}},
-                                                 {9, {}},
-                                                 {92, {QStringLiteral("RECEIPT.緊急時施設療養情報")}}};
-    for (const auto& [form, leftOut] : forms) {
+    const int forms[] = {2, 8, 9, 92};
+    for (const int form : forms) {
         SCOPED_TRACE(form);
-        if (form == forms[0].first) {
+        if (form == forms[0]) {
             ASSERT_NO_FATAL_FAILURE(storeFacilityAs(form, [](THknRepKyotaku&) {}, 202407, 202406));
         } else {
             // The form-7 statement the first store made, stored again under this form.
@@ -370,8 +362,18 @@ TEST_P(StatementRoundTrip, TheFacilityMonthUnderEachOtherForm)
             editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"),
                                    1, 202406, 202407, form, QStringLiteral("デモ施設"), 2);
         }
-        expectSaveKeepsEveryColumn(facilityKeyOf(form), leftOut);
+        expectSaveKeepsEveryColumn(facilityKeyOf(form));
     }
+}
+
+// The medical-care facility's month of March 2003, stored without special treatment: the
+// record the screen gives the special-treatment tab of those months, which keeps one row a
+// record, is no row of the save.
+TEST_P(StatementRoundTrip, AnOldMonthWithoutSpecialTreatment)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(9, [](THknRepKyotaku& s) { s.KohiBetu.front()->TokuteiSinryo.clear(); }));
+    expectSaveKeepsEveryColumn(QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200304"
+                                              " and サービス提供年月 = 200303 and 様式ＣＤ = 9"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementRoundTrip, db::testing::testEngines(), db::testing::engineTestName);
