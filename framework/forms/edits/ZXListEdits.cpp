@@ -166,9 +166,15 @@ bool TZXListEdit::CodeOf(TObject* AObject, QString& ACode) const
 
 void TZXListEdit::ZXLoadFromClass()
 {
+    LoadValue(!FRefilling);
+}
+
+void TZXListEdit::LoadValue(bool AKeepUnlisted)
+{
     if (GetData() == nullptr)
         return;
     LoadGuard guard(*this);
+    FKeepsUnlisted = false;
     if (FEntries.empty()) {
         if (HasUnselectEntry())
             AddEntry(ZXC().EUnSelectName(), nullptr);
@@ -196,15 +202,25 @@ void TZXListEdit::ZXLoadFromClass()
             break;
         }
     }
+    const bool matched = InnerIndex() != -1;
+    bool rememberedWins = false;
     int candidate = FZXDefault;
     if (ZXAutoIniSave) {
         if (TObject* remembered = ZXIniLoad(QString(), QString())) {
+            rememberedWins = true;
             // The remembered entry wins over the loaded value.
             for (int i = 0; i < ItemCount(); ++i)
                 if (FEntries[i].Object == remembered)
                     candidate = i;
             InnerSetIndex(-1);
         }
+    }
+    // A stored code that none of the choices has stays the value, with nothing selected:
+    // the default entry would replace it at the next save, clearing it would lose it.
+    if (AKeepUnlisted && !matched && !rememberedWins && !value.isEmpty()) {
+        FKeepsUnlisted = true;
+        FConfirmedIndex = -1;
+        return;
     }
     if (InnerIndex() == -1 && candidate != -1 && candidate < ItemCount()) {
         InnerSetIndex(candidate);
@@ -217,9 +233,14 @@ void TZXListEdit::ZXLoadFromClass()
     FConfirmedIndex = InnerIndex();
 }
 
+bool TZXListEdit::KeepsUnlistedCode() const
+{
+    return FKeepsUnlisted && InnerIndex() < 0;
+}
+
 void TZXListEdit::ZXSaveToClass()
 {
-    if (GetData() == nullptr)
+    if (GetData() == nullptr || KeepsUnlistedCode())
         return;
     TObject* object = GetZXSelClass();
     QString code;
@@ -232,7 +253,11 @@ void TZXListEdit::ZXSaveToClass()
 void TZXListEdit::ReloadItems()
 {
     ClearEntries();
+    // Choices built afresh (another institution's physicians) no longer speak for an
+    // earlier code: it is not kept.
+    FRefilling = true;
     ZXLoadFromClass();
+    FRefilling = false;
 }
 
 void TZXListEdit::ZXInitList()
@@ -243,6 +268,7 @@ void TZXListEdit::ZXInitList()
 
 void TZXListEdit::ClearData()
 {
+    FKeepsUnlisted = false;
     ClearEntries();
     TZXCustomEdit::ClearData();
 }
@@ -678,7 +704,7 @@ void TZXRadioGroupEdit::InnerSetIndex(int AIndex)
 
 void TZXRadioGroupEdit::ZXSaveToClass()
 {
-    if (GetData() == nullptr)
+    if (GetData() == nullptr || KeepsUnlistedCode())
         return;
     WriteValue(QString());
     QString code;
@@ -688,6 +714,7 @@ void TZXRadioGroupEdit::ZXSaveToClass()
 
 void TZXRadioGroupEdit::ClearData()
 {
+    FKeepsUnlisted = false;
     SetItemIndex(-1);
     TZXCustomEdit::ClearData();
 }

@@ -37,7 +37,11 @@ public:
     ~TZXListEdit() override;
 
     // Links the list whose objects become the entries and the value (an own text
-    // value when none is given); the entries are built by the next load.
+    // value when none is given); the entries are built by the next load. A stored
+    // code that none of the entries has is kept: the load selects nothing, changes
+    // nothing, and a save leaves the code as it is while nothing is selected (a required
+    // edit still asks for a choice). ReloadItems, which builds the entries afresh, does
+    // not keep it.
     void ZXAssign(TZXList* AList, TZXFieldType* AValue);
     TZXList* ZXList() const { return FList; }
 
@@ -114,12 +118,22 @@ protected:
     void WriteValue(const QString& ACode);
     // The blank first entry of combo and list box.
     virtual bool HasUnselectEntry() const { return false; }
+    // A stored code none of the choices has is kept and nothing is selected: saves leave it.
+    bool KeepsUnlistedCode() const;
+    // The last load found a stored code none of the choices has and left it.
+    bool FKeepsUnlisted = false;
     // The user chose another entry: the form's save check, remembering, notification.
     void SelectionChanged(int ANewIndex);
 
     int FConfirmedIndex = -1;
 
 private:
+    // Shows the value; AKeepUnlisted keeps a stored code none of the entries has.
+    void LoadValue(bool AKeepUnlisted);
+
+    // ReloadItems is building the entries afresh.
+    bool FRefilling = false;
+
     TZXList* FList = nullptr;
     int FZXDefault = -1;
     std::vector<TEntry> FEntries;

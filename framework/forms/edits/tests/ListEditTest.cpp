@@ -16,6 +16,8 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QStringListModel>
 #include <QStyleOptionViewItem>
 #include <QCoreApplication>
@@ -26,6 +28,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -71,16 +76,93 @@ void choose(TZXComboBoxEdit& AEdit, int AIndex)
     emit AEdit.GetComboBox()->activated(AIndex);
 }
 
-TEST_F(ListEditTest, UnmatchedValueWithoutDefaultSelectsNothingAndClearsTheValue)
+// A stored code that none of the choices has (a code retired from the list, a value
+// another program wrote) is kept: shown as its code and written back by every save until
+// the user picks another entry. Each kind of list edit, with and without a default entry.
+struct KeptCodeCase {
+    const char* name;
+    int kind; // 0 combo, 1 list box, 2 radio group
+    int zxDefault;
+};
+
+class KeptCodeTest : public ::testing::TestWithParam<KeptCodeCase> {
+protected:
+    KeptCodeTest()
+    {
+        for (const auto& [code, name] : {std::pair{"10", "訪問介護"}, std::pair{"20", "通所介護"}}) {
+            auto* entry = static_cast<TZXCodeName*>(codes.ZXAdd());
+            entry->Code()->SetText(QString::fromLatin1(code));
+            entry->Name()->SetText(QString::fromUtf8(name));
+        }
+        switch (GetParam().kind) {
+        case 0: edit = std::make_unique<TZXComboBoxEdit>(); break;
+        case 1: edit = std::make_unique<TZXListBoxEdit>(); break;
+        default: edit = std::make_unique<TZXRadioGroupEdit>(); break;
+        }
+        edit->SetZXDefault(GetParam().zxDefault);
+    }
+
+    // The user picks the entry, as a click or a choice in the drop-down does.
+    void pick(int AIndex)
+    {
+        if (auto* combo = qobject_cast<TZXComboBoxEdit*>(edit.get())) {
+            combo->GetComboBox()->setCurrentIndex(AIndex);
+            emit combo->GetComboBox()->activated(AIndex);
+        } else if (auto* list = qobject_cast<TZXListBoxEdit*>(edit.get())) {
+            list->GetListBox()->setCurrentRow(AIndex);
+            emit list->GetListBox()->itemClicked(list->GetListBox()->item(AIndex));
+        } else {
+            auto* radio = qobject_cast<TZXRadioGroupEdit*>(edit.get());
+            auto buttons = radio->GetRadioGroup()->findChildren<QRadioButton*>();
+            ASSERT_LT(AIndex, buttons.size());
+            for (QRadioButton* button : buttons)
+                if (button->text() == edit->ItemText(AIndex))
+                    button->click();
+        }
+    }
+
+    testhost::TestHost host;
+    TZXList codes{nullptr, TZXDataClass::Of<TZXCodeName>()};
+    TZXText value;
+    std::unique_ptr<TZXListEdit> edit;
+};
+
+TEST_P(KeptCodeTest, AStoredCodeNoChoiceHasIsKeptBySavesUntilAnotherIsPicked)
 {
     value.SetText(QStringLiteral("99"));
-    TZXComboBoxEdit edit;
-    edit.ZXAssign(&codes, &value);
-    edit.ZXLoadFromClass();
-    EXPECT_EQ(edit.ItemCount(), 4);
-    EXPECT_EQ(edit.ItemIndex(), -1);
-    EXPECT_EQ(value.Text(), QString());
+    edit->ZXAssign(&codes, &value);
+    edit->ZXLoadFromClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("99")) << "the load keeps it";
+    EXPECT_EQ(edit->ItemIndex(), -1) << "no choice stands for it, not even the default";
+    EXPECT_EQ(edit->ItemCount(), 2) << "no entry of its own";
+    edit->ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("99")) << "the save keeps it";
+    EXPECT_FALSE(edit->CheckNull(true)) << "a required edit still asks for a choice";
+
+    pick(1);
+    edit->ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("20"));
+
+    // The next record's value is among the choices.
+    value.SetText(QStringLiteral("10"));
+    edit->ZXLoadFromClass();
+    EXPECT_EQ(edit->GetSelText(), QStringLiteral("訪問介護"));
+    edit->ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("10"));
+
+    // Choices built afresh no longer speak for an earlier code: it is not kept.
+    value.SetText(QStringLiteral("99"));
+    edit->ZXLoadFromClass();
+    edit->ReloadItems();
+    edit->ZXSaveToClass();
+    EXPECT_NE(value.Text(), QStringLiteral("99"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edits, KeptCodeTest,
+                         ::testing::Values(KeptCodeCase{"combo", 0, -1}, KeptCodeCase{"comboWithDefault", 0, 1},
+                                           KeptCodeCase{"listBox", 1, -1}, KeptCodeCase{"listBoxWithDefault", 1, 0},
+                                           KeptCodeCase{"radio", 2, -1}, KeptCodeCase{"radioWithDefault", 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListEditTest, DefaultEntryFillsAnEmptyValueOnly)
 {
