@@ -21,6 +21,32 @@ function(tessivane_add_tests name)
   )
 endfunction()
 
+# tessivane_add_named_standin(<test target> <program folder> <folder/name>...)
+#
+# Builds the named module stand-in (framework/host/tests) under each name, in the
+# program folder of a test: a module of another delivery that a screen starts by
+# its file name. Defined here, not beside the stand-in, so that folders of tests
+# call it in every build (it does nothing without the test target).
+function(tessivane_add_named_standin test_target program_dir)
+  if(NOT TARGET ${test_target})
+    return()
+  endif()
+  foreach(entry IN LISTS ARGN)
+    get_filename_component(name ${entry} NAME)
+    get_filename_component(folder ${entry} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${test_target}_${entry}" target)
+    add_library(${target} MODULE)
+    target_link_libraries(${target} PRIVATE tessivane_test_namedstandin)
+    set_target_properties(${target} PROPERTIES
+      OUTPUT_NAME ${name}
+      PREFIX ""
+      CXX_VISIBILITY_PRESET hidden
+      LIBRARY_OUTPUT_DIRECTORY ${program_dir}/${folder})
+    add_dependencies(${test_target} ${target})
+  endforeach()
+  target_compile_definitions(${test_target} PRIVATE TESSIVANE_TEST_PROGRAM_DIR="${program_dir}")
+endfunction()
+
 # tessivane_compile_tests_lightly(<folder>)
 #
 # The test code (every target of a folder named tests or within one, the test
