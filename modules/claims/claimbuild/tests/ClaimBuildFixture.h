@@ -19,6 +19,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Texts in failure reports as the text they hold.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace claimbuildtest {
 

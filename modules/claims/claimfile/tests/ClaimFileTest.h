@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -20,12 +21,6 @@
 #include <memory>
 
 #include <ostream>
-
-// Findings and texts read in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace claimfiletest {
 

@@ -11,19 +11,13 @@
 #include "framework/host/tests/TestHost.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <QTemporaryDir>
 
 #include <map>
 #include <memory>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace claimissuetest {
 

@@ -10,6 +10,7 @@
 
 #include "modules/claims/documents/StatementListFrame.h"
 #include "platform/report/PageModel.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <QRectF>
 #include <QString>
@@ -17,10 +18,6 @@
 
 #include <ostream>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace claimliststest {
 

@@ -2,14 +2,11 @@
 // their order, and the unit that prints each ticked list.
 
 #include "modules/claims/claimlists/ReportOffer.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace claimlists {
 namespace {

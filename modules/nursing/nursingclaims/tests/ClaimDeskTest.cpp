@@ -14,16 +14,11 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& AText, std::ostream* AOut)
-{
-    *AOut << '"' << AText.toStdString() << '"';
-}
 
 namespace {
 

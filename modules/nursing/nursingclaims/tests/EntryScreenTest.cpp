@@ -39,6 +39,7 @@
 #include "platform/os/DocumentOpener.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <QDir>
 #include <QLabel>
@@ -54,11 +55,6 @@
 
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const QString& AText, std::ostream* AOut)
-{
-    *AOut << '"' << AText.toStdString() << '"';
-}
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -41,11 +42,6 @@
 
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const QString& AText, std::ostream* AOut)
-{
-    *AOut << '"' << AText.toStdString() << '"';
-}
 
 namespace {
 

@@ -12,16 +12,11 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <QDate>
 
 #include <ostream>
-
-// Texts in failure messages as they read.
-inline void PrintTo(const QString& AText, std::ostream* AStream)
-{
-    *AStream << '"' << AText.toStdString() << '"';
-}
 
 namespace visitapprovaltest {
 
