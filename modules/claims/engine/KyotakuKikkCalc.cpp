@@ -103,6 +103,29 @@ bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int servic
     });
 }
 
+bool fKyotakuKikkSetubi(db::Query& query, int jigyosyoCD, int serviceYM, bool& facility)
+{
+    facility = false;
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    return readStep(QStringLiteral("MSVC機関体制設備"), [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select B.体制設備ＣＤ from BASIC.MSVC機関体制設備 B, BASIC.サービス機関 A"
+            " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and A.事業所ＣＤ = :JigyosyoCD and A.社会資源ＣＤ = 600"
+            " and B.体制設備区分ＣＤ = 20 and B.適用開始日 <= :LastDay"
+            " and (B.適用終了日 >= :FirstDay or B.適用終了日 is null)"
+            " order by B.適用開始日 desc"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+        query.open();
+        if (!query.eof())
+            facility = !query.field(0).isNull() && query.field(0).asInteger() == 20;
+        query.close();
+    });
+}
+
 int fKyotakuKikkKingaku(int tensu, qint64 tanka)
 {
     // Whole-number arithmetic: the price is in hundredths of a yen.

@@ -53,6 +53,12 @@ bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QStri
 bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, const QString& riyosyaID, int jigyosyoCD,
                                int sigenCD, int serviceYM, rtl::TDateTime& todokede);
 
+// Whether the office's care-plan agency (resource 600) has the equipment 20 of the setting
+// class 20 in the month: the newest setting of that class in force at some time in the month
+// names it. Its fee before April 2006 takes the 438 codes instead of the 431 ones. False
+// after a failed read.
+bool fKyotakuKikkSetubi(db::Query& query, int jigyosyoCD, int serviceYM, bool& facility);
+
 // The care-plan fee of service months before April 2006 (resource 600). The service code
 // follows the recipient's care level (the record prepared by the caller with the level in
 // force on day 10) or, from April 2003, the facility flag; the units come from the care

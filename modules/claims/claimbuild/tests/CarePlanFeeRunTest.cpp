@@ -139,6 +139,46 @@ TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006)
     }
 }
 
+// The same agency with an equipment setting of class 20 from 2001-04: the equipment 20 gives
+// the 438 codes, here 438112 with 790 units before 2003-04 and 438211 with 920 units after,
+// priced at the same 10.00 yen; another equipment of the class keeps the 431 codes.
+struct EquipmentFeeCase {
+    const char* name;
+    int equipment;  // 体制設備ＣＤ of the setting of class 20
+    int claimMonth;
+    const char* fee;
+};
+
+TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006FollowsTheEquipmentSetting)
+{
+    world->addEarlyCarePlan();
+    execute(QStringLiteral("insert into BASIC.MSVC機関体制設備 (サービス機関ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日,"
+                           " 適用終了日) values (103, 1, 20, 20, to_date('2001/04/01', 'yyyy/mm/dd'), null)"));
+    for (const char* sql :
+         {"insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+          " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+          " values (600, '43', '8112', 1, '20000401', '20030331', '居宅介護支援２・設備', 790, '01', '03')",
+          "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+          " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+          " values (600, '43', '8211', 1, '20030401', '20060331', '居宅介護支援・設備', 920, '01', '03')"})
+        execute(QString::fromUtf8(sql));
+    ASSERT_TRUE(world->reloadMaster());
+
+    const EquipmentFeeCase cases[] = {
+        {"2005-06 with the equipment", 20, 200507, "0000001********|6|438211|920|9200|20010325|-|-"},
+        {"2002-10 with the equipment", 20, 200211, "0000001********|6|438112|790|7900|20010325|-|-"},
+        {"2005-06 with another equipment", 10, 200507, "0000001********|6|431211|850|8500|20010325|-|-"},
+    };
+    for (const EquipmentFeeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        execute(QStringLiteral("update BASIC.MSVC機関体制設備 set 体制設備ＣＤ = %1 where サービス機関ＣＤ = 103").arg(c.equipment));
+        ASSERT_EQ(world->run(c.claimMonth, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+        EXPECT_EQ(fees(c.claimMonth), QStringList{QString::fromUtf8(c.fee)});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeRun, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
