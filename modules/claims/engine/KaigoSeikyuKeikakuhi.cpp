@@ -52,7 +52,7 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
         bool facility = false;
         return fKyotakuKikkSetubi(query, m_office, month, facility)
                && fCalcKyotakuKikk2000(m_hoken, m_master, query, query2, recipient, facility, m_office,
-                                       claim.SkNengetsu, month, fee);
+                                       claim.SkNengetsu, month, fee, m_institution);
     }
     if (!fChkSinTeikyo200904(month))
         return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,

@@ -99,6 +99,19 @@ TEST_P(CarePlanFeeRun, ThePlanOfficeOfTheMonthsLastDay)
               (QStringList{QStringLiteral("0000001********|1"), QStringLiteral("0000002********|1")}));
 }
 
+// The fee is priced at the agency's own setting: the visit care organisation 101 of the same
+// office taking area class 5 (10.00 yen a unit) from 2024/06/01 leaves agency 103 at its area
+// class 1, 11.40 yen: 1086 × 11.40 → 12380 and 1411 × 11.40 → 16085 yen as before.
+TEST_P(CarePlanFeeRun, TheFeeIsPricedAtTheAgencysOwnSetting)
+{
+    execute(QStringLiteral("insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+                           " values (101, 10, to_date('2024/06/01', 'yyyy/mm/dd'), null, 5)"));
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_EQ(fees(202407), (QStringList{QStringLiteral("0000001********|6|-|1086|12380|20240325|1|13012345"),
+                                          QStringLiteral("0000002********|6|-|1411|16085|20230628|-1|-")}));
+}
+
 // The months before 2006-04: 0000001 (要介護２) certified and planned by agency 103 from
 // 2001-04 to 2006-03 (notified 2001/03/25), the agency priced at 10.00 yen a unit, without
 // the equipment setting 20. Before 2003-04 the fee's code follows the care level: 431112 for
