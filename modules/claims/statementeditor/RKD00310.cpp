@@ -930,7 +930,7 @@ void TfrmPMeisai::applyReadOnly()
     applySpecialReadOnly();
     for (std::size_t i = 0; i < 3; ++i) {
         for (QWidget* control : std::initializer_list<QWidget*>{BEdit[i], DateTimePicker[i], CheckBoxKI[i], SYEdit[i],
-                                                                DateTimePickerSY[i], CheckBoxSY[i]})
+                                                                DateTimePickerSY[i], CheckBoxSY[i], BitBtnByomei[i], SYBtn[i]})
             control->setEnabled(!m_readOnly);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{bibSAdd, bibSEdit, bibSDel, bibSUp, bibSDown})
