@@ -342,15 +342,20 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
             }
         }
         if (!others.empty()) {
-            m_progress.SetProgress(filesBegun, officeCount, 0, static_cast<int>(others.size()), {},
-                                   others.front().Name + QStringLiteral("様の") + label
-                                       + QStringLiteral("の介護給付費請求明細書を作成しています。"));
             const claimfile::TStatementContext context{main, recipient, rule, file, findings, master};
+            // Each recipient is shown as its statements are written; a cancel is heard after
+            // each recipient's statements, the month's file then ends there.
+            const claimfile::TRecipientStep step = [&](int position, int count, const TListRiyoSya& person) {
+                if (m_progress.Cancelled())
+                    return false;
+                m_progress.SetProgress(filesBegun, officeCount, position, count, {},
+                                       person.Name + QStringLiteral("様の") + label
+                                           + QStringLiteral("の介護給付費請求明細書を作成しています。"));
+                return true;
+            };
             int written = 0;
             const bool done = claimfile::fMakeOfficeStatementsCsv(context, {claimMonth, month, office.Code, officeNo, 0, false},
-                                                                  written);
-            m_progress.SetProgress(filesBegun, officeCount, static_cast<int>(others.size()),
-                                   static_cast<int>(others.size()), {}, {});
+                                                                  written, claimfile::TStatementReads::OfficeBatch, step);
             if (!done)
                 return false;
             if (m_progress.Cancelled())
