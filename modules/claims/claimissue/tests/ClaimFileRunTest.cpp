@@ -240,6 +240,20 @@ TEST_P(ClaimFileRun, EachRecipientIsShownAsItsStatementsAreWrittenAndACancelEnds
     EXPECT_EQ(states(), QStringList{QStringLiteral("1|202407|3")}) << "the office keeps the state of the run before";
 }
 
+// The message about a month whose invoice was not made names the office as the master's
+// office list has it, not as the screen's list row shows it with its marks.
+TEST_P(ClaimFileRun, AMissingInvoiceNamesTheOfficeAsTheMasterHasIt)
+{
+    world->execute(QStringLiteral("delete from RECEIPT.介護給付費請求書情報"));
+    NoProgress progress;
+    claimissue::TClaimFileRun creation(world->database(), *world->master, progress, world->folder(QStringLiteral("base")),
+                                       QStringLiteral("請求書発行"), rtl::encodeDate(2024, 7, 10));
+    QStringList started;
+    const claimissue::TIssueOffice marked{office.Code, office.Number, QStringLiteral("【総合事業混在エラー】 ") + office.Name, {}};
+    EXPECT_EQ(creation.Run(202407, {marked}, started), TIssueEnd::Failed);
+    EXPECT_TRUE(shown().contains(QStringLiteral("事業所名： デモ在宅ケアセンター\r\n\r\n【対処方法】"))) << qPrintable(shown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimFileRun, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
