@@ -82,6 +82,10 @@ TEST_P(DemonstrationQuarter, TheMenusModuleImportsTheStayOfTheDemonstrationMonth
         auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("grdRiyosyaList"));
         ASSERT_TRUE(offices != nullptr && quarters != nullptr && commands != nullptr && list != nullptr);
         office = offices->GetSelText();
+        // The quarter of the demonstration month, in the fiscal year 2026.
+        auto* years = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cboKikan"));
+        ASSERT_NE(years, nullptr);
+        choose(*years, QStringLiteral("令和08年度"));
         choose(*quarters, QStringLiteral("第３四半期（10月～12月）"));
         host->messages().queueAnswer(ui::MessageAnswer::Yes);
         commands->ZXRunByCode(QStringLiteral("5"));
