@@ -546,6 +546,10 @@ private:
     bool loadSettings();
     bool loadMonthItems();
     bool loadQualifications();
+    // The setting of the resource, organisation (-1: any) and item from `start`; made from
+    // the row, with the fields both setting tables hold, when there is none yet (`created`).
+    TSeikyuInfo& settingOf(const RowCursor& rows, int sigen, int kikan, int item, rtl::TDateTime start,
+                           bool& created);
     void addSettingKinds(const RowCursor& rows, TSeikyuInfo& setting);
     bool loadCertifications();
     bool loadNotification();
@@ -657,37 +661,46 @@ void RecipientLoad::addSettingKinds(const RowCursor& rows, TSeikyuInfo& setting)
         addKind(entry.trimmed());
 }
 
+TSeikyuInfo& RecipientLoad::settingOf(const RowCursor& rows, int sigen, int kikan, int item, rtl::TDateTime start,
+                                      bool& created)
+{
+    created = false;
+    if (TSeikyuInfo* setting = riyosya_.FindSanteiSettei(sigen, kikan, item, start))
+        return *setting;
+    created = true;
+    auto made = std::make_unique<TSeikyuInfo>();
+    made->SigenCD = sigen;
+    made->KikanCD = kikan;
+    made->SanteiKomokuCD = item;
+    made->TekiyoStart = start;
+    made->TekiyoOpen = rows.field(QStringLiteral("適用終了日")).isNull();
+    made->TekiyoEnd = date(rows, QStringLiteral("適用終了日"));
+    made->SanteiKbn = number(rows, QStringLiteral("算定区分"));
+    made->HiwariHandan = text(rows, QStringLiteral("日割判断有無")) == QLatin1String("2");
+    made->SanteiHoho = number(rows, QStringLiteral("算定方法"));
+    made->KagenNissu = text(rows, QStringLiteral("算定下限日数"));
+    made->JyogenNissu = text(rows, QStringLiteral("算定上限日数"));
+    made->GekkanTenkai = number(rows, QStringLiteral("月間展開方法"));
+    made->KagenJikan = text(rows, QStringLiteral("算定下限時間"));
+    riyosya_.SeikyuInfoList.push_back(std::move(made));
+    return *riyosya_.SeikyuInfoList.back();
+}
+
 bool RecipientLoad::loadSettings()
 {
     RowCursor rows = read(Step::Settings);
     for (; !rows.eof(); rows.next()) {
-        const int sigen = number(rows, QStringLiteral("社会資源ID"));
-        const int kikan = number(rows, QStringLiteral("サービス機関ID"));
-        const int item = number(rows, QStringLiteral("算定項目ID"));
-        const rtl::TDateTime start = date(rows, QStringLiteral("適用開始日"));
-        TSeikyuInfo* setting = riyosya_.FindSanteiSettei(sigen, kikan, item, start);
-        if (setting == nullptr) {
-            auto created = std::make_unique<TSeikyuInfo>();
-            created->SigenCD = sigen;
-            created->KikanCD = kikan;
-            created->SanteiKomokuCD = item;
-            created->TekiyoStart = start;
-            created->TekiyoOpen = rows.field(QStringLiteral("適用終了日")).isNull();
-            created->TekiyoEnd = date(rows, QStringLiteral("適用終了日"));
-            created->SanteiKbn = number(rows, QStringLiteral("算定区分"));
-            created->SystemKbn = number(rows, QStringLiteral("システム区分"));
-            created->KisanDate = date(rows, QStringLiteral("起算日"));
-            created->HiwariHandan = text(rows, QStringLiteral("日割判断有無")) == QLatin1String("2");
-            created->TukiKasanFuka = text(rows, QStringLiteral("月加算算定不可")) == QLatin1String("2");
-            created->SanteiHoho = number(rows, QStringLiteral("算定方法"));
-            created->KagenNissu = text(rows, QStringLiteral("算定下限日数"));
-            created->JyogenNissu = text(rows, QStringLiteral("算定上限日数"));
-            created->GekkanTenkai = number(rows, QStringLiteral("月間展開方法"));
-            created->KagenJikan = text(rows, QStringLiteral("算定下限時間"));
-            riyosya_.SeikyuInfoList.push_back(std::move(created));
-            setting = riyosya_.SeikyuInfoList.back().get();
+        bool created = false;
+        TSeikyuInfo& setting = settingOf(rows, number(rows, QStringLiteral("社会資源ID")),
+                                         number(rows, QStringLiteral("サービス機関ID")),
+                                         number(rows, QStringLiteral("算定項目ID")),
+                                         date(rows, QStringLiteral("適用開始日")), created);
+        if (created) {
+            setting.SystemKbn = number(rows, QStringLiteral("システム区分"));
+            setting.KisanDate = date(rows, QStringLiteral("起算日"));
+            setting.TukiKasanFuka = text(rows, QStringLiteral("月加算算定不可")) == QLatin1String("2");
         }
-        addSettingKinds(rows, *setting);
+        addSettingKinds(rows, setting);
     }
     return true;
 }
@@ -696,29 +709,11 @@ bool RecipientLoad::loadMonthItems()
 {
     RowCursor rows = read(Step::MonthItems);
     for (; !rows.eof(); rows.next()) {
-        const int sigen = number(rows, QStringLiteral("社会資源ＣＤ"));
-        const int item = number(rows, QStringLiteral("算定項目ＣＤ"));
-        const rtl::TDateTime start = date(rows, QStringLiteral("適用開始日"));
-        TSeikyuInfo* setting = riyosya_.FindSanteiSettei(sigen, -1, item, start);
-        if (setting == nullptr) {
-            auto created = std::make_unique<TSeikyuInfo>();
-            created->SigenCD = sigen;
-            created->KikanCD = -1;
-            created->SanteiKomokuCD = item;
-            created->TekiyoStart = start;
-            created->TekiyoOpen = rows.field(QStringLiteral("適用終了日")).isNull();
-            created->TekiyoEnd = date(rows, QStringLiteral("適用終了日"));
-            created->SanteiKbn = number(rows, QStringLiteral("算定区分"));
-            created->HiwariHandan = text(rows, QStringLiteral("日割判断有無")) == QLatin1String("2");
-            created->SanteiHoho = number(rows, QStringLiteral("算定方法"));
-            created->KagenNissu = text(rows, QStringLiteral("算定下限日数"));
-            created->JyogenNissu = text(rows, QStringLiteral("算定上限日数"));
-            created->GekkanTenkai = number(rows, QStringLiteral("月間展開方法"));
-            created->KagenJikan = text(rows, QStringLiteral("算定下限時間"));
-            riyosya_.SeikyuInfoList.push_back(std::move(created));
-            setting = riyosya_.SeikyuInfoList.back().get();
-        }
-        addSettingKinds(rows, *setting);
+        bool created = false;
+        TSeikyuInfo& setting = settingOf(rows, number(rows, QStringLiteral("社会資源ＣＤ")), -1,
+                                         number(rows, QStringLiteral("算定項目ＣＤ")),
+                                         date(rows, QStringLiteral("適用開始日")), created);
+        addSettingKinds(rows, setting);
     }
     return true;
 }

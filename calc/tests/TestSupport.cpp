@@ -161,10 +161,13 @@ DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine, Month month)
         m_database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), m_parameters);
         m_database->open();
         if (month == Month::Without) {
-            db::Query remove(*m_database);
-            remove.setSql(QStringLiteral("delete from HOMECARE.月間利用計画 where 日付 >= to_date('2026/11/01')"
-                                         " and 日付 < to_date('2026/12/01')"));
-            remove.execute();
+            // The lines go with their items.
+            for (const QString& table : {QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("HOMECARE.月間利用計画")}) {
+                db::Query remove(*m_database);
+                remove.setSql(QStringLiteral("delete from ") + table
+                              + QStringLiteral(" where 日付 >= to_date('2026/11/01') and 日付 < to_date('2026/12/01')"));
+                remove.execute();
+            }
         }
     } catch (const db::DatabaseError& error) {
         m_creationError = error.message();
@@ -181,6 +184,21 @@ DemonstrationDatabase::~DemonstrationDatabase()
     } catch (const db::DatabaseError&) {
         // The throw-away server goes with its databases.
     }
+}
+
+QString demonstrationMenuModule(db::Database& database, const QString& item)
+{
+    // The item's task runs the program of its project's operation type.
+    db::Query query(database);
+    query.setSql(QStringLiteral("select P.モジュール名 from GROUPWARE.SUメニュー項目 M, GROUPWARE.UG運用業務 T, "
+                                "GROUPWARE.UG運用事業 J, GROUPWARE.UTプログラム P "
+                                "where M.ユーザーID = 10 and M.メニュー項目名 = :Item "
+                                "and T.運用グループID = M.運用グループID and T.運用事業ID = M.運用事業ID "
+                                "and T.運用業務ID = M.運用業務ID and J.運用グループID = T.運用グループID "
+                                "and J.運用事業ID = T.運用事業ID and P.運用種別ID = J.運用種別ID and P.プログラムID = T.プログラムID"));
+    query.parameter(QStringLiteral("Item")).setText(item);
+    query.open();
+    return query.eof() ? QString() : query.field(QStringLiteral("モジュール名")).asText();
 }
 
 } // namespace calctest

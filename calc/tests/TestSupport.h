@@ -50,4 +50,8 @@ private:
     std::unique_ptr<db::Database> m_database;
 };
 
+// The module file (its name, as the program registry gives it) that the administrator's
+// demonstration menu starts for its item of that name; empty when the menu has none.
+QString demonstrationMenuModule(db::Database& database, const QString& item);
+
 } // namespace calctest

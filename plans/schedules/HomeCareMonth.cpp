@@ -179,16 +179,7 @@ void TZKGekkanViewR::AddConditions(StatementText& Statement, const QString& Date
     AddPeriod(Statement, DateColumn);
     if (WithOrganisation && (!FJigyosyoCD->IsNull() || !FSigenCD->IsNull())) {
         Statement.add(QStringLiteral(" and A.サービス機関ＣＤ = C.サービス機関ＣＤ "));
-        if (!FJigyosyoCD->IsNull()) {
-            Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
-            const int office = FJigyosyoCD->Number();
-            Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-        }
-        if (!FSigenCD->IsNull()) {
-            Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ "));
-            const int sigen = FSigenCD->Number();
-            Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-        }
+        addOfficeAndResource(Statement, *FJigyosyoCD, *FSigenCD);
     }
     if (!FHokenKyufuKbn->IsNull()) {
         Statement.add(QStringLiteral(" and A.保険給付区分 = :保険給付区分 "));
@@ -792,16 +783,7 @@ bool TZKGekkanViewR::DeleteDB()
         if (filter) {
             // A delete names one table: the office and resource become a subquery.
             rows.add(QStringLiteral("A.サービス機関ＣＤ in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
-            if (!FJigyosyoCD->IsNull()) {
-                rows.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ"));
-                const int office = FJigyosyoCD->Number();
-                rows.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-            }
-            if (!FSigenCD->IsNull()) {
-                rows.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ"));
-                const int sigen = FSigenCD->Number();
-                rows.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-            }
+            addOfficeAndResource(rows, *FJigyosyoCD, *FSigenCD);
             rows.add(QStringLiteral(") and "));
         }
         AddConditions(rows, set.dateColumn, false);

@@ -118,16 +118,7 @@ void MonthView::AddPeriodCondition(StatementText& Statement, bool LeadingAnd) co
 
 void MonthView::AddOfficeAndSigen(StatementText& Statement) const
 {
-    if (!FOffice->IsNull()) {
-        Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
-        const int office = FOffice->Number();
-        Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-    }
-    if (!FSigen->IsNull()) {
-        Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ "));
-        const int sigen = FSigen->Number();
-        Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-    }
+    addOfficeAndResource(Statement, *FOffice, *FSigen);
 }
 
 void MonthView::AddFilterConditions(StatementText& Statement, bool LeadingAnd) const

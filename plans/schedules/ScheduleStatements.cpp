@@ -3,6 +3,7 @@
 #include "framework/business/MasterLookups.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
@@ -117,6 +118,20 @@ int textNumber(const QString& Text, int Fallback)
     bool ok = false;
     const int value = Text.trimmed().toInt(&ok);
     return ok ? value : Fallback;
+}
+
+void addOfficeAndResource(StatementText& Statement, const TZXNumber& Office, const TZXNumber& Sigen)
+{
+    if (!Office.IsNull()) {
+        Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
+        const int office = Office.Number();
+        Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
+    }
+    if (!Sigen.IsNull()) {
+        Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ "));
+        const int sigen = Sigen.Number();
+        Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
+    }
 }
 
 void StatementText::applyTo(db::Query& Query) const

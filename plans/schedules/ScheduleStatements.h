@@ -73,4 +73,8 @@ private:
     std::vector<Binding> FBindings;
 };
 
+// The office and the resource as conditions on the organisations' table of alias C,
+// bound; a null one adds none.
+void addOfficeAndResource(StatementText& Statement, const TZXNumber& Office, const TZXNumber& Sigen);
+
 } // namespace schedules

@@ -175,6 +175,7 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
         return;
     LoadGuard guard(*this);
     FKeepsUnlisted = false;
+    ShowKeptCode(QString());
     if (FEntries.empty()) {
         if (HasUnselectEntry())
             AddEntry(ZXC().EUnSelectName(), nullptr);
@@ -219,6 +220,7 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
     // the default entry would replace it at the next save, clearing it would lose it.
     if (AKeepUnlisted && !matched && !rememberedWins && !value.isEmpty()) {
         FKeepsUnlisted = true;
+        ShowKeptCode(value);
         FConfirmedIndex = -1;
         return;
     }
@@ -231,6 +233,14 @@ void TZXListEdit::LoadValue(bool AKeepUnlisted)
     if (InnerIndex() == -1 || (HasUnselectEntry() && InnerIndex() == 0))
         WriteValue(QString());
     FConfirmedIndex = InnerIndex();
+}
+
+void TZXListEdit::ChoiceReplacesKeptCode()
+{
+    if (!FKeepsUnlisted)
+        return;
+    FKeepsUnlisted = false;
+    ShowKeptCode(QString());
 }
 
 bool TZXListEdit::KeepsUnlistedCode() const
@@ -269,6 +279,7 @@ void TZXListEdit::ZXInitList()
 void TZXListEdit::ClearData()
 {
     FKeepsUnlisted = false;
+    ShowKeptCode(QString());
     ClearEntries();
     TZXCustomEdit::ClearData();
 }
@@ -344,6 +355,8 @@ void TZXListEdit::SelectionChanged(int ANewIndex)
         SetItemIndex(ANewIndex);
     }
     FConfirmedIndex = ANewIndex;
+    if (ANewIndex >= 0)
+        ChoiceReplacesKeptCode();
     if (ZXAutoIniSave)
         ZXIniSave(QString(), QString());
     DoZXChange(this, GetData());
@@ -433,6 +446,17 @@ void TZXComboBoxEdit::InnerSetIndex(int AIndex)
         FCombo->setCurrentIndex(AIndex);
     else
         FTBCombo->SetItemIndex(AIndex);
+}
+
+void TZXComboBoxEdit::ShowKeptCode(const QString& ACode)
+{
+    if (FCombo == nullptr)
+        return;
+    // An editable combo shows its line's text, the others their empty text.
+    if (QLineEdit* line = FCombo->lineEdit())
+        line->setPlaceholderText(ACode);
+    else
+        FCombo->setPlaceholderText(ACode);
 }
 
 void TZXComboBoxEdit::SetZXHeight(int Value)
@@ -622,6 +646,11 @@ void TZXListBoxEdit::InnerAdd(const QString& AText)
     FList->addItem(AText);
 }
 
+void TZXListBoxEdit::ShowKeptCode(const QString& ACode)
+{
+    FList->setToolTip(ACode);
+}
+
 int TZXListBoxEdit::InnerIndex() const
 {
     return FList->currentRow();
@@ -644,6 +673,7 @@ TZXRadioGroupEdit::TZXRadioGroupEdit(QWidget* AParent)
     connect(FButtons, &QButtonGroup::idClicked, this, [this](int id) {
         if (Loading() || id < 0)
             return;
+        ChoiceReplacesKeptCode();
         if (ZXAutoIniSave)
             ZXIniSave(QString(), QString());
         if (TObject* object = GetZXSelClass())
@@ -684,6 +714,11 @@ void TZXRadioGroupEdit::InnerAdd(const QString& AText)
     Arrange();
 }
 
+void TZXRadioGroupEdit::ShowKeptCode(const QString& ACode)
+{
+    FGroup->setToolTip(ACode);
+}
+
 int TZXRadioGroupEdit::InnerIndex() const
 {
     return FButtons->checkedId();
@@ -715,6 +750,7 @@ void TZXRadioGroupEdit::ZXSaveToClass()
 void TZXRadioGroupEdit::ClearData()
 {
     FKeepsUnlisted = false;
+    ShowKeptCode(QString());
     SetItemIndex(-1);
     TZXCustomEdit::ClearData();
 }

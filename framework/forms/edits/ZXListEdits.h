@@ -120,8 +120,13 @@ protected:
     virtual bool HasUnselectEntry() const { return false; }
     // A stored code none of the choices has is kept and nothing is selected: saves leave it.
     bool KeepsUnlistedCode() const;
+    // The user chose an entry: a kept code is no longer the value.
+    void ChoiceReplacesKeptCode();
     // The last load found a stored code none of the choices has and left it.
     bool FKeepsUnlisted = false;
+    // Shows the kept code with the control, which selects nothing for it (an empty code:
+    // none is kept): a combo box as its empty text, a list or radio group in its tip.
+    virtual void ShowKeptCode(const QString& ACode) { Q_UNUSED(ACode); }
     // The user chose another entry: the form's save check, remembering, notification.
     void SelectionChanged(int ANewIndex);
 
@@ -182,6 +187,7 @@ protected:
     int InnerIndex() const override;
     void InnerSetIndex(int AIndex) override;
     bool HasUnselectEntry() const override { return ZXIsUnSelect; }
+    void ShowKeptCode(const QString& ACode) override;
 
 private:
     QComboBox* FCombo = nullptr;
@@ -206,6 +212,7 @@ protected:
     int InnerIndex() const override;
     void InnerSetIndex(int AIndex) override;
     bool HasUnselectEntry() const override { return ZXIsUnSelect; }
+    void ShowKeptCode(const QString& ACode) override;
 
 private:
     QListWidget* FList;
@@ -227,6 +234,7 @@ protected:
     void InnerAdd(const QString& AText) override;
     int InnerIndex() const override;
     void InnerSetIndex(int AIndex) override;
+    void ShowKeptCode(const QString& ACode) override;
 
 private:
     void Arrange();

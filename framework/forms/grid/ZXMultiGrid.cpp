@@ -19,16 +19,67 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QList>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
+// Places the grid and the record buttons (direct children of the edit's body, as its
+// inner controls) in the room the body gives it, and asks for the room the grid wants
+// plus the buttons' strip.
+class TZXGridButtonLayout : public QLayout
+{
+public:
+    TZXGridButtonLayout(std::function<void(const QRect &)> APlace, std::function<QSize(QSize)> AHint)
+        : FPlace(std::move(APlace)), FHint(std::move(AHint))
+    {
+    }
+    ~TZXGridButtonLayout() override
+    {
+        while (!FItems.isEmpty())
+            delete FItems.takeFirst();
+    }
+    void addItem(QLayoutItem *AItem) override { FItems.append(AItem); }
+    int count() const override { return int(FItems.size()); }
+    QLayoutItem *itemAt(int AIndex) const override { return FItems.value(AIndex); }
+    QLayoutItem *takeAt(int AIndex) override
+    {
+        return AIndex >= 0 && AIndex < FItems.size() ? FItems.takeAt(AIndex) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+    // The first item is the grid.
+    QSize sizeHint() const override { return FHint(FItems.isEmpty() ? QSize() : FItems.first()->sizeHint()); }
+    QSize minimumSize() const override
+    {
+        return FHint(FItems.isEmpty() ? QSize() : FItems.first()->minimumSize());
+    }
+    void setGeometry(const QRect &ARect) override
+    {
+        QLayout::setGeometry(ARect);
+        FRoom = ARect;
+        FPlace(ARect);
+    }
+    // The room last given (an invalidation forgets the layout's own geometry).
+    QRect Room() const { return FRoom; }
+
+private:
+    QList<QLayoutItem *> FItems;
+    QRect FRoom;
+    std::function<void(const QRect &)> FPlace;
+    std::function<QSize(QSize)> FHint;
+};
+
 namespace {
 
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
+
 
 // Stops the grid's own reactions (drawing, width remembering) while a load runs.
 class LoadScope
@@ -61,7 +112,8 @@ private:
 TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
     : TZXCustomEdit(AParent), FGrid(new TZXStringDataGrid(this)),
       FCalenderSet(std::make_unique<TZXCalenderSet>(*this)), FZXMultiButtons{mbNew, mbUpd, mbCopy,
-                                                                             mbDel, mbUp,  mbDown}
+                                                                             mbDel, mbUp,  mbDown},
+      FZXBtnWidth(kButtonWidth), FZXBtnHeight(kButtonHeight)
 {
     resize(500, 250);
     FGrid->setObjectName(QStringLiteral("ZXStringDataGrid"));
@@ -71,26 +123,27 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
     FGrid->setFocusPolicy(Qt::StrongFocus);
     FDelegate = new TZXMultiGridDelegate(*this, FGrid->itemDelegate());
     FGrid->setItemDelegate(FDelegate);
-    AddInner(FGrid);
-
-    auto *buttons = new QWidget(this);
-    auto *column = new QVBoxLayout(buttons);
-    column->setContentsMargins(4, 0, 0, 0);
-    column->setSpacing(4);
+    FButtonLayout = new TZXGridButtonLayout([this](const QRect &) { LayoutButtons(); }, [this](QSize AGrid) {
+        // The buttons' strip beside or below the grid (none without buttons).
+        if (FZXMultiButtons == TZXMultiButtons{})
+            return AGrid;
+        if (FZXButtonAlign == baRight)
+            return QSize(AGrid.width() + FZXBtnWidth + 4, std::max(AGrid.height(), 6 * (FZXBtnHeight + 4) + 6));
+        return QSize(AGrid.width(), AGrid.height() + FZXBtnHeight + 6);
+    });
+    Body()->addLayout(FButtonLayout);
+    FGrid->setParent(Body()->parentWidget());
+    FButtonLayout->addWidget(FGrid);
     const QString captions[] = {QStringLiteral("新規"), QStringLiteral("編集"), QStringLiteral("複写"),
                                 QStringLiteral("削除"), QStringLiteral("上へ"), QStringLiteral("下へ")};
     for (int kind = mbNew; kind <= mbDown; ++kind) {
-        auto *button = new QPushButton(captions[kind], buttons);
-        button->setFixedSize(kButtonWidth, kButtonHeight);
+        auto *button = new QPushButton(captions[kind], Body()->parentWidget());
         button->setProperty("Tag", kind);
         connect(button, &QPushButton::clicked, this, [this, kind] { BtnClick(TZXMultiButton(kind)); });
-        column->addWidget(button);
-        if (kind == mbDel)
-            column->addSpacing(6);
+        FButtonLayout->addWidget(button);
         FButtons[size_t(kind)] = button;
     }
-    column->addStretch();
-    AddInner(buttons);
+    LayoutButtons();
 
     SetZXColCount(FZXColCount);
     FGrid->ClearRows();
@@ -152,12 +205,108 @@ void TZXMultiGrid::SetZXMultiButtons(TZXMultiButtons Value)
 {
     FZXMultiButtons = Value;
     LayoutButtons();
+    FButtonLayout->invalidate();
+}
+
+void TZXMultiGrid::SetZXButtonAlign(TButtonAlign Value)
+{
+    FZXButtonAlign = Value;
+    LayoutButtons();
+    FButtonLayout->invalidate();
+}
+
+void TZXMultiGrid::SetZXBtnWidth(int Value)
+{
+    if (Value < 0)
+        return;
+    FZXBtnWidth = Value;
+    LayoutButtons();
+    FButtonLayout->invalidate();
+}
+
+void TZXMultiGrid::SetZXBtnHeight(int Value)
+{
+    if (Value < 0)
+        return;
+    FZXBtnHeight = Value;
+    LayoutButtons();
+    FButtonLayout->invalidate();
+}
+
+void TZXMultiGrid::SetZXBtnOnOwner(bool Value)
+{
+    FZXBtnOnOwner = Value;
+    LayoutButtons();
+    FButtonLayout->invalidate();
+}
+
+void TZXMultiGrid::SetBorderWidth(int Value)
+{
+    if (Value < 0)
+        return;
+    FBorderWidth = Value;
+    LayoutButtons();
+    FButtonLayout->invalidate();
 }
 
 void TZXMultiGrid::LayoutButtons()
 {
-    for (int kind = mbNew; kind <= mbDown; ++kind)
-        FButtons[size_t(kind)]->setVisible(FZXMultiButtons.testFlag(TZXMultiButton(kind)));
+    const QRect place = FButtonLayout->Room();
+    const int width = place.width();
+    const int height = place.height();
+    const auto placed = [this](TZXMultiButton AKind) { return FZXMultiButtons.testFlag(AKind); };
+    bool any = false;
+    for (int kind = mbNew; kind <= mbDown; ++kind) {
+        QPushButton *button = FButtons[size_t(kind)];
+        button->setFixedSize(FZXBtnWidth, FZXBtnHeight);
+        button->setVisible(placed(TZXMultiButton(kind)));
+        any = any || placed(TZXMultiButton(kind));
+    }
+    // The grid: the whole place without buttons; with them on the panel, the row of buttons
+    // below it; otherwise the place less the buttons' strip and its 4-pixel gap.
+    QRect grid(place.left(), place.top(), width, height);
+    if (any && FZXBtnOnOwner)
+        grid.setHeight(height - FZXBtnHeight - (FBorderWidth >= 1 ? 2 * FBorderWidth : 6));
+    else if (any && FZXButtonAlign == baRight)
+        grid.setWidth(width - FZXBtnWidth - 4);
+    else if (any)
+        grid.setHeight(height - FZXBtnHeight - 4);
+    FGrid->setGeometry(grid);
+    if (!any)
+        return;
+    if (FZXButtonAlign == baRight) {
+        int top = place.top();
+        for (int kind = mbNew; kind <= mbDown; ++kind) {
+            if (!placed(TZXMultiButton(kind)))
+                continue;
+            FButtons[size_t(kind)]->move(grid.right() + 1 + 4, top);
+            top += FZXBtnHeight + (kind == mbDel ? 10 : 4);
+        }
+        return;
+    }
+    const int top = FZXBtnOnOwner ? grid.bottom() + 1 + 3 : grid.bottom() + 1 + 4;
+    int left = place.left();
+    const auto fromLeft = [&](TZXMultiButton AKind) {
+        if (!placed(AKind))
+            return;
+        FButtons[size_t(AKind)]->move(left, top);
+        left += FZXBtnWidth + 4;
+    };
+    if (FZXButtonAlign == baBottom) {
+        int right = place.left() + (FZXBtnOnOwner ? width - FBorderWidth : width);
+        for (const TZXMultiButton kind : {mbDel, mbCopy, mbUpd, mbNew}) {
+            if (!placed(kind))
+                continue;
+            FButtons[size_t(kind)]->move(right - FZXBtnWidth, top);
+            right -= FZXBtnWidth + 4;
+        }
+    } else {
+        for (const TZXMultiButton kind : {mbNew, mbUpd, mbCopy, mbDel})
+            fromLeft(kind);
+        left += 10;
+    }
+    fromLeft(mbUp);
+    fromLeft(mbDown);
 }
 
 void TZXMultiGrid::SetZXColCount(int Value)

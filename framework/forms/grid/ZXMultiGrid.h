@@ -28,6 +28,7 @@
 class TZXChangeStatusCtrl;
 
 class QPainter;
+class TZXGridButtonLayout;
 class QPushButton;
 class TZXData;
 class TZXList;
@@ -117,6 +118,27 @@ public:
     // ---- settings ----
     TZXMultiButtons ZXMultiButtons() const { return FZXMultiButtons; }
     void SetZXMultiButtons(TZXMultiButtons Value);
+    // Where the record buttons stand: in a column right of the grid (baRight, 4 pixels
+    // apart, 10 after delete), or in a row below it, delete to new from the right edge
+    // leftwards with up and down from the left (baBottom), or new to delete then up and
+    // down from the left, 10 pixels more between the two groups (baBottomLeft). Only the
+    // buttons of ZXMultiButtons are placed; the others leave no gap.
+    enum TButtonAlign : quint8 { baRight, baBottom, baBottomLeft };
+    TButtonAlign ZXButtonAlign() const { return FZXButtonAlign; }
+    void SetZXButtonAlign(TButtonAlign Value);
+    // The buttons' size; a negative value is ignored.
+    int ZXBtnWidth() const { return FZXBtnWidth; }
+    void SetZXBtnWidth(int Value);
+    int ZXBtnHeight() const { return FZXBtnHeight; }
+    void SetZXBtnHeight(int Value);
+    // False (the default): the buttons keep a strip of their own beside or below the grid,
+    // 4 pixels away, and the grid keeps the rest of the control. True: the buttons stand
+    // inside the grid's panel, the grid ZXBtnHeight and 6 pixels shorter (twice the
+    // border width with a border) and a row of buttons 3 pixels below it.
+    bool ZXBtnOnOwner() const { return FZXBtnOnOwner; }
+    void SetZXBtnOnOwner(bool Value);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int Value);
     int ZXColCount() const { return FZXColCount; }
     void SetZXColCount(int Value);
     int ZXFixedCols = 0;
@@ -420,6 +442,13 @@ private:
     TZXList *FList = nullptr;
     TZXEditFormClass FEditFormClass;
     TZXMultiButtons FZXMultiButtons;
+    // Places the grid and the buttons (LayoutButtons) whenever the body's room changes.
+    TZXGridButtonLayout *FButtonLayout = nullptr;
+    TButtonAlign FZXButtonAlign = baRight;
+    int FZXBtnWidth;
+    int FZXBtnHeight;
+    bool FZXBtnOnOwner = false;
+    int FBorderWidth = 0;
     int FZXColCount = 5;
     bool FZXColSizing = false;
     bool FLoaded = true;

@@ -1,7 +1,8 @@
 // A stand-in for a module file of another delivery that a screen starts by name, built
 // for the tests only and installed under the name the screen uses. Its forms 0 and 1
 // show how they were called (form, call option, show mode, the key's recipient, the
-// context's caption, the texts and the number of objects handed over) in "lblCall";
+// context's caption, the texts and the number of objects handed over) in "lblCall", and
+// the key's operation group, project and user in "lblKey";
 // OK hands the text of "edtAnswer" back as the one result text and answers 1.
 
 #include "framework/core/FuncParam.h"
@@ -25,19 +26,21 @@ public:
     {
         auto* lblCall = new QLabel(this);
         lblCall->setObjectName(QStringLiteral("lblCall"));
+        auto* lblKey = new QLabel(this);
+        lblKey->setObjectName(QStringLiteral("lblKey"));
         auto* edtAnswer = new QLineEdit(this);
         edtAnswer->setObjectName(QStringLiteral("edtAnswer"));
         auto* btnOk = new QPushButton(QStringLiteral("OK"), this);
         btnOk->setObjectName(QStringLiteral("btnOk"));
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* w : std::initializer_list<QWidget*>{lblCall, edtAnswer, btnOk, btnClose})
+        for (QWidget* w : std::initializer_list<QWidget*>{lblCall, lblKey, edtAnswer, btnOk, btnClose})
             layout->addWidget(w);
         connect(btnOk, &QPushButton::clicked, this, [this, edtAnswer] {
             if (ZXShowParam != nullptr)
                 ZXShowParam->ParamStrings2 = QStringList{edtAnswer->text()};
             setModalResult(ui::mrOk);
         });
-        ZXFormSet->OnFormShowAfter = [this, lblCall](QObject*) {
+        ZXFormSet->OnFormShowAfter = [this, lblCall, lblKey](QObject*) {
             if (ZXShowParam == nullptr)
                 return;
             const TFuncParam* context = ZXShowParam->FuncParam;
@@ -53,6 +56,11 @@ public:
                                       context != nullptr ? context->stTitle : QString(),
                                       ZXShowParam->ParamStrings.join(u'|'))
                                  .arg(ZXShowParam->ParamObjects.size()));
+            const TZXOpenKey& key = *ZXShowParam->OpenKey();
+            lblKey->setText(QStringLiteral("group=%1 project=%2 user=%3")
+                                .arg(key.ZXUnyoGroupID()->Number())
+                                .arg(key.ZXUnyoProjectID()->Number())
+                                .arg(key.ZXUserID()->Number()));
         };
     }
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // A care record with one property of its own, kept in the event's XML document.
 class TTestCareRecord : public TZXEventRec {
     ZX_CLASS(TTestCareRecord)
@@ -268,6 +270,78 @@ TEST_P(EventRecTest, ARefusedSaveWritesNothing)
     EXPECT_EQ(host->messages().lastMessage().text, QStringLiteral("権限がありません。"));
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("0"));
     EXPECT_EQ(logRows(), 0);
+}
+
+// A stored event changed and saved again, and the newest event of a chain deleted: a failure
+// at any of their statements leaves every row as it was (the access log aside), and the
+// work that reaches no failure is done.
+TEST_P(EventRecTest, AFailureAtAnyStatementOfAChangeOrADeleteLeavesTheRowsAsTheyWere)
+{
+    auto earlier = record(day(2024, 4, 30));
+    ASSERT_TRUE(save(*earlier));
+    auto event = record(day(2024, 5, 1));
+    event->WorkFlow()->HasWorkFlow()->SetValue(true);
+    auto* state = static_cast<TZXWorkFlowApprovalState*>(event->WorkFlow()->ApprovalStateList()->ZXAdd());
+    state->ApprovalUserID()->SetNumber(102);
+    state->ApprovalKbn()->SetNumber(akNotApproved);
+    ASSERT_TRUE(save(*event));
+    ASSERT_EQ(flags(), QStringLiteral("1:2 2:1"));
+
+    struct Operation {
+        const char* name;
+        std::function<bool(TZXEventRec&)> run;
+        std::function<void()> done;
+    };
+    const Operation operations[] = {
+        {"a change of the stored event",
+         [](TZXEventRec& AEvent) {
+             static_cast<TTestCareRecord&>(AEvent).Memo()->SetText(QStringLiteral("半量摂取"));
+             return AEvent.SaveToDB();
+         },
+         [&] {
+             auto loaded = record(day(2024, 5, 1));
+             ASSERT_TRUE(loaded->LoadFromDB());
+             EXPECT_EQ(loaded->Memo()->Text(), QStringLiteral("半量摂取"));
+             EXPECT_EQ(flags(), QStringLiteral("1:2 2:1"));
+         }},
+        {"the delete of the newest event", [](TZXEventRec& AEvent) { return AEvent.DeleteDB(); },
+         [&] {
+             EXPECT_EQ(flags(), QStringLiteral("1:1"));
+             EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧承認状況")), QStringLiteral("0"));
+         }},
+    };
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        int failures = 0;
+        for (int failing = 1; failing < 200; ++failing) {
+            auto loaded = record(day(2024, 5, 1));
+            ASSERT_TRUE(loaded->LoadFromDB());
+            const QStringList before = withoutLog(db::testing::databaseSnapshot(host->database()));
+            bool done = false;
+            bool fired = false;
+            host->database().startTransaction();
+            {
+                db::testing::FaultInjector fault(host->database(), failing);
+                done = operation.run(*loaded);
+                fired = fault.fired();
+            }
+            if (done && !fired)
+                host->database().commit();
+            else
+                host->database().rollback();
+            program->security.FlushLog();
+            if (!fired) {
+                ASSERT_TRUE(done);
+                break;
+            }
+            ++failures;
+            EXPECT_FALSE(done) << "statement " << failing << " failed unnoticed";
+            EXPECT_EQ(withoutLog(db::testing::databaseSnapshot(host->database())), before)
+                << "statement " << failing << " left partial rows";
+        }
+        EXPECT_GE(failures, 2);
+        operation.done();
+    }
 }
 
 TEST_P(EventRecTest, TheChainMarksEarlierEventsAndADeleteClearsThem)

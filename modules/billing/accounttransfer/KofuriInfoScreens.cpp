@@ -100,8 +100,9 @@ QString KozaText(const TZBRiyosyaKoza& AKoza, const TZBBankListView& ABanks, boo
 // --- one contract -----------------------------------------------------------------------
 
 TfrmRiyosyaKozaSet::TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, const TZBBankListView& ABanks,
-                                       QWidget* AParent)
-    : ui::Form(AParent), FLine(ALine), FMode(AMode), FBanks(ABanks), FRiyosya(std::make_unique<TZBRiyosyaB>())
+                                       const TZXOpenKey* AKey, QWidget* AParent)
+    : ui::Form(AParent), FLine(ALine), FMode(AMode), FBanks(ABanks), FKey(AKey),
+      FRiyosya(std::make_unique<TZBRiyosyaB>())
 {
     setWindowTitle(QStringLiteral("利用者口座設定"));
     auto* form = new QFormLayout(this);
@@ -164,6 +165,8 @@ void TfrmRiyosyaKozaSet::lblRiyosyaKozaClick()
     // stand-alone one in its recipient master.
     const bool integrated = billingdesk::IsSystemKind();
     TZXOpenKey key;
+    if (FKey != nullptr)
+        key.Assign(FKey);
     key.ZXRiyosyaID()->SetRiyosyaID(id);
     TZXModuleStart start;
     start.File = integrated ? QStringLiteral("日常業務支援\\ZB99920") : QStringLiteral("ZB010");
@@ -563,7 +566,7 @@ void TfrmZXMain6::EditClick(int AMode)
     } else {
         line.Assign(selected);
     }
-    TfrmRiyosyaKozaSet dialog(line, AMode, *FBanks);
+    TfrmRiyosyaKozaSet dialog(line, AMode, *FBanks, FInfo.ZXOpenKey());
     if (dialog.showModal() == ui::mrOk)
         Reload();
 }

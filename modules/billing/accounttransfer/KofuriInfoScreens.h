@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class TZBBankListView;
+class TZXOpenKey;
 class TZBServiceKikanM;
 class TZBRiyosyaB;
 class TZBRiyosyaBKozaListView;
@@ -43,9 +44,11 @@ QString KozaText(const TZBRiyosyaKoza& AKoza, const TZBBankListView& ABanks, boo
 class TfrmRiyosyaKozaSet : public ui::Form {
     Q_OBJECT
 public:
-    // AMode 1 new, 2 update, 3 copy.
+    // AMode 1 new, 2 update, 3 copy. AKey (may be none; it outlives the dialog) is the key of
+    // the list the line belongs to: the recipient master opens on it with the line's
+    // recipient.
     explicit TfrmRiyosyaKozaSet(TZUKofuriInfoRiyosya& ALine, int AMode, const TZBBankListView& ABanks,
-                                QWidget* AParent = nullptr);
+                                const TZXOpenKey* AKey = nullptr, QWidget* AParent = nullptr);
     ~TfrmRiyosyaKozaSet() override;
 
     QLineEdit* btnRiyosyaSel = nullptr;
@@ -68,6 +71,7 @@ private:
     TZUKofuriInfoRiyosya& FLine;
     int FMode;
     const TZBBankListView& FBanks;
+    const TZXOpenKey* const FKey;
     std::unique_ptr<TZBRiyosyaB> FRiyosya;
 };
 

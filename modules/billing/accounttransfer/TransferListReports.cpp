@@ -235,10 +235,23 @@ void TfrmZXRepALKofuriBase::Initialize()
     TZUKofuriGroup group;
     group.KofuriGroupNO->SetNumber(run->KofuriGroupNO->Number());
     FKofuriGroupName = group.LoadFromDB() ? group.KofuriGroupName->Text() : QString();
-    qrlReportTitle->setText(ReportTitle(FRepKbn == 1));
+    qrlReportTitle->setText((FRepKbn == 1 ? QStringLiteral("口座振替結果一覧 ") : QStringLiteral("口座振替データ一覧 "))
+                            + FormatTitle());
     SetHeader();
     FPageGroup = Line(0)->SeikyuGroupNO->Number();
     FNextBand = NextBand::Meisai;
+}
+
+void TfrmZXRepALKofuriBase::SetRunHeader(report::Label& AFurikaeDate, report::Label& ASakuseiDate,
+                                         report::Label& AKofuriGroup, report::Label& ASimeTuki,
+                                         report::Label& AKozaName) const
+{
+    const TZUKofuri& run = Kofuri();
+    AFurikaeDate.setText(eraDate(*run.FurikaeDate));
+    ASakuseiDate.setText(creationTime(*run.FurikaeDataSakuseiDate));
+    AKofuriGroup.setText(KofuriGroupName());
+    ASimeTuki.setText(run.KofuriSyoriNentuki->WarekiMonthString());
+    AKozaName.setText(run.KofuriTorihikiKoza->KozaName->Text());
 }
 
 void TfrmZXRepALKofuriBase::ZXReportStartPage(int)
@@ -397,14 +410,13 @@ TfrmZXRepALGinko::TfrmZXRepALGinko(QObject* AParent)
     headings(*qrbHeader, columns, kWidth);
 }
 
-QString TfrmZXRepALGinko::ReportTitle(bool AResult) const
+QString TfrmZXRepALGinko::FormatTitle() const
 {
-    const QString head = AResult ? QStringLiteral("口座振替結果一覧 ") : QStringLiteral("口座振替データ一覧 ");
     if (SakuseiKbn() == QLatin1String("1"))
-        return head + QStringLiteral("[全銀協フォーマット]");
+        return QStringLiteral("[全銀協フォーマット]");
     if (SakuseiKbn() == QLatin1String("6"))
-        return head + QStringLiteral("[全銀協フォーマット（三菱UFJﾌｧｸﾀｰﾜｲﾄﾞﾈｯﾄ形式）]");
-    return head + QStringLiteral("[全銀協フォーマット (払込ぴよ)]");
+        return QStringLiteral("[全銀協フォーマット（三菱UFJﾌｧｸﾀｰﾜｲﾄﾞﾈｯﾄ形式）]");
+    return QStringLiteral("[全銀協フォーマット (払込ぴよ)]");
 }
 
 void TfrmZXRepALGinko::SetHeader()
@@ -422,11 +434,7 @@ void TfrmZXRepALGinko::SetHeader()
                          : kind == QLatin1String("9") ? QStringLiteral("(他)")
                                                       : QString();
     lblKozaNO->setText(mark + koza.KozaNO->Text().rightJustified(7, QLatin1Char('0')));
-    lblFurikaeDate->setText(eraDate(*run.FurikaeDate));
-    lblSakuseiDate->setText(creationTime(*run.FurikaeDataSakuseiDate));
-    lblKofuriGroup->setText(KofuriGroupName());
-    lblSimeTuki->setText(run.KofuriSyoriNentuki->WarekiMonthString());
-    lblKozaName->setText(koza.KozaName->Text());
+    SetRunHeader(*lblFurikaeDate, *lblSakuseiDate, *lblKofuriGroup, *lblSimeTuki, *lblKozaName);
 }
 
 void TfrmZXRepALGinko::SetPageSeikyuGroup(const QString& AName)
@@ -504,14 +512,13 @@ TfrmZXRepALYubin::TfrmZXRepALYubin(QObject* AParent)
     headings(*qrbHeader, columns, yKekka + yKekkaW);
 }
 
-QString TfrmZXRepALYubin::ReportTitle(bool AResult) const
+QString TfrmZXRepALYubin::FormatTitle() const
 {
-    const QString head = AResult ? QStringLiteral("口座振替結果一覧 ") : QStringLiteral("口座振替データ一覧 ");
     if (SakuseiKbn() == QLatin1String("5"))
-        return head + QStringLiteral("[ｲﾝﾀｰﾈｯﾄ伝送ゆうちょ形式]");
+        return QStringLiteral("[ｲﾝﾀｰﾈｯﾄ伝送ゆうちょ形式]");
     if (SakuseiKbn() == QLatin1String("4"))
-        return head + QStringLiteral("[全銀協フォーマット（ゆうちょ銀行ｲﾝﾀｰﾈｯﾄ伝送形式）]");
-    return head + QStringLiteral("[郵便局標準フォーマット２ ]");
+        return QStringLiteral("[全銀協フォーマット（ゆうちょ銀行ｲﾝﾀｰﾈｯﾄ伝送形式）]");
+    return QStringLiteral("[郵便局標準フォーマット２ ]");
 }
 
 void TfrmZXRepALYubin::SetHeader()
@@ -520,12 +527,8 @@ void TfrmZXRepALYubin::SetHeader()
     const TZUKofuriTorihikiKoza& koza = *run.KofuriTorihikiKoza;
     lblJigyonusiNO->setText(koza.JigyonusiNO->Text());
     lblJigyonusiName->setText(koza.JigyonusiName->Text());
-    lblFurikaeDate->setText(eraDate(*run.FurikaeDate));
+    SetRunHeader(*lblFurikaeDate, *lblSakuseiDate, *lblKofuriGroup, *lblSimeTuki, *lblKozaName);
     lblSaiFurikaeDate->setText(eraDate(*run.SaiFurikaeDate));
-    lblSakuseiDate->setText(creationTime(*run.FurikaeDataSakuseiDate));
-    lblKofuriGroup->setText(KofuriGroupName());
-    lblSimeTuki->setText(run.KofuriSyoriNentuki->WarekiMonthString());
-    lblKozaName->setText(koza.KozaName->Text());
     lblTucyoKigo->setText(koza.TucyoKigo->Text());
     lblYucyoKozaNO->setText(koza.YucyoKozaNO->Text());
 }

@@ -72,9 +72,9 @@ protected:
     // The name of the run's transfer group.
     const QString& KofuriGroupName() const { return FKofuriGroupName; }
 
-    // Each list's own parts: the title for the format, the header from the run, the
-    // header's billing group, and the cells of one line.
-    virtual QString ReportTitle(bool AResult) const = 0;
+    // Each list's own parts: the output format's name in brackets after the list's title,
+    // the header from the run, the header's billing group, and the cells of one line.
+    virtual QString FormatTitle() const = 0;
     virtual void SetHeader() = 0;
     virtual void SetPageSeikyuGroup(const QString& AName) = 0;
     virtual void SetMeisaiCells(const TZUKofuriMeisai& ALine) = 0;
@@ -83,6 +83,10 @@ protected:
     // Lays the shared bands out over the width, with the amount column at AAmountLeft
     // and the result column at AKekkaLeft.
     void LayoutBands(qreal AWidth, qreal AAmountLeft, qreal AAmountWidth, qreal AKekkaLeft);
+    // The header fields every list shows from the run: the transfer date, the creation
+    // time, the transfer group, the month closed and the account's name.
+    void SetRunHeader(report::Label& AFurikaeDate, report::Label& ASakuseiDate, report::Label& AKofuriGroup,
+                      report::Label& ASimeTuki, report::Label& AKozaName) const;
 
     bool ZXReportNeedData() override;
     void ZXReportStartPage(int APageNumber) override;
@@ -144,7 +148,7 @@ public:
     report::Label* const lblSinki;
 
 protected:
-    QString ReportTitle(bool AResult) const override;
+    QString FormatTitle() const override;
     void SetHeader() override;
     void SetPageSeikyuGroup(const QString& AName) override;
     void SetMeisaiCells(const TZUKofuriMeisai& ALine) override;
@@ -174,7 +178,7 @@ public:
     report::Label* const lblKozaMeigi;
 
 protected:
-    QString ReportTitle(bool AResult) const override;
+    QString FormatTitle() const override;
     void SetHeader() override;
     void SetPageSeikyuGroup(const QString& AName) override;
     void SetMeisaiCells(const TZUKofuriMeisai& ALine) override;

@@ -303,11 +303,7 @@ void TfrmBatchPrint::cmbSeikyuGroupZXChange()
     if (batch == nullptr)
         return;
     cmbSeikyuGroup->ZXSaveToClass();
-    FUnyoKanri->CSeikyuGroupNO->Assign(batch->CSeikyuGroupNO);
-    FUnyoKanri->LoadFromDB();
-    FGroup->SeikyuGroupNO->Assign(batch->CSeikyuGroupNO);
-    if (FGroup->LoadFromDB())
-        billingdesk::KeepWithinGroup(*batch->CSeikyuTaisyoTuki, *FGroup);
+    billingdesk::ReadChosenGroup(*batch->CSeikyuGroupNO, *batch->CSeikyuTaisyoTuki, *FUnyoKanri, *FGroup);
     MonthChanged();
     billingdesk::RememberGroup(*batch->CSeikyuGroupNO);
 }

@@ -506,15 +506,12 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
     if (disp == nullptr)
         return;
     cmbSeikyuGroup->ZXSaveToClass();
-    FUnyoKanriList->CSeikyuGroupNO->Assign(disp->CSeikyuGroupNO);
-    FClosingRead = FUnyoKanriList->LoadFromDB();
-    FGroup->SeikyuGroupNO->Assign(disp->CSeikyuGroupNO);
-    const bool loaded = FGroup->LoadFromDB();
+    const billingdesk::TChosenGroup chosen =
+        billingdesk::ReadChosenGroup(*disp->CSeikyuGroupNO, *disp->CSeikyuTaisyoTuki, *FUnyoKanriList, *FGroup);
+    FClosingRead = chosen.ClosingRead;
     // Payments and balances are kept only where the group records payments.
-    pcSeikyuRyosyu->setTabVisible(1, loaded && FGroup->RecordsPayments());
-    pcSeikyuRyosyu->setTabVisible(2, loaded && FGroup->RecordsPayments());
-    if (loaded)
-        billingdesk::KeepWithinGroup(*disp->CSeikyuTaisyoTuki, *FGroup);
+    pcSeikyuRyosyu->setTabVisible(1, chosen.GroupLoaded && FGroup->RecordsPayments());
+    pcSeikyuRyosyu->setTabVisible(2, chosen.GroupLoaded && FGroup->RecordsPayments());
     MonthChanged();
     billingdesk::RememberGroup(*disp->CSeikyuGroupNO);
 }

@@ -110,6 +110,19 @@ void KeepWithinGroup(TZXDate& AMonth, const TZUSeikyuKanriGroup& AGroup)
         AMonth.SetDate(rtl::firstDayOfMonth(start.Date()));
 }
 
+TChosenGroup ReadChosenGroup(const TZXNumber& AGroupNO, TZXDate& AMonth, TZUUnyoKanriListView& ARecords,
+                             TZUSeikyuKanriGroup& AGroup)
+{
+    TChosenGroup chosen;
+    ARecords.CSeikyuGroupNO->Assign(&AGroupNO);
+    chosen.ClosingRead = ARecords.LoadFromDB();
+    AGroup.SeikyuGroupNO->Assign(&AGroupNO);
+    chosen.GroupLoaded = AGroup.LoadFromDB();
+    if (chosen.GroupLoaded)
+        KeepWithinGroup(AMonth, AGroup);
+    return chosen;
+}
+
 void AssignMonths(TZXSelMonthA& ASelector, TZXDate& AMonth, const TZUSeikyuKanriGroup& AGroup)
 {
     const QDate month = rtl::toQDate(AMonth.Date());

@@ -61,6 +61,18 @@ rtl::TDateTime FixedMonth(TZXFixedMonthStore& AStore);
 // Moves the month up to the group's first billing month when it lies before it.
 void KeepWithinGroup(TZXDate& AMonth, const TZUSeikyuKanriGroup& AGroup);
 
+// What reading a chosen group found: whether its closing records and the group itself
+// were read.
+struct TChosenGroup {
+    bool ClosingRead = false;
+    bool GroupLoaded = false;
+};
+
+// After a group was chosen: the group's closing records and the group are read, and the
+// month is kept within the group's period when the group was read.
+TChosenGroup ReadChosenGroup(const TZXNumber& AGroupNO, TZXDate& AMonth, TZUUnyoKanriListView& ARecords,
+                             TZUSeikyuKanriGroup& AGroup);
+
 // Binds the selector to the month, offering the months from the group's first billing
 // month (a year back when it has none) to six months after the month, and reloads it.
 void AssignMonths(TZXSelMonthA& ASelector, TZXDate& AMonth, const TZUSeikyuKanriGroup& AGroup);

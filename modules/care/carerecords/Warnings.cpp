@@ -62,6 +62,39 @@ void selectRiyosya(TZXSQL& sql, const TZXOpenKey& key)
     addProject(sql, key, QStringLiteral("a"));
 }
 
+// The entry of the list whose number member holds AID; none when no entry does.
+template <class Item, class Number>
+Item* findByNumber(const TZXList& AList, Number* (Item::*ANumber)() const, int AID)
+{
+    for (int index = 0; index < AList.Count(); ++index) {
+        auto* item = zx::zx_cast<Item>(AList.Items(index));
+        if (ZXNumberOf((item->*ANumber)()) == AID)
+            return item;
+    }
+    return nullptr;
+}
+
+// Runs the statement and adds an entry a row, read by ARead, to the list of the rule the
+// row names; rows of rules not loaded are passed over. False when the read failed.
+template <class Entry>
+bool readRuleDetails(TZXSQL& ASql, const TZBWarningManageCtrl& ACtrl, TZXList* (TZBWarningManage::*AList)() const,
+                     void (*ARead)(Entry&))
+{
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    for (; !ASql.GetEOF(); ASql.Next()) {
+        TZBWarningManage* rule = ACtrl.FindWarning(ASql.LoadInteger(QStringLiteral("警告ID")));
+        if (rule == nullptr)
+            continue;
+        auto* entry = zx::zx_cast<Entry>((rule->*AList)()->ZXAdd());
+        entry->OpenKeyAssign(ACtrl.ZXOpenKey());
+        ARead(*entry);
+    }
+    ASql.Fin();
+    return true;
+}
+
 } // namespace
 
 // --- levels --------------------------------------------------------------------------------
@@ -88,10 +121,7 @@ TZBWarningLevel* TZBWarningLevelView::Level(int AIndex) const
 
 TZBWarningLevel* TZBWarningLevelView::FindLevel(int AWarningLevelID) const
 {
-    for (int index = 0; index < FWarningLevelList->Count(); ++index)
-        if (ZXNumberOf(Level(index)->WarningLevelID()) == AWarningLevelID)
-            return Level(index);
-    return nullptr;
+    return findByNumber(*FWarningLevelList, &TZBWarningLevel::WarningLevelID, AWarningLevelID);
 }
 
 bool TZBWarningLevelView::LoadFromDB()
@@ -401,10 +431,7 @@ TZBWarningManage* TZBWarningManageCtrl::Warning(int AIndex) const
 
 TZBWarningManage* TZBWarningManageCtrl::FindWarning(int AWarningID) const
 {
-    for (int index = 0; index < FWarningManageList->Count(); ++index)
-        if (ZXNumberOf(Warning(index)->WarningID()) == AWarningID)
-            return Warning(index);
-    return nullptr;
+    return findByNumber(*FWarningManageList, &TZBWarningManage::WarningID, AWarningID);
 }
 
 bool TZBWarningManageCtrl::LoadFromDB()
@@ -439,34 +466,12 @@ bool TZBWarningManageCtrl::LoadFromDB()
     sql.AddTable(kJyokenTable);
     addProject(sql, *ZXOpenKey());
     sql.AddOrderBy(QStringLiteral("警告ID, 条件ID"));
-    sql.Run();
-    if (sql.Error())
+    if (!readRuleDetails(sql, *this, &TZBWarningManage::JyokenList, &TZBWarningManage::ReadJyoken))
         return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZBWarningManage* rule = FindWarning(sql.LoadInteger(QStringLiteral("警告ID")));
-        if (rule == nullptr)
-            continue;
-        auto* jyoken = zx::zx_cast<TZBWarningManageJyoken>(rule->JyokenList()->ZXAdd());
-        jyoken->OpenKeyAssign(ZXOpenKey());
-        TZBWarningManage::ReadJyoken(*jyoken);
-    }
-    sql.Fin();
 
     selectRiyosya(sql, *ZXOpenKey());
     sql.AddOrderBy(QStringLiteral("a.警告ID, b.氏名姓カナ || b.氏名名カナ, b.ＩＤ番号"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZBWarningManage* rule = FindWarning(sql.LoadInteger(QStringLiteral("警告ID")));
-        if (rule == nullptr)
-            continue;
-        auto* riyosya = zx::zx_cast<TZBWarningManageRiyosya>(rule->RiyosyaList()->ZXAdd());
-        riyosya->OpenKeyAssign(ZXOpenKey());
-        TZBWarningManage::ReadRiyosya(*riyosya);
-    }
-    sql.Fin();
-    return true;
+    return readRuleDetails(sql, *this, &TZBWarningManage::RiyosyaList, &TZBWarningManage::ReadRiyosya);
 }
 
 void TZBWarningManageCtrl::GetWarningLevel(const TZBCKKomoku& AItem, const TZXKirokuKomokuValue& AValue,

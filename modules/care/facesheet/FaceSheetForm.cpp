@@ -39,6 +39,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -207,6 +208,18 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     sdgKirokuValueList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         ValueCellSet(ACol, AObject, AText);
     };
+    // A run of rows of one classification reads as one cell: the line under a classification
+    // cell followed by the same classification is drawn over in the cell's background.
+    sdgKirokuValueList->OnZXAfterDraw = [this](TZXMultiGrid&, TZXStringDataGrid& AGrid, QPainter& ACanvas, int ACol,
+                                               int, const QRect& ARect, TObject* AObject) {
+        const auto* item = zx::zx_cast<TZXSyubetuHanyoKomoku>(AObject);
+        if (ACol != vcBunrui || item == nullptr)
+            return;
+        const auto* next = zx::zx_cast<TZXSyubetuHanyoKomoku>(sdgKirokuValueList->GetNextRowObject(AObject));
+        if (next != nullptr && next->SyubetuID()->Number() == item->SyubetuID()->Number()
+            && next->BunruiID()->Number() == item->BunruiID()->Number())
+            ACanvas.fillRect(QRect(ARect.left(), ARect.bottom(), ARect.width(), 1), AGrid.palette().base());
+    };
 
     connect(cboRegistStateEdit, &QComboBox::activated, this, [this](int AIndex) { RegistStateChanged(AIndex); });
     connect(spbEdit, &QPushButton::clicked, this, [this] { spbEditClick(); });
@@ -216,6 +229,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     dtIdoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { sdgRirekiList->RefreshRow(SelectedVersion()); };
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnProgramEnvChange = [this](const QString& AXMLData) { ZXFormSetProgramEnvChange(AXMLData); };
     // The print shows the chosen version as it stands on the screen.
     ZXFormSet->OnPreview = [this](QObject*) {
         TZVKirokuKbnBetuKiroku* version = SelectedVersion();
@@ -305,6 +319,16 @@ void TfrmFaceSheet::SelectAssignLoadClassAfter(TObject* AObject)
             index = i;
     cboRegistStateEdit->setCurrentIndex(index);
     UpdateWorkFlowCaption();
+}
+
+void TfrmFaceSheet::ZXFormSetProgramEnvChange(const QString& AXMLData)
+{
+    TZVKirokuKbnBetuKiroku* version = SelectedVersion();
+    auto* settings = version != nullptr ? zx::zx_cast<TZXSyubetuEnv>(version->LoadedByKey()) : nullptr;
+    if (settings == nullptr)
+        return;
+    settings->SetXMLText(AXMLData);
+    ReloadValues();
 }
 
 void TfrmFaceSheet::ReloadValues()

@@ -69,6 +69,9 @@ public:
     void spbClearClick();
     // "回覧": the chosen version's circulation set up in the circulation dialog.
     void spbWorkFlowProgressClick();
+    // The task's changed settings (their XML text) take the place of the chosen version's,
+    // and the value grid shows their items; nothing without a chosen version.
+    void ZXFormSetProgramEnvChange(const QString& AXMLData);
     // Opens the cell's popup: the value popup on a value, the note popup on a note.
     void ValueCellMouseDown(int ACol, int ARow, TObject* AObject);
 

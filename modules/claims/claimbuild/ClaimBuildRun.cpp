@@ -7,6 +7,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
 #include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
@@ -56,10 +57,10 @@ int syubetuOf(int slipForm)
 } // namespace
 
 struct TClaimBuildRun::State {
-    State(db::Database& database, const TMasterInfo& master, int claimMonth, rtl::TDateTime today)
+    State(db::Database& database, const TMasterInfo& master, int claimMonth, rtl::TDateTime today, bool integrated)
         : ClaimMonth(claimMonth), ServiceMonth(monthBefore(claimMonth)), Query1(database), Query2(database),
           Query3(database), LogQuery(database), ReadAhead(database, firstDayOf(monthBefore(claimMonth))),
-          Selection(master, claimMonth, monthBefore(claimMonth)), Status(claimMonth, today)
+          Selection(master, claimMonth, monthBefore(claimMonth), integrated), Status(claimMonth, today)
     {
     }
 
@@ -172,7 +173,7 @@ bool TClaimBuildRun::cancelled()
 
 TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuildRow>& rows)
 {
-    m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
+    m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today, m_context.inSystemKind != 0);
     m_state->Shared.Genzan = &m_state->Genzan;
     m_check.SetRunContext(&m_state->Shared);
     m_check.SetDeferredOutcomes(&m_state->Outcomes);
@@ -489,7 +490,7 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
                 return;
             chosen = TRecipientSelection::IsNyusyoSigen(sigenCD)
                          ? s.Selection.SelectNyusyoRiyosya(s.Query1, office, sigenCD, candidates())
-                         : s.Selection.SelectJissekiRiyosya(s.Query1, office, form, candidates(), jissekiSources());
+                         : s.Selection.SelectJissekiRiyosya(s.Query1, office, sigenCD, form, candidates(), jissekiSources());
             confirmed = s.Selection.LoadConfirmed(s.Query1, office, form);
         }))
         return false;

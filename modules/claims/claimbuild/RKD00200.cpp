@@ -11,9 +11,12 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/core/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "modules/claims/claimfile/ClaimFileCheck.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RKD00210.h"
+#include "modules/claims/targets/RKD00410.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -64,6 +67,17 @@ rtl::TDateTime today()
 {
     const QDate date = QDate::currentDate();
     return rtl::encodeDate(date.year(), date.month(), date.day());
+}
+
+// Whether the organisation (its code as decimal text) is one of the signed-in user's: in the
+// integrated system only the organisations of the user's ranges are, none without a user;
+// otherwise every organisation is.
+bool kikanListedForUser(const TFuncParam* context, const QString& kikanCode)
+{
+    if (context == nullptr || context->inSystemKind == 0)
+        return true;
+    const TZXUser* user = context->clMenu != nullptr ? context->clMenu->User() : nullptr;
+    return user != nullptr && user->RangeKikanList()->Strings().contains(kikanCode);
 }
 
 using zxcontrols::button;
@@ -150,11 +164,13 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
     bibAllCancel = button(shpFixed2, "bibAllCancel", QStringLiteral("全て解除"));
     bibGetData2 = button(shpFixed2, "bibGetData2", QStringLiteral("実績データ取込"));
     bibGetData = label(shpFixed2, "bibGetData", QStringLiteral("●請求データ自動作成"));
+    bibSyosai = button(shpFixed2, "bibSyosai", QStringLiteral("請求データ一覧"));
     bibSeikyuJigyosyo = button(shpFixed2, "bibSeikyuJigyosyo", QStringLiteral("請求対象事業所の設定"));
     ZXLabel1 = label(shpFixed2, "ZXLabel1", QStringLiteral("請求対象事業所の設定"));
     connect(bibAllSelect, &QPushButton::clicked, this, &TfrmRKP00200::bibAllSelectClick);
     connect(bibAllCancel, &QPushButton::clicked, this, &TfrmRKP00200::bibAllCancelClick);
     connect(bibGetData2, &QPushButton::clicked, this, &TfrmRKP00200::bibGetData2Click);
+    connect(bibSyosai, &QPushButton::clicked, this, &TfrmRKP00200::bibSyosaiClick);
     bibGetData->OnClick = [this](TZXLabel&) { bibGetData2Click(); };
     connect(bibSeikyuJigyosyo, &QPushButton::clicked, this, &TfrmRKP00200::bibSeikyuJigyosyoClick);
     ZXLabel1->OnClick = [this](TZXLabel&) { bibSeikyuJigyosyoClick(); };
@@ -172,6 +188,7 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
     run->addWidget(bibGetData);
     run->addWidget(bibGetData2);
     run->addStretch(1);
+    run->addWidget(bibSyosai);
     work->addLayout(run);
 
     // The button strip.
@@ -181,6 +198,7 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
         strip->addWidget(bibEnd);
 
     frmJigyosyoSeikyuSet = std::make_unique<TfrmJigyosyoSeikyuSet>();
+    frm_RKD00410 = std::make_unique<Tfrm_RKD00410>();
     resize(960, 620);
 }
 
@@ -234,7 +252,10 @@ bool TfrmRKP00200::FormShow()
     cobTaisyoDate->ZXAssign(&m_taisyoDate);
     SetSeikyuNen(m_today);
     LoadJigyoList();
+    bibSyosai->setFocus();
     m_closing = false;
+    // The integrated system chooses the claimed offices through the user's ranges.
+    ZXLabel1->setVisible(context->inSystemKind == 0);
     return true;
 }
 
@@ -290,11 +311,12 @@ void TfrmRKP00200::LoadJigyoList()
     const rtl::TDateTime first = addMonths(m_seikyuDate, -1);
     const rtl::TDateTime last = addMonths(m_seikyuDate, 0) - 1;
     db::Query query(*m_session.database());
+    const TFuncParam* context = gFuncParam;
     try {
         // The organisations of the claimed offices whose resource claims on a statement form
         // (the care-plan fee's among them) in the service month; an office whose
         // organisations belong to different benefit systems is marked.
-        query.setSql(QStringLiteral(
+        QString sql = QStringLiteral(
             "select A.サービス機関ＣＤ, C.サービス種類コード, A.サービス機関名, B.内容略称１, B.ＣＤ, D.事業所ＣＤ, D.事業所番号,"
             " D.事業所名, G.総合事業混在有無, E.様式番号"
             " from BASIC.サービス機関 A, BASIC.介護保険名称マスタ B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D,"
@@ -307,12 +329,19 @@ void TfrmRKP00200::LoadJigyoList()
             " and E.適用開始月 <= :TeikyoYM and E.適用終了月 >= :TeikyoYM and E.様式区分 in ('1', '2')"
             " and F.様式ＣＤ = E.様式ＣＤ and F.適用開始月 <= :TeikyoYM and F.適用終了月 >= :TeikyoYM"
             " and F.社会資源ＣＤ = A.社会資源ＣＤ and G.事業所ＣＤ = D.事業所ＣＤ"
-            " order by D.事業所番号, D.事業所ＣＤ, lpad(E.様式親番, 3, '0'), lpad(E.様式枝番, 3, '0'), B.ＣＤ"));
+            " order by D.事業所番号, D.事業所ＣＤ, lpad(E.様式親番, 3, '0'), lpad(E.様式枝番, 3, '0'), B.ＣＤ");
+        // The integrated system lists the organisations of the user's ranges, their offices
+        // marked for claiming or not.
+        if (context != nullptr && context->inSystemKind != 0)
+            sql.replace(QStringLiteral(" and D.請求対象区分 = '2'"), QString());
+        query.setSql(sql);
         query.parameter(QStringLiteral("TkyuBDate")).setDateTime(last);
         query.parameter(QStringLiteral("TkyuEDate")).setDateTime(first);
         query.parameter(QStringLiteral("TeikyoYM")).setInteger(serviceMonth);
         query.open();
         for (; !query.eof(); query.next()) {
+            if (!kikanListedForUser(context, query.field(0).asText()))
+                continue;
             auto* item = new QTreeWidgetItem(lvsJigyoList);
             const bool mixed = query.field(8).asText() == QLatin1String("2");
             item->setText(colJigyosyoNo, query.field(6).asText());
@@ -438,11 +467,39 @@ void TfrmRKP00200::bibSeikyuJigyosyoClick()
         LoadJigyoList();
 }
 
+void TfrmRKP00200::bibSyosaiClick()
+{
+    if (m_session.database() == nullptr)
+        return;
+    if (lvsJigyoList->topLevelItemCount() == 0) {
+        bibSeikyuJigyosyo->setFocus();
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("請求対象事業所が登録されていません。"));
+        return;
+    }
+    // The office of the first chosen row, or of the first row when none is chosen, opened on
+    // the form its resource claimed on before the month.
+    QTreeWidgetItem* row = lvsJigyoList->topLevelItem(0);
+    for (int index = 0; index < lvsJigyoList->topLevelItemCount(); ++index) {
+        if (lvsJigyoList->topLevelItem(index)->isSelected()) {
+            row = lvsJigyoList->topLevelItem(index);
+            break;
+        }
+    }
+    const int kikan = KikanOf(*row);
+    TMasterInfo& cache = master();
+    frm_RKD00410->SetParam(cache.GetJigyosyoCD(kikan), cache.GetJigyosyoName(kikan), GetSeikyuNen(),
+                           m_taisyoDate.Date(), cache.GetYousikiCDBefore(GetSeikyuNen(), cache.GetSigenCD(kikan)), cache);
+    frm_RKD00410->SetDatabase(m_session.database());
+    if (m_writers != nullptr)
+        frm_RKD00410->SetRecordWriters(*m_writers);
+    frm_RKD00410->showModal();
+}
+
 void TfrmRKP00200::setRunControls(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{bibPrev, bibNext, bibEnd, bibGetData, bibGetData2,
                                                             lvsJigyoList, bibSeikyuJigyosyo, bibAllSelect,
-                                                            bibAllCancel, cobTaisyoDate})
+                                                            bibAllCancel, bibSyosai, cobTaisyoDate})
         control->setEnabled(enabled);
 }
 
@@ -480,6 +537,7 @@ void TfrmRKP00200::CreateSeikyuData()
     }
     const bool allSelect = bibAllSelect->isEnabled();
     const bool allCancel = bibAllCancel->isEnabled();
+    const bool syosai = bibSyosai->isEnabled();
     setRunControls(false);
     Progress progress(this);
     progress.Show();
@@ -503,6 +561,7 @@ void TfrmRKP00200::CreateSeikyuData()
     setRunControls(true);
     bibAllSelect->setEnabled(allSelect);
     bibAllCancel->setEnabled(allCancel);
+    bibSyosai->setEnabled(syosai);
 }
 
 void TfrmRKP00200::spbHelp_2Click()

@@ -1,8 +1,10 @@
 #pragma once
 
 // "介護報酬請求データ作成", the module's main screen: the claim month, the service
-// organisations that can be claimed in it (of the offices marked for claiming) with their
-// processing status, and the creation run for the chosen ones.
+// organisations that can be claimed in it (of the offices marked for claiming; in the
+// integrated system those of the signed-in user's ranges, marked or not) with their
+// processing status, the creation run for the chosen ones, and the claim target list of an
+// office's month.
 //
 // The screen works on a connection of its own to the host's database, so that the run's one
 // transaction is independent of the host's. The hand-off record of the program before it is
@@ -23,6 +25,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class TfrmJigyosyoSeikyuSet;
 class TfrmRKD00210;
+class Tfrm_RKD00410;
 class TZXButton;
 class TZXLabel;
 class TZXSelMonth;
@@ -51,6 +54,7 @@ public:
     TZXTreeView* lvsJigyoList = nullptr;
     TZXButton* bibGetData2 = nullptr;
     TZXLabel* bibGetData = nullptr;
+    TZXButton* bibSyosai = nullptr;
     TZXButton* bibSeikyuJigyosyo = nullptr;
     TZXLabel* ZXLabel1 = nullptr;
     TZXButton* bibAllSelect = nullptr;
@@ -60,6 +64,8 @@ public:
     TZXButton* bibEnd = nullptr;
     QToolButton* spbHelp_2 = nullptr;  // not shown
     std::unique_ptr<TfrmJigyosyoSeikyuSet> frmJigyosyoSeikyuSet;
+    // The claim target list of an office's month, opened by 請求データ一覧.
+    std::unique_ptr<Tfrm_RKD00410> frm_RKD00410;
 
     // The claim month as yyyymm.
     int GetSeikyuNen() const;
@@ -73,6 +79,9 @@ public:
     void bibAllSelectClick();
     void bibAllCancelClick();
     void bibSeikyuJigyosyoClick();
+    // The claim target list of the office of the first chosen row (the first row when none is
+    // chosen) for the claim month; refused while the list has no row.
+    void bibSyosaiClick();
     void bibGetData2Click();
     void bibEndClick();
     // The help of the screen, as the framework's help button gives it.

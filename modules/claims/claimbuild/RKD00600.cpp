@@ -1,5 +1,7 @@
 #include "RKD00600.h"
 
+#include "framework/core/FuncParam.h"
+#include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/Database.h"
@@ -75,6 +77,9 @@ void TfrmJigyosyoSeikyuSet::LoadJigyosyoList()
             for (; !query.eof(); query.next()) {
                 const int code = static_cast<int>(query.field(1).asInteger());
                 if (std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end())
+                    continue;
+                // The integrated system shows and stores only the offices of the user's ranges.
+                if (gFuncParam != nullptr && !ZXOfficeListedForUser(*gFuncParam, QString::number(code)))
                     continue;
                 const QString business = query.field(4).asText();
                 const QString number = query.field(3).asText();

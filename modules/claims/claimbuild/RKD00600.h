@@ -3,7 +3,8 @@
 // "請求対象事業所登録": which offices this module claims for. Every office is listed with a
 // check mark (the office master's claim-target class 請求対象区分: "2" claimed, "1" not), the
 // claimed ones first; saving stores the marks of every listed office in one transaction on
-// the connection the opener hands over. A modal result of 1 means a save ran (the opener then
+// the connection the opener hands over. In the integrated system only the offices of the
+// signed-in user's ranges are listed and stored. A modal result of 1 means a save ran (the opener then
 // lists its organisations again), 2 that the person closed the dialog.
 
 #include "platform/ui/Form.h"

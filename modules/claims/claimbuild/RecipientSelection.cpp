@@ -24,8 +24,8 @@ rtl::TDateTime lastDayOf(int yyyymm)
 
 } // namespace
 
-TRecipientSelection::TRecipientSelection(const TMasterInfo& master, int claimMonth, int serviceMonth)
-    : m_master(master), m_claimMonth(claimMonth), m_serviceMonth(serviceMonth), m_first(firstDayOf(serviceMonth)),
+TRecipientSelection::TRecipientSelection(const TMasterInfo& master, int claimMonth, int serviceMonth, bool integrated)
+    : m_master(master), m_integrated(integrated), m_claimMonth(claimMonth), m_serviceMonth(serviceMonth), m_first(firstDayOf(serviceMonth)),
       m_last(lastDayOf(serviceMonth))
 {
 }
@@ -34,6 +34,12 @@ bool TRecipientSelection::IsNyusyoSigen(int sigenCD)
 {
     static const int residential[] = {400, 410, 500, 510, 520, 530, 1410, 2410, 2500, 3400};
     return std::find(std::begin(residential), std::end(residential), sigenCD) != std::end(residential);
+}
+
+bool TRecipientSelection::IsCarePlanForm(int form)
+{
+    static const int planned[] = {2, 3, 4, 32, 42, 43, 44, 52, 65, 66, 67};
+    return std::find(std::begin(planned), std::end(planned), form) != std::end(planned);
 }
 
 void TRecipientSelection::LoadNinteiRiyosya(db::Query& query, std::vector<TListRiyoSya>& list,
@@ -283,15 +289,28 @@ void TRecipientSelection::extraSpans(db::Query& query, int office, int form, con
         ownSchedule(QStringLiteral("DAY.G月間スケジュール G"), QStringLiteral("G.事業所ＣＤ = :JigyosyoCD"));
 }
 
-std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& query, int office, int form,
+std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& query, int office, int sigenCD,
+                                                                    int form,
                                                                     const std::vector<TListRiyoSya>& candidates,
                                                                     const TJissekiSources& sources)
 {
     QHash<QString, std::vector<Span>> spans;
     scheduleSpans(query, office, form, QStringLiteral("HOMECARE.月間利用計画"),
                   sources.Unplanned ? QStringLiteral("HOMECARE.計画外実績") : QString(), spans);
-    if (form == 1 || form == 22 || form == 23)
+    if (form == 1 || form == 22 || form == 23) {
         extraSpans(query, office, form, sources, spans);
+    } else if (m_integrated && IsCarePlanForm(form)) {
+        // The care-plan system's schedule holds no unplanned actuals; its rows count for the
+        // organisation's own resource whatever form the resource claims on.
+        const QString table = QStringLiteral("CAREPLAN.月間利用計画");
+        auto found = m_performed.find({table, QString()});
+        if (found == m_performed.end())
+            found = m_performed.emplace(std::pair{table, QString()}, TPerformedMonth(query, table, QString(), m_first, m_last))
+                        .first;
+        found->second.Collect(
+            office, TMasterInfo::GetServiceKbnBySyurui(form), [sigenCD](int resource) { return resource == sigenCD; },
+            spans);
+    }
     return overlapping(candidates, spans);
 }
 
@@ -322,7 +341,10 @@ std::vector<TListRiyoSya> TRecipientSelection::SelectKyotakuRiyosya(db::Query& q
                                                                     const std::vector<TListRiyoSya>& candidates,
                                                                     const TOutsideQuestion& askOutside) const
 {
-    std::vector<TListRiyoSya> kept = overlapping(candidates, histories(query, office, sigenCD));
+    // A consignee claims for what its consignors hand it, an agency otherwise for its users.
+    const bool delegated = m_integrated && (sigenCD == 1600 || sigenCD == 2600) && consignee(query, office, sigenCD);
+    std::vector<TListRiyoSya> kept =
+        overlapping(candidates, delegated ? consignments(query, office, sigenCD) : histories(query, office, sigenCD));
     const auto drop = [&kept](const std::function<bool(const TListRiyoSya&)>& leavesOut) {
         kept.erase(std::remove_if(kept.begin(), kept.end(), leavesOut), kept.end());
     };
@@ -370,6 +392,54 @@ std::vector<TListRiyoSya> TRecipientSelection::SelectKyotakuRiyosya(db::Query& q
         });
     }
     return kept;
+}
+
+bool TRecipientSelection::consignee(db::Query& query, int office, int sigenCD) const
+{
+    query.close();
+    query.setSql(QStringLiteral("select 運用種別ID, サービス機関IDS from GROUPWARE.UG運用事業 where 運用種別ID in (20, 400)"
+                                " order by 運用グループID, 運用事業ID"));
+    query.open();
+    bool marked = false;
+    for (; !query.eof(); query.next()) {
+        const bool agencyProject = query.field(0).asInteger() == 400;
+        const QStringList organisations = query.field(1).asText().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const bool names = std::any_of(organisations.begin(), organisations.end(), [&](const QString& text) {
+            bool number = false;
+            const int kikanCD = text.trimmed().toInt(&number);
+            if (!number || m_master.GetJigyosyoCD(kikanCD) != office)
+                return false;
+            const int resource = m_master.GetSigenCD(kikanCD);
+            return agencyProject ? resource == 1600 || resource == 2600 : resource == sigenCD;
+        });
+        if (!names)
+            continue;
+        if (agencyProject) {
+            marked = false;
+            break;
+        }
+        marked = true;
+    }
+    query.close();
+    return marked;
+}
+
+QHash<QString, std::vector<TRecipientSelection::Span>> TRecipientSelection::consignments(db::Query& query, int office,
+                                                                                         int sigenCD) const
+{
+    QHash<QString, std::vector<Span>> spans;
+    query.close();
+    query.setSql(QStringLiteral(
+        "select A.利用者ID, A.開始日, A.終了日 from GROUPWARE.ZXケアマネVIEW A, BASIC.サービス機関 B, GROUPWARE.UG運用事業 U"
+        " where A.委託元有無 = '2' and A.委託元事業者ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD"
+        " and B.社会資源ＣＤ = :SSCD and A.開始日 <= :Owari and (A.終了日 >= :Hajime or A.終了日 is null)"
+        " and U.運用グループID = A.運用グループID and U.運用事業ID = A.運用事業ID and U.運用種別ID = 20"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+    query.parameter(QStringLiteral("SSCD")).setInteger(sigenCD);
+    query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
+    query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
+    readSpans(query, spans);
+    return spans;
 }
 
 TRecipientSelection::TKyotakuWork::TKyotakuWork(const TRecipientSelection& selection, int sigenCD)

@@ -14,6 +14,12 @@
 // unplanned actuals (HOMECARE.計画外実績) when the month counts them, and for the visit and day
 // forms 1, 22 and 23 in the own-plan settings (item 3200), the welfare-equipment plans and the
 // schedules of the nursing, home-help and day-service systems installed (TJissekiSources).
+// In an integrated installation (the groupware keeps the care plans) an organisation claiming
+// on a form the care-plan system plans (2, 3, 4, 32, 42, 43, 44, 52, 65, 66, 67) also takes
+// the performed rows of that system's schedule (CAREPLAN.月間利用計画) of its own resource; a
+// prevention agency (1600, 2600) that one of the installation's operation projects of kind 20
+// names as a consignee claims for the recipients its consignors hand it (GROUPWARE.ZXケアマネVIEW,
+// 委託元有無 "2") rather than for those of its usage histories.
 // A care-planning agency of resource 1600 or 2600 also leaves out, when the person confirms
 // it, a recipient whom another office's agency (resource 600) marks outside benefit
 // management; an own-plan base (2350, 2370, 3350) leaves out a recipient who has a
@@ -72,7 +78,8 @@ public:
         rtl::TDateTime To = 0;  // 0: open
     };
 
-    TRecipientSelection(const TMasterInfo& master, int claimMonth, int serviceMonth);
+    // integrated: the installation's groupware keeps the care plans and care managers.
+    TRecipientSelection(const TMasterInfo& master, int claimMonth, int serviceMonth, bool integrated = false);
 
     // The month's candidates in recipient order, each certified recipient with every
     // insurance period of the month. The certificates read are kept in the run (may be
@@ -88,9 +95,10 @@ public:
         return ConfirmedKey(entry.RiyosyaID, entry.HihokenNo, entry.SichosonCD);
     }
 
-    // The candidates with work at the organisation of the office, kept in order. The month's
-    // performed plan days are read at the first call and kept for the later ones.
-    std::vector<TListRiyoSya> SelectJissekiRiyosya(db::Query& query, int office, int form,
+    // The candidates with work at the organisation of the office (of resource sigenCD), kept in
+    // order. The month's performed plan days are read at the first call and kept for the
+    // later ones.
+    std::vector<TListRiyoSya> SelectJissekiRiyosya(db::Query& query, int office, int sigenCD, int form,
                                                    const std::vector<TListRiyoSya>& candidates,
                                                    const TJissekiSources& sources = {});
     std::vector<TListRiyoSya> SelectNyusyoRiyosya(db::Query& query, int office, int sigenCD,
@@ -140,6 +148,8 @@ public:
 
     // Residential resources, chosen by usage history rather than by schedule.
     static bool IsNyusyoSigen(int sigenCD);
+    // The forms whose work an integrated installation's care-plan system schedules.
+    static bool IsCarePlanForm(int form);
 
 private:
     // The performed days of one care plan (and its unplanned actuals) in the month, at every
@@ -178,10 +188,19 @@ private:
     // The other sources of the visit and day forms.
     void extraSpans(db::Query& query, int office, int form, const TJissekiSources& sources,
                     QHash<QString, std::vector<Span>>& spans);
+    // Whether the prevention agency (1600 or 2600) of the office claims as a consignee: the
+    // installation's operation projects in their order, where one of kind 20 naming an
+    // organisation of the office with the resource marks it, and one of kind 400 naming an
+    // organisation of the office with resource 1600 or 2600 clears the mark and decides.
+    bool consignee(db::Query& query, int office, int sigenCD) const;
+    // The consignments of kind-20 projects whose consignor is an organisation of the office
+    // with the resource, overlapping the month.
+    QHash<QString, std::vector<Span>> consignments(db::Query& query, int office, int sigenCD) const;
     // Reads (ID, from, to) rows of the statement into the spans; a null end is open.
     static void readSpans(db::Query& query, QHash<QString, std::vector<Span>>& spans);
 
     const TMasterInfo& m_master;
+    const bool m_integrated;
     const int m_claimMonth;
     const int m_serviceMonth;
     const rtl::TDateTime m_first;

@@ -62,10 +62,12 @@ bool skipped(const QByteArray& line, const claimfile::TMedium& medium)
     return medium.isTransmission() && line.size() >= 5 && line.mid(1, 4) == "8211";
 }
 
-// Bytes of one data record with its line end.
-qint64 dataRecordBytes(int recordNo, const QByteArray& line)
+// The bytes a line counts for in its volume: its data record with the record number 0, and
+// the line end. Every line counts alike whatever number it gets, so that the volumes split
+// where the federation's count splits them.
+qint64 dataRecordBytes(const QByteArray& line)
 {
-    return pMakeDataRecord(recordNo, line).size() + 2;
+    return pMakeDataRecord(0, line).size() + 2;
 }
 
 } // namespace
@@ -124,27 +126,22 @@ QStringList writeVolumeFiles(const TVolumeRequest& request)
 {
     const qint64 capacity = request.Capacity > 0 ? request.Capacity : request.Medium.capacity();
 
-    // Count pass: the data records of each volume. The bytes counted are those the volume
-    // will hold, record numbers included, so that a volume fits its medium.
+    // Count pass: the data records of each volume. A volume takes lines until they exceed
+    // the capacity; the line that makes them exceed it stays in the volume.
     std::vector<int> counts;
     {
         LineReader reader(request.IntermediatePath);
         QByteArray line;
         qint64 size = 0;
-        int recordNo = 0;
         while (reader.next(line)) {
             if (skipped(line, request.Medium))
                 continue;
             if (size == 0 || size > capacity) {
-                if (!counts.empty())
-                    ++recordNo;  // the end record of the volume before
-                ++recordNo;      // the control record
                 counts.push_back(0);
                 size = 0;
             }
-            ++recordNo;
             ++counts.back();
-            size += dataRecordBytes(recordNo, line);
+            size += dataRecordBytes(line);
         }
     }
     if (counts.empty())

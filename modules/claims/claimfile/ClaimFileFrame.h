@@ -59,9 +59,9 @@ struct TVolumeRequest {
 inline constexpr int kMaxVolumes = 99;
 
 // Writes the volume files <prefix>01.csv, <prefix>02.csv, ... of the intermediate file and
-// returns their paths. A volume takes lines while the bytes of its data records (line ends
-// included) do not exceed the capacity; the line that makes them exceed it is the volume's
-// last. On a transmission medium the benefit-slip summary lines (8211) are not sent. A file
+// returns their paths. A volume takes lines while the bytes they count for do not exceed the
+// capacity, each line counting as its data record numbered 0 with its line end; the line
+// that makes them exceed it is the volume's last. On a transmission medium the benefit-slip summary lines (8211) are not sent. A file
 // without data lines gives no volume. The volumes are put in place together when every one
 // is whole: a failure leaves the files of their names as they were. Throws TClaimFileIoError
 // when a file cannot be read or written, and when the file would need more than kMaxVolumes

@@ -20,7 +20,7 @@ bool isCarePlanForm(int yosikiCD)
 } // namespace
 
 bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeStatementsRequest& request, int& written,
-                              TStatementReads reads)
+                              TStatementReads reads, const TRecipientStep& step)
 {
     written = 0;
     std::vector<TListRiyoSya> recipients;
@@ -36,7 +36,10 @@ bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeSta
     std::map<TRecipientKey, TFormSet> officeForms;
     if (batch && !fGetOfficeMeisaiYoshiki(context.Main, officeForms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.Twin))
         return false;
+    int position = 0;
     for (const TListRiyoSya& recipient : recipients) {
+        if (step && !step(++position, static_cast<int>(recipients.size()), recipient))
+            return true;
         TFormSet forms;
         if (batch) {
             const auto found = officeForms.find({recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD});

@@ -7,8 +7,11 @@
 // for the office and months (the office batch), not once per recipient or statement.
 
 #include "modules/claims/claimfile/StatementWriters.h"
+#include "modules/claims/engine/OfficeReportRecords.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace claimfile {
 
@@ -25,11 +28,16 @@ struct TOfficeStatementsRequest {
 // statement does; kept to compare with).
 enum class TStatementReads { OfficeBatch, EachStatement };
 
+// Told before each recipient's statements: its place in the list (from 1), the list's length
+// and the recipient. False stops the writing before that recipient (the person cancelled):
+// no failure, the statements before it stay written.
+using TRecipientStep = std::function<bool(int position, int count, const TListRiyoSya& recipient)>;
+
 // Writes the statements; the context's batch is not used (the run makes its own on the
 // context's main query). The number of statements processed goes to written. False when the
 // recipients or forms could not be read (M3006 shown) or a statement failed (its message
 // shown); the records already written stay.
 bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeStatementsRequest& request, int& written,
-                              TStatementReads reads = TStatementReads::OfficeBatch);
+                              TStatementReads reads = TStatementReads::OfficeBatch, const TRecipientStep& step = {});
 
 } // namespace claimfile

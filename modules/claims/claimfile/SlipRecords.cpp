@@ -166,7 +166,8 @@ private:
         for (const char16_t* column : {u"限度額適用期間開始", u"限度額適用期間終了"}) {
             const QString name = QString::fromUtf16(column);
             pCsvFieldDateFmt(row, name, QStringLiteral("yyyymm"), line);
-            if (isNull(row, name))
+            // The zero date is no period either.
+            if (isNull(row, name) || textOf(row, name).isEmpty() || row.field(name).asDateTime() == 0)
                 log("05001", name);
         }
         const qint64 limit = intOf(row, QStringLiteral("支給限度額"));

@@ -26,6 +26,17 @@ namespace {
 
 const QString kError = QStringLiteral("M3902");
 
+// The office's name in the master's office list, as the missing invoice's message names it
+// (the list row's name carries the screen's marks); empty when the master does not know it.
+QString masterOfficeName(const TMasterInfo& master, int jigyosyoCD)
+{
+    for (const auto& office : master.JigyosyoList) {
+        if (office->JigyosyoCD == jigyosyoCD)
+            return office->JigyosyoName;
+    }
+    return {};
+}
+
 // The files are written in run mode 0: the writers log nothing.
 class NoFindings : public TCsvErrLogger {
 public:
@@ -290,7 +301,7 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
                                           ? QStringLiteral("の介護予防・日常生活支援総合事業費請求書情報を作成しています。")
                                           : QStringLiteral("の介護給付費請求書情報を作成しています。")),
                                QStringLiteral(" "));
-        if (!claimfile::fMakeSeikyusyoCsv(main, sink, key, seidoKbn, office.Name))
+        if (!claimfile::fMakeSeikyusyoCsv(main, sink, key, seidoKbn, masterOfficeName(m_master, office.Code)))
             return false;
         if (month < 200201) {
             m_progress.SetProgress(filesBegun, officeCount, 0, 0,
@@ -342,15 +353,20 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
             }
         }
         if (!others.empty()) {
-            m_progress.SetProgress(filesBegun, officeCount, 0, static_cast<int>(others.size()), {},
-                                   others.front().Name + QStringLiteral("様の") + label
-                                       + QStringLiteral("の介護給付費請求明細書を作成しています。"));
             const claimfile::TStatementContext context{main, recipient, rule, file, findings, master};
+            // Each recipient is shown as its statements are written; a cancel is heard after
+            // each recipient's statements, the month's file then ends there.
+            const claimfile::TRecipientStep step = [&](int position, int count, const TListRiyoSya& person) {
+                if (m_progress.Cancelled())
+                    return false;
+                m_progress.SetProgress(filesBegun, officeCount, position, count, {},
+                                       person.Name + QStringLiteral("様の") + label
+                                           + QStringLiteral("の介護給付費請求明細書を作成しています。"));
+                return true;
+            };
             int written = 0;
             const bool done = claimfile::fMakeOfficeStatementsCsv(context, {claimMonth, month, office.Code, officeNo, 0, false},
-                                                                  written);
-            m_progress.SetProgress(filesBegun, officeCount, static_cast<int>(others.size()),
-                                   static_cast<int>(others.size()), {}, {});
+                                                                  written, claimfile::TStatementReads::OfficeBatch, step);
             if (!done)
                 return false;
             if (m_progress.Cancelled())

@@ -31,7 +31,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,6 +59,37 @@ int yyyymmOf(rtl::TDateTime date)
 using zxcontrols::button;
 
 } // namespace
+
+// Swallows the right button's presses, releases and double clicks before any window or
+// control of the application sees them, for as long as it lives: the screen's lists and
+// edits offer nothing on the right button, and no window opened from the screen does either.
+class TfrmSeikyuHako::RightButtons : public QObject {
+public:
+    RightButtons() { QCoreApplication::instance()->installEventFilter(this); }
+    ~RightButtons() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+    RightButtons(const RightButtons&) = delete;
+    RightButtons& operator=(const RightButtons&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton)
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The claim engine's progress window, whose cancel button the runs ask about.
 class TfrmSeikyuHako::Progress : public TRKD00210Progress<claimissue::TIssueProgress> {
@@ -185,6 +218,8 @@ bool TfrmSeikyuHako::FormShow()
     m_launcher = zxcommon::fGetFullPathName(QStringLiteral("WKS30700.EXE"));
     if (context == nullptr || !m_session.readRecord(*context))
         return false;
+    if (!m_rightButtons)
+        m_rightButtons = std::make_unique<RightButtons>();
     try {
         m_session.openConnection(*context);
     } catch (const db::EngineError& error) {
@@ -212,6 +247,8 @@ bool TfrmSeikyuHako::FormShow()
     cobTaisyoDate->ZXAssign(&m_taisyoDate);
     SetSeikyuNen(m_today);
     LoadJigyosyoList();
+    // Enter opens the claim target list of the office chosen.
+    bibDetails->setFocus();
     return true;
 }
 

@@ -103,6 +103,7 @@ protected:
 
 private:
     class Progress;
+    class RightButtons;
 
     bool FormShow();
     std::vector<claimissue::TIssueOffice> chosenOffices() const;
@@ -112,6 +113,8 @@ private:
     TZXHandOffSession m_session;
     std::unique_ptr<TMasterInfo> m_ownMaster;
     std::unique_ptr<Progress> m_progress;
+    // Keeps the right button from every window of the module while the screen is open.
+    std::unique_ptr<RightButtons> m_rightButtons;
     TZXDate m_taisyoDate;
     rtl::TDateTime m_seikyuDate = 0;
     QString m_seikyuNenText;

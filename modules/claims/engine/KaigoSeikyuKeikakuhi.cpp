@@ -48,9 +48,11 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
 {
     const int month = claim.TeikyoYM;
     if (!fChkSinTeikyo200604(month)) {
-        // The facility variant of the oldest fee is not told apart here: the office's plain fee.
-        return fCalcKyotakuKikk2000(m_hoken, m_master, query, query2, recipient, false, m_office, claim.SkNengetsu, month,
-                                    fee);
+        // An agency with the equipment setting claims the 438 codes of the oldest fee.
+        bool facility = false;
+        return fKyotakuKikkSetubi(query, m_office, month, facility)
+               && fCalcKyotakuKikk2000(m_hoken, m_master, query, query2, recipient, facility, m_office,
+                                       claim.SkNengetsu, month, fee, m_institution);
     }
     if (!fChkSinTeikyo200904(month))
         return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,

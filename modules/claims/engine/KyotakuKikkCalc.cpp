@@ -69,7 +69,7 @@ QString codeByLevel(int level, bool facility)
 } // namespace
 
 bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka,
-                       TClaimRunContext* run)
+                       TClaimRunContext* run, int kikanCD)
 {
     tanka = 0;
     const TClaimRunContext::MonthResourceOffice key{serviceYM, sigenCD, jigyosyoCD};
@@ -85,12 +85,15 @@ bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int servic
         query.close();
         query.setSql(QStringLiteral(
             "select S.単価分子 from BASIC.サービス機関 K, BASIC.MSVC機関体制設備VIEW V, BASIC.社会資源別単価マスタ S"
-            " where K.事業所ＣＤ = :JigyosyoCD and V.サービス機関ＣＤ = K.サービス機関ＣＤ"
+            " where K.事業所ＣＤ = :JigyosyoCD and V.サービス機関ＣＤ = K.サービス機関ＣＤ%1"
             " and V.適用開始日 <= :LastDay and (V.適用終了日 >= :FirstDay or V.適用終了日 is null)"
             " and S.体制設備区分ＣＤ = V.体制設備区分ＣＤ and S.体制設備ＣＤ = V.体制設備ＣＤ and S.社会資源ＣＤ = :SigenCD"
             " and S.適用開始日 <= :FirstDay and (S.適用終了日 >= :LastDay or S.適用終了日 is null)"
-            " order by V.適用開始日 desc, S.適用開始日 desc"));
+            " order by V.適用開始日 desc, S.適用開始日 desc")
+                         .arg(kikanCD != -1 ? QStringLiteral(" and K.サービス機関ＣＤ = :KikanCD") : QString()));
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        if (kikanCD != -1)
+            query.parameter(QStringLiteral("KikanCD")).setInteger(kikanCD);
         query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
         query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
         query.parameter(QStringLiteral("LastDay")).setDateTime(last);
@@ -100,6 +103,29 @@ bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int servic
         query.close();
         if (run != nullptr)
             run->CarePlanPrices.Keep(key, tanka);
+    });
+}
+
+bool fKyotakuKikkSetubi(db::Query& query, int jigyosyoCD, int serviceYM, bool& facility)
+{
+    facility = false;
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    return readStep(QStringLiteral("MSVC機関体制設備"), [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select B.体制設備ＣＤ from BASIC.MSVC機関体制設備 B, BASIC.サービス機関 A"
+            " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and A.事業所ＣＤ = :JigyosyoCD and A.社会資源ＣＤ = 600"
+            " and B.体制設備区分ＣＤ = 20 and B.適用開始日 <= :LastDay"
+            " and (B.適用終了日 >= :FirstDay or B.適用終了日 is null)"
+            " order by B.適用開始日 desc"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+        query.open();
+        if (!query.eof())
+            facility = !query.field(0).isNull() && query.field(0).asInteger() == 20;
+        query.close();
     });
 }
 
@@ -218,14 +244,14 @@ bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, cons
 
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
                           TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
-                          TKyotakuKikkInfo& claim)
+                          TKyotakuKikkInfo& claim, int kikanCD)
 {
     const bool from2003 = fChkSinTeikyo2003(serviceYM);
     claim.ServiceCode = from2003 ? (facility ? QStringLiteral("438211") : QStringLiteral("431211"))
                                  : codeByLevel(recipient.Riyosya().YokaigoKbnCD, facility);
     claim.Tensu = claim.ServiceCode.isEmpty() ? 0 : unitsOf(master, claim.ServiceCode, serviceYM);
     qint64 tanka = 0;
-    if (!fKyotakuKikkTanka(query, jigyosyoCD, 600, serviceYM, tanka))
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, 600, serviceYM, tanka, nullptr, kikanCD))
         return false;
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
@@ -348,7 +374,7 @@ bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Quer
         claim.Tensu = line.ServiceList.front()->Tanni;
     }
     qint64 tanka = 0;
-    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka, run))
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka, run, kikanCD))
         return false;
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
@@ -374,7 +400,7 @@ bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Quer
         return entry != nullptr ? entry->HokensyaNo : QString();
     }, claim);
     qint64 tanka = 0;
-    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka, run))
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka, run, kikanCD))
         return false;
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);

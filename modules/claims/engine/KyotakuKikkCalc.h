@@ -24,10 +24,11 @@ class Query;
 
 // The unit price of the office's care-plan resource in the month (単価分子, hundredths of a
 // yen): the facility setting in force at some time in the month whose price for the resource
-// covers the whole month, the newest of each first; 0 when there is none. False after a
-// failed read. A run (may be nullptr) reads each office's price once.
+// covers the whole month, the newest of each first; 0 when there is none. The settings are
+// the agency's (kikanCD) when one is given, else those of any organisation of the office.
+// False after a failed read. A run (may be nullptr) reads each office's price once.
 bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka,
-                       TClaimRunContext* run = nullptr);
+                       TClaimRunContext* run = nullptr, int kikanCD = -1);
 
 // The amount of the units at the unit price: units × price / 100, cut to whole yen.
 int fKyotakuKikkKingaku(int tensu, qint64 tanka);
@@ -53,14 +54,21 @@ bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QStri
 bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, const QString& riyosyaID, int jigyosyoCD,
                                int sigenCD, int serviceYM, rtl::TDateTime& todokede);
 
+// Whether the office's care-plan agency (resource 600) has the equipment 20 of the setting
+// class 20 in the month: the newest setting of that class in force at some time in the month
+// names it. Its fee before April 2006 takes the 438 codes instead of the 431 ones. False
+// after a failed read.
+bool fKyotakuKikkSetubi(db::Query& query, int jigyosyoCD, int serviceYM, bool& facility);
+
 // The care-plan fee of service months before April 2006 (resource 600). The service code
 // follows the recipient's care level (the record prepared by the caller with the level in
 // force on day 10) or, from April 2003, the facility flag; the units come from the care
 // master. From April 2003 a benefit slip (form 12) with four or more service types (23
 // counted as 22) switches to the code ending 1212. False when a read or the slip failed.
+// The price is the agency's (kikanCD, -1: any organisation of the office).
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
                           TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
-                          TKyotakuKikkInfo& claim);
+                          TKyotakuKikkInfo& claim, int kikanCD = -1);
 
 // The social-resource code of the care-plan fee of a claim form from April 2009: 600 for
 // form 6, 2600 for form 73, 1600 for any other (before April 2009 there is no 2600).

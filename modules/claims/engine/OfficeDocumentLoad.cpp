@@ -10,7 +10,10 @@
 #include "platform/ui/MessagePump.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 
 using namespace claims::stored;
 using claims::ClaimStepStopped;
@@ -224,116 +227,94 @@ bool fLoadSeikyusyo(db::Query& query, int jigyosyoCD, int snen, int serviceYM, i
 
 namespace {
 
+// The qualifying conditions a service type's annex line shows, each from its column.
+struct TAnnexColumn {
+    QString THknRepGaitoTaisei::*field;
+    const char16_t* column;
+};
+
+struct TAnnexType {
+    int type;
+    const char* name;
+    bool facilityKind;   // the line shows the facility kind
+    bool staffing;       // the line shows the staffing kind
+    std::vector<TAnnexColumn> columns;
+};
+
+using G = THknRepGaitoTaisei;
+const TAnnexColumn kTiiki{&G::TokubetuTiiki, u"特別地域加算有無"};
+const TAnnexColumn kKunren{&G::KinoKunren, u"機能訓練体制有無"};
+const TAnnexColumn kSyokuji{&G::SyokujiTeikyo, u"食事提供体制有無"};
+const TAnnexColumn kNyuyoku{&G::Nyuyoku, u"入浴介助加算有無"};
+const TAnnexColumn kTokuNyuyoku{&G::TokubetuNyuyoku, u"特別入浴介助加算有無"};
+const TAnnexColumn kSogei{&G::Sogei, u"送迎体制"};
+const TAnnexColumn kYakan{&G::YakanKinmu, u"夜間勤務条件"};
+const TAnnexColumn kRehabiri{&G::Rehabiri, u"リハビリ体制有無"};
+const TAnnexColumn kTiho{&G::TihoSenmon, u"痴呆専門棟有無"};
+const TAnnexColumn kKanri{&G::SyokujiKanri, u"食事管理状況"};
+
+// The service types of the annex; the short stay in other facilities (23) and the
+// medical care facility (53) add conditions by facility kind.
+const TAnnexType kAnnexTypes[] = {
+    {11, "訪問介護", false, false, {kTiiki}},
+    {12, "訪問入浴介護", false, false, {kTiiki}},
+    {17, "福祉用具貸与", false, false, {kTiiki}},
+    {43, "居宅介護支援", false, false, {kTiiki}},
+    {13, "訪問看護", true, false,
+     {kTiiki, {&G::KinkyuHomonKango, u"緊急訪問看護加算有無"}, {&G::TokubetuKanri, u"特別管理体制"}}},
+    {15, "通所介護", true, false, {kKunren, kSyokuji, kNyuyoku, kTokuNyuyoku, kSogei}},
+    {16, "通所ﾘﾊﾋﾞﾘﾃｰｼｮﾝ", true, false, {kSyokuji, kNyuyoku, kTokuNyuyoku, kSogei}},
+    {21, "短期入所生活介護", true, true, {kKunren, kYakan, kSogei}},
+    {22, "短期入所療養介護(介護老人保健施設)", true, true, {kRehabiri, kTiho, kSogei}},
+    {23, "短期入所療養介護(介護老人保健施設以外)", true, false, {kSogei}},
+    {33, "特定施設入所者生活介護", true, false, {kKunren}},
+    {51, "介護老人福祉施設", true, true,
+     {kKunren, {&G::JokinIsi, u"常勤専従医師配置有無"}, {&G::Seisinka, u"精神科医師定診有無"}, kYakan, kKanri}},
+    {52, "介護老人保健施設", false, true, {kRehabiri, kTiho, kKanri}},
+    {53, "介護療養型医療施設", true, true, {kKanri}},
+};
+
 // The annex line of a service type from the stored row; nullptr for a type the annex has no
 // line for.
 std::unique_ptr<THknRepTeikyoServiceBetuMeisai> annexLine(const db::Query& q)
 {
     const QString code = text(q, u"サービス種類コード");
+    const int type = code.toInt();
+    const auto* kind = std::find_if(std::begin(kAnnexTypes), std::end(kAnnexTypes),
+                                    [type](const TAnnexType& entry) { return entry.type == type; });
+    if (kind == std::end(kAnnexTypes))
+        return nullptr;
     auto line = std::make_unique<THknRepTeikyoServiceBetuMeisai>();
     line->ServiceSyurui = code;
+    line->ServiceName = QString::fromUtf8(kind->name);
     THknRepGaitoTaisei& g = line->GaitoTaisei;
     const QString sisetu = text(q, u"施設等区分");
     auto col = [&](const char16_t* name) { return text(q, name); };
-    const int type = code.toInt();
-    switch (type) {
-    case 11: case 12: case 17: case 43:
-        line->ServiceName = type == 11   ? QStringLiteral("訪問介護")
-                            : type == 12 ? QStringLiteral("訪問入浴介護")
-                            : type == 17 ? QStringLiteral("福祉用具貸与")
-                                         : QStringLiteral("居宅介護支援");
-        g.TokubetuTiiki = col(u"特別地域加算有無");
-        break;
-    case 13:
-        line->ServiceName = QStringLiteral("訪問看護");
+    if (kind->facilityKind)
         line->SisetuKbn = sisetu;
-        g.TokubetuTiiki = col(u"特別地域加算有無");
-        g.KinkyuHomonKango = col(u"緊急訪問看護加算有無");
-        g.TokubetuKanri = col(u"特別管理体制");
-        break;
-    case 15:
-        line->ServiceName = QStringLiteral("通所介護");
-        line->SisetuKbn = sisetu;
-        g.KinoKunren = col(u"機能訓練体制有無");
-        g.SyokujiTeikyo = col(u"食事提供体制有無");
-        g.Nyuyoku = col(u"入浴介助加算有無");
-        g.TokubetuNyuyoku = col(u"特別入浴介助加算有無");
-        g.Sogei = col(u"送迎体制");
-        break;
-    case 16:
-        line->ServiceName = QStringLiteral("通所ﾘﾊﾋﾞﾘﾃｰｼｮﾝ");
-        line->SisetuKbn = sisetu;
-        g.SyokujiTeikyo = col(u"食事提供体制有無");
-        g.Nyuyoku = col(u"入浴介助加算有無");
-        g.TokubetuNyuyoku = col(u"特別入浴介助加算有無");
-        g.Sogei = col(u"送迎体制");
-        break;
-    case 21:
-        line->ServiceName = QStringLiteral("短期入所生活介護");
-        line->SisetuKbn = sisetu;
+    if (kind->staffing)
         line->JininHaiti = col(u"人員配置区分");
-        g.KinoKunren = col(u"機能訓練体制有無");
-        g.YakanKinmu = col(u"夜間勤務条件");
-        g.Sogei = col(u"送迎体制");
-        break;
-    case 22:
-        line->ServiceName = QStringLiteral("短期入所療養介護(介護老人保健施設)");
-        line->SisetuKbn = sisetu;
-        line->JininHaiti = col(u"人員配置区分");
-        g.Rehabiri = col(u"リハビリ体制有無");
-        g.TihoSenmon = col(u"痴呆専門棟有無");
-        g.Sogei = col(u"送迎体制");
-        break;
-    case 23:
-        line->ServiceName = QStringLiteral("短期入所療養介護(介護老人保健施設以外)");
-        line->SisetuKbn = sisetu;
-        if (sisetu.toInt() != 4)
+    for (const TAnnexColumn& column : kind->columns)
+        g.*column.field = col(column.column);
+    const int facility = sisetu.toInt();
+    if (type == 23) {
+        if (facility != 4)
             line->JininHaiti = col(u"人員配置区分");
-        g.Sogei = col(u"送迎体制");
-        if (sisetu.toInt() == 1) {
+        if (facility == 1) {
             g.KijunFusoku = col(u"基準省令附則");
             g.IsiHaiti = col(u"医師配置");
         }
-        if (sisetu.toInt() == 2)
+        if (facility == 2)
             g.KijunFusoku = col(u"平成１０年省令");
-        if (sisetu.toInt() == 1 || sisetu.toInt() == 5)
+        if (facility == 1 || facility == 5)
             g.YakanKinmu = col(u"看護職員勤務条件基準");
-        break;
-    case 33:
-        line->ServiceName = QStringLiteral("特定施設入所者生活介護");
-        line->SisetuKbn = sisetu;
-        g.KinoKunren = col(u"機能訓練体制有無");
-        break;
-    case 51:
-        line->ServiceName = QStringLiteral("介護老人福祉施設");
-        line->SisetuKbn = sisetu;
-        line->JininHaiti = col(u"人員配置区分");
-        g.KinoKunren = col(u"機能訓練体制有無");
-        g.JokinIsi = col(u"常勤専従医師配置有無");
-        g.Seisinka = col(u"精神科医師定診有無");
-        g.YakanKinmu = col(u"夜間勤務条件");
-        g.SyokujiKanri = col(u"食事管理状況");
-        break;
-    case 52:
-        line->ServiceName = QStringLiteral("介護老人保健施設");
-        line->JininHaiti = col(u"人員配置区分");
-        g.Rehabiri = col(u"リハビリ体制有無");
-        g.TihoSenmon = col(u"痴呆専門棟有無");
-        g.SyokujiKanri = col(u"食事管理状況");
-        break;
-    case 53:
-        line->ServiceName = QStringLiteral("介護療養型医療施設");
-        line->SisetuKbn = sisetu;
-        line->JininHaiti = col(u"人員配置区分");
-        if (sisetu.toInt() == 1 || sisetu.toInt() == 2)
+    } else if (type == 53) {
+        if (facility == 1 || facility == 2)
             g.KijunFusoku = col(u"基準省令附則");
-        if (sisetu.toInt() == 1 || sisetu.toInt() == 4)
+        if (facility == 1 || facility == 4)
             g.YakanKinmu = col(u"看護職員勤務条件基準");
-        if (sisetu.toInt() == 1)
+        if (facility == 1)
             g.IsiHaiti = col(u"医師配置");
-        g.SyokujiKanri = col(u"食事管理状況");
-        break;
-    default:
-        return nullptr;
     }
     return line;
 }

@@ -40,6 +40,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -824,14 +825,6 @@ void TfrmPMeisai::layoutForForm()
                                   : medicalInstitution ? QStringLiteral("公費分特定治療･特別診療費")
                                                        : QStringLiteral("公費分特定治療･特別療養費"));
     };
-    const auto medicalTotalsOnly = [&] {
-        pagIryo->setVisible(true);
-        pagIryo->setTabVisible(pagIryo->indexOf(tabKinkyu), false);
-        pagIryo->setTabVisible(pagIryo->indexOf(tabTokutei), false);
-        pagIryo->setTabText(pagIryo->indexOf(tabGokei), QStringLiteral("請求額集計(特定診療費分)"));
-        sgdBill_2->SetCells(0, 1, QStringLiteral("保険分特定診療費"));
-        sgdBill_2->SetCells(0, 2, QStringLiteral("公費分特定診療費"));
-    };
 
     if (isVisitForm(form)) {
         bibCyusi->setVisible(true);
@@ -866,7 +859,7 @@ void TfrmPMeisai::layoutForForm()
         show(fChkSinTeikyo2003(ym) ? tbsSinryo2 : tbsSinryo, QStringLiteral("特定診療費"));
         lblTokuteiMeisai->setText(QStringLiteral("特定診療費明細一覧："));
         show(tbsSyukei_2);
-        medicalTotalsOnly();
+        ShowMedicalTotalsOnly();
         bibKyotaku->setVisible(true);
     } else if (isOneOf(form, {5, 62, 63, 64})) {
         admissionButton(1);
@@ -895,7 +888,7 @@ void TfrmPMeisai::layoutForForm()
         show(mealTab);
         show(fChkSinTeikyo2003(ym) ? tbsSinryo2 : tbsSinryo, QStringLiteral("特定診療費"));
         show(tbsSyukei_2);
-        medicalTotalsOnly();
+        ShowMedicalTotalsOnly();
     } else if (form != 6) {
         pgcSyurui->setEnabled(false);
         pgcSyurui->setVisible(false);
@@ -930,7 +923,7 @@ void TfrmPMeisai::applyReadOnly()
     applySpecialReadOnly();
     for (std::size_t i = 0; i < 3; ++i) {
         for (QWidget* control : std::initializer_list<QWidget*>{BEdit[i], DateTimePicker[i], CheckBoxKI[i], SYEdit[i],
-                                                                DateTimePickerSY[i], CheckBoxSY[i]})
+                                                                DateTimePickerSY[i], CheckBoxSY[i], BitBtnByomei[i], SYBtn[i]})
             control->setEnabled(!m_readOnly);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{bibSAdd, bibSEdit, bibSDel, bibSUp, bibSDown})
@@ -1029,14 +1022,8 @@ void TfrmPMeisai::ClearScreen()
         }
         g->Grid().SetEditCol(0, false);
     }
-    if (isOneOf(m_yosikiCD, {4, 9, 52})) {
-        pagIryo->setVisible(true);
-        pagIryo->setTabVisible(pagIryo->indexOf(tabKinkyu), false);
-        pagIryo->setTabVisible(pagIryo->indexOf(tabTokutei), false);
-        pagIryo->setTabText(pagIryo->indexOf(tabGokei), QStringLiteral("請求額集計(特定診療費分)"));
-        sgdBill_2->SetCells(0, 1, QStringLiteral("保険分特定診療費"));
-        sgdBill_2->SetCells(0, 2, QStringLiteral("公費分特定診療費"));
-    }
+    if (isOneOf(m_yosikiCD, {4, 9, 52}))
+        ShowMedicalTotalsOnly();
 
     const QString mealTitles[] = {QString(), QStringLiteral("日数(日)"), QStringLiteral("単価(円)"), QStringLiteral("金額(円)")};
     const QString mealRows[] = {QString(), QStringLiteral("基本"), QStringLiteral("特別食"), QStringLiteral("合計")};
@@ -1293,8 +1280,7 @@ void TfrmPMeisai::DispKinkyu()
     THknRepKohiBetu* kohi = CurKohi();
     if (kohi == nullptr || kohi->KinkyuRyoyo.empty())
         return;
-    const bool lock = m_dispLock;
-    m_dispLock = true;
+    const QScopedValueRollback<bool> lock(m_dispLock, true);
     const THknRepKinkyuRyoyo& k = *kohi->KinkyuRyoyo.front();
     Edit10->setText(k.KinkyuTensu);
     Edit11->setText(k.KinkyuNissu);
@@ -1313,7 +1299,16 @@ void TfrmPMeisai::DispKinkyu()
     for (int r = 1; r <= 20; ++r)
         TekiyoGrid1->SetCells(1, r, r - 1 < k.Tekiyo.count() ? k.Tekiyo.at(r - 1) : QString());
     dispKinkyuEntries();
-    m_dispLock = lock;
+}
+
+void TfrmPMeisai::ShowMedicalTotalsOnly()
+{
+    pagIryo->setVisible(true);
+    pagIryo->setTabVisible(pagIryo->indexOf(tabKinkyu), false);
+    pagIryo->setTabVisible(pagIryo->indexOf(tabTokutei), false);
+    pagIryo->setTabText(pagIryo->indexOf(tabGokei), QStringLiteral("請求額集計(特定診療費分)"));
+    sgdBill_2->SetCells(0, 1, QStringLiteral("保険分特定診療費"));
+    sgdBill_2->SetCells(0, 2, QStringLiteral("公費分特定診療費"));
 }
 
 void TfrmPMeisai::DispSyokuji()
@@ -1322,8 +1317,7 @@ void TfrmPMeisai::DispSyokuji()
     if (kohi == nullptr)
         return;
     const THknRepSyokuji& m = kohi->Syokuji;
-    const bool lock = m_dispLock;
-    m_dispLock = true;
+    const QScopedValueRollback<bool> lock(m_dispLock, true);
     sgdSyokuji->SetCells(1, 1, m.KihonNissu);
     sgdSyokuji->SetCells(2, 1, m.KihonTanka);
     sgdSyokuji->SetCells(3, 1, m.KihonKingaku);
@@ -1337,17 +1331,15 @@ void TfrmPMeisai::DispSyokuji()
     Edit7->setText(m.HyojunNitigaku);
     Edit8->setText(m.Seikyu);
     Edit9->setText(m.KohiSeikyu);
-    m_dispLock = lock;
 }
 
 void TfrmPMeisai::DispTokutei()
 {
-    THknRepKohiBetu* kohi = CurKohi();
-    if (kohi == nullptr || kohi->TokuteiSinryo.empty())
+    const THknRepTokuteiSinryo* tokutei = CurTokutei();
+    if (tokutei == nullptr)
         return;
-    const THknRepTokuteiSinryo& t = *kohi->TokuteiSinryo.front();
-    const bool lock = m_dispLock;
-    m_dispLock = true;
+    const THknRepTokuteiSinryo& t = *tokutei;
+    const QScopedValueRollback<bool> lock(m_dispLock, true);
     Edit17->setText(t.Syobyo);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setText(t.Tensu[i]);
@@ -1366,17 +1358,15 @@ void TfrmPMeisai::DispTokutei()
             lvsTokuteiMeisai->SetCells(c, i + 1, cells[c]);
         lvsTokuteiMeisai->SetRowHeights(i + 1, 20);
     }
-    m_dispLock = lock;
 }
 
 void TfrmPMeisai::DispTokutei2()
 {
-    THknRepKohiBetu* kohi = CurKohi();
-    if (kohi == nullptr || kohi->TokuteiSinryo.empty())
+    const THknRepTokuteiSinryo* tokutei = CurTokutei();
+    if (tokutei == nullptr)
         return;
-    const THknRepTokuteiSinryo& t = *kohi->TokuteiSinryo.front();
-    const bool lock = m_dispLock;
-    m_dispLock = true;
+    const THknRepTokuteiSinryo& t = *tokutei;
+    const QScopedValueRollback<bool> lock(m_dispLock, true);
     Edit20->setText(t.Syobyo);
     lvsTokuteiMeisai2->ClearRows();
     lvsTokuteiMeisai2->SetRowCount(int(t.Items.size()) + 1);
@@ -1390,7 +1380,6 @@ void TfrmPMeisai::DispTokutei2()
             lvsTokuteiMeisai2->SetCells(c, i + 1, cells[c]);
         lvsTokuteiMeisai2->SetRowHeights(i + 1, 20);
     }
-    m_dispLock = lock;
 }
 
 void TfrmPMeisai::lineButtons()

@@ -424,6 +424,9 @@ private:
     void DispTokutei();
     void DispKinkyu();
     void DispTokutei2();
+    // The medical totals alone: the emergency and special-treatment totals hidden, the
+    // totals captioned for the special treatment.
+    void ShowMedicalTotalsOnly();
     void markModified();
     // A text of the payer shown changed in its edit.
     void payerFieldChanged(QString THknRepKohiBetu::*field, const TZXEdit& edit);

@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 
 #include "modules/nursing/nursingplans/IryoKikanMaster.h"
+#include "modules/nursing/nursingplans/PlanScreenParts.h"
 #include "modules/nursing/nursingplans/JissekiGetParamJT.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/VisitActuals.h"
@@ -43,21 +44,16 @@
 
 TZXModuleRuntime& ZXModuleRuntime();
 
+using nursingplans::edit;
+using nursingplans::page;
+using nursingplans::setTabVisible;
+
 namespace {
 
 // The module's letter print form in its form-class table.
 constexpr int kLetterPrintForm = 11;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kDaysNote = QStringLiteral("※訪問看護療養費明細書に記載する実日数を入力してください");
-
-template <class E>
-E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
-{
-    auto* e = new E(AParent);
-    e->setObjectName(QString::fromLatin1(AName));
-    e->SetZXCaption(ACaption);
-    return e;
-}
 
 TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, int ALimit, const char* AKey = "")
 {
@@ -82,19 +78,6 @@ QPushButton* button(QWidget* AParent, const char* AName, const QString& AText)
     auto* b = new QPushButton(AText, AParent);
     b->setObjectName(QString::fromLatin1(AName));
     return b;
-}
-
-QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
-{
-    auto* widget = new QWidget(ATabs);
-    widget->setObjectName(QString::fromLatin1(AName));
-    ATabs->addTab(widget, ACaption);
-    return widget;
-}
-
-void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)
-{
-    ATabs->setTabVisible(ATabs->indexOf(APage), AVisible);
 }
 
 // A memo that is shown takes part in the phrase menu; a hidden one does not.
@@ -638,17 +621,10 @@ QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const
         return {};
     if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
         return QStringLiteral("自立");
-    const TZBKakusyuCode* status =
-        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("認定状況"), entry->NinteiJyokyo->Text(), QString()) : nullptr;
-    const QString statusText = status != nullptr && !status->Name()->Text().isEmpty() ? status->Name()->Text()
-                                                                                        : QStringLiteral("申請中");
-    const TZBKakusyuCode* level =
-        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("要介護状態区分"), entry->YokaigoKubunCD->Text(), QString())
-                          : nullptr;
-    const int position = FRiyosya != nullptr ? FRiyosya->KaigoJyohoList->IndexOf(entry) : -1;
-    const QString levelText = level != nullptr ? level->Name()->Text() : QString();
-    return QStringLiteral(" ") + (QString::number(position) + QStringLiteral("回目")).leftJustified(6) +
-           QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + statusText;
+    const nursingplans::TCareLevelNames names = nursingplans::careLevelNames(*entry, FCodes.get(), FRiyosya.get());
+    const QString levelText = names.Level != nullptr ? names.Level->Name()->Text() : QString();
+    return QStringLiteral(" ") + (QString::number(names.Position) + QStringLiteral("回目")).leftJustified(6) +
+           QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + names.Status;
 }
 
 void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)

@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
 #include "modules/nursing/nursingplans/IryoKikanMaster.h"
+#include "modules/nursing/nursingplans/PlanScreenParts.h"
 #include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 #include "modules/nursing/nursingplans/Kiroku2Jump.h"
@@ -45,6 +46,10 @@
 
 TZXModuleRuntime& ZXModuleRuntime();
 
+using nursingplans::edit;
+using nursingplans::page;
+using nursingplans::setTabVisible;
+
 namespace {
 
 constexpr int kMemoLimit = 2000;
@@ -71,15 +76,6 @@ TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, 
     return edit;
 }
 
-template <class E>
-E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
-{
-    auto* e = new E(AParent);
-    e->setObjectName(QString::fromLatin1(AName));
-    e->SetZXCaption(ACaption);
-    return e;
-}
-
 TZXSpeedButton* mark(QWidget* AParent, QHBoxLayout* ALayout, const char* AName, const QString& AText,
                      const QString& ACode)
 {
@@ -90,19 +86,6 @@ TZXSpeedButton* mark(QWidget* AParent, QHBoxLayout* ALayout, const char* AName, 
     button->setProperty("MarkCode", ACode);
     ALayout->addWidget(button);
     return button;
-}
-
-QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
-{
-    auto* widget = new QWidget(ATabs);
-    widget->setObjectName(QString::fromLatin1(AName));
-    ATabs->addTab(widget, ACaption);
-    return widget;
-}
-
-void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)
-{
-    ATabs->setTabVisible(ATabs->indexOf(APage), AVisible);
 }
 
 bool isKind(const QString& AKind, const char* ACode)
@@ -1157,18 +1140,11 @@ QString TfrmKeikakusyo::YokaigoJyohoText(TObject* AEntry) const
         return {};
     if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
         return QStringLiteral("自立");
-    const TZBKakusyuCode* status =
-        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("認定状況"), entry->NinteiJyokyo->Text(), QString()) : nullptr;
-    const QString statusText = status != nullptr && !status->Name()->Text().isEmpty() ? status->Name()->Text()
-                                                                                        : QStringLiteral("申請中");
-    const TZBKakusyuCode* level =
-        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("要介護状態区分"), entry->YokaigoKubunCD->Text(), QString())
-                          : nullptr;
-    if (level == nullptr)
-        return statusText;
-    const int position = FRiyosya != nullptr ? FRiyosya->KaigoJyohoList->IndexOf(entry) : -1;
-    return (QStringLiteral("NO.") + QString::number(position)).leftJustified(6) + QStringLiteral("　") +
-           level->Name()->Text().leftJustified(8) + QStringLiteral("　") + statusText;
+    const nursingplans::TCareLevelNames names = nursingplans::careLevelNames(*entry, FCodes.get(), FRiyosya.get());
+    if (names.Level == nullptr)
+        return names.Status;
+    return (QStringLiteral("NO.") + QString::number(names.Position)).leftJustified(6) + QStringLiteral("　") +
+           names.Level->Name()->Text().leftJustified(8) + QStringLiteral("　") + names.Status;
 }
 
 int TfrmKeikakusyo::PrintMode() const

@@ -6,16 +6,15 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
-#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXProgramEnv.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/ZXXmlFileDialog.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXSubXmlFiles.h"
 #include "framework/system/movements/ZBCareKirokuBunrui.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -25,7 +24,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -162,18 +160,9 @@ TfrmKangoKiroku2Env::TfrmKangoKiroku2Env(QWidget* AParent)
     lblMsg->hide();
     layout->addWidget(lblMsg);
 
-    auto* buttons = new QHBoxLayout(shpButtons);
-    btnXMLOpen = new QPushButton(QStringLiteral("XMLから開く"), shpButtons);
-    btnXMLOpen->setObjectName(QStringLiteral("btnXMLOpen"));
-    btnXMLSave = new QPushButton(QStringLiteral("XMLに保存"), shpButtons);
-    btnXMLSave->setObjectName(QStringLiteral("btnXMLSave"));
-    buttons->addWidget(btnXMLOpen);
-    buttons->addWidget(btnXMLSave);
-    buttons->addStretch(1);
-    btnSave->setText(QStringLiteral("保存"));
-    btnClose->setText(QStringLiteral("閉じる"));
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
+    FXmlFiles = std::make_unique<TZXSubXmlFiles>(*this, kEnvFiles, QStringLiteral("TZBRiyosyaDataEnv.xml"));
+    btnXMLOpen = FXmlFiles->OpenButton();
+    btnXMLSave = FXmlFiles->SaveButton();
 
     sdgSyubetu->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         ASet.Width = ACol == 0 ? 40 : 273;
@@ -248,6 +237,7 @@ TfrmKangoKiroku2Env::TfrmKangoKiroku2Env(QWidget* AParent)
             LoadPreviousVersion();
     };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
+    FXmlFiles->OnLoaded = [this] { ZXFormSetLoadClassAfter(); };
 }
 
 TfrmKangoKiroku2Env::~TfrmKangoKiroku2Env() = default;
@@ -403,46 +393,21 @@ void TfrmKangoKiroku2Env::WriteChoices()
 
 void TfrmKangoKiroku2Env::btnXMLOpenClick()
 {
-    const QString file = fChooseXmlFile(this, kEnvFiles, false, QStringLiteral("XMLファイルから開く"), QString());
-    if (!file.isEmpty())
-        LoadXMLFrom(file);
+    FXmlFiles->OpenClick();
 }
 
 void TfrmKangoKiroku2Env::btnXMLSaveClick()
 {
     SaveClass();
-    const QString file = fChooseXmlFile(this, kEnvFiles, true, QStringLiteral("XMLファイルに保存"),
-                                        QStringLiteral("TZBRiyosyaDataEnv.xml"));
-    if (!file.isEmpty())
-        SaveXMLTo(file);
+    FXmlFiles->SaveClick();
 }
 
 void TfrmKangoKiroku2Env::SaveXMLTo(const QString& AFileName)
 {
-    TZBRiyosyaDataEnv* env = Env();
-    if (env == nullptr)
-        return;
-    SaveClass();
-    try {
-        env->SaveToXML(AFileName);
-    } catch (const zx::Error& error) {
-        ZXR().MError(error.what());
-    }
+    FXmlFiles->SaveTo(AFileName);
 }
 
 void TfrmKangoKiroku2Env::LoadXMLFrom(const QString& AFileName)
 {
-    TZBRiyosyaDataEnv* env = Env();
-    if (env == nullptr)
-        return;
-    try {
-        // A file of another settings class is refused with a warning and changes nothing.
-        env->LoadFromXML(AFileName);
-    } catch (const zx::Error&) {
-        ZXR().MError(QStringLiteral("XMLファイルを読み込めませんでした。"));
-        return;
-    }
-    LoadClass();
-    ZXFormSetLoadClassAfter();
-    SetZXChanged(true);
+    FXmlFiles->LoadFrom(AFileName);
 }

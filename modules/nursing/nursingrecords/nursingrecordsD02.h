@@ -24,6 +24,7 @@ class TZBRiyosyaDataSakusei;
 class TZXComboBoxEditA;
 class TZXMultiGrid;
 class TZXNumber;
+class TZXSubXmlFiles;
 class TZXText;
 
 class TfrmKangoKiroku2Env : public TfrmZXSub {
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<TZBCareKirokuBunruiView> FBunruiView;
     std::unique_ptr<TZBCareKirokuM> FMaster;
     std::unique_ptr<TZXText> FSyosikiKbn;
+    std::unique_ptr<TZXSubXmlFiles> FXmlFiles;
     bool FLocked = false;
     bool FFilling = false;
 };

@@ -183,19 +183,34 @@ bool TZKGekkanViewRs::LoadPlanRows(TDateTime AFrom, TDateTime ATo)
     return true;
 }
 
+bool TZKGekkanViewRs::SelectItems(TZXLockingSQL& ASql, BoundValues& AValues, const QString& ATable,
+                                  const QString& ADateColumn, const QString& AOrder, TDateTime AFrom, TDateTime ATo) const
+{
+    start(ASql, rmSelect);
+    ASql.AddTable(SchemaName + QLatin1Char('.') + ATable, QStringLiteral("A"));
+    ASql.AddField(QStringLiteral("A.*"));
+    AValues.date(ASql, QStringLiteral("FrDate"), AFrom);
+    AValues.date(ASql, QStringLiteral("ToDate"), ATo);
+    ASql.AddWhereString(QStringLiteral(" A.") + ADateColumn + QStringLiteral(" between :FrDate and :ToDate "));
+    ASql.AddOrderBy(AOrder);
+    ASql.Run();
+    return !ASql.Error();
+}
+
+TZKGekkanTime* TZKGekkanViewRs::FindRow(const std::function<bool(TZKGekkanTime&)>& ATest) const
+{
+    for (int index = 0; index < Rows->Count(); ++index)
+        if (ATest(*Row(index)))
+            return Row(index);
+    return nullptr;
+}
+
 bool TZKGekkanViewRs::LoadPlanItems(TDateTime AFrom, TDateTime ATo)
 {
     BoundValues values;
     TZXLockingSQL sql;
-    start(sql, rmSelect);
-    sql.AddTable(SchemaName + QStringLiteral(".月間利用計画算定項目"), QStringLiteral("A"));
-    sql.AddField(QStringLiteral("A.*"));
-    values.date(sql, QStringLiteral("FrDate"), AFrom);
-    values.date(sql, QStringLiteral("ToDate"), ATo);
-    sql.AddWhereString(QStringLiteral(" A.日付 between :FrDate and :ToDate "));
-    sql.AddOrderBy(QStringLiteral("A.日付, A.開始時間, A.開始時間枝番, A.ＩＤ番号,  A.算定項目ＣＤ"));
-    sql.Run();
-    if (sql.Error())
+    if (!SelectItems(sql, values, QStringLiteral("月間利用計画算定項目"), QStringLiteral("日付"),
+                     QStringLiteral("A.日付, A.開始時間, A.開始時間枝番, A.ＩＤ番号,  A.算定項目ＣＤ"), AFrom, ATo))
         return false;
     for (; !sql.GetEOF(); sql.Next()) {
         const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
@@ -204,20 +219,19 @@ bool TZKGekkanViewRs::LoadPlanItems(TDateTime AFrom, TDateTime ATo)
         const QString kind = numberText(sql, QStringLiteral("社会資源種類ＣＤ"));
         const int start = sql.LoadInteger(QStringLiteral("開始時間"));
         const int branch = sql.LoadInteger(QStringLiteral("開始時間枝番"));
-        for (int index = 0; index < Rows->Count(); ++index) {
-            TZKGekkanTime& row = *Row(index);
-            if (row.IsUnplanned() || row.RiyosyaID()->Text() != recipient ||
-                row.ZXTimePattern()->BaseDate()->Date() != day || row.GetSigenCD() != sigen ||
-                row.KaigoNaiyoKbn()->Text() != kind || row.ZXTimeRange()->FrTime()->Value() != start ||
-                row.StartTimeEdaNO()->Number() != branch)
-                continue;
-            const QString code = numberText(sql, QStringLiteral("算定項目ＣＤ"));
-            TCarecalcHknTime::AddSelected(sql.LoadString(QStringLiteral("データ区分")) == QLatin1String("1")
-                                              ? *row.SanteiKomokuSelList()
-                                              : *row.SanteiKomokuSelListJ(),
-                                          code);
-            break;
-        }
+        TZKGekkanTime* row = FindRow([&](TZKGekkanTime& ARow) {
+            return !ARow.IsUnplanned() && ARow.RiyosyaID()->Text() == recipient &&
+                   ARow.ZXTimePattern()->BaseDate()->Date() == day && ARow.GetSigenCD() == sigen &&
+                   ARow.KaigoNaiyoKbn()->Text() == kind && ARow.ZXTimeRange()->FrTime()->Value() == start &&
+                   ARow.StartTimeEdaNO()->Number() == branch;
+        });
+        if (row == nullptr)
+            continue;
+        const QString code = numberText(sql, QStringLiteral("算定項目ＣＤ"));
+        TCarecalcHknTime::AddSelected(sql.LoadString(QStringLiteral("データ区分")) == QLatin1String("1")
+                                          ? *row->SanteiKomokuSelList()
+                                          : *row->SanteiKomokuSelListJ(),
+                                      code);
     }
     sql.Fin();
     return true;
@@ -268,15 +282,8 @@ bool TZKGekkanViewRs::LoadUnplannedItems(TDateTime AFrom, TDateTime ATo)
 {
     BoundValues values;
     TZXLockingSQL sql;
-    start(sql, rmSelect);
-    sql.AddTable(SchemaName + QStringLiteral(".計画外実績算定項目"), QStringLiteral("A"));
-    sql.AddField(QStringLiteral("A.*"));
-    values.date(sql, QStringLiteral("FrDate"), AFrom);
-    values.date(sql, QStringLiteral("ToDate"), ATo);
-    sql.AddWhereString(QStringLiteral(" A.実施日付 between :FrDate and :ToDate "));
-    sql.AddOrderBy(QStringLiteral("A.実施日付, A.実施開始時間, A.ＩＤ番号, A.実施算定項目ＣＤ"));
-    sql.Run();
-    if (sql.Error())
+    if (!SelectItems(sql, values, QStringLiteral("計画外実績算定項目"), QStringLiteral("実施日付"),
+                     QStringLiteral("A.実施日付, A.実施開始時間, A.ＩＤ番号, A.実施算定項目ＣＤ"), AFrom, ATo))
         return false;
     for (; !sql.GetEOF(); sql.Next()) {
         const QString recipient = sql.LoadString(QStringLiteral("ＩＤ番号"));
@@ -285,17 +292,15 @@ bool TZKGekkanViewRs::LoadUnplannedItems(TDateTime AFrom, TDateTime ATo)
         const QString kind = numberText(sql, QStringLiteral("社会資源種類ＣＤ"));
         const int start = integerOr(sql, QStringLiteral("実施開始時間"), -1);
         const int branch = integerOr(sql, QStringLiteral("実施開始時間枝番"), -1);
-        for (int index = 0; index < Rows->Count(); ++index) {
-            TZKGekkanTime& row = *Row(index);
-            const TZXTime& rowStart = *row.ZXTimeRangeJ()->FrTime();
-            if (!row.IsUnplanned() || row.RiyosyaID()->Text() != recipient ||
-                row.ZXTimePatternJ()->BaseDate()->Date() != day || row.GetSigenCD() != sigen ||
-                row.KaigoNaiyoKbnJ()->Text() != kind || (rowStart.IsNull() ? -1 : rowStart.Value()) != start ||
-                (row.StartTimeEdaNO()->IsNull() ? -1 : row.StartTimeEdaNO()->Number()) != branch)
-                continue;
-            TCarecalcHknTime::AddSelected(*row.SanteiKomokuSelListJ(), numberText(sql, QStringLiteral("実施算定項目ＣＤ")));
-            break;
-        }
+        TZKGekkanTime* row = FindRow([&](TZKGekkanTime& ARow) {
+            const TZXTime& rowStart = *ARow.ZXTimeRangeJ()->FrTime();
+            return ARow.IsUnplanned() && ARow.RiyosyaID()->Text() == recipient &&
+                   ARow.ZXTimePatternJ()->BaseDate()->Date() == day && ARow.GetSigenCD() == sigen &&
+                   ARow.KaigoNaiyoKbnJ()->Text() == kind && (rowStart.IsNull() ? -1 : rowStart.Value()) == start &&
+                   (ARow.StartTimeEdaNO()->IsNull() ? -1 : ARow.StartTimeEdaNO()->Number()) == branch;
+        });
+        if (row != nullptr)
+            TCarecalcHknTime::AddSelected(*row->SanteiKomokuSelListJ(), numberText(sql, QStringLiteral("実施算定項目ＣＤ")));
     }
     sql.Fin();
     return true;

@@ -11,7 +11,14 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXStringList.h"
 
+#include <functional>
+
 class TMasterInfo;
+class TZXLockingSQL;
+
+namespace nursingrecords {
+class BoundValues;
+}
 
 class TZKGekkanViewRs : public TZXBasic {
     ZX_CLASS(TZKGekkanViewRs)
@@ -41,6 +48,12 @@ private:
     bool LoadPlanItems(TDateTime AFrom, TDateTime ATo);
     bool LoadUnplannedRows(TDateTime AFrom, TDateTime ATo);
     bool LoadUnplannedItems(TDateTime AFrom, TDateTime ATo);
+    // Selects every column of the schema's item table for the days of the period in the
+    // date column, in the order given; false when the read failed.
+    bool SelectItems(TZXLockingSQL& ASql, nursingrecords::BoundValues& AValues, const QString& ATable,
+                     const QString& ADateColumn, const QString& AOrder, TDateTime AFrom, TDateTime ATo) const;
+    // The first row the test takes; none when no row does.
+    TZKGekkanTime* FindRow(const std::function<bool(TZKGekkanTime&)>& ATest) const;
 
     const TMasterInfo* FMaster = nullptr;
 };

@@ -99,6 +99,26 @@ TZLKangoKiroku2* findByEvent(const TZXList& AList, int AGroup, TDateTime AEventD
     return nullptr;
 }
 
+// The record tables of a list (events a, recipients b, records c, and the main and second
+// visitor d and e); the statement adds its own after them.
+void addRecordTables(TZXLockingSQL& ASql)
+{
+    ASql.AddTable(kEvents, QStringLiteral("a"));
+    ASql.AddTable(kRecipients, QStringLiteral("b"));
+    ASql.AddTable(kRecords, QStringLiteral("c"));
+    ASql.AddTable(kStaff, QStringLiteral("d"));
+    ASql.AddTable(kStaff, QStringLiteral("e"));
+}
+
+// The visitors' names and the joins of the record tables.
+void addVisitorNames(TZXLockingSQL& ASql)
+{
+    ASql.AddField(QStringLiteral("d.職員姓 主職員姓,d.職員名 主職員名,e.職員姓 従職員姓,e.職員名 従職員名"));
+    ASql.AddWhereString(QStringLiteral("a.利用者ID = b.ＩＤ番号"));
+    ASql.AddWhereString(QStringLiteral("c.主訪問者ID = d.職員ＣＤ(+)"));
+    ASql.AddWhereString(QStringLiteral("c.従訪問者ID = e.職員ＣＤ(+)"));
+}
+
 } // namespace
 
 // ---- Counts
@@ -193,19 +213,12 @@ bool TZLKangoKiroku2View::LoadFromDB()
     BoundValues values;
     TZXLockingSQL sql;
     start(sql, rmSelect);
-    sql.AddTable(kEvents, QStringLiteral("a"));
-    sql.AddTable(kRecipients, QStringLiteral("b"));
-    sql.AddTable(kRecords, QStringLiteral("c"));
-    sql.AddTable(kStaff, QStringLiteral("d"));
-    sql.AddTable(kStaff, QStringLiteral("e"));
+    addRecordTables(sql);
     sql.AddTable(QStringLiteral("BASIC.サービス機関"), QStringLiteral("f"));
     sql.AddTable(QStringLiteral("BASIC.社会資源マスタ"), QStringLiteral("g"));
     sql.AddField(QStringLiteral("a.利用者ID,a.対象日時,a.イベント日,a.イベントID,b.氏名名,b.氏名姓,c.*"));
-    sql.AddField(QStringLiteral("d.職員姓 主職員姓,d.職員名 主職員名,e.職員姓 従職員姓,e.職員名 従職員名"));
+    addVisitorNames(sql);
     sql.AddField(QStringLiteral("f.社会資源ＣＤ,g.保険給付区分 給付区分"));
-    sql.AddWhereString(QStringLiteral("a.利用者ID = b.ＩＤ番号"));
-    sql.AddWhereString(QStringLiteral("c.主訪問者ID = d.職員ＣＤ(+)"));
-    sql.AddWhereString(QStringLiteral("c.従訪問者ID = e.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("c.サービス機関ID = f.サービス機関ＣＤ"));
     sql.AddWhereString(QStringLiteral("f.社会資源ＣＤ = g.社会資源ＣＤ"));
     sql.AddWhereString(QStringLiteral("c.訪問日 is not null"));
@@ -555,20 +568,12 @@ bool TZLKangoKiroku2View::CountStatuses(TDateTime AFrom, TDateTime ATo)
     sql.AddField(QStringLiteral("count(decode(a.実施状況,'3',a.訪問日,null)) キャンセル回数"));
     sql.AddField(QStringLiteral("count(decode(a.実施状況,'2',a.訪問日,null)) 実績回数"));
     sql.AddField(QStringLiteral("count(decode(a.実施状況,'4',a.訪問日,null)) 予定外回数"));
-    sql.AddGroupBy(QStringLiteral("a.訪問日"));
-    sql.AddOrderBy(QStringLiteral("a.訪問日"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZLKangoKiroku2SyukeiCnt& count = SyukeiCntOf(sql.LoadDateTime(QStringLiteral("訪問日")));
-        sql.LoadClass(QStringLiteral("予定回数"), count.YoteiCnt);
-        sql.LoadClass(QStringLiteral("キャンセル回数"), count.CancelCnt);
-        sql.LoadClass(QStringLiteral("実績回数"), count.JissekiCnt);
-        sql.LoadClass(QStringLiteral("予定外回数"), count.YoteiGaiCnt);
-    }
-    sql.Fin();
-    return true;
+    return CountByDay(sql, [](TZXLockingSQL& ARow, TZLKangoKiroku2SyukeiCnt& ACount) {
+        ARow.LoadClass(QStringLiteral("予定回数"), ACount.YoteiCnt);
+        ARow.LoadClass(QStringLiteral("キャンセル回数"), ACount.CancelCnt);
+        ARow.LoadClass(QStringLiteral("実績回数"), ACount.JissekiCnt);
+        ARow.LoadClass(QStringLiteral("予定外回数"), ACount.YoteiGaiCnt);
+    });
 }
 
 bool TZLKangoKiroku2View::CountPersons(TDateTime AFrom, TDateTime ATo, const QString& AStatuses)
@@ -591,17 +596,9 @@ bool TZLKangoKiroku2View::CountPersons(TDateTime AFrom, TDateTime ATo, const QSt
                  QStringLiteral("a"));
     sql.AddField(QStringLiteral("a.訪問日,count(distinct a.利用者ID) 実人数"));
     sql.AddWhereString(QStringLiteral("a.訪問日 is not null"));
-    sql.AddGroupBy(QStringLiteral("a.訪問日"));
-    sql.AddOrderBy(QStringLiteral("a.訪問日"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZLKangoKiroku2SyukeiCnt& count = SyukeiCntOf(sql.LoadDateTime(QStringLiteral("訪問日")));
-        count.JituNinzuCnt->SetNumber(count.JituNinzuCnt->Number() + sql.LoadInteger(QStringLiteral("実人数")));
-    }
-    sql.Fin();
-    return true;
+    return CountByDay(sql, [](TZXLockingSQL& ARow, TZLKangoKiroku2SyukeiCnt& ACount) {
+        ACount.JituNinzuCnt->SetNumber(ACount.JituNinzuCnt->Number() + ARow.LoadInteger(QStringLiteral("実人数")));
+    });
 }
 
 bool TZLKangoKiroku2View::CountVisits(TDateTime AFrom, TDateTime ATo, const QString& AStatuses)
@@ -612,16 +609,22 @@ bool TZLKangoKiroku2View::CountVisits(TDateTime AFrom, TDateTime ATo, const QStr
     monthTables(sql, values, *ZXOpenKey(), AFrom, ATo, QString());
     sql.AddField(QStringLiteral("a.訪問日,count(a.訪問日) 回数"));
     sql.AddWhereString(QStringLiteral(" a.実施状況 in ") + AStatuses);
-    sql.AddGroupBy(QStringLiteral("a.訪問日"));
-    sql.AddOrderBy(QStringLiteral("a.訪問日"));
-    sql.Run();
-    if (sql.Error())
+    return CountByDay(sql, [](TZXLockingSQL& ARow, TZLKangoKiroku2SyukeiCnt& ACount) {
+        ACount.KaisuCnt->SetNumber(ACount.KaisuCnt->Number() + ARow.LoadInteger(QStringLiteral("回数")));
+    });
+}
+
+bool TZLKangoKiroku2View::CountByDay(TZXLockingSQL& ASql,
+                                     const std::function<void(TZXLockingSQL&, TZLKangoKiroku2SyukeiCnt&)>& ARead)
+{
+    ASql.AddGroupBy(QStringLiteral("a.訪問日"));
+    ASql.AddOrderBy(QStringLiteral("a.訪問日"));
+    ASql.Run();
+    if (ASql.Error())
         return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZLKangoKiroku2SyukeiCnt& count = SyukeiCntOf(sql.LoadDateTime(QStringLiteral("訪問日")));
-        count.KaisuCnt->SetNumber(count.KaisuCnt->Number() + sql.LoadInteger(QStringLiteral("回数")));
-    }
-    sql.Fin();
+    for (; !ASql.GetEOF(); ASql.Next())
+        ARead(ASql, SyukeiCntOf(ASql.LoadDateTime(QStringLiteral("訪問日"))));
+    ASql.Fin();
     return true;
 }
 
@@ -669,21 +672,14 @@ bool TZLKangoKiroku2Rireki::LoadFromDB()
     TZXDate from;
     TZXLockingSQL sql;
     start(sql, rmSelect);
-    sql.AddTable(kEvents, QStringLiteral("a"));
-    sql.AddTable(kRecipients, QStringLiteral("b"));
-    sql.AddTable(kRecords, QStringLiteral("c"));
-    sql.AddTable(kStaff, QStringLiteral("d"));
-    sql.AddTable(kStaff, QStringLiteral("e"));
+    addRecordTables(sql);
     sql.AddTable(QStringLiteral("(select * from KANGO.HK職員別訪問記録 where 運用グループID = :StaffGroupID and "
                                 "運用事業ID = :StaffProjectID)"),
                  QStringLiteral("f"));
     sql.AddTable(QStringLiteral("BASIC.サービス機関"), QStringLiteral("g"));
     sql.AddField(QStringLiteral("a.利用者ID,a.対象日時,a.イベント日,a.イベントID,a.バージョン番号,b.氏名名,b.氏名姓,c.*"));
-    sql.AddField(QStringLiteral("d.職員姓 主職員姓,d.職員名 主職員名,e.職員姓 従職員姓,e.職員名 従職員名"));
+    addVisitorNames(sql);
     sql.AddField(QStringLiteral("f.承認区分,g.社会資源ＣＤ"));
-    sql.AddWhereString(QStringLiteral("a.利用者ID = b.ＩＤ番号"));
-    sql.AddWhereString(QStringLiteral("c.主訪問者ID = d.職員ＣＤ(+)"));
-    sql.AddWhereString(QStringLiteral("c.従訪問者ID = e.職員ＣＤ(+)"));
     sql.AddWhereParam(QStringLiteral("StaffGroupID"), key.ZXUnyoGroupID());
     sql.AddWhereParam(QStringLiteral("StaffProjectID"), key.ZXUnyoProjectID());
     sql.AddWhereString(QStringLiteral("c.主訪問者ID = f.職員ID(+)"));

@@ -10,6 +10,7 @@
 
 #include "framework/core/ZXTimeData.h"
 
+#include <functional>
 #include <vector>
 
 class TMasterInfo;
@@ -115,6 +116,9 @@ private:
     bool CountPersons(TDateTime AFrom, TDateTime ATo, const QString& AStatuses);
     bool CountVisits(TDateTime AFrom, TDateTime ATo, const QString& AStatuses);
     TZLKangoKiroku2SyukeiCnt& SyukeiCntOf(TDateTime ADate);
+    // Runs the statement grouped by visit date, in date order, and hands each row with the
+    // counts of its day to ARead; false when the read failed.
+    bool CountByDay(TZXLockingSQL& ASql, const std::function<void(TZXLockingSQL&, TZLKangoKiroku2SyukeiCnt&)>& ARead);
     bool LoadGekkanRows(int AMode, bool AWithRange);
 
     const TMasterInfo* FMaster = nullptr;

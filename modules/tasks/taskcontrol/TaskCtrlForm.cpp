@@ -2,6 +2,7 @@
 
 #include "modules/tasks/taskcontrol/TaskControl.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/core/FuncParam.h"
@@ -442,12 +443,21 @@ void TfrmTaskCtrl::Jump()
         return;
     const int programType = numberOr(*program->ProgramType(), 0);
     const TZXRiyosyaID& recipient = *row->ZXOpenKey()->ZXRiyosyaID();
+    // The program starts on the benefit class of the recipient's care level at the
+    // reference date (care or prevention); none when the level is not known.
+    const auto takeKyufuKbn = [&](TZXOpenKey& AKey) {
+        TZXRiyosyaID& riyosya = *AKey.ZXRiyosyaID();
+        riyosya.Assign(&recipient);
+        if (riyosya.LoadFromDB2(list->CKijunDate->Date()) && riyosya.YokaigoKbnID() >= 1)
+            AKey.ZXKyufuKbn()->SetText(TMasterInfo::GetKaigoYoboKbn(riyosya.YokaigoKbnID()));
+        else
+            AKey.ZXKyufuKbn()->Clear();
+    };
     if (programType == 2 || programType == 7) {
         TZXOpenKey& key = *menu->ZXOpenKey();
         key.ZXUnyoGroupID()->Assign(task->UnyoGroupID);
         key.ZXUnyoProjectID()->Assign(task->UnyoProjectID);
-        key.ZXRiyosyaID()->Assign(&recipient);
-        key.ZXRiyosyaID()->LoadFromDB2(list->CKijunDate->Date());
+        takeKyufuKbn(key);
         key.ZXKikanID()->Assign(task->OldKikanID);
         key.ZXKikanID()->LoadFromDB();
         const QString path = zx::programstart::joinPath(TTessivaneAppEx::ModuleRootPath(),
@@ -460,7 +470,7 @@ void TfrmTaskCtrl::Jump()
         record.ZXUnyoGroupID()->Assign(task->UnyoGroupID);
         record.ZXUnyoProjectID()->Assign(task->UnyoProjectID);
         record.ZXUnyoGyomuID()->Assign(task->UnyoGyomuID);
-        record.ZXRiyosyaID()->Assign(&recipient);
+        takeKyufuKbn(record);
         if (const TZXTaskValue* value = row->FindTaskValue(numberOr(*task->TaskNO, 0))) {
             record.ZXEventDate()->Assign(value->KeyDate);
             record.ZXEventID()->Assign(value->KeyID);

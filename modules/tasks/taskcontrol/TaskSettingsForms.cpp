@@ -22,6 +22,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/reports/ZXSubXmlFiles.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 
@@ -219,18 +220,9 @@ TfrmZXSub1::TfrmZXSub1(QWidget* AParent)
     otherLayout->addStretch(1);
     pgcMain->addTab(other, QStringLiteral("その他"));
 
-    auto* buttons = new QHBoxLayout(shpButtons);
-    btnXMLOpen = new QPushButton(QStringLiteral("XMLから開く"), shpButtons);
-    btnXMLOpen->setObjectName(QStringLiteral("btnXMLOpen"));
-    btnXMLSave = new QPushButton(QStringLiteral("XMLに保存"), shpButtons);
-    btnXMLSave->setObjectName(QStringLiteral("btnXMLSave"));
-    buttons->addWidget(btnXMLOpen);
-    buttons->addWidget(btnXMLSave);
-    buttons->addStretch(1);
-    btnSave->setText(QStringLiteral("保存"));
-    btnClose->setText(QStringLiteral("閉じる"));
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
+    FXmlFiles = std::make_unique<TZXSubXmlFiles>(*this, kTaskFiles, QStringLiteral("業務管理.xml"));
+    btnXMLOpen = FXmlFiles->OpenButton();
+    btnXMLSave = FXmlFiles->SaveButton();
 
     sdgTaskList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         static const int widths[] = {30, 120, 150, 170, 110, 115, 115};
@@ -293,6 +285,8 @@ TfrmZXSub1::TfrmZXSub1(QWidget* AParent)
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
 }
 
+TfrmZXSub1::~TfrmZXSub1() = default;
+
 TtaskcontrolUserEnv* TfrmZXSub1::Env() const
 {
     return zx::zx_cast<TtaskcontrolUserEnv>(ZXTarget);
@@ -309,45 +303,22 @@ void TfrmZXSub1::ZXFormSetInitialize()
 
 void TfrmZXSub1::btnXMLSaveClick()
 {
-    const QString file = fChooseXmlFile(this, kTaskFiles, true, QStringLiteral("XMLファイルに保存"), QStringLiteral("業務管理.xml"));
-    if (!file.isEmpty())
-        SaveXMLTo(file);
+    FXmlFiles->SaveClick();
 }
 
 void TfrmZXSub1::btnXMLOpenClick()
 {
-    const QString file = fChooseXmlFile(this, kTaskFiles, false, QStringLiteral("XMLファイルから開く"), QString());
-    if (!file.isEmpty())
-        LoadXMLFrom(file);
+    FXmlFiles->OpenClick();
 }
 
 void TfrmZXSub1::SaveXMLTo(const QString& AFileName)
 {
-    TtaskcontrolUserEnv* env = Env();
-    if (env == nullptr)
-        return;
-    SaveClass();
-    try {
-        env->SaveToXML(AFileName);
-    } catch (const zx::Error& error) {
-        ZXR().MError(error.what());
-    }
+    FXmlFiles->SaveTo(AFileName);
 }
 
 void TfrmZXSub1::LoadXMLFrom(const QString& AFileName)
 {
-    TtaskcontrolUserEnv* env = Env();
-    if (env == nullptr)
-        return;
-    try {
-        env->LoadFromXML(AFileName);
-    } catch (const zx::Error&) {
-        // Nothing was changed.
-        ZXR().MError(QStringLiteral("XMLファイルを読み込めませんでした。"));
-        return;
-    }
-    LoadClass();
-    SetZXChanged(true);
+    FXmlFiles->LoadFrom(AFileName);
 }
 
 // ---- タスクの設定 ----------------------------------------------------------------------

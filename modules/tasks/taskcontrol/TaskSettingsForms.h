@@ -26,6 +26,7 @@ class TZXMultiGrid;
 class TZXNumberEdit;
 class TZXOwnCodeList;
 class TZXProgram;
+class TZXSubXmlFiles;
 class TZXTask;
 class TZXTaskFutai;
 class TZXTextEdit;
@@ -63,6 +64,7 @@ class TfrmZXSub1 : public TfrmZXSub {
     Q_OBJECT
 public:
     explicit TfrmZXSub1(QWidget* AParent = nullptr);
+    ~TfrmZXSub1() override;
 
     QTabWidget* pgcMain = nullptr;
     TZXMultiGrid* sdgTaskList = nullptr;
@@ -79,6 +81,8 @@ public:
 
 private:
     TtaskcontrolUserEnv* Env() const;
+
+    std::unique_ptr<TZXSubXmlFiles> FXmlFiles;
 };
 
 class TfrmZXSub2 : public TfrmZXSub {

@@ -20,6 +20,17 @@ void HomeHelpDatabase::SetUp()
     if (!demo->unavailableReason().isEmpty())
         GTEST_SKIP() << qPrintable(demo->unavailableReason());
     ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+    // The installation's own home-help group, its helpers, codes and visits go: each test
+    // makes the group it works on.
+    {
+        db::Query remove(database());
+        for (const char* table : {"HELPER.G月間ＳＣＨ担当者", "HELPER.G月間ＳＣＨ算定項目", "HELPER.G月間スケジュール",
+                                  "HELPER.Hヘルパー", "HELPER.M各種コード", "HELPER.M各種コード種別",
+                                  "HELPER.S所属サービス事業", "HELPER.Sサービス事業"}) {
+            remove.setSql(QStringLiteral("delete from ") + QString::fromUtf8(table));
+            remove.execute();
+        }
+    }
     messageGuard = std::make_unique<ui::ScopedMessageService>(messages);
     query = std::make_unique<db::Query>(database());
     query2 = std::make_unique<db::Query>(database());

@@ -3,6 +3,7 @@
 // The demonstration database on one engine with its care-insurance master and a calculation
 // unit on it, for the home-help tests; skips when the engine is not available. Organisation
 // 101 is the home-help service (resource 110) of office 1; recipients 0000001 to 0000003.
+// The installation's own home-help group is not there: each test makes its own.
 
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"

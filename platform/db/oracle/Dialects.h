@@ -2,16 +2,43 @@
 
 #include "platform/db/oracle/SqlWriter.h"
 
+#include <QString>
+
+#include <optional>
+#include <vector>
+
 namespace db::oracle {
+
+// The built-in Oracle column types, by what they hold; each engine maps them to its own.
+enum class OracleType {
+    VaryingText,         // VARCHAR2, VARCHAR
+    NationalVaryingText, // NVARCHAR2
+    FixedText,           // CHAR
+    NationalFixedText,   // NCHAR
+    LargeText,           // CLOB, NCLOB, LONG
+    Decimal,             // NUMBER, NUMERIC, DECIMAL
+    Integer,             // INTEGER, INT, SMALLINT
+    Float,               // FLOAT, REAL, DOUBLE PRECISION, BINARY_FLOAT, BINARY_DOUBLE
+    Date,                // DATE, TIMESTAMP
+    Binary,              // BLOB, RAW, LONG RAW
+};
+
+// The kind of a built-in type; none for a user-defined type or one not listed.
+std::optional<OracleType> oracleTypeOf(const TypeSpec& type);
 
 // The length of a text column of this type counts bytes (of the database's
 // UTF-8), as Oracle counts VARCHAR2(n) and VARCHAR2(n BYTE); otherwise characters.
-inline bool lengthInBytes(const TypeSpec& type)
-{
-    const QString& n = type.name;
-    const bool text = n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("CHAR");
-    return !type.userDefined && text && type.lengthSemantics != QLatin1StringView("CHAR");
-}
+bool lengthInBytes(const TypeSpec& type);
+
+// The engine's type `base` with the declared size and scale: base(size,scale).
+QString sizedType(const char* base, const TypeSpec& type);
+
+// "(a, b, ...)", each name as the dialect writes it.
+void nameList(SqlWriter& out, const Dialect& dialect, const std::vector<Identifier>& names);
+
+// What follows CREATE [OR REPLACE] VIEW: the view's name, its column names if any, AS and
+// the query.
+void viewDefinition(SqlWriter& out, const Dialect& dialect, const CreateViewStatement& view);
 
 // SQLite: schemas folded into table names ("BASIC.t"), dates as REAL days, and
 // the Oracle-semantics functions of platform/db/sqlite/OracleFunctions.h.

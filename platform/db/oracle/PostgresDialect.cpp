@@ -3,20 +3,6 @@
 
 namespace db::oracle {
 
-// LISTAGG(x, sep) WITHIN GROUP (ORDER BY ...) and the system's second form
-// LISTAGG2(cast(collect(x ORDER BY ...) as custom_array), sep) mean the same.
-ListAggregate listAggregateOf(SqlWriter& out, const Expr& call, const FunctionInfo& info)
-{
-    const Expr* separator = call.args.size() > 1 ? call.args[1].get() : nullptr;
-    if (info.function == OracleFunction::Listagg)
-        return ListAggregate{call.args.front().get(), separator, &call.order};
-    const Expr& cast = *call.args.front();
-    if (!cast.isFunction("CAST") || !cast.args.front()->isFunction("COLLECT"))
-        out.fail(call.position, QStringLiteral("LISTAGG2 is only supported over cast(collect(...))"));
-    const Expr& collect = *cast.args.front();
-    return ListAggregate{collect.args.front().get(), separator, &collect.order};
-}
-
 namespace {
 
 // The check of a byte-counted column's length, named after the column so that
@@ -364,37 +350,29 @@ void PostgresDialect::renameByteCheck(SqlWriter& out, const ObjectName& table, c
 
 QString PostgresDialect::columnType(SqlWriter& out, const TypeSpec& type) const
 {
-    const QString& n = type.name;
-    auto sized = [&](const char* base) {
-        QString text = QLatin1String(base);
-        if (type.size) {
-            text += QLatin1Char('(') + QString::number(*type.size);
-            if (type.scale)
-                text += QLatin1Char(',') + QString::number(*type.scale);
-            text += QLatin1Char(')');
-        }
-        return text;
-    };
-    if (!type.userDefined) {
-        if (n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("NVARCHAR2"))
-            return sized("varchar");
-        if (n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR"))
-            return sized("char");
-        if (n == QLatin1StringView("CLOB") || n == QLatin1StringView("NCLOB") || n == QLatin1StringView("LONG"))
+    if (const std::optional<OracleType> kind = oracleTypeOf(type)) {
+        switch (*kind) {
+        case OracleType::VaryingText:
+        case OracleType::NationalVaryingText:
+            return sizedType("varchar", type);
+        case OracleType::FixedText:
+        case OracleType::NationalFixedText:
+            return sizedType("char", type);
+        case OracleType::LargeText:
             return QStringLiteral("text");
-        if (n == QLatin1StringView("NUMBER") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DECIMAL"))
-            return sized("numeric");
-        if (n == QLatin1StringView("INTEGER") || n == QLatin1StringView("INT") || n == QLatin1StringView("SMALLINT"))
+        case OracleType::Decimal:
+            return sizedType("numeric", type);
+        case OracleType::Integer:
             return QStringLiteral("integer");
-        if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL") || n == QLatin1StringView("DOUBLE PRECISION")
-            || n == QLatin1StringView("BINARY_FLOAT") || n == QLatin1StringView("BINARY_DOUBLE"))
+        case OracleType::Float:
             return QStringLiteral("double precision");
-        if (n == QLatin1StringView("DATE") || n == QLatin1StringView("TIMESTAMP"))
+        case OracleType::Date:
             return QStringLiteral("timestamp(0)");
-        if (n == QLatin1StringView("BLOB") || n == QLatin1StringView("RAW") || n == QLatin1StringView("LONG RAW"))
+        case OracleType::Binary:
             return QStringLiteral("bytea");
+        }
     }
-    out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(n));
+    out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(type.name));
 }
 
 // Oracle's schemas are its users, which exist before their tables; here a
@@ -418,18 +396,7 @@ void PostgresDialect::createView(SqlWriter& out, const CreateViewStatement& view
 {
     prepareSchema(out, view.view);
     out.append(view.orReplace ? "CREATE OR REPLACE VIEW " : "CREATE VIEW ");
-    out.objectName(view.view);
-    if (!view.columns.empty()) {
-        out.append(" (");
-        for (size_t i = 0; i < view.columns.size(); ++i) {
-            if (i)
-                out.append(", ");
-            identifier(out, view.columns[i]);
-        }
-        out.append(')');
-    }
-    out.append(" AS ");
-    out.query(*view.query);
+    viewDefinition(out, *this, view);
 }
 
 void PostgresDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter) const
@@ -493,15 +460,7 @@ void PostgresDialect::alterTable(SqlWriter& out, const AlterTableStatement& alte
             identifier(out, *c.name);
             out.append(' ');
         }
-        auto columns = [&](const std::vector<Identifier>& list) {
-            out.append('(');
-            for (size_t i = 0; i < list.size(); ++i) {
-                if (i)
-                    out.append(", ");
-                identifier(out, list[i]);
-            }
-            out.append(')');
-        };
+        auto columns = [&](const std::vector<Identifier>& list) { nameList(out, *this, list); };
         switch (c.kind) {
         case TableConstraint::Kind::PrimaryKey:
             out.append("PRIMARY KEY ");

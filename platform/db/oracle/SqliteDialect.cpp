@@ -242,40 +242,32 @@ std::optional<HierarchySupport> SqliteDialect::hierarchySupport() const
 
 QString SqliteDialect::columnType(SqlWriter& out, const TypeSpec& type) const
 {
-    const QString& n = type.name;
-    auto sized = [&](const char* base) {
-        QString text = QLatin1String(base);
-        if (type.size) {
-            text += QLatin1Char('(') + QString::number(*type.size);
-            if (type.scale)
-                text += QLatin1Char(',') + QString::number(*type.scale);
-            text += QLatin1Char(')');
-        }
-        return text;
-    };
-    if (!type.userDefined) {
+    if (const std::optional<OracleType> kind = oracleTypeOf(type)) {
+        switch (*kind) {
         // Lengths count characters where declared so (and always for the
         // national types), otherwise bytes, as Oracle counts them.
-        if (n == QLatin1StringView("NVARCHAR2") || n == QLatin1StringView("NCHAR"))
-            return sized("TEXT");
-        if (n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("CHAR"))
-            return sized(lengthInBytes(type) ? "TEXT BYTE" : "TEXT");
-        if (n == QLatin1StringView("CLOB") || n == QLatin1StringView("NCLOB") || n == QLatin1StringView("LONG"))
+        case OracleType::NationalVaryingText:
+        case OracleType::NationalFixedText:
+            return sizedType("TEXT", type);
+        case OracleType::VaryingText:
+        case OracleType::FixedText:
+            return sizedType(lengthInBytes(type) ? "TEXT BYTE" : "TEXT", type);
+        case OracleType::LargeText:
             return QStringLiteral("TEXT");
-        if (n == QLatin1StringView("NUMBER") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DECIMAL"))
-            return sized("NUMERIC");
+        case OracleType::Decimal:
+            return sizedType("NUMERIC", type);
         // Not INTEGER: "INTEGER PRIMARY KEY" would number rows by itself.
-        if (n == QLatin1StringView("INTEGER") || n == QLatin1StringView("INT") || n == QLatin1StringView("SMALLINT"))
+        case OracleType::Integer:
             return QStringLiteral("INT");
-        if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL") || n == QLatin1StringView("DOUBLE PRECISION")
-            || n == QLatin1StringView("BINARY_FLOAT") || n == QLatin1StringView("BINARY_DOUBLE"))
+        case OracleType::Float:
             return QStringLiteral("REAL");
-        if (n == QLatin1StringView("DATE") || n == QLatin1StringView("TIMESTAMP"))
+        case OracleType::Date:
             return QStringLiteral("DATE");
-        if (n == QLatin1StringView("BLOB") || n == QLatin1StringView("RAW") || n == QLatin1StringView("LONG RAW"))
+        case OracleType::Binary:
             return QStringLiteral("BLOB");
+        }
     }
-    out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(n));
+    out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(type.name));
 }
 
 void SqliteDialect::tableDefined(SqlWriter& out, const ObjectName& table) const
@@ -292,18 +284,7 @@ void SqliteDialect::createView(SqlWriter& out, const CreateViewStatement& view) 
         out.statementSeparator();
     }
     out.append("CREATE VIEW ");
-    out.objectName(view.view);
-    if (!view.columns.empty()) {
-        out.append(" (");
-        for (size_t i = 0; i < view.columns.size(); ++i) {
-            if (i)
-                out.append(", ");
-            identifier(out, view.columns[i]);
-        }
-        out.append(')');
-    }
-    out.append(" AS ");
-    out.query(*view.query);
+    viewDefinition(out, *this, view);
 }
 
 void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter) const
@@ -371,13 +352,8 @@ void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter)
         objectName(out, alter.table.schema, name);
         out.append(" ON ");
         out.objectName(alter.table);
-        out.append(" (");
-        for (size_t i = 0; i < c.columns.size(); ++i) {
-            if (i)
-                out.append(", ");
-            identifier(out, c.columns[i]);
-        }
-        out.append(')');
+        out.append(' ');
+        nameList(out, *this, c.columns);
         break;
     }
     case Action::RenameColumn:

@@ -121,6 +121,17 @@ protected:
         }
     }
 
+    // What the control shows of a kept code: a combo box its empty text, the others
+    // their control's tip.
+    QString shownCode() const
+    {
+        if (auto* combo = qobject_cast<TZXComboBoxEdit*>(edit.get()))
+            return combo->GetComboBox()->placeholderText();
+        if (auto* list = qobject_cast<TZXListBoxEdit*>(edit.get()))
+            return list->GetListBox()->toolTip();
+        return qobject_cast<TZXRadioGroupEdit*>(edit.get())->GetRadioGroup()->toolTip();
+    }
+
     testhost::TestHost host;
     TZXList codes{nullptr, TZXDataClass::Of<TZXCodeName>()};
     TZXText value;
@@ -135,6 +146,7 @@ TEST_P(KeptCodeTest, AStoredCodeNoChoiceHasIsKeptBySavesUntilAnotherIsPicked)
     EXPECT_EQ(value.Text(), QStringLiteral("99")) << "the load keeps it";
     EXPECT_EQ(edit->ItemIndex(), -1) << "no choice stands for it, not even the default";
     EXPECT_EQ(edit->ItemCount(), 2) << "no entry of its own";
+    EXPECT_EQ(shownCode(), QStringLiteral("99")) << "shown as its code";
     edit->ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("99")) << "the save keeps it";
     EXPECT_FALSE(edit->CheckNull(true)) << "a required edit still asks for a choice";
@@ -142,11 +154,17 @@ TEST_P(KeptCodeTest, AStoredCodeNoChoiceHasIsKeptBySavesUntilAnotherIsPicked)
     pick(1);
     edit->ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("20"));
+    EXPECT_EQ(shownCode(), QString()) << "the choice replaces the kept code";
 
-    // The next record's value is among the choices.
+    // Another record's code none of the choices has is shown in its turn, and the next
+    // record's value is among the choices.
+    value.SetText(QStringLiteral("99"));
+    edit->ZXLoadFromClass();
+    ASSERT_EQ(shownCode(), QStringLiteral("99"));
     value.SetText(QStringLiteral("10"));
     edit->ZXLoadFromClass();
     EXPECT_EQ(edit->GetSelText(), QStringLiteral("訪問介護"));
+    EXPECT_EQ(shownCode(), QString()) << "a listed value shows no kept code";
     edit->ZXSaveToClass();
     EXPECT_EQ(value.Text(), QStringLiteral("10"));
 

@@ -417,6 +417,84 @@ TEST_F(ShownGrid, EachRecordButtonIsShownOnlyWhenItIsInTheSet)
     }
 }
 
+// Where the record buttons stand, in the grid's body (the room right of its caption): in a column right of the
+// grid 4 pixels away, 4 apart and 10 after delete; in a row 4 pixels below it, delete to new
+// from the right edge and up and down from the left, or all from the left with 10 more
+// between the groups; on the panel itself 3 pixels below a grid shortened by the button
+// height and 6 (twice the border width with a border). Buttons outside the set leave no gap.
+TEST_F(ShownGrid, TheRecordButtonsStandWhereTheAlignmentPutsThem)
+{
+    const TZXMultiButtons all{mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown};
+    struct Place {
+        TZXMultiButton button;
+        int x;
+        int y;
+    };
+    struct Case {
+        const char *name;
+        TZXMultiGrid::TButtonAlign align;
+        bool onOwner;
+        int border;
+        TZXMultiButtons buttons;
+        QSize grid;  // the grid's size in the body
+        std::vector<Place> places;
+    };
+    QApplication::processEvents();
+    const int w = inner.parentWidget()->width();
+    const int h = inner.parentWidget()->height();
+    ASSERT_GT(w, 400);
+    ASSERT_GT(h, 200);
+    const Case cases[] = {
+        {"right", TZXMultiGrid::baRight, false, 0, all, {w - 79, h},
+         {{mbNew, w - 75, 0}, {mbUpd, w - 75, 29}, {mbCopy, w - 75, 58}, {mbDel, w - 75, 87}, {mbUp, w - 75, 122},
+          {mbDown, w - 75, 151}}},
+        {"right, some", TZXMultiGrid::baRight, false, 0, {mbNew, mbDel, mbDown}, {w - 79, h},
+         {{mbNew, w - 75, 0}, {mbDel, w - 75, 29}, {mbDown, w - 75, 64}}},
+        {"bottom", TZXMultiGrid::baBottom, false, 0, all, {w, h - 29},
+         {{mbDel, w - 75, h - 25}, {mbCopy, w - 154, h - 25}, {mbUpd, w - 233, h - 25}, {mbNew, w - 312, h - 25},
+          {mbUp, 0, h - 25}, {mbDown, 79, h - 25}}},
+        {"bottom left", TZXMultiGrid::baBottomLeft, false, 0, all, {w, h - 29},
+         {{mbNew, 0, h - 25}, {mbUpd, 79, h - 25}, {mbCopy, 158, h - 25}, {mbDel, 237, h - 25}, {mbUp, 326, h - 25},
+          {mbDown, 405, h - 25}}},
+        {"bottom left, no copy", TZXMultiGrid::baBottomLeft, false, 0, {mbNew, mbDel, mbUp}, {w, h - 29},
+         {{mbNew, 0, h - 25}, {mbDel, 79, h - 25}, {mbUp, 168, h - 25}}},
+        {"bottom on the panel", TZXMultiGrid::baBottom, true, 0, all, {w, h - 31},
+         {{mbDel, w - 75, h - 28}, {mbNew, w - 312, h - 28}, {mbUp, 0, h - 28}}},
+        {"bottom on the panel with a border", TZXMultiGrid::baBottom, true, 2, all, {w, h - 29},
+         {{mbDel, w - 77, h - 26}, {mbNew, w - 314, h - 26}, {mbDown, 79, h - 26}}},
+        {"no buttons", TZXMultiGrid::baRight, false, 0, TZXMultiButtons{}, {w, h}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetZXButtonAlign(c.align);
+        grid.SetZXBtnOnOwner(c.onOwner);
+        grid.SetBorderWidth(c.border);
+        grid.SetZXMultiButtons(c.buttons);
+        QApplication::processEvents();
+        const QRect body = inner.geometry();
+        ASSERT_EQ(inner.parentWidget()->size(), QSize(w, h));
+        EXPECT_EQ(body.topLeft(), QPoint(0, 0));
+        EXPECT_EQ(body.size(), c.grid);
+        for (const Place &place : c.places) {
+            SCOPED_TRACE(int(place.button));
+            const QPushButton *button = grid.Button(place.button);
+            EXPECT_EQ(button->parentWidget(), inner.parentWidget());
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_EQ(button->geometry(), QRect(place.x, place.y, 75, 25));
+        }
+    }
+    // The button size: a negative one is ignored.
+    grid.SetZXButtonAlign(TZXMultiGrid::baRight);
+    grid.SetZXBtnOnOwner(false);
+    grid.SetBorderWidth(0);
+    grid.SetZXMultiButtons(all);
+    grid.SetZXBtnWidth(90);
+    grid.SetZXBtnHeight(-5);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.Button(mbUpd)->geometry(), QRect(w - 90, 29, 90, 25));
+    EXPECT_EQ(inner.width(), w - 94);
+}
+
 // The grid on a screen: being edited, it keeps the record buttons from running
 // until the edit is given up.
 class TfrmStaffList : public TfrmZXBase

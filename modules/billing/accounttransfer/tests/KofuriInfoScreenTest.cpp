@@ -9,11 +9,15 @@
 #include "modules/billing/transfer/ZUKofuriInfo.h"
 #include "modules/billing/transfer/tests/TransferRunWorld.h"
 
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -249,6 +253,52 @@ TEST_P(KofuriInfoScreenTest, TheRecipientsAccountsOpenInTheRecipientMasterOnlyFo
     EXPECT_TRUE(host.messages().messages().empty());
     EXPECT_EQ(create.cboRiyosyaKoza->count(), offered);
     EXPECT_TRUE(modal.shownForms().empty());
+}
+
+// The recipient master opens on the key of the contract list the dialog was opened from,
+// with the line's recipient: the daily-work support's recipient edit in the integrated
+// system (call option 3), the recipient master otherwise (2), both for update with "200".
+TEST_P(KofuriInfoScreenTest, TheRecipientMasterOpensOnTheListsKeyWithTheLinesRecipient)
+{
+    TZBBankListView banks;
+    ASSERT_TRUE(banks.LoadFromDB());
+    TZXOpenKey listKey;
+    listKey.ZXUnyoGroupID()->SetNumber(5);
+    listKey.ZXUnyoProjectID()->SetNumber(6);
+    listKey.ZXUserID()->SetNumber(9);
+    // The daily-work support's module lies in its folder of the program folder, the recipient
+    // master is one of the modules the host knows.
+    host.context().stProgramDir = QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR "/");
+    host.context().clModuleFiles = QStringList{QStringLiteral(TESSIVANE_TEST_PROGRAM_DIR "/ZB010.so")};
+    const struct {
+        int systemKind;
+        const char* call;
+    } cases[] = {{1, "form1 value=3 mode=2 riyosya=3 title=%1 strings=200 objects=0"},
+                 {0, "form1 value=2 mode=2 riyosya=3 title=%1 strings=200 objects=0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.systemKind);
+        host.context().inSystemKind = c.systemKind;
+        TZUKofuriInfoRiyosya added;
+        added.KofuriGroupNO->SetNumber(kTransferGroup);
+        added.TorihikiKozaCD->SetNumber(kCreditor);
+        TfrmRiyosyaKozaSet create(added, 1, banks, &listKey);
+        create.show();
+        create.btnRiyosyaSel->setText(QStringLiteral("3"));
+        create.RiyosyaChanged();
+        QString call;
+        QString key;
+        modal.queueAction([&](ui::Form& shown) {
+            call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+            key = shown.findChild<QLabel*>(QStringLiteral("lblKey"))->text();
+            shown.setModalResult(ui::mrCancel);
+        });
+        create.lblRiyosyaKoza->click();
+        EXPECT_EQ(call.remove(QLatin1Char('*')), QString::fromLatin1(c.call).arg(host.context().stTitle));
+        EXPECT_EQ(key, QStringLiteral("group=5 project=6 user=9"));
+    }
+    host.context().inSystemKind = 0;
+    host.context().stProgramDir.clear();
+    host.context().clModuleFiles.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KofuriInfoScreenTest, db::testing::testEngines(), db::testing::engineTestName);

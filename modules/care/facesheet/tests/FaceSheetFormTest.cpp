@@ -15,6 +15,7 @@
 #include "modules/care/facesheetdata/ZVFaceSheet.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/tests/HostEngineTest.h"
@@ -44,9 +45,11 @@
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -274,6 +277,99 @@ TEST_P(FaceSheetFormTest, NewStartsEmptyWithoutEarlierVersionsAndElseFromThePrev
         EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcBunrui, 1), QStringLiteral("(未設定)"));
         QDir().mkpath(kShots);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/facesheet-new.png")));
+    });
+}
+
+// The task's settings changed while the screen is open: the chosen version takes them and
+// the value grid shows their items; without a chosen version nothing changes.
+TEST_P(FaceSheetFormTest, AChangedTaskEnvironmentReplacesTheChosenVersionsItems)
+{
+    storeItems({{1, "家族構成"}});
+    // The changed settings as the host hands them on: the stored text of another project's.
+    storeItems({{1, "家族構成"}, {2, "趣味"}}, nullptr, 5);
+    const QString changed = rows(QStringLiteral("select 環境XMLデータ from GROUPWARE.UG運用業務XML where 運用事業ID = 5"));
+    ASSERT_TRUE(changed.contains(QStringLiteral("趣味"))) << qPrintable(changed);
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_EQ(form.SelectedVersion(), nullptr);
+        form.ZXFormSet->OnProgramEnvChange(changed);
+        EXPECT_EQ(form.sdgKirokuValueList->RowObjectCount(), 0);
+    });
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        ASSERT_NE(form.SelectedVersion(), nullptr);
+        ASSERT_EQ(form.sdgKirokuValueList->RowObjectCount(), 1);
+        ASSERT_TRUE(form.ZXFormSet->OnProgramEnvChange);
+        form.ZXFormSet->OnProgramEnvChange(changed);
+        EXPECT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcKomoku, 2), QStringLiteral("趣味"));
+        EXPECT_EQ(form.sdgKirokuValueList->Grid().Cells(form.vcValue, 1), QStringLiteral("独居"));
+    });
+}
+
+// Rows of one classification read as one "分類" cell: the line under a classification cell
+// is drawn only where the next row's classification differs; the other columns keep theirs.
+TEST_P(FaceSheetFormTest, RowsOfOneClassificationShareOneClassificationCell)
+{
+    {
+        TZBFaceEnv env;
+        keyOf(*env.ZXOpenKey());
+        env.ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+        ASSERT_TRUE(env.LoadFromDB());
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(0));
+        for (const auto& [id, name] : {std::pair{1, "家族"}, std::pair{2, "生活"}}) {
+            auto& bunrui = *zx::zx_cast<TZXSyubetuBurnui>(kind.SyubetuBunruiList()->ZXAdd());
+            bunrui.BunruiID()->SetNumber(id);
+            bunrui.BunruiName()->SetText(QString::fromUtf8(name));
+        }
+        const struct {
+            int komoku;
+            int bunrui;
+            const char* name;
+        } items[] = {{1, 1, "家族構成"}, {2, 1, "キーパーソン"}, {3, 2, "趣味"}};
+        for (const auto& entry : items) {
+            auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+            item.SyubetuID()->SetNumber(TZBFaceEnv::kFaceSyubetuID);
+            item.KomokuID()->SetNumber(entry.komoku);
+            item.BunruiID()->SetNumber(entry.bunrui);
+            item.HanyoKomokuID()->SetNumber(1);
+            item.KomokuName()->SetText(QString::fromUtf8(entry.name));
+        }
+        ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return env.SaveToDB(); }));
+        zx::zx_cast<TZXBasic>(task->GyomuEnvVersionList()->ZXAdd())->ZXOpenKey()->ZXEnvVersion()->SetNumber(1);
+    }
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    withScreen([&](TfrmFaceSheet& form) {
+        TZXStringDataGrid& grid = form.sdgKirokuValueList->Grid();
+        ASSERT_EQ(form.sdgKirokuValueList->RowObjectCount(), 3);
+        EXPECT_EQ(grid.Cells(form.vcBunrui, 2), QStringLiteral("家族"));
+        form.resize(900, 600);
+        form.show();
+        QApplication::processEvents();
+        const QImage image = grid.viewport()->grab().toImage();
+        const QColor base = grid.palette().color(QPalette::Base);
+        // Whether the cell's bottom line differs from the cell's background somewhere.
+        const auto lined = [&](int col, int row) {
+            const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+            for (int x = cell.left() + 1; x < cell.right() - 1; ++x)
+                if (QColor(image.pixel(x, cell.bottom())) != base)
+                    return true;
+            return false;
+        };
+        const struct {
+            int col;
+            int row;
+            bool lined;
+        } cases[] = {
+            {TfrmFaceSheet::vcBunrui, 1, false},  // 家族 continues below
+            {TfrmFaceSheet::vcBunrui, 2, true},   // 生活 follows
+            {TfrmFaceSheet::vcKomoku, 1, true},   // the items stay apart
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.col << "/" << c.row);
+            EXPECT_EQ(lined(c.col, c.row), c.lined);
+        }
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(grid.viewport()->grab().save(kShots + QStringLiteral("/facesheet-classification.png")));
     });
 }
 

@@ -99,6 +99,19 @@ TEST_P(CarePlanFeeRun, ThePlanOfficeOfTheMonthsLastDay)
               (QStringList{QStringLiteral("0000001********|1"), QStringLiteral("0000002********|1")}));
 }
 
+// The fee is priced at the agency's own setting: the visit care organisation 101 of the same
+// office taking area class 5 (10.00 yen a unit) from 2024/06/01 leaves agency 103 at its area
+// class 1, 11.40 yen: 1086 × 11.40 → 12380 and 1411 × 11.40 → 16085 yen as before.
+TEST_P(CarePlanFeeRun, TheFeeIsPricedAtTheAgencysOwnSetting)
+{
+    execute(QStringLiteral("insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+                           " values (101, 10, to_date('2024/06/01', 'yyyy/mm/dd'), null, 5)"));
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_EQ(fees(202407), (QStringList{QStringLiteral("0000001********|6|-|1086|12380|20240325|1|13012345"),
+                                          QStringLiteral("0000002********|6|-|1411|16085|20230628|-1|-")}));
+}
+
 // The months before 2006-04: 0000001 (要介護２) certified and planned by agency 103 from
 // 2001-04 to 2006-03 (notified 2001/03/25), the agency priced at 10.00 yen a unit, without
 // the equipment setting 20. Before 2003-04 the fee's code follows the care level: 431112 for
@@ -136,6 +149,46 @@ TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006)
         EXPECT_EQ(headers(c.claimMonth), expected);
         EXPECT_EQ(rows(QStringLiteral("select distinct 事業所ＣＤ from RECEIPT.事業所情報 where 請求年月 = %1").arg(c.claimMonth)),
                   QStringList{QStringLiteral("1")});
+    }
+}
+
+// The same agency with an equipment setting of class 20 from 2001-04: the equipment 20 gives
+// the 438 codes, here 438112 with 790 units before 2003-04 and 438211 with 920 units after,
+// priced at the same 10.00 yen; another equipment of the class keeps the 431 codes.
+struct EquipmentFeeCase {
+    const char* name;
+    int equipment;  // 体制設備ＣＤ of the setting of class 20
+    int claimMonth;
+    const char* fee;
+};
+
+TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006FollowsTheEquipmentSetting)
+{
+    world->addEarlyCarePlan();
+    execute(QStringLiteral("insert into BASIC.MSVC機関体制設備 (サービス機関ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日,"
+                           " 適用終了日) values (103, 1, 20, 20, to_date('2001/04/01', 'yyyy/mm/dd'), null)"));
+    for (const char* sql :
+         {"insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+          " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+          " values (600, '43', '8112', 1, '20000401', '20030331', '居宅介護支援２・設備', 790, '01', '03')",
+          "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+          " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+          " values (600, '43', '8211', 1, '20030401', '20060331', '居宅介護支援・設備', 920, '01', '03')"})
+        execute(QString::fromUtf8(sql));
+    ASSERT_TRUE(world->reloadMaster());
+
+    const EquipmentFeeCase cases[] = {
+        {"2005-06 with the equipment", 20, 200507, "0000001********|6|438211|920|9200|20010325|-|-"},
+        {"2002-10 with the equipment", 20, 200211, "0000001********|6|438112|790|7900|20010325|-|-"},
+        {"2005-06 with another equipment", 10, 200507, "0000001********|6|431211|850|8500|20010325|-|-"},
+    };
+    for (const EquipmentFeeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        execute(QStringLiteral("update BASIC.MSVC機関体制設備 set 体制設備ＣＤ = %1 where サービス機関ＣＤ = 103").arg(c.equipment));
+        ASSERT_EQ(world->run(c.claimMonth, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+        EXPECT_EQ(fees(c.claimMonth), QStringList{QString::fromUtf8(c.fee)});
     }
 }
 

@@ -10,6 +10,9 @@
 #include "modules/claims/claimbuild/RKD00200.h"
 #include "modules/claims/claimbuild/RKD00600.h"
 #include "modules/claims/engine/RKD00210.h"
+#include "modules/claims/targets/RKD00410.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
@@ -431,6 +434,81 @@ TEST_P(ClaimBuildScreen, TheOrganisationsOfAMonth)
         EXPECT_EQ(form.showModal(), 1);
         EXPECT_EQ(names, c.names);
     }
+}
+
+// 請求データ一覧: refused while no office is marked for claiming (the settings button then has
+// the focus); otherwise the claim target list of the claim month opens on the office of the
+// first chosen row, or of the first row when none is chosen.
+TEST_P(ClaimBuildScreen, TheClaimDataListOpensOnTheChosenOffice)
+{
+    TfrmRKP00200 form;
+    form.SetRecordWriters(world->writers);
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    std::vector<std::pair<int, int>> opened;  // office, claim month
+    const auto closeList = [&](ui::Form& dialog) {
+        auto& list = static_cast<Tfrm_RKD00410&>(dialog);
+        opened.emplace_back(list.JigyosyoCD(), list.SeikyuYM());
+        list.bibEnd->click();
+    };
+    modal.queueAction([&](ui::Form&) {
+        form.bibSyosai->click();
+        EXPECT_TRUE(opened.empty());
+        world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ in (1, 2)"));
+        form.cobTaisyoDateQCChange();
+        modal.queueAction(closeList);
+        form.bibSyosai->click();
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ特別養護老人ホーム ショートステイ"));
+        modal.queueAction(closeList);
+        form.bibSyosai->click();
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    ASSERT_FALSE(host->messages().messages().empty());
+    EXPECT_TRUE(host->messages().messages().front().text.contains(QStringLiteral("請求対象事業所が登録されていません。")))
+        << qPrintable(shown());
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 202407}, {2, 202407}}));
+}
+
+// In the integrated system the screen lists the organisations of the signed-in user's ranges,
+// whether their office is marked for claiming or not, and hides the settings label; the
+// settings dialog lists and stores only the offices of the user's ranges.
+TEST_P(ClaimBuildScreen, TheIntegratedSystemListsTheUsersOrganisationsAndOffices)
+{
+    TTessivaneAppEx menu;
+    menu.SetUser(std::make_unique<TZXUser>());
+    TFuncParam& context = host->context();
+    TTessivaneAppEx* const hostMenu = context.clMenu;
+    context.inSystemKind = 1;
+    context.clMenu = &menu;
+    const QStringList kikans{QStringLiteral("101"), QStringLiteral("202")};
+    for (const QString& kikan : kikans)
+        menu.User()->RangeKikanList()->Add(kikan);
+    menu.User()->RangeJigyosyoList()->Add(QStringLiteral("2"));
+    TfrmRKP00200 form;
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    QStringList listed, offices;
+    bool labelHidden = false;
+    modal.queueAction([&](ui::Form&) {
+        for (int row = 0; row < form.lvsJigyoList->topLevelItemCount(); ++row)
+            listed << QString::number(TfrmRKP00200::KikanOf(*form.lvsJigyoList->topLevelItem(row)));
+        labelHidden = form.ZXLabel1->isHidden();
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& settings = static_cast<TfrmJigyosyoSeikyuSet&>(dialog);
+            offices = rowsOf(*settings.lvsJigyoList);
+            settings.bibSave->click();
+        });
+        form.bibSeikyuJigyosyo->click();
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    context.clMenu = hostMenu;
+    context.inSystemKind = 0;
+    EXPECT_EQ(listed, kikans) << "no office is marked for claiming";
+    EXPECT_TRUE(labelHidden);
+    EXPECT_EQ(offices, QStringList{QStringLiteral("（設定なし）|1370100029|デモ特別養護老人ホーム")});
+    // The save stored the one listed office's unchecked mark and left the others alone.
+    EXPECT_EQ(world->rows(QStringLiteral("select 事業所ＣＤ, 請求対象区分 from BASIC.事業所マスタ order by 1")),
+              (QStringList{QStringLiteral("1|-"), QStringLiteral("2|1"), QStringLiteral("3|-")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildScreen, db::testing::testEngines(), db::testing::engineTestName);

@@ -119,6 +119,35 @@ TEST_P(DemonstrationMonth, TheScreenClaimsTheMonthWithTheLinesOfEveryService)
               (QStringList{QStringLiteral("0000004********|431111"), QStringLiteral("0000005********|431121")}));
 }
 
+// The benefit-management slip (form 12) linked to the care-planning agency's resource 600,
+// as the claim target list needs to offer the slip there, changes no claim of the month: the
+// visit-form test of the statements concerns the organisations claiming on statements only.
+TEST_P(DemonstrationMonth, LinkingTheSlipToTheCarePlanningAgencyChangesNoClaim)
+{
+    const auto claims = [&] {
+        QStringList all;
+        for (const char* sql :
+             {"select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報 where 請求年月 = 202612 order by 1, 2, 3",
+              "select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, サービス種類コード || サービス項目コード, 日数回数, サービス点数"
+              " from RECEIPT.明細情報 where 請求年月 = 202612 order by 1, 2, 3, 4",
+              "select ＩＤ番号, サービス種類コード, 給付計画点数日数, 合計点数日数 from RECEIPT.給付管理票情報"
+              " where 提出年月 = 202612 order by 1, 2",
+              "select ＩＤ番号, サービス種類コード || サービス項目コード from RECEIPT.居宅SVC計画費情報明細"
+              " where 請求年月 = 202612 order by 1, 2"})
+            all << rows(QString::fromUtf8(sql)) << QStringLiteral("--");
+        return all;
+    };
+    const std::vector<int> organisations{101, 102, 103, 201, 202};
+    ASSERT_EQ(world->run(202612, organisations), TClaimBuildEnd::Committed);
+    const QStringList unlinked = claims();
+    ASSERT_GT(unlinked.size(), 8);
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                  " values (12, 600, 200201, 999999, '43')"));
+    ASSERT_TRUE(world->reloadMaster());
+    ASSERT_EQ(world->run(202612, organisations), TClaimBuildEnd::Committed);
+    EXPECT_EQ(claims(), unlinked);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationMonth, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -33,17 +33,19 @@ protected:
         ids.removeDuplicates();
         return ids;
     }
-    QStringList jisseki(int office, int form, const TJissekiSources& sources)
+    // The resource of the organisation claiming on the form in the demonstration offices.
+    static int resourceOf(int form) { return form == 1 ? 110 : 320; }
+    QStringList jisseki(int office, int form, const TJissekiSources& sources, bool integrated = false)
     {
         db::Query query(database());
-        return idsOf(TRecipientSelection(*world->master, kJuly, kJune)
-                         .SelectJissekiRiyosya(query, office, form, candidates(), sources));
+        return idsOf(TRecipientSelection(*world->master, kJuly, kJune, integrated)
+                         .SelectJissekiRiyosya(query, office, resourceOf(form), form, candidates(), sources));
     }
-    QStringList kyotaku(int office, int sigen, const TOutsideQuestion& ask = {})
+    QStringList kyotaku(int office, int sigen, const TOutsideQuestion& ask = {}, bool integrated = false)
     {
         db::Query query(database());
-        return idsOf(
-            TRecipientSelection(*world->master, kJuly, kJune).SelectKyotakuRiyosya(query, office, sigen, candidates(), ask));
+        return idsOf(TRecipientSelection(*world->master, kJuly, kJune, integrated)
+                         .SelectKyotakuRiyosya(query, office, sigen, candidates(), ask));
     }
     void organisation(int kikan, int sigen, int office)
     {
@@ -235,10 +237,12 @@ TEST_P(RecipientSelectionTest, OneSelectionForEveryOrganisationSelectsAsOneSelec
         for (const Call& call : w.calls) {
             SCOPED_TRACE(testing::Message() << "office " << call.office << " form " << call.form
                                             << (call.sources.Unplanned ? " with unplanned actuals" : ""));
-            const std::vector<TListRiyoSya> kept = shared.SelectJissekiRiyosya(query, call.office, call.form, all, call.sources);
+            const std::vector<TListRiyoSya> kept = shared.SelectJissekiRiyosya(query, call.office, resourceOf(call.form), call.form,
+                                                                               all, call.sources);
             EXPECT_EQ(idsOf(kept), call.selected);
             const std::vector<TListRiyoSya> alone = TRecipientSelection(*world->master, kJuly, kJune)
-                                                        .SelectJissekiRiyosya(query, call.office, call.form, all, call.sources);
+                                                        .SelectJissekiRiyosya(query, call.office, resourceOf(call.form),
+                                                                              call.form, all, call.sources);
             ASSERT_EQ(kept.size(), alone.size());
             for (std::size_t index = 0; index < kept.size(); ++index) {
                 EXPECT_EQ(kept[index].RiyosyaID, alone[index].RiyosyaID);
@@ -246,6 +250,120 @@ TEST_P(RecipientSelectionTest, OneSelectionForEveryOrganisationSelectsAsOneSelec
                 EXPECT_EQ(kept[index].YukoStart, alone[index].YukoStart);
             }
         }
+    }
+}
+
+// In an integrated installation the care-plan system's schedule selects for the forms it plans,
+// at the organisation's own resource and with the conditions of the home-care plan; elsewhere
+// it is not read. 0000003 has no home-care plan line; the case's line of CAREPLAN.月間利用計画
+// is for short stay 202 (office 2, resource 320, form 2) unless it says otherwise.
+TEST_P(RecipientSelectionTest, TheCarePlanScheduleSelectsInAnIntegratedInstallation)
+{
+    struct Case {
+        const char* name;
+        bool integrated;
+        int office;
+        int form;
+        int kikan;
+        int sigen;
+        int kind;
+        const char* day;
+        const char* state;
+        const char* kyufu;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"integrated", true, 2, 2, 202, 320, 20, "2024/06/12", "2", "1", true},
+        {"not integrated", false, 2, 2, 202, 320, 20, "2024/06/12", "2", "1", false},
+        {"not performed", true, 2, 2, 202, 320, 20, "2024/06/12", "1", "1", false},
+        {"after the period", true, 2, 2, 202, 320, 20, "2024/07/01", "2", "1", false},
+        {"the other kind of insurance benefit", true, 2, 2, 202, 320, 20, "2024/06/12", "2", "2", false},
+        {"another resource of the organisation", true, 2, 2, 202, 110, 10, "2024/06/12", "2", "1", false},
+        {"a visit form the care-plan system does not plan", true, 1, 1, 101, 110, 10, "2024/06/12", "2", "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClaimBuildTest::SetUp();
+        execute(QStringLiteral("insert into CAREPLAN.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番,"
+                               " サービス機関ＣＤ, 給付区分, 実施状況, 保険給付区分) values ('0000003********',"
+                               " to_date('%1', 'yyyy/mm/dd'), %2, %3, 900, 1, %4, '0', '%5', '%6')")
+                    .arg(QString::fromLatin1(c.day))
+                    .arg(c.sigen)
+                    .arg(c.kind)
+                    .arg(c.kikan)
+                    .arg(QString::fromLatin1(c.state), QString::fromLatin1(c.kyufu)));
+        db::Query query(database());
+        const QStringList selected =
+            idsOf(TRecipientSelection(*world->master, kJuly, kJune, c.integrated)
+                      .SelectJissekiRiyosya(query, c.office, resourceOf(c.form), c.form, candidates(), {}));
+        EXPECT_EQ(selected.contains(QStringLiteral("0000003")), c.selected) << qPrintable(selected.join(u' '));
+    }
+}
+
+// The run reads the care-plan schedule when the host context says the installation is
+// integrated, and only then.
+TEST_P(RecipientSelectionTest, TheRunTakesTheCarePlanScheduleByTheHostsSystemKind)
+{
+    for (const int systemKind : {0, 1}) {
+        SCOPED_TRACE(systemKind);
+        ClaimBuildTest::SetUp();
+        execute(QStringLiteral("insert into CAREPLAN.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番,"
+                               " サービス機関ＣＤ, 給付区分, 実施状況, 保険給付区分) values ('0000003********',"
+                               " to_date('2024/06/12', 'yyyy/mm/dd'), 320, 20, 0, 1, 202, '0', '2', '1')"));
+        world->context.inSystemKind = systemKind;
+        ASSERT_EQ(world->run(kJuly, {202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where ＩＤ番号 = '0000003********'")),
+                  QStringList{systemKind != 0 ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+}
+
+// A prevention agency (1600, organisation 260 of office 2) that a kind-20 operation project
+// names claims, in an integrated installation, for the recipients its consignors hand it
+// (0000002) instead of its usage histories (0000001); a kind-400 project naming a prevention
+// agency of the office clears the mark and ends the search, whatever follows.
+TEST_P(RecipientSelectionTest, AConsigneeAgencyClaimsForTheConsignmentsOfItsProjects)
+{
+    struct Project {
+        int id;
+        int kind;
+        const char* organisations;
+    };
+    struct Case {
+        const char* name;
+        bool integrated;
+        std::vector<Project> projects;
+        const char* consignorMark;
+        QStringList selected;
+    };
+    const QString first = QStringLiteral("0000001");
+    const QString second = QStringLiteral("0000002");
+    const Case cases[] = {
+        {"integrated, named by a kind-20 project", true, {{8, 20, "103,260"}}, "2", {second}},
+        {"not integrated", false, {{8, 20, "103,260"}}, "2", {first}},
+        {"no project", true, {}, "2", {first}},
+        {"a kind-20 project of another office's agency", true, {{8, 20, "103"}}, "2", {first}},
+        {"a kind-20 project, then a kind-400 one", true, {{8, 20, "260"}, {9, 400, "260"}}, "2", {first}},
+        {"a kind-400 project ends the search", true, {{8, 400, "260"}, {9, 20, "260"}}, "2", {first}},
+        {"the record is no consignment", true, {{8, 20, "260"}}, "1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClaimBuildTest::SetUp();
+        execute(QStringLiteral("delete from GROUPWARE.UG運用事業"));
+        organisation(260, 1600, 2);
+        history("0000001", 260);
+        ASSERT_TRUE(world->reloadMaster());
+        for (const Project& project : c.projects)
+            execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用種別ID, サービス機関IDS)"
+                                   " values (7, %1, '事業%1', %2, '%3')")
+                        .arg(project.id)
+                        .arg(project.kind)
+                        .arg(QString::fromLatin1(project.organisations)));
+        // The consignment is recorded under the first project.
+        execute(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 開始日, 委託元有無,"
+                               " 委託元事業者ＣＤ) values (7, 8, '0000002********', to_date('2024/04/01', 'yyyy/mm/dd'), '%1', 260)")
+                    .arg(QString::fromLatin1(c.consignorMark)));
+        EXPECT_EQ(kyotaku(2, 1600, {}, c.integrated), c.selected);
     }
 }
 

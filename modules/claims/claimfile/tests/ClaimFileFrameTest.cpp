@@ -98,22 +98,24 @@ TEST_F(VolumeFiles, ThreeLinesOnDisketteMakeOneVolume)
 
 TEST_F(VolumeFiles, CapacityCountsTheBytesOfTheDataRecords)
 {
-    // Each line is 20 bytes; its data record "2,n," + line + CR LF is 26 bytes while n has one
-    // digit and 27 from 10 on. A volume takes lines while it holds no more than the capacity.
+    // Each line is 20 bytes and counts as its data record numbered 0, "2,0," + line + CR LF:
+    // 26 bytes, also once the records written are numbered 10 and on. A volume takes lines
+    // until they exceed the capacity.
     QList<QByteArray> lines;
     for (int i = 0; i < 12; ++i)
         lines << QByteArray("\"7131\",\"10\",\"") + QByteArray::number(100000 + i) + "\"";
     ASSERT_EQ(lines[0].size(), 20);
     intermediate(lines);
     TVolumeRequest r = request(2);
-    // Records 2..5 hold 4 x 26 = 104 bytes: at 104 the volume takes a fifth line (record 6,
-    // 130 bytes) and only then is over.
+    // Four lines count 104 bytes: at 104 the volume takes a fifth line (130 bytes) and only
+    // then is over.
     r.Capacity = 104;
     const QStringList volumes = claimfile::writeVolumeFiles(r);
     ASSERT_EQ(volumes.size(), 3);
     std::vector<std::vector<int>> numbers;
     std::vector<int> volumeSeqs;
     std::vector<int> dataCounts;
+    qint64 secondVolumeBytes = 0;
     for (const QString& volume : volumes) {
         const claimfiletest::TExchangeFile parsed = parseExchange(readAll(volume));
         ASSERT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
@@ -128,14 +130,21 @@ TEST_F(VolumeFiles, CapacityCountsTheBytesOfTheDataRecords)
         // Data records carry the bare line unchanged.
         for (std::size_t i = 1; i + 1 < parsed.Records.size(); ++i)
             EXPECT_EQ(parsed.Records[i].at(0).text(), QStringLiteral("2"));
+        if (numbers.size() == 2) {
+            for (const QByteArray& record : readAll(volume).split('\n')) {
+                if (record.startsWith("2,"))
+                    secondVolumeBytes += record.size() + 1;
+            }
+        }
     }
-    EXPECT_EQ(dataCounts, (std::vector<int>{5, 4, 3}));
-    // The second volume's data records 9 to 12 hold 26 + 27 + 27 + 27 = 107 bytes after four
-    // lines.
+    // The second volume takes five lines like the first, though its data records 9 to 13 are
+    // written with 26 + 27 + 27 + 27 + 27 bytes.
+    EXPECT_EQ(dataCounts, (std::vector<int>{5, 5, 2}));
+    EXPECT_EQ(secondVolumeBytes, 134);
     EXPECT_EQ(volumeSeqs, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(numbers[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(numbers[1], (std::vector<int>{8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(numbers[2], (std::vector<int>{14, 15, 16, 17, 18}));
+    EXPECT_EQ(numbers[1], (std::vector<int>{8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(numbers[2], (std::vector<int>{15, 16, 17, 18}));
     EXPECT_TRUE(volumes[1].endsWith(QLatin1String("K02.csv")));
 }
 

@@ -192,6 +192,16 @@ std::vector<OfficeCase> officeCases()
            q("2"), "", "", "", "0", "0", "", "", "100", "", "", ""}},
          {QStringLiteral("05001:保険者番号"), QStringLiteral("05001:被保険者番号"), QStringLiteral("05001:生年月日"), QStringLiteral("05001:性別"),
           QStringLiteral("05001:要介護認定区分コード"), QStringLiteral("05001:限度額適用期間終了"), QStringLiteral("08001:支給限度額")}},
+        {"SlipWithTheZeroDateForItsLimitPeriodEnd", 202405, 202404,
+         [](R& r) {
+             r.claimOf(10);
+             r.slip(1, 99, QStringLiteral("作成区分コード=1|作成年月日=20240510|限度額適用期間開始=to_date('20240401', 'yyyymmdd')|"
+                                          "限度額適用期間終了=to_date('18991230', 'yyyymmdd')|計画作成区分コード=2|支給限度額=5032|合計点数日数=100"));
+         },
+         slipOf(1),
+         {QStringList{q("8222"), q("202404"), q("00131016"), q("1370000001"), q("1"), q("20240510"), q("1"), "99"} + slipRecipient("12")
+          + QStringList{q("202404"), q("189912"), "5032", q("2"), "", "", "", "0", "0", "", "", "100", "", "", ""}},
+         {QStringLiteral("05001:限度額適用期間終了")}},
         {"ShortStaySlipOverItsLimit", 201305, 201304,
          [](R& r) {
              r.claimOf(11);

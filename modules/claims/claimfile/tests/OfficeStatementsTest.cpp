@@ -181,7 +181,7 @@ public:
         }
     }
 
-    RunResult run(int month, int mode, claimfile::TStatementReads reads)
+    RunResult run(int month, int mode, claimfile::TStatementReads reads, const claimfile::TRecipientStep& step = {})
     {
         RunResult result;
         findings.logged.clear();
@@ -191,7 +191,7 @@ public:
         const claimfile::TStatementContext context{source, lookup, rules, mode == 1 ? nullptr : &file, findings, *writerMaster};
         const claimfile::TOfficeStatementsRequest request{key.SkNengetsu, month, kOffice, QStringLiteral("1370000007"), mode, false};
         const qint64 before = database().executedStatements();
-        result.Ok = claimfile::fMakeOfficeStatementsCsv(context, request, result.Written, reads);
+        result.Ok = claimfile::fMakeOfficeStatementsCsv(context, request, result.Written, reads, step);
         result.Statements = database().executedStatements() - before;
         file.close();
         result.Bytes = written;
@@ -272,6 +272,50 @@ TEST_P(OfficeStatements, BatchReadsDoNotGrowWithTheStatements)
     EXPECT_EQ(after.Statements, before.Statements);
     // Fewer than one for each statement written.
     EXPECT_LT(after.Statements, after.Written);
+}
+
+// Each recipient is told before its statements, once and in the list's order, with its
+// place and the list's length; a stop before the third leaves it and those after it
+// unwritten, and is no failure: the first two recipients' statements stay, as written.
+TEST_P(OfficeStatements, EachRecipientIsToldBeforeItsStatementsAndAStopEndsTheWriteThere)
+{
+    using claimfile::TStatementReads;
+    const RunResult whole = run(202404, 2, TStatementReads::OfficeBatch);
+    ASSERT_TRUE(whole.Ok);
+    std::vector<std::pair<int, int>> places;
+    QStringList insured;
+    std::set<QString> ids;
+    const RunResult told = run(202404, 2, TStatementReads::OfficeBatch, [&](int position, int count, const TListRiyoSya& person) {
+        places.emplace_back(position, count);
+        insured << person.HihokenNo;
+        ids.insert(person.RiyosyaID);
+        return true;
+    });
+    ASSERT_TRUE(told.Ok);
+    EXPECT_EQ(told.Bytes, whole.Bytes);
+    EXPECT_EQ(told.Written, whole.Written);
+    ASSERT_EQ(places.size(), std::size_t(kRecipients));
+    for (int i = 0; i < kRecipients; ++i)
+        EXPECT_EQ(places[std::size_t(i)], std::make_pair(i + 1, kRecipients));
+    EXPECT_EQ(ids.size(), std::size_t(kRecipients));
+
+    int asked = 0;
+    const RunResult stopped = run(202404, 2, TStatementReads::OfficeBatch, [&](int position, int, const TListRiyoSya&) {
+        ++asked;
+        return position < 3;
+    });
+    EXPECT_TRUE(stopped.Ok);
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(stopped.Shown.isEmpty());
+    ASSERT_FALSE(stopped.Bytes.isEmpty());
+    EXPECT_TRUE(whole.Bytes.startsWith(stopped.Bytes));
+    EXPECT_LT(stopped.Written, whole.Written);
+    const TExchangeFile parsed = parseExchange(stopped.Bytes);
+    ASSERT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
+    std::set<QString> written;
+    for (const TExchangeRecord& record : parsed.Records)
+        written.insert(record[5].text());
+    EXPECT_EQ(written, (std::set<QString>{insured[0], insured[1]}));
 }
 
 // A table the batch cannot read stops the run as the statement's own read does: the same

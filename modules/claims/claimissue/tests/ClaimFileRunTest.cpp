@@ -37,6 +37,31 @@ public:
     bool Cancelled() override { return false; }
 };
 
+// Keeps the lower lines with the recipients' bar, and cancels once told to at a lower line.
+class RecipientProgress : public claimissue::TIssueProgress {
+public:
+    struct Step {
+        int Position;
+        int Maximum;
+        QString Lower;
+    };
+    std::vector<Step> steps;
+    QString cancelAfter;  // a lower line
+    bool cancel = false;
+
+    void Show(const QString&) override {}
+    void Hide() override {}
+    void SetProgress(int, int, int innerPosition, int innerMaximum, const QString&, const QString& lowerText) override
+    {
+        if (lowerText.isEmpty())
+            return;
+        steps.push_back({innerPosition, innerMaximum, lowerText});
+        if (!cancelAfter.isEmpty() && lowerText.contains(cancelAfter))
+            cancel = true;
+    }
+    bool Cancelled() override { return cancel; }
+};
+
 using Folder = std::map<QString, QByteArray>;
 
 class ClaimFileRun : public ::testing::TestWithParam<db::EngineKind> {
@@ -187,6 +212,46 @@ TEST_P(ClaimFileRun, AFailureAtAnyStatementKeepsTheEarlierFilesAndState)
     EXPECT_TRUE(reachedTheEnd);
     EXPECT_GT(failed, 10) << "the run took many statements, each one tried";
     EXPECT_GT(inError, 0) << "the slips' own reads were reached";
+}
+
+// Each recipient of the statements is shown by name with its place in the list as its
+// statements are written; a cancel heard there ends the month's file after that recipient.
+TEST_P(ClaimFileRun, EachRecipientIsShownAsItsStatementsAreWrittenAndACancelEndsThere)
+{
+    const QString line = QStringLiteral("様の6月の介護給付費請求明細書を作成しています。");
+    const auto runWith = [&](RecipientProgress& progress) {
+        claimissue::TClaimFileRun creation(world->database(), *world->master, progress, world->folder(QStringLiteral("base")),
+                                           QStringLiteral("請求書発行"), rtl::encodeDate(2024, 7, 10));
+        QStringList started;
+        return creation.Run(202407, {office}, started);
+    };
+    RecipientProgress progress;
+    ASSERT_EQ(runWith(progress), TIssueEnd::Done) << qPrintable(shown());
+    std::vector<std::pair<int, int>> places;
+    for (const RecipientProgress::Step& step : progress.steps) {
+        if (step.Lower.endsWith(line))
+            places.emplace_back(step.Position, step.Maximum);
+    }
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    RecipientProgress cancelling;
+    cancelling.cancelAfter = line;
+    EXPECT_EQ(runWith(cancelling), TIssueEnd::Cancelled) << qPrintable(shown());
+    EXPECT_EQ(states(), QStringList{QStringLiteral("1|202407|3")}) << "the office keeps the state of the run before";
+}
+
+// The message about a month whose invoice was not made names the office as the master's
+// office list has it, not as the screen's list row shows it with its marks.
+TEST_P(ClaimFileRun, AMissingInvoiceNamesTheOfficeAsTheMasterHasIt)
+{
+    world->execute(QStringLiteral("delete from RECEIPT.介護給付費請求書情報"));
+    NoProgress progress;
+    claimissue::TClaimFileRun creation(world->database(), *world->master, progress, world->folder(QStringLiteral("base")),
+                                       QStringLiteral("請求書発行"), rtl::encodeDate(2024, 7, 10));
+    QStringList started;
+    const claimissue::TIssueOffice marked{office.Code, office.Number, QStringLiteral("【総合事業混在エラー】 ") + office.Name, {}};
+    EXPECT_EQ(creation.Run(202407, {marked}, started), TIssueEnd::Failed);
+    EXPECT_TRUE(shown().contains(QStringLiteral("事業所名： デモ在宅ケアセンター\r\n\r\n【対処方法】"))) << qPrintable(shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimFileRun, db::testing::testEngines(), db::testing::engineTestName);

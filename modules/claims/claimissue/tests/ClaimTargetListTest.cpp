@@ -768,6 +768,45 @@ TEST_P(ClaimTargetList, OpenedFromTheIssuanceScreen)
     EXPECT_EQ(listed.size(), 5) << qPrintable(shown());
 }
 
+// With two offices chosen the claim data list opens on the last chosen; with none chosen on
+// the first of the list.
+TEST_P(ClaimTargetList, OpenedFromTheIssuanceScreenOnTheLastChosenOffice)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
+    ASSERT_TRUE(world->leaveHandOff());
+    TfrmSeikyuHako issuance;
+    issuance.SetToday(rtl::encodeDate(2024, 7, 10));
+    issuance.SetBaseFolder(world->folder(QStringLiteral("base")));
+    QStringList opened;
+    int rows = 0;
+    const auto open = [&] {
+        modal.queueAction([&](ui::Form& dialog) {
+            opened << static_cast<Tfrm_RKD00410&>(dialog).cboJigyosyo->currentText();
+            static_cast<Tfrm_RKD00410&>(dialog).bibEnd->click();
+        });
+        issuance.bibDetails->click();
+    };
+    modal.queueAction([&](ui::Form&) {
+        QTreeWidget& list = *issuance.lvsJigyosyo;
+        rows = list.topLevelItemCount();
+        if (rows == 2) {
+            open();
+            list.topLevelItem(0)->setSelected(true);
+            list.topLevelItem(1)->setSelected(true);
+            open();
+            list.topLevelItem(0)->setSelected(false);
+            open();
+        }
+        issuance.bibBack->click();
+    });
+    EXPECT_EQ(issuance.showModal(), 1);
+    ASSERT_EQ(rows, 2);
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].startsWith(QStringLiteral("1370100011"))) << qPrintable(opened[0]);
+    EXPECT_TRUE(opened[1].startsWith(QStringLiteral("1370100029"))) << qPrintable(opened[1]);
+    EXPECT_TRUE(opened[2].startsWith(QStringLiteral("1370100029"))) << qPrintable(opened[2]);
+}
+
 TEST_P(ClaimTargetList, ABenefitManagementSlipEnteredLineByLine)
 {
     ASSERT_TRUE(world->makeConfirmedSlip());

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -670,6 +671,48 @@ TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)
     EXPECT_EQ(june, QStringList{kOffice + QStringLiteral("|【総合事業混在エラー】 デモ在宅ケアセンター||")});
     EXPECT_EQ(back, QStringList{kOffice + QStringLiteral("|【総合事業混在エラー】 デモ在宅ケアセンター|出力データ作成済み|2024/07/10")});
     EXPECT_TRUE(chosen);
+}
+
+// Counts the mouse presses it is given, whatever the button.
+class PressCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+TEST_P(IssueScreen, OpensOnTheClaimDataListAndTheRightButtonReachesNoWindowWhileOpen)
+{
+    PressCounter other;
+    other.resize(40, 40);
+    int listPresses = 0;
+    QWidget* focused = nullptr;
+    int otherPresses = -1;
+    withScreen([&](TfrmSeikyuHako& form) {
+        focused = form.focusWidget();
+        QTreeWidget& list = *form.lvsJigyosyo;
+        ASSERT_EQ(list.topLevelItemCount(), 1);
+        QObject::connect(&list, &QAbstractItemView::pressed, [&] { ++listPresses; });
+        const QPoint row = list.visualItemRect(list.topLevelItem(0)).center();
+        QTest::mouseClick(list.viewport(), Qt::RightButton, {}, row);
+        QTest::mouseDClick(list.viewport(), Qt::RightButton, {}, row);
+        QTest::mouseClick(&other, Qt::RightButton, {}, QPoint(5, 5));
+        otherPresses = other.presses;
+        // The left button still chooses.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row);
+        EXPECT_TRUE(list.topLevelItem(0)->isSelected());
+    });
+    EXPECT_EQ(focused != nullptr ? focused->objectName() : QString(), QStringLiteral("bibDetails"));
+    EXPECT_EQ(listPresses, 1);
+    EXPECT_EQ(otherPresses, 0);
+    // Closed, the screen leaves the right button to the rest of the application.
+    QTest::mouseClick(&other, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(other.presses, 1);
 }
 
 TEST_P(IssueScreen, TheOutputFolderOpens)

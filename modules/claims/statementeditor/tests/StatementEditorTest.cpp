@@ -391,6 +391,11 @@ TEST_P(StatementEditor, AConfirmedStatementRefusesEveryEdit)
                                                                 screen.bibRepUpd, screen.bibKohiAdd, screen.bibKohiDel, screen.Edit1,
                                                                 screen.bibMPrior, screen.bibMNext})
             EXPECT_FALSE(control->isEnabled()) << qPrintable(control->objectName());
+        // The disease searches of the emergency page would fill the disease names.
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_FALSE(screen.BitBtnByomei[i]->isEnabled()) << i;
+            EXPECT_FALSE(screen.SYBtn[i]->isEnabled()) << i;
+        }
         EXPECT_TRUE(screen.cboKohi->isEnabled());
         EXPECT_TRUE(screen.bibPreView->isEnabled());
         select(screen, 0);

@@ -7,6 +7,7 @@
 //   A (青木): 4/2 basic with transport; registered with card N-1.
 //   B (井上): 5/10 welfare.
 
+#include "modules/shortstay/common/ZOJissekiKakuninExcelPrint.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
 #include "modules/shortstay/common/ZORiyoJissekiMarking.h"
 #include "modules/shortstay/common/tests/ShortStayTemplates.h"
@@ -34,14 +35,17 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -494,6 +498,77 @@ TEST_P(RecordScreenTest, CommandsActOnTheTickedRecipientsOnly)
         host.messages().queueAnswer(ui::MessageAnswer::No);
         form.runSelCtrl->ZXRunByCode(QStringLiteral("2"));
         EXPECT_EQ(stored(B), QStringLiteral("1"));
+    });
+}
+
+// The print commands print the confirmation table of each ticked recipient, with the
+// circles of the days (3) or without (4), after asking; the tables are read back from the
+// PDF files they printed into.
+TEST_P(RecordScreenTest, ThePrintCommandsPrintEachTickedRecipientsTable)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        chooseQuarter(form);
+        QStringList printed;
+        QList<bool> marks;
+        form.OnPrinting = [&](TExcelRep& AReport) {
+            AReport.PrintFileName = folder.filePath(QStringLiteral("%1.pdf").arg(printed.size()));
+            printed << AReport.PrintFileName;
+            marks << static_cast<TZOJissekiKakuninExcelPrint&>(AReport).Marks();
+        };
+        // Nobody ticked: nothing prints.
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("3"));
+        EXPECT_TRUE(printed.isEmpty());
+        const auto tickBoth = [&] {
+            if (form.grdRiyosyaList->GetCheckCount(0) == 0)
+                for (const QString& name : {QStringLiteral("青木"), QStringLiteral("井上")})
+                    form.grdRiyosyaList->CellMouseDown(0, rowOf(form, name), Qt::LeftButton);
+            ASSERT_EQ(form.grdRiyosyaList->GetCheckCount(0), 2);
+        };
+        tickBoth();
+        // Declined: nothing prints.
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
+        EXPECT_EQ(lastMessage(), QStringLiteral("選択されている利用者の実績確認表(印なし)を出力します。よろしいですか？"));
+        EXPECT_TRUE(printed.isEmpty());
+        const struct {
+            const char* code;
+            const char* question;
+            bool marks;
+        } commands[] = {{"3", "選択されている利用者の実績確認表(印あり)を出力します。よろしいですか？", true},
+                        {"4", "選択されている利用者の実績確認表(印なし)を出力します。よろしいですか？", false}};
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.code);
+            // The command reads the quarter again afterwards.
+            tickBoth();
+            const qsizetype before = printed.size();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.runSelCtrl->ZXRunByCode(QString::fromLatin1(command.code));
+            EXPECT_EQ(lastMessage(), QString::fromUtf8(command.question));
+            ASSERT_EQ(printed.size(), before + 2);
+            QStringList names;
+            for (qsizetype k = before; k < printed.size(); ++k) {
+                EXPECT_EQ(marks[k], command.marks);
+                ASSERT_TRUE(QFile::exists(printed[k])) << qPrintable(lastMessage());
+                // The embedded font gives some ideographs back as radicals: compared in their
+                // compatibility form.
+                const QString text =
+                    office::testing::pdfText(printed[k]).simplified().normalized(QString::NormalizationForm_KC);
+                if (text.contains(QStringLiteral("木 花子"))) {
+                    names << QStringLiteral("青木");
+                    // 青木's stay of April 13th is circled only on the table with marks.
+                    const QString april = text.section(QStringLiteral("4月 "), 1).section(QStringLiteral(" 利用日数"), 0, 0);
+                    EXPECT_EQ(april.contains(QStringLiteral("12 13 ○ 14")), command.marks) << qPrintable(april);
+                    EXPECT_EQ(april.contains(QStringLiteral("○")), command.marks) << qPrintable(april);
+                } else {
+                    names << (text.contains(QStringLiteral("井上 花子")) ? QStringLiteral("井上") : text);
+                }
+            }
+            names.sort();
+            EXPECT_EQ(names, (QStringList{QStringLiteral("井上"), QStringLiteral("青木")}));
+        }
     });
 }
 

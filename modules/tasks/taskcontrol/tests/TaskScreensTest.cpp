@@ -20,6 +20,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXContenaForm.h"
+#include "framework/host/ZXLoadProgram.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
@@ -289,6 +290,59 @@ TEST_P(TaskScreensTest, AJumpNeedsACellAndRefreshesOnlyThatRecipientAfterwards)
         old.SetDate(today + 3);
         EXPECT_EQ(cellOf(form, QStringLiteral("青木"), 5), fresh.WarekiShortString());
         EXPECT_EQ(cellOf(form, QStringLiteral("井上"), 5), old.WarekiShortString());
+    });
+}
+
+// A jump starts the program on the benefit class of the recipient's care level at the
+// reference date: care ("1") for care levels, prevention ("2") for support levels, none
+// without a certification covering the date.
+TEST_P(TaskScreensTest, AJumpStartsTheProgramOnTheBenefitClassOfTheCareLevel)
+{
+    const rtl::TDateTime today = rtl::today();
+    for (const char* id : {"0000000001", "0000000002", "0000000003"})
+        record(id, today - 30, today + 2);
+    // 青木 要支援１ (order 8) now, 要介護３ (order 5) until last year; 井上 要介護２ (order 4);
+    // 上野's certification ended before today.
+    const struct {
+        const char* id;
+        int seq;
+        int order;
+        rtl::TDateTime from;
+        rtl::TDateTime to;
+    } levels[] = {{"0000000001", 1, 5, today - 800, today - 400},
+                  {"0000000001", 2, 8, today - 399, today + 300},
+                  {"0000000002", 1, 4, today - 100, today + 300},
+                  {"0000000003", 1, 6, today - 400, today - 1}};
+    for (const auto& level : levels)
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了)"
+                                " values ('%1', %2, %3, to_date('%4'), to_date('%5'))")
+                     .arg(padded(level.id))
+                     .arg(level.seq)
+                     .arg(level.order)
+                     .arg(dateText(level.from), dateText(level.to)));
+    storeTasks([](TtaskcontrolUserEnv& env) { addTask(env, "見直し"); });
+    const struct {
+        const char* sei;
+        const char* kyufuKbn;
+    } cases[] = {{"青木", "2"}, {"井上", "1"}, {"上野", ""}};
+    withList([&](TfrmTaskCtrl& form) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.sei);
+            QString handed = QStringLiteral("<not started>");
+            modal.queueAction([&](ui::Form& AShown) {
+                if (auto* container = dynamic_cast<TfrmContenaForm*>(&AShown)) {
+                    const TZXShowParam* param = container->LoadProgram().CallerParam();
+                    handed = param != nullptr ? param->OpenKey()->ZXKyufuKbn()->Text() : QStringLiteral("<no key>");
+                    container->spbClose->click();
+                } else {
+                    AShown.setModalResult(ui::mrCancel);
+                }
+            });
+            TZXStringDataGrid& grid = form.sdgTaskRiyosyaList->Grid();
+            grid.setCurrentIndex(grid.model()->index(rowOf(form, QString::fromUtf8(c.sei)) - 1, 5));
+            form.btnGotoCareplan->click();
+            EXPECT_EQ(handed, QString::fromUtf8(c.kyufuKbn));
+        }
     });
 }
 

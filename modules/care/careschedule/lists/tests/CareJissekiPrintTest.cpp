@@ -129,6 +129,44 @@ TEST_P(RunMenuDialogs, MonthModeAndRoleChooseTheListAndItsItems)
     }
 }
 
+// The month picker is locked to the person's fixed month: the dialog opens on the month the
+// logged-in staff member fixed (the host's store), and on the current month without one.
+TEST_P(RunMenuDialogs, ThePerformanceDialogOpensOnTheStaffMembersFixedMonth)
+{
+    const QDate today = rtl::toQDate(rtl::today());
+    const int current = today.year() * 100 + today.month();
+    const QDate fixed = QDate(today.year(), today.month(), 1).addMonths(-4);
+    const int fixedYYYYMM = fixed.year() * 100 + fixed.month();
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員名, 設定年月) values (7, '佐藤', %1)").arg(fixedYYYYMM));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員名) values (8, '鈴木')"));
+    const struct {
+        const char* name;
+        int staff;
+        int opened;
+    } cases[] = {{"a fixed month", 7, fixedYYYYMM}, {"none fixed", 8, current}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.context().inSyokuinCD = c.staff;
+        TZBCareKirokuSyukeiView view;
+        view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+        TZXShowParam param;
+        param.ShowMode = 1;
+        TfrmCareJissekiPrint form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        form.SetPrinter(&printer);
+        form.show();
+        EXPECT_EQ(view.ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), c.opened);
+        runs.clear();
+        form.btnPreview2->click();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].month, c.opened);
+        form.close();
+    }
+    host.context().inSyokuinCD = 0;
+}
+
 TEST_P(RunMenuDialogs, RecordListPeriodAndCheckedResidents)
 {
     const QDate today = rtl::toQDate(rtl::today());

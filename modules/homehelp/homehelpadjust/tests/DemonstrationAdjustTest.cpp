@@ -1,0 +1,166 @@
+// The adjustment started from the administrator's demonstration menu on the installation's own
+// data of each engine, with nothing added: the host's master loaded as the shell loads it, the
+// screen offers the demonstration office's home-help group with its organisation, and 抽出 on
+// November 2026 lists 0000004's thirteen planned visits at 101 with their helper, and "すべて○" over them all records each
+// as done at its planned time.
+
+#include "calc/MasterCache.h"
+#include "calc/tests/TestSupport.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/db/Query.h"
+#include "platform/os/SharedLibrary.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The grid's check column, where a click ticks a visit.
+constexpr int kCheckCol = 1;
+
+class DemonstrationAdjust : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam(),
+                                                                 calctest::DemonstrationDatabase::Month::WithDemonstrationMonth);
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demo->unavailableReason());
+        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
+        query = std::make_unique<db::Query>(demo->database());
+        query2 = std::make_unique<db::Query>(demo->database());
+        ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+        loader.MasterInfo = &master;
+        host->context().clMasterLoader = &loader;
+    }
+
+    void TearDown() override
+    {
+        if (host)
+            host->context().clMasterLoader = nullptr;
+        host.reset();
+        query2.reset();
+        query.reset();
+        demo.reset();
+    }
+
+    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    std::unique_ptr<testhost::TestHost> host;
+    std::unique_ptr<db::Query> query;
+    std::unique_ptr<db::Query> query2;
+    TMasterInfo master;
+    TMasterLoader loader;
+};
+
+template <class Combo>
+void choose(Combo& ACombo, const QString& AText)
+{
+    QComboBox* combo = ACombo.GetComboBox();
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// The grid's rows as "day name helper mark".
+QStringList shownVisits(TZXMultiGrid& AList)
+{
+    QStringList shown;
+    TZXStringDataGrid& grid = AList.Grid();
+    for (int row = 1; row <= AList.RowObjectCount(); ++row)
+        shown << QStringList{grid.Cells(2, row), grid.Cells(3, row), grid.Cells(7, row), grid.Cells(9, row)}.join(u' ');
+    return shown;
+}
+
+TEST_P(DemonstrationAdjust, TheMenusModuleRecordsTheMonthsPlannedVisitsAsDone)
+{
+    const QString file = calctest::demonstrationMenuModule(demo->database(), QStringLiteral("予定/実績調整"));
+    ASSERT_EQ(file, QStringLiteral("homehelpadjust.so"));
+    os::SharedLibrary module(QFileInfo(QStringLiteral(HOMEHELPADJUST_MODULE)).dir().filePath(file));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList groups;
+    QStringList organisations;
+    QStringList planned;
+    QStringList done;
+    QStringList told;
+    modal.queueAction([&](ui::Form& form) {
+        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+        auto* group = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+        auto* runs = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cboRunSelect"));
+        auto* runButton = form.findChild<QPushButton*>(QStringLiteral("btnKeikakuGet"));
+        ASSERT_TRUE(month != nullptr && group != nullptr && list != nullptr && runs != nullptr && runButton != nullptr);
+        for (int index = 0; index < group->GetComboBox()->count(); ++index)
+            groups << group->GetComboBox()->itemText(index);
+        // The demonstration month, as the month combo names it.
+        QComboBox* months = month->ComboBox();
+        const int november = months->findText(QStringLiteral("令和08年11月"));
+        ASSERT_GE(november, 0);
+        months->setCurrentIndex(november);
+        emit months->activated(november);
+        choose(*group, QStringLiteral("デモ訪問"));
+        // The group's organisation: the host names none, so the user picks it.
+        auto* organisation = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+        ASSERT_NE(organisation, nullptr);
+        for (int index = 0; index < organisation->GetComboBox()->count(); ++index)
+            organisations << organisation->GetComboBox()->itemText(index);
+        choose(*organisation, QStringLiteral("11:デモ在宅ケアセンター 訪問介護"));
+        form.findChild<QPushButton*>(QStringLiteral("btnCyusyutu"))->click();
+        planned = shownVisits(*list);
+        list->CheckAll(kCheckCol);
+        choose(*runs, QStringLiteral("すべて○"));
+        host->messages().clear();
+        host->messages().queueAnswer(ui::MessageAnswer::Yes);
+        runButton->click();
+        for (const ui::Message& message : host->messages().messages())
+            told << message.text;
+        done = shownVisits(*list);
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_TRUE(groups.contains(QStringLiteral("デモ訪問"))) << qPrintable(groups.join(u'\n'));
+    EXPECT_TRUE(organisations.contains(QStringLiteral("11:デモ在宅ケアセンター 訪問介護"))) << qPrintable(organisations.join(u'\n'));
+    ASSERT_EQ(planned.size(), 13) << qPrintable(planned.join(u'\n'));
+    EXPECT_EQ(planned.front(), QStringLiteral("2日 伊藤 正男 小林 由美 "));
+    EXPECT_EQ(done.size(), 13) << qPrintable(told.join(u'\n'));
+    for (const QString& visit : done)
+        EXPECT_TRUE(visit.endsWith(QStringLiteral("○"))) << qPrintable(visit) << "\n" << qPrintable(told.join(u'\n'));
+    // Each visit is stored as done at its planned time, by its planned helper.
+    EXPECT_EQ(rows(QStringLiteral("select count(*), min(実施状況), max(実施状況), min(実施開始時間), max(実施終了時間)"
+                                  " from HELPER.G月間スケジュール where 居宅サービス機関ＣＤ = 101 and ＩＤ番号 = '0000004********'"
+                                  " and 日付 >= to_date('2026/11/01') and 日付 < to_date('2026/12/01')")),
+              QStringList{QStringLiteral("13|2|2|900|945")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*), min(ヘルパーＣＤ), max(ヘルパーＣＤ) from HELPER.G月間ＳＣＨ担当者"
+                                  " where 居宅サービス機関ＣＤ = 101 and ＩＤ番号 = '0000004********' and データ区分 = '2'")),
+              QStringList{QStringLiteral("13|1|1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationAdjust, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
