@@ -102,6 +102,7 @@ struct Field {
     qreal twoLineWidth6 = 1;
     int splitBytes = 0;  // long texts cut after this many bytes in place of limitBytes - 1
     bool claimOnly = false;  // left blank on a certificate
+    qreal certificateY = 0;  // the row a certificate draws it on, where that is another (0: y)
     Source source;
 };
 
