@@ -45,7 +45,10 @@ bool SharedLibrary::load(const QString& path)
         return false;
     }
     ::dlerror();
-    m_handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    // The library's memory stays when it is unloaded: Qt keeps the description of a type
+    // in the library that registered it first, so a module's screens would otherwise
+    // leave the host's later screens reading freed memory.
+    m_handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!m_handle) {
         const char* reason = ::dlerror();
         m_errorText = reason ? QString::fromLocal8Bit(reason)

@@ -21,7 +21,9 @@ public:
     // Unloads what was loaded, then loads the library at the path. False when it
     // cannot be loaded; errorText() then says why.
     bool load(const QString& path);
-    // Unloads the library; addresses resolved from it are invalid afterwards.
+    // Unloads the library; addresses resolved from it are not to be used afterwards.
+    // Its code and data stay mapped for the rest of the process (what it registered
+    // with Qt stays valid), and loading the same file again finds them as they are.
     void unload();
 
     bool isLoaded() const { return m_handle != nullptr; }

@@ -96,9 +96,10 @@ FormDefinition makeForm3(Form3Revision revision)
                  [](C c) { return QString::number(c.statement->TankiJitNissu); }, QStringLiteral("短期入所実日数"));
     } else {
         const qreal dateX = revision == Form3Revision::January2002 ? 475 : 570;
+        const FormBuilder::EraAt era{revision == Form3Revision::January2002 ? 427.0 : 517.0, 20};
         for (const auto& [name, y, label] : {std::tuple{"nyusyo", 410.0, "入所年月日"}, std::tuple{"taisyo", 440.0, "退所年月日"}}) {
             const bool in = QLatin1String(name) == QLatin1String("nyusyo");
-            b.eraDate(QString::fromLatin1(name), dateX, dateX + 60, dateX + 120, y, 20,
+            b.eraDate(QString::fromLatin1(name), era, dateX, dateX + 60, dateX + 120, y, 20,
                       in ? Source([](C c) { return c.statement->NyusyoDate; })
                          : Source([](C c) { return c.statement->TaisyoDate; }),
                       QString::fromUtf8(label));
@@ -189,9 +190,9 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
         addEraChoices(b, QStringLiteral("nyusyoEra"), 520, 395, admission);
         b.eraDigits(QStringLiteral("nyusyo"), 600, 660, 720, 395, {20, 20, 20}, admission);
     } else {
-        b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 395, 20, admission);
+        b.eraDate(QStringLiteral("nyusyo"), {547, 20}, 600, 660, 720, 395, 20, admission);
     }
-    b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 416, 20, discharge);
+    b.eraDate(QStringLiteral("taisyo"), {547, 20}, 600, 660, 720, 416, 20, discharge);
     b.digits(QStringLiteral("jitNissu"), 740, 433, 20, 2, [](C c) { return src::nonZero(c.payer->Syukei.JitNissu); },
              QStringLiteral("短期入所実日数"));
 

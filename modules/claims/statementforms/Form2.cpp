@@ -21,6 +21,9 @@ struct Form2Revision {
     // The "合計" column: the two rates, claim, charge, public claim, public charge.
     qreal rateY, kohiRateY, sumClaimY, sumChargeY, sumKohiClaimY, sumKohiChargeY;
     bool reduction;  // the social-welfare reduction block
+    // A certificate's sum of the columns' costs stands on the row of the columns' ⑪, which
+    // the later revision sets a little above the "合計" column's user charge.
+    qreal certificateSumY;
 };
 
 // The plan office prints (and circle 1 of the plan) only for a plan by a care-plan office,
@@ -191,7 +194,8 @@ FormDefinition makeForm2(const Form2Revision& r)
     total("kohiRitu", r.kohiRateY, 3, &THknRepKohiBetu::KohiRitu);
     total("hokenSeikyu", r.sumClaimY, 6, &THknRepKohiBetu::HokenSeikyu);
     b.digits(QStringLiteral("hokenFutan"), 739, r.sumChargeY, 20, 6,
-             [](C c) { return c.certificate ? certificateSum(c) : c.payer->HokenFutan; }, {}, LabelAt::None);
+             [](C c) { return c.certificate ? certificateSum(c) : c.payer->HokenFutan; }, {}, LabelAt::None)
+        .certificateY = r.certificateSumY;
     total("kohiSeikyuTotal", r.sumKohiClaimY, 6, &THknRepKohiBetu::KohiSeikyu);
     total("kohiFutanTotal", r.sumKohiChargeY, 6, &THknRepKohiBetu::KohiFutan);
     b.caption(640, r.rateY - 2, 40, 16, QStringLiteral("給付率"), 6);
@@ -208,7 +212,7 @@ const FormDefinition& formRKR00310()
 {
     static const FormDefinition form = makeForm2({QStringLiteral("RKR00310"), 14, 19, 785, 779, 790, 808, 831, 855,
                                                   877, 899, 921, 944, 967, 989, 1011, 1032, 899, 922, 967, 989, 1011,
-                                                  1032, false});
+                                                  1032, false, 989});
     return form;
 }
 
@@ -216,7 +220,7 @@ const FormDefinition& formRKR00410()
 {
     static const FormDefinition form = makeForm2({QStringLiteral("RKR00410"), 12, 18, 741, 735, 746, 764, 783, 804,
                                                   826, 849, 870, 889, 908, 927, 946, 966, 849, 872, 910, 929, 947,
-                                                  966, true});
+                                                  966, true, 927});
     return form;
 }
 

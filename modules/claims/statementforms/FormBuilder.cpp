@@ -246,13 +246,25 @@ void FormBuilder::eraDate(const QString& name, qreal yearX, qreal monthX, qreal 
 void FormBuilder::eraDate(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y,
                           const qreal (&pitches)[3], Source eraText, const QString& label, bool claimOnly)
 {
-    const qreal pitch = pitches[0];
-    const Source era = eraText;
-    fit(name + QStringLiteral("Era"), yearX - pitch - 30, y, 0, [era](const FieldContext& c) {
+    // Where the form sets the era as a caption of its own, it stands small before the year.
+    eraName(name, {yearX - pitches[0] - 30, 0}, y, eraText, label, claimOnly);
+    eraDigits(name, yearX, monthX, dayX, y, pitches, std::move(eraText), claimOnly);
+}
+
+void FormBuilder::eraDate(const QString& name, EraAt era, qreal yearX, qreal monthX, qreal dayX, qreal y, qreal pitch,
+                          Source eraText, const QString& label)
+{
+    eraName(name, era, y, eraText, label, false);
+    eraDigits(name, yearX, monthX, dayX, y, {pitch, pitch, pitch}, std::move(eraText), false);
+}
+
+void FormBuilder::eraName(const QString& name, EraAt at, qreal y, Source eraText, const QString& label, bool claimOnly)
+{
+    const Source era = std::move(eraText);
+    fit(name + QStringLiteral("Era"), at.x, y, at.width6, [era](const FieldContext& c) {
         return eraPart(era, c, &EraDateParts::era);
     }, label, LabelAt::Left, claimOnly);
     layout().frames.pop_back();  // the era stands as a caption, without a box
-    eraDigits(name, yearX, monthX, dayX, y, pitches, std::move(eraText), claimOnly);
 }
 
 void FormBuilder::eraDigits(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y,

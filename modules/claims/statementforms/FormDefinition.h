@@ -102,6 +102,7 @@ struct Field {
     qreal twoLineWidth6 = 1;
     int splitBytes = 0;  // long texts cut after this many bytes in place of limitBytes - 1
     bool claimOnly = false;  // left blank on a certificate
+    qreal certificateY = 0;  // the row a certificate draws it on, where that is another (0: y)
     Source source;
 };
 
@@ -266,6 +267,14 @@ public:
     // The same with a pitch of its own for the year, the month and the day.
     void eraDate(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, const qreal (&pitches)[3],
                  Source eraText, const QString& label = {}, bool claimOnly = false);
+    // The same with the era name fitted at a place of its own, in a box of `width6` sixths of a
+    // 10-point "a" (the forms that draw the era of a stay date as a text name its place).
+    struct EraAt {
+        qreal x = 0;
+        qreal width6 = 0;
+    };
+    void eraDate(const QString& name, EraAt era, qreal yearX, qreal monthX, qreal dayX, qreal y, qreal pitch,
+                 Source eraText, const QString& label = {});
     // The year, month and day boxes of eraDate alone, for a form that marks the era itself.
     void eraDigits(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, const qreal (&pitches)[3],
                    Source eraText, bool claimOnly = false);
@@ -289,6 +298,7 @@ public:
 
 private:
     void labelFor(const QString& label, LabelAt at, const QRectF& box);
+    void eraName(const QString& name, EraAt at, qreal y, Source eraText, const QString& label, bool claimOnly);
     qreal fitWidth(qreal width6) const;
 
     FormDefinition& m_definition;

@@ -335,9 +335,10 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
             addEraChoices(b, QStringLiteral("nyusyoEra"), 516, admissionY, admission);
             b.eraDigits(QStringLiteral("nyusyo"), 593, 653, 713, admissionY, {20, 20, 20}, admission);
         } else {
-            b.eraDate(QStringLiteral("nyusyo"), 593, 653, 713, admissionY, 20, admission);
+            b.eraDate(QStringLiteral("nyusyo"), {540, 20}, 593, 653, 713, admissionY, 20, admission);
         }
-        b.eraDate(QStringLiteral("taisyo"), 593, 653, 713, dischargeY, 20, [](C c) { return c.statement->TaisyoDate; });
+        b.eraDate(QStringLiteral("taisyo"), {540, 20}, 593, 653, 713, dischargeY, 20,
+                  [](C c) { return c.statement->TaisyoDate; });
         b.digits(QStringLiteral("jitNissu"), hospital ? 734 : 732, hospital ? 421 : 424, 20, 2,
                  [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
                  QStringLiteral("短期入所実日数"));
@@ -348,9 +349,10 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
             addCarePlan(b, {400, 372, 414, 162, 455, 447, 462, 230, 43, 230});
         const qreal base = revision == Revision::January2002 ? (hospital ? 467 : 468) : (hospital ? 554 : 564);
         const qreal dateY = hospital ? 390 : 393;
-        b.eraDate(QStringLiteral("nyusyo"), base, base + 60, base + 120, dateY, 20,
+        const FormBuilder::EraAt era{base - (revision == Revision::January2002 ? 48 : 53), 20};
+        b.eraDate(QStringLiteral("nyusyo"), era, base, base + 60, base + 120, dateY, 20,
                   [](C c) { return c.statement->NyusyoDate; }, QStringLiteral("入所年月日"));
-        b.eraDate(QStringLiteral("taisyo"), base, base + 60, base + 120, dateY + 30, 20,
+        b.eraDate(QStringLiteral("taisyo"), era, base, base + 60, base + 120, dateY + 30, 20,
                   [](C c) { return c.statement->TaisyoDate; }, QStringLiteral("退所年月日"));
         const qreal daysX = revision == Revision::January2002 ? 607 : (hospital ? 694 : 703);
         b.digits(QStringLiteral("jitNissu"), daysX, hospital ? 453 : 455, 20, 2,

@@ -415,7 +415,7 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
     }
     RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, p.rowStep);
     const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
-    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
+    Field& name = b.rowFit(rows, QStringLiteral("residentName"), p.nameX, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
     name.width6 = 1;
     name.kind = FieldKind::LongText;
     name.limitBytes = p.nameBytes;
@@ -790,6 +790,7 @@ void addShortStayResidents(FormBuilder& b, qreal top, bool preventive, bool from
     residents.verticalTitle = true;
     residents.headsY = 855 + dy;
     residents.rowY = 870 + dy;
+    residents.nameX = 64;
     residents.nameBytes = 21;
     residents.nameUp = 4;
     residents.nameDown = 3;

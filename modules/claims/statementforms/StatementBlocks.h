@@ -204,6 +204,7 @@ struct ResidentPlaces {
     qreal rowY = 0;
     int rows = 4;  // lines a page
     qreal rowStep = 18;
+    qreal nameX = 65;
     int nameBytes = 19;  // names of this many bytes or more in two lines
     qreal nameUp = 3;
     qreal nameDown = 4;

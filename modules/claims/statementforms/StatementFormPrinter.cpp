@@ -33,7 +33,7 @@ void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& 
     if (text.isEmpty())
         return;
     const qreal x = field.x + dx;
-    const qreal y = field.y + dy;
+    const qreal y = (context.certificate && field.certificateY > 0 ? field.certificateY : field.y) + dy;
     switch (field.kind) {
     case FieldKind::Digits: canvas.digitBox(field.name, x, y, field.pitch, text); break;
     case FieldKind::Fit: canvas.fitText(field.name, x, y, field.width6, text); break;

@@ -1,5 +1,15 @@
 // Loaded by the shared-library tests.
+
+#include "platform/os/tests/SampleProbe.h"
+
 extern "C" __attribute__((visibility("default"))) int sampleDouble(int value)
 {
     return value * 2;
+}
+
+// Registers SampleProbe with Qt's type system from inside the library, as a module's
+// screens register the types they put into their items.
+extern "C" __attribute__((visibility("default"))) int sampleRegisterProbe()
+{
+    return QMetaType::fromType<SampleProbe>().id();
 }

@@ -1,4 +1,5 @@
 #include "platform/os/SharedLibrary.h"
+#include "platform/os/tests/SampleProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,23 @@ TEST(SharedLibraryTest, MovingHandsTheLibraryOver)
     third.unload();
     EXPECT_FALSE(third.isLoaded());
     EXPECT_EQ(third.resolve("sampleDouble"), nullptr);
+}
+
+// Qt keeps the description of a type in the memory of the library that registered it
+// first. The host closes a module and goes on: a type one of its screens registered
+// must stay usable by the screens after it.
+TEST(SharedLibraryTest, ATypeALibraryRegisteredStaysUsableAfterTheLibraryIsUnloaded)
+{
+    int registered = 0;
+    {
+        os::SharedLibrary library(samplePath);
+        const auto registerProbe = library.resolveFunction<int()>("sampleRegisterProbe");
+        ASSERT_NE(registerProbe, nullptr);
+        registered = registerProbe();
+    }
+    ASSERT_GT(registered, 0);
+    EXPECT_EQ(QMetaType::fromType<SampleProbe>().id(), registered);
+    EXPECT_EQ(QMetaType::fromName("SampleProbe").id(), registered);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace statementforms {
 namespace {
 
@@ -117,6 +119,29 @@ TEST(Form3VariantsTest, PagesByServiceLinesAndResidentLines)
     EXPECT_EQ(eleven.pages[0].itemsNamed(QStringLiteral("serviceName")).size(), 10u);
     EXPECT_EQ(drawnDigits(eleven.pages[1], QStringLiteral("lineTotal")), QStringLiteral("66000"));
     EXPECT_TRUE(eleven.pages[0].itemsNamed(QStringLiteral("residentCostTotal")).empty());
+}
+
+// The specified residents' service names stand at x 64, one row of 18 a line from 870.
+TEST(Form3VariantsTest, ResidentNamesStandAtTheirColumn)
+{
+    StatementFormPrinter printer(formRKR00611());
+    const report::Document document = printer.layOut(shortStay(3, 4), at(200604));
+    const auto names = document.pages[0].itemsNamed(QStringLiteral("residentName"));
+    ASSERT_EQ(names.size(), 4u);
+    for (const report::PageItem* name : names)
+        EXPECT_NEAR(name->rect.left(), xToMm(64), 1e-9);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("RKR00611.pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, 1);
+    for (int i = 0; i < 4; ++i) {
+        const QString text = QStringLiteral("食費%1").arg(i + 1);
+        const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+        ASSERT_NE(found, words.end()) << i;
+        EXPECT_NEAR(found->box.left(), 64, 0.3) << i;
+        EXPECT_GT(found->box.center().y(), 870 + 18 * i);
+        EXPECT_LT(found->box.center().y(), 870 + 18 * i + 14);
+    }
 }
 
 TEST(Form3VariantsTest, CertificateBlanksTheClaimParts)

@@ -3,6 +3,7 @@
 
 #include "FormTestSupport.h"
 
+#include "modules/claims/statementforms/DesignPage.h"
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/Output.h"
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace statementforms {
 namespace {
@@ -258,6 +261,38 @@ TEST_P(Form2Test, PlanOfficeAndTypeNames)
 
 INSTANTIATE_TEST_SUITE_P(Revisions, Form2Test, ::testing::Values(&rkr00310, &rkr00410),
                          [](const auto& info) { return info.index == 0 ? std::string("RKR00310") : std::string("RKR00410"); });
+
+// The certificate's sum of the columns' costs in the "合計" column: on the row of the columns'
+// ⑪ (RKR00310 989, RKR00410 927), the claim's user charge on its own (989, 929).
+TEST(Form2CertificateSumTest, TheSumStandsOnTheRowOfTheColumnsCost)
+{
+    const struct {
+        const FormDefinition& form;
+        qreal certificateY;
+        qreal claimY;
+    } cases[] = {{formRKR00310(), 989, 989}, {formRKR00410(), 927, 929}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.unit.toStdString());
+        THknRepKyotaku statement = form2Statement();
+        statement.KohiBetu.front()->SyuruiSyukei.front()->TensuGokei = QStringLiteral("1000");
+        PrintOptions options;
+        options.certificate = true;
+        const report::Document certificate = StatementFormPrinter(c.form).layOut(statement, options);
+        const report::Document claim = StatementFormPrinter(c.form).layOut(statement, {});
+        for (const auto& [document, y, text] : {std::tuple{&certificate, c.certificateY, "36720"},
+                                                std::tuple{&claim, c.claimY, "2144"}}) {
+            const auto digits = document->pages.front().itemsNamed(QStringLiteral("hokenFutan"));
+            ASSERT_FALSE(digits.empty());
+            for (const report::PageItem* digit : digits)
+                EXPECT_NEAR(digit->rect.top(), yToMm(y), 1e-9) << text;
+            QTemporaryDir folder;
+            const QString pdf = folder.filePath(QStringLiteral("form2.pdf"));
+            ASSERT_TRUE(report::writePdf(*document, pdf));
+            // Six boxes of pitch 20 ending at 739.
+            EXPECT_EQ(wordsIn(pdfWords(pdf, 1), QRectF(635, y - 2, 120, 16)), QString::fromLatin1(text));
+        }
+    }
+}
 
 TEST(Form2ReductionTest, ReductionRateAndRowsOnTheLaterRevisionOnly)
 {
