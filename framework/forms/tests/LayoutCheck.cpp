@@ -46,7 +46,7 @@ QString kindName(FindingKind kind)
 
 QString Finding::toString() const
 {
-    QString s = QStringLiteral("%1 [%2] %3").arg(window, kindName(kind), widget);
+    QString s = QStringLiteral("%1 [%2] %3%4").arg(window, kindName(kind), place.isEmpty() ? QString() : place + QLatin1Char('/'), widget);
     if (!other.isEmpty())
         s += QStringLiteral(" / ") + other;
     if (!text.isEmpty())
@@ -115,6 +115,17 @@ QString describe(const QWidget& w)
         text = group->title();
     const QString cls = QString::fromLatin1(w.metaObject()->className());
     return text.isEmpty() ? cls : QStringLiteral("%1「%2」").arg(cls, text);
+}
+
+// The named controls between the window and the control.
+QString placeOf(const QWidget& w, const QWidget& window)
+{
+    QStringList names;
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &window; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            names.prepend(p->objectName());
+    }
+    return names.join(QLatin1Char('/'));
 }
 
 struct Room {
@@ -269,7 +280,7 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
     const auto add = [&](FindingKind kind, const QWidget& w, int measured, int available, const QString& text = {},
                          const QWidget* other = nullptr) {
         findings.push_back(Finding{kind, windowClass, windowName, describe(w), other ? describe(*other) : QString(), measured,
-                                   available, text});
+                                   available, text, &w == &window ? QString() : placeOf(w, window)});
     };
 
     const QString title = window.windowTitle().trimmed();

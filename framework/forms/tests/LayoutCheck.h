@@ -33,6 +33,7 @@ struct Finding {
     int measured = 0;  // what the text needs, or where the control ends
     int available = 0; // the room the control gives it, or where its parent ends
     QString text;      // the caption measured
+    QString place;     // the named controls holding the control, outermost first
 
     QString toString() const;
 };
