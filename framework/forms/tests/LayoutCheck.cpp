@@ -40,6 +40,7 @@ QString kindName(FindingKind kind)
     case FindingKind::Overlap: return QStringLiteral("overlap");
     case FindingKind::Outside: return QStringLiteral("outside");
     case FindingKind::NoTitle: return QStringLiteral("no title");
+    case FindingKind::SameCaption: return QStringLiteral("same caption");
     }
     return {};
 }
@@ -51,7 +52,7 @@ QString Finding::toString() const
         s += QStringLiteral(" / ") + other;
     if (!text.isEmpty())
         s += QStringLiteral(" 「%1」").arg(text);
-    if (kind != FindingKind::NoTitle)
+    if (kind != FindingKind::NoTitle && kind != FindingKind::SameCaption)
         s += QStringLiteral(" (%1 > %2)").arg(measured).arg(available);
     return s;
 }
@@ -373,6 +374,10 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
             const QRect both = a->geometry().intersected(b->geometry());
             if (!both.isEmpty())
                 add(FindingKind::Overlap, *a, std::min(both.width(), both.height()), 0, {}, b);
+            const auto* first = qobject_cast<const QPushButton*>(a);
+            const auto* second = qobject_cast<const QPushButton*>(b);
+            if (first != nullptr && second != nullptr && !first->text().isEmpty() && first->text() == second->text())
+                add(FindingKind::SameCaption, *a, 0, 0, first->text(), b);
         }
     }
     return findings;

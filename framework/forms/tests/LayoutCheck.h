@@ -4,7 +4,7 @@
 // control has: a caption wider than the room its control gives it (labels, buttons, check
 // and radio boxes, a combo's current text, group box titles, page titles), two controls of
 // one parent over each other, a control outside its window or its parent, a window without
-// a title of its own. Tests show a window offscreen and expect no finding, apart from the
+// a title of its own, two buttons side by side with one caption. Tests show a window offscreen and expect no finding, apart from the
 // few a screen makes on purpose, which they name in an allow list.
 
 #include <QString>
@@ -22,6 +22,7 @@ enum class FindingKind {
     Overlap,       // two controls of one parent over each other
     Outside,       // a control not wholly inside its parent or its window
     NoTitle,       // the window has no title, or only the program's name
+    SameCaption,   // two buttons of one parent with the same caption, which no one can tell apart
 };
 
 struct Finding {

@@ -103,6 +103,12 @@ const Case cases[] = {
     {"a button past the right edge of its window",
      [](QWidget& window, bool faulty) { placed<QPushButton>(window, "bibEnd", {faulty ? 750 : 650, 10, 90, 24})->setText(QStringLiteral("閉じる")); },
      FindingKind::Outside, "bibEnd"},
+    {"two buttons of one strip with one caption",
+     [](QWidget& window, bool faulty) {
+         placed<QPushButton>(window, "spbExcelPreview", {10, 10, 90, 24})->setText(QStringLiteral("プレビュー"));
+         placed<QPushButton>(window, "spbPreview", {110, 10, 90, 24})->setText(faulty ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
+     },
+     FindingKind::SameCaption, "spbExcelPreview"},
     {"a window without a title",
      [](QWidget& window, bool faulty) { window.setWindowTitle(faulty ? QString() : QStringLiteral("訪問看護指示書")); },
      FindingKind::NoTitle, "QWidget"},
