@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -408,6 +409,8 @@ void LayoutChecker::visitPages(QWidget& window, std::set<QWidget*>& cycled, std:
 
 std::vector<Finding> LayoutChecker::checkEveryPage(QWidget& window) const
 {
+    // The window as a person sees it: the layouts its last changes asked for are done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::set<QWidget*> cycled;
     std::vector<Finding> findings;
     visitPages(window, cycled, findings);
