@@ -84,6 +84,8 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     pnlChangeStatus = new TZXChangeStatusCtrl;
     pnlChangeStatus->setObjectName(QStringLiteral("pnlChangeStatus"));
     pnlChangeStatus->SetParent(headerPanel);
+    // The badge stands at the header's right end: the caption keeps clear of it.
+    headerLayout->addSpacing(pnlChangeStatus->width());
     ZXFormSet->SetZXChangeStatusCtrl(pnlChangeStatus);
     pgcMain = new QTabWidget(this);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 TZXShapeA* panel(QWidget* parent, const QColor& brush, const QColor& pen, const QString& name)
@@ -38,8 +40,12 @@ TfrmZXMain::TfrmZXMain(QWidget* parent) : TfrmZXBase(parent)
     shpFixed1 = panel(this, green, green, QStringLiteral("shpFixed1"));
     shpFixed2 = panel(this, blue, blue, QStringLiteral("shpFixed2"));
     shpFixed3 = panel(this, QColor(0xFF, 0xFF, 0xE6), Qt::white, QStringLiteral("shpFixed3"));
-    shpFixed1->setFixedHeight(41);
-    shpFixed3->setFixedHeight(50);
+    // The title and button strips are as high as the design gives them, or as their
+    // contents need where a screen puts more in them.
+    for (auto [strip, height] : {std::pair{shpFixed1, 41}, std::pair{shpFixed3, 50}}) {
+        strip->setMinimumHeight(height);
+        strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
 
     btnPreview = new TZXButton(shpFixed3);
     btnPreview->setObjectName(QStringLiteral("btnPreview"));
@@ -68,7 +74,9 @@ void TfrmZXMain::resizeEvent(QResizeEvent* event)
 
 void TfrmZXMain::doShow()
 {
-    if (gFuncParam) {
+    // The host names the screen by the menu item that started it; a module started
+    // without one keeps the caption its form was made with.
+    if (gFuncParam && !gFuncParam->stTitle.isEmpty()) {
         const QString title = gFuncParam->stTitle;
         setCaption(gFuncParam->stSystemName.isEmpty()
                        ? title

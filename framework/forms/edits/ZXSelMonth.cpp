@@ -58,6 +58,9 @@ TZXSelMonth::TZXSelMonth(QWidget* AParent)
 {
     SetZXFormLinks(flOpen | flSaveCheck);
     FCombo->setObjectName(QStringLiteral("cmbMonth"));
+    // A month is read whole (era, year and month): the combo is never narrower than its
+    // longest entry.
+    FCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // With fixing offered, the fixed month's entry carries the mark at its right.
     FCombo->setItemDelegate(new TZXItemPainter(
         [this](int row, TZXItemDrawOptions& options) {

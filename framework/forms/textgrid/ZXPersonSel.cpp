@@ -57,6 +57,7 @@ TZXPersonSel::TZXPersonSel(QWidget* AParent)
     FName->setAttribute(Qt::WA_TranslucentBackground);
     FFrame->SetPen(QPen(QColor(0x00, 0x80, 0xFF), 1));
     FFrame->SetBrush(QColor(0xFD, 0xFE, 0xFF));
+    FCaption = CaptionLabel();
     SetZXLabelLeft(-175 - (CaptionLabel() != nullptr ? CaptionLabel()->width() : 0));
     Relayout();
 }
@@ -67,6 +68,7 @@ TZXPersonSel::~TZXPersonSel()
     // the parent has not freed yet goes with the control.
     delete FName.data();
     delete FFrame.data();
+    delete FCaption.data();
 }
 
 void TZXPersonSel::SetZXNameLeft(int AValue)
@@ -125,6 +127,20 @@ void TZXPersonSel::Relayout()
     FName->setGeometry(area);
     FFrame->lower();
     FName->raise();
+    if (FCaption != nullptr && parent != nullptr) {
+        if (FCaption->parentWidget() != parent) {
+            FCaption->setParent(parent);
+            FCaption->setVisible(!FCaption->text().isEmpty());
+        }
+        const int width = FCaption->sizeHint().width();
+        FCaption->setGeometry(area.left() - 3 - width, y(), width, FBtnHeight);
+        FCaption->raise();
+    }
+}
+
+void TZXPersonSel::SetLabelPosition()
+{
+    Relayout();
 }
 
 void TZXPersonSel::changeEvent(QEvent* AEvent)

@@ -9,6 +9,7 @@
 #include "framework/forms/edits/ZXMultiEdit.h"
 #include "framework/forms/textgrid/ZXSelectionScreen.h"
 
+#include <QLabel>
 #include <QPointer>
 
 #include <functional>
@@ -50,6 +51,9 @@ protected:
     void changeEvent(QEvent* AEvent) override;
     void moveEvent(QMoveEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
+    // The caption stands left of the name, in the parent as the name does: the control
+    // itself is only as wide as its button.
+    void SetLabelPosition() override;
     // The before event (when the descendant has one) and the form's save check.
     bool FormAllowsChange();
     // The change is announced when the control lies on a screen.
@@ -60,6 +64,7 @@ protected:
     // it goes (the frame, lowered below the control, comes first among its children).
     QPointer<TZXLabel> FName;
     QPointer<TZXShape> FFrame;
+    QPointer<QLabel> FCaption;
     int FNameLeft = -170;
     int FBtnWidth = 80;
     int FBtnHeight = 30;

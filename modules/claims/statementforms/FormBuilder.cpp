@@ -189,7 +189,7 @@ void FormBuilder::labelFor(const QString& label, LabelAt at, const QRectF& box)
     if (label.isEmpty() || at == LabelAt::None)
         return;
     if (at == LabelAt::Left)
-        caption(box.left() - 76, box.top(), 72, box.height(), label, 7, Qt::AlignRight | Qt::AlignVCenter);
+        caption(box.left() - 76, box.top(), 72, box.height(), label, 6, Qt::AlignRight | Qt::AlignVCenter);
     else
         caption(box.left(), box.top() - 13, std::max<qreal>(box.width(), 120), 12, label, 7);
 }

@@ -75,6 +75,30 @@ int headingTag(const FormLayout& layout, int prefecture)
     return 99;
 }
 
+namespace {
+
+// A caption is printed within its box: a box of several lines takes the caption wrapped, a
+// box of one line a smaller font, down to the smallest the forms print.
+QStringList fittedCaption(report::PageItem& item, const QString& text, const report::TextMetrics& metrics)
+{
+    constexpr qreal kSmallestPoints = 5;
+    const qreal width = item.rect.width();
+    if (metrics.width(item.font, text) <= width)
+        return {text};
+    if (item.rect.height() >= 2 * item.lineHeight) {
+        const QStringList lines = metrics.wrap(item.font, text, width);
+        if (lines.size() * item.lineHeight <= item.rect.height())
+            return lines;
+    }
+    while (item.font.pointSizeF() > kSmallestPoints && metrics.width(item.font, text) > width) {
+        item.font.setPointSizeF(std::max(kSmallestPoints, item.font.pointSizeF() - 0.5));
+        item.lineHeight = metrics.lineHeight(item.font);
+    }
+    return {text};
+}
+
+} // namespace
+
 std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOptions& options,
                                         const report::TextMetrics& metrics)
 {
@@ -131,7 +155,7 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
                 item.lines << QString(c);
             item.alignment = Qt::AlignHCenter | Qt::AlignTop;
         } else {
-            item.lines = QStringList{text};
+            item.lines = fittedCaption(item, text, metrics);
         }
         items.push_back(std::move(item));
     }

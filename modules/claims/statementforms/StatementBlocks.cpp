@@ -87,8 +87,11 @@ void addServiceLines(FormBuilder& b, const LinePlaces& p)
     } heads[] = {{p.nameX, "サービス内容"},       {p.codeX - 74, "サービスコード"}, {p.tensuX - 48, "単位数"},
                  {p.nissuX - 22, "回数"},         {p.serviceTensuX - 64, "サービス単位数"},
                  {p.kohiNissuX - 22, "公費分回数"}, {p.kohiTensuX - 64, "公費対象単位数"}, {p.tekiyoX, "摘要"}};
-    for (const auto& head : heads)
-        b.caption(head.x, p.top - 18, 80, 12, QString::fromUtf8(head.text), 6);
+    // Each head as wide as the room before the next one.
+    for (std::size_t i = 0; i < std::size(heads); ++i) {
+        const qreal room = i + 1 < std::size(heads) && heads[i + 1].x > heads[i].x ? heads[i + 1].x - heads[i].x - 2 : 80;
+        b.caption(heads[i].x, p.top - 18, std::min<qreal>(80, room), 12, QString::fromUtf8(heads[i].text), 6);
+    }
     RowBlock& lines = b.rows(p.items, p.rows, 0, p.step);
     b.rowFit(lines, QStringLiteral("serviceName"), p.nameX, p.top, p.nameWidth, [](C c) { return c.line->ServiceName; });
     b.rowDigits(lines, QStringLiteral("serviceCode"), p.codeX, p.top, 16, 6, [](C c) { return c.line->ServiceCode; });
@@ -761,8 +764,9 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::functi
     builder.longText(QStringLiteral("jigyosyoName"), p.officeNameX, p.officeNameY[0], p.officeTextWidth,
                      p.officeNameLimit, p.officeNameY[1], p.officeNameY[2],
                      [](C c) { return c.statement->Jigyosya.Name; }, QStringLiteral("事業所名称"));
+    // The location's caption above its postal code: beside it, it would run into the claimant's letters.
     builder.digits(QStringLiteral("postalCode"), p.postal.x(), p.postal.y(), p.postalPitch, 8,
-                   [](C c) { return c.statement->Jigyosya.PostalCode; }, QStringLiteral("所在地　〒"));
+                   [](C c) { return c.statement->Jigyosya.PostalCode; }, QStringLiteral("所在地　〒"), LabelAt::Above);
     builder.longText(QStringLiteral("address1"), p.officeNameX, p.address1Y[0], p.officeTextWidth, p.addressLimit,
                      p.address1Y[1], p.address1Y[2], [](C c) { return c.statement->Jigyosya.Address1; });
     builder.longText(QStringLiteral("address2"), p.officeNameX, p.address2Y[0], p.officeTextWidth, p.addressLimit,

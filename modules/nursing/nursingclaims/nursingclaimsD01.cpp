@@ -709,7 +709,6 @@ QWidget* TfrmRyoyohiSeikyuEntry::BuildVisitDayControls(QWidget* AParent)
     rows->addWidget(pnlHomonKbn);
     // The standard mode's marks of the selected day.
     clbHomonDateKbn = named<TZXClbEdit>(panel, "clbHomonDateKbn");
-    clbHomonDateKbn->setMinimumWidth(260);
     clbHomonDateKbn->OnZXItemSet = [](TObject* AObject, QString& AName) {
         if (const auto* mark = zx::zx_cast<TZLHomonDateM>(AObject))
             AName = mark->HomonDateKigo->Text() + QStringLiteral(": ") + mark->HomonDateName->Text();

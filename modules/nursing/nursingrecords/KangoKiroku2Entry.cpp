@@ -941,6 +941,30 @@ void TfrmKangoKiroku2::ZXFormSetInitialize()
             face->AddItem(QString::number(index + 1), QString::fromUtf8(faces[index]));
     cboKihonSanteiKbn->AddItem(QString(), QStringLiteral("基本算定あり"));
     cboKihonSanteiKbn->AddItem(QStringLiteral("2"), QStringLiteral("基本算定なし"));
+    ShowLayoutWithoutRecord();
+}
+
+void TfrmKangoKiroku2::ShowLayoutButtons()
+{
+    spbExcelPreview->setVisible(FNewLayout);
+    grpSyujii->setVisible(FNewLayout);
+    spbPreview->setVisible(!FNewLayout);
+}
+
+void TfrmKangoKiroku2::ShowLayoutWithoutRecord()
+{
+    // The pages of an environment's entries come with a record's environment.
+    for (QWidget* tab : {tabKanjyaJyotai, tabJissiNaiyo})
+        SetTabVisible(tab, false);
+    for (QWidget* tab : tabBiko)
+        SetTabVisible(tab, false);
+    for (QWidget* tab : {tabBaital, tabSoap, tabJissiKangoNaiyo})
+        SetTabVisible(tab, FNewLayout);
+    ShowLayoutButtons();
+    cboHokokuSakuseisyaSikakuID->SetZXVisible(false);
+    cboHokokuSakuseisyaSikakuID2->SetZXVisible(false);
+    selMainHomonsyaID->move(selMainHomonsyaID->x(), kSelectorTopOld);
+    selSubHomonsyaID->move(selSubHomonsyaID->x(), kSelectorTopOld);
 }
 
 // ------------------------------------------------------------------ history list
@@ -1048,9 +1072,7 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssign(TZLKangoKiroku2& ARecord)
         dtpGaf->SetZXObject(ARecord.GafHanteiAtai);
     }
 
-    spbExcelPreview->setVisible(FNewLayout);
-    grpSyujii->setVisible(FNewLayout);
-    spbPreview->setVisible(!FNewLayout);
+    ShowLayoutButtons();
     const bool faces = ZXShowParam != nullptr && ZXShowParam->ParamValue == 1;
     lblFaceHandan->setVisible(faces);
     for (TZXComboBoxEditA* face : cboFaceHandan)

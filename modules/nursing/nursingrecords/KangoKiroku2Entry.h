@@ -237,6 +237,11 @@ private:
     void ApplyRiyosyaDataEnv(TZBRiyosyaDataEnv* AEnv, const QString& ASyosikiKbn);
     void SetBikoTab(TZBRiyosyaDataEnv& AEnv, int AKind, int ATab, const QString& ASyosikiKbn);
     void SetRevisionControls();
+    // The pages, buttons and visitor fields of the layout before a record is chosen: the
+    // layout's own pages only, its own preview button, the fields of no revision.
+    void ShowLayoutWithoutRecord();
+    // The preview button and physician box of the layout.
+    void ShowLayoutButtons();
     // The calculation master the module host holds; none outside a module call.
     TCarecalcMasterSource MasterSource() const;
     // The content kinds of the record's organisation on its visit date.

@@ -38,6 +38,7 @@
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -125,6 +126,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     cboUnyoProject->setObjectName(QStringLiteral("cboUnyoProject"));
     cboUnyoProject->SetZXCaption(QStringLiteral("運用事業"));
     cboUnyoProject->SetZXChangingSave(true);
+    // A unit is read by its group and its name together.
+    cboUnyoProject->GetComboBox()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     title->addWidget(cboUnyoProject);
     dtpTeikyoDate = new TZXDateEdit(shpFixed1);
     dtpTeikyoDate->setObjectName(QStringLiteral("dtpTeikyoDate"));

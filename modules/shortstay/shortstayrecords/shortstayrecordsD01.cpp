@@ -31,6 +31,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/MessageService.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFont>
 #include <QFileInfo>
@@ -120,6 +121,7 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     : TfrmZXMain(AParent)
 {
     setObjectName(QStringLiteral("frmKomorebiRiyoJisseki"));
+    setWindowTitle(QStringLiteral("ショートステイ利用実績"));
     // The recipient's changes are written as he is left; the form has no save or preview
     // button of its own. It closes by its close button, which asks about changes left unsaved.
     btnSave->hide();
@@ -135,7 +137,13 @@ TfrmKomorebiRiyoJisseki::TfrmKomorebiRiyoJisseki(QWidget* AParent)
     rdoSyurui = edit<TZXRadioGroupEditA>(shpFixed1, "rdoSyurui", QStringLiteral("事業区分"));
     // As wide as its two programmes' names need at the font in use: a fixed width cuts them.
     rdoSyurui->SetZXColumns(2);
-    cboJigyosyo->setMinimumWidth(220);
+    // The office and the year are read whole: their lists never narrower than their longest
+    // entry, whenever the entries come.
+    for (TZXComboBoxEditA* whole : {cboJigyosyo, cboKikan}) {
+        QComboBox* combo = whole->GetComboBox();
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setSizePolicy(QSizePolicy::Minimum, combo->sizePolicy().verticalPolicy());
+    }
     cboSihankiKbn->setMinimumWidth(190);
     for (TZXCustomEdit* criterion : std::initializer_list<TZXCustomEdit*>{cboJigyosyo, cboKikan, cboSihankiKbn, rdoSyurui}) {
         criterion->SetZXChangingSave(true);

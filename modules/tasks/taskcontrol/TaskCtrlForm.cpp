@@ -27,6 +27,7 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,6 +69,7 @@ TfrmTaskCtrl::TfrmTaskCtrl(QWidget* AParent)
     : TfrmZXMain(AParent)
 {
     setObjectName(QStringLiteral("frmTaskCtrl"));
+    setWindowTitle(QStringLiteral("タスク一覧"));
     FUnitCode = std::make_unique<TZXText>();
     btnSave->hide();
     resize(1100, 720);
@@ -82,6 +84,8 @@ TfrmTaskCtrl::TfrmTaskCtrl(QWidget* AParent)
     cboUnyoProject->SetZXCaption(QStringLiteral("運用事業"));
     cboUnyoProject->SetZXFormLinks(cboUnyoProject->ZXFormLinks() | flOpen);
     cboUnyoProject->SetZXChangingSave(true);
+    // A unit is read by its group and its name together.
+    cboUnyoProject->GetComboBox()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     title->addWidget(cboUnyoProject);
     title->addStretch(1);
 
@@ -139,6 +143,8 @@ TfrmTaskCtrl::TfrmTaskCtrl(QWidget* AParent)
     btnGotoCareplan = new QPushButton(QStringLiteral("入力画面へ"), shpFixed3);
     btnGotoCareplan->setObjectName(QStringLiteral("btnGotoCareplan"));
     bottom->insertWidget(0, btnGotoCareplan);
+    // The close button stands at the right of the button strip.
+    bottom->addWidget(btnClose);
 
     TZXStringDataGrid& grid = sdgTaskRiyosyaList->Grid();
     // The fixed cells' colour 16774120 (blue, green, red from the high byte down).

@@ -32,6 +32,8 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include "platform/os/SharedLibrary.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "platform/ui/Application.h"
@@ -847,6 +849,23 @@ TEST_F(UserIdentityTest, TheStaffBoxSaysSoWhenTheSelectionScreenIsMissing)
         EXPECT_EQ(staff.NameLabel()->text(), QString::fromUtf16(TZXSyokuinSel::NotChosen));
         click(editor, "btnClose");
     });
+}
+
+} // namespace
+
+namespace {
+
+// The user list and the user editor at the size they open with: no caption cut, no controls
+// over each other or outside the window, and a title naming each.
+TEST_F(UserIdentityTest, TheListAndTheEditorAreLaidOutWhole)
+{
+    const auto look = [](ui::Form& window) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window.metaObject()->className() << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    runList(look);
+    editUser(QString(), look);
+    editUser(QStringLiteral("suzuki"), look);
 }
 
 } // namespace

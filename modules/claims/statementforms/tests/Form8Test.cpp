@@ -4,6 +4,7 @@
 #include "FormTestSupport.h"
 
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/Output.h"
 
@@ -193,3 +194,27 @@ TEST(Form8Test, SpecialResidentsAndReductionOfOctober2005)
 
 } // namespace
 } // namespace statementforms
+
+namespace statementforms {
+namespace {
+
+using namespace statementforms::testing;
+
+// Every revision of the form prints its captions and the statement's values each in its own
+// place: none runs into another.
+TEST(Form8Test, NoTextOfAnyRevisionLiesOverAnother)
+{
+    THknRepKyotaku statement = welfareStatement(3, 2);
+    statement.Riyosya.YokaigoKbn = 3;
+    for (const FormDefinition* form : {&formRKR00330(), &formRKR00430(), &formRKR00530(), &formRKR00630(), &formRKR00730()}) {
+        StatementFormPrinter printer(*form);
+        const report::Document document = printer.layOut(statement, {});
+        ASSERT_GE(document.pageCount(), 1);
+        const QStringList over = textsOverEachOther(document.pages[0]);
+        EXPECT_TRUE(over.isEmpty()) << form->unit.toStdString() << ":\n" << over.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace
+} // namespace statementforms
+

@@ -5,6 +5,7 @@
 #include "platform/report/tests/Poppler.h"
 
 #include "platform/report/Output.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QDir>
@@ -390,6 +391,60 @@ THKyufuKanri sampleSlip(int lines)
                     QString::number(11 + i), QString::number(1200 + i));
     slip.Rep.Gokei = QStringLiteral("3603");
     return slip;
+}
+
+} // namespace statementforms::testing
+
+namespace statementforms::testing {
+
+QStringList textsOverEachOther(const report::Page& page)
+{
+    // Each printed line where it is drawn in its item's rectangle, by the item's alignment.
+    struct Ink {
+        QRectF rect;
+        QString text;
+        int item;
+    };
+    const report::TextMetrics metrics;
+    std::vector<Ink> inks;
+    int index = 0;
+    page.forEachItem([&](const report::PageItem& item) {
+        ++index;
+        if (!item.isText())
+            return;
+        const qreal step = item.lineHeight > 0 ? item.lineHeight : metrics.lineHeight(item.font);
+        const qreal block = step * item.lines.size();
+        qreal top = item.rect.top();
+        if (item.alignment & Qt::AlignVCenter)
+            top += (item.rect.height() - block) / 2;
+        else if (item.alignment & Qt::AlignBottom)
+            top += item.rect.height() - block;
+        for (int i = 0; i < item.lines.size(); ++i) {
+            const QString line = item.lines[i];
+            if (line.trimmed().isEmpty())
+                continue;
+            const qreal width = metrics.width(item.font, line);
+            qreal left = item.rect.left();
+            if (item.alignment & Qt::AlignHCenter)
+                left += (item.rect.width() - width) / 2;
+            else if (item.alignment & Qt::AlignRight)
+                left += item.rect.width() - width;
+            inks.push_back({QRectF(left, top + i * step, width, step), line, index});
+        }
+    });
+    // Glyphs touch at their edges and lines share their leading: only a real overlap counts.
+    constexpr qreal kTolerance = 0.4;
+    QStringList found;
+    for (std::size_t a = 0; a < inks.size(); ++a) {
+        for (std::size_t b = a + 1; b < inks.size(); ++b) {
+            if (inks[a].item == inks[b].item)
+                continue;
+            const QRectF both = inks[a].rect.intersected(inks[b].rect);
+            if (both.width() > kTolerance && both.height() > kTolerance)
+                found << inks[a].text + QStringLiteral(" / ") + inks[b].text;
+        }
+    }
+    return found;
 }
 
 } // namespace statementforms::testing

@@ -68,6 +68,9 @@ THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QStrin
 
 // The texts the static form of a page prints (a vertical caption's letters joined).
 QStringList sheetTexts(const report::Page& page);
+// Each two texts of the page (the printed sheet's captions and the statement's values) whose
+// printed lines lie over each other, as "a / b": a caption read into its neighbour.
+QStringList textsOverEachOther(const report::Page& page);
 // The names of the marks (circles and frames) drawn on a page, in drawing order.
 QStringList marksOn(const report::Page& page);
 // The pictures a page draws, its background's included (a printed form's rules are one).

@@ -23,6 +23,8 @@
 #include "framework/system/ZXProgramFile.h"
 #include "framework/system/ZXUnyoType.h"
 
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -643,5 +645,30 @@ TEST_P(ScreenTest, TheFacilitysInstructionCopiesAServiceOrganisationIntoItsFacil
 
 INSTANTIATE_TEST_SUITE_P(Engines, LinkedProgramsTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+// The screen as it opens and with a new document of each kind, every page of each: no caption
+// cut, no controls over each other or outside the window, and the screen's title.
+TEST_P(ScreenTest, TheScreenOfEachKindIsLaidOutWhole)
+{
+    const std::vector<layoutcheck::Allowed> allowed = {};
+    const auto look = [&](TfrmZXMain1& form, const char* state) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(form, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << state << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        look(form, "opened");
+        for (const char* kind : {"訪問看護指示書", "訪問看護指示書（老健）", "特別訪問看護指示書", "精神科訪問看護指示書",
+                                 "精神科特別訪問看護指示書"}) {
+            form.sdgHKSijisyoList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            choose(form.rgSijisyoKbn, QString::fromUtf8(kind));
+            look(form, kind);
+        }
+    });
+}
 
 } // namespace

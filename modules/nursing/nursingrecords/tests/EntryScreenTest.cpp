@@ -45,6 +45,8 @@
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/office/CellReference.h"
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -1902,5 +1904,27 @@ TEST_P(EntryScreenTest, ChoosingAnotherOrganisationReloadsItsContentKindsAndTake
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+// The screen in its old and new layouts, every page of each: no caption cut, no controls over
+// each other or outside the window, and the screen's title.
+TEST_P(EntryScreenTest, BothLayoutsAreLaidOutWhole)
+{
+    const std::vector<layoutcheck::Allowed> allowed = {};
+    const auto look = [&](TfrmKangoKiroku2& form, const char* layout) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(form, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << layout << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    withScreen([&](TfrmKangoKiroku2& form) { look(form, "no environment, no record"); });
+    environment(1, {{40, "1", "観察項目"}, {70, "1", "", {21}}, {60, "1"}});
+    withScreen([&](TfrmKangoKiroku2& form) { look(form, "no record"); });
+    add(1, ymd(2024, 5, 10), "2");
+    withScreen([&](TfrmKangoKiroku2& form) { look(form, "old"); });
+    environment(2, {{40, "1", "観察"}, {80, "1", "", {23}}});
+    withScreen([&](TfrmKangoKiroku2& form) { look(form, "new"); });
+}
 
 } // namespace

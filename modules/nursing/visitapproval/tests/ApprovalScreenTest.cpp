@@ -28,6 +28,8 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/tests/ReportProbe.h"
 #include "framework/system/ZXUserConfig.h"
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
@@ -585,6 +587,32 @@ TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
     });
     EXPECT_TRUE(run(&host.context()));
     EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
+}
+
+// The screen and its settings dialog at the size they open with: no caption cut, no controls
+// over each other or outside the window, and a title naming each.
+TEST_P(ApprovalScreenTest, TheScreenAndItsDialogAreLaidOutWhole)
+{
+    const auto look = [](ui::Form& window) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window);
+        EXPECT_TRUE(faults.isEmpty()) << window.metaObject()->className() << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    {
+        TfrmZXMain1 form;
+        form.ZXTarget = &view;
+        modal.queueAction([&](ui::Form& window) {
+            look(window);
+            window.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+    TfrmZXSub1 dialog;
+    dialog.ZXTarget = &view;
+    modal.queueAction([&](ui::Form& window) {
+        look(window);
+        window.setModalResult(ui::mrCancel);
+    });
+    dialog.showModal();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ApprovalScreenTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -29,6 +29,8 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
@@ -707,6 +709,19 @@ TEST_P(RecordScreenTest, TheModuleShowsTheScreenOverANewRecordSet)
     });
     EXPECT_TRUE(run(&host.context()));
     EXPECT_EQ(office, QStringLiteral("木漏れ日苑 1234567890"));
+}
+
+// The screen at the size it opens with, before and after a quarter is chosen: no caption cut,
+// no controls over each other or outside the window, and the screen's title.
+TEST_P(RecordScreenTest, TheScreenIsLaidOutWhole)
+{
+    withScreen([&](TfrmKomorebiRiyoJisseki& form) {
+        QStringList faults = layoutcheck::LayoutChecker().faults(form);
+        EXPECT_TRUE(faults.isEmpty()) << "opened:\n" << qPrintable(faults.join(QLatin1Char('\n')));
+        chooseQuarter(form);
+        faults = layoutcheck::LayoutChecker().faults(form);
+        EXPECT_TRUE(faults.isEmpty()) << "quarter chosen:\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    });
 }
 
 } // namespace

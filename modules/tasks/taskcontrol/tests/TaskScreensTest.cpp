@@ -26,6 +26,8 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserRange.h"
 
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -435,6 +437,51 @@ TEST_P(TaskScreensTest, TheUsersListShowsItsRulesAndTakesAFileMarkedForSaving)
     });
     form.showModal();
     EXPECT_EQ(edited.TaskList->Count(), 1);
+}
+
+// Each form of the module at the size it opens with, every page of each: no caption cut,
+// no controls over each other or outside the window, and a title naming the screen.
+TEST_P(TaskScreensTest, EachFormIsLaidOutWhole)
+{
+    storeTasks([](TtaskcontrolUserEnv& env) { addTask(env, "計画の見直し"); });
+    const std::vector<layoutcheck::Allowed> allowed = {};
+    const auto look = [&](TfrmZXBase& form, TZXObject& target, TZXShowParam& param) {
+        form.ZXTarget = &target;
+        form.ZXShowParam = &param;
+        bool shown = false;
+        modal.queueAction([&](ui::Form& window) {
+            shown = true;
+            const QStringList faults = layoutcheck::LayoutChecker().faults(window, allowed);
+            EXPECT_TRUE(faults.isEmpty()) << form.metaObject()->className() << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+            window.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+        EXPECT_TRUE(shown) << form.metaObject()->className();
+    };
+    {
+        TZXShowParam param;
+        TfrmTaskCtrl form;
+        look(form, list, param);
+    }
+    TtaskcontrolUserEnv env;
+    env.OpenKeyAssign(list.ZXOpenKey());
+    {
+        TZXShowParam param;
+        TfrmZXSub1 form;
+        look(form, env, param);
+    }
+    TZXTask& task = addTask(env, "見直し");
+    {
+        TZXShowParam param;
+        TfrmZXSub2 form;
+        look(form, task, param);
+    }
+    {
+        TZXTaskFutai futai;
+        TZXShowParam param;
+        TfrmZXSub3 form;
+        look(form, futai, param);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TaskScreensTest, db::testing::testEngines(), db::testing::engineTestName);

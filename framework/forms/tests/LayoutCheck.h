@@ -1,0 +1,76 @@
+#pragma once
+
+// What a person would see wrong in a window as it is shown, measured at the font each
+// control has: a caption wider than the room its control gives it (labels, buttons, check
+// and radio boxes, a combo's current text, group box titles, page titles), two controls of
+// one parent over each other, a control outside its window or its parent, a window without
+// a title of its own, two buttons side by side with one caption. Tests show a window offscreen and expect no finding, apart from the
+// few a screen makes on purpose, which they name in an allow list.
+
+#include <QString>
+#include <QStringList>
+
+#include <set>
+#include <vector>
+
+class QWidget;
+
+namespace layoutcheck {
+
+enum class FindingKind {
+    TextCut,       // a caption wider than its room
+    Overlap,       // two controls of one parent over each other
+    Outside,       // a control not wholly inside its parent or its window
+    NoTitle,       // the window has no title, or only the program's name
+    SameCaption,   // two buttons of one parent with the same caption, which no one can tell apart
+};
+
+struct Finding {
+    FindingKind kind;
+    QString windowClass; // the window's class
+    QString window;    // the window's class and title
+    QString widget;    // the control's object name, or its class and text without one
+    QString other;     // the second control of an overlap
+    int measured = 0;  // what the text needs, or where the control ends
+    int available = 0; // the room the control gives it, or where its parent ends
+    QString text;      // the caption measured
+    QString place;     // the named controls holding the control, outermost first
+
+    QString toString() const;
+};
+
+// A finding a screen makes on purpose: the window's class, the control's object name (and
+// for an overlap the other's), the kind, and why.
+struct Allowed {
+    const char* windowClass;
+    const char* widget;
+    FindingKind kind;
+    const char* reason;
+    const char* other = nullptr;
+};
+
+// The text of a kind, as findings print it.
+QString kindName(FindingKind kind);
+
+class LayoutChecker {
+public:
+    // The findings in the window and every control shown in it, the window's title included.
+    std::vector<Finding> check(QWidget& window) const;
+
+    // The findings of the window shown with each page of each of its page controls in turn
+    // (the pages of a page control on a page as well), each finding once. Every page control
+    // shows the page it showed before at the end.
+    std::vector<Finding> checkEveryPage(QWidget& window) const;
+
+    // The findings of checkEveryPage() no allow entry names, each as text (empty when the
+    // layout is sound), for an assertion's message.
+    QStringList faults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
+
+    // Whether an entry names the finding of the window's class.
+    static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);
+
+private:
+    void visitPages(QWidget& window, std::set<QWidget*>& cycled, std::vector<Finding>& findings) const;
+};
+
+} // namespace layoutcheck

@@ -1,0 +1,208 @@
+// The layout checker on small windows with one fault each, and on the same windows mended.
+
+#include "framework/forms/tests/LayoutCheck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using layoutcheck::Finding;
+using layoutcheck::FindingKind;
+using layoutcheck::LayoutChecker;
+
+struct Case {
+    const char* name;
+    // Fills the window; true makes the fault, false its mended form.
+    std::function<void(QWidget& window, bool faulty)> make;
+    FindingKind kind;
+    const char* widget;
+};
+
+template <typename T>
+T* placed(QWidget& window, const char* name, QRect geometry)
+{
+    auto* w = new T(&window);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+int advance(const QWidget& w, const QString& text) { return QFontMetrics(w.font()).horizontalAdvance(text); }
+
+const Case cases[] = {
+    {"a label narrower than its text",
+     [](QWidget& window, bool faulty) {
+         auto* label = placed<QLabel>(window, "lblName", {10, 10, 10, 20});
+         label->setText(QStringLiteral("被保険者番号"));
+         label->resize(advance(*label, label->text()) - (faulty ? 3 : 0), 20);
+     },
+     FindingKind::TextCut, "lblName"},
+    {"a button whose caption does not fit between its margins",
+     [](QWidget& window, bool faulty) {
+         auto* button = placed<QPushButton>(window, "btnPrev", {10, 10, 10, 24});
+         button->setText(QStringLiteral("前月"));
+         button->resize(advance(*button, button->text()) + (faulty ? 2 : 30), 24);
+     },
+     FindingKind::TextCut, "btnPrev"},
+    {"a check box whose caption runs past it",
+     [](QWidget& window, bool faulty) {
+         auto* box = placed<QCheckBox>(window, "chkTaisyo", {10, 10, 10, 20});
+         box->setText(QStringLiteral("社会福祉法人軽減対象"));
+         box->resize(advance(*box, box->text()) + (faulty ? 0 : 40), 20);
+     },
+     FindingKind::TextCut, "chkTaisyo"},
+    {"a month combo showing the year without the month",
+     [](QWidget& window, bool faulty) {
+         auto* combo = placed<QComboBox>(window, "cmbMonth", {10, 10, 10, 24});
+         combo->addItem(QStringLiteral("令和08年12月"));
+         combo->resize(advance(*combo, combo->currentText()) + (faulty ? 10 : 50), 24);
+     },
+     FindingKind::TextCut, "cmbMonth"},
+    {"a group box title longer than the box",
+     [](QWidget& window, bool faulty) {
+         auto* group = placed<QGroupBox>(window, "grpKubun", {10, 10, 10, 60});
+         group->setTitle(QStringLiteral("事業区分の選択"));
+         group->resize(advance(*group, group->title()) - (faulty ? 10 : -40), 60);
+     },
+     FindingKind::TextCut, "grpKubun"},
+    {"page titles squeezed into a narrow tab widget",
+     [](QWidget& window, bool faulty) {
+         auto* tabs = placed<QTabWidget>(window, "pgcPages", {10, 10, 10, 80});
+         for (const char* title : {"指示内容", "特別指示", "精神科訪問看護", "在宅患者訪問点滴", "その他"})
+             tabs->addTab(new QWidget, QString::fromUtf8(title));
+         tabs->resize(faulty ? 120 : 700, 80);
+     },
+     FindingKind::TextCut, "pgcPages"},
+    {"two edits of one panel over each other",
+     [](QWidget& window, bool faulty) {
+         placed<QLineEdit>(window, "edtHomon", {10, 10, 100, 24});
+         placed<QLineEdit>(window, "edtSikaku", {faulty ? 90 : 120, 10, 100, 24});
+     },
+     FindingKind::Overlap, "edtHomon"},
+    {"two panels of controls stacked on one another",
+     [](QWidget& window, bool faulty) {
+         for (int i = 0; i < 2; ++i) {
+             auto* panel = placed<QWidget>(window, i == 0 ? "pnlFirst" : "pnlSecond", {10, 10 + (faulty ? 0 : 60) * i, 200, 50});
+             placed<QLineEdit>(*panel, i == 0 ? "edtFirst" : "edtSecond", {5, 5, 100, 24});
+         }
+     },
+     FindingKind::Overlap, "pnlFirst"},
+    {"a button past the right edge of its window",
+     [](QWidget& window, bool faulty) { placed<QPushButton>(window, "bibEnd", {faulty ? 750 : 650, 10, 90, 24})->setText(QStringLiteral("閉じる")); },
+     FindingKind::Outside, "bibEnd"},
+    {"two buttons of one strip with one caption",
+     [](QWidget& window, bool faulty) {
+         placed<QPushButton>(window, "spbExcelPreview", {10, 10, 90, 24})->setText(QStringLiteral("プレビュー"));
+         placed<QPushButton>(window, "spbPreview", {110, 10, 90, 24})->setText(faulty ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
+     },
+     FindingKind::SameCaption, "spbExcelPreview"},
+    {"a window without a title",
+     [](QWidget& window, bool faulty) { window.setWindowTitle(faulty ? QString() : QStringLiteral("訪問看護指示書")); },
+     FindingKind::NoTitle, "QWidget"},
+};
+
+class LayoutCheck : public ::testing::TestWithParam<Case> {};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+std::vector<Finding> findingsOf(const Case& c, bool faulty)
+{
+    QWidget window;
+    window.resize(800, 200);
+    window.setWindowTitle(QStringLiteral("画面"));
+    c.make(window, faulty);
+    window.show();
+    return LayoutChecker().check(window);
+}
+
+TEST_P(LayoutCheck, FindsTheFaultAndNothingOnceMended)
+{
+    const Case& c = GetParam();
+    const std::vector<Finding> faulty = findingsOf(c, true);
+    ASSERT_EQ(faulty.size(), 1u) << c.name;
+    EXPECT_EQ(faulty[0].kind, c.kind) << qPrintable(faulty[0].toString());
+    EXPECT_EQ(faulty[0].widget, QString::fromLatin1(c.widget)) << qPrintable(faulty[0].toString());
+    const std::vector<Finding> mended = findingsOf(c, false);
+    EXPECT_TRUE(mended.empty()) << c.name << ": " << qPrintable(mended.empty() ? QString() : mended[0].toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutCheck, ::testing::ValuesIn(cases));
+
+TEST(LayoutCheckAllowList, AnEntryPassesOnlyTheFindingItNames)
+{
+    QWidget window;
+    window.resize(300, 100);
+    window.setWindowTitle(QStringLiteral("画面"));
+    auto* shown = placed<QLabel>(window, "lblCut", {10, 10, 20, 20});
+    shown->setText(QStringLiteral("要介護状態区分"));
+    auto* other = placed<QLabel>(window, "lblOther", {10, 40, 20, 20});
+    other->setText(QStringLiteral("退所年月日"));
+    window.show();
+    const std::vector<layoutcheck::Allowed> allowed = {
+        {"QWidget", "lblCut", FindingKind::TextCut, "cut on purpose"},
+        {"QWidget", "lblOther", FindingKind::Overlap, "another kind"},
+        {"OtherWindow", "lblOther", FindingKind::TextCut, "another window"},
+    };
+    const QStringList faults = LayoutChecker().faults(window, allowed);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("lblOther"))) << qPrintable(faults[0]);
+}
+
+// A hidden control and a control inside another control's own parts are not the window's.
+TEST(LayoutCheckScope, HiddenControlsAndTheInnerPartsOfControlsAreLeftOut)
+{
+    QWidget window;
+    window.resize(300, 100);
+    window.setWindowTitle(QStringLiteral("画面"));
+    auto* hidden = placed<QLabel>(window, "lblHidden", {10, 10, 5, 20});
+    hidden->setText(QStringLiteral("隠れた見出し"));
+    hidden->hide();
+    auto* combo = placed<QComboBox>(window, "cmbEdit", {10, 40, 200, 24});
+    combo->setEditable(true);
+    window.show();
+    EXPECT_TRUE(LayoutChecker().check(window).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A fault on a page not shown at first is found, and the first page is shown again after.
+TEST(LayoutCheckPages, EveryPageIsLookedAtAndTheShownOneKept)
+{
+    QWidget window;
+    window.resize(400, 200);
+    window.setWindowTitle(QStringLiteral("画面"));
+    auto* pages = placed<QTabWidget>(window, "pgcPages", {0, 0, 400, 200});
+    pages->addTab(new QWidget, QStringLiteral("一"));
+    auto* second = new QWidget;
+    pages->addTab(second, QStringLiteral("二"));
+    auto* inner = placed<QTabWidget>(*second, "pgcInner", {0, 0, 300, 120});
+    inner->addTab(new QWidget, QStringLiteral("甲"));
+    auto* third = new QWidget;
+    inner->addTab(third, QStringLiteral("乙"));
+    auto* label = placed<QLabel>(*third, "lblDeep", {0, 0, 10, 20});
+    label->setText(QStringLiteral("奥の見出し"));
+    window.show();
+    EXPECT_TRUE(LayoutChecker().check(window).empty());
+    const std::vector<Finding> found = LayoutChecker().checkEveryPage(window);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].widget, QStringLiteral("lblDeep"));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(inner->currentIndex(), 0);
+}
+
+} // namespace
