@@ -224,6 +224,15 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
                                                     item.V_ModuleFoulderName()->Text(), item.V_ModuleFileName()->Text());
     bool started = true;
     if (item.V_FormID()->IsNull()) {
+        // The module works in the item's operation group and project: the key it is
+        // started with is built from the context, and the menu's key names the item's
+        // task. An organisation of the menu's key still chooses the project serving it.
+        TFuncParam& context = FHost.context();
+        context.inUnyoGroupID = group;
+        context.inUnyoProjectID = project;
+        menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+        menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+        menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(task);
         TZXHandOffSource handOff;
         handOff.ModuleFolder = item.V_ModuleFoulderName()->Text();
         // The registry's programs name no system of the old menu: the started module

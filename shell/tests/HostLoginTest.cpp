@@ -7,6 +7,7 @@
 
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
@@ -406,6 +407,38 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictu
     EXPECT_TRUE(shown);
     EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("2"));
+}
+
+// A menu item without a form runs its module's start export in the item's operation group
+// and project: the module's key is built from the context, so a module keyed by its
+// project finds its own rows.
+TEST_P(HostLoginTest, AModuleStartedFromTheMenuWorksInTheItemsGroupAndProject)
+{
+    setAdministratorPassword();
+    int groupDuring = -1;
+    int projectDuring = -1;
+    int taskDuring = -1;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        modal.queueAction([&](ui::Form& AList) {
+            EXPECT_EQ(AList.metaObject()->className(), QByteArray("TfrmZXMain1"));
+            groupDuring = host->context().inUnyoGroupID;
+            projectDuring = host->context().inUnyoProjectID;
+            taskDuring = host->menu().ZXOpenKey()->ZXUnyoGyomuID()->Number();
+            click(AList, "btnClose");
+        });
+        auto& tree = child<QTreeWidget>(AMenu, "tvMenu");
+        const QList<QTreeWidgetItem*> found =
+            tree.findItems(QStringLiteral("ユーザー設定"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        tree.setCurrentItem(found.front());
+        click(AMenu, "btnRun");
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    // The seeded item: group 1 本部, project 1 共通業務, task 1.
+    EXPECT_EQ(groupDuring, 1);
+    EXPECT_EQ(projectDuring, 1);
+    EXPECT_EQ(taskDuring, 1);
 }
 
 // The same screen run as a module file's form after the log-in: sized to its content,

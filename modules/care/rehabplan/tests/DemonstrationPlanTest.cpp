@@ -1,0 +1,106 @@
+// The rehabilitation plans started from the administrator's demonstration menu on the
+// installation's own data of each engine, with nothing added: the signed-in administrator's
+// menu object loads the installation's operation groups, the context is in the menu item's
+// operation group and project, as the host starts it, with 0000006 as the host's current
+// recipient; 新規 then 登録 stores 0000006's plan as an event of that project.
+
+#include "calc/tests/TestSupport.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class DemonstrationPlan : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demo->unavailableReason());
+        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
+    }
+
+    void TearDown() override { host.reset(); demo.reset(); }
+
+    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    std::unique_ptr<testhost::TestHost> host;
+};
+
+TEST_P(DemonstrationPlan, TheMenusModuleRegistersANewPlanOfTheCurrentRecipient)
+{
+    const QString item = QStringLiteral("リハビリテーション計画書");
+    const QString file = calctest::demonstrationMenuModule(demo->database(), item);
+    ASSERT_EQ(file, QStringLiteral("rehabplan.so"));
+    os::SharedLibrary module(QFileInfo(QStringLiteral(REHABPLAN_MODULE)).dir().filePath(file));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+
+    const testhost::SignedIn signedIn(*host, 10, 1);
+    TZXUnyoGroupCtrl& groups = *host->context().clMenu->UnyoGroupCtrl();
+    groups.LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(groups.LoadFromDB());
+    // The item's group and project, which the host's menu hands to the module it starts.
+    ASSERT_EQ(rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
+                                  " where ユーザーID = 10 and メニュー項目名 = '%1'")
+                       .arg(item)),
+              QStringList{QStringLiteral("1|1")});
+    host->context().inUnyoGroupID = 1;
+    host->context().inUnyoProjectID = 1;
+    host->context().stRiyosyaID = QStringLiteral("0000006********");
+    host->context().stRiyosyaName = QStringLiteral("中村 ハル");
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList told;
+    modal.queueAction([&](ui::Form& form) {
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgRirekiList"));
+        ASSERT_NE(list, nullptr);
+        QPushButton* save = nullptr;
+        for (QPushButton* button : form.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("登録"))
+                save = button;
+        ASSERT_NE(save, nullptr);
+        list->BtnClick(mbNew);
+        host->messages().clear();
+        host->messages().queueAnswer(ui::MessageAnswer::Yes); // 登録しますか？
+        save->click();
+        for (const ui::Message& message : host->messages().messages())
+            told << message.text;
+        host->messages().queueAnswer(ui::MessageAnswer::No);
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(told.size(), 1) << qPrintable(told.join(u'\n'));
+    // The plan and its event, in the item's project, for the current recipient.
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from DAY.リハビリ計画書アセス")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("select E.運用グループID || '|' || E.運用事業ID || '|' || E.利用者ID"
+                                  " from GROUPWARE.REイベント記録 E, DAY.リハビリ計画書アセス P"
+                                  " where P.運用グループID = E.運用グループID and P.イベント日 = E.イベント日"
+                                  " and P.イベントID = E.イベントID")),
+              QStringList{QStringLiteral("1|1|0000006********")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationPlan, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
