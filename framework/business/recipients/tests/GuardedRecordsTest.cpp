@@ -11,6 +11,7 @@
 #include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/system/ZXHanyoKomoku.h"
 
 namespace {
 
@@ -134,7 +135,35 @@ const GuardedRecordCase kMedicalProgramme{
     {QStringLiteral("BASIC.M医療公費")},
 };
 
-const GuardedRecordCase kCases[] = {kRecipient, kInsuranceNames, kEquipment, kMedicalProgramme};
+std::unique_ptr<TZXHanyoKomoku> genericItem()
+{
+    auto item = std::make_unique<TZXHanyoKomoku>();
+    item->HanyoKomokuID()->SetNumber(7);
+    return item;
+}
+
+// A generic item with its list entries.
+const GuardedRecordCase kGenericItem{
+    "GenericItem",
+    [](testhost::TestHost& AHost) {
+        AHost.loadSchema(QStringLiteral("GROUPWARE"));
+        AHost.loadSchema(QStringLiteral("BASIC"));
+        auto item = genericItem();
+        item->KirokuKomokuName1()->SetText(QStringLiteral("食事量"));
+        auto* entry = static_cast<TZXHanyoKomokuListNaiyo*>(item->HanyoKomokuListNaiyoList()->ZXAdd());
+        entry->HanyoKomokuListName()->SetText(QStringLiteral("全量"));
+        AHost.database().startTransaction();
+        ASSERT_TRUE(item->SaveToDB());
+        AHost.database().commit();
+    },
+    [] { return std::unique_ptr<TZXBasic>(genericItem()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        as<TZXHanyoKomoku>(ARecord).KirokuKomokuName1()->SetText(QStringLiteral("項目%1").arg(AVariant));
+    },
+    {QStringLiteral("GROUPWARE.MK汎用項目"), QStringLiteral("GROUPWARE.MK汎用項目リスト内容")},
+};
+
+const GuardedRecordCase kCases[] = {kRecipient, kInsuranceNames, kEquipment, kMedicalProgramme, kGenericItem};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)
