@@ -6,7 +6,9 @@
 #include "framework/business/recipients/tests/RecipientFixture.h"
 #include "framework/core/tests/GuardedRecordCases.h"
 
+#include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/masters/ZBCategory.h"
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
 #include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
@@ -163,7 +165,83 @@ const GuardedRecordCase kGenericItem{
     {QStringLiteral("GROUPWARE.MK汎用項目"), QStringLiteral("GROUPWARE.MK汎用項目リスト内容")},
 };
 
-const GuardedRecordCase kCases[] = {kRecipient, kInsuranceNames, kEquipment, kMedicalProgramme, kGenericItem};
+std::unique_ptr<TZBRyokinSyubetuM> chargeKind()
+{
+    auto kind = std::make_unique<TZBRyokinSyubetuM>();
+    kind->Syubetu->SetText(QStringLiteral("0101"));
+    return kind;
+}
+
+// A charge kind, one row.
+const GuardedRecordCase kChargeKind{
+    "ChargeKind",
+    [](testhost::TestHost& AHost) {
+        auto kind = chargeKind();
+        kind->Name->SetText(QStringLiteral("食費"));
+        storeOnce(AHost, *kind);
+    },
+    [] { return std::unique_ptr<TZXBasic>(chargeKind()); },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBRyokinSyubetuM>(ARecord).Name->SetText(QStringLiteral("料金%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.M利用料金種別")},
+};
+
+std::unique_ptr<TZBCategory> chargeCategory()
+{
+    auto category = std::make_unique<TZBCategory>();
+    category->CategoryType->SetText(QStringLiteral("0010"));
+    category->CategoryCD->SetNumber(3);
+    return category;
+}
+
+// A charge category with its groups and their charge kinds.
+const GuardedRecordCase kChargeCategory{
+    "ChargeCategory",
+    [](testhost::TestHost& AHost) {
+        auto category = chargeCategory();
+        category->KanriKbn->SetText(QStringLiteral("9"));
+        category->CategoryName->SetText(QStringLiteral("基本分類"));
+        auto* group = zx::zx_cast<TZBCategoryGroup>(category->CategoryGroupList->ZXAdd());
+        group->GroupName->SetText(QStringLiteral("食費"));
+        zx::zx_cast<TZBCategoryGroupRyokin>(group->RyokinSyubetuList->ZXAdd())->RyokinSyubetu->SetText(QStringLiteral("0101"));
+        storeOnce(AHost, *category);
+    },
+    [] { return std::unique_ptr<TZXBasic>(chargeCategory()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        auto& category = as<TZBCategory>(ARecord);
+        category.CategoryName->SetText(QStringLiteral("分類%1").arg(AVariant));
+        if (AVariant == 1 && category.CategoryGroupList->Count() > 0)
+            category.Group(0)->GroupName->SetText(QStringLiteral("日用品"));
+    },
+    {QStringLiteral("BASIC.Mカテゴリ"), QStringLiteral("BASIC.Mカテゴリグループ"), QStringLiteral("BASIC.Mカテゴリ料金種別")},
+};
+
+std::unique_ptr<TZBIryouKikanM> institution()
+{
+    auto kikan = std::make_unique<TZBIryouKikanM>();
+    kikan->IryouKikanBunrui->SetText(QStringLiteral("病院"));
+    kikan->IryouKikanCD->SetNumber(1);
+    return kikan;
+}
+
+// A medical institution with a department and its physician.
+const GuardedRecordCase kInstitution{
+    "MedicalInstitution",
+    [](testhost::TestHost& AHost) {
+        auto kikan = institution();
+        kikan->IryouKikanName->SetText(QStringLiteral("県立病院"));
+        auto* department = zx::zx_cast<TZBSinryouKamokuM>(kikan->SinryoKamokuList->ZXAdd());
+        department->SinryoKamoku->SetText(QStringLiteral("内科"));
+        storeOnce(AHost, *kikan);
+    },
+    [] { return std::unique_ptr<TZXBasic>(institution()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        as<TZBIryouKikanM>(ARecord).IryouKikanName->SetText(QStringLiteral("病院%1").arg(AVariant));
+    },
+    {QStringLiteral("BASIC.医療機関マスタ"), QStringLiteral("BASIC.診療科目マスタ"), QStringLiteral("BASIC.主治医マスタ")},
+};
+
+const GuardedRecordCase kCases[] = {kRecipient,       kInsuranceNames, kEquipment,     kMedicalProgramme,
+                                    kGenericItem,     kChargeKind,     kChargeCategory, kInstitution};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)
