@@ -87,6 +87,10 @@ QString TZXRecordGuard::KeyText() const
     QStringList values;
     for (const auto& [column, value] : FMain.Key)
         values << valueText(value());
+    for (const auto& [column, period] : FMain.Periods) {
+        const auto [from, to] = period();
+        values << QString::number(from, 'f', 0) + QLatin1Char('-') + QString::number(to, 'f', 0);
+    }
     return values.join(QLatin1Char('\x1f'));
 }
 
@@ -106,6 +110,10 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
         sql.AddTable(ARows.Table);
         for (const auto& [column, value] : ARows.Key)
             sql.AddWhere(column + QStringLiteral(" = :") + column, column, value());
+        for (const auto& [column, period] : ARows.Periods) {
+            const auto [from, to] = period();
+            sql.AddWhereDateBetween(column, from, to);
+        }
         if (AMain && ALock)
             sql.LockRows();
         sql.Run();

@@ -29,6 +29,8 @@
 // The framework's save step (TZXBasic::SaveToDB) makes the check and the load step
 // (TZXBasic::LoadFromDB) notes the version, for every record that has a guard.
 
+#include "platform/rtl/DateTime.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -46,8 +48,12 @@ class TObject;
 // numbered later counts).
 struct TZXGuardedRows {
     using KeyValue = std::function<const TObject*()>;
+    // A record that covers a period (a month of a recipient) holds the rows whose date
+    // column lies in it, first and last day included; asked for each time as the key.
+    using Period = std::function<std::pair<rtl::TDateTime, rtl::TDateTime>()>;
     QString Table;
     std::vector<std::pair<QString, KeyValue>> Key;
+    std::vector<std::pair<QString, Period>> Periods = {};
 };
 
 class TZXRecordGuard {
