@@ -4,7 +4,13 @@
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "calc/MasterCache.h"
+#include "platform/db/Database.h"
+#include "platform/testing/Workstations.h"
 #include "platform/testing/FaultInjector.h"
+
+#include <algorithm>
+#include <vector>
 
 // A recipient's home-care month on both engines: planned, done, cancelled and unplanned
 // lines and a charge line saved (every statement of the save tried failing) and loaded
@@ -640,6 +646,64 @@ TEST_P(HomeCarePlanView, ALoadedMonthSavedTwiceInARowSavesBothTimesAndDeletes)
     EXPECT_TRUE(inTransaction([&] { return copy->DeleteRecord(); }));
     EXPECT_TRUE(storedMonth().isEmpty());
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// Two workstations save their copies of one stored month at the same moment: one is
+// stored, the other refused with the guard's message, never a raw database error.
+TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
+{
+    {
+        auto stored = view();
+        addVisit(*stored, 3, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    enum { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = demo->parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet &meet) {
+        db::Database own(QStringLiteral("TESSIVANE"), shared);
+        own.open();
+        db::Query first(own);
+        db::Query second(own);
+        TMasterInfo ownMaster;
+        if (!fGetMasterInfo(first, second, ownMaster))
+            return int(kOtherFailure);
+        TCarecalcUnit ownUnit(first, ownMaster, 110);
+        TFuncParam context;
+        context.clDatabase = &own;
+        context.clQuery1 = &first;
+        gFuncParam = &context;
+        ui::ScriptedMessageService shown;
+        ui::ScopedMessageService shownHere(shown);
+        const auto transaction = [&](const std::function<bool()> &work) {
+            own.startTransaction();
+            bool done = false;
+            try {
+                done = work();
+                if (done)
+                    own.commit();
+            } catch (...) {
+                done = false;
+            }
+            own.rollback();
+            return done;
+        };
+        TZHGekkanViewR copy;
+        copy.SetCalcUnit(&ownUnit);
+        setKey(*copy.ZXOpenKey());
+        if (!transaction([&] { return copy.LoadFromDB(); }))
+            return int(kOtherFailure);
+        addVisit(copy, 10 + station, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+        meet();
+        if (transaction([&] { return copy.SaveToDB(); }))
+            return int(kSaved);
+        return shown.messages().size() == 1 && shown.lastMessage().text == TZXRecordGuard::ChangedMessage
+                   ? int(kRefused)
+                   : int(kOtherFailure);
+    });
+    std::vector<int> sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one stored, the other refused with the message";
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2) << "the stored visit and the saved copy's one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCarePlanView, db::testing::testEngines(), db::testing::engineTestName);
