@@ -40,6 +40,8 @@ public:
     const QString& creationError() const { return m_creationError; }
     // The open database; only when it was made.
     db::Database& database() { return *m_database; }
+    // Where it is, for another connection of its own (a second workstation).
+    const db::ConnectionParameters& parameters() const { return m_parameters; }
 
 private:
     QTemporaryDir m_folder;

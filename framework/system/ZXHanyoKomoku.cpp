@@ -8,6 +8,7 @@
 #include "framework/system/UnyoProjectStamp.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "platform/db/Query.h"
 
 ZX_REGISTER_CLASS(TZXHanyoKomokuListNaiyo, TZXBasic)
@@ -117,6 +118,11 @@ bool TZXHanyoKomokuListNaiyo::DeleteDB()
 
 TZXHanyoKomoku::TZXHanyoKomoku(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The item and its list entries, rewritten whole by every save.
+    const auto ofItem = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("汎用項目ID"), [this] { return FHanyoKomokuID; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofItem(kItemTable), {ofItem(kEntryTable)}));
     auto id = std::make_unique<TZXAutoNumber>();
     id->SetListAutoSetType(laCode);
     FHanyoKomokuID = KeyInsert(std::move(id));

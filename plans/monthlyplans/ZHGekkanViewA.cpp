@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
@@ -118,6 +119,9 @@ bool TZHGekkanView::LoadFromDB()
         list->Clear();
     FGekkanTimeList->Clear();
     ForgetLoadedCharges();
+    // A loaded view holds the rows it read against other workstations' saves; one built
+    // without a load (a program's replacement of the period) replaces them as before.
+    SetRecordGuard(ScopeGuard());
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
@@ -452,6 +456,26 @@ bool TZHGekkanView::SaveToDB()
 
 TZHGekkanViewR::TZHGekkanViewR(TObject *AOwner) : TZHGekkanView(AOwner) {}
 
+std::unique_ptr<TZXRecordGuard> TZHGekkanViewR::ScopeGuard()
+{
+    const auto recipient = [this] { return static_cast<const TObject *>(ZXOpenKey()->ZXRiyosyaID()); };
+    // A period narrowed after the load is still held by the rows the load read.
+    const auto period = [this, loaded = std::pair{Scope().From, Scope().To}] {
+        const monthlyplans::PlanScope scope = Scope();
+        if (scope.From >= loaded.first && scope.To <= loaded.second)
+            return loaded;
+        return std::pair{scope.From, scope.To};
+    };
+    const auto rows = [&](const QString &table, const QString &dateColumn) {
+        return TZXGuardedRows{table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{dateColumn, period}}};
+    };
+    return TZXRecordGuard::Compared(rows(QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("日付")),
+                                    {rows(QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("日付")),
+                                     rows(QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("実施日付")),
+                                     rows(QStringLiteral("HOMECARE.計画外実績算定項目"), QStringLiteral("実施日付")),
+                                     rows(kChargeTable, QStringLiteral("日付"))});
+}
+
 bool TZHGekkanViewR::MakeSelectSQL(StatementText &Statement)
 {
     const monthlyplans::PlanScope scope = Scope();
@@ -497,6 +521,10 @@ bool TZHGekkanViewR::DeleteDB()
     if (DeleteMode() == zdmDeleteInsert)
         return true;
     ForgetLoadedCharges();
+    // The rows this copy deleted itself are no other workstation's change: a save of the
+    // copy after its own delete writes the period again.
+    if (TZXRecordGuard *guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+        return false;
     TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
     return TokuteiSinryoGekkan()->DeleteDB();
 }

@@ -10,6 +10,7 @@
 // range) and the calculation unit, then load; a save replaces the stored lines of the
 // period by the held ones. Transactions belong to the caller.
 
+#include "framework/core/ZXRecordGuard.h"
 #include "plans/monthlyplans/PlanRows.h"
 #include "plans/monthlyplans/ZHGekkanTimeA.h"
 
@@ -62,6 +63,9 @@ public:
 protected:
     // Puts the select of the plan rows on the statement; false when it cannot.
     virtual bool MakeSelectSQL(schedules::StatementText &Statement) = 0;
+    // What a loaded view's save is held by against other workstations (see TZXRecordGuard):
+    // the stored rows of its recipient and period that the save rewrites; none by default.
+    virtual std::unique_ptr<TZXRecordGuard> ScopeGuard() { return nullptr; }
     // What the statements of the view read and delete by.
     monthlyplans::PlanScope Scope() const;
     QString BenefitKind() const;
@@ -127,4 +131,8 @@ public:
 
 protected:
     bool MakeSelectSQL(schedules::StatementText &Statement) override;
+    // The recipient's rows of the period in the plan, unplanned-actual and charge tables,
+    // whatever their organisation or scheme: a save in between of another office's plan of
+    // the same recipient and month refuses too, rather than being overwritten.
+    std::unique_ptr<TZXRecordGuard> ScopeGuard() override;
 };

@@ -1,6 +1,7 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
@@ -39,7 +40,14 @@ movements::Columns rowColumns(const TZLIryoHokenJyoho& r)
 
 } // namespace
 
-TZLIryoHokenJyoho::TZLIryoHokenJyoho(TObject* AOwner) : TZXEventRec(AOwner) {}
+TZLIryoHokenJyoho::TZLIryoHokenJyoho(TObject *AOwner) : TZXEventRec(AOwner)
+{
+    // The event with the insurance row its save rewrites.
+    GuardByEvent({{kTable,
+                   {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                    {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                    {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}}});
+}
 
 bool TZLIryoHokenJyoho::LoadFromDB()
 {

@@ -1,8 +1,9 @@
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
 
-#include "framework/core/ZXOpenKey.h"
-#include "framework/core/ZXSql.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
 
@@ -50,6 +51,12 @@ void saveRange(TZXSQL& ASql, const QString& AFrom, const QString& ATo, const TZX
 
 TZBRiyosyaNintei::TZBRiyosyaNintei(TObject* AOwner) : TZXEventRec(AOwner)
 {
+    // The event with its certification row; the certificate and history rows follow the
+    // certification row, which every save rewrites.
+    GuardByEvent({{kEventTable,
+                   {{QStringLiteral("運用ID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                    {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                    {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}}});
     ZBKaigoJyoho->SeqNO->OnGetNewNumber = [this] { return NextSeqNO(); };
     AutoNumberInsert(ZBKaigoJyoho->SeqNO, atSaving);
 }

@@ -1,6 +1,7 @@
 #include "framework/system/movements/ZBIdoInfo.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBIdoHistories.h"
@@ -82,6 +83,14 @@ void keyDetail(Detail& ADetail, const TZBIdoInfo& AMovement)
 
 TZBIdoInfo::TZBIdoInfo(TObject* AOwner) : TZXEventRec(AOwner)
 {
+    // The event with the rows of its own tables that every save rewrites.
+    std::vector<TZXGuardedRows> ownRows;
+    for (const QString& table : kOwnTables)
+        ownRows.push_back({table,
+                           {{QStringLiteral("運用ID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                            {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                            {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}});
+    GuardByEvent(std::move(ownRows));
     FIdoDate = KeyInsert(std::make_unique<TZXDate>());
     FBiko = MemberInsert(std::make_unique<TZXText>());
     FStServiceKikanID = MemberInsert(std::make_unique<TZXKikanID>());

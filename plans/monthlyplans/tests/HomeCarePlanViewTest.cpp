@@ -3,7 +3,14 @@
 #include "plans/monthlyplans/tests/MonthlyPlanFixture.h"
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+#include "calc/MasterCache.h"
+#include "platform/db/Database.h"
+#include "platform/testing/Workstations.h"
 #include "platform/testing/FaultInjector.h"
+
+#include <algorithm>
+#include <vector>
 
 // A recipient's home-care month on both engines: planned, done, cancelled and unplanned
 // lines and a charge line saved (every statement of the save tried failing) and loaded
@@ -290,7 +297,10 @@ TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
         const Saved replaced = loadAndSave(true);
         ASSERT_GT(kept.rows.size(), 8);
         EXPECT_EQ(kept.rows, replaced.rows);
-        EXPECT_EQ(kept.statements, replaced.statements - c.spared);
+        // The reference's save finds its period empty after its own delete, so its guard
+        // first claims the period's key (a row made and removed in the control table).
+        const qint64 claimOfAnEmptyPeriod = 2;
+        EXPECT_EQ(kept.statements, replaced.statements - claimOfAnEmptyPeriod - c.spared);
     }
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -566,6 +576,134 @@ TEST_P(HomeCarePlanView, TheMonthsActualsArePricedAsWorkedOutByHand)
         EXPECT_TRUE(typeFound);
         EXPECT_EQ(summary.FutanSogaku, c.charged);
     }
+}
+
+// Two workstations hold copies of one stored month: each loads it, the first saves its
+// change; the second copy, saved or deleted after that, is refused and writes nothing.
+TEST_P(HomeCarePlanView, AStaleMonthIsRefusedAndWritesNothing)
+{
+    {
+        auto stored = view();
+        addVisit(*stored, 3, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"),
+                 {QStringLiteral("10")});
+        addUnplanned(*stored, 4, QStringLiteral("1000"), QStringLiteral("1100"), {QStringLiteral("10")});
+        addCharge(*stored, 5);
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    const QStringList before = storedMonth();
+    auto first = view();
+    auto stale = view();
+    ASSERT_TRUE(inTransaction([&] { return first->LoadFromDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return stale->LoadFromDB(); }));
+    addVisit(*first, 10, QStringLiteral("0900"), QStringLiteral("1000"), QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    const QStringList newer = storedMonth();
+    ASSERT_NE(newer, before) << "the first copy's visit is stored";
+
+    addVisit(*stale, 12, QStringLiteral("1400"), QStringLiteral("1500"), QStringLiteral("1"));
+    EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(storedMonth(), newer) << "the newer save stays whole";
+
+    EXPECT_FALSE(inTransaction([&] { return stale->DeleteRecord(); }));
+    EXPECT_EQ(storedMonth(), newer) << "nothing deleted";
+}
+
+// A save of another month of the recipient does not make a loaded copy stale.
+TEST_P(HomeCarePlanView, AnotherMonthsSaveLeavesALoadedMonthSaving)
+{
+    auto copy = view();
+    ASSERT_TRUE(inTransaction([&] { return copy->LoadFromDB(); }));
+    {
+        auto july = view();
+        july->ZXOpenKey()->ZXMonthDate()->SetDate(rtl::encodeDate(2024, 7, 1));
+        ASSERT_TRUE(inTransaction([&] { return july->LoadFromDB(); }));
+        auto *line = addVisit(*july, 3, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+        line->ZXTimePattern()->BaseDate()->SetDate(rtl::encodeDate(2024, 7, 3));
+        line->YoteiToJisseki();
+        ASSERT_TRUE(inTransaction([&] { return july->SaveToDB(); }));
+    }
+    ASSERT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 1);
+    addVisit(*copy, 3, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+    EXPECT_TRUE(inTransaction([&] { return copy->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// The same workstation saves its loaded copy twice in a row, then deletes it.
+TEST_P(HomeCarePlanView, ALoadedMonthSavedTwiceInARowSavesBothTimesAndDeletes)
+{
+    auto copy = view();
+    ASSERT_TRUE(inTransaction([&] { return copy->LoadFromDB(); }));
+    addVisit(*copy, 3, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return copy->SaveToDB(); }));
+    const QStringList first = storedMonth();
+    EXPECT_EQ(first.size(), 1);
+    addVisit(*copy, 4, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return copy->SaveToDB(); })) << "its own save is no other workstation's";
+    EXPECT_EQ(storedMonth().size(), 2);
+    EXPECT_TRUE(inTransaction([&] { return copy->DeleteRecord(); }));
+    EXPECT_TRUE(storedMonth().isEmpty());
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Two workstations save their copies of one stored month at the same moment: one is
+// stored, the other refused with the guard's message, never a raw database error.
+TEST_P(HomeCarePlanView, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)
+{
+    {
+        auto stored = view();
+        addVisit(*stored, 3, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    enum { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = demo->parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet &meet) {
+        db::Database own(QStringLiteral("TESSIVANE"), shared);
+        own.open();
+        db::Query first(own);
+        db::Query second(own);
+        TMasterInfo ownMaster;
+        if (!fGetMasterInfo(first, second, ownMaster))
+            return int(kOtherFailure);
+        TCarecalcUnit ownUnit(first, ownMaster, 110);
+        TFuncParam context;
+        context.clDatabase = &own;
+        context.clQuery1 = &first;
+        gFuncParam = &context;
+        ui::ScriptedMessageService shown;
+        ui::ScopedMessageService shownHere(shown);
+        const auto transaction = [&](const std::function<bool()> &work) {
+            own.startTransaction();
+            bool done = false;
+            try {
+                done = work();
+                if (done)
+                    own.commit();
+            } catch (...) {
+                done = false;
+            }
+            own.rollback();
+            return done;
+        };
+        TZHGekkanViewR copy;
+        copy.SetCalcUnit(&ownUnit);
+        setKey(*copy.ZXOpenKey());
+        if (!transaction([&] { return copy.LoadFromDB(); }))
+            return int(kOtherFailure);
+        addVisit(copy, 10 + station, QStringLiteral("1000"), QStringLiteral("1100"), QStringLiteral("1"));
+        meet();
+        if (transaction([&] { return copy.SaveToDB(); }))
+            return int(kSaved);
+        return shown.messages().size() == 1 && shown.lastMessage().text == TZXRecordGuard::ChangedMessage
+                   ? int(kRefused)
+                   : int(kOtherFailure);
+    });
+    std::vector<int> sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one stored, the other refused with the message";
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2) << "the stored visit and the saved copy's one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCarePlanView, db::testing::testEngines(), db::testing::engineTestName);

@@ -21,10 +21,14 @@ void StoredPlans::SetUp()
     query2 = std::make_unique<db::Query>(database());
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, *master));
     unit = std::make_unique<TCarecalcUnit>(*query, *master, 110);
+    session.clDatabase = &database();
+    session.clQuery1 = query.get();
+    gFuncParam = &session;
 }
 
 void StoredPlans::TearDown()
 {
+    gFuncParam = nullptr;
     unit.reset();
     query.reset();
     query2.reset();

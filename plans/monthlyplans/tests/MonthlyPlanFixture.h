@@ -7,6 +7,7 @@
 
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
 #include "plans/schedules/CarecalcHknTime.h"
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"
@@ -52,6 +53,8 @@ protected:
     std::unique_ptr<db::Query> query2;
     std::unique_ptr<TMasterInfo> master = std::make_unique<TMasterInfo>();
     std::unique_ptr<TCarecalcUnit> unit;
+    // The session's database, as a screen's save cycle and the record guards read it.
+    TFuncParam session;
 };
 
 } // namespace plantest
