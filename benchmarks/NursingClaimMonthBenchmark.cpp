@@ -16,6 +16,7 @@
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
 
 #include "benchmarks/NursingStationHost.h"
+#include "benchmarks/ServerStatistics.h"
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
@@ -110,6 +111,8 @@ void storeRecords(testhost::TestHost& host)
                             "values (%1, %2, 4910, '訪問看護ステーション')")
                  .arg(kStation)
                  .arg(kOffice));
+    // A station's records accumulate over months on a server that keeps its statistics.
+    benchsupport::gatherServerStatistics(host.parameters());
 }
 
 // A month of visits, with their priced items, and its summary items.
