@@ -2,12 +2,16 @@
 
 // A month's claims made as the creation run makes them, on the generated month of
 // GeneratedClaimMonth.h: one claim object per recipient-month, its header written first, the
-// recipients read ahead a thousand at a time.
+// recipients read ahead a thousand at a time, and what the month's claims read alike (the
+// systems in use, the base-service reductions, the office values and rows, the masters) kept
+// for the run in its run context.
 
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
 #include "framework/core/FuncParam.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
@@ -51,8 +55,13 @@ public:
         db::Query second(database());
         if (!fGetMasterInfo(m_query, second, m_master))
             throw std::runtime_error("the master did not load");
+        fRunReadSystemsInUse(m_run, m_context, m_query);
+        if (!fLoadGenzan(m_genzan, m_query, kServiceMonth))
+            throw std::runtime_error("the base-service reductions did not load");
+        m_run.Genzan = &m_genzan;
+        m_check.SetRunContext(&m_run);
         for (int office : {1, 2}) {
-            if (!fSaveJigyosyoInfo(m_query, kClaimMonth, kServiceMonth, office, false))
+            if (!fSaveJigyosyoInfo(m_query, kClaimMonth, kServiceMonth, office, false, &m_run))
                 throw std::runtime_error("the office rows were not written");
         }
     }
@@ -77,6 +86,7 @@ public:
         TKaigoSeikyu claimObject(m_master, m_hoken, m_context, m_check, m_logQuery, kClaimMonth, claim.office);
         claimObject.SetSeikyuKey(kServiceMonth, claim.id, -1, claim.form, claim.hihokenNo, 1, false);
         claimObject.SetRecipientRows(&m_readAhead);
+        claimObject.SetRunContext(&m_run);
         TRiyosyaSkInfo header(m_hoken);
         if (!header.fSaveRiyosyaSeikyuInfo(m_query, true, claimObject.ClaimKey(), 1, 1, false)
             || !claimObject.MakeSeikyu(m_query, m_query2, m_query3))
@@ -108,6 +118,8 @@ private:
     TFuncParam m_context;
     PassingWriters m_writers;
     TSeikyuDataCheck m_check{m_hoken, m_writers};
+    TGenzanList m_genzan;
+    TClaimRunContext m_run;
     std::vector<GeneratedClaim> m_claims;
 };
 

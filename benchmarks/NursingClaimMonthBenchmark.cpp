@@ -1,22 +1,24 @@
 // A nursing station's month of care-cost claims: 500 recipients, each with a high-cost
 // classification and a public-expense certificate. Per recipient, in a transaction of its
 // own, a new claim takes its insurance and certificates, gets its visit days and detail
-// lines from a month of twelve actual visits and its summary items, is saved, and takes
-// the share by ratio, the high-cost ceiling and the public-expense share (each step saving
-// the claim, as the building of a claim does). The month's schedule is handed over as it
+// lines from a month of twelve actual visits and its summary items, and takes the share by
+// ratio, the high-cost ceiling and the public-expense share, saved once at the end, as the
+// building of a claim saves it. The month's schedule is handed over as it
 // stands in memory: reading and pricing it is measured by the schedule benchmarks.
 //
 // The second benchmark builds the same claims the way the claim target list does: per
 // recipient one whole build from the stored records (the office's organisation and the
-// project serving it, the insurance record, the certificates, the visit-status records,
+// project serving it, read once for the run as the claims of a run share them, the insurance record, the certificates, the visit-status records,
 // the instruction documents, the plans, the recipient's master and the stored month,
-// which holds no visits here), saving after each step.
+// which holds no visits here), saved once at its end.
 //
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
 
 #include "benchmarks/NursingStationHost.h"
+#include "benchmarks/ServerStatistics.h"
 
+#include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
@@ -110,6 +112,8 @@ void storeRecords(testhost::TestHost& host)
                             "values (%1, %2, 4910, '訪問看護ステーション')")
                  .arg(kStation)
                  .arg(kOffice));
+    // A station's records accumulate over months on a server that keeps its statistics.
+    benchsupport::gatherServerStatistics(host.parameters());
 }
 
 // A month of visits, with their priced items, and its summary items.
@@ -154,12 +158,13 @@ void keyOf(TZLRyoyohiSeikyuKanri& claim, int index)
     claim.SeikyuKbn->SetNumber(1);
 }
 
-bool importClaim(int index, TCarecalcUnit& unit)
+bool importClaim(int index, TCarecalcUnit& unit, TClaimStationRecords& station)
 {
     TZLRyoyohiSeikyuKanri claim;
     keyOf(claim, index);
     claim.HomonDateSetKbn->SetText(QStringLiteral("2"));
     claim.SetCalcUnit(&unit);
+    claim.SetStationRecords(&station);
     return claim.ImportSeikyu(kInsuranceEvent + index, rtl::encodeDate(2024, 4, 1), rtl::encodeDate(2024, 4, 1),
                               rtl::encodeDate(2024, 4, 30));
 }
@@ -182,13 +187,12 @@ bool buildClaim(int index, const Month& month)
     claim.KohiStartDate1->SetDate(from);
     claim.BuildHoumonDates(month.lines, from, to, {}, nursingclaims::DayPeriod{from, 0}, std::nullopt);
     claim.BuildMeisai(month.items);
-    if (!claim.SaveToDB())
-        return false;
+    TZLRyoyohiSeikyuKanri::TSavesHeld saves(claim);
     claim.CalcFutanGaku();
     if (!claim.CalcKogakuRyoyohi(from, to))
         return false;
     claim.SetKohi2Unneeded(false);
-    return claim.CalcKohiFutanGaku(from, to);
+    return claim.CalcKohiFutanGaku(from, to) && saves.Finish();
 }
 
 void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
@@ -224,12 +228,13 @@ void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
     TMasterInfo master;
     db::Query query(database);
     TCarecalcUnit unit(query, master, 4910);
+    TClaimStationRecords stationRecords;
     const qint64 before = database.executedStatements();
     bool failed = false;
     for (auto _ : state) {
         for (int index = 1; index <= kRecipients && !failed; ++index) {
             database.startTransaction();
-            if (import ? importClaim(index, unit) : buildClaim(index, month)) {
+            if (import ? importClaim(index, unit, stationRecords) : buildClaim(index, month)) {
                 database.commit();
             } else {
                 database.rollback();

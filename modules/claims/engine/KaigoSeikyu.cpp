@@ -392,7 +392,7 @@ bool TKaigoSeikyu::deleteSeikyu(db::Query& query, db::Query& query2, db::Query& 
 {
     const TClaimKey claim = ClaimKey();
     TJigyosyoInfo office;
-    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office))
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run))
         return false;
     TSRiyosyaInfo recipientRow(m_hoken);
     if (!recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay))

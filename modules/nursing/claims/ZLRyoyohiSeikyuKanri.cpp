@@ -589,6 +589,39 @@ bool TZLRyoyohiSeikyuKanri::SaveToDB()
     return true;
 }
 
+TZLRyoyohiSeikyuKanri::TSavesHeld::TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim)
+    : FClaim(AClaim)
+    , FHeld(AClaim.FSaves == TSaves::Held && !AClaim.FSavesHeld)
+{
+    if (FHeld) {
+        FClaim.FSavesHeld = true;
+        FClaim.FSaveAsked = false;
+    }
+}
+
+TZLRyoyohiSeikyuKanri::TSavesHeld::~TSavesHeld()
+{
+    if (FHeld)
+        FClaim.FSavesHeld = false;
+}
+
+bool TZLRyoyohiSeikyuKanri::TSavesHeld::Finish()
+{
+    if (!FHeld)
+        return true;
+    FHeld = false;
+    FClaim.FSavesHeld = false;
+    return !FClaim.FSaveAsked || FClaim.SaveToDB();
+}
+
+bool TZLRyoyohiSeikyuKanri::SaveStep()
+{
+    if (!FSavesHeld)
+        return SaveToDB();
+    FSaveAsked = true;
+    return true;
+}
+
 bool TZLRyoyohiSeikyuKanri::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())

@@ -25,6 +25,7 @@
 #include <vector>
 
 class TCarecalcUnit;
+class TClaimStationRecords;
 class TZBSvcKikanM;
 class TZLIdoHomonInfo;
 class TZLHKSijisyo;
@@ -93,6 +94,26 @@ public:
     // claim, not one a row), or one statement a row. Both write the same rows.
     enum class TRowWrites { Together, EachRow };
     void SetRowWrites(TRowWrites AWrites) { FRowWrites = AWrites; }
+    // While it lives, the steps that save the claim when called alone (the imports, the
+    // shares) leave their save to Finish(): a build of many steps writes the claim once.
+    // Left without Finish() (a step failed), nothing more is saved. The claim's build
+    // (ImportSeikyu) holds its saves so. With saves made at each step (SetSaves) it holds
+    // none; both store the same rows.
+    class TSavesHeld {
+    public:
+        explicit TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim);
+        ~TSavesHeld();
+        TSavesHeld(const TSavesHeld&) = delete;
+        TSavesHeld& operator=(const TSavesHeld&) = delete;
+        // The one save, when a step asked for one; true when none did.
+        bool Finish();
+
+    private:
+        TZLRyoyohiSeikyuKanri& FClaim;
+        bool FHeld;
+    };
+    enum class TSaves { Held, EachStep };
+    void SetSaves(TSaves ASaves) { FSaves = ASaves; }
     // Deletes the claim row, the visit-day rows and the detail rows of the key; false
     // at the first failing statement.
     bool DeleteDB() override;
@@ -245,6 +266,9 @@ public:
     const QString& ImportError() const { return FImportError; }
     // The calculation unit the month's visits are priced with (not owned).
     void SetCalcUnit(TCarecalcUnit* AUnit) { FCalcUnit = AUnit; }
+    // The station's records the claims of a run share (not owned); none: the build reads
+    // its own.
+    void SetStationRecords(TClaimStationRecords* ARecords) { FStationRecords = ARecords; }
     int UnyoGyomuID() const { return FUnyoGyomuID; }
 
     // --- Checks ------------------------------------------------------------------------
@@ -400,6 +424,7 @@ private:
     int FUnyoProjectID = 0;
     int FUnyoGyomuID = 0;
     TCarecalcUnit* FCalcUnit = nullptr;
+    TClaimStationRecords* FStationRecords = nullptr;
     QString FImportError;
     std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
     nursingclaims::ClaimShare FShare;
@@ -408,4 +433,9 @@ private:
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
     TRowWrites FRowWrites = TRowWrites::Together;
+    // A step's save: made now, or left to the TSavesHeld that holds the saves.
+    bool SaveStep();
+    TSaves FSaves = TSaves::Held;
+    bool FSavesHeld = false;
+    bool FSaveAsked = false;
 };

@@ -140,7 +140,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKogakuRyoyohi(TDateTime AFrom, TDateTime ATo)
     }
     if (!FKogakuApplied && tenPercent)
         FShare = ClaimShare::ofHundredths(total * 10);
-    return SaveToDB();
+    return SaveStep();
 }
 
 bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
@@ -214,7 +214,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
     if (certificates.IryoRiyosyaKouhiList->Count() >= 2 &&
         !kohiShare(*certificates.Kouhi(1), *GokeiKohiSeikyuKingaku2, &limit, *Gokei_Kohi2FutanKingaku))
         return false;
-    return SaveToDB();
+    return SaveStep();
 }
 
 bool TZLRyoyohiSeikyuKanri::GetPrevJyohoTeikyoMonth(TDateTime ADate, int& AMonth)

@@ -3,6 +3,8 @@
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
+#include "modules/nursing/claims/ClaimStationRecords.h"
+
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/providers/ZBProviderListViews.h"
@@ -30,10 +32,8 @@ using nursingclaims::DayPeriod;
 
 namespace {
 
-// The social resource of a visit-nursing organisation, the program of the task whose ID
-// keys the visit-status records, the benefit class of medical-insurance lines and the
-// service classification of the other visit-nursing stations.
-constexpr int kHoumonKangoSigenCD = 4910;
+// The program of the task whose ID keys the visit-status records, the benefit class of
+// medical-insurance lines and the service classification of the other visit-nursing stations.
 constexpr int kIdoTaskProgram = 11;
 const QString kIryoKyufuKbn = QStringLiteral("8");
 const QString kTaStationBunrui = QStringLiteral("030");
@@ -148,16 +148,19 @@ bool TZLRyoyohiSeikyuKanri::LoadIdoHomonInfo(const QString& AKind, TDateTime AFr
 bool TZLRyoyohiSeikyuKanri::ImportSeikyu(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo)
 {
     FImportError.clear();
-    TZBSvcKikanMListView organisations;
-    organisations.CJigyosyoCD->Assign(JigyosyoID);
-    organisations.CSigenCD->SetNumber(kHoumonKangoSigenCD);
-    if (!organisations.LoadFromDB())
+    const std::optional<int> office =
+        JigyosyoID->IsNull() ? std::nullopt : std::optional<int>(static_cast<int>(JigyosyoID->Number()));
+    int organisation = 0;
+    const TClaimStationRecords::TLookup lookup = FStationRecords != nullptr
+                                                     ? FStationRecords->Organisation(office, organisation)
+                                                     : TClaimStationRecords::ReadOrganisation(office, organisation);
+    if (lookup == TClaimStationRecords::TLookup::Failed)
         return false;
-    if (organisations.SvcKikanList->Count() == 0 || organisations.SvcKikan(0)->SvcKikanCD->IsNull()) {
+    if (lookup == TClaimStationRecords::TLookup::None) {
         FImportError = QStringLiteral("事業所に訪問看護の機関が登録されていません");
         return false;
     }
-    FSvcKikanID = organisations.SvcKikan(0)->SvcKikanCD->Number();
+    FSvcKikanID = organisation;
     const TZXUnyoGroupCtrl* groups = HostGroups();
     int group = 0, project = 0;
     if (groups == nullptr || !groups->GetUnyoIDByKikan(FSvcKikanID, group, project)) {
@@ -174,6 +177,8 @@ bool TZLRyoyohiSeikyuKanri::ImportSeikyu(int AEventID, TDateTime AEventDate, TDa
     FUnyoProjectID = project;
     FUnyoGyomuID = task;
 
+    // Every step saves the claim when called alone; the build saves it once, at its end.
+    TSavesHeld saves(*this);
     if (!ImportKihonInfo(AEventID, AEventDate, AFrom, ATo) || !ImportHoumonDate(AFrom, ATo) || !ImportMeisai(AFrom, ATo))
         return false;
     CalcFutanGaku();
@@ -182,9 +187,9 @@ bool TZLRyoyohiSeikyuKanri::ImportSeikyu(int AEventID, TDateTime AEventDate, TDa
     SetKohi2Unneeded(false);
     if (!CalcKohiFutanGaku(AFrom, ATo))
         return false;
-    if (CheckHokenSyurui2(true))
-        return SaveToDB();
-    return true;
+    if (CheckHokenSyurui2(true) && !SaveStep())
+        return false;
+    return saves.Finish();
 }
 
 bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, TDateTime AFrom, TDateTime ATo)
@@ -219,14 +224,22 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     plans.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
     plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
     plans.COrder->SetNumber(2);
-    TZBSvcKikanM station;
-    station.SvcKikanCD->SetNumber(FSvcKikanID);
-    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !certificates.LoadFromDB() || !plans.LoadFromDB() ||
-        !station.LoadFromDB())
+    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !certificates.LoadFromDB() || !plans.LoadFromDB())
         return false;
+    TZBSvcKikanM ownStation;
+    const TZBSvcKikanM* station = &ownStation;
+    if (FStationRecords != nullptr) {
+        station = FStationRecords->Station(FSvcKikanID);
+        if (station == nullptr)
+            return false;
+    } else {
+        ownStation.SvcKikanCD->SetNumber(FSvcKikanID);
+        if (!ownStation.LoadFromDB())
+            return false;
+    }
 
     TakeIryoHoken(hoken, AEventID, AEventDate);
-    TakeStation(station);
+    TakeStation(*station);
     TakeKohi(certificates);
 
     // Diseases and instruction periods.
@@ -363,7 +376,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
             break;
         }
     }
-    return SaveToDB();
+    return SaveStep();
 }
 
 namespace {
@@ -412,7 +425,7 @@ bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
     BuildHoumonDates(*month.GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
                      kohiPeriod(certificates, *KohiFutanCD1, *KohiStartDate1),
                      kohiPeriod(certificates, *KohiFutanCD2, *KohiStartDate2));
-    return SaveToDB();
+    return SaveStep();
 }
 
 bool TZLRyoyohiSeikyuKanri::ImportMeisai(TDateTime AFrom, TDateTime ATo)
@@ -426,5 +439,5 @@ bool TZLRyoyohiSeikyuKanri::ImportMeisai(TDateTime AFrom, TDateTime ATo)
         return false;
     BuildMeisai(*month.GekkanTimeList()->SyukeiList());
     TakeTaiinRenkei(*month.GekkanTimeList());
-    return SaveToDB();
+    return SaveStep();
 }

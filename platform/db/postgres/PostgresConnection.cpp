@@ -122,6 +122,7 @@ std::unique_ptr<EngineStatement> PostgresConnection::prepareCursor(const QString
 
 void PostgresConnection::begin()
 {
+    m_mark = StatementMark::None;
     executeSql(m_connection, QStringLiteral("BEGIN"));
     m_identifierChangedInTransaction = false;
 }
@@ -130,12 +131,14 @@ void PostgresConnection::beginRead()
 {
     // Repeatable read: every statement sees the snapshot of the first; read only: the server
     // refuses writes, as the layer does.
+    m_mark = StatementMark::None;
     executeSql(m_connection, QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
     m_identifierChangedInTransaction = false;
 }
 
 void PostgresConnection::commit()
 {
+    m_mark = StatementMark::None;
     const Result result = executeSql(m_connection, QStringLiteral("COMMIT"));
     // The server answers the commit of a failed transaction with a rollback.
     if (QByteArray(PQcmdStatus(result.get())) == "ROLLBACK") {
@@ -147,6 +150,7 @@ void PostgresConnection::commit()
 
 void PostgresConnection::rollback()
 {
+    m_mark = StatementMark::None;
     if (PQtransactionStatus(m_connection) == PQTRANS_IDLE)
         return;
     executeSql(m_connection, QStringLiteral("ROLLBACK"));
@@ -169,16 +173,24 @@ bool PostgresConnection::inTransaction() const
 
 void PostgresConnection::setSavepoint(const QByteArray& name)
 {
-    executeSql(m_connection, QStringLiteral("SAVEPOINT %1").arg(QString::fromLatin1(name)));
+    // The statements' savepoint is released first: else releasing it later would release the
+    // caller's with it, and going back to it would undo the caller's.
+    const QString set = QStringLiteral("SAVEPOINT %1").arg(QString::fromLatin1(name));
+    const bool marked = m_mark != StatementMark::None;
+    m_mark = StatementMark::None;
+    executeSql(m_connection, marked ? QString::fromLatin1(releaseSql) + QLatin1String("; ") + set : set);
 }
 
 void PostgresConnection::rollbackToSavepoint(const QByteArray& name)
 {
+    // The statements' savepoint was set after the caller's: it goes with it.
+    m_mark = StatementMark::None;
     executeSql(m_connection, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QString::fromLatin1(name)));
 }
 
 void PostgresConnection::releaseSavepoint(const QByteArray& name)
 {
+    m_mark = StatementMark::None;
     executeSql(m_connection, QStringLiteral("RELEASE SAVEPOINT %1").arg(QString::fromLatin1(name)));
 }
 
@@ -196,6 +208,8 @@ void PostgresConnection::setClientIdentifier(const QString& identifier)
 void PostgresConnection::applyClientIdentifier()
 {
     // The server shows a new application name to every session at once.
+    // A setting made in a transaction is undone with the savepoint it was made after.
+    statementMarkOvertaken();
     executeSql(m_connection, QStringLiteral("SELECT pg_catalog.set_config('application_name', $1, false)"),
                {applicationNameFor(m_clientIdentifier)});
     m_identifierChangedInTransaction = PQtransactionStatus(m_connection) != PQTRANS_IDLE;
@@ -224,24 +238,53 @@ SELECT CASE WHEN n.nspname = 'public' THEN c.relname::text ELSE n.nspname || '.'
 const char* const PostgresConnection::savepointSql = "SAVEPOINT tessivane_statement";
 const char* const PostgresConnection::releaseSql = "RELEASE SAVEPOINT tessivane_statement";
 
-void PostgresConnection::undoStatement()
+std::vector<const char*> PostgresConnection::statementMarkSteps() const
 {
-    PQclear(PQexec(m_connection, "ROLLBACK TO SAVEPOINT tessivane_statement; RELEASE SAVEPOINT tessivane_statement"));
+    switch (m_mark) {
+    case StatementMark::Current:
+        return {};
+    case StatementMark::Overtaken:
+        return {releaseSql, savepointSql};
+    default:
+        return {savepointSql};
+    }
 }
 
-void PostgresConnection::guarded(const std::function<void()>& work, bool atomic)
+void PostgresConnection::statementMarkOvertaken()
+{
+    if (m_mark == StatementMark::Current)
+        m_mark = StatementMark::Overtaken;
+}
+
+void PostgresConnection::undoStatement()
+{
+    // The savepoint stays, standing again for the state before the failed statement.
+    const Result result(PQexec(m_connection, "ROLLBACK TO SAVEPOINT tessivane_statement"));
+    m_mark = PQresultStatus(result.get()) == PGRES_COMMAND_OK ? StatementMark::Current : StatementMark::None;
+}
+
+void PostgresConnection::guarded(const std::function<void()>& work, bool atomic, bool changes)
 {
     switch (PQtransactionStatus(m_connection)) {
-    case PQTRANS_INTRANS:
-        executeSql(m_connection, QString::fromLatin1(savepointSql));
+    case PQTRANS_INTRANS: {
+        const std::vector<const char*> steps = statementMarkSteps();
+        if (!steps.empty()) {
+            QByteArray sql;
+            for (const char* step : steps)
+                sql += QByteArray(step) + ';';
+            checked(m_connection, PQexec(m_connection, sql.constData()));
+            statementMarkSet();
+        }
         try {
             work();
         } catch (const EngineError&) {
             undoStatement();
             throw;
         }
-        executeSql(m_connection, QString::fromLatin1(releaseSql));
+        if (changes)
+            statementMarkOvertaken();
         return;
+    }
     case PQTRANS_IDLE:
         if (atomic) {
             executeSql(m_connection, QStringLiteral("BEGIN"));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <vector>
 
 struct pg_conn;
 
@@ -16,10 +17,14 @@ namespace db::postgres {
 // (see setup.sql) by the first connection that finds it unprepared.
 //
 // Outside a transaction every statement commits by itself. Inside one, each
-// statement runs within a savepoint, so a failing statement is undone alone
-// and the transaction goes on, as the layer promises; unless the caller rolls
-// the transaction back whole on any failure, when a statement runs without its
-// savepoint (a first run's preparation keeps it: it may be retried). Rows read
+// statement runs after a savepoint that stands for the transaction's state
+// just before it, so a failing statement is undone alone and the transaction
+// goes on, as the layer promises; unless the caller rolls the transaction back
+// whole on any failure, when a statement runs without one (a first run's
+// preparation keeps it: it may be retried). The savepoint is left standing
+// after a statement that changed nothing (a plain query), so a run of reads
+// sets it once, and set afresh, the old one released, before the statement
+// after one that changed something. Rows read
 // "for update" stay locked until the transaction ends; another connection's
 // "for update" on them waits (up to the busy timeout, then ORA-00054).
 //
@@ -59,16 +64,22 @@ public:
     // Runs `work` so that its failure undoes only its own work: within a
     // savepoint inside a transaction; outside one, within a transaction of
     // its own when `atomic` (else each statement commits by itself).
-    void guarded(const std::function<void()>& work, bool atomic);
+    // `changes`: whether the work may change what the transaction holds.
+    void guarded(const std::function<void()>& work, bool atomic, bool changes);
     // A name for a new prepared statement of this connection.
     QByteArray newStatementName();
     // Whether a failing statement inside a transaction must be undone alone:
     // else a statement runs without its savepoint, and its failure leaves the
     // transaction failed.
     bool undoesStatementsAlone() const { return m_undoStatementsAlone; }
-    // The savepoint around each statement inside a transaction.
-    static const char* const savepointSql;
-    static const char* const releaseSql;
+    // The statements that give the next statement of a transaction a savepoint
+    // standing for the transaction's state (none when one stands already):
+    // after they ran, statementMarkSet().
+    std::vector<const char*> statementMarkSteps() const;
+    void statementMarkSet() { m_mark = StatementMark::Current; }
+    // Work of the transaction has changed what it holds (rows, locks, cursors,
+    // settings): the standing savepoint no longer stands for its state.
+    void statementMarkOvertaken();
     // Undoes the failed statement of a transaction (back to its savepoint).
     void undoStatement();
     // Forgets a prepared statement (failures are ignored: the statement only
@@ -81,10 +92,18 @@ private:
     void registerSession(const SessionIdentity& identity);
     void applyClientIdentifier();
 
+    // The savepoint of the transaction's statements, set and released.
+    static const char* const savepointSql;
+    static const char* const releaseSql;
+
     pg_conn* m_connection = nullptr;
     QString m_clientIdentifier;
     bool m_identifierChangedInTransaction = false;
     bool m_undoStatementsAlone = true;
+    // The savepoint of the transaction's statements: none, standing for the
+    // transaction's state, or overtaken by work done since it was set.
+    enum class StatementMark { None, Current, Overtaken };
+    StatementMark m_mark = StatementMark::None;
     quint64 m_statementCount = 0;
     qint64 m_rowsReceived = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <utility>
 
@@ -54,6 +56,18 @@ Oid typeOfValue(const Value& value)
 constexpr int FirstBatchRows = 8;
 constexpr int LastBatchRows = 512;
 
+// A query that changes nothing the transaction holds: a plain SELECT that locks no rows and
+// makes no table. Anything else (a doubtful text too) counts as a change.
+bool changesNothing(const QByteArray& sql)
+{
+    static const QRegularExpression plainQuery(QStringLiteral("^\\s*SELECT\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lockOrTable(QStringLiteral("\\bFOR\\s+(UPDATE|SHARE|NO\\s+KEY|KEY\\s+SHARE)\\b|\\bINTO\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(sql);
+    return plainQuery.match(text).hasMatch() && !lockOrTable.match(text).hasMatch();
+}
+
 } // namespace
 
 QStringList splitStatements(const QString& sql)
@@ -89,6 +103,8 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, const QStri
     m_main = m_leading.takeLast().toUtf8();
     // A text of several statements is read whole: a cursor holds one query.
     m_asStepped = reading == Reading::AsStepped && m_leading.isEmpty();
+    // A cursor declared after the standing savepoint would be closed by going back to it.
+    m_changes = !m_leading.isEmpty() || m_asStepped || !changesNothing(m_main);
 }
 
 PostgresStatement::~PostgresStatement()
@@ -147,7 +163,7 @@ void PostgresStatement::runSequence(const std::vector<const char*>& values)
                                PQexecPrepared(m_connection.handle(), m_name.constData(), int(values.size()),
                                               values.data(), nullptr, nullptr, 0));
         },
-        true);
+        true, true);
 }
 
 void PostgresStatement::runPipelined(const std::vector<const char*>& values)
@@ -162,7 +178,7 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
     if (PQenterPipelineMode(connection) != 1)
         throw resultError(connection, nullptr);
 
-    enum class Step { Savepoint, Prepare, Execute, Release };
+    enum class Step { Savepoint, Prepare, Execute };
     std::vector<Step> steps;
     bool sent = true;
     auto send = [&](int accepted, Step step) {
@@ -170,9 +186,10 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
         if (sent)
             steps.push_back(step);
     };
-    if (savepoint)
-        send(PQsendQueryParams(connection, PostgresConnection::savepointSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
-             Step::Savepoint);
+    if (savepoint) {
+        for (const char* mark : m_connection.statementMarkSteps())
+            send(PQsendQueryParams(connection, mark, 0, nullptr, nullptr, nullptr, nullptr, 0), Step::Savepoint);
+    }
     const QByteArray name = m_name.isEmpty() || m_asStepped ? m_connection.newStatementName() : m_name;
     const std::vector<unsigned int> types = parameterTypes();
     if (m_asStepped) {
@@ -191,9 +208,6 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
                                  0),
              Step::Execute);
     }
-    if (savepoint)
-        send(PQsendQueryParams(connection, PostgresConnection::releaseSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
-             Step::Release);
     sent = sent && PQpipelineSync(connection) == 1;
 
     // One result per step (each followed by a null), then the sync point.
@@ -223,6 +237,8 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
                 m_name = name;
                 m_preparedTypes = types;
             }
+            if (steps[index] == Step::Savepoint && (index + 1 == steps.size() || steps[index + 1] != Step::Savepoint))
+                m_connection.statementMarkSet();
             continue;
         }
         error = resultError(connection, result);
@@ -247,6 +263,8 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
         if (steps[index] == Step::Execute)
             m_result = std::move(results[index]);
     }
+    if (m_changes)
+        m_connection.statementMarkOvertaken();
     if (m_asStepped)
         m_cursor = name;
 }
@@ -296,7 +314,8 @@ bool PostgresStatement::fetchBatch()
         return false;
     const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(m_batchRows).arg(QString::fromLatin1(m_cursor));
     Result fetched;
-    m_connection.guarded([&] { fetched = executeSql(m_connection.handle(), fetch); }, false);
+    // Fetching moves the cursor only, which going back to a savepoint leaves where it is.
+    m_connection.guarded([&] { fetched = executeSql(m_connection.handle(), fetch); }, false, false);
     const int rows = PQntuples(fetched.get());
     m_connection.countReceivedRows(rows);
     m_batchRows = rows < m_batchRows ? 0 : std::min(2 * m_batchRows, LastBatchRows);
@@ -315,7 +334,7 @@ void PostgresStatement::closeCursor()
         return;
     try {
         m_connection.guarded([&] { executeSql(connection, QStringLiteral("CLOSE ") + QString::fromLatin1(name)); },
-                             false);
+                             false, true);
     } catch (const EngineError&) {
         // Gone already: a rollback of the transaction that declared it ended it.
     }

@@ -49,8 +49,8 @@ private:
     void run();
     // Several statements: one after another in one unit of work.
     void runSequence(const std::vector<const char*>& values);
-    // One statement: its savepoint, its preparation when it needs one, its
-    // run and the savepoint's release go to the server at once.
+    // One statement: its savepoint when none stands for the transaction's
+    // state, its preparation when it needs one and its run go to the server at once.
     void runPipelined(const std::vector<const char*>& values);
     void prepareStatement();
     // Explicit parameter types: those of every value once the server could not
@@ -75,6 +75,8 @@ private:
     // Read as stepped: the cursor's name while it is declared, and the rows
     // of the next batch (0 once the cursor gave its last).
     bool m_asStepped = false;
+    // Whether running it may change what the transaction holds (see the connection's savepoint).
+    bool m_changes = true;
     QByteArray m_cursor;
     int m_batchRows = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/testing/QtPrinters.h"
 
+#include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/tests/PricedStationFixture.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
@@ -230,6 +231,57 @@ TEST_P(ClaimPricedMonthTest, EachInsuranceRecordGetsTheVisitsAndAmountsOfItsOwnP
         }
     }
     EXPECT_TRUE(host.messages().messages().empty()) << "nothing was asked or warned";
+}
+
+// The build saves the claim once, at its end, and the claims of a run share the station's
+// records; saved after each of its steps and reading its own records instead, it stores the
+// same rows in every table it writes, in more statements.
+TEST_P(ClaimPricedMonthTest, ABuildSavedOnceStoresWhatItsStepsSavedOneByOneStore)
+{
+    const int months[][2] = {{202404, 30}, {201203, 40}};
+    for (const auto& [month, event] : months)
+        storeMonth(month, event);
+    using Saves = TZLRyoyohiSeikyuKanri::TSaves;
+    std::map<Saves, QStringList> stored;
+    std::map<Saves, qint64> statements;
+    for (const Saves saves : {Saves::EachStep, Saves::Held}) {
+        SCOPED_TRACE(saves == Saves::Held ? "held, the station's records shared" : "each step");
+        TClaimStationRecords station;
+        for (const QString& table : {kBasicTable, kDayTable, kLineTable})
+            host.run(QStringLiteral("delete from ") + table);
+        const qint64 before = host.database().executedStatements();
+        for (const auto& [month, event] : months) {
+            const rtl::TDateTime first = dayOf(month, 1);
+            TZLRiyosyaIryoHokenInfo records;
+            records.ZXOpenKey()->ZXRiyosyaID()->SetText(kPatient);
+            ASSERT_TRUE(records.LoadForMonth(first, rtl::lastDayOfMonth(first)));
+            for (int index = 0; index < records.RiyosyaIryoHokenList->Count(); ++index) {
+                const TZLIryoHokenJyoho& record = *records.Jyoho(index);
+                TZLRyoyohiSeikyuKanri claim;
+                keyOf(claim, month + 1, kOffice, kPatient, month);
+                claim.HomonDateSetKbn->SetText(month >= 202004 ? QStringLiteral("2") : QStringLiteral("1"));
+                claim.SetCalcUnit(unit.get());
+                claim.SetSaves(saves);
+                if (saves == Saves::Held)
+                    claim.SetStationRecords(&station);
+                ASSERT_TRUE(inTransaction([&] {
+                    return claim.ImportSeikyu(record.ZXOpenKey()->ZXEventID()->Number(),
+                                              record.ZXOpenKey()->ZXEventDate()->Date(),
+                                              record.TekiyoKikan->FrDate()->Date(), record.TekiyoKikan->ToDate()->Date());
+                })) << claim.ImportError().toStdString();
+            }
+        }
+        statements[saves] = host.database().executedStatements() - before;
+        stored[saves] = db::testing::rows(host.database(), QStringLiteral("select * from ") + kBasicTable +
+                                                               QStringLiteral(" order by 請求年月, 請求NO")) +
+                        db::testing::rows(host.database(), QStringLiteral("select * from ") + kDayTable +
+                                                               QStringLiteral(" order by 請求年月, 請求NO, 訪問日")) +
+                        db::testing::rows(host.database(), QStringLiteral("select * from ") + kLineTable +
+                                                               QStringLiteral(" order by 請求年月, 請求NO, 明細NO"));
+    }
+    EXPECT_EQ(stored[Saves::Held].size(), 4 + 7 + 12) << stored[Saves::Held].join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored[Saves::Held], stored[Saves::EachStep]);
+    EXPECT_LT(statements[Saves::Held], statements[Saves::EachStep]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
