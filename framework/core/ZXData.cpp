@@ -360,6 +360,13 @@ bool TZXBasic::DeleteDB()
     return true;
 }
 
+bool TZXBasic::DeleteRecord()
+{
+    if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->CheckBeforeDelete())
+        return false;
+    return DeleteDB();
+}
+
 void TZXBasic::ClearAll()
 {
     if (FZXOpenKey != nullptr)

@@ -240,6 +240,12 @@ public:
     // caller holds the transaction.
     virtual bool SaveToDB();
     virtual bool DeleteDB();
+    // The delete of a record as a screen asks for it: a guarded record locks its
+    // stored row and is refused (false, with a message, nothing deleted) when another
+    // workstation changed or deleted it after it was loaded; then DeleteDB. The
+    // caller holds the transaction. DeleteDB itself is the step a save or an owner
+    // runs and checks nothing.
+    bool DeleteRecord();
     // Clears the open key and the key members, then the content.
     virtual void ClearAll();
     virtual void LastKeySet();

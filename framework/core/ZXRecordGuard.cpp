@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <cstdint>
 
 const QString TZXRecordGuard::ChangedMessage =
     QStringLiteral("このデータは、読み込んだ後に他の端末で変更または削除されたため、保存できません。\n"
@@ -33,6 +34,17 @@ class GuardSQL : public TZXSQL {
 public:
     void LockRows() { SetForUpdate(QStringLiteral("for update")); }
 };
+
+// The rows of the exclusive-control table that new keys are claimed under; the rows
+// below serialize other work and are lasting.
+constexpr std::int64_t kFirstClaimRow = 10000;
+constexpr std::int64_t kLastClaimRow = 99999;
+const QString kControlTable = QStringLiteral("BASIC.ＺＸ汎用排他制御");
+
+db::Database* hostDatabase()
+{
+    return gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+}
 
 QString valueText(const TObject* AValue)
 {
@@ -80,7 +92,7 @@ QString TZXRecordGuard::KeyText() const
 
 std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
 {
-    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    db::Database* database = hostDatabase();
     if (database == nullptr)
         return std::nullopt;
     Version version;
@@ -132,13 +144,87 @@ bool TZXRecordGuard::Loaded()
     return FState->Noted.has_value();
 }
 
+bool TZXRecordGuard::ClaimKey() const
+{
+    db::Database* database = hostDatabase();
+    // Outside a transaction nothing would hold the claim; Read reports a missing database.
+    if (database == nullptr || !database->inTransaction())
+        return true;
+    // The same number on every workstation, whatever the process: a hash of its own.
+    const QByteArray hash =
+        QCryptographicHash::hash((FMain.Table + QLatin1Char('\x1e') + KeyText()).toUtf8(), QCryptographicHash::Sha256);
+    std::uint32_t bits = 0;
+    for (int index = 0; index < 4; ++index)
+        bits = (bits << 8) | static_cast<unsigned char>(hash.at(index));
+    const std::int64_t row = kFirstClaimRow + std::int64_t(bits % std::uint32_t(kLastClaimRow - kFirstClaimRow + 1));
+    const QString rowParameter = QStringLiteral("排他制御ＮＯ");
+    db::Query query(*database);
+    const auto run = [&](const QString& ASql, bool AOpen) {
+        query.setSql(ASql);
+        query.parameter(rowParameter).setInteger(row);
+        if (AOpen) {
+            query.open();
+            query.close();
+        } else {
+            query.execute();
+        }
+    };
+    try {
+        try {
+            // The row made by this transaction is the claim: another one's insert of the
+            // same number waits until this transaction ends, and finds no row then, as it
+            // is removed again at once.
+            run(QStringLiteral("insert into %1 (排他制御ＮＯ) values (:排他制御ＮＯ)").arg(kControlTable), false);
+        } catch (const db::EngineError& error) {
+            // A database without the control table (one made for a few tables alone)
+            // has no claims: the saves of new keys are then not held against each other.
+            if (error.nativeCode() == db::oracle_code::TableOrViewMissing)
+                return true;
+            if (error.nativeCode() != db::oracle_code::UniqueConstraint)
+                throw;
+            // A lasting row of that number: its lock is the claim.
+            run(QStringLiteral("select 排他制御ＮＯ from %1 where 排他制御ＮＯ = :排他制御ＮＯ for update").arg(kControlTable),
+                true);
+            return true;
+        }
+        run(QStringLiteral("delete from %1 where 排他制御ＮＯ = :排他制御ＮＯ").arg(kControlTable), false);
+    } catch (const db::DatabaseError& error) {
+        ZXR().MError(QStringLiteral("データベースエラーです。\n") + error.message());
+        return false;
+    }
+    return true;
+}
+
+void TZXRecordGuard::NoteAtCommit()
+{
+    db::Database* database = hostDatabase();
+    if (database == nullptr || !database->inTransaction())
+        return;
+    // What this transaction stores is the version of the next save.
+    database->atCommit([this, state = std::weak_ptr<State>(FState)] {
+        const std::shared_ptr<State> alive = state.lock();
+        if (!alive)
+            return;
+        // A version that cannot be read fails the commit: a save whose result is
+        // not known is no save.
+        std::optional<Version> saved = Read(false);
+        if (!saved)
+            throw db::DatabaseError(QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
+        alive->Noted = std::move(saved);
+    });
+}
+
 bool TZXRecordGuard::CheckBeforeSave()
 {
+    const std::optional<Version>& noted = FState->Noted;
+    const bool loadedUnderThisKey = noted && noted->Key == KeyText() && noted->Exists;
+    // A record not stored when it was loaded has no row to lock: its key is claimed
+    // before the read that tells whether another workstation stored it meanwhile.
+    if (!loadedUnderThisKey && !ClaimKey())
+        return false;
     const std::optional<Version> stored = Read(true);
     if (!stored)
         return false;
-    const std::optional<Version>& noted = FState->Noted;
-    const bool loadedUnderThisKey = noted && noted->Key == stored->Key && noted->Exists;
     if (loadedUnderThisKey) {
         if (!(*noted == *stored)) {
             ZXR().MWarning(ChangedMessage);
@@ -148,21 +234,20 @@ bool TZXRecordGuard::CheckBeforeSave()
         ZXR().MWarning(ExistsMessage);
         return false;
     }
-    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
-    if (database != nullptr && database->inTransaction()) {
-        // What this save stores is the version of the next one.
-        database->atCommit([this, state = std::weak_ptr<State>(FState)] {
-            const std::shared_ptr<State> alive = state.lock();
-            if (!alive)
-                return;
-            // A version that cannot be read fails the commit: a save whose result is
-            // not known is no save.
-            std::optional<Version> saved = Read(false);
-            if (!saved)
-                throw db::DatabaseError(
-                    QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
-            alive->Noted = std::move(saved);
-        });
+    NoteAtCommit();
+    return true;
+}
+
+bool TZXRecordGuard::CheckBeforeDelete()
+{
+    const std::optional<Version> stored = Read(true);
+    if (!stored)
+        return false;
+    const std::optional<Version>& noted = FState->Noted;
+    if (noted && noted->Key == stored->Key && !(*noted == *stored)) {
+        ZXR().MWarning(ChangedMessage);
+        return false;
     }
+    NoteAtCommit();
     return true;
 }

@@ -11,7 +11,13 @@
 // refused with a message and writes nothing. The lock makes two saves of one record
 // at once wait for each other; the second then sees the first one's version and is
 // refused in the same way. A new record (none loaded under its key) is saved only
-// while no stored record has its key.
+// while no stored record has its key; as a key not yet stored has no row to lock, its
+// save first claims the key in the system's exclusive-control table (a row of
+// BASIC.ＺＸ汎用排他制御 numbered from the table and the key, 10000 to 99999, made
+// and removed again within the transaction), so that two first saves of one key at
+// once wait for each other too and the second is refused with the message rather
+// than meeting the first one's rows. A delete is held in the same way: a copy
+// changed or deleted by another workstation after its load deletes nothing.
 //
 // The version is the main row as stored where the table has update stamps (every save
 // renews them, and the row tells a change made within the stamps' second too),
@@ -66,6 +72,11 @@ public:
     // deleted the record after it was loaded, or stored one under the key of a new
     // record, and when the version cannot be read.
     bool CheckBeforeSave();
+    // The same for a delete, inside its transaction before anything is deleted: false,
+    // with the message shown, when the record as stored is no longer the version
+    // loaded under its key (changed, deleted, or stored meanwhile where none was
+    // loaded); a copy never loaded under its key deletes by its key alone.
+    bool CheckBeforeDelete();
 
     // The messages of a refused save.
     static const QString ChangedMessage;
@@ -84,6 +95,11 @@ private:
     // The stored version now; none when it cannot be read (the failure is shown).
     std::optional<Version> Read(bool ALock) const;
     QString KeyText() const;
+    // Waits for and holds, until the transaction ends, the claim of the main key for
+    // a record not yet stored; false (the failure shown) when it cannot be taken.
+    bool ClaimKey() const;
+    // Notes, when the open transaction commits, the version it leaves stored.
+    void NoteAtCommit();
 
     TZXGuardedRows FMain;
     std::vector<TZXGuardedRows> FOtherRows;

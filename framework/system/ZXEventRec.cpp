@@ -1,6 +1,7 @@
 #include "framework/system/ZXEventRec.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -225,13 +226,32 @@ void TZXEventRec::ReadViewRow(TZXSQL& ASql)
     ASql.LoadUpdateInfoEx(FUpdateInfoEx);
 }
 
+void TZXEventRec::GuardByEvent(std::vector<TZXGuardedRows> AOwnRows)
+{
+    // The event's row and its document: a record's own properties live in the document,
+    // and two saves within one second of the stamps differ there.
+    const auto ofEvent = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                               {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                               {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}};
+    };
+    AOwnRows.insert(AOwnRows.begin(), ofEvent(kXmlTable));
+    SetRecordGuard(TZXRecordGuard::Compared(ofEvent(kEventTable), std::move(AOwnRows)));
+}
+
 bool TZXEventRec::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
         return false;
     TZXOpenKey& key = *ZXOpenKey();
-    if (key.ZXEventID()->IsNull() && !LookupByTarget())
-        return false;
+    if (key.ZXEventID()->IsNull()) {
+        if (!LookupByTarget())
+            return false;
+        // The version noted above was the one of no event: the save goes by the one found.
+        if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !key.ZXEventID()->IsNull() && !guard->Loaded())
+            return false;
+    }
 
     TZXLockingSQL sql;
     sql.IniOn(host(), rmSelect);

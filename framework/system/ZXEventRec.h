@@ -15,6 +15,7 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/system/ZXWorkFlowCtrlA.h"
 
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TZXBoundValues;
 class TZXSecurityCtrl;
@@ -136,6 +138,14 @@ public:
     // The columns the event view and the care-plan views share into the event (no link
     // key, document, circulation or children).
     void ReadViewRow(TZXSQL& ASql);
+
+protected:
+    // Given by the constructor of an event record that a screen loads and saves back:
+    // its saves and deletes hold against other workstations by the event's row and its
+    // document as stored (see TZXRecordGuard). A record found by its target at the load
+    // notes the version of the event found. A record that writes further tables of its
+    // own names their rows too.
+    void GuardByEvent(std::vector<TZXGuardedRows> AOwnRows = {});
 
 private:
     // Adds the subject, target and key conditions of the chain: the events before this

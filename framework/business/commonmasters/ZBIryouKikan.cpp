@@ -5,6 +5,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -140,6 +141,13 @@ TZBSyujiiM* TZBSinryouKamokuM::FindSyujii(int ASyujiiCD) const
 
 TZBIryouKikanM::TZBIryouKikanM(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The institution with its departments and physicians, rewritten whole by every save.
+    const auto ofInstitution = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("医療機関分類"), [this] { return IryouKikanBunrui; }},
+                                       {QStringLiteral("医療機関ＣＤ"), [this] { return IryouKikanCD; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofInstitution(kInstitutionTable),
+                                            {ofInstitution(kDepartmentTable), ofInstitution(kPhysicianTable)}));
     IryouKikanCD->SetListAutoSetType(laCode);
     IryouKikanName->SetListAutoSetType(laName);
     AutoNumberInsert(IryouKikanCD, atManual);

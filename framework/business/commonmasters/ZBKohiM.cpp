@@ -1,6 +1,7 @@
 #include "framework/business/commonmasters/ZBKohiM.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -131,6 +132,8 @@ TZBKohiM* TZBKohiMListView::FindHobetuNum(const QString& AHobetuNum, const QStri
 
 TZLIryoKouhiM::TZLIryoKouhiM(TObject* AOwner) : TZXBasic(AOwner)
 {
+    SetRecordGuard(TZXRecordGuard::Compared({kMedicalTable, {{QStringLiteral("公費負担医療等ID"), [this] { return KouhiFutanID; }},
+                                             {QStringLiteral("適用開始日"), [this] { return TekiyouDate->FrDate(); }}}}));
     KouhiFutanID->SetListAutoSetType(laCode);
     Meisyou->SetListAutoSetType(laName);
 }

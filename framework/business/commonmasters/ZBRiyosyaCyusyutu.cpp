@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Query.h"
 
@@ -24,7 +25,12 @@ recipients::Statement byOwner(const QString& sql, const TZXBasic& object)
 
 } // namespace
 
-TZBRiyosyaCyusyutu::TZBRiyosyaCyusyutu(TObject* AOwner) : TZXBasic(AOwner) {}
+TZBRiyosyaCyusyutu::TZBRiyosyaCyusyutu(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // One row per office and staff member: the conditions a staff member keeps.
+    SetRecordGuard(TZXRecordGuard::Compared({kTable, {{QStringLiteral("サービス機関ＣＤ"), [this] { return ZXOpenKey()->ZXKikanID(); }},
+                                                      {QStringLiteral("職員ＣＤ"), [this] { return ZXOpenKey()->ZXSyokuinID(); }}}}));
+}
 
 bool TZBRiyosyaCyusyutu::LoadFromDB()
 {

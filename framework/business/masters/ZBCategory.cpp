@@ -1,6 +1,7 @@
 #include "framework/business/masters/ZBCategory.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -103,6 +104,11 @@ TZBCategoryGroupRyokin* TZBCategoryGroup::Ryokin(int Index) const
 
 TZBCategory::TZBCategory(TObject* AOwner) : TZXBasic(AOwner)
 {
+    const auto ofCategory = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("カテゴリ種別"), [this] { return CategoryType; }},
+                                       {QStringLiteral("カテゴリＣＤ"), [this] { return CategoryCD; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofCategory(kCategoryTable), {ofCategory(kGroupTable), ofCategory(kKindTable)}));
     CategoryCD->SetListAutoSetType(laCode);
     CategoryName->SetListAutoSetType(laName);
 }

@@ -1,6 +1,7 @@
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -83,6 +84,8 @@ TZBKaigoHknMeisyoM::TZBKaigoHknMeisyoM(TObject* AOwner) : TZXData(AOwner)
 
 TZBKaigoHknMeisyoKbnM::TZBKaigoHknMeisyoKbnM(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // A category's names are its rows, rewritten whole by every save.
+    SetRecordGuard(TZXRecordGuard::Compared({kNameTable, {{QStringLiteral("項番"), [this] { return KbnCD; }}}}));
     KbnCD->SetListAutoSetType(laCode);
     KbnName->SetListAutoSetType(laName);
     AutoNumberInsert(KbnCD, atCreating);
@@ -176,6 +179,8 @@ bool TZBKaigoHknMeisyoKbnListM::LoadFromDB()
 
 TZBSanteiKomokuM::TZBSanteiKomokuM(TObject* AOwner) : TZXBasic(AOwner)
 {
+    SetRecordGuard(TZXRecordGuard::Compared({kItemTable, {{QStringLiteral("算定項目ＣＤ"), [this] { return SanteiKomokuCD; }},
+                                             {QStringLiteral("適用開始日"), [this] { return TekiyoKikan->FrDate(); }}}}));
     SanteiKomokuCD->SetListAutoSetType(laCode);
     SanteiKomokuName->SetListAutoSetType(laName);
     AutoNumberInsert(SanteiKomokuCD, atCreating);
@@ -251,6 +256,7 @@ bool TZBSanteiKomokuListM::LoadFromDB()
 
 TZBRyokinSyubetuM::TZBRyokinSyubetuM(TObject* AOwner) : TZXBasic(AOwner)
 {
+    SetRecordGuard(TZXRecordGuard::Compared({kChargeKindTable, {{QStringLiteral("利用料金種別"), [this] { return Syubetu; }}}}));
     Syubetu->SetListAutoSetType(laCode);
     Name->SetListAutoSetType(laName);
 }

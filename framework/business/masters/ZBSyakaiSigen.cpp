@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -37,6 +38,14 @@ constexpr int kCareManagementCode = 1600;
 
 const QString kResourceTable = QStringLiteral("Basic.社会資源マスタ");
 const QString kKindTable = QStringLiteral("Basic.社会資源種類マスタ");
+const QString kItemTable = QStringLiteral("BASIC.社会資源算定項目Ｍ");
+const QString kPriceTable = QStringLiteral("BASIC.社会資源別単価マスタ");
+const QString kChargeKindTable = QStringLiteral("BASIC.M社会資源料金種別");
+const QString kFacilityTable = QStringLiteral("BASIC.施設等区分マスタ");
+const QString kStaffingTable = QStringLiteral("BASIC.人員配置区分マスタ");
+const QString kCategoryTable = QStringLiteral("BASIC.社会資源体制設備Ｍ");
+const QString kLimitTable = QStringLiteral("BASIC.社資算定Ｍ資格制限");
+const QString kNetworkTable = QStringLiteral("BASIC.社会資源WAMNET情報");
 
 bool flagOf(const db::Query& query, const QString& column)
 {
@@ -202,6 +211,16 @@ int TZBSyakaiSigenSyurui::GetNewSyuruiCD() const
 
 TZBSyakaiSigen::TZBSyakaiSigen(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The resource's rows in every table its saves rewrite (the fuller record rewrites
+    // its lists' tables too).
+    const auto ofResource = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("社会資源ＣＤ"), [this] { return SyakaiSigenCD; }}}};
+    };
+    std::vector<TZXGuardedRows> others;
+    for (const QString& table : {kKindTable, kFacilityTable, kStaffingTable, kCategoryTable, kItemTable, kLimitTable,
+                                 kPriceTable, kChargeKindTable, kNetworkTable})
+        others.push_back(ofResource(table));
+    SetRecordGuard(TZXRecordGuard::Compared(ofResource(kResourceTable), std::move(others)));
     SyakaiSigenCD->SetListAutoSetType(laCode);
     SyakaiSigenName->SetListAutoSetType(laName);
 }
@@ -464,14 +483,6 @@ TZBTaiseiSetubiKbnA* TZBSyakaiSigenA::TaiseiSetubiKbn(int Index) const
 
 namespace {
 
-const QString kItemTable = QStringLiteral("BASIC.社会資源算定項目Ｍ");
-const QString kPriceTable = QStringLiteral("BASIC.社会資源別単価マスタ");
-const QString kChargeKindTable = QStringLiteral("BASIC.M社会資源料金種別");
-const QString kFacilityTable = QStringLiteral("BASIC.施設等区分マスタ");
-const QString kStaffingTable = QStringLiteral("BASIC.人員配置区分マスタ");
-const QString kCategoryTable = QStringLiteral("BASIC.社会資源体制設備Ｍ");
-const QString kLimitTable = QStringLiteral("BASIC.社資算定Ｍ資格制限");
-const QString kNetworkTable = QStringLiteral("BASIC.社会資源WAMNET情報");
 
 int integerColumn(const db::Query& query, const QString& column)
 {

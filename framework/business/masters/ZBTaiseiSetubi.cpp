@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -55,6 +56,8 @@ TZBTaiseiSetubiM::TZBTaiseiSetubiM(TObject* AOwner) : TZXBasic(AOwner)
 
 TZBTaiseiSetubiKbnM::TZBTaiseiSetubiKbnM(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // A division's equipment rows, rewritten whole by every save.
+    SetRecordGuard(TZXRecordGuard::Compared({kEquipmentTable, {{QStringLiteral("体制設備区分ＣＤ"), [this] { return TaiseiSetubiKbnCD; }}}}));
     TaiseiSetubiKbnCD->SetListAutoSetType(laCode);
     TaiseiSetubiKbnName->SetListAutoSetType(laName);
     AutoNumberInsert(TaiseiSetubiKbnCD, atCreating);

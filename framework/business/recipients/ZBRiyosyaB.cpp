@@ -2,6 +2,8 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXUpdateInfo.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -133,6 +135,10 @@ TZBRiyosyaB::TZBRiyosyaB(TObject* AOwner)
 {
     LinkCD->OnGetNewNumber = [this] { return GetNewLinkCD(); };
     AutoNumberInsert(LinkCD, atSaving);
+    // The master row's update stamps, renewed by every save of the recipient (by
+    // this class and by the recipient screen's own), tell each save of it.
+    SetRecordGuard(TZXRecordGuard::Stamped(
+        {kMasterTable, {{QStringLiteral("ＩＤ番号"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}}));
 }
 
 TZBRiyosyaB::~TZBRiyosyaB() = default;
@@ -299,7 +305,9 @@ bool TZBRiyosyaB::SaveToDB()
         .text(QStringLiteral("アセスメント方式ＣＤ"), kAssessmentMethod)
         .text(QStringLiteral("看取り加算算定有無"), recipients::yesNo(IsMitoriKasanSantei->Value()))
         .date(QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate)
-        .number(QStringLiteral("連携CD"), *LinkCD);
+        .number(QStringLiteral("連携CD"), *LinkCD)
+        .dateTime(QStringLiteral("更新日時"), rtl::now())
+        .integer(QStringLiteral("更新者ID"), zx::stampUserID());
     for (const auto& [member, column] : kTextColumns)
         master.text(QString::fromUtf8(column), (this->*member)->Text());
     if (!master.execute(*query))

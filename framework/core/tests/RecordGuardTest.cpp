@@ -3,7 +3,9 @@
 // a message that says so and nothing written; a new record is refused when one of its
 // key is stored; the copy that saved can save again, also after a save that rolled
 // back. Two saves of one record at once (two programs, each on its own connection)
-// wait for each other: one is stored, the other refused, never a raw database error.
+// wait for each other: one is stored, the other refused, never a raw database error;
+// so do two first saves of one new key. A delete of a stale copy is refused in the
+// same way and deletes nothing.
 // Each holds for a record with update stamps and for one compared by its rows, on
 // both engines.
 
@@ -134,6 +136,9 @@ protected:
                                 "記入者 varchar2(20), 更新日時 date, 更新者ID number(7))"));
         host.run(QStringLiteral("create table TEST.覚書行 (ID number(7) not null, 連番 number(3) not null, "
                                 "本文 varchar2(40), primary key (ID, 連番))"));
+        // The exclusive-control table that new keys are claimed in.
+        host.run(QStringLiteral("create table BASIC.ＺＸ汎用排他制御 (排他制御ＮＯ number(5) not null primary key)"));
+        host.run(QStringLiteral("insert into BASIC.ＺＸ汎用排他制御 values (2)"));
         host.run(QStringLiteral("insert into TEST.覚書 values (1, '申し送り', '佐藤', to_date('2024/04/01 09:00:00', "
                                 "'YYYY/MM/DD HH24:MI:SS'), 501)"));
         host.run(QStringLiteral("insert into TEST.覚書行 values (1, 1, '朝食は全量')"));
@@ -183,6 +188,22 @@ protected:
         ASSERT_TRUE(save(*other));
     }
 
+    // A delete in a transaction of its own, as a screen's delete runs it.
+    bool remove(TTestNote& note)
+    {
+        host.database().startTransaction();
+        bool deleted = false;
+        try {
+            deleted = note.DeleteRecord();
+            if (deleted)
+                host.database().commit();
+        } catch (...) {
+            deleted = false;
+        }
+        host.database().rollback();
+        return deleted;
+    }
+
     bool lastMessageIs(const QString& text)
     {
         const auto& shown = host.messages().messages();
@@ -210,6 +231,45 @@ TEST_P(RecordGuardTest, ACopyOfARecordDeletedElsewhereIsRefused)
     EXPECT_FALSE(save(*stale));
     EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("0"));
+}
+
+TEST_P(RecordGuardTest, AStaleDeleteIsRefusedAndDeletesNothing)
+{
+    std::unique_ptr<TTestNote> stale = loaded();
+    changeElsewhere(QStringLiteral("申し送り（改）"), true);
+    EXPECT_FALSE(remove(*stale));
+    EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
+    EXPECT_EQ(stored(), QStringLiteral("申し送り（改）/佐藤|1")) << "the newer save stays whole";
+
+    // A copy loaded where none was stored, when one was stored meanwhile.
+    std::unique_ptr<TTestNote> none = loaded(2);
+    host.run(QStringLiteral("insert into TEST.覚書 (ID, 表題) values (2, '他端末')"));
+    EXPECT_FALSE(remove(*none));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 表題 from TEST.覚書 where ID = 2")), QStringLiteral("他端末"));
+}
+
+TEST_P(RecordGuardTest, ACurrentCopyIsDeletedAlsoAfterItsOwnSave)
+{
+    std::unique_ptr<TTestNote> note = loaded();
+    note->FTitle->SetText(QStringLiteral("保存してから削除"));
+    ASSERT_TRUE(save(*note));
+    EXPECT_TRUE(remove(*note)) << "its own save is no other workstation's";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書行")), QStringLiteral("0"));
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.ＺＸ汎用排他制御")), QStringLiteral("1"))
+        << "no claim outlives its transaction";
+}
+
+TEST_P(RecordGuardTest, TheDeleteOfACopyDeletedElsewhereIsRefused)
+{
+    std::unique_ptr<TTestNote> stale = loaded();
+    std::unique_ptr<TTestNote> other = loaded();
+    ASSERT_TRUE(remove(*other));
+    host.run(QStringLiteral("insert into TEST.覚書 values (1, '再登録', '高橋', null, null)"));
+    EXPECT_FALSE(remove(*stale)) << "the record stored again under the key is another one";
+    EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
+    EXPECT_EQ(stored(), QStringLiteral("再登録/高橋|0"));
 }
 
 TEST_P(RecordGuardTest, TheCopyThatSavedSavesAgainAlsoAfterARolledBackSave)
@@ -293,6 +353,43 @@ TEST_P(RecordGuardTest, TwoSavesAtOnceWaitForEachOtherAndTheSecondIsRefused)
     EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one save stored, the other refused with the message";
     const QString winner = outcomes[0] == kSaved ? QStringLiteral("表題を変更/佐藤|2") : QStringLiteral("申し送り/高橋|2");
     EXPECT_EQ(stored(), winner);
+}
+
+// Two workstations register a record under the same new key at the same moment.
+TEST_P(RecordGuardTest, TwoFirstSavesOfOneKeyAtOnceStoreOneAndRefuseTheOther)
+{
+    enum Outcome { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = host.parameters();
+    const Version guardVersion = version();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        TTestNote note(guardVersion);
+        note.FID->SetNumber(5);
+        if (!note.LoadFromDB())
+            return int(kOtherFailure);
+        note.FTitle->SetText(station == 0 ? QStringLiteral("一台目") : QStringLiteral("二台目"));
+        note.FLines->SetStrings({QStringLiteral("一行目"), QStringLiteral("二行目")});
+        meet();
+        workstation.database().startTransaction();
+        const bool saved = note.SaveToDB();
+        if (saved)
+            workstation.database().commit();
+        else
+            workstation.database().rollback();
+        if (saved)
+            return int(kSaved);
+        const auto& shown = workstation.messages().messages();
+        return shown.size() == 1 && shown.back().text == TZXRecordGuard::ExistsMessage ? int(kRefused)
+                                                                                      : int(kOtherFailure);
+    });
+    std::vector<int> sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one stored, the other refused with the message alone";
+    const QString winner = outcomes[0] == kSaved ? QStringLiteral("一台目") : QStringLiteral("二台目");
+    EXPECT_EQ(host.scalar(QStringLiteral("select 表題 || '/' || count(*) from TEST.覚書 where ID = 5 group by 表題")),
+              winner + QStringLiteral("/1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書行 where ID = 5")), QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.ＺＸ汎用排他制御")), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,

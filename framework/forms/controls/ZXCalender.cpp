@@ -771,7 +771,7 @@ void TZXCalender::clickDelete(TZXShowParam& param, bool& changed)
         return;
     }
     if (ZXGridTypes.count(gtDBDelete)) {
-        if (!ZXR().MDelCheckDefNO() || !zxrecords::RunInTransaction([target] { return target->DeleteDB(); }))
+        if (!ZXR().MDelCheckDefNO() || !zxrecords::RunInTransaction([target] { return target->DeleteRecord(); }))
             return;
     } else if (!ZXR().MDelCheck()) {
         return;

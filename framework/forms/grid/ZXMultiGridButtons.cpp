@@ -257,7 +257,7 @@ void TZXMultiGrid::BtnDel(TZXShowParam &AParam, bool &AChanged)
     if (ZXGridTypes.testFlag(gtDBDelete) && basic != nullptr) {
         if (!ZXR().MDelCheckDefNO())
             return;
-        if (!RunInTransaction([basic] { return basic->DeleteDB(); }))
+        if (!RunInTransaction([basic] { return basic->DeleteRecord(); }))
             return;
     } else if (!ZXR().MDelCheck()) {
         return;

@@ -516,7 +516,7 @@ void TZXMultiTree::DelClick()
     }
     if (ZXTreeTypes.testFlag(gtDBDelete))
         if (auto* basic = dynamic_cast<TZXBasic*>(object))
-            if (!inHostTransaction([basic] { return basic->DeleteDB(); }))
+            if (!inHostTransaction([basic] { return basic->DeleteRecord(); }))
                 return;
     QTreeWidgetItem* parent = node->parent();
     const int index = parent->indexOfChild(node);

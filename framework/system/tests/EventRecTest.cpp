@@ -8,6 +8,7 @@
 #include "SystemTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/system/ZXEventRec.h"
 
@@ -39,6 +40,12 @@ private:
 };
 
 ZX_REGISTER_CLASS(TTestCareRecord, TZXEventRec, zx::publish(QStringLiteral("Memo"), &TTestCareRecord::Memo))
+
+// The same record as a screen loads and saves it back, held against other workstations.
+class TGuardedCareRecord : public TTestCareRecord {
+public:
+    TGuardedCareRecord() { GuardByEvent(); }
+};
 
 namespace {
 
@@ -529,6 +536,58 @@ TEST_P(EventRecTest, ANewRecordNeverReplacesAStoredOneOfItsKey)
     EXPECT_FALSE(save(*fresh));
     EXPECT_EQ(host->scalar(QStringLiteral("select 利用者ID from GROUPWARE.REイベント記録")), QStringLiteral("0000000001"));
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録XML")), QStringLiteral("1"));
+}
+
+TEST_P(EventRecTest, AStaleCopyOfAGuardedEventIsRefusedOnSaveAndDelete)
+{
+    const auto copyOf = [&](TDateTime target) {
+        auto copy = std::make_unique<TGuardedCareRecord>();
+        copy->SetHost(program.get());
+        copy->ZXOpenKey()->Assign(record(target)->ZXOpenKey());
+        return copy;
+    };
+    auto first = copyOf(day(2024, 5, 1));
+    first->Memo()->SetText(QStringLiteral("記録"));
+    ASSERT_TRUE(save(*first));
+    const auto loadedCopy = [&] {
+        auto copy = copyOf(day(2024, 5, 1));
+        copy->GetEventID()->Assign(first->GetEventID());
+        copy->GetEventDate()->Assign(first->GetEventDate());
+        EXPECT_TRUE(copy->LoadFromDB());
+        return copy;
+    };
+    auto mine = loadedCopy();
+    auto stale = loadedCopy();
+    const auto storedMemo = [&] { return loadedCopy()->Memo()->Text(); };
+
+    mine->Memo()->SetText(QStringLiteral("一回目"));
+    ASSERT_TRUE(save(*mine));
+    mine->Memo()->SetText(QStringLiteral("二回目"));
+    ASSERT_TRUE(save(*mine)) << "its own save is no other workstation's";
+
+    stale->Memo()->SetText(QStringLiteral("古い写し"));
+    EXPECT_FALSE(save(*stale));
+    EXPECT_EQ(host->messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(storedMemo(), QStringLiteral("二回目"));
+    host->database().startTransaction();
+    EXPECT_FALSE(stale->DeleteRecord());
+    host->database().rollback();
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("1"));
+
+    // A copy found by its target at the load goes by the event found.
+    auto byTarget = copyOf(day(2024, 5, 1));
+    ASSERT_TRUE(byTarget->LoadFromDB());
+    ASSERT_EQ(byTarget->GetEventID()->Number(), first->GetEventID()->Number());
+    byTarget->Memo()->SetText(QStringLiteral("対象から"));
+    ASSERT_TRUE(save(*byTarget));
+    EXPECT_EQ(storedMemo(), QStringLiteral("対象から"));
+    host->database().startTransaction();
+    EXPECT_FALSE(mine->DeleteRecord()) << "the save by target came after this copy's";
+    host->database().rollback();
+    host->database().startTransaction();
+    EXPECT_TRUE(byTarget->DeleteRecord());
+    host->database().commit();
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("0"));
 }
 
 TEST(EventTitleTest, TheTitleJoinsTheNonEmptyParts)

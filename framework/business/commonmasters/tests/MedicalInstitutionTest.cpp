@@ -67,7 +67,8 @@ TEST_P(MedicalInstitutionTest, AnInstitutionIsNumberedWithinItsClassificationAnd
     TZBIryouKikanM kikan;
     fill(kikan, QStringLiteral("県立病院"));
     const int failures = db::testing::expectAtomic(host.database(), [&] { return save(kikan); });
-    EXPECT_EQ(failures, 10) << "three deletions, numbering, institution, two departments, four physicians";
+    EXPECT_EQ(failures, 18) << "three deletions, numbering, institution, two departments, four physicians; the guard's "
+                                "claim of the new key and its reads of the three tables before and at the commit";
     EXPECT_EQ(kikan.IryouKikanCD->Number(), 1) << "the first of its classification";
     EXPECT_EQ(kikan.SinryoKamoku(1)->SinryoKamokuCD->Number(), 2);
     EXPECT_EQ(kikan.SinryoKamoku(1)->Syujii(1)->SyujiiCD->Number(), 2) << "numbered within its department";

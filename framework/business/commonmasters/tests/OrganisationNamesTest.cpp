@@ -175,7 +175,7 @@ TEST_P(OrganisationNamesTest, ExtractionConditionsAreStoredAsDataAndReloaded)
     conditions.SienSenmoninCD->SetNumber(123);
     conditions.HyojiJyun->SetText(QStringLiteral("\" or \"1\"=\"1"));
     const int failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return conditions.SaveToDB(); }); });
-    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(failures, 6) << "the deletion and the row; the guard's claim of the new key and its reads before and at the commit";
     // Another staff member's conditions stay apart.
     TZBRiyosyaCyusyutu other;
     keyed(other, 8);

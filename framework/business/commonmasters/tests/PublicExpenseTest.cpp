@@ -119,7 +119,7 @@ TEST_P(PublicExpenseTest, AMedicalProgrammeIsSavedAndReadBackWithItsFlags)
     kouhi.JyogenKanriUm->SetValue(true);
     kouhi.RyoyohiSeikyuHokensyaNum->SetNumber(12345678);
     const int failures = db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return kouhi.SaveToDB(); }); });
-    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(failures, 6) << "the deletion and the row; the guard's claim of the new key and its reads before and at the commit";
     EXPECT_EQ(host.scalar(QStringLiteral("select 上限管理有無 || 本人負担額有無 || 療養費請求先区分 from BASIC.M医療公費")),
               QStringLiteral("211"));
 

@@ -76,7 +76,8 @@ TEST_P(ChargeCategoryTest, GroupsAndTheirChargeKindsComeBackInOrder)
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return inTransaction([&] { return category.SaveToDB(); });
     });
-    EXPECT_EQ(failures, 9) << "three deletions, two groups, three charge kinds and the category";
+    EXPECT_EQ(failures, 17) << "three deletions, two groups, three charge kinds and the category; the guard's claim "
+                                "of the new key and its reads of the three tables before and at the commit";
     EXPECT_EQ(category.DefaultGroupCD->Number(), 2);
 
     TZBCategory loaded;

@@ -53,8 +53,11 @@ TEST_P(InsuranceMastersTest, RowsGroupIntoCategoriesNamedByTheirFirstRow)
 TEST_P(InsuranceMastersTest, ACategorySavesItsEntriesAndAnEmptyOneOnlyDeletes)
 {
     nameRow(5, "区分", 1, ymd(2020, 4, 1), "残らない");
+    // The screen loads the stored category and the user replaces its entries.
     TZBKaigoHknMeisyoKbnM category;
     category.KbnCD->SetNumber(5);
+    ASSERT_TRUE(category.LoadFromDB());
+    category.KaigoHknMeisyoList->Clear();
     category.KbnName->SetText(QStringLiteral("サービス区分"));
     for (const auto& [content, digits] : {std::pair{"訪問", 2}, std::pair{"通所", 3}}) {
         auto* entry = zx::zx_cast<TZBKaigoHknMeisyoM>(category.KaigoHknMeisyoList->ZXAdd());
@@ -67,7 +70,7 @@ TEST_P(InsuranceMastersTest, ACategorySavesItsEntriesAndAnEmptyOneOnlyDeletes)
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return inTransaction([&] { return category.SaveToDB(); });
     });
-    EXPECT_EQ(failures, 3) << "the deletion and two entries";
+    EXPECT_EQ(failures, 5) << "the deletion and two entries; the guard's reads of the stored version before and at the commit";
 
     TZBKaigoHknMeisyoKbnM loaded;
     loaded.KbnCD->SetNumber(5);

@@ -95,7 +95,8 @@ TEST_P(SocialResourceTest, ARegisteredResourceWithItsKindsAndSetComesBackWhole)
     TZBSyakaiSigenA resource;
     fill(resource);
     const int failures = db::testing::expectAtomic(host.database(), [&] { return save(resource); });
-    EXPECT_EQ(failures, 17) << "ten deletions, the resource, two kinds, item, two prices and charge; the "
+    EXPECT_EQ(failures, 39) << "ten deletions, the resource, two kinds, item, two prices and charge; the guard's "
+                               "claim of the new key and its reads of the ten tables before and at the commit; the "
                                "numbering ran before them until it had given the code";
     EXPECT_EQ(resource.SyakaiSigenCD->Number(), 5001) << "the first registered resource";
     // Kinds that carry no resource code of their own are numbered from 980.

@@ -28,7 +28,8 @@ TEST_P(StaffingAreaTest, ACategorySavesOneRowPerItemAndGroupsBackWithItsFirstPer
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return inTransaction([&] { return category.SaveToDB(); });
     });
-    EXPECT_EQ(failures, 4) << "the deletion and three items";
+    EXPECT_EQ(failures, 8) << "the deletion and three items; the guard's claim of the new key and its reads before and "
+                               "at the commit";
     // An older row of the same category with its own period.
     host.run(QStringLiteral("insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日, 区分名称, 名称, 種別) "
                             "values (10, 4, to_date('2018/04/01', 'yyyy/mm/dd'), to_date('2024/03/31', 'yyyy/mm/dd'), '旧', 'その他', '1')"));

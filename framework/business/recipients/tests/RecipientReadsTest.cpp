@@ -158,11 +158,13 @@ TEST_P(RecipientReadsTest, TheDiagramIsTheOneItsOwnLoadReadsAndItsPicturesDecode
     }
 }
 
-TEST_P(RecipientReadsTest, ARecipientLoadsInAtMostTenStatements)
+// Ten for the rows, and the read of the stored version that the record's guard notes
+// for the save.
+TEST_P(RecipientReadsTest, ARecipientLoadsInAtMostElevenStatements)
 {
     const qint64 before = host.database().executedStatements();
     const auto together = loadedBy(TZBRiyosyaB::TReadMode::Together);
-    EXPECT_LE(host.database().executedStatements() - before, 10);
+    EXPECT_LE(host.database().executedStatements() - before, 11);
 }
 
 // Whichever statement of the load fails, the load says so.
