@@ -8,7 +8,8 @@
 // its own host context, as two workstations would:
 // - copy A loaded here, copy B loaded, changed and saved on the other connection; A's
 //   save is refused with the guard's message and writes nothing;
-// - a copy that saved saves again, and its second change is what is stored.
+// - a copy that saved saves again, and its second change is what is stored;
+// - a stale copy's delete is refused and deletes nothing.
 //
 // A family's test is a TEST_P over the engines and the case table:
 //
@@ -116,6 +117,22 @@ inline void expectStaleCopyRefused(testhost::TestHost& AHost, const GuardCase& A
     EXPECT_FALSE(inTransaction(AHost, [&] { return stale->SaveToDB(); }));
     EXPECT_TRUE(lastMessageIs(AHost, TZXRecordGuard::ChangedMessage));
     EXPECT_EQ(tablesText(AHost, ACase.tables), theirs) << "the refused save wrote nothing";
+}
+
+// Copy A loaded, copy B saved by another workstation: A's delete, as a screen asks
+// for it, is refused and deletes nothing.
+inline void expectStaleDeleteRefused(testhost::TestHost& AHost, const GuardCase& ACase)
+{
+    ACase.store(AHost);
+    std::unique_ptr<TZXBasic> stale = ACase.load();
+    ASSERT_NE(stale, nullptr);
+    ASSERT_TRUE(saveElsewhere(AHost, ACase, 1)) << "the other workstation's save";
+    const QString theirs = tablesText(AHost, ACase.tables);
+
+    AHost.messages().clear();
+    EXPECT_FALSE(inTransaction(AHost, [&] { return stale->DeleteRecord(); }));
+    EXPECT_TRUE(lastMessageIs(AHost, TZXRecordGuard::ChangedMessage));
+    EXPECT_EQ(tablesText(AHost, ACase.tables), theirs) << "the refused delete deleted nothing";
 }
 
 inline void expectOwnSavesGoOn(testhost::TestHost& AHost, const GuardCase& ACase)

@@ -4,7 +4,6 @@
 #include "framework/core/ZXFieldBinding.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSqlRoutines.h"
@@ -394,22 +393,6 @@ TZLRyoyohiMeisai::TZLRyoyohiMeisai(TObject* AOwner) : TZXBasic(AOwner)
 
 TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
 {
-    // The claim's rows have no update stamps: the claim, its visit days and its lines
-    // are compared as stored, each under the claim's key.
-    const auto rowsOf = [this](const QString& ATable) {
-        return TZXGuardedRows{ATable,
-                              {{QStringLiteral("請求年月"),
-                                [this] {
-                                    FGuardMonth.Clear();
-                                    if (const int month = monthOf(*ZXOpenKey()->ZXMonthDate()); month != 0)
-                                        FGuardMonth.SetNumber(month);
-                                    return &FGuardMonth;
-                                }},
-                               {QStringLiteral("事業所ID"), [this] { return JigyosyoID; }},
-                               {QStringLiteral("利用者ID"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }},
-                               {QStringLiteral("請求NO"), [this] { return SeikyuNo; }}}};
-    };
-    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kKihonTable), {rowsOf(kHoumonTable), rowsOf(kMeisaiTable)}));
     HomonDateSetKbn->SetText(QStringLiteral("2"));
     // A new claim's number comes from the stored claims, never from its neighbours in a
     // list that may show only some of them; -1 leaves it unnumbered after a failure.

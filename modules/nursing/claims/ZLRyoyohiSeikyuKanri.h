@@ -407,7 +407,5 @@ private:
     bool FKohi2Unneeded = false;
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
-    // The claim month of the key as the guard reads it.
-    TZXNumber FGuardMonth;
     TRowWrites FRowWrites = TRowWrites::Together;
 };

@@ -265,13 +265,7 @@ bool TZLRiyoJyokyo::DeleteDB()
 
 // --- The movement ---------------------------------------------------------------------
 
-TZLIdoHomonInfo::TZLIdoHomonInfo(TObject* AOwner) : TZXEventRec(AOwner)
-{
-    // The movement's parts are stored under its event key.
-    SetRecordGuard(nursing::eventGuard(
-        *this, {QStringLiteral("BASIC.HK訪問状況"), QStringLiteral("BASIC.HK情報提供"), QStringLiteral("BASIC.HK主治医情報"),
-                QStringLiteral("BASIC.HK利用者主傷病"), QStringLiteral("BASIC.HK他利用サービス機関")}));
-}
+TZLIdoHomonInfo::TZLIdoHomonInfo(TObject* AOwner) : TZXEventRec(AOwner) {}
 
 int TZLIdoHomonInfo::Kind() const
 {

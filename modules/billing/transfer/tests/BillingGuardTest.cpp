@@ -176,6 +176,11 @@ TEST_P(BillingGuardTest, AStaleCopyIsRefusedAndWritesNothing)
     guardcases::expectStaleCopyRefused(host, guardCase());
 }
 
+TEST_P(BillingGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
+{
+    guardcases::expectStaleDeleteRefused(host, guardCase());
+}
+
 TEST_P(BillingGuardTest, TheCopyThatSavedSavesAgain)
 {
     guardcases::expectOwnSavesGoOn(host, guardCase());

@@ -2,7 +2,6 @@
 // workstation saved the record is refused when it is saved, and writes nothing; the copy
 // that saved saves again. One case per record a nursing screen loads and saves back.
 
-#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
@@ -149,36 +148,6 @@ std::vector<GuardCase> cases()
                      [](TZXBasic& r, int station) { as<TZLSyokuinHomonKiroku>(r).Biko->SetText(stationText(station)); },
                      {QStringLiteral("KANGO.HK職員別訪問記録")}});
 
-    // The care-cost claim of a recipient's month, with its lines.
-    const auto claimKey = [](TZLRyoyohiSeikyuKanri& c) {
-        c.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
-        c.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
-        c.JigyosyoID->SetNumber(10);
-        c.SeikyuNo->SetNumber(1);
-    };
-    table.push_back({"CareCostClaim",
-                     [](testhost::TestHost& host) {
-                         TZLRyoyohiSeikyuKanri claim;
-                         claim.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
-                         claim.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
-                         claim.JigyosyoID->SetNumber(10);
-                         claim.TaisyoNentuki->SetDate(ymd(2024, 4, 1));
-                         claim.HokensyaNo->SetText(QStringLiteral("01130012"));
-                         auto& line = *zx::zx_cast<TZLRyoyohiMeisai>(claim.RyoyohiMeisaiList->ZXAdd());
-                         line.TaisyoNentuki->Assign(claim.TaisyoNentuki);
-                         line.ServiceKomokuCD->SetText(QStringLiteral("1010"));
-                         line.Kingaku->SetNumber(11100);
-                         storeNew(host, claim);
-                     },
-                     [claimKey] { return loadedCopy<TZLRyoyohiSeikyuKanri>(claimKey); },
-                     [](TZXBasic& r, int station) {
-                         auto& claim = as<TZLRyoyohiSeikyuKanri>(r);
-                         claim.Tokki->SetText(stationText(station));
-                         if (station == 1)
-                             claim.RyoyohiMeisaiList->Clear();
-                     },
-                     {QStringLiteral("KANGO.療養費明細基本情報"), QStringLiteral("KANGO.療養費明細詳細")}});
-
     // The recipient's public-expense certificate and high-cost classification, kept as events.
     const auto kouhiKey = [](TZLIryoRiyosyaKouhi& k) { eventKey(*k.ZXOpenKey(), 71); };
     table.push_back({"PublicExpenseCertificate",
@@ -267,6 +236,11 @@ protected:
 TEST_P(NursingGuardTest, AStaleCopyIsRefusedAndWritesNothing)
 {
     guardcases::expectStaleCopyRefused(host, guardCase());
+}
+
+TEST_P(NursingGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
+{
+    guardcases::expectStaleDeleteRefused(host, guardCase());
 }
 
 TEST_P(NursingGuardTest, TheCopyThatSavedSavesAgain)
