@@ -933,7 +933,7 @@ void TfrmZXMain7::btnDeleteClick()
     group.KofuriGroupNO->SetNumber(selected->KofuriGroupNO->Number());
     if (!group.LoadFromDB() || !group.DeleteCheck() || !ZXR().MDelCheck())
         return;
-    if (billing::inTransaction([&] { return group.DeleteDB(); }))
+    if (billing::inTransaction([&] { return group.DeleteRecord(); }))
         Reload();
 }
 

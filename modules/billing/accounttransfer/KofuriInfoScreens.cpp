@@ -576,7 +576,7 @@ void TfrmZXMain6::DeleteClick()
     TZUKofuriInfoRiyosya* selected = InfoOfRow(sdgKofuriInfoRiyosyaList->currentRow());
     if (selected == nullptr || !selected->DeleteCheck() || !ZXR().MDelCheck())
         return;
-    if (billing::inTransaction([&] { return selected->DeleteDB(); }))
+    if (billing::inTransaction([&] { return selected->DeleteRecord(); }))
         Reload();
 }
 

@@ -13,6 +13,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 namespace billing {
 
 db::Query* query()
@@ -23,6 +25,17 @@ db::Query* query()
 int yyyymm(const TZXDate& month)
 {
     return month.IsNull() ? 0 : month.AsYYYYMM();
+}
+
+std::function<const TObject*()> monthKey(const TZXDate& month)
+{
+    auto value = std::make_shared<TZXNumber>();
+    return [&month, value]() -> const TObject* {
+        value->Clear();
+        if (const int stored = yyyymm(month); stored != 0)
+            value->SetNumber(stored);
+        return value.get();
+    };
 }
 
 void readMonth(const Row& row, const QString& column, TZXDate& month)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class TObject;
 class TZXDate;
 class TZXNumber;
 class TZXRiyosyaID;
@@ -25,6 +26,9 @@ db::Query* query();
 
 // A month as stored: yyyymm of the date, 0 when it is null.
 int yyyymm(const TZXDate& month);
+// The stored month of a record's month date as a record guard reads its key: yyyymm
+// read anew each time (null while the date is).
+std::function<const TObject*()> monthKey(const TZXDate& month);
 // Sets the date to the first day of the stored month; a NULL or 0 column leaves it null.
 void readMonth(const Row& row, const QString& column, TZXDate& month);
 // The month after (or before) a stored month.

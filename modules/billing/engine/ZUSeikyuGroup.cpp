@@ -2,6 +2,7 @@
 
 #include "modules/billing/engine/BillingRows.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"
 
@@ -118,6 +119,12 @@ TZUSeikyuKanriGroup::TZUSeikyuKanriGroup(TObject* AOwner) : TZXBasic(AOwner)
     // Lists show a group by its number and name.
     SeikyuGroupNO->SetListAutoSetType(laCode);
     SeikyuGroupName->SetListAutoSetType(laName);
+    // The group's save leaves its update stamps as they are: the group, its kinds of
+    // service and its form patterns are compared as stored.
+    const auto rowsOf = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("請求管理グループＮＯ"), [this] { return SeikyuGroupNO; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kGroupTable), {rowsOf(kSigenTable), rowsOf(kPatternTable)}));
 }
 
 bool TZUSeikyuKanriGroup::LoadFromDB()

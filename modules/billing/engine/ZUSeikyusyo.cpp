@@ -4,6 +4,8 @@
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUZandaka.h"
 
+#include "framework/core/ZXRecordGuard.h"
+
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -108,6 +110,12 @@ TZUSeikyusyo::TZUSeikyusyo(TObject* AOwner)
     , NyukinList(MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUNyukinKanri>())))
     , NyukinWorkList(MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUNyukinKanri>())))
 {
+    // Every save writes the invoice row again with a new 更新日時.
+    SetRecordGuard(TZXRecordGuard::Stamped({kInvoiceTable,
+                                            {{QStringLiteral("請求処理対象年月"), billing::monthKey(*SeikyuTaisyoTuki)},
+                                             {QStringLiteral("請求管理グループＮＯ"), [this] { return SeikyuGroupNO; }},
+                                             {QStringLiteral("ＩＤ番号"), [this] { return Riyosya; }},
+                                             {QStringLiteral("請求ＮＯ"), [this] { return SeikyuNO; }}}}));
 }
 
 TZUSeikyusyo::~TZUSeikyusyo() = default;
@@ -669,7 +677,15 @@ bool TZUSeikyusyo::SetSeikyusaki()
 
 // TZUNyukinKanri
 
-TZUNyukinKanri::TZUNyukinKanri(TObject* AOwner) : TZXBasic(AOwner) {}
+TZUNyukinKanri::TZUNyukinKanri(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // Every save writes the payment row again with a new 更新日時.
+    SetRecordGuard(TZXRecordGuard::Stamped({kPaymentTable,
+                                            {{QStringLiteral("請求処理対象年月"), billing::monthKey(*SeikyuTaisyoTuki)},
+                                             {QStringLiteral("請求管理グループＮＯ"), [this] { return SeikyuGroupNO; }},
+                                             {QStringLiteral("ＩＤ番号"), [this] { return Riyosya; }},
+                                             {QStringLiteral("入金ＮＯ"), [this] { return NyukinNO; }}}}));
+}
 
 TZUNyukinMeisai* TZUNyukinKanri::Meisai(int AIndex) const
 {

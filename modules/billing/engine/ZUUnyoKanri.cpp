@@ -2,6 +2,8 @@
 
 #include "modules/billing/engine/BillingRows.h"
 
+#include "framework/core/ZXRecordGuard.h"
+
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -56,7 +58,13 @@ QString TZUServiceTeikyobi::GetJissiJyokyoMark() const
     return QString();
 }
 
-TZUUnyoKanri::TZUUnyoKanri(TObject* AOwner) : TZXBasic(AOwner) {}
+TZUUnyoKanri::TZUUnyoKanri(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // Every save writes the month's row again with a new 更新日時.
+    SetRecordGuard(TZXRecordGuard::Stamped({kTable,
+                                            {{QStringLiteral("請求処理対象年月"), billing::monthKey(*CSeikyuTaisyoTuki)},
+                                             {QStringLiteral("請求管理グループＮＯ"), [this] { return CSeikyuGroupNO; }}}}));
+}
 
 bool TZUUnyoKanri::LoadFromDB()
 {

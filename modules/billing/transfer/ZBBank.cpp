@@ -2,6 +2,7 @@
 
 #include "modules/billing/engine/BillingRows.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"
 
@@ -79,6 +80,11 @@ TZBBank::TZBBank(TObject* AOwner) : TZXBasic(AOwner)
 {
     BankCD->SetListAutoSetType(laCode);
     BankName->SetListAutoSetType(laName);
+    // The bank tables have no update stamps: the bank and its branches are compared as stored.
+    const auto rowsOf = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("銀行コード"), [this] { return BankCD; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kBankTable), {rowsOf(kSitenTable)}));
 }
 
 bool TZBBank::LoadFromDB()

@@ -4,6 +4,7 @@
 
 #include "modules/billing/engine/ZUSeikyusyo.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRows.h"
 #include "platform/db/Query.h"
@@ -294,6 +295,11 @@ bool TZUKofuriMeisai::SaveToDB()
 
 TZUKofuri::TZUKofuri(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // Every save writes the run's row again with new update stamps.
+    SetRecordGuard(TZXRecordGuard::Stamped({kRunTable,
+                                            {{QStringLiteral("口座振替処理年月"), billing::monthKey(*KofuriSyoriNentuki)},
+                                             {QStringLiteral("口座振替グループＮＯ"), [this] { return KofuriGroupNO; }},
+                                             {QStringLiteral("取引先口座ＣＤ"), [this] { return TorihikiKozaCD; }}}}));
     setDefaults(*this);
     FurikaeKaisuKbn->SetNumber(1);
 }

@@ -3,6 +3,7 @@
 #include "modules/billing/transfer/TransferRows.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"
 
@@ -345,6 +346,13 @@ TZUKofuriGroup::TZUKofuriGroup(TObject* AOwner) : TZXBasic(AOwner)
     KofuriGroupNO->SetListAutoSetType(laCode);
     KofuriGroupName->SetListAutoSetType(laName);
     AutoNumberInsert(KofuriGroupNO, atManual);
+    // The group's tables have no update stamps: the group, its billing groups, its
+    // creditor accounts and its custom fields are compared as stored.
+    const auto rowsOf = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("口座振替グループＮＯ"), [this] { return KofuriGroupNO; }}}};
+    };
+    SetRecordGuard(
+        TZXRecordGuard::Compared(rowsOf(kGroupTable), {rowsOf(kLinkTable), rowsOf(kKozaTable), rowsOf(kCustomTable)}));
 }
 
 bool TZUKofuriGroup::LoadFromDB()

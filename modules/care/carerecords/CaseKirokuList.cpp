@@ -363,7 +363,7 @@ void TCaseKirokuListPanel::btnDeleteClick()
     TZBCaseKiroku* current = Current();
     if (current == nullptr || !MayChange(*current) || !ZXR().MDelCheck())
         return;
-    zxrecords::RunInTransaction([current] { return current->DeleteDB() && !ZXS().Error(); });
+    zxrecords::RunInTransaction([current] { return current->DeleteRecord() && !ZXS().Error(); });
     Reload();
     if (OnChanged)
         OnChanged();

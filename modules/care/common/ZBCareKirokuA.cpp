@@ -6,12 +6,16 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
@@ -372,6 +376,7 @@ void TZBCareKiroku::AssignRecord(const TZBCareKiroku& ASource, bool AWithEditSna
     if (AWithEditSnapshot)
         assignMembers(SnapshotMembers(), ASource.SnapshotMembers());
     AssignParts(ASource, AWithEditSnapshot);
+    *FStoredRow = *ASource.FStoredRow;
 }
 
 void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
@@ -548,6 +553,109 @@ void TZBCareKiroku::ReadRow(TZXSQL& ASql, RowColumns& AColumns)
     ASql.LoadClass(AColumns.MobileID, &FMobileID);
     ASql.LoadClass(AColumns.KirokusyaID, &FKirokusyaID);
     ASql.LoadClass(AColumns.WarningLevelID, &FWarningLevelID);
+    FStoredRow->Read = true;
+    FStoredRow->Key = RowKey();
+    FStoredRow->Version = RowVersion();
+}
+
+QString TZBCareKiroku::RowKey() const
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    return QStringList{key.ZXUnyoGroupID()->ValueText(), key.ZXUnyoProjectID()->ValueText(), key.ZXUserID()->ValueText(),
+                       FKirokuDate.ValueText(), FKirokuID.ValueText()}
+        .join(QLatin1Char('\x1f'));
+}
+
+QString TZBCareKiroku::RowVersion() const
+{
+    QStringList pieces;
+    const TZXFieldType* const stored[] = {&FRoleID,
+                                          &FSubjectID,
+                                          &FRiyosya,
+                                          &FRoomGroupID,
+                                          &FCKKomokuID,
+                                          &FTaisyoSpanKbn,
+                                          &FKirokuTime,
+                                          &FTokki,
+                                          &FTransKobetu,
+                                          KirokusuKbn(),
+                                          ValueDBText(),
+                                          ValueDBNum(),
+                                          ValueDBText2(),
+                                          ValueDBNum2(),
+                                          FUpdateInfoEx.SakuseiDateTime(),
+                                          FUpdateInfoEx.SakuseisyaID(),
+                                          FUpdateInfoEx.KosinDateTime(),
+                                          FUpdateInfoEx.KosinsyaID(),
+                                          &FMobileID,
+                                          &FKirokusyaID,
+                                          &FWarningLevelID};
+    for (const TZXFieldType* field : stored)
+        pieces << field->ValueText();
+    return pieces.join(QLatin1Char('\x1f'));
+}
+
+namespace {
+
+// The statement builder with the row lock of the cell's check.
+class LockingRowSQL : public TZXSQL {
+public:
+    void LockRow() { SetForUpdate(QStringLiteral("for update")); }
+};
+
+} // namespace
+
+bool TZBCareKiroku::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    LockingRowSQL sql;
+    sql.SetDataBase(gFuncParam->clDatabase);
+    db::Query query(*gFuncParam->clDatabase);
+    sql.Ini(&query, rmSelect);
+    sql.AddTable(kRecordTable);
+    addRecordKey(sql, *this, QString());
+    if (ALock)
+        sql.LockRow();
+    sql.Run();
+    if (sql.Error())
+        return false;
+    AVersion.reset();
+    if (!sql.GetEOF()) {
+        TZBCareKiroku stored;
+        stored.ReadRow(sql);
+        AVersion = stored.FStoredRow->Version;
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZBCareKiroku::StoredRowUnchanged()
+{
+    if (!FStoredRow->Read || FStoredRow->Key != RowKey() || gFuncParam == nullptr || gFuncParam->clDatabase == nullptr)
+        return true;
+    std::optional<QString> stored;
+    if (!ReadStoredVersion(true, stored))
+        return false;
+    if (!stored || *stored != FStoredRow->Version) {
+        ZXR().MWarning(TZXRecordGuard::ChangedMessage);
+        return false;
+    }
+    db::Database* database = gFuncParam->clDatabase;
+    if (database->inTransaction()) {
+        // What this save or delete stores is the row the next one is checked against.
+        // The state lives as long as the cell: when it is gone, so is the cell.
+        database->atCommit([this, state = std::weak_ptr<StoredRow>(FStoredRow)] {
+            const std::shared_ptr<StoredRow> alive = state.lock();
+            if (!alive)
+                return;
+            std::optional<QString> saved;
+            if (!ReadStoredVersion(false, saved))
+                throw db::DatabaseError(QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
+            alive->Read = saved.has_value();
+            alive->Key = RowKey();
+            alive->Version = saved.value_or(QString());
+        });
+    }
+    return true;
 }
 
 void TZBCareKiroku::PrepareTransSource()
@@ -680,7 +788,8 @@ bool TZBCareKiroku::SaveToDB()
 
 bool TZBCareKiroku::DeleteDB()
 {
-    if (!TZXKirokuKomokuValue::DeleteDB())
+    // The check of the save's delete too: the save writes only after it.
+    if (!StoredRowUnchanged() || !TZXKirokuKomokuValue::DeleteDB())
         return false;
     TZXSQL& sql = ZXS();
     for (const QString& table : {kRecordTable, kStateTable}) {

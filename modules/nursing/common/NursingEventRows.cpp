@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXEventRec.h"
 
@@ -17,6 +18,21 @@ movements::KeyColumns eventKey(const TZXOpenKey& key)
     return {{QStringLiteral("運用グループID"), key.ZXUnyoGroupID()},
             {QStringLiteral("イベント日"), key.ZXEventDate()},
             {QStringLiteral("イベントID"), key.ZXEventID()}};
+}
+
+std::unique_ptr<TZXRecordGuard> eventGuard(const TZXBasic& ARecord, const QStringList& ATables)
+{
+    const TZXBasic* record = &ARecord;
+    const auto rowsOf = [record](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("運用グループID"), [record] { return record->ZXOpenKey()->ZXUnyoGroupID(); }},
+                               {QStringLiteral("イベント日"), [record] { return record->ZXOpenKey()->ZXEventDate(); }},
+                               {QStringLiteral("イベントID"), [record] { return record->ZXOpenKey()->ZXEventID(); }}}};
+    };
+    std::vector<TZXGuardedRows> others{rowsOf(QStringLiteral("GROUPWARE.REイベント記録XML"))};
+    for (const QString& table : ATables)
+        others.push_back(rowsOf(table));
+    return TZXRecordGuard::Compared(rowsOf(QStringLiteral("GROUPWARE.REイベント記録")), std::move(others));
 }
 
 void setPeriodEvent(TZXEventRec& ARecord, const TZXDateRange& APeriod)

@@ -7,8 +7,12 @@
 #include "framework/system/movements/MovementRows.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class TZXBasic;
+class TZXRecordGuard;
 class TZXDateRange;
 class TZXEventRec;
 class TZXLockingSQL;
@@ -19,6 +23,12 @@ namespace nursing {
 // 運用グループID, イベント日 and イベントID of the record's open key.
 movements::KeyColumns eventKey(const TZXBasic& ARecord);
 movements::KeyColumns eventKey(const TZXOpenKey& AKey);
+
+// The guard of a record kept as an event: its event row, the event's XML row and its
+// rows in the tables named, each under the event key, compared as stored. (The event
+// row's update stamps are written only by a save with a host, so they alone cannot
+// tell every save.)
+std::unique_ptr<TZXRecordGuard> eventGuard(const TZXBasic& ARecord, const QStringList& ATables);
 
 // The record saves as a recipient's event for the period.
 void setPeriodEvent(TZXEventRec& ARecord, const TZXDateRange& APeriod);

@@ -3,6 +3,7 @@
 #include "modules/nursing/common/NursingEventRows.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -434,7 +435,13 @@ bool TZLHKSijisyoRokenDetail::SaveToDB()
 
 // --- The document ---------------------------------------------------------------------
 
-TZLHKSijisyo::TZLHKSijisyo(TObject* AOwner) : TZXEventRec(AOwner) {}
+TZLHKSijisyo::TZLHKSijisyo(TObject* AOwner) : TZXEventRec(AOwner)
+{
+    SetRecordGuard(nursing::eventGuard(*this, {kHeader, QStringLiteral("BASIC.HK指示書詳細"),
+                                                 QStringLiteral("BASIC.HK特別指示書詳細"),
+                                                 QStringLiteral("BASIC.HK精神指示書詳細"),
+                                                 QStringLiteral("BASIC.HK精神特別指示書詳細")}));
+}
 
 TZLHKSijisyoDetailRow* TZLHKSijisyo::Detail() const
 {

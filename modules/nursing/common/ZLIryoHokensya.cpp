@@ -1,5 +1,6 @@
 #include "modules/nursing/common/ZLIryoHokensya.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
@@ -34,6 +35,8 @@ QString eightDigits(const QString& ANumber)
 
 TZLIryoHokensya::TZLIryoHokensya(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The master row has no update stamps: it is compared as stored.
+    SetRecordGuard(TZXRecordGuard::Compared({kTable, {{QStringLiteral("保険者ID"), [this] { return HokensyaID; }}}}));
     HokensyaID->SetListAutoSetType(laCode);
     HokensyaName->SetListAutoSetType(laName);
 }

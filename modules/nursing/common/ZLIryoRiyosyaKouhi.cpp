@@ -3,6 +3,7 @@
 #include "modules/nursing/common/NursingEventRows.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
@@ -34,7 +35,10 @@ void readRow(TZXLockingSQL& ASql, TZLIryoRiyosyaKouhi& AKouhi)
 
 } // namespace
 
-TZLIryoRiyosyaKouhi::TZLIryoRiyosyaKouhi(TObject* AOwner) : TZXEventRec(AOwner) {}
+TZLIryoRiyosyaKouhi::TZLIryoRiyosyaKouhi(TObject* AOwner) : TZXEventRec(AOwner)
+{
+    SetRecordGuard(nursing::eventGuard(*this, {kTable}));
+}
 
 bool TZLIryoRiyosyaKouhi::LoadFromDB()
 {

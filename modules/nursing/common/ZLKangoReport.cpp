@@ -1,5 +1,6 @@
 #include "modules/nursing/common/ZLKangoReport.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSystemCtrl.h"
@@ -161,6 +162,12 @@ bool TZLKangoReportKomoku::GetKomokuValue(const TZLKangoReportExec& AExec, const
 
 TZLKangoReport::TZLKangoReport(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The report's rows have no update stamps: the report, its items and its workbook
+    // are compared as stored.
+    const auto rowsOf = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("帳票GUID"), [this] { return ReportGUID; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kReportTable), {rowsOf(kKomokuTable), rowsOf(kExcelTable)}));
     AutoNumberInsert(Order, atSaving);
 }
 

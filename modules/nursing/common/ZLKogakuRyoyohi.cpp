@@ -3,6 +3,7 @@
 #include "modules/nursing/common/NursingEventRows.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -24,7 +25,10 @@ movements::Columns rowColumns(const TZLKogakuRyoyohi& r)
 
 } // namespace
 
-TZLKogakuRyoyohi::TZLKogakuRyoyohi(TObject* AOwner) : TZXEventRec(AOwner) {}
+TZLKogakuRyoyohi::TZLKogakuRyoyohi(TObject* AOwner) : TZXEventRec(AOwner)
+{
+    SetRecordGuard(nursing::eventGuard(*this, {kTable}));
+}
 
 bool TZLKogakuRyoyohi::LoadFromDB()
 {

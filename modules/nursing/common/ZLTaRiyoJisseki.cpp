@@ -1,6 +1,7 @@
 #include "modules/nursing/common/ZLTaRiyoJisseki.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
@@ -28,6 +29,10 @@ movements::Columns rowColumns(const TZLTaRiyoJisseki& r)
 
 TZLTaRiyoJisseki::TZLTaRiyoJisseki(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The row has no update stamps: it is compared as stored.
+    SetRecordGuard(TZXRecordGuard::Compared({kTable,
+                                             {{QStringLiteral("利用者ID"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }},
+                                              {QStringLiteral("SEQNO"), [this] { return SEQNO; }}}}));
     AutoNumberInsert(SEQNO, atSaving);
 }
 

@@ -225,7 +225,7 @@ RowResult TClaimDesk::Delete(TZLRyoyohiSeikyuKanri& AClaim)
 {
     if (!AClaim.SaiSeikyuSaki_SeikyuNo->IsNull())
         return RowResult::Passed;
-    if (!AClaim.DeleteDB())
+    if (!AClaim.DeleteRecord())
         return RowResult::Stop;
     const int kind = AClaim.SeikyuKbn->Number();
     if (kind != 2 && kind != 3)

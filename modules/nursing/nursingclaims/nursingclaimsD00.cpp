@@ -559,7 +559,7 @@ void TfrmSeikyuTaisyosyaList::DeleteSelected()
         return;
     HostTransaction transaction;
     // A missing source leaves nothing further to do.
-    if (!transaction.Finish(claim->DeleteDB() && restoreSource(*claim) != SourceResult::Failed))
+    if (!transaction.Finish(claim->DeleteRecord() && restoreSource(*claim) != SourceResult::Failed))
         return;
     ReloadList();
 }

@@ -5,6 +5,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -93,6 +94,21 @@ bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo)
         sql.LoadClass(QStringLiteral("ＳＥＱＮＯ"), &ANinteiNo);
     sql.Fin();
     return true;
+}
+
+std::unique_ptr<TZXRecordGuard> documentGuard(const TZXBasic& ADocument, const QString& ATable,
+                                              const QStringList& AOtherTables)
+{
+    const TZXBasic* document = &ADocument;
+    const auto rowsOf = [document](const QString& ATableName) {
+        return TZXGuardedRows{ATableName,
+                              {{QStringLiteral("ＩＤ番号"), [document] { return document->ZXOpenKey()->ZXRiyosyaID(); }},
+                               {QStringLiteral("履歴ＮＯ"), [document] { return document->ZXOpenKey()->ZXRirekiNO(); }}}};
+    };
+    std::vector<TZXGuardedRows> others;
+    for (const QString& table : AOtherTables)
+        others.push_back(rowsOf(table));
+    return TZXRecordGuard::Compared(rowsOf(ATable), std::move(others));
 }
 
 } // namespace nursingplans

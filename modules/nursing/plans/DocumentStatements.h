@@ -8,10 +8,14 @@
 #include "framework/core/ZXSystemSql.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class TZXBasic;
 class TZXDate;
+class TZXRecordGuard;
 class TZXNumber;
 class TZXOpenKey;
 class TZXSyokuinID;
@@ -43,5 +47,10 @@ bool selectLatestRirekiNO(const QString& ATable, TZXOpenKey& AKey, const std::fu
 // The latest care-need certification whose validity overlaps the month of the key into
 // ANinteiNo (cleared when none or without a month). False when the lookup failed.
 bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo);
+
+// The guard of a document: its rows in the table and the further tables, each under the
+// recipient and history number of its key (the tables have no update stamps).
+std::unique_ptr<TZXRecordGuard> documentGuard(const TZXBasic& ADocument, const QString& ATable,
+                                              const QStringList& AOtherTables = {});
 
 } // namespace nursingplans

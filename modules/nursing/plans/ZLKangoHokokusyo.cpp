@@ -4,6 +4,7 @@
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/system/movements/MovementRows.h"
 
 #include "platform/rtl/DateTime.h"
@@ -103,6 +104,7 @@ void TZLHoumonDate::SetHoumonDate(TDateTime ADate)
 
 TZLKangoHokokusyo::TZLKangoHokokusyo(TObject* AOwner) : TZXBasic(AOwner)
 {
+    SetRecordGuard(documentGuard(*this, kReportTable));
     TZXAutoNumber* rirekiNO = ZXOpenKey()->ZXRirekiNO();
     AutoNumberInsert(rirekiNO, atSaving);
     rirekiNO->OnGetNewNumber = [this] {

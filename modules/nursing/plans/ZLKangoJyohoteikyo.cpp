@@ -4,6 +4,7 @@
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/system/movements/MovementRows.h"
 
 #include "platform/rtl/DateTime.h"
@@ -108,6 +109,7 @@ bool loadLatest(TZLKangoJyohoteikyo& ALetter, const std::function<void(TZXSQL&)>
 
 TZLKangoJyohoteikyo::TZLKangoJyohoteikyo(TObject* AOwner) : TZXBasic(AOwner)
 {
+    SetRecordGuard(documentGuard(*this, kLetterTable));
     JyohoTeikyoSakiKbn->SetText(QStringLiteral("1"));
     TZXAutoNumber* rirekiNO = ZXOpenKey()->ZXRirekiNO();
     AutoNumberInsert(rirekiNO, atSaving);

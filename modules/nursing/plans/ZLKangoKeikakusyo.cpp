@@ -1,6 +1,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
@@ -310,6 +311,8 @@ TZLMondaiten::TZLMondaiten(TObject* AOwner) : TZXBasic(AOwner)
 
 TZLKangoKeikakusyo::TZLKangoKeikakusyo(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The report stored with the plan is in the plan's row.
+    SetRecordGuard(documentGuard(*this, kPlanTable, {kProblemTable, kVisitDayTable}));
     TZXAutoNumber* rirekiNO = ZXOpenKey()->ZXRirekiNO();
     AutoNumberInsert(rirekiNO, atSaving);
     rirekiNO->OnGetNewNumber = [this] {

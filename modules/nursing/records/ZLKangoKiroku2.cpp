@@ -2,7 +2,10 @@
 
 #include "modules/nursing/records/RecordStatements.h"
 
+#include "modules/nursing/common/NursingEventRows.h"
+
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -135,6 +138,12 @@ void fold(QString& AText, const QString& APrefix, const QString& APart)
 
 TZLKangoKiroku2::TZLKangoKiroku2(TObject* AOwner) : TZVRiyosyaDataSakuseiEx(AOwner)
 {
+    // The record's own rows and the care-record rows its base saves, all under the event key.
+    SetRecordGuard(nursing::eventGuard(*this, {kRecordTable, kValueTable, kSanteiTable,
+                                               QStringLiteral("GROUPWARE.RC利用者提供記録"),
+                                               QStringLiteral("GROUPWARE.RC利用者提供記録値"),
+                                               QStringLiteral("GROUPWARE.RC利用者提供ケース"),
+                                               QStringLiteral("GROUPWARE.RC利用者提供達成記録")}));
     XMLUmu()->SetValue(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
@@ -54,7 +55,15 @@ QStringList managedStaff()
 
 } // namespace
 
-TZLSyokuinHomonKiroku::TZLSyokuinHomonKiroku(TObject* AOwner) : TZXBasic(AOwner) {}
+TZLSyokuinHomonKiroku::TZLSyokuinHomonKiroku(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // The row has no update stamps: it is compared as stored.
+    TZXGuardedRows rows{kTable, {}};
+    const movements::KeyColumns key = rowKey(*this);
+    for (std::size_t index = 0; index < key.size(); ++index)
+        rows.Key.emplace_back(key[index].name, [this, index] { return rowKey(*this)[index].field; });
+    SetRecordGuard(TZXRecordGuard::Compared(std::move(rows)));
+}
 
 bool TZLSyokuinHomonKiroku::LoadFromDB()
 {

@@ -727,7 +727,7 @@ void TfrmKomorebiRiyoJisseki::runSelCtrlZXRun(const QString& ACode)
         if (record == nullptr)
             continue;
         if (ACode == QStringLiteral("2")) {
-            zxrecords::RunInTransaction([record] { return record->DeleteDB(); });
+            zxrecords::RunInTransaction([record] { return record->DeleteRecord(); });
         } else {
             record->LoadFromDB();
             const QString name = JissekiKakuninTemplateName(set->CJigyoKbn()->Text(), int(set->CNendo()->Number()));

@@ -214,7 +214,7 @@ TEST_P(InvoiceTest, EverySaveLeavesTheTablesAsTheyWereWhenAStatementFails)
         month.KakuteiJyokyo->SetText(QStringLiteral("2"));
         return month.SaveToDB();
     });
-    EXPECT_EQ(record, 2) << "the delete and the insert";
+    EXPECT_GE(record, 4) << "the guard's check, the delete, the insert and the read of the stored version, each failed once";
 
     const auto suzuki = invoice(kMonth, QStringLiteral("2"));
     const int deletion = db::testing::expectAtomic(host.database(), [&] { return suzuki->DeleteSeikyusyo(); });

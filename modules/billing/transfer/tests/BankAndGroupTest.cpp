@@ -115,6 +115,7 @@ protected:
 
 TEST_P(GroupTest, AGroupSavesAndLoadsWholeWithItsSettings)
 {
+    host.run(QStringLiteral("update RYOKIN.M口座振替取引先口座 set 振替回数区分 = 2"));
     auto loaded = group();
     ASSERT_EQ(loaded->KofuriTorihikiKozaList->Count(), 2);
     TZUKofuriTorihikiKoza* bank = loaded->TorihikiKoza(0);
@@ -139,7 +140,6 @@ TEST_P(GroupTest, AGroupSavesAndLoadsWholeWithItsSettings)
     loaded->KanriKikan->ToDate()->SetAsYYYYMM(203012);
     loaded->KanriKikan->ToDate()->SetIsNull(false);
     loaded->KanriEndKbn->SetValue(true);
-    host.run(QStringLiteral("update RYOKIN.M口座振替取引先口座 set 振替回数区分 = 2"));
     const int failures = db::testing::expectAtomic(host.database(), [&] { return loaded->SaveToDB(); });
     EXPECT_GE(failures, 6) << "group, link, two accounts, two items";
 

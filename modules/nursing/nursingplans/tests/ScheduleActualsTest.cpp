@@ -389,6 +389,9 @@ TEST_P(ScheduleBatchTest, AFailedSaveStopsTheReportRunAndKeepsThePlansSavedBefor
     // The second recipient's visit of the 15th.
     store(QStringLiteral("KANGO"), Row{kKikan140, 140, "8", 15, 1000, 1100, "2", 10, {}}, kRecipient2);
     const auto storePlans = [&] {
+        // Each round stores the plans anew: a new plan never replaces a stored one of its key.
+        for (const char* table : {"KANGO.訪問看護計画書", "KANGO.訪問看護計画書問題点", "KANGO.訪問看護計画書訪問日"})
+            host.run(QStringLiteral("delete from ") + QString::fromUtf8(table));
         for (const QString& id : {kRecipient, kRecipient2}) {
             TZLKangoKeikakusyo plan;
             documentKey(*plan.ZXOpenKey(), kKikan140);

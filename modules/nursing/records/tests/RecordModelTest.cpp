@@ -177,10 +177,11 @@ TEST_P(RecordModelTest, ClaimedItemsStoredTwiceLoadOnce)
         host.run(QStringLiteral("insert into KANGO.HK記録書2算定項目 (運用グループID, イベント日, イベントID, 算定項目ＣＤ) "
                                 "values (1, to_date('2024/05/07','yyyy/mm/dd'), 1, %1)")
                      .arg(code));
-    EXPECT_EQ(reload(*r)->SanteiKomokuList->CommaText(), QStringLiteral("5,7"));
+    auto again = reload(*r);
+    EXPECT_EQ(again->SanteiKomokuList->CommaText(), QStringLiteral("5,7"));
     // An entry that is no number is stored as -1.
-    r->SanteiKomokuList->Add(QStringLiteral("x"));
-    ASSERT_TRUE(save(*r));
+    again->SanteiKomokuList->Add(QStringLiteral("x"));
+    ASSERT_TRUE(save(*again));
     EXPECT_EQ(value(QStringLiteral("select min(算定項目ＣＤ) from KANGO.HK記録書2算定項目")), QStringLiteral("-1"));
 }
 

@@ -1,0 +1,132 @@
+// The care records as two workstations meet them: a copy read before another
+// workstation saved the record is refused when it is saved or deleted, and writes
+// nothing; the copy that saved saves again. A care-record cell is held at its own grain,
+// also when the cell was read with the rest of a day.
+
+#include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/GuardedRecordCases.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/tests/HostEngineTest.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using guardcases::GuardCase;
+using rtl::TDateTime;
+
+constexpr int kNumberComponent = 3;
+
+TDateTime firstOfApril()
+{
+    return rtl::encodeDate(2024, 4, 1);
+}
+
+void setKey(TZXBasic& AObject)
+{
+    AObject.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    AObject.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    AObject.ZXOpenKey()->ZXUserID()->SetNumber(3);
+}
+
+void storeCell(testhost::TestHost& AHost)
+{
+    TZBCareKiroku cell;
+    setKey(cell);
+    cell.KirokuDate()->SetDate(firstOfApril());
+    cell.CKKomokuID()->SetNumber(1);
+    cell.Riyosya()->SetRiyosyaID(QStringLiteral("R1"));
+    cell.SubjectID()->SetNumber(1);
+    cell.SetClassTypeName(kNumberComponent);
+    cell.KirokusuKbn()->SetNumber(1);
+    cell.TaisyoSpanKbn()->SetNumber(1);
+    cell.IsNewData()->SetValue(true);
+    cell.KirokuTime()->SetTime(QStringLiteral("0900"));
+    cell.ValueNumber()->SetNumber(200);
+    cell.CopyToEditMember();
+    ASSERT_TRUE(guardcases::inTransaction(AHost, [&] { return cell.SaveToDB(); }));
+}
+
+void changeCell(TZXBasic& ACell, int AStation)
+{
+    auto& cell = *zx::zx_cast<TZBCareKiroku>(&ACell);
+    cell.ValueNumber()->SetNumber(AStation == 0 ? 150 : 300);
+    cell.Tokki()->SetText(AStation == 0 ? QStringLiteral("一台目") : QStringLiteral("二台目"));
+}
+
+std::vector<GuardCase> cases()
+{
+    std::vector<GuardCase> table;
+    // A cell read on its own.
+    table.push_back({"CareRecordCell", storeCell,
+                     []() -> std::unique_ptr<TZXBasic> {
+                         auto cell = std::make_unique<TZBCareKiroku>();
+                         setKey(*cell);
+                         cell->KirokuDate()->SetDate(firstOfApril());
+                         cell->KirokuID()->SetNumber(1);
+                         cell->SetClassTypeName(kNumberComponent);
+                         EXPECT_TRUE(cell->LoadFromDB());
+                         return cell;
+                     },
+                     changeCell, {QStringLiteral("GROUPWARE.RCケア記録")}});
+    // A cell read with its day, as the care-record screen reads it, and edited as a copy.
+    table.push_back({"CareRecordCellOfADay", storeCell,
+                     []() -> std::unique_ptr<TZXBasic> {
+                         TZBCareKirokuView day;
+                         setKey(day);
+                         day.CUnyoID()->SetNumber(1);
+                         day.CUnyoProjectID()->SetNumber(10);
+                         day.CKirokuDate()->SetDate(firstOfApril());
+                         day.CIsCopyToEditMember()->SetValue(true);
+                         EXPECT_TRUE(day.LoadFromDB());
+                         if (day.CareKirokuList()->Count() != 1)
+                             return nullptr;
+                         auto copy = std::make_unique<TZBCareKiroku>();
+                         copy->Assign(day.CareKiroku(0));
+                         return copy;
+                     },
+                     changeCell, {QStringLiteral("GROUPWARE.RCケア記録")}});
+    return table;
+}
+
+class CareGuardTest : public zxtest::HostEngineTest<std::tuple<db::EngineKind, GuardCase>> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分, 小数点桁数) values (100, 3, 1, 0)"));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
+                                "values (1, 10, 1, 100, '水分', 1)"));
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('R1*************', '山田', '花子', 'ヤマダ', 'ハナコ')"));
+    }
+
+    const GuardCase& guardCase() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(CareGuardTest, AStaleCopyIsRefusedAndWritesNothing)
+{
+    guardcases::expectStaleCopyRefused(host, guardCase());
+}
+
+TEST_P(CareGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
+{
+    guardcases::expectStaleDeleteRefused(host, guardCase());
+}
+
+TEST_P(CareGuardTest, TheCopyThatSavedSavesAgain)
+{
+    guardcases::expectOwnSavesGoOn(host, guardCase());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CareGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(cases())),
+                         db::testing::engineAndCaseName<GuardCase>(guardcases::caseName));
+
+} // namespace

@@ -1,0 +1,254 @@
+// The nursing records as two workstations meet them: a copy loaded before another
+// workstation saved the record is refused when it is saved, and writes nothing; the copy
+// that saved saves again. One case per record a nursing screen loads and saves back.
+
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIryoHokensya.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLKangoReport.h"
+#include "modules/nursing/common/ZLKogakuRyoyohi.h"
+#include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+#include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
+#include "modules/nursing/records/tests/RecordsFixture.h"
+#include "modules/GuardedRecordCases.h"
+
+#include "framework/core/ZXOpenKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using guardcases::GuardCase;
+using nursingtest::kRecipient;
+using nursingtest::ymd;
+
+// Saves a new record in a transaction of the current connection.
+template <class Record>
+void storeNew(testhost::TestHost& AHost, Record& ARecord)
+{
+    ASSERT_TRUE(guardcases::inTransaction(AHost, [&] { return ARecord.SaveToDB(); }));
+}
+
+template <class Record>
+std::unique_ptr<TZXBasic> loadedCopy(const std::function<void(Record&)>& AKey)
+{
+    auto copy = std::make_unique<Record>();
+    AKey(*copy);
+    EXPECT_TRUE(copy->LoadFromDB());
+    return copy;
+}
+
+template <class Record>
+Record& as(TZXBasic& ARecord)
+{
+    return *zx::zx_cast<Record>(&ARecord);
+}
+
+QString stationText(int AStation)
+{
+    return AStation == 0 ? QStringLiteral("一台目の変更") : QStringLiteral("二台目の変更");
+}
+
+void eventKey(TZXOpenKey& AKey, int AEventID)
+{
+    AKey.ZXUnyoGroupID()->SetNumber(1);
+    AKey.ZXUnyoProjectID()->SetNumber(2);
+    AKey.ZXUnyoGyomuID()->SetNumber(3);
+    AKey.ZXRiyosyaID()->SetText(kRecipient);
+    AKey.ZXUserID()->SetNumber(101);
+    AKey.ZXEventDate()->SetDate(ymd(2024, 4, 1));
+    AKey.ZXEventID()->SetNumber(AEventID);
+}
+
+const QString kEventTable = QStringLiteral("GROUPWARE.REイベント記録");
+
+std::vector<GuardCase> cases()
+{
+    std::vector<GuardCase> table;
+
+    // The monthly plan with its problems (the report of the month is in the plan's row).
+    const auto planKey = [](TZLKangoKeikakusyo& p) {
+        p.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+        p.ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+    };
+    table.push_back({"MonthlyPlan",
+                     [](testhost::TestHost& host) {
+                         TZLKangoKeikakusyo plan;
+                         plan.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+                         plan.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 4, 1));
+                         plan.SyosikiKbn->SetText(QStringLiteral("2"));
+                         plan.SakuseiDate->SetDate(ymd(2024, 4, 3));
+                         plan.RihaMokuhyo->SetText(QStringLiteral("歩行の自立"));
+                         zx::zx_cast<TZLMondaiten>(plan.MondaitenList->ZXAdd())->Mondaiten->SetText(QStringLiteral("転倒"));
+                         storeNew(host, plan);
+                     },
+                     [planKey] { return loadedCopy<TZLKangoKeikakusyo>(planKey); },
+                     [](TZXBasic& r, int station) {
+                         auto& plan = as<TZLKangoKeikakusyo>(r);
+                         plan.RihaMokuhyo->SetText(stationText(station));
+                         if (station == 1)
+                             plan.MondaitenList->Clear();
+                     },
+                     {QStringLiteral("KANGO.訪問看護計画書"), QStringLiteral("KANGO.訪問看護計画書問題点")}});
+
+    // The information letter of a month.
+    const auto letterKey = [](TZLKangoJyohoteikyo& l) {
+        l.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+        l.ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+    };
+    table.push_back({"InformationLetter",
+                     [](testhost::TestHost& host) {
+                         TZLKangoJyohoteikyo letter;
+                         letter.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+                         letter.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 4, 1));
+                         letter.KangoMondai->SetText(QStringLiteral("服薬"));
+                         storeNew(host, letter);
+                     },
+                     [letterKey] { return loadedCopy<TZLKangoJyohoteikyo>(letterKey); },
+                     [](TZXBasic& r, int station) { as<TZLKangoJyohoteikyo>(r).KangoMondai->SetText(stationText(station)); },
+                     {QStringLiteral("KANGO.訪問看護情報提供書")}});
+
+    // The visit record: its event, its own row and its value rows.
+    const auto recordKey = [](TZLKangoKiroku2& r) { eventKey(*r.ZXOpenKey(), 70); };
+    table.push_back({"VisitRecord",
+                     [](testhost::TestHost& host) {
+                         TZLKangoKiroku2 record;
+                         eventKey(*record.ZXOpenKey(), 70);
+                         record.HomonDate->SetDate(ymd(2024, 4, 1));
+                         record.HomonTimeRange->FrTime()->SetTime(QStringLiteral("1005"));
+                         record.HomonTimeRange->ToTime()->SetTime(QStringLiteral("1105"));
+                         record.MainHomonsyaID->SetNumber(recordstest::kNurse);
+                         record.ServiceStatus->SetText(QStringLiteral("2"));
+                         record.KikanID->SetNumber(recordstest::kKikan130);
+                         record.KaigoNaiyoKbn->SetNumber(50);
+                         record.SyosikiKbn->SetText(QStringLiteral("1"));
+                         record.Biko->SetText(QStringLiteral("入浴"));
+                         storeNew(host, record);
+                     },
+                     [recordKey] { return loadedCopy<TZLKangoKiroku2>(recordKey); },
+                     [](TZXBasic& r, int station) { as<TZLKangoKiroku2>(r).Biko->SetText(stationText(station)); },
+                     {kEventTable, QStringLiteral("KANGO.HK訪問看護記録書2")}});
+
+    // A staff member's visit day.
+    const auto dayKey = [](TZLSyokuinHomonKiroku& d) {
+        d.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        d.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+        d.SyokuinID->SetNumber(recordstest::kNurse);
+        d.HomonDate->SetDate(ymd(2024, 5, 7));
+    };
+    table.push_back({"StaffVisitDay",
+                     [dayKey](testhost::TestHost& host) {
+                         TZLSyokuinHomonKiroku day;
+                         dayKey(day);
+                         day.Biko->SetText(QStringLiteral("午後直行"));
+                         storeNew(host, day);
+                     },
+                     [dayKey] { return loadedCopy<TZLSyokuinHomonKiroku>(dayKey); },
+                     [](TZXBasic& r, int station) { as<TZLSyokuinHomonKiroku>(r).Biko->SetText(stationText(station)); },
+                     {QStringLiteral("KANGO.HK職員別訪問記録")}});
+
+    // The recipient's public-expense certificate and high-cost classification, kept as events.
+    const auto kouhiKey = [](TZLIryoRiyosyaKouhi& k) { eventKey(*k.ZXOpenKey(), 71); };
+    table.push_back({"PublicExpenseCertificate",
+                     [](testhost::TestHost& host) {
+                         TZLIryoRiyosyaKouhi kouhi;
+                         eventKey(*kouhi.ZXOpenKey(), 71);
+                         kouhi.KouhiFutanID->SetNumber(54);
+                         kouhi.TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+                         kouhi.KohiJyukyusyaNum->SetText(QStringLiteral("1234567"));
+                         storeNew(host, kouhi);
+                     },
+                     [kouhiKey] { return loadedCopy<TZLIryoRiyosyaKouhi>(kouhiKey); },
+                     [](TZXBasic& r, int station) {
+                         as<TZLIryoRiyosyaKouhi>(r).KohiJyukyusyaNum->SetText(station == 0 ? QStringLiteral("1111111")
+                                                                                         : QStringLiteral("2222222"));
+                     },
+                     {kEventTable, QStringLiteral("BASIC.RI医療公費")}});
+    const auto kogakuKey = [](TZLKogakuRyoyohi& k) { eventKey(*k.ZXOpenKey(), 72); };
+    table.push_back({"HighCostClass",
+                     [](testhost::TestHost& host) {
+                         TZLKogakuRyoyohi kogaku;
+                         eventKey(*kogaku.ZXOpenKey(), 72);
+                         kogaku.TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+                         kogaku.SyotokuKbnID->SetNumber(1);
+                         storeNew(host, kogaku);
+                     },
+                     [kogakuKey] { return loadedCopy<TZLKogakuRyoyohi>(kogakuKey); },
+                     [](TZXBasic& r, int station) { as<TZLKogakuRyoyohi>(r).SyotokuKbnID->SetNumber(station + 2); },
+                     {kEventTable, QStringLiteral("BASIC.RI高額療養費")}});
+
+    // The doctor's instruction, kept as an event with its header row.
+    const auto instructionKey = [](TZLHKSijisyo& s) { eventKey(*s.ZXOpenKey(), 73); };
+    table.push_back({"Instruction",
+                     [](testhost::TestHost& host) {
+                         TZLHKSijisyo instruction;
+                         eventKey(*instruction.ZXOpenKey(), 73);
+                         instruction.SakuseiDate->SetDate(ymd(2024, 4, 2));
+                         instruction.SijiDateRnage->FrDate()->SetDate(ymd(2024, 4, 1));
+                         storeNew(host, instruction);
+                     },
+                     [instructionKey] { return loadedCopy<TZLHKSijisyo>(instructionKey); },
+                     [](TZXBasic& r, int station) { as<TZLHKSijisyo>(r).SakuseiDate->SetDate(ymd(2024, 4, 10 + station)); },
+                     {kEventTable, QStringLiteral("BASIC.HK訪問看護指示書")}});
+
+    // The medical insurer master.
+    const auto insurerKey = [](TZLIryoHokensya& h) { h.HokensyaID->SetNumber(5); };
+    table.push_back({"MedicalInsurer",
+                     [](testhost::TestHost& host) {
+                         TZLIryoHokensya insurer;
+                         insurer.HokensyaID->SetNumber(5);
+                         insurer.HokensyaCD->SetNumber(1130012);
+                         insurer.HokensyaName->SetText(QStringLiteral("保険者"));
+                         storeNew(host, insurer);
+                     },
+                     [insurerKey] { return loadedCopy<TZLIryoHokensya>(insurerKey); },
+                     [](TZXBasic& r, int station) { as<TZLIryoHokensya>(r).HokensyaName->SetText(stationText(station)); },
+                     {QStringLiteral("BASIC.M医療保険者マスタ")}});
+
+    // A nursing report form with its items.
+    const auto formKey = [](TZLKangoReport& f) { f.ReportGUID->SetText(QStringLiteral("{GUARD-FORM}")); };
+    table.push_back({"ReportForm",
+                     [](testhost::TestHost& host) {
+                         TZLKangoReport form;
+                         form.ReportGUID->SetText(QStringLiteral("{GUARD-FORM}"));
+                         form.KangoReportName->SetText(QStringLiteral("訪問看護記録"));
+                         zx::zx_cast<TZLKangoReportKomoku>(form.KangoReportKomokuList->ZXAdd())
+                             ->ReportKomokuName->SetText(QStringLiteral("氏名"));
+                         storeNew(host, form);
+                     },
+                     [formKey] { return loadedCopy<TZLKangoReport>(formKey); },
+                     [](TZXBasic& r, int station) {
+                         auto& form = as<TZLKangoReport>(r);
+                         form.KangoReportName->SetText(stationText(station));
+                         if (station == 1)
+                             form.KangoReportKomokuList->Clear();
+                     },
+                     {QStringLiteral("KANGO.KRM看護帳票"), QStringLiteral("KANGO.KRM看護帳票項目")}});
+    return table;
+}
+
+class NursingGuardTest : public zxtest::OnEngines<recordstest::RecordsHost, std::tuple<db::EngineKind, GuardCase>> {
+protected:
+    const GuardCase& guardCase() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(NursingGuardTest, AStaleCopyIsRefusedAndWritesNothing)
+{
+    guardcases::expectStaleCopyRefused(host, guardCase());
+}
+
+TEST_P(NursingGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
+{
+    guardcases::expectStaleDeleteRefused(host, guardCase());
+}
+
+TEST_P(NursingGuardTest, TheCopyThatSavedSavesAgain)
+{
+    guardcases::expectOwnSavesGoOn(host, guardCase());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, NursingGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(cases())),
+                         db::testing::engineAndCaseName<GuardCase>(guardcases::caseName));
+
+} // namespace
