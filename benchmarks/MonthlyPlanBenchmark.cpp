@@ -5,6 +5,7 @@
 #include "framework/business/MasterInfo.h"
 #include "plans/monthlyplans/ZHGekkanViewA.h"
 #include "plans/schedules/PerDiemDays.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Database.h"
@@ -62,11 +63,19 @@ public:
         if (!fGetMasterInfo(*m_query, second, m_master))
             throw std::runtime_error("the master did not load");
         m_unit = std::make_unique<TCarecalcUnit>(*m_query, m_master, 110);
+        // The session's database, as the loaded months' guards read it.
+        m_session.clDatabase = &database();
+        m_session.clQuery1 = m_query.get();
+        gFuncParam = &m_session;
         addRecipients();
         writeMonths();
         if (!m_messages.messages().empty())
             throw std::runtime_error("a message was shown: " + m_messages.lastMessage().text.toStdString());
     }
+
+    ~PlanMonths() { gFuncParam = nullptr; }
+    PlanMonths(const PlanMonths &) = delete;
+    PlanMonths &operator=(const PlanMonths &) = delete;
 
     db::Database &database() { return m_demonstration.database(); }
 
@@ -217,6 +226,7 @@ private:
     std::unique_ptr<db::Query> m_query;
     TMasterInfo m_master;
     std::unique_ptr<TCarecalcUnit> m_unit;
+    TFuncParam m_session;
 };
 
 void LoadTotalAndSaveMonths(benchmark::State &state, PlanMonths *months)

@@ -1,5 +1,7 @@
 #include "plans/monthlyplans/ZSGekkanViewA.h"
 
+#include "framework/core/ZXRecordGuard.h"
+
 #include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
@@ -80,9 +82,32 @@ TZSGekkanTime *TZSGekkanView::FindGekkanTime(const QString &RiyosyaID, int Sigen
     return nullptr;
 }
 
+std::unique_ptr<TZXRecordGuard> TZSGekkanView::ScopeGuard()
+{
+    if (CalcUnit() == nullptr)
+        return nullptr;
+    const auto recipient = [this] { return static_cast<const TObject *>(ZXOpenKey()->ZXRiyosyaID()); };
+    // A period narrowed after the load is still held by the rows the load read.
+    const auto period = [this, loaded = std::pair{Scope().From, Scope().To}] {
+        const monthlyplans::PlanScope scope = Scope();
+        if (scope.From >= loaded.first && scope.To <= loaded.second)
+            return loaded;
+        return std::pair{scope.From, scope.To};
+    };
+    const QString schema = Schema();
+    const auto rows = [&](const QString &table) {
+        return TZXGuardedRows{schema + table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{QStringLiteral("日付"), period}}};
+    };
+    return TZXRecordGuard::Compared(rows(QStringLiteral(".月間利用計画")),
+                                    {rows(QStringLiteral(".月間利用計画算定項目")), rows(QStringLiteral(".月間利用計画料金"))});
+}
+
 bool TZSGekkanView::LoadFromDB()
 {
     FGekkanTimeList->Clear();
+    // A loaded view holds the rows it read against other workstations' saves; one built
+    // without a load (a program's replacement of the period) replaces them as before.
+    SetRecordGuard(ScopeGuard());
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
@@ -203,6 +228,12 @@ bool TZSGekkanViewR::DeleteDB()
         return false;
     if (!CIsNoRyokin()->Value() && !monthlyplans::deleteChargeLines(query, chargeTable(Schema()), scope))
         return false;
+    // The rows this copy deleted itself outside a save are no other workstation's change:
+    // a save of the copy after its own delete writes the period again.
+    if (DeleteMode() != zdmDeleteInsert) {
+        if (TZXRecordGuard *guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+            return false;
+    }
     TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
     KinkyujiRyoyoKanri()->OpenKeyAssign(ZXOpenKey());
     return TokuteiSinryoGekkan()->DeleteDB() && KinkyujiRyoyoKanri()->DeleteDB();

@@ -12,6 +12,8 @@
 #include "plans/monthlyplans/PlanRows.h"
 #include "plans/monthlyplans/ZSGekkanTimeA.h"
 
+#include "framework/core/ZXRecordGuard.h"
+
 #include <memory>
 
 class TZOKinkyujiRyoyoKanri;
@@ -60,6 +62,11 @@ protected:
     virtual bool MakeSelectSQL(schedules::StatementText &Statement) = 0;
     monthlyplans::PlanScope Scope() const;
     QString Schema() const;
+    // What a loaded view's save is held by against other workstations (see TZXRecordGuard):
+    // the recipient's rows of the period in the plan, item and charge tables of the schema,
+    // whatever their organisation or scheme (a save in between of another office's plan of
+    // the same recipient and month refuses too, rather than being overwritten).
+    std::unique_ptr<TZXRecordGuard> ScopeGuard();
     QString BenefitKind() const;
 
 private:

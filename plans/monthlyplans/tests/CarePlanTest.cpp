@@ -2,6 +2,7 @@
 #include "plans/monthlyplans/tests/MonthlyPlanFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "platform/testing/FaultInjector.h"
 
 // The care-planning office's monthly plans on both engines: lines stored as done with
@@ -216,6 +217,51 @@ TEST_P(CarePlan, ANewLineSkipsTheBranchOfALineWithAnotherActualKind)
     ASSERT_TRUE(inTransaction([&] { return next.InsertDB(); }));
     EXPECT_EQ(rows(QStringLiteral("select 開始時間枝番, 終了時間 from HOMECARE.月間利用計画 order by 開始時間枝番")),
               (QStringList{QStringLiteral("1|1000"), QStringLiteral("2|930")}));
+}
+
+// Two workstations hold copies of one stored month: each loads it, the first saves its
+// change; the second copy, saved or deleted after that, is refused and writes nothing.
+TEST_P(CarePlan, AStaleMonthIsRefusedAndWritesNothing)
+{
+    {
+        auto stored = view();
+        addLine(*stored, 3, QStringLiteral("1000"), QStringLiteral("1100"), {QStringLiteral("10")});
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    const QStringList before = storedLines();
+    auto first = view();
+    auto stale = view();
+    ASSERT_TRUE(inTransaction([&] { return first->LoadFromDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return stale->LoadFromDB(); }));
+    addLine(*first, 10, QStringLiteral("0900"), QStringLiteral("1000"));
+    ASSERT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    const QStringList newer = storedLines();
+    ASSERT_NE(newer, before) << "the first copy's line is stored";
+
+    addLine(*stale, 12, QStringLiteral("1400"), QStringLiteral("1500"));
+    EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(storedLines(), newer) << "the newer save stays whole";
+
+    EXPECT_FALSE(inTransaction([&] { return stale->DeleteRecord(); }));
+    EXPECT_EQ(storedLines(), newer) << "nothing deleted";
+}
+
+// The same workstation saves its loaded copy twice in a row, then deletes it.
+TEST_P(CarePlan, ALoadedMonthSavedTwiceInARowSavesBothTimesAndDeletes)
+{
+    auto copy = view();
+    ASSERT_TRUE(inTransaction([&] { return copy->LoadFromDB(); }));
+    addLine(*copy, 3, QStringLiteral("1000"), QStringLiteral("1100"));
+    ASSERT_TRUE(inTransaction([&] { return copy->SaveToDB(); }));
+    EXPECT_EQ(storedLines().size(), 1);
+    addLine(*copy, 4, QStringLiteral("1000"), QStringLiteral("1100"));
+    ASSERT_TRUE(inTransaction([&] { return copy->SaveToDB(); })) << "its own save is no other workstation's";
+    EXPECT_EQ(storedLines().size(), 2);
+    EXPECT_TRUE(inTransaction([&] { return copy->DeleteRecord(); }));
+    EXPECT_TRUE(storedLines().isEmpty());
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlan, db::testing::testEngines(), db::testing::engineTestName);
