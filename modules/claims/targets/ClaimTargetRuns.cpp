@@ -2,7 +2,9 @@
 
 #include "modules/claims/targets/ClaimStateCodes.h"
 
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
@@ -159,7 +161,25 @@ TRunEnd TClaimTargetRuns::Remake(const std::vector<TClaimTargetRow>& rows)
 {
     m_progress.Show(QStringLiteral("請求データ作成状況"));
     const int total = static_cast<int>(rows.size());
+    // The statements of the run share, as the creation run's do, what they read alike (the
+    // systems in use, the masters, the office values) and the office rows they write; the
+    // context lasts as long as the transaction. The single-statement commands go on alone.
+    TClaimRunContext run;
+    struct ForgetRun {
+        TKaigoSeikyu& claim;
+        TSeikyuDataCheck& check;
+        ~ForgetRun()
+        {
+            claim.SetRunContext(nullptr);
+            check.SetRunContext(nullptr);
+        }
+    } forgetRun{*m_claim, *m_check};
     const TRunEnd end = inTransaction(QStringLiteral("利用者請求情報"), [&] {
+        // A context without a system table answers every system as not in use, as it did.
+        if (!m_context.stSystemTable.isEmpty())
+            fRunReadSystemsInUse(run, m_context, *m_query1);
+        m_claim->SetRunContext(&run);
+        m_check->SetRunContext(&run);
         for (int index = 0; index < total; ++index) {
             const TClaimTargetRow& row = rows[static_cast<std::size_t>(index)];
             m_progress.SetProgress(index + 1, total,

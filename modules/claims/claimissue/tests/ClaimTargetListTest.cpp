@@ -24,6 +24,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "modules/claims/statementforms/StatementPrint.h"
@@ -519,6 +520,77 @@ TEST_P(ClaimTargetList, RunsFailingAtEachStatementLeaveTheMonthAsBefore)
     EXPECT_EQ(runs.Remake(rows), claimtargets::TRunEnd::Failed);
     EXPECT_EQ(db::testing::databaseSnapshot(world->database()), damaged);
     EXPECT_FALSE(world->database().inTransaction());
+}
+
+// A re-creation of several statements shares what they read alike and the office row they
+// write, and stores every row of every table as the statements made one at a time by the claim
+// object alone do, in fewer statements.
+TEST_P(ClaimTargetList, ARemakeOfSeveralStoresWhatEachMadeAloneStoresInFewerStatements)
+{
+    ASSERT_TRUE(world->makeConfirmedSlip());
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where サービス提供年月 = 202406"
+                                  " and (請求状況 is null or 請求状況 = '0')"));
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    NotedProgress quiet;
+    claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
+    db::Query query(world->database());
+    claimtargets::TClaimTargetFilter unconfirmed;
+    unconfirmed.Kakutei = 1;
+    std::vector<TClaimTargetRow> rows = claimtargets::readClaimTargets(query, 202407, 1, 1, unconfirmed);
+    for (const TClaimTargetRow& slip : claimtargets::readClaimTargets(query, 202407, 1, claimtargets::kSlipForm, unconfirmed))
+        rows.push_back(slip);
+    // Only 0000001 has actuals and a certificate: its statement and its slip.
+    std::erase_if(rows, [](const TClaimTargetRow& row) { return row.RiyosyaID != calctest::stored("0000001"); });
+    ASSERT_EQ(rows.size(), 2u);
+    const auto cleared = [&] {
+        for (const TClaimTargetRow& row : rows)
+            world->execute(QStringLiteral("delete from RECEIPT.明細情報 where ＩＤ番号 = '%1'").arg(row.RiyosyaID));
+    };
+    const auto snapshot = [&] {
+        world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 更新日付 = null"));
+        return db::testing::databaseSnapshot(world->database());
+    };
+
+    cleared();
+    const qint64 beforeRemake = world->database().executedStatements();
+    ASSERT_EQ(runs.Remake(rows), claimtargets::TRunEnd::Done) << qPrintable(shown());
+    const qint64 byTheRemake = world->database().executedStatements() - beforeRemake;
+    const QStringList remade = snapshot();
+
+    cleared();
+    db::Query first(world->database()), second(world->database()), third(world->database());
+    const qint64 beforeAlone = world->database().executedStatements();
+    world->database().startTransaction();
+    for (const TClaimTargetRow& row : rows) {
+        runs.SetCurrent(row);
+        ASSERT_TRUE(runs.Claim().MakeSeikyu(first, second, third)) << qPrintable(shown());
+        if (row.YosikiCD == claimtargets::kSlipForm) {
+            // The remake keeps a slip's creation kind.
+            world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 作成区分コード = '%1' where ＩＤ番号 = '%2'")
+                               .arg(std::max(1, row.SakuseiKbn))
+                               .arg(row.RiyosyaID));
+        }
+    }
+    world->database().commit();
+    const qint64 byEachAlone = world->database().executedStatements() - beforeAlone;
+    const QStringList madeAlone = snapshot();
+
+    QStringList onlyRemade, onlyAlone;
+    for (const QString& line : remade) {
+        if (!madeAlone.contains(line))
+            onlyRemade << line;
+    }
+    for (const QString& line : madeAlone) {
+        if (!remade.contains(line))
+            onlyAlone << line;
+    }
+    EXPECT_TRUE(onlyRemade.isEmpty() && onlyAlone.isEmpty())
+        << "remade only:\n" << qPrintable(onlyRemade.join(u'\n')) << "\nalone only:\n" << qPrintable(onlyAlone.join(u'\n'));
+    EXPECT_NE(world->rows(QStringLiteral("select count(*) from RECEIPT.明細情報 where 請求年月 = 202407")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_LT(byTheRemake, byEachAlone) << rows.size() << " statements";
 }
 
 TEST_P(ClaimTargetList, AStatementCopiedFromThePreviousMonth)
