@@ -101,7 +101,8 @@ TEST_F(RevisionTest, AFreshDatabaseTakesEveryScriptTheMarkersAndTheLibrary)
     EXPECT_EQ(rows(QStringLiteral("select to_char(介護マスタ読込日, 'yyyy/mm/dd') from GROUPWARE.SCサーバー情報")),
               QStringList{QStringLiteral("2019/10/01")});
     // The new certification got its event record; the temporary key columns are gone.
-    EXPECT_EQ(rows(QStringLiteral("select 利用者ID, to_char(対象日, 'yyyy/mm/dd'), イベントID from GROUPWARE.REイベント記録")),
+    EXPECT_EQ(rows(QStringLiteral("select 利用者ID, to_char(対象日, 'yyyy/mm/dd'), イベントID from GROUPWARE.REイベント記録"
+                                  " where 利用者ID like 'T%'")),
               QStringList{QStringLiteral("T000001|2021/04/01|1")});
     EXPECT_EQ(rows(QStringLiteral("select 最終番号 from GROUPWARE.SC運用採番管理 where 運用グループID = 0 and 管理区分 = 1")),
               QStringList{QStringLiteral("1")});

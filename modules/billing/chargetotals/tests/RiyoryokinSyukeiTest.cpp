@@ -365,9 +365,10 @@ TEST_P(AggregateDataTest, AFailedReadFailsTheLoad)
         return data.LoadFromDB();
     });
     // Two heading reads, the recipients, the targets, a line read per
-    // recipient, the category (its row, groups and charge kinds) and the
-    // invoice status: each failure fails the load.
-    EXPECT_EQ(failures, 2 + 1 + 1 + 3 + 3 + 1);
+    // recipient, the category (its row, groups and charge kinds, and the
+    // same three as the version its guard notes) and the invoice status:
+    // each failure fails the load.
+    EXPECT_EQ(failures, 2 + 1 + 1 + 3 + 3 + 3 + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AggregateDataTest, db::testing::testEngines(), db::testing::engineTestName);

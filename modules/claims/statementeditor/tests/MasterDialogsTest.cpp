@@ -285,6 +285,9 @@ protected:
         MasterDialogs::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The institutions of these tests are their own: the demonstration data's go.
+        for (const char* table : {"BASIC.主治医マスタ", "BASIC.診療科目マスタ", "BASIC.医療機関マスタ"})
+            execute(QStringLiteral("delete from ") + QString::fromUtf8(table));
         for (auto [kind, code, name] : {std::tuple{"医療機関分類区分", "1", "病院"}, {"医療機関分類区分", "2", "診療所"},
                                         {"地域区分", "01", "東地区"}, {"地域区分", "02", "西地区"}})
             execute(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('%1', '%2', '%3')")
