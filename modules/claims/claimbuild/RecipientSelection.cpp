@@ -317,12 +317,20 @@ std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& q
 QHash<QString, std::vector<TRecipientSelection::Span>> TRecipientSelection::histories(db::Query& query, int office,
                                                                                       int sigenCD) const
 {
-    QHash<QString, std::vector<Span>> spans;
-    query.close();
-    query.setSql(QStringLiteral(
+    return officeSpans(query, QStringLiteral(
         "select R.ＩＤ番号, R.開始年月日, R.終了年月日 from BASIC.利用履歴 R, BASIC.サービス機関 S"
         " where R.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD and S.社会資源ＣＤ = :SSCD"
-        " and R.開始年月日 <= :Owari and (R.終了年月日 >= :Hajime or R.終了年月日 is null)"));
+        " and R.開始年月日 <= :Owari and (R.終了年月日 >= :Hajime or R.終了年月日 is null)"),
+                       office, sigenCD);
+}
+
+QHash<QString, std::vector<TRecipientSelection::Span>> TRecipientSelection::officeSpans(db::Query& query,
+                                                                                        const QString& ASql, int office,
+                                                                                        int sigenCD) const
+{
+    QHash<QString, std::vector<Span>> spans;
+    query.close();
+    query.setSql(ASql);
     query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
     query.parameter(QStringLiteral("SSCD")).setInteger(sigenCD);
     query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
@@ -427,19 +435,12 @@ bool TRecipientSelection::consignee(db::Query& query, int office, int sigenCD) c
 QHash<QString, std::vector<TRecipientSelection::Span>> TRecipientSelection::consignments(db::Query& query, int office,
                                                                                          int sigenCD) const
 {
-    QHash<QString, std::vector<Span>> spans;
-    query.close();
-    query.setSql(QStringLiteral(
+    return officeSpans(query, QStringLiteral(
         "select A.利用者ID, A.開始日, A.終了日 from GROUPWARE.ZXケアマネVIEW A, BASIC.サービス機関 B, GROUPWARE.UG運用事業 U"
         " where A.委託元有無 = '2' and A.委託元事業者ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD"
         " and B.社会資源ＣＤ = :SSCD and A.開始日 <= :Owari and (A.終了日 >= :Hajime or A.終了日 is null)"
-        " and U.運用グループID = A.運用グループID and U.運用事業ID = A.運用事業ID and U.運用種別ID = 20"));
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
-    query.parameter(QStringLiteral("SSCD")).setInteger(sigenCD);
-    query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
-    query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
-    readSpans(query, spans);
-    return spans;
+        " and U.運用グループID = A.運用グループID and U.運用事業ID = A.運用事業ID and U.運用種別ID = 20"),
+                       office, sigenCD);
 }
 
 TRecipientSelection::TKyotakuWork::TKyotakuWork(const TRecipientSelection& selection, int sigenCD)

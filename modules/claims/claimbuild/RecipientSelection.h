@@ -198,6 +198,9 @@ private:
     QHash<QString, std::vector<Span>> consignments(db::Query& query, int office, int sigenCD) const;
     // Reads (ID, from, to) rows of the statement into the spans; a null end is open.
     static void readSpans(db::Query& query, QHash<QString, std::vector<Span>>& spans);
+    // The spans a query of the office (:JigyosyoCD), resource (:SSCD) and month (:Hajime,
+    // :Owari) reads, by recipient.
+    QHash<QString, std::vector<Span>> officeSpans(db::Query& query, const QString& ASql, int office, int sigenCD) const;
 
     const TMasterInfo& m_master;
     const bool m_integrated;
