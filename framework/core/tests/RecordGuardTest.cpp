@@ -318,6 +318,28 @@ TEST_P(RecordGuardTest, AGuardedSaveIsAtomic)
     EXPECT_EQ(stored(), QStringLiteral("変更/佐藤|2"));
 }
 
+TEST_P(RecordGuardTest, AGuardedDeleteIsAtomic)
+{
+    std::unique_ptr<TTestNote> note = loaded();
+    const int failures = db::testing::expectAtomic(host.database(), [&] { return remove(*note); });
+    EXPECT_GE(failures, 3) << "the check, the deletes and the version the commit notes each failed once";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("0"));
+}
+
+// A first save claims its key in the exclusive-control table: a failure at any statement,
+// the claim's own included, leaves no record and no claim.
+TEST_P(RecordGuardTest, AFirstSaveWithItsClaimIsAtomic)
+{
+    TTestNote fresh(version());
+    fresh.FID->SetNumber(2);
+    fresh.FTitle->SetText(QStringLiteral("新規"));
+    const int failures = db::testing::expectAtomic(host.database(), [&] { return save(fresh); });
+    EXPECT_GE(failures, 4) << "the claim, its release, the check and the insert each failed once";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書 where ID = 2")), QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.ＺＸ汎用排他制御")), QStringLiteral("1"))
+        << "no claim outlives its transaction";
+}
+
 // Two workstations, each a program with its own connection, load the record, meet and
 // save their changes at the same moment.
 TEST_P(RecordGuardTest, TwoSavesAtOnceWaitForEachOtherAndTheSecondIsRefused)
