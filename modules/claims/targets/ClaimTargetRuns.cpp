@@ -10,9 +10,12 @@
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "plans/schedules/FacilityAdditions.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+
+#include <optional>
 
 namespace claimtargets {
 
@@ -165,6 +168,11 @@ TRunEnd TClaimTargetRuns::Remake(const std::vector<TClaimTargetRow>& rows)
     // systems in use, the masters, the office values) and the office rows they write; the
     // context lasts as long as the transaction. The single-statement commands go on alone.
     TClaimRunContext run;
+    // A statement made anew takes the base-service reductions of its month, as the monthly
+    // build's do; the rates are read again when the next row is of another month.
+    TGenzanList reductions;
+    std::optional<int> reductionsMonth;
+    run.Genzan = &reductions;
     struct ForgetRun {
         TKaigoSeikyu& claim;
         TSeikyuDataCheck& check;
@@ -184,6 +192,11 @@ TRunEnd TClaimTargetRuns::Remake(const std::vector<TClaimTargetRow>& rows)
             const TClaimTargetRow& row = rows[static_cast<std::size_t>(index)];
             m_progress.SetProgress(index + 1, total,
                                    row.Name + QStringLiteral("様") + QStringLiteral("の介護給付費請求明細書を作成しています。"));
+            if (reductionsMonth != row.ServiceYM) {
+                if (!fLoadGenzan(reductions, *m_query1, row.ServiceYM))
+                    return TRunEnd::Failed;
+                reductionsMonth = row.ServiceYM;
+            }
             SetCurrent(row);
             if (!m_claim->MakeSeikyu(*m_query1, *m_query2, *m_query3))
                 return TRunEnd::Failed;

@@ -469,6 +469,40 @@ TEST_P(ClaimTargetList, AStatementRecreatedFromTheActuals)
     EXPECT_TRUE(progress->steps.front().endsWith(QStringLiteral("様の介護給付費請求明細書を作成しています。")));
 }
 
+// A statement re-created from the list takes the base-service reductions of its month, as the
+// monthly build's does: a reduction of 101 on a visit day names calculation item 10 (初回加算,
+// 114001), once for the month; one of another month adds nothing.
+TEST_P(ClaimTargetList, ARecreatedStatementTakesTheReductionsOfItsMonth)
+{
+    const QString stored = calctest::stored("0000001");
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(stored));
+    const QString reductionLine = QStringLiteral(
+        "select サービス種類コード || サービス項目コード, 日数回数 from RECEIPT.明細情報 where 請求年月 = 202407"
+        " and ＩＤ番号 = '%1' and サービス項目コード = '4001'").arg(stored);
+    ASSERT_TRUE(world->rows(reductionLine).isEmpty());
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    NotedProgress quiet;
+    claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
+    db::Query query(world->database());
+    claimtargets::TClaimTargetFilter unconfirmed;
+    unconfirmed.Kakutei = 1;
+    const auto remakeTheFirst = [&] {
+        std::vector<TClaimTargetRow> rows = claimtargets::readClaimTargets(query, 202407, 1, 1, unconfirmed);
+        std::erase_if(rows, [&](const TClaimTargetRow& row) { return row.RiyosyaID != stored; });
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(runs.Remake(rows), claimtargets::TRunEnd::Done) << qPrintable(shown());
+    };
+    world->execute(QStringLiteral("insert into RECEIPT.基本サービス減算実績 (日付, サービス機関ＣＤ, 減算率, 算定項目ＣＤ)"
+                                  " values (to_date('2024/07/03', 'yyyy/mm/dd'), 101, 30, 10)"));
+    remakeTheFirst();
+    EXPECT_TRUE(world->rows(reductionLine).isEmpty()) << "a reduction of July is not June's";
+    world->execute(QStringLiteral("insert into RECEIPT.基本サービス減算実績 (日付, サービス機関ＣＤ, 減算率, 算定項目ＣＤ)"
+                                  " values (to_date('2024/06/05', 'yyyy/mm/dd'), 101, 30, 10)"));
+    remakeTheFirst();
+    EXPECT_EQ(world->rows(reductionLine), QStringList{QStringLiteral("114001|1")});
+}
+
 TEST_P(ClaimTargetList, ARunCancelledHalfWayLeavesTheMonthAsBefore)
 {
     const QStringList before = db::testing::databaseSnapshot(world->database());
