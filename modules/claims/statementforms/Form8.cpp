@@ -95,10 +95,8 @@ FormDefinition makeForm8(Form8Revision revision)
     // The stay: the admission's era drawn as a text, the discharge's as its caption.
     b.frame(44, 392, 708, 40, 1);
     const Source admission = [](C c) { return c.statement->NyusyoDate; };
-    if (later)
-        b.eraDate(QStringLiteral("nyusyo"), 141, 201, 261, 407, 20, admission, QStringLiteral("入所年月日"));
-    else
-        b.eraDate(QStringLiteral("nyusyo"), {85, 30}, 141, 201, 261, 407, 20, admission, QStringLiteral("入所年月日"));
+    b.eraDate(QStringLiteral("nyusyo"), {later ? 91.0 : 85.0, 30}, 141, 201, 261, 407, 20, admission,
+              QStringLiteral("入所年月日"));
     b.eraDate(QStringLiteral("taisyo"), 389, 449, 509, 407, 20, [](C c) { return c.statement->TaisyoDate; },
               QStringLiteral("退所年月日"));
     b.digits(QStringLiteral("nyusyoJitNissu"), 611, 407, 20, 2, [](C c) { return c.statement->NyusyoJitNissu; },

@@ -241,8 +241,9 @@ FormDefinition makeShortTermForm(int yosikiCD)
 
     const Source admission = [](C c) { return c.statement->NyusyoDate; };
     b.frame(44, 446, 708, 50, 1);
-    b.eraDate(QStringLiteral("nyusyo"), 170, 225, 280, 456, 18, admission, QStringLiteral("入居年月日"));
-    b.eraDate(QStringLiteral("taisyo"), 440, 495, 550, 456, 18, [](C c) { return c.statement->TaisyoDate; },
+    // Both eras of the stay are fitted texts of this form, not the small captions of the others.
+    b.eraDate(QStringLiteral("nyusyo"), {122, 20}, 170, 225, 280, 456, 18, admission, QStringLiteral("入居年月日"));
+    b.eraDate(QStringLiteral("taisyo"), {392, 20}, 440, 495, 550, 456, 18, [](C c) { return c.statement->TaisyoDate; },
               QStringLiteral("退居年月日"));
     addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 118, 450, 201905, admission);
     b.digits(QStringLiteral("jitNissu"), 735, 476, 18, 2, [](C c) {

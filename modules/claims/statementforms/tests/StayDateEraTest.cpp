@@ -4,6 +4,7 @@
 #include "FormTestSupport.h"
 
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementCanvas.h"
 #include "platform/report/Output.h"
 #include "platform/report/TextMetrics.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace statementforms {
 namespace {
@@ -41,6 +43,7 @@ TEST(StayDateEraTest, TheEraStandsAtTheFormsPlaceInItsBox)
         qreal width6;
         qreal admissionY;
         qreal dischargeY;  // 0: the discharge's era is a caption of the form
+        qreal dischargeEraX = 0;  // 0: at the admission's x
     } cases[] = {
         {"RKR00411", formRKR00411(), 200204, 427, 20, 410, 440},
         {"RKR00511", formRKR00511(), 200404, 517, 20, 410, 440},
@@ -54,6 +57,9 @@ TEST(StayDateEraTest, TheEraStandsAtTheFormsPlaceInItsBox)
         {"RKR00413", formRKR00413(), 200204, 419, 20, 390, 420},
         {"RKR00513", formRKR00513(), 200404, 501, 20, 390, 420},
         {"RKR00613", formRKR00613(4, 200510), 200510, 540, 20, 385, 405},
+        {"RKR00366", formRKR00366(65), 201904, 122, 20, 456, 456, 392},
+        {"RKR00630", formRKR00630(), 200604, 91, 30, 407, 0},
+        {"RKR00730", formRKR00730(), 201904, 91, 30, 407, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
@@ -70,22 +76,28 @@ TEST(StayDateEraTest, TheEraStandsAtTheFormsPlaceInItsBox)
         const auto eras = document.pages[0].itemsNamed(QStringLiteral("nyusyoEra"));
         ASSERT_EQ(eras.size(), 1u);
         EXPECT_EQ(eras[0]->font.pointSizeF(), points);
+        if (c.dischargeEraX != 0) {
+            const auto discharge = document.pages[0].itemsNamed(QStringLiteral("taisyoEra"));
+            ASSERT_EQ(discharge.size(), 1u);
+            EXPECT_EQ(discharge[0]->font.pointSizeF(), points);
+        }
 
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("stay.pdf"));
         ASSERT_TRUE(report::writePdf(document, pdf));
         const auto words = pdfWords(pdf, 1);
-        for (const qreal y : {c.admissionY, c.dischargeY}) {
+        for (const auto& [y, eraX] : {std::pair{c.admissionY, c.eraX},
+                                      std::pair{c.dischargeY, c.dischargeEraX == 0 ? c.eraX : c.dischargeEraX}}) {
             if (y == 0)
                 continue;
             // The era's word on the date's row, its left edge where the form puts it.
             std::vector<QRectF> found;
             for (const PdfWord& word : words)
                 if (word.text == u"昭和" && word.box.center().y() > y - 2 && word.box.center().y() < y + 14
-                    && std::abs(word.box.left() - c.eraX) < 20)
+                    && std::abs(word.box.left() - eraX) < 20)
                     found.push_back(word.box);
             ASSERT_EQ(found.size(), 1u) << y;
-            EXPECT_NEAR(found[0].left(), c.eraX, 1.0) << y;
+            EXPECT_NEAR(found[0].left(), eraX, 1.0) << y;
         }
     }
 }
