@@ -334,7 +334,9 @@ bool IsAllJitaiKanriService(db::Query& query, const TMasterInfo& master, int sei
                                              hihokenNo, yosikiCD);
     } catch (const db::EngineError& error) {
         ShowCalcDatabaseError(QStringLiteral("M3025"), kCalcCaption, error, QStringLiteral("利用状況"));
-        return false;
+        // Nothing read says otherwise: a form leaves the programme's rate empty rather than
+        // print one it could not check.
+        return true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FormTestSupport.h"
 
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 
@@ -125,6 +126,38 @@ TEST_P(PrintEntryTest, AFailedReadPrintsNothing)
     db::Query query(database());
     EXPECT_FALSE(officePrefecture(query, 1, prefecture));
     EXPECT_EQ(prefecture, 7);
+}
+
+// The programme's form leaves its rate empty when the check of municipality-managed services
+// cannot be read (here: no summary table), and still prints.
+TEST_P(PrintEntryTest, AFailedMunicipalityCheckLeavesTheProgrammesRateEmpty)
+{
+    FormDefinition form = formRKR00920();
+    form.load = [](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&, const TMeisaiLoadKey&,
+                   THknRepKyotaku& statement) {
+        statement = testing::sampleStatement();
+        testing::addPayer(statement, {}, {});
+        return true;
+    };
+    ASSERT_TRUE(form.readsMunicipalityManagement);
+    RecordingOutput output;
+    StatementRequest request;
+    request.jigyosyoCD = 1;
+    request.serviceYM = 201804;
+    request.seikyuYM = 201805;
+    ASSERT_TRUE(printStatement(form, database(), {hoken, master}, request, output));
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(testing::drawnDigits(output.previewed.front().pages.front(), QStringLiteral("hokenRitu")), QString());
+    EXPECT_EQ(messages.messages().size(), 1u) << "the failed read is told";
+
+    // Read, with no summary row of a municipality-managed kind: the rate prints.
+    exec(QStringLiteral("create table RECEIPT.集計情報 (請求年月 number(6), サービス提供年月 number(6), 事業所ＣＤ number(10),"
+                        " ＩＤ番号 varchar2(15), 様式ＣＤ number(5), 被保険者番号 varchar2(10), 市町村ＣＤ number(6),"
+                        " サービス種類コード varchar2(2))"));
+    ASSERT_TRUE(printStatement(form, database(), {hoken, master}, request, output));
+    ASSERT_EQ(output.previewed.size(), 2u);
+    EXPECT_FALSE(testing::drawnDigits(output.previewed.back().pages.front(), QStringLiteral("hokenRitu")).isEmpty());
+    EXPECT_EQ(messages.messages().size(), 1u);
 }
 
 TEST_P(PrintEntryTest, PrintModesChooseOutputAndMark)
