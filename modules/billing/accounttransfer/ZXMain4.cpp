@@ -72,7 +72,7 @@ QString serviceMonths(const TZUKofuriMeisai& ALine)
 // Whether service months are collected with the lines.
 bool showsServiceMonths()
 {
-    return gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+    return billing::collectsServiceMonths();
 }
 
 QComboBox* codeCombo(QWidget* AParent, const char* AName, std::initializer_list<std::pair<const char*, const char*>> AItems)

@@ -7,6 +7,7 @@
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/forms/ZXRecordEditing.h"
+#include "framework/system/TessivaneAppEx.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -20,6 +21,15 @@ namespace billing {
 db::Query* query()
 {
     return recipients::hostQuery();
+}
+
+bool collectsServiceMonths()
+{
+    if (gFuncParam == nullptr || gFuncParam->inSystemKind == 0)
+        return false;
+    const TTessivaneAppEx* menu = gFuncParam->clMenu;
+    const TZXSystemCtrl* system = menu != nullptr ? menu->SystemCtrl() : nullptr;
+    return system == nullptr || system->ServerInfo() == nullptr || system->ServerInfo()->OracleVersion()->Text() != QLatin1String("1");
 }
 
 int yyyymm(const TZXDate& month)

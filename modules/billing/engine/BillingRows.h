@@ -23,6 +23,9 @@ using recipients::Statement;
 
 // The host context's first query; none outside a module call.
 db::Query* query();
+// Whether the invoices' service months are collected with the transfer lines and shown: in
+// the integrated system, unless the server information's OracleVersion setting is "1".
+bool collectsServiceMonths();
 
 // A month as stored: yyyymm of the date, 0 when it is null.
 int yyyymm(const TZXDate& month);

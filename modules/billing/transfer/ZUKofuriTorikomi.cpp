@@ -4,9 +4,9 @@
 
 #include "modules/billing/transfer/TransferRows.h"
 
+#include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
 
-#include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"
 
@@ -68,7 +68,7 @@ bool TZUKofuri::CollectSeikyuData(bool AFunobun, bool /*ASyokiMisyukin*/, bool A
 
     // The service months behind each invoice, where the system shows them.
     QHash<QString, QList<int>> serviceMonths;
-    if (gFuncParam != nullptr && gFuncParam->inSystemKind != 0) {
+    if (billing::collectsServiceMonths()) {
         recipients::StatementBuilder months;
         months.add(QStringLiteral(
             "select SK.請求処理対象年月, SK.請求管理グループＮＯ, SK.ＩＤ番号, SK.請求ＮＯ, SS.提供年月 "

@@ -2,9 +2,13 @@
 
 #include "modules/billing/transfer/ZUKofuri.h"
 
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace transfertest {
 namespace {
@@ -202,6 +206,14 @@ TEST_P(TorikomiTest, InvoicesOfTheBillingDeskAreTakenWithTheirServiceMonths)
     ASSERT_TRUE(r->CollectSeikyuData(false, false, false, true, false));
     EXPECT_EQ(r->NewMeisai(1)->V_TeikyoTuki.join(QLatin1Char(',')), QStringLiteral("2020/02/01,2020/03/01"));
     EXPECT_EQ(r->NewMeisai(0)->V_TeikyoTuki.join(QLatin1Char(',')), QStringLiteral("2020/03/01"));
+    // A server whose OracleVersion setting is "1" cannot list them.
+    TTessivaneAppEx menu;
+    menu.SystemCtrl()->ServerInfo()->OracleVersion()->SetText(QStringLiteral("1"));
+    TTessivaneAppEx* const hostMenu = std::exchange(host.context().clMenu, &menu);
+    const bool collected = r->CollectSeikyuData(false, false, false, true, false);
+    host.context().clMenu = hostMenu;
+    ASSERT_TRUE(collected);
+    EXPECT_TRUE(r->NewMeisai(1)->V_TeikyoTuki.isEmpty());
     host.context().inSystemKind = 0;
 }
 
