@@ -16,6 +16,7 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXPrintAccessLog.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
 
@@ -129,6 +130,11 @@ void TZXModuleRuntime::InstallReportRunner()
         if (FFuncParam != nullptr)
             FReportRunner->Environment = TZXReportEnvironment::FromHost(*FFuncParam);
         run(APrinter, AKind, AFormClass, ATarget);
+    };
+    // Each print and preview of the module leaves its row in the host's access log.
+    FReportRunner->OnAccessLog = [this](int AOperation, const TZXData* ATarget) {
+        if (FFuncParam != nullptr)
+            zx::writePrintAccessLog(*FFuncParam, AOperation, ATarget);
     };
 }
 

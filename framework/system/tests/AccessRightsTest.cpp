@@ -6,6 +6,11 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXEventRec.h"
+#include "framework/system/ZXPrintAccessLog.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/testing/EngineDatabases.h"
@@ -337,6 +342,36 @@ TEST_P(AccessLogTest, ALogConnectionThatCannotBeMadeFailsWithoutAMessage)
     ctrl->SetLogConnection(std::make_unique<db::Database>(QStringLiteral("LOG"), nowhere));
     EXPECT_FALSE(write(*ctrl, 1, okAccess));
     EXPECT_TRUE(host->messages().messages().empty());
+}
+
+// A print or preview of the integrated system leaves a row of kind 1 with its operation
+// and, for an event, the event's title; outside the integrated system nothing is logged.
+TEST_P(AccessLogTest, APrintOrPreviewOfTheIntegratedSystemIsLoggedWithTheEventsTitle)
+{
+    TTessivaneAppEx menu;
+    TZXSecurityCtrl& security = *menu.SecurityCtrl();
+    ASSERT_TRUE(security.LoadFromDB());
+    security.SetLogConnection(std::make_unique<db::Database>(QStringLiteral("LOG"), host->parameters()));
+    TFuncParam context;
+    context.clMenu = &menu;
+    TZXEventRec event;
+    event.ZXOpenKey()->ZXSubjectID()->SetNumber(skRecipient);
+    event.ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000001"));
+    event.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("佐藤 花子"));
+    event.ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsMonth);
+    event.ZXOpenKey()->ZXMonthDate()->SetDate(rtl::encodeDate(2024, 5, 1));
+    TZXUser user;
+
+    zx::writePrintAccessLog(context, okPreview, &event);
+    EXPECT_EQ(logRows(), 0) << "not the integrated system";
+
+    context.inSystemKind = 1;
+    zx::writePrintAccessLog(context, okPreview, &event);
+    zx::writePrintAccessLog(context, okPrint, &user);
+    EXPECT_EQ(logRows(), 2);
+    const QString row = QStringLiteral("select ログ種類 || ',' || coalesce(備考, '-') from GROUPWARE.SCアクセスログ where 操作種類 = %1");
+    EXPECT_EQ(host->scalar(row.arg(okPreview)), QStringLiteral("1,佐藤 花子／令和6年5月"));
+    EXPECT_EQ(host->scalar(row.arg(okPrint)), QStringLiteral("1,-")) << "no title for a data object that is no event";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AccessStoreTest, db::testing::testEngines(), db::testing::engineTestName);
