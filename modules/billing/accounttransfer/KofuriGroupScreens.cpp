@@ -177,14 +177,12 @@ TfrmTorihikiKoza::TfrmTorihikiKoza(QWidget* AParent)
     lblGinko = new QPushButton(QStringLiteral("金融機関名"), pnlGinko);
     lblGinko->setFlat(true);
     cboGinko = new QComboBox(pnlGinko);
-    cboGinko->addItem(QString(), QString());
-    for (int index = 0; index < FBanks->BankList->Count(); ++index) {
-        const auto* each = zx::zx_cast<TZBBank>(FBanks->BankList->Items(index));
-        cboGinko->addItem(each->BankCD->Text() + QLatin1Char(' ') + each->BankName->Text(), each->BankCD->Text());
-    }
+    fillBanks();
     bank->addRow(lblGinko, cboGinko);
+    lblSiten = new QPushButton(QStringLiteral("支店名"), pnlGinko);
+    lblSiten->setFlat(true);
     cboSiten = new QComboBox(pnlGinko);
-    bank->addRow(QStringLiteral("支店名"), cboSiten);
+    bank->addRow(lblSiten, cboSiten);
     cboYokinSyumoku = new QComboBox(pnlGinko);
     fillCodes(*cboYokinSyumoku, {{"1", "普通"}, {"2", "当座"}, {"9", "その他"}});
     lblYokinSyumoku = new QLabel(QStringLiteral("預金項目"), pnlGinko);
@@ -272,6 +270,7 @@ TfrmTorihikiKoza::TfrmTorihikiKoza(QWidget* AParent)
     connect(rgKozaKbn, &QButtonGroup::idClicked, this, [this] { rgKozaKbnZXChange(); });
     connect(cboSakuseiKbn, &QComboBox::currentIndexChanged, this, [this] { cboSakuseiKbnZXChange(); });
     connect(lblGinko, &QPushButton::clicked, this, [this] { lblGinkoClick(); });
+    connect(lblSiten, &QPushButton::clicked, this, [this] { lblSitenClick(); });
     connect(btnCustom, &QPushButton::clicked, this, [this] { btnCustomClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });
@@ -376,14 +375,49 @@ void TfrmTorihikiKoza::btnCustomClick()
     FKoza->ExcelStartRow->Assign(copy.ExcelStartRow);
 }
 
-void TfrmTorihikiKoza::lblGinkoClick()
+void TfrmTorihikiKoza::fillBanks()
+{
+    const QString chosen = comboCode(*cboGinko);
+    const QSignalBlocker blocker(cboGinko);
+    cboGinko->clear();
+    cboGinko->addItem(QString(), QString());
+    for (int index = 0; index < FBanks->BankList->Count(); ++index) {
+        const auto* each = zx::zx_cast<TZBBank>(FBanks->BankList->Items(index));
+        cboGinko->addItem(each->BankCD->Text() + QLatin1Char(' ') + each->BankName->Text(), each->BankCD->Text());
+    }
+    selectCode(*cboGinko, chosen);
+}
+
+void TfrmTorihikiKoza::startBankMaster(int AFormIndex, const QStringList& ACodes)
 {
     TZXModuleStart start;
     start.File = QStringLiteral("ZB320");
-    start.Strings = QStringList{comboCode(*cboGinko)};
+    start.FormIndex = AFormIndex;
+    start.Strings = ACodes;
     if (!ZXStartModule(ZXModuleRuntime(), start))
         return;
+    const QString branch = comboCode(*cboSiten);
     FBanks->LoadFromDB();
+    fillBanks();
+    cboGinkoZXChange();
+    selectCode(*cboSiten, branch);
+}
+
+void TfrmTorihikiKoza::lblGinkoClick()
+{
+    const QString bank = comboCode(*cboGinko);
+    startBankMaster(0, bank.isEmpty() ? QStringList{} : QStringList{bank});
+}
+
+void TfrmTorihikiKoza::lblSitenClick()
+{
+    const QString bank = comboCode(*cboGinko);
+    if (bank.isEmpty()) {
+        ZXR().MWarning(QStringLiteral("金融機関名を選択してください。"));
+        return;
+    }
+    const QString branch = comboCode(*cboSiten);
+    startBankMaster(1, branch.isEmpty() ? QStringList{bank} : QStringList{bank, branch});
 }
 
 bool TfrmTorihikiKoza::ZXFormSetCheck()

@@ -65,6 +65,7 @@ public:
     QWidget* pnlGinko = nullptr;
     QPushButton* lblGinko = nullptr;
     QComboBox* cboGinko = nullptr;
+    QPushButton* lblSiten = nullptr;
     QComboBox* cboSiten = nullptr;
     QLabel* lblYokinSyumoku = nullptr;
     QComboBox* cboYokinSyumoku = nullptr;
@@ -101,13 +102,19 @@ public:
     void cboSakuseiKbnZXChange();
     // The customised output edited on a copy of the account, taken over on OK.
     void btnCustomClick();
-    // The master of banks, which this system does not carry: told, nothing changes.
+    // The bank master (ZB320) on the chosen bank; the banks and branches are read again after.
     void lblGinkoClick();
+    // The bank master's branches of the chosen bank (a bank must be chosen first).
+    void lblSitenClick();
     // The save checks (told, with the page and control shown); true when it may be kept.
     bool ZXFormSetCheck();
     void btnOKClick();
 
 private:
+    // Starts the bank master with the form and codes, then reads the banks and the chosen
+    // bank's branches again, keeping the choices that still exist.
+    void startBankMaster(int AFormIndex, const QStringList& ACodes);
+    void fillBanks();
     QString KozaKbn() const;
     void LockAccount();
 

@@ -203,9 +203,31 @@ TEST_P(KofuriGroupScreenTest, JapanPostBankHidesTheDepositKindAndNamesItsBranche
         shown.setModalResult(ui::mrCancel);
     });
     dialog.lblGinko->click();
-    host.context().clModuleFiles.clear();
     EXPECT_EQ(call, QStringLiteral("form0 value=0 mode=0 riyosya= title=%1 strings=9900 objects=0").arg(host.context().stTitle));
     EXPECT_TRUE(host.messages().messages().empty());
+
+    // The branches: the chosen bank and branch are handed over, and what the master added
+    // is listed when it closes, the choices kept.
+    dialog.cboSiten->setCurrentIndex(1);
+    modal.queueAction([&](ui::Form& shown) {
+        call = shown.findChild<QLabel*>(QStringLiteral("lblCall"))->text();
+        host.run(QStringLiteral("insert into BASIC.銀行テーブル (銀行コード, 銀行カナ, 銀行名) values ('0777', 'ﾃｽﾄ', 'テスト銀行')"));
+        host.run(QStringLiteral("insert into BASIC.支店テーブル (銀行コード, 支店コード, 支店カナ, 支店名) values ('9900', '029', 'ｾﾞﾛﾆｷﾕｳ', '〇二九')"));
+        shown.setModalResult(ui::mrOk);
+    });
+    dialog.lblSiten->click();
+    EXPECT_EQ(call, QStringLiteral("form1 value=0 mode=0 riyosya= title=%1 strings=9900|019 objects=0").arg(host.context().stTitle));
+    EXPECT_GE(dialog.cboGinko->findData(QStringLiteral("0777")), 0) << "the bank the master added";
+    EXPECT_EQ(dialog.cboSiten->count(), 3) << "the branch the master added";
+    EXPECT_EQ(dialog.cboGinko->currentData().toString(), QStringLiteral("9900"));
+    EXPECT_EQ(dialog.cboSiten->currentData().toString(), QStringLiteral("019"));
+    host.context().clModuleFiles.clear();
+
+    // Without a bank the branches cannot be chosen.
+    dialog.cboGinko->setCurrentIndex(0);
+    dialog.lblSiten->click();
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(host.messages().messages().front().text, QStringLiteral("金融機関名を選択してください。"));
 }
 
 TEST_P(KofuriGroupScreenTest, TheCreditorAccountDialogRefusesWhatItsOutputFormatCannotWrite)
