@@ -77,6 +77,22 @@ bool deleteLinked(const TZXEventRec& ARecord, const Link& ALink, bool ALinked)
     return !sql.Error();
 }
 
+TZXGuardedRows eventRows(const TZXEventRec& ARecord, const QString& ATable)
+{
+    TZXGuardedRows rows{ATable, {}};
+    const TZXEventRec* record = &ARecord;
+    rows.Key = {{QStringLiteral("運用ID"), [record] { return record->ZXOpenKey()->ZXUnyoGroupID(); }},
+                {QStringLiteral("イベント日"), [record] { return record->ZXOpenKey()->ZXEventDate(); }},
+                {QStringLiteral("イベントID"), [record] { return record->ZXOpenKey()->ZXEventID(); }}};
+    return rows;
+}
+
+TZXGuardedRows residentRows(const TZXEventRec& ARecord, const QString& AMasterTable)
+{
+    const TZXEventRec* record = &ARecord;
+    return {AMasterTable, {{QStringLiteral("ＩＤ番号"), [record] { return record->ZXOpenKey()->ZXRiyosyaID(); }}}};
+}
+
 void setEventPeriod(TZXEventRec& ARecord, const TZXDateRange& APeriod)
 {
     ARecord.ZXOpenKey()->ZXDateRange()->Assign(&APeriod);

@@ -6,6 +6,7 @@
 // event's save has removed the old ones through the link as loaded), and the delete
 // removes the link and, when it names a start date, the linked master row.
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/system/movements/MovementRows.h"
 
 #include <QString>
@@ -48,6 +49,15 @@ bool saveLinked(const TZXEventRec& ARecord, const Link& ALink, const Columns& AR
 // After the event's delete: the RK row, then the master row named by the link when
 // ALinked. False after a database error.
 bool deleteLinked(const TZXEventRec& ARecord, const Link& ALink, bool ALinked);
+
+// What a detail record's guard holds besides its event's rows: its rows of ATable by
+// the event's key, and the resident's rows of the master table. The master row its
+// link names is known only once the record is read, after the guard noted the version,
+// so the guard holds all of the resident's rows there: a save is refused also when
+// another workstation changed another record of the same kind of the resident
+// meanwhile.
+TZXGuardedRows eventRows(const TZXEventRec& ARecord, const QString& ATable);
+TZXGuardedRows residentRows(const TZXEventRec& ARecord, const QString& AMasterTable);
 
 // The event's period follows the detail's.
 void setEventPeriod(TZXEventRec& ARecord, const TZXDateRange& APeriod);

@@ -94,6 +94,10 @@ TZBOkusuriTiming::TZBOkusuriTiming(TObject* AOwner) : TZXBasic(AOwner)
 TZBOkusuriMain::TZBOkusuriMain(TObject* AOwner) : TZXEventRec(AOwner)
 {
     AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atSaving);
+    std::vector<TZXGuardedRows> rows;
+    for (const QString& table : {kHistoryTable, kMedicineTable, kQuantityTable, kTimingTable, kImageTable})
+        rows.push_back(detailrows::eventRows(*this, table));
+    GuardByEvent(std::move(rows));
 }
 
 TZBOkusuriJoho* TZBOkusuriMain::Joho(int AIndex) const

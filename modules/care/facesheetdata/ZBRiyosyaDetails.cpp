@@ -123,6 +123,8 @@ Link keigenLink(TZBRiyosyaFukushiKeigen& ARecord)
 TZBRiyosyaTokuNyu::TZBRiyosyaTokuNyu(TObject* AOwner) : TZXEventRec(AOwner)
 {
     AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atSaving);
+    GuardByEvent({detailrows::eventRows(*this, QStringLiteral("BASIC.RK特入介護サービス費")),
+                  detailrows::residentRows(*this, QStringLiteral("BASIC.特入介護サービス費等"))});
 }
 
 bool TZBRiyosyaTokuNyu::LoadFromDB()
@@ -153,6 +155,8 @@ TZBRiyosyaKyufuSeigen::TZBRiyosyaKyufuSeigen(TObject* AOwner) : TZXEventRec(AOwn
 {
     RiyosyaGenmenRitu->SetPrecision(1);
     AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atSaving);
+    GuardByEvent({detailrows::eventRows(*this, QStringLiteral("BASIC.RK給付制限減免情報")),
+                  detailrows::residentRows(*this, QStringLiteral("BASIC.利用者減免給付"))});
 }
 
 bool TZBRiyosyaKyufuSeigen::LoadFromDB()
@@ -235,6 +239,8 @@ bool TZBRiyosyaKyufuSeigenView::LoadFromDB()
 TZBRiyosyaKougaku::TZBRiyosyaKougaku(TObject* AOwner) : TZXEventRec(AOwner)
 {
     AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atSaving);
+    GuardByEvent({detailrows::eventRows(*this, QStringLiteral("BASIC.RK高額サービス費")),
+                  detailrows::residentRows(*this, QStringLiteral("BASIC.高額サービス費"))});
 }
 
 bool TZBRiyosyaKougaku::LoadFromDB()
@@ -282,6 +288,8 @@ bool TZBRiyosyaKougaku::DeleteDB()
 TZBRiyosyaFukushiKeigen::TZBRiyosyaFukushiKeigen(TObject* AOwner) : TZXEventRec(AOwner)
 {
     AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atSaving);
+    GuardByEvent({detailrows::eventRows(*this, QStringLiteral("BASIC.RK社会福祉軽減")),
+                  detailrows::residentRows(*this, QStringLiteral("BASIC.社会福祉利用負担軽減"))});
 }
 
 bool TZBRiyosyaFukushiKeigen::LoadFromDB()

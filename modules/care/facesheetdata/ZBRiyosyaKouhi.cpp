@@ -50,6 +50,8 @@ Columns detailColumns(const TZBKohi& AKohi)
 TZBRiyosyaKouhi::TZBRiyosyaKouhi(TObject* AOwner) : TZXEventRec(AOwner)
 {
     AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atSaving);
+    GuardByEvent({detailrows::eventRows(*this, kRkTable),
+                  detailrows::residentRows(*this, kMasterTable)});
 }
 
 bool TZBRiyosyaKouhi::LoadFromDB()

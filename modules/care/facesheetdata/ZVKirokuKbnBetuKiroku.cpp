@@ -1,5 +1,7 @@
 #include "modules/care/facesheetdata/ZVKirokuKbnBetuKiroku.h"
 
+#include "modules/care/facesheetdata/DetailRows.h"
+
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
@@ -51,6 +53,7 @@ TZVKirokuKbnBetuKiroku::TZVKirokuKbnBetuKiroku(TObject* AOwner) : TZXEventRec(AO
     FIdoDate = KeyInsert(std::make_unique<TZXDate>());
     FValueList = MemberInsert(
         std::make_unique<TZXKirokuKomokuValueList>(this, TZXDataClass::Of<TZVKirokuKbnBetuKirokuValue>()));
+    GuardByEvent({detailrows::eventRows(*this, kHistoryTable), detailrows::eventRows(*this, kValueTable)});
 }
 
 TZVKirokuKbnBetuKirokuValue* TZVKirokuKbnBetuKiroku::Value(int AIndex) const

@@ -10,16 +10,17 @@
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/transfer/tests/TransferWorld.h"
-#include "modules/GuardedRecordCases.h"
 
 #include "framework/core/ZXIdentifiers.h"
+
+#include "framework/core/tests/GuardedRecordCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using billingtest::ymd;
-using guardcases::GuardCase;
+using zxtest::GuardedRecordCase;
 
 template <class Record>
 Record& as(TZXBasic& ARecord)
@@ -27,17 +28,17 @@ Record& as(TZXBasic& ARecord)
     return *zx::zx_cast<Record>(&ARecord);
 }
 
-QString stationText(int AStation)
+QString variantText(int AVariant)
 {
-    return AStation == 0 ? QStringLiteral("一台目の変更") : QStringLiteral("二台目の変更");
+    return QStringLiteral("変更%1").arg(AVariant);
 }
 
+// A copy with its key, for the fixture to load.
 template <class Record>
-std::unique_ptr<TZXBasic> loadedCopy(const std::function<void(Record&)>& AKey)
+std::unique_ptr<TZXBasic> keyedCopy(const std::function<void(Record&)>& AKey)
 {
     auto copy = std::make_unique<Record>();
     AKey(*copy);
-    EXPECT_TRUE(copy->LoadFromDB());
     return copy;
 }
 
@@ -53,7 +54,7 @@ void storeInvoice(testhost::TestHost& AHost)
 {
     TZUSeikyusyo invoice;
     invoiceKey(invoice);
-    ASSERT_TRUE(guardcases::inTransaction(AHost, [&] { return invoice.SaveToDB(); }));
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return invoice.SaveToDB(); }));
 }
 
 void paymentKey(TZUNyukinKanri& APayment)
@@ -80,20 +81,20 @@ void runKey(TZUKofuri& ARun)
     ARun.TorihikiKozaCD->SetNumber(1);
 }
 
-std::vector<GuardCase> cases()
+std::vector<GuardedRecordCase> cases()
 {
-    std::vector<GuardCase> table;
+    std::vector<GuardedRecordCase> table;
     const auto nothing = [](testhost::TestHost&) {};
 
     // An invoice in the statement of a recipient's month.
     table.push_back({"Invoice", storeInvoice,
                      [] {
-                         return loadedCopy<TZUSeikyusyo>([](TZUSeikyusyo& invoice) {
+                         return keyedCopy<TZUSeikyusyo>([](TZUSeikyusyo& invoice) {
                              invoiceKey(invoice);
                              invoice.SeikyuNO->SetNumber(1);
                          });
                      },
-                     [](TZXBasic& r, int station) { as<TZUSeikyusyo>(r).RenrakuJiko->SetText(stationText(station)); },
+                     [](TZXBasic& r, int variant) { as<TZUSeikyusyo>(r).RenrakuJiko->SetText(variantText(variant)); },
                      {QStringLiteral("RYOKIN.K請求管理")}});
 
     // A payment on that invoice.
@@ -110,9 +111,9 @@ std::vector<GuardCase> cases()
                          ASSERT_TRUE(payment.CreateNyukin(day, invoice, QStringLiteral("1"), QString(), QStringLiteral("1"),
                                                           QString(), 1000, QString()));
                      },
-                     [] { return loadedCopy<TZUNyukinKanri>(paymentKey); },
-                     [](TZXBasic& r, int station) {
-                         as<TZUNyukinKanri>(r).NyukinDate->SetDate(ymd(2020, 4, 20 + station));
+                     [] { return keyedCopy<TZUNyukinKanri>(paymentKey); },
+                     [](TZXBasic& r, int variant) {
+                         as<TZUNyukinKanri>(r).NyukinDate->SetDate(ymd(2020, 4, 20 + variant));
                      },
                      {QStringLiteral("RYOKIN.N入金管理")}});
 
@@ -123,32 +124,32 @@ std::vector<GuardCase> cases()
                          monthKey(month);
                          ASSERT_TRUE(month.LoadFromDB());
                          month.SeikyusyoHakkoDate->SetDate(ymd(2020, 4, 1));
-                         ASSERT_TRUE(guardcases::inTransaction(host, [&] { return month.SaveToDB(); }));
+                         ASSERT_TRUE(zxtest::inTransaction(host.database(), [&] { return month.SaveToDB(); }));
                      },
-                     [] { return loadedCopy<TZUUnyoKanri>(monthKey); },
-                     [](TZXBasic& r, int station) {
-                         as<TZUUnyoKanri>(r).SeikyusyoHakkoDate->SetDate(ymd(2020, 4, 2 + station));
+                     [] { return keyedCopy<TZUUnyoKanri>(monthKey); },
+                     [](TZXBasic& r, int variant) {
+                         as<TZUUnyoKanri>(r).SeikyusyoHakkoDate->SetDate(ymd(2020, 4, 2 + variant));
                      },
                      {QStringLiteral("RYOKIN.U運用管理")}});
 
     // The billing group, the transfer group and the bank masters of the world.
     table.push_back({"BillingGroup", nothing,
                      [] {
-                         return loadedCopy<TZUSeikyuKanriGroup>(
+                         return keyedCopy<TZUSeikyuKanriGroup>(
                              [](TZUSeikyuKanriGroup& group) { group.SeikyuGroupNO->SetNumber(billingtest::kGroup); });
                      },
-                     [](TZXBasic& r, int station) { as<TZUSeikyuKanriGroup>(r).SeikyuGroupName->SetText(stationText(station)); },
+                     [](TZXBasic& r, int variant) { as<TZUSeikyuKanriGroup>(r).SeikyuGroupName->SetText(variantText(variant)); },
                      {QStringLiteral("RYOKIN.G請求管理グループ")}});
     table.push_back({"TransferGroup", nothing,
                      [] {
-                         return loadedCopy<TZUKofuriGroup>(
+                         return keyedCopy<TZUKofuriGroup>(
                              [](TZUKofuriGroup& group) { group.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup); });
                      },
-                     [](TZXBasic& r, int station) { as<TZUKofuriGroup>(r).KofuriGroupName->SetText(stationText(station)); },
+                     [](TZXBasic& r, int variant) { as<TZUKofuriGroup>(r).KofuriGroupName->SetText(variantText(variant)); },
                      {QStringLiteral("RYOKIN.M口座振替グループ")}});
     table.push_back({"Bank", nothing,
-                     [] { return loadedCopy<TZBBank>([](TZBBank& bank) { bank.BankCD->SetText(QStringLiteral("0001")); }); },
-                     [](TZXBasic& r, int station) { as<TZBBank>(r).BankName->SetText(stationText(station)); },
+                     [] { return keyedCopy<TZBBank>([](TZBBank& bank) { bank.BankCD->SetText(QStringLiteral("0001")); }); },
+                     [](TZXBasic& r, int variant) { as<TZBBank>(r).BankName->SetText(variantText(variant)); },
                      {QStringLiteral("BASIC.銀行テーブル")}});
 
     // A transfer run of the month.
@@ -158,35 +159,18 @@ std::vector<GuardCase> cases()
                          runKey(run);
                          ASSERT_TRUE(run.LoadFromDB());
                          run.FurikaeDate->SetDate(ymd(2020, 4, 27));
-                         ASSERT_TRUE(guardcases::inTransaction(host, [&] { return run.SaveToDB(); }));
+                         ASSERT_TRUE(zxtest::inTransaction(host.database(), [&] { return run.SaveToDB(); }));
                      },
-                     [] { return loadedCopy<TZUKofuri>(runKey); },
-                     [](TZXBasic& r, int station) { as<TZUKofuri>(r).FurikaeDate->SetDate(ymd(2020, 4, 20 + station)); },
+                     [] { return keyedCopy<TZUKofuri>(runKey); },
+                     [](TZXBasic& r, int variant) { as<TZUKofuri>(r).FurikaeDate->SetDate(ymd(2020, 4, 20 + variant)); },
                      {QStringLiteral("RYOKIN.F口座振替")}});
     return table;
 }
 
-class BillingGuardTest : public zxtest::OnEngines<transfertest::TransferWorld, std::tuple<db::EngineKind, GuardCase>> {
-protected:
-    const GuardCase& guardCase() const { return std::get<1>(GetParam()); }
-};
-
-TEST_P(BillingGuardTest, AStaleCopyIsRefusedAndWritesNothing)
-{
-    guardcases::expectStaleCopyRefused(host, guardCase());
-}
-
-TEST_P(BillingGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
-{
-    guardcases::expectStaleDeleteRefused(host, guardCase());
-}
-
-TEST_P(BillingGuardTest, TheCopyThatSavedSavesAgain)
-{
-    guardcases::expectOwnSavesGoOn(host, guardCase());
-}
+using BillingGuardTest = zxtest::GuardedRecordTestOn<transfertest::TransferWorld>;
+ZXTEST_GUARDED_RECORD_TESTS(BillingGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, BillingGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(cases())),
-                         db::testing::engineAndCaseName<GuardCase>(guardcases::caseName));
+                         zxtest::guardedRecordCaseName);
 
 } // namespace

@@ -1,13 +1,13 @@
-// The care records as two workstations meet them: a copy read before another
-// workstation saved the record is refused when it is saved or deleted, and writes
-// nothing; the copy that saved saves again. A care-record cell is held at its own grain,
-// also when the cell was read with the rest of a day.
+// The care records as two workstations meet them (see GuardedRecordCases.h): a copy
+// read before another workstation saved the record is refused when it is saved or
+// deleted, and writes nothing; two saves at once store one; the copy that saved saves
+// again. A care-record cell is held at its own grain, also when the cell was read with
+// the rest of a day.
 
 #include "modules/care/common/ZBCareKirokuA.h"
-#include "modules/GuardedRecordCases.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/core/tests/HostEngineTest.h"
+#include "framework/core/tests/GuardedRecordCases.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using guardcases::GuardCase;
+using zxtest::GuardedRecordCase;
 using rtl::TDateTime;
 
 constexpr int kNumberComponent = 3;
@@ -47,33 +47,33 @@ void storeCell(testhost::TestHost& AHost)
     cell.KirokuTime()->SetTime(QStringLiteral("0900"));
     cell.ValueNumber()->SetNumber(200);
     cell.CopyToEditMember();
-    ASSERT_TRUE(guardcases::inTransaction(AHost, [&] { return cell.SaveToDB(); }));
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return cell.SaveToDB(); }));
 }
 
-void changeCell(TZXBasic& ACell, int AStation)
+void changeCell(TZXBasic& ACell, int AVariant)
 {
     auto& cell = *zx::zx_cast<TZBCareKiroku>(&ACell);
-    cell.ValueNumber()->SetNumber(AStation == 0 ? 150 : 300);
-    cell.Tokki()->SetText(AStation == 0 ? QStringLiteral("一台目") : QStringLiteral("二台目"));
+    cell.ValueNumber()->SetNumber(50 + 100 * AVariant);
+    cell.Tokki()->SetText(QStringLiteral("変更%1").arg(AVariant));
 }
 
-std::vector<GuardCase> cases()
+std::unique_ptr<TZXBasic> cellKey()
 {
-    std::vector<GuardCase> table;
+    auto cell = std::make_unique<TZBCareKiroku>();
+    setKey(*cell);
+    cell->KirokuDate()->SetDate(firstOfApril());
+    cell->KirokuID()->SetNumber(1);
+    cell->SetClassTypeName(kNumberComponent);
+    return cell;
+}
+
+std::vector<GuardedRecordCase> cases()
+{
+    std::vector<GuardedRecordCase> table;
     // A cell read on its own.
-    table.push_back({"CareRecordCell", storeCell,
-                     []() -> std::unique_ptr<TZXBasic> {
-                         auto cell = std::make_unique<TZBCareKiroku>();
-                         setKey(*cell);
-                         cell->KirokuDate()->SetDate(firstOfApril());
-                         cell->KirokuID()->SetNumber(1);
-                         cell->SetClassTypeName(kNumberComponent);
-                         EXPECT_TRUE(cell->LoadFromDB());
-                         return cell;
-                     },
-                     changeCell, {QStringLiteral("GROUPWARE.RCケア記録")}});
+    table.push_back({"CareRecordCell", storeCell, cellKey, changeCell, {QStringLiteral("GROUPWARE.RCケア記録")}});
     // A cell read with its day, as the care-record screen reads it, and edited as a copy.
-    table.push_back({"CareRecordCellOfADay", storeCell,
+    table.push_back({"CareRecordCellOfADay", storeCell, cellKey, changeCell, {QStringLiteral("GROUPWARE.RCケア記録")},
                      []() -> std::unique_ptr<TZXBasic> {
                          TZBCareKirokuView day;
                          setKey(day);
@@ -81,19 +81,20 @@ std::vector<GuardCase> cases()
                          day.CUnyoProjectID()->SetNumber(10);
                          day.CKirokuDate()->SetDate(firstOfApril());
                          day.CIsCopyToEditMember()->SetValue(true);
-                         EXPECT_TRUE(day.LoadFromDB());
-                         if (day.CareKirokuList()->Count() != 1)
+                         if (!day.LoadFromDB() || day.CareKirokuList()->Count() != 1)
                              return nullptr;
                          auto copy = std::make_unique<TZBCareKiroku>();
                          copy->Assign(day.CareKiroku(0));
                          return copy;
-                     },
-                     changeCell, {QStringLiteral("GROUPWARE.RCケア記録")}});
+                     }});
     return table;
 }
 
-class CareGuardTest : public zxtest::HostEngineTest<std::tuple<db::EngineKind, GuardCase>> {
+// The care masters the cells name: an item of one number and a recipient.
+class CareHost : public zxtest::HostOnEngine {
 protected:
+    explicit CareHost(db::EngineKind engine) : HostOnEngine(engine) {}
+
     void SetUp() override
     {
         HostOnEngine::SetUp();
@@ -107,26 +108,12 @@ protected:
         host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
                                 "values ('R1*************', '山田', '花子', 'ヤマダ', 'ハナコ')"));
     }
-
-    const GuardCase& guardCase() const { return std::get<1>(GetParam()); }
 };
 
-TEST_P(CareGuardTest, AStaleCopyIsRefusedAndWritesNothing)
-{
-    guardcases::expectStaleCopyRefused(host, guardCase());
-}
-
-TEST_P(CareGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
-{
-    guardcases::expectStaleDeleteRefused(host, guardCase());
-}
-
-TEST_P(CareGuardTest, TheCopyThatSavedSavesAgain)
-{
-    guardcases::expectOwnSavesGoOn(host, guardCase());
-}
+using CareGuardTest = zxtest::GuardedRecordTestOn<CareHost>;
+ZXTEST_GUARDED_RECORD_TESTS(CareGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, CareGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(cases())),
-                         db::testing::engineAndCaseName<GuardCase>(guardcases::caseName));
+                         zxtest::guardedRecordCaseName);
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "modules/care/rehabplan/plan/ZBRihaKeikakuAssess.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 ZX_REGISTER_CLASS(TZBAccessSinsinKino, TZXBasic)
 ZX_REGISTER_CLASS(TZBAccessKatudo, TZXBasic)
@@ -376,7 +378,17 @@ TZBAccessKatudo::TZBAccessKatudo(TObject* AOwner) : TZXBasic(AOwner) {}
 
 TZBAccessKankyo::TZBAccessKankyo(TObject* AOwner) : TZXBasic(AOwner) {}
 
-TZBRihaKeikakuAssess::TZBRihaKeikakuAssess(TObject* AOwner) : TZXEventRec(AOwner) {}
+TZBRihaKeikakuAssess::TZBRihaKeikakuAssess(TObject* AOwner) : TZXEventRec(AOwner)
+{
+    // The event with the header and the three item tables its save rewrites.
+    std::vector<TZXGuardedRows> rows;
+    for (const QString& table : {kHeaderTable, kSinsinTable, kKatudoTable, kKankyoTable})
+        rows.push_back({table,
+                        {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                         {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                         {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}});
+    GuardByEvent(std::move(rows));
+}
 
 std::vector<int> TZBRihaKeikakuAssess::SinsinKinoIDs(const QString& ASyosikiKbn)
 {

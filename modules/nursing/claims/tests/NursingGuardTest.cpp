@@ -11,15 +11,16 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 #include "modules/nursing/records/tests/RecordsFixture.h"
-#include "modules/GuardedRecordCases.h"
 
 #include "framework/core/ZXOpenKey.h"
+
+#include "framework/core/tests/GuardedRecordCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using guardcases::GuardCase;
+using zxtest::GuardedRecordCase;
 using nursingtest::kRecipient;
 using nursingtest::ymd;
 
@@ -27,15 +28,15 @@ using nursingtest::ymd;
 template <class Record>
 void storeNew(testhost::TestHost& AHost, Record& ARecord)
 {
-    ASSERT_TRUE(guardcases::inTransaction(AHost, [&] { return ARecord.SaveToDB(); }));
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return ARecord.SaveToDB(); }));
 }
 
+// A copy with its key, for the fixture to load.
 template <class Record>
-std::unique_ptr<TZXBasic> loadedCopy(const std::function<void(Record&)>& AKey)
+std::unique_ptr<TZXBasic> keyedCopy(const std::function<void(Record&)>& AKey)
 {
     auto copy = std::make_unique<Record>();
     AKey(*copy);
-    EXPECT_TRUE(copy->LoadFromDB());
     return copy;
 }
 
@@ -45,9 +46,9 @@ Record& as(TZXBasic& ARecord)
     return *zx::zx_cast<Record>(&ARecord);
 }
 
-QString stationText(int AStation)
+QString variantText(int AVariant)
 {
-    return AStation == 0 ? QStringLiteral("一台目の変更") : QStringLiteral("二台目の変更");
+    return QStringLiteral("変更%1").arg(AVariant);
 }
 
 void eventKey(TZXOpenKey& AKey, int AEventID)
@@ -63,9 +64,9 @@ void eventKey(TZXOpenKey& AKey, int AEventID)
 
 const QString kEventTable = QStringLiteral("GROUPWARE.REイベント記録");
 
-std::vector<GuardCase> cases()
+std::vector<GuardedRecordCase> cases()
 {
-    std::vector<GuardCase> table;
+    std::vector<GuardedRecordCase> table;
 
     // The monthly plan with its problems (the report of the month is in the plan's row).
     const auto planKey = [](TZLKangoKeikakusyo& p) {
@@ -83,11 +84,11 @@ std::vector<GuardCase> cases()
                          zx::zx_cast<TZLMondaiten>(plan.MondaitenList->ZXAdd())->Mondaiten->SetText(QStringLiteral("転倒"));
                          storeNew(host, plan);
                      },
-                     [planKey] { return loadedCopy<TZLKangoKeikakusyo>(planKey); },
-                     [](TZXBasic& r, int station) {
+                     [planKey] { return keyedCopy<TZLKangoKeikakusyo>(planKey); },
+                     [](TZXBasic& r, int variant) {
                          auto& plan = as<TZLKangoKeikakusyo>(r);
-                         plan.RihaMokuhyo->SetText(stationText(station));
-                         if (station == 1)
+                         plan.RihaMokuhyo->SetText(variantText(variant));
+                         if (variant == 1)
                              plan.MondaitenList->Clear();
                      },
                      {QStringLiteral("KANGO.訪問看護計画書"), QStringLiteral("KANGO.訪問看護計画書問題点")}});
@@ -105,8 +106,8 @@ std::vector<GuardCase> cases()
                          letter.KangoMondai->SetText(QStringLiteral("服薬"));
                          storeNew(host, letter);
                      },
-                     [letterKey] { return loadedCopy<TZLKangoJyohoteikyo>(letterKey); },
-                     [](TZXBasic& r, int station) { as<TZLKangoJyohoteikyo>(r).KangoMondai->SetText(stationText(station)); },
+                     [letterKey] { return keyedCopy<TZLKangoJyohoteikyo>(letterKey); },
+                     [](TZXBasic& r, int variant) { as<TZLKangoJyohoteikyo>(r).KangoMondai->SetText(variantText(variant)); },
                      {QStringLiteral("KANGO.訪問看護情報提供書")}});
 
     // The visit record: its event, its own row and its value rows.
@@ -126,8 +127,8 @@ std::vector<GuardCase> cases()
                          record.Biko->SetText(QStringLiteral("入浴"));
                          storeNew(host, record);
                      },
-                     [recordKey] { return loadedCopy<TZLKangoKiroku2>(recordKey); },
-                     [](TZXBasic& r, int station) { as<TZLKangoKiroku2>(r).Biko->SetText(stationText(station)); },
+                     [recordKey] { return keyedCopy<TZLKangoKiroku2>(recordKey); },
+                     [](TZXBasic& r, int variant) { as<TZLKangoKiroku2>(r).Biko->SetText(variantText(variant)); },
                      {kEventTable, QStringLiteral("KANGO.HK訪問看護記録書2")}});
 
     // A staff member's visit day.
@@ -144,8 +145,8 @@ std::vector<GuardCase> cases()
                          day.Biko->SetText(QStringLiteral("午後直行"));
                          storeNew(host, day);
                      },
-                     [dayKey] { return loadedCopy<TZLSyokuinHomonKiroku>(dayKey); },
-                     [](TZXBasic& r, int station) { as<TZLSyokuinHomonKiroku>(r).Biko->SetText(stationText(station)); },
+                     [dayKey] { return keyedCopy<TZLSyokuinHomonKiroku>(dayKey); },
+                     [](TZXBasic& r, int variant) { as<TZLSyokuinHomonKiroku>(r).Biko->SetText(variantText(variant)); },
                      {QStringLiteral("KANGO.HK職員別訪問記録")}});
 
     // The recipient's public-expense certificate and high-cost classification, kept as events.
@@ -159,9 +160,9 @@ std::vector<GuardCase> cases()
                          kouhi.KohiJyukyusyaNum->SetText(QStringLiteral("1234567"));
                          storeNew(host, kouhi);
                      },
-                     [kouhiKey] { return loadedCopy<TZLIryoRiyosyaKouhi>(kouhiKey); },
-                     [](TZXBasic& r, int station) {
-                         as<TZLIryoRiyosyaKouhi>(r).KohiJyukyusyaNum->SetText(station == 0 ? QStringLiteral("1111111")
+                     [kouhiKey] { return keyedCopy<TZLIryoRiyosyaKouhi>(kouhiKey); },
+                     [](TZXBasic& r, int variant) {
+                         as<TZLIryoRiyosyaKouhi>(r).KohiJyukyusyaNum->SetText(variant == 1 ? QStringLiteral("1111111")
                                                                                          : QStringLiteral("2222222"));
                      },
                      {kEventTable, QStringLiteral("BASIC.RI医療公費")}});
@@ -174,8 +175,8 @@ std::vector<GuardCase> cases()
                          kogaku.SyotokuKbnID->SetNumber(1);
                          storeNew(host, kogaku);
                      },
-                     [kogakuKey] { return loadedCopy<TZLKogakuRyoyohi>(kogakuKey); },
-                     [](TZXBasic& r, int station) { as<TZLKogakuRyoyohi>(r).SyotokuKbnID->SetNumber(station + 2); },
+                     [kogakuKey] { return keyedCopy<TZLKogakuRyoyohi>(kogakuKey); },
+                     [](TZXBasic& r, int variant) { as<TZLKogakuRyoyohi>(r).SyotokuKbnID->SetNumber(variant + 2); },
                      {kEventTable, QStringLiteral("BASIC.RI高額療養費")}});
 
     // The doctor's instruction, kept as an event with its header row.
@@ -188,8 +189,8 @@ std::vector<GuardCase> cases()
                          instruction.SijiDateRnage->FrDate()->SetDate(ymd(2024, 4, 1));
                          storeNew(host, instruction);
                      },
-                     [instructionKey] { return loadedCopy<TZLHKSijisyo>(instructionKey); },
-                     [](TZXBasic& r, int station) { as<TZLHKSijisyo>(r).SakuseiDate->SetDate(ymd(2024, 4, 10 + station)); },
+                     [instructionKey] { return keyedCopy<TZLHKSijisyo>(instructionKey); },
+                     [](TZXBasic& r, int variant) { as<TZLHKSijisyo>(r).SakuseiDate->SetDate(ymd(2024, 4, 10 + variant)); },
                      {kEventTable, QStringLiteral("BASIC.HK訪問看護指示書")}});
 
     // The medical insurer master.
@@ -202,8 +203,8 @@ std::vector<GuardCase> cases()
                          insurer.HokensyaName->SetText(QStringLiteral("保険者"));
                          storeNew(host, insurer);
                      },
-                     [insurerKey] { return loadedCopy<TZLIryoHokensya>(insurerKey); },
-                     [](TZXBasic& r, int station) { as<TZLIryoHokensya>(r).HokensyaName->SetText(stationText(station)); },
+                     [insurerKey] { return keyedCopy<TZLIryoHokensya>(insurerKey); },
+                     [](TZXBasic& r, int variant) { as<TZLIryoHokensya>(r).HokensyaName->SetText(variantText(variant)); },
                      {QStringLiteral("BASIC.M医療保険者マスタ")}});
 
     // A nursing report form with its items.
@@ -217,38 +218,21 @@ std::vector<GuardCase> cases()
                              ->ReportKomokuName->SetText(QStringLiteral("氏名"));
                          storeNew(host, form);
                      },
-                     [formKey] { return loadedCopy<TZLKangoReport>(formKey); },
-                     [](TZXBasic& r, int station) {
+                     [formKey] { return keyedCopy<TZLKangoReport>(formKey); },
+                     [](TZXBasic& r, int variant) {
                          auto& form = as<TZLKangoReport>(r);
-                         form.KangoReportName->SetText(stationText(station));
-                         if (station == 1)
+                         form.KangoReportName->SetText(variantText(variant));
+                         if (variant == 1)
                              form.KangoReportKomokuList->Clear();
                      },
                      {QStringLiteral("KANGO.KRM看護帳票"), QStringLiteral("KANGO.KRM看護帳票項目")}});
     return table;
 }
 
-class NursingGuardTest : public zxtest::OnEngines<recordstest::RecordsHost, std::tuple<db::EngineKind, GuardCase>> {
-protected:
-    const GuardCase& guardCase() const { return std::get<1>(GetParam()); }
-};
-
-TEST_P(NursingGuardTest, AStaleCopyIsRefusedAndWritesNothing)
-{
-    guardcases::expectStaleCopyRefused(host, guardCase());
-}
-
-TEST_P(NursingGuardTest, AStaleCopysDeleteIsRefusedAndDeletesNothing)
-{
-    guardcases::expectStaleDeleteRefused(host, guardCase());
-}
-
-TEST_P(NursingGuardTest, TheCopyThatSavedSavesAgain)
-{
-    guardcases::expectOwnSavesGoOn(host, guardCase());
-}
+using NursingGuardTest = zxtest::GuardedRecordTestOn<recordstest::RecordsHost>;
+ZXTEST_GUARDED_RECORD_TESTS(NursingGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, NursingGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(cases())),
-                         db::testing::engineAndCaseName<GuardCase>(guardcases::caseName));
+                         zxtest::guardedRecordCaseName);
 
 } // namespace

@@ -579,16 +579,22 @@ TEST_P(RihaKeikakuAssessTest, AFailureAtAnyStatementOfASaveOrDeleteLeavesTheTabl
     auto stored = plan(1, QStringLiteral("2"));
     stored->FindAccessKatudo(90)->Genjyo->SetNumber(5);
     save(*stored);
+    auto fresh = plan(2, QStringLiteral("1"));
+    {
+        SCOPED_TRACE("new plan");
+        EXPECT_GE(db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return fresh->SaveToDB(); }); }),
+                  1 + 12 + 31 + 8);
+    }
+    // The new plan's save marks the stored one as followed by it: the copy to change is
+    // loaded after that, as a copy loaded before would be another workstation's stale one.
     auto changed = loaded(1);
     changed->FindAccessKatudo(90)->Genjyo->SetNumber(1);
     changed->Byomei->SetText(QStringLiteral("変形性膝関節症"));
-    auto fresh = plan(2, QStringLiteral("1"));
     const struct {
         const char* name;
         std::function<bool()> run;
         int failuresAtLeast;
     } units[] = {
-        {"new plan", [&] { return inTransaction([&] { return fresh->SaveToDB(); }); }, 1 + 12 + 31 + 8},
         {"stored plan", [&] { return inTransaction([&] { return changed->SaveToDB(); }); }, 4 + 1 + 13 + 35 + 8},
         {"delete", [&] { return inTransaction([&] { return changed->DeleteDB(); }); }, 4},
     };
