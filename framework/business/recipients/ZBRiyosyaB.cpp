@@ -8,6 +8,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+#include <optional>
 #include <vector>
 
 ZX_REGISTER_CLASS(TZBRiyosyaB, TZBRiyosyaA)
@@ -126,6 +127,44 @@ qint64 codeOrUnset(const QString& text)
     return text.isEmpty() ? -1 : recipients::integerOf(text);
 }
 
+// The columns of the master row that the recipient screen edits and this object has
+// no member for: the recipient billed instead, the comment shown with the name and
+// the means of moving for the pick-up. Its save rewrites the row, so it writes them
+// back as they are stored and leaves them as that screen saved them.
+struct KeptColumns {
+    QString billedRecipient;
+    QString comment;
+    std::optional<qint64> pickUpMeans;
+
+    // False (the failure shown) when the row cannot be read; a recipient not yet
+    // stored keeps none.
+    bool read(db::Query& query, const QString& id)
+    {
+        recipients::Statement select(
+            QStringLiteral("select 請求先ＩＤ番号, 補足コメント, 送迎時移動手段 from BASIC.要介護者マスタ "
+                           "where ＩＤ番号 = :IDNum"));
+        if (!select.text(QStringLiteral("IDNum"), id).open(query))
+            return false;
+        if (!query.eof()) {
+            billedRecipient = query.field(QStringLiteral("請求先ＩＤ番号")).asText();
+            comment = query.field(QStringLiteral("補足コメント")).asText();
+            const db::Field means = query.field(QStringLiteral("送迎時移動手段"));
+            if (!means.isNull())
+                pickUpMeans = means.asInteger();
+        }
+        query.close();
+        return true;
+    }
+
+    void write(recipients::RowInsert& master) const
+    {
+        master.text(QStringLiteral("請求先ＩＤ番号"), billedRecipient).text(QStringLiteral("補足コメント"), comment);
+        if (pickUpMeans.has_value())
+            master.integer(QStringLiteral("送迎時移動手段"), *pickUpMeans);
+        else
+            master.null(QStringLiteral("送迎時移動手段"));
+    }
+};
 
 } // namespace
 
@@ -256,13 +295,18 @@ bool TZBRiyosyaB::saveSettings()
 
 bool TZBRiyosyaB::SaveToDB()
 {
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    KeptColumns kept;
+    if (!kept.read(*query, recipients::storedId(*this)))
+        return false;
     // Numbers the link code when it has none, then deletes every row of the recipient.
     if (!TZBRiyosyaA::SaveToDB())
         return false;
     ShareOpenKey();
     // A link code that could not be numbered must not be saved as none.
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr || LinkCD->IsNull())
+    if (LinkCD->IsNull())
         return false;
     const QString id = recipients::storedId(*this);
 
@@ -310,6 +354,7 @@ bool TZBRiyosyaB::SaveToDB()
         .integer(QStringLiteral("更新者ID"), zx::stampUserID());
     for (const auto& [member, column] : kTextColumns)
         master.text(QString::fromUtf8(column), (this->*member)->Text());
+    kept.write(master);
     if (!master.execute(*query))
         return false;
     RowInsert assessment(QStringLiteral("BASIC.R介護予防者マスタ"));

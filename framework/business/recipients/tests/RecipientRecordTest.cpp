@@ -109,6 +109,35 @@ TEST_P(RecipientRecordTest, LinkCodeIsNumberedOnceAndKept)
     EXPECT_EQ(loaded(QStringLiteral("1"))->LinkCD->Number(), 1);
 }
 
+// The recipient screen keeps a few master columns of its own (the recipient billed
+// instead, the comment shown with the name, the pick-up's means of moving); a load and
+// save of the full recipient leaves them as stored, and a new recipient has none.
+TEST_P(RecipientRecordTest, ColumnsKeptByTheRecipientScreenOutliveALoadAndSave)
+{
+    auto billed = recipient(QStringLiteral("3"));
+    fillComplete(*billed, 1);
+    ASSERT_TRUE(save(*billed));
+    auto person = recipient(QStringLiteral("8"));
+    fillComplete(*person);
+    ASSERT_TRUE(save(*person));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.要介護者マスタ where 請求先ＩＤ番号 is null and "
+                                         "補足コメント is null and 送迎時移動手段 is null")),
+              QStringLiteral("2"));
+    host.run(QStringLiteral("update BASIC.要介護者マスタ set 請求先ＩＤ番号 = '3**************', 補足コメント = '車椅子', "
+                            "送迎時移動手段 = 2 where ＩＤ番号 like '8%'"));
+    const QString kept = QStringLiteral("select 請求先ＩＤ番号 || '/' || 補足コメント || '/' || 送迎時移動手段 "
+                                        "from BASIC.要介護者マスタ where ＩＤ番号 like '8%'");
+    ASSERT_EQ(host.scalar(kept), QStringLiteral("3**************/車椅子/2"));
+
+    auto again = loaded(QStringLiteral("8"));
+    again->PersonName()->SetSei(QStringLiteral("変更"));
+    ASSERT_TRUE(save(*again));
+    EXPECT_EQ(host.scalar(kept), QStringLiteral("3**************/車椅子/2"));
+    EXPECT_EQ(loaded(QStringLiteral("8"))->PersonName()->Sei(), QStringLiteral("変更"));
+    ASSERT_TRUE(save(*again)) << "saved twice in a row";
+    EXPECT_EQ(host.scalar(kept), QStringLiteral("3**************/車椅子/2"));
+}
+
 TEST_P(RecipientRecordTest, UnknownIdLoadsEmpty)
 {
     auto person = loaded(QStringLiteral("nobody"));
