@@ -143,15 +143,14 @@ TDateTime TZXTimeData::EntryDate() const
 
 bool TZXTimeData::IsOverlap(const TZXTimeData* Other) const
 {
-    if (Other == nullptr || Other == this)
+    // Only a dated entry can collide: a repeating entry has no day of its own.
+    if (Other == nullptr || Other == this || FTimePattern->PatternKbn != 2)
         return false;
-    if (FTimePattern->PatternKbn == 2 || Other->FTimePattern->PatternKbn == 2) {
-        if (EntryDate() != Other->EntryDate())
-            return false;
-    }
-    if (FTimeRange->IsNull() || Other->FTimeRange->IsNull())
+    if (EntryDate() != Other->EntryDate())
         return false;
-    return FTimeRange->IsDuplicateEx(*Other->FTimeRange) || Other->FTimeRange->IsDuplicateEx(*FTimeRange);
+    // Both ranges in minutes of the entry's day, an end before the start on the next
+    // day; ranges that only touch do not collide.
+    return FTimeRange->IsDuplicate(*Other->FTimeRange);
 }
 
 TZXTimeList::TZXTimeList(TZXObject* AOwner, TZXDataClass AZXDataClass) : TZXList(AOwner, AZXDataClass) {}

@@ -27,9 +27,9 @@ public:
     // The entry's date: the pattern's date (none when it has none).
     TDateTime EntryDate() const;
 
-    // True when the two entries overlap: for dated entries (pattern kind 2) the
-    // same date and overlapping time ranges, a range past midnight included;
-    // other kinds overlap when their time ranges do.
+    // True when this entry is a dated one (pattern kind 2), the other falls on the
+    // same date and the two time ranges overlap, an end before its start counting
+    // as the next day's; ranges that only touch do not. Other kinds never overlap.
     virtual bool IsOverlap(const TZXTimeData* Other) const;
 
 private:

@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OverlapCase{"SameDayOverlapping", {2, kDay, "0900", "1000", 1, "a"}, {2, kDay, "0930", "1030", 2, "b"}, true},
                       OverlapCase{"SameDayTouching", {2, kDay, "0900", "1000", 1, "a"}, {2, kDay, "1000", "1100", 2, "b"}, false},
                       OverlapCase{"OtherDay", {2, kDay, "0900", "1000", 1, "a"}, {2, kNextDay, "0900", "1000", 2, "b"}, false},
-                      OverlapCase{"PastMidnight", {2, kDay, "2300", "0100", 1, "a"}, {2, kDay, "0030", "0200", 2, "b"}, true},
+                      // The early morning of the date lies before the evening entry begins.
+                      OverlapCase{"PastMidnightAgainstEarlyMorning", {2, kDay, "2300", "0100", 1, "a"}, {2, kDay, "0030", "0200", 2, "b"}, false},
+                      OverlapCase{"PastMidnightAgainstLateEvening", {2, kDay, "2300", "0100", 1, "a"}, {2, kDay, "2330", "2345", 2, "b"}, true},
+                      OverlapCase{"WeeklyNeverOverlaps", {4, kDay, "0900", "1000", 1, "a"}, {4, kDay, "0930", "1030", 2, "b"}, false},
+                      OverlapCase{"MonthlyNeverOverlaps", {1, kDay, "0900", "1000", 1, "a"}, {1, kDay, "0900", "1000", 2, "b"}, false},
                       OverlapCase{"OvernightHoldsLaterShortEntry", {2, kDay, "2200", "0600", 1, "a"}, {2, kDay, "2300", "2330", 2, "b"}, true},
                       OverlapCase{"NoTime", {2, kDay, "", "", 1, "a"}, {2, kDay, "0900", "1000", 2, "b"}, false}),
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });

@@ -23,22 +23,21 @@ QString commaText(const QStringList& AValues)
     return TStringList(AValues).CommaText();
 }
 
-// A value's line breaks (CR LF, CR or LF) as the spreadsheet keeps them in a cell: LF.
-QString cellLineBreaks(QString AValue)
+// A value as it goes to the clipboard and the sheet: one line, its line breaks (CR LF,
+// and CR or LF alone) taken out, so that every line of the table stays one row.
+QString oneLine(QString AValue)
 {
-    AValue.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    AValue.replace(u'\r', u'\n');
+    AValue.remove(QStringLiteral("\r\n"));
+    AValue.remove(u'\r');
+    AValue.remove(u'\n');
     return AValue;
 }
 
-// A value of a line of the delimited text. One with line breaks stands in double quotes
-// (its own quotes doubled) so that a paste keeps it in one cell with its lines; one with
-// the separator stands in double quotes as it is.
+// A value of a line of the delimited text: in double quotes, as it is, when it holds
+// the separator.
 QString delimitedField(const QString& AValue, QChar ASeparator)
 {
-    const QString value = cellLineBreaks(AValue);
-    if (value.contains(u'\n'))
-        return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    const QString value = oneLine(AValue);
     return value.contains(ASeparator) ? u'"' + value + u'"' : value;
 }
 
@@ -201,7 +200,7 @@ bool TZXCSVCtrl::OpenInExcel(bool AWithFormat)
         QStringList cells;
         cells.reserve(values.size());
         for (const QString& value : values)
-            cells << cellLineBreaks(value);
+            cells << oneLine(value);
         rows << cells;
     }
     std::vector<QString> formats;

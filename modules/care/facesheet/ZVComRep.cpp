@@ -15,6 +15,7 @@
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/providers/ZBJigyosyoM.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
+#include "framework/business/recipients/ZXAuthoring.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/forms/certification/ZBRiyosyaNintei.h"
 #include "framework/business/recipients/ZBKohi.h"
@@ -39,6 +40,7 @@
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/report/Printables.h"
+#include "platform/rtl/ShiftJis.h"
 
 #include "calc/FeeRevisionDates.h"
 
@@ -47,10 +49,15 @@
 namespace {
 
 constexpr int kRight = 718;       // the width of the column, report pixels
-constexpr int kTitleHeight = 22;
-constexpr int kHeadingTop = 24;
+constexpr int kTitleHeight = 20;
+constexpr int kHeadingTop = kTitleHeight;
+constexpr int kHeadingHeight = 20;
+// A section's header band: its title and column headings, then its first row.
+constexpr int kCellTop = kHeadingTop + kHeadingHeight;
+// Rows of the blocks that are one table of captions and contents.
 constexpr int kRowHeight = 20;
-constexpr int kCellTop = kHeadingTop + kRowHeight;
+constexpr int kDiagramHeight = 300;
+constexpr int kKazokuNameColumn = 1;
 const QColor kGrey(0xDD, 0xDD, 0xDD);
 const QColor kPale(225, 253, 253);
 
@@ -119,6 +126,63 @@ int ageAt(rtl::TDateTime ABirth, rtl::TDateTime ADay)
     return age;
 }
 
+// The least height of a section's row, report pixels: a row section's row 25 and its
+// header the headings and a row of 25, the reductions', handbooks', diseases' and
+// medicines' further rows one more; the ADL and face items' rows 22 under a header of 61;
+// the note's block 113. Rows grow with their texts.
+int bodyRowHeight(int ACode)
+{
+    switch (ACode) {
+    case TfrmComRep::scKohi:
+    case TfrmComRep::scCareKiroku:
+    case TfrmComRep::scCaseKiroku:
+        return 25;
+    case TfrmComRep::scGenmen:
+    case TfrmComRep::scTetyo:
+    case TfrmComRep::scSippei:
+    case TfrmComRep::scFukuyaku:
+        return 26;
+    case TfrmComRep::scADL:
+    case TfrmComRep::scFace:
+        return 22;
+    default:
+        return kRowHeight;
+    }
+}
+
+int headerRowHeight(int ACode)
+{
+    switch (ACode) {
+    case TfrmComRep::scKohi:
+    case TfrmComRep::scCareKiroku:
+    case TfrmComRep::scCaseKiroku:
+    case TfrmComRep::scGenmen:
+    case TfrmComRep::scTetyo:
+    case TfrmComRep::scSippei:
+    case TfrmComRep::scFukuyaku:
+        return 25;
+    case TfrmComRep::scADL:
+    case TfrmComRep::scFace:
+        return 21;
+    case TfrmComRep::scBiko:
+        return 73;
+    default:
+        return kRowHeight;
+    }
+}
+
+// The family member's name column: a long name prints smaller so that it keeps to its cell
+// (its length counted in Shift-JIS bytes, as the form's cell was measured).
+qreal kazokuNamePoints(const QString& AName)
+{
+    const qsizetype bytes = rtl::byteLength(AName);
+    if (bytes >= 16)
+        return 7;
+    if (bytes >= 14)
+        return 9;
+    return 10;
+}
+
 } // namespace
 
 TfrmComRep::TfrmComRep(QObject* AParent)
@@ -155,10 +219,11 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     {
         TTableBands& medicines = AddTable(scFukuyaku, QStringLiteral("<服薬情報>"),
                                           {{"薬品名", 0, 200}, {"服用時間", 200, 150}, {"備考", 350, 248}, {"画像", 598, kRight - 598}});
-        medicines.HeaderImage = &medicines.Header->add<report::Image>(QStringLiteral("zxbFukuyakuHeaderImage"),
-                                                                      pixels(601, kCellTop + 1, kRight - 604, kRowHeight - 2));
+        medicines.HeaderImage = &medicines.Header->add<report::Image>(
+            QStringLiteral("zxbFukuyakuHeaderImage"),
+            pixels(601, kCellTop + 1, kRight - 604, headerRowHeight(scFukuyaku) - 2));
         medicines.BodyImage = &medicines.Body->add<report::Image>(QStringLiteral("zxbFukuyakuBodyImage"),
-                                                                  pixels(601, 1, kRight - 604, kRowHeight - 2));
+                                                                  pixels(601, 1, kRight - 604, bodyRowHeight(scFukuyaku) - 2));
     }
     AddTable(scKohi, QStringLiteral("<公費情報>"),
              {{"公費名", 0, 250}, {"負担者番号", 250, 110}, {"受給者番号", 360, 110}, {"期間", 470, kRight - 470}});
@@ -178,6 +243,10 @@ TfrmComRep::TfrmComRep(QObject* AParent)
     AddTable(scKyotakuSien, QStringLiteral("<居宅介護支援事業所／介護予防支援事業所>"),
              {{"項目", 0, 160}, {"内容", 160, kRight - 160}});
 
+    qrbKazokuZu = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("zxbKazokuZu"), ZXPixelsToMm(kDiagramHeight + 8));
+    qriKazokuZu = &qrbKazokuZu->add<report::Image>(QStringLiteral("qriKazokuZu"), pixels(0, 4, kRight, kDiagramHeight));
+    qriKazokuZu->setKeepAspect(true);
+
     qrbFooterText = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("zxbFooter"), ZXPixelsToMm(26));
     qrmFooterText = &qrbFooterText->add<report::Memo>(QStringLiteral("qrmFooterText"), pixels(0, 4, kRight, 20), QString(),
                                                       cellFont());
@@ -192,32 +261,35 @@ TfrmComRep::TTableBands& TfrmComRep::AddTable(int ACode, const QString& ATitle, 
 {
     const QString name = QStringLiteral("zxbSection%1").arg(ACode);
     TTableBands bands;
+    bands.Code = ACode;
+    const int headerRow = headerRowHeight(ACode);
+    const int bodyRow = bodyRowHeight(ACode);
     bands.Header = &ZXReport().addBand(report::BandKind::Child, name + QStringLiteral("Header"),
-                                       ZXPixelsToMm(kCellTop + kRowHeight));
-    bands.Body = &ZXReport().addBand(report::BandKind::Child, name + QStringLiteral("Body"), ZXPixelsToMm(kRowHeight));
+                                       ZXPixelsToMm(kCellTop + headerRow));
+    bands.Body = &ZXReport().addBand(report::BandKind::Child, name + QStringLiteral("Body"), ZXPixelsToMm(bodyRow));
     bands.Header->add<report::Label>(name + QStringLiteral("Title"), pixels(0, 2, kRight, kTitleHeight - 2), ATitle,
                                      cellFont(10));
     int index = 0;
     for (const TColumn& column : AColumns) {
         const QString cell = name + QStringLiteral("Col%1").arg(index++);
         auto& shade = bands.Header->add<report::Shape>(cell + QStringLiteral("Shade"),
-                                                       pixels(column.Left, kHeadingTop, column.Width, kRowHeight));
+                                                       pixels(column.Left, kHeadingTop, column.Width, kHeadingHeight));
         shade.setFill(kGrey);
         FHeadingShades.push_back(&shade);
         auto& heading = bands.Header->add<report::Label>(cell + QStringLiteral("Heading"),
-                                                         pixels(column.Left, kHeadingTop, column.Width, kRowHeight),
+                                                         pixels(column.Left, kHeadingTop, column.Width, kHeadingHeight),
                                                          QString::fromUtf8(column.Caption), cellFont());
         heading.setAlignment(Qt::AlignCenter);
         bands.HeaderCells.push_back(&bands.Header->add<report::Memo>(
-            cell + QStringLiteral("First"), pixels(column.Left + 3, kCellTop + 2, column.Width - 6, kRowHeight - 4),
+            cell + QStringLiteral("First"), pixels(column.Left + 3, kCellTop + 2, column.Width - 6, headerRow - 4),
             QString(), cellFont()));
         bands.BodyCells.push_back(&bands.Body->add<report::Memo>(
-            cell, pixels(column.Left + 3, 2, column.Width - 6, kRowHeight - 4), QString(), cellFont()));
+            cell, pixels(column.Left + 3, 2, column.Width - 6, bodyRow - 4), QString(), cellFont()));
     }
     for (report::Band* band : {bands.Header, bands.Body}) {
-        const int top = band == bands.Header ? kCellTop : 0;
+        const int bottom = band == bands.Header ? kCellTop + headerRow : bodyRow;
         auto& rule = band->add<report::Line>(name + band->name() + QStringLiteral("Rule"),
-                                             pixels(0, top + kRowHeight - 1, kRight, 0), report::Line::Direction::Horizontal);
+                                             pixels(0, bottom - 1, kRight, 0), report::Line::Direction::Horizontal);
         rule.setFollowsBandHeight(false);
     }
     FTables.emplace_back(ACode, std::move(bands));
@@ -335,7 +407,13 @@ void TfrmComRep::Initialize(bool& APrintReport)
     for (TBandInfo& info : FBandInfoList) {
         switch (info.Code) {
         case scKihon: info.Rows = KihonRows(); break;
-        case scKazoku: info.Rows = KazokuRows(); break;
+        case scKazoku: {
+            info.Rows = KazokuRows();
+            const QImage diagram = info.Rows.empty() ? QImage() : KazokuDiagram();
+            qriKazokuZu->setImage(diagram);
+            info.Tail = diagram.isNull() ? nullptr : qrbKazokuZu;
+            break;
+        }
         case scKohi: info.Rows = KohiRows(); break;
         case scKaigoHoken: info.Rows = KaigoHokenRows(); break;
         case scTokuteiNyusyo: info.Rows = TokuteiNyusyoRows(); break;
@@ -448,6 +526,14 @@ std::vector<QStringList> TfrmComRep::KazokuRows() const
                         member->Address()->GetAddressText(), member->Tel()->GetTelText(), member->Keitai()->GetTelText()});
     }
     return rows;
+}
+
+QImage TfrmComRep::KazokuDiagram() const
+{
+    TZVKazokuKousei& diagram = *FRiyosya->KazokuKousei();
+    if (diagram.AS_Picture->IsNull())
+        diagram.MakeAuthoringImage();
+    return diagram.AS_Picture->IsNull() ? QImage() : diagram.AS_Picture->Image();
 }
 
 bool TfrmComRep::BasicInfoProject(int& AUnyoGroupID, int& AUnyoProjectID) const
@@ -892,6 +978,8 @@ void TfrmComRep::FillRow(const TTableBands& ABands, bool AHeader, const QStringL
     const std::vector<report::Memo*>& cells = AHeader ? ABands.HeaderCells : ABands.BodyCells;
     for (size_t index = 0; index < cells.size(); ++index)
         cells[index]->setText(static_cast<qsizetype>(index) < ARow.size() ? ARow[static_cast<qsizetype>(index)] : QString());
+    if (ABands.Code == scKazoku && cells.size() > kKazokuNameColumn && ARow.size() > kKazokuNameColumn)
+        cells[kKazokuNameColumn]->setFont(cellFont(kazokuNamePoints(ARow[kKazokuNameColumn])));
 }
 
 bool TfrmComRep::NeedData()
@@ -900,7 +988,8 @@ bool TfrmComRep::NeedData()
     while (FSection < FBandInfoList.size()) {
         const TBandInfo& info = FBandInfoList[FSection];
         const bool oneBlock = info.Code == scSakuseiDate || info.Code == scFooter;
-        if (info.Header != nullptr && (oneBlock || FRow < info.Rows.size()))
+        const bool tailNext = info.Tail != nullptr && !info.Rows.empty() && FRow == info.Rows.size();
+        if (info.Header != nullptr && (oneBlock || FRow < info.Rows.size() || tailNext))
             break;
         ++FSection;
         FRow = 0;
@@ -912,18 +1001,20 @@ bool TfrmComRep::NeedData()
     }
     const TBandInfo& info = FBandInfoList[FSection];
     report::Band* band = FHeaderNext ? info.Header : info.Body;
-    if (info.Code != scSakuseiDate && info.Code != scFooter) {
+    if (info.Code != scSakuseiDate && info.Code != scFooter && FRow < info.Rows.size()) {
         for (const auto& [code, bands] : FTables)
             if (code == info.Code)
                 FillRow(bands, FHeaderNext, info.Rows[FRow], FRow < info.Images.size() ? info.Images[FRow] : QImage());
         ++FRow;
         FHeaderNext = false;
-        if (FRow >= info.Rows.size()) {
+        if (FRow >= info.Rows.size() && info.Tail == nullptr) {
             ++FSection;
             FRow = 0;
             FHeaderNext = true;
         }
     } else {
+        if (info.Code != scSakuseiDate && info.Code != scFooter)
+            band = info.Tail;
         ++FSection;
         FRow = 0;
         FHeaderNext = true;

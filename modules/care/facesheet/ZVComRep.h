@@ -86,6 +86,8 @@ public:
         std::vector<QStringList> Rows;
         // The rows' pictures, for a section that prints them (one per row, possibly empty).
         std::vector<QImage> Images;
+        // A block printed once after the last row (the family diagram), when there is one.
+        report::Band* Tail = nullptr;
     };
     const std::vector<TBandInfo>& BandInfoList() const { return FBandInfoList; }
 
@@ -96,6 +98,7 @@ private:
     // A table section's bands: the header with its title and column headings (and
     // the first row's cells), the body with one row's cells.
     struct TTableBands {
+        int Code = 0;
         report::Band* Header = nullptr;
         report::Band* Body = nullptr;
         std::vector<report::Memo*> HeaderCells;
@@ -144,6 +147,9 @@ private:
     // The ADL version in force on the reference date, with its item settings.
     void LoadAdl();
     void FillRow(const TTableBands& ABands, bool AHeader, const QStringList& ARow, const QImage& AImage);
+    // The family diagram as the resident view holds it, composed when it has not been yet;
+    // empty when there is none.
+    QImage KazokuDiagram() const;
     // The programs of the tasks that keep the target's face sheets, ADL records and
     // medicines, by its operation type; 0 without one.
     struct TProgramIDs {
@@ -193,6 +199,9 @@ private:
     report::Label* qrlSakuseiDate;
     // "作成者:" and the author, for a transfer sheet only.
     report::Label* qrlSakuseisya;
+    // The family diagram, printed below the family members.
+    report::Band* qrbKazokuZu;
+    report::Image* qriKazokuZu;
     report::Band* qrbFooterText;
     report::Memo* qrmFooterText;
 

@@ -606,7 +606,13 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
           {{"0", "(設定しない)"}, {"1", "入院"}, {"2", "外来"}}, newer);
 
     QGridLayout* sanka = page(tsSanka, QStringLiteral("参加／心身機能"), QStringLiteral("tsSanka"));
-    sanka->addWidget(new QLabel(QStringLiteral("（過去実施していたものと現状について記載する）"), tsSanka), 0, 0, 1, 2);
+    // The participation part is titled by the layout; one of the two shows.
+    for (const auto& [older, caption] : {std::pair{true, "参加"}, std::pair{false, "社会参加の状況"}}) {
+        auto* title = new QLabel(QString::fromUtf8(caption), tsSanka);
+        sanka->addWidget(title, 0, 0, 1, 2);
+        AddLayoutControl(older, title->text(), title);
+    }
+    sanka->addWidget(new QLabel(QStringLiteral("（過去実施していたものと現状について記載する）"), tsSanka), 1, 0, 1, 2);
     memo(sanka, QStringLiteral("家庭内の役割の内容"), &TZBRihaKeikakuAssess::KateiYakuwari);
     memo(sanka, QStringLiteral("余暇活動（内容および頻度）"), &TZBRihaKeikakuAssess::YokaKatudo);
     memo(sanka, QStringLiteral("社会・地域活動（内容および頻度）"), &TZBRihaKeikakuAssess::SyakaiTiikiKatudo, older);
@@ -667,6 +673,9 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     auto* tokkiPage = new QWidget(tabs);
     tabs->addTab(tokkiPage, QStringLiteral("特記事項"));
     auto* tokki = new QGridLayout(tokkiPage);
+    auto* adlNote = new QLabel(QStringLiteral("※ＡＤＬは「している」状況について記載する。ＩＡＤＬも同様。"), tokkiPage);
+    tokki->addWidget(adlNote, 0, 0, 1, 2);
+    AddLayoutControl(true, adlNote->text(), adlNote);
     memo(tokki, QStringLiteral("特記事項"), &TZBRihaKeikakuAssess::TokkiJiko);
     memo(tokki, QStringLiteral("活動と参加に影響を及ぼす課題の要因分析"), &TZBRihaKeikakuAssess::KadaiYouinBunseki, older);
     memo(tokki, QStringLiteral("活動と参加に影響を及ぼす機能障害の課題"), &TZBRihaKeikakuAssess::KinoSyogaiKadai, newer);
@@ -724,6 +733,9 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
     memo(riha, QStringLiteral("長期目標"), &TZBRihaKeikakuAssess::RihaTyokiMokuhyo);
     memo(riha, QStringLiteral("短期（今後3ヶ月間）"), &TZBRihaKeikakuAssess::RihaTankiMokuhyo);
     memo(riha, QStringLiteral("■リハビリテーションの方針（今後3ヶ月）"), &TZBRihaKeikakuAssess::RihaKongoHousin);
+    auto* ryuiten = new QLabel(QStringLiteral("■リハビリテーション実施上の留意点"), tsRihaJyokyo);
+    riha->addWidget(ryuiten, riha->rowCount(), 0);
+    AddLayoutControl(false, ryuiten->text(), ryuiten);
     memo(riha, QStringLiteral("（開始前・訓練中の留意事項、運動強度、負荷量等）"), &TZBRihaKeikakuAssess::RihaJissiRyuiten);
     memo(riha, QStringLiteral("■リハビリテーション終了の目安・時期"), &TZBRihaKeikakuAssess::RihaEndMeyasu);
 }

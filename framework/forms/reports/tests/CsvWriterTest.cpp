@@ -151,7 +151,7 @@ struct ClipboardCase {
 
 class CsvClipboardTest : public ::testing::TestWithParam<ClipboardCase> {};
 
-TEST_P(CsvClipboardTest, TheClipboardGetsTheDelimitedTextWithItsLineBreaksInQuotes)
+TEST_P(CsvClipboardTest, TheClipboardGetsTheDelimitedTextWithoutLineBreaksInValues)
 {
     const ClipboardCase& item = GetParam();
     TZXCSVCtrl csv;
@@ -163,10 +163,10 @@ TEST_P(CsvClipboardTest, TheClipboardGetsTheDelimitedTextWithItsLineBreaksInQuot
     QGuiApplication::clipboard()->setText(QStringLiteral("what the user had"));
     csv.CopyToClipboard(QLatin1Char(item.separator));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
-    // Pasted into a sheet, the note stands in one cell with its lines.
+    // Pasted into a sheet, the note stands in one cell on one line.
     const QList<QStringList> pasted = office::splitDelimitedText(expected, QLatin1Char(item.separator));
     ASSERT_EQ(pasted.size(), item.header ? 4 : 3);
-    EXPECT_EQ(pasted.back().value(0), QStringLiteral("一行目\n二行目"));
+    EXPECT_EQ(pasted.back().value(0), QStringLiteral("一行目二行目"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "氏名\t回数\t金額\t区分\t番号\r\n"
                       "山田 太郎\t3.5\t1234\t7\t01234\r\n"
                       "a,b\t\tsay \"hi\"\t\t\r\n"
-                      "\"一行目\n二行目\"\t\"a\tb\"\t\t\t\r\n"},
+                      "一行目二行目\t\"a\tb\"\t\t\t\r\n"},
         ClipboardCase{"commaWithoutHeader", false, ',',
                       "山田 太郎,3.5,1234,7,01234\r\n"
                       "\"a,b\",,say \"hi\",,\r\n"
-                      "\"一行目\n二行目\",a\tb,,,\r\n"}),
+                      "一行目二行目,a\tb,,,\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvWriterTest, ColumnKindsGiveTheirNumberFormats)
@@ -229,12 +229,12 @@ TEST_P(CsvWorkbookTest, TheWorkbookHoldsTheTableInItsColumnsFormatsAndIsOpened)
     EXPECT_FALSE(scope.Messages.busyVisible());
 
     // As shown: the count with two decimals, the amount grouped, the code
-    // still with its zero, the line break kept.
+    // still with its zero, the line break taken out.
     QList<QStringList> expected{
         {QStringLiteral("山田 太郎"), QStringLiteral("3.50 "), QStringLiteral("1,234 "), QStringLiteral("7"),
          QStringLiteral("01234")},
         {QStringLiteral("a,b"), QString(), QStringLiteral("say \"hi\""), QString(), QString()},
-        {QStringLiteral("一行目\n二行目"), QStringLiteral("a\tb"), QString(), QString(), QString()},
+        {QStringLiteral("一行目二行目"), QStringLiteral("a\tb"), QString(), QString(), QString()},
     };
     if (item.header)
         expected.prepend({QStringLiteral("氏名"), QStringLiteral("回数"), QStringLiteral("金額"),

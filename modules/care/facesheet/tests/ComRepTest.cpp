@@ -19,6 +19,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXReportBands.h"
+#include "framework/business/recipients/ZXAuthoring.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
@@ -40,12 +41,14 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -343,6 +346,133 @@ TEST_P(ComRepTest, TheChosenSectionsPrintInTheirOrderAndOnlyWithRows)
             for (const char* word : {"ﾔﾏﾀﾞ ﾊﾅｺ", "山田 花子 様", "女", "昭和15年5月10日", "83歳"})
                 EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
         }
+    }
+}
+
+// The height of the box pdftotext gives each word of the page: the printed size of its font.
+std::map<QString, double> wordHeights(const QString& APdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), APdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::map<QString, double> heights;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        heights[m.captured(5)] = m.captured(4).toDouble() - m.captured(2).toDouble();
+    }
+    return heights;
+}
+
+TEST_P(ComRepTest, FamilyPrintsItsDiagramAndLongNamesInSmallerType)
+{
+    // Names of 7, 15 and 17 Shift-JIS bytes: printed in 10, 9 and 7 points.
+    const struct {
+        int code;
+        const char* given;
+    } members[] = {{1, "一"}, {2, "かきくけこ"}, {3, "あいうえおか"}};
+    for (const auto& member : members)
+        host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 続柄, 順位) "
+                                "values ('0000000007', %1, '山田', '%2', '長女', %1)")
+                     .arg(member.code)
+                     .arg(QString::fromUtf8(member.given)));
+    chooseSections({QStringLiteral("2")});
+    auto sheet = faceSheet();
+    const auto redOnPage = [&](const QString& name) {
+        const QImage page(folder.filePath(name + QStringLiteral("-1.png")));
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                if (qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60)
+                    ++count;
+            }
+        return count;
+    };
+
+    EXPECT_TRUE(print(*sheet, QStringLiteral("kazoku-no-diagram")).contains(QStringLiteral("<家族構成>")));
+    EXPECT_EQ(redOnPage(QStringLiteral("kazoku-no-diagram")), 0);
+    const std::map<QString, double> heights = wordHeights(folder.filePath(QStringLiteral("kazoku-no-diagram.pdf")));
+    const auto height = [&heights](const char* word) {
+        const auto found = heights.find(QString::fromUtf8(word));
+        return found == heights.end() ? 0.0 : found->second;
+    };
+    const double ten = height("一"), nine = height("かきくけこ"), seven = height("あいうえおか");
+    ASSERT_GT(seven, 0.0);
+    EXPECT_NEAR(nine / ten, 0.9, 0.04);
+    EXPECT_NEAR(seven / ten, 0.7, 0.04);
+
+    // The diagram the resident's family view keeps prints below the members.
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    TZVKazokuKousei diagram;
+    diagram.ZXOpenKey()->ZXRiyosyaID()->SetText(kResident);
+    diagram.AS_Picture->LoadFromBytes(bytes);
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return diagram.SaveToDB(); }));
+    const QString text = print(*sheet, QStringLiteral("kazoku-diagram"));
+    EXPECT_EQ(text.count(QStringLiteral("<家族構成>")), 1);
+    EXPECT_GT(redOnPage(QStringLiteral("kazoku-diagram")), 0) << "the family diagram is drawn";
+
+    // Without members the section, diagram included, prints nothing.
+    run("delete from BASIC.家族状況");
+    EXPECT_FALSE(print(*sheet, QStringLiteral("kazoku-none")).contains(QStringLiteral("<家族構成>")));
+    EXPECT_EQ(redOnPage(QStringLiteral("kazoku-none")), 0);
+}
+
+// The top of the box pdftotext gives each word of the page.
+std::map<QString, double> wordTops(const QString& APdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), APdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    std::map<QString, double> tops;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        tops.emplace(m.captured(2), m.captured(1).toDouble());
+    }
+    return tops;
+}
+
+TEST_P(ComRepTest, RowsKeepTheLeastHeightsOfTheirSections)
+{
+    // Report pixels of 96 an inch, in points of the PDF.
+    constexpr double kPoint = 0.75;
+    run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 順位) values ('0000000007', 10, 1)");
+    run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 順位) values ('0000000007', 30, 2)");
+    run("insert into BASIC.RK利用者手帳 (利用者ID, 手帳ID, 順位) values ('0000000007', 40, 3)");
+    chooseSections({QStringLiteral("7"), QStringLiteral("14")});
+    auto sheet = faceSheet();
+    addValue(*sheet, 11, QStringLiteral("同居"));
+    addValue(*sheet, 12, QStringLiteral("園芸"));
+    addValue(*sheet, 13, QStringLiteral("骨折"));
+    ASSERT_FALSE(print(*sheet, QStringLiteral("row-heights")).isEmpty());
+    const std::map<QString, double> tops = wordTops(folder.filePath(QStringLiteral("row-heights.pdf")));
+    const auto top = [&tops](const char* word) {
+        const auto found = tops.find(QString::fromUtf8(word));
+        return found == tops.end() ? -1000.0 : found->second;
+    };
+    const struct {
+        const char* first;
+        const char* second;
+        double pixels;  // the row between them
+    } pitches[] = {
+        {"身体障害者手帳", "療育手帳", 25},        // the header's row
+        {"療育手帳", "被爆者健康手帳", 26},        // a further handbook row
+        {"家族構成", "趣味", 21},                  // the face items' header row
+        {"趣味", "既往", 22},                      // a further face item row
+    };
+    for (const auto& pitch : pitches) {
+        SCOPED_TRACE(pitch.first);
+        EXPECT_NEAR(top(pitch.second) - top(pitch.first), pitch.pixels * kPoint, 0.3);
     }
 }
 

@@ -537,6 +537,32 @@ TEST_P(PlanScreenTest, ColumnOperationsAreTheOlderLayoutsAndKeepToTheirItems)
     });
 }
 
+TEST_P(PlanScreenTest, EachLayoutShowsItsOwnTitlesAndNotes)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("2"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("1"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        const struct {
+            const char* layout;
+            const char* caption;
+        } controls[] = {{"1", "参加"},
+                        {"1", "※ＡＤＬは「している」状況について記載する。ＩＡＤＬも同様。"},
+                        {"2", "社会参加の状況"},
+                        {"2", "■リハビリテーション実施上の留意点"}};
+        for (const char* layout : {"1", "2"}) {
+            SCOPED_TRACE(layout);
+            form.sdgRirekiList->SetZXSelClass(0, view.RihaKeikakuAssess(QString::fromLatin1(layout) == QLatin1String("1") ? 0 : 1));
+            ASSERT_EQ(form.SelectedPlan()->SyosikiKbn->Text(), QString::fromLatin1(layout));
+            for (const auto& control : controls) {
+                SCOPED_TRACE(control.caption);
+                QWidget* widget = form.LayoutControl(QString::fromLatin1(control.layout), QString::fromUtf8(control.caption));
+                ASSERT_NE(widget, nullptr);
+                EXPECT_EQ(shown(widget, form), qstrcmp(control.layout, layout) == 0);
+            }
+        }
+    });
+}
+
 // Makes the grid's page and the pages holding it the current ones, as a person would
 // before clicking into it.
 void showPageOf(QWidget& AWidget)
