@@ -93,7 +93,9 @@ def report(title, basic, welfare, transport, totals):
     widths.append(1900)
     rows = [[r(text, 18, True) for text in head]]
     for month in MONTHS:
-        row = [doc.bookmark(month + "_月"), doc.bookmark(f"{month}_{basic}"), doc.bookmark(f"{month}_{welfare}")]
+        # The day-count bookmarks keep the names of the first programme's rates in every
+        # programme's document: the report fills them by these names.
+        row = [doc.bookmark(month + "_月"), doc.bookmark(month + "_2900"), doc.bookmark(month + "_5800")]
         if totals:
             row.append(doc.bookmark(month + "_合計"))
         if transport is not None:

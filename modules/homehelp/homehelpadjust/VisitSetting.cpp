@@ -6,6 +6,7 @@
 #include "plans/homehelp/HomeHelpMonth.h"
 #include "plans/homehelp/HomeHelpSchedule.h"
 #include "plans/schedules/CarecalcMasters.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 
 namespace homehelpadjust {
@@ -94,6 +95,28 @@ void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QSt
     add.YoteiChange()->SetValue(!AActual);
     add.JissekiChange()->SetValue(AActual);
     pApplyHelperAssign(AVisit, add);
+}
+
+void fLoadContentKinds(TCarecalcNaiyoKbnM& AKinds, const TZPGekkanTime& AVisit)
+{
+    AKinds.CodeList()->Clear();
+    if (AVisit.CalcUnit() == nullptr)
+        return;
+    AKinds.ZXOpenKey()->Assign(AVisit.ZXOpenKey());
+    AKinds.CKijyunDate()->Assign(AVisit.ZXTimePattern()->BaseDate());
+    AKinds.CSanteiTanni()->SetText(QStringLiteral("1"));
+    if (AVisit.ZXOpenKey()->ZXKikanID()->IsNull())
+        AKinds.CKikanCD()->Clear();
+    else
+        AKinds.CKikanCD()->SetNumber(AVisit.GetKikanCD());
+    TCarecalcMasterSource source;
+    source.Master = &AVisit.CalcUnit()->Master();
+    // A month the master cannot be narrowed to, or an organisation it does not know, offers
+    // no kinds.
+    if (!AKinds.LoadFromMaster(source))
+        AKinds.CodeList()->Clear();
+    for (const TZXText* kind : {AVisit.KaigoNaiyoKbn(), AVisit.KaigoNaiyoKbnJ()})
+        fKeepContentKind(AKinds, kind->Text());
 }
 
 void fAlignActualSide(TZPGekkanTime& AVisit)

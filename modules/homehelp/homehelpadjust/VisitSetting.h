@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class TCarecalcNaiyoKbnM;
 class TMasterInfo;
 class TObject;
 class TZPGekkanTime;
@@ -43,6 +44,12 @@ bool fSavesInPlace(VisitOwner AOwner);
 // The assignment takes the charge kind ATantoKbnCD (none when empty).
 void fAddHelper(TZPGekkanTime& AVisit, bool AActual, int AUnyoGroupCD, const QString& AHelperCD,
                 const QString& ATantoKbnCD = QString());
+
+// Loads the content kinds of the visit's organisation valid on the visit date from the
+// visit's calculation master; none when the visit has no calculation unit or the master
+// cannot give them. The kinds the visit already carries stay offered, so that none is lost
+// on save.
+void fLoadContentKinds(TCarecalcNaiyoKbnM& AKinds, const TZPGekkanTime& AVisit);
 
 // A stored visit's actual side is read without a date of its own: it takes the plan's day and
 // pattern kind, so that copying the actual into the plan keeps the visit on its day.

@@ -479,25 +479,8 @@ void TfrmZXSubA::ContentKindFollows(bool AActual)
 void TfrmZXSubA::LoadContentKinds()
 {
     FKinds->CodeList()->Clear();
-    const TZPGekkanTime* visit = Visit();
-    if (visit == nullptr || visit->CalcUnit() == nullptr)
-        return;
-    FKinds->ZXOpenKey()->Assign(visit->ZXOpenKey());
-    FKinds->CKijyunDate()->Assign(visit->ZXTimePattern()->BaseDate());
-    FKinds->CSanteiTanni()->SetText(QStringLiteral("1"));
-    if (visit->ZXOpenKey()->ZXKikanID()->IsNull())
-        FKinds->CKikanCD()->Clear();
-    else
-        FKinds->CKikanCD()->SetNumber(visit->GetKikanCD());
-    TCarecalcMasterSource source;
-    source.Master = &visit->CalcUnit()->Master();
-    // A month the master cannot be narrowed to, or an organisation it does not know, offers
-    // no kinds.
-    if (!FKinds->LoadFromMaster(source))
-        FKinds->CodeList()->Clear();
-    // A kind the organisation does not list stays offered, so that it is not lost on save.
-    for (const TZXText* kind : {visit->KaigoNaiyoKbn(), visit->KaigoNaiyoKbnJ()})
-        fKeepContentKind(*FKinds, kind->Text());
+    if (const TZPGekkanTime* visit = Visit())
+        homehelpadjust::fLoadContentKinds(*FKinds, *visit);
 }
 
 void TfrmZXSubA::LoadKagen()

@@ -1,11 +1,18 @@
 #include "modules/homehelp/homehelpadjust/ZXSubE.h"
 
+#include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
+#include "modules/homehelp/adjustdata/ZPTeikyo.h"
+
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
+#include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
 #include "plans/homehelp/HelperSearch.h"
 #include "plans/homehelp/HomeHelpSchedule.h"
+#include "plans/schedules/CarecalcMasters.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
@@ -22,6 +29,9 @@
 TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     : TfrmZXSub(AParent)
     , FHelpers(std::make_unique<TZPHelperListView>())
+    , FCodes(std::make_unique<TZPKakusyuCodeM>())
+    , FKinds(std::make_unique<TCarecalcNaiyoKbnM>())
+    , FGroups(std::make_unique<TZPUnyoGroupListView>())
 {
     homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubE"), QStringLiteral("ヘルパー活動内容"), 560, 620);
 
@@ -34,6 +44,12 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     cboHelperList->setObjectName(QStringLiteral("cboHelperList"));
     cboHelperList->SetZXCaption(QStringLiteral("ヘルパー"));
     layout->addWidget(cboHelperList);
+    cboTantoKbn = new TZXComboBoxEdit(shpInput);
+    cboTantoKbn->setObjectName(QStringLiteral("cboTantoKbn"));
+    cboTantoKbn->SetZXCaption(QStringLiteral("担当区分"));
+    cboTantoKbn->ZXKey1 = QStringLiteral("担当区分");
+    cboTantoKbn->SetZXAutoChecks(cboTantoKbn->ZXAutoChecks() | acNull);
+    layout->addWidget(cboTantoKbn);
     ragTinginKeisan = new TZXRadioGroupEditA(shpInput);
     ragTinginKeisan->setObjectName(QStringLiteral("ragTinginKeisan"));
     ragTinginKeisan->SetZXCaption(QStringLiteral("賃金計算対象有無"));
@@ -63,6 +79,11 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     lblKaigoNaiyoKbn = new QLabel(contentBox);
     lblKaigoNaiyoKbn->setObjectName(QStringLiteral("lblKaigoNaiyoKbn"));
     contentLayout->addWidget(lblKaigoNaiyoKbn);
+    cboKaigoNaiyoKbn = new TZXComboBoxEdit(contentBox);
+    cboKaigoNaiyoKbn->setObjectName(QStringLiteral("cboKaigoNaiyoKbn"));
+    cboKaigoNaiyoKbn->SetZXCaption(QStringLiteral("実働内容"));
+    cboKaigoNaiyoKbn->SetZXAutoChecks(cboKaigoNaiyoKbn->ZXAutoChecks() | acNull);
+    contentLayout->addWidget(cboKaigoNaiyoKbn);
     chkAutoLinkKaigoNaiyoKbn = new TZXCheckBoxEdit(contentBox);
     chkAutoLinkKaigoNaiyoKbn->setObjectName(QStringLiteral("chkAutoLinkKaigoNaiyoKbn"));
     chkAutoLinkKaigoNaiyoKbn->SetZXCaption(QStringLiteral("常に提供内容と連動する"));
@@ -109,6 +130,15 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
             return;
         chkAutoLinkKaigoNaiyoKbn->ZXSaveToClass();
         FActivity->SetFollowsContent(Assign()->IsAutoLinkKaigoNaiyoKbn()->Value());
+        cboKaigoNaiyoKbn->ZXLoadFromClass();
+    };
+    // A content kind chosen by hand no longer follows the visit's.
+    cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FActivity)
+            return;
+        cboKaigoNaiyoKbn->ZXSaveToClass();
+        FActivity->ContentEdited();
+        chkAutoLinkKaigoNaiyoKbn->ZXLoadFromClass();
     };
     chkHokokuUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         chkHokokuUmu->ZXSaveToClass();
@@ -136,10 +166,22 @@ void TfrmZXSubE::ZXFormSetInitialize()
     FActual = !ZXShowParam->ParamStrings.isEmpty() && ZXShowParam->ParamStrings.front() == QLatin1String("2");
     FActivity = std::make_unique<homehelpadjust::HelperActivity>(*assign, *visit, FActual);
 
-    lblUnyoGroupName->setText(QStringLiteral("運用G: ") + assign->CUnyoGroupCD()->GetValueText());
+    // The groups and the codes are read on the host's query; without one the dialog offers none.
+    const bool hostQuery = gFuncParam != nullptr && gFuncParam->clQuery1 != nullptr;
+    if (hostQuery)
+        FGroups->LoadFromDB();
+    lblUnyoGroupName->setText(QStringLiteral("運用G: ") + FGroups->GetRyakuName(int(assign->CUnyoGroupCD()->Number())));
     FHelpers->OpenKeyAssign(visit->ZXOpenKey());
     FHelpers->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
     LoadHelpers();
+    FCodes->ZXOpenKey()->Assign(assign->ZXOpenKey());
+    FCodes->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    if (hostQuery)
+        FCodes->LoadFromDB();
+    cboTantoKbn->ZXAssign(FCodes->CodeList(), assign->TantoKbnCD());
+    homehelpadjust::fLoadContentKinds(*FKinds, *visit);
+    fKeepContentKind(*FKinds, assign->KaigoNaiyoKbn()->Text());
+    cboKaigoNaiyoKbn->ZXAssign(FKinds->CodeList(), assign->KaigoNaiyoKbn());
     ragTinginKeisan->SetCodeValue(assign->TinginKeisanKbn());
     cboJitudoTimeRange->SetZXObject(assign->JitudoTimeRange());
     chkTeikyoLinkToJitudo->SetZXObject(assign->IsTeikyoLinkToJitudo());
@@ -151,7 +193,8 @@ void TfrmZXSubE::ZXFormSetInitialize()
 
     const TZXTimeRange* provision = FActual ? visit->ZXTimeRangeJ() : visit->ZXTimeRange();
     lblTeikyoTime->setText(QStringLiteral("提供時間: ") + provision->GetShortText());
-    lblKaigoNaiyoKbn->setText(QStringLiteral("提供内容: ") + (FActual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->Text());
+    lblKaigoNaiyoKbn->setText(QStringLiteral("提供内容: ")
+                              + KindName((FActual ? visit->KaigoNaiyoKbnJ() : visit->KaigoNaiyoKbn())->Text()));
     ApplyReport();
 }
 
@@ -167,6 +210,14 @@ void TfrmZXSubE::LoadHelpers()
         cboHelperList->AddItem(helper->HelperCD()->GetValueText(), homehelpadjust::fHelperItemCaption(*helper));
     }
     cboHelperList->SetCodeValue(assign->HelperCD());
+}
+
+QString TfrmZXSubE::KindName(const QString& ACode) const
+{
+    for (int index = 0; index < FKinds->CodeList()->Count(); ++index)
+        if (const auto* kind = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->Items(index)); kind != nullptr && kind->Code()->Text() == ACode)
+            return kind->Name()->Text().isEmpty() ? ACode : kind->Name()->Text();
+    return ACode;
 }
 
 void TfrmZXSubE::ApplyReport()

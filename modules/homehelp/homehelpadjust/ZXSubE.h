@@ -11,10 +11,14 @@
 #include <memory>
 
 class QLabel;
+class TCarecalcNaiyoKbnM;
 class TZPGekkanTime;
 class TZPHelperAssign;
 class TZPHelperListView;
+class TZPKakusyuCodeM;
+class TZPUnyoGroupListView;
 class TZXCheckBoxEdit;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXMemoEdit;
 class TZXRadioGroupEditA;
@@ -39,11 +43,15 @@ public:
 
     QLabel* lblUnyoGroupName = nullptr;
     TZXComboBoxEditA* cboHelperList = nullptr;
+    // The charge kind, of the group's codes of kind "担当区分"; required.
+    TZXComboBoxEdit* cboTantoKbn = nullptr;
     TZXRadioGroupEditA* ragTinginKeisan = nullptr;
     QLabel* lblTeikyoTime = nullptr;
     TZXTimeRangeEdit* cboJitudoTimeRange = nullptr;
     TZXCheckBoxEdit* chkTeikyoLinkToJitudo = nullptr;
     QLabel* lblKaigoNaiyoKbn = nullptr;
+    // The content kind used for wage calculation, of the organisation's kinds; required.
+    TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
     TZXCheckBoxEdit* chkAutoLinkKaigoNaiyoKbn = nullptr;
     TZXTimeEdit* cboTaikiTime = nullptr;
     TZXTimeEdit* cboIdoTime = nullptr;
@@ -57,9 +65,14 @@ private:
     TZPHelperAssign* Assign() const;
     void LoadHelpers();
     void ApplyReport();
+    // The name of a content kind of the organisation; the code when it has none.
+    QString KindName(const QString& ACode) const;
 
     db::Query* FQuery = nullptr;
     std::unique_ptr<TZPHelperListView> FHelpers;
+    std::unique_ptr<TZPKakusyuCodeM> FCodes;
+    std::unique_ptr<TCarecalcNaiyoKbnM> FKinds;
+    std::unique_ptr<TZPUnyoGroupListView> FGroups;
     std::unique_ptr<homehelpadjust::HelperActivity> FActivity;
     bool FActual = false;
 };

@@ -3,6 +3,7 @@
 #include "modules/nursing/records/RecordStatements.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
@@ -88,6 +89,20 @@ QString Duration(const TZXTimeRange& ARange)
         return {};
     const int minutes = ARange.GetMinutes();
     return QString::number(minutes / 60) + QLatin1Char(':') + QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ResourceBenefitKind(const TZLKangoKiroku2& ARecord, const TMasterInfo* AMaster)
+{
+    if (AMaster != nullptr)
+        if (QString kind = AMaster->GetHokenKyufuKbn(ARecord.KikanID->SigenCD()); !kind.isEmpty())
+            return kind;
+    return ARecord.KyufuKbn->Text();
+}
+
+const TMasterInfo* HostMaster()
+{
+    return gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr ? gFuncParam->clMasterLoader->MasterInfo
+                                                                           : nullptr;
 }
 
 QString BenefitMark(const QString& AHokenKyufuKbn)

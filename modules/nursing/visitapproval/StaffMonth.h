@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class TMasterInfo;
 class TZLKangoKiroku2;
 class TZLKangoKiroku2View;
 class TZXOpenKey;
@@ -36,6 +37,13 @@ std::optional<QString> StaffName(int ASyokuinID);
 
 // The length of a valid visit time range as "h:mm"; empty otherwise.
 QString Duration(const TZXTimeRange& ARange);
+
+// The insurance-benefit kind of the record's social resource: the month's masters'
+// (AMaster) when they know the resource, else the resource's own as the view read it.
+// Not the record's own benefit column, which another program may have left otherwise.
+QString ResourceBenefitKind(const TZLKangoKiroku2& ARecord, const TMasterInfo* AMaster);
+// The month's masters of the host; null when none are loaded.
+const TMasterInfo* HostMaster();
 
 // The benefit class mark of a record's benefit kind ("●介護", "■予防", "◆医療"); empty
 // for any other kind.

@@ -56,7 +56,8 @@ private:
 // The mark cell: the benefit class mark, or the social-resource code for any other kind.
 QString markCell(const TZLKangoKiroku2& ARecord)
 {
-    const QString mark = visitapproval::BenefitMark(ARecord.HokenKyufuKbn->Text());
+    const QString mark =
+        visitapproval::BenefitMark(visitapproval::ResourceBenefitKind(ARecord, visitapproval::HostMaster()));
     return mark.isEmpty() ? QString::number(ARecord.KikanID->SigenCD()) : mark;
 }
 

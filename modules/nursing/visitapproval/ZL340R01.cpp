@@ -129,10 +129,7 @@ TZLKangoKiroku2View* TfrmSyokuinGekkanList::View() const
 
 const TMasterInfo* TfrmSyokuinGekkanList::Master() const
 {
-    if (FMaster != nullptr)
-        return FMaster;
-    return gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr ? gFuncParam->clMasterLoader->MasterInfo
-                                                                           : nullptr;
+    return FMaster != nullptr ? FMaster : visitapproval::HostMaster();
 }
 
 int TfrmSyokuinGekkanList::KaigoNaiyoFontSize(const QString& AText)
@@ -233,7 +230,7 @@ void TfrmSyokuinGekkanList::SetDetailBand(int, int, TObject* AItem, TObject* APr
             qrlTargetName3->setText(QStringLiteral("【主】") + main.SyokuinName());
         }
     }
-    const QString mark = visitapproval::BenefitMark(record->HokenKyufuKbn->Text());
+    const QString mark = visitapproval::BenefitMark(visitapproval::ResourceBenefitKind(*record, Master()));
     qrlKikanName->setText(mark.isEmpty() ? kBlank : mark);
 
     QString kind;

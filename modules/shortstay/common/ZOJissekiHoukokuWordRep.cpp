@@ -114,8 +114,10 @@ bool TZOJissekiHoukokuWordRep::WriteMonths(const TZOJissekiKakuninhyo& ASet)
         monthNumbers[k] = monthOf(rtl::incMonth(quarter.FrDate()->Date(), k));
         const QString& prefix = kMonthPrefix[k];
         SetBookmarkText(prefix + QStringLiteral("_月"), QString::number(monthNumbers[k]) + QStringLiteral(" 月"));
-        SetBookmarkText(prefix + QLatin1Char('_') + QString::number(tanka.basic), QString::number(basic));
-        SetBookmarkText(prefix + QLatin1Char('_') + QString::number(tanka.welfare), QString::number(welfare));
+        // The day counts' bookmarks are named by the first programme's rates in every
+        // programme's document, the templates of the installations included.
+        SetBookmarkText(prefix + QStringLiteral("_2900"), QString::number(basic));
+        SetBookmarkText(prefix + QStringLiteral("_5800"), QString::number(welfare));
         if (totals)
             SetBookmarkText(prefix + QStringLiteral("_合計"), QString::number(basic + welfare));
         if (komorebi)

@@ -9,6 +9,7 @@
 #include "modules/homehelp/homehelpadjust/ZXMainA.h"
 #include "modules/homehelp/homehelpadjust/VisitTexts.h"
 #include "modules/homehelp/homehelpadjust/ZXSubA.h"
+#include "modules/homehelp/homehelpadjust/ZXSubE.h"
 #include "modules/homehelp/homehelpadjust/tests/AdjustFixture.h"
 
 #include "calc/MasterCache.h"
@@ -1195,6 +1196,46 @@ TEST_P(VisitHelperGrid, AHelperAddedWithItsChargeKindIsSavedWholeOrNotAtAll)
     EXPECT_EQ(stored(3), QStringLiteral("1 1000 _ 5,7/"));
     EXPECT_EQ(value(QStringLiteral("select 担当区分ＣＤ from HELPER.G月間ＳＣＨ担当者 where ヘルパーＣＤ = 7 and 日付 = to_date('2024/06/03')")),
               QStringLiteral("1"));
+}
+
+// The helper activity dialog on a plan helper of a stored visit: the group by its short
+// name, the charge kind of the group's codes and the content kind of the organisation's
+// kinds, both chosen and returned with the assignment; a kind chosen by hand stops following
+// the visit's.
+TEST_P(VisitHelperGrid, TheActivityDialogEditsTheChargeAndContentKindsOfTheAssignment)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // planned 10:00-11:00 with helper 5, content kind 10
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->HelperList()->Count(), 1);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->IsAutoLinkKaigoNaiyoKbn()->SetValue(true);
+    line->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    TfrmZXSubE form;
+    form.SetQuery(query.get());
+    form.ZXTarget = line;
+    form.ZXShowParam = &param;
+    form.show();
+
+    EXPECT_EQ(form.lblUnyoGroupName->text(), QStringLiteral("運用G: 東G"));
+    EXPECT_EQ(form.lblKaigoNaiyoKbn->text(), QStringLiteral("提供内容: 身体介護"));
+    EXPECT_EQ(form.cboKaigoNaiyoKbn->GetSelText(), QStringLiteral("身体介護"));
+    adjusttest::choose(*form.cboTantoKbn, QStringLiteral("同行"));
+    adjusttest::choose(*form.cboKaigoNaiyoKbn, QStringLiteral("生活援助"));
+    EXPECT_FALSE(line->IsAutoLinkKaigoNaiyoKbn()->Value());
+    EXPECT_FALSE(form.chkAutoLinkKaigoNaiyoKbn->CheckBox()->isChecked());
+    messages.clear();
+    form.btnSave->click();
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastMessage().text.toStdString();
+    EXPECT_EQ(line->TantoKbnCD()->Text(), QStringLiteral("2"));
+    EXPECT_NE(line->KaigoNaiyoKbn()->Text(), QStringLiteral("10"));
+    EXPECT_FALSE(line->KaigoNaiyoKbn()->Text().isEmpty());
+    shoot(form, QStringLiteral("activity-dialog-kinds"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);

@@ -6,11 +6,13 @@
 
 #include "plans/homehelp/HomeHelpSchedule.h"
 #include "plans/homehelp/tests/HomeHelpFixture.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/tests/TestHost.h"
 #include "platform/testing/EngineDatabases.h"
 
 #include <QCheckBox>
@@ -45,6 +47,19 @@ protected:
         setRange(*visit.ZXTimeRangeJ(), "1000", "1130");
         visit.KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
         visit.KaigoNaiyoKbnJ()->SetText(QStringLiteral("11"));
+        // The group's charge kinds, read on the host's query.
+        exec({"insert into HELPER.M各種コード種別 values ('01', '担当区分', '2')",
+              "insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+              "values (1, '01', '1', '主担当', '主', '', 1)"});
+        host.context().clDatabase = &database();
+        host.context().clQuery1 = query.get();
+    }
+
+    void TearDown() override
+    {
+        host.context().clQuery1 = nullptr;
+        host.context().clDatabase = nullptr;
+        HomeHelpDatabase::TearDown();
     }
 
     std::unique_ptr<TfrmZXSubE> open(int helper, bool actual)
@@ -55,6 +70,9 @@ protected:
         line->IsTeikyoLinkToJitudo()->SetValue(true);
         line->JitudoTimeRange()->Assign(actual ? visit.ZXTimeRangeJ() : visit.ZXTimeRange());
         line->TinginKeisanKbn()->SetText(QStringLiteral("1"));
+        // The charge kind and the content kind are required.
+        line->TantoKbnCD()->SetText(QStringLiteral("1"));
+        line->KaigoNaiyoKbn()->Assign(actual ? visit.KaigoNaiyoKbnJ() : visit.KaigoNaiyoKbn());
         param.ShowMode = smNoLoad;
         param.ParamObjects = {&visit, visit.ZXTimePattern()->BaseDate()};
         param.ParamStrings = {actual ? QStringLiteral("2") : QStringLiteral("1")};
@@ -74,6 +92,7 @@ protected:
         return result;
     }
 
+    testhost::TestHost host;
     TZPGekkanTime visit;
     TZPHelperAssign* line = nullptr;
     TZXShowParam param;

@@ -339,6 +339,44 @@ TEST_P(StaffMonthTest, TheMonthlyActualsListShowsEachRecordOfTheMonth)
                                                                                     << text.toStdString();
 }
 
+// The mark comes from the benefit kind of the record's social resource, not from the
+// benefit column the record itself carries: here the two disagree on purpose.
+TEST_P(StaffMonthTest, TheMarkIsTheBenefitKindOfTheRecordsResourceInBothOutputs)
+{
+    visit(1, QDate(2024, 5, 1), "1000", "1100", "", kNurse, -1, kKikan130, QStringLiteral("8"));
+    visit(2, QDate(2024, 5, 2), "1000", "1100", "", kNurse, -1, kKikan140, QStringLiteral("1"));
+    visit(3, QDate(2024, 5, 3), "1000", "1100", "", kNurse, -1, kKikan150, QStringLiteral("2"));
+    auto view = loadedMonth();
+    ASSERT_EQ(view->KangoKiroku2List->Count(), 3);
+    const Cells cells = cellFile(*view);
+    EXPECT_EQ(cells.at({8, 11}), QStringLiteral("●介護")) << "resource 130 is of care insurance";
+    EXPECT_EQ(cells.at({9, 11}), QStringLiteral("◆医療")) << "resource 140 is medical";
+    EXPECT_EQ(cells.at({10, 11}), QStringLiteral("150")) << "resource 150 has no mark";
+
+    // The month's masters, where they know a resource, have the last word.
+    TMasterInfo master;
+    auto sigen = std::make_unique<TSigen>();
+    sigen->SigenCD = 130;
+    sigen->HokenKyufuKbn = QStringLiteral("2");
+    master.TukiSigenList.push_back(sigen.get());
+    master.SigenList.push_back(std::move(sigen));
+    TZXOpenKey key;
+    keyOf(key, nursingtest::kRecipient, 0);
+    auto listed = visitapproval::MonthViewOf(key, kNurse, ymd(2024, 5, 14));
+    runtime->Printer().RepKbn = 1;
+    TfrmSyokuinGekkanList form;
+    form.SetMaster(&master);
+    form.FZXTarget = listed.get();
+    bool cancel = false;
+    form.ZXReportSet.OnPrintSetting(form, cancel);
+    ASSERT_FALSE(cancel);
+    const QStringList marks = itemTexts(form.RunReport(), QStringLiteral("qrlKikanName"));
+    ASSERT_GE(marks.size(), 3);
+    EXPECT_EQ(marks.at(0), QStringLiteral("■予防"));
+    EXPECT_EQ(marks.at(1), QStringLiteral("◆医療"));
+    EXPECT_EQ(marks.at(2).trimmed(), QString());
+}
+
 TEST_P(StaffMonthTest, AnEmptyMonthIsNotPrintedAndWarnsInPreviewOnly)
 {
     TZXOpenKey key;

@@ -268,8 +268,9 @@ TEST(JissekiHoukokuTemplates, EachProgrammeAndLayoutHasItsTemplateWithTheBookmar
         {"1", 2013, "木漏SS実績報告書.zxt", {"月", "2900", "5800", "合計", "送迎費回数", "市負担額"}},
         {"1", 2014, "木漏SS実績報告書H26.zxt", {"月", "2900", "5800", "送迎費回数", "市負担額"}},
         {"1", 2025, "木漏SS実績報告書H26.zxt", {"月", "2900", "5800", "送迎費回数", "市負担額"}},
-        {"2", 2013, "夕凪SS実績報告書.zxt", {"月", "2500", "5000", "合計", "市負担額"}},
-        {"2", 2024, "夕凪SS実績報告書.zxt", {"月", "2500", "5000", "合計", "市負担額"}},
+        // The second programme's document names its day counts as the first's does.
+        {"2", 2013, "夕凪SS実績報告書.zxt", {"月", "2900", "5800", "合計", "市負担額"}},
+        {"2", 2024, "夕凪SS実績報告書.zxt", {"月", "2900", "5800", "合計", "市負担額"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
