@@ -4,6 +4,7 @@
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -12,7 +13,9 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -36,6 +39,17 @@ constexpr int kAllKinds[] = {10, 20, 30, 40, 41, 42, 43, 44, 50, 60, 70, 80};
 constexpr int kDefaultRowCount = 4;
 constexpr int kADLKind = 10;
 const QString kADLTaskUID = QStringLiteral("UID_ADL");
+
+// The UID of the program the key names, from the host's registry; empty without one.
+QString ProgramUIDOf(const TZXOpenKey& AKey)
+{
+    TTessivaneAppEx* menu = gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+    const TZXUnyoTypeCtrl* types = menu != nullptr ? menu->UnyoTypeCtrl() : nullptr;
+    if (types == nullptr || AKey.ZXUnyoTypeID()->IsNull() || AKey.ZXProgramID()->IsNull())
+        return QString();
+    const TZXProgram* program = types->FindProgram(AKey.ZXUnyoTypeID()->Number(), AKey.ZXProgramID()->Number());
+    return program != nullptr ? program->ProgramUID()->Text() : QString();
+}
 
 bool isInputItem(int AKind)
 {
@@ -162,6 +176,17 @@ QList<int> TfrmSub::OfferedKinds(const QString& AAllowed)
         if (allowed.isEmpty() || allowed.contains(QString::number(kind)))
             kinds << kind;
     return kinds;
+}
+
+QString TfrmSub::ProgramKinds(const QString& AProgramUID)
+{
+    if (AProgramUID == QLatin1String("UID_RENRAKUNOTE") || AProgramUID == QLatin1String("UID_TEIKYOKIROKU"))
+        return QStringLiteral("20,40,41,42,43,44,50");
+    if (AProgramUID == QLatin1String("UID_KANGOKAIGOTENSYO"))
+        return QStringLiteral("10,20,30,40");
+    if (AProgramUID == QLatin1String("UID_SHORTHOKOKU"))
+        return QStringLiteral("20,40,41,42,43,44");
+    return QString();
 }
 
 QStringList TfrmSub::SplitIDs(const QString& AText)
@@ -346,9 +371,11 @@ void TfrmSub::ZXFormSetInitialize(const TZXOpenKey* AKey)
     }
     FillADLGrid();
 
-    const QString allowed = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
-                                ? ZXShowParam->ParamStrings.front()
-                                : QString();
+    QString allowed;
+    if (ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty())
+        allowed = ZXShowParam->ParamStrings.front();
+    else if (const TZXOpenKey* key = AKey != nullptr ? AKey : target != nullptr ? target->ZXOpenKey() : nullptr)
+        allowed = ProgramKinds(ProgramUIDOf(*key));
     const QSignalBlocker block(cboKankyoSyubetu);
     cboKankyoSyubetu->clear();
     cboKankyoSyubetu->addItem(QString());

@@ -70,6 +70,9 @@ public:
     // A stored ID list read back: entries split at commas and at line breaks, blanks
     // dropped, so that a list stored one per line reads as one stored with commas.
     static QStringList SplitIDs(const QString& AText);
+    // The kinds the program of that UID allows its entries, as a comma list; empty (every
+    // kind) for the programs that pass their own list or name none here.
+    static QString ProgramKinds(const QString& AProgramUID);
     // A check list of the care states (the name shown, the ID as the item's data): filled
     // afresh from the states, ticked by a stored ID list, and its ticked IDs in list order.
     static void FillStates(QListWidget& AList, TZXStateView& AStates);

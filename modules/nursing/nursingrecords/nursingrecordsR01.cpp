@@ -568,29 +568,28 @@ void TfrmRepKangoKiroku2::FillRow(TBodyControls& ABody, const TZBRiyosyaDataSaku
 qreal TfrmRepKangoKiroku2::FillValue(TBodyControls& ABody, const TZBCKKomoku& AKomoku, const TZVRiyosyaCareKiroku& AItem)
 {
     constexpr qreal kValueLeft = 260;
-    constexpr qreal kGap = 5;
+    // The picture control of the value column, and the gap the text keeps to it.
+    constexpr qreal kPictureSize = 20;
+    constexpr qreal kGap = 2;
     QRectF valueRect = ABody.Value->rect();
     valueRect.setLeft(px(kValueLeft));
     valueRect.setWidth(ABody.ValueWidth);
     QString name;
     const QImage picture = fKiroku2ValuePicture(FTexts->HanyoKomoku(AKomoku), AItem, *FResources, name);
-    if (picture.isNull()) {
-        ABody.Value->setRect(valueRect);
-        ABody.Value->setText(FTexts->ValueText(AKomoku, AItem, true));
-        return MemoHeight(*ABody.Value);
+    if (!picture.isNull()) {
+        // A picture larger than the control is stretched into it; a smaller one keeps
+        // its size at the control's corner.
+        const QRectF control(QPointF(px(kValueLeft), ABody.ValueImage->rect().top()), QSizeF(px(kPictureSize), px(kPictureSize)));
+        const bool stretch = picture.width() > kPictureSize || picture.height() > kPictureSize;
+        ABody.ValueImage->setImage(picture);
+        ABody.ValueImage->setKeepAspect(!stretch);
+        ABody.ValueImage->setRect(stretch ? control
+                                          : QRectF(control.topLeft(), QSizeF(px(picture.width()), px(picture.height()))));
+        ABody.ValueImage->setEnabled(true);
+        valueRect.setLeft(px(kValueLeft + kPictureSize + kGap));
+        valueRect.setWidth(ABody.ValueWidth - px(kPictureSize + kGap));
     }
-    // The picture at its own size, narrowed (keeping its proportions) only where it would
-    // leave the name no room.
-    QSizeF size(px(picture.width()), px(picture.height()));
-    const qreal widest = ABody.ValueWidth / 2;
-    if (size.width() > widest)
-        size = QSizeF(widest, size.height() * widest / size.width());
-    const QRectF imageRect(QPointF(px(kValueLeft), valueRect.top()), size);
-    ABody.ValueImage->setImage(picture);
-    ABody.ValueImage->setRect(imageRect);
-    ABody.ValueImage->setEnabled(true);
-    valueRect.setLeft(imageRect.right() + px(kGap));
     ABody.Value->setRect(valueRect);
-    ABody.Value->setText(name);
-    return std::max(imageRect.height(), MemoHeight(*ABody.Value));
+    ABody.Value->setText(FTexts->ValueText(AKomoku, AItem, true));
+    return MemoHeight(*ABody.Value);
 }

@@ -102,8 +102,8 @@ private:
     void FillBiko(int AKind);
     void FillNextHomon();
     void FillRow(TBodyControls& ABody, const TZBRiyosyaDataSakusei* AEntry, const TObject& AItem);
-    // The value column of a row: the value's text, or a chosen entry's picture with its
-    // name beside it; the height the column needs (mm).
+    // The value column of a row: the value's text, beside a chosen entry's picture in
+    // the 20 x 20 picture control where the entry has one; the height the text needs (mm).
     qreal FillValue(TBodyControls& ABody, const TZBCKKomoku& AKomoku, const TZVRiyosyaCareKiroku& AItem);
     const TZXList* ListOf(int AKind) const;
     void Restart();

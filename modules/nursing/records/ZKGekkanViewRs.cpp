@@ -2,6 +2,7 @@
 
 #include "modules/nursing/records/RecordStatements.h"
 
+#include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
@@ -85,6 +86,16 @@ const TMasterInfo* TZKGekkanViewRs::Master() const
     return nursingrecords::hostMaster();
 }
 
+void TZKGekkanViewRs::NarrowHostMaster(TDateTime AMonth) const
+{
+    // The patterns, offices and benefit classes are those of the master's month views,
+    // which must be of the month the rows are read for.
+    if (FMaster != nullptr || gFuncParam == nullptr || gFuncParam->clMasterLoader == nullptr ||
+        gFuncParam->clMasterLoader->MasterInfo == nullptr || gFuncParam->clQuery1 == nullptr || AMonth <= 0)
+        return;
+    fGetSigenTukiSanteiList(*gFuncParam->clQuery1, *gFuncParam->clMasterLoader->MasterInfo, AMonth);
+}
+
 void TZKGekkanViewRs::Period(TDateTime& AFrom, TDateTime& ATo) const
 {
     const TZXOpenKey& key = *ZXOpenKey();
@@ -113,6 +124,7 @@ bool TZKGekkanViewRs::LoadFromDB()
     TDateTime from = 0;
     TDateTime to = 0;
     Period(from, to);
+    NarrowHostMaster(ZXOpenKey()->ZXMonthDate()->IsNull() ? from : ZXOpenKey()->ZXMonthDate()->Date());
     return LoadPlanRows(from, to) && LoadPlanItems(from, to) && LoadUnplannedRows(from, to) &&
            LoadUnplannedItems(from, to);
 }

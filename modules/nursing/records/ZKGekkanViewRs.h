@@ -32,7 +32,8 @@ public:
     bool LoadFromDB() override;
     TZKGekkanTime* Row(int AIndex) const;
 
-    // The master the patterns and offices come from; the host's when not set.
+    // The master the patterns and offices come from; the host's when not set, which the
+    // load first narrows to the month of the key (of the period's first day without one).
     void SetMaster(const TMasterInfo* AMaster) { FMaster = AMaster; }
 
     int PeriodMode = pmDate;
@@ -43,6 +44,7 @@ public:
 
 private:
     const TMasterInfo* Master() const;
+    void NarrowHostMaster(TDateTime AMonth) const;
     void Period(TDateTime& AFrom, TDateTime& ATo) const;
     bool LoadPlanRows(TDateTime AFrom, TDateTime ATo);
     bool LoadPlanItems(TDateTime AFrom, TDateTime ATo);

@@ -22,6 +22,7 @@
 
 class TMasterInfo;
 class TZBRiyosyaDataEnv;
+class TZXOpenKey;
 
 class TZLKangoKiroku2 : public TZVRiyosyaDataSakuseiEx {
     ZX_CLASS(TZLKangoKiroku2)
@@ -77,7 +78,8 @@ public:
     // The medical institution, department and physician: from the recipient's first
     // instruction in force on the visit date (or its drip-injection period) that names an
     // institution, else from the first instruction; without instructions from the first
-    // visit-status entry whose physician period holds the visit date.
+    // visit-status entry, of the project's movement task, whose physician period holds
+    // the visit date.
     void ImportSyujii();
     // The format class of a benefit class and care-content kind: "1" care or medical,
     // "2" medical psychiatric, empty for other benefit classes.
@@ -161,6 +163,8 @@ private:
     bool LoadValues();
     bool LoadSanteiKomoku();
     void FoldSOAP();
+    // Names in the key the project's movement task ("UID_IDOIRYO"), or none.
+    void UseMovementTask(TZXOpenKey& AKey) const;
     bool InsertRecordRow();
     bool InsertValues();
     bool InsertSanteiKomoku();

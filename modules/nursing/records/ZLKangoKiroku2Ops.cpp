@@ -6,9 +6,12 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemSql.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include "modules/care/common/ZBCareKirokuA.h"
@@ -278,6 +281,26 @@ void TZLKangoKiroku2::GetPrevHomonKaisu(QString& AText) const
         AText = previous.HomonKaisu->Text();
 }
 
+void TZLKangoKiroku2::UseMovementTask(TZXOpenKey& AKey) const
+{
+    // The visit-status movements are kept under the project's task keyed "UID_IDOIRYO";
+    // without such a task the key names none and the movements of every task are read.
+    AKey.ZXUnyoGyomuID()->Clear();
+    TZXUnyoGroupCtrl* groups = gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
+    if (groups == nullptr)
+        return;
+    try {
+        bool found = false;
+        const int task = groups->GetUnyoGyomuIDByUID(AKey.ZXUnyoGroupID()->Number(), AKey.ZXUnyoProjectID()->Number(),
+                                                     QStringLiteral("UID_IDOIRYO"))
+                             .toInt(&found);
+        if (found)
+            AKey.ZXUnyoGyomuID()->SetNumber(task);
+    } catch (const zx::Error&) {
+        // the operation groups did not load: the host showed why; every task is read
+    }
+}
+
 void TZLKangoKiroku2::ImportSyujii()
 {
     const auto take = [this](const TZXNumber* AKikan, const TZXNumber* AKamoku, const TZXNumber* ASyujii) {
@@ -313,7 +336,7 @@ void TZLKangoKiroku2::ImportSyujii()
     }
     TZLIdoHomonInfoView movements;
     movements.OpenKeyAssign(ZXOpenKey());
-    movements.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    UseMovementTask(*movements.ZXOpenKey());
     movements.CIsUseRiyosyaOpenKey->SetValue(true);
     movements.CSyujiiInfoKikan->FrDate()->Assign(HomonDate);
     movements.CSyujiiInfoKikan->ToDate()->Assign(HomonDate);

@@ -821,7 +821,6 @@ bool TZLKangoKiroku2View::LoadGekkanRows(int AMode, bool AWithRange)
         record.Gekkan_StartTime->Assign(row.ZXTimeRange()->FrTime());
         record.Gekkan_JissiSigenSyuruiID->SetNumberText(row.KaigoNaiyoKbnJ()->Text());
         record.Gekkan_StartTimeEdaNO->Assign(row.StartTimeEdaNO());
-        record.SanteiKomokuList->Assign(*row.SanteiKomokuSelList());
     }
     return loaded;
 }

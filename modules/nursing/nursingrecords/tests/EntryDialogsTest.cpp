@@ -17,6 +17,8 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -196,6 +198,55 @@ TEST_P(EntryDialogsTest, TheSettingsEntryListOffersTheKindsOfItsFormat)
             EXPECT_EQ(env.RiyosyaDataSakuseiList->Count(), 0);
         });
     }
+}
+
+TEST_P(EntryDialogsTest, WithoutAnAllowedListTheKindsFollowTheUidOfTheProgramTheKeyNames)
+{
+    // Programs of type 60 in the host's registry, each with its UID.
+    TTessivaneAppEx menu;
+    auto* type = static_cast<TZXUnyoType*>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(60);
+    const struct {
+        int program;
+        const char* uid;
+        QStringList kinds;
+    } cases[] = {
+        {81, "UID_RENRAKUNOTE", {"", "ケア記録", "入力項目1", "入力項目2", "入力項目3", "入力項目4", "入力項目5", "達成記録"}},
+        {82, "UID_TEIKYOKIROKU", {"", "ケア記録", "入力項目1", "入力項目2", "入力項目3", "入力項目4", "入力項目5", "達成記録"}},
+        {83, "UID_KANGOKAIGOTENSYO", {"", "ADL", "ケア記録", "ケース記録", "入力項目1"}},
+        {84, "UID_SHORTHOKOKU", {"", "ケア記録", "入力項目1", "入力項目2", "入力項目3", "入力項目4", "入力項目5"}},
+        {85, "UID_OTHER", {"", "ADL", "ケア記録", "ケース記録", "入力項目1", "入力項目2", "入力項目3", "入力項目4", "入力項目5",
+                           "達成記録", "次回予定日時", "患者の状態", "実施した看護・リハビリ内容"}},
+    };
+    for (const auto& c : cases) {
+        auto* program = static_cast<TZXProgram*>(type->ProgramList()->ZXAdd());
+        program->ProgramID()->SetNumber(c.program);
+        program->ProgramUID()->SetText(QString::fromLatin1(c.uid));
+    }
+    TTessivaneAppEx* const previous = host.context().clMenu;
+    host.context().clMenu = &menu;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uid);
+        TZBRiyosyaDataSakusei entry;
+        TZXOpenKey& key = *entry.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXUnyoTypeID()->SetNumber(60);
+        key.ZXProgramID()->SetNumber(c.program);
+        TZXShowParam param;
+        TfrmSub sub;
+        sub.ZXTarget = &entry;
+        sub.ZXShowParam = &param;
+        QStringList kinds;
+        modal.queueAction([&](ui::Form&) {
+            kinds = offered(*sub.cboKankyoSyubetu);
+            sub.setModalResult(ui::mrCancel);
+        });
+        sub.showModal();
+        EXPECT_EQ(kinds, c.kinds);
+    }
+    host.context().clMenu = previous;
 }
 
 TEST_P(EntryDialogsTest, AnInputItemNeedsItsNameItsHeightOptionGivesFourRowsAndAnUpdateKeepsTheKind)

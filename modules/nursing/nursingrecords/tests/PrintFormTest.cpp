@@ -269,67 +269,90 @@ TEST_P(PrintFormTest, ReportThirtyIsTheWorkbookForOptionOneAndForANewOrMissingEn
     EXPECT_EQ(form, nullptr);
 }
 
-TEST_P(PrintFormTest, AChosenEntrysPictureIsPrintedWithItsNameAndItsRowHoldsIt)
+TEST_P(PrintFormTest, AChosenEntrysPictureFillsItsTwentyUnitControlAndItsTextStandsBeside)
 {
-    // General item 721 is a choice of two entries, the second with a red picture of
-    // 40 x 50 pixels; items 106 and 107 are of it.
+    // General item 721 is a choice of two entries, the second with a red picture larger
+    // than the 20 x 20 control; 722 the same with a smaller one; 723 a choice with a
+    // note, whose value text carries the note after the entry's name. Items 106, 108 and 109
+    // are of them, 107 of 721.
     general(721, 11);
     choiceWithPicture(721, QSize(40, 50), Qt::red);
+    general(722, 11);
+    choiceWithPicture(722, QSize(12, 16), Qt::red);
+    general(723, 18);
+    choiceWithPicture(723, QSize(40, 50), Qt::red);
     careItem(106, 721, 2, QStringLiteral("表情"));
     careItem(107, 721, 2, QStringLiteral("顔色"));
-    ASSERT_TRUE(storeEnvironment({{rdkPatientState, "1", {{106, 1, "表情"}, {107, 2, "顔色"}}}}));
-    auto r = sample();
-    addValue(*r->KanjyaJyotaiList, 106, 11, QStringLiteral("2"), 1);
-    addValue(*r->KanjyaJyotaiList, 107, 11, QStringLiteral("1"), 2);
+    careItem(108, 722, 2, QStringLiteral("姿勢"));
+    careItem(109, 723, 2, QStringLiteral("態度"));
+    ASSERT_TRUE(storeEnvironment(
+        {{rdkPatientState, "1", {{106, 1, "表情"}, {107, 2, "顔色"}, {108, 3, "姿勢"}, {109, 4, "態度"}}}}));
 
-    const QString shot = QStringLiteral("printform-picture");
-    const QString text = printed(*r, shot);
-    EXPECT_TRUE(text.contains(nk(QStringLiteral("不機嫌")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(nk(QStringLiteral("良好"))));
-
-    // The page at 72 dpi: one pixel is one point, as the read-back's word boxes are.
-    const QString pdf = out.filePath(QStringLiteral("record.pdf"));
-    const QString base = out.filePath(QStringLiteral("page72"));
-    report::testing::runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                             QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                             QStringLiteral("-singlefile"), pdf, base});
-    const QImage page(base + QStringLiteral(".png"));
-    ASSERT_FALSE(page.isNull());
-    int top = page.height(), bottom = -1, left = page.width(), right = -1;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    ASSERT_GE(bottom, 0) << "no picture on the page";
-    // 40 x 50 pixels of the screen are 30 x 37.5 points.
-    EXPECT_NEAR(right - left + 1, 30, 2);
-    EXPECT_NEAR(bottom - top + 1, 37.5, 2);
-
-    // The name stands beside the picture, and the next row begins below it.
-    const QString boxes = report::testing::runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
-                                                                                    QStringLiteral("-")});
-    const auto wordBox = [&boxes](const QString& AWord) {
-        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
-                                                     "yMax=\"([0-9.]+)\">%1</word>")
-                                          .arg(QRegularExpression::escape(AWord)));
-        const QRegularExpressionMatch m = word.match(boxes);
-        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                     QPointF(m.captured(1).toDouble() + 1, m.captured(3).toDouble()))
-                            : QRectF();
+    // The picture's box on the page (72 dpi: one pixel is one point, as the read-back's
+    // word boxes are) and the word boxes of the page.
+    struct Case {
+        int item;
+        int condition;
+        const char* note;
+        qreal width, height;  // the printed picture (points)
+        const char* text;     // the value's text beside it
     };
-    const QRectF name = wordBox(QStringLiteral("不機嫌"));
-    const QRectF next = wordBox(QStringLiteral("良好"));
-    ASSERT_FALSE(name.isNull()) << boxes.toStdString();
-    ASSERT_FALSE(next.isNull());
-    EXPECT_GT(name.left(), right) << "the name is right of the picture";
-    EXPECT_LT(name.top(), bottom) << "the name is beside the picture, not under it";
-    EXPECT_GT(next.top(), bottom) << "the picture's row holds the whole picture";
+    // The control is 20 x 20 designer pixels, 15 x 15 points; 12 x 16 pixels print as 9 x 12.
+    const Case cases[] = {{106, 1, "", 15, 15, "不機嫌"}, {108, 3, "", 9, 12, "不機嫌"}, {109, 4, "目をそらす", 15, 15, "不機嫌（目をそらす）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto r = sample();
+        TZVRiyosyaCareKiroku& chosen = addValue(*r->KanjyaJyotaiList, c.item, c.item == 109 ? 18 : 11, QStringLiteral("2"), c.condition);
+        chosen.ValueText2()->SetText(QString::fromUtf8(c.note));
+        addValue(*r->KanjyaJyotaiList, 107, 11, QStringLiteral("1"), 2);
+        const QString text = printed(*r, QStringLiteral("printform-picture-%1").arg(c.item));
+        EXPECT_TRUE(text.contains(nk(QString::fromUtf8(c.text)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(nk(QStringLiteral("良好"))));
+
+        const QString pdf = out.filePath(QStringLiteral("record.pdf"));
+        const QString base = out.filePath(QStringLiteral("page72"));
+        report::testing::runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                                 QStringLiteral("72"), QStringLiteral("-f"),
+                                                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                                                 base});
+        const QImage page(base + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        int top = page.height(), bottom = -1, left = page.width(), right = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor colour = page.pixelColor(x, y);
+                if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GE(bottom, 0) << "no picture on the page";
+        EXPECT_NEAR(right - left + 1, c.width, 1.5);
+        EXPECT_NEAR(bottom - top + 1, c.height, 1.5);
+
+        const QString boxes = report::testing::runPoppler(QStringLiteral("pdftotext"),
+                                                          {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const auto wordBox = [&boxes](const QString& AWord) {
+            const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                                         "yMax=\"([0-9.]+)\">%1")
+                                              .arg(QRegularExpression::escape(AWord)));
+            const QRegularExpressionMatch m = word.match(boxes);
+            return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                         QPointF(m.captured(1).toDouble() + 1, m.captured(3).toDouble()))
+                                : QRectF();
+        };
+        const QRectF name = wordBox(QStringLiteral("不機嫌"));
+        const QRectF next = wordBox(QStringLiteral("良好"));
+        ASSERT_FALSE(name.isNull()) << boxes.toStdString();
+        ASSERT_FALSE(next.isNull());
+        // The text starts 2 designer pixels (1.5 points) right of the control, whatever
+        // the picture's own width; the next row begins below the picture.
+        EXPECT_NEAR(name.left() - left, 16.5, 1.5) << "the text stands beside the 20-pixel control";
+        EXPECT_LT(name.top(), bottom) << "the text is beside the picture, not under it";
+        EXPECT_GT(next.top(), bottom);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintFormTest, db::testing::testEngines(), db::testing::engineTestName);

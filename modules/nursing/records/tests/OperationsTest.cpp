@@ -9,7 +9,9 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterRecords.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <tuple>
 #include <optional>
 
 namespace {
@@ -411,6 +414,41 @@ TEST_P(OperationsTest, ThePhysicianComesFromTheInstructionInForceOrTheVisitStatu
     auto june = record(21, ymd(2024, 6, 15));
     june->ImportSyujii();
     EXPECT_EQ(june->IryoKikanID->Number(), 1);
+}
+
+TEST_P(OperationsTest, ThePhysicianOfTheVisitStatusIsTheOneOfTheProjectsMovementTask)
+{
+    // The second recipient has no instruction and a visit start under two tasks: task 3
+    // (institution 40, the newer event, listed first among all tasks) and task 4
+    // (institution 50), the project's movement task.
+    for (const auto& [eventID, task, kikan] : {std::tuple{10, 3, 40}, std::tuple{9, 4, 50}}) {
+        auto start = std::make_unique<TZLIdoHomonInfo>();
+        eventKeyOf(*start->ZXOpenKey(), eventID, kRecipient2, task);
+        start->GyomuKbnID()->SetNumber(ikHomonKaisi);
+        start->IdoDate->SetDate(ymd(2024, 4, 1));
+        start->IdoHomonJyokyo->SvcKikanID->SetNumber(kKikan130);
+        start->IdoSyujiiInfo->IryoKikanID->SetNumber(kikan);
+        start->IdoSyujiiInfo->SinryoKamokuID->SetNumber(kikan + 1);
+        start->IdoSyujiiInfo->SyujiiID->SetNumber(kikan + 2);
+        ASSERT_TRUE(inTransaction([&] { return start->SaveToDB(); }));
+    }
+    TTessivaneAppEx menu;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+    project->UnyoProjectID()->SetNumber(2);
+    for (const auto& [id, uid] : {std::pair{3, ""}, std::pair{4, "UID_IDOIRYO"}}) {
+        auto* task = zx::zx_cast<TZXUnyoGyomu>(project->UnyoGyomuList()->ZXAdd());
+        task->UnyoGyomuID()->SetNumber(id);
+        task->UnyoGyomuUID()->SetText(QString::fromUtf8(uid));
+    }
+    TTessivaneAppEx* const previous = host.context().clMenu;
+    host.context().clMenu = &menu;
+    auto r = record(20, ymd(2024, 5, 7), QStringLiteral("2"), kRecipient2);
+    r->ImportSyujii();
+    host.context().clMenu = previous;
+    EXPECT_EQ(QStringList({r->IryoKikanID->Text(), r->SinryoKamokuID->Text(), r->SyujiiID->Text()}).join(QLatin1Char(',')),
+              QStringLiteral("50,51,52"));
 }
 
 TEST_P(OperationsTest, TwoClaimedItemsOfOneExclusionGroupGiveOneWarningNamingBoth)

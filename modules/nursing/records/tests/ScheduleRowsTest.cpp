@@ -7,6 +7,7 @@
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,9 @@ TEST_P(ScheduleRowsTest, PlannedRowsBecomeCandidateRecordsTiedToTheirRows)
                              "0000000043 1 1 500 130,60,11:00,60,0 11:00-12:00 11:05-12:05\n"
                              "0000000043 3 1 500 130,70,12:00,70,0 12:00-13:00 12:05-13:05"))
         << "the unplanned visit is read but never made a record";
+    // The plan row's claimed items stay with the schedule: the record's are chosen on it.
+    for (int index = 0; index < view.KangoKiroku2List->Count(); ++index)
+        EXPECT_EQ(view.Kiroku2(index)->SanteiKomokuList->Count(), 0) << index;
 
     const struct {
         int branch;
@@ -209,6 +213,50 @@ TEST_P(ScheduleRowsTest, PlannedRowsBecomeCandidateRecordsTiedToTheirRows)
     ASSERT_TRUE(range.LoadGekkanEx(TZKGekkanViewRs::pmDateRange));
     ASSERT_EQ(range.KangoKiroku2List->Count(), 1);
     EXPECT_EQ(range.Kiroku2(0)->HomonDate->Date(), ymd(2024, 5, 8));
+}
+
+TEST_P(ScheduleRowsTest, TheHostsMasterIsNarrowedToTheMonthOfTheRowsBeforeTheyAreRead)
+{
+    // The host's master holds the resources and kinds of the fixture in force in May
+    // only; its month views were built for April, where none of them is.
+    TMasterInfo hostMaster;
+    for (const TSigen* resource : master.TukiSigenList) {
+        auto copy = std::make_unique<TSigen>(*resource);
+        copy->TekiyoStart = ymd(2024, 5, 1);
+        copy->TekiyoEnd = ymd(2024, 5, 31);
+        hostMaster.SigenList.push_back(std::move(copy));
+    }
+    for (const TSigenSyu* kind : master.TukiSigenSyuList) {
+        auto copy = std::make_unique<TSigenSyu>(*kind);
+        copy->TekiyoStart = ymd(2024, 5, 1);
+        copy->TekiyoEnd = ymd(2024, 5, 31);
+        hostMaster.SigenSyuList.push_back(std::move(copy));
+    }
+    hostMaster.SetTaisyoMonth(ymd(2024, 4, 1));
+    ASSERT_TRUE(hostMaster.TukiSigenSyuList.empty());
+    TMasterLoader loader;
+    loader.MasterInfo = &hostMaster;
+    host.context().clMasterLoader = &loader;
+
+    // Without a master of its own the view takes the host's, of May: the monthly row's
+    // pattern is the month's, the records' format classes come from the benefit classes.
+    TZKGekkanViewRs rows;
+    keyed(rows);
+    const bool loaded = rows.LoadFromDB();
+    TZLKangoKiroku2View view;
+    keyed(view);
+    view.CKijyunDate->SetDate(ymd(2024, 5, 7));
+    view.LoadGekkan();
+    host.context().clMasterLoader = nullptr;
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(rows.Rows->Count(), 6);
+    EXPECT_EQ(rows.Row(3)->KaigoNaiyoKbn()->Text(), QStringLiteral("60"));
+    EXPECT_EQ(rows.Row(3)->ZXTimePattern()->PatternKbn, 1);
+    EXPECT_EQ(rows.Row(4)->ZXTimePattern()->PatternKbn, 3);
+    QStringList formats;
+    for (int index = 0; index < view.KangoKiroku2List->Count(); ++index)
+        formats << view.Kiroku2(index)->SyosikiKbn->Text();
+    EXPECT_EQ(formats.join(QLatin1Char(',')), QStringLiteral("2,1,1,1,1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScheduleRowsTest, db::testing::testEngines(), db::testing::engineTestName);
