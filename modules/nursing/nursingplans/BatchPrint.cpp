@@ -97,6 +97,43 @@ std::vector<const TZLKangoMonitor*> printableRows(BatchPrintMode AMode, const st
     return rows;
 }
 
+QString fBatchPrintTitle(BatchPrintMode AMode)
+{
+    switch (AMode) {
+    case BatchPrintMode::Plan:
+        return QStringLiteral("【印刷】計画書（同意欄なし）");
+    case BatchPrintMode::PlanWithConsent:
+        return QStringLiteral("【印刷】計画書（同意欄あり）");
+    case BatchPrintMode::Report:
+        return QStringLiteral("【印刷】報告書");
+    case BatchPrintMode::Letter:
+        return QStringLiteral("【印刷】情報提供書");
+    }
+    return QString();
+}
+
+BatchPrintRun::BatchPrintRun(BatchPrintMode AMode, const BatchPrintSetting& ASetting)
+    : FMode(AMode), FSetting(ASetting), FCodes(std::make_unique<TZBKakusyuCodeM>())
+{
+    // Only the codes the organisation uses name a care level.
+    if (FSetting.ScreenKey != nullptr)
+        FCodes->OpenKeyAssign(FSetting.ScreenKey);
+    FCodes->CRiyoOnly->SetValue(true);
+    FCodes->LoadFromDB();
+}
+
+BatchPrintRun::~BatchPrintRun() = default;
+
+bool BatchPrintRun::Step(const TZLKangoMonitor& ARow)
+{
+    if (FSetting.ScreenKey == nullptr)
+        return false;
+    const bool done = FMode == BatchPrintMode::Letter ? printLetter(ARow, FSetting, *FCodes)
+                                                      : printPlan(FMode, ARow, FSetting, *FCodes);
+    FPrinted += done ? 1 : 0;
+    return done;
+}
+
 int pBatchPrint(BatchPrintMode AMode, const std::vector<const TZLKangoMonitor*>& ARows, const BatchPrintSetting& ASetting)
 {
     const std::vector<const TZLKangoMonitor*> rows = printableRows(AMode, ARows);
@@ -104,18 +141,10 @@ int pBatchPrint(BatchPrintMode AMode, const std::vector<const TZLKangoMonitor*>&
         ZXR().MWarning(QStringLiteral("印刷するデータがありません"));
         return 0;
     }
-    // Only the codes the organisation uses name a care level.
-    TZBKakusyuCodeM codes;
-    codes.OpenKeyAssign(ASetting.ScreenKey);
-    codes.CRiyoOnly->SetValue(true);
-    codes.LoadFromDB();
-    int printed = 0;
-    for (const TZLKangoMonitor* row : rows) {
-        const bool done = AMode == BatchPrintMode::Letter ? printLetter(*row, ASetting, codes)
-                                                          : printPlan(AMode, *row, ASetting, codes);
-        printed += done ? 1 : 0;
-    }
-    return printed;
+    BatchPrintRun run(AMode, ASetting);
+    for (const TZLKangoMonitor* row : rows)
+        run.Step(*row);
+    return run.Printed();
 }
 
 } // namespace nursingplans

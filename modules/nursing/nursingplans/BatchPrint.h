@@ -8,9 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TMasterInfo;
+class TZBKakusyuCodeM;
 class TZLKangoMonitor;
 class TZXOpenKey;
 
@@ -33,6 +35,30 @@ struct BatchPrintSetting {
     // row, that PDF file in its place.
     QString PrinterName;
     std::function<QString(const TZLKangoMonitor&)> PrintFile;
+};
+
+// The title of the progress of a run, e.g. "【印刷】計画書（同意欄なし）".
+QString fBatchPrintTitle(BatchPrintMode AMode);
+
+// One run over rows that have the mode's document, one row at a time: the codes that name
+// a care level are read once for the run.
+class BatchPrintRun {
+public:
+    BatchPrintRun(BatchPrintMode AMode, const BatchPrintSetting& ASetting);
+    ~BatchPrintRun();
+    BatchPrintRun(const BatchPrintRun&) = delete;
+    BatchPrintRun& operator=(const BatchPrintRun&) = delete;
+
+    // Prints the row's latest document of the month; false when it could not be read or
+    // printed. A failed row does not end the run.
+    bool Step(const TZLKangoMonitor& ARow);
+    int Printed() const { return FPrinted; }
+
+private:
+    const BatchPrintMode FMode;
+    const BatchPrintSetting FSetting;
+    const std::unique_ptr<TZBKakusyuCodeM> FCodes;
+    int FPrinted = 0;
 };
 
 // Prints the latest document of the month of each row that has one; with none left, the

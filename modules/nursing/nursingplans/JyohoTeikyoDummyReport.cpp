@@ -30,15 +30,15 @@ void TfrmJyohoTeikyoDummyReport::ZXReportSetPrintSetting(bool& ACancel)
     if (letter == nullptr)
         return;
     TZXModuleRuntime& runtime = ZXModuleRuntime();
-    // Only the codes the organisation uses name a care level.
+    // Only the codes the organisation uses name a care level. They are read also when
+    // the letter is printed as the caller holds it (the entry screen), or its care level
+    // would never be shown.
     TZBKakusyuCodeM codes;
     codes.OpenKeyAssign(letter->ZXOpenKey());
     codes.CRiyoOnly->SetValue(true);
-    if (runtime.Printer().IsKeyLoad->Value()) {
-        codes.LoadFromDB();
-        if (!letter->LoadFromDB())
-            return;
-    }
+    codes.LoadFromDB();
+    if (runtime.Printer().IsKeyLoad->Value() && !letter->LoadFromDB())
+        return;
 
     TZLJyohoTeikyoExcelRep writer;
     const TFuncParam* context = runtime.FuncParam();

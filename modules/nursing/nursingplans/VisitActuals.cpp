@@ -33,6 +33,19 @@ bool inRange(const TZXDateRange& ARange, rtl::TDateTime ADate)
     return (from.IsNull() || from.Date() <= ADate) && (to.IsNull() || ADate <= to.Date());
 }
 
+// Whether the master's boundary for the agency at the date counts a visit of exactly
+// thirty minutes as short; nothing for an agency the master does not know.
+std::function<std::optional<bool>(int, rtl::TDateTime)> monthSwitchRule(const TMasterInfo* AMaster)
+{
+    return [AMaster](int AKikanCD, rtl::TDateTime ADate) -> std::optional<bool> {
+        const TKikan* kikan = AMaster == nullptr ? nullptr : AMaster->FindKikan(AKikanCD);
+        if (kikan == nullptr)
+            return std::nullopt;
+        // The boundary class 1 counts a visit of exactly thirty minutes as short.
+        return AMaster->GetIjoMiman(kikan->IjoMimanKbn, ADate) == 1;
+    };
+}
+
 // A record II list of the recipient's visits of one agency in the period.
 std::unique_ptr<TZLKangoKiroku2View> recordView(const TZXOpenKey& AKey, const NursingAgency& AAgency,
                                                 rtl::TDateTime AFrom, rtl::TDateTime ATo, bool AContents)
@@ -178,13 +191,15 @@ bool importSchedule(TZLKangoHokokusyo& AReport, ScheduleKind AKind, rtl::TDateTi
                           },
                           visits))
         return false;
-    // The home-care schedule knows no special instructions.
     TZLJissekiRules rules;
     if (AKind == ScheduleKind::Nursing) {
         if (!loadJissekiRules(key, AFrom, ATo, &AUnit.Master(), rules))
             return false;
         pApplyJisseki(AReport, TZLJissekiSource::NursingSchedule, visits, rules);
     } else {
+        // The home-care schedule knows no special instructions, but a psychiatric plan's
+        // short visits are told by the master's boundary as from the other sources.
+        rules.MonthSwitch = monthSwitchRule(&AUnit.Master());
         pApplyJisseki(AReport, TZLJissekiSource::Schedule, visits, rules);
     }
     return true;
@@ -257,13 +272,7 @@ bool loadJissekiRules(const TZXOpenKey& AKey, rtl::TDateTime AFrom, rtl::TDateTi
                 return true;
         return false;
     };
-    rules.MonthSwitch = [AMaster](int AKikanCD, rtl::TDateTime ADate) -> std::optional<bool> {
-        const TKikan* kikan = AMaster == nullptr ? nullptr : AMaster->FindKikan(AKikanCD);
-        if (kikan == nullptr)
-            return std::nullopt;
-        // The boundary class 1 counts a visit of exactly thirty minutes as short.
-        return AMaster->GetIjoMiman(kikan->IjoMimanKbn, ADate) == 1;
-    };
+    rules.MonthSwitch = monthSwitchRule(AMaster);
     return true;
 }
 

@@ -848,8 +848,16 @@ void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
     setting.ScreenKey = view->ZXOpenKey();
     setting.TemplateFolder = context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
     setting.Master = masterInfo(context);
-    const WaitCursor wait;
-    nursingplans::pBatchPrint(mode, rows, setting);
+    // The progress names each recipient in turn; its own cancel stops before the next one.
+    nursingplans::BatchPrintRun run(mode, setting);
+    TZXRunList runList;
+    for (const TZLKangoMonitor* row : rows)
+        runList << const_cast<TZLKangoMonitor*>(row);
+    runOverRows(nursingplans::fBatchPrintTitle(mode), runList, QStringLiteral("様のデータ処理を行っています"),
+                [&run](const TZLKangoMonitor& ARow) {
+                    run.Step(ARow);
+                    return true;
+                });
 }
 
 void TfrmZXMain1::ImportActuals(nursingplans::BatchImportMode AMode, const std::vector<const TZLKangoMonitor*>& ARows)

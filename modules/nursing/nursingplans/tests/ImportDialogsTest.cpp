@@ -205,6 +205,40 @@ TEST_P(ImportDialogsTest, TheImportEntriesLeaveOutRecipientsWithoutTheDocument)
     });
 }
 
+// The four print entries walk the recipients in the progress, titled by the document
+// and naming each recipient as the imports do.
+TEST_P(ImportDialogsTest, ThePrintEntriesNameTheirDocumentAndEachRecipientInTheProgress)
+{
+    addRow(true, true);
+    planstest::withMainScreen(view, modal, smNoLoad, [&](TfrmZXMain1& form) {
+        tick(form);
+        const struct {
+            QAction* entry;
+            const char* title;
+        } cases[] = {{form.miPrintKeikakusyo_DoiNasi, "【印刷】計画書（同意欄なし）"},
+                     {form.miPrintKeikakusyo_DoiAri, "【印刷】計画書（同意欄あり）"},
+                     {form.miPrintHokokusyo, "【印刷】報告書"},
+                     {form.miPrintJyohoTeikyosyo, "【印刷】情報提供書"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.title);
+            QStringList labels;
+            modal.queueAction([&](ui::Form& shown) {
+                for (const QLabel* label : shown.findChildren<QLabel*>())
+                    labels << label->text();
+                shown.setModalResult(ui::mrOk);
+            });
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            const std::size_t shown = modal.shownForms().size();
+            c.entry->trigger();
+            ASSERT_EQ(modal.shownForms().size(), shown + 1);
+            EXPECT_EQ(modal.shownForms().back().caption, QString::fromUtf8(c.title));
+            EXPECT_TRUE(labels.contains(QStringLiteral("山田 花子様のデータ処理を行っています")))
+                << labels.join(QLatin1Char('|')).toStdString();
+        }
+    });
+}
+
 TEST_P(ImportDialogsTest, TheLetterImportAsksFirstAndCountsEveryLetterOfTheMonth)
 {
     TMasterInfo master;

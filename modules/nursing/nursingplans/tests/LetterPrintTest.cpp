@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,52 @@ TEST_P(LetterPrintTest, ThePreviewFillsTheTemplateOfLayoutAndAddresseeWithTheMas
     l->SyujiiCD->SetNumber(9);
     const auto unknown = office::testing::sheetAsRead(preview(*l));
     EXPECT_EQ(cellOf(unknown, "I20"), QString());
+}
+
+// The care-level marks the workbook shows.
+QStringList shownLevels(const QString& AWorkbook)
+{
+    const QString drawing =
+        QString::fromUtf8(office::testing::zipEntry(AWorkbook, QStringLiteral("xl/drawings/drawing1.xml")));
+    static const QRegularExpression shape(QStringLiteral("<xdr:cNvPr\\b([^>]*)>"));
+    static const QRegularExpression nameOf(QStringLiteral("\\bname=\"([^\"]*)\""));
+    QStringList shown;
+    for (auto it = shape.globalMatch(drawing); it.hasNext();) {
+        const QString attributes = it.next().captured(1);
+        const QString name = nameOf.match(attributes).captured(1);
+        if ((name == QStringLiteral("自立") || name.startsWith(QStringLiteral("要"))) &&
+            !attributes.contains(QStringLiteral("hidden=\"1\"")))
+            shown << name;
+    }
+    return shown;
+}
+
+// The entry screen prints the letter it holds, without reloading it: the care level of
+// its certification is still named by the organisation's codes.
+TEST_P(LetterPrintTest, ALetterPrintedWithoutReloadingShowsTheCareLevelOfItsCertification)
+{
+    host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 被保険者番号) "
+                            "values ('0000000042', to_date('2024/03/20','yyyy/mm/dd'), '0000012345')"));
+    host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 二次要介護区分ＣＤ, 有効期間開始, "
+                            "有効期間終了) values ('0000000042', 1, to_date('2024/03/20','yyyy/mm/dd'), 4, "
+                            "to_date('2024/04/01','yyyy/mm/dd'), null)"));
+    host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0010', '要介護状態区分')"));
+    host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
+                            "values (9999, '0010', '4', '要介護２', 4)"));
+    const struct {
+        const char* name;
+        int ninteiNo;
+        QStringList shown;
+    } cases[] = {{"certification with a registered level", 1, {QStringLiteral("要介護２")}},
+                 {"judged independent", -1, {QStringLiteral("自立")}},
+                 {"certification not found", 7, {}}};
+    for (const auto& c : cases) {
+        auto l = letter("8", "2");
+        l->NinteiNo->SetNumber(c.ninteiNo);
+        const QString workbook = preview(*l);
+        ASSERT_FALSE(workbook.isEmpty()) << c.name;
+        EXPECT_EQ(shownLevels(workbook), c.shown) << c.name;
+    }
 }
 
 TEST_P(LetterPrintTest, ALetterWithoutTemplateGetsTheNotFoundMessageAndOpensNothing)

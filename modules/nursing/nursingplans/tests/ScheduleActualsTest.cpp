@@ -183,6 +183,40 @@ TEST_P(ScheduleActualsTest, TheScheduleMarksTheReportByScheduleKindPlanKindAndTa
     }
 }
 
+// A psychiatric plan tells a visit of thirty minutes or less as short by the master's
+// boundary for the agency, from the home-care schedule as from the nursing one.
+TEST_P(ScheduleActualsTest, APsychiatricPlanMarksAShortVisitByTheAgencysBoundaryFromEitherSchedule)
+{
+    const struct {
+        const char* name;
+        bool nursing;
+        int boundary;  // 1: thirty minutes still count as short
+        QStringList days;
+    } cases[] = {
+        {"home-care schedule, thirty minutes short", false, 1, {"12:1", "5:5/4/6", "6:1", "9:1"}},
+        {"home-care schedule, under thirty only", false, 0, {"12:1", "5:5/4", "6:1", "9:1"}},
+        {"nursing schedule, thirty minutes short", true, 1, {"5:5/4/6", "6:1"}},
+        {"nursing schedule, under thirty only", true, 0, {"5:5/4", "6:1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        master.KikanList.clear();
+        auto agency = std::make_unique<TKikan>();
+        agency->KikanCD = kKikan140;
+        agency->IjoMimanKbn = c.boundary;
+        master.KikanList.push_back(std::move(agency));
+        TZLKangoKeikakusyo plan;
+        documentKey(*plan.ZXOpenKey(), kKikan140);
+        plan.SyosikiKbn->SetText(QStringLiteral("3"));
+        plan.YosikiKbn->SetText(QStringLiteral("8"));
+        TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+        ASSERT_TRUE(c.nursing ? pJissekiTorikomiKango(report, ymd(2024, 5, 1), ymd(2024, 5, 31), *unit)
+                              : pJissekiTorikomi(report, ymd(2024, 5, 1), ymd(2024, 5, 31), *unit));
+        EXPECT_EQ(sortedDaysOf(report), c.days);
+    }
+    master.KikanList.clear();
+}
+
 TEST_P(ScheduleActualsTest, TheImportKeepsToThePeriod)
 {
     TZLKangoKeikakusyo plan;
