@@ -73,6 +73,53 @@ bool selectLatestRirekiNO(const QString& ATable, TZXOpenKey& AKey, const std::fu
     return true;
 }
 
+int nextRirekiNO(const QString& ATable, const TZXOpenKey& AKey)
+{
+    TZXLockingSQL sql;
+    return sql.NextNumber(connection(), ATable, QStringLiteral("履歴ＮＯ"), [&](TZXSQL& s) {
+        s.AddWhereEqual(QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID());
+    });
+}
+
+bool loadLatestUpTo(TZXBasic& ADocument, const QString& ATable, int AMonth, int ALimit)
+{
+    TZXOpenKey& key = *ADocument.ZXOpenKey();
+    TZXBoundValues values;
+    return selectLatestRirekiNO(ATable, key,
+                                [&](TZXSQL& sql) {
+                                    sql.AddWhere(QStringLiteral("A.対象年月 <= :TaisyoTuki"), QStringLiteral("TaisyoTuki"),
+                                                 values.Number(AMonth));
+                                    addProjectCondition(sql, key);
+                                    if (ALimit > 0)
+                                        sql.AddWhere(QStringLiteral("A.履歴ＮＯ <= :RirekiLimit"),
+                                                     QStringLiteral("RirekiLimit"), values.Number(ALimit));
+                                })
+           && ADocument.LoadFromDB();
+}
+
+bool loadLatestOfProject(TZXBasic& ADocument, const QString& ATable, int AGroup, int AProject)
+{
+    TZXBoundValues values;
+    return selectLatestRirekiNO(ATable, *ADocument.ZXOpenKey(),
+                                [&](TZXSQL& sql) {
+                                    sql.AddWhere(QStringLiteral("A.運用グループID = :UnyoGroupID"),
+                                                 QStringLiteral("UnyoGroupID"), values.Number(AGroup));
+                                    sql.AddWhere(QStringLiteral("A.運用事業ID = :UnyoProjectID"),
+                                                 QStringLiteral("UnyoProjectID"), values.Number(AProject));
+                                })
+           && ADocument.LoadFromDB();
+}
+
+void addMonthRange(TZXSQL& ASql, TZXBoundValues& AValues, const TZXDateRange& ARange)
+{
+    if (!ARange.FrDate()->IsNull())
+        ASql.AddWhere(QStringLiteral("A.対象年月 >= :TaisyoTukiFr"), QStringLiteral("TaisyoTukiFr"),
+                      AValues.Number(rtl::toMonthKey(ARange.FrDate()->Date())));
+    if (!ARange.ToDate()->IsNull())
+        ASql.AddWhere(QStringLiteral("A.対象年月 <= :TaisyoTukiTo"), QStringLiteral("TaisyoTukiTo"),
+                      AValues.Number(rtl::toMonthKey(ARange.ToDate()->Date())));
+}
+
 bool loadNinteiNo(const TZXOpenKey& AKey, TZXNumber& ANinteiNo)
 {
     ANinteiNo.Clear();

@@ -4,6 +4,9 @@
 // reports) share: the connection, names read from the joined masters, the project
 // rule, the month column and the lookup of the latest document.
 
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -15,9 +18,9 @@
 
 class TZXBasic;
 class TZXDate;
+class TZXDateRange;
 class TZXRecordGuard;
 class TZXNumber;
-class TZXOpenKey;
 class TZXSyokuinID;
 
 namespace nursingplans {
@@ -43,6 +46,34 @@ void readStaffName(const TZXSQL& ASql, TZXSyokuinID& AStaff, const QString& ASur
 // rows of the table under the caller's conditions, newest month and number first. False
 // when the statement failed.
 bool selectLatestRirekiNO(const QString& ATable, TZXOpenKey& AKey, const std::function<void(TZXSQL&)>& AConditions);
+
+// The next history number of the key's recipient in the table; 0 or less when it could not
+// be drawn.
+int nextRirekiNO(const QString& ATable, const TZXOpenKey& AKey);
+
+// The document loaded as its recipient's latest row of the table up to the month (yyyymm)
+// among the documents of its key's project, with a history number no higher than ALimit
+// when ALimit > 0. False when a statement failed.
+bool loadLatestUpTo(TZXBasic& ADocument, const QString& ATable, int AMonth, int ALimit);
+
+// The document loaded as its recipient's latest row of the table in the group's project.
+bool loadLatestOfProject(TZXBasic& ADocument, const QString& ATable, int AGroup, int AProject);
+
+// A list view's month range on 対象年月 of alias A: each end that is set.
+void addMonthRange(TZXSQL& ASql, TZXBoundValues& AValues, const TZXDateRange& ARange);
+
+// The document of the list with the history number; none when no document has it.
+template <class TDocument>
+TDocument* findByRirekiNO(const TZXList& AList, int ARirekiNO)
+{
+    for (int index = 0; index < AList.Count(); ++index) {
+        auto* document = zx::zx_cast<TDocument>(AList.Items(index));
+        const TZXAutoNumber& number = *document->ZXOpenKey()->ZXRirekiNO();
+        if (!number.IsNull() && number.Number() == ARirekiNO)
+            return document;
+    }
+    return nullptr;
+}
 
 // The latest care-need certification whose validity overlaps the month of the key into
 // ANinteiNo (cleared when none or without a month). False when the lookup failed.

@@ -239,10 +239,7 @@ bool TZLKangoHokokusyoListView::LoadFromDB()
 
 int fGetNewHokokusyoRirekiNO(TZLKangoHokokusyo& AReport)
 {
-    TZXLockingSQL sql;
-    return sql.NextNumber(connection(), kReportTable, QStringLiteral("履歴ＮＯ"), [&](TZXSQL& s) {
-        s.AddWhereEqual(QStringLiteral("ＩＤ番号"), AReport.ZXOpenKey()->ZXRiyosyaID());
-    });
+    return nextRirekiNO(kReportTable, *AReport.ZXOpenKey());
 }
 
 } // namespace hokokusyo

@@ -98,11 +98,6 @@ void readLetter(TZXLockingSQL& ASql, TZLKangoJyohoteikyo& ALetter)
     setMonthFromKey(*key.ZXMonthDate(), ASql.LoadInteger(QStringLiteral("対象年月")));
 }
 
-bool loadLatest(TZLKangoJyohoteikyo& ALetter, const std::function<void(TZXSQL&)>& AConditions)
-{
-    return selectLatestRirekiNO(kLetterTable, *ALetter.ZXOpenKey(), AConditions) && ALetter.LoadFromDB();
-}
-
 } // namespace
 
 // --- Letter -------------------------------------------------------------------------
@@ -168,13 +163,7 @@ TZLKangoJyohoteikyo* TZLKangoJyohoteikyoListView::Jyohoteikyo(int AIndex) const
 
 TZLKangoJyohoteikyo* TZLKangoJyohoteikyoListView::FindByRirekiNO(int ARirekiNO) const
 {
-    for (int index = 0; index < KangoJyohoteikyoList->Count(); ++index) {
-        TZLKangoJyohoteikyo* letter = Jyohoteikyo(index);
-        const TZXAutoNumber& number = *letter->ZXOpenKey()->ZXRirekiNO();
-        if (!number.IsNull() && number.Number() == ARirekiNO)
-            return letter;
-    }
-    return nullptr;
+    return findByRirekiNO<TZLKangoJyohoteikyo>(*KangoJyohoteikyoList, ARirekiNO);
 }
 
 bool TZLKangoJyohoteikyoListView::LoadFromDB()
@@ -190,12 +179,7 @@ bool TZLKangoJyohoteikyoListView::LoadFromDB()
     if (!key.ZXMonthDate()->IsNull())
         sql.AddWhere(QStringLiteral("A.対象年月 = :TaisyoTuki"), QStringLiteral("TaisyoTuki"),
                      values.Number(rtl::toMonthKey(key.ZXMonthDate()->Date())));
-    if (!CTaisyoTukiRange->FrDate()->IsNull())
-        sql.AddWhere(QStringLiteral("A.対象年月 >= :TaisyoTukiFr"), QStringLiteral("TaisyoTukiFr"),
-                     values.Number(rtl::toMonthKey(CTaisyoTukiRange->FrDate()->Date())));
-    if (!CTaisyoTukiRange->ToDate()->IsNull())
-        sql.AddWhere(QStringLiteral("A.対象年月 <= :TaisyoTukiTo"), QStringLiteral("TaisyoTukiTo"),
-                     values.Number(rtl::toMonthKey(CTaisyoTukiRange->ToDate()->Date())));
+    addMonthRange(sql, values, *CTaisyoTukiRange);
     addProjectCondition(sql, key);
     sql.AddOrderBy(QStringLiteral("A.対象年月 desc, A.履歴ＮＯ desc"));
     sql.Run();
@@ -215,31 +199,17 @@ bool TZLKangoJyohoteikyoListView::LoadFromDB()
 
 int fGetNewJyohoteikyoRirekiNO(TZLKangoJyohoteikyo& ALetter)
 {
-    TZXLockingSQL sql;
-    return sql.NextNumber(connection(), kLetterTable, QStringLiteral("履歴ＮＯ"), [&](TZXSQL& s) {
-        s.AddWhereEqual(QStringLiteral("ＩＤ番号"), ALetter.ZXOpenKey()->ZXRiyosyaID());
-    });
+    return nextRirekiNO(kLetterTable, *ALetter.ZXOpenKey());
 }
 
 bool fLoadLatestJyohoteikyo(TZLKangoJyohoteikyo& ALetter, int AMonth, int ALimit)
 {
-    TZXBoundValues values;
-    return loadLatest(ALetter, [&](TZXSQL& sql) {
-        sql.AddWhere(QStringLiteral("A.対象年月 <= :TaisyoTuki"), QStringLiteral("TaisyoTuki"), values.Number(AMonth));
-        addProjectCondition(sql, *ALetter.ZXOpenKey());
-        if (ALimit > 0)
-            sql.AddWhere(QStringLiteral("A.履歴ＮＯ <= :RirekiLimit"), QStringLiteral("RirekiLimit"), values.Number(ALimit));
-    });
+    return loadLatestUpTo(ALetter, kLetterTable, AMonth, ALimit);
 }
 
 bool fLoadLatestJyohoteikyoByProject(TZLKangoJyohoteikyo& ALetter, int AGroup, int AProject)
 {
-    TZXBoundValues values;
-    return loadLatest(ALetter, [&](TZXSQL& sql) {
-        sql.AddWhere(QStringLiteral("A.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), values.Number(AGroup));
-        sql.AddWhere(QStringLiteral("A.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                     values.Number(AProject));
-    });
+    return loadLatestOfProject(ALetter, kLetterTable, AGroup, AProject);
 }
 
 bool pSetJyohoteikyoNinteiNo(TZLKangoJyohoteikyo& ALetter)

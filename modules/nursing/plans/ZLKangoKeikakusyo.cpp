@@ -122,12 +122,6 @@ Columns keyColumns(const TZXOpenKey& AKey)
     return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
 }
 
-// Finds the latest plan under the caller's conditions and loads it.
-bool loadLatest(TZLKangoKeikakusyo& APlan, const std::function<void(TZXSQL&)>& AConditions)
-{
-    return selectLatestRirekiNO(kPlanTable, *APlan.ZXOpenKey(), AConditions) && APlan.LoadFromDB();
-}
-
 } // namespace
 
 // --- Visit days ---------------------------------------------------------------------
@@ -586,13 +580,7 @@ TZLKangoKeikakusyo* TZLKangoKeikakusyoListView::Keikakusyo(int AIndex) const
 
 TZLKangoKeikakusyo* TZLKangoKeikakusyoListView::FindByRirekiNO(int ARirekiNO) const
 {
-    for (int index = 0; index < KangoKeikakusyoList->Count(); ++index) {
-        TZLKangoKeikakusyo* plan = Keikakusyo(index);
-        const TZXAutoNumber& number = *plan->ZXOpenKey()->ZXRirekiNO();
-        if (!number.IsNull() && number.Number() == ARirekiNO)
-            return plan;
-    }
-    return nullptr;
+    return findByRirekiNO<TZLKangoKeikakusyo>(*KangoKeikakusyoList, ARirekiNO);
 }
 
 bool TZLKangoKeikakusyoListView::LoadFromDB()
@@ -619,12 +607,7 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
                      values.Number(rtl::toMonthKey(key.ZXMonthDate()->Date())));
     sql.AddWhereString(QStringLiteral("A.報告作成者ＣＤ = D.職員ＣＤ(+)"));
     sql.AddWhereString(QStringLiteral("A.評価作成者ＣＤ = E.職員ＣＤ(+)"));
-    if (!CTaisyoTukiRange->FrDate()->IsNull())
-        sql.AddWhere(QStringLiteral("A.対象年月 >= :TaisyoTukiFr"), QStringLiteral("TaisyoTukiFr"),
-                     values.Number(rtl::toMonthKey(CTaisyoTukiRange->FrDate()->Date())));
-    if (!CTaisyoTukiRange->ToDate()->IsNull())
-        sql.AddWhere(QStringLiteral("A.対象年月 <= :TaisyoTukiTo"), QStringLiteral("TaisyoTukiTo"),
-                     values.Number(rtl::toMonthKey(CTaisyoTukiRange->ToDate()->Date())));
+    addMonthRange(sql, values, *CTaisyoTukiRange);
     if (!CHokokusyoUmu->Text().isEmpty())
         sql.AddWhere(QStringLiteral("A.報告書有無 = :HokokusyoUmu"), QStringLiteral("HokokusyoUmu"), CHokokusyoUmu);
     sql.AddWhereString(QStringLiteral("A.作成者ＣＤ2 = F.職員ＣＤ(+)"));
@@ -671,31 +654,17 @@ bool TZLKangoKeikakusyoListView::LoadFromDB()
 
 int fGetNewKeikakuRirekiNO(TZLKangoKeikakusyo& APlan)
 {
-    TZXLockingSQL sql;
-    return sql.NextNumber(connection(), kPlanTable, QStringLiteral("履歴ＮＯ"), [&](TZXSQL& s) {
-        s.AddWhereEqual(QStringLiteral("ＩＤ番号"), APlan.ZXOpenKey()->ZXRiyosyaID());
-    });
+    return nextRirekiNO(kPlanTable, *APlan.ZXOpenKey());
 }
 
 bool fLoadLatestKeikakusyo(TZLKangoKeikakusyo& APlan, int AMonth, int ALimit)
 {
-    TZXBoundValues values;
-    return loadLatest(APlan, [&](TZXSQL& sql) {
-        sql.AddWhere(QStringLiteral("A.対象年月 <= :TaisyoTuki"), QStringLiteral("TaisyoTuki"), values.Number(AMonth));
-        addProjectCondition(sql, *APlan.ZXOpenKey());
-        if (ALimit > 0)
-            sql.AddWhere(QStringLiteral("A.履歴ＮＯ <= :RirekiLimit"), QStringLiteral("RirekiLimit"), values.Number(ALimit));
-    });
+    return loadLatestUpTo(APlan, kPlanTable, AMonth, ALimit);
 }
 
 bool fLoadLatestKeikakusyoByProject(TZLKangoKeikakusyo& APlan, int AGroup, int AProject)
 {
-    TZXBoundValues values;
-    return loadLatest(APlan, [&](TZXSQL& sql) {
-        sql.AddWhere(QStringLiteral("A.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), values.Number(AGroup));
-        sql.AddWhere(QStringLiteral("A.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                     values.Number(AProject));
-    });
+    return loadLatestOfProject(APlan, kPlanTable, AGroup, AProject);
 }
 
 bool pCopyPrevHokokusyo(TZLKangoKeikakusyo& APlan, bool& AFound)

@@ -241,6 +241,19 @@ protected:
     ui::ScopedModalService modalScope{modal};
 };
 
+// The amount is the price in hundredths of a yen times the units, cut to whole yen in exact
+// integers: a floating-point product would lose a yen on prices such as 10.03 yen.
+TEST(CareManagementAmount, ThePriceTimesTheUnitsIsCutToWholeYenExactly)
+{
+    const struct {
+        int tanka;
+        qint64 units;
+        qint64 amount;
+    } cases[] = {{1003, 100, 1003}, {1000, 1, 10}, {1072, 1, 10}, {1140, 19999, 227988}, {1003, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Tfrm_RKD00450::AmountOf(c.tanka, c.units), c.amount) << c.tanka << " x " << c.units;
+}
+
 TEST_P(CareManagementEntry, AClaimOpenedFromTheListCorrectedAndSaved)
 {
     addClaim({});
