@@ -1007,6 +1007,24 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/03')")), QStringLiteral("1"));
 }
 
+// The provision date chosen in the visit dialog moves the stored visit to that day.
+TEST_P(VisitDialogDefaults, TheProvisionDateChosenMovesTheVisitToThatDay)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // planned 10:00-11:00 with helper 5
+    ASSERT_NE(visit, nullptr);
+    const auto dialog = openVisit(*visit, view.get());
+    EXPECT_EQ(dialog->cboTeikyoDate->WorkDate().Date(), day(2024, 6, 3));
+    dialog->cboTeikyoDate->CalendarSelect(day(2024, 6, 10));
+    EXPECT_EQ(int(visit->PlanDate()), int(day(2024, 6, 10)));
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_TRUE(dialog->ZXIsSaveExec);
+    EXPECT_EQ(stored(3), QStringLiteral("-"));
+    EXPECT_EQ(stored(10), QStringLiteral("1 1000 _ 5/"));
+}
+
 // The visit dialog's helper grids read against the group, its codes and the content kinds,
 // and its "ヘルパー追加" taking the group serving the organisation on the visit date: group 1
 // gets the qualification kind with 3 "介護福祉士", and resource 110 the kind 30 "身体生活" with
