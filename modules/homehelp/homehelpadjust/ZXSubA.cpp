@@ -297,8 +297,13 @@ void TfrmZXSubA::ZXFormSetInitialize()
     if (!month->IsNull() && !date->IsNull()
         && int(rtl::firstDayOfMonth(month->Date())) != int(rtl::firstDayOfMonth(date->Date())))
         date->SetDate(month->Date());
-    if (visit->ServiceStatus()->Text() == QLatin1String("4"))
+    // An unplanned visit has no plan: its plan side shows nothing of the actual it was saved with.
+    if (visit->ServiceStatus()->Text() == QLatin1String("4")) {
         visit->ZXTimeRange()->Clear();
+        visit->KaigoNaiyoKbn()->Clear();
+        visit->SanteiKomokuSelList()->Clear();
+        visit->KaigoHokenSanteiList()->Clear();
+    }
     if (visit->DataStatus() != dsNewData)
         KeepStoredKey();
     // A new visit of a helper's schedule is that helper's: it starts on the plan side.

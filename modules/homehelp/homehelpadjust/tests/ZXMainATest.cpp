@@ -1007,6 +1007,27 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/03')")), QStringLiteral("1"));
 }
 
+// An unplanned visit opens without a plan: no plan kind, items or calculated lines, whatever
+// the plan side was saved with; saved again it is stored as before.
+TEST_P(VisitDialogDefaults, AnUnplannedVisitOpensWithAnEmptyPlanSide)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(6);  // unplanned: performed 10:00-11:00 by helper 7
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("4"));
+    visit->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    const QString before = stored(6);
+    const auto dialog = openVisit(*visit, view.get());
+    EXPECT_TRUE(visit->KaigoNaiyoKbn()->Text().isEmpty());
+    EXPECT_EQ(visit->SanteiKomokuSelList()->Count(), 0);
+    EXPECT_TRUE(planLines(*dialog).isEmpty());
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_TRUE(dialog->ZXIsSaveExec);
+    EXPECT_EQ(stored(6), before);
+}
+
 // The provision date chosen in the visit dialog moves the stored visit to that day.
 TEST_P(VisitDialogDefaults, TheProvisionDateChosenMovesTheVisitToThatDay)
 {
