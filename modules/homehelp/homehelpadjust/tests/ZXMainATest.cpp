@@ -933,10 +933,11 @@ TEST_P(VisitDialogDefaults, ARecipientChangeTakesTheKindOfTheRecipientsSettingsB
         const auto screen = open();
         TZPGekkanTime* visit = visitOf(c.day);
         ASSERT_NE(visit, nullptr);
-        const QString plan = visit->KaigoNaiyoKbn()->Text();
+        // An unplanned visit opens without a plan kind.
+        const QString plan = c.day == 6 ? QString() : visit->KaigoNaiyoKbn()->Text();
         const QString actual = visit->KaigoNaiyoKbnJ()->Text();
         const auto dialog = openVisit(*visit, view.get());
-        // A stored visit opened keeps its kinds.
+        // A stored visit opened keeps its kinds (an unplanned one its actual kind).
         EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), plan);
         EXPECT_EQ(visit->KaigoNaiyoKbnJ()->Text(), actual);
         int calls = 0;
