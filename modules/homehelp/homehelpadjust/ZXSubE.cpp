@@ -88,6 +88,10 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     chkAutoLinkKaigoNaiyoKbn->setObjectName(QStringLiteral("chkAutoLinkKaigoNaiyoKbn"));
     chkAutoLinkKaigoNaiyoKbn->SetZXCaption(QStringLiteral("常に提供内容と連動する"));
     contentLayout->addWidget(chkAutoLinkKaigoNaiyoKbn);
+    edtSeikatuTime = new TZXTimeEdit(contentBox);
+    edtSeikatuTime->setObjectName(QStringLiteral("edtSeikatuTime"));
+    edtSeikatuTime->SetZXCaption(QStringLiteral("生活援助の提供時間"));
+    contentLayout->addWidget(edtSeikatuTime);
     layout->addWidget(contentBox);
 
     cboTaikiTime = new TZXTimeEdit(shpInput);
@@ -131,12 +135,29 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
         chkAutoLinkKaigoNaiyoKbn->ZXSaveToClass();
         FActivity->SetFollowsContent(Assign()->IsAutoLinkKaigoNaiyoKbn()->Value());
         cboKaigoNaiyoKbn->ZXLoadFromClass();
+        edtSeikatuTime->ZXLoadFromClass();
     };
     // A content kind chosen by hand no longer follows the visit's.
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         if (!FActivity)
             return;
         cboKaigoNaiyoKbn->ZXSaveToClass();
+        FActivity->ContentEdited();
+        chkAutoLinkKaigoNaiyoKbn->ZXLoadFromClass();
+        int minutes = 0;
+        const bool living = PlanLivingSupport(minutes);
+        if (living)
+            Assign()->SeikatuTime()->SetValueMin(minutes);
+        else
+            Assign()->SeikatuTime()->Clear();
+        edtSeikatuTime->SetZXVisible(living);
+        edtSeikatuTime->ZXLoadFromClass();
+    };
+    // A living-support time edited by hand no longer follows the visit's.
+    edtSeikatuTime->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FActivity)
+            return;
+        edtSeikatuTime->ZXSaveToClass();
         FActivity->ContentEdited();
         chkAutoLinkKaigoNaiyoKbn->ZXLoadFromClass();
     };
@@ -186,6 +207,9 @@ void TfrmZXSubE::ZXFormSetInitialize()
     cboJitudoTimeRange->SetZXObject(assign->JitudoTimeRange());
     chkTeikyoLinkToJitudo->SetZXObject(assign->IsTeikyoLinkToJitudo());
     chkAutoLinkKaigoNaiyoKbn->SetZXObject(assign->IsAutoLinkKaigoNaiyoKbn());
+    edtSeikatuTime->SetZXObject(assign->SeikatuTime());
+    int minutes = 0;
+    edtSeikatuTime->SetZXVisible(PlanLivingSupport(minutes));
     cboTaikiTime->SetZXObject(assign->TaikiTime());
     cboIdoTime->SetZXObject(assign->IdoTime());
     chkHokokuUmu->SetZXObject(assign->HokokuUmu());
@@ -218,6 +242,17 @@ QString TfrmZXSubE::KindName(const QString& ACode) const
         if (const auto* kind = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->Items(index)); kind != nullptr && kind->Code()->Text() == ACode)
             return kind->Name()->Text().isEmpty() ? ACode : kind->Name()->Text();
     return ACode;
+}
+
+bool TfrmZXSubE::PlanLivingSupport(int& AMinutes) const
+{
+    const auto* visit = ZXShowParam != nullptr && !ZXShowParam->ParamObjects.empty()
+                            ? zx::zx_cast<TZPGekkanTime>(ZXShowParam->ParamObjects.front())
+                            : nullptr;
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return false;
+    return homehelpadjust::fLivingSupportMinutes(visit->CalcUnit()->Master(), visit->GetSigenCD(), visit->KaigoNaiyoKbn()->Text(),
+                                                 AMinutes);
 }
 
 void TfrmZXSubE::ApplyReport()

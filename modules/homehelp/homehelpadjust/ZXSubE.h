@@ -53,6 +53,8 @@ public:
     // The content kind used for wage calculation, of the organisation's kinds; required.
     TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
     TZXCheckBoxEdit* chkAutoLinkKaigoNaiyoKbn = nullptr;
+    // Shown only when the visit's plan content kind has a living-support time.
+    TZXTimeEdit* edtSeikatuTime = nullptr;
     TZXTimeEdit* cboTaikiTime = nullptr;
     TZXTimeEdit* cboIdoTime = nullptr;
     TZXCheckBoxEdit* chkHokokuUmu = nullptr;
@@ -67,6 +69,8 @@ private:
     void ApplyReport();
     // The name of a content kind of the organisation; the code when it has none.
     QString KindName(const QString& ACode) const;
+    // The standard living-support minutes of the visit's plan content kind; none without.
+    bool PlanLivingSupport(int& AMinutes) const;
 
     db::Query* FQuery = nullptr;
     std::unique_ptr<TZPHelperListView> FHelpers;

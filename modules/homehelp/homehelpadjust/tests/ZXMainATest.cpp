@@ -1278,6 +1278,38 @@ TEST_P(VisitHelperGrid, TheActivityDialogEditsTheChargeAndContentKindsOfTheAssig
     shoot(form, QStringLiteral("activity-dialog-kinds"));
 }
 
+// The activity dialog's living-support time is shown only while the visit's plan content kind
+// has one (kind 30 of resource 110, 20 minutes), and a content kind chosen then takes its
+// standard minutes.
+TEST_P(VisitHelperGrid, TheActivityDialogShowsTheLivingSupportTimeOfAPlanKindThatHasOne)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    for (const bool living : {false, true}) {
+        SCOPED_TRACE(living ? "kind 30" : "kind 10");
+        visit->KaigoNaiyoKbn()->SetText(living ? QStringLiteral("30") : QStringLiteral("10"));
+        line->SeikatuTime()->Clear();
+        TfrmZXSubE form;
+        form.SetQuery(query.get());
+        form.ZXTarget = line;
+        form.ZXShowParam = &param;
+        form.show();
+        EXPECT_EQ(form.edtSeikatuTime->isVisibleTo(&form), living);
+        adjusttest::choose(*form.cboKaigoNaiyoKbn, QStringLiteral("身体介護"));
+        EXPECT_EQ(line->SeikatuTime()->IsNull(), !living);
+        if (living)
+            EXPECT_EQ(line->SeikatuTime()->ValueMin(), 20);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
