@@ -1310,6 +1310,67 @@ TEST_P(VisitHelperGrid, TheActivityDialogShowsTheLivingSupportTimeOfAPlanKindTha
     }
 }
 
+// The activity dialog's group is changed only after its question; the groups offered are those
+// in operation on the visit's date, and the chosen group's helpers are offered then.
+TEST_P(VisitHelperGrid, TheActivityDialogChangesTheGroupAfterItsQuestion)
+{
+    exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (2, '西グループ', '西G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
+          "insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (3, '旧グループ', '旧G', to_date('2020-04-01', 'YYYY-MM-DD'), to_date('2024-03-31', 'YYYY-MM-DD'), '2', 50)",
+          "insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (4, '休止グループ', '休G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '1', 50)"});
+    TZPHelper west;
+    west.SetQuery(query.get());
+    west.CUnyoGroupCD()->SetNumber(2);
+    west.HelperCD()->SetNumber(9);
+    west.PersonName()->SetSei(QStringLiteral("西田"));
+    west.PersonName()->SetMei(QStringLiteral("名9"));
+    west.PersonName()->SetSeiKana(QStringLiteral("ニシダ"));
+    west.HelperID()->SetText(QStringLiteral("H009"));
+    ASSERT_TRUE(inTransaction([&] { return west.SaveToDB(); }));
+
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->TantoKbnCD()->SetText(QStringLiteral("1"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    TfrmZXSubE form;
+    form.SetQuery(query.get());
+    form.ZXTarget = line;
+    form.ZXShowParam = &param;
+    form.show();
+    EXPECT_FALSE(form.cobServiceKikan->isVisibleTo(&form));
+
+    messages.queueAnswer(ui::MessageAnswer::No);
+    form.lblUnyoGChange->click();
+    EXPECT_FALSE(form.cobServiceKikan->isVisibleTo(&form));
+    EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("運用グループを変更可能な状態にしてもよろしいですか？")));
+
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    form.lblUnyoGChange->click();
+    EXPECT_TRUE(form.cobServiceKikan->isVisibleTo(&form));
+    EXPECT_FALSE(form.lblUnyoGChange->isVisibleTo(&form));
+    QStringList groups;
+    for (int index = 0; index < form.cobServiceKikan->ItemCount(); ++index)
+        groups << form.cobServiceKikan->ItemText(index);
+    groups.removeAll(QString());
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("東G"), QStringLiteral("西G")})) << "not a group out of its period or not in operation";
+    adjusttest::choose(*form.cobServiceKikan, QStringLiteral("西G"));
+    EXPECT_EQ(line->CUnyoGroupCD()->Number(), 2);
+    QStringList helpers;
+    for (int index = 0; index < form.cboHelperList->ItemCount(); ++index)
+        helpers << form.cboHelperList->ItemText(index);
+    helpers.removeAll(QString());
+    EXPECT_TRUE(helpers.contains(QStringLiteral("西田 名9"))) << helpers.join(u',').toStdString();
+    EXPECT_FALSE(helpers.contains(QStringLiteral("中村 名7")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
