@@ -17,6 +17,9 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -103,6 +106,12 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     place(cboYoJitu, "cboYoJitu", QString(), 2, 1);
     edtAkiJikan = new TZXTimeRangeEdit(shpInput);
     place(edtAkiJikan, "edtAkiJikan", QString(), 2, 2);
+    dtpAkiDate = new TZXDateEdit(shpInput);
+    place(dtpAkiDate, "dtpAkiDate", QString(), 2, 3);
+    QWidget* recipientHolder = nullptr;
+    btnRiyosyaSel = homehelpadjust::fRecipientSelector(shpInput, 300, recipientHolder);
+    btnRiyosyaSel->setObjectName(QStringLiteral("btnRiyosyaSel"));
+    layout->addWidget(recipientHolder, 3, 3);
     cobAisyou = new TZXComboBoxEdit(shpInput);
     cobAisyou->ZXIsUnSelect = true;
     cobAisyou->ZXKey1 = QStringLiteral("相性");
@@ -175,6 +184,7 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     for (TZXCustomEdit* edit : ConditionEdits())
         if (edit != chkAkiJikanSiteiUmu)
             edit->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { Reload(); };
+    btnRiyosyaSel->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { RecipientChanged(); };
     chkAkiJikanSiteiUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         ApplyFreeTime();
         Reload();
@@ -246,6 +256,9 @@ void TfrmHelperSel::ZXFormSetInitialize()
     chkAkiJikanSiteiUmu->SetZXObject(condition.CAkiJikanSiteiUmu());
     cboYoJitu->SetCodeValue(condition.CDataKbn());
     edtAkiJikan->SetZXObject(condition.CAkiJikan());
+    dtpAkiDate->SetZXObject(condition.CAkiDate());
+    btnRiyosyaSel->SetRiyosyaID(condition.CRiyosyaID());
+    btnRiyosyaSel->ZXLoadFromClass();
     cobAisyou->ZXAssign(FCodes->CodeList(), condition.CAisyouCD());
     cobAisyouJoken->SetCodeValue(condition.CAisyouJoken());
     if (condition.CAisyouJoken()->Text().isEmpty())
@@ -253,7 +266,7 @@ void TfrmHelperSel::ZXFormSetInitialize()
     for (TZXCustomEdit* edit : ConditionEdits())
         edit->ZXLoadFromClass();
     // The free-time conditions belong to a visit; compatibility needs a recipient.
-    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan})
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan, dtpAkiDate})
         edit->SetZXVisible(FForVisit);
     const bool recipient = !condition.CRiyosyaID()->IsNull();
     cobAisyou->SetZXEnabled(recipient);
@@ -267,8 +280,22 @@ void TfrmHelperSel::ZXFormSetInitialize()
 
 std::vector<TZXCustomEdit*> TfrmHelperSel::ConditionEdits() const
 {
-    return {edtKana,   edtHelperID,        cboSikaku, cboTiki,    cboGroup,    cboKoyoKeitai,  cboKinmuKeitai, cboIdo,
-            ragHyojiJyun, chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan, cobAisyou, cobAisyouJoken};
+    return {edtKana,      edtHelperID,         cboSikaku, cboTiki,     cboGroup,   cboKoyoKeitai, cboKinmuKeitai, cboIdo,
+            ragHyojiJyun, chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan, dtpAkiDate, cobAisyou,     cobAisyouJoken};
+}
+
+void TfrmHelperSel::RecipientChanged()
+{
+    TZPHelperCondition& condition = *FView->CHelperCondition();
+    const bool recipient = !condition.CRiyosyaID()->IsNull();
+    // Without a recipient there is no compatibility to test.
+    if (!recipient) {
+        condition.CAisyouCD()->Clear();
+        cobAisyou->ZXLoadFromClass();
+    }
+    cobAisyou->SetZXEnabled(recipient);
+    cobAisyouJoken->SetZXEnabled(recipient);
+    Reload();
 }
 
 bool TfrmHelperSel::RowShown(const TZPHelper& AHelper) const
@@ -289,6 +316,7 @@ void TfrmHelperSel::ApplyFreeTime()
     const bool wanted = FView->CHelperCondition()->CAkiJikanSiteiUmu()->Value();
     cboYoJitu->SetZXEnabled(wanted);
     edtAkiJikan->SetZXEnabled(wanted);
+    dtpAkiDate->SetZXEnabled(wanted);
 }
 
 void TfrmHelperSel::Reload()

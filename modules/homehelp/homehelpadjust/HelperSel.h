@@ -24,6 +24,7 @@ class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXCustomEdit;
 class TZXDateEdit;
+class TZXRiyosyaSel;
 class TZXBoolean;
 class TZXMultiGrid;
 class TZXRadioGroupEditA;
@@ -52,6 +53,10 @@ public:
     TZXCheckBoxEdit* chkAkiJikanSiteiUmu = nullptr;
     TZXComboBoxEditA* cboYoJitu = nullptr;
     TZXTimeRangeEdit* edtAkiJikan = nullptr;
+    // The recipient of the compatibility test; the compatibility code needs one.
+    TZXRiyosyaSel* btnRiyosyaSel = nullptr;
+    // The date of the free-time test (a visit's).
+    TZXDateEdit* dtpAkiDate = nullptr;
     TZXComboBoxEdit* cobAisyou = nullptr;
     TZXComboBoxEditA* cobAisyouJoken = nullptr;
     TZXRadioGroupEditA* ragHyojiJyun = nullptr;
@@ -74,6 +79,8 @@ private:
     void lblAisyoClick();
     TZPHelper* Target() const;
     void ApplyFreeTime();
+    // A recipient chosen or cleared: the compatibility condition follows.
+    void RecipientChanged();
     // The condition edits, in the condition record's order.
     std::vector<TZXCustomEdit*> ConditionEdits() const;
 

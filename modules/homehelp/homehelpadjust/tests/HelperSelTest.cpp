@@ -14,6 +14,11 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/core/ZXPerson.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/db/Query.h"
@@ -27,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +187,44 @@ TEST_P(HelperSearchDialog, WithoutAVisitTheReferenceDateShowsTheEngagedOrTheEnde
         dialog->Reload();
         EXPECT_EQ(offered(*dialog), c.shown);
     }
+}
+
+// Without a visit no recipient is set and the compatibility code is disabled; a recipient chosen
+// with "利用者名" enables it, and the compatibility test then narrows the helpers.
+TEST_P(HelperSearchDialog, ARecipientChosenEnablesTheCompatibilityTest)
+{
+    param.ParamObjects.clear();
+    const auto dialog = open();
+    EXPECT_FALSE(dialog->cobAisyou->ZXEnabled());
+    EXPECT_FALSE(dialog->dtpAkiDate->isVisibleTo(dialog.get())) << "the free-time date belongs to a visit";
+    int calls = 0;
+    dialog->btnRiyosyaSel->SelectionScreen = [&calls](TZXSelectionCall& ACall) {
+        ++calls;
+        ACall.Loaded = true;
+        ACall.Result = 1;
+        ACall.Chosen = std::make_unique<TZXPerson>();
+        ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000001"));
+        ACall.Chosen->PersonName()->SetSei(QStringLiteral("山田"));
+    };
+    dialog->btnRiyosyaSel->Button()->click();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(dialog->View().CHelperCondition()->CRiyosyaID()->RiyosyaID_D(), QStringLiteral("0000001"));
+    EXPECT_TRUE(dialog->cobAisyou->ZXEnabled());
+    choose(*dialog->cobAisyou, QStringLiteral("良好"));
+    EXPECT_EQ(offered(*dialog), std::vector<int>{5}) << "helper 5 suits recipient 1";
+}
+
+// Opened for a visit, the free-time date is the visit's and can be moved: helper 5 is busy on
+// the 3rd only.
+TEST_P(HelperSearchDialog, TheFreeTimeDateCanBeMoved)
+{
+    const auto dialog = open();
+    EXPECT_TRUE(dialog->dtpAkiDate->isVisibleTo(dialog.get()));
+    dialog->chkAkiJikanSiteiUmu->CheckBox()->click();
+    EXPECT_TRUE(dialog->dtpAkiDate->ZXEnabled());
+    EXPECT_EQ(offered(*dialog), std::vector<int>{7});
+    dialog->dtpAkiDate->CalendarSelect(day(2024, 6, 10));
+    EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
 }
 
 TEST_P(HelperSearchDialog, TheCompatibilityLinkStartsItsModuleWhenInstalledAndReadsTheCodesAgain)
