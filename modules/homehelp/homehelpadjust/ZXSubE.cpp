@@ -6,6 +6,7 @@
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
 #include "plans/homehelp/HelperSearch.h"
@@ -16,6 +17,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -172,6 +174,10 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
         edtSeikatuTime->ZXLoadFromClass();
     };
     connect(lblUnyoGChange, &QPushButton::clicked, this, [this] { lblUnyoGChangeClick(); });
+    cboHelperList->SetZXLabelClick(true);
+    cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
+    cboTantoKbn->SetZXLabelClick(true);
+    cboTantoKbn->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboTantoKbnZXLabelClick(); };
     cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { GroupChanged(); };
     // A living-support time edited by hand no longer follows the visit's.
     edtSeikatuTime->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
@@ -308,6 +314,41 @@ void TfrmZXSubE::lblUnyoGChangeClick()
     cobServiceKikan->ReloadItems();
     cobServiceKikan->ZXLoadFromClass();
     GroupChanged();
+}
+
+void TfrmZXSubE::cboHelperListZXLabelClick()
+{
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || FVisit == nullptr)
+        return;
+    TZPHelper helper;
+    helper.ZXOpenKey()->Assign(FVisit->ZXOpenKey());
+    helper.CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    helper.HelperCD()->Assign(assign->HelperCD());
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
+        || helper.HelperCD()->IsNull())
+        return;
+    assign->HelperCD()->Assign(helper.HelperCD());
+    LoadHelpers();
+    SetZXChanged(true);
+}
+
+void TfrmZXSubE::cboTantoKbnZXLabelClick()
+{
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || FVisit == nullptr)
+        return;
+    cboTantoKbn->ZXSaveToClass();
+    if (!homehelpadjust::fStartChargeKindMaintenance(*FVisit->ZXOpenKey(), assign->TantoKbnCD()->Text(),
+                                                     assign->CUnyoGroupCD()->GetValueText()))
+        return;
+    FCodes->ZXOpenKey()->Assign(assign->ZXOpenKey());
+    FCodes->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    FCodes->LoadFromDB();
+    cboTantoKbn->ReloadItems();
+    cboTantoKbn->ZXLoadFromClass();
 }
 
 void TfrmZXSubE::GroupChanged()

@@ -75,6 +75,10 @@ private:
     // The group chosen: its helpers and its charge kinds offered.
     void GroupChanged();
     void lblUnyoGChangeClick();
+    // "ヘルパー": the helper search for the assignment's group; its choice is taken.
+    void cboHelperListZXLabelClick();
+    // "担当区分": the code maintenance, then the group's charge kinds read again.
+    void cboTantoKbnZXLabelClick();
     void ApplyReport();
     // The name of a content kind of the organisation; the code when it has none.
     QString KindName(const QString& ACode) const;

@@ -1371,6 +1371,45 @@ TEST_P(VisitHelperGrid, TheActivityDialogChangesTheGroupAfterItsQuestion)
     EXPECT_FALSE(helpers.contains(QStringLiteral("中村 名7")));
 }
 
+// The activity dialog's "ヘルパー" caption opens the helper search of the assignment's group;
+// the helper chosen there becomes the assignment's. Without the code maintenance installed the
+// "担当区分" caption changes nothing.
+TEST_P(VisitHelperGrid, TheActivityDialogsHelperCaptionOpensTheSearch)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // helper 5 on the plan side
+    ASSERT_NE(visit, nullptr);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->TantoKbnCD()->SetText(QStringLiteral("1"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    TfrmZXSubE form;
+    form.SetQuery(query.get());
+    form.ZXTarget = line;
+    form.ZXShowParam = &param;
+    form.show();
+    int searches = 0;
+    modal.queueAction([&searches](ui::Form& ASearch) {
+        ++searches;
+        auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+        for (int row = 1; row <= search.sdgHelperList->RowObjectCount(); ++row)
+            if (const auto* helper = zx::zx_cast<TZPHelper>(search.sdgHelperList->GetRowObject(row)); helper != nullptr
+                && helper->HelperCD()->Number() == 7)
+                search.sdgHelperList->Grid().SetRow(row);
+        search.btnSelect->click();
+    });
+    adjusttest::clickCaption(*form.cboHelperList);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(line->HelperCD()->Number(), 7);
+    EXPECT_EQ(form.cboHelperList->GetSelText(), QStringLiteral("中村 名7"));
+
+    adjusttest::clickCaption(*form.cboTantoKbn);
+    EXPECT_EQ(line->TantoKbnCD()->Text(), QStringLiteral("1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
