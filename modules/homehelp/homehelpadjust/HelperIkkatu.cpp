@@ -91,18 +91,9 @@ void TfrmHelperIkkatu::cboTantoKbnZXLabelClick()
 {
     // The code maintenance is a module of another delivery; without it nothing happens.
     TZPHelperAssignInfo* info = Info();
-    if (info == nullptr)
-        return;
-    TZPCodeSyubetuM kinds;
-    if (!kinds.LoadFromDB())
-        return;
-    TZXModuleStart start;
-    start.File = QStringLiteral("ZP100");
-    start.ShowValue = 1;
-    start.Key = info->ZXOpenKey();
-    start.Strings = QStringList{kinds.GetCodeByName(kTantoKbn), kTantoKbn, info->TantoKbnCD()->Text(),
-                                info->UnyoGroupCD()->GetValueText()};
-    if (!ZXStartModule(ZXModuleRuntime(), start))
+    if (info == nullptr
+        || !homehelpadjust::fStartChargeKindMaintenance(*info->ZXOpenKey(), info->TantoKbnCD()->Text(),
+                                                        info->UnyoGroupCD()->GetValueText()))
         return;
     FCodes->LoadFromDB();
     cboTantoKbn->ReloadItems();

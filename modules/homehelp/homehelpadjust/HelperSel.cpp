@@ -11,10 +11,15 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -48,6 +53,7 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     , FView(std::make_unique<TZPHelperListView>())
     , FCodes(std::make_unique<TZPKakusyuCodeM>())
     , FGroups(std::make_unique<TZPUnyoGroupListView>())
+    , FJyujiEnd(std::make_unique<TZXBoolean>())
 {
     homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmHelperSel"), QStringLiteral("ヘルパーの検索"), 980, 600);
     btnSave->hide();
@@ -70,6 +76,23 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     cboSikaku->ZXIsUnSelect = true;
     cboSikaku->ZXKey1 = QStringLiteral("資格");
     place(cboSikaku, "cboSikaku", QStringLiteral("資格"), 1, 2);
+    // The coded conditions of the helper's record, each a code kind of the group.
+    const auto codeCondition = [&](TZXComboBoxEdit*& AEdit, const char* AName, const QString& ACaption, const QString& AKind,
+                                   int ARow, int AColumn) {
+        AEdit = new TZXComboBoxEdit(shpInput);
+        AEdit->ZXIsUnSelect = true;
+        AEdit->ZXKey1 = AKind;
+        place(AEdit, AName, ACaption, ARow, AColumn);
+    };
+    codeCondition(cboTiki, "cboTiki", QStringLiteral("居住地域"), QStringLiteral("地域"), 4, 0);
+    codeCondition(cboGroup, "cboGroup", QStringLiteral("ｸﾞﾙｰﾌﾟ"), QStringLiteral("グループ"), 4, 1);
+    codeCondition(cboKoyoKeitai, "cboKoyoKeitai", QStringLiteral("雇用形態"), QStringLiteral("雇用形態"), 4, 2);
+    codeCondition(cboKinmuKeitai, "cboKinmuKeitai", QStringLiteral("勤務形態"), QStringLiteral("勤務形態"), 4, 3);
+    codeCondition(cboIdo, "cboIdo", QStringLiteral("移動手段"), QStringLiteral("移動手段"), 5, 0);
+    dtpKijyubi = new TZXDateEdit(shpInput);
+    place(dtpKijyubi, "dtpKijyubi", QStringLiteral("基準日"), 5, 1);
+    chkJyujiEnd = new TZXCheckBoxEdit(shpInput);
+    place(chkJyujiEnd, "chkJyujiEnd", QStringLiteral("基準日に従事終了している者"), 5, 2);
     ragHyojiJyun = new TZXRadioGroupEditA(shpInput);
     ragHyojiJyun->SetZXColumns(2);
     ragHyojiJyun->AddItem(QStringLiteral("1"), QStringLiteral("ﾌﾘｶﾞﾅ"));
@@ -83,6 +106,12 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     place(cboYoJitu, "cboYoJitu", QString(), 2, 1);
     edtAkiJikan = new TZXTimeRangeEdit(shpInput);
     place(edtAkiJikan, "edtAkiJikan", QString(), 2, 2);
+    dtpAkiDate = new TZXDateEdit(shpInput);
+    place(dtpAkiDate, "dtpAkiDate", QString(), 2, 3);
+    QWidget* recipientHolder = nullptr;
+    btnRiyosyaSel = homehelpadjust::fRecipientSelector(shpInput, 300, recipientHolder);
+    btnRiyosyaSel->setObjectName(QStringLiteral("btnRiyosyaSel"));
+    layout->addWidget(recipientHolder, 3, 3);
     cobAisyou = new TZXComboBoxEdit(shpInput);
     cobAisyou->ZXIsUnSelect = true;
     cobAisyou->ZXKey1 = QStringLiteral("相性");
@@ -101,8 +130,8 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     sdgHelperList->SetZXColCount(kColCount);
     sdgHelperList->ZXAutoNumber = false;
     sdgHelperList->SetZXMultiButtons(TZXMultiButtons{});
-    layout->addWidget(sdgHelperList, 4, 0, 1, 4);
-    layout->setRowStretch(4, 1);
+    layout->addWidget(sdgHelperList, 6, 0, 1, 4);
+    layout->setRowStretch(6, 1);
     btnSelect = new QPushButton(QStringLiteral("選択"), shpButtons);
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
     btnSelect->setGeometry(btnSave->geometry());
@@ -138,11 +167,24 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
         }
     };
     sdgHelperList->OnZXCellDblClick = [this](int, int, TObject*, bool&) { btnSelectClick(); };
+    sdgHelperList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
+        if (const auto* helper = zx::zx_cast<TZPHelper>(AObject))
+            AVisible = RowShown(*helper);
+    };
+    dtpKijyubi->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        dtpKijyubi->ZXSaveToClass();
+        Reload();
+    };
+    chkJyujiEnd->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        chkJyujiEnd->ZXSaveToClass();
+        sdgHelperList->ZXLoadFromClass();
+    };
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
-    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{edtKana, edtHelperID, cboSikaku, ragHyojiJyun, cboYoJitu,
-                                                                     edtAkiJikan, cobAisyou, cobAisyouJoken})
-        edit->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { Reload(); };
+    for (TZXCustomEdit* edit : ConditionEdits())
+        if (edit != chkAkiJikanSiteiUmu)
+            edit->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { Reload(); };
+    btnRiyosyaSel->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { RecipientChanged(); };
     chkAkiJikanSiteiUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         ApplyFreeTime();
         Reload();
@@ -195,23 +237,36 @@ void TfrmHelperSel::ZXFormSetInitialize()
     }
     FView->CHyojiJyun()->SetText(QStringLiteral("1"));
     FView->CKijyunDate()->SetDate(rtl::today());
+    dtpKijyubi->SetZXObject(FView->CKijyunDate());
+    chkJyujiEnd->SetZXObject(FJyujiEnd.get());
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{dtpKijyubi, chkJyujiEnd}) {
+        edit->ZXLoadFromClass();
+        edit->SetZXVisible(!FForVisit);
+    }
 
     edtKana->SetZXObject(condition.CKana());
     edtHelperID->SetZXObject(condition.CHelperID());
     cboSikaku->ZXAssign(FCodes->CodeList(), condition.CSikakuCD());
+    cboTiki->ZXAssign(FCodes->CodeList(), condition.CTikiCD());
+    cboGroup->ZXAssign(FCodes->CodeList(), condition.CGroupCD());
+    cboKoyoKeitai->ZXAssign(FCodes->CodeList(), condition.CKoyoKeitaiCD());
+    cboKinmuKeitai->ZXAssign(FCodes->CodeList(), condition.CKinmuTaikeiCD());
+    cboIdo->ZXAssign(FCodes->CodeList(), condition.CIdoSyudanCD());
     ragHyojiJyun->SetCodeValue(FView->CHyojiJyun());
     chkAkiJikanSiteiUmu->SetZXObject(condition.CAkiJikanSiteiUmu());
     cboYoJitu->SetCodeValue(condition.CDataKbn());
     edtAkiJikan->SetZXObject(condition.CAkiJikan());
+    dtpAkiDate->SetZXObject(condition.CAkiDate());
+    btnRiyosyaSel->SetRiyosyaID(condition.CRiyosyaID());
+    btnRiyosyaSel->ZXLoadFromClass();
     cobAisyou->ZXAssign(FCodes->CodeList(), condition.CAisyouCD());
     cobAisyouJoken->SetCodeValue(condition.CAisyouJoken());
     if (condition.CAisyouJoken()->Text().isEmpty())
         condition.CAisyouJoken()->SetText(QStringLiteral("1"));
-    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{edtKana, edtHelperID, cboSikaku, ragHyojiJyun, chkAkiJikanSiteiUmu,
-                                                                     cboYoJitu, edtAkiJikan, cobAisyou, cobAisyouJoken})
+    for (TZXCustomEdit* edit : ConditionEdits())
         edit->ZXLoadFromClass();
     // The free-time conditions belong to a visit; compatibility needs a recipient.
-    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan})
+    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan, dtpAkiDate})
         edit->SetZXVisible(FForVisit);
     const bool recipient = !condition.CRiyosyaID()->IsNull();
     cobAisyou->SetZXEnabled(recipient);
@@ -223,18 +278,50 @@ void TfrmHelperSel::ZXFormSetInitialize()
         sdgHelperList->SelectRow(sdgHelperList->RowOf(current), false);
 }
 
+std::vector<TZXCustomEdit*> TfrmHelperSel::ConditionEdits() const
+{
+    return {edtKana,      edtHelperID,         cboSikaku, cboTiki,     cboGroup,   cboKoyoKeitai, cboKinmuKeitai, cboIdo,
+            ragHyojiJyun, chkAkiJikanSiteiUmu, cboYoJitu, edtAkiJikan, dtpAkiDate, cobAisyou,     cobAisyouJoken};
+}
+
+void TfrmHelperSel::RecipientChanged()
+{
+    TZPHelperCondition& condition = *FView->CHelperCondition();
+    const bool recipient = !condition.CRiyosyaID()->IsNull();
+    // Without a recipient there is no compatibility to test.
+    if (!recipient) {
+        condition.CAisyouCD()->Clear();
+        cobAisyou->ZXLoadFromClass();
+    }
+    cobAisyou->SetZXEnabled(recipient);
+    cobAisyouJoken->SetZXEnabled(recipient);
+    Reload();
+}
+
+bool TfrmHelperSel::RowShown(const TZPHelper& AHelper) const
+{
+    // For a visit the list holds the helpers engaged in its month already.
+    if (FForVisit || FView->CKijyunDate()->IsNull())
+        return true;
+    const rtl::TDateTime date = FView->CKijyunDate()->Date();
+    const TZXDate& from = *AHelper.HelperStartDate();
+    const TZXDate& to = *AHelper.HelperEndDate();
+    const bool engaged = (from.IsNull() || from.Date() <= date) && (to.IsNull() || to.Date() >= date);
+    return FJyujiEnd->Value() ? !engaged : engaged;
+}
+
 void TfrmHelperSel::ApplyFreeTime()
 {
     chkAkiJikanSiteiUmu->ZXSaveToClass();
     const bool wanted = FView->CHelperCondition()->CAkiJikanSiteiUmu()->Value();
     cboYoJitu->SetZXEnabled(wanted);
     edtAkiJikan->SetZXEnabled(wanted);
+    dtpAkiDate->SetZXEnabled(wanted);
 }
 
 void TfrmHelperSel::Reload()
 {
-    for (TZXCustomEdit* edit : std::initializer_list<TZXCustomEdit*>{edtKana, edtHelperID, cboSikaku, ragHyojiJyun, chkAkiJikanSiteiUmu,
-                                                                     cboYoJitu, edtAkiJikan, cobAisyou, cobAisyouJoken})
+    for (TZXCustomEdit* edit : ConditionEdits())
         edit->ZXSaveToClass();
     FView->LoadFromDB();
     sdgHelperList->ZXLoadFromClass();
@@ -262,8 +349,8 @@ void TfrmHelperSel::lblAisyoClick()
     if (!ZXStartModule(ZXModuleRuntime(), start))
         return;
     FCodes->LoadFromDB();
-    cboSikaku->ReloadItems();
-    cobAisyou->ReloadItems();
+    for (TZXComboBoxEdit* combo : {cboSikaku, cboTiki, cboGroup, cboKoyoKeitai, cboKinmuKeitai, cboIdo, cobAisyou})
+        combo->ReloadItems();
 }
 
 TZPHelper* TfrmHelperSel::SelectedHelper() const

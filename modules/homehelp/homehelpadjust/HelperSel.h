@@ -1,7 +1,7 @@
 #pragma once
 
 // "ヘルパーの検索": the helpers of an operation group that meet the chosen conditions (reading,
-// helper ID, qualification, free at a time on the plan or the actual side, compatibility with
+// helper ID, qualification, region, group, employment form, work form, means of travel, free at a time on the plan or the actual side, compatibility with
 // a recipient), by reading or by helper ID. Shown for a helper object (its group and current
 // helper); the show parameter may carry a visit as its first object (the search then offers
 // only helpers in service in the visit's month and starts from the visit's time and recipient)
@@ -11,6 +11,7 @@
 #include "framework/forms/reports/ZXSub.h"
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +22,10 @@ class TZPUnyoGroupListView;
 class TZXCheckBoxEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXCustomEdit;
+class TZXDateEdit;
+class TZXRiyosyaSel;
+class TZXBoolean;
 class TZXMultiGrid;
 class TZXRadioGroupEditA;
 class TZXTextEdit;
@@ -36,9 +41,22 @@ public:
     TZXTextEdit* edtKana = nullptr;
     TZXTextEdit* edtHelperID = nullptr;
     TZXComboBoxEdit* cboSikaku = nullptr;
+    TZXComboBoxEdit* cboTiki = nullptr;
+    TZXComboBoxEdit* cboGroup = nullptr;
+    TZXComboBoxEdit* cboKoyoKeitai = nullptr;
+    TZXComboBoxEdit* cboKinmuKeitai = nullptr;
+    TZXComboBoxEdit* cboIdo = nullptr;
+    // Not opened for a visit: the reference date and whether the helpers engaged on it
+    // (unchecked) or those not engaged on it (checked) are shown.
+    TZXDateEdit* dtpKijyubi = nullptr;
+    TZXCheckBoxEdit* chkJyujiEnd = nullptr;
     TZXCheckBoxEdit* chkAkiJikanSiteiUmu = nullptr;
     TZXComboBoxEditA* cboYoJitu = nullptr;
     TZXTimeRangeEdit* edtAkiJikan = nullptr;
+    // The recipient of the compatibility test; the compatibility code needs one.
+    TZXRiyosyaSel* btnRiyosyaSel = nullptr;
+    // The date of the free-time test (a visit's).
+    TZXDateEdit* dtpAkiDate = nullptr;
     TZXComboBoxEdit* cobAisyou = nullptr;
     TZXComboBoxEditA* cobAisyouJoken = nullptr;
     TZXRadioGroupEditA* ragHyojiJyun = nullptr;
@@ -61,9 +79,16 @@ private:
     void lblAisyoClick();
     TZPHelper* Target() const;
     void ApplyFreeTime();
+    // A recipient chosen or cleared: the compatibility condition follows.
+    void RecipientChanged();
+    // The condition edits, in the condition record's order.
+    std::vector<TZXCustomEdit*> ConditionEdits() const;
 
     std::unique_ptr<TZPHelperListView> FView;
     std::unique_ptr<TZPKakusyuCodeM> FCodes;
     std::unique_ptr<TZPUnyoGroupListView> FGroups;
+    std::unique_ptr<TZXBoolean> FJyujiEnd;
     bool FForVisit = false;
+    // Whether the helper's row shows by the reference date and chkJyujiEnd.
+    bool RowShown(const TZPHelper& AHelper) const;
 };

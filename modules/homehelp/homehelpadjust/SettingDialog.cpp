@@ -1,5 +1,7 @@
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
+#include "modules/homehelp/adjustdata/ZPKakusyuCodeM.h"
+
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/reports/ZXSub.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
@@ -7,6 +9,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleStart.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -47,6 +50,20 @@ TZXRiyosyaSel* fRecipientSelector(QWidget* AParent, int AWidth, QWidget*& AHolde
     selector->SetZXFormLinks(TZXFormLinks());
     selector->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
     return selector;
+}
+
+bool fStartChargeKindMaintenance(const TZXOpenKey& AKey, const QString& ASelectedCode, const QString& AUnyoGroupCD)
+{
+    const QString kind = QStringLiteral("担当区分");
+    TZPCodeSyubetuM kinds;
+    if (!kinds.LoadFromDB())
+        return false;
+    TZXModuleStart start;
+    start.File = QStringLiteral("ZP100");
+    start.ShowValue = 1;
+    start.Key = &AKey;
+    start.Strings = QStringList{kinds.GetCodeByName(kind), kind, ASelectedCode, AUnyoGroupCD};
+    return ZXStartModule(ZXModuleRuntime(), start).has_value();
 }
 
 } // namespace homehelpadjust

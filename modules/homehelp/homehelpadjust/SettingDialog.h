@@ -8,6 +8,7 @@
 
 class QWidget;
 class TfrmZXSub;
+class TZXOpenKey;
 class TZXRiyosyaSel;
 
 namespace homehelpadjust {
@@ -19,5 +20,10 @@ void fSetUpSettingDialog(TfrmZXSub& ADialog, const QString& AName, const QString
 // choice neither reopens the screen's data nor asks about changes; the search screen is the
 // current module's, asked for only when the search is opened.
 TZXRiyosyaSel* fRecipientSelector(QWidget* AParent, int AWidth, QWidget*& AHolder);
+
+// The code maintenance "ZP100" (a module of another delivery) started on the charge kinds
+// "担当区分" of the group, with the selected code; false when it is not installed, so that
+// the caller reads its codes again only after it ran.
+bool fStartChargeKindMaintenance(const TZXOpenKey& AKey, const QString& ASelectedCode, const QString& AUnyoGroupCD);
 
 } // namespace homehelpadjust

@@ -150,7 +150,18 @@ TfrmTeikyoList2::TfrmTeikyoList2(QObject* AParent)
         title.setAlignment(Qt::AlignCenter);
     }
     qrcDetail->setHeight(kRowHeight);
-    qrcDetail->add<report::Line>(QStringLiteral("linBottom"), QRectF(0, kRowHeight - 0.2, kWidth, 0.2), report::Line::Direction::Horizontal);
+    // The row's rules follow its height: a vertical line at each column's left edge and at the
+    // right edge, and the bottom line along its foot.
+    int rule = 0;
+    for (const Column& c : kColumns)
+        qrcDetail->add<report::Line>(QStringLiteral("linColumn%1").arg(rule++), QRectF(c.left, 0, 0, kRowHeight),
+                                     report::Line::Direction::Vertical)
+            .setFollowsBandHeight(true);
+    qrcDetail->add<report::Line>(QStringLiteral("linColumn%1").arg(rule), QRectF(kWidth, 0, 0, kRowHeight),
+                                 report::Line::Direction::Vertical)
+        .setFollowsBandHeight(true);
+    qrcDetail->add<report::Line>(QStringLiteral("linBottom"), QRectF(0, kRowHeight - 0.2, kWidth, 0.2), report::Line::Direction::Horizontal)
+        .setFollowsBandHeight(true);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };
 }
 

@@ -22,6 +22,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
@@ -100,6 +101,10 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     cobKikanList->ZXAutoSet = true;
     cobKikanList->setMinimumWidth(360);
     header->addWidget(cobKikanList);
+    cboTeikyoDate = new TZXDateEdit(shpInput);
+    cboTeikyoDate->setObjectName(QStringLiteral("cboTeikyoDate"));
+    cboTeikyoDate->SetZXCaption(QStringLiteral("ｻｰﾋﾞｽ提供日"));
+    header->addWidget(cboTeikyoDate);
     header->addStretch(1);
     outer->addLayout(header);
     auto* layout = new QGridLayout();
@@ -233,6 +238,7 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(false); };
     cboKaigoNaiyoKbnJ->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboKaigoNaiyoKbnZXChange(true); };
     cboEdaNO->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { SetZXChanged(true); };
+    cboTeikyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboTeikyoDate->ZXSaveToClass(); };
     cobKikanList->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* kikan = zx::zx_cast<TZBSvcKikanM>(AEntry))
             AName = kikan->SyuruiCD->Text() + QStringLiteral(": ") + kikan->KikanNamePrint->Text();
@@ -291,13 +297,20 @@ void TfrmZXSubA::ZXFormSetInitialize()
     if (!month->IsNull() && !date->IsNull()
         && int(rtl::firstDayOfMonth(month->Date())) != int(rtl::firstDayOfMonth(date->Date())))
         date->SetDate(month->Date());
-    if (visit->ServiceStatus()->Text() == QLatin1String("4"))
+    // An unplanned visit has no plan: its plan side shows nothing of the actual it was saved with.
+    if (visit->ServiceStatus()->Text() == QLatin1String("4")) {
         visit->ZXTimeRange()->Clear();
+        visit->KaigoNaiyoKbn()->Clear();
+        visit->SanteiKomokuSelList()->Clear();
+        visit->KaigoHokenSanteiList()->Clear();
+    }
     if (visit->DataStatus() != dsNewData)
         KeepStoredKey();
     // A new visit of a helper's schedule is that helper's: it starts on the plan side.
     if (FOwner == homehelpadjust::VisitOwner::HelperSchedule && visit->DataStatus() == dsNewData)
         homehelpadjust::fAddHelper(*visit, false, FUnyoGroupCD, FScheduleHelperCD);
+    cboTeikyoDate->SetZXObject(date);
+    cboTeikyoDate->ZXLoadFromClass();
     cboTimeRange->SetZXObject(visit->ZXTimeRange());
     cboTimeRangeJ->SetZXObject(visit->ZXTimeRangeJ());
     btnRiyosyaSel->SetRiyosyaID(visit->ZXOpenKey()->ZXRiyosyaID());

@@ -29,6 +29,7 @@ class TZBSvcKikanMListView;
 class TZXClbEdit;
 class TZXRiyosyaSel;
 class TZXComboBoxEdit;
+class TZXDateEdit;
 class TZXComboBoxEditA;
 class TZXTimeEdit;
 class TZXMemoEdit;
@@ -49,6 +50,8 @@ public:
     TZXRiyosyaSel* btnRiyosyaSel = nullptr;
     // "ｻｰﾋﾞｽ事業": the visit's organisation, shown only when the dialog saves in place.
     TZXComboBoxEdit* cobKikanList = nullptr;
+    // The provision date of the visit ("ｻｰﾋﾞｽ提供日").
+    TZXDateEdit* cboTeikyoDate = nullptr;
     TZXTimeRangeEdit* cboTimeRange = nullptr;
     TZXTimeRangeEdit* cboTimeRangeJ = nullptr;
     TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;

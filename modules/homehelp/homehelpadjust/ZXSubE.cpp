@@ -6,6 +6,7 @@
 #include "modules/homehelp/homehelpadjust/SettingDialog.h"
 
 #include "modules/homehelp/homehelpadjust/HelperActivity.h"
+#include "modules/homehelp/homehelpadjust/HelperSel.h"
 #include "modules/homehelp/homehelpadjust/VisitSetting.h"
 
 #include "plans/homehelp/HelperSearch.h"
@@ -15,12 +16,17 @@
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 
+#include "platform/rtl/DateTime.h"
+
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +38,8 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     , FCodes(std::make_unique<TZPKakusyuCodeM>())
     , FKinds(std::make_unique<TCarecalcNaiyoKbnM>())
     , FGroups(std::make_unique<TZPUnyoGroupListView>())
+    , FGroupCodes(std::make_unique<TZXCodeMasterA>())
+    , FHelperCodes(std::make_unique<TZXCodeMasterA>())
 {
     homehelpadjust::fSetUpSettingDialog(*this, QStringLiteral("frmZXSubE"), QStringLiteral("ヘルパー活動内容"), 560, 620);
 
@@ -39,8 +47,20 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     layout->setContentsMargins(16, 12, 16, 12);
     lblUnyoGroupName = new QLabel(shpInput);
     lblUnyoGroupName->setObjectName(QStringLiteral("lblUnyoGroupName"));
-    layout->addWidget(lblUnyoGroupName);
-    cboHelperList = new TZXComboBoxEditA(shpInput);
+    auto* groupRow = new QHBoxLayout();
+    groupRow->addWidget(lblUnyoGroupName);
+    lblUnyoGChange = new QPushButton(QStringLiteral("←運用Gを変更する"), shpInput);
+    lblUnyoGChange->setObjectName(QStringLiteral("lblUnyoGChange"));
+    lblUnyoGChange->setFlat(true);
+    groupRow->addWidget(lblUnyoGChange);
+    cobServiceKikan = new TZXComboBoxEdit(shpInput);
+    cobServiceKikan->setObjectName(QStringLiteral("cobServiceKikan"));
+    cobServiceKikan->SetZXCaption(QStringLiteral("運用G"));
+    cobServiceKikan->SetZXVisible(false);
+    groupRow->addWidget(cobServiceKikan);
+    groupRow->addStretch(1);
+    layout->addLayout(groupRow);
+    cboHelperList = new TZXComboBoxEdit(shpInput);
     cboHelperList->setObjectName(QStringLiteral("cboHelperList"));
     cboHelperList->SetZXCaption(QStringLiteral("ヘルパー"));
     layout->addWidget(cboHelperList);
@@ -88,6 +108,10 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
     chkAutoLinkKaigoNaiyoKbn->setObjectName(QStringLiteral("chkAutoLinkKaigoNaiyoKbn"));
     chkAutoLinkKaigoNaiyoKbn->SetZXCaption(QStringLiteral("常に提供内容と連動する"));
     contentLayout->addWidget(chkAutoLinkKaigoNaiyoKbn);
+    edtSeikatuTime = new TZXTimeEdit(contentBox);
+    edtSeikatuTime->setObjectName(QStringLiteral("edtSeikatuTime"));
+    edtSeikatuTime->SetZXCaption(QStringLiteral("生活援助の提供時間"));
+    contentLayout->addWidget(edtSeikatuTime);
     layout->addWidget(contentBox);
 
     cboTaikiTime = new TZXTimeEdit(shpInput);
@@ -131,12 +155,35 @@ TfrmZXSubE::TfrmZXSubE(QWidget* AParent)
         chkAutoLinkKaigoNaiyoKbn->ZXSaveToClass();
         FActivity->SetFollowsContent(Assign()->IsAutoLinkKaigoNaiyoKbn()->Value());
         cboKaigoNaiyoKbn->ZXLoadFromClass();
+        edtSeikatuTime->ZXLoadFromClass();
     };
     // A content kind chosen by hand no longer follows the visit's.
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         if (!FActivity)
             return;
         cboKaigoNaiyoKbn->ZXSaveToClass();
+        FActivity->ContentEdited();
+        chkAutoLinkKaigoNaiyoKbn->ZXLoadFromClass();
+        int minutes = 0;
+        const bool living = PlanLivingSupport(minutes);
+        if (living)
+            Assign()->SeikatuTime()->SetValueMin(minutes);
+        else
+            Assign()->SeikatuTime()->Clear();
+        edtSeikatuTime->SetZXVisible(living);
+        edtSeikatuTime->ZXLoadFromClass();
+    };
+    connect(lblUnyoGChange, &QPushButton::clicked, this, [this] { lblUnyoGChangeClick(); });
+    cboHelperList->SetZXLabelClick(true);
+    cboHelperList->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboHelperListZXLabelClick(); };
+    cboTantoKbn->SetZXLabelClick(true);
+    cboTantoKbn->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboTantoKbnZXLabelClick(); };
+    cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { GroupChanged(); };
+    // A living-support time edited by hand no longer follows the visit's.
+    edtSeikatuTime->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FActivity)
+            return;
+        edtSeikatuTime->ZXSaveToClass();
         FActivity->ContentEdited();
         chkAutoLinkKaigoNaiyoKbn->ZXLoadFromClass();
     };
@@ -165,12 +212,28 @@ void TfrmZXSubE::ZXFormSetInitialize()
         return;
     FActual = !ZXShowParam->ParamStrings.isEmpty() && ZXShowParam->ParamStrings.front() == QLatin1String("2");
     FActivity = std::make_unique<homehelpadjust::HelperActivity>(*assign, *visit, FActual);
+    FVisit = visit;
 
     // The groups and the codes are read on the host's query; without one the dialog offers none.
     const bool hostQuery = gFuncParam != nullptr && gFuncParam->clQuery1 != nullptr;
     if (hostQuery)
         FGroups->LoadFromDB();
     lblUnyoGroupName->setText(QStringLiteral("運用G: ") + FGroups->GetRyakuName(int(assign->CUnyoGroupCD()->Number())));
+    // The groups a helper may come from: in operation on the visit's date.
+    const rtl::TDateTime visitDate = visit->ZXTimePattern()->BaseDate()->Date();
+    FGroupCodes->CodeList()->Clear();
+    for (int index = 0; index < FGroups->UnyoGroupList()->Count(); ++index) {
+        const TZPTeikyo* group = FGroups->UnyoGroup(index);
+        const TZXDate& from = *group->UnyoDateRange->FrDate();
+        const TZXDate& to = *group->UnyoDateRange->ToDate();
+        if (group->UnyoUmu->Text() != QLatin1String("2") || (!from.IsNull() && from.Date() > visitDate)
+            || (!to.IsNull() && to.Date() < visitDate))
+            continue;
+        auto* entry = zx::zx_cast<TZXCodeName>(FGroupCodes->CodeList()->ZXAdd());
+        entry->Code()->SetText(group->CUnyoGroupCD()->GetValueText());
+        entry->Name()->SetText(group->UnyoGroupRyakuName->Text());
+    }
+    cobServiceKikan->ZXAssign(FGroupCodes->CodeList(), assign->CUnyoGroupCD());
     FHelpers->OpenKeyAssign(visit->ZXOpenKey());
     FHelpers->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
     LoadHelpers();
@@ -186,6 +249,9 @@ void TfrmZXSubE::ZXFormSetInitialize()
     cboJitudoTimeRange->SetZXObject(assign->JitudoTimeRange());
     chkTeikyoLinkToJitudo->SetZXObject(assign->IsTeikyoLinkToJitudo());
     chkAutoLinkKaigoNaiyoKbn->SetZXObject(assign->IsAutoLinkKaigoNaiyoKbn());
+    edtSeikatuTime->SetZXObject(assign->SeikatuTime());
+    int minutes = 0;
+    edtSeikatuTime->SetZXVisible(PlanLivingSupport(minutes));
     cboTaikiTime->SetZXObject(assign->TaikiTime());
     cboIdoTime->SetZXObject(assign->IdoTime());
     chkHokokuUmu->SetZXObject(assign->HokokuUmu());
@@ -205,11 +271,16 @@ void TfrmZXSubE::LoadHelpers()
     const bool assigned = !assign->HelperCD()->IsNull();
     if (FQuery != nullptr)
         homehelpadjust::fLoadOfferedHelpers(*FHelpers, assigned ? assign->HelperCD()->Number() : 0, assigned);
+    FHelperCodes->CodeList()->Clear();
     for (int index = 0; index < FHelpers->HelperList()->Count(); ++index) {
         const TZPHelper* helper = FHelpers->Helper(index);
-        cboHelperList->AddItem(helper->HelperCD()->GetValueText(), homehelpadjust::fHelperItemCaption(*helper));
+        auto* entry = zx::zx_cast<TZXCodeName>(FHelperCodes->CodeList()->ZXAdd());
+        entry->Code()->SetText(helper->HelperCD()->GetValueText());
+        entry->Name()->SetText(homehelpadjust::fHelperItemCaption(*helper));
     }
-    cboHelperList->SetCodeValue(assign->HelperCD());
+    cboHelperList->ZXAssign(FHelperCodes->CodeList(), assign->HelperCD());
+    cboHelperList->ReloadItems();
+    cboHelperList->ZXLoadFromClass();
 }
 
 QString TfrmZXSubE::KindName(const QString& ACode) const
@@ -218,6 +289,82 @@ QString TfrmZXSubE::KindName(const QString& ACode) const
         if (const auto* kind = zx::zx_cast<TZXCodeName>(FKinds->CodeList()->Items(index)); kind != nullptr && kind->Code()->Text() == ACode)
             return kind->Name()->Text().isEmpty() ? ACode : kind->Name()->Text();
     return ACode;
+}
+
+bool TfrmZXSubE::PlanLivingSupport(int& AMinutes) const
+{
+    const auto* visit = ZXShowParam != nullptr && !ZXShowParam->ParamObjects.empty()
+                            ? zx::zx_cast<TZPGekkanTime>(ZXShowParam->ParamObjects.front())
+                            : nullptr;
+    if (visit == nullptr || visit->CalcUnit() == nullptr)
+        return false;
+    return homehelpadjust::fLivingSupportMinutes(visit->CalcUnit()->Master(), visit->GetSigenCD(), visit->KaigoNaiyoKbn()->Text(),
+                                                 AMinutes);
+}
+
+void TfrmZXSubE::lblUnyoGChangeClick()
+{
+    if (!ZXR().MWarningQuestion(QStringLiteral(
+            "運用グループを変更可能な状態にしてもよろしいですか？\r\n\r\n※”運用期間外”または”運用しない”に設定されている運用グループは選択できません"
+            "\r\n※対象サービス事業が属さない運用グループを選択しないようにご注意ください")))
+        return;
+    lblUnyoGChange->hide();
+    lblUnyoGroupName->hide();
+    cobServiceKikan->SetZXVisible(true);
+    cobServiceKikan->ReloadItems();
+    cobServiceKikan->ZXLoadFromClass();
+    GroupChanged();
+}
+
+void TfrmZXSubE::cboHelperListZXLabelClick()
+{
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || FVisit == nullptr)
+        return;
+    TZPHelper helper;
+    helper.ZXOpenKey()->Assign(FVisit->ZXOpenKey());
+    helper.CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    helper.HelperCD()->Assign(assign->HelperCD());
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmHelperSel>(); }, &helper, param) != ui::mrOk
+        || helper.HelperCD()->IsNull())
+        return;
+    assign->HelperCD()->Assign(helper.HelperCD());
+    LoadHelpers();
+    SetZXChanged(true);
+}
+
+void TfrmZXSubE::cboTantoKbnZXLabelClick()
+{
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || FVisit == nullptr)
+        return;
+    cboTantoKbn->ZXSaveToClass();
+    if (!homehelpadjust::fStartChargeKindMaintenance(*FVisit->ZXOpenKey(), assign->TantoKbnCD()->Text(),
+                                                     assign->CUnyoGroupCD()->GetValueText()))
+        return;
+    FCodes->ZXOpenKey()->Assign(assign->ZXOpenKey());
+    FCodes->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    FCodes->LoadFromDB();
+    cboTantoKbn->ReloadItems();
+    cboTantoKbn->ZXLoadFromClass();
+}
+
+void TfrmZXSubE::GroupChanged()
+{
+    TZPHelperAssign* assign = Assign();
+    if (assign == nullptr || FVisit == nullptr)
+        return;
+    cobServiceKikan->ZXSaveToClass();
+    FHelpers->OpenKeyAssign(FVisit->ZXOpenKey());
+    FHelpers->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    LoadHelpers();
+    FCodes->CUnyoGroupCD()->Assign(assign->CUnyoGroupCD());
+    if (gFuncParam != nullptr && gFuncParam->clQuery1 != nullptr)
+        FCodes->LoadFromDB();
+    cboTantoKbn->ReloadItems();
+    cboTantoKbn->ZXLoadFromClass();
 }
 
 void TfrmZXSubE::ApplyReport()

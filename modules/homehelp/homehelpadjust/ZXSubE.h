@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class TCarecalcNaiyoKbnM;
 class TZPGekkanTime;
 class TZPHelperAssign;
@@ -18,6 +19,7 @@ class TZPHelperListView;
 class TZPKakusyuCodeM;
 class TZPUnyoGroupListView;
 class TZXCheckBoxEdit;
+class TZXCodeMasterA;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXMemoEdit;
@@ -42,7 +44,11 @@ public:
     void SetQuery(db::Query* AQuery) { FQuery = AQuery; }
 
     QLabel* lblUnyoGroupName = nullptr;
-    TZXComboBoxEditA* cboHelperList = nullptr;
+    // "←運用Gを変更する": after a question, the group becomes selectable in cobServiceKikan.
+    QPushButton* lblUnyoGChange = nullptr;
+    // The group ("運用G"), hidden at first: groups in operation on the visit's date.
+    TZXComboBoxEdit* cobServiceKikan = nullptr;
+    TZXComboBoxEdit* cboHelperList = nullptr;
     // The charge kind, of the group's codes of kind "担当区分"; required.
     TZXComboBoxEdit* cboTantoKbn = nullptr;
     TZXRadioGroupEditA* ragTinginKeisan = nullptr;
@@ -53,6 +59,8 @@ public:
     // The content kind used for wage calculation, of the organisation's kinds; required.
     TZXComboBoxEdit* cboKaigoNaiyoKbn = nullptr;
     TZXCheckBoxEdit* chkAutoLinkKaigoNaiyoKbn = nullptr;
+    // Shown only when the visit's plan content kind has a living-support time.
+    TZXTimeEdit* edtSeikatuTime = nullptr;
     TZXTimeEdit* cboTaikiTime = nullptr;
     TZXTimeEdit* cboIdoTime = nullptr;
     TZXCheckBoxEdit* chkHokokuUmu = nullptr;
@@ -64,15 +72,27 @@ public:
 private:
     TZPHelperAssign* Assign() const;
     void LoadHelpers();
+    // The group chosen: its helpers and its charge kinds offered.
+    void GroupChanged();
+    void lblUnyoGChangeClick();
+    // "ヘルパー": the helper search for the assignment's group; its choice is taken.
+    void cboHelperListZXLabelClick();
+    // "担当区分": the code maintenance, then the group's charge kinds read again.
+    void cboTantoKbnZXLabelClick();
     void ApplyReport();
     // The name of a content kind of the organisation; the code when it has none.
     QString KindName(const QString& ACode) const;
+    // The standard living-support minutes of the visit's plan content kind; none without.
+    bool PlanLivingSupport(int& AMinutes) const;
 
     db::Query* FQuery = nullptr;
     std::unique_ptr<TZPHelperListView> FHelpers;
     std::unique_ptr<TZPKakusyuCodeM> FCodes;
     std::unique_ptr<TCarecalcNaiyoKbnM> FKinds;
     std::unique_ptr<TZPUnyoGroupListView> FGroups;
+    std::unique_ptr<TZXCodeMasterA> FGroupCodes;
+    std::unique_ptr<TZXCodeMasterA> FHelperCodes;
+    const TZPGekkanTime* FVisit = nullptr;
     std::unique_ptr<homehelpadjust::HelperActivity> FActivity;
     bool FActual = false;
 };

@@ -92,6 +92,14 @@ std::vector<std::unique_ptr<TZXTackSeal>> fMakeTackSealList(const std::vector<co
     return labels;
 }
 
+QRectF fTackFieldBox(const TackSheetLayout& AYosiki, const TackItemPlace& AItem, bool AAddressee)
+{
+    // 50 report pixels of the label form for the addressee; a small margin for the others.
+    const double margin = AAddressee ? 50 * 25.4 / 96 : 4;
+    return QRectF(QPointF(AItem.Left, AItem.Top),
+                  QSizeF(std::max(1.0, AYosiki.Width - AItem.Left - margin), std::max(1.0, AYosiki.Height - AItem.Top)));
+}
+
 bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TackSheetLayout& AYosiki,
                      const QStringList& AKeisyoLines, QPrinter& APrinter)
 {
@@ -141,9 +149,7 @@ bool pPrintTackSeals(const std::vector<const TZXTackSeal*>& APlaces, const TackS
             font.setStrikeOut(item.FONT_STRIKEOUT);
             painter.setFont(font);
             painter.setPen(QColor::fromRgb(item.FONT_COLOR));
-            // The addressee wraps inside the label, less its left position and a margin.
-            const QRectF box(origin + QPointF(item.Left, item.Top),
-                             QSizeF(std::max(1.0, AYosiki.Width - item.Left - 4), std::max(1.0, AYosiki.Height - item.Top)));
+            const QRectF box = fTackFieldBox(AYosiki, item, field == 3).translated(origin);
             QString text = texts[field];
             text.replace(kCrLf, QStringLiteral("\n"));
             painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);

@@ -11,6 +11,7 @@
 #include "framework/core/ZXFieldType.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,11 @@ QString fAtenaText(const TZXTackSeal& AEntry, const QStringList& AKeisyoLines);
 // institution is not found.
 std::vector<std::unique_ptr<TZXTackSeal>> fMakeTackSealList(const std::vector<const TZLPrintSyujii*>& ASyujii,
                                                             const TZBIryouKikanListView& AIryouKikan);
+
+// The box one field of a label is drawn in, in millimetres from the label's top left: from the
+// item's place to the label's bottom, and to its right edge less a margin; the addressee
+// (AAddressee) wraps inside the label less its left position and 50 report pixels (1/96 inch).
+QRectF fTackFieldBox(const TackSheetLayout& AYosiki, const TackItemPlace& AItem, bool AAddressee);
 
 // Draws the places on the printer, a sheet a page, on the format's paper and
 // orientation. False when the printer could not be started.

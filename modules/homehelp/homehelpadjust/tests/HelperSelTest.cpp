@@ -14,8 +14,14 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/core/ZXPerson.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/host/ZXModuleRuntime.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -26,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +108,122 @@ TEST_P(HelperSearchDialog, StartsFromTheVisitAndTakesAwayABusyHelper)
     EXPECT_TRUE(dialog->edtAkiJikan->ZXEnabled());
     EXPECT_EQ(offered(*dialog), std::vector<int>{7});
     choose(*dialog->cboYoJitu, QStringLiteral("実績"));  // nobody performs a visit then
+    EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
+}
+
+// Each coded condition of the helper's record, chosen by its code's name, offers the helpers
+// of that code only; cleared, it offers them all again.
+TEST_P(HelperSearchDialog, EachCodedConditionOffersTheHelpersOfItsCode)
+{
+    const struct {
+        const char* kindID;
+        const char* kind;
+        const char* column;
+        TZXComboBoxEdit* TfrmHelperSel::*combo;
+    } cases[] = {
+        {"11", "地域", "地域ＣＤ", &TfrmHelperSel::cboTiki},
+        {"12", "グループ", "グループＣＤ", &TfrmHelperSel::cboGroup},
+        {"13", "雇用形態", "雇用形態ＣＤ", &TfrmHelperSel::cboKoyoKeitai},
+        {"14", "勤務形態", "勤務体系ＣＤ", &TfrmHelperSel::cboKinmuKeitai},
+        {"15", "移動手段", "移動手段ＣＤ", &TfrmHelperSel::cboIdo},
+    };
+    db::Query statement(database());
+    const auto run = [&statement](const QString& ASql) {
+        statement.setSql(ASql);
+        ASSERT_TRUE(statement.execute()) << ASql.toStdString();
+    };
+    for (const auto& c : cases) {
+        const QString kind = QString::fromUtf8(c.kind);
+        run(QStringLiteral("insert into HELPER.M各種コード種別 values ('%1', '%2', '2')").arg(QString::fromLatin1(c.kindID), kind));
+        // Code 8 is helper 7's, code 9 nobody's.
+        for (const char* code : {"8", "9"})
+            run(QStringLiteral("insert into HELPER.M各種コード (運用グループＣＤ, コード種別, コード, コード名称, コード略称１, コード略称２, 順位) "
+                               "values (1, '%1', '%2', '%3%2', '', '', %2)")
+                    .arg(QString::fromLatin1(c.kindID), QString::fromLatin1(code), kind));
+        run(QStringLiteral("update HELPER.Hヘルパー set %1 = 8 where ヘルパーＣＤ = 7").arg(QString::fromUtf8(c.column)));
+    }
+    const auto dialog = open();
+    ASSERT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TZXComboBoxEdit& combo = *((*dialog).*(c.combo));
+        choose(combo, QString::fromUtf8(c.kind) + QStringLiteral("8"));
+        EXPECT_EQ(offered(*dialog), std::vector<int>{7});
+        choose(combo, QString::fromUtf8(c.kind) + QStringLiteral("9"));
+        EXPECT_TRUE(offered(*dialog).empty());
+        // The entry without a code, first in the list.
+        combo.GetComboBox()->setCurrentIndex(0);
+        emit combo.GetComboBox()->activated(0);
+        EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
+    }
+}
+
+// Not opened for a visit, the search shows the helpers engaged on the reference date, or with
+// "基準日に従事終了している者" those who are not.
+TEST_P(HelperSearchDialog, WithoutAVisitTheReferenceDateShowsTheEngagedOrTheEndedHelpers)
+{
+    db::Query update(database());
+    update.setSql(QStringLiteral("update HELPER.Hヘルパー set 従事終了年月日 = to_date('2024/05/31') where ヘルパーＣＤ = 5"));
+    ASSERT_TRUE(update.execute());
+    param.ParamObjects.clear();
+    const auto dialog = open();
+    EXPECT_TRUE(dialog->dtpKijyubi->isVisibleTo(dialog.get()));
+    const struct {
+        int month, day;
+        bool ended;
+        std::vector<int> shown;
+    } cases[] = {
+        {6, 10, false, {7}},
+        {6, 10, true, {5}},
+        {5, 31, false, {5, 7}},
+        {5, 31, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << (c.ended ? " ended" : " engaged"));
+        dialog->dtpKijyubi->Date()->SetDate(day(2024, c.month, c.day));
+        dialog->dtpKijyubi->ZXLoadFromClass();
+        if (dialog->chkJyujiEnd->CheckBox()->isChecked() != c.ended)
+            dialog->chkJyujiEnd->CheckBox()->click();
+        dialog->Reload();
+        EXPECT_EQ(offered(*dialog), c.shown);
+    }
+}
+
+// Without a visit no recipient is set and the compatibility code is disabled; a recipient chosen
+// with "利用者名" enables it, and the compatibility test then narrows the helpers.
+TEST_P(HelperSearchDialog, ARecipientChosenEnablesTheCompatibilityTest)
+{
+    param.ParamObjects.clear();
+    const auto dialog = open();
+    EXPECT_FALSE(dialog->cobAisyou->ZXEnabled());
+    EXPECT_FALSE(dialog->dtpAkiDate->isVisibleTo(dialog.get())) << "the free-time date belongs to a visit";
+    int calls = 0;
+    dialog->btnRiyosyaSel->SelectionScreen = [&calls](TZXSelectionCall& ACall) {
+        ++calls;
+        ACall.Loaded = true;
+        ACall.Result = 1;
+        ACall.Chosen = std::make_unique<TZXPerson>();
+        ACall.Chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000001"));
+        ACall.Chosen->PersonName()->SetSei(QStringLiteral("山田"));
+    };
+    dialog->btnRiyosyaSel->Button()->click();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(dialog->View().CHelperCondition()->CRiyosyaID()->RiyosyaID_D(), QStringLiteral("0000001"));
+    EXPECT_TRUE(dialog->cobAisyou->ZXEnabled());
+    choose(*dialog->cobAisyou, QStringLiteral("良好"));
+    EXPECT_EQ(offered(*dialog), std::vector<int>{5}) << "helper 5 suits recipient 1";
+}
+
+// Opened for a visit, the free-time date is the visit's and can be moved: helper 5 is busy on
+// the 3rd only.
+TEST_P(HelperSearchDialog, TheFreeTimeDateCanBeMoved)
+{
+    const auto dialog = open();
+    EXPECT_TRUE(dialog->dtpAkiDate->isVisibleTo(dialog.get()));
+    dialog->chkAkiJikanSiteiUmu->CheckBox()->click();
+    EXPECT_TRUE(dialog->dtpAkiDate->ZXEnabled());
+    EXPECT_EQ(offered(*dialog), std::vector<int>{7});
+    dialog->dtpAkiDate->CalendarSelect(day(2024, 6, 10));
     EXPECT_EQ(offered(*dialog), (std::vector<int>{5, 7}));
 }
 

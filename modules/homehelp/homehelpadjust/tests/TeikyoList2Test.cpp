@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 namespace {
 
 using namespace homehelptest;
@@ -172,6 +175,38 @@ TEST_P(ProvisionList, ADateAndRecipientArePrintedOncePerPage)
     EXPECT_EQ(second.count(name), 1);
     EXPECT_TRUE(first.contains(QStringLiteral("予定訪問")));
     EXPECT_EQ(first.count(QStringLiteral("(指定なし)")), 3);
+}
+
+// Every row is ruled: a vertical line at each column's edge and the bottom line, all as tall
+// as the row, however many lines its fields hold.
+TEST_P(ProvisionList, EveryRowIsRuledOverItsWholeHeight)
+{
+    storeMonth();
+    const auto view = loadGroup();
+    TfrmTeikyoList2 form;
+    form.FZXTarget = view.get();
+    bool print = true;
+    form.ZXReportSet.OnInitialize(form, print);
+    const report::Document& document = form.RunReport();
+    ASSERT_FALSE(document.pages.empty());
+    std::vector<qreal> bottoms;
+    std::map<qreal, int> verticalEnds;
+    document.pages.front().forEachItem([&](const report::PageItem& AItem) {
+        if (AItem.name == QStringLiteral("linBottom"))
+            bottoms.push_back(AItem.line.y1());
+        if (AItem.name.startsWith(QStringLiteral("linColumn")))
+            ++verticalEnds[std::max(AItem.line.y1(), AItem.line.y2())];
+    });
+    ASSERT_EQ(bottoms.size(), 5u) << "the five visits of the month";
+    for (const qreal bottom : bottoms) {
+        bool found = false;
+        for (const auto& [end, count] : verticalEnds)
+            if (std::abs(end - bottom) < 0.6) {
+                found = true;
+                EXPECT_EQ(count, 17) << "the sixteen columns' left edges and the right edge, at " << bottom;
+            }
+        EXPECT_TRUE(found) << "no vertical line ends at the bottom line " << bottom;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProvisionList, db::testing::testEngines(), db::testing::engineTestName);

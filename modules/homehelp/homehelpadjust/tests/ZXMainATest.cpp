@@ -933,10 +933,11 @@ TEST_P(VisitDialogDefaults, ARecipientChangeTakesTheKindOfTheRecipientsSettingsB
         const auto screen = open();
         TZPGekkanTime* visit = visitOf(c.day);
         ASSERT_NE(visit, nullptr);
-        const QString plan = visit->KaigoNaiyoKbn()->Text();
+        // An unplanned visit opens without a plan kind.
+        const QString plan = c.day == 6 ? QString() : visit->KaigoNaiyoKbn()->Text();
         const QString actual = visit->KaigoNaiyoKbnJ()->Text();
         const auto dialog = openVisit(*visit, view.get());
-        // A stored visit opened keeps its kinds.
+        // A stored visit opened keeps its kinds (an unplanned one its actual kind).
         EXPECT_EQ(visit->KaigoNaiyoKbn()->Text(), plan);
         EXPECT_EQ(visit->KaigoNaiyoKbnJ()->Text(), actual);
         int calls = 0;
@@ -1005,6 +1006,45 @@ TEST_P(VisitDialogDefaults, AnotherOrganisationIsTakenWithItsKindsAndSavedWhole)
     form.btnSave->click();
     EXPECT_TRUE(form.ZXIsSaveExec);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELPER.G月間スケジュール where 日付 = to_date('2024/06/03')")), QStringLiteral("1"));
+}
+
+// An unplanned visit opens without a plan: no plan kind, items or calculated lines, whatever
+// the plan side was saved with; saved again it is stored as before.
+TEST_P(VisitDialogDefaults, AnUnplannedVisitOpensWithAnEmptyPlanSide)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(6);  // unplanned: performed 10:00-11:00 by helper 7
+    ASSERT_NE(visit, nullptr);
+    ASSERT_EQ(visit->ServiceStatus()->Text(), QStringLiteral("4"));
+    visit->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    const QString before = stored(6);
+    const auto dialog = openVisit(*visit, view.get());
+    EXPECT_TRUE(visit->KaigoNaiyoKbn()->Text().isEmpty());
+    EXPECT_EQ(visit->SanteiKomokuSelList()->Count(), 0);
+    EXPECT_TRUE(planLines(*dialog).isEmpty());
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_TRUE(dialog->ZXIsSaveExec);
+    EXPECT_EQ(stored(6), before);
+}
+
+// The provision date chosen in the visit dialog moves the stored visit to that day.
+TEST_P(VisitDialogDefaults, TheProvisionDateChosenMovesTheVisitToThatDay)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // planned 10:00-11:00 with helper 5
+    ASSERT_NE(visit, nullptr);
+    const auto dialog = openVisit(*visit, view.get());
+    EXPECT_EQ(dialog->cboTeikyoDate->WorkDate().Date(), day(2024, 6, 3));
+    dialog->cboTeikyoDate->CalendarSelect(day(2024, 6, 10));
+    EXPECT_EQ(int(visit->PlanDate()), int(day(2024, 6, 10)));
+    messages.clear();
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    dialog->btnSave->click();
+    EXPECT_TRUE(dialog->ZXIsSaveExec);
+    EXPECT_EQ(stored(3), QStringLiteral("-"));
+    EXPECT_EQ(stored(10), QStringLiteral("1 1000 _ 5/"));
 }
 
 // The visit dialog's helper grids read against the group, its codes and the content kinds,
@@ -1236,6 +1276,138 @@ TEST_P(VisitHelperGrid, TheActivityDialogEditsTheChargeAndContentKindsOfTheAssig
     EXPECT_NE(line->KaigoNaiyoKbn()->Text(), QStringLiteral("10"));
     EXPECT_FALSE(line->KaigoNaiyoKbn()->Text().isEmpty());
     shoot(form, QStringLiteral("activity-dialog-kinds"));
+}
+
+// The activity dialog's living-support time is shown only while the visit's plan content kind
+// has one (kind 30 of resource 110, 20 minutes), and a content kind chosen then takes its
+// standard minutes.
+TEST_P(VisitHelperGrid, TheActivityDialogShowsTheLivingSupportTimeOfAPlanKindThatHasOne)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    for (const bool living : {false, true}) {
+        SCOPED_TRACE(living ? "kind 30" : "kind 10");
+        visit->KaigoNaiyoKbn()->SetText(living ? QStringLiteral("30") : QStringLiteral("10"));
+        line->SeikatuTime()->Clear();
+        TfrmZXSubE form;
+        form.SetQuery(query.get());
+        form.ZXTarget = line;
+        form.ZXShowParam = &param;
+        form.show();
+        EXPECT_EQ(form.edtSeikatuTime->isVisibleTo(&form), living);
+        adjusttest::choose(*form.cboKaigoNaiyoKbn, QStringLiteral("身体介護"));
+        EXPECT_EQ(line->SeikatuTime()->IsNull(), !living);
+        if (living)
+            EXPECT_EQ(line->SeikatuTime()->ValueMin(), 20);
+    }
+}
+
+// The activity dialog's group is changed only after its question; the groups offered are those
+// in operation on the visit's date, and the chosen group's helpers are offered then.
+TEST_P(VisitHelperGrid, TheActivityDialogChangesTheGroupAfterItsQuestion)
+{
+    exec({"insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (2, '西グループ', '西G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '2', 50)",
+          "insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (3, '旧グループ', '旧G', to_date('2020-04-01', 'YYYY-MM-DD'), to_date('2024-03-31', 'YYYY-MM-DD'), '2', 50)",
+          "insert into HELPER.Sサービス事業 (運用グループＣＤ, 運用グループ名, 運用グループ略称, 運用開始日, 運用終了日, 運用有無, SYSTEM_CD) "
+          "values (4, '休止グループ', '休G', to_date('2024-04-01', 'YYYY-MM-DD'), null, '1', 50)"});
+    TZPHelper west;
+    west.SetQuery(query.get());
+    west.CUnyoGroupCD()->SetNumber(2);
+    west.HelperCD()->SetNumber(9);
+    west.PersonName()->SetSei(QStringLiteral("西田"));
+    west.PersonName()->SetMei(QStringLiteral("名9"));
+    west.PersonName()->SetSeiKana(QStringLiteral("ニシダ"));
+    west.HelperID()->SetText(QStringLiteral("H009"));
+    ASSERT_TRUE(inTransaction([&] { return west.SaveToDB(); }));
+
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);
+    ASSERT_NE(visit, nullptr);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->TantoKbnCD()->SetText(QStringLiteral("1"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    TfrmZXSubE form;
+    form.SetQuery(query.get());
+    form.ZXTarget = line;
+    form.ZXShowParam = &param;
+    form.show();
+    EXPECT_FALSE(form.cobServiceKikan->isVisibleTo(&form));
+
+    messages.queueAnswer(ui::MessageAnswer::No);
+    form.lblUnyoGChange->click();
+    EXPECT_FALSE(form.cobServiceKikan->isVisibleTo(&form));
+    EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("運用グループを変更可能な状態にしてもよろしいですか？")));
+
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    form.lblUnyoGChange->click();
+    EXPECT_TRUE(form.cobServiceKikan->isVisibleTo(&form));
+    EXPECT_FALSE(form.lblUnyoGChange->isVisibleTo(&form));
+    QStringList groups;
+    for (int index = 0; index < form.cobServiceKikan->ItemCount(); ++index)
+        groups << form.cobServiceKikan->ItemText(index);
+    groups.removeAll(QString());
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("東G"), QStringLiteral("西G")})) << "not a group out of its period or not in operation";
+    adjusttest::choose(*form.cobServiceKikan, QStringLiteral("西G"));
+    EXPECT_EQ(line->CUnyoGroupCD()->Number(), 2);
+    QStringList helpers;
+    for (int index = 0; index < form.cboHelperList->ItemCount(); ++index)
+        helpers << form.cboHelperList->ItemText(index);
+    helpers.removeAll(QString());
+    EXPECT_TRUE(helpers.contains(QStringLiteral("西田 名9"))) << helpers.join(u',').toStdString();
+    EXPECT_FALSE(helpers.contains(QStringLiteral("中村 名7")));
+}
+
+// The activity dialog's "ヘルパー" caption opens the helper search of the assignment's group;
+// the helper chosen there becomes the assignment's. Without the code maintenance installed the
+// "担当区分" caption changes nothing.
+TEST_P(VisitHelperGrid, TheActivityDialogsHelperCaptionOpensTheSearch)
+{
+    const auto screen = open();
+    TZPGekkanTime* visit = visitOf(3);  // helper 5 on the plan side
+    ASSERT_NE(visit, nullptr);
+    auto* line = zx::zx_cast<TZPHelperAssign>(visit->HelperList()->Items(0));
+    ASSERT_NE(line, nullptr);
+    line->TantoKbnCD()->SetText(QStringLiteral("1"));
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects = {visit, visit->ZXTimePattern()->BaseDate()};
+    param.ParamStrings = {QStringLiteral("1")};
+    TfrmZXSubE form;
+    form.SetQuery(query.get());
+    form.ZXTarget = line;
+    form.ZXShowParam = &param;
+    form.show();
+    int searches = 0;
+    modal.queueAction([&searches](ui::Form& ASearch) {
+        ++searches;
+        auto& search = dynamic_cast<TfrmHelperSel&>(ASearch);
+        for (int row = 1; row <= search.sdgHelperList->RowObjectCount(); ++row)
+            if (const auto* helper = zx::zx_cast<TZPHelper>(search.sdgHelperList->GetRowObject(row)); helper != nullptr
+                && helper->HelperCD()->Number() == 7)
+                search.sdgHelperList->Grid().SetRow(row);
+        search.btnSelect->click();
+    });
+    adjusttest::clickCaption(*form.cboHelperList);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(line->HelperCD()->Number(), 7);
+    EXPECT_EQ(form.cboHelperList->GetSelText(), QStringLiteral("中村 名7"));
+
+    adjusttest::clickCaption(*form.cboTantoKbn);
+    EXPECT_EQ(line->TantoKbnCD()->Text(), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), db::testing::engineTestName);

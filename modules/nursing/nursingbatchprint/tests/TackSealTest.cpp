@@ -60,6 +60,23 @@ TEST(TackSealPlaces, EntriesStartAtTheStartPositionOnceOrAWholeSheetEach)
     EXPECT_EQ(7 % sheetOf2x6().Gyosu, 1);
 }
 
+// The addressee wraps 50 report pixels (13.23 mm) short of the label's right edge, and runs
+// from its place down to the label's bottom.
+TEST(TackSealBoxes, TheAddresseeWrapsFiftyReportPixelsShortOfTheLabelsEdge)
+{
+    TackSheetLayout sheet = sheetOf2x6();
+    sheet.Width = 86.4;
+    sheet.Height = 42.3;
+    TackItemPlace item;
+    item.Left = 8;
+    item.Top = 22;
+    const QRectF addressee = fTackFieldBox(sheet, item, true);
+    EXPECT_DOUBLE_EQ(addressee.left(), 8);
+    EXPECT_DOUBLE_EQ(addressee.top(), 22);
+    EXPECT_NEAR(addressee.width(), 86.4 - 8 - 50 * 25.4 / 96, 1e-9);
+    EXPECT_NEAR(addressee.height(), 42.3 - 22, 1e-9);
+}
+
 TEST(TackSealText, TheEntrysHonorificComesFirstThenThePrintsThenSama)
 {
     struct Case {
