@@ -1,5 +1,6 @@
 #include "modules/care/facesheet/UnyoGyomuSel.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -13,10 +14,13 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXEventRecListView.h"
+#include "framework/system/ZXHandOff.h"
+#include "framework/system/ZXUser.h"
 #include "framework/system/ZXUnyoType.h"
 
 #include "platform/rtl/DateTime.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +32,10 @@ namespace {
 // An identifier no task or program has: the list stays empty until the real one is set.
 const QString kNoIdentifier = QStringLiteral("DUMMY");
 constexpr int kModuleProgram = 2;
+// The program that keeps the care records of operation types 20 and 400, run whole.
+constexpr int kRecordsUnyoType = 20;
+constexpr int kRecordsUnyoTypeEx = 400;
+constexpr int kRecordsProgram = 13;
 constexpr int kStatusColumn = 7;
 
 bool sameNumber(const TZXNumber& ALeft, const TZXNumber& ARight)
@@ -60,6 +68,20 @@ TfrmUnyoGyomuSel::TfrmUnyoGyomuSel(QWidget* AParent)
 {
     setObjectName(QStringLiteral("frmUnyoGyomuSel"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
+    ProgramStarter.ExecModule = [](const TZXOpenKey& AKey, const QString& AModulePath, int AFormIndex, int AShowValue) {
+        TTessivaneAppEx* host = menu();
+        return host != nullptr ? host->ExecModule(&AKey, AModulePath, AFormIndex, AShowValue) : 0;
+    };
+    ProgramStarter.RunModule = [](const QString& AModulePath, const QString& ACaption) {
+        TTessivaneAppEx* host = menu();
+        TZXHandOffSource handOff;
+        handOff.ModuleFolder = QFileInfo(AModulePath).absolutePath();
+        return host != nullptr && host->RunProgram(AModulePath, ACaption, 0, QStringLiteral("TessivaneApRun"), handOff);
+    };
+    ProgramStarter.RunEventRecProgram = [](const TZXOpenKey& AKey) {
+        TTessivaneAppEx* host = menu();
+        return host != nullptr ? host->RunEventRecProgram(AKey) : 0;
+    };
     resize(900, 520);
 
     auto* top = new QHBoxLayout(shpFixed1);
@@ -258,20 +280,47 @@ void TfrmUnyoGyomuSel::btnEditClick()
     TTessivaneAppEx* host = menu();
     if (record == nullptr || host == nullptr)
         return;
-    const TZXOpenKey& key = *record->ZXOpenKey();
+    TZXOpenKey key;
+    key.Assign(record->ZXOpenKey());
     if (key.ZXUnyoTypeID()->IsNull() || key.ZXProgramID()->IsNull())
         return;
-    const TZXProgram* program = host->UnyoTypeCtrl()->FindProgram(key.ZXUnyoTypeID()->Number(), key.ZXProgramID()->Number());
+    const int type = key.ZXUnyoTypeID()->Number();
+    const TZXProgram* program = host->UnyoTypeCtrl()->FindProgram(type, key.ZXProgramID()->Number());
     if (program == nullptr)
         return;
     int result = 0;
     if (!program->ProgramType()->IsNull() && program->ProgramType()->Number() == kModuleProgram) {
         const QString path = TTessivaneAppEx::ModuleRootPath() + program->ModuleFoulderName()->Text() +
                              QLatin1Char('\\') + program->ModuleFileName()->Text();
-        result = host->ExecModule(&key, path, program->FormID()->IsNull() ? 0 : program->FormID()->Number(),
-                                  program->ParamNO()->IsNull() ? 0 : program->ParamNO()->Number());
-    } else {
-        result = host->RunEventRecProgram(key);
+        // The program works for the record's agency, in the benefit kind of its social
+        // resource, and for the user at the workstation.
+        key.ZXKikanID()->LoadFromDB();
+        if (gFuncParam != nullptr) {
+            gFuncParam->inSocialResourceCD = key.ZXKikanID()->SigenCD();
+            TMasterLoader* loader = gFuncParam->clMasterLoader;
+            if (loader != nullptr && loader->MasterInfo != nullptr && gFuncParam->clQuery1 != nullptr)
+                loader->MasterInfo->YoboKbn =
+                    loader->MasterInfo->LoadHokenKyufuKbn(*gFuncParam->clQuery1, gFuncParam->inSocialResourceCD);
+        }
+        if (host->User() != nullptr)
+            key.ZXSyokuinID()->Assign(host->User()->SyokuinID());
+        if ((type == kRecordsUnyoType || type == kRecordsUnyoTypeEx) && key.ZXProgramID()->Number() == kRecordsProgram) {
+            // The records program is run whole for the menu's current resident and agency.
+            TZXOpenKey& current = *host->ZXOpenKey();
+            current.ZXRiyosyaID()->Assign(key.ZXRiyosyaID());
+            current.ZXSyokuinID()->Assign(key.ZXSyokuinID());
+            current.ZXKikanID()->Assign(key.ZXKikanID());
+            if (gFuncParam != nullptr)
+                gFuncParam->inKikanCD = key.ZXKikanID()->KikanID();
+            if (ProgramStarter.RunModule && ProgramStarter.RunModule(path, record->UnyoGyomuName()->Text()))
+                cboDateRangeZXChange();
+            return;
+        }
+        if (ProgramStarter.ExecModule)
+            result = ProgramStarter.ExecModule(key, path, program->FormID()->IsNull() ? 0 : program->FormID()->Number(),
+                                               program->ParamNO()->IsNull() ? 0 : program->ParamNO()->Number());
+    } else if (ProgramStarter.RunEventRecProgram) {
+        result = ProgramStarter.RunEventRecProgram(key);
     }
     if (result == 1)
         cboDateRangeZXChange();

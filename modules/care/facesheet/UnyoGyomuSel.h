@@ -8,6 +8,7 @@
 
 #include "framework/forms/controls/ZXMain.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -20,6 +21,7 @@ class TZXDateRangeEdit;
 class TZXEventRec;
 class TZXEventRecListView;
 class TZXMultiGrid;
+class TZXOpenKey;
 
 class TfrmUnyoGyomuSel : public TfrmZXMain {
     Q_OBJECT
@@ -37,7 +39,23 @@ public:
     void ZXFormSetInitialize();
     void cboDateRangeZXChange();
     // Opens the selected record in its own program; the list reloads when it changed.
+    // A module program works for the record's agency, under the insurance benefit kind
+    // of the agency's social resource, with the user as its staff; the records program
+    // (program 13 of operation types 20 and 400) is run whole, with the record's
+    // resident and agency made the menu's current ones.
     void btnEditClick();
+
+    // How "開く.." starts a program: through the host menu object unless replaced.
+    struct TProgramStarter {
+        // A form of a module for the key: the form's result.
+        std::function<int(const TZXOpenKey& AKey, const QString& AModulePath, int AFormIndex, int AShowValue)>
+            ExecModule;
+        // A whole module through its entry "TessivaneApRun", titled: whether it ran.
+        std::function<bool(const QString& AModulePath, const QString& ACaption)> RunModule;
+        // The record's program by its key: the program's result.
+        std::function<int(const TZXOpenKey& AKey)> RunEventRecProgram;
+    };
+    TProgramStarter ProgramStarter;
 
     TZXEventRecListView* ListView() const { return FListView.get(); }
     TZXEventRec* SelectedRecord() const;

@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -232,6 +233,108 @@ TEST_P(UnyoGyomuSelTest, ThePickedRecordIsAssignedToTheCallersObjectAndNoRowIsRe
     EXPECT_EQ(receiver.ZXOpenKey()->ZXUnyoProjectID()->Number(), 5);
     EXPECT_EQ(receiver.ZXOpenKey()->ZXEventID()->Number(), 2);
     EXPECT_EQ(receiver.ZXOpenKey()->ZXEventDate()->Date(), rtl::encodeDate(2024, 4, 1));
+}
+
+TEST_P(UnyoGyomuSelTest, OpeningARecordStartsItsProgramForTheRecordsAgencyAndTheUser)
+{
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名) values (1, '1371000001', '本部')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 保険給付区分) values (150, '1')"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ) "
+                            "values (900, '本部通所', 150, 1)"));
+    menu.User()->SyokuinID()->SetNumber(77);
+    task->UnyoGyomuUID()->SetText(QStringLiteral("FACE"));
+    // The records program of operation type 20.
+    auto* records = zx::zx_cast<TZXUnyoType>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    records->UnyoTypeID()->SetNumber(20);
+    auto* recordsProgram = zx::zx_cast<TZXProgram>(records->ProgramList()->ZXAdd());
+    recordsProgram->ProgramID()->SetNumber(13);
+    recordsProgram->ProgramType()->SetNumber(2);
+    recordsProgram->ModuleFoulderName()->SetText(QStringLiteral("日常業務支援"));
+    recordsProgram->ModuleFileName()->SetText(QStringLiteral("ZB130"));
+
+    struct Call {
+        QString how;
+        QString path;
+        QString caption;
+        int form = 0;
+        int value = 0;
+        int staff = 0;
+        int sigen = 0;
+        int event = 0;
+    };
+    const struct {
+        const char* name;
+        int programType;  // of program 40 of operation type 30
+        int unyoType;     // of the opened record
+        int programID;
+        const char* how;
+    } cases[] = {
+        {"a program of the menu", 1, kUnyoType, kProgram, "program"},
+        {"a module's form", 2, kUnyoType, kProgram, "form"},
+        {"the records program, run whole", 1, 20, 13, "whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        program->ProgramType()->SetNumber(c.programType);
+        program->ModuleFoulderName()->SetText(QStringLiteral("日常業務支援"));
+        program->ModuleFileName()->SetText(QStringLiteral("ZB400"));
+        program->FormID()->SetNumber(3);
+        program->ParamNO()->SetNumber(4);
+        menu.ZXOpenKey()->Clear();
+        gFuncParam->inSocialResourceCD = 0;
+        gFuncParam->inKikanCD = 0;
+        std::vector<Call> calls;
+        withDialog({}, [&](TfrmUnyoGyomuSel& form) {
+            form.ProgramStarter.ExecModule = [&](const TZXOpenKey& AKey, const QString& APath, int AForm, int AValue) {
+                calls.push_back({QStringLiteral("form"), APath, QString(), AForm, AValue, AKey.ZXSyokuinID()->Number(),
+                                 AKey.ZXKikanID()->SigenCD(), AKey.ZXEventID()->Number()});
+                return 0;
+            };
+            form.ProgramStarter.RunModule = [&](const QString& APath, const QString& ACaption) {
+                calls.push_back({QStringLiteral("whole"), APath, ACaption});
+                return false;
+            };
+            form.ProgramStarter.RunEventRecProgram = [&](const TZXOpenKey& AKey) {
+                calls.push_back({QStringLiteral("program"), QString(), QString(), 0, 0, AKey.ZXSyokuinID()->Number(),
+                                 0, AKey.ZXEventID()->Number()});
+                return 0;
+            };
+            TZXEventRec* other = nullptr;
+            for (int index = 0; index < form.ListView()->EventRecList()->Count(); ++index) {
+                auto* record = zx::zx_cast<TZXEventRec>(form.ListView()->EventRecList()->Items(index));
+                if (record->ZXOpenKey()->ZXUnyoProjectID()->Number() == 5)
+                    other = record;
+            }
+            ASSERT_NE(other, nullptr);
+            other->ZXOpenKey()->ZXUnyoTypeID()->SetNumber(c.unyoType);
+            other->ZXOpenKey()->ZXProgramID()->SetNumber(c.programID);
+            other->ZXOpenKey()->ZXKikanID()->SetKikanID(900);
+            form.sdgEventRecList->SetZXSelClass(0, other);
+            form.btnEdit->click();
+        });
+        ASSERT_EQ(calls.size(), 1u);
+        const Call& call = calls.front();
+        EXPECT_EQ(call.how, QString::fromLatin1(c.how));
+        if (call.how == QLatin1String("form")) {
+            EXPECT_TRUE(call.path.endsWith(QStringLiteral("日常業務支援\\ZB400"))) << call.path.toStdString();
+            EXPECT_EQ(call.form, 3);
+            EXPECT_EQ(call.value, 4);
+            EXPECT_EQ(call.staff, 77) << "the user works the record";
+            EXPECT_EQ(call.sigen, 150) << "the record's agency is loaded";
+            EXPECT_EQ(call.event, 2);
+            EXPECT_EQ(gFuncParam->inSocialResourceCD, 150);
+        } else if (call.how == QLatin1String("whole")) {
+            EXPECT_TRUE(call.path.endsWith(QStringLiteral("日常業務支援\\ZB130"))) << call.path.toStdString();
+            EXPECT_EQ(call.caption, QStringLiteral("デイ")) << "titled with the record's task";
+            EXPECT_EQ(menu.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), kResident);
+            EXPECT_EQ(menu.ZXOpenKey()->ZXSyokuinID()->Number(), 77);
+            EXPECT_EQ(menu.ZXOpenKey()->ZXKikanID()->KikanID(), 900);
+            EXPECT_EQ(gFuncParam->inKikanCD, 900);
+            EXPECT_EQ(gFuncParam->inSocialResourceCD, 150);
+        } else {
+            EXPECT_EQ(call.event, 2);
+        }
+    }
 }
 
 TEST(UnyoGyomuSelDrawing, TheRegistrationStatusDrawsItsFrameAndTextInItsColour)
