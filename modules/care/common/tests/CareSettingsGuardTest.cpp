@@ -5,6 +5,7 @@
 // that saved saves again.
 
 #include "modules/care/common/ValueState.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuPTN.h"
 #include "modules/care/common/ZBCareKirokuSchedule.h"
@@ -83,10 +84,18 @@ const GuardedRecordCase kCases[] = {
              view.KirokuValueStateList()->Delete(1);
      },
      {QStringLiteral("GROUPWARE.RCケア記録自動転送")}},
+    {"OtherNoteClassifications", nothing,
+     [] { return std::unique_ptr<TZXBasic>(ofUnit<TZBCaseKirokuBunruiView>()); },
+     [](TZXBasic& ARecord, int AVariant) {
+         auto& view = *zx::zx_cast<TZBCaseKirokuBunruiView>(&ARecord);
+         changeList(view, *view.CaseKirokuBunruiList(), &TZBCaseKirokuBunruiView::Bunrui,
+                    &TZBCaseKirokuBunrui::CaseKirokuBunruiName, AVariant);
+     },
+     {QStringLiteral("GROUPWARE.RCその他特記分類")}},
 };
 
 // Project 10 of group 1 with two items, two schedules, two patterns and two automatic
-// transfers, and a schedule of project 11 that no save of project 10 touches.
+// transfers, two other-note classifications, and a schedule of project 11 that no save of project 10 touches.
 class CareSettingsHost : public zxtest::HostOnEngine {
 protected:
     explicit CareSettingsHost(db::EngineKind engine) : HostOnEngine(engine) {}
@@ -115,6 +124,10 @@ protected:
                  "values (1, 10, 1, 1, '済', '5', 1)",
                  "insert into GROUPWARE.RCケア記録自動転送 (運用ID, 運用事業ID, SEQ, ケア記録項目ID, 記録値TEXT, 状態IDS, 順位) "
                  "values (1, 10, 2, 2, '有', '6', 2)",
+                 "insert into GROUPWARE.RCその他特記分類 (運用ID, 運用事業ID, その他特記分類ID, その他特記分類名, 順位) "
+                 "values (1, 10, 1, '家族', 1)",
+                 "insert into GROUPWARE.RCその他特記分類 (運用ID, 運用事業ID, その他特記分類ID, その他特記分類名, 順位) "
+                 "values (1, 10, 2, '通院', 2)",
              })
             host.run(QString::fromUtf8(sql));
     }
