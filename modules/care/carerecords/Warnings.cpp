@@ -6,6 +6,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
@@ -112,6 +113,11 @@ TZBWarningLevel::TZBWarningLevel(TObject* AOwner) : TZXBasic(AOwner)
 TZBWarningLevelView::TZBWarningLevelView(TObject* AOwner) : TZXBasic(AOwner)
 {
     FWarningLevelList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBWarningLevel>()));
+    // The unit's levels, saved whole.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kLevelTable,
+         {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+          {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }}}}));
 }
 
 TZBWarningLevel* TZBWarningLevelView::Level(int AIndex) const
@@ -215,6 +221,14 @@ TZBWarningManage::TZBWarningManage(TObject* AOwner) : TZXBasic(AOwner)
     FJyokenList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBWarningManageJyoken>()));
     FRiyosyaList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBWarningManageRiyosya>()));
     FV_LevelJuni = MemberInsert(std::make_unique<TZXNumber>());
+    // The rule with its conditions and recipients.
+    const auto ofRule = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                               {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }},
+                               {QStringLiteral("警告ID"), [this] { return FWarningID; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofRule(kRuleTable), {ofRule(kJyokenTable), ofRule(kRiyosyaTable)}));
 }
 
 bool TZBWarningManage::HasRiyosya(const QString& ARiyosyaID) const

@@ -3,6 +3,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace carerows {
 
@@ -121,6 +123,24 @@ bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGrou
             return false;
     }
     return true;
+}
+
+std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables, const TObject* AGroup,
+                                          const TObject* AProject)
+{
+    std::vector<TZXGuardedRows> rows;
+    for (const QString& table : ATables) {
+        TZXGuardedRows unit{table, {}};
+        if (AGroup != nullptr) {
+            unit.Key.push_back({QStringLiteral("運用ID"), [AGroup] { return AGroup; }});
+            if (AProject != nullptr)
+                unit.Key.push_back({QStringLiteral("運用事業ID"), [AProject] { return AProject; }});
+        }
+        rows.push_back(std::move(unit));
+    }
+    TZXGuardedRows main = std::move(rows.front());
+    rows.erase(rows.begin());
+    return TZXRecordGuard::Compared(std::move(main), std::move(rows));
 }
 
 } // namespace carerows

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 class TZXDate;
 class TZXFrTransInfo;
@@ -17,6 +18,8 @@ class TZXNumber;
 class TObject;
 class TZXOpenKey;
 class TZXSQL;
+
+class TZXRecordGuard;
 
 namespace carerows {
 
@@ -46,6 +49,12 @@ const TZXHanyoKomokuListNaiyo* countedEntry(const TZXHanyoKomoku& AItem, const T
 // AColumn is given; false after a failed statement, the tables after it left alone.
 bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGroup, const TObject* AProject,
                     const QString& AColumn = QString(), const TObject* AValue = nullptr);
+
+// The guard of a settings list saved whole (its unit's rows deleted and written again):
+// the rows of each table that deleteUnitRows with the same arguments deletes, the first
+// table's the main ones. Given at the load, as the unit is the one loaded.
+std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables, const TObject* AGroup,
+                                          const TObject* AProject);
 
 // A tally sum as shown: rounded half away from zero to two decimals, then written with
 // one decimal the same way (3.75 gives "3.8").

@@ -1,10 +1,12 @@
 #include "modules/care/common/ValueState.h"
 
+#include "modules/care/common/RecordRows.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXSystemSql.h"
@@ -55,6 +57,8 @@ TZBKirokuValueState* TZXKirokuValueStateView::ValueState(int AIndex) const
 
 bool TZXKirokuValueStateView::LoadFromDB()
 {
+    SetRecordGuard(carerows::unitGuard({kRuleTable}, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                       FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID));
     if (!TZXBasic::LoadFromDB())
         return false;
     FKirokuValueStateList->Clear();

@@ -5,6 +5,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemCtrl.h"
@@ -415,6 +416,9 @@ QString TZBCareKirokuM::NarrowedSaveMessage()
 
 bool TZBCareKirokuM::LoadFromDB()
 {
+    SetRecordGuard(carerows::unitGuard({kItemTable, kSanteiTable},
+                                       FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                       FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID()));
     if (!TZXBasic::LoadFromDB())
         return false;
     return LoadItems();

@@ -7,6 +7,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemSql.h"
@@ -284,6 +285,9 @@ QString TZBCareKirokuPTNView::NarrowedSaveMessage()
 
 bool TZBCareKirokuPTNView::LoadFromDB()
 {
+    SetRecordGuard(carerows::unitGuard({kPatternTable, kPatternItemTable},
+                                       FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                       FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID()));
     if (!TZXBasic::LoadFromDB())
         return false;
     FCareKirokuPTNList->Clear();

@@ -5,6 +5,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemSql.h"
@@ -105,6 +106,9 @@ QString TZBCKScheduleView::NarrowedSaveMessage()
 
 bool TZBCKScheduleView::LoadFromDB()
 {
+    SetRecordGuard(carerows::unitGuard({kScheduleTable, kEntryTable},
+                                       FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                                       FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID));
     if (!TZXBasic::LoadFromDB())
         return false;
     FCKScheduleList->Clear();

@@ -5,6 +5,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXSystemSql.h"
@@ -587,6 +588,11 @@ TZBCaseKirokuBunrui::TZBCaseKirokuBunrui(TObject* AOwner) : TZXBasic(AOwner)
 TZBCaseKirokuBunruiView::TZBCaseKirokuBunruiView(TObject* AOwner) : TZXBasic(AOwner)
 {
     FCaseKirokuBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseKirokuBunrui>()));
+    // The unit's classifications, saved whole.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kSonotaBunruiTable,
+         {{QStringLiteral("運用ID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+          {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }}}}));
 }
 
 TZBCaseKirokuBunrui* TZBCaseKirokuBunruiView::Bunrui(int AIndex) const

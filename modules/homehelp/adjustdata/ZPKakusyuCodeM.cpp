@@ -3,6 +3,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
@@ -88,9 +89,19 @@ bool TZPKakusyuCodeM::Kyotaku() const
 
 bool TZPKakusyuCodeM::LoadFromDB()
 {
+    // The owner's codes (of the kind asked for) that the save rewrites; the table and the
+    // key are the ones of this load.
+    const CodeTables tables = codeTables(Kyotaku());
+    TZXGuardedRows codes{tables.codes, {}};
+    if (Kyotaku())
+        codes.Key.push_back({tables.owner, [this] { return ZXOpenKey()->ZXKikanID(); }});
+    else
+        codes.Key.push_back({tables.owner, [this] { return FCUnyoGroupCD; }});
+    if (!FCSyubetu->IsNull())
+        codes.Key.push_back({QStringLiteral("コード種別"), [this] { return FCSyubetu; }});
+    SetRecordGuard(TZXRecordGuard::Compared(std::move(codes)));
     if (!TZXCodeMaster::LoadFromDB())
         return false;
-    const CodeTables tables = codeTables(Kyotaku());
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmSelect);
     sql.AddTable(tables.codes, QStringLiteral("A"));

@@ -4,6 +4,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 ZX_REGISTER_CLASS(TZPTeikyoJService, TZXData)
 ZX_REGISTER_CLASS(TZPKaigoGai, TZXData)
@@ -159,6 +161,14 @@ TZPTeikyo::TZPTeikyo(TObject* AOwner) : TZXBasic(AOwner)
     AutoNumberInsert(FCUnyoGroupCD, atSaving);
     FCUnyoGroupCD->OnGetNewNumber = [this] { return fGetNewUnyoGroupCD(); };
     UnyoGroupName->SetListAutoSetType(laName);
+    // The business with every table of it that the save rewrites, by its group.
+    const auto ofGroup = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{kGroupCD, [this] { return FCUnyoGroupCD; }}}};
+    };
+    std::vector<TZXGuardedRows> others;
+    for (const QString& table : {kTiki, kJService, kKaigoGai, kModule, kTejyun, kShift, kJyugyosya, kHoliday, kJigyo})
+        others.push_back(ofGroup(table));
+    SetRecordGuard(TZXRecordGuard::Compared(ofGroup(kMain), std::move(others)));
 }
 
 TZPKaigoModule* TZPTeikyo::KaigoModule(int AIndex) const

@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingbatchprint/LabelFormat.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
@@ -132,6 +133,11 @@ TZXTackSealYosiki::TZXTackSealYosiki(TObject* AOwner) : TZXTackKikakuM(AOwner)
 {
     setPrecision2({Width});
     AutoNumberInsert(YosikiCD, atSaving);
+    // The format with its items, by its code.
+    const auto ofFormat = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{kCode, [this] { return YosikiCD; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofFormat(kFormatTable), {ofFormat(kItemTable)}));
 }
 
 QString TZXTackSealYosiki::UnusableReason() const
@@ -246,6 +252,10 @@ bool TZXTackSealYosiki::LoadFromDB()
     if (!TZXTackKikakuM::LoadFromDB())
         return false;
     YosikiCD->SetNumber(code);
+    // The version the base load noted was the one of no code: the rows read now are
+    // the code's.
+    if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+        return false;
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmSelect);
     sql.AddTable(kFormatTable);
@@ -310,7 +320,11 @@ bool TZXTackSealYosiki::DeleteDB()
     return true;
 }
 
-TZXTackSealYosikiListView::TZXTackSealYosikiListView(TObject* AOwner) : TZXBasic(AOwner) {}
+TZXTackSealYosikiListView::TZXTackSealYosikiListView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // Every format and item: the list is saved whole.
+    SetRecordGuard(TZXRecordGuard::Compared({kFormatTable, {}}, {{kItemTable, {}}}));
+}
 
 TZXTackSealYosiki* TZXTackSealYosikiListView::Yosiki(int AIndex) const
 {

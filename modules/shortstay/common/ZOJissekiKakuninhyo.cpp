@@ -3,6 +3,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
@@ -239,6 +240,22 @@ TZORiyoJisseki::TZORiyoJisseki(TObject* AOwner) : TZXBasic(AOwner)
     FV_RiyoNissu = KeyInsert(std::make_unique<TZXNumber>());
     FV_SougeiKensu = KeyInsert(std::make_unique<TZXNumber>());
     FV_MarkOutput = KeyInsert(std::make_unique<TZXBoolean>());
+    // The recipient's registration row of the quarter (one per record) and its days.
+    auto quarter = std::make_shared<TZXNumber>();
+    const auto rowsOf = [this, quarter](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("事業所ＣＤ"), [this] { return FJigyosyoCD; }},
+                               {QStringLiteral("事業区分"), [this] { return FJigyoKbn; }},
+                               {QStringLiteral("年"), [this] { return FNendo; }},
+                               {QStringLiteral("四半期区分"),
+                                [this, quarter] {
+                                    const RecordKey key(*this);
+                                    quarter->Assign(&key.quarter);
+                                    return quarter.get();
+                                }},
+                               {QStringLiteral("ＩＤ番号"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kTourokuTable), {rowsOf(kDayTable)}));
 }
 
 TZORiyoSougeiData* TZORiyoJisseki::RiyoSougeiData(int AIndex) const

@@ -2,6 +2,7 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
@@ -83,6 +84,10 @@ TZOSanteiKoumokuM::TZOSanteiKoumokuM(TObject* AOwner) : TZXBasic(AOwner)
     TZXAutoNumber* rirekiNO = ZXOpenKey()->ZXRirekiNO();
     AutoNumberInsert(rirekiNO, atSaving);
     rirekiNO->OnGetNewNumber = [this] { return NextRirekiNO(); };
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kTable,
+         {{QStringLiteral("事業所ＣＤ"), [this] { return FJigyosyoCD; }},
+          {QStringLiteral("履歴ＮＯ"), [this] { return ZXOpenKey()->ZXRirekiNO(); }}}}));
 }
 
 int TZOSanteiKoumokuM::NextRirekiNO()

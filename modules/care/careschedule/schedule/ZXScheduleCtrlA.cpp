@@ -5,6 +5,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/GraphUtil.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -132,6 +133,8 @@ void TZXScheduleItemM::LinkToOpenKey()
 TZXScheduleM::TZXScheduleM(TObject* AOwner) : TZXBasic(AOwner)
 {
     FScheduleItemList = MemberInsert(std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZXScheduleItemM>()));
+    // The master belongs to no operation group and is saved whole: every row of both tables.
+    SetRecordGuard(carerows::unitGuard({kMasterTable, kMasterItemTable}, nullptr, nullptr));
 }
 
 TZXScheduleItemM* TZXScheduleM::ScheduleItem(int AIndex) const

@@ -164,13 +164,17 @@ TEST_P(ScheduleMasters, SaveNumbersAndPositionsAndLoadSkipsLinksOfMissingEntries
 
 TEST_P(ScheduleMasters, MasterSaveIsAtomic)
 {
+    host.run(QStringLiteral("insert into GROUPWARE.SJスケジュールM (SEQNO, スケジュール名, 順位) values (1, '旧', 1)"));
+    // The master is loaded before it is rewritten, as a copy that never read the stored
+    // one would be another workstation's stale one.
     TZXScheduleM master;
+    ASSERT_TRUE(master.LoadFromDB());
+    master.ScheduleItemList()->Clear();
     for (const char* name : {"入浴", "食事"}) {
         auto* entry = static_cast<TZXScheduleItemM*>(master.ScheduleItemList()->ZXAdd());
         entry->ScheduleItemName()->SetText(QString::fromUtf8(name));
         static_cast<TZXScheduleItemMCKKomoku*>(entry->LinkCKKomokuList()->ZXAdd())->CKKomokuID()->SetNumber(1);
     }
-    host.run(QStringLiteral("insert into GROUPWARE.SJスケジュールM (SEQNO, スケジュール名, 順位) values (1, '旧', 1)"));
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return db::testing::inTransaction(host.database(), [&] { return master.SaveToDB(); });
     });
