@@ -12,6 +12,7 @@
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
 #include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBSityouson.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
@@ -240,8 +241,39 @@ const GuardedRecordCase kInstitution{
     {QStringLiteral("BASIC.医療機関マスタ"), QStringLiteral("BASIC.診療科目マスタ"), QStringLiteral("BASIC.主治医マスタ")},
 };
 
-const GuardedRecordCase kCases[] = {kRecipient,       kInsuranceNames, kEquipment,     kMedicalProgramme,
-                                    kGenericItem,     kChargeKind,     kChargeCategory, kInstitution};
+std::unique_ptr<TZBSityouson> municipality()
+{
+    auto item = std::make_unique<TZBSityouson>();
+    item->SityousonCD->SetNumber(4);
+    return item;
+}
+
+// A municipality with the units of its own services; the first variant changes a unit only.
+const GuardedRecordCase kMunicipality{
+    "Municipality",
+    [](testhost::TestHost& AHost) {
+        auto item = municipality();
+        item->SityousonName->SetText(QStringLiteral("中央区"));
+        item->HokensyaCD->SetNumber(131011);
+        auto* service = zx::zx_cast<TZBSityousonSvc>(item->ServiceList->ZXAdd());
+        service->ServiceSyuruiCD->SetText(QStringLiteral("A1"));
+        service->ServiceKoumokuCD->SetText(QStringLiteral("1111"));
+        service->Tanisu->SetNumber(250);
+        storeOnce(AHost, *item);
+    },
+    [] { return std::unique_ptr<TZXBasic>(municipality()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        auto& item = as<TZBSityouson>(ARecord);
+        if (AVariant == 1 && item.ServiceList->Count() > 0)
+            zx::zx_cast<TZBSityousonSvc>(item.ServiceList->Items(0))->Tanisu->SetNumber(300);
+        else
+            item.SityousonName->SetText(QStringLiteral("区%1").arg(AVariant));
+    },
+    {QStringLiteral("BASIC.市町村マスタ"), QStringLiteral("BASIC.M市町村介護サービス")},
+};
+
+const GuardedRecordCase kCases[] = {kRecipient,   kInsuranceNames, kEquipment,      kMedicalProgramme, kGenericItem,
+                                    kChargeKind,  kChargeCategory, kInstitution,    kMunicipality};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)
