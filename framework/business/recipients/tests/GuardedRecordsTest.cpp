@@ -11,6 +11,7 @@
 #include "framework/business/masters/ZBCategory.h"
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
 #include "framework/business/masters/ZBTaiseiSetubi.h"
+#include "framework/business/providers/ZBJigyosya.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/core/ZXOpenKey.h"
@@ -272,8 +273,64 @@ const GuardedRecordCase kMunicipality{
     {QStringLiteral("BASIC.市町村マスタ"), QStringLiteral("BASIC.M市町村介護サービス")},
 };
 
+// The operator, office and organisation records of the older generation, one row each.
+const GuardedRecordCase kOperator{
+    "Operator",
+    [](testhost::TestHost& AHost) {
+        TZBJigyosya record;
+        record.CJisyaCD->SetNumber(5);
+        record.CorpName()->SetText(QStringLiteral("さくら会"));
+        storeOnce(AHost, record);
+    },
+    [] {
+        auto record = std::make_unique<TZBJigyosya>();
+        record->CJisyaCD->SetNumber(5);
+        return std::unique_ptr<TZXBasic>(std::move(record));
+    },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBJigyosya>(ARecord).CorpName()->SetText(QStringLiteral("会%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.事業者マスタ")},
+};
+
+const GuardedRecordCase kOffice{
+    "Office",
+    [](testhost::TestHost& AHost) {
+        TZBJigyosyo record;
+        record.CJisyoCD->SetNumber(3);
+        record.CorpName()->SetText(QStringLiteral("東センター"));
+        record.JisyoNo->SetText(QStringLiteral("1370100011"));
+        storeOnce(AHost, record);
+    },
+    [] {
+        auto record = std::make_unique<TZBJigyosyo>();
+        record->CJisyoCD->SetNumber(3);
+        return std::unique_ptr<TZXBasic>(std::move(record));
+    },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBJigyosyo>(ARecord).CorpName()->SetText(QStringLiteral("所%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.事業所マスタ")},
+};
+
+const GuardedRecordCase kOrganisation{
+    "Organisation",
+    [](testhost::TestHost& AHost) {
+        TZBSvKikan record;
+        record.CSvKikanCD->SetNumber(11);
+        record.SySigenCD->SetNumber(110);
+        record.JisyoCD->SetNumber(3);
+        record.SvKikanName->SetText(QStringLiteral("東訪問"));
+        storeOnce(AHost, record);
+    },
+    [] {
+        auto record = std::make_unique<TZBSvKikan>();
+        record->CSvKikanCD->SetNumber(11);
+        return std::unique_ptr<TZXBasic>(std::move(record));
+    },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBSvKikan>(ARecord).SvKikanName->SetText(QStringLiteral("機関%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.サービス機関")},
+};
+
 const GuardedRecordCase kCases[] = {kRecipient,   kInsuranceNames, kEquipment,      kMedicalProgramme, kGenericItem,
-                                    kChargeKind,  kChargeCategory, kInstitution,    kMunicipality};
+                                    kChargeKind,  kChargeCategory, kInstitution,    kMunicipality,
+                                    kOperator,    kOffice,         kOrganisation};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)
