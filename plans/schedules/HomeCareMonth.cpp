@@ -212,11 +212,62 @@ bool TZKGekkanViewR::LoadFromKango()
     return loaded;
 }
 
+std::unique_ptr<TZXRecordGuard> TZKGekkanViewR::MonthGuard()
+{
+    if (gFuncParam == nullptr || gFuncParam->clDatabase == nullptr)
+        return nullptr;
+    const auto recipient = [this] { return static_cast<const TObject*>(ZXOpenKey()->ZXRiyosyaID()); };
+    const auto period = [this, loaded = std::pair{PeriodFrom(), PeriodTo()}] {
+        const std::pair now{PeriodFrom(), PeriodTo()};
+        if (now.first >= loaded.first && now.second <= loaded.second)
+            return loaded;
+        return now;
+    };
+    const auto lines = [&](const QString& table, const QString& dateColumn) {
+        return TZXGuardedRows{SchemaName + QLatin1Char('.') + table, {{QStringLiteral("ＩＤ番号"), recipient}},
+                              {{dateColumn, period}}};
+    };
+    // The key's month as each month table stores it, set each time it is asked for.
+    const auto monthKey = [this] { return rtl::toMonthKey(dateOf(ZXOpenKey()->ZXMonthDate())); };
+    const auto ymText = [this, monthKey] {
+        FGuardYmText->SetText(QString::number(monthKey()));
+        return static_cast<const TObject*>(FGuardYmText.get());
+    };
+    const auto ym = [this, monthKey] {
+        FGuardYm->SetNumber(monthKey());
+        return static_cast<const TObject*>(FGuardYm.get());
+    };
+    const auto year = [this, monthKey] {
+        FGuardYear->SetNumber(monthKey() / 100);
+        return static_cast<const TObject*>(FGuardYear.get());
+    };
+    const auto monthOfYear = [this, monthKey] {
+        FGuardMonth->SetNumber(monthKey() % 100);
+        return static_cast<const TObject*>(FGuardMonth.get());
+    };
+    std::vector<TZXGuardedRows> others{lines(QStringLiteral("月間利用計画算定項目"), QStringLiteral("日付")),
+                                       lines(QStringLiteral("計画外実績"), QStringLiteral("実施日付")),
+                                       lines(QStringLiteral("計画外実績算定項目"), QStringLiteral("実施日付"))};
+    if (KeepsWholeMonth()) {
+        others.push_back({kRentalTable, {{QStringLiteral("ＩＤ番号"), recipient}, {QStringLiteral("年月"), ymText}}});
+        for (const QString& table : {kYusenTable, kYusenJissekiTable})
+            others.push_back({table,
+                              {{QStringLiteral("ＩＤ番号"), recipient},
+                               {QStringLiteral("管理年"), year},
+                               {QStringLiteral("管理月"), monthOfYear}}});
+        others.push_back({kKyufuKanriGaiTable, {{QStringLiteral("ＩＤ番号"), recipient}, {QStringLiteral("年月"), ym}}});
+    }
+    return TZXRecordGuard::Compared(lines(QStringLiteral("月間利用計画"), QStringLiteral("日付")), std::move(others));
+}
+
 bool TZKGekkanViewR::LoadFromDB()
 {
     FGekkanTimeList->Clear();
     FWarifuriYusenList->Clear();
     FWarifuriYusenJissekiList->Clear();
+    // A loaded view holds the rows it read against other workstations' saves; one built
+    // without a load (a program's replacement of the period) replaces them as before.
+    SetRecordGuard(MonthGuard());
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr)
         return false;
     if (!CalcUnit()->NarrowMaster(dateOf(ZXOpenKey()->ZXMonthDate())))
@@ -744,6 +795,18 @@ bool TZKGekkanViewR::DeleteMonthRows(db::Query& Query, const QString& Table, con
 }
 
 bool TZKGekkanViewR::DeleteDB()
+{
+    if (!DeleteStoredRows())
+        return false;
+    if (DeleteMode() == zdmDeleteInsert)
+        return true;
+    // The rows this copy deleted itself are no other workstation's change: a save of the
+    // copy after its own delete writes the period again.
+    TZXRecordGuard* guard = RecordGuard();
+    return guard == nullptr || guard->Loaded();
+}
+
+bool TZKGekkanViewR::DeleteStoredRows()
 {
     if (!TZXBasic::DeleteDB() || CalcUnit() == nullptr)
         return false;

@@ -7,11 +7,13 @@
 // KANGO for visit nursing (LoadFromKango); saved back as a whole: the period's rows are
 // deleted and every entry written again. Transactions belong to the caller.
 
+#include "framework/core/ZXRecordGuard.h"
 #include "plans/schedules/HomeCareSchedule.h"
 
 #include <QHash>
 
 #include <array>
+#include <memory>
 
 namespace schedules {
 class StatementText;
@@ -155,11 +157,20 @@ private:
     void FillShortStayDays(db::Query& Query);
     bool SaveYusen(db::Query& Query, const QString& Table, const TZXList& List);
     bool SaveKyufuKanriGai(db::Query& Query);
+    // The rows of the view's period and month, as DeleteDB deletes them.
+    bool DeleteStoredRows();
     bool DeleteMonthRows(db::Query& Query, const QString& Table, const QString& Condition,
                          const std::function<void(db::Query&)>& Bind);
     // The organisation codes of the flag's statements.
     QList<int> KyufuKanriGaiOrganisations() const;
     TZKGekkanTime* NewEntry();
+    // What a loaded view's save and delete are held by against other workstations (see
+    // TZXRecordGuard): the stored rows of the key's recipient in the period of the schema's
+    // plan lines, unplanned actuals and their items, and, for a view of the whole month, the
+    // month's rentals, allocation priorities and the flag outside benefit management, at
+    // any organisation; a period narrowed after the load is still held by the loaded one.
+    // None when there is no host database (a batch reading on its own connection).
+    std::unique_ptr<TZXRecordGuard> MonthGuard();
 
     TZXBoolean* FFlag1;
     TZXBoolean* FFlag2;
@@ -179,4 +190,10 @@ private:
     std::unique_ptr<TCarecalcHknTimeList> FGekkanTimeList;
     std::unique_ptr<TZXList> FWarifuriYusenList;
     std::unique_ptr<TZXList> FWarifuriYusenJissekiList;
+    // The key's month as the month tables store it, for the guard: 年月 as text and as a
+    // number, 管理年 and 管理月.
+    std::unique_ptr<TZXText> FGuardYmText = std::make_unique<TZXText>();
+    std::unique_ptr<TZXNumber> FGuardYm = std::make_unique<TZXNumber>();
+    std::unique_ptr<TZXNumber> FGuardYear = std::make_unique<TZXNumber>();
+    std::unique_ptr<TZXNumber> FGuardMonth = std::make_unique<TZXNumber>();
 };

@@ -26,6 +26,8 @@ std::optional<int> optionalNumber(const TZXNumber* number)
 
 } // namespace
 
+const QString MonthCharges::kTable = kChargeTable;
+
 bool MonthCharges::isCharge(const TCarecalcHknTime& entry)
 {
     return entry.KaigoNaiyoKbn()->Text() == kChargeKind;

@@ -44,6 +44,9 @@ public:
     };
     using Rows = std::vector<Row>;
 
+    // The table of the charge rows.
+    static const QString kTable;
+
     explicit MonthCharges(Scope scope) : m_scope(std::move(scope)) {}
 
     // Appends one charge line per row, in date and item order: the key with the row's

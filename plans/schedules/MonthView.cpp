@@ -1,6 +1,7 @@
 #include "plans/schedules/MonthView.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
 #include "plans/schedules/PendingRows.h"
 #include "plans/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
@@ -480,6 +481,28 @@ void MonthView::AddRecipientPeriodCondition(StatementText& Statement) const
     AddOfficeAndSigen(Statement);
     Statement.add(QStringLiteral(") and"));
     AddPeriodCondition(Statement, false);
+}
+
+std::unique_ptr<TZXRecordGuard> MonthView::PeriodGuard()
+{
+    // A view read outside a host's session (a batch that only reads the month on its own
+    // connection) has no host database to hold the rows by, and no screen to save it.
+    if (gFuncParam == nullptr || gFuncParam->clDatabase == nullptr)
+        return nullptr;
+    const auto recipient = [this] { return static_cast<const TObject*>(ZXOpenKey()->ZXRiyosyaID()); };
+    const auto period = [this, loaded = std::pair{PeriodFrom(), PeriodTo()}] {
+        const std::pair now{PeriodFrom(), PeriodTo()};
+        if (now.first >= loaded.first && now.second <= loaded.second)
+            return loaded;
+        return now;
+    };
+    const auto rows = [&](const QString& table) {
+        return TZXGuardedRows{table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{QStringLiteral("日付"), period}}};
+    };
+    std::vector<TZXGuardedRows> others{rows(FTables.items), rows(FTables.lines)};
+    if (!ChargesExcluded())
+        others.push_back(rows(MonthCharges::kTable));
+    return TZXRecordGuard::Compared(rows(FTables.visit), std::move(others));
 }
 
 bool MonthView::WritePeriodRows(db::Query&)

@@ -9,11 +9,13 @@
 //
 // Statements run on the calculation unit's shared query; transactions belong to the caller.
 
+#include "framework/core/ZXRecordGuard.h"
 #include "plans/schedules/MonthCharges.h"
 #include "plans/schedules/VisitEntry.h"
 
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
 namespace schedules {
@@ -143,6 +145,11 @@ protected:
     // Appends the charge lines of the stored rows (what a load of one recipient's period reads
     // of them kept for its save: unchanged, they are not written again).
     bool LoadCharges(db::Query& Query);
+    // What a loaded recipient view's save and delete are held by against other workstations
+    // (see TZXRecordGuard): the stored rows of the key's recipient in the period, in the
+    // three tables and the charges (unless excluded), at any organisation; a period narrowed
+    // after the load is still held by the loaded one.
+    std::unique_ptr<TZXRecordGuard> PeriodGuard();
 
 private:
     struct EntryKey {
@@ -220,10 +227,26 @@ class RecipientMonthView : public View {
 public:
     using View::View;
 
-    // The base load, then the calculation recipient reloaded for the key and the totals.
-    bool LoadFromDB() override { return View::LoadFromDB() && this->ReloadRecipient(); }
+    // The base load, then the calculation recipient reloaded for the key and the totals. A
+    // loaded view holds the rows it read against other workstations' saves; one built
+    // without a load (a program's replacement of the period) replaces them as before.
+    bool LoadFromDB() override
+    {
+        this->SetRecordGuard(this->PeriodGuard());
+        return View::LoadFromDB() && this->ReloadRecipient();
+    }
     // Deletes the recipient's rows of the period (and its charges unless excluded).
-    bool DeleteDB() override { return View::DeleteDB() && this->DeleteRecipientPeriod(); }
+    bool DeleteDB() override
+    {
+        if (!View::DeleteDB() || !this->DeleteRecipientPeriod())
+            return false;
+        if (this->DeleteMode() == zdmDeleteInsert)
+            return true;
+        // The rows this copy deleted itself are no other workstation's change: a save of the
+        // copy after its own delete writes the period again.
+        TZXRecordGuard* guard = this->RecordGuard();
+        return guard == nullptr || guard->Loaded();
+    }
 
 protected:
     bool AddSelectSQL(StatementText& Statement) override { return this->AddRecipientSelect(Statement); }

@@ -1,5 +1,6 @@
 #include "framework/business/providers/ZBJigyosya.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -113,6 +114,8 @@ TZBSvKikan::TZBSvKikan(TObject* AOwner) : TZXCorporation(AOwner)
     CorpName()->SetListAutoSetType(laName);
     CSvKikanCD->OnGetNewNumber = [this] { return NewSvKikanCD(); };
     AutoNumberInsert(CSvKikanCD, atSaving);
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.サービス機関"), {{QStringLiteral("サービス機関ＣＤ"), [this] { return CSvKikanCD; }}}}));
 }
 
 int TZBSvKikan::NewSvKikanCD() const
@@ -122,6 +125,9 @@ int TZBSvKikan::NewSvKikanCD() const
 
 bool TZBSvKikan::LoadFromDB()
 {
+    // The members are not cleared; the stored version is noted as any record's.
+    if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+        return false;
     db::Query* query = recipients::hostQuery();
     if (query == nullptr ||
         !Statement(kSvKikanSelect + QStringLiteral(" where a.社会資源ＣＤ = b.社会資源ＣＤ(+) and a.サービス機関ＣＤ = :Code"))
@@ -173,6 +179,8 @@ TZBJigyosyo::TZBJigyosyo(TObject* AOwner) : TZXCorporation(AOwner)
     CorpName()->SetListAutoSetType(laName);
     CJisyoCD->OnGetNewNumber = [this] { return NewJisyoCD(); };
     AutoNumberInsert(CJisyoCD, atSaving);
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.事業所マスタ"), {{QStringLiteral("事業所ＣＤ"), [this] { return CJisyoCD; }}}}));
 }
 
 int TZBJigyosyo::NewJisyoCD() const
@@ -277,6 +285,8 @@ TZBJigyosya::TZBJigyosya(TObject* AOwner) : TZXCorporation(AOwner)
     CJisyaCD->SetListAutoSetType(laCode);
     CorpName()->SetListAutoSetType(laName);
     AutoNumberInsert(CJisyaCD, atCreating);
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.事業者マスタ"), {{QStringLiteral("事業者ＣＤ"), [this] { return CJisyaCD; }}}}));
 }
 
 bool TZBJigyosya::LoadFromDB()

@@ -1,6 +1,7 @@
 #include "framework/business/recipients/ZBSityouson.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -52,6 +53,12 @@ TZBSityouson::TZBSityouson(TObject* AOwner) : TZXBasic(AOwner)
     SityousonName->SetListAutoSetType(laName);
     SityousonCD->OnGetNewNumber = [this] { return NewSityousonCD(); };
     AutoNumberInsert(SityousonCD, atSaving);
+    // The master row and the municipality's service units, as stored.
+    const auto ofCode = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("市町村ＣＤ"), [this] { return SityousonCD; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofCode(QStringLiteral("BASIC.市町村マスタ")),
+                                            {ofCode(QStringLiteral("BASIC.M市町村介護サービス"))}));
 }
 
 int TZBSityouson::NewSityousonCD() const
@@ -68,12 +75,15 @@ int TZBSityouson::NewSityousonCD() const
 
 bool TZBSityouson::LoadFromDB()
 {
-    // The code names the municipality to load: it survives the clearing of the record.
+    // The code names the municipality to load: it survives the clearing of the record,
+    // and the stored version is noted under it.
     TZXNumber code;
     code.Assign(SityousonCD);
-    if (!TZXBasic::LoadFromDB())
-        return false;
+    SetBreakLoad(false);
+    Clear();
     SityousonCD->Assign(&code);
+    if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+        return false;
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;

@@ -2,6 +2,7 @@
 #include "framework/business/CalcRecords.h"
 #include "plans/homehelp/HomeHelpMonth.h"
 #include "plans/homehelp/tests/HomeHelpFixture.h"
+#include "plans/schedules/tests/GuardedMonthTests.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -419,6 +420,47 @@ TEST_P(HomeHelpMonths, MonthlyAdditionsTheRecipientIsRegisteredFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeHelpMonths, db::testing::testEngines(), db::testing::engineTestName);
+
+// A recipient's month of home help held against other workstations' saves.
+class HomeHelpMonthGuard : public HomeHelpMonths {
+protected:
+    schedtest::GuardedMonth guardedMonth()
+    {
+        return {kSigen,
+                [this](TCarecalcUnit& AUnit) {
+                    auto view = std::make_unique<TZPGekkanViewR>();
+                    view->SetCalcUnit(&AUnit);
+                    setKey(*view, kRecipient1, day(2024, 6, 1));
+                    return std::unique_ptr<TZXBasic>(std::move(view));
+                },
+                [this](TZXBasic& AView, int AVariant) {
+                    addVisit(static_cast<TZPGekkanView&>(AView), kRecipient1, 12 + AVariant, QStringLiteral("1"), 7);
+                }};
+    }
+    void storeMonth() { saveMonth(); }
+    QStringList storedMonth()
+    {
+        QStringList rows;
+        for (const char* table : {"HELPER.G月間スケジュール", "HELPER.G月間ＳＣＨ算定項目", "HELPER.G月間ＳＣＨ担当者",
+                                  "homecare.月間利用計画料金"}) {
+            db::Query select(database());
+            select.setSql(QStringLiteral("select * from %1 where ＩＤ番号 like '0000001%'").arg(QString::fromUtf8(table)));
+            select.open();
+            for (; !select.eof(); select.next()) {
+                QStringList fields{QString::fromUtf8(table)};
+                for (int index = 0; index < select.fieldCount(); ++index)
+                    fields << (select.field(index).isNull() ? QStringLiteral("<null>") : select.field(index).asText());
+                rows << fields.join(QLatin1Char('|'));
+            }
+        }
+        rows.sort();
+        return rows;
+    }
+};
+
+SCHEDTEST_GUARDED_MONTH_TESTS(HomeHelpMonthGuard)
+
+INSTANTIATE_TEST_SUITE_P(Engines, HomeHelpMonthGuard, db::testing::testEngines(), db::testing::engineTestName);
 
 // What a home-help entry holds once loaded: its visit columns, its items of both sides and
 // the helpers of both sides in rank order.

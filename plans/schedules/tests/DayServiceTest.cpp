@@ -3,6 +3,7 @@
 #include "calc/RecipientLoader.h"
 #include "calc/tests/RecordText.h"
 #include "plans/schedules/DayServiceMonth.h"
+#include "plans/schedules/tests/GuardedMonthTests.h"
 #include "plans/schedules/PerDiemDays.h"
 #include "plans/schedules/tests/StoredSchedules.h"
 #include "plans/schedules/tests/ScheduleFixture.h"
@@ -501,6 +502,41 @@ TEST_P(DayService, AddingALineToAMonthReadsNoOtherLine)
 
 
 INSTANTIATE_TEST_SUITE_P(Engines, DayService, db::testing::testEngines(), db::testing::engineTestName);
+
+// A recipient's month of day service held against other workstations' saves.
+class DayServiceGuard : public DayService {
+protected:
+    schedtest::GuardedMonth guardedMonth()
+    {
+        return {300,
+                [this](TCarecalcUnit& AUnit) {
+                    auto view = std::make_unique<TZDGekkanViewR>();
+                    view->SetCalcUnit(&AUnit);
+                    setKey(*view, kRecipient1);
+                    return std::unique_ptr<TZXBasic>(std::move(view));
+                },
+                [this](TZXBasic& AView, int AVariant) {
+                    addVisit(static_cast<TZDGekkanView&>(AView), kRecipient1, 12 + AVariant, QStringLiteral("0900"),
+                             QStringLiteral("1630"));
+                }};
+    }
+    void storeMonth()
+    {
+        auto month = recipientView(kRecipient1);
+        buildMonth(*month);
+        ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    }
+    QStringList storedMonth()
+    {
+        return storedRows({QStringLiteral("DAY.G月間スケジュール"), QStringLiteral("DAY.G月間ＳＣＨ算定項目"),
+                           QStringLiteral("DAY.Cケース記録内容"), QStringLiteral("homecare.月間利用計画料金")},
+                          QStringLiteral("ＩＤ番号 = '%1'").arg(kStored1));
+    }
+};
+
+SCHEDTEST_GUARDED_MONTH_TESTS(DayServiceGuard)
+
+INSTANTIATE_TEST_SUITE_P(Engines, DayServiceGuard, db::testing::testEngines(), db::testing::engineTestName);
 
 // What an entry holds once loaded: its visit columns, its items of both sides and its
 // case-record contents in order.

@@ -1,6 +1,7 @@
 #include "calc/MasterCache.h"
 #include "plans/schedules/HomeCareManagement.h"
 #include "plans/schedules/HomeCareMonth.h"
+#include "plans/schedules/tests/GuardedMonthTests.h"
 #include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "plans/schedules/tests/StoredSchedules.h"
 #include "plans/schedules/tests/ScheduleFixture.h"
@@ -675,6 +676,63 @@ TEST_P(HomeCare, CarePlanSupportItemsOfTheMonth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCare, db::testing::testEngines(), db::testing::engineTestName);
+
+// A recipient's month of home care held against other workstations' saves; a change of the
+// month's allocation alone makes a copy stale too.
+class HomeCareGuard : public HomeCare {
+protected:
+    schedtest::GuardedMonth guardedMonth()
+    {
+        return {110,
+                [this](TCarecalcUnit& AUnit) {
+                    auto view = std::make_unique<TZKGekkanViewR>();
+                    view->SetCalcUnit(&AUnit);
+                    setKey(*view->ZXOpenKey(), 101, 110);
+                    return std::unique_ptr<TZXBasic>(std::move(view));
+                },
+                [this](TZXBasic& AView, int AVariant) {
+                    auto& view = static_cast<TZKGekkanViewR&>(AView);
+                    addVisit(view, 16 + AVariant, QStringLiteral("0900"), QStringLiteral("0945"));
+                    TZKGekkanViewR::AddYusen(*view.WarifuriYusenJissekiList(), 100 + AVariant);
+                }};
+    }
+    void storeMonth()
+    {
+        auto view = month();
+        buildMonth(*view);
+        ASSERT_TRUE(inTransaction([&] { return view->SaveToDB(); }));
+    }
+    QStringList storedMonth()
+    {
+        return storedRows({QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("HOMECARE.月間利用計画算定項目"),
+                           QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("HOMECARE.計画外実績算定項目"),
+                           QStringLiteral("HOMECARE.月間利用計画福祉用具"), QStringLiteral("homecare.割振優先順位"),
+                           QStringLiteral("homecare.割振優先順位実績"), QStringLiteral("homecare.月間給付管理外")},
+                          QStringLiteral("ＩＤ番号 like '0000001%'"));
+    }
+};
+
+SCHEDTEST_GUARDED_MONTH_TESTS(HomeCareGuard)
+
+// Another workstation's change of the month's allocation priorities alone makes a loaded copy stale.
+TEST_P(HomeCareGuard, AChangeOfTheAllocationAloneMakesALoadedMonthStale)
+{
+    storeMonth();
+    schedtest::HostDatabaseScope host(database());
+    auto stale = month();
+    ASSERT_TRUE(inTransaction([&] { return stale->LoadFromDB(); }));
+    db::Query update(database());
+    update.setSql(QStringLiteral("update homecare.割振優先順位実績 set 優先順位 = 5 where ＩＤ番号 like '0000001%'"));
+    update.execute();
+    const QStringList newer = storedMonth();
+    addVisit(*stale, 20, QStringLiteral("0900"), QStringLiteral("0945"));
+    EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(storedMonth(), newer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HomeCareGuard, db::testing::testEngines(), db::testing::engineTestName);
 
 TEST(HomeCareBenefitClass, ComesFromTheMastersResourceList)
 {

@@ -49,7 +49,8 @@ TEST_P(SecondGenerationTest, TextsHeldForIntegerColumnsAreWrittenAsIntegersOrMin
     operatorB.HikiotosiKbn->SetText(QStringLiteral("x"));
     operatorB.BankAccount->BankCD->SetText(QStringLiteral("0005"));
     const int failures = db::testing::expectAtomic(host.database(), [&] { return save(operatorB); });
-    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(failures, 6) << "the deletion and the row; the guard's claim of the new key (made and removed) and its "
+                              "reads of the row before and at the commit";
     EXPECT_EQ(host.scalar(QStringLiteral("select 法人種別ＣＤ || ',' || 集計区分 || ',' || 引落区分 || ',' || "
                                          "nvl(to_char(預金種目), 'null') from BASIC.事業者マスタ where 事業者ＣＤ = 5")),
               QStringLiteral("-1,2,-1,null"))

@@ -11,7 +11,9 @@
 #include "framework/business/masters/ZBCategory.h"
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
 #include "framework/business/masters/ZBTaiseiSetubi.h"
+#include "framework/business/providers/ZBJigyosya.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBSityouson.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
@@ -240,8 +242,95 @@ const GuardedRecordCase kInstitution{
     {QStringLiteral("BASIC.医療機関マスタ"), QStringLiteral("BASIC.診療科目マスタ"), QStringLiteral("BASIC.主治医マスタ")},
 };
 
-const GuardedRecordCase kCases[] = {kRecipient,       kInsuranceNames, kEquipment,     kMedicalProgramme,
-                                    kGenericItem,     kChargeKind,     kChargeCategory, kInstitution};
+std::unique_ptr<TZBSityouson> municipality()
+{
+    auto item = std::make_unique<TZBSityouson>();
+    item->SityousonCD->SetNumber(4);
+    return item;
+}
+
+// A municipality with the units of its own services; the first variant changes a unit only.
+const GuardedRecordCase kMunicipality{
+    "Municipality",
+    [](testhost::TestHost& AHost) {
+        auto item = municipality();
+        item->SityousonName->SetText(QStringLiteral("中央区"));
+        item->HokensyaCD->SetNumber(131011);
+        auto* service = zx::zx_cast<TZBSityousonSvc>(item->ServiceList->ZXAdd());
+        service->ServiceSyuruiCD->SetText(QStringLiteral("A1"));
+        service->ServiceKoumokuCD->SetText(QStringLiteral("1111"));
+        service->Tanisu->SetNumber(250);
+        storeOnce(AHost, *item);
+    },
+    [] { return std::unique_ptr<TZXBasic>(municipality()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        auto& item = as<TZBSityouson>(ARecord);
+        if (AVariant == 1 && item.ServiceList->Count() > 0)
+            zx::zx_cast<TZBSityousonSvc>(item.ServiceList->Items(0))->Tanisu->SetNumber(300);
+        else
+            item.SityousonName->SetText(QStringLiteral("区%1").arg(AVariant));
+    },
+    {QStringLiteral("BASIC.市町村マスタ"), QStringLiteral("BASIC.M市町村介護サービス")},
+};
+
+// The operator, office and organisation records of the older generation, one row each.
+const GuardedRecordCase kOperator{
+    "Operator",
+    [](testhost::TestHost& AHost) {
+        TZBJigyosya record;
+        record.CJisyaCD->SetNumber(5);
+        record.CorpName()->SetText(QStringLiteral("さくら会"));
+        storeOnce(AHost, record);
+    },
+    [] {
+        auto record = std::make_unique<TZBJigyosya>();
+        record->CJisyaCD->SetNumber(5);
+        return std::unique_ptr<TZXBasic>(std::move(record));
+    },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBJigyosya>(ARecord).CorpName()->SetText(QStringLiteral("会%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.事業者マスタ")},
+};
+
+const GuardedRecordCase kOffice{
+    "Office",
+    [](testhost::TestHost& AHost) {
+        TZBJigyosyo record;
+        record.CJisyoCD->SetNumber(3);
+        record.CorpName()->SetText(QStringLiteral("東センター"));
+        record.JisyoNo->SetText(QStringLiteral("1370100011"));
+        storeOnce(AHost, record);
+    },
+    [] {
+        auto record = std::make_unique<TZBJigyosyo>();
+        record->CJisyoCD->SetNumber(3);
+        return std::unique_ptr<TZXBasic>(std::move(record));
+    },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBJigyosyo>(ARecord).CorpName()->SetText(QStringLiteral("所%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.事業所マスタ")},
+};
+
+const GuardedRecordCase kOrganisation{
+    "Organisation",
+    [](testhost::TestHost& AHost) {
+        TZBSvKikan record;
+        record.CSvKikanCD->SetNumber(11);
+        record.SySigenCD->SetNumber(110);
+        record.JisyoCD->SetNumber(3);
+        record.SvKikanName->SetText(QStringLiteral("東訪問"));
+        storeOnce(AHost, record);
+    },
+    [] {
+        auto record = std::make_unique<TZBSvKikan>();
+        record->CSvKikanCD->SetNumber(11);
+        return std::unique_ptr<TZXBasic>(std::move(record));
+    },
+    [](TZXBasic& ARecord, int AVariant) { as<TZBSvKikan>(ARecord).SvKikanName->SetText(QStringLiteral("機関%1").arg(AVariant)); },
+    {QStringLiteral("BASIC.サービス機関")},
+};
+
+const GuardedRecordCase kCases[] = {kRecipient,   kInsuranceNames, kEquipment,      kMedicalProgramme, kGenericItem,
+                                    kChargeKind,  kChargeCategory, kInstitution,    kMunicipality,
+                                    kOperator,    kOffice,         kOrganisation};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)

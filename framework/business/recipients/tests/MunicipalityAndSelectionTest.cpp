@@ -88,7 +88,9 @@ TEST_P(MunicipalityTest, AFailedSaveLeavesTheMasterAsItWas)
     addService(*item, "A2", "2222", ymd(2024, 4, 1), 0, 100);
     EXPECT_EQ(db::testing::expectAtomic(host.database(),
                                         [&] { return inTransaction([&] { return item->SaveToDB(); }); }),
-              5);
+              9)
+        << "two deletions, the master row and two services; the guard's reads of the two tables before and at "
+           "the commit";
 }
 
 TEST_P(MunicipalityTest, BurdenStagesValidOnTheReferenceDate)
