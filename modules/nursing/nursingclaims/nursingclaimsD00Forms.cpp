@@ -142,7 +142,9 @@ void TfrmSeikyuTaisyosyaList::PrintSummary(bool APreview)
     }
     const QString name = TZLRyoyohiSokatuhyoExcelRep::TemplateName(PrefectureCode().trimmed().toInt());
     if (FSokatuSeikyusyo->RyoyohiSeikyusyoYoshikiList->Count() > 0 && !name.isEmpty()) {
+        // The writers head the sheet with the month before the set's own claim month.
         FSokatuSeikyusyo->SeikyuNentuki->Assign(view->ZXOpenKey()->ZXMonthDate());
+        FSokatuSeikyusyo->ZXOpenKey()->ZXMonthDate()->Assign(view->ZXOpenKey()->ZXMonthDate());
         std::unique_ptr<TExcelRep> writer;
         if (prefecture == 23) {
             auto aichi = std::make_unique<TZLRyoyohiSokatuhyoExcelRep_Aichi>();

@@ -23,6 +23,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -191,9 +192,13 @@ TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThat
             EXPECT_TRUE(host.messages().messages().empty()) << "nothing is reported";
         }
         if (c.sheets > 0) {
-            EXPECT_TRUE(report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
-                            .normalized(QString::NormalizationForm_KC)
-                            .contains(QStringLiteral("総括")));
+            const QString sheet = report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
+                                      .normalized(QString::NormalizationForm_KC);
+            EXPECT_TRUE(sheet.contains(QStringLiteral("総括")));
+            // Claims of May 2024 are for the services of April: the heading names April
+            // 2024 (令和 6), not the blank month.
+            EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("令和\\s*0?6\\s*年\\s*4\\s*月分"))))
+                << sheet.toStdString();
         }
     }
 }
