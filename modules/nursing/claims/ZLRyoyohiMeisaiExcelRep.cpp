@@ -6,6 +6,7 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/ZXOpenKey.h"
 
+#include "platform/office/CellReference.h"
 #include "platform/office/TemplateWorkbook.h"
 
 namespace {
@@ -100,6 +101,8 @@ void TZLRyoyohiMeisaiExcelRep::WriteData(TObject* AData)
     PutKouhiNumbers(C.KohiFutanCD2->Text(), 12, 5, 15);
     WriteCalendar(C, [](const TZLHoumonDateInfo& AVisit) { return HoumonKbnMarks(AVisit.HoumonKbn->Text(), false); });
     WriteDetails(C);
+    // The statement left open for the user starts at its top.
+    Sheet().selectCell(office::CellAddress{0, 0});
 }
 
 void TZLRyoyohiMeisaiExcelRep::WriteMarksAndPeriods(TZLRyoyohiSeikyuKanri& C)

@@ -11,6 +11,7 @@
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
 
+#include "platform/office/CellReference.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/rtl/DateTime.h"
 
@@ -176,6 +177,8 @@ void TZLRyoyohiMeisaiExcelRep_H24::WriteData(TObject* AData)
     WriteCalendar(C, [&](const TZLHoumonDateInfo& AVisit) { return MarksOf(C, AVisit); });
     if (!IsCopy())
         WriteDetails(C);
+    // The statement left open for the user starts at its top.
+    Sheet().selectCell(office::CellAddress{0, 0});
 }
 
 void TZLRyoyohiMeisaiExcelRep_H24::WriteHeader(TZLRyoyohiSeikyuKanri& C)
@@ -370,10 +373,11 @@ void TZLRyoyohiMeisaiExcelRep_H24::WriteTotals(TZLRyoyohiSeikyuKanri& C)
     if (IsCopy()) {
         const bool first = C.IsKohi1Seikyusaki();
         const bool second = C.IsKohi2Seikyusaki();
+        // The copy's days are written as they are, 0 included.
         if (first)
-            PutAmount(daysCell, *C.JituNissu_Kohi1, true);
+            PutAmount(daysCell, *C.JituNissu_Kohi1, false);
         if (second)
-            PutAmount(daysCell, *C.JituNissu_Kohi2, true);
+            PutAmount(daysCell, *C.JituNissu_Kohi2, false);
         if (first)
             PutAmount(claimedCell, *C.GokeiKohiSeikyuKingaku1, false);
         if (second)

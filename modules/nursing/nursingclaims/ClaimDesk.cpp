@@ -182,8 +182,15 @@ bool TClaimDesk::AddMonth(TZLRyoyohiSeikyuKanriView& AList, const TLabel& ALabel
 {
     if (!LoadAddTargets(AList))
         return false;
+    // The list names a recipient once per service organisation and resource visited; the
+    // claims go by insurance record, so a recipient is built once, else twice billed.
+    QStringList added;
     for (int index = 0; index < AList.RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index) {
         const TZLRyoyohiSeikyuKanri& target = *AList.Taisyosya(index);
+        const QString recipient = target.ZXOpenKey()->ZXRiyosyaID()->Text();
+        if (added.contains(recipient))
+            continue;
+        added << recipient;
         if (ALabel)
             ALabel(WorkText(target));
         if (!AddTarget(AList, target))

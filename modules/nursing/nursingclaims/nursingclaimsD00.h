@@ -102,6 +102,11 @@ public:
     // The documents of the claim-form, welfare-medical and registered-template tabs.
     // A claim form, and with AWithStatements its claims' statements in statement order.
     void PrintForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool AWithStatements, bool APreview);
+    // The form's own claims, in the order the insurer reads them, in the claim list's
+    // working list; false when they could not be read.
+    bool SelectFormClaims(const TZLRyoyohiSeikyusyoYoshiki& AForm);
+    // One claim of a form, reloaded, printed as its statement of the month (no copy).
+    void PrintFormStatement(TZLRyoyohiSeikyuKanri& AClaim);
     // The summary sheet of the month for the chosen prefecture.
     void PrintSummary(bool APreview);
     void PrintWelfareForm(const TZLRyoyohiSeikyusyoYoshiki& AForm, bool APreview);

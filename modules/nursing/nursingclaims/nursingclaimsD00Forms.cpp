@@ -105,24 +105,34 @@ void TfrmSeikyuTaisyosyaList::PrintForm(const TZLRyoyohiSeikyusyoYoshiki& AForm,
     Output(*writer, name, const_cast<TZLRyoyohiSeikyusyoYoshiki*>(&AForm), APreview);
     if (APreview)
         FShown.push_back(std::move(writer));
-    if (!AWithStatements)
+    if (!AWithStatements || !SelectFormClaims(AForm))
         return;
-    // The form's own claims follow it, in the order the insurer reads them.
+    for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
+        PrintFormStatement(*view->Taisyosya(index));
+}
+
+bool TfrmSeikyuTaisyosyaList::SelectFormClaims(const TZLRyoyohiSeikyusyoYoshiki& AForm)
+{
+    TZLRyoyohiSeikyuKanriView* view = View();
+    if (view == nullptr)
+        return false;
     view->CHokensyaNo->Assign(AForm.HokensyaNo);
     view->CTodofuken->Assign(AForm.HokensyaTodofuken);
     view->CStationCd->Assign(AForm.StationCd);
     view->CYoshikiNo->SetText(AForm.YoshikiNo->Text());
     if (!view->LoadSeikyusyoTaisyo())
-        return;
+        return false;
     view->SortTaisyosyaList([](TZLRyoyohiSeikyuKanri* AClaim) { return TZLRyoyohiSeikyusyoYoshiki::GetKubun(1, *AClaim); });
-    for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index) {
-        TZLRyoyohiSeikyuKanri& claim = *view->Taisyosya(index);
-        if (!claim.LoadFromDB())
-            continue;
-        const StatementSheet sheet = statementSheets(claim, false).front();
-        if (const std::unique_ptr<TExcelRep> statement = makeStatementWriter(sheet))
-            Output(*statement, sheet.Template, &claim, false);
-    }
+    return true;
+}
+
+void TfrmSeikyuTaisyosyaList::PrintFormStatement(TZLRyoyohiSeikyuKanri& AClaim)
+{
+    if (!AClaim.LoadFromDB())
+        return;
+    const StatementSheet sheet = statementSheets(AClaim, false).front();
+    if (const std::unique_ptr<TExcelRep> statement = makeStatementWriter(sheet))
+        Output(*statement, sheet.Template, &AClaim, false);
 }
 
 void TfrmSeikyuTaisyosyaList::PrintSummary(bool APreview)
@@ -142,7 +152,9 @@ void TfrmSeikyuTaisyosyaList::PrintSummary(bool APreview)
     }
     const QString name = TZLRyoyohiSokatuhyoExcelRep::TemplateName(PrefectureCode().trimmed().toInt());
     if (FSokatuSeikyusyo->RyoyohiSeikyusyoYoshikiList->Count() > 0 && !name.isEmpty()) {
+        // The writers head the sheet with the month before the set's own claim month.
         FSokatuSeikyusyo->SeikyuNentuki->Assign(view->ZXOpenKey()->ZXMonthDate());
+        FSokatuSeikyusyo->ZXOpenKey()->ZXMonthDate()->Assign(view->ZXOpenKey()->ZXMonthDate());
         std::unique_ptr<TExcelRep> writer;
         if (prefecture == 23) {
             auto aichi = std::make_unique<TZLRyoyohiSokatuhyoExcelRep_Aichi>();
@@ -260,6 +272,45 @@ void TfrmSeikyuTaisyosyaList::SetupFormMenus()
         };
         dialog.Execute();
     };
+    // Entry "5": the ticked forms on the first bar, the statements of each form's claims
+    // on the second, each under the name of its recipient.
+    const auto walkWithStatements = [this](const QString& ATitle, const std::vector<TObject*>& ARows) {
+        TZXRunList rows;
+        for (TObject* row : ARows)
+            rows.append(zx::zx_cast<TZXObject>(row));
+        TZXRunList claims;
+        TZXProgressDialog dialog;
+        dialog.Title = ATitle;
+        dialog.ZXDouble = true;
+        dialog.SetRunList(&rows);
+        dialog.OnZXRunning = [&](TZXProgressBar&, int ALevel, const TZXRunList*, TZXObject*, TZXObject* ACurrent, int,
+                                 const TZXRunList*& AChildList, QLabel*& AMessage, TZXRunningStatus&) {
+            if (ALevel > 1) {
+                auto& claim = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(ACurrent);
+                if (!claim.LoadFromDB())
+                    return;
+                if (AMessage != nullptr)
+                    AMessage->setText(claim.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() +
+                                      QStringLiteral("様のデータ処理を行っています"));
+                PrintFormStatement(claim);
+                return;
+            }
+            const auto& form = *zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(ACurrent);
+            if (AMessage != nullptr)
+                AMessage->setText(QStringLiteral("【 ") + formKind(form.YoshikiNo->Number()) +
+                                  QStringLiteral(" 】 保険者名：") + form.HokensyaName->Text() +
+                                  QStringLiteral("　のデータ処理を行っています"));
+            PrintForm(form, false, false);
+            claims.clear();
+            TZLRyoyohiSeikyuKanriView* view = View();
+            if (view == nullptr || !SelectFormClaims(form))
+                return;
+            for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
+                claims.append(view->Taisyosya(index));
+            AChildList = &claims;
+        };
+        dialog.Execute();
+    };
     runSelCtrl2->OnZXRunBefore = [this](QObject*, TZXRunSelectCodeName* ARun, TZXProgressDialog*, bool& ACancel) {
         const QString code = ARun->Code()->Text();
         if (code == QLatin1String("4"))
@@ -273,24 +324,22 @@ void TfrmSeikyuTaisyosyaList::SetupFormMenus()
             ACancel = true;
         }
     };
-    runSelCtrl2->OnZXRun = [this, walk](QObject*, TZXRunSelectCodeName* ARun, bool&) {
+    runSelCtrl2->OnZXRun = [this, walk, walkWithStatements](QObject*, TZXRunSelectCodeName* ARun, bool&) {
         const QString code = ARun->Code()->Text();
         if (code == QLatin1String("6")) {
             PrintSummary(false);
             return;
         }
-        const bool withStatements = code == QLatin1String("5");
+        if (code == QLatin1String("5")) {
+            walkWithStatements(ARun->Name()->Text(), checkedRows(*sdgSeikyusyo, 6));
+            return;
+        }
         walk(ARun->Name()->Text(), checkedRows(*sdgSeikyusyo, 6),
-             [withStatements](TObject* ARow) {
-                 const auto& form = *zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(ARow);
-                 if (withStatements)
-                     return QStringLiteral("【 ") + formKind(form.YoshikiNo->Number()) + QStringLiteral(" 】 保険者名：") +
-                            form.HokensyaName->Text() + QStringLiteral("　のデータ処理を行っています");
-                 return QStringLiteral("保険者番号：") + form.HokensyaNo->Text() + QStringLiteral("のデータ処理を行っています");
+             [](TObject* ARow) {
+                 return QStringLiteral("保険者番号：") + zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(ARow)->HokensyaNo->Text() +
+                        QStringLiteral("のデータ処理を行っています");
              },
-             [this, withStatements](TObject* ARow) {
-                 PrintForm(*zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(ARow), withStatements, false);
-             });
+             [this](TObject* ARow) { PrintForm(*zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(ARow), false, false); });
     };
     runSelCtrl3->OnZXRunBefore = [](QObject*, TZXRunSelectCodeName*, TZXProgressDialog*, bool& ACancel) {
         ACancel = !ZXR().MQuestion(QStringLiteral("選択されている乳障親訪問看護療養費請求書を出力します。よろしいですか？"));

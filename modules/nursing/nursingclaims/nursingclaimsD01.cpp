@@ -14,6 +14,7 @@
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
+#include "framework/business/masters/CarecalcServiceM.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/DateFormatting.h"
 #include "framework/core/FuncParam.h"
@@ -125,6 +126,7 @@ TfrmRyoyohiSeikyuEntry::TfrmRyoyohiSeikyuEntry(QWidget* AParent)
     , FHokensyaList(std::make_unique<TZLIryoHokensyaListView>())
     , FHokenInfo(std::make_unique<TZLRiyosyaIryoHokenInfo>())
     , FHomonDateM(std::make_unique<TZLHomonDateMView>())
+    , FServices(std::make_unique<TZBKaigoServiceListM>())
     , FDesk(std::make_unique<TClaimDesk>())
     , FMiokuri(std::make_unique<TZXText>())
     , FHokensya(std::make_unique<TZXText>())
@@ -982,7 +984,7 @@ void TfrmRyoyohiSeikyuEntry::BuildDetailTab()
         ASet.Align = ACol == 0 ? alCenter : ACol == 1 ? alLeft : alRight;
         ASet.TitleAlign = ACol == 0 ? alCenter : alLeft;
     };
-    sdgMeisaiList->OnZXCellSet = [](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
+    sdgMeisaiList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int, TObject* AObject, QString& AText, bool&) {
         const auto* line = zx::zx_cast<TZLRyoyohiMeisai>(AObject);
         if (line == nullptr)
             return;
@@ -990,9 +992,17 @@ void TfrmRyoyohiSeikyuEntry::BuildDetailTab()
         case 0:
             AText = line->ServiceSyuruiCD->Text() + QStringLiteral("･") + line->ServiceKomokuCD->Text();
             break;
-        case 1:
-            AText = line->ServiceName->Text();
+        case 1: {
+            // The master's name of the item in the service month, not the name kept on the line.
+            const TZLRyoyohiSeikyuKanri* claim = Claim();
+            const TZBKaigoServiceM* service =
+                claim == nullptr || claim->TaisyoNentuki->IsNull()
+                    ? nullptr
+                    : FServices->FindKaigoService(line->ServiceSyuruiCD->Text(), line->ServiceKomokuCD->Text(),
+                                                  claim->TaisyoNentuki->Date());
+            AText = service != nullptr ? service->ServiceName->Text() : QString();
             break;
+        }
         case 2:
             AText = amountText(*line->Tanka, QStringLiteral(" 円 "));
             break;
@@ -1155,6 +1165,8 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     TZLRyoyohiSeikyuKanri* claim = Claim();
     if (claim == nullptr)
         return;
+    FServices->CServiceSyuruiCD->SetText(QStringLiteral("99"));
+    FServices->LoadFromDB();
     FHokensyaList->LoadFromDB();
     TZXOpenKey& key = *claim->ZXOpenKey();
     if (ZXShowParam != nullptr && ZXShowParam->ShowMode == 1 && key.ZXKikanID()->KikanID() > 0 &&

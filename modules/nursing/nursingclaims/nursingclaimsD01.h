@@ -298,6 +298,8 @@ private:
     std::unique_ptr<TZLIryoHokensyaListView> FHokensyaList;
     std::unique_ptr<TZLRiyosyaIryoHokenInfo> FHokenInfo;
     std::unique_ptr<TZLHomonDateMView> FHomonDateM;
+    // The care services of kind "99": the names the detail grid shows.
+    std::unique_ptr<TZBKaigoServiceListM> FServices;
     std::unique_ptr<nursingclaims::TClaimDesk> FDesk;
     std::unique_ptr<TZXText> FMiokuri;
     // The insurer combo's own value: an insurer the master lacks (999999, no insurer)
@@ -371,6 +373,7 @@ public:
     TZXMultiGrid* sdgSelMeisaiList = nullptr;
     TZXButton* btnAdd = nullptr;
     TZXButton* btnDelete = nullptr;
+    TZXButton* btnMeisaiOpen = nullptr;
     TZXCheckBox* chkExecJissekiTorikomi = nullptr;
 
     void ZXFormSetInitialize();
@@ -380,11 +383,16 @@ public:
     void btnAddClick();
     // "←": the selected chosen claim dropped.
     void btnDeleteClick();
+    // "療養費明細書を表示": the selected claim of the month, reloaded, in the claim entry.
+    void btnMeisaiOpenClick();
     void btnSaveClickAfter();
 
 private:
     TZLRyoyohiSeikyuKanriView* Target() const;
+    // The same recipient, office, service month and insurance record as a chosen claim.
     bool IsChosen(const TZLRyoyohiSeikyuKanri& AClaim) const;
+    // The claim itself (claim month, office, recipient, number) is among the chosen.
+    bool IsAmongChosen(const TZLRyoyohiSeikyuKanri& AClaim) const;
     void Choose(const TZLRyoyohiSeikyuKanri& AClaim);
 
     std::unique_ptr<TZLRyoyohiSeikyuMonthView> FMonths;

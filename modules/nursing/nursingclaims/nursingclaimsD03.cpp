@@ -16,12 +16,16 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXApplication.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
@@ -100,7 +104,14 @@ TfrmAddMeisaisyo::TfrmAddMeisaisyo(QWidget* AParent)
     chkExecJissekiTorikomi->setObjectName(QStringLiteral("chkExecJissekiTorikomi"));
     chkExecJissekiTorikomi->setText(QStringLiteral("実績を取り込みなおす"));
     layout->addWidget(chkExecJissekiTorikomi, 3, 3);
-    layout->addWidget(new QLabel(QStringLiteral("※ダブルクリックで選択することもできます"), this), 3, 0, 1, 2);
+    auto* below = new QHBoxLayout;
+    below->addWidget(new QLabel(QStringLiteral("※ダブルクリックで選択することもできます"), this));
+    below->addStretch(1);
+    btnMeisaiOpen = new TZXButton(this);
+    btnMeisaiOpen->setObjectName(QStringLiteral("btnMeisaiOpen"));
+    btnMeisaiOpen->setText(QStringLiteral("療養費明細書を表示"));
+    below->addWidget(btnMeisaiOpen);
+    layout->addLayout(below, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnSave);
@@ -148,13 +159,14 @@ TfrmAddMeisaisyo::TfrmAddMeisaisyo(QWidget* AParent)
     };
     sdgMeisaiList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
         const auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(AObject);
-        AVisible = claim != nullptr && !claimedAgain(*claim) && !IsChosen(*claim);
+        AVisible = claim != nullptr && !claimedAgain(*claim) && !IsAmongChosen(*claim);
     };
     sdgMonthList->OnZXCellDblClick = [this](int, int ARow, TObject*, bool&) { ShowMonth(ARow); };
     sdgMeisaiList->OnZXCellDblClick = [this](int, int, TObject*, bool&) { btnAddClick(); };
     sdgSelMeisaiList->OnZXCellDblClick = [this](int, int, TObject*, bool&) { btnDeleteClick(); };
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
+    connect(btnMeisaiOpen, &QPushButton::clicked, this, [this] { btnMeisaiOpenClick(); });
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnSaveClassAfter = [this](QObject*) { btnSaveClickAfter(); };
 }
@@ -213,6 +225,15 @@ bool TfrmAddMeisaisyo::IsChosen(const TZLRyoyohiSeikyuKanri& AClaim) const
     return false;
 }
 
+bool TfrmAddMeisaisyo::IsAmongChosen(const TZLRyoyohiSeikyuKanri& AClaim) const
+{
+    const TZLRyoyohiSeikyuKanriView* target = Target();
+    return target != nullptr && target->FindByKey(AClaim.ZXOpenKey()->ZXMonthDate()->AsYYYYMM(),
+                                                  int(AClaim.JigyosyoID->Number()),
+                                                  AClaim.ZXOpenKey()->ZXRiyosyaID()->Text(),
+                                                  int(AClaim.SeikyuNo->Number())) != nullptr;
+}
+
 void TfrmAddMeisaisyo::Choose(const TZLRyoyohiSeikyuKanri& AClaim)
 {
     auto& copy = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(Target()->RyoyohiSeikyuKanriList->ZXAdd());
@@ -242,6 +263,10 @@ void TfrmAddMeisaisyo::btnAddClick()
                 Choose(*claim);
     }
     sdgSelMeisaiList->ZXLoadFromClass();
+    // The claim added last is the one selected.
+    const TZXList& chosen = *Target()->RyoyohiSeikyuKanriList;
+    if (chosen.Count() > 0)
+        sdgSelMeisaiList->SetZXSelClass(0, chosen.Items(chosen.Count() - 1));
     sdgMeisaiList->ZXLoadFromClass();
 }
 
@@ -254,9 +279,24 @@ void TfrmAddMeisaisyo::btnDeleteClick()
         ZXR().MWarning(QStringLiteral("明細書を選択してください"));
         return;
     }
+    // The claim of the month that was chosen, selected again once it is shown there.
+    const auto& removed = *zx::zx_cast<TZLRyoyohiSeikyuKanri>(selected);
+    TObject* again = FMonthClaims->FindByKey(removed.ZXOpenKey()->ZXMonthDate()->AsYYYYMM(),
+                                             int(removed.JigyosyoID->Number()), removed.ZXOpenKey()->ZXRiyosyaID()->Text(),
+                                             int(removed.SeikyuNo->Number()));
     target->RyoyohiSeikyuKanriList->Delete(index);
     sdgSelMeisaiList->ZXLoadFromClass();
     sdgMeisaiList->ZXLoadFromClass();
+    if (again != nullptr && sdgMeisaiList->RowOf(again) > 0)
+        sdgMeisaiList->SetZXSelClass(0, again);
+}
+
+void TfrmAddMeisaisyo::btnMeisaiOpenClick()
+{
+    auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(sdgMeisaiList->GetZXSelClass());
+    if (claim == nullptr || !claim->LoadFromDB())
+        return;
+    ZXModuleRuntime().Application().ShowFormMode(&TfrmRyoyohiSeikyuEntry::staticMetaObject, claim, 2);
 }
 
 void TfrmAddMeisaisyo::btnSaveClickAfter()

@@ -41,14 +41,15 @@ protected:
     }
 
     // A done medical-insurance visit of the recipient in April 2024 at the office.
-    void visit(const QString& recipient, int day)
+    void visit(const QString& recipient, int day, int resource = 4910)
     {
         host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, "
                                 "サービス機関ＣＤ, 事業所ＣＤ, 保険給付区分, 実施状況) values ('%1', "
-                                "to_date('2024/04/%2','yyyy/mm/dd'), 4910, 1, 900, %2, 7, %3, '8', '2')")
+                                "to_date('2024/04/%2','yyyy/mm/dd'), %4, 1, 900, %2, 7, %3, '8', '2')")
                      .arg(recipient)
                      .arg(day, 2, 10, QLatin1Char('0'))
-                     .arg(kOffice));
+                     .arg(kOffice)
+                     .arg(resource));
     }
 
     // A medical-insurance record of the recipient from the date.
@@ -138,6 +139,22 @@ TEST_P(ClaimDeskTest, AddingAMonthClaimsEachInsuranceRecordOnceAndASecondRunAdds
     ASSERT_TRUE(inTransaction([&] { return again.LoadFromDB() && desk.AddMonth(again, {}); }));
     EXPECT_EQ(again.RyoyohiSeikyuKanriTaisyosyaList->Count(), 0);
     EXPECT_EQ(rows(kBasicTable), 3);
+}
+
+TEST_P(ClaimDeskTest, ARecipientVisitedUnderTwoResourcesIsClaimedOncePerInsuranceRecord)
+{
+    // The month's targets name the recipient once per resource; the claims must not.
+    visit(kA, 3);
+    visit(kA, 5, 4911);
+    insurance(kA, 20, ymd(2024, 1, 1), 1234);
+
+    TZLRyoyohiSeikyuKanriView list;
+    listOf(list);
+    QStringList labels;
+    ASSERT_TRUE(inTransaction([&] { return desk.AddMonth(list, [&](const QString& text) { labels << text; }); }));
+    EXPECT_EQ(list.RyoyohiSeikyuKanriTaisyosyaList->Count(), 2) << "the list itself keeps both rows";
+    EXPECT_EQ(labels, QStringList{QStringLiteral("相川 一様のデータ処理を行っています")});
+    EXPECT_EQ(rows(kBasicTable), 1);
 }
 
 TEST_P(ClaimDeskTest, AddingAMonthIsOneUnitOfWork)

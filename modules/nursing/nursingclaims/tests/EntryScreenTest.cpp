@@ -117,6 +117,21 @@ protected:
         form.showModal();
     }
 
+    // A care service of kind "99" valid from a day (yyyymmdd) to another (0: open).
+    void addService(const char* item, const char* name, int from, int to)
+    {
+        TZBKaigoServiceM service;
+        service.ServiceSyuruiCD->SetText(QStringLiteral("99"));
+        service.ServiceKomokuCD->SetText(QString::fromLatin1(item));
+        service.RirekiNum->SetText(QStringLiteral("1"));
+        service.ServiceName->SetText(QString::fromUtf8(name));
+        service.Tanni->SetNumber(5550);
+        service.TekiyoKikan->FrDate()->SetDate(ymd(from / 10000, from / 100 % 100, from % 100));
+        if (to != 0)
+            service.TekiyoKikan->ToDate()->SetDate(ymd(to / 10000, to / 100 % 100, to % 100));
+        ASSERT_TRUE(inTransaction([&] { return service.SaveToDB(); }));
+    }
+
     static void choose(TZXRadioGroupEditA& group, const QString& code)
     {
         // The items are in code order: "1" is the first.
@@ -446,6 +461,30 @@ TEST_P(EntryScreenTest, ASaveFailingAtAnyStatementLeavesTheStoredClaimAsItWas)
     EXPECT_EQ(rows(kLineTable), 1);
 }
 
+TEST_P(EntryScreenTest, TheDetailGridNamesEachLineByTheMastersItemOfTheServiceMonth)
+{
+    // The line keeps a name of its own; the grid shows the master's name of the item in
+    // April, and nothing for an item the master ended in March.
+    addService("1111", "基本療養費", 20080401, 0);
+    addService("2222", "旧加算", 20080401, 20240331);
+    withEntry(
+        202404, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            ASSERT_EQ(form.sdgMeisaiList->RowObjectCount(), 2);
+            EXPECT_EQ(form.sdgMeisaiList->Grid().Cells(1, 1), QStringLiteral("基本療養費"));
+            EXPECT_EQ(form.sdgMeisaiList->Grid().Cells(1, 2), QString());
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            for (const char* item : {"1111", "2222"}) {
+                auto& line = *zx::zx_cast<TZLRyoyohiMeisai>(stored.RyoyohiMeisaiList->ZXAdd());
+                line.ServiceSyuruiCD->SetText(QStringLiteral("99"));
+                line.ServiceKomokuCD->SetText(QString::fromLatin1(item));
+                line.ServiceName->SetText(QStringLiteral("明細の名"));
+                line.Kingaku->SetNumber(5550);
+            }
+        });
+}
+
 TEST_P(EntryScreenTest, TheDetailDialogOffersTheMonthsItemsAndComputesTheAmountAndShares)
 {
     const struct {
@@ -453,18 +492,8 @@ TEST_P(EntryScreenTest, TheDetailDialogOffersTheMonthsItemsAndComputesTheAmountA
         const char* name;
         int from, to;
     } services[] = {{"1111", "基本療養費", 20080401, 0}, {"2222", "旧加算", 20080401, 20240331}};
-    for (const auto& s : services) {
-        TZBKaigoServiceM service;
-        service.ServiceSyuruiCD->SetText(QStringLiteral("99"));
-        service.ServiceKomokuCD->SetText(QString::fromLatin1(s.item));
-        service.RirekiNum->SetText(QStringLiteral("1"));
-        service.ServiceName->SetText(QString::fromUtf8(s.name));
-        service.Tanni->SetNumber(5550);
-        service.TekiyoKikan->FrDate()->SetDate(ymd(s.from / 10000, s.from / 100 % 100, s.from % 100));
-        if (s.to != 0)
-            service.TekiyoKikan->ToDate()->SetDate(ymd(s.to / 10000, s.to / 100 % 100, s.to % 100));
-        ASSERT_TRUE(inTransaction([&] { return service.SaveToDB(); }));
-    }
+    for (const auto& s : services)
+        addService(s.item, s.name, s.from, s.to);
     TZLRyoyohiSeikyuKanri owner;
     owner.TaisyoNentuki->SetDate(monthOf(202404));
     owner.KohiFutanCD1->SetText(QStringLiteral("12"));
@@ -528,6 +557,110 @@ TEST_P(EntryScreenTest, TheAddingDialogRefusesAClaimChosenTwice)
     });
     dialog.showModal();
     EXPECT_EQ(param.ParamStrings2, QStringList{QStringLiteral("2")}) << "re-import is ticked at start";
+}
+
+TEST_P(EntryScreenTest, TheAddingDialogHidesOnlyTheChosenClaimItselfAndRefusesAnotherOfTheSameInsurance)
+{
+    // Two claims of March under the same insurance record: choosing the first hides it
+    // alone; the second stays listed, and adding it is refused as the same claim.
+    for (const int number : {1, 2}) {
+        TZLRyoyohiSeikyuKanri earlier;
+        keyOf(earlier, 202404, kOffice, nursingtest::kRecipient, 202403);
+        earlier.SeikyuNo->SetNumber(number);
+        earlier.SeikyuKbn->SetNumber(1);
+        earlier.SeikyuKekka->SetNumber(1);
+        ASSERT_TRUE(inTransaction([&] { return earlier.SaveToDB(); }));
+    }
+    TZLRyoyohiSeikyuKanriView chosen;
+    chosen.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    chosen.CJigyosyoID->SetNumber(kOffice);
+    TZXShowParam param;
+    TfrmAddMeisaisyo dialog;
+    dialog.ZXTarget = &chosen;
+    dialog.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        dialog.ShowMonth(1);
+        ASSERT_EQ(dialog.sdgMeisaiList->RowObjectCount(), 2);
+        dialog.sdgMeisaiList->SelectRow(1, true);
+        dialog.btnAddClick();
+        ASSERT_EQ(chosen.RyoyohiSeikyuKanriList->Count(), 1);
+        const qint64 first = chosen.Seikyu(0)->SeikyuNo->Number();
+        ASSERT_EQ(dialog.sdgMeisaiList->RowObjectCount(), 1) << "only the chosen claim leaves the month's list";
+        const auto* other = zx::zx_cast<TZLRyoyohiSeikyuKanri>(dialog.sdgMeisaiList->GetRowObject(1));
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other->SeikyuNo->Number(), first);
+        dialog.sdgMeisaiList->SetZXSelClass(0, dialog.sdgMeisaiList->GetRowObject(1));
+        dialog.btnAddClick();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択された明細書はすでに追加されています"));
+        EXPECT_EQ(chosen.RyoyohiSeikyuKanriList->Count(), 1);
+        dialog.setModalResult(ui::mrCancel);
+    });
+    dialog.showModal();
+}
+
+TEST_P(EntryScreenTest, TheAddingDialogOpensTheSelectedEarlierClaimWholeInTheEntryAndKeepsTheMovedClaimSelected)
+{
+    // Two earlier claims of March; the list of the month reads only some members of a
+    // claim, so the special remarks show that the entry got the claim loaded whole.
+    for (const int number : {1, 2}) {
+        TZLRyoyohiSeikyuKanri earlier;
+        keyOf(earlier, 202404, kOffice, nursingtest::kRecipient, 202403);
+        earlier.SeikyuNo->SetNumber(number);
+        earlier.SeikyuKbn->SetNumber(1);
+        earlier.SeikyuKekka->SetNumber(1);
+        earlier.TokkiJiko->SetText(QStringLiteral("特記%1").arg(number));
+        earlier.IryoHknEventID->SetNumber(number);  // two insurances: both may be chosen
+        ASSERT_TRUE(inTransaction([&] { return earlier.SaveToDB(); }));
+    }
+    TZLRyoyohiSeikyuKanriView chosen;
+    chosen.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    chosen.CJigyosyoID->SetNumber(kOffice);
+    TZXShowParam param;
+    TfrmAddMeisaisyo dialog;
+    dialog.ZXTarget = &chosen;
+    dialog.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_NE(dialog.btnMeisaiOpen, nullptr);
+        EXPECT_EQ(dialog.btnMeisaiOpen->text(), QStringLiteral("療養費明細書を表示"));
+        dialog.ShowMonth(1);
+        ASSERT_EQ(dialog.sdgMeisaiList->RowObjectCount(), 2);
+        dialog.sdgMeisaiList->SetZXSelClass(0, dialog.sdgMeisaiList->GetRowObject(2));
+        const auto* selected = zx::zx_cast<TZLRyoyohiSeikyuKanri>(dialog.sdgMeisaiList->GetZXSelClass());
+        ASSERT_NE(selected, nullptr);
+        const qint64 number = selected->SeikyuNo->Number();
+        QString shownClass;
+        QString shownCard;
+        int shownMode = -1;
+        modal.queueAction([&](ui::Form& entry) {
+            shownClass = QString::fromLatin1(entry.metaObject()->className());
+            if (auto* form = qobject_cast<TfrmRyoyohiSeikyuEntry*>(&entry)) {
+                shownMode = form->ZXShowParam != nullptr ? form->ZXShowParam->ShowMode : -1;
+                if (const auto* shown = zx::zx_cast<TZLRyoyohiSeikyuKanri>(form->ZXTarget))
+                    shownCard = shown->TokkiJiko->Text();
+            }
+            entry.setModalResult(ui::mrCancel);
+        });
+        dialog.btnMeisaiOpen->click();
+        EXPECT_EQ(shownClass, QStringLiteral("TfrmRyoyohiSeikyuEntry"));
+        EXPECT_EQ(shownMode, 2) << "the claim opens for update";
+        EXPECT_EQ(shownCard, QStringLiteral("特記%1").arg(number)) << "the claim is reloaded whole";
+
+        // Both claims chosen: the one added last is the one selected.
+        dialog.sdgMeisaiList->CheckAll(5);
+        dialog.btnAddClick();
+        ASSERT_EQ(chosen.RyoyohiSeikyuKanriList->Count(), 2);
+        EXPECT_EQ(dialog.sdgSelMeisaiList->GetZXSelClass(), chosen.RyoyohiSeikyuKanriList->Items(1));
+        // The first taken back is selected again in the month's list.
+        dialog.sdgSelMeisaiList->SetZXSelClass(0, dialog.sdgSelMeisaiList->GetRowObject(1));
+        const qint64 back = zx::zx_cast<TZLRyoyohiSeikyuKanri>(dialog.sdgSelMeisaiList->GetZXSelClass())->SeikyuNo->Number();
+        dialog.btnDeleteClick();
+        ASSERT_EQ(chosen.RyoyohiSeikyuKanriList->Count(), 1);
+        const auto* again = zx::zx_cast<TZLRyoyohiSeikyuKanri>(dialog.sdgMeisaiList->GetZXSelClass());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->SeikyuNo->Number(), back);
+        dialog.setModalResult(ui::mrCancel);
+    });
+    dialog.showModal();
 }
 
 // The instruction periods: each of the eight ranges shows its stored dates and saves

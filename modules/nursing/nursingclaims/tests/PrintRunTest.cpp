@@ -21,8 +21,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -103,10 +106,18 @@ TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInState
     TfrmSeikyuTaisyosyaList form;
     form.ZXTarget = &view;
     form.ZXShowParam = &param;
+    // What the progress dialog says of the recipient while each page is printed.
+    QStringList recipientLabels;
     form.OnWriterPrepared = [&](TExcelRep& AWriter) {
         printed << QDir(folder.path()).filePath(QStringLiteral("%1.pdf").arg(printed.size() + 1, 2, 10, QLatin1Char('0')));
         AWriter.PrintFileName = printed.back();
         AWriter.Quiet = true;
+        QString shown;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (const auto* label = qobject_cast<QLabel*>(widget);
+                label != nullptr && label->text().endsWith(QStringLiteral("様のデータ処理を行っています")))
+                shown = label->text();
+        recipientLabels << shown;
     };
     QStringList forms;
     modal.queueAction([&](ui::Form&) {
@@ -151,6 +162,8 @@ TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInState
         for (const QString& name : expected.statements) {
             EXPECT_TRUE(text(page).contains(QStringLiteral("訪問看護療養費明細書"))) << page;
             EXPECT_TRUE(text(page).contains(name)) << name.toStdString();
+            // The second bar of the progress dialog names the statement's recipient.
+            EXPECT_TRUE(recipientLabels.value(page).startsWith(name)) << recipientLabels.value(page).toStdString();
             ++page;
         }
     }
@@ -191,9 +204,13 @@ TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThat
             EXPECT_TRUE(host.messages().messages().empty()) << "nothing is reported";
         }
         if (c.sheets > 0) {
-            EXPECT_TRUE(report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
-                            .normalized(QString::NormalizationForm_KC)
-                            .contains(QStringLiteral("総括")));
+            const QString sheet = report::testing::pdfText(QDir(folder.path()).filePath(QStringLiteral("1.pdf")), 1, 1)
+                                      .normalized(QString::NormalizationForm_KC);
+            EXPECT_TRUE(sheet.contains(QStringLiteral("総括")));
+            // Claims of May 2024 are for the services of April: the heading names April
+            // 2024 (令和 6), not the blank month.
+            EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("令和\\s*0?6\\s*年\\s*4\\s*月分"))))
+                << sheet.toStdString();
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDomDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -139,6 +140,8 @@ protected:
         int ovals = 0;
         // Each oval as "cell+down+right" (offsets in whole points), as the workbook holds it.
         QStringList rings;
+        // The cell the sheet opens on as the writer selected it; empty when it selected none.
+        QString selected;
     };
 
     // Writes the claim into the shipped template with the writer of its month, then
@@ -171,6 +174,8 @@ protected:
         QString error;
         if (const auto book = office::TemplateWorkbook::open(xlsx, error)) {
             const office::TemplateSheet& sheet = book->sheet(0);
+            if (sheet.worksheetXml().elementsByTagName(QStringLiteral("selection")).count() == 1)
+                written.selected = office::cellName(sheet.selectedCell());
             for (const QString& shape : sheet.shapeNames())
                 if (shape.startsWith(QStringLiteral("Oval")))
                     if (const auto place = sheet.shapePlace(shape))
@@ -279,6 +284,7 @@ TEST_P(StatementMonthTest, TheStatementIsWrittenAtTheCellsOfItsPeriod)
             << label << " " << name.toStdString() << ": " << cell(written.rows, name).toStdString();
     }
     EXPECT_EQ(written.ovals, c.ovals) << label;
+    EXPECT_EQ(written.selected, QStringLiteral("A1")) << label;
     // The end state's text box is shown with its text.
     EXPECT_TRUE(written.pdf.first(QStringLiteral("入院のため終了")).has_value()) << label;
 }
@@ -362,6 +368,7 @@ TEST_P(StatementCalendarTest, TheCopyStatementShowsOnlyTheSeparatelyClaimedPubli
         EXPECT_EQ(cell(copy.rows, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
     // Only the end time's oval: no clinical or second-block marks.
     EXPECT_EQ(copy.ovals, 1);
+    EXPECT_EQ(copy.selected, QStringLiteral("A1"));
     EXPECT_FALSE(copy.pdf.first(QStringLiteral("入院のため終了")).has_value());
 
     // The statement of the same claim leaves the separately claimed public expense out.
@@ -371,6 +378,12 @@ TEST_P(StatementCalendarTest, TheCopyStatementShowsOnlyTheSeparatelyClaimedPubli
     EXPECT_EQ(cell(statement.rows, QStringLiteral("E10")), QString());
     EXPECT_EQ(cell(statement.rows, QStringLiteral("T35")), QString()) << "public-expense cells not written";
     EXPECT_EQ(cell(statement.rows, QStringLiteral("Q35")), QStringLiteral("22,200"));
+
+    // The copy's day count is not blanked: no days is "0", where the statement's own
+    // insured days are blanked.
+    claim->JituNissu_Kohi2->SetNumber(0);
+    const Written none = write(*claim, QStringLiteral("copy-none"), QStringLiteral("2"));
+    EXPECT_EQ(cell(none.rows, QStringLiteral("AS20")), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementCalendarTest, db::testing::testEngines(), db::testing::engineTestName);
