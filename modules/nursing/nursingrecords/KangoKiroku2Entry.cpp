@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/Kiroku2HanyoMaster.h"
 #include "modules/nursing/nursingrecords/Kiroku2ValuePicture.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
@@ -476,12 +477,20 @@ void TfrmKangoKiroku2::BuildNewLayoutPages()
     sdgSelJissiKangoNaiyo_P1 = new QListWidget(tabJissiKangoNaiyo);
     sdgSelJissiKangoNaiyo_P1->setObjectName(QStringLiteral("sdgSelJissiKangoNaiyo_P1"));
     choices->addWidget(sdgSelJissiKangoNaiyo_P1, 1);
+    auto* masters = new QHBoxLayout;
+    btnAdd = button(tabJissiKangoNaiyo, "btnAdd", QStringLiteral("新規追加"));
+    btnHanyoMaster = button(tabJissiKangoNaiyo, "btnHanyoMaster", QStringLiteral("マスタ管理"));
+    masters->addWidget(btnAdd);
+    masters->addWidget(btnHanyoMaster);
+    choices->addLayout(masters);
     lists->addLayout(choices, 1);
     naiyo->addLayout(lists, 1);
     connect(btnAddJissiNaiyo, &QPushButton::clicked, this, [this] { btnAddJissiNaiyoClick(); });
     connect(btnDelJissiNaiyo, &QPushButton::clicked, this, [this] { btnDelJissiNaiyoClick(); });
     connect(edtJissiNaiyo, &QLineEdit::textChanged, this, [this] { ReloadJissiNaiyoChoices(); });
     connect(sdgSelJissiKangoNaiyo_P1, &QListWidget::itemDoubleClicked, this, [this] { btnAddJissiNaiyoClick(); });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnHanyoMaster, &QPushButton::clicked, this, [this] { btnHanyoMasterClick(); });
 
     tabSoap = page(pgcKiroku, QStringLiteral("tabSoap"), QStringLiteral("SOAP／備考"));
     auto* soap = new QVBoxLayout(tabSoap);
@@ -848,6 +857,39 @@ void TfrmKangoKiroku2::btnAddJissiNaiyoClick()
     ReloadJissiNaiyoChoices();
     sdgSelJissiKangoNaiyo_P1->setCurrentRow(std::min(row, sdgSelJissiKangoNaiyo_P1->count() - 1));
     SetZXChanged(true);
+}
+
+void TfrmKangoKiroku2::btnAddClick()
+{
+    ShowJissiNaiyoMaster(true);
+}
+
+void TfrmKangoKiroku2::btnHanyoMasterClick()
+{
+    ShowJissiNaiyoMaster(false);
+}
+
+void TfrmKangoKiroku2::ShowJissiNaiyoMaster(bool AAdd)
+{
+    const TZBCKKomoku* item = JissiNaiyoItem();
+    TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    if (general == nullptr)
+        return;
+    TKiroku2HanyoMasterCommand command;
+    command.Add = AAdd;
+    command.CallOption = 1;
+    const QListWidgetItem* current = sdgSelJissiKangoNaiyo_P1->currentItem();
+    if (!AAdd)
+        command.Texts = {current != nullptr ? current->data(Qt::UserRole).toString() : QString()};
+    QString id;
+    if (!fKiroku2HanyoMaster(command, *general, id, HanyoMasterScreen))
+        return;
+    ReloadJissiNaiyoChoices();
+    if (!AAdd)
+        sdgJissiKangoNaiyo_P1->ZXLoadFromClass();
+    for (int i = 0; !id.isEmpty() && i < sdgSelJissiKangoNaiyo_P1->count(); ++i)
+        if (sdgSelJissiKangoNaiyo_P1->item(i)->data(Qt::UserRole).toString() == id)
+            sdgSelJissiKangoNaiyo_P1->setCurrentRow(i);
 }
 
 void TfrmKangoKiroku2::btnDelJissiNaiyoClick()

@@ -17,6 +17,7 @@
 #include "modules/nursing/common/ZLHKSijisyo.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/business/MasterRecords.h"
 #include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
@@ -585,6 +586,78 @@ TEST_P(EntryScreenTest, CareGivenChoicesJoinWithinTheLimitOfTheCallOptionAndAreN
         form.pgcKiroku->setCurrentWidget(form.tabJissiKangoNaiyo);
         shot(form, QStringLiteral("entry-new-layout-care-given"));
     });
+}
+
+TEST_P(EntryScreenTest, TheCareGivenEntriesAreAddedAndMaintainedThroughTheGeneralItemModule)
+{
+    constexpr int kNaiyoItem = 310;
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    for (int entry = 1; entry <= 2; ++entry)
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (710, %1, '清拭%2', %2)")
+                     .arg(100 + entry)
+                     .arg(entry));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, "
+                            "ケア記録分類ID, 順位) values (1, 2, %1, 710, '実施内容', 3, 1)")
+                 .arg(kNaiyoItem));
+    environment(2, {{80, "1", "", {kNaiyoItem}}},
+                [](TZBRiyosyaDataEnv& env) { env.ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->SetNumber(kNaiyoItem); });
+    add(1, ymd(2024, 5, 10), "2");
+    // The module stand-in records how it was shown and hands back the item with one more
+    // entry, numbered after the entries it was given, and that entry to choose; it
+    // refuses a second "新規追加".
+    QStringList calls;
+    int added = 0;
+    const auto screen = [&](TZXHanyoMasterCall& ACall) {
+        calls << QStringLiteral("%1 form%2 option%3 mode%4 entries%5 strings=%6")
+                     .arg(ACall.Module)
+                     .arg(ACall.FormIndex)
+                     .arg(ACall.Mode)
+                     .arg(ACall.ShowMode)
+                     .arg(ACall.HanyoKomoku->HanyoKomokuListNaiyoList()->Count())
+                     .arg(ACall.Texts.join(u','));
+        ACall.Loaded = true;
+        ACall.Result = ACall.FormIndex == 1 && added > 0 ? 2 : 1;
+        if (ACall.Result != 1)
+            return;
+        const int id = 200 + ++added;
+        ACall.Returned = std::make_unique<TZXHanyoKomoku>();
+        ACall.Returned->Assign(ACall.HanyoKomoku);
+        auto* entry = static_cast<TZXHanyoKomokuListNaiyo*>(ACall.Returned->HanyoKomokuListNaiyoList()->ZXAdd());
+        entry->HanyoKomokuListID()->SetNumber(id);
+        entry->HanyoKomokuListName()->SetText(QStringLiteral("新項目%1").arg(added));
+        ACall.IDs = {QString::number(id)};
+    };
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_TRUE(form.IsNewLayout());
+        form.HanyoMasterScreen = screen;
+        const auto offered = [&form] {
+            QStringList names;
+            for (int i = 0; i < form.sdgSelJissiKangoNaiyo_P1->count(); ++i)
+                names << form.sdgSelJissiKangoNaiyo_P1->item(i)->text();
+            return names;
+        };
+        const auto current = [&form] {
+            const QListWidgetItem* item = form.sdgSelJissiKangoNaiyo_P1->currentItem();
+            return item != nullptr ? item->text() : QString();
+        };
+        EXPECT_EQ(form.btnAdd->text(), QStringLiteral("新規追加"));
+        EXPECT_EQ(form.btnHanyoMaster->text(), QStringLiteral("マスタ管理"));
+        form.btnAdd->click();
+        EXPECT_EQ(offered(), (QStringList{QStringLiteral("清拭1"), QStringLiteral("清拭2"), QStringLiteral("新項目1")}));
+        EXPECT_EQ(current(), QStringLiteral("新項目1"));
+        form.sdgSelJissiKangoNaiyo_P1->setCurrentRow(0);
+        form.btnHanyoMaster->click();
+        EXPECT_EQ(offered().size(), 4);
+        EXPECT_EQ(current(), QStringLiteral("新項目2"));
+        // A "新規追加" the module does not confirm changes nothing.
+        form.btnAdd->click();
+        EXPECT_EQ(offered().size(), 4);
+    });
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("日常業務支援\\ZB99950 form1 option1 mode1 entries2 strings="),
+                                  QStringLiteral("日常業務支援\\ZB99950 form2 option1 mode2 entries3 strings=101"),
+                                  QStringLiteral("日常業務支援\\ZB99950 form1 option1 mode1 entries4 strings=")}));
 }
 
 TEST_P(EntryScreenTest, VisitsFromApril2020ShowTheQualificationsAndMoveTheVisitorSelectors)
