@@ -12,10 +12,14 @@
 #include "modules/nursing/records/ZLKiroku2CareHandOver.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/providers/ZBProviderListViews.h"
+#include "framework/system/movements/ZBIdoInfo.h"
+#include "framework/system/movements/ZBIdoInfoView.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
@@ -1173,6 +1177,10 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
                 record->HomonDate->SetValueText(visitDate);
                 dtpHomonDate->ZXLoadFromClass();
             }
+            if (const int organisation = MovementOrganisation(*record); organisation > 0)
+                record->KikanID->SetNumber(organisation);
+            cobServiceKikanZXChange(true);
+            cobServiceKikan->ZXLoadFromClass();
             if (FApprovalCheck && ZXShowParam != nullptr && ZXShowParam->ParamStrings.size() >= 4) {
                 record->MainHomonsyaID->SetValueText(ShowString(3));
                 selMainHomonsyaID->ZXLoadFromClass();
@@ -1192,6 +1200,33 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
     rgServiceStatus->SetZXEnabled(!FApprovalCheck);
     sdgRirekiList->setEnabled(true);
     SetRevisionControls();
+}
+
+int TfrmKangoKiroku2::MovementOrganisation(const TZLKangoKiroku2& ARecord) const
+{
+    const TZXOpenKey& history = *Rireki()->ZXOpenKey();
+    if (history.ZXRiyosyaID()->IsNull() || ARecord.HomonDate->IsNull())
+        return 0;
+    TZBIdoInfoView uses;
+    TZXOpenKey& usesKey = *uses.ZXOpenKey();
+    usesKey.ZXUnyoGroupID()->Assign(history.ZXUnyoGroupID());
+    usesKey.ZXUnyoProjectID()->Assign(history.ZXUnyoProjectID());
+    usesKey.ZXRiyosyaID()->Assign(history.ZXRiyosyaID());
+    uses.CIsUseRiyosyaOpenKey()->SetValue(true);
+    uses.CRiyoKikan()->FrDate()->Assign(ARecord.HomonDate);
+    uses.CRiyoKikan()->ToDate()->Assign(ARecord.HomonDate);
+    uses.CRiyoKbnList()->SetStrings({QStringLiteral("5")});
+    if (uses.LoadFromDB() && uses.IdoInfoList()->Count() > 0 && !uses.IdoInfo(0)->StEdServiceKikanID()->IsNull())
+        return uses.IdoInfo(0)->StEdServiceKikanID()->Number();
+    TZLIdoHomonInfoView visits;
+    visits.OpenKeyAssign(ARecord.ZXOpenKey());
+    TZLKangoKiroku2::UseMovementTask(*visits.ZXOpenKey());
+    visits.CIsUseRiyosyaOpenKey->SetValue(true);
+    visits.CHomonJyokyoKikan->FrDate()->Assign(ARecord.HomonDate);
+    visits.CHomonJyokyoKikan->ToDate()->Assign(ARecord.HomonDate);
+    if (visits.LoadFromDB() && visits.IdoHomonInfoList->Count() > 0 && !visits.Info(0)->IdoHomonJyokyo->SvcKikanID->IsNull())
+        return visits.Info(0)->IdoHomonJyokyo->SvcKikanID->Number();
+    return 0;
 }
 
 void TfrmKangoKiroku2::ApplyApprovalLock(const TZLKangoKiroku2& ARecord)

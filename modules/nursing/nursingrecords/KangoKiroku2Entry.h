@@ -289,6 +289,9 @@ private:
     // The environment's care-given item of the new layout; none without one.
     const TZBCKKomoku* JissiNaiyoItem() const;
     void ShowJissiNaiyoMaster(bool AAdd);
+    // The service organisation the recipient's movements name for the visit day: the use
+    // of kind 5 in force, else the visit status of the movement task; 0 without one.
+    int MovementOrganisation(const TZLKangoKiroku2& ARecord) const;
     void PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const;
     // The picture of a value whose item is a choice and whose chosen entry has one, with
     // the entry's name; a null image otherwise.

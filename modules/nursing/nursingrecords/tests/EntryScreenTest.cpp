@@ -15,6 +15,7 @@
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -820,6 +821,51 @@ TEST_P(EntryScreenTest, ANewRecordTakesTheHandedOverDayStatusAndInApprovalModeIt
                                    "a.イベントID = c.イベントID and a.利用者ID = '0000000042' and a.運用事業ID = 2 "
                                    "and c.訪問日 = to_date('2024/05/20','yyyy/mm/dd') and c.予定開始時間 = 900")),
               QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, ANewRecordTakesTheOrganisationTheRecipientsMovementsNameForTheVisitDay)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    int shown = -1;
+    const auto newRecordsOrganisation = [&] {
+        int organisation = -1;
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                form.sdgRirekiList->BtnClick(mbNew);
+                const TZLKangoKiroku2* r = form.Selected();
+                ASSERT_NE(r, nullptr);
+                organisation = r->KikanID->IsNull() ? 0 : r->KikanID->Number();
+                shown = form.cobServiceKikan->GetComboBox()->currentIndex();
+            },
+            {QStringLiteral("2024/05/20"), QStringLiteral("1")});
+        return organisation;
+    };
+    EXPECT_EQ(newRecordsOrganisation(), 0) << "no movement names one";
+
+    // A visit start of organisation 501 under another task: the visit status names it.
+    auto visits = std::make_unique<TZLIdoHomonInfo>();
+    eventKeyOf(*visits->ZXOpenKey(), 61, nursingtest::kRecipient, 4);
+    visits->GyomuKbnID()->SetNumber(ikHomonKaisi);
+    visits->IdoDate->SetDate(ymd(2024, 4, 1));
+    visits->IdoHomonJyokyo->SvcKikanID->SetNumber(kKikan140);
+    ASSERT_TRUE(inTransaction([&] { return visits->SaveToDB(); }));
+    EXPECT_EQ(newRecordsOrganisation(), kKikan140);
+    const int shown140 = shown;
+
+    // A use of kind 5 at organisation 500 in force on the visit day comes first.
+    host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 運用業務ID, "
+                            "利用者ID, 業務区分ID) values (1, to_date('2024/04/01','yyyy/mm/dd'), 62, 2, 7, '%1', 1)")
+                 .arg(nursingtest::kRecipient));
+    host.run(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 異動日, 開終サービス機関ID, 開終開始年月日, "
+                            "利用区分ID) values (1, to_date('2024/04/01','yyyy/mm/dd'), 62, to_date('2024/04/01','yyyy/mm/dd'), "
+                            "%1, to_date('2024/04/01','yyyy/mm/dd'), 5)")
+                 .arg(kKikan130));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('%1', %2, "
+                            "to_date('2024/04/01','yyyy/mm/dd'))")
+                 .arg(nursingtest::kRecipient)
+                 .arg(kKikan130));
+    EXPECT_EQ(newRecordsOrganisation(), kKikan130);
+    EXPECT_NE(shown, shown140) << "the organisation choice shows the record's organisation";
 }
 
 TEST_P(EntryScreenTest, AnApprovedRecordIsLockedAndNotDeletedInApprovalCheckMode)
