@@ -398,7 +398,7 @@ void TfrmKangoKiroku2::BuildKihon()
     };
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         cboKaigoNaiyoKbn->ZXSaveToClass();
-        cboKaigoNaiyoKbnZXChange();
+        cboKaigoNaiyoKbnZXChange(true);
     };
     selMainHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selMainHomonsyaIDZXChange(true); };
     clbSanteiKomokuList->ZXAssign(FSanteiKomokuM->CodeList(), &FSanteiCodes);
@@ -1337,7 +1337,7 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     }
 }
 
-void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
+void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange(bool AByUser)
 {
     TZLKangoKiroku2* record = Selected();
     if (record == nullptr || record->KikanID->IsNull())
@@ -1350,6 +1350,13 @@ void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
     record->SyosikiKbn->SetText(syosiki);
     rgHomonsaki->SetZXVisible(syosiki == QStringLiteral("2"));
     ReloadSanteiKomokuList();
+    if (AByUser) {
+        // The visitors' staff details as they now stand.
+        record->MainHomonsyaID->LoadFromDB();
+        record->SubHomonsyaID->LoadFromDB();
+        selMainHomonsyaID->ZXLoadFromClass();
+        selSubHomonsyaID->ZXLoadFromClass();
+    }
     if (TZBRiyosyaDataEnv* env = record->DataEnv())
         ApplyRiyosyaDataEnv(env, syosiki);
     SetRevisionControls();
@@ -1406,7 +1413,7 @@ void TfrmKangoKiroku2::cobServiceKikanZXChange(bool AByUser)
     }
     cboKaigoNaiyoKbn->ZXAssign(FNaiyoKbnM->CodeList(), record->KaigoNaiyoKbn);
     ShowContentKind(*record);
-    cboKaigoNaiyoKbnZXChange();
+    cboKaigoNaiyoKbnZXChange(AByUser);
     cboKihonSanteiKbn->SetZXVisible(!record->KikanID->IsNull() && record->KikanID->HokenKyufuKbn() == QStringLiteral("8"));
 }
 

@@ -215,7 +215,8 @@ public:
     // The content kind changed: with an organisation, the format kind follows its benefit
     // kind and the kind, the visit place shows for format 2 only and the layout is
     // applied again for the new format.
-    void cboKaigoNaiyoKbnZXChange();
+    // The content kind changed (by the user: AByUser, which also reloads both visitors).
+    void cboKaigoNaiyoKbnZXChange(bool AByUser = false);
     // The next visit taken, after a question, from the recipient's first record II after
     // this visit's date and start; none found clears it.
     void btnNextHomonTorikomiClick();

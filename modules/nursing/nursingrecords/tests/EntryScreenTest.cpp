@@ -1833,6 +1833,26 @@ TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefit
     }
 }
 
+TEST_P(EntryScreenTest, AContentKindChosenByTheUserReloadsBothVisitors)
+{
+    const ContentKindMaster master(host.context());
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.KikanID->SetNumber(kKikan140);
+        r.KaigoNaiyoKbn->SetNumber(50);
+        r.SubHomonsyaID->SetNumber(kHelper);
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().contains(QStringLiteral("改名")));
+        // Both visitors are renamed in the staff master meanwhile.
+        host.run(QStringLiteral("update BASIC.職員マスタ set 職員姓 = '改名' where 職員ＣＤ in (%1, %2)").arg(kNurse).arg(kHelper));
+        chooseEntry(*form.cboKaigoNaiyoKbn, QStringLiteral("種類12"));
+        EXPECT_TRUE(r->MainHomonsyaID->SyokuinName().startsWith(QStringLiteral("改名"))) << r->MainHomonsyaID->SyokuinName().toStdString();
+        EXPECT_TRUE(r->SubHomonsyaID->SyokuinName().startsWith(QStringLiteral("改名"))) << r->SubHomonsyaID->SyokuinName().toStdString();
+    });
+}
+
 TEST_P(EntryScreenTest, TheContentKindOffersTheOrganisationsPerVisitKindsAndKeepsAnUnlistedOne)
 {
     const struct {
