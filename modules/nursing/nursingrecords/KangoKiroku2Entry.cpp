@@ -2,6 +2,7 @@
 
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryCopySel.h"
 #include "modules/nursing/nursingrecords/KangoKiroku2EntryRules.h"
+#include "modules/nursing/nursingrecords/Kiroku2HanyoMaster.h"
 #include "modules/nursing/nursingrecords/Kiroku2ValuePicture.h"
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
@@ -11,10 +12,14 @@
 #include "modules/nursing/records/ZLKiroku2CareHandOver.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
+
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/business/providers/ZBProviderListViews.h"
+#include "framework/system/movements/ZBIdoInfo.h"
+#include "framework/system/movements/ZBIdoInfoView.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
@@ -393,7 +398,7 @@ void TfrmKangoKiroku2::BuildKihon()
     };
     cboKaigoNaiyoKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         cboKaigoNaiyoKbn->ZXSaveToClass();
-        cboKaigoNaiyoKbnZXChange();
+        cboKaigoNaiyoKbnZXChange(true);
     };
     selMainHomonsyaID->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selMainHomonsyaIDZXChange(true); };
     clbSanteiKomokuList->ZXAssign(FSanteiKomokuM->CodeList(), &FSanteiCodes);
@@ -476,12 +481,20 @@ void TfrmKangoKiroku2::BuildNewLayoutPages()
     sdgSelJissiKangoNaiyo_P1 = new QListWidget(tabJissiKangoNaiyo);
     sdgSelJissiKangoNaiyo_P1->setObjectName(QStringLiteral("sdgSelJissiKangoNaiyo_P1"));
     choices->addWidget(sdgSelJissiKangoNaiyo_P1, 1);
+    auto* masters = new QHBoxLayout;
+    btnAdd = button(tabJissiKangoNaiyo, "btnAdd", QStringLiteral("新規追加"));
+    btnHanyoMaster = button(tabJissiKangoNaiyo, "btnHanyoMaster", QStringLiteral("マスタ管理"));
+    masters->addWidget(btnAdd);
+    masters->addWidget(btnHanyoMaster);
+    choices->addLayout(masters);
     lists->addLayout(choices, 1);
     naiyo->addLayout(lists, 1);
     connect(btnAddJissiNaiyo, &QPushButton::clicked, this, [this] { btnAddJissiNaiyoClick(); });
     connect(btnDelJissiNaiyo, &QPushButton::clicked, this, [this] { btnDelJissiNaiyoClick(); });
     connect(edtJissiNaiyo, &QLineEdit::textChanged, this, [this] { ReloadJissiNaiyoChoices(); });
     connect(sdgSelJissiKangoNaiyo_P1, &QListWidget::itemDoubleClicked, this, [this] { btnAddJissiNaiyoClick(); });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnHanyoMaster, &QPushButton::clicked, this, [this] { btnHanyoMasterClick(); });
 
     tabSoap = page(pgcKiroku, QStringLiteral("tabSoap"), QStringLiteral("SOAP／備考"));
     auto* soap = new QVBoxLayout(tabSoap);
@@ -850,6 +863,39 @@ void TfrmKangoKiroku2::btnAddJissiNaiyoClick()
     SetZXChanged(true);
 }
 
+void TfrmKangoKiroku2::btnAddClick()
+{
+    ShowJissiNaiyoMaster(true);
+}
+
+void TfrmKangoKiroku2::btnHanyoMasterClick()
+{
+    ShowJissiNaiyoMaster(false);
+}
+
+void TfrmKangoKiroku2::ShowJissiNaiyoMaster(bool AAdd)
+{
+    const TZBCKKomoku* item = JissiNaiyoItem();
+    TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    if (general == nullptr)
+        return;
+    TKiroku2HanyoMasterCommand command;
+    command.Add = AAdd;
+    command.CallOption = 1;
+    const QListWidgetItem* current = sdgSelJissiKangoNaiyo_P1->currentItem();
+    if (!AAdd)
+        command.Texts = {current != nullptr ? current->data(Qt::UserRole).toString() : QString()};
+    QString id;
+    if (!fKiroku2HanyoMaster(command, *general, id, HanyoMasterScreen))
+        return;
+    ReloadJissiNaiyoChoices();
+    if (!AAdd)
+        sdgJissiKangoNaiyo_P1->ZXLoadFromClass();
+    for (int i = 0; !id.isEmpty() && i < sdgSelJissiKangoNaiyo_P1->count(); ++i)
+        if (sdgSelJissiKangoNaiyo_P1->item(i)->data(Qt::UserRole).toString() == id)
+            sdgSelJissiKangoNaiyo_P1->setCurrentRow(i);
+}
+
 void TfrmKangoKiroku2::btnDelJissiNaiyoClick()
 {
     TZLKangoKiroku2* record = Selected();
@@ -1131,6 +1177,10 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
                 record->HomonDate->SetValueText(visitDate);
                 dtpHomonDate->ZXLoadFromClass();
             }
+            if (const int organisation = MovementOrganisation(*record); organisation > 0)
+                record->KikanID->SetNumber(organisation);
+            cobServiceKikanZXChange(true);
+            cobServiceKikan->ZXLoadFromClass();
             if (FApprovalCheck && ZXShowParam != nullptr && ZXShowParam->ParamStrings.size() >= 4) {
                 record->MainHomonsyaID->SetValueText(ShowString(3));
                 selMainHomonsyaID->ZXLoadFromClass();
@@ -1150,6 +1200,33 @@ void TfrmKangoKiroku2::sdgRirekiListZXSelectAssignLoadClassAfter()
     rgServiceStatus->SetZXEnabled(!FApprovalCheck);
     sdgRirekiList->setEnabled(true);
     SetRevisionControls();
+}
+
+int TfrmKangoKiroku2::MovementOrganisation(const TZLKangoKiroku2& ARecord) const
+{
+    const TZXOpenKey& history = *Rireki()->ZXOpenKey();
+    if (history.ZXRiyosyaID()->IsNull() || ARecord.HomonDate->IsNull())
+        return 0;
+    TZBIdoInfoView uses;
+    TZXOpenKey& usesKey = *uses.ZXOpenKey();
+    usesKey.ZXUnyoGroupID()->Assign(history.ZXUnyoGroupID());
+    usesKey.ZXUnyoProjectID()->Assign(history.ZXUnyoProjectID());
+    usesKey.ZXRiyosyaID()->Assign(history.ZXRiyosyaID());
+    uses.CIsUseRiyosyaOpenKey()->SetValue(true);
+    uses.CRiyoKikan()->FrDate()->Assign(ARecord.HomonDate);
+    uses.CRiyoKikan()->ToDate()->Assign(ARecord.HomonDate);
+    uses.CRiyoKbnList()->SetStrings({QStringLiteral("5")});
+    if (uses.LoadFromDB() && uses.IdoInfoList()->Count() > 0 && !uses.IdoInfo(0)->StEdServiceKikanID()->IsNull())
+        return uses.IdoInfo(0)->StEdServiceKikanID()->Number();
+    TZLIdoHomonInfoView visits;
+    visits.OpenKeyAssign(ARecord.ZXOpenKey());
+    TZLKangoKiroku2::UseMovementTask(*visits.ZXOpenKey());
+    visits.CIsUseRiyosyaOpenKey->SetValue(true);
+    visits.CHomonJyokyoKikan->FrDate()->Assign(ARecord.HomonDate);
+    visits.CHomonJyokyoKikan->ToDate()->Assign(ARecord.HomonDate);
+    if (visits.LoadFromDB() && visits.IdoHomonInfoList->Count() > 0 && !visits.Info(0)->IdoHomonJyokyo->SvcKikanID->IsNull())
+        return visits.Info(0)->IdoHomonJyokyo->SvcKikanID->Number();
+    return 0;
 }
 
 void TfrmKangoKiroku2::ApplyApprovalLock(const TZLKangoKiroku2& ARecord)
@@ -1260,7 +1337,7 @@ void TfrmKangoKiroku2::selMainHomonsyaIDZXChange(bool AByUser)
     }
 }
 
-void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
+void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange(bool AByUser)
 {
     TZLKangoKiroku2* record = Selected();
     if (record == nullptr || record->KikanID->IsNull())
@@ -1273,6 +1350,13 @@ void TfrmKangoKiroku2::cboKaigoNaiyoKbnZXChange()
     record->SyosikiKbn->SetText(syosiki);
     rgHomonsaki->SetZXVisible(syosiki == QStringLiteral("2"));
     ReloadSanteiKomokuList();
+    if (AByUser) {
+        // The visitors' staff details as they now stand.
+        record->MainHomonsyaID->LoadFromDB();
+        record->SubHomonsyaID->LoadFromDB();
+        selMainHomonsyaID->ZXLoadFromClass();
+        selSubHomonsyaID->ZXLoadFromClass();
+    }
     if (TZBRiyosyaDataEnv* env = record->DataEnv())
         ApplyRiyosyaDataEnv(env, syosiki);
     SetRevisionControls();
@@ -1329,7 +1413,7 @@ void TfrmKangoKiroku2::cobServiceKikanZXChange(bool AByUser)
     }
     cboKaigoNaiyoKbn->ZXAssign(FNaiyoKbnM->CodeList(), record->KaigoNaiyoKbn);
     ShowContentKind(*record);
-    cboKaigoNaiyoKbnZXChange();
+    cboKaigoNaiyoKbnZXChange(AByUser);
     cboKihonSanteiKbn->SetZXVisible(!record->KikanID->IsNull() && record->KikanID->HokenKyufuKbn() == QStringLiteral("8"));
 }
 

@@ -9,6 +9,7 @@
 // same-day overlap, and moves the visit's care records when the actual start changed.
 
 #include "framework/forms/controls/ZXMain.h"
+#include "framework/forms/textgrid/ZXHanyoMasterScreen.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -125,6 +126,12 @@ public:
     QLineEdit* edtJissiNaiyo = nullptr;
     QPushButton* btnAddJissiNaiyo = nullptr;
     QPushButton* btnDelJissiNaiyo = nullptr;
+    // The care-given item's entries in the general-purpose item module: a new one, and
+    // the maintenance of them all.
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnHanyoMaster = nullptr;
+    // How the general-purpose item module is reached; the module loader's when unset.
+    TZXHanyoMasterScreen HanyoMasterScreen;
     TZXMemoEdit* edtBiko1_P1 = nullptr;
     TZXMemoEdit* edtBiko2_P1 = nullptr;
     TZXNumberEdit* dtpGafHanteiAtai = nullptr;
@@ -208,7 +215,8 @@ public:
     // The content kind changed: with an organisation, the format kind follows its benefit
     // kind and the kind, the visit place shows for format 2 only and the layout is
     // applied again for the new format.
-    void cboKaigoNaiyoKbnZXChange();
+    // The content kind changed (by the user: AByUser, which also reloads both visitors).
+    void cboKaigoNaiyoKbnZXChange(bool AByUser = false);
     // The next visit taken, after a question, from the recipient's first record II after
     // this visit's date and start; none found clears it.
     void btnNextHomonTorikomiClick();
@@ -221,6 +229,10 @@ public:
     // "→": the selected care given goes back to the choices.
     void btnDelJissiNaiyoClick();
     void ReloadJissiNaiyoChoices();
+    // "新規追加" and "マスタ管理": the module works on the care-given item's general item;
+    // the choices show what it hands back, the entry it names chosen.
+    void btnAddClick();
+    void btnHanyoMasterClick();
 
 private:
     TZLKangoKiroku2Rireki* Rireki() const;
@@ -277,6 +289,10 @@ private:
     // and the item master; the old layout's grids put an empty string first.
     // The environment's care-given item of the new layout; none without one.
     const TZBCKKomoku* JissiNaiyoItem() const;
+    void ShowJissiNaiyoMaster(bool AAdd);
+    // The service organisation the recipient's movements name for the visit day: the use
+    // of kind 5 in force, else the visit status of the movement task; 0 without one.
+    int MovementOrganisation(const TZLKangoKiroku2& ARecord) const;
     void PrepareValueDialog(bool APatientState, bool AOldLayoutGrid, TZXShowParam& AParam) const;
     // The picture of a value whose item is a choice and whose chosen entry has one, with
     // the entry's name; a null image otherwise.

@@ -1,5 +1,7 @@
 #include "modules/nursing/nursingrecords/nursingrecordsD06.h"
 
+#include "modules/nursing/nursingrecords/Kiroku2HanyoMaster.h"
+
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/ZXFormSet.h"
@@ -14,7 +16,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,7 +30,7 @@ namespace {
 constexpr int kWidth = 480;
 constexpr int kButtonPanel = 50;
 
-enum InputKind { ikText = 1, ikMemo = 2, ikNumber = 3, ikFloat = 4, ikFloatOne = 15 };
+enum InputKind { ikText = 1, ikMemo = 2, ikNumber = 3, ikFloat = 4, ikFloatOne = 15, ikChoiceMaster = 18 };
 
 bool isChoice(int AKind)
 {
@@ -104,6 +108,23 @@ TfrmKanjyaJyotai::TfrmKanjyaJyotai(QWidget* AParent)
     edtRadioGroup = new QComboBox;
     edtRadioGroup->setObjectName(QStringLiteral("edtRadioGroup"));
     pnlRadio = panel(shpInput, layout, "pnlRadio", QStringLiteral("記録値"), edtRadioGroup);
+    auto* masterChoice = new QWidget;
+    auto* masterRow = new QHBoxLayout(masterChoice);
+    masterRow->setContentsMargins(0, 0, 0, 0);
+    edtRadioGroupMaster = new QComboBox(masterChoice);
+    edtRadioGroupMaster->setObjectName(QStringLiteral("edtRadioGroupMaster"));
+    btnHanyoMaster = new QPushButton(QStringLiteral("マスタ"), masterChoice);
+    btnHanyoMaster->setObjectName(QStringLiteral("btnHanyoMaster"));
+    masterRow->addWidget(edtRadioGroupMaster, 1);
+    masterRow->addWidget(btnHanyoMaster);
+    pnlRadioMaster = panel(shpInput, layout, "pnlRadioMaster", QStringLiteral("記録値"), masterChoice);
+    pmHanyoMaster = new QMenu(this);
+    pmHanyoMaster->setObjectName(QStringLiteral("pmHanyoMaster"));
+    pmHanyoMaster->addAction(QStringLiteral("新規追加"), this, [this] { miAddMasterClick(); })
+        ->setObjectName(QStringLiteral("miAddMaster"));
+    pmHanyoMaster->addAction(QStringLiteral("マスタ管理"), this, [this] { miDispMasterClick(); })
+        ->setObjectName(QStringLiteral("miDispMaster"));
+    connect(btnHanyoMaster, &QPushButton::clicked, this, [this] { btnHanyoMasterClick(); });
     edtTokki = new QLineEdit;
     edtTokki->setObjectName(QStringLiteral("edtTokki"));
     pnlTokki = panel(shpInput, layout, "pnlTokki", QStringLiteral("特記事項"), edtTokki);
@@ -202,7 +223,7 @@ void TfrmKanjyaJyotai::ZXFormSetLoadClassAfter()
 
 void TfrmKanjyaJyotai::cboKirokuKomokuZXChange()
 {
-    for (QWidget* box : {pnlText, pnlMemo, pnlNum, pnlFloat, pnlRadio})
+    for (QWidget* box : {pnlText, pnlMemo, pnlNum, pnlFloat, pnlRadio, pnlRadioMaster})
         box->hide();
     FKind = 0;
     const TZBCKKomoku* item = ChosenItem();
@@ -240,20 +261,70 @@ void TfrmKanjyaJyotai::cboKirokuKomokuZXChange()
             edtFloat->setFocus();
         break;
     }
+    case ikChoiceMaster:
+        pnlRadioMaster->show();
+        FillChoice(*edtRadioGroupMaster, value->ValueText()->Text());
+        edtRadioGroupMaster->setFocus();
+        break;
     default:
         if (!isChoice(FKind))
             break;
         pnlRadio->show();
-        edtRadioGroup->clear();
-        edtRadioGroup->addItem(QString());
-        for (int i = 0; i < general->HanyoKomokuListNaiyoList()->Count(); ++i)
-            if (const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(general->HanyoKomokuListNaiyoList()->Items(i)))
-                edtRadioGroup->addItem(ChoiceText(i + 1, entry->HanyoKomokuListName()->Text()),
-                                       QString::number(entry->HanyoKomokuListID()->Number()));
-        edtRadioGroup->setCurrentIndex(std::max(0, edtRadioGroup->findData(value->ValueText()->Text())));
+        FillChoice(*edtRadioGroup, value->ValueText()->Text());
         edtRadioGroup->setFocus();
         break;
     }
+}
+
+void TfrmKanjyaJyotai::FillChoice(QComboBox& AChoice, const QString& AListID) const
+{
+    const TZBCKKomoku* item = ChosenItem();
+    const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    AChoice.clear();
+    AChoice.addItem(QString());
+    if (general != nullptr)
+        for (int i = 0; i < general->HanyoKomokuListNaiyoList()->Count(); ++i)
+            if (const auto* entry = zx::zx_cast<TZXHanyoKomokuListNaiyo>(general->HanyoKomokuListNaiyoList()->Items(i)))
+                AChoice.addItem(ChoiceText(i + 1, entry->HanyoKomokuListName()->Text()),
+                                QString::number(entry->HanyoKomokuListID()->Number()));
+    AChoice.setCurrentIndex(std::max(0, AChoice.findData(AListID)));
+}
+
+void TfrmKanjyaJyotai::btnHanyoMasterClick()
+{
+    if (FKind == ikChoiceMaster)
+        pmHanyoMaster->popup(QCursor::pos() + QPoint(3, 3));
+}
+
+void TfrmKanjyaJyotai::miAddMasterClick()
+{
+    ShowHanyoMaster(true);
+}
+
+void TfrmKanjyaJyotai::miDispMasterClick()
+{
+    ShowHanyoMaster(false);
+}
+
+void TfrmKanjyaJyotai::ShowHanyoMaster(bool AAdd)
+{
+    const TZBCKKomoku* item = ChosenItem();
+    TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
+    if (FKind != ikChoiceMaster || general == nullptr)
+        return;
+    TKiroku2HanyoMasterCommand command;
+    command.Add = AAdd;
+    command.CallOption = AAdd ? 1 : 0;
+    const QString current = edtRadioGroupMaster->currentData().toString();
+    if (!AAdd)
+        command.Texts = {current};
+    QString id;
+    if (!fKiroku2HanyoMaster(command, *general, id, HanyoMasterScreen))
+        return;
+    // The entries as they now stand; the one handed back is chosen, else the one chosen before.
+    FillChoice(*edtRadioGroupMaster, id.isEmpty() ? current : id);
+    if (!AAdd || !id.isEmpty())
+        SetZXChanged(true);
 }
 
 void TfrmKanjyaJyotai::ZXFormSetCheck(bool& AError, QString& AMessage)
@@ -309,6 +380,9 @@ void TfrmKanjyaJyotai::ZXFormSetSaveClassAfter()
         }
         break;
     }
+    case ikChoiceMaster:
+        value->ValueText()->SetText(edtRadioGroupMaster->currentData().toString());
+        break;
     default:
         if (isChoice(FKind))
             value->ValueText()->SetText(edtRadioGroup->currentData().toString());

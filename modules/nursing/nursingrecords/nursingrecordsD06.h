@@ -4,15 +4,19 @@
 // item, chosen from the environment entry's conditions (show parameter object 0), and
 // its value in the editor the item's input kind asks for: text, memo, one or two
 // numbers, a decimal (the item's precision; kind 15 one decimal) or a choice among the
-// item's list entries. The care-record item master comes as object 1. String item 0
+// item's list entries, for kind 18 with the master commands "新規追加" and "マスタ管理"
+// of the general-purpose item module. The care-record item master comes as object 1. String item 0
 // "2" is the new layout: no special note and a lower dialog.
 
 #include "framework/forms/reports/ZXSub.h"
+#include "framework/forms/textgrid/ZXHanyoMasterScreen.h"
 
 #include <QString>
 
 class QComboBox;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QPlainTextEdit;
 class QWidget;
 class TZBCareKirokuM;
@@ -41,6 +45,10 @@ public:
     QLineEdit* edtFloat = nullptr;
     QWidget* pnlRadio = nullptr;
     QComboBox* edtRadioGroup = nullptr;
+    QWidget* pnlRadioMaster = nullptr;
+    QComboBox* edtRadioGroupMaster = nullptr;
+    QPushButton* btnHanyoMaster = nullptr;
+    QMenu* pmHanyoMaster = nullptr;
     QWidget* pnlTokki = nullptr;
     QLineEdit* edtTokki = nullptr;
 
@@ -50,6 +58,13 @@ public:
     void ZXFormSetSaveClassAfter();
     // The editor of the chosen condition's item shows, loaded from the value row.
     void cboKirokuKomokuZXChange();
+    // The master commands of a kind-18 choice: the popup, "新規追加" and "マスタ管理".
+    void btnHanyoMasterClick();
+    void miAddMasterClick();
+    void miDispMasterClick();
+
+    // How the general-purpose item module is reached; the module loader's when unset.
+    TZXHanyoMasterScreen HanyoMasterScreen;
 
     // The decimals a decimal item takes: one for input kind 15, else the item's own.
     static int FloatPrecision(int AComponentID, int AMaxPrecision);
@@ -63,6 +78,9 @@ private:
     TZVRiyosyaCareKiroku* Value() const;
     const TZBCKKomoku* ChosenItem() const;
     bool TwoValues() const;
+    // The chosen item's list entries into the choice, the entry of AListID chosen.
+    void FillChoice(QComboBox& AChoice, const QString& AListID) const;
+    void ShowHanyoMaster(bool AAdd);
 
     const TZXList* FConditions = nullptr;  // the caller's
     const TZBCareKirokuM* FMaster = nullptr;  // the caller's

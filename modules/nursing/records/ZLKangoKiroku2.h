@@ -81,6 +81,9 @@ public:
     // visit-status entry, of the project's movement task, whose physician period holds
     // the visit date.
     void ImportSyujii();
+    // Names in the key the task of the key's group and project that keeps the visit-status
+    // movements ("UID_IDOIRYO"); none when the project has no such task.
+    static void UseMovementTask(TZXOpenKey& AKey);
     // The format class of a benefit class and care-content kind: "1" care or medical,
     // "2" medical psychiatric, empty for other benefit classes.
     static void GetSyosikiKbn(const QString& AHokenKyufuKbn, int AKaigoNaiyoKbn, QString& AText);
@@ -163,8 +166,6 @@ private:
     bool LoadValues();
     bool LoadSanteiKomoku();
     void FoldSOAP();
-    // Names in the key the project's movement task ("UID_IDOIRYO"), or none.
-    void UseMovementTask(TZXOpenKey& AKey) const;
     bool InsertRecordRow();
     bool InsertValues();
     bool InsertSanteiKomoku();

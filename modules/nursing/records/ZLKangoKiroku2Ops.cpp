@@ -281,7 +281,7 @@ void TZLKangoKiroku2::GetPrevHomonKaisu(QString& AText) const
         AText = previous.HomonKaisu->Text();
 }
 
-void TZLKangoKiroku2::UseMovementTask(TZXOpenKey& AKey) const
+void TZLKangoKiroku2::UseMovementTask(TZXOpenKey& AKey)
 {
     // The visit-status movements are kept under the project's task keyed "UID_IDOIRYO";
     // without such a task the key names none and the movements of every task are read.

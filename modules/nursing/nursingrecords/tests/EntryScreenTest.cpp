@@ -15,8 +15,10 @@
 #include "modules/nursing/records/tests/RecordsFixture.h"
 
 #include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/business/MasterRecords.h"
 #include "plans/schedules/CarecalcMasters.h"
 #include "framework/core/FuncParam.h"
@@ -587,6 +589,78 @@ TEST_P(EntryScreenTest, CareGivenChoicesJoinWithinTheLimitOfTheCallOptionAndAreN
     });
 }
 
+TEST_P(EntryScreenTest, TheCareGivenEntriesAreAddedAndMaintainedThroughTheGeneralItemModule)
+{
+    constexpr int kNaiyoItem = 310;
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (710, 11, 1)"));
+    for (int entry = 1; entry <= 2; ++entry)
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (710, %1, '清拭%2', %2)")
+                     .arg(100 + entry)
+                     .arg(entry));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, "
+                            "ケア記録分類ID, 順位) values (1, 2, %1, 710, '実施内容', 3, 1)")
+                 .arg(kNaiyoItem));
+    environment(2, {{80, "1", "", {kNaiyoItem}}},
+                [](TZBRiyosyaDataEnv& env) { env.ZBKiroku2NewEnv->CKKomokuID_JissiNaiyo->SetNumber(kNaiyoItem); });
+    add(1, ymd(2024, 5, 10), "2");
+    // The module stand-in records how it was shown and hands back the item with one more
+    // entry, numbered after the entries it was given, and that entry to choose; it
+    // refuses a second "新規追加".
+    QStringList calls;
+    int added = 0;
+    const auto screen = [&](TZXHanyoMasterCall& ACall) {
+        calls << QStringLiteral("%1 form%2 option%3 mode%4 entries%5 strings=%6")
+                     .arg(ACall.Module)
+                     .arg(ACall.FormIndex)
+                     .arg(ACall.Mode)
+                     .arg(ACall.ShowMode)
+                     .arg(ACall.HanyoKomoku->HanyoKomokuListNaiyoList()->Count())
+                     .arg(ACall.Texts.join(u','));
+        ACall.Loaded = true;
+        ACall.Result = ACall.FormIndex == 1 && added > 0 ? 2 : 1;
+        if (ACall.Result != 1)
+            return;
+        const int id = 200 + ++added;
+        ACall.Returned = std::make_unique<TZXHanyoKomoku>();
+        ACall.Returned->Assign(ACall.HanyoKomoku);
+        auto* entry = static_cast<TZXHanyoKomokuListNaiyo*>(ACall.Returned->HanyoKomokuListNaiyoList()->ZXAdd());
+        entry->HanyoKomokuListID()->SetNumber(id);
+        entry->HanyoKomokuListName()->SetText(QStringLiteral("新項目%1").arg(added));
+        ACall.IDs = {QString::number(id)};
+    };
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        ASSERT_TRUE(form.IsNewLayout());
+        form.HanyoMasterScreen = screen;
+        const auto offered = [&form] {
+            QStringList names;
+            for (int i = 0; i < form.sdgSelJissiKangoNaiyo_P1->count(); ++i)
+                names << form.sdgSelJissiKangoNaiyo_P1->item(i)->text();
+            return names;
+        };
+        const auto current = [&form] {
+            const QListWidgetItem* item = form.sdgSelJissiKangoNaiyo_P1->currentItem();
+            return item != nullptr ? item->text() : QString();
+        };
+        EXPECT_EQ(form.btnAdd->text(), QStringLiteral("新規追加"));
+        EXPECT_EQ(form.btnHanyoMaster->text(), QStringLiteral("マスタ管理"));
+        form.btnAdd->click();
+        EXPECT_EQ(offered(), (QStringList{QStringLiteral("清拭1"), QStringLiteral("清拭2"), QStringLiteral("新項目1")}));
+        EXPECT_EQ(current(), QStringLiteral("新項目1"));
+        form.sdgSelJissiKangoNaiyo_P1->setCurrentRow(0);
+        form.btnHanyoMaster->click();
+        EXPECT_EQ(offered().size(), 4);
+        EXPECT_EQ(current(), QStringLiteral("新項目2"));
+        // A "新規追加" the module does not confirm changes nothing.
+        form.btnAdd->click();
+        EXPECT_EQ(offered().size(), 4);
+    });
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("日常業務支援\\ZB99950 form1 option1 mode1 entries2 strings="),
+                                  QStringLiteral("日常業務支援\\ZB99950 form2 option1 mode2 entries3 strings=101"),
+                                  QStringLiteral("日常業務支援\\ZB99950 form1 option1 mode1 entries4 strings=")}));
+}
+
 TEST_P(EntryScreenTest, VisitsFromApril2020ShowTheQualificationsAndMoveTheVisitorSelectors)
 {
     add(1, ymd(2020, 3, 31), "2", [](TZLKangoKiroku2& r) { r.KaigoNaiyoKbn->SetNumber(12); });
@@ -747,6 +821,51 @@ TEST_P(EntryScreenTest, ANewRecordTakesTheHandedOverDayStatusAndInApprovalModeIt
                                    "a.イベントID = c.イベントID and a.利用者ID = '0000000042' and a.運用事業ID = 2 "
                                    "and c.訪問日 = to_date('2024/05/20','yyyy/mm/dd') and c.予定開始時間 = 900")),
               QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, ANewRecordTakesTheOrganisationTheRecipientsMovementsNameForTheVisitDay)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    int shown = -1;
+    const auto newRecordsOrganisation = [&] {
+        int organisation = -1;
+        withScreen(
+            [&](TfrmKangoKiroku2& form) {
+                form.sdgRirekiList->BtnClick(mbNew);
+                const TZLKangoKiroku2* r = form.Selected();
+                ASSERT_NE(r, nullptr);
+                organisation = r->KikanID->IsNull() ? 0 : r->KikanID->Number();
+                shown = form.cobServiceKikan->GetComboBox()->currentIndex();
+            },
+            {QStringLiteral("2024/05/20"), QStringLiteral("1")});
+        return organisation;
+    };
+    EXPECT_EQ(newRecordsOrganisation(), 0) << "no movement names one";
+
+    // A visit start of organisation 501 under another task: the visit status names it.
+    auto visits = std::make_unique<TZLIdoHomonInfo>();
+    eventKeyOf(*visits->ZXOpenKey(), 61, nursingtest::kRecipient, 4);
+    visits->GyomuKbnID()->SetNumber(ikHomonKaisi);
+    visits->IdoDate->SetDate(ymd(2024, 4, 1));
+    visits->IdoHomonJyokyo->SvcKikanID->SetNumber(kKikan140);
+    ASSERT_TRUE(inTransaction([&] { return visits->SaveToDB(); }));
+    EXPECT_EQ(newRecordsOrganisation(), kKikan140);
+    const int shown140 = shown;
+
+    // A use of kind 5 at organisation 500 in force on the visit day comes first.
+    host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 運用業務ID, "
+                            "利用者ID, 業務区分ID) values (1, to_date('2024/04/01','yyyy/mm/dd'), 62, 2, 7, '%1', 1)")
+                 .arg(nursingtest::kRecipient));
+    host.run(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 異動日, 開終サービス機関ID, 開終開始年月日, "
+                            "利用区分ID) values (1, to_date('2024/04/01','yyyy/mm/dd'), 62, to_date('2024/04/01','yyyy/mm/dd'), "
+                            "%1, to_date('2024/04/01','yyyy/mm/dd'), 5)")
+                 .arg(kKikan130));
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('%1', %2, "
+                            "to_date('2024/04/01','yyyy/mm/dd'))")
+                 .arg(nursingtest::kRecipient)
+                 .arg(kKikan130));
+    EXPECT_EQ(newRecordsOrganisation(), kKikan130);
+    EXPECT_NE(shown, shown140) << "the organisation choice shows the record's organisation";
 }
 
 TEST_P(EntryScreenTest, AnApprovedRecordIsLockedAndNotDeletedInApprovalCheckMode)
@@ -1712,6 +1831,26 @@ TEST_P(EntryScreenTest, TheContentKindSetsTheFormatKindByTheOrganisationsBenefit
             EXPECT_EQ(tabText(form, form.tabBiko[0]), QString::fromUtf8(c.tab));
         });
     }
+}
+
+TEST_P(EntryScreenTest, AContentKindChosenByTheUserReloadsBothVisitors)
+{
+    const ContentKindMaster master(host.context());
+    add(1, ymd(2024, 5, 10), "2", [](TZLKangoKiroku2& r) {
+        r.KikanID->SetNumber(kKikan140);
+        r.KaigoNaiyoKbn->SetNumber(50);
+        r.SubHomonsyaID->SetNumber(kHelper);
+    });
+    withScreen([&](TfrmKangoKiroku2& form) {
+        TZLKangoKiroku2* r = form.Selected();
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->MainHomonsyaID->SyokuinName().contains(QStringLiteral("改名")));
+        // Both visitors are renamed in the staff master meanwhile.
+        host.run(QStringLiteral("update BASIC.職員マスタ set 職員姓 = '改名' where 職員ＣＤ in (%1, %2)").arg(kNurse).arg(kHelper));
+        chooseEntry(*form.cboKaigoNaiyoKbn, QStringLiteral("種類12"));
+        EXPECT_TRUE(r->MainHomonsyaID->SyokuinName().startsWith(QStringLiteral("改名"))) << r->MainHomonsyaID->SyokuinName().toStdString();
+        EXPECT_TRUE(r->SubHomonsyaID->SyokuinName().startsWith(QStringLiteral("改名"))) << r->SubHomonsyaID->SyokuinName().toStdString();
+    });
 }
 
 TEST_P(EntryScreenTest, TheContentKindOffersTheOrganisationsPerVisitKindsAndKeepsAnUnlistedOne)

@@ -13,6 +13,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -20,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleValidator>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <functional>
@@ -224,6 +227,71 @@ TEST_P(ValueDialogTest, AChoiceListsItsEntriesNumberedAndStoresTheChosenListID)
     EXPECT_EQ(offered.back(), QStringLiteral("【12】  選択12"));
     EXPECT_EQ(shown, QStringLiteral("【3】  選択3"));
     EXPECT_EQ(value.ValueText()->Text(), QStringLiteral("62"));
+}
+
+TEST_P(ValueDialogTest, AMasterChoiceAddsAndMaintainsItsEntriesThroughTheGeneralItemModule)
+{
+    // Item 304 is a kind-18 choice of two entries, named by condition 6.
+    host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, コンポーネントID, 記録数区分) values (704, 18, 1)"));
+    for (const auto& [id, name] : {std::pair{1, "良好"}, std::pair{2, "不良"}})
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目リスト内容 (汎用項目ID, 汎用項目リストID, 汎用項目リスト名, 順位) "
+                                "values (704, %1, '%2', %1)")
+                     .arg(id)
+                     .arg(QString::fromUtf8(name)));
+    careItem(304, 704, 1, QStringLiteral("気分"));
+    ASSERT_TRUE(master.LoadFromDB());
+    auto& ck = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.KanjyaJyotaiList->ZXAdd());
+    ck.CareKirokuJyokenID->SetNumber(6);
+    ck.CareKirokuKomokuID->SetNumber(304);
+    ck.DispKomokuName->SetText(QStringLiteral("気分"));
+
+    // The module stand-in: it records how it was shown and hands back the item with an
+    // entry 9 "追加" and that entry to choose.
+    QStringList calls;
+    const auto screen = [&calls](TZXHanyoMasterCall& ACall) {
+        calls << QStringLiteral("%1 form%2 option%3 mode%4 entries%5 strings=%6")
+                     .arg(ACall.Module)
+                     .arg(ACall.FormIndex)
+                     .arg(ACall.Mode)
+                     .arg(ACall.ShowMode)
+                     .arg(ACall.HanyoKomoku->HanyoKomokuListNaiyoList()->Count())
+                     .arg(ACall.Texts.join(u','));
+        ACall.Loaded = true;
+        ACall.Result = 1;
+        ACall.Returned = std::make_unique<TZXHanyoKomoku>();
+        ACall.Returned->Assign(ACall.HanyoKomoku);
+        auto* added = static_cast<TZXHanyoKomokuListNaiyo*>(ACall.Returned->HanyoKomokuListNaiyoList()->ZXAdd());
+        added->HanyoKomokuListID()->SetNumber(9);
+        added->HanyoKomokuListName()->SetText(QStringLiteral("追加"));
+        ACall.IDs = {QStringLiteral("9")};
+    };
+    TZVRiyosyaCareKiroku value;
+    value.CareKirokuJyokenID->SetNumber(6);
+    value.ValueText()->SetText(QStringLiteral("2"));
+    bool masterShown = false;
+    bool plainShown = true;
+    QStringList menu;
+    QStringList offered;
+    EXPECT_EQ(withDialog(value, QString(), [&](TfrmKanjyaJyotai& form) {
+                  form.HanyoMasterScreen = screen;
+                  masterShown = form.pnlRadioMaster->isVisibleTo(&form);
+                  plainShown = form.pnlRadio->isVisibleTo(&form);
+                  for (const QAction* action : form.pmHanyoMaster->actions())
+                      menu << action->text();
+                  form.miAddMasterClick();
+                  form.miDispMasterClick();
+                  for (int i = 1; i < form.edtRadioGroupMaster->count(); ++i)
+                      offered << form.edtRadioGroupMaster->itemText(i);
+              }),
+              QString());
+    EXPECT_TRUE(masterShown);
+    EXPECT_FALSE(plainShown);
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("新規追加"), QStringLiteral("マスタ管理")}));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("日常業務支援\\ZB99950 form1 option1 mode1 entries2 strings="),
+                                  QStringLiteral("日常業務支援\\ZB99950 form2 option0 mode2 entries3 strings=9")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("【1】  良好"), QStringLiteral("【2】  不良"), QStringLiteral("【3】  追加"),
+                                    QStringLiteral("【4】  追加")}));
+    EXPECT_EQ(value.ValueText()->Text(), QStringLiteral("9")) << "the entry handed back is chosen and stored";
 }
 
 TEST_P(ValueDialogTest, TheNewLayoutIsLowerWithoutNoteAndAValueNeedsItsItem)
