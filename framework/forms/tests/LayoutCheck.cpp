@@ -1,5 +1,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 
+#include "framework/forms/ZXKeyboardCommands.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -292,7 +294,8 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
 
     std::vector<QWidget*> shown;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisible() || isInnerPart(*w, window))
+        // A command kept for the keyboard only is out of view on purpose: no one sees it.
+        if (w->isWindow() || !w->isVisible() || zxforms::isKeptForKeyboardOnly(*w) || isInnerPart(*w, window))
             continue;
         shown.push_back(w);
     }

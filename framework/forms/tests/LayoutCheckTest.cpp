@@ -2,6 +2,8 @@
 
 #include "framework/forms/tests/LayoutCheck.h"
 
+#include "framework/forms/ZXKeyboardCommands.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -174,6 +176,26 @@ TEST(LayoutCheckScope, HiddenControlsAndTheInnerPartsOfControlsAreLeftOut)
     combo->setEditable(true);
     window.show();
     EXPECT_TRUE(LayoutChecker().check(window).empty());
+}
+
+// Commands kept for the keyboard only lie out of view on purpose; the same buttons placed
+// there without that mark are outside their window.
+TEST(LayoutCheckScope, CommandsKeptForTheKeyboardOnlyAreLeftOut)
+{
+    QWidget window;
+    window.resize(300, 100);
+    window.setWindowTitle(QStringLiteral("画面"));
+    auto* first = placed<QPushButton>(window, "bibFirst", {10, 10, 80, 24});
+    first->setText(QStringLiteral("請求データ取込"));
+    auto* second = placed<QPushButton>(window, "bibSecond", {10, 40, 80, 24});
+    second->setText(QStringLiteral("再請求・月遅れ"));
+    window.show();
+    first->setGeometry(-200, -200, 80, 24);
+    second->setGeometry(-200, -200, 80, 24);
+    EXPECT_FALSE(LayoutChecker().check(window).empty());
+    zxforms::keepForKeyboardOnly({first, second});
+    EXPECT_TRUE(LayoutChecker().check(window).empty());
+    EXPECT_EQ(first->geometry(), QRect(-200, -200, 80, 24));
 }
 
 } // namespace

@@ -23,26 +23,12 @@ namespace {
 
 using claimbuildtest::ClaimWorld;
 
-// What the screens show on purpose: the claim target list keeps five commands below its
-// visible area, reached by the keyboard only, as it always has (the visible links beside the
-// list run three of them); unseen, they are neither cut nor over anything a person sees.
-std::vector<layoutcheck::Allowed> allowedFindings()
-{
-    static const char* const kOffView[] = {"bibGetData", "bibKakutei", "bibKekka", "bibDataCopy", "bibPHoryu"};
-    static const char* const kReason = "reached by the keyboard only, below the visible area";
-    std::vector<layoutcheck::Allowed> allowed;
-    for (const char* widget : kOffView) {
-        allowed.push_back({"Tfrm_RKD00410", widget, layoutcheck::FindingKind::Outside, kReason});
-        allowed.push_back({"Tfrm_RKD00410", widget, layoutcheck::FindingKind::TextCut, kReason});
-        for (const char* other : kOffView)
-            allowed.push_back({"Tfrm_RKD00410", widget, layoutcheck::FindingKind::Overlap, kReason, other});
-    }
-    return allowed;
-}
+// What the screens show on purpose.
+const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 void expectLaidOutWhole(QWidget& window)
 {
-    const QStringList faults = layoutcheck::LayoutChecker().faults(window, allowedFindings());
+    const QStringList faults = layoutcheck::LayoutChecker().faults(window, kAllowed);
     EXPECT_TRUE(faults.isEmpty()) << window.metaObject()->className() << ":\n"
                                   << qPrintable(faults.join(QLatin1Char('\n')));
 }
