@@ -111,6 +111,16 @@ const Case cases[] = {
          placed<QPushButton>(window, "spbPreview", {110, 10, 90, 24})->setText(faulty ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
      },
      FindingKind::SameCaption, "spbExcelPreview"},
+    {"two buttons of one caption that do not name what each acts on",
+     [](QWidget& window, bool faulty) {
+         auto* first = placed<QPushButton>(window, "bibDPath", {10, 10, 90, 24});
+         auto* second = placed<QPushButton>(window, "bibFPath", {10, 40, 90, 24});
+         first->setText(QStringLiteral("参照"));
+         second->setText(QStringLiteral("参照"));
+         first->setAccessibleName(QStringLiteral("伝送フォルダの参照"));
+         second->setAccessibleName(faulty ? QStringLiteral("伝送フォルダの参照") : QStringLiteral("媒体フォルダの参照"));
+     },
+     FindingKind::SameCaption, "bibDPath"},
     {"a window without a title",
      [](QWidget& window, bool faulty) { window.setWindowTitle(faulty ? QString() : QStringLiteral("訪問看護指示書")); },
      FindingKind::NoTitle, "QWidget"},

@@ -24,15 +24,8 @@ namespace {
 
 using claimissuetest::IssueWorld;
 
-// What the screens show on purpose: the settings give each medium's path a row of its own,
-// its choice, its path and a 参照 that browses for that path, so the three 参照 are told
-// apart by the row they stand in.
-constexpr char kOwnRow[] = "browses for the path of its own row";
-const std::vector<layoutcheck::Allowed> kAllowed = {
-    {"TfrmKankySet", "bibDPath", layoutcheck::FindingKind::SameCaption, kOwnRow, "bibIPath"},
-    {"TfrmKankySet", "bibDPath", layoutcheck::FindingKind::SameCaption, kOwnRow, "bibFPath"},
-    {"TfrmKankySet", "bibIPath", layoutcheck::FindingKind::SameCaption, kOwnRow, "bibFPath"},
-};
+// What the screens show on purpose.
+const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 void expectLaidOutWhole(QWidget& window)
 {

@@ -15,13 +15,8 @@
 namespace claimliststest {
 namespace {
 
-// What the menu shows on purpose: the list of documents and the list of claim statuses each
-// have their 全選択 and 全解除 beside them, told apart by the list they stand by.
-constexpr char kOwnList[] = "ticks or clears the list it stands beside";
-const std::vector<layoutcheck::Allowed> kAllowed = {
-    {"TfrmMenu", "bibAllSel", layoutcheck::FindingKind::SameCaption, kOwnList, "bibAllSelJokyo"},
-    {"TfrmMenu", "bibAllCan", layoutcheck::FindingKind::SameCaption, kOwnList, "bibAllCanJokyo"},
-};
+// What the menu shows on purpose.
+const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 void expectLaidOutWhole(QWidget& window, const QString& state)
 {
