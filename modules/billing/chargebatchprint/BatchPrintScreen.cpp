@@ -117,6 +117,10 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     btnSeikyusyoHikae = button(TabSheet1, "btnSeikyusyoHikae", QStringLiteral("控えを印刷"));
     btnRyosyusyoHikae = button(TabSheet1, "btnRyosyusyoHikae", QStringLiteral("控えを印刷"));
     btnSeikyusyoRyosyusyoHikae = button(TabSheet1, "btnSeikyusyoRyosyusyoHikae", QStringLiteral("控えを印刷"));
+    // Each 控えを印刷 is told apart by the documents of its row.
+    btnSeikyusyoHikae->setAccessibleName(QStringLiteral("請求書の控えを印刷"));
+    btnRyosyusyoHikae->setAccessibleName(QStringLiteral("領収書の控えを印刷"));
+    btnSeikyusyoRyosyusyoHikae->setAccessibleName(QStringLiteral("請求書と領収書の控えを印刷"));
     chkSeikyusyoHikaeSet = checkBox("chkSeikyusyoHikaeSet");
     chkRyosyusyoHikaeSet = checkBox("chkRyosyusyoHikaeSet");
     chkSeikyusyoRyosyusyoHikaeSet = checkBox("chkSeikyusyoRyosyusyoHikaeSet");
