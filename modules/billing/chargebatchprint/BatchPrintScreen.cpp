@@ -11,6 +11,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -166,8 +167,7 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     work->addWidget(PageControl1);
 
     btnClose->setText(QStringLiteral("閉じる"));
-    if (QLayout* bottom = shpFixed3->layout())
-        bottom->addWidget(btnClose);
+    placeCloseInButtonStrip(*this);
 
     lblTukiKotei->OnClick = [this](TZXLabel&) { lblTukiKoteiClick(); };
     cmbSeikyuGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cmbSeikyuGroupZXChange(); };
