@@ -1,5 +1,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 
+#include "framework/forms/ZXKeyboardCommands.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -292,7 +294,8 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
 
     std::vector<QWidget*> shown;
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisible() || isInnerPart(*w, window))
+        // A command kept for the keyboard only is out of view on purpose: no one sees it.
+        if (w->isWindow() || !w->isVisible() || zxforms::isKeptForKeyboardOnly(*w) || isInnerPart(*w, window))
             continue;
         shown.push_back(w);
     }
@@ -377,7 +380,10 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
                 add(FindingKind::Overlap, *a, std::min(both.width(), both.height()), 0, {}, b);
             const auto* first = qobject_cast<const QPushButton*>(a);
             const auto* second = qobject_cast<const QPushButton*>(b);
-            if (first != nullptr && second != nullptr && !first->text().isEmpty() && first->text() == second->text())
+            // Buttons of one caption that each name what they act on (a 参照 beside each path)
+            // are told apart by that name, which a screen reader speaks as well.
+            if (first != nullptr && second != nullptr && !first->text().isEmpty() && first->text() == second->text()
+                && first->accessibleName() == second->accessibleName())
                 add(FindingKind::SameCaption, *a, 0, 0, first->text(), b);
         }
     }

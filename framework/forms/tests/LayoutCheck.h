@@ -4,8 +4,9 @@
 // control has: a caption wider than the room its control gives it (labels, buttons, check
 // and radio boxes, a combo's current text, group box titles, page titles), two controls of
 // one parent over each other, a control outside its window or its parent, a window without
-// a title of its own, two buttons side by side with one caption. Tests show a window offscreen and expect no finding, apart from the
-// few a screen makes on purpose, which they name in an allow list.
+// a title of its own, two buttons side by side with one caption and no name of what each
+// acts on. Tests show a window offscreen and expect no finding, apart from the few a screen
+// makes on purpose, which they name in an allow list.
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,8 @@ enum class FindingKind {
     Overlap,       // two controls of one parent over each other
     Outside,       // a control not wholly inside its parent or its window
     NoTitle,       // the window has no title, or only the program's name
-    SameCaption,   // two buttons of one parent with the same caption, which no one can tell apart
+    SameCaption,   // two buttons of one parent with the same caption and the same (or no) accessible
+                   // name, which no one can tell apart
 };
 
 struct Finding {

@@ -2,6 +2,8 @@
 
 #include "framework/forms/tests/LayoutCheck.h"
 
+#include "framework/forms/ZXKeyboardCommands.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -109,6 +111,16 @@ const Case cases[] = {
          placed<QPushButton>(window, "spbPreview", {110, 10, 90, 24})->setText(faulty ? QStringLiteral("プレビュー") : QStringLiteral("印刷"));
      },
      FindingKind::SameCaption, "spbExcelPreview"},
+    {"two buttons of one caption that do not name what each acts on",
+     [](QWidget& window, bool faulty) {
+         auto* first = placed<QPushButton>(window, "bibDPath", {10, 10, 90, 24});
+         auto* second = placed<QPushButton>(window, "bibFPath", {10, 40, 90, 24});
+         first->setText(QStringLiteral("参照"));
+         second->setText(QStringLiteral("参照"));
+         first->setAccessibleName(QStringLiteral("伝送フォルダの参照"));
+         second->setAccessibleName(faulty ? QStringLiteral("伝送フォルダの参照") : QStringLiteral("媒体フォルダの参照"));
+     },
+     FindingKind::SameCaption, "bibDPath"},
     {"a window without a title",
      [](QWidget& window, bool faulty) { window.setWindowTitle(faulty ? QString() : QStringLiteral("訪問看護指示書")); },
      FindingKind::NoTitle, "QWidget"},
@@ -174,6 +186,26 @@ TEST(LayoutCheckScope, HiddenControlsAndTheInnerPartsOfControlsAreLeftOut)
     combo->setEditable(true);
     window.show();
     EXPECT_TRUE(LayoutChecker().check(window).empty());
+}
+
+// Commands kept for the keyboard only lie out of view on purpose; the same buttons placed
+// there without that mark are outside their window.
+TEST(LayoutCheckScope, CommandsKeptForTheKeyboardOnlyAreLeftOut)
+{
+    QWidget window;
+    window.resize(300, 100);
+    window.setWindowTitle(QStringLiteral("画面"));
+    auto* first = placed<QPushButton>(window, "bibFirst", {10, 10, 80, 24});
+    first->setText(QStringLiteral("請求データ取込"));
+    auto* second = placed<QPushButton>(window, "bibSecond", {10, 40, 80, 24});
+    second->setText(QStringLiteral("再請求・月遅れ"));
+    window.show();
+    first->setGeometry(-200, -200, 80, 24);
+    second->setGeometry(-200, -200, 80, 24);
+    EXPECT_FALSE(LayoutChecker().check(window).empty());
+    zxforms::keepForKeyboardOnly({first, second});
+    EXPECT_TRUE(LayoutChecker().check(window).empty());
+    EXPECT_EQ(first->geometry(), QRect(-200, -200, 80, 24));
 }
 
 } // namespace

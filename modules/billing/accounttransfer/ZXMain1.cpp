@@ -23,6 +23,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -280,8 +281,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     work->addWidget(sdgSeikyuGroupKoza, 2);
     work->addWidget(diagram, 3);
     btnClose->setText(QStringLiteral("閉じる"));
-    if (QLayout* bottom = shpFixed3->layout())
-        bottom->addWidget(btnClose);
+    placeCloseInButtonStrip(*this);
 
     // The handlers.
     connect(cboKofuriGroup, &QComboBox::currentIndexChanged, this, [this] {

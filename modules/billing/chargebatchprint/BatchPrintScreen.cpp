@@ -11,6 +11,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -117,6 +118,10 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     btnSeikyusyoHikae = button(TabSheet1, "btnSeikyusyoHikae", QStringLiteral("控えを印刷"));
     btnRyosyusyoHikae = button(TabSheet1, "btnRyosyusyoHikae", QStringLiteral("控えを印刷"));
     btnSeikyusyoRyosyusyoHikae = button(TabSheet1, "btnSeikyusyoRyosyusyoHikae", QStringLiteral("控えを印刷"));
+    // Each 控えを印刷 is told apart by the documents of its row.
+    btnSeikyusyoHikae->setAccessibleName(QStringLiteral("請求書の控えを印刷"));
+    btnRyosyusyoHikae->setAccessibleName(QStringLiteral("領収書の控えを印刷"));
+    btnSeikyusyoRyosyusyoHikae->setAccessibleName(QStringLiteral("請求書と領収書の控えを印刷"));
     chkSeikyusyoHikaeSet = checkBox("chkSeikyusyoHikaeSet");
     chkRyosyusyoHikaeSet = checkBox("chkRyosyusyoHikaeSet");
     chkSeikyusyoRyosyusyoHikaeSet = checkBox("chkSeikyusyoRyosyusyoHikaeSet");
@@ -162,8 +167,7 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     work->addWidget(PageControl1);
 
     btnClose->setText(QStringLiteral("閉じる"));
-    if (QLayout* bottom = shpFixed3->layout())
-        bottom->addWidget(btnClose);
+    placeCloseInButtonStrip(*this);
 
     lblTukiKotei->OnClick = [this](TZXLabel&) { lblTukiKoteiClick(); };
     cmbSeikyuGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cmbSeikyuGroupZXChange(); };

@@ -7,6 +7,7 @@
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
 
@@ -81,6 +82,7 @@ TfrmServiceSyuruiSel::TfrmServiceSyuruiSel(QWidget* parent)
     placeIn(shpFixed1, {lblSeikyu});
     grdServiceSyurui = table(shpFixed2, "grdServiceSyurui", {QStringLiteral("事業所"), QStringLiteral("社会資源"), QStringLiteral("件数")});
     placeIn(shpFixed2, {grdServiceSyurui});
+    placeCloseInButtonStrip(*this);
     connect(grdServiceSyurui, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ShowRiyosyaList(row); });
     ZXFormSet->OnInitialOpen = [this](QObject*) { InitialOpen(); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { Fill(); };
@@ -147,6 +149,7 @@ TfrmSyuruiSeikyuRList::TfrmSyuruiSeikyuRList(QWidget* parent) : TfrmZXMain(paren
     grdRiyosya = table(shpFixed2, "grdRiyosya",
                        {QStringLiteral("利用者ID"), QStringLiteral("利用者名"), QStringLiteral("提供年月"), QStringLiteral("請求額")});
     placeIn(shpFixed2, {grdRiyosya});
+    placeCloseInButtonStrip(*this);
     connect(grdRiyosya, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ShowKanri(row); });
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { Fill(); };
 }
@@ -191,6 +194,7 @@ TfrmZXMainC::TfrmZXMainC(QWidget* parent) : TfrmZXMain(parent)
     placeIn(shpFixed1, {lblRiyosya, lblTeikyoNentuki, lblSeikyugaku});
     grdMeisai = table(shpFixed2, "grdMeisai", {QStringLiteral("利用料金名"), QStringLiteral("回数"), QStringLiteral("金額")});
     placeIn(shpFixed2, {grdMeisai});
+    placeCloseInButtonStrip(*this);
     ZXFormSet->OnInitialOpen = [this](QObject*) { InitialOpen(); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { Fill(); };
 }

@@ -5,6 +5,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXShapeA.h"
 
 #include <QComboBox>
@@ -35,6 +36,10 @@ QFormLayout* fieldsIn(TfrmZXMain& AForm)
     fields->setContentsMargins(16, 12, 16, 12);
     AForm.btnSave->setText(QStringLiteral("OK"));
     QObject::connect(AForm.btnSave, &QPushButton::clicked, &AForm, [&AForm] { AForm.setModalResult(1); });
+    // OK and 閉じる at the end of the button strip, not on the form's corner.
+    if (QLayout* strip = AForm.shpFixed3->layout())
+        strip->addWidget(AForm.btnSave);
+    placeCloseInButtonStrip(AForm);
     return fields;
 }
 

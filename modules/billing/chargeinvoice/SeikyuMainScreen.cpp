@@ -17,6 +17,7 @@
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -312,8 +313,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     work->setContentsMargins(11, 8, 11, 8);
     work->addWidget(pcSeikyuRyosyu);
     btnClose->setText(QStringLiteral("閉じる"));
-    if (QLayout* bottom = shpFixed3->layout())
-        bottom->addWidget(btnClose);
+    placeCloseInButtonStrip(*this);
 
     connect(btnSeikyuJikko, &QPushButton::clicked, this, &TfrmZXMainA::btnSeikyuJikkoClick);
     connect(btnRyosyuJikko, &QPushButton::clicked, this, &TfrmZXMainA::btnRyosyuJikkoClick);

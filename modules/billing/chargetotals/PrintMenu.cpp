@@ -17,6 +17,7 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
+#include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXItemPainter.h"
@@ -42,6 +43,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <utility>
 
 ZX_REGISTER_CLASS(TZUPrintMenu, TZXBasic)
 
@@ -253,6 +256,16 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent) : TfrmZXMain(AParent)
     btnPR4 = button("btnPR4", "印刷", 4);
     btnPV3 = button("btnPV3", "ﾌﾟﾚﾋﾞｭｰ", 3);
     btnPR3 = button("btnPR3", "印刷", 3);
+    // Each table's ﾌﾟﾚﾋﾞｭｰ and 印刷 are told apart by the table they stand under.
+    const std::pair<const char*, std::pair<TZXButton*, TZXButton*>> tables[] = {
+        {"利用料金集計表", {btnPV1, btnPR1}},
+        {"利用料金明細表（サービス種類指定あり）", {btnPV2, btnPR2}},
+        {"利用料金明細表（サービス種類指定なし）", {btnPV4, btnPR4}},
+        {"利用料金集計対象者一覧", {btnPV3, btnPR3}}};
+    for (const auto& [table, buttons] : tables) {
+        buttons.first->setAccessibleName(QString::fromUtf8(table) + QStringLiteral("のﾌﾟﾚﾋﾞｭｰ"));
+        buttons.second->setAccessibleName(QString::fromUtf8(table) + QStringLiteral("の印刷"));
+    }
     lblWarning1 = label(shpFixed2, QStringLiteral("※"), "lblWarning1");
     lblWarning2 = label(shpFixed2, QStringLiteral("※複数の運用事業が対象の場合、居室順では正しく並ばない可能性があります"), "lblWarning2");
     lblWarning1->hide();
@@ -316,6 +329,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent) : TfrmZXMain(AParent)
     work->addLayout(targetButtons, row++, 1, 1, 3);
     work->setRowStretch(row, 1);
     work->setColumnStretch(3, 1);
+    placeCloseInButtonStrip(*this);
 
     connect(cmbSeikyuGroup, &QComboBox::currentIndexChanged, this, [this] {
         if (!FFilling)

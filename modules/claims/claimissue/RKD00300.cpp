@@ -8,6 +8,7 @@
 #include "modules/claims/claimissue/RKD00500.h"
 #include "modules/claims/targets/RKD00410.h"
 
+#include "framework/forms/ZXKeyboardCommands.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
@@ -168,8 +169,7 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     bibDtsksi2 = button(this, "bibDtsksi2", QStringLiteral("ＣＳＶﾃﾞｰﾀ作成"));
     bibSytryk2 = button(this, "bibSytryk2", QStringLiteral("媒体出力"));
     bibKnky = button(this, "bibKnky", QStringLiteral("環境設定"));
-    for (TZXButton* hidden : {bibDtsksi2, bibSytryk2, bibKnky})
-        hidden->setGeometry(-200, -200, 80, 24);
+    zxforms::keepForKeyboardOnly({bibDtsksi2, bibSytryk2, bibKnky});
     connect(bibDtsksi2, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
     connect(bibSytryk2, &QPushButton::clicked, this, &TfrmSeikyuHako::OutputToMedia);
     connect(bibKnky, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);

@@ -98,6 +98,8 @@ TfrmKankySet::TfrmKankySet(QWidget* parent)
     for (auto [choice, field, browse] :
          {std::tuple{DnsRBtn, DnsDirEdit, bibDPath}, std::tuple{InternetRBtn, InternetDirEdit, bibIPath},
           std::tuple{FdRBtn, FdDriveEdit, bibFPath}, std::tuple{MoRBtn, MoDriveEdit, bibMPath}}) {
+        // Each 参照 is told apart by the medium of its row.
+        browse->setAccessibleName(choice->text() + QStringLiteral("の参照"));
         grid->addWidget(choice, row, 0);
         grid->addWidget(field, row, 1);
         grid->addWidget(browse, row, 2);

@@ -172,6 +172,11 @@ void TfrmMenu::buildLayout()
     bibAllCan = button(this, "bibAllCan", QStringLiteral("全解除"));
     bibAllSelJokyo = button(this, "bibAllSelJokyo", QStringLiteral("全選択"));
     bibAllCanJokyo = button(this, "bibAllCanJokyo", QStringLiteral("全解除"));
+    // Each pair is told apart by the list it stands beside.
+    bibAllSel->setAccessibleName(QStringLiteral("帳票の種類を全選択"));
+    bibAllCan->setAccessibleName(QStringLiteral("帳票の種類を全解除"));
+    bibAllSelJokyo->setAccessibleName(QStringLiteral("請求状況を全選択"));
+    bibAllCanJokyo->setAccessibleName(QStringLiteral("請求状況を全解除"));
     ragBKeyType = named<TZXRadioGroup>(this, "ragBKeyType");
     ragBKeyType->setTitle(QStringLiteral("小計項目"));
     ragBKeyType->SetItems({QStringLiteral("なし"), QStringLiteral("保険者番号"), QStringLiteral("ｻｰﾋﾞｽ提供年月"),

@@ -460,6 +460,9 @@ void TfrmPMeisai::buildPages()
         care->addWidget(Edit15, 2, 3, 1, 2);
         BitBtn9 = button(tabKinkyuji, "BitBtn9", QStringLiteral("検索"));
         care->addWidget(BitBtn9, 2, 5);
+        // Each 検索 is told apart by the institution of its row.
+        BitBtn8->setAccessibleName(QStringLiteral("往診の医療機関を検索"));
+        BitBtn9->setAccessibleName(QStringLiteral("通院の医療機関を検索"));
         connect(BitBtn8, &QPushButton::clicked, this, [this] { SelectByoin(1); });
         connect(BitBtn9, &QPushButton::clicked, this, [this] { SelectByoin(2); });
         const char* points[] = {"TEdit1", "TEdit2", "TEdit3", "TEdit4", "TEdit5", "TEdit6"};

@@ -76,6 +76,8 @@ void TfrmPMeisai::buildKinkyuEntries()
         BitBtnByomei[std::size_t(i)] = button(tabKinkyuji, QStringLiteral("BitBtn%1").arg(n).toLatin1().constData(),
                                               QStringLiteral("検索"));
         care->addWidget(BitBtnByomei[std::size_t(i)], first + 1 + i, 5);
+        // Each 検索 is told apart by the disease of its row.
+        BitBtnByomei[std::size_t(i)]->setAccessibleName(QStringLiteral("傷病名%1を検索").arg(n));
         connect(BitBtnByomei[std::size_t(i)], &QPushButton::clicked, this, [this, i] { SelectByomei(i + 1); });
         SYEdit[std::size_t(i)] = numberEdit(tabSyotei, QStringLiteral("SYEdit%1").arg(n).toLatin1().constData(), 100, false);
         DateTimePickerSY[std::size_t(i)] = datePicker(tabSyotei, QStringLiteral("DateTimePicker%1_SY").arg(n));
@@ -86,6 +88,7 @@ void TfrmPMeisai::buildKinkyuEntries()
         syotei->addWidget(DateTimePickerSY[std::size_t(i)], 1 + i, 4);
         SYBtn[std::size_t(i)] = button(tabSyotei, QStringLiteral("SYBtn%1").arg(n).toLatin1().constData(), QStringLiteral("検索"));
         syotei->addWidget(SYBtn[std::size_t(i)], 1 + i, 5);
+        SYBtn[std::size_t(i)]->setAccessibleName(QStringLiteral("所定疾患傷病名%1を検索").arg(n));
         connect(SYBtn[std::size_t(i)], &QPushButton::clicked, this, [this, i] { SelectByomei(i + 6); });
 
         connect(BEdit[std::size_t(i)], &QLineEdit::textChanged, this, [this] { BEdit1Change(nullptr); });

@@ -12,6 +12,7 @@
 #include "modules/claims/targets/RKD00490.h"
 #include "modules/claims/targets/RKD00620.h"
 
+#include "framework/forms/ZXKeyboardCommands.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
@@ -288,8 +289,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibKekka = button(this, "bibKekka", QStringLiteral("請求結果"));
     bibDataCopy = button(this, "bibDataCopy", QStringLiteral("複写"));
     bibPHoryu = button(this, "bibPHoryu", QStringLiteral("再請求・月遅れ"));
-    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy, bibPHoryu})
-        hidden->setGeometry(-200, -200, 80, 24);
+    zxforms::keepForKeyboardOnly({bibGetData, bibKakutei, bibKekka, bibDataCopy, bibPHoryu});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);

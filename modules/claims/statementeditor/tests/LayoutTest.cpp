@@ -1,6 +1,7 @@
 // Every page and dialog of the statement editor's special parts shown offscreen as a person
-// would open them, on the facility statements of each engine: no caption is cut off and no
-// two controls lie over each other. A picture of each is kept under /tmp/shots/editor3.
+// would open them, on the facility statements of each engine, each page of each: no caption
+// cut, no controls over each other or outside their window, and a title naming the screen.
+// A picture of each is kept under /tmp/shots/editor3.
 
 #include "StatementEditorFixture.h"
 
@@ -23,76 +24,16 @@
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
+#include "framework/forms/tests/LayoutCheck.h"
+
 #include <QFontMetrics>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabBar>
 
 namespace {
 
 using ui::MessageAnswer;
 
-// A control the user reads or works, not a part of another control.
-bool isControl(const QWidget& w)
-{
-    for (const QWidget* p = w.parentWidget(); p != nullptr; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)
-            || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QTabBar*>(p))
-            return false;
-    }
-    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w)
-           || qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)
-           || qobject_cast<const QAbstractItemView*>(&w) || qobject_cast<const QGroupBox*>(&w)
-           || qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w);
-}
-
-// What is wrong with the layout of the window as it is shown: captions cut off, controls
-// over each other, controls outside their parent.
-QStringList layoutFaults(QWidget& window)
-{
-    QStringList faults;
-    std::vector<QWidget*> shown;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->isVisible() && isControl(*w))
-            shown.push_back(w);
-    }
-    const auto name = [](const QWidget* w) {
-        const auto* text = qobject_cast<const QLabel*>(w);
-        const auto* button = qobject_cast<const QAbstractButton*>(w);
-        return w->objectName().isEmpty() ? (text ? text->text() : button ? button->text() : QString::fromLatin1(w->metaObject()->className()))
-                                         : w->objectName();
-    };
-    for (QWidget* w : shown) {
-        // A control given a fixed size was sized on purpose.
-        const bool captioned = (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
-                               && w->minimumWidth() != w->maximumWidth();
-        if (captioned && w->width() + 1 < w->sizeHint().width())
-            faults << QStringLiteral("cut off: %1 (%2 of %3)").arg(name(w)).arg(w->width()).arg(w->sizeHint().width());
-        const QWidget* parent = w->parentWidget();
-        if (parent != nullptr && !parent->rect().contains(w->geometry()))
-            faults << QStringLiteral("outside its parent: %1").arg(name(w));
-    }
-    for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
-        if (tabs->isVisible() && tabs->width() < tabs->sizeHint().width())
-            faults << QStringLiteral("page captions cut off: %1").arg(tabs->parentWidget()->objectName());
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            QWidget* a = shown[i];
-            QWidget* b = shown[j];
-            if (a->parentWidget() != b->parentWidget() || a->isAncestorOf(b) || b->isAncestorOf(a))
-                continue;
-            if (a->geometry().intersects(b->geometry()))
-                faults << QStringLiteral("over each other: %1 and %2").arg(name(a), name(b));
-        }
-    }
-    return faults;
-}
+// What the editor shows on purpose.
+const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 class Layout : public editortest::StatementEditor {
 protected:
@@ -115,8 +56,8 @@ protected:
     void look(QWidget& window, const QString& picture)
     {
         shot(window, picture);
-        const QStringList faults = layoutFaults(window);
-        EXPECT_TRUE(faults.isEmpty()) << qPrintable(picture + QStringLiteral(": ") + faults.join(QStringLiteral("; ")));
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window, kAllowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(picture + QStringLiteral(":\n") + faults.join(QLatin1Char('\n')));
     }
 
     // The dialog a command opens, looked at and closed without a change.
@@ -132,14 +73,15 @@ protected:
         EXPECT_TRUE(opened) << qPrintable(picture);
     }
 
-    // Every page of the screen and its inner pages, each looked at.
+    // The screen looked at on every page and inner page; a picture kept of each.
     void pages(TfrmPMeisai& screen, const QString& prefix)
     {
+        const QWidget* shownPage = screen.pgcSyurui->currentWidget();
         for (int i = 0; i < screen.pgcSyurui->count(); ++i) {
             if (!screen.pgcSyurui->isTabVisible(i))
                 continue;
             screen.pgcSyurui->setCurrentIndex(i);
-            look(screen, prefix + QStringLiteral("-tab-") + screen.pgcSyurui->widget(i)->objectName());
+            shot(screen, prefix + QStringLiteral("-tab-") + screen.pgcSyurui->widget(i)->objectName());
             for (TZXPageControl* inner : {screen.pagKinkyu, screen.pagIryo, screen.pgcSinryo}) {
                 if (!inner->isVisible())
                     continue;
@@ -147,10 +89,12 @@ protected:
                     if (!inner->isTabVisible(k))
                         continue;
                     inner->setCurrentIndex(k);
-                    look(screen, prefix + QStringLiteral("-tab-") + inner->widget(k)->objectName());
+                    shot(screen, prefix + QStringLiteral("-tab-") + inner->widget(k)->objectName());
                 }
             }
         }
+        screen.pgcSyurui->setCurrentWidget(const_cast<QWidget*>(shownPage));
+        look(screen, prefix);
     }
 };
 
@@ -231,6 +175,22 @@ TEST_P(Layout, TheWelfarePagesAndTheReductionDialogOf2024)
     stop.ServiceYM = 201804;
     stop.YosikiCD = 1;
     dialogOf([&] { stop.showModal(); }, QStringLiteral("dialog-frm_1"));
+}
+
+// The screen on a visit care statement, as the claim target list opens it, with the
+// dialogs of its header and its service lines.
+TEST_P(Layout, TheVisitStatementAndItsDialogs)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    session([&](TfrmPMeisai& screen) {
+        pages(screen, QStringLiteral("visit"));
+        dialogOf([&] { screen.bibYokaigoJyohoClick(); }, QStringLiteral("visit-dialog-yokaigo"));
+        dialogOf([&] { screen.bibKyotakuClick(); }, QStringLiteral("visit-dialog-kyotaku"));
+        select(screen, rowOf(screen, "111211"));
+        dialogOf([&] { screen.BitBtn6Click(); }, QStringLiteral("visit-dialog-teire"));
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
 }
 
 // The service line dialog shows every value of a line whole at the platform's font: the
