@@ -31,6 +31,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ComboWidth.h"
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -195,6 +196,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     cboDispNyuinRiyosya->SetZXCaption(QStringLiteral("入院・外泊"));
     cboDispNyuinRiyosya->SetZXChangingSave(true);
     cboDispNyuinRiyosya->SetZXFormLinks(TZXFormLinks());
+    // Its entries come after the layout: it grows to show the longest whole.
+    zxforms::keepWideEnoughForEntries(*cboDispNyuinRiyosya->GetComboBox());
     filters->addWidget(cboDispNyuinRiyosya);
     selKirokusyaID = new QLineEdit(shpFixed2);
     selKirokusyaID->setObjectName(QStringLiteral("selKirokusyaID"));

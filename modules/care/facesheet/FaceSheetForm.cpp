@@ -65,6 +65,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     : TfrmZXMain(AParent), FHanyoKomokuView(std::make_unique<TZXHanyoKomokuView>())
 {
     setObjectName(QStringLiteral("frmFaceSheet"));
+    setWindowTitle(QStringLiteral("フェースシート"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
     btnSave->setText(QStringLiteral("登録"));
     btnClose->setText(QStringLiteral("閉じる"));

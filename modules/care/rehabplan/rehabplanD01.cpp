@@ -59,6 +59,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -434,7 +435,8 @@ void TfrmRihaKeikaku::BuildPages(QWidget* AParent)
                           TOnly AOnly = both) {
         auto* edit = new TZXMemoEdit(AGrid->parentWidget());
         edit->SetZXMaxLength(2000);
-        edit->setMinimumHeight(56);
+        // Never lower than its memo needs, which would otherwise run out of it.
+        edit->setMinimumHeight(std::max(56, edit->minimumSizeHint().height()));
         LinkPhrases(*edit, AMember);
         place(AGrid, edit, ACaption, AOnly, 2);
         Bind(edit, [edit, AMember](TZBRihaKeikakuAssess& APlan) { edit->SetZXObject(APlan.*AMember); });

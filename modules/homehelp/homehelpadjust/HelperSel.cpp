@@ -132,9 +132,11 @@ TfrmHelperSel::TfrmHelperSel(QWidget* AParent)
     sdgHelperList->SetZXMultiButtons(TZXMultiButtons{});
     layout->addWidget(sdgHelperList, 6, 0, 1, 4);
     layout->setRowStretch(6, 1);
-    btnSelect = new QPushButton(QStringLiteral("選択"), shpButtons);
+    // In the place of the hidden save button, on the button strip as the others are.
+    btnSelect = new QPushButton(QStringLiteral("選択"), this);
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
     btnSelect->setGeometry(btnSave->geometry());
+    btnSelect->raise();
 
     sdgHelperList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
         static const std::array<std::pair<const char*, int>, kColCount> columns = {

@@ -21,6 +21,7 @@
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ComboWidth.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -160,12 +161,17 @@ TfrmZXMainA::TfrmZXMainA(QWidget* AParent)
     cboJissiJokyo->setMinimumWidth(150);
     cboHelperList->setMinimumWidth(170);
     cboCyusyutuHoho->setMinimumWidth(200);
-    for (QWidget* widget : std::initializer_list<QWidget*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate, cboCyusyutuHoho, btnCyusyutu})
+    // The visits' conditions on the first row; the recipients' and the extraction on the
+    // second, so that each row holds its controls whole.
+    for (QWidget* widget : std::initializer_list<QWidget*>{cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, dtpTeikyoDate})
         filters->addWidget(widget);
     filters->addStretch(1);
     work->addLayout(filters);
+    // Their entries come after the layout: each grows to show the longest whole.
+    for (TZXComboBoxEdit* edit : std::initializer_list<TZXComboBoxEdit*>{cobServiceKikan, cobUnyoGroup, cobRiyoJyokyo, cobTiki, cboJissiJokyo, cboHelperList, cboCyusyutuHoho})
+        zxforms::keepWideEnoughForEntries(*edit->GetComboBox());
     auto* recipientFilters = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{cobRiyoKbn, cobKensakuKbn, recipientHolder})
+    for (QWidget* widget : std::initializer_list<QWidget*>{cobRiyoKbn, cobKensakuKbn, recipientHolder, cboCyusyutuHoho, btnCyusyutu})
         recipientFilters->addWidget(widget);
     recipientFilters->addStretch(1);
     work->addLayout(recipientFilters);

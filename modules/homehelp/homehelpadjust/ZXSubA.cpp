@@ -141,7 +141,9 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         auto* kagen = new TZXClbEdit(box);
         kagen->setObjectName(QStringLiteral("clbKagen") + suffix);
         kagen->SetZXCaption(QStringLiteral("加減算項目"));
-        kagen->setMaximumHeight(110);
+        // Low, yet never lower than its list needs, which would otherwise run out of it.
+        // Low, yet never lower than its list needs.
+        kagen->setMaximumHeight(std::max(110, kagen->minimumSizeHint().height()));
         column->addWidget(kagen);
         (AActual ? clbKagenJ : clbKagen) = kagen;
         auto* results = new QTableWidget(0, 4, box);
@@ -271,6 +273,11 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         };
         list->OnZXChange = [this, actual](TZXCustomEdit*, TZXObject*) { clbKagenZXChange(actual); };
     }
+    // At least its given height, and as tall as the input panel's contents need: a panel
+    // lower than they need squeezes each below its least size.
+    const int contents = shpInput->layout()->minimumSize().height();
+    if (contents > shpInput->height())
+        homehelpadjust::fSetUpSettingDialog(*this, objectName(), caption(), width(), contents + 80);
 }
 
 TfrmZXSubA::~TfrmZXSubA() = default;

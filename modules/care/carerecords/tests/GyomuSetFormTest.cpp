@@ -7,6 +7,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/host/tests/TestHost.h"
@@ -158,6 +159,16 @@ TEST(GyomuSetForm, TheChosenTaskOrKindBecomesTheDestinationAndAGroupIsRefused)
                           .join(QLatin1Char('/')),
                       QString::fromUtf8(c.written));
         }
+    });
+}
+
+// The dialog as it opens: no caption cut, no controls over each other or outside it.
+TEST(GyomuSetForm, IsLaidOutWhole)
+{
+    Fixture f;
+    f.withDialog([&](TfrmGyomuSet& form) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(form);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
     });
 }
 

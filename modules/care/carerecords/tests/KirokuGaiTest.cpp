@@ -18,6 +18,7 @@
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
@@ -363,5 +364,16 @@ TEST(KirokuGaiCells, AnItemMissingFromTheMasterIsNotSetAndTheCommentGoesBelowThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KirokuGaiTest, db::testing::testEngines(), db::testing::engineTestName);
+
+// The dialog as it opens on a day with records to delete: no caption cut, no controls
+// over each other or outside it.
+TEST_P(KirokuGaiTest, TheDialogIsLaidOutWhole)
+{
+    twoOutOfScope();
+    withDialog([&](TfrmKirokuGai& AForm) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AForm);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+    });
+}
 
 } // namespace

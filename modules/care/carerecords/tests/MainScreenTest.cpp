@@ -32,6 +32,7 @@
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
@@ -2285,5 +2286,88 @@ TEST_P(CareScreenTest, TheSchedulePageChoosesTheItemOfAnEntryAndANewRecordTakesT
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+// Each view of the screen, each popup of the standard view's cells and the record-history
+// screen, as a person meets them on a day with a record: no caption cut, no controls over
+// each other or outside their window, a title naming the screen.
+TEST_P(CareScreenTest, EachViewAndPopupIsLaidOutWhole)
+{
+    // What the screens show on purpose: the cell popups are frameless, beside their cell,
+    // with no title bar to name them.
+    constexpr const char* kFrameless = "a frameless popup beside its cell shows no title";
+    const std::vector<layoutcheck::Allowed> allowed = {
+        {"TfrmTimeSet", "frmTimeSet", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmInputForm", "frmInputForm", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmTokkiSet", "frmTokkiSet", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmTransSet", "frmTransSet", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmZXWarningLevel", "frmZXWarningLevel", layoutcheck::FindingKind::NoTitle, kFrameless}};
+    addRulesAndWarnings();
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 250, 1, 1, 1, 1, 1000)");
+    const auto expectWhole = [&](QWidget& window, const QString& what) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(what) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    TfrmCareKirokuKomokuView form;
+    form.ZXTarget = &view;
+    form.ZXShowParam = &param;
+    bool shown = false;
+    modal.queueAction([&](ui::Form&) {
+        shown = true;
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        chooseItem(form, QStringLiteral("水分"));
+        form.rbSortKana->click();
+        expectWhole(form, QStringLiteral("standard view"));
+        const struct {
+            int col;
+            std::function<QWidget*()> popup;
+        } cells[] = {{TfrmCareKirokuKomokuView::colTime, [&]() -> QWidget* { return form.TimeSet(); }},
+                     {TfrmCareKirokuKomokuView::colValue, [&]() -> QWidget* { return form.InputForm(); }},
+                     {TfrmCareKirokuKomokuView::colTokki, [&]() -> QWidget* { return form.TokkiSet(); }},
+                     {TfrmCareKirokuKomokuView::colState, [&]() -> QWidget* { return form.TransSet(); }},
+                     {TfrmCareKirokuKomokuView::colWarning, [&]() -> QWidget* { return form.WarningLevelForm(); }}};
+        for (const auto& cell : cells) {
+            SCOPED_TRACE(cell.col);
+            clickCell(form, cell.col, 1);
+            QWidget* popup = cell.popup();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(popup->isVisible());
+            expectWhole(*popup, QString::fromLatin1(popup->metaObject()->className()));
+            popup->hide();
+        }
+        const struct {
+            QAbstractButton* button;
+            const char* what;
+        } views[] = {{form.btnRealTime, "real-time view"},
+                     {form.btnCaseKiroku, "case view"},
+                     {form.tbtnRiyosyaList, "per-resident view"},
+                     {form.btnRoomGroup, "room-group view"}};
+        for (const auto& v : views) {
+            if (v.button->isHidden())
+                continue;
+            v.button->click();
+            expectWhole(form, QString::fromLatin1(v.what));
+            if (v.button == form.btnCaseKiroku) {
+                // A new case record of the chosen resident.
+                form.pnlCaseKiroku->btnNew->click();
+                ASSERT_NE(form.pnlCaseKiroku->EntryForm(), nullptr);
+                ASSERT_TRUE(form.pnlCaseKiroku->EntryForm()->isVisible());
+                expectWhole(*form.pnlCaseKiroku->EntryForm(), QStringLiteral("case record entry"));
+                form.pnlCaseKiroku->EntryForm()->close();
+            }
+            v.button->click();
+        }
+        QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
+        ASSERT_NE(form.Graph(), nullptr);
+        expectWhole(*form.Graph(), QStringLiteral("record history"));
+        form.Graph()->close();
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+    EXPECT_TRUE(shown);
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
 #include "framework/forms/textgrid/ZXInputForm.h"
+#include "modules/care/common/TokkiSetForm.h"
 #include "modules/care/common/TransSetForm.h"
 
 #include "framework/core/ZXOpenKey.h"
@@ -24,6 +25,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -891,5 +893,87 @@ TEST_P(MainScreenTest, TheFirstFourColumnsRunOnOverAResidentsLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The day schedule as a person meets it with a line of the day: the screen, its item
+// window, the popup of each cell of the line, and the dialogs of the run menu's lists.
+// No caption cut, no controls over each other or outside their window, a title naming
+// each screen.
+TEST_P(MainScreenTest, EachWindowAndPopupIsLaidOutWhole)
+{
+    // What the windows show on purpose: the cell popups are frameless, beside their cell,
+    // with no title bar to name them.
+    constexpr const char* kFrameless = "a frameless popup beside its cell shows no title";
+    const std::vector<layoutcheck::Allowed> allowed = {
+        {"TfrmTimeSet", "frmTimeSet", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmInputForm", "frmInputForm", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmTokkiSet", "frmTokkiSet", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmTransSet", "frmTransSet", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmSetSyoyoTime", "frmSetSyoyoTime", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmSetCKKomoku", "frmSetCKKomoku", layoutcheck::FindingKind::NoTitle, kFrameless}};
+    const auto expectWhole = [&](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    run(QStringLiteral("insert into GROUPWARE.RC状態 values (1, '発熱', 1)"));
+    run(QStringLiteral("insert into GROUPWARE.RC状態 values (2, '転倒', 2)"));
+    run(QStringLiteral("insert into GROUPWARE.RCケア記録自動転送 values (1, 10, 1, 1, '250', 250, '1,2', 1)"));
+    addOneOff(1, "R2", 1, "水分", "900", "930");
+    withScreen([&](TfrmZXMain1& form) {
+        const int row = rowOf(form, "R2", "水分");
+        ASSERT_GT(row, 0);
+        form.sdgCareScheduleDayList->Grid().SetRow(row);
+        expectWhole(form, QStringLiteral("day schedule"));
+        form.spbCKKomokuAdd->click();
+        ASSERT_NE(form.SelectionWindow(), nullptr);
+        expectWhole(*form.SelectionWindow(), QStringLiteral("item window"));
+        form.SelectionWindow()->close();
+        const struct {
+            int col;
+            std::function<QWidget*()> popup;
+        } cells[] = {
+            {TfrmZXMain1::colStartTime, [&]() -> QWidget* { return form.TimeSet(); }},
+            {TfrmZXMain1::colSyoyoTime, [&]() -> QWidget* { return form.sdgCareScheduleDayList->PopupEditForm(); }},
+            {TfrmZXMain1::colKomoku, [&]() -> QWidget* { return form.sdgCareScheduleDayList->PopupEditForm(); }},
+            {TfrmZXMain1::colValue, [&]() -> QWidget* { return form.InputForm(); }},
+            {TfrmZXMain1::colTokki, [&]() -> QWidget* { return form.TokkiSet(); }},
+        };
+        for (const auto& cell : cells) {
+            SCOPED_TRACE(cell.col);
+            // The grid's own popups open on a press on the cell already current.
+            clickCell(form, cell.col, row);
+            if (cell.popup() == nullptr || !cell.popup()->isVisible())
+                clickCell(form, cell.col, row);
+            QWidget* popup = cell.popup();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(popup->isVisible());
+            expectWhole(*popup, QString::fromLatin1(popup->metaObject()->className()));
+            popup->hide();
+        }
+        form.sdgCareScheduleDayList->ClosePopupEditForm();
+        // A value its rules give states to: the state cell opens the transfers.
+        clickCell(form, TfrmZXMain1::colValue, row);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        tapPad(form, {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")});
+        form.InputForm()->InputFormHide();
+        const int stored = rowOf(form, "R2", "水分");
+        clickCell(form, TfrmZXMain1::colState, stored);
+        ASSERT_NE(form.TransSet(), nullptr);
+        ASSERT_TRUE(form.TransSet()->isVisible());
+        expectWhole(*form.TransSet(), QStringLiteral("transfers"));
+        form.TransSet()->TransFormHide();
+        for (const QString& code : {TfrmZXMain1::kRunMonthList, TfrmZXMain1::kRunYearList, TfrmZXMain1::kRunRiyosyaList}) {
+            SCOPED_TRACE(code.toStdString());
+            bool shown = false;
+            modal.queueAction([&](ui::Form& dialog) {
+                shown = true;
+                expectWhole(dialog, QString::fromLatin1(dialog.metaObject()->className()));
+                dialog.setModalResult(ui::mrCancel);
+            });
+            form.spbRunSelectCtrlZXRun(code);
+            EXPECT_TRUE(shown);
+        }
+    });
+}
 
 } // namespace

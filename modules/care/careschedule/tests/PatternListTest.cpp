@@ -17,6 +17,7 @@
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -174,6 +175,38 @@ TEST_P(RepeatDialogTest, EachRuleKindBringsItsPanelForward)
     });
 }
 
+// What a person would see wrong in a window shown here: a caption cut, controls over each
+// other or outside their window, no title.
+void expectWhole(QWidget& AWindow, const QString& AWhat)
+{
+    const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+// The repeat dialog with each rule kind's panel forward, and the item tree it opens.
+TEST_P(RepeatDialogTest, EachRuleKindAndTheItemTreeAreLaidOutWhole)
+{
+    TZXCareSchedulePattern pattern;
+    prepare(pattern, true);
+    withDialog(pattern, [&](TfrmRepeatSet& dialog) {
+        for (const char* kind : {"5", "7", "6", "8", "9"}) {
+            pattern.ZXTimePattern()->EntryKbn()->SetText(QString::fromLatin1(kind));
+            dialog.ragPatternKbnZXChange();
+            expectWhole(dialog, QStringLiteral("repeat dialog, kind ") + QString::fromLatin1(kind));
+        }
+        bool treeShown = false;
+        modal.queueAction([&](ui::Form& form) {
+            treeShown = true;
+            expectWhole(form, QStringLiteral("item tree"));
+            form.setModalResult(ui::mrCancel);
+        });
+        dialog.btnCKKomokuSel->click();
+        EXPECT_TRUE(treeShown);
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        dialog.setModalResult(ui::mrCancel);
+    });
+}
+
 class PatternListTest : public zxtest::OnEngines<careschedule::testing::ScheduleFixture> {
 protected:
     // The list of 青木's patterns from the day, the action run while it is open; the
@@ -295,5 +328,14 @@ TEST_P(PatternListTest, ANewPatternIsTheListedResidentsAndItsSaveIsReported)
 
 INSTANTIATE_TEST_SUITE_P(Engines, RepeatDialogTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, PatternListTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+TEST_P(PatternListTest, TheListIsLaidOutWhole)
+{
+    addWeekly(1, "R1", 1, "水分", "1,3", "1000", "1030");
+    addWeekly(2, "R1", 2, "入浴", "3", "1400", nullptr);
+    addStoredLine(1, 1, "1000", "1030", 1, nullptr);
+    withList([&](TfrmZXSub5& list) { expectWhole(list, QStringLiteral("pattern list")); });
+}
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
@@ -821,5 +822,52 @@ TEST_P(FaceSheetCirculationTest, WithoutAVersionTheButtonWarnsAndShowsNoDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FaceSheetCirculationTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The screen as a person meets it on a version with items and a circulation in use, its
+// value and note popups, and the circulation dialog: no caption cut, no controls over each
+// other or outside their window, a title naming each window.
+TEST_P(FaceSheetCirculationTest, TheScreenItsPopupsAndTheCirculationDialogAreLaidOutWhole)
+{
+    // What the windows show on purpose: the cell popups are frameless, beside their cell,
+    // with no title bar to name them.
+    constexpr const char* kFrameless = "a frameless popup beside its cell shows no title";
+    const std::vector<layoutcheck::Allowed> allowed = {
+        {"TfrmInputForm", "frmInputForm", layoutcheck::FindingKind::NoTitle, kFrameless},
+        {"TfrmTokkiSet", "frmTokkiSet", layoutcheck::FindingKind::NoTitle, kFrameless}};
+    const auto expectWhole = [&](QWidget& window, const QString& what) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(what) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    task->WorkFlowSiyoKbn()->SetValue(true);
+    task->CanWorkFlow()->SetValue(true);
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    storeItems({{1, "家族構成"}, {3, "食事"}});
+    zxtest::ScopedModuleRuntime runtime(host.context(), FaceSheetForms());
+    withScreen([&](TfrmFaceSheet& form) {
+        TZVKirokuKbnBetuKiroku* version = form.SelectedVersion();
+        ASSERT_NE(version, nullptr);
+        ASSERT_EQ(form.sdgKirokuValueList->RowObjectCount(), 2);
+        expectWhole(form, QStringLiteral("face sheet"));
+        form.sdgKirokuValueList->CellMouseDown(form.vcValue, 1, Qt::LeftButton);
+        ASSERT_NE(form.InputForm(), nullptr);
+        ASSERT_TRUE(form.InputForm()->isVisible());
+        expectWhole(*form.InputForm(), QStringLiteral("value popup"));
+        form.InputForm()->hide();
+        form.sdgKirokuValueList->CellMouseDown(form.vcTokki, 1, Qt::LeftButton);
+        ASSERT_NE(form.TokkiForm(), nullptr);
+        ASSERT_TRUE(form.TokkiForm()->isVisible());
+        expectWhole(*form.TokkiForm(), QStringLiteral("note popup"));
+        form.TokkiForm()->hide();
+        bool shown = false;
+        modal.queueAction([&](ui::Form& dialog) {
+            shown = true;
+            expectWhole(dialog, QStringLiteral("circulation"));
+            dialog.setModalResult(ui::mrCancel);
+        });
+        QTest::mouseClick(form.spbWorkFlowProgress, Qt::LeftButton);
+        EXPECT_TRUE(shown);
+    });
+}
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRecListView.h"
@@ -363,5 +364,18 @@ TEST(UnyoGyomuSelDrawing, TheRegistrationStatusDrawsItsFrameAndTextInItsColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnyoGyomuSelTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The dialog as it opens with records to pick: no caption cut, no controls over each
+// other or outside it.
+TEST_P(UnyoGyomuSelTest, TheDialogIsLaidOutWhole)
+{
+    task->UnyoGyomuUID()->SetText(QStringLiteral("FACE"));
+    withDialog({}, [&](TfrmUnyoGyomuSel& form) {
+        ASSERT_FALSE(listed(form).isEmpty());
+        const QStringList faults = layoutcheck::LayoutChecker().faults(form);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+    });
+}
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace rehabplan {
 
 namespace {
@@ -80,10 +82,13 @@ TfrmShippeiList::TfrmShippeiList(QWidget* AParent) : TfrmZXSub(AParent)
     resize(width, height);
     shpInput->setGeometry(8, 8, width - 16, height - 80);
     shpButtons->setGeometry(8, height - 62, width - 16, 50);
-    btnSave->setGeometry(width - 184, height - 52, 80, 30);
-    btnClose->setGeometry(width - 96, height - 52, 80, 30);
     btnSave->setText(QStringLiteral("OK"));
     btnClose->setText(QStringLiteral("キャンセル"));
+    // Right-aligned, each at least 80 wide and as wide as its caption needs.
+    const int closeWidth = std::max(80, btnClose->sizeHint().width());
+    const int saveWidth = std::max(80, btnSave->sizeHint().width());
+    btnClose->setGeometry(width - 16 - closeWidth, height - 52, closeWidth, 30);
+    btnSave->setGeometry(width - 24 - closeWidth - saveWidth, height - 52, saveWidth, 30);
 
     auto* layout = new QVBoxLayout(shpInput);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -28,6 +28,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -988,5 +989,85 @@ TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PlanScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The screen on a plan of each layout, every page of it, each cell's dialog beside it, the
+// other-dysfunction dialog and the disease list, as a person opens them: no caption cut,
+// no controls over each other or outside their window, a title naming each window.
+TEST_P(PlanScreenTest, EachLayoutAndEachDialogIsLaidOutWhole)
+{
+    // What the windows show on purpose: the environment status dialog has no caption of
+    // its own; it opens frameless beside its cell, with no title bar to show one.
+    const std::vector<layoutcheck::Allowed> allowed = {
+        {"TfrmKankyoJyokyo", "frmKankyoJyokyo", layoutcheck::FindingKind::NoTitle,
+         "frameless beside its cell, without a caption of its own"}};
+    const auto expectWhole = [&](QWidget& window, const QString& what) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(what) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    store(1, ymd(2024, 1, 10), QStringLiteral("1"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"), [](TZBRihaKeikakuAssess& plan) {
+        plan.KojiKinoSyogaiTEXT->SetText(QStringLiteral("注意障害"));
+    });
+    withScreen([&](TfrmRihaKeikaku& form) {
+        const struct {
+            const char* layout;
+            TZXMultiGrid* grid;
+            int col;
+            const char* row;
+            int nameCol;
+        } cells[] = {
+            {"2", form.sdgKatudo, TfrmRihaKeikaku::kcJyokyo, "入浴", 1},
+            {"2", form.sdgIADL, TfrmRihaKeikaku::kcIADLMikomi, "洗濯", 1},
+            {"2", form.sdgKankyo, TfrmRihaKeikaku::ecJyokyo, "住環境", 0},
+            {"2", form.sdgSinsinKino, 3, "筋力低下", 0},
+            {"1", form.sdgKatudo, TfrmRihaKeikaku::kcGenjyo, "入浴", 1},
+            {"1", form.sdgKatudo, TfrmRihaKeikaku::kcKadai, "入浴", 1},
+            {"1", form.sdgKankyo, TfrmRihaKeikaku::ecBiko, "住環境", 0},
+            {"1", form.sdgSinsinKino, 1, "運動機能障害", 0},
+            {"1", form.sdgSinsinKino, 2, "運動機能障害", 0},
+        };
+        for (const char* layout : {"2", "1"}) {
+            SCOPED_TRACE(layout);
+            form.sdgRirekiList->CellDblClick(1, qstrcmp(layout, "2") == 0 ? 1 : 2);
+            ASSERT_NE(form.SelectedPlan(), nullptr);
+            ASSERT_EQ(form.SelectedPlan()->SyosikiKbn->Text(), QString::fromLatin1(layout));
+            expectWhole(form, QStringLiteral("plan of layout ") + QString::fromLatin1(layout));
+            for (const auto& c : cells) {
+                if (qstrcmp(c.layout, layout) != 0)
+                    continue;
+                SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.col));
+                const int row = rowNamed(*c.grid, QString::fromUtf8(c.row), c.nameCol);
+                ASSERT_GT(row, 0);
+                clickCell(*c.grid, c.col, row);
+                TfrmZXBase* popup = c.grid->PopupEditForm();
+                ASSERT_NE(popup, nullptr);
+                ASSERT_TRUE(popup->isVisible());
+                expectWhole(*popup, QString::fromLatin1(popup->metaObject()->className()));
+                c.grid->ClosePopupEditForm();
+            }
+            bool listShown = false;
+            modal.queueAction([&](ui::Form& dialog) {
+                listShown = true;
+                expectWhole(dialog, QStringLiteral("disease list"));
+                dialog.setModalResult(ui::mrCancel);
+            });
+            form.lblShippeiClick();
+            EXPECT_TRUE(listShown);
+        }
+        // The newer layout's other dysfunctions, from the title of their row.
+        form.sdgRirekiList->CellDblClick(1, 1);
+        const int row = rowNamed(*form.sdgSinsinKino, QStringLiteral("その他の高次脳機能障害(注意障害)"), 0);
+        ASSERT_GT(row, 0);
+        bool shown = false;
+        modal.queueAction([&](ui::Form& dialog) {
+            shown = true;
+            expectWhole(dialog, QStringLiteral("other dysfunctions"));
+            dialog.setModalResult(ui::mrCancel);
+        });
+        clickCell(*form.sdgSinsinKino, 0, row);
+        EXPECT_TRUE(shown);
+    });
+}
 
 } // namespace

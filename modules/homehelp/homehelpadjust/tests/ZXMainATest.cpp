@@ -25,6 +25,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
@@ -1415,5 +1416,43 @@ INSTANTIATE_TEST_SUITE_P(Engines, VisitHelperGrid, db::testing::testEngines(), d
 INSTANTIATE_TEST_SUITE_P(Engines, VisitDialogDefaults, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, AdjustScreen, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The screen on the month, a visit's dialog on each of its pages, the helper assignment
+// and the helper search it opens, as a person meets them: no caption cut, no controls
+// over each other or outside their window, a title naming each window.
+TEST_P(AdjustScreen, TheScreenTheVisitDialogAndTheHelperDialogsAreLaidOutWhole)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    const auto form = open();
+    ASSERT_GT(rows(*form), 0);
+    expectWhole(*form, QStringLiteral("adjustment"));
+    {
+        const auto dialog = openVisit(*view->Entry(0));
+        expectWhole(*dialog, QStringLiteral("visit"));
+    }
+    check(*form, {3});
+    choose(*form->cboRunSelect, QStringLiteral("ヘルパー割り当て"));
+    bool assignShown = false;
+    bool searchShown = false;
+    modal.queueAction([&](ui::Form& ADialog) {
+        assignShown = true;
+        expectWhole(ADialog, QStringLiteral("helper assignment"));
+        auto& dialog = dynamic_cast<TfrmHelperIkkatu&>(ADialog);
+        modal.queueAction([&](ui::Form& ASearch) {
+            searchShown = true;
+            expectWhole(ASearch, QStringLiteral("helper search"));
+            ASearch.setModalResult(ui::mrCancel);
+        });
+        clickCaption(*dialog.cboHelperList);
+        ADialog.setModalResult(ui::mrCancel);
+    });
+    form->btnKeikakuGet->click();
+    EXPECT_TRUE(assignShown);
+    EXPECT_TRUE(searchShown);
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/TestHost.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -161,5 +162,18 @@ TEST_P(ActivityDialog, ReportFieldsPerSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ActivityDialog, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The dialog of a planned and of an actual helper line: no caption cut, no controls over
+// each other or outside it, a title naming it.
+TEST_P(ActivityDialog, IsLaidOutWholeOnEitherSide)
+{
+    for (const bool actual : {false, true}) {
+        SCOPED_TRACE(actual);
+        const auto form = open(7, actual);
+        const QStringList faults = layoutcheck::LayoutChecker().faults(*form);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+    }
+}
 
 } // namespace
