@@ -6,12 +6,16 @@
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
@@ -119,6 +123,103 @@ void TZBCaseKiroku::ReadRow(TZXSQL& ASql)
     ASql.LoadClass(QStringLiteral("その他分類ID"), FSonotaBunruiID);
     FMobileID->SetText(ASql.LoadString(QStringLiteral("端末認証ID")).trimmed());
     ASql.LoadClass(QStringLiteral("警告レベルID"), FWarningLevelID);
+    FStoredRow->Read = true;
+    FStoredRow->Key = RowKey();
+    FStoredRow->Version = RowVersion();
+}
+
+void TZBCaseKiroku::Assign(const TZXObject* Source)
+{
+    TZXTimeData::Assign(Source);
+    if (const auto* note = zx::zx_cast<TZBCaseKiroku>(Source); note != nullptr && note != this)
+        *FStoredRow = *note->FStoredRow;
+}
+
+QString TZBCaseKiroku::RowKey() const
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    return QStringList{key.ZXUnyoGroupID()->ValueText(), key.ZXUnyoProjectID()->ValueText(), key.ZXUserID()->ValueText(),
+                       FKirokuDate->ValueText(), FKirokuID->ValueText()}
+        .join(QLatin1Char('\x1f'));
+}
+
+QString TZBCaseKiroku::RowVersion() const
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    const TZXFieldType* const stored[] = {key.ZXDate(),
+                                          key.ZXDateRange()->FrDate(),
+                                          key.ZXDateRange()->ToDate(),
+                                          key.ZXRiyosyaID(),
+                                          ZXTimeRange()->FrTime(),
+                                          FTorokuKbn,
+                                          FTaisyoSpanKbn,
+                                          FNaiyo,
+                                          FKirokusyaID,
+                                          FTransKobetu,
+                                          FUpdateInfoEx->SakuseiDateTime(),
+                                          FUpdateInfoEx->SakuseisyaID(),
+                                          FUpdateInfoEx->KosinDateTime(),
+                                          FUpdateInfoEx->KosinsyaID(),
+                                          FRoleID,
+                                          FGyomuBunruiID,
+                                          FBunruiKbnID,
+                                          FSonotaBunruiID,
+                                          FMobileID,
+                                          FWarningLevelID};
+    QStringList pieces;
+    for (const TZXFieldType* field : stored)
+        pieces << field->ValueText();
+    return pieces.join(QLatin1Char('\x1f'));
+}
+
+bool TZBCaseKiroku::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    TZXLockingSQL sql;
+    sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
+    sql.AddTable(kCaseTable);
+    carerows::addKeyWhere(sql, *ZXOpenKey(), FKirokuDate, FKirokuID);
+    if (ALock)
+        sql.SetLockClause(QStringLiteral("for update"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    AVersion.reset();
+    if (!sql.GetEOF()) {
+        TZBCaseKiroku stored;
+        stored.ReadRow(sql);
+        AVersion = stored.FStoredRow->Version;
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZBCaseKiroku::StoredRowUnchanged()
+{
+    if (!FStoredRow->Read || FStoredRow->Key != RowKey())
+        return true;
+    std::optional<QString> stored;
+    if (!ReadStoredVersion(true, stored))
+        return false;
+    if (!stored || *stored != FStoredRow->Version) {
+        ZXR().MWarning(TZXRecordGuard::ChangedMessage);
+        return false;
+    }
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database != nullptr && database->inTransaction()) {
+        // What this save or delete leaves stored is what the next one is held against.
+        database->atCommit([this, state = std::weak_ptr<StoredRow>(FStoredRow)] {
+            const std::shared_ptr<StoredRow> alive = state.lock();
+            if (!alive)
+                return;
+            std::optional<QString> saved;
+            if (!ReadStoredVersion(false, saved))
+                throw db::DatabaseError(QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
+            alive->Read = saved.has_value();
+            alive->Key = RowKey();
+            alive->Version = saved.value_or(QString());
+        });
+    }
+    return true;
 }
 
 void TZBCaseKiroku::PrepareTransSource()
@@ -232,7 +333,8 @@ bool TZBCaseKiroku::SaveToDB()
 
 bool TZBCaseKiroku::DeleteDB()
 {
-    if (!TZXTimeData::DeleteDB())
+    // The check of the save's delete too: the save writes only after it.
+    if (!StoredRowUnchanged() || !TZXTimeData::DeleteDB())
         return false;
     TZXSQL& sql = ZXS();
     for (const QString& table : {kCaseTable, kCaseStateTable}) {

@@ -12,6 +12,11 @@
 #include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXUpdateInfo.h"
 
+#include <QString>
+
+#include <memory>
+#include <optional>
+
 class TZXFrTransInfo;
 class TZXSQL;
 
@@ -59,11 +64,35 @@ public:
     static bool GetRoomGroupID(const TZBCaseKiroku& ARecord, int AUnyoGroupID, int AUnyoProjectID, QString& AText,
                                TDateTime ADate);
 
-    // The note's columns of the running select into the members and the open key.
+    // The note's columns of the running select into the members and the open key; the
+    // row as read is what this copy's save and delete hold against (see DeleteDB).
     void ReadRow(TZXSQL& ASql);
+    // The members and the row as read, as a screen copies a listed note to edit it.
+    void Assign(const TZXObject* Source) override;
 
 private:
+    // A note is read with its day's or resident's others (a list's load) and edited as a
+    // copy, so its guard is at the note's own row: the row as this copy last read or
+    // stored it. A save or delete of a note that was read goes on only while the stored
+    // row is still that one; a copy given another key is a new note. Shared with the
+    // commit of a save.
+    struct StoredRow {
+        bool Read = false;
+        QString Key;
+        QString Version;
+    };
+    QString RowKey() const;
+    // The stored columns as the members hold them, as one text.
+    QString RowVersion() const;
+    // In the save's or delete's transaction, before anything is written: locks the
+    // stored row and compares; false, with the message shown, when another workstation
+    // changed or deleted the note after this copy read it.
+    bool StoredRowUnchanged();
+    // The version of the stored row of the note's key; none when none is stored. False
+    // when the read failed (shown).
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
     void PrepareTransSource();
+    std::shared_ptr<StoredRow> FStoredRow = std::make_shared<StoredRow>();
 
     TZXDate* FKirokuDate;
     TZXAutoNumber* FKirokuID;

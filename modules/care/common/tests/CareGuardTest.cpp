@@ -5,6 +5,7 @@
 // the rest of a day.
 
 #include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCaseKiroku.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/GuardedRecordCases.h"
@@ -85,6 +86,42 @@ std::vector<GuardedRecordCase> cases()
                              return nullptr;
                          auto copy = std::make_unique<TZBCareKiroku>();
                          copy->Assign(day.CareKiroku(0));
+                         return copy;
+                     }});
+    // A case note read on its own.
+    table.push_back({"CaseNote",
+                     [](testhost::TestHost& AHost) {
+                         TZBCaseKiroku note;
+                         setKey(note);
+                         note.KirokuDate()->SetDate(firstOfApril());
+                         note.ZXOpenKey()->ZXDate()->SetDate(firstOfApril());
+                         note.TorokuKbn()->SetNumber(2);
+                         note.Naiyo()->SetText(QStringLiteral("食欲あり"));
+                         ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return note.SaveToDB(); }));
+                         ASSERT_EQ(note.KirokuID()->Number(), 1);
+                     },
+                     []() -> std::unique_ptr<TZXBasic> {
+                         auto note = std::make_unique<TZBCaseKiroku>();
+                         setKey(*note);
+                         note->KirokuDate()->SetDate(firstOfApril());
+                         note->KirokuID()->SetNumber(1);
+                         return note;
+                     },
+                     [](TZXBasic& ARecord, int AVariant) {
+                         zx::zx_cast<TZBCaseKiroku>(&ARecord)->Naiyo()->SetText(QStringLiteral("変更%1").arg(AVariant));
+                     },
+                     {QStringLiteral("GROUPWARE.RCケース記録")}});
+    // A case note read with the day's notes, as the case-record list reads it, and edited
+    // as a copy.
+    table.push_back({"CaseNoteOfAList", table.back().Seed, table.back().Make, table.back().Change,
+                     {QStringLiteral("GROUPWARE.RCケース記録")},
+                     []() -> std::unique_ptr<TZXBasic> {
+                         TZBCaseKirokuView day;
+                         setKey(day);
+                         if (!day.LoadFromDB() || day.CaseKirokuList()->Count() != 1)
+                             return nullptr;
+                         auto copy = std::make_unique<TZBCaseKiroku>();
+                         copy->Assign(day.CaseKiroku(0));
                          return copy;
                      }});
     return table;
