@@ -1,6 +1,7 @@
 #include "plans/homehelp/Helper.h"
 
 #include "plans/schedules/ScheduleStatements.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"
@@ -242,8 +243,26 @@ TZPHelper::TZPHelper(TObject* AOwner) : TZPCustomHelper(AOwner)
     HelperCD()->OnGetNewNumber = [this] { return GetNewHelperCD(); };
 }
 
+std::unique_ptr<TZXRecordGuard> TZPHelper::HelperGuard()
+{
+    // A helper read outside a host's session (on a connection of its own) has no host
+    // database to hold the rows by, and no screen to save it.
+    if (gFuncParam == nullptr || gFuncParam->clDatabase == nullptr)
+        return nullptr;
+    const auto ofHelper = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("運用グループＣＤ"), [this] { return CUnyoGroupCD(); }},
+                               {QStringLiteral("ヘルパーＣＤ"), [this] { return HelperCD(); }}}};
+    };
+    return TZXRecordGuard::Compared(ofHelper(kHelperTable),
+                                    {ofHelper(kServiceTable), ofHelper(kShiftTable), ofHelper(kContractTable),
+                                     ofHelper(kWeekdayTable), ofHelper(kWageTable)});
+}
+
 bool TZPHelper::LoadFromDB()
 {
+    // A loaded helper holds its rows against other workstations' saves.
+    SetRecordGuard(HelperGuard());
     if (!TZXBasic::LoadFromDB() || Query() == nullptr)
         return false;
     return LoadHelper() && LoadHelperDetail();

@@ -12,6 +12,7 @@
 
 #include "plans/homehelp/HomeHelpCodes.h"
 #include "framework/core/ZXPerson.h"
+#include "framework/core/ZXRecordGuard.h"
 
 // One employment contract; its number is given again at every save.
 class TZPKoyoKeiyaku : public TZXBasic {
@@ -160,6 +161,10 @@ public:
     bool ReadNewHelperCD(int& Next);
 
 private:
+    // What a loaded helper's save and delete are held by against other workstations (see
+    // TZXRecordGuard): its rows of the helper table and the five detail tables, as stored;
+    // none without a host database.
+    std::unique_ptr<TZXRecordGuard> HelperGuard();
     bool LoadHelper();
     bool LoadHelperDetail();
     bool InsertHelper();

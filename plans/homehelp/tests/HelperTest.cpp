@@ -1,5 +1,6 @@
 #include "plans/homehelp/Helper.h"
 #include "plans/homehelp/tests/HomeHelpFixture.h"
+#include "plans/schedules/tests/GuardedMonthTests.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -264,6 +265,56 @@ TEST_P(Helpers, HelperListOfAMonthAndServiceItems)
 
 INSTANTIATE_TEST_SUITE_P(Engines, Helpers, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, HelperDelete, db::testing::testEngines(), db::testing::engineTestName);
+
+// A helper with every detail held against other workstations' saves.
+class HelperGuard : public Helpers {
+protected:
+    schedtest::GuardedMonth guardedMonth()
+    {
+        return {kSigen,
+                [](TCarecalcUnit& AUnit) {
+                    auto helper = std::make_unique<TZPHelper>();
+                    helper->SetQuery(&AUnit.Query());
+                    helper->CUnyoGroupCD()->SetNumber(kGroup);
+                    helper->HelperCD()->SetNumber(1);
+                    return std::unique_ptr<TZXBasic>(std::move(helper));
+                },
+                [](TZXBasic& ARecord, int AVariant) {
+                    auto& helper = static_cast<TZPHelper&>(ARecord);
+                    helper.PersonName()->SetMei(QStringLiteral("名%1").arg(AVariant));
+                    auto* service = zx::zx_cast<TZPJService>(helper.JServiceList()->ZXAdd());
+                    service->KomokuCD()->SetText(QString::number(300 + AVariant));
+                }};
+    }
+    void storeMonth()
+    {
+        auto helper = fullHelper();
+        ASSERT_TRUE(inTransaction([&] { return helper->SaveToDB(); }));
+        ASSERT_EQ(helper->HelperCD()->Number(), 1);
+    }
+    QStringList storedMonth()
+    {
+        QStringList rows;
+        for (const char* table : {"HELPER.Hヘルパー", "HELPER.Hヘルパ実施可能SVC", "HELPER.Hヘルパー勤務シフト",
+                                  "HELPER.Hヘルパ雇用契約期間", "HELPER.Hヘルパー勤務曜日", "HELPER.Hヘルパ賃金単種履歴"}) {
+            db::Query select(database());
+            select.setSql(QStringLiteral("select * from %1").arg(QString::fromUtf8(table)));
+            select.open();
+            for (; !select.eof(); select.next()) {
+                QStringList fields{QString::fromUtf8(table)};
+                for (int index = 0; index < select.fieldCount(); ++index)
+                    fields << (select.field(index).isNull() ? QStringLiteral("<null>") : select.field(index).asText());
+                rows << fields.join(QLatin1Char('|'));
+            }
+        }
+        rows.sort();
+        return rows;
+    }
+};
+
+SCHEDTEST_GUARDED_MONTH_TESTS(HelperGuard)
+
+INSTANTIATE_TEST_SUITE_P(Engines, HelperGuard, db::testing::testEngines(), db::testing::engineTestName);
 
 // ---- Helper lines (no database) -------------------------------------------------------------
 

@@ -1,19 +1,21 @@
 #pragma once
 
-// The guard of a recipient's month view, tried the same way for each kind of view: two
-// workstations (each a program with its own connection, master and calculation unit) hold
-// copies of one stored month; the first saves its change, and the second's save and delete
-// are refused with the guard's message and write nothing; two saves at once store one and
-// refuse the other; a copy saved twice in a row by the same workstation saves both times
-// and can then be deleted.
+// The guard of a record of the schedules that runs its statements on the calculation
+// unit's query (a recipient's month view of each kind, a helper), tried the same way for
+// each: two workstations (each a program with its own connection, master and calculation
+// unit) hold copies of one stored record; the first saves its change, and the second's save
+// and delete are refused with the guard's message and write nothing; two saves at once
+// store one and refuse the other; a copy saved twice in a row by the same workstation saves
+// both times and can then be deleted.
 //
 // The fixture (a test of the demonstration database, with `demo`, `unit`, `messages` and
 // `inTransaction`) gives:
-//     schedtest::GuardedMonth guardedMonth();   // the kind's view, its change and its tables
-//     void storeMonth();                        // stores the month the copies load
-//     QStringList storedMonth();                // every row of the kind's tables
+//     schedtest::GuardedMonth guardedMonth();   // the record on a unit and its change
+//     void storeMonth();                        // stores the record the copies load
+//     QStringList storedMonth();                // every row of the record's tables
 //     SCHEDTEST_GUARDED_MONTH_TESTS(Fixture);
 
+#include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRecordGuard.h"
@@ -36,9 +38,9 @@ namespace schedtest {
 struct GuardedMonth {
     // The calculation unit's resource.
     int Sigen = 0;
-    // A view of the stored month on the unit, not loaded.
+    // A copy of the stored record on the unit (its query), not loaded.
     std::function<std::unique_ptr<TZXBasic>(TCarecalcUnit&)> View;
-    // A user's change of a loaded copy: each variant (1, 2, ...) adds another visit.
+    // A user's change of a loaded copy: each variant (1, 2, ...) another one.
     std::function<void(TZXBasic&, int AVariant)> Change;
 };
 
@@ -79,7 +81,7 @@ inline bool inOwnTransaction(db::Database& ADatabase, const std::function<bool()
     return done;
 }
 
-// Another workstation on its own connection: loads its copy of the month, changes it
+// Another workstation on its own connection: loads its copy of the record, changes it
 // (the variant), waits for the others when given the barrier, and saves it.
 inline int saveElsewhere(const db::ConnectionParameters& AShared, const GuardedMonth& AMonth, int AVariant,
                          const db::testing::Meet* AMeet)
@@ -111,7 +113,7 @@ inline int saveElsewhere(const db::ConnectionParameters& AShared, const GuardedM
 
 // The tests of the guard, defined for the fixture name of the including file.
 #define SCHEDTEST_GUARDED_MONTH_TESTS(Fixture)                                                                       \
-    TEST_P(Fixture, AStaleMonthIsRefusedAndWritesNothing)                                                            \
+    TEST_P(Fixture, AStaleCopyIsRefusedAndWritesNothing)                                                            \
     {                                                                                                                \
         storeMonth();                                                                                                \
         const schedtest::GuardedMonth month = guardedMonth();                                                        \
@@ -130,7 +132,7 @@ inline int saveElsewhere(const db::ConnectionParameters& AShared, const GuardedM
         EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);                                      \
         EXPECT_EQ(storedMonth(), newer) << "the newer save stays whole";                                            \
     }                                                                                                                \
-    TEST_P(Fixture, AStaleMonthsDeleteIsRefusedAndDeletesNothing)                                                    \
+    TEST_P(Fixture, AStaleCopysDeleteIsRefusedAndDeletesNothing)                                                    \
     {                                                                                                                \
         storeMonth();                                                                                                \
         const schedtest::GuardedMonth month = guardedMonth();                                                        \
@@ -146,7 +148,7 @@ inline int saveElsewhere(const db::ConnectionParameters& AShared, const GuardedM
         EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);                                      \
         EXPECT_EQ(storedMonth(), newer) << "nothing deleted";                                                       \
     }                                                                                                                \
-    TEST_P(Fixture, ALoadedMonthSavedTwiceInARowSavesBothTimesAndDeletes)                                            \
+    TEST_P(Fixture, ALoadedCopySavedTwiceInARowSavesBothTimesAndDeletes)                                            \
     {                                                                                                                \
         storeMonth();                                                                                                \
         const schedtest::GuardedMonth month = guardedMonth();                                                        \
@@ -165,7 +167,7 @@ inline int saveElsewhere(const db::ConnectionParameters& AShared, const GuardedM
         EXPECT_TRUE(storedMonth().isEmpty());                                                                        \
         EXPECT_TRUE(messages.messages().empty());                                                                    \
     }                                                                                                                \
-    TEST_P(Fixture, TwoSavesOfOneMonthAtOnceStoreOneAndRefuseTheOther)                                               \
+    TEST_P(Fixture, TwoSavesAtOnceStoreOneAndRefuseTheOther)                                               \
     {                                                                                                                \
         storeMonth();                                                                                                \
         const schedtest::GuardedMonth month = guardedMonth();                                                        \
