@@ -15,6 +15,7 @@
 #include "modules/claims/targets/RKD00450.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "modules/claims/statementforms/StatementPrint.h"
@@ -548,6 +549,29 @@ TEST_P(CareManagementEntry, TheCareLevelsAndControlsOfTheRevision)
             << qPrintable(told);
         EXPECT_EQ(messages().pendingAnswers(), 0u);
         messages().clear();
+    }
+}
+
+// The entry at the size it opens with, before the 2006 revision and after it (which shows
+// the care manager and the remark): no caption cut, no controls over each other or outside
+// the window, and a title naming the screen.
+TEST_P(CareManagementEntry, TheEntryOfEachRevisionIsLaidOutWhole)
+{
+    for (const auto& [claimYM, serviceYM] : {std::pair{200604, 200603}, std::pair{200811, 200810}}) {
+        SCOPED_TRACE(claimYM);
+        for (const char* table : {"利用者請求情報", "利用者情報", "居宅SVC計画費情報", "居宅SVC計画費情報明細", "事業所情報", "利用者エラーログ"})
+            world->execute(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+        addClaim({.claimYM = claimYM, .serviceYM = serviceYM});
+        bool looked = false;
+        withEntry(
+            [&](Tfrm_RKD00450& entry) {
+                looked = true;
+                const QStringList faults = layoutcheck::LayoutChecker().faults(entry);
+                EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+                entry.setModalResult(1);
+            },
+            claimYM);
+        EXPECT_TRUE(looked);
     }
 }
 

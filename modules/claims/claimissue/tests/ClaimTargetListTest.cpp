@@ -22,6 +22,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
@@ -1062,6 +1063,29 @@ protected:
     }
     NotedOutput output;
 };
+
+// The slip and its line dialog at the size they open with: no caption cut, no controls over
+// each other or outside the window, and a title naming the screen.
+TEST_P(SlipEntry, TheSlipAndItsLineDialogAreLaidOutWhole)
+{
+    unconfirm();
+    QStringList looked;
+    const auto expectWhole = [&](QWidget& window) {
+        looked << QString::fromLatin1(window.metaObject()->className());
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        expectWhole(screen);
+        modal.queueAction([&](ui::Form& dialog) {
+            expectWhole(dialog);
+            dialog.setModalResult(ui::mrCancel);
+        });
+        screen.bibSinki->click();
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(looked, (QStringList{QStringLiteral("TfrmKyuhuKanri"), QStringLiteral("TfrmInpKyufuKanri")}));
+}
 
 TEST_P(SlipEntry, AConfirmedSlipOpensReadOnly)
 {

@@ -8,12 +8,16 @@
 #include "modules/claims/claimissue/RKD00300.h"
 #include "modules/claims/targets/AddSel.h"
 #include "modules/claims/targets/RKD00410.h"
+#include "modules/claims/targets/RKD00440.h"
+#include "modules/claims/targets/RKD00470.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -97,6 +101,29 @@ TEST_P(IssueLayout, EachScreenIsLaidOutWhole)
                 });
                 list.bibAdd->click();
             }
+            // The progress of a long run of the list: the statement confirmed again.
+            bool progressShown = false;
+            QTimer watch;
+            watch.setInterval(0);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* progress = list.findChild<TfrmRKD00440*>();
+                if (progress != nullptr && progress->isVisible() && !progress->lblMsg1->text().isEmpty()) {
+                    progressShown = true;
+                    looked << QStringLiteral("TfrmRKD00440");
+                    expectLaidOutWhole(*progress);
+                    watch.stop();
+                }
+            });
+            list.Itiran->topLevelItem(0)->setSelected(true);
+            modal.queueAction([&](ui::Form& dialog) {
+                auto& confirmation = static_cast<Tfrm_RKD00470&>(dialog);
+                confirmation.RadioGroup1->SetItemIndex(0);
+                watch.start();
+                confirmation.bibToroku->click();
+            });
+            list.Label17->Click();
+            watch.stop();
+            EXPECT_TRUE(progressShown);
             list.bibEnd->click();
         });
         form.bibDetails->click();
@@ -107,7 +134,8 @@ TEST_P(IssueLayout, EachScreenIsLaidOutWhole)
                                    QStringLiteral("TfrmSelReceipt"), QStringLiteral("Tfrm_RKD00410"),
                                    QStringLiteral("Tfrm_RKD00470"), QStringLiteral("Tfrm_RKD00480"),
                                    QStringLiteral("TfrmAddSel"), QStringLiteral("Tfrm_RKD00420"),
-                                   QStringLiteral("Tfrm_RKD00430"), QStringLiteral("Tfrm_RKD00490")}));
+                                   QStringLiteral("Tfrm_RKD00430"), QStringLiteral("Tfrm_RKD00490"),
+                                   QStringLiteral("TfrmRKD00440")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, IssueLayout, db::testing::testEngines(), db::testing::engineTestName);
