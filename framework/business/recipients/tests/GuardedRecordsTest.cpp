@@ -265,10 +265,10 @@ const GuardedRecordCase kMunicipality{
     [] { return std::unique_ptr<TZXBasic>(municipality()); },
     [](TZXBasic& ARecord, int AVariant) {
         auto& item = as<TZBSityouson>(ARecord);
+        // Variant 1 also changes a service line, so that the lines' table is compared too.
         if (AVariant == 1 && item.ServiceList->Count() > 0)
             zx::zx_cast<TZBSityousonSvc>(item.ServiceList->Items(0))->Tanisu->SetNumber(300);
-        else
-            item.SityousonName->SetText(QStringLiteral("区%1").arg(AVariant));
+        item.SityousonName->SetText(QStringLiteral("区%1").arg(AVariant));
     },
     {QStringLiteral("BASIC.市町村マスタ"), QStringLiteral("BASIC.M市町村介護サービス")},
 };
