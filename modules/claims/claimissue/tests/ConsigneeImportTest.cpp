@@ -16,6 +16,7 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
@@ -437,6 +438,25 @@ TEST_P(ConsigneeImport, AWellFormedFileCheckedAndTakenIn)
     EXPECT_EQ(consigneeOffice(), QStringList{QStringLiteral("1370100037|みなみヘルパーステーション")});
     // The summary counts 0000002's confirmed corrected slip; the imported slip is not confirmed.
     EXPECT_EQ(summary(), QStringList{QStringLiteral("0|1|0")});
+}
+
+// The import at the size it opens with, as opened and with a file checked: no caption cut,
+// no controls over each other or outside the window, and a title naming the screen.
+TEST_P(ConsigneeImport, TheScreenIsLaidOutWholeBeforeAndAfterAFileIsChecked)
+{
+    const auto expectWhole = [](QWidget& window, const char* state) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(window);
+        EXPECT_TRUE(faults.isEmpty()) << state << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    bool looked = false;
+    withScreen([&](TfrmKyufukanriInput& screen) {
+        looked = true;
+        expectWhole(screen, "opened");
+        choose(screen, SlipFile().slip(SlipData{}).bytes());
+        ASSERT_FALSE(screen.memResult->toPlainText().isEmpty());
+        expectWhole(screen, "a file checked");
+    });
+    EXPECT_TRUE(looked);
 }
 
 TEST_P(ConsigneeImport, MalformedFilesListedWithTheirFindingAndNothingWritten)
