@@ -4,6 +4,7 @@
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXProgramEnv.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 
@@ -748,6 +749,17 @@ bool TZXUnyoProject::SaveUpdateDateTimes()
 
 // TZXUnyoGroup
 
+namespace {
+
+// Every table of a group's rows, the group's own first.
+constexpr const char* kGroupTables[] = {
+    "GROUPWARE.UG運用グループ", "GROUPWARE.UG運用事業",       "GROUPWARE.UG運用業務",     "GROUPWARE.UG運用レポート",
+    "GROUPWARE.UG関連業務",     "GROUPWARE.UG関連レポート",   "GROUPWARE.UG居室グループ", "GROUPWARE.UG居室情報",
+    "GROUPWARE.UG居室算定項目", "GROUPWARE.UG居室算定対象居室", "GROUPWARE.UG食事区分",   "GROUPWARE.UG食事算定項目",
+    "GROUPWARE.UG定員数詳細"};
+
+} // namespace
+
 TZXUnyoGroup::TZXUnyoGroup(TObject* AOwner) : TZXBasic(AOwner)
 {
     FUnyoGroupID = KeyInsert(std::make_unique<TZXAutoNumber>());
@@ -760,6 +772,13 @@ TZXUnyoGroup::TZXUnyoGroup(TObject* AOwner) : TZXBasic(AOwner)
     FUnyoProjectList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUnyoProject>()));
     FOrder = MemberInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FOrder, atCreating);
+    // The group's rows in all its tables, its projects' included, as stored.
+    std::vector<TZXGuardedRows> rows;
+    for (const char* table : kGroupTables)
+        rows.push_back({QString::fromUtf8(table), {{kGroupColumn, [this] { return FUnyoGroupID; }}}});
+    TZXGuardedRows group = rows.front();
+    rows.erase(rows.begin());
+    SetRecordGuard(TZXRecordGuard::Compared(std::move(group), std::move(rows)));
 }
 
 int TZXUnyoGroup::NextUnyoGroupID() const
@@ -838,11 +857,7 @@ bool TZXUnyoGroup::DeleteDB()
         return false;
     TZXSQL& sql = ZXS();
     sql.Ini(hostQuery(), rmDelete);
-    for (const char* table :
-         {"GROUPWARE.UG運用グループ", "GROUPWARE.UG運用事業", "GROUPWARE.UG運用業務", "GROUPWARE.UG運用レポート",
-          "GROUPWARE.UG関連業務", "GROUPWARE.UG関連レポート", "GROUPWARE.UG居室グループ", "GROUPWARE.UG居室情報",
-          "GROUPWARE.UG居室算定項目", "GROUPWARE.UG居室算定対象居室", "GROUPWARE.UG食事区分", "GROUPWARE.UG食事算定項目",
-          "GROUPWARE.UG定員数詳細"})
+    for (const char* table : kGroupTables)
         sql.AddTable(QString::fromUtf8(table));
     sql.AddWhereEqual(kGroupColumn, FUnyoGroupID);
     sql.Run();

@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -32,7 +33,30 @@ TZBJikofutanMeisai::TZBJikofutanMeisai(TObject* AOwner) : TZXBasic(AOwner)
     AutoNumberInsert(SEQNO, atCreating);
 }
 
-TZBJikofutanKanri::TZBJikofutanKanri(TObject* AOwner) : TZXBasic(AOwner) {}
+TZBJikofutanKanri::TZBJikofutanKanri(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // The ceiling row and its items of the key, as stored.
+    const auto ofKey = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("提供年月"),
+                                [this] {
+                                    FGuardMonth->SetNumber(monthOf(ZXOpenKey()->ZXMonthDate()->Date()));
+                                    return static_cast<const TObject*>(FGuardMonth.get());
+                                }},
+                               {QStringLiteral("サービス機関ID"),
+                                [this] {
+                                    FGuardKikan->SetNumber(ZXOpenKey()->ZXKikanID()->Number());
+                                    return static_cast<const TObject*>(FGuardKikan.get());
+                                }},
+                               {QStringLiteral("利用者ID"),
+                                [this] {
+                                    FGuardRiyosya->SetText(ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(0));
+                                    return static_cast<const TObject*>(FGuardRiyosya.get());
+                                }},
+                               {QStringLiteral("公費負担医療等ID"), [this] { return CKohiID; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofKey(kCeilingTable), {ofKey(kItemTable)}));
+}
 
 std::optional<int> TZBJikofutanKanri::GetZangaku() const
 {

@@ -54,4 +54,11 @@ public:
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBJikofutanMeisai>()));
     // Outside the programme; every save clears it.
     TZXBoolean* const KohiTaisyoGai = MemberInsert(std::make_unique<TZXBoolean>());
+
+private:
+    // The open key as the two tables store it, for the guard: the month (yyyymm), the
+    // organisation and the recipient, set from the key each time they are asked for.
+    std::unique_ptr<TZXNumber> FGuardMonth = std::make_unique<TZXNumber>();
+    std::unique_ptr<TZXNumber> FGuardKikan = std::make_unique<TZXNumber>();
+    std::unique_ptr<TZXText> FGuardRiyosya = std::make_unique<TZXText>();
 };

@@ -1,6 +1,7 @@
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXSystemCtrl.h"
@@ -165,6 +166,14 @@ TZVCarePlanTassei::TZVCarePlanTassei(TObject* AOwner) : TZXBasic(AOwner)
 TZVRiyosyaDataSakusei::TZVRiyosyaDataSakusei(TObject* AOwner) : TZXEventRec(AOwner)
 {
     XMLUmu()->SetValue(false);
+    // The event with its document and the document's own four tables, as stored.
+    std::vector<TZXGuardedRows> own;
+    for (const QString& table : {kHeaderTable, kValueTable, kCaseTable, kAchievementTable})
+        own.push_back({table,
+                       {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                        {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                        {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}});
+    GuardByEvent(std::move(own));
 }
 
 TZVRiyosyaCareKiroku* TZVRiyosyaDataSakusei::CareKiroku(const TZXList& AList, int AIndex) const

@@ -108,7 +108,8 @@ TEST_P(CoPaymentCeilingTest, AFailedSaveLeavesTheStoredCeiling)
     record->JikofutanMeisaiList->ZXAdd();
     const int failures = db::testing::expectAtomic(
         host.database(), [&] { return inTransaction([&] { return record->SaveToDB(); }); });
-    EXPECT_EQ(failures, 5) << "two deletes, the ceiling and two items";
+    EXPECT_EQ(failures, 9) << "two deletes, the ceiling and two items; the guard's reads of the two tables before and "
+                              "at the commit";
 }
 
 TEST_P(CoPaymentCeilingTest, ClaimLineFindsTheRecordWithTheMostPaidElsewhere)

@@ -12,6 +12,7 @@
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
 #include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/providers/ZBJigyosya.h"
+#include "framework/business/recipients/ZBJogenGakuKanri.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/core/ZXOpenKey.h"
@@ -328,9 +329,43 @@ const GuardedRecordCase kOrganisation{
     {QStringLiteral("BASIC.サービス機関")},
 };
 
+std::unique_ptr<TZBJikofutanKanri> coPaymentCeiling()
+{
+    auto record = std::make_unique<TZBJikofutanKanri>();
+    record->ZXOpenKey()->ZXMonthDate()->SetDate(recipientstest::ymd(2024, 6, 1));
+    record->ZXOpenKey()->ZXKikanID()->SetNumber(2);
+    record->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R1"));
+    record->CKohiID->SetNumber(21);
+    return record;
+}
+
+// A recipient's ceiling of a public-expense programme in a month with its items; the
+// first variant changes an item only.
+const GuardedRecordCase kCoPaymentCeiling{
+    "CoPaymentCeiling",
+    [](testhost::TestHost& AHost) {
+        auto record = coPaymentCeiling();
+        record->JikofutanJyogenGaku->SetNumber(15000);
+        record->SonotaJikofutanGaku->SetNumber(4000);
+        auto* item = zx::zx_cast<TZBJikofutanMeisai>(record->JikofutanMeisaiList->ZXAdd());
+        item->KikanName->SetText(QStringLiteral("他事業所"));
+        item->JikofutanGaku->SetNumber(4000);
+        storeOnce(AHost, *record);
+    },
+    [] { return std::unique_ptr<TZXBasic>(coPaymentCeiling()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        auto& record = as<TZBJikofutanKanri>(ARecord);
+        if (AVariant == 1 && record.JikofutanMeisaiList->Count() > 0)
+            zx::zx_cast<TZBJikofutanMeisai>(record.JikofutanMeisaiList->Items(0))->JikofutanGaku->SetNumber(3000);
+        else
+            record.SonotaJikofutanGaku->SetNumber(1000 * AVariant);
+    },
+    {QStringLiteral("BASIC.RI公費負担上限管理"), QStringLiteral("BASIC.RI公費負担上限明細")},
+};
+
 const GuardedRecordCase kCases[] = {kRecipient,   kInsuranceNames, kEquipment,      kMedicalProgramme, kGenericItem,
                                     kChargeKind,  kChargeCategory, kInstitution,    kMunicipality,
-                                    kOperator,    kOffice,         kOrganisation};
+                                    kOperator,    kOffice,         kOrganisation,   kCoPaymentCeiling};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)
