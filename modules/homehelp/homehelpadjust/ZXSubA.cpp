@@ -28,6 +28,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/reports/DialogFit.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
 
 #include "platform/rtl/DateTime.h"
@@ -273,11 +274,7 @@ TfrmZXSubA::TfrmZXSubA(QWidget* AParent)
         };
         list->OnZXChange = [this, actual](TZXCustomEdit*, TZXObject*) { clbKagenZXChange(actual); };
     }
-    // At least its given height, and as tall as the input panel's contents need: a panel
-    // lower than they need squeezes each below its least size.
-    const int contents = shpInput->layout()->minimumSize().height();
-    if (contents > shpInput->height())
-        homehelpadjust::fSetUpSettingDialog(*this, objectName(), caption(), width(), contents + 80);
+    zxforms::growToHoldContents(*this);
 }
 
 TfrmZXSubA::~TfrmZXSubA() = default;

@@ -9,6 +9,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/reports/DialogFit.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ TfrmJissekiGetParam::TfrmJissekiGetParam(QWidget* AParent) : TfrmZXSub(AParent)
     layout->addWidget(dtpJissekiDateRange);
     layout->addWidget(lblGAF);
     layout->addStretch(1);
+    zxforms::growToHoldContents(*this);
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString&) { ZXFormSetCheck(AError); };

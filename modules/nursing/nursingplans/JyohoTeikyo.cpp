@@ -98,6 +98,7 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     : TfrmZXMain(AParent)
 {
     setObjectName(QStringLiteral("frmJyohoTeikyo"));
+    setCaption(QStringLiteral("訪問看護情報提供書の入力"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave});
     resize(1000, 760);
 

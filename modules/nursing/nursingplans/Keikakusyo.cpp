@@ -110,6 +110,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     : TfrmZXMain(AParent)
 {
     setObjectName(QStringLiteral("frmKeikakusyo"));
+    setCaption(QStringLiteral("訪問看護計画書・報告書の入力"));
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave});
     resize(1100, 760);
     btnSave->hide();

@@ -160,6 +160,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     : TfrmZXMain(AParent)
 {
     setObjectName(QStringLiteral("frmZXMain1"));
+    setCaption(QStringLiteral("訪問看護計画書・報告書"));
     // The list only reads: its own close button stands for the form's.
     btnSave->hide();
     btnClose->hide();

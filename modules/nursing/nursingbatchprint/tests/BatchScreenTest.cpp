@@ -18,6 +18,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -605,5 +606,45 @@ TEST_P(BatchScreenTest, TheHostStartsTheModuleOnTheBatchPrintScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The batch print screen on each tab, the label dialog for the ticked physician and the
+// start position it opens, as a person meets them: no caption cut, no controls over each
+// other or outside the window, a title naming each.
+TEST_P(BatchScreenTest, TheScreenTheLabelDialogAndTheStartPositionAreLaidOutWhole)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    labelFormats();
+    withScreen([&](TfrmZXIkkatuMain& form) {
+        expectWhole(form, QStringLiteral("batch print"));
+        form.pgCtrlIkkatu->setCurrentIndex(1);
+        TZXMultiGrid& grid = *form.grdSyujiiList;
+        TZXStringDataGrid& table = grid.Grid();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualRect(table.model()->index(1, grid.GetCheckCol(-2))).center());
+        ASSERT_EQ(grid.GetCheckList(grid.GetCheckCol(-2)).size(), 1u);
+        bool labelsShown = false;
+        bool startShown = false;
+        modal.queueAction([&](ui::Form& AForm) {
+            labelsShown = true;
+            auto& dialog = dynamic_cast<TfrmTackSealPrint&>(AForm);
+            choose(*dialog.cmbYousiki, QStringLiteral("A4 12面"));
+            expectWhole(dialog, QStringLiteral("labels"));
+            modal.queueAction([&](ui::Form& AStart) {
+                startShown = true;
+                expectWhole(AStart, QStringLiteral("start position"));
+                AStart.setModalResult(ui::mrCancel);
+            });
+            dialog.btnStartPos->click();
+            dialog.setModalResult(ui::mrCancel);
+        });
+        form.btnTackSealPrint->click();
+        EXPECT_TRUE(labelsShown);
+        EXPECT_TRUE(startShown);
+    });
+}
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
@@ -1109,5 +1110,29 @@ TEST_P(EntryScreenTest, TheInstitutionCaptionSaysTheMasterRegistrationIsNotAvail
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// A stored plan of each kind and layout, every page of it, as the desk opens it: no
+// caption cut, no controls over each other or outside the window, a title naming it.
+TEST_P(EntryScreenTest, EachKindAndLayoutIsLaidOutWhole)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    const struct {
+        const char* kind;
+        const char* yosiki;
+    } cases[] = {{"1", ""}, {"1", "1"}, {"3", "2"}, {"1", "5"}, {"1", "8"}, {"3", "8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.yosiki);
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点"));
+        store(c.kind, c.yosiki, true);
+        withScreen(smExisting, c.yosiki, {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+            expectWhole(form, QString::fromUtf8(c.kind) + QLatin1Char('/') + QString::fromUtf8(c.yosiki));
+        });
+    }
+}
 
 } // namespace

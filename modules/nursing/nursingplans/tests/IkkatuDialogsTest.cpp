@@ -18,6 +18,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -354,6 +355,37 @@ TEST(IkkatuJissekiRange, TheCreationDateGivesTheMonthUpToItElseTheWholeMonth)
         pSetIkkatuJissekiRange(period, march, &date);
         EXPECT_EQ(period.FrDate()->Date(), c.from) << c.date;
         EXPECT_EQ(period.ToDate()->Date(), c.to) << c.date;
+    }
+}
+
+
+// The creation, deletion and change dialogs of each document, as the desk opens them: no
+// caption cut, no controls over each other or outside the window, a title naming each.
+TEST_P(IkkatuDialogsTest, EachDialogOfEachDocumentIsLaidOutWhole)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    for (const char* syori : {"1", "3"})
+        for (const char* kind : {"0", "1", "3"}) {
+            params().SyoriKbn->SetText(QString::fromLatin1(syori));
+            params().TorikomiSyurui->SetText(QString::fromLatin1(kind));
+            withDialog<TfrmIkkatuAddDel>([&](TfrmIkkatuAddDel& dialog) {
+                expectWhole(dialog, QStringLiteral("add/delete %1 %2").arg(QLatin1String(syori), QLatin1String(kind)));
+                dialog.setModalResult(ui::mrCancel);
+            });
+        }
+    for (const char* kind : {"1", "2"}) {
+        params().TorikomiSyurui->SetText(QString::fromLatin1(kind));
+        withDialog<TfrmIkkatuUpd>([&](TfrmIkkatuUpd& dialog) {
+            // Every edit the ticks offer, shown.
+            for (QCheckBox* tick : dialog.findChildren<QCheckBox*>())
+                if (tick->isVisibleTo(&dialog) && !tick->isChecked())
+                    tick->click();
+            expectWhole(dialog, QStringLiteral("change ") + QLatin1String(kind));
+            dialog.setModalResult(ui::mrCancel);
+        });
     }
 }
 

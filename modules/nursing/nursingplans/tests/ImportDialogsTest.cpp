@@ -18,6 +18,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -336,5 +337,26 @@ TEST_P(ImportDialogsTest, TheReportImportAsksThePeriodOfTheMonthAndStoresTheVisi
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ImportDialogsTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// The import dialog of each layout: no caption cut, no controls over each other or
+// outside the window, a title naming it.
+TEST_P(ImportDialogsTest, TheDialogOfEachLayoutIsLaidOutWhole)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    host.context().inSystemKind = 1;
+    for (const char* layout : {"7", "8"}) {
+        TZLKangoKeikakusyo plan;
+        plan.YosikiKbn->SetText(QString::fromLatin1(layout));
+        setPeriod(plan, ymd(2026, 3, 1), ymd(2026, 3, 31));
+        withDialog(plan, [&](TfrmJissekiGetParam& dialog) {
+            expectWhole(dialog, QStringLiteral("import ") + QLatin1String(layout));
+            dialog.btnClose->click();
+        });
+    }
+}
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -628,5 +629,31 @@ TEST_P(LetterScreenTest, TheCareNeedCaptionSetsTheCertificationValidInTheMonth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LetterScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// A new letter of each layout, to each addressee the layout offers, every page of it: no
+// caption cut, no controls over each other or outside the window, a title naming it.
+TEST_P(LetterScreenTest, EachLayoutAndAddresseeIsLaidOutWhole)
+{
+    // What the screen shows on purpose: the two imports from the report stand each beside
+    // the text it fills, the nursing content's and the notes'.
+    constexpr const char* kBeside = "each import stands beside the text it fills";
+    const std::vector<layoutcheck::Allowed> allowed = {
+        {"TfrmJyohoTeikyo", "btnGetKangoNaiyo", layoutcheck::FindingKind::SameCaption, kBeside, "btnGetTokkiJiko"},
+        {"TfrmJyohoTeikyo", "btnGetKangoNaiyo2", layoutcheck::FindingKind::SameCaption, kBeside, "btnGetTokkiJiko2"}};
+    const auto expectWhole = [&](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow, allowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    for (const char* layout : {"", "5", "6", "8"}) {
+        SCOPED_TRACE(layout);
+        withScreen(1, {QString::fromUtf8(layout)}, [&](TfrmJyohoTeikyo& form, TZLKangoJyohoteikyo&) {
+            for (const QString& addressee : items(*form.cboTeikyoSakiKbn)) {
+                chooseAddressee(form, addressee);
+                expectWhole(form, QString::fromUtf8(layout) + QLatin1Char(' ') + addressee);
+            }
+        });
+    }
+}
 
 } // namespace

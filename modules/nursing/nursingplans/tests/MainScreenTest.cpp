@@ -16,6 +16,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -394,6 +395,21 @@ TEST_P(MainScreenTest, TheOrganisationFilterListsTheOfficesStationsAndMakesTheCh
         EXPECT_TRUE(shownNames(form).isEmpty());
     }, smClearLoad);
     host.context().clMasterLoader = nullptr;
+}
+
+
+// The desk on a month of plans of each kind, every tab of it: no caption cut, no controls
+// over each other or outside the window, a title naming it.
+TEST_P(MainScreenTest, TheDeskIsLaidOutWhole)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    withPlan(row("相川", "ｱｲｶﾜ"), "1");
+    withPlan(row("井上", "ｲﾉｳｴ", "4"), "3");
+    row("上田", "ｳｴﾀﾞ");
+    withScreen([&](TfrmZXMain1& form) { expectWhole(form, QStringLiteral("desk")); });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/addin/ToolBarEx.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -203,6 +204,21 @@ TEST(PlanProblemForms, TheOlderCellHasNoEvaluationNorDateKind)
     EXPECT_EQ(dynamic_cast<TfrmMondaiKadaiEntryH24*>(cell), nullptr);
     EXPECT_EQ(cell->txtKaiketu->Memo()->toPlainText(), QStringLiteral("見守り"));
     EXPECT_TRUE(cell->edtDate->isVisibleTo(cell));
+}
+
+
+// The visit-day dialog of each document kind: no caption cut, no controls over each other
+// or outside the window, a title naming it.
+TEST_F(VisitDayDialogTest, IsLaidOutWholeForEachKind)
+{
+    const auto expectWhole = [](QWidget& AWindow, const QString& AWhat) {
+        const QStringList faults = layoutcheck::LayoutChecker().faults(AWindow);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(AWhat) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
+    };
+    for (const char* kind : {"1", "2", "3"}) {
+        const auto form = open(QString::fromUtf8(kind));
+        expectWhole(*form, QStringLiteral("visit day ") + QLatin1String(kind));
+    }
 }
 
 } // namespace
