@@ -127,10 +127,7 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
                                        : QString::number(FResidents->RiyoRirekiList()->IndexOf(row) + 1);
             break;
         case tcName:
-            AText = resident.RiyosyaName();
-            if (const QString comment = resident.GetRiyosyaNameWithComment(); comment.startsWith(AText) &&
-                                                                             comment.size() > AText.size())
-                AText += QLatin1Char('\n') + comment.mid(AText.size()).trimmed();
+            AText = carerecords::nameWithComment(resident);
             break;
         case tcRiyoKbn:
             AText = row->RiyoKbnRyakuName()->Text();
@@ -327,7 +324,7 @@ void TfrmCareKirokuKomokuView::LoadRiyosyaRecordsBefore()
         return;
     }
     const rtl::TDateTime date = std::floor(rtl::fromQDate(dtpKirokuDate->date()));
-    view->ClearCondition();
+    ResetRecordConditions();
     view->CUnyoID()->Assign(range->UnyoGroupID());
     view->CUnyoProjectID()->Assign(range->UnyoProjectID());
     view->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
@@ -340,6 +337,7 @@ void TfrmCareKirokuKomokuView::LoadRiyosyaRecordsBefore()
     FKomokuRows->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     FKomokuRows->BuildRows(*FKomokuMaster->CKKomokuList(), *view->CareKirokuList());
     FKomokuRows->SortRows();
+    LoadPrevDayRecords();
 }
 
 TZBCareKiroku* TfrmCareKirokuKomokuView::RecordOfKomokuRow(const TZBDispCKKomoku& ARow) const
@@ -410,6 +408,10 @@ void TfrmCareKirokuKomokuView::KomokuCellText(int ACol, TObject* AObject, QStrin
         return;
     case kcKomoku:
         AText = row->CKKomokuName()->Text();
+        if (FSelRiyosya != nullptr)
+            if (const QString tally = TallyText(item, FSelRiyosya->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), false);
+                !tally.isEmpty())
+                AText += QLatin1Char('\n') + tally;
         return;
     case kcStandard:
         if (item != nullptr && FSelRiyosya != nullptr)
