@@ -544,7 +544,12 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(spbSyorMenu, &QPushButton::clicked, this, [this] { spbSyorMenuClick(); });
-    connect(chkDefaultValue, &QAction::toggled, this, [this] { sdgCareKirokuRiyosyaList->ZXLoadFromClass(); });
+    connect(chkDefaultValue, &QAction::toggled, this, [this] {
+        if (tbtnRiyosyaList->isChecked())
+            sdgCareKirokuList->ZXLoadFromClass();
+        else
+            sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    });
     connect(spbDefaultAllSet, &QAction::triggered, this, [this] { spbDefaultAllSetClick(); });
     connect(memKaigoKihon, &QAction::triggered, this, [this] { memKaigoKihonClick(); });
     connect(spbAllClear, &QAction::triggered, this, [this] { spbAllClearClick(); });
@@ -1728,7 +1733,16 @@ void TfrmCareKirokuKomokuView::btnOKClick()
     for (int index = view->CareKirokuList()->Count() - 1; index >= 0; --index)
         if (TZBCareKiroku* record = view->CareKiroku(index); record->GetEditStatus() != 0)
             carerecords::saveCareKiroku(*record);
-    sdgCareKirokuRiyosyaList->RefreshCol(colValue - sdgCareKirokuRiyosyaList->ZXFixedCols);
+    // The value column of the current view's grid is drawn again; the real-time view
+    // loads its grid again.
+    if (btnRealTime->isChecked())
+        sdgCareKirokuTimeList->ZXLoadFromClass();
+    else if (tbtnRiyosyaList->isChecked())
+        sdgCareKirokuList->RefreshCol(kcValue - sdgCareKirokuList->ZXFixedCols);
+    else if (btnRoomGroup->isChecked())
+        sdgCareKirokuRoomGroup->RefreshCol(rcValue - sdgCareKirokuRoomGroup->ZXFixedCols);
+    else
+        sdgCareKirokuRiyosyaList->RefreshCol(colValue - sdgCareKirokuRiyosyaList->ZXFixedCols);
 }
 
 void TfrmCareKirokuKomokuView::btnKirokuGaiClick()
@@ -1762,14 +1776,25 @@ void TfrmCareKirokuKomokuView::btnCancelClick()
     HidePopups();
     if (View() == nullptr || !ZXR().MQuestion(QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？")))
         return;
-    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    // The current view's records as stored.
+    if (tbtnRiyosyaList->isChecked())
+        sdgCareKirokuList->ZXLoadFromClass();
+    else if (btnRoomGroup->isChecked())
+        sdgCareKirokuRoomGroup->ZXLoadFromClass();
+    else
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::UpdateSyorMenu()
 {
     const bool standard = tbtnKaiso->isChecked();
+    // The per-resident view shows and sets the standard values and opens the care basic
+    // information; clearing and copying down are the standard view's.
+    const bool perResident = tbtnRiyosyaList->isChecked();
     for (QAction* action : popMenu->actions())
-        action->setVisible(standard || action == memWarningCtrl);
+        action->setVisible(standard || action == memWarningCtrl ||
+                           (perResident && (action == chkDefaultValue || action == spbDefaultAllSet ||
+                                            action == memKaigoKihon || action->isSeparator())));
     const int col = sdgCareKirokuRiyosyaList->Grid().currentIndex().column();
     memAllCellSet->setEnabled(standard && (col == colTime || col == colValue || col == colKirokusya));
 }
@@ -1784,7 +1809,9 @@ void TfrmCareKirokuKomokuView::spbDefaultAllSetClick()
 {
     HidePopups();
     TZBCareKirokuView* view = View();
-    if (view == nullptr || FSelKomoku == nullptr)
+    const bool standard = tbtnKaiso->isChecked() && FSelKomoku != nullptr;
+    const bool perResident = tbtnRiyosyaList->isChecked() && FSelRiyosya != nullptr;
+    if (view == nullptr || (!standard && !perResident))
         return;
     // Asked first: whether to go on, and the time and recorder the values are given.
     const TZXUnyoProject* project = SelectedProject();
@@ -1800,6 +1827,10 @@ void TfrmCareKirokuKomokuView::spbDefaultAllSetClick()
     options.Time = answers.value(0);
     options.KirokusyaID = answers.value(1).toInt();
     options.KirokusyaName = answers.value(2);
+    if (perResident) {
+        ApplyResidentStandardValues(options);
+        return;
+    }
     options.ScheduleTime = ScheduleTime();
     carerecords::applyStandardValues(*FRiyosyaRows, *view, *FSelKomoku, *FDefults, options);
     RefreshRecordGrid();

@@ -54,6 +54,9 @@ class TZBWarningLevelView;
 namespace carereport {
 class ItemUnits;
 }
+namespace carerecords {
+struct TStandardValueOptions;
+}
 class TZBWarningManageCtrl;
 class TZXKirokuValueStateView;
 class TZXOpenKey;
@@ -334,6 +337,9 @@ private:
     void SelectInitialRiyosya();
     const TZBCKKomoku* ItemOfKomokuRow(const TZBDispCKKomoku& ARow) const;
     bool KomokuRowShown(const TZBDispCKKomoku& ARow) const;
+    // The chosen resident's standard values into the shown item rows without a value,
+    // each saved at once.
+    void ApplyResidentStandardValues(const carerecords::TStandardValueOptions& AOptions);
     QString BunruiName(int ACKBunruiID) const;
     const TZXHanyoKomokuListNaiyo* PictureEntry(const TZBCKKomoku& AItem, const TZBCareKiroku& ARecord) const;
     void KomokuCellText(int ACol, TObject* AObject, QString& AText) const;

@@ -597,3 +597,38 @@ void TfrmCareKirokuKomokuView::KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCar
     }
     sdgCareKirokuList->RefreshRow(&ARow);
 }
+
+void TfrmCareKirokuKomokuView::ApplyResidentStandardValues(const carerecords::TStandardValueOptions& AOptions)
+{
+    TZBCareKirokuView* view = View();
+    if (view == nullptr || FSelRiyosya == nullptr)
+        return;
+    const TZXRiyosyaID& resident = *FSelRiyosya->ZXOpenKey()->ZXRiyosyaID();
+    TZXList& rows = *FKomokuRows->DispCKKomokuList();
+    for (int index = 0; index < rows.Count(); ++index) {
+        auto* row = zx::zx_cast<TZBDispCKKomoku>(rows.Items(index));
+        const TZBCKKomoku* item = row != nullptr ? ItemOfKomokuRow(*row) : nullptr;
+        // Only the rows the person sees are given values.
+        if (item == nullptr || !KomokuRowShown(*row))
+            continue;
+        const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(resident.RiyosyaID(), ZXNumberOf(item->CKKomokuID()));
+        if (standard == nullptr || standard->IsValueNull())
+            continue;
+        TZBCareKiroku* record = RecordOfKomokuRow(*row);
+        if (record != nullptr && !record->IsValueNull())
+            continue; // a value already set is never overwritten
+        if (record == nullptr) {
+            record = &carerecords::newRecordOf(*view, *item, resident, view->CKirokuDate()->Date(), QString());
+            row->ZXOpenKey()->ZXUnyoGroupID()->Assign(record->ZXOpenKey()->ZXUnyoGroupID());
+            row->ZXOpenKey()->ZXUnyoProjectID()->Assign(record->ZXOpenKey()->ZXUnyoProjectID());
+            row->ZXOpenKey()->ZXUserID()->Assign(record->ZXOpenKey()->ZXUserID());
+            row->KirokuDate()->Assign(record->KirokuDate());
+        }
+        if (carerecords::setStandardValue(*record, *standard, AOptions)) {
+            row->KirokuID()->Assign(record->KirokuID());
+            row->KirokuTime()->Assign(record->KirokuTime());
+        }
+    }
+    for (const int col : {kcValue, kcTime, kcKirokusya})
+        sdgCareKirokuList->RefreshCol(col - sdgCareKirokuList->ZXFixedCols);
+}

@@ -127,6 +127,19 @@ TZBCareKiroku& carerecords::newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView
     return record;
 }
 
+bool carerecords::setStandardValue(TZBCareKiroku& ARecord, const TZVKaigoKihonJyoho& AStandard,
+                                   const TStandardValueOptions& AOptions)
+{
+    ARecord.ValueAssign(&AStandard);
+    if (!AOptions.Time.isEmpty())
+        ARecord.KirokuTime()->SetTime(AOptions.Time);
+    if (AOptions.KirokusyaID != 0) {
+        ARecord.KirokusyaID()->SetSyokuinID(AOptions.KirokusyaID);
+        ARecord.KirokusyaID()->SetSyokuinName(AOptions.KirokusyaName);
+    }
+    return saveCareKiroku(ARecord);
+}
+
 int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                                      const TZBCareKirokuDefultView& ADefaults, const TStandardValueOptions& AOptions)
 {
@@ -149,14 +162,7 @@ int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuV
             ADefaults.FindDefult(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), ZXNumberOf(AItem.CKKomokuID()));
         if (standard == nullptr || standard->IsValueNull())
             continue;
-        record->ValueAssign(standard);
-        if (!AOptions.Time.isEmpty())
-            record->KirokuTime()->SetTime(AOptions.Time);
-        if (AOptions.KirokusyaID != 0) {
-            record->KirokusyaID()->SetSyokuinID(AOptions.KirokusyaID);
-            record->KirokusyaID()->SetSyokuinName(AOptions.KirokusyaName);
-        }
-        if (saveCareKiroku(*record)) {
+        if (setStandardValue(*record, *standard, AOptions)) {
             row.KirokuID()->Assign(record->KirokuID());
             row.KirokuTime()->Assign(record->KirokuTime());
             ++saved;

@@ -18,6 +18,7 @@ class TZBCKKomoku;
 class TZBDispCKRiyosyaView;
 class TZBDispRiyosya;
 class TZXRiyosyaID;
+class TZVKaigoKihonJyoho;
 
 namespace carerecords {
 
@@ -68,6 +69,11 @@ struct TStandardValueOptions {
     int RoomGroupID = 0;
     QString ScheduleTime;
 };
+
+// The standard value into the record, with the options' time and recorder when given,
+// saved at once. True when saved.
+bool setStandardValue(TZBCareKiroku& ARecord, const TZVKaigoKihonJyoho& AStandard,
+                      const TStandardValueOptions& AOptions);
 
 // The residents' standard values of the item into the rows' records of the standard
 // view: a row without record gets one, a record that holds a value is left as it is,

@@ -1047,6 +1047,20 @@ TEST_P(CareScreenTest, OkWithNothingChangedWritesNothingAndCancelReloadsTheStore
         form.btnCancel->click();
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？"));
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QStringLiteral("350"));
+
+        // The per-resident view's cancel shows its records as stored too.
+        form.tbtnRiyosyaList->click();
+        const int aoki = targetRow(form, QStringLiteral("青木"));
+        ASSERT_GT(aoki, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+        const int water = static_cast<int>(
+            gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).indexOf(QStringLiteral("水分")));
+        ASSERT_GE(water, 0);
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).value(water), QStringLiteral("350"));
+        run("update GROUPWARE.RCケア記録 set 記録値NUM = 400");
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnCancel->click();
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).value(water), QStringLiteral("400"));
     });
 }
 
@@ -1173,6 +1187,33 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
                   QStringLiteral("500"));
         EXPECT_EQ(storedTime("R1*************").toInt(), 930);
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("2"));
+
+        // The per-resident view offers the command for the chosen resident's items:
+        // 青木's 体温 takes its standard value, 水分 keeps the value it holds.
+        run("insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, "
+            "記録数区分, 記録値NUM) values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), 201, 2, 100, "
+            "TO_DATE('2024/01/01', 'YYYY/MM/DD'), 1, 37)");
+        form.tbtnRiyosyaList->click();
+        const int aoki = targetRow(form, QStringLiteral("青木"));
+        ASSERT_GT(aoki, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+        form.UpdateSyorMenu();
+        EXPECT_TRUE(form.spbDefaultAllSet->isVisible());
+        EXPECT_FALSE(form.spbAllClear->isVisible());
+        modal.queueAction([&](ui::Form& AQuestion) {
+            AQuestion.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        });
+        form.spbDefaultAllSet->trigger();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************' and "
+                                        "ケア記録項目ID = 2")),
+                  QStringLiteral("37"));
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************' and "
+                                        "ケア記録項目ID = 1")),
+                  QStringLiteral("500"));
+        const QStringList items = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku);
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue)
+                      .value(static_cast<int>(items.indexOf(QStringLiteral("体温")))),
+                  QStringLiteral("37"));
     });
 }
 
