@@ -1788,13 +1788,11 @@ void TfrmCareKirokuKomokuView::btnCancelClick()
 void TfrmCareKirokuKomokuView::UpdateSyorMenu()
 {
     const bool standard = tbtnKaiso->isChecked();
-    // The per-resident view shows and sets the standard values and opens the care basic
-    // information; clearing and copying down are the standard view's.
+    // Copying down is the standard view's only.
     const bool perResident = tbtnRiyosyaList->isChecked();
     for (QAction* action : popMenu->actions())
         action->setVisible(standard || action == memWarningCtrl ||
-                           (perResident && (action == chkDefaultValue || action == spbDefaultAllSet ||
-                                            action == memKaigoKihon || action->isSeparator())));
+                           (perResident && action != memAllCellSet));
     const int col = sdgCareKirokuRiyosyaList->Grid().currentIndex().column();
     memAllCellSet->setEnabled(standard && (col == colTime || col == colValue || col == colKirokusya));
 }
@@ -1840,7 +1838,17 @@ void TfrmCareKirokuKomokuView::spbAllClearClick()
 {
     HidePopups();
     TZBCareKirokuView* view = View();
-    if (view == nullptr || FSelKomoku == nullptr)
+    if (view != nullptr && tbtnRiyosyaList->isChecked()) {
+        if (FSelRiyosya == nullptr)
+            return;
+        carerecords::deleteAllItemValues(
+            *FKomokuRows, *view, [this](const TZBDispCKKomoku& ARow) { return RecordOfKomokuRow(ARow); },
+            [this](const TZBDispCKKomoku& ARow) { return KomokuRowShown(ARow); },
+            [this](const TZBCareKiroku& ARecord) { return IsClosed(ARecord); });
+        sdgCareKirokuList->ZXLoadFromClass();
+        return;
+    }
+    if (view == nullptr || FSelKomoku == nullptr || !tbtnKaiso->isChecked())
         return;
     carerecords::deleteAllValues(*FRiyosyaRows, *view, GetSelRoomGroupID(),
                                  [this](const TZBCareKiroku& ARecord) { return IsClosed(ARecord); });
@@ -1852,7 +1860,7 @@ void TfrmCareKirokuKomokuView::memAllCellSetClick()
     HidePopups();
     TZBCareKirokuView* view = View();
     const QModelIndex current = sdgCareKirokuRiyosyaList->Grid().currentIndex();
-    if (view == nullptr || FSelKomoku == nullptr || !current.isValid())
+    if (view == nullptr || FSelKomoku == nullptr || !current.isValid() || !tbtnKaiso->isChecked())
         return;
     carerecords::TCopyColumn column = carerecords::TCopyColumn::Value;
     if (current.column() == colTime)

@@ -220,6 +220,40 @@ int carerecords::deleteAllValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView&
     return deleted;
 }
 
+int carerecords::deleteAllItemValues(TZBDispCKKomokuView& ARows, TZBCareKirokuView& AView,
+                                     const std::function<TZBCareKiroku*(const TZBDispCKKomoku&)>& ARecordOf,
+                                     const std::function<bool(const TZBDispCKKomoku&)>& ARowShown,
+                                     const std::function<bool(const TZBCareKiroku&)>& AIsClosed)
+{
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("一括削除してもよろしいですか？")))
+        return 0;
+    int deleted = 0;
+    TZXList& rows = *ARows.DispCKKomokuList();
+    for (int index = rows.Count() - 1; index >= 0; --index) {
+        TZBDispCKKomoku& row = *ARows.Row(index);
+        if (ARowShown && !ARowShown(row))
+            continue;
+        TZBCareKiroku* record = ARecordOf(row);
+        if (record == nullptr)
+            continue;
+        if (AIsClosed && AIsClosed(*record)) {
+            ZXR().MWarning(closedMessage(TRecordAction::Delete, !record->KirokuTime()->IsNull()));
+            return deleted;
+        }
+        const int item = ZXNumberOf(row.CKKomokuID());
+        if (!deleteRecord(AView, *record))
+            continue;
+        ++deleted;
+        if (ARows.CountRows(item) >= 2) {
+            rows.Delete(index);
+        } else {
+            row.KirokuID()->SetIsNull(true);
+            row.KirokuTime()->SetIsNull(true);
+        }
+    }
+    return deleted;
+}
+
 int carerecords::copyDown(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                           int ASelectedRow, TCopyColumn AColumn)
 {

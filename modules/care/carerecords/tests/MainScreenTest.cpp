@@ -1199,7 +1199,7 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
         pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
         form.UpdateSyorMenu();
         EXPECT_TRUE(form.spbDefaultAllSet->isVisible());
-        EXPECT_FALSE(form.spbAllClear->isVisible());
+        EXPECT_FALSE(form.memAllCellSet->isVisible());
         modal.queueAction([&](ui::Form& AQuestion) {
             AQuestion.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
         });
@@ -1214,6 +1214,18 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
         EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue)
                       .value(static_cast<int>(items.indexOf(QStringLiteral("体温")))),
                   QStringLiteral("37"));
+
+        // 記録値を全て削除 takes the resident's records of the day, and only them.
+        ASSERT_TRUE(form.spbAllClear->isVisible());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbAllClear->trigger();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("一括削除してもよろしいですか？"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録_T")), QStringLiteral("2"));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).join(QString()), QString());
     });
 }
 
