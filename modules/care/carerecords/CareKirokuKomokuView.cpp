@@ -807,12 +807,29 @@ void TfrmCareKirokuKomokuView::rgSortZXChange()
         sdgCareKirokuTimeList->ZXLoadFromClass();
         return;
     }
+    if (tbtnRiyosyaList->isChecked() || btnCaseKiroku->isChecked()) {
+        SortTargetRows();
+        return;
+    }
     FRiyosyaRows->SortRows(FSortKind);
     // The rows as they stand, in the new order, without reloading the records.
     const bool settingUp = FSettingUp;
     FSettingUp = true;
     sdgCareKirokuRiyosyaList->ZXLoadFromClass();
     FSettingUp = settingUp;
+}
+
+void TfrmCareKirokuKomokuView::SortTargetRows()
+{
+    // The residents in the chosen order, the row of no resident (when there is one) first.
+    FResidents->SortRiyoRireki(FSortKind);
+    TZXList& residents = *FResidents->RiyoRirekiList();
+    for (int index = 0; index < residents.Count(); ++index)
+        if (zx::zx_cast<TZBRiyoRireki>(residents.Items(index))->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().trimmed().isEmpty()) {
+            residents.Move(index, 0);
+            break;
+        }
+    sdgKirokuTaisyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::cboRoleListZXChange()
@@ -1012,6 +1029,7 @@ void TfrmCareKirokuKomokuView::LoadCaseTargets()
     // the type: the type also brings the rooms that the room-group filter needs.
     FResidents->CIsDayAll()->SetValue(carerecords::caseTargetsAllOfDay(period, type));
     FResidents->LoadFromDB();
+    FResidents->SortRiyoRireki(FSortKind);
     // The other views read the attendees of a day, without a range.
     FResidents->CTekiyoDate()->Clear();
     FResidents->CIsDayAll()->SetValue(false);

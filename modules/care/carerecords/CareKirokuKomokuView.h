@@ -261,6 +261,8 @@ public:
     // entry's item and time, made when missing; nothing without a room group.
     void sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
+    // The target list of the per-resident and case views in the chosen order.
+    void SortTargetRows();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
     void sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow);

@@ -251,6 +251,7 @@ void TfrmCareKirokuKomokuView::ShowRiyosyaView()
     view->CKirokuDate()->SetDate(std::floor(rtl::fromQDate(dtpKirokuDate->date())));
     FResidents->CKijunDate()->Assign(view->CKirokuDate());
     FResidents->LoadFromDB();
+    FResidents->SortRiyoRireki(FSortKind);
     FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
     FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     FDefults->CKijunDate()->Assign(view->CKirokuDate());

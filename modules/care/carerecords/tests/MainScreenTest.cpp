@@ -980,6 +980,25 @@ TEST_P(CareScreenTest, EveryViewLoadsByItsOwnConditionsWhateverViewCameBefore)
     });
 }
 
+TEST_P(CareScreenTest, TheTargetListFollowsTheSortChoiceWithTheRowWithoutResidentFirst)
+{
+    const QStringList byRoom{QStringLiteral("青木 花子"), QStringLiteral("上田 花子"), QStringLiteral("井上 花子")};
+    const QStringList byKana{QStringLiteral("青木 花子"), QStringLiteral("井上 花子"), QStringLiteral("上田 花子")};
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.tbtnRiyosyaList->click();
+        ASSERT_TRUE(form.rbSortRoom->isChecked());
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName), byRoom);
+        form.rbSortKana->click();
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName), byKana);
+        // The case view: the row of notes without resident stays first.
+        form.btnCaseKiroku->click();
+        form.rbSortRoom->click();
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName),
+                  QStringList{QStringLiteral("（指定なし）")} + byRoom);
+    });
+}
+
 TEST_P(CareScreenTest, TheHostStartsTheModuleOnTheStandardViewOfTheUsersRange)
 {
     host.context().inUnyoGroupID = 1;
