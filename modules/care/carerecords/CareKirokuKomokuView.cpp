@@ -4,8 +4,10 @@
 #include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/CellChange.h"
+#include "modules/care/carerecords/DefaultValueDialog.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/KirokuDateEdit.h"
+#include "modules/care/carerecords/KirokuGaiForm.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
 #include "modules/care/carerecords/SideLists.h"
@@ -56,6 +58,8 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
+#include "framework/system/movements/ZBCareKirokuBunrui.h"
+#include "framework/business/masters/ZBKakusyuMeisyo.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -273,6 +277,10 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         top->addWidget(button);
     }
     tbtnKaiso->setChecked(true);
+    btnKirokuGai = new QPushButton(QStringLiteral("対象外ﾁｪｯｸ"), shpFixed1);
+    btnKirokuGai->setObjectName(QStringLiteral("btnKirokuGai"));
+    top->addWidget(btnKirokuGai);
+    connect(btnKirokuGai, &QPushButton::clicked, this, [this] { btnKirokuGaiClick(); });
     top->addStretch(1);
     btnUpdate = new QPushButton(QStringLiteral("更新"), shpFixed1);
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
@@ -436,13 +444,25 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         static const struct {
             const char* title;
             int width;
-        } columns[RiyosyaColCount] = {{"居室", 45},  {"利用者名", 90},     {"区分", 0},           {"標準値", 0},
+        } columns[RiyosyaColCount] = {{"居室", 35},  {"利用者名", 90},     {"区分", 0},           {"標準値", 0},
                                       {"！", 20},     {"時間", 40},         {"記録値", 95},        {"特記事項等", 160},
                                       {"状態 (転送先)", 85}, {"記録者", 0}};
         if (ACol < 0 || ACol >= RiyosyaColCount)
             return;
         ASet.Title = QString::fromUtf8(columns[ACol].title);
         ASet.Width = columns[ACol].width;
+        // Without rooms the first column numbers the residents.
+        if (ACol == colRoom && !IsRoomManagement())
+            ASet.Title = QStringLiteral("No.");
+        // The usage kind shows where the operation type has more than one; the note
+        // gives it the room.
+        const bool severalKinds = UsageKindCount() > 1;
+        if (ACol == colRiyoKbn) {
+            ASet.Width = severalKinds ? 35 : 0;
+            ASet.Align = alCenter;
+        }
+        if (ACol == colTokki)
+            ASet.Width = severalKinds ? 130 : 160;
         if (ACol == colStandard && chkDefaultValue->isChecked())
             ASet.Width = 100;
         if (ACol == colWarning) {
@@ -524,7 +544,12 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(spbSyorMenu, &QPushButton::clicked, this, [this] { spbSyorMenuClick(); });
-    connect(chkDefaultValue, &QAction::toggled, this, [this] { sdgCareKirokuRiyosyaList->ZXLoadFromClass(); });
+    connect(chkDefaultValue, &QAction::toggled, this, [this] {
+        if (tbtnRiyosyaList->isChecked())
+            sdgCareKirokuList->ZXLoadFromClass();
+        else
+            sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    });
     connect(spbDefaultAllSet, &QAction::triggered, this, [this] { spbDefaultAllSetClick(); });
     connect(memKaigoKihon, &QAction::triggered, this, [this] { memKaigoKihonClick(); });
     connect(spbAllClear, &QAction::triggered, this, [this] { spbAllClearClick(); });
@@ -777,12 +802,34 @@ bool TfrmCareKirokuKomokuView::IsRoomManagement() const
 void TfrmCareKirokuKomokuView::rgSortZXChange()
 {
     FSortKind = rbSortRoom->isChecked() ? 1 : 0;
+    // The real-time rows are sorted as they are loaded again.
+    if (btnRealTime->isChecked()) {
+        sdgCareKirokuTimeList->ZXLoadFromClass();
+        return;
+    }
+    if (tbtnRiyosyaList->isChecked() || btnCaseKiroku->isChecked()) {
+        SortTargetRows();
+        return;
+    }
     FRiyosyaRows->SortRows(FSortKind);
     // The rows as they stand, in the new order, without reloading the records.
     const bool settingUp = FSettingUp;
     FSettingUp = true;
     sdgCareKirokuRiyosyaList->ZXLoadFromClass();
     FSettingUp = settingUp;
+}
+
+void TfrmCareKirokuKomokuView::SortTargetRows()
+{
+    // The residents in the chosen order, the row of no resident (when there is one) first.
+    FResidents->SortRiyoRireki(FSortKind);
+    TZXList& residents = *FResidents->RiyoRirekiList();
+    for (int index = 0; index < residents.Count(); ++index)
+        if (zx::zx_cast<TZBRiyoRireki>(residents.Items(index))->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().trimmed().isEmpty()) {
+            residents.Move(index, 0);
+            break;
+        }
+    sdgKirokuTaisyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::cboRoleListZXChange()
@@ -792,9 +839,38 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
         FKomokuMaster->CRoleID()->SetIsNull(true);
     else
         FKomokuMaster->CRoleID()->SetNumber(roleID.toInt());
+    // The chosen item is found again by its ID: the reload frees the master's items.
     const int selected = FSelKomoku != nullptr ? ZXNumberOf(FSelKomoku->CKKomokuID()) : 0;
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
+    SetNoKirokuFlag();
+    FillKomokuList(selected);
+    LoadPatterns();
+    StoreLastRange();
+    if (!FSettingUp)
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmCareKirokuKomokuView::SetNoKirokuFlag()
+{
+    const TZXTantoRange* range = SelectedRange();
+    TZBCareKirokuView* view = View();
+    if (range == nullptr || view == nullptr)
+        return;
+    const TDateTime day = dateOf(dtpKirokuDate->date());
+    TZBCareKirokuView::pSetNoKirokuFlag(*FKomokuMaster, ZXNumberOf(range->UnyoGroupID()),
+                                        ZXNumberOf(range->UnyoProjectID()), day, day);
+}
+
+void TfrmCareKirokuKomokuView::FillKomokuList()
+{
+    FillKomokuList(FSelKomoku != nullptr ? ZXNumberOf(FSelKomoku->CKKomokuID()) : 0);
+}
+
+void TfrmCareKirokuKomokuView::FillKomokuList(int ASelectedID)
+{
+    const int selected = ASelectedID;
+    FSelKomoku = nullptr;
     const TZXTantoRange* range = SelectedRange();
     // Only resident items are recorded against the residents: room-group items are not offered.
     const carerecords::RangeProject rangeProject{range != nullptr, range != nullptr ? ZXNumberOf(range->UnyoGroupID()) : 0,
@@ -814,10 +890,6 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
             }
         }
     }
-    LoadPatterns();
-    StoreLastRange();
-    if (!FSettingUp)
-        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::lstRoomGroupZXChange()
@@ -862,7 +934,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     sdgCareKirokuPTNList->setVisible(realTime);
     btnNewTime->setVisible(realTime);
     btnNewData->setVisible(standard);
-    btnDeleteData->setVisible(standard);
+    btnDeleteData->setVisible(!btnCaseKiroku->isChecked());
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
     pnlSort->setVisible(IsRoomManagement() && !btnRoomGroup->isChecked());
     TZBCareKirokuView* view = View();
@@ -877,6 +949,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     view->CUnyoID()->Assign(range->UnyoGroupID());
     view->CIsCopyToEditMember()->SetValue(true);
     view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    SetNoKirokuFlag();
+    FillKomokuList();
     FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
     FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     FDefults->CKijunDate()->Assign(view->CKirokuDate());
@@ -955,6 +1029,7 @@ void TfrmCareKirokuKomokuView::LoadCaseTargets()
     // the type: the type also brings the rooms that the room-group filter needs.
     FResidents->CIsDayAll()->SetValue(carerecords::caseTargetsAllOfDay(period, type));
     FResidents->LoadFromDB();
+    FResidents->SortRiyoRireki(FSortKind);
     // The other views read the attendees of a day, without a range.
     FResidents->CTekiyoDate()->Clear();
     FResidents->CIsDayAll()->SetValue(false);
@@ -1014,7 +1089,11 @@ void TfrmCareKirokuKomokuView::dtpKirokuDateZXChange()
     if (view == nullptr)
         return;
     view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
+    // Hidden items are offered on a day they hold records, and only then.
+    if (!btnCaseKiroku->isChecked())
+        SetNoKirokuFlag();
     if (SelectedRange() != nullptr && tbtnKaiso->isChecked()) {
+        FillKomokuList();
         FResidents->CKijunDate()->Assign(view->CKirokuDate());
         FResidents->LoadFromDB();
         FDefults->CKijunDate()->Assign(view->CKirokuDate());
@@ -1068,10 +1147,10 @@ void TfrmCareKirokuKomokuView::LoadRecordsBefore()
         FRiyosyaRows->DispCKRiyosyaList()->Clear();
         return;
     }
+    ResetRecordConditions();
+    view->CIsCopyToEditMember()->SetValue(true);
+    view->CKirokuDate()->SetDate(dateOf(dtpKirokuDate->date()));
     view->CCKKomokuID()->Assign(FSelKomoku->CKKomokuID());
-    view->CRiyosya()->Clear();
-    view->CCKKomokuIDList()->Clear();
-    view->CRiyosyaIDS()->Clear();
     const int roomGroup = GetSelRoomGroupID();
     if (roomGroup != 0)
         view->CRoomGroupID()->SetNumber(roomGroup);
@@ -1090,7 +1169,23 @@ void TfrmCareKirokuKomokuView::LoadRecordsBefore()
                 rows.Delete(index);
     }
     FRiyosyaRows->SortRows(FSortKind);
-    // The previous day's records, for the tallies of a previous-day item.
+    LoadPrevDayRecords();
+}
+
+void TfrmCareKirokuKomokuView::ResetRecordConditions()
+{
+    // Every view sets the conditions it loads by; those another view set stay out.
+    TZBCareKirokuView* view = View();
+    view->ClearCondition();
+    view->CCKKomokuIDList()->Clear();
+    view->CRoomGroupID()->Clear();
+    view->CSubjectID()->Clear();
+    view->CKirokuTime()->Clear();
+}
+
+void TfrmCareKirokuKomokuView::LoadPrevDayRecords()
+{
+    TZBCareKirokuView* view = View();
     view->CSyukeiHani()->SetNumber(2);
     view->LoadPrevCareKirokuList(view->CKirokuDate()->Date() - 1);
     view->CSyukeiHani()->SetIsNull(true);
@@ -1108,6 +1203,20 @@ TZBCareKiroku* TfrmCareKirokuKomokuView::RecordOfRow(int ARow) const
     return row != nullptr && view != nullptr ? carerecords::recordOf(*row, *view) : nullptr;
 }
 
+int TfrmCareKirokuKomokuView::ResidentNumber(const TZBDispRiyosya& ARow) const
+{
+    int number = 0;
+    const TZXList& rows = *FRiyosyaRows->DispCKRiyosyaList();
+    for (int index = 0; index < rows.Count(); ++index) {
+        const TZBDispRiyosya* row = FRiyosyaRows->Row(index);
+        if (row->EdaNo()->Number() <= 1 && RowShown(*row))
+            ++number;
+        if (row == &ARow)
+            break;
+    }
+    return number;
+}
+
 void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& AText) const
 {
     const auto* row = zx::zx_cast<TZBDispRiyosya>(AObject);
@@ -1117,7 +1226,8 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
     const TZBCareKiroku* record = carerecords::recordOf(*row, *view);
     switch (ACol) {
     case colRoom:
-        AText = row->EdaNo()->Number() <= 1 ? row->RoomName()->Text() : QString();
+        if (row->EdaNo()->Number() <= 1)
+            AText = IsRoomManagement() ? row->RoomName()->Text() : QString::number(ResidentNumber(*row));
         return;
     case colName:
         if (row->EdaNo()->Number() <= 1) {
@@ -1166,19 +1276,24 @@ void TfrmCareKirokuKomokuView::CellText(int ACol, TObject* AObject, QString& ATe
 
 QString TfrmCareKirokuKomokuView::TallyText(const TZBDispRiyosya& ARow) const
 {
-    const TZXHanyoKomoku* general = FSelKomoku != nullptr ? FSelKomoku->HanyoKomoku() : nullptr;
+    return TallyText(FSelKomoku, ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), false);
+}
+
+QString TfrmCareKirokuKomokuView::TallyText(const TZBCKKomoku* AItem, const QString& ARiyosyaID, bool AGrouped) const
+{
+    const TZXHanyoKomoku* general = AItem != nullptr ? AItem->HanyoKomoku() : nullptr;
     TZBCareKirokuView* view = View();
     if (general == nullptr || view == nullptr || general->SyukeiKbn()->IsNull())
         return QString();
     const int kind = general->SyukeiKbn()->Number();
     const int range = ZXNumberOf(general->SyukeiHani());
-    const QString tally = view->GetSyukeiText(ZXNumberOf(view->CUnyoProjectID()), ARow.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
-                                              view->CKirokuDate()->Date(), *FSelKomoku, kind, range);
+    const QString tally = view->GetSyukeiText(ZXNumberOf(view->CUnyoProjectID()), ARiyosyaID,
+                                              view->CKirokuDate()->Date(), *AItem, kind, range);
     QString text = QStringLiteral("(");
     if (range == 2)
         text += QStringLiteral("前日:");
     if (kind == 1)
-        text += tally + FUnits->Of(*FSelKomoku);
+        text += (AGrouped ? ZXR().SStrToMoneyText(tally) : tally) + FUnits->Of(*AItem);
     else if (kind == 2 || kind == 3)
         text += tally + QStringLiteral("回");
     return text + QLatin1Char(')');
@@ -1568,11 +1683,31 @@ void TfrmCareKirokuKomokuView::btnDeleteDataClick()
 {
     HidePopups();
     TZBCareKirokuView* view = View();
-    const int current = sdgCareKirokuRiyosyaList->Grid().Row();
-    auto* row = zx::zx_cast<TZBDispRiyosya>(sdgCareKirokuRiyosyaList->GetRowObject(current));
-    if (view == nullptr || row == nullptr)
+    if (view == nullptr)
         return;
-    TZBCareKiroku* record = carerecords::recordOf(*row, *view);
+    // The record of the current view's selected cell: the row's record in the standard,
+    // per-resident and room-group views, the latest of the cell's span in real time.
+    TZXMultiGrid* grid = nullptr;
+    TZBCareKiroku* record = nullptr;
+    TObject* timeRow = nullptr;
+    if (tbtnKaiso->isChecked()) {
+        grid = sdgCareKirokuRiyosyaList;
+        if (const auto* row = zx::zx_cast<TZBDispRiyosya>(grid->GetRowObject(grid->Grid().Row())))
+            record = carerecords::recordOf(*row, *view);
+    } else if (tbtnRiyosyaList->isChecked()) {
+        grid = sdgCareKirokuList;
+        if (const auto* row = zx::zx_cast<TZBDispCKKomoku>(grid->GetRowObject(grid->Grid().Row()));
+            row != nullptr && FSelRiyosya != nullptr)
+            record = RecordOfKomokuRow(*row);
+    } else if (btnRealTime->isChecked()) {
+        grid = sdgCareKirokuTimeList;
+        timeRow = grid->GetRowObject(grid->Grid().Row());
+        record = CurrentTimeListRecord();
+    } else if (btnRoomGroup->isChecked()) {
+        grid = sdgCareKirokuRoomGroup;
+        if (const auto* entry = zx::zx_cast<TZBCKScheduleKiroku>(grid->GetRowObject(grid->Grid().Row())))
+            record = RecordOfEntry(*entry);
+    }
     if (record == nullptr)
         return;
     if (IsClosed(*record)) {
@@ -1581,7 +1716,11 @@ void TfrmCareKirokuKomokuView::btnDeleteDataClick()
     }
     if (!carerecords::deleteCareKiroku(*view, *record))
         return;
-    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    // The real-time view keeps its columns: only the row is drawn again.
+    if (timeRow != nullptr)
+        grid->RefreshRow(timeRow);
+    else
+        grid->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::btnFixedTimeClick()
@@ -1612,7 +1751,42 @@ void TfrmCareKirokuKomokuView::btnOKClick()
     for (int index = view->CareKirokuList()->Count() - 1; index >= 0; --index)
         if (TZBCareKiroku* record = view->CareKiroku(index); record->GetEditStatus() != 0)
             carerecords::saveCareKiroku(*record);
-    sdgCareKirokuRiyosyaList->RefreshCol(colValue - sdgCareKirokuRiyosyaList->ZXFixedCols);
+    // The value column of the current view's grid is drawn again; the real-time view
+    // loads its grid again.
+    if (btnRealTime->isChecked())
+        sdgCareKirokuTimeList->ZXLoadFromClass();
+    else if (tbtnRiyosyaList->isChecked())
+        sdgCareKirokuList->RefreshCol(kcValue - sdgCareKirokuList->ZXFixedCols);
+    else if (btnRoomGroup->isChecked())
+        sdgCareKirokuRoomGroup->RefreshCol(rcValue - sdgCareKirokuRoomGroup->ZXFixedCols);
+    else
+        sdgCareKirokuRiyosyaList->RefreshCol(colValue - sdgCareKirokuRiyosyaList->ZXFixedCols);
+}
+
+void TfrmCareKirokuKomokuView::btnKirokuGaiClick()
+{
+    HidePopups();
+    const TZXTantoRange* range = SelectedRange();
+    if (range == nullptr)
+        return;
+    const int group = ZXNumberOf(range->UnyoGroupID());
+    const int project = ZXNumberOf(range->UnyoProjectID());
+    // The unit names and the categories the dialog names the records' items by.
+    TZBKakusyuMeisyoM names;
+    names._CKubun->SetText(QStringLiteral("単位"));
+    names.LoadFromDB();
+    TZBCareKirokuBunruiView bunrui;
+    bunrui.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(group);
+    bunrui.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+    bunrui.LoadFromDB();
+    TZXShowParam param;
+    param.ShowMode = 2;
+    param.ParamStrings = {QString::number(group), QString::number(project),
+                          dtpKirokuDate->date().toString(QStringLiteral("yyyy/MM/dd"))};
+    param.ParamObjects = {&names, FKomokuMaster.get(), &bunrui};
+    TfrmKirokuGai dialog(FStates.get());
+    dialog.ZXShowParam = &param;
+    dialog.showModal();
 }
 
 void TfrmCareKirokuKomokuView::btnCancelClick()
@@ -1620,14 +1794,23 @@ void TfrmCareKirokuKomokuView::btnCancelClick()
     HidePopups();
     if (View() == nullptr || !ZXR().MQuestion(QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？")))
         return;
-    sdgCareKirokuRiyosyaList->ZXLoadFromClass();
+    // The current view's records as stored.
+    if (tbtnRiyosyaList->isChecked())
+        sdgCareKirokuList->ZXLoadFromClass();
+    else if (btnRoomGroup->isChecked())
+        sdgCareKirokuRoomGroup->ZXLoadFromClass();
+    else
+        sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
 
 void TfrmCareKirokuKomokuView::UpdateSyorMenu()
 {
     const bool standard = tbtnKaiso->isChecked();
+    // Copying down is the standard view's only.
+    const bool perResident = tbtnRiyosyaList->isChecked();
     for (QAction* action : popMenu->actions())
-        action->setVisible(standard || action == memWarningCtrl);
+        action->setVisible(standard || action == memWarningCtrl ||
+                           (perResident && action != memAllCellSet));
     const int col = sdgCareKirokuRiyosyaList->Grid().currentIndex().column();
     memAllCellSet->setEnabled(standard && (col == colTime || col == colValue || col == colKirokusya));
 }
@@ -1642,14 +1825,29 @@ void TfrmCareKirokuKomokuView::spbDefaultAllSetClick()
 {
     HidePopups();
     TZBCareKirokuView* view = View();
-    if (view == nullptr || FSelKomoku == nullptr)
+    const bool standard = tbtnKaiso->isChecked() && FSelKomoku != nullptr;
+    const bool perResident = tbtnRiyosyaList->isChecked() && FSelRiyosya != nullptr;
+    if (view == nullptr || (!standard && !perResident))
         return;
+    // Asked first: whether to go on, and the time and recorder the values are given.
+    const TZXUnyoProject* project = SelectedProject();
+    TfrmMsgDlgDefaulValueSet question;
+    question.ZXFormSetInitialize(
+        {project != nullptr ? project->CareKirokuKirokusyaKbn()->GetNumberText() : QString(),
+         FCurKirokusyaID.IsNull() ? QString() : QString::number(FCurKirokusyaID.SyokuinID())});
+    if (question.showModal() != ui::mrOk)
+        return;
+    const QStringList answers = question.Results();
     carerecords::TStandardValueOptions options;
     options.RoomGroupID = GetSelRoomGroupID();
-    if (FIsTimeFixed)
-        options.Time = FFixedTime.Time();
-    options.KirokusyaID = FCurKirokusyaID.IsNull() ? 0 : FCurKirokusyaID.SyokuinID();
-    options.KirokusyaName = FCurKirokusyaID.SyokuinName();
+    options.Time = answers.value(0);
+    options.KirokusyaID = answers.value(1).toInt();
+    options.KirokusyaName = answers.value(2);
+    if (perResident) {
+        ApplyResidentStandardValues(options);
+        return;
+    }
+    options.ScheduleTime = ScheduleTime();
     carerecords::applyStandardValues(*FRiyosyaRows, *view, *FSelKomoku, *FDefults, options);
     RefreshRecordGrid();
 }
@@ -1658,7 +1856,17 @@ void TfrmCareKirokuKomokuView::spbAllClearClick()
 {
     HidePopups();
     TZBCareKirokuView* view = View();
-    if (view == nullptr || FSelKomoku == nullptr)
+    if (view != nullptr && tbtnRiyosyaList->isChecked()) {
+        if (FSelRiyosya == nullptr)
+            return;
+        carerecords::deleteAllItemValues(
+            *FKomokuRows, *view, [this](const TZBDispCKKomoku& ARow) { return RecordOfKomokuRow(ARow); },
+            [this](const TZBDispCKKomoku& ARow) { return KomokuRowShown(ARow); },
+            [this](const TZBCareKiroku& ARecord) { return IsClosed(ARecord); });
+        sdgCareKirokuList->ZXLoadFromClass();
+        return;
+    }
+    if (view == nullptr || FSelKomoku == nullptr || !tbtnKaiso->isChecked())
         return;
     carerecords::deleteAllValues(*FRiyosyaRows, *view, GetSelRoomGroupID(),
                                  [this](const TZBCareKiroku& ARecord) { return IsClosed(ARecord); });
@@ -1670,7 +1878,7 @@ void TfrmCareKirokuKomokuView::memAllCellSetClick()
     HidePopups();
     TZBCareKirokuView* view = View();
     const QModelIndex current = sdgCareKirokuRiyosyaList->Grid().currentIndex();
-    if (view == nullptr || FSelKomoku == nullptr || !current.isValid())
+    if (view == nullptr || FSelKomoku == nullptr || !current.isValid() || !tbtnKaiso->isChecked())
         return;
     carerecords::TCopyColumn column = carerecords::TCopyColumn::Value;
     if (current.column() == colTime)

@@ -54,6 +54,9 @@ class TZBWarningLevelView;
 namespace carereport {
 class ItemUnits;
 }
+namespace carerecords {
+struct TStandardValueOptions;
+}
 class TZBWarningManageCtrl;
 class TZXKirokuValueStateView;
 class TZXOpenKey;
@@ -159,6 +162,8 @@ public:
     QToolButton* btnRealTime = nullptr;
     QToolButton* btnCaseKiroku = nullptr;
     QToolButton* btnRoomGroup = nullptr;
+    // Lists the day's records of residents who do not use the project that day.
+    QPushButton* btnKirokuGai = nullptr;
     QPushButton* btnUpdate = nullptr;
     // ---- side panel ----
     QWidget* pnlSideContena = nullptr;
@@ -256,6 +261,8 @@ public:
     // entry's item and time, made when missing; nothing without a room group.
     void sdgCareKirokuRoomGroupZXCellMouseDown(int ACol, int ARow);
     void rgSortZXChange();
+    // The target list of the per-resident and case views in the chosen order.
+    void SortTargetRows();
     // A press on a cell of the standard view's grid: the row's record is made when
     // missing and the popup of the column opens.
     void sdgCareKirokuRiyosyaListZXCellMouseDown(int ACol, int ARow);
@@ -266,6 +273,8 @@ public:
     // reloads the records as stored. Both ask first.
     void btnOKClick();
     void btnCancelClick();
+    // The out-of-scope records of the range's project on the record date, in their dialog.
+    void btnKirokuGaiClick();
     // Sets the processing menu's items for the current view and cell.
     void UpdateSyorMenu();
     void spbSyorMenuClick();
@@ -330,6 +339,9 @@ private:
     void SelectInitialRiyosya();
     const TZBCKKomoku* ItemOfKomokuRow(const TZBDispCKKomoku& ARow) const;
     bool KomokuRowShown(const TZBDispCKKomoku& ARow) const;
+    // The chosen resident's standard values into the shown item rows without a value,
+    // each saved at once.
+    void ApplyResidentStandardValues(const carerecords::TStandardValueOptions& AOptions);
     QString BunruiName(int ACKBunruiID) const;
     const TZXHanyoKomokuListNaiyo* PictureEntry(const TZBCKKomoku& AItem, const TZBCareKiroku& ARecord) const;
     void KomokuCellText(int ACol, TObject* AObject, QString& AText) const;
@@ -340,6 +352,11 @@ private:
                          const QRect& ARect, TObject* AObject, QStyle::State AState) const;
     void KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCareKiroku& ARecord, int AColumn);
     QWidget* BuildItemPages();
+    // Marks the range's hidden items without records on the record date (V_IsNotDisp).
+    void SetNoKirokuFlag();
+    // The range's resident items of the master into sdgCKKomokuList, the chosen one kept.
+    void FillKomokuList();
+    void FillKomokuList(int ASelectedID);
     bool IsSchedulePage() const;
     // The range's schedules into cboSchedule, the chosen one kept; its entries listed.
     void LoadScheduleList();
@@ -363,6 +380,9 @@ private:
     void SelectTimeColumn(const TZBDipTime* AColumn);
     // The hour of the real-time view's current column; -1 when it is no time column.
     int CurrentTimeColumnHour() const;
+    // The latest record of the real-time view's current cell (its row's resident and
+    // item in the span of its time column); none on a fixed column or an empty cell.
+    TZBCareKiroku* CurrentTimeListRecord() const;
     // The usage kinds of the chosen project's operation type.
     int UsageKindCount() const;
     // After a popup changed a record of the real-time view: the change protocol, then
@@ -400,6 +420,11 @@ private:
     QString RecordFieldText(TRecordField AField, const TZBCareKiroku& ARecord, const TZBCKKomoku* AItem) const;
     bool RangeShown(const TZXTantoRange& ARange) const;
     void LoadRecordsBefore();
+    // The day before's records of the view's conditions, for the tallies of a
+    // previous-day item.
+    void LoadPrevDayRecords();
+    // The record view's conditions emptied before a view sets its own.
+    void ResetRecordConditions();
     void RefreshRecordGrid();
     // Rows holding many states grow to show all their marks.
     void FitRowHeights();
@@ -419,7 +444,12 @@ private:
     void CellText(int ACol, TObject* AObject, QString& AText) const;
     // The resident's tally of the item as the name cell's second line, empty without one.
     QString TallyText(const TZBDispRiyosya& ARow) const;
+    // The resident's tally of the item, "(前日:" for the day before; the real-time view
+    // writes a sum with thousands separators (AGrouped).
+    QString TallyText(const TZBCKKomoku* AItem, const QString& ARiyosyaID, bool AGrouped) const;
     bool RowShown(const TZBDispRiyosya& ARow) const;
+    // The 1-based position of the row's resident among the residents shown.
+    int ResidentNumber(const TZBDispRiyosya& ARow) const;
     // With a role chosen, the recorder choice is narrowed to the staff of the role.
     void NarrowStaffToRole();
     // Whether the next display row is another row of the same resident.

@@ -127,10 +127,7 @@ void TfrmCareKirokuKomokuView::BuildRiyosyaView()
                                        : QString::number(FResidents->RiyoRirekiList()->IndexOf(row) + 1);
             break;
         case tcName:
-            AText = resident.RiyosyaName();
-            if (const QString comment = resident.GetRiyosyaNameWithComment(); comment.startsWith(AText) &&
-                                                                             comment.size() > AText.size())
-                AText += QLatin1Char('\n') + comment.mid(AText.size()).trimmed();
+            AText = carerecords::nameWithComment(resident);
             break;
         case tcRiyoKbn:
             AText = row->RiyoKbnRyakuName()->Text();
@@ -254,6 +251,7 @@ void TfrmCareKirokuKomokuView::ShowRiyosyaView()
     view->CKirokuDate()->SetDate(std::floor(rtl::fromQDate(dtpKirokuDate->date())));
     FResidents->CKijunDate()->Assign(view->CKirokuDate());
     FResidents->LoadFromDB();
+    FResidents->SortRiyoRireki(FSortKind);
     FDefults->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
     FDefults->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     FDefults->CKijunDate()->Assign(view->CKirokuDate());
@@ -327,7 +325,7 @@ void TfrmCareKirokuKomokuView::LoadRiyosyaRecordsBefore()
         return;
     }
     const rtl::TDateTime date = std::floor(rtl::fromQDate(dtpKirokuDate->date()));
-    view->ClearCondition();
+    ResetRecordConditions();
     view->CUnyoID()->Assign(range->UnyoGroupID());
     view->CUnyoProjectID()->Assign(range->UnyoProjectID());
     view->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
@@ -340,6 +338,7 @@ void TfrmCareKirokuKomokuView::LoadRiyosyaRecordsBefore()
     FKomokuRows->ZXOpenKey()->ZXUnyoProjectID()->Assign(range->UnyoProjectID());
     FKomokuRows->BuildRows(*FKomokuMaster->CKKomokuList(), *view->CareKirokuList());
     FKomokuRows->SortRows();
+    LoadPrevDayRecords();
 }
 
 TZBCareKiroku* TfrmCareKirokuKomokuView::RecordOfKomokuRow(const TZBDispCKKomoku& ARow) const
@@ -410,6 +409,10 @@ void TfrmCareKirokuKomokuView::KomokuCellText(int ACol, TObject* AObject, QStrin
         return;
     case kcKomoku:
         AText = row->CKKomokuName()->Text();
+        if (FSelRiyosya != nullptr)
+            if (const QString tally = TallyText(item, FSelRiyosya->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), false);
+                !tally.isEmpty())
+                AText += QLatin1Char('\n') + tally;
         return;
     case kcStandard:
         if (item != nullptr && FSelRiyosya != nullptr)
@@ -594,4 +597,39 @@ void TfrmCareKirokuKomokuView::KomokuRecordChanged(TZBDispCKKomoku& ARow, TZBCar
         ARow.KirokuTime()->Assign(ARecord.KirokuTime());
     }
     sdgCareKirokuList->RefreshRow(&ARow);
+}
+
+void TfrmCareKirokuKomokuView::ApplyResidentStandardValues(const carerecords::TStandardValueOptions& AOptions)
+{
+    TZBCareKirokuView* view = View();
+    if (view == nullptr || FSelRiyosya == nullptr)
+        return;
+    const TZXRiyosyaID& resident = *FSelRiyosya->ZXOpenKey()->ZXRiyosyaID();
+    TZXList& rows = *FKomokuRows->DispCKKomokuList();
+    for (int index = 0; index < rows.Count(); ++index) {
+        auto* row = zx::zx_cast<TZBDispCKKomoku>(rows.Items(index));
+        const TZBCKKomoku* item = row != nullptr ? ItemOfKomokuRow(*row) : nullptr;
+        // Only the rows the person sees are given values.
+        if (item == nullptr || !KomokuRowShown(*row))
+            continue;
+        const TZVKaigoKihonJyoho* standard = FDefults->FindDefult(resident.RiyosyaID(), ZXNumberOf(item->CKKomokuID()));
+        if (standard == nullptr || standard->IsValueNull())
+            continue;
+        TZBCareKiroku* record = RecordOfKomokuRow(*row);
+        if (record != nullptr && !record->IsValueNull())
+            continue; // a value already set is never overwritten
+        if (record == nullptr) {
+            record = &carerecords::newRecordOf(*view, *item, resident, view->CKirokuDate()->Date(), QString());
+            row->ZXOpenKey()->ZXUnyoGroupID()->Assign(record->ZXOpenKey()->ZXUnyoGroupID());
+            row->ZXOpenKey()->ZXUnyoProjectID()->Assign(record->ZXOpenKey()->ZXUnyoProjectID());
+            row->ZXOpenKey()->ZXUserID()->Assign(record->ZXOpenKey()->ZXUserID());
+            row->KirokuDate()->Assign(record->KirokuDate());
+        }
+        if (carerecords::setStandardValue(*record, *standard, AOptions)) {
+            row->KirokuID()->Assign(record->KirokuID());
+            row->KirokuTime()->Assign(record->KirokuTime());
+        }
+    }
+    for (const int col : {kcValue, kcTime, kcKirokusya})
+        sdgCareKirokuList->RefreshCol(col - sdgCareKirokuList->ZXFixedCols);
 }

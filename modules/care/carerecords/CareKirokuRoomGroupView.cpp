@@ -178,7 +178,7 @@ void TfrmCareKirokuKomokuView::LoadRoomGroupRecordsBefore()
     const TZXTantoRange* range = SelectedRange();
     if (FSettingUp || view == nullptr || !btnRoomGroup->isChecked())
         return;
-    view->ClearCondition();
+    ResetRecordConditions();
     const int roomGroup = GetSelRoomGroupID();
     if (range == nullptr || roomGroup == 0) {
         view->CareKirokuList()->Clear();

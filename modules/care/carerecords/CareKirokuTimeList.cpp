@@ -8,6 +8,7 @@
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/RecordCommands.h"
 #include "modules/care/carerecords/RecordGridMarks.h"
+#include "modules/care/carerecords/ResidentRows.h"
 #include "modules/care/carerecords/SideLists.h"
 #include "modules/care/carerecords/TimeCellLayout.h"
 #include "modules/care/carerecords/TimeListColumns.h"
@@ -302,7 +303,7 @@ void TfrmCareKirokuKomokuView::LoadTimeListBefore()
     for (int index = 0; index < FTimeRows->RiyoRirekiList()->Count(); ++index)
         residents << QLatin1Char('\'') + FTimeRows->Line(index)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() +
                          QLatin1Char('\'');
-    view->ClearCondition();
+    ResetRecordConditions();
     view->CUnyoID()->Assign(range->UnyoGroupID());
     view->CUnyoProjectID()->Assign(range->UnyoProjectID());
     view->ZXOpenKey()->ZXUnyoGroupID()->Assign(range->UnyoGroupID());
@@ -315,8 +316,10 @@ void TfrmCareKirokuKomokuView::LoadTimeListBefore()
     view->CRiyosyaIDS()->SetText(residents.join(QLatin1Char(',')));
     if (residents.isEmpty())
         view->CareKirokuList()->Clear();
-    else
+    else {
         view->LoadFromDB();
+        LoadPrevDayRecords();
+    }
 
     // Records without a time are shown in their hour's plain column only.
     QStringList times;
@@ -353,7 +356,7 @@ void TfrmCareKirokuKomokuView::TimeListCellText(int ACol, TObject* AObject, QStr
         return;
     case 1:
         if (!row->DispNO()->IsNull())
-            AText = row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+            AText = carerecords::nameWithComment(*row->ZXOpenKey()->ZXRiyosyaID());
         return;
     case 2:
         AText = row->RiyoKbnRyakuName()->Text();
@@ -362,7 +365,12 @@ void TfrmCareKirokuKomokuView::TimeListCellText(int ACol, TObject* AObject, QStr
         if (range != nullptr)
             if (const TZBCKKomoku* item = FKomokuMaster->GetCKKomoku(valueOf(range->UnyoProjectID()),
                                                                      valueOf(row->CKKomoku()->CKKomokuID())))
+            {
                 AText = item->CKKomokuName()->Text();
+                if (const QString tally = TallyText(item, row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), true);
+                    !tally.isEmpty())
+                    AText += QLatin1Char('\n') + tally;
+            }
         return;
     default:
         return;
@@ -474,6 +482,22 @@ void TfrmCareKirokuKomokuView::TimeMenuClick(int AMinutes)
     sdgCareKirokuTimeList->ZXLoadFromClass();
     FSettingUp = settingUp;
     SelectTimeColumn(choice.Column);
+}
+
+TZBCareKiroku* TfrmCareKirokuKomokuView::CurrentTimeListRecord() const
+{
+    const TZXStringDataGrid& grid = sdgCareKirokuTimeList->Grid();
+    const auto* row = zx::zx_cast<TZBCKTaisyosyaKomoku>(sdgCareKirokuTimeList->GetRowObject(grid.Row()));
+    const int index = grid.currentIndex().column() - kFixedCols;
+    if (index < 0 || index >= FDipTimes->DipTimeList()->Count())
+        return nullptr;
+    const TZBDipTime* column = FDipTimes->Column(index);
+    const TZBCareKirokuView* view = View();
+    if (row == nullptr || column == nullptr || view == nullptr)
+        return nullptr;
+    return view->GetLatestKiroku(row->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), valueOf(row->CKKomoku()->CKKomokuID()),
+                                 column->DateTimeRange()->From()->GetDateTime(),
+                                 column->DateTimeRange()->To()->GetDateTime());
 }
 
 void TfrmCareKirokuKomokuView::sdgCareKirokuTimeListZXCellMouseDown(int ACol, int ARow)

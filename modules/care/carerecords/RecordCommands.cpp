@@ -127,6 +127,19 @@ TZBCareKiroku& carerecords::newRecordFor(TZBDispRiyosya& ARow, TZBCareKirokuView
     return record;
 }
 
+bool carerecords::setStandardValue(TZBCareKiroku& ARecord, const TZVKaigoKihonJyoho& AStandard,
+                                   const TStandardValueOptions& AOptions)
+{
+    ARecord.ValueAssign(&AStandard);
+    if (!AOptions.Time.isEmpty())
+        ARecord.KirokuTime()->SetTime(AOptions.Time);
+    if (AOptions.KirokusyaID != 0) {
+        ARecord.KirokusyaID()->SetSyokuinID(AOptions.KirokusyaID);
+        ARecord.KirokusyaID()->SetSyokuinName(AOptions.KirokusyaName);
+    }
+    return saveCareKiroku(ARecord);
+}
+
 int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, const TZBCKKomoku& AItem,
                                      const TZBCareKirokuDefultView& ADefaults, const TStandardValueOptions& AOptions)
 {
@@ -149,14 +162,7 @@ int carerecords::applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuV
             ADefaults.FindDefult(row.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), ZXNumberOf(AItem.CKKomokuID()));
         if (standard == nullptr || standard->IsValueNull())
             continue;
-        record->ValueAssign(standard);
-        if (!AOptions.Time.isEmpty())
-            record->KirokuTime()->SetTime(AOptions.Time);
-        if (AOptions.KirokusyaID != 0) {
-            record->KirokusyaID()->SetSyokuinID(AOptions.KirokusyaID);
-            record->KirokusyaID()->SetSyokuinName(AOptions.KirokusyaName);
-        }
-        if (saveCareKiroku(*record)) {
+        if (setStandardValue(*record, *standard, AOptions)) {
             row.KirokuID()->Assign(record->KirokuID());
             row.KirokuTime()->Assign(record->KirokuTime());
             ++saved;
@@ -205,6 +211,40 @@ int carerecords::deleteAllValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView&
             continue;
         ++deleted;
         if (ARows.CountRows(resident) >= 2) {
+            rows.Delete(index);
+        } else {
+            row.KirokuID()->SetIsNull(true);
+            row.KirokuTime()->SetIsNull(true);
+        }
+    }
+    return deleted;
+}
+
+int carerecords::deleteAllItemValues(TZBDispCKKomokuView& ARows, TZBCareKirokuView& AView,
+                                     const std::function<TZBCareKiroku*(const TZBDispCKKomoku&)>& ARecordOf,
+                                     const std::function<bool(const TZBDispCKKomoku&)>& ARowShown,
+                                     const std::function<bool(const TZBCareKiroku&)>& AIsClosed)
+{
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("一括削除してもよろしいですか？")))
+        return 0;
+    int deleted = 0;
+    TZXList& rows = *ARows.DispCKKomokuList();
+    for (int index = rows.Count() - 1; index >= 0; --index) {
+        TZBDispCKKomoku& row = *ARows.Row(index);
+        if (ARowShown && !ARowShown(row))
+            continue;
+        TZBCareKiroku* record = ARecordOf(row);
+        if (record == nullptr)
+            continue;
+        if (AIsClosed && AIsClosed(*record)) {
+            ZXR().MWarning(closedMessage(TRecordAction::Delete, !record->KirokuTime()->IsNull()));
+            return deleted;
+        }
+        const int item = ZXNumberOf(row.CKKomokuID());
+        if (!deleteRecord(AView, *record))
+            continue;
+        ++deleted;
+        if (ARows.CountRows(item) >= 2) {
             rows.Delete(index);
         } else {
             row.KirokuID()->SetIsNull(true);

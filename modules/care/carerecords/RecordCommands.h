@@ -15,9 +15,12 @@ class TZBCareKiroku;
 class TZBCareKirokuDefultView;
 class TZBCareKirokuView;
 class TZBCKKomoku;
+class TZBDispCKKomoku;
+class TZBDispCKKomokuView;
 class TZBDispCKRiyosyaView;
 class TZBDispRiyosya;
 class TZXRiyosyaID;
+class TZVKaigoKihonJyoho;
 
 namespace carerecords {
 
@@ -69,6 +72,11 @@ struct TStandardValueOptions {
     QString ScheduleTime;
 };
 
+// The standard value into the record, with the options' time and recorder when given,
+// saved at once. True when saved.
+bool setStandardValue(TZBCareKiroku& ARecord, const TZVKaigoKihonJyoho& AStandard,
+                      const TStandardValueOptions& AOptions);
+
 // The residents' standard values of the item into the rows' records of the standard
 // view: a row without record gets one, a record that holds a value is left as it is,
 // and every record given a value is saved at once. The number of records saved.
@@ -82,6 +90,14 @@ int applyStandardValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, c
 // number of records deleted.
 int deleteAllValues(TZBDispCKRiyosyaView& ARows, TZBCareKirokuView& AView, int ARoomGroupID,
                     const std::function<bool(const TZBCareKiroku&)>& AIsClosed);
+
+// The same over the per-resident view's item rows (the shown ones, ARowShown; ARecordOf
+// finds a row's record): a further line of an item goes with its record, an item's only
+// line stays. The number of records deleted.
+int deleteAllItemValues(TZBDispCKKomokuView& ARows, TZBCareKirokuView& AView,
+                        const std::function<TZBCareKiroku*(const TZBDispCKKomoku&)>& ARecordOf,
+                        const std::function<bool(const TZBDispCKKomoku&)>& ARowShown,
+                        const std::function<bool(const TZBCareKiroku&)>& AIsClosed);
 
 // The cells "選択セルの値を選択セル以下に一括設定" copies.
 enum class TCopyColumn { Time, Value, Recorder };

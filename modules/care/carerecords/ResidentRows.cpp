@@ -1,5 +1,7 @@
 #include "modules/care/carerecords/ResidentRows.h"
 
+#include "framework/core/ZXIdentifiers.h"
+
 #include <algorithm>
 
 namespace carerecords {
@@ -49,6 +51,15 @@ int targetNameWidth(bool ACaseView, bool ASeveralKinds)
     if (ACaseView)
         return ASeveralKinds ? 75 : 95;
     return ASeveralKinds ? 100 : 105;
+}
+
+QString nameWithComment(const TZXRiyosyaID& AResident)
+{
+    QString text = AResident.RiyosyaName();
+    if (const QString comment = AResident.GetRiyosyaNameWithComment();
+        comment.startsWith(text) && comment.size() > text.size())
+        text += QLatin1Char('\n') + comment.mid(text.size()).trimmed();
+    return text;
 }
 
 } // namespace carerecords

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TZXRiyosyaID;
+
 namespace carerecords {
 
 // What decides whether a resident of the target list is shown.
@@ -55,5 +57,8 @@ int valueRowHeight(int ATextHeight, int APictureHeight);
 // "居室" column width, and the name column's width, by the view and the usage kinds.
 int targetRoomWidth(bool ACaseView, bool ASeveralKinds);
 int targetNameWidth(bool ACaseView, bool ASeveralKinds);
+
+// The resident's name, and the supplementary comment on a second line when there is one.
+QString nameWithComment(const TZXRiyosyaID& AResident);
 
 } // namespace carerecords

@@ -23,6 +23,7 @@
 #include "modules/care/reports/CareAndCaseKirokuList.h"
 #include "modules/care/reports/CaseKirokuList.h"
 
+#include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/tests/HostEngineTest.h"
@@ -55,6 +56,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -521,6 +523,7 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
 
 void pressCell(TZXMultiGrid& AGrid, int ACol, int ARow);
 int targetRow(TfrmCareKirokuKomokuView& form, const QString& AName);
+void showFirstSet(TfrmCareKirokuKomokuView& form);
 
 TEST_P(CareScreenTest, TheCaseViewListsTheDaysCaseRecordsOfTheRange)
 {
@@ -843,6 +846,160 @@ TEST_P(CareScreenTest, ARangeOfOneRoomGroupHidesTheListAndAllRolesClearTheRoleCo
     });
 }
 
+TEST_P(CareScreenTest, AHiddenItemIsOfferedOnlyOnADayItHoldsRecords)
+{
+    for (const char* item : {"3, 100, '夜間巡視', 3", "4, 100, '入浴', 4"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, "
+                           "主体ID, 非表示フラグ) values (1, 10, %1, 1, '2')")
+                .arg(QString::fromUtf8(item)));
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+        "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', 'YYYY/MM/DD'), 1, "
+        "'R1*************', 1, 3, 1, 1, 1)");
+    const auto offered = [](const TfrmCareKirokuKomokuView& form) {
+        QStringList names;
+        for (int i = 0; i < form.sdgCKKomokuList->count(); ++i)
+            names << form.sdgCKKomokuList->item(i)->text();
+        return names;
+    };
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        const struct {
+            QDate day;
+            QStringList items;
+        } days[] = {
+            {QDate(2024, 4, 1), {QStringLiteral("水分"), QStringLiteral("体温"), QStringLiteral("夜間巡視")}},
+            {QDate(2024, 4, 2), {QStringLiteral("水分"), QStringLiteral("体温")}},
+        };
+        for (const auto& d : days) {
+            SCOPED_TRACE(d.day.toString(Qt::ISODate).toStdString());
+            form.dtpKirokuDate->setDate(d.day);
+            EXPECT_EQ(offered(form), d.items);
+        }
+        // The range chosen again on a day with the record: the hidden item comes back.
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.cboRoleListZXChange();
+        EXPECT_EQ(offered(form), days[0].items);
+    });
+}
+
+TEST_P(CareScreenTest, TheStandardGridNumbersTheResidentsWithoutRoomsAndShowsTheUsageKindOfSeveral)
+{
+    TZXUnyoType* type = menu->UnyoTypeCtrl()->FindUnyoType(30);
+    ASSERT_NE(type, nullptr);
+    const struct {
+        const char* name;
+        bool rooms;
+        int kinds;
+        const char* firstTitle;
+        QStringList firstCells;
+        int riyoKbnWidth;
+        int tokkiWidth;
+    } cases[] = {
+        {"rooms, one usage kind", true, 1, "居室",
+         {QStringLiteral("101号"), QStringLiteral("201号"), QStringLiteral("101号")}, 0, 160},
+        {"no rooms, two usage kinds", false, 2, "No.", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         35, 130},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        type->IsRoomManagement()->SetValue(c.rooms);
+        // Without rooms the residents hold no room group for the range to narrow by.
+        menu->User()->TantoRangeList()->Clear();
+        addRange(10, c.rooms ? QStringList{QStringLiteral("1"), QStringLiteral("2")} : QStringList{});
+        type->RiyoKbnList()->Clear();
+        for (int kind = 1; kind <= c.kinds; ++kind)
+            zx::zx_cast<TZXRiyoKbn>(type->RiyoKbnList()->ZXAdd())->RiyoKbnID()->SetNumber(kind);
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            chooseItem(form, QStringLiteral("水分"));
+            form.rbSortKana->setChecked(true);
+            form.rgSortZXChange();
+            TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+            EXPECT_EQ(grid.Cells(TfrmCareKirokuKomokuView::colRoom, 0), QString::fromUtf8(c.firstTitle));
+            EXPECT_EQ(grid.columnWidth(TfrmCareKirokuKomokuView::colRoom), 35);
+            EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colRoom), c.firstCells);
+            EXPECT_EQ(grid.columnWidth(TfrmCareKirokuKomokuView::colRiyoKbn), c.riyoKbnWidth);
+            EXPECT_EQ(grid.columnWidth(TfrmCareKirokuKomokuView::colTokki), c.tokkiWidth);
+        });
+    }
+}
+
+TEST_P(CareScreenTest, TheOutOfScopeCheckListsTheDaysRecordsOfResidentsWithoutUsage)
+{
+    // 山田 has no usage of the project; 青木 has.
+    run("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) values ('R9*************', "
+        "'山田', '太郎', 'ﾔﾏﾀﾞ', 'ﾀﾛｳ')");
+    for (const char* record : {"1, 'R1*************'", "2, 'R9*************'"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/01', "
+                           "'YYYY/MM/DD'), %1, 150, 1, 1, 1, 1)")
+                .arg(QString::fromUtf8(record)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        auto* check = form.findChild<QPushButton*>(QStringLiteral("btnKirokuGai"));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->text(), QStringLiteral("対象外ﾁｪｯｸ"));
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        QString caption;
+        QStringList names;
+        modal.queueAction([&](ui::Form& AForm) {
+            caption = AForm.caption();
+            if (auto* grid = AForm.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareKirokuList")))
+                names = gridColumn(*grid, 0);
+            AForm.setModalResult(ui::mrCancel);
+        });
+        check->click();
+        EXPECT_EQ(caption, QStringLiteral("対象外記録"));
+        EXPECT_EQ(names, QStringList{QStringLiteral("山田 太郎")});
+    });
+}
+
+TEST_P(CareScreenTest, EveryViewLoadsByItsOwnConditionsWhateverViewCameBefore)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    // 井上's 水分 and 体温 of the day.
+    for (const char* record : {"1, 1, 200", "2, 2, 36"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, ケア記録項目ID, "
+                           "記録値NUM, 利用者ID, 記録時間, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, "
+                           "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 'R2*************', '0800', 1, 1, 1)")
+                .arg(QString::fromUtf8(record)));
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        // The room-group view reads room-group records; the real-time view the set's items.
+        form.btnRoomGroup->click();
+        showFirstSet(form);
+        form.tbtnRiyosyaList->click();
+        const int inoue = targetRow(form, QStringLiteral("井上"));
+        ASSERT_GT(inoue, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, inoue);
+        const QStringList items = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku);
+        const QStringList values = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue);
+        EXPECT_EQ(values.value(static_cast<int>(items.indexOf(QStringLiteral("体温")))), QStringLiteral("36"));
+        form.btnRoomGroup->click();
+        form.tbtnKaiso->click();
+        chooseItem(form, QStringLiteral("体温"));
+        EXPECT_TRUE(column(form, TfrmCareKirokuKomokuView::colValue).contains(QStringLiteral("36")));
+    });
+}
+
+TEST_P(CareScreenTest, TheTargetListFollowsTheSortChoiceWithTheRowWithoutResidentFirst)
+{
+    const QStringList byRoom{QStringLiteral("青木 花子"), QStringLiteral("上田 花子"), QStringLiteral("井上 花子")};
+    const QStringList byKana{QStringLiteral("青木 花子"), QStringLiteral("井上 花子"), QStringLiteral("上田 花子")};
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.tbtnRiyosyaList->click();
+        ASSERT_TRUE(form.rbSortRoom->isChecked());
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName), byRoom);
+        form.rbSortKana->click();
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName), byKana);
+        // The case view: the row of notes without resident stays first.
+        form.btnCaseKiroku->click();
+        form.rbSortRoom->click();
+        EXPECT_EQ(gridColumn(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName),
+                  QStringList{QStringLiteral("（指定なし）")} + byRoom);
+    });
+}
+
 TEST_P(CareScreenTest, TheHostStartsTheModuleOnTheStandardViewOfTheUsersRange)
 {
     host.context().inUnyoGroupID = 1;
@@ -910,6 +1067,20 @@ TEST_P(CareScreenTest, OkWithNothingChangedWritesNothingAndCancelReloadsTheStore
         form.btnCancel->click();
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("設定した内容をｷｬﾝｾﾙしますか？"));
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue).value(0), QStringLiteral("350"));
+
+        // The per-resident view's cancel shows its records as stored too.
+        form.tbtnRiyosyaList->click();
+        const int aoki = targetRow(form, QStringLiteral("青木"));
+        ASSERT_GT(aoki, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+        const int water = static_cast<int>(
+            gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).indexOf(QStringLiteral("水分")));
+        ASSERT_GE(water, 0);
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).value(water), QStringLiteral("350"));
+        run("update GROUPWARE.RCケア記録 set 記録値NUM = 400");
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnCancel->click();
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).value(water), QStringLiteral("400"));
     });
 }
 
@@ -1005,13 +1176,76 @@ TEST_P(CareScreenTest, StandardValuesAreShownAndSetWhereNoValueIsRecorded)
         form.chkDefaultValue->setChecked(true);
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard),
                   (QStringList{QStringLiteral("500"), QStringLiteral("600"), QString()}));
+        // The question first: "いいえ" writes nothing.
+        QStringList texts;
+        bool recorderOffered = true;
+        modal.queueAction([&](ui::Form& AQuestion) {
+            for (const QLabel* label : AQuestion.findChildren<QLabel*>())
+                texts << label->text();
+            recorderOffered = !AQuestion.findChild<QCheckBox*>(QStringLiteral("chkSetKirokusya"))->isHidden();
+            AQuestion.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        });
+        form.spbDefaultAllSet->trigger();
+        EXPECT_TRUE(texts.contains(QStringLiteral("標準値を記録値に設定してよろしいですか？")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("※すでに記録値が設定されている場合は除外されます")));
+        // The project does not record the recorder: no recorder to choose.
+        EXPECT_FALSE(recorderOffered);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("1"));
+        // "はい" with the time 09:30 to set.
+        modal.queueAction([&](ui::Form& AQuestion) {
+            AQuestion.findChild<QCheckBox*>(QStringLiteral("chkSetTime"))->click();
+            auto* time = AQuestion.findChild<TZXTimeEdit*>(QStringLiteral("edtTime"));
+            time->Hour()->setCurrentIndex(time->Hour()->findText(QStringLiteral("09")));
+            time->Minute()->setCurrentIndex(time->Minute()->findText(QStringLiteral("30")));
+            AQuestion.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        });
         form.spbDefaultAllSet->trigger();
         // 井上's recorded 200 stays; 上田 has no standard value.
         EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colValue),
                   (QStringList{QStringLiteral("500"), QStringLiteral("200"), QString()}));
         EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
                   QStringLiteral("500"));
+        EXPECT_EQ(storedTime("R1*************").toInt(), 930);
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録")), QStringLiteral("2"));
+
+        // The per-resident view offers the command for the chosen resident's items:
+        // 青木's 体温 takes its standard value, 水分 keeps the value it holds.
+        run("insert into BASIC.RK介護基本 (運用ID, イベント日, イベントID, ケア記録項目ID, 汎用項目ID, 適用開始日, "
+            "記録数区分, 記録値NUM) values (1, TO_DATE('2024/01/01', 'YYYY/MM/DD'), 201, 2, 100, "
+            "TO_DATE('2024/01/01', 'YYYY/MM/DD'), 1, 37)");
+        form.tbtnRiyosyaList->click();
+        const int aoki = targetRow(form, QStringLiteral("青木"));
+        ASSERT_GT(aoki, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+        form.UpdateSyorMenu();
+        EXPECT_TRUE(form.spbDefaultAllSet->isVisible());
+        EXPECT_FALSE(form.memAllCellSet->isVisible());
+        modal.queueAction([&](ui::Form& AQuestion) {
+            AQuestion.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        });
+        form.spbDefaultAllSet->trigger();
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************' and "
+                                        "ケア記録項目ID = 2")),
+                  QStringLiteral("37"));
+        EXPECT_EQ(scalar(QStringLiteral("select 記録値NUM from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************' and "
+                                        "ケア記録項目ID = 1")),
+                  QStringLiteral("500"));
+        const QStringList items = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku);
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue)
+                      .value(static_cast<int>(items.indexOf(QStringLiteral("体温")))),
+                  QStringLiteral("37"));
+
+        // 記録値を全て削除 takes the resident's records of the day, and only them.
+        ASSERT_TRUE(form.spbAllClear->isVisible());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbAllClear->trigger();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("一括削除してもよろしいですか？"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 利用者ID = 'R2*************'")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録_T")), QStringLiteral("2"));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).join(QString()), QString());
     });
 }
 
@@ -1287,7 +1521,7 @@ TEST_P(CareScreenTest, TheWarningModuleShownReadsTheLevelsAgain)
             return true;
         };
         EXPECT_EQ(form.sdgCareKirokuRiyosyaList->Grid().columnWidth(TfrmCareKirokuKomokuView::colWarning), 0);
-        const int messages = host.messages().messages().size();
+        const std::size_t messages = host.messages().messages().size();
         form.memWarningCtrl->trigger();
         EXPECT_EQ(shownFor, 10);
         EXPECT_EQ(host.messages().messages().size(), messages);
@@ -1454,6 +1688,102 @@ TEST_P(CareScreenTest, TheNameCellTalliesTheItemOfTheDayOrTheDayBeforeWithItsUni
                 shot(form, QStringLiteral("standard-view-tally"));
         });
     }
+}
+
+TEST_P(CareScreenTest, ThePerResidentAndRealTimeItemCellsTallyTheItemWithThousandsInTheRealTimeSum)
+{
+    run("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', 'ML', 'ml')");
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    // Timed records: the real-time view reads the day's window from 00:00.
+    for (const auto& [id, day, value] : {std::tuple{1, "2024/04/01", 1200}, std::tuple{2, "2024/04/01", 250},
+                                         std::tuple{3, "2024/03/31", 1100}})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, "
+                           "ケア記録項目ID, 記録数区分, 主体ID, 対象範囲区分, 記録時間) values (1, 10, 10, "
+                           "TO_DATE('%2', 'YYYY/MM/DD'), %1, 'R1*************', %3, 1, 1, 1, 1, '0800')")
+                .arg(id)
+                .arg(QString::fromUtf8(day))
+                .arg(value));
+    const struct {
+        const char* name;
+        const char* range; // 集計範囲
+        const char* perResident;
+        const char* realTime;
+    } cases[] = {
+        {"the day's sum", "1", "水分\n(1450ml)", "水分\n(1,450ml)"},
+        {"the day before's sum", "2", "水分\n(前日:1100ml)", "水分\n(前日:1,100ml)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("update GROUPWARE.MK汎用項目 set 集計区分 = 1, 集計範囲 = %1, 単位ID = 'ML'")
+                .arg(QString::fromUtf8(c.range)));
+        withScreen([&](TfrmCareKirokuKomokuView& form) {
+            form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+            form.tbtnRiyosyaList->click();
+            const int aoki = targetRow(form, QStringLiteral("青木"));
+            ASSERT_GT(aoki, 0);
+            pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku).value(0),
+                      QString::fromUtf8(c.perResident));
+
+            showFirstSet(form);
+            form.rbSortKana->click();
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 1).value(0), QStringLiteral("青木 花子"));
+            EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 3).value(0), QString::fromUtf8(c.realTime));
+        });
+    }
+}
+
+TEST_P(CareScreenTest, DeleteTakesTheRecordOfTheSelectedCellInTheRealTimeAndPerResidentViews)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    // 井上's 水分 at 08:15 and 青木's 体温 without a time.
+    for (const char* record : {"1, 'R2*************', 1, '0815'", "2, 'R1*************', 2, null"})
+        run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                           "ケア記録項目ID, 記録時間, 記録値NUM, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, "
+                           "TO_DATE('2024/04/01', 'YYYY/MM/DD'), %1, 150, 1, 1, 1)")
+                .arg(QString::fromUtf8(record)));
+    const auto stored = [this](int AKirokuID) {
+        return scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録 where 記録ID = %1").arg(AKirokuID));
+    };
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        showFirstSet(form);
+        form.rbSortKana->click();
+        EXPECT_FALSE(form.btnDeleteData->isHidden());
+        // Kana order: 青木, 井上, 上田; 井上's cell of 08:15.
+        ASSERT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 1).value(1), QStringLiteral("井上 花子"));
+        TZXStringDataGrid& times = form.sdgCareKirokuTimeList->Grid();
+        ASSERT_EQ(times.Cells(4 + 8, 0), QStringLiteral("8時\n15分"));
+        // An empty cell: nothing is asked.
+        times.setCurrentIndex(times.model()->index(0, 4 + 8));
+        const std::size_t messages = host.messages().messages().size();
+        form.btnDeleteData->click();
+        EXPECT_EQ(host.messages().messages().size(), messages);
+        times.setCurrentIndex(times.model()->index(1, 4 + 8));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnDeleteData->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+        EXPECT_EQ(stored(1), QStringLiteral("0"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケア記録_T where 記録ID = 1")),
+                  QStringLiteral("1"));
+
+        // 青木's 体温 in the per-resident view.
+        form.tbtnRiyosyaList->click();
+        const int aoki = targetRow(form, QStringLiteral("青木"));
+        ASSERT_GT(aoki, 0);
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, aoki);
+        const QStringList items = gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcKomoku);
+        const int temperature = static_cast<int>(items.indexOf(QStringLiteral("体温")));
+        ASSERT_GE(temperature, 0);
+        TZXStringDataGrid& records = form.sdgCareKirokuList->Grid();
+        records.setCurrentIndex(records.model()->index(temperature, TfrmCareKirokuKomokuView::kcValue));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.btnDeleteData->click();
+        EXPECT_EQ(host.messages().pendingAnswers(), 0u);
+        EXPECT_EQ(stored(2), QStringLiteral("0"));
+        EXPECT_EQ(gridColumn(*form.sdgCareKirokuList, TfrmCareKirokuKomokuView::kcValue).value(temperature), QString());
+    });
 }
 
 TEST_P(CareScreenTest, AnotherModulesResidentIsTheOnlyOneShownAndTheChosenResidentStaysSelected)
