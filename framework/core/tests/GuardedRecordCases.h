@@ -255,7 +255,8 @@ using GuardedRecordTest = GuardedRecordTestOn<HostOnEngine>;
         std::unique_ptr<TZXBasic> fresh = loaded();                                                                    \
         ASSERT_NE(fresh, nullptr);                                                                                     \
         const QString before = stored();                                                                               \
-        recordCase().Change(*fresh, 1);                                                                                \
+        /* variant 0, which neither save above stored: a change of its own whatever fields 1 and 2 set */            \
+        recordCase().Change(*fresh, 0);                                                                                \
         EXPECT_TRUE(save(*fresh));                                                                                     \
         EXPECT_NE(stored(), before) << "its change is stored";                                                         \
         EXPECT_TRUE(host.messages().messages().empty());                                                               \
