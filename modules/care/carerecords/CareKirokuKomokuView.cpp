@@ -339,6 +339,24 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     dtpKirokuDate = new TZBKirokuDateEdit(shpFixed2);
     dtpKirokuDate->setObjectName(QStringLiteral("dtpKirokuDate"));
     header->addWidget(dtpKirokuDate);
+    // The real-time view moves its day and jumps to the current time.
+    pnlKijunDateTime = new QWidget(shpFixed2);
+    pnlKijunDateTime->setObjectName(QStringLiteral("pnlKijunDateTime"));
+    auto* moves = new QHBoxLayout(pnlKijunDateTime);
+    moves->setContentsMargins(0, 0, 0, 0);
+    btnPrevDay = new QPushButton(QStringLiteral("<< 前日"), pnlKijunDateTime);
+    btnPrevDay->setObjectName(QStringLiteral("btnPrevDay"));
+    btnNextDay = new QPushButton(QStringLiteral("翌日 >>"), pnlKijunDateTime);
+    btnNextDay->setObjectName(QStringLiteral("btnNextDay"));
+    btnNow = new QPushButton(QStringLiteral("現在時刻へ"), pnlKijunDateTime);
+    btnNow->setObjectName(QStringLiteral("btnNow"));
+    for (QPushButton* button : {btnPrevDay, btnNextDay, btnNow})
+        moves->addWidget(button);
+    header->addWidget(pnlKijunDateTime);
+    pnlKijunDateTime->hide();
+    connect(btnPrevDay, &QPushButton::clicked, this, [this] { btnNextDayClick(-1); });
+    connect(btnNextDay, &QPushButton::clicked, this, [this] { btnNextDayClick(1); });
+    connect(btnNow, &QPushButton::clicked, this, [this] { btnNowClick(); });
     pnlCareKirokuMsg = new QWidget(shpFixed2);
     pnlCareKirokuMsg->setObjectName(QStringLiteral("pnlCareKirokuMsg"));
     auto* banner = new QHBoxLayout(pnlCareKirokuMsg);
@@ -933,6 +951,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     pctrlKirokuKomoku->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
     btnNewTime->setVisible(realTime);
+    pnlKijunDateTime->setVisible(realTime);
     btnNewData->setVisible(standard);
     btnDeleteData->setVisible(!btnCaseKiroku->isChecked());
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));

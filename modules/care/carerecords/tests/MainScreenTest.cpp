@@ -1733,6 +1733,42 @@ TEST_P(CareScreenTest, ThePerResidentAndRealTimeItemCellsTallyTheItemWithThousan
     }
 }
 
+TEST_P(CareScreenTest, TheRealTimeViewMovesADayAtATimeAndJumpsToTheCurrentTime)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    // 井上's 水分 at 08:15 of the next day only.
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, ケア記録項目ID, 記録時間, "
+        "記録値NUM, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/02', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 1, '0815', 150, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        showFirstSet(form);
+        ASSERT_FALSE(form.pnlKijunDateTime->isHidden());
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        const auto currentHoldsReference = [&] {
+            const int index = grid.currentIndex().column() - 4;
+            return index >= 0 && carerecords::columnHolds(*form.DipTimes()->Column(index),
+                                                          form.DipTimes()->KijunDateTime()->GetDateTime());
+        };
+        const QTime before = rtl::toQDateTime(form.DipTimes()->KijunDateTime()->GetDateTime()).time();
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n--分"));
+        form.btnNextDay->click();
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate(2024, 4, 2));
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n15分"));
+        EXPECT_EQ(rtl::toQDateTime(form.DipTimes()->KijunDateTime()->GetDateTime()).date(), QDate(2024, 4, 2));
+        EXPECT_EQ(rtl::toQDateTime(form.DipTimes()->KijunDateTime()->GetDateTime()).time().hour(), before.hour());
+        EXPECT_TRUE(currentHoldsReference());
+        form.btnPrevDay->click();
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate(2024, 4, 1));
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n--分"));
+        form.btnNow->click();
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate::currentDate());
+        EXPECT_TRUE(currentHoldsReference());
+        form.tbtnKaiso->click();
+        EXPECT_TRUE(form.pnlKijunDateTime->isHidden());
+    });
+}
+
 TEST_P(CareScreenTest, DeleteTakesTheRecordOfTheSelectedCellInTheRealTimeAndPerResidentViews)
 {
     run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
