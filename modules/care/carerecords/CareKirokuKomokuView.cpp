@@ -423,6 +423,15 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     spbSyorMenu = new QPushButton(QStringLiteral("処理"), shpFixed3);
     spbSyorMenu->setObjectName(QStringLiteral("spbSyorMenu"));
     bottom->insertWidget(0, btnDeleteData);
+    btnCaseKirokuJyoji = new QPushButton(QStringLiteral("常時表示タイプを起動"), shpFixed3);
+    btnCaseKirokuJyoji->setObjectName(QStringLiteral("btnCaseKirokuJyoji"));
+    btnCaseKirokuJyoji->hide();
+    bottom->insertWidget(1, btnCaseKirokuJyoji);
+    connect(btnCaseKirokuJyoji, &QPushButton::clicked, this, [this] {
+        HidePopups();
+        if (btnCaseKiroku->isChecked() && SelectedRange() != nullptr)
+            pnlCaseKiroku->OpenQuickEntry();
+    });
     bottom->insertWidget(1, btnNewData);
     bottom->insertWidget(2, spbSyorMenu);
     btnPreview2 = new QPushButton(QStringLiteral("帳票"), shpFixed3);
@@ -952,6 +961,7 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     sdgCareKirokuPTNList->setVisible(realTime);
     btnNewTime->setVisible(realTime);
     pnlKijunDateTime->setVisible(realTime);
+    btnCaseKirokuJyoji->setVisible(btnCaseKiroku->isChecked());
     btnNewData->setVisible(standard);
     btnDeleteData->setVisible(!btnCaseKiroku->isChecked());
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));

@@ -219,6 +219,8 @@ public:
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
     QPushButton* btnNewData = nullptr;
+    // The case view's quick entry of notes.
+    QPushButton* btnCaseKirokuJyoji = nullptr;
     QPushButton* spbSyorMenu = nullptr;
     QMenu* popMenu = nullptr;
     QAction* chkDefaultValue = nullptr;

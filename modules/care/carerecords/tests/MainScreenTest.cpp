@@ -681,6 +681,36 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
     });
 }
 
+TEST_P(CareScreenTest, TheQuickEntryOfTheCaseViewSavesNoteAfterNoteOfTheChosenResident)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_TRUE(form.btnCaseKirokuJyoji->isHidden());
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        ASSERT_FALSE(form.btnCaseKirokuJyoji->isHidden());
+        EXPECT_EQ(form.btnCaseKirokuJyoji->text(), QStringLiteral("常時表示タイプを起動"));
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        form.btnCaseKirokuJyoji->click();
+        TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->EntryForm();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_FALSE(entry->isModal());
+        EXPECT_EQ(entry->dtpKirokuDate->date(), QDate(2024, 4, 1));
+        for (const char* text : {"一件目", "二件目"}) {
+            entry->edtNaiyo->setPlainText(QString::fromUtf8(text));
+            entry->spbSave->click();
+        }
+        // The entry stays open for the next note; both are 青木's and listed at once.
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("2"));
+        QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("一件目"), QStringLiteral("二件目")}));
+        entry->hide();
+    });
+}
+
 TEST_P(CareScreenTest, AttendeesOnlyIsOfferedForADayOfADayServiceAndCheckedWheneverItAppears)
 {
     const struct {
