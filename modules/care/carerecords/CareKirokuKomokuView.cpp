@@ -1932,9 +1932,22 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
     TZBCareKirokuView* view = View();
     if (range == nullptr || project == nullptr || view == nullptr)
         return;
-    const auto* row = zx::zx_cast<TZBDispRiyosya>(
-        sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
-    if (tbtnKaiso->isChecked() && row == nullptr)
+    // The resident of the view's selected row; the other views leave the host's as it is.
+    const TZXRiyosyaID* resident = nullptr;
+    if (tbtnKaiso->isChecked()) {
+        if (const auto* row = zx::zx_cast<TZBDispRiyosya>(
+                sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row())))
+            resident = row->ZXOpenKey()->ZXRiyosyaID();
+    } else if (tbtnRiyosyaList->isChecked()) {
+        if (FSelRiyosya != nullptr)
+            resident = FSelRiyosya->ZXOpenKey()->ZXRiyosyaID();
+    } else if (btnRealTime->isChecked()) {
+        if (const auto* row = zx::zx_cast<TZBCKTaisyosyaKomoku>(
+                sdgCareKirokuTimeList->GetRowObject(sdgCareKirokuTimeList->Grid().Row())))
+            resident = row->ZXOpenKey()->ZXRiyosyaID();
+    }
+    const bool needsResident = tbtnKaiso->isChecked() || tbtnRiyosyaList->isChecked() || btnRealTime->isChecked();
+    if (needsResident && resident == nullptr)
         return;
     const int programID = kaigoKihonProgramID(ZXNumberOf(project->UnyoTypeID()));
     if (programID == 0)
@@ -1947,8 +1960,8 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
             break;
         }
     }
-    if (tbtnKaiso->isChecked() && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
-        gFuncParam->clMenu->ZXOpenKey()->ZXRiyosyaID()->Assign(row->ZXOpenKey()->ZXRiyosyaID());
+    if (resident != nullptr && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+        gFuncParam->clMenu->ZXOpenKey()->ZXRiyosyaID()->Assign(resident);
     if (Env.RunUnyoProgram)
         Env.RunUnyoProgram(ZXNumberOf(range->UnyoGroupID()), gyomuID, ZXNumberOf(range->UnyoProjectID()));
     // The standard values may have changed there.

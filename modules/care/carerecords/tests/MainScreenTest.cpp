@@ -1531,6 +1531,17 @@ TEST_P(CareScreenTest, CareBasicInformationStartsTheTaskOfTheTypesProgramForTheC
             EXPECT_EQ(started, (QList<int>{1, c.task, 10}));
             EXPECT_EQ(menu->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("R2*************"));
             EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard).value(1), QStringLiteral("700"));
+            // The per-resident view hands over its chosen resident.
+            run("delete from BASIC.RK介護基本");
+            run("delete from BASIC.RK介護基本履歴");
+            run("delete from GROUPWARE.REイベント記録 where イベントID = 300");
+            form.tbtnRiyosyaList->click();
+            pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName,
+                      targetRow(form, QStringLiteral("上田")));
+            started.clear();
+            form.memKaigoKihon->trigger();
+            EXPECT_EQ(started, (QList<int>{1, c.task, 10}));
+            EXPECT_EQ(menu->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("R3*************"));
         });
         run("delete from BASIC.RK介護基本");
         run("delete from BASIC.RK介護基本履歴");
