@@ -339,6 +339,24 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     dtpKirokuDate = new TZBKirokuDateEdit(shpFixed2);
     dtpKirokuDate->setObjectName(QStringLiteral("dtpKirokuDate"));
     header->addWidget(dtpKirokuDate);
+    // The real-time view moves its day and jumps to the current time.
+    pnlKijunDateTime = new QWidget(shpFixed2);
+    pnlKijunDateTime->setObjectName(QStringLiteral("pnlKijunDateTime"));
+    auto* moves = new QHBoxLayout(pnlKijunDateTime);
+    moves->setContentsMargins(0, 0, 0, 0);
+    btnPrevDay = new QPushButton(QStringLiteral("<< 前日"), pnlKijunDateTime);
+    btnPrevDay->setObjectName(QStringLiteral("btnPrevDay"));
+    btnNextDay = new QPushButton(QStringLiteral("翌日 >>"), pnlKijunDateTime);
+    btnNextDay->setObjectName(QStringLiteral("btnNextDay"));
+    btnNow = new QPushButton(QStringLiteral("現在時刻へ"), pnlKijunDateTime);
+    btnNow->setObjectName(QStringLiteral("btnNow"));
+    for (QPushButton* button : {btnPrevDay, btnNextDay, btnNow})
+        moves->addWidget(button);
+    header->addWidget(pnlKijunDateTime);
+    pnlKijunDateTime->hide();
+    connect(btnPrevDay, &QPushButton::clicked, this, [this] { btnNextDayClick(-1); });
+    connect(btnNextDay, &QPushButton::clicked, this, [this] { btnNextDayClick(1); });
+    connect(btnNow, &QPushButton::clicked, this, [this] { btnNowClick(); });
     pnlCareKirokuMsg = new QWidget(shpFixed2);
     pnlCareKirokuMsg->setObjectName(QStringLiteral("pnlCareKirokuMsg"));
     auto* banner = new QHBoxLayout(pnlCareKirokuMsg);
@@ -405,6 +423,15 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     spbSyorMenu = new QPushButton(QStringLiteral("処理"), shpFixed3);
     spbSyorMenu->setObjectName(QStringLiteral("spbSyorMenu"));
     bottom->insertWidget(0, btnDeleteData);
+    btnCaseKirokuJyoji = new QPushButton(QStringLiteral("常時表示タイプを起動"), shpFixed3);
+    btnCaseKirokuJyoji->setObjectName(QStringLiteral("btnCaseKirokuJyoji"));
+    btnCaseKirokuJyoji->hide();
+    bottom->insertWidget(1, btnCaseKirokuJyoji);
+    connect(btnCaseKirokuJyoji, &QPushButton::clicked, this, [this] {
+        HidePopups();
+        if (btnCaseKiroku->isChecked() && SelectedRange() != nullptr)
+            pnlCaseKiroku->OpenQuickEntry();
+    });
     bottom->insertWidget(1, btnNewData);
     bottom->insertWidget(2, spbSyorMenu);
     btnPreview2 = new QPushButton(QStringLiteral("帳票"), shpFixed3);
@@ -933,6 +960,8 @@ void TfrmCareKirokuKomokuView::tbtnKaisoClick()
     pctrlKirokuKomoku->setVisible(standard);
     sdgCareKirokuPTNList->setVisible(realTime);
     btnNewTime->setVisible(realTime);
+    pnlKijunDateTime->setVisible(realTime);
+    btnCaseKirokuJyoji->setVisible(btnCaseKiroku->isChecked());
     btnNewData->setVisible(standard);
     btnDeleteData->setVisible(!btnCaseKiroku->isChecked());
     btnFixedTime->setVisible(standard && !(ParamFlag() == 1 && FIsTimeFixed));
@@ -1903,9 +1932,22 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
     TZBCareKirokuView* view = View();
     if (range == nullptr || project == nullptr || view == nullptr)
         return;
-    const auto* row = zx::zx_cast<TZBDispRiyosya>(
-        sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row()));
-    if (tbtnKaiso->isChecked() && row == nullptr)
+    // The resident of the view's selected row; the other views leave the host's as it is.
+    const TZXRiyosyaID* resident = nullptr;
+    if (tbtnKaiso->isChecked()) {
+        if (const auto* row = zx::zx_cast<TZBDispRiyosya>(
+                sdgCareKirokuRiyosyaList->GetRowObject(sdgCareKirokuRiyosyaList->Grid().Row())))
+            resident = row->ZXOpenKey()->ZXRiyosyaID();
+    } else if (tbtnRiyosyaList->isChecked()) {
+        if (FSelRiyosya != nullptr)
+            resident = FSelRiyosya->ZXOpenKey()->ZXRiyosyaID();
+    } else if (btnRealTime->isChecked()) {
+        if (const auto* row = zx::zx_cast<TZBCKTaisyosyaKomoku>(
+                sdgCareKirokuTimeList->GetRowObject(sdgCareKirokuTimeList->Grid().Row())))
+            resident = row->ZXOpenKey()->ZXRiyosyaID();
+    }
+    const bool needsResident = tbtnKaiso->isChecked() || tbtnRiyosyaList->isChecked() || btnRealTime->isChecked();
+    if (needsResident && resident == nullptr)
         return;
     const int programID = kaigoKihonProgramID(ZXNumberOf(project->UnyoTypeID()));
     if (programID == 0)
@@ -1918,8 +1960,8 @@ void TfrmCareKirokuKomokuView::memKaigoKihonClick()
             break;
         }
     }
-    if (tbtnKaiso->isChecked() && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
-        gFuncParam->clMenu->ZXOpenKey()->ZXRiyosyaID()->Assign(row->ZXOpenKey()->ZXRiyosyaID());
+    if (resident != nullptr && gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+        gFuncParam->clMenu->ZXOpenKey()->ZXRiyosyaID()->Assign(resident);
     if (Env.RunUnyoProgram)
         Env.RunUnyoProgram(ZXNumberOf(range->UnyoGroupID()), gyomuID, ZXNumberOf(range->UnyoProjectID()));
     // The standard values may have changed there.

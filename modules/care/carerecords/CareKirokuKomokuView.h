@@ -194,6 +194,11 @@ public:
     // exact time recorded.
     TZXMultiGrid* sdgCareKirokuTimeList = nullptr;
     QPushButton* btnNewTime = nullptr;
+    // The real-time view's day moves and the jump to the current time.
+    QWidget* pnlKijunDateTime = nullptr;
+    QPushButton* btnPrevDay = nullptr;
+    QPushButton* btnNextDay = nullptr;
+    QPushButton* btnNow = nullptr;
     // The case view: the case records of the chosen resident (or of none) in the period
     // chosen above them, beside the target list with each resident's count.
     QWidget* pnlCaseView = nullptr;
@@ -214,6 +219,8 @@ public:
     // ---- bottom bar ----
     QPushButton* btnDeleteData = nullptr;
     QPushButton* btnNewData = nullptr;
+    // The case view's quick entry of notes.
+    QPushButton* btnCaseKirokuJyoji = nullptr;
     QPushButton* spbSyorMenu = nullptr;
     QMenu* popMenu = nullptr;
     QAction* chkDefaultValue = nullptr;
@@ -246,6 +253,10 @@ public:
     void sdgCareKirokuPTNListClick();
     // Offers the ten-minute marks and the plain column of the current column's hour.
     void btnNewTimeClick();
+    // "<< 前日" (-1) and "翌日 >>" (1): the day before or after at the same time of day.
+    void btnNextDayClick(int ADays);
+    // "現在時刻へ": today, with the column of the current time current and leftmost.
+    void btnNowClick();
     // Minutes of the day, -1 the plain column of the current column's hour.
     void TimeMenuClick(int AMinutes);
     // A press on a time cell of the real-time view: the latest record of the cell's span
@@ -378,6 +389,8 @@ private:
     void TimeListCellText(int ACol, TObject* AObject, QString& AText) const;
     void DrawTimeListCell(QPainter& APainter, int ACol, int ARow, const QRect& ARect, TObject* AObject);
     void SelectTimeColumn(const TZBDipTime* AColumn);
+    // The column holding the reference date-time becomes the current one.
+    void SelectReferenceColumn();
     // The hour of the real-time view's current column; -1 when it is no time column.
     int CurrentTimeColumnHour() const;
     // The latest record of the real-time view's current cell (its row's resident and

@@ -243,14 +243,46 @@ void TfrmCareKirokuKomokuView::sdgCareKirokuPTNListClick()
     FSelPattern = static_cast<TZBCareKirokuPTN*>(entry->data(Qt::UserRole).value<void*>());
     lblKirokuTaisyoName->setText(FSelPattern->PTNName()->Text());
     sdgCareKirokuTimeList->ZXLoadFromClass();
-    const rtl::TDateTime reference = FDipTimes->KijunDateTime()->GetDateTime();
-    for (int index = 0; index < FDipTimes->DipTimeList()->Count(); ++index) {
-        const TZBDipTime* column = FDipTimes->Column(index);
-        if (carerecords::columnHolds(*column, reference)) {
-            SelectTimeColumn(column);
+    SelectReferenceColumn();
+}
+
+void TfrmCareKirokuKomokuView::btnNextDayClick(int ADays)
+{
+    HidePopups();
+    // The columns cover the record date: a day on moves the date, at the same time of day.
+    dtpKirokuDate->setDate(dtpKirokuDate->date().addDays(ADays));
+    SelectReferenceColumn();
+}
+
+void TfrmCareKirokuKomokuView::btnNowClick()
+{
+    HidePopups();
+    dtpKirokuDate->setDate(rtl::toQDate(rtl::today()));
+    // The column of the current time, the first when none holds it, current and leftmost.
+    const rtl::TDateTime now = rtl::now();
+    const TZBDipTime* target = FDipTimes->DipTimeList()->Count() > 0 ? FDipTimes->Column(0) : nullptr;
+    for (int index = 0; index < FDipTimes->DipTimeList()->Count(); ++index)
+        if (carerecords::columnHolds(*FDipTimes->Column(index), now)) {
+            target = FDipTimes->Column(index);
             break;
         }
-    }
+    if (target == nullptr)
+        return;
+    SelectTimeColumn(target);
+    TZXStringDataGrid& grid = sdgCareKirokuTimeList->Grid();
+    const int row = grid.currentIndex().isValid() ? grid.currentIndex().row() : 0;
+    grid.scrollTo(grid.model()->index(row, kFixedCols + FDipTimes->DipTimeList()->IndexOf(target)),
+                  QAbstractItemView::PositionAtTop);
+}
+
+void TfrmCareKirokuKomokuView::SelectReferenceColumn()
+{
+    const rtl::TDateTime reference = FDipTimes->KijunDateTime()->GetDateTime();
+    for (int index = 0; index < FDipTimes->DipTimeList()->Count(); ++index)
+        if (carerecords::columnHolds(*FDipTimes->Column(index), reference)) {
+            SelectTimeColumn(FDipTimes->Column(index));
+            return;
+        }
 }
 
 void TfrmCareKirokuKomokuView::SelectTimeColumn(const TZBDipTime* AColumn)

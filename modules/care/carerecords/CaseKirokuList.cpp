@@ -297,6 +297,11 @@ bool TCaseKirokuListPanel::MayChange(const TZBCaseKiroku& ARecord) const
 
 void TCaseKirokuListPanel::OpenEntry(int AShowMode)
 {
+    OpenEntry(AShowMode, false);
+}
+
+void TCaseKirokuListPanel::OpenEntry(int AShowMode, bool AQuick)
+{
     if (!FEntry) {
         const TZXStateView* states = FMasters.States;
         FEntry = std::make_unique<TfrmCaseKirokuSet>(
@@ -323,7 +328,9 @@ void TCaseKirokuListPanel::OpenEntry(int AShowMode)
         params.LatestEnvVersion = [groups](int AGroup, int AProject, int ATask) {
             return groups->GetLatestEnvVersion(AGroup, AProject, ATask);
         };
-    FEntry->Open(FEditing.get(), AShowMode, false, params);
+    FEntry->Open(FEditing.get(), AShowMode, AQuick, params);
+    // The quick entry stays in front of the screen while notes are typed one after another.
+    FEntry->setWindowFlag(Qt::WindowStaysOnTopHint, AQuick);
     FEntry->show();
 }
 
@@ -337,6 +344,21 @@ void TCaseKirokuListPanel::btnNewClick()
     FEditing->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FEnv.Keys.UnyoGroupID);
     FEditing->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FEnv.Keys.UnyoProjectID);
     OpenEntry(TfrmCaseKirokuSet::smNew);
+}
+
+void TCaseKirokuListPanel::OpenQuickEntry()
+{
+    // A note chosen in the list whose day or time is closed refuses the quick entry too.
+    if (const TZBCaseKiroku* current = Current(); current != nullptr && !MayChange(*current))
+        return;
+    StartEditing();
+    TZXSyokuinID recorder;
+    recorder.SetNumber(FEnv.RecorderID);
+    prepareNewCaseKiroku(*FEditing, FView, recorder, FEnv.SingleDay, FEnv.CaseDate,
+                         FEnv.Now ? FEnv.Now() : rtl::now());
+    FEditing->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FEnv.Keys.UnyoGroupID);
+    FEditing->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FEnv.Keys.UnyoProjectID);
+    OpenEntry(TfrmCaseKirokuSet::smNew, true);
 }
 
 void TCaseKirokuListPanel::btnUpdateClick()

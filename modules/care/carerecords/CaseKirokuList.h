@@ -116,6 +116,9 @@ public:
     void btnUpdateClick();
     void btnCopyClick();
     void btnDeleteClick();
+    // The quick entry: a new note of the chosen resident in the entry dialog shown beside
+    // the screen, which starts the next note after each save and refreshes the list.
+    void OpenQuickEntry();
 
     // After the dialog saved a note or a note was deleted (the screen reloads its counts).
     std::function<void()> OnChanged;
@@ -135,6 +138,7 @@ private:
     // The closing refusal of a correction or deletion; true when it may go on.
     bool MayChange(const TZBCaseKiroku& ARecord) const;
     void OpenEntry(int AShowMode);
+    void OpenEntry(int AShowMode, bool AQuick);
     // The note the entry dialog will edit, in place of the one before; the transfer popup
     // on the one before is closed first.
     TZBCaseKiroku& StartEditing();

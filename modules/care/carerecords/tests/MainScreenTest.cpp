@@ -682,6 +682,36 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
     });
 }
 
+TEST_P(CareScreenTest, TheQuickEntryOfTheCaseViewSavesNoteAfterNoteOfTheChosenResident)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        EXPECT_TRUE(form.btnCaseKirokuJyoji->isHidden());
+        form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
+        form.btnCaseKiroku->click();
+        ASSERT_FALSE(form.btnCaseKirokuJyoji->isHidden());
+        EXPECT_EQ(form.btnCaseKirokuJyoji->text(), QStringLiteral("常時表示タイプを起動"));
+        pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
+        form.btnCaseKirokuJyoji->click();
+        TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->EntryForm();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_FALSE(entry->isModal());
+        EXPECT_EQ(entry->dtpKirokuDate->date(), QDate(2024, 4, 1));
+        for (const char* text : {"一件目", "二件目"}) {
+            entry->edtNaiyo->setPlainText(QString::fromUtf8(text));
+            entry->spbSave->click();
+        }
+        // The entry stays open for the next note; both are 青木's and listed at once.
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 利用者ID = 'R1*************'")),
+                  QStringLiteral("2"));
+        QStringList texts = gridColumn(*form.pnlCaseKiroku->sdgCaseKirokuList, carerecords::clNaiyo);
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("一件目"), QStringLiteral("二件目")}));
+        entry->hide();
+    });
+}
+
 TEST_P(CareScreenTest, AttendeesOnlyIsOfferedForADayOfADayServiceAndCheckedWheneverItAppears)
 {
     const struct {
@@ -1502,6 +1532,17 @@ TEST_P(CareScreenTest, CareBasicInformationStartsTheTaskOfTheTypesProgramForTheC
             EXPECT_EQ(started, (QList<int>{1, c.task, 10}));
             EXPECT_EQ(menu->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("R2*************"));
             EXPECT_EQ(column(form, TfrmCareKirokuKomokuView::colStandard).value(1), QStringLiteral("700"));
+            // The per-resident view hands over its chosen resident.
+            run("delete from BASIC.RK介護基本");
+            run("delete from BASIC.RK介護基本履歴");
+            run("delete from GROUPWARE.REイベント記録 where イベントID = 300");
+            form.tbtnRiyosyaList->click();
+            pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName,
+                      targetRow(form, QStringLiteral("上田")));
+            started.clear();
+            form.memKaigoKihon->trigger();
+            EXPECT_EQ(started, (QList<int>{1, c.task, 10}));
+            EXPECT_EQ(menu->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("R3*************"));
         });
         run("delete from BASIC.RK介護基本");
         run("delete from BASIC.RK介護基本履歴");
@@ -1732,6 +1773,42 @@ TEST_P(CareScreenTest, ThePerResidentAndRealTimeItemCellsTallyTheItemWithThousan
             EXPECT_EQ(gridColumn(*form.sdgCareKirokuTimeList, 3).value(0), QString::fromUtf8(c.realTime));
         });
     }
+}
+
+TEST_P(CareScreenTest, TheRealTimeViewMovesADayAtATimeAndJumpsToTheCurrentTime)
+{
+    run("insert into GROUPWARE.RCケア記録PTN values (1, 10, 1, '朝の記録', 1, '1')");
+    run("insert into GROUPWARE.RCケア記録PTN項目 values (1, 10, 1, 1, 1)");
+    // 井上's 水分 at 08:15 of the next day only.
+    run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, ケア記録項目ID, 記録時間, "
+        "記録値NUM, 記録数区分, 主体ID, 対象範囲区分) values (1, 10, 10, TO_DATE('2024/04/02', 'YYYY/MM/DD'), 1, "
+        "'R2*************', 1, '0815', 150, 1, 1, 1)");
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        showFirstSet(form);
+        ASSERT_FALSE(form.pnlKijunDateTime->isHidden());
+        TZXStringDataGrid& grid = form.sdgCareKirokuTimeList->Grid();
+        const auto currentHoldsReference = [&] {
+            const int index = grid.currentIndex().column() - 4;
+            return index >= 0 && carerecords::columnHolds(*form.DipTimes()->Column(index),
+                                                          form.DipTimes()->KijunDateTime()->GetDateTime());
+        };
+        const QTime before = rtl::toQDateTime(form.DipTimes()->KijunDateTime()->GetDateTime()).time();
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n--分"));
+        form.btnNextDay->click();
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate(2024, 4, 2));
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n15分"));
+        EXPECT_EQ(rtl::toQDateTime(form.DipTimes()->KijunDateTime()->GetDateTime()).date(), QDate(2024, 4, 2));
+        EXPECT_EQ(rtl::toQDateTime(form.DipTimes()->KijunDateTime()->GetDateTime()).time().hour(), before.hour());
+        EXPECT_TRUE(currentHoldsReference());
+        form.btnPrevDay->click();
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate(2024, 4, 1));
+        EXPECT_EQ(grid.Cells(4 + 8, 0), QStringLiteral("8時\n--分"));
+        form.btnNow->click();
+        EXPECT_EQ(form.dtpKirokuDate->date(), QDate::currentDate());
+        EXPECT_TRUE(currentHoldsReference());
+        form.tbtnKaiso->click();
+        EXPECT_TRUE(form.pnlKijunDateTime->isHidden());
+    });
 }
 
 TEST_P(CareScreenTest, DeleteTakesTheRecordOfTheSelectedCellInTheRealTimeAndPerResidentViews)
