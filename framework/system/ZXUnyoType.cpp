@@ -9,6 +9,19 @@
 
 using zx::publish;
 
+namespace {
+
+// A published property of a registry entry reaching a member of its screen modules.
+template <class Entry, class M>
+zx::PublishedProperty publishModule(QString name, M* (TZXScreenModules::*member)() const)
+{
+    return zx::PublishedProperty(std::move(name), [member](TObject& object) -> TObject* {
+        return (static_cast<Entry&>(object).*member)();
+    });
+}
+
+} // namespace
+
 ZX_REGISTER_CLASS(TZXRiyoKbn, TZXBasic, publish(QStringLiteral("_RiyoKbnID"), &TZXRiyoKbn::RiyoKbnID),
                   publish(QStringLiteral("_RiyoKbnName"), &TZXRiyoKbn::RiyoKbnName),
                   publish(QStringLiteral("_RiyoKbnRyakuName"), &TZXRiyoKbn::RiyoKbnRyakuName))
@@ -17,18 +30,18 @@ ZX_REGISTER_CLASS(TZXGyomuKbn, TZXBasic, publish(QStringLiteral("_GyomuKbnID"), 
 ZX_REGISTER_CLASS(TZXReport, TZXBasic, publish(QStringLiteral("_ReportID"), &TZXReport::ReportID),
                   publish(QStringLiteral("_ReportName"), &TZXReport::ReportName),
                   publish(QStringLiteral("_ReportType"), &TZXReport::ReportType),
-                  publish(QStringLiteral("_ModuleFoulderName"), &TZXReport::ModuleFoulderName),
-                  publish(QStringLiteral("_ModuleFileName"), &TZXReport::ModuleFileName),
-                  publish(QStringLiteral("_FormID"), &TZXReport::FormID),
-                  publish(QStringLiteral("_ParamNO"), &TZXReport::ParamNO),
-                  publish(QStringLiteral("_EnvModuleFoulderName"), &TZXReport::EnvModuleFoulderName),
-                  publish(QStringLiteral("_EnvModuleFileName"), &TZXReport::EnvModuleFileName),
-                  publish(QStringLiteral("_EnvFormID"), &TZXReport::EnvFormID),
-                  publish(QStringLiteral("_EnvParamNO"), &TZXReport::EnvParamNO),
-                  publish(QStringLiteral("_UEnvModuleFoulderName"), &TZXReport::UEnvModuleFoulderName),
-                  publish(QStringLiteral("_UEnvModuleFileName"), &TZXReport::UEnvModuleFileName),
-                  publish(QStringLiteral("_UEnvFormID"), &TZXReport::UEnvFormID),
-                  publish(QStringLiteral("_UEnvParamNO"), &TZXReport::UEnvParamNO),
+                  publishModule<TZXReport>(QStringLiteral("_ModuleFoulderName"), &TZXReport::ModuleFoulderName),
+                  publishModule<TZXReport>(QStringLiteral("_ModuleFileName"), &TZXReport::ModuleFileName),
+                  publishModule<TZXReport>(QStringLiteral("_FormID"), &TZXReport::FormID),
+                  publishModule<TZXReport>(QStringLiteral("_ParamNO"), &TZXReport::ParamNO),
+                  publishModule<TZXReport>(QStringLiteral("_EnvModuleFoulderName"), &TZXReport::EnvModuleFoulderName),
+                  publishModule<TZXReport>(QStringLiteral("_EnvModuleFileName"), &TZXReport::EnvModuleFileName),
+                  publishModule<TZXReport>(QStringLiteral("_EnvFormID"), &TZXReport::EnvFormID),
+                  publishModule<TZXReport>(QStringLiteral("_EnvParamNO"), &TZXReport::EnvParamNO),
+                  publishModule<TZXReport>(QStringLiteral("_UEnvModuleFoulderName"), &TZXReport::UEnvModuleFoulderName),
+                  publishModule<TZXReport>(QStringLiteral("_UEnvModuleFileName"), &TZXReport::UEnvModuleFileName),
+                  publishModule<TZXReport>(QStringLiteral("_UEnvFormID"), &TZXReport::UEnvFormID),
+                  publishModule<TZXReport>(QStringLiteral("_UEnvParamNO"), &TZXReport::UEnvParamNO),
                   publish(QStringLiteral("_SubjectID"), &TZXReport::SubjectID),
                   publish(QStringLiteral("_TimeSpanID"), &TZXReport::TimeSpanID),
                   publish(QStringLiteral("_ProgramType"), &TZXReport::ProgramType),
@@ -36,18 +49,18 @@ ZX_REGISTER_CLASS(TZXReport, TZXBasic, publish(QStringLiteral("_ReportID"), &TZX
 ZX_REGISTER_CLASS(TZXProgram, TZXBasic, publish(QStringLiteral("_ProgramID"), &TZXProgram::ProgramID),
                   publish(QStringLiteral("_ProgramName"), &TZXProgram::ProgramName),
                   publish(QStringLiteral("_ProgramType"), &TZXProgram::ProgramType),
-                  publish(QStringLiteral("_ModuleFoulderName"), &TZXProgram::ModuleFoulderName),
-                  publish(QStringLiteral("_ModuleFileName"), &TZXProgram::ModuleFileName),
-                  publish(QStringLiteral("_FormID"), &TZXProgram::FormID),
-                  publish(QStringLiteral("_ParamNO"), &TZXProgram::ParamNO),
-                  publish(QStringLiteral("_EnvModuleFoulderName"), &TZXProgram::EnvModuleFoulderName),
-                  publish(QStringLiteral("_EnvModuleFileName"), &TZXProgram::EnvModuleFileName),
-                  publish(QStringLiteral("_EnvFormID"), &TZXProgram::EnvFormID),
-                  publish(QStringLiteral("_EnvParamNO"), &TZXProgram::EnvParamNO),
-                  publish(QStringLiteral("_UEnvModuleFoulderName"), &TZXProgram::UEnvModuleFoulderName),
-                  publish(QStringLiteral("_UEnvModuleFileName"), &TZXProgram::UEnvModuleFileName),
-                  publish(QStringLiteral("_UEnvFormID"), &TZXProgram::UEnvFormID),
-                  publish(QStringLiteral("_UEnvParamNO"), &TZXProgram::UEnvParamNO),
+                  publishModule<TZXProgram>(QStringLiteral("_ModuleFoulderName"), &TZXProgram::ModuleFoulderName),
+                  publishModule<TZXProgram>(QStringLiteral("_ModuleFileName"), &TZXProgram::ModuleFileName),
+                  publishModule<TZXProgram>(QStringLiteral("_FormID"), &TZXProgram::FormID),
+                  publishModule<TZXProgram>(QStringLiteral("_ParamNO"), &TZXProgram::ParamNO),
+                  publishModule<TZXProgram>(QStringLiteral("_EnvModuleFoulderName"), &TZXProgram::EnvModuleFoulderName),
+                  publishModule<TZXProgram>(QStringLiteral("_EnvModuleFileName"), &TZXProgram::EnvModuleFileName),
+                  publishModule<TZXProgram>(QStringLiteral("_EnvFormID"), &TZXProgram::EnvFormID),
+                  publishModule<TZXProgram>(QStringLiteral("_EnvParamNO"), &TZXProgram::EnvParamNO),
+                  publishModule<TZXProgram>(QStringLiteral("_UEnvModuleFoulderName"), &TZXProgram::UEnvModuleFoulderName),
+                  publishModule<TZXProgram>(QStringLiteral("_UEnvModuleFileName"), &TZXProgram::UEnvModuleFileName),
+                  publishModule<TZXProgram>(QStringLiteral("_UEnvFormID"), &TZXProgram::UEnvFormID),
+                  publishModule<TZXProgram>(QStringLiteral("_UEnvParamNO"), &TZXProgram::UEnvParamNO),
                   publish(QStringLiteral("_SubjectID"), &TZXProgram::SubjectID),
                   publish(QStringLiteral("_TimeSpanID"), &TZXProgram::TimeSpanID),
                   publish(QStringLiteral("_GyomuKbnList"), &TZXProgram::GyomuKbnList),
@@ -144,15 +157,11 @@ void readModuleRef(TZXSQL& row, const QString& prefix, const QString& suffix, co
 
 // The three modules of a program or report row: the screen, its environment screen and
 // its per-user environment screen.
-template <class Entry>
-void readModules(TZXSQL& row, const Entry& entry)
+void readModules(TZXSQL& row, const TZXScreenModules& entry)
 {
-    readModuleRef(row, QString(), QString(),
-                  {entry.ModuleFoulderName(), entry.ModuleFileName(), entry.FormID(), entry.ParamNO()});
-    readModuleRef(row, QStringLiteral("環境"), QString(),
-                  {entry.EnvModuleFoulderName(), entry.EnvModuleFileName(), entry.EnvFormID(), entry.EnvParamNO()});
-    readModuleRef(row, QStringLiteral("U環境"), QString(),
-                  {entry.UEnvModuleFoulderName(), entry.UEnvModuleFileName(), entry.UEnvFormID(), entry.UEnvParamNO()});
+    readModuleRef(row, QString(), QString(), entry.Module());
+    readModuleRef(row, QStringLiteral("環境"), QString(), entry.EnvModule());
+    readModuleRef(row, QStringLiteral("U環境"), QString(), entry.UEnvModule());
 }
 
 } // namespace
@@ -307,6 +316,15 @@ TZXGyomuKbn::TZXGyomuKbn(TObject* AOwner) : TZXBasic(AOwner)
     FGyomuKbnName = insertName(*this);
 }
 
+// TZXScreenModules
+
+void TZXScreenModules::InsertScreenModules(TZXData& AOwner)
+{
+    FModule = insertModuleRef(AOwner);
+    FEnvModule = insertModuleRef(AOwner);
+    FUEnvModule = insertModuleRef(AOwner);
+}
+
 // TZXReport
 
 TZXReport::TZXReport(TObject* AOwner) : TZXBasic(AOwner)
@@ -314,9 +332,7 @@ TZXReport::TZXReport(TObject* AOwner) : TZXBasic(AOwner)
     FReportID = insertListID(*this);
     FReportName = insertName(*this);
     FReportType = insert<TZXNumber>(*this);
-    FModule = insertModuleRef(*this);
-    FEnvModule = insertModuleRef(*this);
-    FUEnvModule = insertModuleRef(*this);
+    InsertScreenModules(*this);
     FSubjectID = insert<TZXSubjectID>(*this);
     FTimeSpanID = insert<TZXTimeSpanID>(*this);
     FProgramType = insert<TZXNumber>(*this);
@@ -332,9 +348,7 @@ TZXProgram::TZXProgram(TObject* AOwner) : TZXBasic(AOwner)
     AutoNumberInsert(FProgramID, atCreating);
     FProgramName = insertName(*this);
     FProgramType = insert<TZXNumber>(*this);
-    FModule = insertModuleRef(*this);
-    FEnvModule = insertModuleRef(*this);
-    FUEnvModule = insertModuleRef(*this);
+    InsertScreenModules(*this);
     FSubjectID = insert<TZXSubjectID>(*this);
     FTimeSpanID = insert<TZXTimeSpanID>(*this);
     FGyomuKbnList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXGyomuKbn>()));

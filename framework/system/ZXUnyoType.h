@@ -64,15 +64,11 @@ struct TZXModuleRef {
     TZXNumber* ParamNO = nullptr;
 };
 
-// A report of the registry.
-class TZXReport : public TZXBasic {
-    ZX_CLASS(TZXReport)
+// The modules of a registry entry's screens: its own screen, its environment screen and
+// its per-user environment screen. The entry inserts their members where its rows keep
+// them.
+class TZXScreenModules {
 public:
-    explicit TZXReport(TObject* AOwner = nullptr);
-
-    TZXAutoNumber* ReportID() const { return FReportID; }
-    TZXText* ReportName() const { return FReportName; }
-    TZXNumber* ReportType() const { return FReportType; }
     TZXText* ModuleFoulderName() const { return FModule.FoulderName; }
     TZXText* ModuleFileName() const { return FModule.FileName; }
     TZXNumber* FormID() const { return FModule.FormID; }
@@ -85,6 +81,29 @@ public:
     TZXText* UEnvModuleFileName() const { return FUEnvModule.FileName; }
     TZXNumber* UEnvFormID() const { return FUEnvModule.FormID; }
     TZXNumber* UEnvParamNO() const { return FUEnvModule.ParamNO; }
+
+    const TZXModuleRef& Module() const { return FModule; }
+    const TZXModuleRef& EnvModule() const { return FEnvModule; }
+    const TZXModuleRef& UEnvModule() const { return FUEnvModule; }
+
+protected:
+    // Inserts the members of the three modules into the entry, in that order.
+    void InsertScreenModules(TZXData& AOwner);
+
+    TZXModuleRef FModule;
+    TZXModuleRef FEnvModule;
+    TZXModuleRef FUEnvModule;
+};
+
+// A report of the registry.
+class TZXReport : public TZXBasic, public TZXScreenModules {
+    ZX_CLASS(TZXReport)
+public:
+    explicit TZXReport(TObject* AOwner = nullptr);
+
+    TZXAutoNumber* ReportID() const { return FReportID; }
+    TZXText* ReportName() const { return FReportName; }
+    TZXNumber* ReportType() const { return FReportType; }
     TZXSubjectID* SubjectID() const { return FSubjectID; }
     TZXTimeSpanID* TimeSpanID() const { return FTimeSpanID; }
     TZXNumber* ProgramType() const { return FProgramType; }
@@ -94,9 +113,6 @@ private:
     TZXAutoNumber* FReportID;
     TZXText* FReportName;
     TZXNumber* FReportType;
-    TZXModuleRef FModule;
-    TZXModuleRef FEnvModule;
-    TZXModuleRef FUEnvModule;
     TZXSubjectID* FSubjectID;
     TZXTimeSpanID* FTimeSpanID;
     TZXNumber* FProgramType;
@@ -106,7 +122,7 @@ private:
 // A program of the registry: where its screen, its environment screen and its per-user
 // environment screen live, which commands its container shows, its business kinds and,
 // for a program installed from outside the package, its origin and support contact.
-class TZXProgram : public TZXBasic {
+class TZXProgram : public TZXBasic, public TZXScreenModules {
     ZX_CLASS(TZXProgram)
 public:
     explicit TZXProgram(TObject* AOwner = nullptr);
@@ -114,18 +130,6 @@ public:
     TZXAutoNumber* ProgramID() const { return FProgramID; }
     TZXText* ProgramName() const { return FProgramName; }
     TZXNumber* ProgramType() const { return FProgramType; }
-    TZXText* ModuleFoulderName() const { return FModule.FoulderName; }
-    TZXText* ModuleFileName() const { return FModule.FileName; }
-    TZXNumber* FormID() const { return FModule.FormID; }
-    TZXNumber* ParamNO() const { return FModule.ParamNO; }
-    TZXText* EnvModuleFoulderName() const { return FEnvModule.FoulderName; }
-    TZXText* EnvModuleFileName() const { return FEnvModule.FileName; }
-    TZXNumber* EnvFormID() const { return FEnvModule.FormID; }
-    TZXNumber* EnvParamNO() const { return FEnvModule.ParamNO; }
-    TZXText* UEnvModuleFoulderName() const { return FUEnvModule.FoulderName; }
-    TZXText* UEnvModuleFileName() const { return FUEnvModule.FileName; }
-    TZXNumber* UEnvFormID() const { return FUEnvModule.FormID; }
-    TZXNumber* UEnvParamNO() const { return FUEnvModule.ParamNO; }
     TZXSubjectID* SubjectID() const { return FSubjectID; }
     TZXTimeSpanID* TimeSpanID() const { return FTimeSpanID; }
     TZXList* GyomuKbnList() const { return FGyomuKbnList; }
@@ -194,9 +198,6 @@ private:
     TZXAutoNumber* FProgramID;
     TZXText* FProgramName;
     TZXNumber* FProgramType;
-    TZXModuleRef FModule;
-    TZXModuleRef FEnvModule;
-    TZXModuleRef FUEnvModule;
     TZXSubjectID* FSubjectID;
     TZXTimeSpanID* FTimeSpanID;
     TZXList* FGyomuKbnList;

@@ -420,6 +420,11 @@ private:
     // Saves (when asked to) and inserts a new or copied object; false when the
     // save failed and nothing was inserted.
     bool AddNewObject(std::unique_ptr<TZXData> AWorking);
+    // What a new and a copied object go through once made and marked new: the Before
+    // events (with the copied row's object as target), the edit form, the insertion and
+    // the After event (with the unsaved object when the form was cancelled).
+    void EditAndAddNew(TZXMultiButton AKind, std::unique_ptr<TZXData> AWorking, TObject *ATarget,
+                       TZXShowParam &AParam, bool &AChanged);
     void BtnDel(TZXShowParam &AParam, bool &AChanged);
     void BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &AChanged);
     // OnZXBtnClickBefore, then OnZXBtnClickBefore2 with the current row's nesting.

@@ -145,24 +145,7 @@ void TZXMultiGrid::BtnNew(TZXShowParam &AParam, bool &AChanged)
     if (!working)
         return;
     MarkNew(*working, ZXAutoNumber);
-    bool cancel = false;
-    FireBtnClickBefore(mbNew, working.get(), nullptr, AParam, cancel);
-    if (cancel)
-        return;
-    if (ShowEditForm(FClickFormClass, working.get(), AParam) == ui::mrCancel) {
-        bool changed = false;
-        if (OnZXBtnClickAfter)
-            OnZXBtnClickAfter(*this, mbNew, working.get(), AParam, changed);
-        return;
-    }
-    TZXData *object = working.get();
-    if (!AddNewObject(std::move(working)))
-        return;
-    AChanged = true;
-    if (ZXGridTypes.testFlag(gtDBSaveRow))
-        MarkChangedByClick();
-    if (OnZXBtnClickAfter)
-        OnZXBtnClickAfter(*this, mbNew, object, AParam, AChanged);
+    EditAndAddNew(mbNew, std::move(working), nullptr, AParam, AChanged);
 }
 
 void TZXMultiGrid::BtnUpd(TZXShowParam &AParam, bool &AChanged)
@@ -217,24 +200,30 @@ void TZXMultiGrid::BtnCopy(TZXShowParam &AParam, bool &AChanged)
         if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
             basic->LoadFromDB();
     MarkNew(*working, ZXAutoNumber);
+    EditAndAddNew(mbCopy, std::move(working), target, AParam, AChanged);
+}
+
+void TZXMultiGrid::EditAndAddNew(TZXMultiButton AKind, std::unique_ptr<TZXData> AWorking, TObject *ATarget,
+                                 TZXShowParam &AParam, bool &AChanged)
+{
     bool cancel = false;
-    FireBtnClickBefore(mbCopy, working.get(), target, AParam, cancel);
+    FireBtnClickBefore(AKind, AWorking.get(), ATarget, AParam, cancel);
     if (cancel)
         return;
-    if (ShowEditForm(FClickFormClass, working.get(), AParam) == ui::mrCancel) {
+    if (ShowEditForm(FClickFormClass, AWorking.get(), AParam) == ui::mrCancel) {
         bool changed = false;
         if (OnZXBtnClickAfter)
-            OnZXBtnClickAfter(*this, mbCopy, working.get(), AParam, changed);
+            OnZXBtnClickAfter(*this, AKind, AWorking.get(), AParam, changed);
         return;
     }
-    TZXData *object = working.get();
-    if (!AddNewObject(std::move(working)))
+    TZXData *object = AWorking.get();
+    if (!AddNewObject(std::move(AWorking)))
         return;
     AChanged = true;
     if (ZXGridTypes.testFlag(gtDBSaveRow))
         MarkChangedByClick();
     if (OnZXBtnClickAfter)
-        OnZXBtnClickAfter(*this, mbCopy, object, AParam, AChanged);
+        OnZXBtnClickAfter(*this, AKind, object, AParam, AChanged);
 }
 
 void TZXMultiGrid::BtnDel(TZXShowParam &AParam, bool &AChanged)

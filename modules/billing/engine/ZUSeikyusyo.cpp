@@ -65,6 +65,34 @@ Statement keyed(const QString& sql, const TZUSeikyusyo& invoice)
     return statement;
 }
 
+// The form pattern of an invoice or a receipt and whether it carries a message of its
+// own; without one, none is kept.
+template <class Document>
+void setFormPattern(Document& document, int code, bool ownMessage)
+{
+    document.CyohyoPatternCD->SetNumber(code);
+    document.KobetuRenraku->SetValue(ownMessage);
+    if (!ownMessage)
+        document.RenrakuJiko->Clear();
+}
+
+// An update of the columns (their assignments with placeholders) on the row a payment's
+// receipt stands on: the invoice's row for a receipt of the invoice (親区分 "2"), else the
+// payment's own row by invoice.
+Statement receiptRowUpdate(const QString& assignments, const TZUNyukinKanri& payment)
+{
+    if (payment.ParantClass->Text() == QLatin1String("2")) {
+        Statement statement(
+            QStringLiteral("update RYOKIN.K請求管理 set %1 where %2").arg(assignments, billing::invoiceKeyCondition()));
+        billing::bindInvoiceKey(statement, billing::yyyymm(*payment.NyukinSeikyuTaisyoTuki), *payment.SeikyuGroupNO,
+                                *payment.Riyosya, *payment.SeikyuNO);
+        return statement;
+    }
+    Statement statement(QStringLiteral("update RYOKIN.N入金管理請求書別 set %1 where %2").arg(assignments, kPaymentKey));
+    bindPaymentKey(statement, payment);
+    return statement;
+}
+
 } // namespace
 
 namespace billing {
@@ -589,10 +617,8 @@ bool TZUSeikyusyo::UpdateKofuriJyotai()
 bool TZUSeikyusyo::UpdateSeikyusyoHakko(const TZXDate& ADate, const QString& AKbn)
 {
     db::Query* q = billing::query();
-    Statement statement(QStringLiteral("update RYOKIN.K請求管理 set 請求書発行日 = :D, 請求書発行区分 = :K where %1")
-                            .arg(billing::invoiceKeyCondition()));
+    Statement statement = keyed(QStringLiteral("update RYOKIN.K請求管理 set 請求書発行日 = :D, 請求書発行区分 = :K where %1"), *this);
     statement.date(QStringLiteral("D"), ADate).text(QStringLiteral("K"), AKbn);
-    billing::bindInvoiceKey(statement, billing::yyyymm(*SeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
     if (q == nullptr || !statement.execute(*q))
         return false;
     SeikyusyoHakkoDate->Assign(&ADate);
@@ -603,9 +629,8 @@ bool TZUSeikyusyo::UpdateSeikyusyoHakko(const TZXDate& ADate, const QString& AKb
 bool TZUSeikyusyo::UpdateSeikyusyoHikaePrintKbn(const QString& AKbn)
 {
     db::Query* q = billing::query();
-    Statement statement(QStringLiteral("update RYOKIN.K請求管理 set 請求書控印刷区分 = :K where %1").arg(billing::invoiceKeyCondition()));
+    Statement statement = keyed(QStringLiteral("update RYOKIN.K請求管理 set 請求書控印刷区分 = :K where %1"), *this);
     statement.text(QStringLiteral("K"), AKbn);
-    billing::bindInvoiceKey(statement, billing::yyyymm(*SeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
     if (q == nullptr || !statement.execute(*q))
         return false;
     SeikyusyoHikaePrintKbn->SetText(AKbn);
@@ -614,10 +639,7 @@ bool TZUSeikyusyo::UpdateSeikyusyoHikaePrintKbn(const QString& AKbn)
 
 void TZUSeikyusyo::SetCyohyoPattern(int ACode, bool AKobetu)
 {
-    CyohyoPatternCD->SetNumber(ACode);
-    KobetuRenraku->SetValue(AKobetu);
-    if (!AKobetu)
-        RenrakuJiko->Clear();
+    setFormPattern(*this, ACode, AKobetu);
     if (RyosyuHakkoTani->Text() == QLatin1String("3"))
         if (TZUNyukinKanri* receipt = SeikyusyoRyosyu())
             receipt->SetCyohyoPattern(ACode, AKobetu);
@@ -974,20 +996,9 @@ bool TZUNyukinKanri::UpdateRyosyusyoHakko(const TZXDate& ADate, const QString& A
     db::Query* q = billing::query();
     if (q == nullptr)
         return false;
-    if (ParantClass->Text() == QLatin1String("2")) {
-        Statement statement(QStringLiteral("update RYOKIN.K請求管理 set 領収書発行日 = :D, 領収書発行区分 = :K where %1")
-                                .arg(billing::invoiceKeyCondition()));
-        statement.date(QStringLiteral("D"), ADate).text(QStringLiteral("K"), AKbn);
-        billing::bindInvoiceKey(statement, billing::yyyymm(*NyukinSeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
-        if (!statement.execute(*q))
-            return false;
-    } else {
-        Statement statement(QStringLiteral("update RYOKIN.N入金管理請求書別 set 領収書発行日 = :D, 領収書発行区分 = :K where %1")
-                                .arg(kPaymentKey));
-        statement.date(QStringLiteral("D"), ADate).text(QStringLiteral("K"), AKbn);
-        if (!bindPaymentKey(statement, *this).execute(*q))
-            return false;
-    }
+    Statement statement = receiptRowUpdate(QStringLiteral("領収書発行日 = :D, 領収書発行区分 = :K"), *this);
+    if (!statement.date(QStringLiteral("D"), ADate).text(QStringLiteral("K"), AKbn).execute(*q))
+        return false;
     RyosyusyoHakkoDate->Assign(&ADate);
     RyosyusyoHakkoKbn->SetText(AKbn);
     return true;
@@ -998,26 +1009,14 @@ bool TZUNyukinKanri::UpdateRyosyusyoHikaePrintKbn(const QString& AKbn)
     db::Query* q = billing::query();
     if (q == nullptr)
         return false;
-    if (ParantClass->Text() == QLatin1String("2")) {
-        Statement statement(QStringLiteral("update RYOKIN.K請求管理 set 領収書控印刷区分 = :K where %1").arg(billing::invoiceKeyCondition()));
-        statement.text(QStringLiteral("K"), AKbn);
-        billing::bindInvoiceKey(statement, billing::yyyymm(*NyukinSeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
-        if (!statement.execute(*q))
-            return false;
-    } else {
-        Statement statement(QStringLiteral("update RYOKIN.N入金管理請求書別 set 領収書控印刷区分 = :K where %1").arg(kPaymentKey));
-        statement.text(QStringLiteral("K"), AKbn);
-        if (!bindPaymentKey(statement, *this).execute(*q))
-            return false;
-    }
+    Statement statement = receiptRowUpdate(QStringLiteral("領収書控印刷区分 = :K"), *this);
+    if (!statement.text(QStringLiteral("K"), AKbn).execute(*q))
+        return false;
     RyosyusyoHikaePrintKbn->SetText(AKbn);
     return true;
 }
 
 void TZUNyukinKanri::SetCyohyoPattern(int ACode, bool AKobetu)
 {
-    CyohyoPatternCD->SetNumber(ACode);
-    KobetuRenraku->SetValue(AKobetu);
-    if (!AKobetu)
-        RenrakuJiko->Clear();
+    setFormPattern(*this, ACode, AKobetu);
 }

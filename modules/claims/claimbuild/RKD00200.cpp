@@ -4,7 +4,6 @@
 #include "RKD00600.h"
 
 #include "framework/forms/controls/ZXMakeControl.h"
-#include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -12,8 +11,10 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXProgramStartSupport.h"
 #include "framework/system/ZXUser.h"
 #include "modules/claims/claimfile/ClaimFileCheck.h"
+#include "modules/claims/engine/ClaimOfficeList.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RKD00210.h"
 #include "modules/claims/targets/RKD00410.h"
@@ -23,8 +24,6 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -48,25 +47,12 @@ const QStringList kHeaders = {QStringLiteral("事業所番号"), QStringLiteral(
                               QStringLiteral("サービス種類"), QStringLiteral("サービス事業名"), QStringLiteral("取込状況"),
                               QStringLiteral("取込日付")};
 
-int yyyymmOf(rtl::TDateTime date)
-{
-    int year = 0, month = 0, day = 0;
-    rtl::decodeDate(date, year, month, day);
-    return year * 100 + month;
-}
-
 rtl::TDateTime addMonths(rtl::TDateTime date, int months)
 {
     int year = 0, month = 0, day = 0;
     rtl::decodeDate(date, year, month, day);
     const int index = year * 12 + (month - 1) + months;
     return rtl::encodeDate(index / 12, index % 12 + 1, 1);
-}
-
-rtl::TDateTime today()
-{
-    const QDate date = QDate::currentDate();
-    return rtl::encodeDate(date.year(), date.month(), date.day());
 }
 
 // Whether the organisation (its code as decimal text) is one of the signed-in user's: in the
@@ -213,9 +199,7 @@ int TfrmRKP00200::KikanOf(const QTreeWidgetItem& row)
 
 TMasterInfo& TfrmRKP00200::master()
 {
-    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
-        return *gFuncParam->clMasterLoader->MasterInfo;
-    return *m_ownMaster;
+    return m_masters.Get(gFuncParam);
 }
 
 void TfrmRKP00200::doShow()
@@ -240,14 +224,9 @@ bool TfrmRKP00200::FormShow()
         claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QString());
         return false;
     }
-    if (context->clMasterLoader == nullptr || context->clMasterLoader->MasterInfo == nullptr) {
-        m_ownMaster = std::make_unique<TMasterInfo>();
-        db::Query first(*m_session.database());
-        db::Query second(*m_session.database());
-        if (!fGetMasterInfo(first, second, *m_ownMaster))
-            return false;
-    }
-    m_today = m_today > 0 ? m_today : today();
+    if (!m_masters.Prepare(*context, *m_session.database()))
+        return false;
+    m_today = m_today > 0 ? m_today : rtl::today();
     m_taisyoDate.SetDate(m_today);
     cobTaisyoDate->ZXAssign(&m_taisyoDate);
     SetSeikyuNen(m_today);
@@ -267,7 +246,7 @@ int TfrmRKP00200::GetSeikyuNen() const
 void TfrmRKP00200::SetSeikyuNen(rtl::TDateTime date)
 {
     m_seikyuDate = date;
-    m_seikyuNen = yyyymmOf(date);
+    m_seikyuNen = rtl::toMonthKey(date);
     QString era, year, month, day;
     if (zxcommon::fDateTimeToWareki(date, era, year, month, day))
         lblSeikyuNen->setText(era + year + QStringLiteral("年") + month + QStringLiteral("月"));
@@ -307,7 +286,7 @@ void TfrmRKP00200::LoadJigyoList()
     m_linking = true;
     lvsJigyoList->setSortingEnabled(false);
     lvsJigyoList->clear();
-    const int serviceMonth = yyyymmOf(addMonths(m_seikyuDate, -1));
+    const int serviceMonth = rtl::toMonthKey(addMonths(m_seikyuDate, -1));
     const rtl::TDateTime first = addMonths(m_seikyuDate, -1);
     const rtl::TDateTime last = addMonths(m_seikyuDate, 0) - 1;
     db::Query query(*m_session.database());
@@ -315,25 +294,25 @@ void TfrmRKP00200::LoadJigyoList()
     try {
         // The organisations of the claimed offices whose resource claims on a statement form
         // (the care-plan fee's among them) in the service month; an office whose
-        // organisations belong to different benefit systems is marked.
-        QString sql = QStringLiteral(
-            "select A.サービス機関ＣＤ, C.サービス種類コード, A.サービス機関名, B.内容略称１, B.ＣＤ, D.事業所ＣＤ, D.事業所番号,"
-            " D.事業所名, G.総合事業混在有無, E.様式番号"
-            " from BASIC.サービス機関 A, BASIC.介護保険名称マスタ B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D,"
-            " BASIC.Mレセプト様式 E, BASIC.Mレセプト社会資源 F,"
-            " (select S.事業所ＣＤ, decode(min(nvl(R.制度区分, '1')), max(nvl(R.制度区分, '1')), '1', '2') 総合事業混在有無"
-            " from BASIC.サービス機関 S, BASIC.社会資源マスタ R where S.社会資源ＣＤ = R.社会資源ＣＤ group by S.事業所ＣＤ) G"
-            " where A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30"
-            " and C.厚生省制定有無 = '有' and B.適用開始日 <= :TkyuBDate"
-            " and (B.適用終了日 >= :TkyuEDate or B.適用終了日 is null) and A.事業所ＣＤ = D.事業所ＣＤ and D.請求対象区分 = '2'"
-            " and E.適用開始月 <= :TeikyoYM and E.適用終了月 >= :TeikyoYM and E.様式区分 in ('1', '2')"
-            " and F.様式ＣＤ = E.様式ＣＤ and F.適用開始月 <= :TeikyoYM and F.適用終了月 >= :TeikyoYM"
-            " and F.社会資源ＣＤ = A.社会資源ＣＤ and G.事業所ＣＤ = D.事業所ＣＤ"
-            " order by D.事業所番号, D.事業所ＣＤ, lpad(E.様式親番, 3, '0'), lpad(E.様式枝番, 3, '0'), B.ＣＤ");
-        // The integrated system lists the organisations of the user's ranges, their offices
-        // marked for claiming or not.
-        if (context != nullptr && context->inSystemKind != 0)
-            sql.replace(QStringLiteral(" and D.請求対象区分 = '2'"), QString());
+        // organisations belong to different benefit systems is marked. The integrated system
+        // lists the organisations of the user's ranges, their offices marked for claiming or not.
+        const QString sql =
+            QStringLiteral(
+                "select A.サービス機関ＣＤ, C.サービス種類コード, A.サービス機関名, B.内容略称１, B.ＣＤ, D.事業所ＣＤ, D.事業所番号,"
+                " D.事業所名, G.総合事業混在有無, E.様式番号"
+                " from BASIC.サービス機関 A, BASIC.介護保険名称マスタ B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D,"
+                " BASIC.Mレセプト様式 E, BASIC.Mレセプト社会資源 F, ")
+            + claims::mixedSystemsByOffice()
+            + QStringLiteral(
+                " where A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30"
+                " and C.厚生省制定有無 = '有' and B.適用開始日 <= :TkyuBDate"
+                " and (B.適用終了日 >= :TkyuEDate or B.適用終了日 is null) and A.事業所ＣＤ = D.事業所ＣＤ")
+            + claims::claimedOfficeCondition(context)
+            + QStringLiteral(
+                " and E.適用開始月 <= :TeikyoYM and E.適用終了月 >= :TeikyoYM and E.様式区分 in ('1', '2')"
+                " and F.様式ＣＤ = E.様式ＣＤ and F.適用開始月 <= :TeikyoYM and F.適用終了月 >= :TeikyoYM"
+                " and F.社会資源ＣＤ = A.社会資源ＣＤ and G.事業所ＣＤ = D.事業所ＣＤ"
+                " order by D.事業所番号, D.事業所ＣＤ, lpad(E.様式親番, 3, '0'), lpad(E.様式枝番, 3, '0'), B.ＣＤ");
         query.setSql(sql);
         query.parameter(QStringLiteral("TkyuBDate")).setDateTime(last);
         query.parameter(QStringLiteral("TkyuEDate")).setDateTime(first);
@@ -343,10 +322,8 @@ void TfrmRKP00200::LoadJigyoList()
             if (!kikanListedForUser(context, query.field(0).asText()))
                 continue;
             auto* item = new QTreeWidgetItem(lvsJigyoList);
-            const bool mixed = query.field(8).asText() == QLatin1String("2");
             item->setText(colJigyosyoNo, query.field(6).asText());
-            item->setText(colJigyosyoName,
-                          (mixed ? QStringLiteral("【総合事業混在エラー】 ") : QString()) + query.field(7).asText());
+            item->setText(colJigyosyoName, claims::listedOfficeName(query.field(7).asText(), query.field(8).asText()));
             item->setText(colYosiki, query.field(9).asText());
             item->setText(colSyurui, query.field(1).asText() + QStringLiteral(":") + query.field(3).asText());
             item->setText(colKikanName, query.field(2).asText());
@@ -518,12 +495,8 @@ void TfrmRKP00200::bibGetData2Click()
         == zxcommon::AnswerNo)
         return;
     // The host may still be reading the calculation masters.
-    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->Loading) {
-        zxcommon::fOpenLoading();
-        while (gFuncParam->clMasterLoader->Loading)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        zxcommon::pCloseLoading();
-    }
+    if (gFuncParam != nullptr)
+        zx::programstart::waitForMasterLoad(*gFuncParam);
     CreateSeikyuData();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/forms/ZXHandOffSession.h"
 #include "framework/forms/controls/ZXMain.h"
+#include "modules/claims/engine/ClaimScreenMasters.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <memory>
@@ -117,7 +118,7 @@ private:
     void sortRows();
 
     TZXHandOffSession m_session;
-    std::unique_ptr<TMasterInfo> m_ownMaster;
+    claims::TClaimScreenMasters m_masters;
     std::unique_ptr<claimfile::TClaimFileMaster> m_fileMaster;
     std::unique_ptr<TCsvRecordWriters> m_ownWriters;
     TCsvRecordWriters* m_writers = nullptr;

@@ -10,7 +10,6 @@
 
 #include "framework/forms/ZXKeyboardCommands.h"
 #include "framework/forms/controls/ZXMakeControl.h"
-#include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
@@ -18,7 +17,9 @@
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/system/ZXProgramStartSupport.h"
 #include "modules/claims/claimfile/ClaimFileQueries.h"
+#include "modules/claims/engine/ClaimOfficeList.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RKD00210.h"
 #include "platform/db/Database.h"
@@ -31,7 +32,6 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -43,19 +43,6 @@ const QString kCaption = QStringLiteral("請求書発行/CSV出力");
 constexpr int RoleCode = Qt::UserRole + 1;     // 事業所ＣＤ as text
 constexpr int RoleNumber = Qt::UserRole + 2;   // 事業所番号
 constexpr int RoleAddress = Qt::UserRole + 3;  // 住所１ and 住所２
-
-rtl::TDateTime today()
-{
-    const QDate date = QDate::currentDate();
-    return rtl::encodeDate(date.year(), date.month(), date.day());
-}
-
-int yyyymmOf(rtl::TDateTime date)
-{
-    int year = 0, month = 0, day = 0;
-    rtl::decodeDate(date, year, month, day);
-    return year * 100 + month;
-}
 
 using zxcontrols::button;
 
@@ -190,9 +177,7 @@ TfrmSeikyuHako::~TfrmSeikyuHako() = default;
 
 TMasterInfo& TfrmSeikyuHako::master()
 {
-    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
-        return *gFuncParam->clMasterLoader->MasterInfo;
-    return *m_ownMaster;
+    return m_masters.Get(gFuncParam);
 }
 
 void TfrmSeikyuHako::doShow()
@@ -226,21 +211,11 @@ bool TfrmSeikyuHako::FormShow()
         claims::showClaimDatabaseError(QStringLiteral("M3902"), kCaption, error, QStringLiteral("データベースとの接続に失敗しました。"));
         return true;
     }
-    if (context->clMasterLoader == nullptr || context->clMasterLoader->MasterInfo == nullptr) {
-        m_ownMaster = std::make_unique<TMasterInfo>();
-        db::Query first(*m_session.database());
-        db::Query second(*m_session.database());
-        if (!fGetMasterInfo(first, second, *m_ownMaster))
-            return false;
-    }
+    if (!m_masters.Prepare(*context, *m_session.database()))
+        return false;
     // The host may still be reading the calculation masters.
-    if (context->clMasterLoader != nullptr && context->clMasterLoader->Loading) {
-        zxcommon::fOpenLoading();
-        while (context->clMasterLoader->Loading)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        zxcommon::pCloseLoading();
-    }
-    m_today = m_today > 0 ? m_today : today();
+    zx::programstart::waitForMasterLoad(*context);
+    m_today = m_today > 0 ? m_today : rtl::today();
     if (m_baseFolder.isEmpty())
         m_baseFolder = os::installationHome();
     m_taisyoDate.SetDate(m_today);
@@ -254,7 +229,7 @@ bool TfrmSeikyuHako::FormShow()
 
 int TfrmSeikyuHako::GetSeikyuYM() const
 {
-    return yyyymmOf(m_seikyuDate);
+    return rtl::toMonthKey(m_seikyuDate);
 }
 
 void TfrmSeikyuHako::SetSeikyuNen(rtl::TDateTime date)
@@ -290,21 +265,19 @@ void TfrmSeikyuHako::LoadJigyosyoList()
         failedTable = QStringLiteral("事業所");
         // The offices marked for claiming that have an official, not outsourced service
         // agency of a service kind valid in the service month; an office whose agencies
-        // belong to different benefit systems is marked.
-        QString sql = QStringLiteral(
-            "select D.事業所ＣＤ, D.事業所番号, D.事業所名, D.住所１, D.住所２, G.総合事業混在有無"
-            " from BASIC.事業所マスタ D,"
-            " (select S.事業所ＣＤ, decode(min(nvl(R.制度区分, '1')), max(nvl(R.制度区分, '1')), '1', '2') 総合事業混在有無"
-            " from BASIC.サービス機関 S, BASIC.社会資源マスタ R where S.社会資源ＣＤ = R.社会資源ＣＤ group by S.事業所ＣＤ) G"
-            " where G.事業所ＣＤ = D.事業所ＣＤ and D.請求対象区分 = '2'"
-            " and exists (select 1 from BASIC.サービス機関 A, BASIC.社会資源マスタ C, BASIC.介護保険名称マスタ B"
-            " where A.事業所ＣＤ = D.事業所ＣＤ and A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2'"
-            " and C.厚生省制定有無 = '有' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30 and B.適用開始日 <= :LastDay"
-            " and (B.適用終了日 is null or B.適用終了日 >= :FirstDay))"
-            " order by D.事業所ＣＤ");
-        // The integrated system lists the offices of the user's ranges, marked for claiming or not.
-        if (context != nullptr && context->inSystemKind != 0)
-            sql.replace(QStringLiteral(" and D.請求対象区分 = '2'"), QString());
+        // belong to different benefit systems is marked. The integrated system lists the
+        // offices of the user's ranges, marked for claiming or not.
+        const QString sql =
+            QStringLiteral("select D.事業所ＣＤ, D.事業所番号, D.事業所名, D.住所１, D.住所２, G.総合事業混在有無"
+                           " from BASIC.事業所マスタ D, ")
+            + claims::mixedSystemsByOffice() + QStringLiteral(" where G.事業所ＣＤ = D.事業所ＣＤ")
+            + claims::claimedOfficeCondition(context)
+            + QStringLiteral(
+                " and exists (select 1 from BASIC.サービス機関 A, BASIC.社会資源マスタ C, BASIC.介護保険名称マスタ B"
+                " where A.事業所ＣＤ = D.事業所ＣＤ and A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2'"
+                " and C.厚生省制定有無 = '有' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30 and B.適用開始日 <= :LastDay"
+                " and (B.適用終了日 is null or B.適用終了日 >= :FirstDay))"
+                " order by D.事業所ＣＤ");
         query.setSql(sql);
         query.parameter(QStringLiteral("LastDay")).setDateTime(last);
         query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
@@ -315,10 +288,7 @@ void TfrmSeikyuHako::LoadJigyosyoList()
                 continue;
             auto* item = new QTreeWidgetItem(lvsJigyosyo);
             item->setText(colJigyosyoNo, query.field(1).asText());
-            item->setText(colJigyosyoName, (query.field(5).asText() == QLatin1String("2")
-                                                ? QStringLiteral("【総合事業混在エラー】 ")
-                                                : QString())
-                                               + query.field(2).asText());
+            item->setText(colJigyosyoName, claims::listedOfficeName(query.field(2).asText(), query.field(5).asText()));
             item->setData(0, RoleCode, code);
             item->setData(0, RoleNumber, query.field(1).asText());
             item->setData(0, RoleAddress, query.field(3).asText().trimmed() + query.field(4).asText().trimmed());

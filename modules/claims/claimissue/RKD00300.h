@@ -14,6 +14,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/forms/ZXHandOffSession.h"
 #include "framework/forms/controls/ZXMain.h"
+#include "modules/claims/engine/ClaimScreenMasters.h"
 
 #include <functional>
 #include <memory>
@@ -111,7 +112,7 @@ private:
     void runOutput(claimissue::TIssueProgress& progress);
 
     TZXHandOffSession m_session;
-    std::unique_ptr<TMasterInfo> m_ownMaster;
+    claims::TClaimScreenMasters m_masters;
     std::unique_ptr<Progress> m_progress;
     // Keeps the right button from every window of the module while the screen is open.
     std::unique_ptr<RightButtons> m_rightButtons;

@@ -14,7 +14,7 @@ using namespace nursingplans;
 
 namespace hokokusyo {
 
-ZX_REGISTER_CLASS(TZLHoumonDate, TZXTimeData)
+ZX_REGISTER_CLASS(TZLHoumonDate, TZLHoumonDateBase)
 ZX_REGISTER_CLASS(TZLKangoHokokusyo, TZXBasic)
 ZX_REGISTER_CLASS(TZLKangoHokokusyoListView, TZXBasic)
 
@@ -80,25 +80,6 @@ void readHead(TZXLockingSQL& ASql, TZLKangoHokokusyo& AReport)
 }
 
 } // namespace
-
-// --- Visit days ---------------------------------------------------------------------
-
-TZLHoumonDate::TZLHoumonDate(TObject* AOwner) : TZXTimeData(AOwner)
-{
-    ZXTimePattern()->PatternKbn = 2;
-}
-
-TDateTime TZLHoumonDate::HoumonDate() const
-{
-    const TZXDate* date = ZXTimePattern()->GetDate();
-    return date == nullptr || date->IsNull() ? 0 : date->Date();
-}
-
-void TZLHoumonDate::SetHoumonDate(TDateTime ADate)
-{
-    ZXTimePattern()->PatternKbn = 2;
-    ZXTimePattern()->BaseDate()->SetDate(ADate);
-}
 
 // --- Report -------------------------------------------------------------------------
 

@@ -10,23 +10,17 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
-#include "framework/core/ZXTimeData.h"
+#include "modules/nursing/plans/ZLHoumonDateBase.h"
 
 #include <memory>
 
 namespace hokokusyo {
 
 // One visit day of a separate report with its visit kind.
-class TZLHoumonDate : public TZXTimeData {
+class TZLHoumonDate : public TZLHoumonDateBase {
     ZX_CLASS(TZLHoumonDate)
 public:
-    explicit TZLHoumonDate(TObject* AOwner = nullptr);
-
-    // The day's date (0 when unset) and setting it.
-    TDateTime HoumonDate() const;
-    void SetHoumonDate(TDateTime ADate);
-
-    TZXText* const HoumonKbn = MemberInsert(std::make_unique<TZXText>());
+    using TZLHoumonDateBase::TZLHoumonDateBase;
 };
 
 class TZLKangoHokokusyo : public TZXBasic {

@@ -11,7 +11,7 @@
 
 #include <array>
 
-ZX_REGISTER_CLASS(TZLHoumonDate, TZXTimeData)
+ZX_REGISTER_CLASS(TZLHoumonDate, TZLHoumonDateBase)
 ZX_REGISTER_CLASS(TZLKangoHokokusyo, TZXBasic)
 ZX_REGISTER_CLASS(TZLMondaiten, TZXBasic)
 ZX_REGISTER_CLASS(TZLKangoKeikakusyo, TZXBasic)
@@ -125,23 +125,6 @@ Columns keyColumns(const TZXOpenKey& AKey)
 } // namespace
 
 // --- Visit days ---------------------------------------------------------------------
-
-TZLHoumonDate::TZLHoumonDate(TObject* AOwner) : TZXTimeData(AOwner)
-{
-    ZXTimePattern()->PatternKbn = 2;
-}
-
-TDateTime TZLHoumonDate::HoumonDate() const
-{
-    const TZXDate* date = ZXTimePattern()->GetDate();
-    return date == nullptr || date->IsNull() ? 0 : date->Date();
-}
-
-void TZLHoumonDate::SetHoumonDate(TDateTime ADate)
-{
-    ZXTimePattern()->PatternKbn = 2;
-    ZXTimePattern()->BaseDate()->SetDate(ADate);
-}
 
 namespace {
 

@@ -14,20 +14,16 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXStringList.h"
-#include "framework/core/ZXTimeData.h"
+#include "modules/nursing/plans/ZLHoumonDateBase.h"
 
 #include <memory>
 
 // One visit day of a report. Layouts before 3 keep one kind per day in HoumonKbn,
 // later ones any number of kinds in HoumonKbnList.
-class TZLHoumonDate : public TZXTimeData {
+class TZLHoumonDate : public TZLHoumonDateBase {
     ZX_CLASS(TZLHoumonDate)
 public:
-    explicit TZLHoumonDate(TObject* AOwner = nullptr);
-
-    // The day's date (none when unset) and setting it.
-    TDateTime HoumonDate() const;
-    void SetHoumonDate(TDateTime ADate);
+    using TZLHoumonDateBase::TZLHoumonDateBase;
 
     // The mark, caption and short name of a visit kind "1" to "8"; empty for any
     // other text.
@@ -35,7 +31,6 @@ public:
     static QString GetKbnCaption(const QString& AKbn);
     static QString GetKbnShortName(const QString& AKbn);
 
-    TZXText* const HoumonKbn = MemberInsert(std::make_unique<TZXText>());
     TStringList* const HoumonKbnList = MemberInsert(std::make_unique<TStringList>());
 };
 
