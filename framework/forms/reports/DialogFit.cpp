@@ -2,6 +2,8 @@
 
 #include "framework/forms/reports/ZXSub.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLayout>
 
@@ -14,8 +16,10 @@ void growToHoldContents(TfrmZXSub& ADialog)
     QLayout* layout = ADialog.shpInput->layout();
     if (layout == nullptr)
         return;
-    // Measured at the fonts and style the contents are shown with.
+    // Measured at the fonts and style the contents are shown with, and with the layouts of
+    // controls filled since (a list's entries, a radio group's buttons) brought up to date.
     ADialog.ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout->invalidate();
     // The panel's own frame included.
     const QSize contents = layout->totalMinimumSize();

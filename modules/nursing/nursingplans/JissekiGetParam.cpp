@@ -77,6 +77,13 @@ void TfrmJissekiGetParam::ZXFormSetInitialize()
     lblGAF->setVisible(plan->YosikiNo() > 7);
 }
 
+void TfrmJissekiGetParam::doShow()
+{
+    TfrmZXSub::doShow();
+    // Shown with its sources and note, the dialog grows to show each whole.
+    zxforms::growToHoldContents(*this);
+}
+
 void TfrmJissekiGetParam::ZXFormSetCheck(bool& AError)
 {
     TZLKangoKeikakusyo* plan = Plan();

@@ -40,6 +40,9 @@ public:
     void ZXFormSetInitialize();
     void ZXFormSetCheck(bool& AError);
 
+protected:
+    void doShow() override;
+
 private:
     TZLKangoKeikakusyo* Plan() const;
 };

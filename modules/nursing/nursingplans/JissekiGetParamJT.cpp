@@ -8,6 +8,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/reports/DialogFit.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <QVBoxLayout>
@@ -45,6 +46,12 @@ void TfrmJissekiGetParamJT::ZXFormSetInitialize()
 {
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     fAddJissekiSources(*rgTorikomiSaki, context != nullptr && context->inSystemKind != 0);
+}
+
+void TfrmJissekiGetParamJT::doShow()
+{
+    TfrmZXSub::doShow();
+    zxforms::growToHoldContents(*this);
 }
 
 void TfrmJissekiGetParamJT::ZXFormSetSaveClassAfter()

@@ -23,6 +23,10 @@ public:
     void ZXFormSetInitialize();
     void ZXFormSetSaveClassAfter();
 
+protected:
+    // Shown with its sources, the dialog grows to show each of them whole.
+    void doShow() override;
+
 private:
     std::unique_ptr<TZXText> FChoice;
 };

@@ -18,6 +18,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
@@ -391,6 +392,28 @@ TEST(HistoryCells, TheColumnsCaptionsButtonsAndModesFollowTheDocumentKind)
     EXPECT_EQ(fRirekiCellText(TRirekiKind::Hokoku, 2, &plan), QString());
     plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(true);
     EXPECT_EQ(fRirekiCellText(TRirekiKind::Hokoku, 2, &plan), QStringLiteral("佐藤 一郎"));
+}
+
+
+// The copy dialog as the desk opens it for a ticked recipient: no caption cut, no controls
+// over each other or outside the window, a title naming it.
+TEST_P(HistoryGridTest, TheCopyDialogIsLaidOutWhole)
+{
+    row();
+    row(kOther);
+    withScreen([&](TfrmZXMain1& form) {
+        click(*form.sdgRiyosyaList, 9, 1);
+        ASSERT_EQ(form.sdgRiyosyaList->GetCheckList(9).size(), 1u);
+        bool shown = false;
+        modal.queueAction([&](ui::Form& dialog) {
+            shown = true;
+            const QStringList faults = layoutcheck::LayoutChecker().faults(dialog);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+            dialog.setModalResult(ui::mrCancel);
+        });
+        form.miTaKeikakuCopy->trigger();
+        EXPECT_TRUE(shown);
+    });
 }
 
 } // namespace

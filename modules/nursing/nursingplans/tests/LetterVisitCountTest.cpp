@@ -15,6 +15,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/ui/ScriptedModalService.h"
@@ -121,6 +122,34 @@ TEST_P(LetterVisitCountTest, TheRecordsIiGiveTheCountsOnlyWhereTheirSystemIsInUs
         });
         form.showModal();
         EXPECT_EQ(dialogTitle, QStringLiteral("訪問実績取り込み"));
+    }
+}
+
+// The visit-count import dialog as the letter's caption opens it, with and without the
+// records II in use: no caption cut, no controls over each other or outside the window,
+// a title naming it.
+TEST_P(LetterVisitCountTest, TheImportDialogIsLaidOutWhole)
+{
+    for (const bool recordsSystem : {true, false}) {
+        SCOPED_TRACE(recordsSystem);
+        host.run(QStringLiteral("delete from BASIC.ＺＸシステム情報"));
+        if (recordsSystem)
+            host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (70, 1)"));
+        TZLKangoJyohoteikyo choice;
+        TZXShowParam param;
+        param.ShowMode = 2;
+        TfrmJissekiGetParamJT dialog;
+        dialog.ZXTarget = &choice;
+        dialog.ZXShowParam = &param;
+        bool shown = false;
+        modal.queueAction([&](ui::Form&) {
+            shown = true;
+            const QStringList faults = layoutcheck::LayoutChecker().faults(dialog);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+            dialog.btnClose->click();
+        });
+        dialog.showModal();
+        EXPECT_TRUE(shown);
     }
 }
 
