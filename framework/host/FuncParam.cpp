@@ -235,6 +235,12 @@ void TFuncParam::SetShowParam(TZXOpenKey* AKey)
     AKey->ZXUnyoGroupID()->SetNumber(inUnyoGroupID);
     AKey->ZXUnyoProjectID()->SetNumber(inUnyoProjectID);
     AKey->ZXRirekiNO()->SetNumber(inRirekiNO);
+    // The menu's key names the task of the item it started, in the context's group and
+    // project: a module started without a form keeps its settings and events under it.
+    const TZXOpenKey* menuKey = clMenu != nullptr ? clMenu->ZXOpenKey() : nullptr;
+    if (menuKey != nullptr && !menuKey->ZXUnyoGyomuID()->IsNull() && menuKey->ZXUnyoGroupID()->Number() == inUnyoGroupID
+        && menuKey->ZXUnyoProjectID()->Number() == inUnyoProjectID)
+        AKey->ZXUnyoGyomuID()->SetNumber(menuKey->ZXUnyoGyomuID()->Number());
 }
 
 void TFuncParam::GetOfficeInfo(TZXKikanID* AKikanID)

@@ -1,0 +1,135 @@
+// The face sheet started from the administrator's demonstration menu on the installation's
+// own data of each engine, with nothing added: the context is in the menu item's operation
+// group and project, as the host starts it, with 0000006 as the host's current recipient.
+// The screen lists the resident's seeded version with the task's seeded items, and 新規
+// then 登録 stores a second version that closes the first one the day before.
+
+#include "modules/care/facesheet/FaceSheetForm.h"
+
+#include "calc/tests/TestSupport.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class DemonstrationFaceSheet : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demo->unavailableReason());
+        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
+    }
+
+    void TearDown() override { host.reset(); demo.reset(); }
+
+    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    std::unique_ptr<testhost::TestHost> host;
+};
+
+TEST_P(DemonstrationFaceSheet, TheMenusModuleShowsTheResidentsSheetAndStoresANewVersion)
+{
+    const QString item = QStringLiteral("フェースシート");
+    const QString file = calctest::demonstrationMenuModule(demo->database(), item);
+    ASSERT_EQ(file, QStringLiteral("facesheet.so"));
+    os::SharedLibrary module(QFileInfo(QStringLiteral(FACESHEET_MODULE)).dir().filePath(file));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+
+    const testhost::SignedIn signedIn(*host, 10, 1);
+    TZXUnyoGroupCtrl& groups = *host->context().clMenu->UnyoGroupCtrl();
+    groups.LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(groups.LoadFromDB());
+    // The task's newest settings version is the seeded one, as the host reads it.
+    ASSERT_EQ(groups.GetLatestEnvVersion(1, 1, 73), QStringLiteral("1"));
+    host->context().inUnyoGroupID = 1;
+    host->context().inUnyoProjectID = 1;
+    // The menu's key names the item's task, as the host's start of a menu item sets it.
+    host->context().clMenu->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    host->context().clMenu->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    host->context().clMenu->ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(73);
+    host->context().stRiyosyaID = QStringLiteral("0000006********");
+    host->context().stRiyosyaName = QStringLiteral("中村 ハル");
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList versions;
+    QStringList shown;
+    QStringList told;
+    modal.queueAction([&](ui::Form& form) {
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgRirekiList"));
+        auto* values = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgKirokuValueList"));
+        auto* idoDate = form.findChild<TZXDateEdit*>(QStringLiteral("dtIdoDate"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(values, nullptr);
+        ASSERT_NE(idoDate, nullptr);
+        for (int r = 1; r < list->Grid().RowCount(); ++r)
+            versions << list->Grid().Cells(1, r);
+        for (int r = 1; r < values->Grid().RowCount(); ++r)
+            shown << QStringLiteral("%1|%2|%3")
+                         .arg(values->Grid().Cells(TfrmFaceSheet::vcBunrui, r), values->Grid().Cells(TfrmFaceSheet::vcKomoku, r),
+                              values->Grid().Cells(TfrmFaceSheet::vcValue, r));
+        QPushButton* save = nullptr;
+        for (QPushButton* button : form.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("登録"))
+                save = button;
+        ASSERT_NE(save, nullptr);
+        list->BtnClick(mbNew);
+        idoDate->CalendarSelect(rtl::encodeDate(2026, 11, 1));
+        host->messages().clear();
+        host->messages().queueAnswer(ui::MessageAnswer::Yes); // 登録しますか？
+        save->click();
+        for (const ui::Message& message : host->messages().messages())
+            told << message.text;
+        host->messages().queueAnswer(ui::MessageAnswer::No);
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(versions, QStringList{QStringLiteral("令08.04.01")});
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("家族|家族構成|長男夫婦と別居。入所前は独居"),
+                                  QStringLiteral("家族|キーパーソン|長男 中村 一郎（デモ市在住）"),
+                                  QStringLiteral("生活|趣味|俳句、ラジオ体操")}));
+    EXPECT_EQ(told, QStringList{QStringLiteral("登録しますか？")});
+    // The new version from November 1st takes the items of the first one, which ends the
+    // day before; both are 0000006's, in the item's project and task.
+    EXPECT_EQ(rows(QStringLiteral("select to_char(H.異動日, 'yyyy/mm/dd') || '|' || E.運用グループID || '|' || E.運用事業ID"
+                                  " || '|' || E.運用業務ID || '|' || E.利用者ID"
+                                  " from BASIC.RK記録履歴 H, GROUPWARE.REイベント記録 E where E.運用グループID = H.運用ID"
+                                  " and E.イベント日 = H.イベント日 and E.イベントID = H.イベントID order by H.異動日")),
+              (QStringList{QStringLiteral("2026/04/01|1|1|73|0000006********"),
+                           QStringLiteral("2026/11/01|1|1|73|0000006********")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(適用開始日, 'yyyy/mm/dd') || '|' || nvl(to_char(適用終了日, 'yyyy/mm/dd'), '-')"
+                                  " || '|' || count(*) from BASIC.RK区分別記録 group by 適用開始日, 適用終了日"
+                                  " order by 適用開始日")),
+              (QStringList{QStringLiteral("2026/04/01|2026/10/31|3"), QStringLiteral("2026/11/01|-|3")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationFaceSheet, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
