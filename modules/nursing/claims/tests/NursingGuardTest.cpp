@@ -162,8 +162,7 @@ std::vector<GuardedRecordCase> cases()
                      },
                      [kouhiKey] { return keyedCopy<TZLIryoRiyosyaKouhi>(kouhiKey); },
                      [](TZXBasic& r, int variant) {
-                         as<TZLIryoRiyosyaKouhi>(r).KohiJyukyusyaNum->SetText(variant == 1 ? QStringLiteral("1111111")
-                                                                                         : QStringLiteral("2222222"));
+                         as<TZLIryoRiyosyaKouhi>(r).KohiJyukyusyaNum->SetText(QString::number(variant + 1).repeated(7));
                      },
                      {kEventTable, QStringLiteral("BASIC.RI医療公費")}});
     const auto kogakuKey = [](TZLKogakuRyoyohi& k) { eventKey(*k.ZXOpenKey(), 72); };
