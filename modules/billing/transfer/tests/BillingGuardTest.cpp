@@ -9,6 +9,7 @@
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/ZUKofuriInfo.h"
 #include "modules/billing/transfer/tests/TransferWorld.h"
 
 #include "framework/core/ZXIdentifiers.h"
@@ -79,6 +80,28 @@ void runKey(TZUKofuri& ARun)
     ARun.KofuriSyoriNentuki->SetIsNull(false);
     ARun.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
     ARun.TorihikiKozaCD->SetNumber(1);
+}
+
+void contractKey(TZUKofuriInfoRiyosya& AInfo)
+{
+    AInfo.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
+    AInfo.TorihikiKozaCD->SetNumber(1);
+    AInfo.Riyosya->SetRiyosyaID(QStringLiteral("1"));
+    AInfo.RiyosyaKoza->RiyosyaKozaCD->SetNumber(1);
+    AInfo.TekiyoKikan->FrDate()->SetAsYYYYMM(201904);
+    AInfo.TekiyoKikan->FrDate()->SetIsNull(false);
+}
+
+// The screen's copy of a contract: the group's contracts read as a list, the row copied.
+std::unique_ptr<TZXBasic> listedContract()
+{
+    TZUKofuriInfo infos;
+    infos.CKofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
+    if (!infos.LoadFromDB() || infos.KofuriInfoRiyosyaList->Count() != 1)
+        return nullptr;
+    auto copy = std::make_unique<TZUKofuriInfoRiyosya>();
+    copy->Assign(infos.Info(0));
+    return copy;
 }
 
 std::vector<GuardedRecordCase> cases()
@@ -164,6 +187,17 @@ std::vector<GuardedRecordCase> cases()
                      [] { return keyedCopy<TZUKofuri>(runKey); },
                      [](TZXBasic& r, int variant) { as<TZUKofuri>(r).FurikaeDate->SetDate(ymd(2020, 4, 20 + variant)); },
                      {QStringLiteral("RYOKIN.F口座振替")}});
+
+    // A recipient's transfer contract, edited as a copy of a row of the group's list.
+    table.push_back({"TransferContract",
+                     [](testhost::TestHost& host) {
+                         TZUKofuriInfoRiyosya info;
+                         contractKey(info);
+                         ASSERT_TRUE(zxtest::inTransaction(host.database(), [&] { return info.SaveToDB(); }));
+                     },
+                     [] { return keyedCopy<TZUKofuriInfoRiyosya>(contractKey); },
+                     [](TZXBasic& r, int variant) { as<TZUKofuriInfoRiyosya>(r).Biko->SetText(variantText(variant)); },
+                     {QStringLiteral("RYOKIN.M口座振替情報")}, listedContract});
     return table;
 }
 
