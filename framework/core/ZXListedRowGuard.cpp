@@ -45,7 +45,25 @@ bool TZXListedRowGuard::CheckBeforeWrite()
         ZXR().MWarning(TZXRecordGuard::ChangedMessage);
         return false;
     }
-    if (database->inTransaction()) {
+    NoteAtCommit();
+    return true;
+}
+
+void TZXListedRowGuard::Written(const QString& AVersion)
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database == nullptr || !database->inTransaction())
+        return;
+    database->atCommit([key = FKey(), AVersion, state = std::weak_ptr<State>(FState)] {
+        if (const std::shared_ptr<State> alive = state.lock())
+            *alive = State{true, key, AVersion};
+    });
+}
+
+void TZXListedRowGuard::NoteAtCommit()
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database != nullptr && database->inTransaction()) {
         // What this save or delete leaves stored is what the next one is held against.
         // The state lives as long as the record: when it is gone, so are its reads.
         database->atCommit([this, state = std::weak_ptr<State>(FState)] {
@@ -62,7 +80,6 @@ bool TZXListedRowGuard::CheckBeforeWrite()
             alive->Version = saved.value_or(QString());
         });
     }
-    return true;
 }
 
 QString TZXListedRowGuard::VersionOf(std::initializer_list<const TZXFieldType*> AFields)

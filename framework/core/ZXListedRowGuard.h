@@ -55,6 +55,11 @@ public:
     // with the message shown, when the row read under the key was changed or deleted
     // by another workstation since, or when it cannot be read.
     bool CheckBeforeWrite();
+    // The row was written from the members by an owner's save that does not run the
+    // record's own (a list written whole): notes the version written, as the members
+    // hold it, when the transaction commits (nothing is read then, so that an owner's
+    // commit cannot fail for it).
+    void Written(const QString& AVersion);
 
     // The values of the fields as one text: the version of a row read into them.
     static QString VersionOf(std::initializer_list<const TZXFieldType*> AFields);
@@ -63,6 +68,9 @@ public:
     static QString VersionOfColumns(const TZXSQL& ASql, const QStringList& AColumns);
 
 private:
+    // Notes at the commit of the open transaction the row it leaves stored.
+    void NoteAtCommit();
+
     struct State {
         bool Read = false;
         QString Key;

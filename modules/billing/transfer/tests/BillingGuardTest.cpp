@@ -104,6 +104,39 @@ std::unique_ptr<TZXBasic> listedContract()
     return copy;
 }
 
+void storeRunWithALine(testhost::TestHost& AHost)
+{
+    TZUKofuri run;
+    runKey(run);
+    ASSERT_TRUE(run.LoadFromDB());
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return run.SaveToDB(); }));
+    TZUKofuriMeisai line;
+    line.KofuriSyoriNentuki->Assign(run.KofuriSyoriNentuki);
+    line.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
+    line.SeikyuGroupNO->SetNumber(billingtest::kGroup);
+    line.TorihikiKozaCD->SetNumber(1);
+    line.SeikyuTaisyoTuki->SetAsYYYYMM(billingtest::kMonth);
+    line.SeikyuTaisyoTuki->SetIsNull(false);
+    line.SeikyuNO->SetNumber(1);
+    line.Riyosya->SetRiyosyaID(QStringLiteral("1"));
+    line.RiyosyaKoza->RiyosyaKozaCD->SetNumber(1);
+    line.RiyosyaKoza->KozaKbn->SetText(QStringLiteral("1"));
+    line.HikiotosiKingaku->SetNumber(1000);
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return line.SaveToDB(); }));
+}
+
+// The line screen's copy of a transfer line: the run read with its lines, the row copied.
+std::unique_ptr<TZXBasic> listedLine()
+{
+    TZUKofuri run;
+    runKey(run);
+    if (!run.LoadFromDB() || run.KofuriMeisaiList->Count() != 1)
+        return nullptr;
+    auto copy = std::make_unique<TZUKofuriMeisai>();
+    copy->Assign(run.Meisai(0));
+    return copy;
+}
+
 std::vector<GuardedRecordCase> cases()
 {
     std::vector<GuardedRecordCase> table;
@@ -198,6 +231,11 @@ std::vector<GuardedRecordCase> cases()
                      [] { return keyedCopy<TZUKofuriInfoRiyosya>(contractKey); },
                      [](TZXBasic& r, int variant) { as<TZUKofuriInfoRiyosya>(r).Biko->SetText(variantText(variant)); },
                      {QStringLiteral("RYOKIN.M口座振替情報")}, listedContract});
+
+    // A line of a transfer run, edited alone as a copy of a row of the run's lines.
+    table.push_back({"TransferLine", storeRunWithALine, [] { return std::unique_ptr<TZXBasic>(); },
+                     [](TZXBasic& r, int variant) { as<TZUKofuriMeisai>(r).Tekiyo->SetText(variantText(variant)); },
+                     {QStringLiteral("RYOKIN.F口座振替明細")}, listedLine});
     return table;
 }
 
