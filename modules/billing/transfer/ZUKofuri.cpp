@@ -7,6 +7,7 @@
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRows.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
 
@@ -194,25 +195,94 @@ void TZUKofuriMeisai::AddTeikyoTuki(int AYYYYMM)
         V_TeikyoTuki.insert(at, text);
 }
 
+namespace {
+
+const QString kLineKeyCondition = QStringLiteral(
+    "口座振替処理年月 = :M and 口座振替グループＮＯ = :G and 請求管理グループＮＯ = :B and 取引先口座ＣＤ = :K "
+    "and 請求処理対象年月 = :T and 請求ＮＯ = :NO and ＩＤ番号 = :ID and 利用者口座ＣＤ = :R and SEQNO = :S");
+
+Statement& bindLineKey(Statement& statement, const TZUKofuriMeisai& line)
+{
+    return statement.integer(QStringLiteral("M"), billing::yyyymm(*line.KofuriSyoriNentuki))
+        .number(QStringLiteral("G"), *line.KofuriGroupNO)
+        .number(QStringLiteral("B"), *line.SeikyuGroupNO)
+        .number(QStringLiteral("K"), *line.TorihikiKozaCD)
+        .integer(QStringLiteral("T"), billing::yyyymm(*line.SeikyuTaisyoTuki))
+        .number(QStringLiteral("NO"), *line.SeikyuNO)
+        .text(QStringLiteral("ID"), line.Riyosya->RiyosyaID())
+        .number(QStringLiteral("R"), *line.RiyosyaKoza->RiyosyaKozaCD)
+        .number(QStringLiteral("S"), *line.SEQNO);
+}
+
+void readAccountColumns(const Row& row, TZUKofuriMeisai& line);
+void readOwnColumns(const Row& row, TZUKofuriMeisai& line);
+
+} // namespace
+
+void TZUKofuriMeisai::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* line = zx::zx_cast<TZUKofuriMeisai>(Source); line != nullptr && line != this)
+        FRowGuard.CarryFrom(line->FRowGuard);
+}
+
+void TZUKofuriMeisai::RowRead()
+{
+    FRowGuard.Read(RowVersion());
+}
+
+void TZUKofuriMeisai::RowWritten()
+{
+    FRowGuard.Written(RowVersion());
+}
+
+QString TZUKofuriMeisai::RowKey() const
+{
+    return TZXListedRowGuard::VersionOf({KofuriSyoriNentuki, KofuriGroupNO, SeikyuGroupNO, TorihikiKozaCD, SeikyuTaisyoTuki,
+                                         SeikyuNO, Riyosya, RiyosyaKoza->RiyosyaKozaCD, SEQNO});
+}
+
+QString TZUKofuriMeisai::RowVersion() const
+{
+    const TZBRiyosyaKoza& koza = *RiyosyaKoza;
+    return TZXListedRowGuard::VersionOf({MeisaiKbn, HikiotosiKingaku, SinkiCode, KekkaCode, Tekiyo, Juni, FurikaeDate,
+                                         OutPutRowNO, KekkaCode2, FurikaeDate2, OutPutRowNO2, koza.KozaKbn, koza.GinkoCD,
+                                         koza.SitenCD, koza.KozaNum, koza.YokinSyumoku, koza.YucyoKigo, koza.YucyoKozaNum,
+                                         koza.YucyoKigo_Kofuri, koza.YucyoKozaNum_Kofuri, koza.KozaMeigi, koza.KokyakuNum});
+}
+
+bool TZUKofuriMeisai::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database == nullptr)
+        return false;
+    db::Query query(*database);
+    // The bank names the account columns' reader takes come from other tables and are
+    // no part of the line's row.
+    Statement statement(QStringLiteral("select a.*, null 銀行カナ, null 銀行名, null 支店カナ, null 支店名 from RYOKIN.F口座振替明細 a "
+                                       "where %1%2")
+                            .arg(kLineKeyCondition, ALock ? QStringLiteral(" for update") : QString()));
+    bindLineKey(statement, *this);
+    AVersion.reset();
+    return statement.eachRow(query, [&] {
+        TZUKofuriMeisai stored;
+        readAccountColumns(query, stored);
+        readOwnColumns(query, stored);
+        AVersion = stored.RowVersion();
+    });
+}
+
 bool TZUKofuriMeisai::DeleteDB()
 {
     return billing::inTransaction([this] {
         db::Query* query = billing::query();
         if (query == nullptr)
             return false;
-        return Statement(QStringLiteral("delete from RYOKIN.F口座振替明細 where 口座振替処理年月 = :M and 口座振替グループＮＯ = :G "
-                                        "and 請求管理グループＮＯ = :B and 取引先口座ＣＤ = :K and 請求処理対象年月 = :T and 請求ＮＯ = :NO "
-                                        "and ＩＤ番号 = :ID and 利用者口座ＣＤ = :R and SEQNO = :S"))
-            .integer(QStringLiteral("M"), billing::yyyymm(*KofuriSyoriNentuki))
-            .number(QStringLiteral("G"), *KofuriGroupNO)
-            .number(QStringLiteral("B"), *SeikyuGroupNO)
-            .number(QStringLiteral("K"), *TorihikiKozaCD)
-            .integer(QStringLiteral("T"), billing::yyyymm(*SeikyuTaisyoTuki))
-            .number(QStringLiteral("NO"), *SeikyuNO)
-            .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
-            .number(QStringLiteral("R"), *RiyosyaKoza->RiyosyaKozaCD)
-            .number(QStringLiteral("S"), *SEQNO)
-            .execute(*query);
+        // The check of the save's delete too: the save writes only after it.
+        if (!FRowGuard.CheckBeforeWrite())
+            return false;
+        Statement statement(QStringLiteral("delete from RYOKIN.F口座振替明細 where ") + kLineKeyCondition);
+        return bindLineKey(statement, *this).execute(*query);
     });
 }
 
@@ -392,6 +462,25 @@ void readAccountColumns(const Row& row, TZUKofuriMeisai& line)
     readText(row, QStringLiteral("口座名義人"), *koza.KozaMeigi);
 }
 
+// The line's columns of its own beyond the account: what the line screen edits and the
+// results of the transfer.
+void readOwnColumns(const Row& row, TZUKofuriMeisai& line)
+{
+    readNumber(row, QStringLiteral("SEQNO"), *line.SEQNO);
+    readText(row, QStringLiteral("明細区分"), *line.MeisaiKbn);
+    readNumber(row, QStringLiteral("引落金額"), *line.HikiotosiKingaku);
+    readNumber(row, QStringLiteral("新規コード"), *line.SinkiCode);
+    readText(row, QStringLiteral("振替結果コード"), *line.KekkaCode);
+    readText(row, QStringLiteral("摘要"), *line.Tekiyo);
+    readText(row, QStringLiteral("顧客番号"), *line.RiyosyaKoza->KokyakuNum);
+    readNumber(row, QStringLiteral("順位"), *line.Juni);
+    recipients::readDate(row, QStringLiteral("振替日"), *line.FurikaeDate);
+    readNumber(row, QStringLiteral("媒体行番号"), *line.OutPutRowNO);
+    readText(row, QStringLiteral("振替結果コード２"), *line.KekkaCode2);
+    recipients::readDate(row, QStringLiteral("振替日２"), *line.FurikaeDate2);
+    readNumber(row, QStringLiteral("媒体行番号２"), *line.OutPutRowNO2);
+}
+
 void readRecipientNames(const Row& row, TZXRiyosyaID& riyosya)
 {
     riyosya.SetRiyosyaID(row.field(QStringLiteral("ＩＤ番号")).asText());
@@ -438,19 +527,8 @@ bool TZUKofuri::ReadMeisai()
         line->KofuriGroupNO->Assign(KofuriGroupNO);
         line->TorihikiKozaCD->Assign(TorihikiKozaCD);
         accounttransfer::readLineColumns(query, *line);
-        readNumber(query, QStringLiteral("SEQNO"), *line->SEQNO);
-        readText(query, QStringLiteral("明細区分"), *line->MeisaiKbn);
-        readNumber(query, QStringLiteral("引落金額"), *line->HikiotosiKingaku);
-        readNumber(query, QStringLiteral("新規コード"), *line->SinkiCode);
-        readText(query, QStringLiteral("振替結果コード"), *line->KekkaCode);
-        readText(query, QStringLiteral("摘要"), *line->Tekiyo);
-        readText(query, QStringLiteral("顧客番号"), *line->RiyosyaKoza->KokyakuNum);
-        readNumber(query, QStringLiteral("順位"), *line->Juni);
-        recipients::readDate(query, QStringLiteral("振替日"), *line->FurikaeDate);
-        readNumber(query, QStringLiteral("媒体行番号"), *line->OutPutRowNO);
-        readText(query, QStringLiteral("振替結果コード２"), *line->KekkaCode2);
-        recipients::readDate(query, QStringLiteral("振替日２"), *line->FurikaeDate2);
-        readNumber(query, QStringLiteral("媒体行番号２"), *line->OutPutRowNO2);
+        readOwnColumns(query, *line);
+        line->RowRead();
     });
 }
 
@@ -534,6 +612,7 @@ bool TZUKofuri::SaveToDB()
                 line->SEQNO->SetNumber(next++);
             if (!insertLine(*query, *line))
                 return false;
+            line->RowWritten();
         }
         return true;
     });

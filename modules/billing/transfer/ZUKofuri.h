@@ -22,6 +22,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXListedRowGuard.h"
 #include "framework/core/ZXUpdateInfo.h"
 
 #include <QStringList>
@@ -62,6 +63,13 @@ public:
     bool SaveToDB() override;
     // The line's row, by its full key.
     bool DeleteDB() override;
+    // The members and the line's row as read, as a screen copies a listed line.
+    void Assign(const TZXObject* Source) override;
+    // The run's load read the line from its stored row, or the run's save wrote it: the
+    // row is what a save or delete of this line (or of a copy of it) holds against,
+    // as the line screen saves and deletes a listed line alone (see TZXListedRowGuard).
+    void RowRead();
+    void RowWritten();
 
     // The run that owns the line (through the run's KofuriMeisaiList or NewList); none
     // for a line of its own.
@@ -119,6 +127,15 @@ public:
     TZXNumber* const OutPutRowNO2 = MemberInsert(std::make_unique<TZXNumber>());
     // The service months behind the invoice, 'yyyy/mm/dd', sorted; not saved.
     QStringList V_TeikyoTuki;
+
+private:
+    QString RowKey() const;
+    // The line's own stored columns as the members hold them, as one text.
+    QString RowVersion() const;
+    // The version of the stored row of the line's key; none when none is stored.
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 // One run of a group, month and creditor account, with its lines.

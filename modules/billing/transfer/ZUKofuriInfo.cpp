@@ -3,6 +3,7 @@
 #include "modules/billing/transfer/TransferRows.h"
 
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "platform/db/Query.h"
 
 ZX_REGISTER_CLASS(TZUKofuriInfoRiyosya, TZXBasic)
@@ -34,6 +35,51 @@ const QString kAccountCondition =
 // ---- TZUKofuriInfoRiyosya
 
 TZUKofuriInfoRiyosya::TZUKofuriInfoRiyosya(TObject* AOwner) : TZXBasic(AOwner) {}
+
+void TZUKofuriInfoRiyosya::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* info = zx::zx_cast<TZUKofuriInfoRiyosya>(Source); info != nullptr && info != this)
+        FRowGuard.CarryFrom(info->FRowGuard);
+}
+
+void TZUKofuriInfoRiyosya::ReadStoredColumns(const db::Query& AQuery)
+{
+    accounttransfer::readFlag(AQuery, QStringLiteral("適用終了区分"), *TekiyoEndKbn);
+    if (TekiyoEndKbn->Value())
+        billing::readMonth(AQuery, QStringLiteral("適用終了年月"), *TekiyoKikan->ToDate());
+    readText(AQuery, QStringLiteral("備考"), *Biko);
+    FRowGuard.Read(RowVersion());
+}
+
+QString TZUKofuriInfoRiyosya::RowKey() const
+{
+    return QStringList{KofuriGroupNO->ValueText(), TorihikiKozaCD->ValueText(), Riyosya->RiyosyaID(),
+                       RiyosyaKoza->RiyosyaKozaCD->ValueText(), TekiyoKikan->FrDate()->ValueText()}
+        .join(QLatin1Char('\x1f'));
+}
+
+QString TZUKofuriInfoRiyosya::RowVersion() const
+{
+    return TZXListedRowGuard::VersionOf({TekiyoEndKbn, TekiyoKikan->ToDate(), Biko});
+}
+
+bool TZUKofuriInfoRiyosya::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database == nullptr)
+        return false;
+    db::Query query(*database);
+    Statement statement(QStringLiteral("select 適用終了区分, 適用終了年月, 備考 from RYOKIN.M口座振替情報 where %1 and 適用開始年月 = :S%2")
+                            .arg(kAccountCondition, ALock ? QStringLiteral(" for update") : QString()));
+    accounttransfer::bindMonth(bindAccount(statement, *this), QStringLiteral("S"), *TekiyoKikan->FrDate());
+    AVersion.reset();
+    return statement.eachRow(query, [&] {
+        TZUKofuriInfoRiyosya stored;
+        stored.ReadStoredColumns(query);
+        AVersion = stored.RowVersion();
+    });
+}
 
 bool TZUKofuriInfoRiyosya::SaveToDB()
 {
@@ -77,6 +123,9 @@ bool TZUKofuriInfoRiyosya::DeleteDB()
     return billing::inTransaction([this] {
         db::Query* query = billing::query();
         if (query == nullptr)
+            return false;
+        // The check of the save's delete too: the save writes only after it.
+        if (!FRowGuard.CheckBeforeWrite())
             return false;
         Statement statement(QStringLiteral("delete from RYOKIN.M口座振替情報 where %1 and 適用開始年月 = :S").arg(kAccountCondition));
         accounttransfer::bindMonth(bindAccount(statement, *this), QStringLiteral("S"), *TekiyoKikan->FrDate());
@@ -167,10 +216,7 @@ bool TZUKofuriInfo::LoadFromDB()
         readText(*query, QStringLiteral("顧客番号"), *koza.KokyakuNum);
         readText(*query, QStringLiteral("使用区分"), *koza.SiyoKbn);
         billing::readMonth(*query, QStringLiteral("適用開始年月"), *info->TekiyoKikan->FrDate());
-        accounttransfer::readFlag(*query, QStringLiteral("適用終了区分"), *info->TekiyoEndKbn);
-        if (info->TekiyoEndKbn->Value())
-            billing::readMonth(*query, QStringLiteral("適用終了年月"), *info->TekiyoKikan->ToDate());
-        readText(*query, QStringLiteral("備考"), *info->Biko);
+        info->ReadStoredColumns(*query);
     });
 }
 

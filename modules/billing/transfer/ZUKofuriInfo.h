@@ -11,9 +11,14 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXListedRowGuard.h"
 
 #include <memory>
 #include <optional>
+
+namespace db {
+class Query;
+} // namespace db
 
 // One contract, identified by group, creditor account, recipient, recipient account and
 // start month.
@@ -31,6 +36,12 @@ public:
     // Whether a contract of this group, creditor account, recipient and recipient account
     // is stored (any start month); none when the read fails (shown).
     std::optional<bool> ExistsInfo() const;
+    // The members and the contract's row as read, as a screen copies a listed contract.
+    void Assign(const TZXObject* Source) override;
+    // The stored end kind, end month and note of the query's contract row into the
+    // members. The row as read is what this copy's save and delete hold against: a
+    // contract is read with the others of its group (TZUKofuriInfo) and edited as a copy.
+    void ReadStoredColumns(const db::Query& AQuery);
 
     TZXNumber* const KofuriGroupNO = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const TorihikiKozaCD = MemberInsert(std::make_unique<TZXNumber>());
@@ -40,6 +51,14 @@ public:
     TZXDateRange* const TekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
     TZXBoolean* const TekiyoEndKbn = MemberInsert(std::make_unique<TZXBoolean>());
     TZXText* const Biko = MemberInsert(std::make_unique<TZXText>());
+
+private:
+    QString RowKey() const;
+    QString RowVersion() const;
+    // The version of the stored row of the contract's key; none when none is stored.
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 // The contracts of a group (of one creditor account when CTorihikiKozaCD is set), by kana

@@ -376,7 +376,7 @@ void TZBCareKiroku::AssignRecord(const TZBCareKiroku& ASource, bool AWithEditSna
     if (AWithEditSnapshot)
         assignMembers(SnapshotMembers(), ASource.SnapshotMembers());
     AssignParts(ASource, AWithEditSnapshot);
-    *FStoredRow = *ASource.FStoredRow;
+    FRowGuard.CarryFrom(ASource.FRowGuard);
 }
 
 void TZBCareKiroku::AssignParts(const TZBCareKiroku& ASource, bool AWithEditSnapshot)
@@ -553,9 +553,7 @@ void TZBCareKiroku::ReadRow(TZXSQL& ASql, RowColumns& AColumns)
     ASql.LoadClass(AColumns.MobileID, &FMobileID);
     ASql.LoadClass(AColumns.KirokusyaID, &FKirokusyaID);
     ASql.LoadClass(AColumns.WarningLevelID, &FWarningLevelID);
-    FStoredRow->Read = true;
-    FStoredRow->Key = RowKey();
-    FStoredRow->Version = RowVersion();
+    FRowGuard.Read(RowVersion());
 }
 
 QString TZBCareKiroku::RowKey() const
@@ -622,39 +620,9 @@ bool TZBCareKiroku::ReadStoredVersion(bool ALock, std::optional<QString>& AVersi
     if (!sql.GetEOF()) {
         TZBCareKiroku stored;
         stored.ReadRow(sql);
-        AVersion = stored.FStoredRow->Version;
+        AVersion = stored.RowVersion();
     }
     sql.Fin();
-    return true;
-}
-
-bool TZBCareKiroku::StoredRowUnchanged()
-{
-    if (!FStoredRow->Read || FStoredRow->Key != RowKey() || gFuncParam == nullptr || gFuncParam->clDatabase == nullptr)
-        return true;
-    std::optional<QString> stored;
-    if (!ReadStoredVersion(true, stored))
-        return false;
-    if (!stored || *stored != FStoredRow->Version) {
-        ZXR().MWarning(TZXRecordGuard::ChangedMessage);
-        return false;
-    }
-    db::Database* database = gFuncParam->clDatabase;
-    if (database->inTransaction()) {
-        // What this save or delete stores is the row the next one is checked against.
-        // The state lives as long as the cell: when it is gone, so is the cell.
-        database->atCommit([this, state = std::weak_ptr<StoredRow>(FStoredRow)] {
-            const std::shared_ptr<StoredRow> alive = state.lock();
-            if (!alive)
-                return;
-            std::optional<QString> saved;
-            if (!ReadStoredVersion(false, saved))
-                throw db::DatabaseError(QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
-            alive->Read = saved.has_value();
-            alive->Key = RowKey();
-            alive->Version = saved.value_or(QString());
-        });
-    }
     return true;
 }
 
@@ -789,7 +757,7 @@ bool TZBCareKiroku::SaveToDB()
 bool TZBCareKiroku::DeleteDB()
 {
     // The check of the save's delete too: the save writes only after it.
-    if (!StoredRowUnchanged() || !TZXKirokuKomokuValue::DeleteDB())
+    if (!FRowGuard.CheckBeforeWrite() || !TZXKirokuKomokuValue::DeleteDB())
         return false;
     TZXSQL& sql = ZXS();
     for (const QString& table : {kRecordTable, kStateTable}) {

@@ -12,6 +12,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXListedRowGuard.h"
 #include "framework/core/ZXOnDemand.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/core/ZXStringList.h"
@@ -152,23 +153,11 @@ public:
 
 private:
     // A cell is saved on its own (delete and insert of its row), never as part of a
-    // record: its guard is at the cell's grain. The row as this copy last read or
-    // stored it: a save or delete of a cell read from the table goes on only while the
-    // stored row is still that one. The state is shared with the commit of a save.
-    struct StoredRow {
-        bool Read = false;
-        // The key the row was read under: a copy given another key is a new cell.
-        QString Key;
-        QString Version;
-    };
+    // record: its guard is at the cell's grain, the cell's row as this copy last read
+    // or stored it (see TZXListedRowGuard); a copy given another key is a new cell.
     QString RowKey() const;
     // The cell's stored columns as read into the members, as one text.
     QString RowVersion() const;
-    // In the save's or delete's transaction, before anything is written: locks the
-    // stored row and compares; false, with the message shown, when another workstation
-    // changed or deleted the cell after this copy read it. Notes the stored row again
-    // when the transaction commits.
-    bool StoredRowUnchanged();
     // The version of the stored row of the cell's key; none when none is stored. False
     // when the read failed (shown).
     bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
@@ -196,7 +185,8 @@ private:
     TZXOnDemand<TZXList> FStateList;
     TZXOnDemand<TZXFrTransInfo> FFrTransInfo;
     mutable TZXUpdateInfoEx FUpdateInfoEx;
-    std::shared_ptr<StoredRow> FStoredRow = std::make_shared<StoredRow>();
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
     mutable TZXBoolean FIsNewData;
     mutable TZXDate FEdit_KirokuDate;
     mutable TZXTime FEdit_KirokuTime;

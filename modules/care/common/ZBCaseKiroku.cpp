@@ -123,16 +123,14 @@ void TZBCaseKiroku::ReadRow(TZXSQL& ASql)
     ASql.LoadClass(QStringLiteral("その他分類ID"), FSonotaBunruiID);
     FMobileID->SetText(ASql.LoadString(QStringLiteral("端末認証ID")).trimmed());
     ASql.LoadClass(QStringLiteral("警告レベルID"), FWarningLevelID);
-    FStoredRow->Read = true;
-    FStoredRow->Key = RowKey();
-    FStoredRow->Version = RowVersion();
+    FRowGuard.Read(RowVersion());
 }
 
 void TZBCaseKiroku::Assign(const TZXObject* Source)
 {
     TZXTimeData::Assign(Source);
     if (const auto* note = zx::zx_cast<TZBCaseKiroku>(Source); note != nullptr && note != this)
-        *FStoredRow = *note->FStoredRow;
+        FRowGuard.CarryFrom(note->FRowGuard);
 }
 
 QString TZBCaseKiroku::RowKey() const
@@ -187,38 +185,9 @@ bool TZBCaseKiroku::ReadStoredVersion(bool ALock, std::optional<QString>& AVersi
     if (!sql.GetEOF()) {
         TZBCaseKiroku stored;
         stored.ReadRow(sql);
-        AVersion = stored.FStoredRow->Version;
+        AVersion = stored.RowVersion();
     }
     sql.Fin();
-    return true;
-}
-
-bool TZBCaseKiroku::StoredRowUnchanged()
-{
-    if (!FStoredRow->Read || FStoredRow->Key != RowKey())
-        return true;
-    std::optional<QString> stored;
-    if (!ReadStoredVersion(true, stored))
-        return false;
-    if (!stored || *stored != FStoredRow->Version) {
-        ZXR().MWarning(TZXRecordGuard::ChangedMessage);
-        return false;
-    }
-    db::Database* database = TZXSystemConnection{}.Resolved().Database;
-    if (database != nullptr && database->inTransaction()) {
-        // What this save or delete leaves stored is what the next one is held against.
-        database->atCommit([this, state = std::weak_ptr<StoredRow>(FStoredRow)] {
-            const std::shared_ptr<StoredRow> alive = state.lock();
-            if (!alive)
-                return;
-            std::optional<QString> saved;
-            if (!ReadStoredVersion(false, saved))
-                throw db::DatabaseError(QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
-            alive->Read = saved.has_value();
-            alive->Key = RowKey();
-            alive->Version = saved.value_or(QString());
-        });
-    }
     return true;
 }
 
@@ -334,7 +303,7 @@ bool TZBCaseKiroku::SaveToDB()
 bool TZBCaseKiroku::DeleteDB()
 {
     // The check of the save's delete too: the save writes only after it.
-    if (!StoredRowUnchanged() || !TZXTimeData::DeleteDB())
+    if (!FRowGuard.CheckBeforeWrite() || !TZXTimeData::DeleteDB())
         return false;
     TZXSQL& sql = ZXS();
     for (const QString& table : {kCaseTable, kCaseStateTable}) {

@@ -9,6 +9,7 @@
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXProgramEnv.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXListedRowGuard.h"
 #include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXUpdateInfo.h"
 
@@ -72,27 +73,17 @@ public:
 
 private:
     // A note is read with its day's or resident's others (a list's load) and edited as a
-    // copy, so its guard is at the note's own row: the row as this copy last read or
-    // stored it. A save or delete of a note that was read goes on only while the stored
-    // row is still that one; a copy given another key is a new note. Shared with the
-    // commit of a save.
-    struct StoredRow {
-        bool Read = false;
-        QString Key;
-        QString Version;
-    };
+    // copy, so its guard is at the note's own row (see TZXListedRowGuard): a copy given
+    // another key is a new note.
     QString RowKey() const;
     // The stored columns as the members hold them, as one text.
     QString RowVersion() const;
-    // In the save's or delete's transaction, before anything is written: locks the
-    // stored row and compares; false, with the message shown, when another workstation
-    // changed or deleted the note after this copy read it.
-    bool StoredRowUnchanged();
     // The version of the stored row of the note's key; none when none is stored. False
     // when the read failed (shown).
     bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
     void PrepareTransSource();
-    std::shared_ptr<StoredRow> FStoredRow = std::make_shared<StoredRow>();
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 
     TZXDate* FKirokuDate;
     TZXAutoNumber* FKirokuID;

@@ -9,6 +9,7 @@
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/ZUKofuriInfo.h"
 #include "modules/billing/transfer/tests/TransferWorld.h"
 
 #include "framework/core/ZXIdentifiers.h"
@@ -79,6 +80,61 @@ void runKey(TZUKofuri& ARun)
     ARun.KofuriSyoriNentuki->SetIsNull(false);
     ARun.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
     ARun.TorihikiKozaCD->SetNumber(1);
+}
+
+void contractKey(TZUKofuriInfoRiyosya& AInfo)
+{
+    AInfo.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
+    AInfo.TorihikiKozaCD->SetNumber(1);
+    AInfo.Riyosya->SetRiyosyaID(QStringLiteral("1"));
+    AInfo.RiyosyaKoza->RiyosyaKozaCD->SetNumber(1);
+    AInfo.TekiyoKikan->FrDate()->SetAsYYYYMM(201904);
+    AInfo.TekiyoKikan->FrDate()->SetIsNull(false);
+}
+
+// The screen's copy of a contract: the group's contracts read as a list, the row copied.
+std::unique_ptr<TZXBasic> listedContract()
+{
+    TZUKofuriInfo infos;
+    infos.CKofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
+    if (!infos.LoadFromDB() || infos.KofuriInfoRiyosyaList->Count() != 1)
+        return nullptr;
+    auto copy = std::make_unique<TZUKofuriInfoRiyosya>();
+    copy->Assign(infos.Info(0));
+    return copy;
+}
+
+void storeRunWithALine(testhost::TestHost& AHost)
+{
+    TZUKofuri run;
+    runKey(run);
+    ASSERT_TRUE(run.LoadFromDB());
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return run.SaveToDB(); }));
+    TZUKofuriMeisai line;
+    line.KofuriSyoriNentuki->Assign(run.KofuriSyoriNentuki);
+    line.KofuriGroupNO->SetNumber(transfertest::kKofuriGroup);
+    line.SeikyuGroupNO->SetNumber(billingtest::kGroup);
+    line.TorihikiKozaCD->SetNumber(1);
+    line.SeikyuTaisyoTuki->SetAsYYYYMM(billingtest::kMonth);
+    line.SeikyuTaisyoTuki->SetIsNull(false);
+    line.SeikyuNO->SetNumber(1);
+    line.Riyosya->SetRiyosyaID(QStringLiteral("1"));
+    line.RiyosyaKoza->RiyosyaKozaCD->SetNumber(1);
+    line.RiyosyaKoza->KozaKbn->SetText(QStringLiteral("1"));
+    line.HikiotosiKingaku->SetNumber(1000);
+    ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return line.SaveToDB(); }));
+}
+
+// The line screen's copy of a transfer line: the run read with its lines, the row copied.
+std::unique_ptr<TZXBasic> listedLine()
+{
+    TZUKofuri run;
+    runKey(run);
+    if (!run.LoadFromDB() || run.KofuriMeisaiList->Count() != 1)
+        return nullptr;
+    auto copy = std::make_unique<TZUKofuriMeisai>();
+    copy->Assign(run.Meisai(0));
+    return copy;
 }
 
 std::vector<GuardedRecordCase> cases()
@@ -164,6 +220,22 @@ std::vector<GuardedRecordCase> cases()
                      [] { return keyedCopy<TZUKofuri>(runKey); },
                      [](TZXBasic& r, int variant) { as<TZUKofuri>(r).FurikaeDate->SetDate(ymd(2020, 4, 20 + variant)); },
                      {QStringLiteral("RYOKIN.F口座振替")}});
+
+    // A recipient's transfer contract, edited as a copy of a row of the group's list.
+    table.push_back({"TransferContract",
+                     [](testhost::TestHost& host) {
+                         TZUKofuriInfoRiyosya info;
+                         contractKey(info);
+                         ASSERT_TRUE(zxtest::inTransaction(host.database(), [&] { return info.SaveToDB(); }));
+                     },
+                     [] { return keyedCopy<TZUKofuriInfoRiyosya>(contractKey); },
+                     [](TZXBasic& r, int variant) { as<TZUKofuriInfoRiyosya>(r).Biko->SetText(variantText(variant)); },
+                     {QStringLiteral("RYOKIN.M口座振替情報")}, listedContract});
+
+    // A line of a transfer run, edited alone as a copy of a row of the run's lines.
+    table.push_back({"TransferLine", storeRunWithALine, [] { return std::unique_ptr<TZXBasic>(); },
+                     [](TZXBasic& r, int variant) { as<TZUKofuriMeisai>(r).Tekiyo->SetText(variantText(variant)); },
+                     {QStringLiteral("RYOKIN.F口座振替明細")}, listedLine});
     return table;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 
@@ -142,6 +143,56 @@ int compareTexts(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive);
 }
 
+// The stored columns of a pattern row and of an occurrence row (beyond their keys), as
+// the schedule's load selects them whole: what a listed copy's save holds against.
+const QStringList kPatternVersionColumns = {
+    QStringLiteral("スケジュール名"), QStringLiteral("利用者ID"),     QStringLiteral("繰返有無"),
+    QStringLiteral("適用開始日"),     QStringLiteral("適用終了日"),   QStringLiteral("適用開始時刻"),
+    QStringLiteral("適用終了時刻"),   QStringLiteral("繰返タイミング"), QStringLiteral("繰返曜日S"),
+    QStringLiteral("繰返指定週"),     QStringLiteral("繰返指定曜日"), QStringLiteral("繰返指定日"),
+    QStringLiteral("繰返間隔"),       QStringLiteral("連携ケア記録項目ID"), QStringLiteral("備考"),
+    QStringLiteral("背景色"),         QStringLiteral("文字色"),       QStringLiteral("作成日時"),
+    QStringLiteral("作成者ID"),       QStringLiteral("更新日時"),     QStringLiteral("更新者ID")};
+const QStringList kExecVersionColumns = {
+    QStringLiteral("開始日"),       QStringLiteral("開始時刻"),   QStringLiteral("終了日"),
+    QStringLiteral("終了時刻"),     QStringLiteral("自動展開日"), QStringLiteral("削除フラグ"),
+    QStringLiteral("スケジュール名"), QStringLiteral("背景色"),   QStringLiteral("文字色"),
+    QStringLiteral("備考"),         QStringLiteral("連携ユーザーID"), QStringLiteral("連携記録日"),
+    QStringLiteral("連携記録ID"),   QStringLiteral("作成日時"),   QStringLiteral("作成者ID"),
+    QStringLiteral("更新日時"),     QStringLiteral("更新者ID")};
+
+QString patternRowKey(const TZXCustomSchedulePattern& pattern)
+{
+    return QStringList{pattern.ZXOpenKey()->ZXUnyoGroupID()->ValueText(), pattern.ZXOpenKey()->ZXUnyoProjectID()->ValueText(),
+                       pattern.PatternDate()->ValueText(), pattern.PatternID()->ValueText()}
+        .join(QLatin1Char('\x1f'));
+}
+
+// The version of the stored row of the table that the key restricter selects (locked
+// when asked); none when none is stored.
+bool readStoredRow(const QString& table, const QStringList& columns, const std::function<void(TZXSQL&)>& key, bool lock,
+                   std::optional<QString>& version)
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database == nullptr)
+        return false;
+    db::Query query(*database);
+    TZXLockingSQL sql;
+    sql.IniOn(TZXSystemConnection{database, &query}, rmSelect);
+    sql.AddTable(table);
+    key(sql);
+    if (lock)
+        sql.SetLockClause(QStringLiteral("for update"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    version.reset();
+    if (!sql.GetEOF())
+        version = TZXListedRowGuard::VersionOfColumns(sql, columns);
+    sql.Fin();
+    return true;
+}
+
 // In its own transaction on the host connection when asked; otherwise in the caller's.
 bool runOwned(bool own, const std::function<bool()>& work)
 {
@@ -154,9 +205,33 @@ bool runOwned(bool own, const std::function<bool()>& work)
 
 TZXCareSchedulePattern::TZXCareSchedulePattern(TObject* AOwner) : TZXCustomSchedulePattern(AOwner) {}
 
+void TZXCareSchedulePattern::Assign(const TZXObject* Source)
+{
+    TZXCustomSchedulePattern::Assign(Source);
+    if (const auto* pattern = zx::zx_cast<TZXCareSchedulePattern>(Source); pattern != nullptr && pattern != this)
+        FRowGuard.CarryFrom(pattern->FRowGuard);
+}
+
+void TZXCareSchedulePattern::RowRead(const TZXSQL& ASql)
+{
+    FRowGuard.Read(TZXListedRowGuard::VersionOfColumns(ASql, kPatternVersionColumns));
+}
+
+QString TZXCareSchedulePattern::RowKey() const
+{
+    return patternRowKey(*this);
+}
+
+bool TZXCareSchedulePattern::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    return readStoredRow(kPatternTable, kPatternVersionColumns, [this](TZXSQL& sql) { addPatternKey(sql, *this); }, ALock,
+                         AVersion);
+}
+
 bool TZXCareSchedulePattern::DeleteDB()
 {
-    if (!TZXCustomSchedulePattern::DeleteDB())
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite() || !TZXCustomSchedulePattern::DeleteDB())
         return false;
     return deleteRowsOfPattern(*this, kPatternTable);
 }
@@ -259,9 +334,39 @@ bool TZXCareScheduleExec::IsCareKirokuEmpty() const
            FCareKiroku->StateList()->Count() == 0;
 }
 
+void TZXCareScheduleExec::Assign(const TZXObject* Source)
+{
+    TZXCustomSchedulePattern::Assign(Source);
+    if (const auto* exec = zx::zx_cast<TZXCareScheduleExec>(Source); exec != nullptr && exec != this)
+        FRowGuard.CarryFrom(exec->FRowGuard);
+}
+
+void TZXCareScheduleExec::RowRead(const TZXSQL& ASql)
+{
+    FRowGuard.Read(TZXListedRowGuard::VersionOfColumns(ASql, kExecVersionColumns));
+}
+
+QString TZXCareScheduleExec::RowKey() const
+{
+    return patternRowKey(*this) + QLatin1Char('\x1f') + FScheduleDate->ValueText() + QLatin1Char('\x1f') +
+           FScheduleID->ValueText();
+}
+
+bool TZXCareScheduleExec::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    return readStoredRow(kExecTable, kExecVersionColumns,
+                         [this](TZXSQL& sql) {
+                             addPatternKey(sql, *this);
+                             sql.AddWhereEqual(QStringLiteral("スケジュール日"), FScheduleDate);
+                             sql.AddWhereEqual(QStringLiteral("スケジュールID"), FScheduleID);
+                         },
+                         ALock, AVersion);
+}
+
 bool TZXCareScheduleExec::DeleteDB()
 {
-    if (!TZXCustomSchedulePattern::DeleteDB())
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite() || !TZXCustomSchedulePattern::DeleteDB())
         return false;
     TZXSQL& sql = ZXS();
     sql.Ini(gFuncParam->clQuery1, rmDelete);
@@ -718,6 +823,7 @@ bool TZXCareScheduleCtrl::LoadPatterns()
         if (!sql.LoadString(QStringLiteral("文字色")).isEmpty())
             entry->FontColor()->SetColor(static_cast<TColor>(sql.LoadInteger(QStringLiteral("文字色"))));
         sql.LoadUpdateInfoEx(entry->UpdateInfo());
+        entry->RowRead(sql);
     }
     sql.Fin();
     return true;
@@ -905,6 +1011,7 @@ bool TZXCareScheduleCtrl::LoadStoredExecs()
         sql.LoadClass(QStringLiteral("備考"), exec->Note());
         sql.LoadBoolean(QStringLiteral("削除フラグ"), exec->DeleteFlg(), kYes);
         sql.LoadUpdateInfoEx(exec->UpdateInfo());
+        exec->RowRead(sql);
         // The entry's own date is the day it stands on.
         exec->ZXTimePattern()->GetDate()->Assign(&startDate);
         sql.LoadClass(QStringLiteral("連携ユーザーID"), exec->LinkUserID());

@@ -13,6 +13,8 @@
 
 #include "modules/care/careschedule/schedule/ZXScheduleCtrlA.h"
 
+#include "framework/core/ZXListedRowGuard.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +36,18 @@ public:
     bool SaveToDB() override;
     // Removes the pattern's row (its stored occurrences stay; see fDeletePatternWithEdits).
     bool DeleteDB() override;
+    // The members and the row as read, as a screen copies a listed pattern.
+    void Assign(const TZXObject* Source) override;
+    // The schedule's load read the pattern from the running select's row: the row as
+    // read is what this copy's save and delete hold against (see TZXListedRowGuard).
+    void RowRead(const TZXSQL& ASql);
+
+private:
+    QString RowKey() const;
+    // The version of the stored row of the pattern's key; none when none is stored.
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 // One occurrence of a pattern on a date, with its care record.
@@ -65,8 +79,15 @@ public:
     bool SaveToDB() override;
     // Removes the row and the linked care record.
     bool DeleteDB() override;
+    // The members and the row as read, as a screen copies a listed occurrence.
+    void Assign(const TZXObject* Source) override;
+    // The schedule's load read the stored occurrence from the running select's row: the
+    // row as read is what this copy's save and delete hold against.
+    void RowRead(const TZXSQL& ASql);
 
 private:
+    QString RowKey() const;
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
     TZXDate* FScheduleDate;
     TZXNumber* FScheduleID;
     TZXBoolean* FDeleteFlg;
@@ -74,6 +95,8 @@ private:
     TZXDate* FLinkKirokuDate;
     TZXNumber* FLinkKirokuID;
     TZBCareKiroku* FCareKiroku;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 // The conditions and the two result lists of a schedule load. The open key gives the

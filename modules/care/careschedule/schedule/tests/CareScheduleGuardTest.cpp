@@ -3,13 +3,18 @@
 // saved or deleted and writes nothing, two saves at once store one, and the copy that
 // saved saves again.
 
+#include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
 #include "modules/care/careschedule/schedule/ZXScheduleCtrlA.h"
+#include "modules/care/careschedule/schedule/tests/CareScheduleWorld.h"
+
+#include "framework/core/ZXOpenKey.h"
 
 #include "framework/core/tests/GuardedRecordCases.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -51,6 +56,71 @@ using CareScheduleGuardTest = zxtest::GuardedRecordTestOn<ScheduleHost>;
 ZXTEST_GUARDED_RECORD_TESTS(CareScheduleGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, CareScheduleGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
+                         zxtest::guardedRecordCaseName);
+
+// The schedule of the world's day as the schedule screen reads it.
+std::unique_ptr<TZXCareScheduleCtrl> scheduleOfTheDay()
+{
+    auto ctrl = std::make_unique<TZXCareScheduleCtrl>();
+    ctrl->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    ctrl->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    ctrl->ZXOpenKey()->ZXUserID()->SetNumber(7);
+    ctrl->CDate()->SetDate(rtl::fromQDate(QDate(2024, 4, 10)));
+    ctrl->CIsRiyosyaList()->SetValue(true);
+    ctrl->CSortKbn()->SetNumber(2);
+    if (!ctrl->LoadFromDB())
+        return nullptr;
+    return ctrl;
+}
+
+const rtl::TDateTime kPatternDate = rtl::fromQDate(QDate(2024, 4, 1));
+
+// The screen's copy of a listed pattern or stored occurrence: a row of the day's
+// schedule copied with Assign; none when the row is not listed.
+template <class Record>
+std::unique_ptr<TZXBasic> listedCopy(int APatternID, int AScheduleID = 0)
+{
+    const std::unique_ptr<TZXCareScheduleCtrl> ctrl = scheduleOfTheDay();
+    if (ctrl == nullptr)
+        return nullptr;
+    TZXList* list = nullptr;
+    if constexpr (std::is_same_v<Record, TZXCareScheduleExec>)
+        list = ctrl->ExecList();
+    else
+        list = ctrl->PatternList();
+    for (int index = 0; index < list->Count(); ++index) {
+        const auto* row = zx::zx_cast<Record>(list->Items(index));
+        if (row->PatternID()->IsNull() || row->PatternID()->Number() != APatternID ||
+            !row->PatternDate()->IsEqualDate(kPatternDate))
+            continue;
+        if constexpr (std::is_same_v<Record, TZXCareScheduleExec>)
+            if (row->ScheduleID()->IsNull() || row->ScheduleID()->Number() != AScheduleID)
+                continue;
+        auto copy = std::make_unique<Record>();
+        copy->Assign(row);
+        return copy;
+    }
+    return nullptr;
+}
+
+void changeNote(TZXBasic& ARecord, int AVariant)
+{
+    zx::zx_cast<TZXCustomSchedulePattern>(&ARecord)->Note()->SetText(QStringLiteral("変更%1").arg(AVariant));
+}
+
+// The rows of the day's schedule, each edited as a copy of the row the schedule's load read.
+const GuardedRecordCase kListedCases[] = {
+    {"RepeatingPattern", [](testhost::TestHost&) {}, [] { return std::unique_ptr<TZXBasic>(); }, changeNote,
+     {QStringLiteral("GROUPWARE.CSJスケジュールPT")}, [] { return listedCopy<TZXCareSchedulePattern>(1); }},
+    {"StoredOccurrence", [](testhost::TestHost&) {}, [] { return std::unique_ptr<TZXBasic>(); }, changeNote,
+     {QStringLiteral("GROUPWARE.CSJスケジュールEDIT"), QStringLiteral("GROUPWARE.RCケア記録")},
+     [] { return listedCopy<TZXCareScheduleExec>(4, 1); }},
+};
+
+using ListedScheduleGuardTest = zxtest::GuardedRecordTestOn<careschedule::testing::CareScheduleWorld>;
+ZXTEST_GUARDED_RECORD_TESTS(ListedScheduleGuardTest)
+
+INSTANTIATE_TEST_SUITE_P(Records, ListedScheduleGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kListedCases)),
                          zxtest::guardedRecordCaseName);
 
 } // namespace
