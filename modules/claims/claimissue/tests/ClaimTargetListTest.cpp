@@ -739,6 +739,26 @@ TEST_P(ClaimTargetList, AStatementOpenedInTheStatementEditor)
     EXPECT_TRUE(shownName.contains(QStringLiteral("山田"))) << qPrintable(shownName);
 }
 
+TEST_P(ClaimTargetList, ACareManagementStatementWithoutItsModuleOpensNothing)
+{
+    // A care-plan fee statement of June 2024 belongs to the care-management module; with no
+    // module to load, the edit does nothing and tells nothing.
+    addStatement("0000095", "大野 五郎", "オオノ ゴロウ", "131001", 3, "1", "", "1", std::nullopt, "1", 1, 6);
+    std::size_t before = 0, after = 0;
+    withList([&](Tfrm_RKD00410& form) {
+        const int six = form.cboYosiki->findText(QStringLiteral("様式第七"), Qt::MatchContains);
+        ASSERT_GE(six, 0);
+        form.cboYosiki->setCurrentIndex(six);
+        choose(form, {QStringLiteral("0000095")});
+        ASSERT_EQ(form.SelectedRows().size(), 1u);
+        before = messages().messages().size();
+        form.bibUpdate->click();
+        after = messages().messages().size();
+    });
+    EXPECT_EQ(after, before) << qPrintable(shown());
+    EXPECT_EQ(modal.shownForms().size(), 1u) << "the list alone";
+}
+
 TEST_P(ClaimTargetList, AClickChoosesItsRowAloneSoThatEditTakesIt)
 {
     QString shownName;
