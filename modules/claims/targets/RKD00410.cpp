@@ -499,7 +499,7 @@ void Tfrm_RKD00410::loadForms()
         try {
             m_forms = claimtargets::readClaimForms(query, m_seikyuYM, m_jigyosyoCD);
         } catch (const db::EngineError& error) {
-            claims::showClaimDatabaseError(QStringLiteral("M3025"), kCaption, error, QStringLiteral("サービス機関"));
+            claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), error, QStringLiteral("サービス機関"));
         }
         int chosen = m_forms.empty() ? -1 : 0;
         for (std::size_t index = 0; index < m_forms.size(); ++index) {

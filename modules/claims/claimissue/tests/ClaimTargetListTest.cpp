@@ -868,6 +868,35 @@ TEST_P(ClaimTargetList, FailedReadsAreTold)
     EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("利用者請求情報"))) << qPrintable(shown());
 }
 
+TEST_P(ClaimTargetList, AFailedReadOfTheFormListIsCaptionedWithTheApplicationTitle)
+{
+    QString formsCaption, listCaption;
+    withList([&](Tfrm_RKD00410& form) {
+        QPushButton* next = monthButton(form, QStringLiteral("次月"));
+        QPushButton* previous = monthButton(form, QStringLiteral("前月"));
+        ASSERT_TRUE(next != nullptr && previous != nullptr);
+        // A month change reads the offices, the forms and the list: each read failed in turn.
+        for (int statement = 1; statement <= 12 && (formsCaption.isEmpty() || listCaption.isEmpty()); ++statement) {
+            messages().clear();
+            {
+                db::testing::FaultInjector fault(world->database(), statement);
+                next->click();
+            }
+            for (const ui::Message& message : messages().messages()) {
+                if (message.text.contains(QStringLiteral("サービス機関")))
+                    formsCaption = message.caption;
+                if (message.text.contains(QStringLiteral("利用者請求情報")))
+                    listCaption = message.caption;
+            }
+            previous->click();
+        }
+    });
+    ASSERT_FALSE(formsCaption.isEmpty()) << "the form list's read was reached";
+    ASSERT_FALSE(listCaption.isEmpty()) << "the list's read was reached";
+    EXPECT_NE(formsCaption, QStringLiteral("請求対象者一覧"));
+    EXPECT_EQ(formsCaption, listCaption) << "both the application title";
+}
+
 TEST_P(ClaimTargetList, OpenedFromTheIssuanceScreen)
 {
     ASSERT_TRUE(world->leaveHandOff());
