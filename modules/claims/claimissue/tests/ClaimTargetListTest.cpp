@@ -667,6 +667,31 @@ TEST_P(ClaimTargetList, AStatementCopiedFromThePreviousMonth)
     EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|0|0|20240705 00:00")) << "the source is not changed";
 }
 
+TEST_P(ClaimTargetList, TheCopyListsEqualKanaByInsurerAndInsuredNumber)
+{
+    // Two new claims of the same kana and insurer, the lower ID with the higher insured number.
+    addStatement("0000096", "岡 太郎", "オカ タロウ", "131001", 3, "1", "", "1", std::nullopt, "1", 1);
+    addStatement("0000095", "岡 太郎", "オカ タロウ", "131001", 3, "1", "", "1", std::nullopt, "1", 1);
+    for (const char* table : {"利用者請求情報", "利用者情報"})
+        for (const auto& [id, number] : {std::pair{"0000095", "0000099002"}, std::pair{"0000096", "0000099001"}})
+            world->execute(QStringLiteral("update RECEIPT.%1 set 被保険者番号 = '%2' where ＩＤ番号 = '%3'")
+                               .arg(QString::fromUtf8(table), QLatin1String(number), calctest::stored(id)));
+    QStringList offered;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            modal.queueAction([&](ui::Form& dialog) {
+                const QTreeWidget& list = *static_cast<Tfrm_RKD00490&>(dialog).Itiran;
+                for (int row = 0; row < list.topLevelItemCount(); ++row)
+                    offered << list.topLevelItem(row)->text(0);
+                static_cast<Tfrm_RKD00490&>(dialog).bibEnd->click();
+            });
+            form.bibDataCopy->click();
+        },
+        202408);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("0000091"), QStringLiteral("0000094"), QStringLiteral("0000096"),
+                                    QStringLiteral("0000095"), QStringLiteral("0000001")}));
+}
+
 TEST_P(ClaimTargetList, UnconfirmedStatementsDeleted)
 {
     QStringList rows;
