@@ -2,6 +2,7 @@
 
 #include "modules/billing/accounttransfer/KofuriDialogs.h"
 #include "modules/billing/accounttransfer/KofuriForms.h"
+#include "modules/billing/accounttransfer/StepCellDelegate.h"
 #include "modules/billing/accounttransfer/ZXMain4.h"
 
 #include "modules/billing/transfer/TransferConfirm.h"
@@ -170,6 +171,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     sdgSeikyuGroupKoza->verticalHeader()->hide();
     sdgSeikyuGroupKoza->horizontalHeader()->setStretchLastSection(true);
     sdgSeikyuGroupKoza->setMinimumHeight(150);
+    sdgSeikyuGroupKoza->setItemDelegate(new StepCellDelegate(sdgSeikyuGroupKoza));
 
     // The step diagram.
     auto* diagram = new QWidget(shpFixed2);
@@ -573,9 +575,68 @@ void TfrmZXMain1::FillRow(int ARow)
         item->setTextAlignment(column <= 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         if (column == 4 && !run.V_FurikaeFunoKensu->IsNull() && run.V_FurikaeFunoKensu->Number() > 0)
             item->setForeground(QColor(0xc0, 0x20, 0x20));
+        qsizetype redFrom = 0;
+        const QStringList drawn = column == 0 ? QStringList() : DrawnLines(run, column, redFrom);
+        if (!drawn.isEmpty()) {
+            item->setData(kDrawnLinesRole, drawn);
+            if (redFrom < drawn.size())
+                item->setData(kDrawnRedFromRole, static_cast<int>(redFrom));
+        }
         sdgSeikyuGroupKoza->setItem(ARow, column, item);
     }
-    sdgSeikyuGroupKoza->setRowHeight(ARow, 60);
+    // The drawn lines of a step reach well below 25 pixels: the row is made high enough for
+    // all of them rather than drawing over the next row.
+    sdgSeikyuGroupKoza->setRowHeight(ARow, 80);
+}
+
+QStringList TfrmZXMain1::DrawnLines(const TZUKofuri& AKofuri, int AColumn, qsizetype& ARedFrom) const
+{
+    const QString progress = AKofuri.KofuriSincyokuJyokyo->Text();
+    const auto both = [](const TZXNumber& ACount, const TZXNumber& AAmount) {
+        return !ACount.IsNull() && !AAmount.IsNull();
+    };
+    const auto countAndAmountLine = [](const TZXNumber& ACount, const TZXNumber& AAmount) {
+        return ACount.Text() + QStringLiteral("件 ") + AAmount.Text() + QStringLiteral("円 ");
+    };
+    QStringList lines;
+    switch (AColumn) {
+    case 1:
+        lines << AKofuri.KofuriTorihikiKoza->KozaName->Text();
+        if (!AKofuri.V_KeiyakuKensu->IsNull())
+            lines << QStringLiteral("[現在の契約数] ") + AKofuri.V_KeiyakuKensu->Text() + QStringLiteral("件 ");
+        break;
+    case 2:
+    case 3: {
+        if (progress < QLatin1String(AColumn == 2 ? progress::TakenIn : progress::MediaWritten))
+            break;
+        const TZXDateTime2& time = AColumn == 2 ? *AKofuri.FurikaeDataSakuseiDate : *AKofuri.FurikaeDataOutputDate;
+        lines << (time.IsNull() ? QString() : timeText(time));
+        if (AColumn == 2 && both(*AKofuri.V_GokeiKensu, *AKofuri.V_GokeiKingaku))
+            lines << AKofuri.V_GokeiKensu->Text() + QStringLiteral("件 ") << AKofuri.V_GokeiKingaku->Text() + QStringLiteral("円 ");
+        if (AColumn == 3)
+            lines << GetSakuseiKbnTitle(AKofuri.OutPut_SakuseiKbn->Text());
+        break;
+    }
+    case 4:
+        if (AKofuri.KekkaJyotai->Text() != QLatin1String("2"))
+            break;
+        if (both(*AKofuri.V_FurikaeZumiKensu, *AKofuri.V_FurikaeZumiKingaku))
+            lines << QStringLiteral("[振替済]") << countAndAmountLine(*AKofuri.V_FurikaeZumiKensu, *AKofuri.V_FurikaeZumiKingaku);
+        ARedFrom = lines.size();
+        if (both(*AKofuri.V_FurikaeFunoKensu, *AKofuri.V_FurikaeFunoKingaku))
+            lines << QStringLiteral("[振替不能]") << countAndAmountLine(*AKofuri.V_FurikaeFunoKensu, *AKofuri.V_FurikaeFunoKingaku);
+        return lines;
+    case 6:
+        if (progress == QLatin1String(progress::PaymentsPosted))
+            lines << QStringLiteral("入金済") << QString()
+                  << QStringLiteral("(") + (AKofuri.NyukinSimeTuki->IsNull() ? QString() : eraMonth(*AKofuri.NyukinSimeTuki))
+                         + QStringLiteral(")");
+        break;
+    default:
+        break;
+    }
+    ARedFrom = lines.size();
+    return lines;
 }
 
 QString TfrmZXMain1::CellText(const TZUKofuri& AKofuri, int AColumn) const

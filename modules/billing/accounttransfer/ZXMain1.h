@@ -131,6 +131,9 @@ public:
 
     // The cell text of a run's column (1 to 6).
     QString CellText(const TZUKofuri& AKofuri, int AColumn) const;
+    // The lines the cell of a run's column draws in place of its text, with the first of them
+    // drawn in red (none: the size); empty when the cell draws nothing.
+    QStringList DrawnLines(const TZUKofuri& AKofuri, int AColumn, qsizetype& ARedFrom) const;
     // The step display: which commands the selected run's state allows and what it shows.
     void RefreshSteps();
     // Reads the runs of the group and month and refills the grid, keeping the row.

@@ -909,10 +909,14 @@ void TfrmMenu::bibPrintClick(bool print)
     }
     const PrintingScope scope(*this, print);
     const claimdocuments::StatementListRequest request = GetPrintConditions(print);
+    // A list whose reads failed ends the run: the lists after it would rest on the same
+    // failing database, and a set of copies with a list missing is no set.
     for (int pass = 0; pass < passes; ++pass)
         for (int i = 0; i < clbReport->count(); ++i)
-            if (checked(clbReport, i))
-                claimlists::dispatchReport(clbReport->item(i)->text(), *m_query, *m_lookup, request, *output);
+            if (checked(clbReport, i)
+                && claimlists::runReport(clbReport->item(i)->text(), *m_query, *m_lookup, request, *output)
+                       == claimlists::ReportOutcome::Failed)
+                return;
 }
 
 void TfrmMenu::bibPrintSetClick()

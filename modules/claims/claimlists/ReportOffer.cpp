@@ -228,13 +228,24 @@ ListPrintEntry printEntryOf(const QString& unit)
     return nullptr;
 }
 
-bool dispatchReport(const QString& name, db::Query& query, db::Query& lookup,
-                    const claimdocuments::StatementListRequest& gathered, statementforms::StatementOutput& output)
+ReportOutcome runReport(const QString& name, db::Query& query, db::Query& lookup,
+                        const claimdocuments::StatementListRequest& gathered, statementforms::StatementOutput& output)
 {
     const ListPrintEntry entry = printEntryOf(reportUnit(name, gathered.yosikiCD, gathered.seikyuYM));
     if (entry == nullptr)
-        return false;
-    return entry(query, lookup, unitRequest(name, gathered.yosikiCD, gathered), output);
+        return ReportOutcome::NothingOutput;
+    bool failed = false;
+    claimdocuments::StatementListRequest request = unitRequest(name, gathered.yosikiCD, gathered);
+    request.failed = &failed;
+    if (entry(query, lookup, request, output))
+        return ReportOutcome::Output;
+    return failed ? ReportOutcome::Failed : ReportOutcome::NothingOutput;
+}
+
+bool dispatchReport(const QString& name, db::Query& query, db::Query& lookup,
+                    const claimdocuments::StatementListRequest& gathered, statementforms::StatementOutput& output)
+{
+    return runReport(name, query, lookup, gathered, output) == ReportOutcome::Output;
 }
 
 } // namespace claimlists

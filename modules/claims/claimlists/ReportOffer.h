@@ -67,8 +67,15 @@ claimdocuments::StatementListRequest unitRequest(const QString& reportName, int 
 // The print entry of a unit; null for a unit not built into the module yet.
 ListPrintEntry printEntryOf(const QString& unit);
 
-// Runs one ticked list through its unit. False when the unit printed nothing (no entry,
-// no rows, or a failure it has shown).
+// What became of one ticked list.
+enum class ReportOutcome { Output, NothingOutput, Failed };
+
+// Runs one ticked list through its unit. Failed after a database failure the unit has shown;
+// NothingOutput when the unit printed nothing else (no entry, no rows).
+ReportOutcome runReport(const QString& reportName, db::Query& query, db::Query& lookup,
+                        const claimdocuments::StatementListRequest& gathered, statementforms::StatementOutput& output);
+
+// The same, true when the list was output.
 bool dispatchReport(const QString& reportName, db::Query& query, db::Query& lookup,
                     const claimdocuments::StatementListRequest& gathered, statementforms::StatementOutput& output);
 

@@ -509,8 +509,11 @@ bool printStatementList(StatementListReport& report, db::Query& query, db::Query
                         const StatementListRequest& request, statementforms::StatementOutput& output)
 {
     report::Document document;
-    if (!layOutStatementList(report, query, lookup, request, document))
+    if (!layOutStatementList(report, query, lookup, request, document)) {
+        if (request.failed != nullptr)
+            *request.failed = true;
         return false;
+    }
     if (document.pages.empty()) {
         zxcommon::fMsgBox(QStringLiteral("M3902"), report.emptyCaption(),
                           QStringLiteral("表示又は印刷すべきデータがありません。"));

@@ -53,6 +53,10 @@ struct StatementListRequest {
     int kyufukanriCD = -1;
     QString kyufukanriSyurui;
     QString kyufukanriText;
+    // Set to true by a list whose reads failed (the failure has been shown), so that a run of
+    // several lists can stop there rather than go on as if the list had been empty; none when
+    // the caller runs one list alone. Not owned.
+    bool* failed = nullptr;
 };
 
 // The bands a list prints below its page header.

@@ -44,6 +44,7 @@ struct FieldContext {
     int yosikiCD = 0;   // the statement's form code (care or preventive care); 0: the form's own
     int heading = 0;    // the tag of the heading variant the sheet prints; 0 on a certificate
     bool municipalityManaged = false;  // every service type of the statement is municipality-managed
+    bool unitPriceUnread = false;      // the office's unit price could not be read: its boxes stay empty
     // What the page shows of its payer group: service lines, meal lines, specified-resident
     // lines and total columns (the certificate's sum reads them).
     std::vector<const THknRepKohiBetuMeisai*> pageLines;

@@ -94,7 +94,9 @@ void addManagementTotals(FormBuilder& b, qreal top)
     }
     b.caption(508, rowY[2] - 2, 40, 16, QStringLiteral("／１００"), 6);
     b.digits(QStringLiteral("jigyoTensu"), 480, rowY[0], 20, 6, [](C c) { return recipient(c).Tensu; }, {}, LabelAt::None);
-    b.digits(QStringLiteral("jigyoTanka"), 440, rowY[1], 20, 4, [](C c) { return padZero4(c.office->Jigyosya.Tanka); }, {},
+    b.digits(QStringLiteral("jigyoTanka"), 440, rowY[1], 20, 4, [](C c) {
+        return c.unitPriceUnread ? QString() : padZero4(c.office->Jigyosya.Tanka);
+    }, {},
              LabelAt::None);
     b.strike(380, rowY[2] - 3, 120, 19);
     // The claim goes to the public column of a public payer's statement, else to the programme's.

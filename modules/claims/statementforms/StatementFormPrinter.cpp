@@ -378,6 +378,7 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     FieldContext context;
     context.office = &statement;
     context.serviceYM = options.serviceYM;
+    context.unitPriceUnread = options.unitPriceUnread;
     context.certificate = options.certificate && form.officeCertificate;
     context.heading = context.certificate ? 0 : headingTag(form.layout, options.prefecture);
     // An office without recipients prints the bare form.

@@ -37,6 +37,9 @@ struct PrintOptions {
     // sharp at a screen's resolution.
     bool rulesAsPicture = false;
     QString slipPriorDays;  // the short-stay slip's planned days of the period's earlier months
+    // The office's unit price could not be read (the failure has been shown): its boxes stay
+    // empty, which "0000" for an office without a price would not tell apart.
+    bool unitPriceUnread = false;
 };
 
 // The print mode without its mark: 0 preview, anything else print.

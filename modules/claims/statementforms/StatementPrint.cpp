@@ -130,9 +130,10 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
             return false;
         if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
             return false;
+        // A price that cannot be read is shown as a failure; the rest of the sheet still prints.
         if (form.readsManagementUnitPrice
             && !managementUnitPrice(query1, request.jigyosyoCD, request.serviceYM, statement.Jigyosya.Tanka))
-            return false;
+            options.unitPriceUnread = true;
         document = layOut(statement);
     } else {
         TMeisaiLoadKey key;

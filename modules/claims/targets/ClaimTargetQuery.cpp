@@ -234,6 +234,9 @@ std::vector<TClaimTargetRow> readClaimTargets(db::Query& query, int claimMonth, 
     case TClaimTargetFilter::ByKana: order << QStringLiteral("B.フリガナ"); break;
     case TClaimTargetFilter::ById: order << QStringLiteral("lpad(replace(A.ＩＤ番号, '*', ''), 15, '0')"); break;
     case TClaimTargetFilter::ByHihokenNo: order << QStringLiteral("B.被保険者番号"); break;
+    case TClaimTargetFilter::ByKanaThenNumbers:
+        order << QStringLiteral("B.フリガナ") << QStringLiteral("B.保険者番号") << QStringLiteral("B.被保険者番号");
+        break;
     }
     order.last() += filter.Descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     sql += QStringLiteral(" order by ") + order.join(QStringLiteral(", "));

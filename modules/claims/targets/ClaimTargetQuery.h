@@ -48,7 +48,9 @@ struct TClaimTargetFilter {
     QString HokensyaNo;                   // like
     int Kakutei = 0;                      // 1 unconfirmed, 2 confirmed not deferred, 3 confirmed deferred
     bool OverLimitOnly = false;           // only where the form offers the filter
-    enum Order { ByKana, ById, ByHihokenNo } OrderBy = ByKana;
+    // ByKanaThenNumbers: the kana, then the insurer and the insured number, so that people of
+    // the same kana always come in the same order.
+    enum Order { ByKana, ById, ByHihokenNo, ByKanaThenNumbers } OrderBy = ByKana;
     bool Descending = false;
     bool ByInsurer = false;
     // The slip form's consignee: 1 the slips without one, 2 those of ConsigneeCD; 0 all.

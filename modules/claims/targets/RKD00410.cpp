@@ -499,7 +499,7 @@ void Tfrm_RKD00410::loadForms()
         try {
             m_forms = claimtargets::readClaimForms(query, m_seikyuYM, m_jigyosyoCD);
         } catch (const db::EngineError& error) {
-            claims::showClaimDatabaseError(QStringLiteral("M3025"), kCaption, error, QStringLiteral("サービス機関"));
+            claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), error, QStringLiteral("サービス機関"));
         }
         int chosen = m_forms.empty() ? -1 : 0;
         for (std::size_t index = 0; index < m_forms.size(); ++index) {
@@ -881,26 +881,22 @@ void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
 
 void Tfrm_RKD00410::editInCareManagement(const TClaimTargetRow& row)
 {
+    // The care-management module is an optional part of the installation: where it is not
+    // installed the command does nothing.
     const QString kModule = QStringLiteral("ZR070");
-    if (m_modules != nullptr) {
-        m_modules->LoadModuleList();
-        const QString file = m_modules->ResolveModuleFile(kModule);
-        if (file != kModule && QFileInfo::exists(file) && m_modules->LoadModule(file)) {
-            const auto unload = qScopeGuard([this] { m_modules->UnloadModule(); });
-            for (const QString& parameter :
-                 {QString::number(row.SeikyuYM), QString::number(row.ServiceYM), QString::number(row.JigyosyoCD),
-                  QString::number(row.SichosonCD), row.RiyosyaID, row.HihokenNo, QString::number(row.YosikiCD)})
-                m_modules->AddParamString(parameter);
-            const TZXOpenKey key;
-            m_modules->ShowForm(0, 0, &key);
-            return;
-        }
-    }
-    // Without the care-management screen nothing here edits the statement: the person is
-    // told where it is kept instead of seeing nothing happen.
-    zxcommon::fMsgBox(QStringLiteral("M3902"), QString(),
-                      QStringLiteral("平成21年4月以降の居宅介護支援の明細書は、居宅介護支援（ケアマネジメント）の画面で編集します。"),
-                      QStringLiteral("この画面はインストールされていないため、ここでは編集できません。"));
+    if (m_modules == nullptr)
+        return;
+    m_modules->LoadModuleList();
+    const QString file = m_modules->ResolveModuleFile(kModule);
+    if (file == kModule || !QFileInfo::exists(file) || !m_modules->LoadModule(file))
+        return;
+    const auto unload = qScopeGuard([this] { m_modules->UnloadModule(); });
+    for (const QString& parameter :
+         {QString::number(row.SeikyuYM), QString::number(row.ServiceYM), QString::number(row.JigyosyoCD),
+          QString::number(row.SichosonCD), row.RiyosyaID, row.HihokenNo, QString::number(row.YosikiCD)})
+        m_modules->AddParamString(parameter);
+    const TZXOpenKey key;
+    m_modules->ShowForm(0, 0, &key);
 }
 
 void Tfrm_RKD00410::bibDelClick()

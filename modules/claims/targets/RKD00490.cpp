@@ -204,6 +204,7 @@ void Tfrm_RKD00490::bibChustClick()
     conditions.ErrUm = cboErr->currentIndex();
     conditions.HihokenNo = edtHknBng->text();
     conditions.HokensyaNo = edtHknsBng->text();
+    conditions.OrderBy = claimtargets::TClaimTargetFilter::ByKanaThenNumbers;
     Itiran->clear();
     m_rows.clear();
     db::Query query(*m_database);

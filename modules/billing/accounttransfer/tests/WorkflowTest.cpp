@@ -5,6 +5,7 @@
 #include "modules/billing/accounttransfer/tests/WorkflowWorld.h"
 
 #include "modules/billing/accounttransfer/KofuriDialogs.h"
+#include "modules/billing/accounttransfer/StepCellDelegate.h"
 #include "modules/billing/accounttransfer/ZXMain1.h"
 
 #include "modules/billing/transfer/ZUKofuri.h"
@@ -39,6 +40,17 @@ protected:
     {
         const QTableWidgetItem* item = form.sdgSeikyuGroupKoza->item(row, column);
         return item != nullptr ? item->text() : QStringLiteral("<none>");
+    }
+    // The lines a cell draws, "|"-joined, and the index of its first red line (-1 none).
+    static QString drawn(const TfrmZXMain1& form, int column, int row = 0)
+    {
+        const QTableWidgetItem* item = form.sdgSeikyuGroupKoza->item(row, column);
+        return item != nullptr ? item->data(accounttransfer::kDrawnLinesRole).toStringList().join(u'|') : QStringLiteral("<none>");
+    }
+    static int redFrom(const TfrmZXMain1& form, int column, int row = 0)
+    {
+        const QVariant value = form.sdgSeikyuGroupKoza->item(row, column)->data(accounttransfer::kDrawnRedFromRole);
+        return value.isValid() ? value.toInt() : -1;
     }
     // The visible next-step marker (1 to 5), 0 for none.
     static int nextMarker(const TfrmZXMain1& form)
@@ -164,6 +176,31 @@ TEST_P(WorkflowTest, AMonthIsDrivenThroughTheFiveStepsAndUndoneInReverse)
 }
 
 // The refusals of the steps: each shows its message and changes nothing.
+TEST_P(WorkflowTest, TheAccountGridDrawsEachStepsLinesWithTheFailuresInRed)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(drawn(form, 1, 0), QStringLiteral("みずほ本店|[現在の契約数] 2件 "));
+        EXPECT_EQ(drawn(form, 3), QString());
+        takeIn(form);
+        const QStringList taken = drawn(form, 2).split(u'|');
+        ASSERT_EQ(taken.size(), 3) << qPrintable(drawn(form, 2));
+        EXPECT_FALSE(taken[0].isEmpty()) << "the time taken in";
+        EXPECT_EQ(taken.mid(1), (QStringList{QStringLiteral("2件 "), QStringLiteral("13500円 ")}));
+        output(form);
+        const QStringList written = drawn(form, 3).split(u'|');
+        ASSERT_EQ(written.size(), 2) << qPrintable(drawn(form, 3));
+        EXPECT_FALSE(written[0].isEmpty()) << "the time written";
+        EXPECT_EQ(written[1], GetSakuseiKbnTitle(QStringLiteral("1")));
+        readResults(form, {{2, '1'}});
+        EXPECT_EQ(drawn(form, 4), QStringLiteral("[振替済]|1件 3500円 |[振替不能]|1件 10000円 "));
+        EXPECT_EQ(redFrom(form, 4), 2);
+        confirm(form);
+        post(form);
+        EXPECT_EQ(drawn(form, 6), QStringLiteral("入金済||(令02.03)"));
+        EXPECT_GE(form.sdgSeikyuGroupKoza->rowHeight(0), 80) << "room for the drawn lines";
+    });
+}
+
 TEST_P(WorkflowTest, EachStepRefusesOutOfItsStateWithItsMessageAndChangesNothing)
 {
     struct Case {

@@ -474,6 +474,20 @@ TEST(TransferMediaFile, AValueThatDoesNotFitItsFieldRefusesTheFileNamingLineAndF
     EXPECT_TRUE(makeDataRecord(good, run(), row).Error.contains(QStringLiteral("データレコード 3行目（1 山田 太郎）")));
 }
 
+TEST(TransferMediaFile, APostOfficeAccountNumberStoredWithBlanksIsWrittenAsItsDigits)
+{
+    // A blank kept around the stored number would stand in a numeric field; its digits are
+    // written, zero-filled, in both post-office layouts.
+    for (const QString& format : {mediaformat::PostOffice2, mediaformat::YuchoNet}) {
+        SCOPED_TRACE(format.toStdString());
+        MediaRow row = postOfficeRow("2", 3500);
+        row.YucyoKozaNumKofuri = QStringLiteral(" 4567  ");
+        const MediaText written = makeDataRecord(bankCreditor(format), run(), row);
+        ASSERT_TRUE(written.ok()) << written.Error.toStdString();
+        EXPECT_EQ(written.Bytes.mid(43, 7), QByteArray("0004567"));
+    }
+}
+
 TEST(TransferMediaFile, AFormatWithoutAHeaderIsRefused)
 {
     MediaCreditor factor = bankCreditor(mediaformat::ZenginFactor);

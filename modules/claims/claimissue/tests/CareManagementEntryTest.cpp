@@ -660,6 +660,7 @@ TEST_P(CareManagementEntry, TheEntryServesServiceMonthsBeforeApril2009)
         for (const char* table : {"利用者請求情報", "利用者情報", "居宅SVC計画費情報", "居宅SVC計画費情報明細", "事業所情報", "利用者エラーログ"})
             world->execute(QStringLiteral("delete from RECEIPT.%1").arg(QString::fromUtf8(table)));
         addClaim({.claimYM = c.claimYM, .serviceYM = c.serviceYM});
+        messages().clear();
         Tfrm_RKD00410 list;
         list.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), c.claimYM, *rtl::fromMonthKey(c.claimYM), 6,
                       *world->master);
@@ -683,12 +684,10 @@ TEST_P(CareManagementEntry, TheEntryServesServiceMonthsBeforeApril2009)
             shownClasses << form.objectName;
         EXPECT_EQ(shownClasses.contains(QStringLiteral("frm_RKD00450")), c.opens) << qPrintable(shownClasses.join(u','));
         EXPECT_EQ(modal.pendingAnswers(), 0u);
-        // A later statement belongs to the care-management screen, which is not installed
-        // here: the person is told so rather than nothing happening.
-        bool told = false;
-        for (const ui::Message& message : messages().messages())
-            told = told || message.text.contains(QStringLiteral("居宅介護支援（ケアマネジメント）の画面で編集します。"));
-        EXPECT_EQ(told, !c.opens) << qPrintable(shown());
+        // A later statement belongs to the care-management module, which is not installed
+        // here: the edit does nothing and shows nothing.
+        if (!c.opens)
+            EXPECT_TRUE(messages().messages().empty()) << qPrintable(shown());
     }
 }
 

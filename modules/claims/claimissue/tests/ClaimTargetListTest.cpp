@@ -668,6 +668,31 @@ TEST_P(ClaimTargetList, AStatementCopiedFromThePreviousMonth)
     EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|0|0|20240705 00:00")) << "the source is not changed";
 }
 
+TEST_P(ClaimTargetList, TheCopyListsEqualKanaByInsurerAndInsuredNumber)
+{
+    // Two new claims of the same kana and insurer, the lower ID with the higher insured number.
+    addStatement("0000096", "岡 太郎", "オカ タロウ", "131001", 3, "1", "", "1", std::nullopt, "1", 1);
+    addStatement("0000095", "岡 太郎", "オカ タロウ", "131001", 3, "1", "", "1", std::nullopt, "1", 1);
+    for (const char* table : {"利用者請求情報", "利用者情報"})
+        for (const auto& [id, number] : {std::pair{"0000095", "0000099002"}, std::pair{"0000096", "0000099001"}})
+            world->execute(QStringLiteral("update RECEIPT.%1 set 被保険者番号 = '%2' where ＩＤ番号 = '%3'")
+                               .arg(QString::fromUtf8(table), QLatin1String(number), calctest::stored(id)));
+    QStringList offered;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            modal.queueAction([&](ui::Form& dialog) {
+                const QTreeWidget& list = *static_cast<Tfrm_RKD00490&>(dialog).Itiran;
+                for (int row = 0; row < list.topLevelItemCount(); ++row)
+                    offered << list.topLevelItem(row)->text(0);
+                static_cast<Tfrm_RKD00490&>(dialog).bibEnd->click();
+            });
+            form.bibDataCopy->click();
+        },
+        202408);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("0000091"), QStringLiteral("0000094"), QStringLiteral("0000096"),
+                                    QStringLiteral("0000095"), QStringLiteral("0000001")}));
+}
+
 TEST_P(ClaimTargetList, UnconfirmedStatementsDeleted)
 {
     QStringList rows;
@@ -738,6 +763,26 @@ TEST_P(ClaimTargetList, AStatementOpenedInTheStatementEditor)
     ASSERT_EQ(modal.shownForms().size(), 2u) << "the list, then the editor";
     EXPECT_EQ(modal.shownForms()[1].className, QStringLiteral("TfrmPMeisai"));
     EXPECT_TRUE(shownName.contains(QStringLiteral("山田"))) << qPrintable(shownName);
+}
+
+TEST_P(ClaimTargetList, ACareManagementStatementWithoutItsModuleOpensNothing)
+{
+    // A care-plan fee statement of June 2024 belongs to the care-management module; with no
+    // module to load, the edit does nothing and tells nothing.
+    addStatement("0000095", "大野 五郎", "オオノ ゴロウ", "131001", 3, "1", "", "1", std::nullopt, "1", 1, 6);
+    std::size_t before = 0, after = 0;
+    withList([&](Tfrm_RKD00410& form) {
+        const int six = form.cboYosiki->findText(QStringLiteral("様式第七"), Qt::MatchContains);
+        ASSERT_GE(six, 0);
+        form.cboYosiki->setCurrentIndex(six);
+        choose(form, {QStringLiteral("0000095")});
+        ASSERT_EQ(form.SelectedRows().size(), 1u);
+        before = messages().messages().size();
+        form.bibUpdate->click();
+        after = messages().messages().size();
+    });
+    EXPECT_EQ(after, before) << qPrintable(shown());
+    EXPECT_EQ(modal.shownForms().size(), 1u) << "the list alone";
 }
 
 TEST_P(ClaimTargetList, AClickChoosesItsRowAloneSoThatEditTakesIt)
@@ -847,6 +892,35 @@ TEST_P(ClaimTargetList, FailedReadsAreTold)
     ASSERT_FALSE(messages().messages().empty());
     EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("ORA-"))) << qPrintable(shown());
     EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("利用者請求情報"))) << qPrintable(shown());
+}
+
+TEST_P(ClaimTargetList, AFailedReadOfTheFormListIsCaptionedWithTheApplicationTitle)
+{
+    QString formsCaption, listCaption;
+    withList([&](Tfrm_RKD00410& form) {
+        QPushButton* next = monthButton(form, QStringLiteral("次月"));
+        QPushButton* previous = monthButton(form, QStringLiteral("前月"));
+        ASSERT_TRUE(next != nullptr && previous != nullptr);
+        // A month change reads the offices, the forms and the list: each read failed in turn.
+        for (int statement = 1; statement <= 12 && (formsCaption.isEmpty() || listCaption.isEmpty()); ++statement) {
+            messages().clear();
+            {
+                db::testing::FaultInjector fault(world->database(), statement);
+                next->click();
+            }
+            for (const ui::Message& message : messages().messages()) {
+                if (message.text.contains(QStringLiteral("サービス機関")))
+                    formsCaption = message.caption;
+                if (message.text.contains(QStringLiteral("利用者請求情報")))
+                    listCaption = message.caption;
+            }
+            previous->click();
+        }
+    });
+    ASSERT_FALSE(formsCaption.isEmpty()) << "the form list's read was reached";
+    ASSERT_FALSE(listCaption.isEmpty()) << "the list's read was reached";
+    EXPECT_NE(formsCaption, QStringLiteral("請求対象者一覧"));
+    EXPECT_EQ(formsCaption, listCaption) << "both the application title";
 }
 
 TEST_P(ClaimTargetList, OpenedFromTheIssuanceScreen)

@@ -18,6 +18,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
 #include "framework/host/ZXModuleExports.h"
@@ -163,6 +164,44 @@ TEST_P(DemoMonth, TheMenuOffersTheMonthsFormByItsCaption)
     menu.bibPrintClick(false);
     ASSERT_EQ(output.previewed.size(), 1u);
     EXPECT_EQ(drawnAll(output.previewed.front(), QStringLiteral("qrlCntGokei")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(DemoMonth, AListWhoseReadFailsEndsTheRunOfTickedLists)
+{
+    TfrmMenu menu;
+    menu.SetContext(query, lookup, world->master.get(), nullptr);
+    claimdocuments::testing::RecordingOutput output;
+    menu.SetOutput(&output);
+    menu.RunMode = 2;
+    menu.StartJigyosyoCD = 1;
+    menu.StartSeikyuYM = 202407;
+    menu.StartYosikiCD = 1;
+    menu.show();
+    int ticked = 0;
+    for (int i = 0; i < menu.clbReport->count(); ++i) {
+        const QString name = menu.clbReport->item(i)->text();
+        if (name == QStringLiteral("明細情報一覧") || name == QStringLiteral("集計情報一覧")) {
+            menu.clbReport->item(i)->setCheckState(Qt::Checked);
+            ++ticked;
+        }
+    }
+    ASSERT_EQ(ticked, 2);
+    // Several lists are printed, not previewed.
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    menu.bibPrintClick(true);
+    ASSERT_EQ(output.printed.size(), 2u) << "both lists have rows";
+    output.printed.clear();
+    messages.clear();
+    {
+        // The first list's header read is the first statement, its own query the second.
+        db::testing::FaultInjector fault(world->database(), 2);
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        menu.bibPrintClick(true);
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_TRUE(output.printed.empty()) << "the list after the failed one is not run";
+    ASSERT_EQ(messages.messages().size(), 2u) << "the question, then the failure";
+    EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("ORA-")));
 }
 
 // The module file: the menu through the host's start and through the claim target list's.

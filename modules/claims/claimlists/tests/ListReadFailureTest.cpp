@@ -58,6 +58,26 @@ TEST_P(ListReadFailure, TheListsQueryFailingIsShownWithItsTableWordAndNothingPri
     }
 }
 
+TEST_P(ListReadFailure, TheHeadersReadFailingIsShownAndNothingPrints)
+{
+    // The office header is read before the list: its failure is shown like the list's own,
+    // rather than left to escape the print command.
+    auto r = request();
+    r.yosikiCD = 12;
+    claimdocuments::testing::RecordingOutput output;
+    bool printed = true;
+    {
+        db::testing::FaultInjector fault(database(), 1);
+        EXPECT_NO_THROW(printed = claimlists::pPrintRKR00950(query, lookup, r, output));
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(output.previewed.empty());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("ORA-00600")));
+    EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("事業所情報")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ListReadFailure, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

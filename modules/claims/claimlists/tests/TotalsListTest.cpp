@@ -213,6 +213,36 @@ TEST_P(TotalsList, BlocksPrintByInsurerWithSubtotalsAndATotalEqualToTheStoredSum
     EXPECT_TRUE(messages.messages().empty());
 }
 
+TEST_P(TotalsList, APublicExpenseSumLongerThanSevenCharactersTakesTheSmallerSize)
+{
+    // The list's type is one step smaller than the form's throughout (6.5 points for 8), so
+    // the long sums take 5.5 for 7 and stay inside the narrow public-expense cells.
+    StoredStatement large = make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 3000, 28944, 0);
+    large.kohiName = QStringLiteral("12生保");
+    large.kohiRate = 100;
+    large.kohiClaim = 1234567;
+    store(large);
+    StoredStatement small = make(QStringLiteral("B"), QStringLiteral("ｲ"), 132019, 3000, 28944, 0);
+    small.kohiName = QStringLiteral("12生保");
+    small.kohiRate = 100;
+    small.kohiClaim = 3216;
+    store(small);
+    const report::Document document = layOut(request(1));
+    ASSERT_EQ(document.pages.size(), 1u);
+    const std::vector<const report::PageItem*> sums =
+        document.pages.front().itemsNamed(QStringLiteral("qrlK1SeikyugakuSyokei"));
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(sums[0]->lines.join(u'/'), QStringLiteral("1,234,567"));
+    EXPECT_EQ(sums[1]->lines.join(u'/'), QStringLiteral("3,216"));
+    EXPECT_DOUBLE_EQ(sums[0]->font.pointSizeF(), 5.5);
+    EXPECT_DOUBLE_EQ(sums[1]->font.pointSizeF(), 6.5);
+    const std::vector<const report::PageItem*> total =
+        document.pages.front().itemsNamed(QStringLiteral("qrlK1SeikyugakuGokei"));
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0]->lines.join(u'/'), QStringLiteral("1,237,783"));
+    EXPECT_DOUBLE_EQ(total[0]->font.pointSizeF(), 5.5);
+}
+
 TEST_P(TotalsList, TheHeaderShowsTheOfficeMonthFormOrderAndTheMarksOfTheFlags)
 {
     store(make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 100, 900, 100));

@@ -412,6 +412,48 @@ TEST_P(CarePlanPrintTest, OneRecipientOrTheWholeOffice)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// The preventive care-management statement whose unit price cannot be read is still printed,
+// its unit-price boxes left empty, after the failure has been shown.
+TEST_P(CarePlanPrintTest, AFailedUnitPriceReadLeavesItsBoxesEmptyAndPrintsTheSheet)
+{
+    const QString keys = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号, 市町村ＣＤ");
+    const QString key = QStringLiteral("202405, 202404, 7, '%1', 73, '0000000001', 131016")
+                            .arg(zxcommon::fChrKeyGet(QStringLiteral("1"), 15));
+    exec(QStringLiteral("insert into RECEIPT.利用者情報 (%1, 氏名, フリガナ, 保険者番号, 生年月日, 性別, 要介護状態区分コード)"
+                        " values (%2, '利用者1', 'ﾘﾖｳｼｬ', 131016, to_date('1940/05/06', 'yyyy/mm/dd'), '1', 9)")
+             .arg(keys, key));
+    exec(QStringLiteral("insert into RECEIPT.居宅SVC計画費情報 (%1, 公費負担者番号, 公費受給者番号, 届出年月日, サービスコード,"
+                        " 点数, 請求金額, 担当支援専門員番号, 摘要, 担当職員ＣＤ) values (%2, '-1', '-1',"
+                        " to_date('2024/03/01', 'yyyy/mm/dd'), 'AF1111', 442, 4817, '13000001', 'a', 5)")
+             .arg(keys, key));
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (%1, 請求状況, 確定日付) values (%2, '1',"
+                        " to_date('2024/05/10', 'yyyy/mm/dd'))")
+             .arg(keys, key));
+    StatementRequest request;
+    request.riyosyaID = QStringLiteral("1");
+    request.hhknsBng = QStringLiteral("0000000001");
+    request.sichosonCD = 131016;
+    request.jigyosyoCD = 7;
+    request.seikyuYM = 202405;
+    request.serviceYM = 202404;
+    RecordingOutput read;
+    ASSERT_TRUE(printStatement(formRKR00640(), database(), {hoken, master}, request, read));
+    ASSERT_EQ(read.previewed.size(), 1u);
+    EXPECT_EQ(drawnDigits(read.previewed.front().pages.front(), QStringLiteral("jigyoTanka")), QStringLiteral("0000"))
+        << "no price row";
+    EXPECT_TRUE(messages.messages().empty());
+
+    exec(QStringLiteral("drop table BASIC.社会資源別単価マスタ"));
+    RecordingOutput failed;
+    EXPECT_TRUE(printStatement(formRKR00640(), database(), {hoken, master}, request, failed));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("M事業所体制設備")));
+    ASSERT_EQ(failed.previewed.size(), 1u) << "the rest of the sheet prints";
+    const report::Page& page = failed.previewed.front().pages.front();
+    EXPECT_TRUE(drawnDigits(page, QStringLiteral("jigyoTanka")).isEmpty());
+    EXPECT_EQ(drawnText(page, QStringLiteral("name")), QStringLiteral("利用者1"));
+}
+
 // The unit prints the office statement of the request's form code on the form of that code,
 // the rules as one picture when printed.
 TEST_P(CarePlanPrintTest, TheRequestsFormCodeChoosesTheForm)
