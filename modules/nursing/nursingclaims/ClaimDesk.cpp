@@ -91,7 +91,9 @@ void TClaimDesk::PriceWithUnit(TZLRyoyohiSeikyuKanri& AClaim)
 bool TClaimDesk::CoreVisitImport(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime AFrom, rtl::TDateTime ATo)
 {
     PriceWithUnit(AClaim);
-    const bool built = AClaim.ImportHoumonDate(AFrom, ATo) && AClaim.ImportMeisai(AFrom, ATo);
+    // Each step saves the claim when called alone; the two together save it once.
+    TZLRyoyohiSeikyuKanri::TSavesHeld saves(AClaim);
+    const bool built = AClaim.ImportHoumonDate(AFrom, ATo) && AClaim.ImportMeisai(AFrom, ATo) && saves.Finish();
     FLastError = AClaim.ImportError();
     return built;
 }
