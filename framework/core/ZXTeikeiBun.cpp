@@ -1,6 +1,7 @@
 #include "framework/core/ZXTeikeiBun.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSqlRoutines.h"
@@ -237,6 +238,10 @@ TZXTeikeiKensakuM::TZXTeikeiKensakuM(TObject* AOwner) : TZXCodeMasterA(AOwner)
 {
     FCAccessKey = KeyInsert(std::make_unique<TZXText>());
     FCKensakuBunrui = KeyInsert(std::make_unique<TZXText>());
+    // The search keys of the access key and class, as stored.
+    SetRecordGuard(TZXRecordGuard::Compared({kSearchKeyTable,
+                                             {{QStringLiteral("アクセスキー"), [this] { return FCAccessKey; }},
+                                              {QStringLiteral("検索分類"), [this] { return FCKensakuBunrui; }}}}));
 }
 
 bool TZXTeikeiKensakuM::LoadFromDB()

@@ -196,6 +196,10 @@ TEST_P(TeikeiBunTest, SearchKeyMasterIsStoredInListOrder)
     TZXTeikeiKensakuM master;
     master.CAccessKey()->SetText(QStringLiteral("A'1"));
     master.CKensakuBunrui()->SetText(QStringLiteral("1"));
+    // Loaded and its keys replaced, as the screen does: a save holds what the load read.
+    ASSERT_TRUE(master.LoadFromDB());
+    ASSERT_EQ(master.CodeList()->Count(), 1);
+    master.CodeList()->Clear();
     for (const char* key : {"食事", "入浴", "排泄"}) {
         auto* entry = static_cast<TZXCodeName*>(master.CodeList()->ZXAdd());
         entry->Code()->SetText(QString::fromUtf8(key));

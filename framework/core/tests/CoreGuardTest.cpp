@@ -1,9 +1,11 @@
-// An operation group, loaded and saved back by its screen with its projects, holds
-// against the other workstations: two workstations save and delete copies of one stored
-// group (see GuardedRecordCases.h).
+// The records of the core that a screen loads and saves back hold against the other
+// workstations: an operation group with its projects, the search keys of a phrase class;
+// two workstations save and delete copies of one stored record (see GuardedRecordCases.h).
 
 #include "framework/core/tests/GuardedRecordCases.h"
 
+#include "framework/core/ZXCodeMaster.h"
+#include "framework/core/ZXTeikeiBun.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/HostCoreServices.h"
 
@@ -55,12 +57,45 @@ const zxtest::GuardedRecordCase kGroup{
     {QStringLiteral("GROUPWARE.UG運用グループ"), QStringLiteral("GROUPWARE.UG運用事業")},
 };
 
-const zxtest::GuardedRecordCase kCases[] = {kGroup};
+std::unique_ptr<TZXTeikeiKensakuM> searchKeys()
+{
+    installServices();
+    auto record = std::make_unique<TZXTeikeiKensakuM>();
+    record->CAccessKey()->SetText(QStringLiteral("KIROKU"));
+    record->CKensakuBunrui()->SetText(QStringLiteral("1"));
+    return record;
+}
 
-using UnyoGroupGuardTest = zxtest::GuardedRecordTest;
-ZXTEST_GUARDED_RECORD_TESTS(UnyoGroupGuardTest)
+// The search keys of one access key and class, one row each.
+const zxtest::GuardedRecordCase kSearchKeys{
+    "PhraseSearchKeys",
+    [](testhost::TestHost& AHost) {
+        AHost.loadSchema(QStringLiteral("BASIC"));
+        auto record = searchKeys();
+        for (const char* name : {"食事", "入浴"}) {
+            auto* entry = static_cast<TZXCodeName*>(record->CodeList()->ZXAdd());
+            entry->Code()->SetText(QString::fromUtf8(name));
+            entry->Name()->SetText(QString::fromUtf8(name));
+        }
+        AHost.database().startTransaction();
+        ASSERT_TRUE(record->SaveToDB());
+        AHost.database().commit();
+    },
+    [] { return std::unique_ptr<TZXBasic>(searchKeys()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        auto& record = static_cast<TZXTeikeiKensakuM&>(ARecord);
+        if (record.CodeList()->Count() > 0)
+            static_cast<TZXCodeName*>(record.CodeList()->Items(0))->Name()->SetText(QStringLiteral("名称%1").arg(AVariant));
+    },
+    {QStringLiteral("BASIC.M定型文検索キー")},
+};
 
-INSTANTIATE_TEST_SUITE_P(Records, UnyoGroupGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
+const zxtest::GuardedRecordCase kCases[] = {kGroup, kSearchKeys};
+
+using CoreGuardTest = zxtest::GuardedRecordTest;
+ZXTEST_GUARDED_RECORD_TESTS(CoreGuardTest)
+
+INSTANTIATE_TEST_SUITE_P(Records, CoreGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
                          zxtest::guardedRecordCaseName);
 
 } // namespace
