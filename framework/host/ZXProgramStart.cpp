@@ -360,6 +360,15 @@ bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AU
     return RunOutsideEntry(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, zxexports::kZXCustomSend, argument);
 }
 
+bool TTessivaneAppEx::SendKangoKiroku2(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
+                                       int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID)
+{
+    TZXShowArgument argument = sendArgument(AUnyoGroupID, AUnyoProjectID, AEventUnyoGroupID, AEventUnyoProjectID);
+    argument.EventDate = AEventDate;
+    argument.EventID = AEventID;
+    return RunOutsideEntry(kOutsideUnyoType, kOutsideUnyoType, AUnyoGyomuID, zxexports::kZXCustomSend, argument);
+}
+
 bool TTessivaneAppEx::SendRecipientToProgram(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID,
                                              const QString& ARiyosyaID, int AValue, int AShowMode)
 {

@@ -201,6 +201,14 @@ public:
     // its module or entry is missing; otherwise the entry's answer.
     bool RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
                        int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID);
+    // Hands a saved nursing record II to the send entry of the task's program delivered
+    // from outside the package (the task of the fixed project 9999999 of group 9999999),
+    // with the caller's operation group and project as the group and project run for,
+    // and the record's group, project, event date and event ID, as RunCustomSend runs
+    // its send entry. False when the task is missing and after the error naming the
+    // program; otherwise the entry's answer.
+    bool SendKangoKiroku2(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
+                          int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID);
     // Runs the recipient-send entry of the task's program delivered from outside the
     // package (the task of the fixed project 9999999 of group 9999999) for the recipient,
     // with the caller's operation group and project, the value and the show mode, as

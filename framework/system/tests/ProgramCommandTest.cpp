@@ -673,6 +673,19 @@ TEST_F(CustomSendTest, TheRecipientSendEntryGetsTheCallersProjectTheRecipientAnd
     EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
 }
 
+TEST_F(CustomSendTest, TheRecordSendEntryRunsForTheCallersGroupAndProject)
+{
+    EXPECT_FALSE(app.SendKangoKiroku2(3, 4, 7, 2, 1, rtl::encodeDate(2024, 4, 1), 61));
+    EXPECT_TRUE(host.messages().messages().empty());
+    deliver(kReportModule);
+    ASSERT_TRUE(app.SendKangoKiroku2(3, 4, 7, 2, 1, rtl::encodeDate(2024, 4, 1), 61));
+    QFile sent(installed(QStringLiteral("sent.txt")));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    // The task is the outside project's; the entry runs for the caller's pair.
+    EXPECT_EQ(QString::fromUtf8(sent.readAll()),
+              QStringLiteral("3 4 7 ZXSendProbe.so %1 61 2 1 db").arg(rtl::encodeDate(2024, 4, 1)));
+}
+
 TEST_F(CustomSendTest, AProgramWithoutTheSendEntryIsReportedWithItsOrigin)
 {
     deliver(kProbeModule);

@@ -1929,10 +1929,12 @@ void TfrmKangoKiroku2::SendToOutsideReceivers(const TZLKangoKiroku2& ARecord) co
     const TZXOpenKey& history = *Rireki()->ZXOpenKey();
     const TZXOpenKey& key = *ARecord.ZXOpenKey();
     for (const int task : outsideReceiverTasks()) {
-        // The task lives in the outside project; the record's own group and project go along.
-        if (!menu->RunCustomSend(kOutside, kOutside, task, history.ZXUnyoGroupID()->Number(),
-                                 history.ZXUnyoProjectID()->Number(), key.ZXEventDate()->Date(),
-                                 key.ZXEventID()->Number()))
+        // The task lives in the outside project; the receiver runs for the history's
+        // group and project, which are also the record's.
+        const int group = history.ZXUnyoGroupID()->Number();
+        const int project = history.ZXUnyoProjectID()->Number();
+        if (!menu->SendKangoKiroku2(group, project, task, group, project, key.ZXEventDate()->Date(),
+                                    key.ZXEventID()->Number()))
             break;
     }
 }

@@ -41,6 +41,8 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXProgramFile.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
@@ -57,6 +59,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -1313,6 +1316,60 @@ TEST_P(EntryScreenTest, TheSavedRecordGoesToTheOutsideReceiversUntilOneRefuses)
     });
     // The refusal leaves the record saved.
     EXPECT_EQ(value(QStringLiteral("select count(*) from KANGO.HK訪問看護記録書2 where 終了時間 = 1130")), QStringLiteral("1"));
+}
+
+TEST_P(EntryScreenTest, TheOutsideReceiverRunsForTheHistorysGroupAndProject)
+{
+    add(1, ymd(2024, 5, 10), "2");
+    // One receiver in the outside project, its program the module that records what its
+    // send entry is handed.
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                            "values (9999999, '外部', '外部', 99)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+                            "values (9999999, 9999999, '外部', '外部', null, 1)"));
+    QFile built(QStringLiteral(RECORD_SEND_PROBE));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray bytes = built.readAll();
+    TZXProgram program;
+    program.CUnyoTypeID()->SetNumber(9999999);
+    program.ProgramID()->SetNumber(75);
+    program.ProgramName()->SetText(QStringLiteral("記録連携"));
+    program.MenuItemName()->SetText(QStringLiteral("記録連携"));
+    program.ProgramType()->SetNumber(7);
+    program.ProgramTypeSyubetuList()->SetCommaText(QStringLiteral("8"));
+    // A GUID of its own: the installation record outlives the test.
+    const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    program.ProgramGUID()->SetText(guid);
+    program.UpdateNO()->SetNumber(1);
+    program.ModuleFileName()->SetText(QStringLiteral("Linked.so"));
+    auto* file = static_cast<TZXProgramFile*>(program.FileList()->ZXAdd());
+    file->FileName()->SetText(QStringLiteral("Linked.so"));
+    file->RegFileName()->SetText(QStringLiteral("Linked.so"));
+    file->FileSize()->SetNumber(static_cast<int>(bytes.size()));
+    file->Data()->Write(bytes);
+    file->UpdateStatus()->SetNumber(1);
+    // Stored with its task 75 of the outside project.
+    ASSERT_TRUE(inTransaction([&] { return program.SaveToDB(); }));
+    nursingrecordstest::CareKirokuProgram menu(host);
+    ASSERT_NO_FATAL_FAILURE(menu.UseMenu());
+    QTemporaryDir folder;
+    host.context().stProgramDir = folder.path() + QLatin1Char('/');
+    withScreen([&](TfrmKangoKiroku2& form) {
+        ASSERT_NE(form.Selected(), nullptr);
+        typeTime(form.dtpHomonTimeRange->ToEdit(), QStringLiteral("1130"));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.spbSave->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+        EXPECT_TRUE(messageTexts().filter(QStringLiteral("の起動に失敗しました")).isEmpty())
+            << messageTexts().join(QLatin1Char('|')).toStdString();
+    });
+    QFile sent(folder.path() + QStringLiteral("/パッケージ外/") + guid + QStringLiteral("/sent.txt"));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    // Run for the history's group 1 and project 2, task 75, the record's date and ID, and
+    // the history's group and project again as the record's.
+    EXPECT_EQ(QString::fromUtf8(sent.readAll()),
+              QStringLiteral("1 2 75 Linked.so %1 1 1 2 db").arg(ymd(2024, 5, 10)));
 }
 
 TEST_P(EntryScreenTest, AChosenEntrysPictureShowsInThePatientStateAndItsRowKeepsItsHeight)
