@@ -43,6 +43,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
+class QTreeWidget;
 class QToolButton;
 class TfrmInputForm;
 class TfrmTimeSet;
@@ -170,9 +171,13 @@ public:
     // The item pages: the item list (tsKirokuKomoku) and the schedule page (tsSchedule)
     // whose chosen schedule's entries choose the item.
     QTabWidget* pctrlKirokuKomoku = nullptr;
-    QListWidget* sdgCKKomokuList = nullptr;
+    // The item list's columns: the item's classification and its name.
+    enum TKomokuListCol { klBunrui = 0, klName = 1 };
+    QTreeWidget* sdgCKKomokuList = nullptr;
     QComboBox* cboSchedule = nullptr;
-    QListWidget* sdgScheduleList = nullptr;
+    // The schedule list's columns: the entry's time and its item's name.
+    enum TScheduleListCol { slTime = 0, slName = 1 };
+    QTreeWidget* sdgScheduleList = nullptr;
     QListWidget* lstRoomGroup = nullptr;
     // The record sets ("ケア記録セット") of the real-time view.
     QListWidget* sdgCareKirokuPTNList = nullptr;
