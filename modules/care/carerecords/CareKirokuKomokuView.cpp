@@ -2091,7 +2091,7 @@ void TfrmCareKirokuKomokuView::spdGraphDispClick()
         carerecords::graphShowStrings(SelectedRange(), residentID, cboRoleList->currentData().toString());
     // One screen, kept while this one lives, shown beside it.
     if (FGraph == nullptr)
-        FGraph = std::make_unique<TfrmGraph>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
+        FGraph = std::make_unique<TRecordHistoryView>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
     FGraph->SetPrinter(&Printer());
     FGraph->Activate(*context->clMenu->User()->TantoRangeList(), hostGroups(), strings, 0, dtpKirokuDate->date());
     FGraph->show();

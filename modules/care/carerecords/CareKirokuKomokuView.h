@@ -91,7 +91,7 @@ class TZBRiyoRireki;
 class TZXHanyoKomokuListNaiyo;
 class TZXStringDataGrid;
 class TZBDispCKRiyosyaView;
-class TfrmGraph;
+class TRecordHistoryView;
 class TZBDipTime;
 class TZBDispRiyosya;
 class TZBRiyoRirekiView;
@@ -239,7 +239,7 @@ public:
     QMenu* pumPreview = nullptr;
     // Opens the record-history screen on the current range and resident.
     QPushButton* spdGraphDisp = nullptr;
-    TfrmGraph* Graph() const { return FGraph.get(); }
+    TRecordHistoryView* Graph() const { return FGraph.get(); }
 
     // ---- what a person does ----
     void ZXFormSetInitialize();
@@ -515,7 +515,7 @@ private:
     std::unique_ptr<TZBWarningLevelView> FWarningLevels;
     std::unique_ptr<TZBWarningManageCtrl> FWarningManage;
     std::unique_ptr<TfrmTransSet> FTransSet;
-    std::unique_ptr<TfrmGraph> FGraph;
+    std::unique_ptr<TRecordHistoryView> FGraph;
     std::unique_ptr<TfrmZXWarningLevel> FWarningLevelForm;
     std::unique_ptr<TZXReportDialogs> FDialogs;
     std::unique_ptr<TZXReportRunner> FRunner;

@@ -9,6 +9,7 @@
 #include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/GraphChoices.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+#include "modules/care/carerecords/RecordHistoryModuleForm.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
@@ -79,7 +80,7 @@ namespace {
 
 const QString kShots = QStringLiteral("/tmp/shots/care70c");
 
-TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists)
+TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenTheRecordHistoryChartAndTheThreeRecordLists)
 {
     os::SharedLibrary module(QStringLiteral(CARERECORDS_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
@@ -93,7 +94,7 @@ TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists
         const char* form;
         const char* data;
     } cases[] = {{0, "TfrmCareKirokuKomokuView", "TZBCareKirokuView"},
-                 {1, nullptr, nullptr},
+                 {1, "TfrmGraph", "TZXBasic"},
                  {2, nullptr, nullptr},
                  {5, nullptr, nullptr},
                  {9, nullptr, nullptr},
@@ -498,6 +499,26 @@ TEST_P(CareScreenTest, TheRangesOfferedLeaveOutType20AndType70UnlessAnotherModul
         withScreen([&](TfrmCareKirokuKomokuView& form) { EXPECT_EQ(rangeTexts(form), c.ranges); }, c.flag,
                    c.strings);
     }
+}
+
+TEST_P(CareScreenTest, TheRecordHistoryChartOfTheModuleFileOpensOnTheRangeOfTheShowParameter)
+{
+    // Form 1 as another module opens it: the range and resident by the show parameter's strings.
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamStrings = {QStringLiteral("1"), QStringLiteral("12"), QString(), QStringLiteral("R1*************"),
+                          QString(), QString(), QStringLiteral("1")};
+    TZXBasic target;
+    TfrmGraph form;
+    form.ZXTarget = &target;
+    form.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_NE(form.View(), nullptr);
+        EXPECT_EQ(form.View()->cboRole->currentText(), QStringLiteral("本部 -> 訪看"));
+        EXPECT_EQ(form.View()->cboGraphDay->currentData().toString(), QStringLiteral("1"));
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
 }
 
 TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
@@ -2558,7 +2579,7 @@ TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
         clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
         EXPECT_EQ(form.Graph(), nullptr);
         QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
-        TfrmGraph* graph = form.Graph();
+        TRecordHistoryView* graph = form.Graph();
         ASSERT_NE(graph, nullptr);
         EXPECT_TRUE(graph->isVisible());
         EXPECT_EQ(graph->cboRole->currentText(), form.cboRole->currentText());
