@@ -80,6 +80,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 // The runtime of the module file the screens live in.
@@ -293,7 +294,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     pnlSideContena->setFixedWidth(220);
     auto* side = new QVBoxLayout(pnlSideContena);
     side->setContentsMargins(0, 0, 0, 0);
-    sdgCKKomokuList = new QListWidget(pnlSideContena);
+    sdgCKKomokuList = carerecords::newSideList(pnlSideContena, {{QStringLiteral("記録分類"), 65}, {QStringLiteral("記録項目"), 105}});
     sdgCKKomokuList->setObjectName(QStringLiteral("sdgCKKomokuList"));
     side->addWidget(BuildItemPages(), 1);
     sdgCareKirokuPTNList = new QListWidget(pnlSideContena);
@@ -563,7 +564,7 @@ void TfrmCareKirokuKomokuView::BuildLayout()
     connect(FViewButtons, &QButtonGroup::idClicked, this, [this] { tbtnKaisoClick(); });
     connect(dtpKirokuDate, &QDateEdit::dateChanged, this, [this] { dtpKirokuDateZXChange(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { dtpKirokuDateZXChange(); });
-    connect(sdgCKKomokuList, &QListWidget::itemSelectionChanged, this, [this] { sdgCKKomokuListClick(); });
+    connect(sdgCKKomokuList, &QTreeWidget::itemSelectionChanged, this, [this] { sdgCKKomokuListClick(); });
     connect(rbSortRoom, &QRadioButton::toggled, this, [this] { rgSortZXChange(); });
     connect(btnNewData, &QPushButton::clicked, this, [this] { btnNewDataClick(); });
     connect(btnDeleteData, &QPushButton::clicked, this, [this] { btnDeleteDataClick(); });
@@ -870,6 +871,10 @@ void TfrmCareKirokuKomokuView::cboRoleListZXChange()
     const int selected = FSelKomoku != nullptr ? ZXNumberOf(FSelKomoku->CKKomokuID()) : 0;
     FSelKomoku = nullptr;
     FKomokuMaster->LoadFromDB();
+    // The item list names each item's classification.
+    FBunrui->ZXOpenKey()->Assign(FKomokuMaster->ZXOpenKey());
+    FBunrui->CIsAllUnyoProject()->SetValue(true);
+    FBunrui->LoadFromDB();
     SetNoKirokuFlag();
     FillKomokuList(selected);
     LoadPatterns();
@@ -909,8 +914,9 @@ void TfrmCareKirokuKomokuView::FillKomokuList(int ASelectedID)
             TZBCKKomoku* item = FKomokuMaster->CKKomoku(index);
             if (!carerecords::komokuListed(*item, rangeProject))
                 continue;
-            auto* entry = new QListWidgetItem(item->CKKomokuName()->Text(), sdgCKKomokuList);
-            entry->setData(Qt::UserRole, QVariant::fromValue<void*>(item));
+            auto* entry = new QTreeWidgetItem(sdgCKKomokuList, {BunruiName(ZXNumberOf(item->CKBunruiID())),
+                                                                 item->CKKomokuName()->Text()});
+            entry->setData(klBunrui, Qt::UserRole, QVariant::fromValue<void*>(item));
             if (ZXNumberOf(item->CKKomokuID()) == selected) {
                 sdgCKKomokuList->setCurrentItem(entry);
                 FSelKomoku = item;
@@ -1157,8 +1163,8 @@ void TfrmCareKirokuKomokuView::sdgCKKomokuListClick()
     // The schedule page chooses the item while it is shown.
     if (IsSchedulePage())
         return;
-    const QListWidgetItem* entry = sdgCKKomokuList->currentItem();
-    FSelKomoku = entry != nullptr ? static_cast<TZBCKKomoku*>(entry->data(Qt::UserRole).value<void*>()) : nullptr;
+    const QTreeWidgetItem* entry = sdgCKKomokuList->currentItem();
+    FSelKomoku = entry != nullptr ? static_cast<TZBCKKomoku*>(entry->data(klBunrui, Qt::UserRole).value<void*>()) : nullptr;
     lblKirokuTaisyoName->setText(FSelKomoku != nullptr ? FSelKomoku->CKKomokuName()->Text() : QString());
     sdgCareKirokuRiyosyaList->ZXLoadFromClass();
 }
@@ -2085,7 +2091,7 @@ void TfrmCareKirokuKomokuView::spdGraphDispClick()
         carerecords::graphShowStrings(SelectedRange(), residentID, cboRoleList->currentData().toString());
     // One screen, kept while this one lives, shown beside it.
     if (FGraph == nullptr)
-        FGraph = std::make_unique<TfrmGraph>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
+        FGraph = std::make_unique<TRecordHistoryView>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
     FGraph->SetPrinter(&Printer());
     FGraph->Activate(*context->clMenu->User()->TantoRangeList(), hostGroups(), strings, 0, dtpKirokuDate->date());
     FGraph->show();

@@ -43,6 +43,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
+class QTreeWidget;
 class QToolButton;
 class TfrmInputForm;
 class TfrmTimeSet;
@@ -90,7 +91,7 @@ class TZBRiyoRireki;
 class TZXHanyoKomokuListNaiyo;
 class TZXStringDataGrid;
 class TZBDispCKRiyosyaView;
-class TfrmGraph;
+class TRecordHistoryView;
 class TZBDipTime;
 class TZBDispRiyosya;
 class TZBRiyoRirekiView;
@@ -170,9 +171,13 @@ public:
     // The item pages: the item list (tsKirokuKomoku) and the schedule page (tsSchedule)
     // whose chosen schedule's entries choose the item.
     QTabWidget* pctrlKirokuKomoku = nullptr;
-    QListWidget* sdgCKKomokuList = nullptr;
+    // The item list's columns: the item's classification and its name.
+    enum TKomokuListCol { klBunrui = 0, klName = 1 };
+    QTreeWidget* sdgCKKomokuList = nullptr;
     QComboBox* cboSchedule = nullptr;
-    QListWidget* sdgScheduleList = nullptr;
+    // The schedule list's columns: the entry's time and its item's name.
+    enum TScheduleListCol { slTime = 0, slName = 1 };
+    QTreeWidget* sdgScheduleList = nullptr;
     QListWidget* lstRoomGroup = nullptr;
     // The record sets ("ケア記録セット") of the real-time view.
     QListWidget* sdgCareKirokuPTNList = nullptr;
@@ -234,7 +239,7 @@ public:
     QMenu* pumPreview = nullptr;
     // Opens the record-history screen on the current range and resident.
     QPushButton* spdGraphDisp = nullptr;
-    TfrmGraph* Graph() const { return FGraph.get(); }
+    TRecordHistoryView* Graph() const { return FGraph.get(); }
 
     // ---- what a person does ----
     void ZXFormSetInitialize();
@@ -510,7 +515,7 @@ private:
     std::unique_ptr<TZBWarningLevelView> FWarningLevels;
     std::unique_ptr<TZBWarningManageCtrl> FWarningManage;
     std::unique_ptr<TfrmTransSet> FTransSet;
-    std::unique_ptr<TfrmGraph> FGraph;
+    std::unique_ptr<TRecordHistoryView> FGraph;
     std::unique_ptr<TfrmZXWarningLevel> FWarningLevelForm;
     std::unique_ptr<TZXReportDialogs> FDialogs;
     std::unique_ptr<TZXReportRunner> FRunner;

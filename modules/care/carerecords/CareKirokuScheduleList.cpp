@@ -4,6 +4,7 @@
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 #include "modules/care/carerecords/ScheduleRows.h"
+#include "modules/care/carerecords/SideLists.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSchedule.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 QWidget* TfrmCareKirokuKomokuView::BuildItemPages()
@@ -39,13 +41,13 @@ QWidget* TfrmCareKirokuKomokuView::BuildItemPages()
     cboSchedule = new QComboBox(schedulePage);
     cboSchedule->setObjectName(QStringLiteral("cboSchedule"));
     scheduleLayout->addWidget(cboSchedule);
-    sdgScheduleList = new QListWidget(schedulePage);
+    sdgScheduleList = carerecords::newSideList(schedulePage, {{QStringLiteral("時間"), 45}, {QStringLiteral("記録項目"), 120}});
     sdgScheduleList->setObjectName(QStringLiteral("sdgScheduleList"));
     scheduleLayout->addWidget(sdgScheduleList, 1);
     pctrlKirokuKomoku->addTab(schedulePage, QStringLiteral("ｽｹｼﾞｭｰﾙ別"));
 
     connect(cboSchedule, &QComboBox::activated, this, [this] { cboScheduleZXChange(); });
-    connect(sdgScheduleList, &QListWidget::itemSelectionChanged, this, [this] { sdgScheduleListClick(); });
+    connect(sdgScheduleList, &QTreeWidget::itemSelectionChanged, this, [this] { sdgScheduleListClick(); });
     // The page shown decides the item: the one chosen on it again.
     connect(pctrlKirokuKomoku, &QTabWidget::currentChanged, this, [this] {
         if (IsSchedulePage())
@@ -116,17 +118,17 @@ void TfrmCareKirokuKomokuView::FillScheduleEntries()
         if (!carerecords::scheduleEntryListed(listed, carerecords::TScheduleUse::Standard))
             continue;
         const QString name = item != nullptr ? item->CKKomokuName()->Text() : QString();
-        auto* line = new QListWidgetItem(EntryTime(*entry) + QStringLiteral("  ") + name, sdgScheduleList);
-        line->setData(Qt::UserRole, QVariant::fromValue<void*>(entry));
+        auto* line = new QTreeWidgetItem(sdgScheduleList, {EntryTime(*entry), name});
+        line->setData(slTime, Qt::UserRole, QVariant::fromValue<void*>(entry));
     }
 }
 
 void TfrmCareKirokuKomokuView::sdgScheduleListClick()
 {
-    const QListWidgetItem* line = sdgScheduleList->currentItem();
+    const QTreeWidgetItem* line = sdgScheduleList->currentItem();
     if (!IsSchedulePage() || line == nullptr)
         return;
-    FSelScheduleEntry = static_cast<TZBCKScheduleKiroku*>(line->data(Qt::UserRole).value<void*>());
+    FSelScheduleEntry = static_cast<TZBCKScheduleKiroku*>(line->data(slTime, Qt::UserRole).value<void*>());
     const TZXTantoRange* range = SelectedRange();
     // An entry whose item is gone keeps the item chosen before; the grid is loaded again either way.
     if (TZBCKKomoku* item = range != nullptr ? FKomokuMaster->GetCKKomoku(ZXNumberOf(range->UnyoProjectID()),

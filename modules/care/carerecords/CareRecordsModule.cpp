@@ -1,14 +1,15 @@
-// The care-record module: the main screen (form 0) and the printed lists of care and
-// case records (forms 10 to 12). The record-history chart (form 1) is not part of this
-// module file yet: its number, like every other, gives no form.
+// The care-record module: the main screen (form 0), the record-history chart (form 1)
+// and the printed lists of care and case records (forms 10 to 12).
 
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
+#include "modules/care/carerecords/RecordHistoryModuleForm.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/reports/CareAndCaseKirokuList.h"
 #include "modules/care/reports/CareKirokuKikanList.h"
 #include "modules/care/reports/CaseKirokuList.h"
 
 #include "plans/monthlyplans/ZBRiyoRireki.h"
+#include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleEntry.h"
 
 namespace {
@@ -25,7 +26,7 @@ TZXFormEntry PrintForm()
 
 } // namespace
 
-TESSIVANE_MODULE(ZXForm<TfrmCareKirokuKomokuView, TZBCareKirokuView>(), TZXFormEntry{}, TZXFormEntry{},
+TESSIVANE_MODULE(ZXForm<TfrmCareKirokuKomokuView, TZBCareKirokuView>(), ZXForm<TfrmGraph, TZXBasic>(), TZXFormEntry{},
                  TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{}, TZXFormEntry{},
                  TZXFormEntry{}, PrintForm<TfrmRepCaseKirokuList, TZBRiyoRirekiView>(),
                  PrintForm<TfrmRepCareKirokuKikanList, TZBRiyoRirekiView>(),

@@ -87,7 +87,7 @@ public:
 
 } // namespace
 
-TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent)
+TRecordHistoryView::TRecordHistoryView(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent)
     : QWidget(AParent),
       FConfig(AConfig),
       FSaveSettings(std::move(ASaveSettings)),
@@ -244,9 +244,9 @@ TfrmGraph::TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidge
     });
 }
 
-TfrmGraph::~TfrmGraph() = default;
+TRecordHistoryView::~TRecordHistoryView() = default;
 
-void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate)
+void TRecordHistoryView::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyosyaID, const QDate& ABaseDate)
 {
     FLoading = true;
     dtpKijunDate->setDate(ABaseDate);
@@ -257,7 +257,7 @@ void TfrmGraph::Open(int AUnyoGroupID, int AUnyoProjectID, const QString& ARiyos
     LoadRange(AUnyoGroupID, AUnyoProjectID);
 }
 
-void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings,
+void TRecordHistoryView::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups, const QStringList& AStrings,
                          int AFlag, const QDate& ABaseDate)
 {
     FRanges = &ARanges;
@@ -278,7 +278,7 @@ void TfrmGraph::Activate(const TZXList& ARanges, const TZXUnyoGroupCtrl* AGroups
     FSkipActivation = true;
 }
 
-bool TfrmGraph::event(QEvent* AEvent)
+bool TRecordHistoryView::event(QEvent* AEvent)
 {
     // A question or message the screen asks gives the activation back when it closes:
     // that is no return from elsewhere, and the screen stays as it is (a clearing of the
@@ -290,7 +290,7 @@ bool TfrmGraph::event(QEvent* AEvent)
     return QWidget::event(AEvent);
 }
 
-void TfrmGraph::FormActivate()
+void TRecordHistoryView::FormActivate()
 {
     // Back from the screen's own loading window or report: the screen stays as it was,
     // its period too.
@@ -334,7 +334,7 @@ void TfrmGraph::FormActivate()
     cboRoleChange();
 }
 
-void TfrmGraph::SetResident(const QString& ARiyosyaID)
+void TRecordHistoryView::SetResident(const QString& ARiyosyaID)
 {
     // The resident's name heads the printed lists and shows in the selector.
     TZBRiyosyaA resident;
@@ -348,7 +348,7 @@ void TfrmGraph::SetResident(const QString& ARiyosyaID)
     selRiyosya->ZXLoadFromClass();
 }
 
-void TfrmGraph::selRiyosyaChange()
+void TRecordHistoryView::selRiyosyaChange()
 {
     FRiyosyaID = FRecords->CRiyosya()->RiyosyaID();
     // The rows found belong to the resident shown before.
@@ -357,7 +357,7 @@ void TfrmGraph::selRiyosyaChange()
         RefreshGraph();
 }
 
-void TfrmGraph::btnGraphClick(bool AByUser)
+void TRecordHistoryView::btnGraphClick(bool AByUser)
 {
     const bool trend = btnGraph->isChecked();
     spbDel->setVisible(trend);
@@ -369,12 +369,12 @@ void TfrmGraph::btnGraphClick(bool AByUser)
         RefreshGraph();
 }
 
-QStringList TfrmGraph::RoleItems() const
+QStringList TRecordHistoryView::RoleItems() const
 {
     return cboRoleList->currentData().toString().isEmpty() ? QStringList() : FChoices.display();
 }
 
-carerecords::GraphSearchScope TfrmGraph::SearchScope() const
+carerecords::GraphSearchScope TRecordHistoryView::SearchScope() const
 {
     carerecords::GraphSearchScope scope;
     scope.period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
@@ -386,7 +386,7 @@ carerecords::GraphSearchScope TfrmGraph::SearchScope() const
     return scope;
 }
 
-void TfrmGraph::spbRunCareKirokuClick()
+void TRecordHistoryView::spbRunCareKirokuClick()
 {
     const WaitWindow wait;
     const carerecords::GraphSearchScope scope = SearchScope();
@@ -398,7 +398,7 @@ void TfrmGraph::spbRunCareKirokuClick()
     FSkipActivation = true;
 }
 
-void TfrmGraph::btnPreview2Click()
+void TRecordHistoryView::btnPreview2Click()
 {
     // Each view offers its own report.
     miRiyosyaKobetuKirokuKeika->setVisible(btnGraph->isChecked());
@@ -406,7 +406,7 @@ void TfrmGraph::btnPreview2Click()
     popMenu->popup(QCursor::pos() + QPoint(3, 3));
 }
 
-void TfrmGraph::miCaseKirokuClick()
+void TRecordHistoryView::miCaseKirokuClick()
 {
     if (FPrinter == nullptr)
         return;
@@ -423,7 +423,7 @@ void TfrmGraph::miCaseKirokuClick()
     FPrinter->RepPreview(&TfrmRepCareAndCaseKirokuList::staticMetaObject, &view);
 }
 
-void TfrmGraph::cboRoleChange()
+void TRecordHistoryView::cboRoleChange()
 {
     const auto* range = static_cast<const TZXTantoRange*>(cboRole->currentData().value<void*>());
     if (range == nullptr)
@@ -432,7 +432,7 @@ void TfrmGraph::cboRoleChange()
               range);
 }
 
-void TfrmGraph::cboRoleListChange()
+void TRecordHistoryView::cboRoleListChange()
 {
     // Only the role's items remain in the list and among the shown ones.
     const QString roleID = cboRoleList->currentData().toString();
@@ -449,7 +449,7 @@ void TfrmGraph::cboRoleListChange()
         RefreshGraph();
 }
 
-void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRange* ARange)
+void TRecordHistoryView::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRange* ARange)
 {
     FUnyoGroupID = AUnyoGroupID;
     FUnyoProjectID = AUnyoProjectID;
@@ -484,7 +484,7 @@ void TfrmGraph::LoadRange(int AUnyoGroupID, int AUnyoProjectID, const TZXTantoRa
     RefreshGraph();
 }
 
-void TfrmGraph::miRiyosyaKobetuKirokuKeikaClick()
+void TRecordHistoryView::miRiyosyaKobetuKirokuKeikaClick()
 {
     if (FPrinter == nullptr)
         return;
@@ -499,12 +499,12 @@ void TfrmGraph::miRiyosyaKobetuKirokuKeikaClick()
     FPrinter->RepPreview(&TfrmRepCareKirokuListRiyosyaBase::staticMetaObject, FRecords.get());
 }
 
-const TZBCKKomoku* TfrmGraph::ItemOfRow(int ARow) const
+const TZBCKKomoku* TRecordHistoryView::ItemOfRow(int ARow) const
 {
     return ARow >= 0 && ARow < FMaster->CKKomokuList()->Count() ? FMaster->CKKomoku(ARow) : nullptr;
 }
 
-void TfrmGraph::ShowBaseControls()
+void TRecordHistoryView::ShowBaseControls()
 {
     const carerecords::GraphPeriodCode* code = carerecords::findGraphPeriodCode(cboGraphDay->currentData().toString());
     const carerecords::GraphBaseControl base = code != nullptr ? code->base : carerecords::GraphBaseControl::Date;
@@ -518,7 +518,7 @@ void TfrmGraph::ShowBaseControls()
     dtpTo->setVisible(range);
 }
 
-void TfrmGraph::cboGraphDayChange()
+void TRecordHistoryView::cboGraphDayChange()
 {
     ShowBaseControls();
     if (FLoading)
@@ -529,7 +529,7 @@ void TfrmGraph::cboGraphDayChange()
         RefreshGraph();
 }
 
-void TfrmGraph::sdgCKKomokuListDblClick(int ARow, int ACol)
+void TRecordHistoryView::sdgCKKomokuListDblClick(int ARow, int ACol)
 {
     const TZBCKKomoku* item = ItemOfRow(ARow);
     if (item == nullptr)
@@ -544,7 +544,7 @@ void TfrmGraph::sdgCKKomokuListDblClick(int ARow, int ACol)
     RefreshGraph();
 }
 
-void TfrmGraph::spbDelClick()
+void TRecordHistoryView::spbDelClick()
 {
     if (!ZXR().MWarningQuestion(QStringLiteral("表示項目をすべてクリアしますか？")))
         return;
@@ -553,13 +553,13 @@ void TfrmGraph::spbDelClick()
     RefreshGraph();
 }
 
-void TfrmGraph::StoreChoices()
+void TRecordHistoryView::StoreChoices()
 {
     FChoices.store(FConfig, FUnyoGroupID, FUnyoProjectID);
     FSaveSettings(FConfig);
 }
 
-void TfrmGraph::LoadItemList()
+void TRecordHistoryView::LoadItemList()
 {
     const int count = FMaster->CKKomokuList()->Count();
     sdgCKKomokuList->setRowCount(count);
@@ -599,7 +599,7 @@ void TfrmGraph::LoadItemList()
     }
 }
 
-void TfrmGraph::RefreshGraph()
+void TRecordHistoryView::RefreshGraph()
 {
     const auto period = carerecords::graphPeriod(cboGraphDay->currentData().toString(), dtpKijunDate->date(),
                                                  dtpFrom->date(), dtpTo->date());

@@ -45,14 +45,14 @@ class GraphSearchPanel;
 struct GraphSearchScope;
 }
 
-class TfrmGraph : public QWidget {
+class TRecordHistoryView : public QWidget {
     Q_OBJECT
 public:
     // Writes the user's settings; false when they could not be saved (told by it).
     using TSaveSettings = std::function<bool(TZXUserConfig&)>;
 
-    TfrmGraph(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent = nullptr);
-    ~TfrmGraph() override;
+    TRecordHistoryView(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent = nullptr);
+    ~TRecordHistoryView() override;
 
     // Shows the resident's records of the range from the base date on, with the range's
     // stored choices and period.

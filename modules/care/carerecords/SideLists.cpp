@@ -6,6 +6,10 @@
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
 
+#include <QHeaderView>
+#include <QStringList>
+#include <QTreeWidget>
+
 namespace carerecords {
 
 bool komokuListed(const TZBCKKomoku& AItem, const RangeProject& ARange)
@@ -31,6 +35,25 @@ bool patternListed(const TZBCareKirokuPTN& APattern, const TZBCareKirokuM& AMast
             return true;
     }
     return false;
+}
+
+QTreeWidget* newSideList(QWidget* AParent, std::initializer_list<std::pair<QString, int>> AColumns)
+{
+    auto* list = new QTreeWidget(AParent);
+    list->setRootIsDecorated(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setColumnCount(static_cast<int>(AColumns.size()));
+    QStringList captions;
+    for (const auto& column : AColumns)
+        captions << column.first;
+    list->setHeaderLabels(captions);
+    // The columns keep their widths: the last one does not stretch over the panel.
+    list->header()->setStretchLastSection(false);
+    int index = 0;
+    for (const auto& column : AColumns)
+        list->setColumnWidth(index++, column.second);
+    return list;
 }
 
 } // namespace carerecords

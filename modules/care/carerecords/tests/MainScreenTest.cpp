@@ -9,6 +9,7 @@
 #include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/GraphChoices.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+#include "modules/care/carerecords/RecordHistoryModuleForm.h"
 #include "modules/care/carerecords/DisplayRows.h"
 #include "modules/care/carerecords/TimeListColumns.h"
 #include "modules/care/common/TimeSetForm.h"
@@ -70,6 +71,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +81,7 @@ namespace {
 
 const QString kShots = QStringLiteral("/tmp/shots/care70c");
 
-TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists)
+TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenTheRecordHistoryChartAndTheThreeRecordLists)
 {
     os::SharedLibrary module(QStringLiteral(CARERECORDS_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
@@ -93,7 +95,7 @@ TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenAndTheThreeRecordLists
         const char* form;
         const char* data;
     } cases[] = {{0, "TfrmCareKirokuKomokuView", "TZBCareKirokuView"},
-                 {1, nullptr, nullptr},
+                 {1, "TfrmGraph", "TZXBasic"},
                  {2, nullptr, nullptr},
                  {5, nullptr, nullptr},
                  {9, nullptr, nullptr},
@@ -361,9 +363,28 @@ protected:
 
     static void chooseItem(TfrmCareKirokuKomokuView& form, const QString& name)
     {
-        const QList<QListWidgetItem*> found = form.sdgCKKomokuList->findItems(name, Qt::MatchExactly);
+        const QList<QTreeWidgetItem*> found =
+            form.sdgCKKomokuList->findItems(name, Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         form.sdgCKKomokuList->setCurrentItem(found.front());
+    }
+
+    // A side list's rows, each as its two columns "first|second".
+    static QStringList sideRows(const QTreeWidget& list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            rows << list.topLevelItem(i)->text(0) + QLatin1Char('|') + list.topLevelItem(i)->text(1);
+        return rows;
+    }
+
+    // A side list's column captions with their widths, "caption width".
+    static QStringList sideColumns(const QTreeWidget& list)
+    {
+        QStringList columns;
+        for (int i = 0; i < list.columnCount(); ++i)
+            columns << list.headerItem()->text(i) + QLatin1Char(' ') + QString::number(list.columnWidth(i));
+        return columns;
     }
 
     // A grid's text of a column, row by row.
@@ -481,6 +502,26 @@ TEST_P(CareScreenTest, TheRangesOfferedLeaveOutType20AndType70UnlessAnotherModul
     }
 }
 
+TEST_P(CareScreenTest, TheRecordHistoryChartOfTheModuleFileOpensOnTheRangeOfTheShowParameter)
+{
+    // Form 1 as another module opens it: the range and resident by the show parameter's strings.
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamStrings = {QStringLiteral("1"), QStringLiteral("12"), QString(), QStringLiteral("R1*************"),
+                          QString(), QString(), QStringLiteral("1")};
+    TZXBasic target;
+    TfrmGraph form;
+    form.ZXTarget = &target;
+    form.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_NE(form.View(), nullptr);
+        EXPECT_EQ(form.View()->cboRole->currentText(), QStringLiteral("本部 -> 訪看"));
+        EXPECT_EQ(form.View()->cboGraphDay->currentData().toString(), QStringLiteral("1"));
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+}
+
 TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
 {
     run("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, 記録値NUM, 記録時間, "
@@ -489,6 +530,9 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
     // An item of the room groups is recorded in the room-group view only.
     run("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位, 主体ID) "
         "values (1, 10, 3, 100, '室温', 3, 2)");
+    // 水分 is classified, 体温 is not.
+    run("insert into GROUPWARE.RCケア記録分類 values (1, 10, 1, 'バイタル', 1)");
+    run("update GROUPWARE.RCケア記録項目 set ケア記録分類ID = 1 where ケア記録項目ID = 1");
     withScreen([&](TfrmCareKirokuKomokuView& form) {
         EXPECT_TRUE(form.tbtnKaiso->isChecked());
         // Two room groups: the list shows them.
@@ -497,8 +541,10 @@ TEST_P(CareScreenTest, TheStandardViewListsTheDaysResidentsAgainstTheChosenItem)
         EXPECT_TRUE(form.pnlRoleList->isHidden());
         form.dtpKirokuDate->setDate(QDate(2024, 4, 1));
         EXPECT_EQ(form.lblCareKirokuMsg->text(), QStringLiteral("過去の日付になっています"));
-        EXPECT_EQ(form.sdgCKKomokuList->count(), 2);
-        EXPECT_TRUE(form.sdgCKKomokuList->findItems(QStringLiteral("室温"), Qt::MatchExactly).isEmpty());
+        // Each item under its classification, "（未設定）" without one; the room-group item is not offered.
+        EXPECT_EQ(sideColumns(*form.sdgCKKomokuList), (QStringList{QStringLiteral("記録分類 65"), QStringLiteral("記録項目 105")}));
+        EXPECT_EQ(sideRows(*form.sdgCKKomokuList),
+                  (QStringList{QStringLiteral("バイタル|水分"), QStringLiteral("（未設定）|体温")}));
         chooseItem(form, QStringLiteral("水分"));
         // The project keeps rooms: room order first.
         ASSERT_FALSE(form.pnlSort->isHidden());
@@ -887,8 +933,8 @@ TEST_P(CareScreenTest, AHiddenItemIsOfferedOnlyOnADayItHoldsRecords)
         "'R1*************', 1, 3, 1, 1, 1)");
     const auto offered = [](const TfrmCareKirokuKomokuView& form) {
         QStringList names;
-        for (int i = 0; i < form.sdgCKKomokuList->count(); ++i)
-            names << form.sdgCKKomokuList->item(i)->text();
+        for (int i = 0; i < form.sdgCKKomokuList->topLevelItemCount(); ++i)
+            names << form.sdgCKKomokuList->topLevelItem(i)->text(TfrmCareKirokuKomokuView::klName);
         return names;
     };
     withScreen([&](TfrmCareKirokuKomokuView& form) {
@@ -2534,7 +2580,7 @@ TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
         clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
         EXPECT_EQ(form.Graph(), nullptr);
         QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
-        TfrmGraph* graph = form.Graph();
+        TRecordHistoryView* graph = form.Graph();
         ASSERT_NE(graph, nullptr);
         EXPECT_TRUE(graph->isVisible());
         EXPECT_EQ(graph->cboRole->currentText(), form.cboRole->currentText());
@@ -2657,19 +2703,18 @@ TEST_P(CareScreenTest, TheSchedulePageChoosesTheItemOfAnEntryAndANewRecordTakesT
         form.pctrlKirokuKomoku->setCurrentIndex(1);
         ASSERT_EQ(form.cboSchedule->count(), 2);
         EXPECT_EQ(form.cboSchedule->currentText(), QStringLiteral("日勤"));
-        QStringList lines;
-        for (int i = 0; i < form.sdgScheduleList->count(); ++i)
-            lines << form.sdgScheduleList->item(i)->text();
         // The room-group item is not offered; the entry of a missing item keeps its place.
-        EXPECT_EQ(lines, (QStringList{QStringLiteral("09:00  "), QStringLiteral("10:00  水分")}));
+        EXPECT_EQ(sideColumns(*form.sdgScheduleList), (QStringList{QStringLiteral("時間 45"), QStringLiteral("記録項目 120")}));
+        EXPECT_EQ(sideRows(*form.sdgScheduleList), (QStringList{QStringLiteral("09:00|"), QStringLiteral("10:00|水分")}));
+        const auto chooseEntry = [&form](int row) { form.sdgScheduleList->setCurrentItem(form.sdgScheduleList->topLevelItem(row)); };
 
-        form.sdgScheduleList->setCurrentRow(1);
+        chooseEntry(1);
         ASSERT_NE(form.SelKomoku(), nullptr);
         EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
         // The missing item's entry keeps 水分.
-        form.sdgScheduleList->setCurrentRow(0);
+        chooseEntry(0);
         EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
-        form.sdgScheduleList->setCurrentRow(1);
+        chooseEntry(1);
         // A new record of the 10:00 entry takes 10:00.
         clickCell(form, TfrmCareKirokuKomokuView::colValue, 1);
         ASSERT_TRUE(form.InputForm()->isVisible());
@@ -2682,8 +2727,7 @@ TEST_P(CareScreenTest, TheSchedulePageChoosesTheItemOfAnEntryAndANewRecordTakesT
         // Another schedule lists its own entries; the item page brings back the item chosen there.
         form.cboSchedule->setCurrentIndex(1);
         emit form.cboSchedule->activated(1);
-        ASSERT_EQ(form.sdgScheduleList->count(), 1);
-        EXPECT_EQ(form.sdgScheduleList->item(0)->text(), QStringLiteral("22:00  体温"));
+        EXPECT_EQ(sideRows(*form.sdgScheduleList), (QStringList{QStringLiteral("22:00|体温")}));
         chooseItem(form, QStringLiteral("体温"));
         EXPECT_EQ(form.lblKirokuTaisyoName->text(), QStringLiteral("水分"));
         form.pctrlKirokuKomoku->setCurrentIndex(0);

@@ -149,9 +149,9 @@ protected:
     void run(const QString& sql) { host.run(sql); }
 
     // A screen on the resident's records of 2024-03-10 with the given user's settings.
-    std::unique_ptr<TfrmGraph> open(TZXUser& AUser)
+    std::unique_ptr<TRecordHistoryView> open(TZXUser& AUser)
     {
-        auto form = std::make_unique<TfrmGraph>(*AUser.UserConfig(),
+        auto form = std::make_unique<TRecordHistoryView>(*AUser.UserConfig(),
                                                 [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
         form->resize(1000, 700);
         form->Open(1, 10, QStringLiteral("R1"), QDate(2024, 3, 10));
@@ -159,21 +159,21 @@ protected:
         return form;
     }
 
-    static bool listed(const TfrmGraph& form, const QString& name)
+    static bool listed(const TRecordHistoryView& form, const QString& name)
     {
         return !form.sdgCKKomokuList->isRowHidden(rowOf(form, name));
     }
 
-    static int rowOf(const TfrmGraph& form, const QString& name)
+    static int rowOf(const TRecordHistoryView& form, const QString& name)
     {
         for (int row = 0; row < form.sdgCKKomokuList->rowCount(); ++row)
-            if (form.sdgCKKomokuList->item(row, TfrmGraph::colName)->text() == name)
+            if (form.sdgCKKomokuList->item(row, TRecordHistoryView::colName)->text() == name)
                 return row;
         ADD_FAILURE() << name.toStdString();
         return -1;
     }
 
-    static void doubleClick(TfrmGraph& form, const char* name, int column)
+    static void doubleClick(TRecordHistoryView& form, const char* name, int column)
     {
         const int row = rowOf(form, QString::fromUtf8(name));
         QTableWidget& list = *form.sdgCKKomokuList;
@@ -183,7 +183,7 @@ protected:
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
     }
 
-    static QStringList headers(const TfrmGraph& form)
+    static QStringList headers(const TRecordHistoryView& form)
     {
         QStringList texts;
         for (int col = 0; col < form.sdgGraphInfo->columnCount(); ++col) {
@@ -195,7 +195,7 @@ protected:
         return texts;
     }
 
-    static QStringList rows(const TfrmGraph& form)
+    static QStringList rows(const TRecordHistoryView& form)
     {
         QStringList texts;
         for (int row = 0; row < form.sdgGraphInfo->rowCount(); ++row) {
@@ -209,7 +209,7 @@ protected:
         return texts;
     }
 
-    static QStringList seriesNames(const TfrmGraph& form)
+    static QStringList seriesNames(const TRecordHistoryView& form)
     {
         QStringList names;
         for (const QAbstractSeries* series : form.CareChart()->chart()->series())
@@ -252,10 +252,10 @@ protected:
 
     // A screen opened by the chart command on the care project for the resident, shown
     // with the view buttons.
-    std::unique_ptr<TfrmGraph> openCare(TZXUnyoGroupCtrl& groups, const char* resident)
+    std::unique_ptr<TRecordHistoryView> openCare(TZXUnyoGroupCtrl& groups, const char* resident)
     {
         addRanges(groups);
-        auto form = std::make_unique<TfrmGraph>(*user->UserConfig(),
+        auto form = std::make_unique<TRecordHistoryView>(*user->UserConfig(),
                                                 [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
         form->resize(1100, 700);
         form->show();
@@ -265,7 +265,7 @@ protected:
     }
 
     // The record list's column of the rows, lines joined by "/".
-    static QStringList listColumn(const TfrmGraph& form, int column)
+    static QStringList listColumn(const TRecordHistoryView& form, int column)
     {
         const QTableWidget& grid = *form.pnlSearch->sdgCareKirokuList;
         QStringList texts;
@@ -275,14 +275,14 @@ protected:
     }
 
     // A click on a search target, then the space bar, as a person toggles its check.
-    static void toggleTarget(TfrmGraph& form, int row)
+    static void toggleTarget(TRecordHistoryView& form, int row)
     {
         QListWidget& targets = *form.pnlSearch->clbSearchTarget;
         QTest::mouseClick(targets.viewport(), Qt::LeftButton, {}, targets.visualItemRect(targets.item(row)).center());
         QTest::keyClick(&targets, Qt::Key_Space);
     }
 
-    static QStringList checkedTargets(const TfrmGraph& form)
+    static QStringList checkedTargets(const TRecordHistoryView& form)
     {
         QStringList checked;
         const QListWidget& targets = *form.pnlSearch->clbSearchTarget;
@@ -292,7 +292,7 @@ protected:
         return checked;
     }
 
-    static void search(TfrmGraph& form) { QTest::mouseClick(form.pnlSearch->spbRunCareKiroku, Qt::LeftButton); }
+    static void search(TRecordHistoryView& form) { QTest::mouseClick(form.pnlSearch->spbRunCareKiroku, Qt::LeftButton); }
 
     std::unique_ptr<TZXUser> user;
 };
@@ -307,29 +307,29 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         const QTableWidget& items = *form->sdgCKKomokuList;
         const int temperature = rowOf(*form, QStringLiteral("体温"));
         const int memo = rowOf(*form, QStringLiteral("メモ"));
-        EXPECT_EQ(items.item(temperature, TfrmGraph::colBunrui)->text(), QStringLiteral("バイタル"));
-        EXPECT_EQ(items.item(memo, TfrmGraph::colBunrui)->text(), QStringLiteral("（未設定）"));
-        EXPECT_EQ(items.item(temperature, TfrmGraph::colColor)->background().color(), QColor(255, 0, 0));
-        EXPECT_EQ(items.item(memo, TfrmGraph::colColor)->background().style(), Qt::NoBrush);
+        EXPECT_EQ(items.item(temperature, TRecordHistoryView::colBunrui)->text(), QStringLiteral("バイタル"));
+        EXPECT_EQ(items.item(memo, TRecordHistoryView::colBunrui)->text(), QStringLiteral("（未設定）"));
+        EXPECT_EQ(items.item(temperature, TRecordHistoryView::colColor)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(items.item(memo, TRecordHistoryView::colColor)->background().style(), Qt::NoBrush);
         EXPECT_EQ(form->sdgGraphInfo->rowCount(), 0);
 
-        doubleClick(*form, "体温", TfrmGraph::colDisp);
-        doubleClick(*form, "血圧", TfrmGraph::colDisp);
-        doubleClick(*form, "メモ", TfrmGraph::colDisp);
+        doubleClick(*form, "体温", TRecordHistoryView::colDisp);
+        doubleClick(*form, "血圧", TRecordHistoryView::colDisp);
+        doubleClick(*form, "メモ", TRecordHistoryView::colDisp);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
         EXPECT_EQ(headers(*form), QStringList({"日付", "時間", "体温 ◆", "血圧 ◆", "メモ"}));
         EXPECT_EQ(rows(*form), QStringList({"令06.03.10|08:00|37.2|140 90|", "令06.03.10|18:00||128 84|"}));
 
         // A third charted item replaces the second; the first keeps the left axis.
-        doubleClick(*form, "脈拍", TfrmGraph::colGraph);
+        doubleClick(*form, "脈拍", TRecordHistoryView::colGraph);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "3"}));
-        EXPECT_EQ(form->sdgCKKomokuList->item(rowOf(*form, QStringLiteral("血圧")), TfrmGraph::colGraph)->text(),
+        EXPECT_EQ(form->sdgCKKomokuList->item(rowOf(*form, QStringLiteral("血圧")), TRecordHistoryView::colGraph)->text(),
                   QString());
         EXPECT_EQ(seriesNames(*form), QStringList({"体温", "脈拍"}));
         const auto* chart = form->CareChart()->chart();
         ASSERT_FALSE(chart->series().isEmpty());
         // A text item cannot be charted.
-        doubleClick(*form, "メモ", TfrmGraph::colGraph);
+        doubleClick(*form, "メモ", TRecordHistoryView::colGraph);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "3"}));
 
         // Three days: the two records of 3/9 08:00 on two lines of one cell.
@@ -345,7 +345,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         form->cboGraphDay->setCurrentIndex(form->cboGraphDay->findData(QStringLiteral("3")));
 
         // The blood pressure charted again as the second: its hatched bars.
-        doubleClick(*form, "血圧", TfrmGraph::colGraph);
+        doubleClick(*form, "血圧", TRecordHistoryView::colGraph);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
         EXPECT_TRUE(form->CareChart()->isVisible());
         form->grab().save(QStringLiteral("/tmp/record-history-screen.png"));
@@ -385,7 +385,7 @@ TEST_P(RecordHistoryFormTest, TheShowParameterChoosesTheRangeTheResidentAndAGive
     stored.toggleDisplay(QStringLiteral("1"), true);
     stored.store(*user->UserConfig(), 1, 10);
     carerecords::storeGraphPeriod(*user->UserConfig(), 1, 10, QStringLiteral("3"));
-    TfrmGraph form(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+    TRecordHistoryView form(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
     form.resize(1000, 700);
     form.show();
     const QDate base(2024, 3, 10);
@@ -599,7 +599,7 @@ TEST_P(RecordHistoryFormTest, TheCaseRecordReportTakesTheListsConditionsAndPrint
     EXPECT_EQ(strings.value(5), QStringLiteral("-1"));
 
     // Without a resident the list would be everyone's: nothing is printed.
-    TfrmGraph nobody(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
+    TRecordHistoryView nobody(*user->UserConfig(), [](TZXUserConfig& config) { return fTransSaveToDB(&config); });
     nobody.Open(1, 10, QString(), QDate(2024, 3, 10));
     nobody.SetPrinter(&printer);
     strings.clear();
