@@ -37,7 +37,7 @@
 
 #include <QDate>
 #include <QImage>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -202,8 +202,8 @@ int openStandardView(ui::ScriptedModalService& modal, QImage& painted)
     QString failure;
     modal.queueAction([&](ui::Form&) {
         form.resize(1180, 760);
-        const QList<QListWidgetItem*> items =
-            form.sdgCKKomokuList->findItems(QStringLiteral("項目%1").arg(kItem), Qt::MatchExactly);
+        const QList<QTreeWidgetItem*> items = form.sdgCKKomokuList->findItems(
+            QStringLiteral("項目%1").arg(kItem), Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
         if (!form.tbtnKaiso->isChecked())
             failure = QStringLiteral("the screen did not open on the standard view");
         else if (items.size() != 1)
