@@ -54,7 +54,6 @@
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUnyoType.h"
-#include "framework/forms/ZXRecordEditing.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
@@ -118,10 +117,10 @@ TZXUserConfig* userConfig()
     return gFuncParam->clMenu->User()->UserConfig();
 }
 
-// The user's settings saved in a transaction of their own.
+// The user's settings saved in a transaction of their own, as the record history saves them.
 bool saveUserConfig(TZXUserConfig& AConfig)
 {
-    return zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
+    return TRecordHistoryView::SaveInOwnTransaction(AConfig);
 }
 
 // The host's operation groups, or none.
@@ -2091,7 +2090,7 @@ void TfrmCareKirokuKomokuView::spdGraphDispClick()
         carerecords::graphShowStrings(SelectedRange(), residentID, cboRoleList->currentData().toString());
     // One screen, kept while this one lives, shown beside it.
     if (FGraph == nullptr)
-        FGraph = std::make_unique<TRecordHistoryView>(*config, [](TZXUserConfig& AConfig) { return saveUserConfig(AConfig); });
+        FGraph = std::make_unique<TRecordHistoryView>(*config, &TRecordHistoryView::SaveInOwnTransaction);
     FGraph->SetPrinter(&Printer());
     FGraph->Activate(*context->clMenu->User()->TantoRangeList(), hostGroups(), strings, 0, dtpKirokuDate->date());
     FGraph->show();

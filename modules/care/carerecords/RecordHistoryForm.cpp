@@ -21,6 +21,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/addin/ControlColors.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/reports/ZXPrinter.h"
@@ -29,6 +30,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUnyoRole.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserRange.h"
 #include "framework/system/movements/ZBCareKirokuBunrui.h"
 
@@ -86,6 +88,11 @@ public:
 };
 
 } // namespace
+
+bool TRecordHistoryView::SaveInOwnTransaction(TZXUserConfig& AConfig)
+{
+    return zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
+}
 
 TRecordHistoryView::TRecordHistoryView(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent)
     : QWidget(AParent),

@@ -50,6 +50,8 @@ class TRecordHistoryView : public QWidget {
 public:
     // Writes the user's settings; false when they could not be saved (told by it).
     using TSaveSettings = std::function<bool(TZXUserConfig&)>;
+    // The saving of the screens that open the view: in a transaction of its own.
+    static bool SaveInOwnTransaction(TZXUserConfig& AConfig);
 
     TRecordHistoryView(TZXUserConfig& AConfig, TSaveSettings ASaveSettings, QWidget* AParent = nullptr);
     ~TRecordHistoryView() override;

@@ -3,7 +3,6 @@
 #include "modules/care/carerecords/RecordHistoryForm.h"
 
 #include "framework/core/FuncParam.h"
-#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
@@ -32,9 +31,7 @@ void TfrmGraph::doShow()
     if (FView != nullptr || user == nullptr || user->UserConfig() == nullptr)
         return;
     // The choices of items and period are the user's own, saved in a transaction of their own.
-    FView = std::make_unique<TRecordHistoryView>(*user->UserConfig(), [](TZXUserConfig& AConfig) {
-        return zxrecords::RunInTransaction([&AConfig] { return AConfig.SaveToDB(); });
-    });
+    FView = std::make_unique<TRecordHistoryView>(*user->UserConfig(), &TRecordHistoryView::SaveInOwnTransaction);
     shpInput->layout()->addWidget(FView.get());
 }
 
