@@ -691,10 +691,11 @@ TEST_P(IssueScreen, OpensOnTheClaimDataListAndTheRightButtonReachesNoWindowWhile
     PressCounter other;
     other.resize(40, 40);
     int listPresses = 0;
-    QWidget* focused = nullptr;
+    QString focused;  // the name, read while the screen still lives
     int otherPresses = -1;
     withScreen([&](TfrmSeikyuHako& form) {
-        focused = form.focusWidget();
+        if (const QWidget* widget = form.focusWidget())
+            focused = widget->objectName();
         QTreeWidget& list = *form.lvsJigyosyo;
         ASSERT_EQ(list.topLevelItemCount(), 1);
         QObject::connect(&list, &QAbstractItemView::pressed, [&] { ++listPresses; });
@@ -707,7 +708,7 @@ TEST_P(IssueScreen, OpensOnTheClaimDataListAndTheRightButtonReachesNoWindowWhile
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row);
         EXPECT_TRUE(list.topLevelItem(0)->isSelected());
     });
-    EXPECT_EQ(focused != nullptr ? focused->objectName() : QString(), QStringLiteral("bibDetails"));
+    EXPECT_EQ(focused, QStringLiteral("bibDetails"));
     EXPECT_EQ(listPresses, 1);
     EXPECT_EQ(otherPresses, 0);
     // Closed, the screen leaves the right button to the rest of the application.
