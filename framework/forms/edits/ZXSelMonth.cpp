@@ -130,6 +130,12 @@ TZXFixedMonthStore* TZXSelMonth::Store()
     return FHostStore.get();
 }
 
+void TZXSelMonth::ReloadFixedMonth()
+{
+    TZXDate stored;
+    LoadFixedMonth(stored);
+}
+
 void TZXSelMonth::LoadFixedMonth(TZXDate& AFixedMonth)
 {
     AFixedMonth.SetIsNull(true);

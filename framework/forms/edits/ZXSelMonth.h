@@ -79,6 +79,8 @@ public:
     QPushButton* NextButton() const { return FNext; }
     QLabel* FixLink() const { return FFixLink; }
     const TZXDate& FixedMonth() const { return *FFixedMonth; }
+    // Reads the stored fixed month, for a screen that shows it without the date lock.
+    void ReloadFixedMonth();
     // The entry carries the fixed-month mark.
     bool ItemFixed(int AIndex) const;
     // The person chose an entry (the combo's change, or a button).

@@ -420,8 +420,12 @@ void TfrmZXMain1::doShow()
     FPrintMenu.CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(rtl::today()));
     slmSeikyuTaisyoiTukiFr->ZXAssign(FPrintMenu.CSeikyuTaisyoTuki, rtl::incMonth(rtl::today(), -24),
                                      rtl::incMonth(rtl::today(), 6));
+    slmSeikyuTaisyoiTukiFr->ReloadFixedMonth();
     if (!slmSeikyuTaisyoiTukiFr->FixedMonth().IsNull())
         FPrintMenu.CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTukiFr->FixedMonth().Date()));
+    // The default group is the one of the staff member's own month, whatever month a
+    // caller opens the screen on.
+    const rtl::TDateTime defaultGroupMonth = FPrintMenu.CSeikyuTaisyoTuki->Date();
     if (strings.size() >= 2) {
         const QDate date = QDate::fromString(strings[1], QStringLiteral("yyyy/MM/dd"));
         if (date.isValid())
@@ -432,10 +436,9 @@ void TfrmZXMain1::doShow()
     if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
         hostOffice = gFuncParam->clMasterLoader->MasterInfo->GetJigyosyoCD(gFuncParam->inKikanCD);
     const int hostResource = gFuncParam != nullptr ? gFuncParam->inSocialResourceCD : -1;
-    // The group: the caller's, else the one serving the host's service in the
-    // month, else the first of the list.
-    const TZUSeikyuKanriGroup* group =
-        FGroupList.FindSeikyuGroupBySigen(hostOffice, hostResource, FPrintMenu.CSeikyuTaisyoTuki->Date());
+    // The group: the caller's, else the one serving the host's service in the staff
+    // member's month, else the first of the list.
+    const TZUSeikyuKanriGroup* group = FGroupList.FindSeikyuGroupBySigen(hostOffice, hostResource, defaultGroupMonth);
     if (group == nullptr && FGroupList.SeikyuGroupList->Count() > 0)
         group = FGroupList.Group(0);
     if (!strings.isEmpty() && FGroupList.FindSeikyuGroup(strings[0].toInt()) != nullptr)

@@ -8,6 +8,9 @@
 #include "modules/billing/chargetotals/RiyoryokinSyukei.h"
 #include "modules/billing/chargetotals/tests/ReportFixture.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
+#include "framework/core/FuncParam.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -328,6 +331,59 @@ TEST_P(PrintMenuTest, TheIntegratedSystemListsTheUsersGroupsAndRemembersTheLastO
         form.showModal();
     }
     host.context().inSystemKind = 0;
+}
+
+// The group a screen opens on, when its caller names none that exists, is the one serving
+// the host's service in the staff member's fixed month, not in the month the caller names.
+TEST_P(PrintMenuTest, TheDefaultGroupServesTheHostsServiceInTheStaffMembersFixedMonth)
+{
+    // An older group served the service until March 2019; 本館 serves it from April 2019.
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, "
+                            "請求終了対象年月, 表示順) values (5, '旧館', 201801, 201903, 5)"));
+    host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月, 管理終了年月) "
+                            "values (5, %1, %2, 201801, 201903)")
+                 .arg(kOffice)
+                 .arg(kResource));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 設定年月) values (%1, '山本', '花子', 201901)")
+                 .arg(host.context().inSyokuinCD));
+    // The host works at organisation 90, the service's office and resource.
+    TMasterInfo master;
+    auto organisation = std::make_unique<TKikan>();
+    organisation->KikanCD = 90;
+    organisation->JigyosyoCD = kOffice;
+    organisation->SigenCD = kResource;
+    master.KikanList.push_back(std::move(organisation));
+    TMasterLoader loader;
+    loader.MasterInfo = &master;
+    TFuncParam& context = host.context();
+    context.clMasterLoader = &loader;
+    context.inKikanCD = 90;
+    context.inSocialResourceCD = kResource;
+    const struct {
+        const char* name;
+        QStringList strings;
+        const char* group;
+    } cases[] = {{"no caller", {}, "□ 旧館"},
+                 {"a caller's month without an existing group", {QStringLiteral("99"), QStringLiteral("2020/04/01")}, "■ 旧館"},
+                 {"a caller's existing group", {QString::number(kGroupNO), QStringLiteral("2020/04/01")}, "□ 本館"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmZXMain1 form;
+        form.SetPrinting(printer, saveDialogs);
+        TZXShowParam param;
+        param.ParamStrings = c.strings;
+        form.ZXShowParam = &param;
+        QString chosen;
+        modal.queueAction([&](ui::Form&) {
+            chosen = form.cmbSeikyuGroup->currentText();
+            form.btnClose->click();
+        });
+        form.showModal();
+        EXPECT_EQ(chosen, QString::fromUtf8(c.group));
+    }
+    context.clMasterLoader = nullptr;
+    context.inKikanCD = 0;
+    context.inSocialResourceCD = 0;
 }
 
 TEST_P(PrintMenuTest, AServiceIsRunWithRoomsWhenItsOperationTypeManagesThem)
