@@ -1301,6 +1301,56 @@ TEST_P(SlipEntry, TheSaveChecksAndALineRemoved)
     EXPECT_EQ(slip(), before);
 }
 
+// The short-stay slip shows no header (care level, limit, period), so the header's checks of
+// the visit and day slip are not asked of it: it saves with its header left as loaded, the
+// kind of creation chosen and the plan made by the care-plan office.
+TEST_P(SlipEntry, AShortStaySlipSavesWithoutTheHeaderItDoesNotShow)
+{
+    for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
+        world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = 11").arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                  " 様式枝番, 給付区分, 様式名) values (11, 200004, 999999, '2', '12', '12', '1', '1', '給付管理票')"));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                  " values (11, 600, 200004, 999999, '43')"));
+    for (const char* table : {"利用者請求情報", "利用者情報"})
+        world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = 11 where 様式ＣＤ = 12").arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = 2, 作成区分コード = 1, 計画作成区分コード = 2"));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 11"));
+    QString limit = QStringLiteral("?");
+    int planMaker = 0;
+    QStringList told;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            form.frmKyuhuKanri->SetOutput(output);
+            choose(form, {QStringLiteral("0000001")});
+            modal.queueAction([&](ui::Form& screen) {
+                ASSERT_TRUE(qobject_cast<TfrmKyuhuKanri*>(&screen) != nullptr);
+                auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                limit = slip.edtSikyuGendo->text();
+                planMaker = slip.rgSakuseiKbn->ItemIndex();
+                slip.RdGSksiKbn->SetItemIndex(1);
+                slip.RdGSksiKbn->OnClick(*slip.RdGSksiKbn);
+                messages().clear();
+                messages().queueAnswer(MessageAnswer::Yes);
+                slip.bibUpdate->click();
+                for (const ui::Message& message : messages().messages())
+                    told << message.text;
+                slip.bibEnd->click();
+                if (slip.isVisible())
+                    slip.setModalResult(1);
+            });
+            form.bibUpdate->click();
+        },
+        202407, 11);
+    // Neither is shown, so neither is set: the visit and day slip's checks would refuse.
+    EXPECT_EQ(limit, QString());
+    EXPECT_EQ(planMaker, -1);
+    EXPECT_EQ(told, QStringList{QStringLiteral("保存しますか？")}) << "no check of the header refuses the save";
+    const QStringList rows = world->rows(QStringLiteral(
+        "select distinct 作成区分コード, 計画作成区分コード from RECEIPT.給付管理票情報 where 提出年月 = 202407 and 種別区分コード = 2"));
+    EXPECT_EQ(rows, QStringList{QStringLiteral("2|1")}) << "saved: corrected, made by the care-plan office";
+}
+
 TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)
 {
     unconfirm();
