@@ -156,6 +156,32 @@ TEST(ClaimListLayout, DataRowsTheirKeysAndTheTotalsOfTheGroup)
     EXPECT_EQ(drawn(page, QStringLiteral("lblKubun3")).section(u'|', 0, 0), QStringLiteral("特"));
 }
 
+// A group ending in row 11 repeats its keys at the top of the next page. The service type
+// name is cut there as on its data rows: 8 bytes a line, 7 when the eighth begins a
+// double-byte character, so no character is ever printed in halves.
+TEST(ClaimListLayout, AContinuationRowRepeatsTheKeysInWholeCharacters)
+{
+    std::vector<ClaimListItem> items;
+    std::vector<ListAmounts> amounts;
+    for (int n = 1; n <= 12; ++n) {
+        items.push_back(item(n <= 11 ? "131011" : "131029", "202404", 2, "15", "0000000001", "1"));
+        amounts.push_back(careAmounts(100, 1000, 900, 0, 0, 100));
+    }
+    ClaimListPrint list = sampleList(items, amounts, listColumnHeadings(presentLaws({})));
+    // One byte, then double-byte characters: the eighth byte begins 防.
+    for (QString& name : list.typeNames)
+        name = QStringLiteral("A介護予防訪問介護");
+    const report::Document document = layOutClaimList(list);
+    ASSERT_GE(document.pageCount(), 2);
+    const report::Page& next = document.pages[1];
+    EXPECT_EQ(drawn(next, QStringLiteral("D_Key1_1")).section(u'|', 0, 0), QStringLiteral("131011"));
+    EXPECT_EQ(drawn(next, QStringLiteral("D_Key2_1")).section(u'|', 0, 0), QStringLiteral("R6.4"));
+    EXPECT_EQ(drawn(next, QStringLiteral("D_Key3_1")).section(u'|', 0, 0), QStringLiteral("A介護予"));
+    EXPECT_EQ(drawn(next, QStringLiteral("D_Key3_2")).section(u'|', 0, 0), QStringLiteral("防訪問介"));
+    EXPECT_EQ(drawn(next, QStringLiteral("D_Key3_3")).section(u'|', 0, 0), QStringLiteral("護"));
+    EXPECT_TRUE(drawn(next, QStringLiteral("D_Num")).isEmpty()) << "a continuation row has no number";
+}
+
 TEST(ClaimListLayout, LawsWithoutAColumnOfTheLaterSlotsGoIntoTheTenth)
 {
     const auto headings = listColumnHeadings(presentLaws({12, 10, 11, 21, 15, 19, 51, 56, 57, 81}));
