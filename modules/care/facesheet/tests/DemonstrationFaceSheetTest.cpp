@@ -6,7 +6,7 @@
 
 #include "modules/care/facesheet/FaceSheetForm.h"
 
-#include "calc/tests/TestSupport.h"
+#include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -17,14 +17,11 @@
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 
-#include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -33,33 +30,12 @@
 
 namespace {
 
-class DemonstrationFaceSheet : public ::testing::TestWithParam<db::EngineKind> {
-protected:
-    void SetUp() override
-    {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
-    }
-
-    void TearDown() override { host.reset(); demo.reset(); }
-
-    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
-
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    std::unique_ptr<testhost::TestHost> host;
-};
+class DemonstrationFaceSheet : public calctest::DemonstrationHost {};
 
 TEST_P(DemonstrationFaceSheet, TheMenusModuleShowsTheResidentsSheetAndStoresANewVersion)
 {
     const QString item = QStringLiteral("フェースシート");
-    const QString file = calctest::demonstrationMenuModule(demo->database(), item);
-    ASSERT_EQ(file, QStringLiteral("facesheet.so"));
-    os::SharedLibrary module(QFileInfo(QStringLiteral(FACESHEET_MODULE)).dir().filePath(file));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    auto* run = menuModuleEntry(item, QStringLiteral(FACESHEET_MODULE));
     ASSERT_NE(run, nullptr);
 
     const testhost::SignedIn signedIn(*host, 10, 1);

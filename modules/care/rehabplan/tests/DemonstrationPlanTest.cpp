@@ -4,7 +4,7 @@
 // operation group and project, as the host starts it, with 0000006 as the host's current
 // recipient; 新規 then 登録 stores 0000006's plan as an event of that project.
 
-#include "calc/tests/TestSupport.h"
+#include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -12,13 +12,10 @@
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
 
-#include "platform/os/SharedLibrary.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -27,33 +24,12 @@
 
 namespace {
 
-class DemonstrationPlan : public ::testing::TestWithParam<db::EngineKind> {
-protected:
-    void SetUp() override
-    {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
-    }
-
-    void TearDown() override { host.reset(); demo.reset(); }
-
-    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
-
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    std::unique_ptr<testhost::TestHost> host;
-};
+class DemonstrationPlan : public calctest::DemonstrationHost {};
 
 TEST_P(DemonstrationPlan, TheMenusModuleRegistersANewPlanOfTheCurrentRecipient)
 {
     const QString item = QStringLiteral("リハビリテーション計画書");
-    const QString file = calctest::demonstrationMenuModule(demo->database(), item);
-    ASSERT_EQ(file, QStringLiteral("rehabplan.so"));
-    os::SharedLibrary module(QFileInfo(QStringLiteral(REHABPLAN_MODULE)).dir().filePath(file));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    auto* run = menuModuleEntry(item, QStringLiteral(REHABPLAN_MODULE));
     ASSERT_NE(run, nullptr);
 
     const testhost::SignedIn signedIn(*host, 10, 1);

@@ -4,9 +4,7 @@
 // November 2026 lists 0000004's thirteen planned visits at 101 with their helper, and "すべて○" over them all records each
 // as done at its planned time.
 
-#include "calc/MasterCache.h"
-#include "calc/tests/TestSupport.h"
-#include "framework/business/MasterInfo.h"
+#include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -15,15 +13,11 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
-#include "platform/db/Query.h"
-#include "platform/os/SharedLibrary.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -35,41 +29,9 @@ namespace {
 // The grid's check column, where a click ticks a visit.
 constexpr int kCheckCol = 1;
 
-class DemonstrationAdjust : public ::testing::TestWithParam<db::EngineKind> {
+class DemonstrationAdjust : public calctest::DemonstrationHost {
 protected:
-    void SetUp() override
-    {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam(),
-                                                                 calctest::DemonstrationDatabase::Month::WithDemonstrationMonth);
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
-        query = std::make_unique<db::Query>(demo->database());
-        query2 = std::make_unique<db::Query>(demo->database());
-        ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
-        loader.MasterInfo = &master;
-        host->context().clMasterLoader = &loader;
-    }
-
-    void TearDown() override
-    {
-        if (host)
-            host->context().clMasterLoader = nullptr;
-        host.reset();
-        query2.reset();
-        query.reset();
-        demo.reset();
-    }
-
-    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
-
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    std::unique_ptr<testhost::TestHost> host;
-    std::unique_ptr<db::Query> query;
-    std::unique_ptr<db::Query> query2;
-    TMasterInfo master;
-    TMasterLoader loader;
+    DemonstrationAdjust() : DemonstrationHost({calctest::DemonstrationDatabase::Month::WithDemonstrationMonth, true}) {}
 };
 
 template <class Combo>
@@ -95,11 +57,7 @@ QStringList shownVisits(TZXMultiGrid& AList)
 
 TEST_P(DemonstrationAdjust, TheMenusModuleRecordsTheMonthsPlannedVisitsAsDone)
 {
-    const QString file = calctest::demonstrationMenuModule(demo->database(), QStringLiteral("予定/実績調整"));
-    ASSERT_EQ(file, QStringLiteral("homehelpadjust.so"));
-    os::SharedLibrary module(QFileInfo(QStringLiteral(HOMEHELPADJUST_MODULE)).dir().filePath(file));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
     ASSERT_NE(run, nullptr);
 
     ui::ScriptedModalService modal;

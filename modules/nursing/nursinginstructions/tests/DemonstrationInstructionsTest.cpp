@@ -3,23 +3,17 @@
 // and project, as the host starts it, with the host's current recipient 0000004; the screen
 // lists 0000004's visiting-nursing instruction of October 2026 to March 2027.
 
-#include "calc/MasterCache.h"
-#include "calc/tests/TestSupport.h"
-#include "framework/business/MasterInfo.h"
+#include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
-#include "platform/db/Query.h"
-#include "platform/os/SharedLibrary.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -27,50 +21,15 @@
 
 namespace {
 
-class DemonstrationInstructions : public ::testing::TestWithParam<db::EngineKind> {
+class DemonstrationInstructions : public calctest::DemonstrationHost {
 protected:
-    void SetUp() override
-    {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
-        query = std::make_unique<db::Query>(demo->database());
-        query2 = std::make_unique<db::Query>(demo->database());
-        ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
-        loader.MasterInfo = &master;
-        host->context().clMasterLoader = &loader;
-    }
-
-    void TearDown() override
-    {
-        if (host)
-            host->context().clMasterLoader = nullptr;
-        host.reset();
-        query2.reset();
-        query.reset();
-        demo.reset();
-    }
-
-    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
-
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    std::unique_ptr<testhost::TestHost> host;
-    std::unique_ptr<db::Query> query;
-    std::unique_ptr<db::Query> query2;
-    TMasterInfo master;
-    TMasterLoader loader;
+    DemonstrationInstructions() : DemonstrationHost({calctest::DemonstrationDatabase::Month::Without, true}) {}
 };
 
 TEST_P(DemonstrationInstructions, TheMenusModuleListsTheRecipientsInstruction)
 {
     const QString item = QStringLiteral("訪問看護指示書");
-    const QString file = calctest::demonstrationMenuModule(demo->database(), item);
-    ASSERT_EQ(file, QStringLiteral("nursinginstructions.so"));
-    os::SharedLibrary module(QFileInfo(QStringLiteral(NURSINGINSTRUCTIONS_MODULE)).dir().filePath(file));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGINSTRUCTIONS_MODULE));
     ASSERT_NE(run, nullptr);
 
     // The item's group and project, which the host's menu hands to the module it starts.

@@ -4,7 +4,7 @@
 // month (October to December 2026) takes in 0000005's stay of November from the performed
 // schedule, each day at the basic price with transport.
 
-#include "calc/tests/TestSupport.h"
+#include "calc/tests/DemonstrationHost.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -12,14 +12,11 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
-#include "platform/os/SharedLibrary.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -28,28 +25,9 @@
 
 namespace {
 
-class DemonstrationQuarter : public ::testing::TestWithParam<db::EngineKind> {
+class DemonstrationQuarter : public calctest::DemonstrationHost {
 protected:
-    void SetUp() override
-    {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam(),
-                                                                 calctest::DemonstrationDatabase::Month::WithDemonstrationMonth);
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        host = std::make_unique<testhost::TestHost>(demo->database().parameters());
-    }
-
-    void TearDown() override
-    {
-        host.reset();
-        demo.reset();
-    }
-
-    QStringList rows(const QString& sql) { return db::testing::rows(demo->database(), sql); }
-
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    std::unique_ptr<testhost::TestHost> host;
+    DemonstrationQuarter() : DemonstrationHost({calctest::DemonstrationDatabase::Month::WithDemonstrationMonth, false}) {}
 };
 
 void choose(TZXComboBoxEditA& ACombo, const QString& AText)
@@ -64,11 +42,7 @@ void choose(TZXComboBoxEditA& ACombo, const QString& AText)
 
 TEST_P(DemonstrationQuarter, TheMenusModuleImportsTheStayOfTheDemonstrationMonth)
 {
-    const QString file = calctest::demonstrationMenuModule(demo->database(), QStringLiteral("ショートステイ利用実績"));
-    ASSERT_EQ(file, QStringLiteral("shortstayrecords.so"));
-    os::SharedLibrary module(QFileInfo(QStringLiteral(SHORTSTAYRECORDS_MODULE)).dir().filePath(file));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    auto* run = menuModuleEntry(QStringLiteral("ショートステイ利用実績"), QStringLiteral(SHORTSTAYRECORDS_MODULE));
     ASSERT_NE(run, nullptr);
 
     ui::ScriptedModalService modal;

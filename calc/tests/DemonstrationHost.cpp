@@ -1,0 +1,52 @@
+#include "calc/tests/DemonstrationHost.h"
+
+#include "calc/MasterCache.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace calctest {
+
+void DemonstrationHost::SetUp()
+{
+    demo = std::make_unique<DemonstrationDatabase>(GetParam(), m_options.month);
+    if (!demo->unavailableReason().isEmpty())
+        GTEST_SKIP() << qPrintable(demo->unavailableReason());
+    ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+    host = std::make_unique<testhost::TestHost>(demo->database().parameters());
+    if (m_options.masters) {
+        m_query = std::make_unique<db::Query>(demo->database());
+        m_query2 = std::make_unique<db::Query>(demo->database());
+        ASSERT_TRUE(fGetMasterInfo(*m_query, *m_query2, m_master));
+        m_loader.MasterInfo = &m_master;
+        host->context().clMasterLoader = &m_loader;
+    }
+}
+
+void DemonstrationHost::TearDown()
+{
+    if (host)
+        host->context().clMasterLoader = nullptr;
+    m_module.reset();
+    host.reset();
+    m_query2.reset();
+    m_query.reset();
+    demo.reset();
+}
+
+zxexports::TessivaneApRunFn* DemonstrationHost::menuModuleEntry(const QString& AItem, const QString& ABuiltModule)
+{
+    const QString file = demonstrationMenuModule(demo->database(), AItem);
+    const QFileInfo built(ABuiltModule);
+    EXPECT_EQ(file, built.fileName()) << "the menu item " << AItem.toStdString();
+    if (file != built.fileName())
+        return nullptr;
+    m_module = std::make_unique<os::SharedLibrary>(built.dir().filePath(file));
+    EXPECT_TRUE(m_module->isLoaded()) << m_module->errorText().toStdString();
+    auto* run = m_module->isLoaded() ? m_module->resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun)
+                                     : nullptr;
+    EXPECT_NE(run, nullptr) << "the module's entry";
+    return run;
+}
+
+} // namespace calctest

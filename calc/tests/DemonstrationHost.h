@@ -1,0 +1,69 @@
+#pragma once
+
+// A module of the build started as the host starts it from the administrator's
+// demonstration menu, on the installation's own data of each engine with nothing added:
+// the demonstration database, a host signed in on it and, when a test asks for them,
+// the host's masters read from that database.
+//
+//     class DemonstrationPlan : public calctest::DemonstrationHost {};
+//     TEST_P(DemonstrationPlan, ...) {
+//         auto* run = menuModuleEntry(QStringLiteral("リハビリテーション計画書"), QStringLiteral(REHABPLAN_MODULE));
+//         ASSERT_NE(run, nullptr);
+//         ...
+//     }
+//     INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationPlan, db::testing::testEngines(), db::testing::engineTestName);
+
+#include "calc/tests/TestSupport.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/db/Query.h"
+#include "platform/os/SharedLibrary.h"
+#include "platform/testing/EngineDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace calctest {
+
+class DemonstrationHost : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    struct Options {
+        DemonstrationDatabase::Month month = DemonstrationDatabase::Month::Without;
+        // The host's master loader on the database's masters, for modules that read them.
+        bool masters = false;
+    };
+
+    DemonstrationHost() = default;
+    explicit DemonstrationHost(Options AOptions) : m_options(AOptions) {}
+
+    void SetUp() override;
+    void TearDown() override;
+
+    QStringList rows(const QString& ASql) { return db::testing::rows(demo->database(), ASql); }
+
+    // The entry of the module file the menu item starts, loaded from the folder of the built
+    // module ABuiltModule; none (with the test failed) when the menu names another file than
+    // the built one or the file does not load.
+    zxexports::TessivaneApRunFn* menuModuleEntry(const QString& AItem, const QString& ABuiltModule);
+
+    std::unique_ptr<DemonstrationDatabase> demo;
+    std::unique_ptr<testhost::TestHost> host;
+
+private:
+    Options m_options;
+    std::unique_ptr<db::Query> m_query;
+    std::unique_ptr<db::Query> m_query2;
+    TMasterInfo m_master;
+    TMasterLoader m_loader;
+    std::unique_ptr<os::SharedLibrary> m_module;
+};
+
+} // namespace calctest
