@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/FormTableCheck.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/Form.h"
@@ -23,29 +24,11 @@ const QString kNoTransferGroup = QStringLiteral("口座振替グループが登�
 
 TEST(AccountTransferModuleTest, TheStartScreenTableHoldsTheWorkflowScreenAndTheGroupListOnly)
 {
-    os::SharedLibrary module(QStringLiteral(ACCOUNTTRANSFER_MODULE));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-    ASSERT_NE(formClass, nullptr);
-    const struct {
-        int index;
-        const char* form;
-        const char* data;
-    } cases[] = {{0, "TfrmZXMain1", "TZUKofuriView"}, {1, "TfrmZXMain7", "TZUKofuriGroupView"}, {2, nullptr, nullptr},
-                 {-1, nullptr, nullptr}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        const QMetaObject* form = &QObject::staticMetaObject;
-        TZXDataClass data = TZXDataClass::Of<TZXData>();
-        formClass(c.index, &form, &data);
-        if (c.form == nullptr) {
-            EXPECT_EQ(form, nullptr);
-            EXPECT_FALSE(data);
-        } else {
-            EXPECT_STREQ(form != nullptr ? form->className() : "", c.form);
-            EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
-        }
-    }
+    testhost::expectFormTable(QStringLiteral(ACCOUNTTRANSFER_MODULE),
+                              {{0, "TfrmZXMain1", "TZUKofuriView"},
+                               {1, "TfrmZXMain7", "TZUKofuriGroupView"},
+                               {2, nullptr, nullptr},
+                               {-1, nullptr, nullptr}});
 }
 
 class ModuleStartTest : public zxtest::OnEngines<TransferWorld> {

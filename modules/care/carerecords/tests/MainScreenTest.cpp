@@ -24,18 +24,19 @@
 #include "modules/care/reports/CareAndCaseKirokuList.h"
 #include "modules/care/reports/CaseKirokuList.h"
 
-#include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/FormTableCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -85,41 +86,20 @@ TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenTheRecordHistoryChartA
 {
     os::SharedLibrary module(QStringLiteral(CARERECORDS_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-    ASSERT_NE(formClass, nullptr);
     for (const char* name : {zxexports::kTessivaneApRun, zxexports::kZXFormCreate, zxexports::kZXFormShow,
                              zxexports::kZXFormDestroy, zxexports::kZXPrintPreview})
         EXPECT_NE(module.resolveFunction<void (*)()>(name), nullptr) << name;
-    const struct {
-        int index;
-        const char* form;
-        const char* data;
-    } cases[] = {{0, "TfrmCareKirokuKomokuView", "TZBCareKirokuView"},
-                 {1, "TfrmGraph", "TZXBasic"},
-                 {2, nullptr, nullptr},
-                 {5, nullptr, nullptr},
-                 {9, nullptr, nullptr},
-                 {10, "TfrmRepCaseKirokuList", "TZBRiyoRirekiView"},
-                 {11, "TfrmRepCareKirokuKikanList", "TZBRiyoRirekiView"},
-                 {12, "TfrmRepCareAndCaseKirokuList", "TZBCareKirokuView"},
-                 {13, nullptr, nullptr},
-                 {-1, nullptr, nullptr}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        // Both out values are cleared first.
-        const QMetaObject* form = &TfrmCareKirokuKomokuView::staticMetaObject;
-        TZXDataClass data = TZXDataClass::Of<TZBCareKirokuView>();
-        formClass(c.index, &form, &data);
-        if (c.form == nullptr) {
-            EXPECT_EQ(form, nullptr);
-            EXPECT_FALSE(data);
-            continue;
-        }
-        ASSERT_NE(form, nullptr);
-        EXPECT_STREQ(form->className(), c.form);
-        ASSERT_TRUE(data);
-        EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
-    }
+    testhost::expectFormTable(QStringLiteral(CARERECORDS_MODULE),
+                              {{0, "TfrmCareKirokuKomokuView", "TZBCareKirokuView"},
+                               {1, "TfrmGraph", "TZXBasic"},
+                               {2, nullptr, nullptr},
+                               {5, nullptr, nullptr},
+                               {9, nullptr, nullptr},
+                               {10, "TfrmRepCaseKirokuList", "TZBRiyoRirekiView"},
+                               {11, "TfrmRepCareKirokuKikanList", "TZBRiyoRirekiView"},
+                               {12, "TfrmRepCareAndCaseKirokuList", "TZBCareKirokuView"},
+                               {13, nullptr, nullptr},
+                               {-1, nullptr, nullptr}});
 }
 
 // A group 本部 with the care project 10 (room groups 東 and 西), a project of type 20

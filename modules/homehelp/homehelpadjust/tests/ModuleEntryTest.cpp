@@ -3,6 +3,7 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/FormTableCheck.h"
 
 #include "platform/os/SharedLibrary.h"
 
@@ -15,29 +16,11 @@ namespace {
 TEST(HomeHelpAdjustModule, TheFormTableHoldsTheAdjustmentScreenAtZero)
 {
     os::SharedLibrary module(QStringLiteral(HOMEHELPADJUST_MODULE));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-    ASSERT_NE(formClass, nullptr);
     for (const char* name : {zxexports::kTessivaneApRun, zxexports::kZXPrintPreview})
         EXPECT_NE(module.resolveFunction<void()>(name), nullptr) << name;
-    const struct {
-        int index;
-        const char* form;
-        const char* data;
-    } cases[] = {{0, "TfrmZXMainA", "TZPGekkanViewT"}, {1, nullptr, nullptr}, {-1, nullptr, nullptr}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        const QMetaObject* form = &QObject::staticMetaObject;
-        TZXDataClass data = TZXDataClass::Of<TZXData>();
-        formClass(c.index, &form, &data);
-        if (c.form == nullptr) {
-            EXPECT_EQ(form, nullptr);
-            EXPECT_FALSE(data);
-        } else {
-            EXPECT_STREQ(form != nullptr ? form->className() : "", c.form);
-            EXPECT_EQ(data.ClassName(), QString::fromUtf8(c.data));
-        }
-    }
+    testhost::expectFormTable(
+        QStringLiteral(HOMEHELPADJUST_MODULE),
+        {{0, "TfrmZXMainA", "TZPGekkanViewT"}, {1, nullptr, nullptr}, {-1, nullptr, nullptr}});
 }
 
 } // namespace

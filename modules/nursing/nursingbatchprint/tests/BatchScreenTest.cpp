@@ -17,16 +17,17 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/edits/ZXTextEdits.h"
-#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/FormTableCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
@@ -578,22 +579,8 @@ TEST_P(BatchScreenTest, TheHostStartsTheModuleOnTheBatchPrintScreen)
 {
     os::SharedLibrary module(QStringLiteral(NURSINGBATCHPRINT_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-    ASSERT_NE(formClass, nullptr);
-    for (int index : {0, 1}) {
-        SCOPED_TRACE(index);
-        const QMetaObject* form = &TfrmZXBase::staticMetaObject;
-        TZXDataClass data = TZXDataClass::Of<TZLPrintSyujii>();
-        formClass(index, &form, &data);
-        if (index == 0) {
-            ASSERT_NE(form, nullptr);
-            EXPECT_STREQ(form->className(), "TfrmZXIkkatuMain");
-            EXPECT_EQ(data.ClassName(), QStringLiteral("TZXBasic"));
-        } else {
-            EXPECT_EQ(form, nullptr);
-            EXPECT_FALSE(data);
-        }
-    }
+    testhost::expectFormTable(QStringLiteral(NURSINGBATCHPRINT_MODULE),
+                              {{0, "TfrmZXIkkatuMain", "TZXBasic"}, {1, nullptr, nullptr}});
     auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
     ASSERT_NE(run, nullptr);
     QString shownClass;

@@ -11,10 +11,6 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/tests/ModuleRuntimeStandIn.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
-#include "framework/system/ZXUserRange.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
@@ -24,6 +20,11 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleRuntimeStandIn.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -352,26 +353,10 @@ TEST_P(DailyListTest, TheHostStartsTheModuleOnItsDailyList)
 {
     os::SharedLibrary module(QStringLiteral(NURSINGRECORDS_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-    ASSERT_NE(formClass, nullptr);
-    for (int index : {0, 1, 2}) {
-        SCOPED_TRACE(index);
-        const QMetaObject* form = &TfrmZXBase::staticMetaObject;
-        TZXDataClass data = TZXDataClass::Of<TZLKangoKiroku2>();
-        formClass(index, &form, &data);
-        if (index == 0) {
-            ASSERT_NE(form, nullptr);
-            EXPECT_STREQ(form->className(), "TfrmHomonKirokuMain");
-            EXPECT_EQ(data.ClassName(), QStringLiteral("TZLKangoKiroku2View"));
-        } else if (index == 1) {
-            ASSERT_NE(form, nullptr);
-            EXPECT_STREQ(form->className(), "TfrmKangoKiroku2");
-            EXPECT_EQ(data.ClassName(), QStringLiteral("TZLKangoKiroku2Rireki"));
-        } else {
-            EXPECT_EQ(form, nullptr);
-            EXPECT_FALSE(data);
-        }
-    }
+    testhost::expectFormTable(QStringLiteral(NURSINGRECORDS_MODULE),
+                              {{0, "TfrmHomonKirokuMain", "TZLKangoKiroku2View"},
+                               {1, "TfrmKangoKiroku2", "TZLKangoKiroku2Rireki"},
+                               {2, nullptr, nullptr}});
     auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
     ASSERT_NE(run, nullptr);
     QString shownClass;

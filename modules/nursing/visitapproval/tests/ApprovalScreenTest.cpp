@@ -13,22 +13,23 @@
 
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
 
+#include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
-#include "framework/forms/ZXBase.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/tests/FormTableCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
-#include "framework/system/tests/ReportProbe.h"
 #include "framework/system/ZXUserConfig.h"
-#include "framework/forms/tests/LayoutCheck.h"
+#include "framework/system/tests/ReportProbe.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
@@ -562,22 +563,10 @@ TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
 {
     os::SharedLibrary module(QStringLiteral(VISITAPPROVAL_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-    ASSERT_NE(formClass, nullptr);
-    for (int index : {0, 1, 2}) {
-        SCOPED_TRACE(index);
-        const QMetaObject* form = &TfrmZXBase::staticMetaObject;
-        TZXDataClass data = TZXDataClass::Of<TZLSyokuinHomonKiroku>();
-        formClass(index, &form, &data);
-        if (index < 2) {
-            ASSERT_NE(form, nullptr);
-            EXPECT_STREQ(form->className(), index == 0 ? "TfrmZXMain1" : "TfrmZXSub1");
-            EXPECT_EQ(data.ClassName(), QStringLiteral("TZLSyokuinHomonKirokuListView"));
-        } else {
-            EXPECT_EQ(form, nullptr);
-            EXPECT_FALSE(data);
-        }
-    }
+    testhost::expectFormTable(QStringLiteral(VISITAPPROVAL_MODULE),
+                              {{0, "TfrmZXMain1", "TZLSyokuinHomonKirokuListView"},
+                               {1, "TfrmZXSub1", "TZLSyokuinHomonKirokuListView"},
+                               {2, nullptr, nullptr}});
     auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
     ASSERT_NE(run, nullptr);
     QString shownClass;
