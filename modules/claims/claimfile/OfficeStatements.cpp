@@ -36,10 +36,13 @@ bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeSta
     std::map<TRecipientKey, TFormSet> officeForms;
     if (batch && !fGetOfficeMeisaiYoshiki(context.Main, officeForms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.Twin))
         return false;
+    // A statement that fails ends its recipient's statements there; the other recipients are
+    // still written, and the write reports the failure at its end.
+    bool failed = false;
     int position = 0;
     for (const TListRiyoSya& recipient : recipients) {
         if (step && !step(++position, static_cast<int>(recipients.size()), recipient))
-            return true;
+            return !failed;
         TFormSet forms;
         if (batch) {
             const auto found = officeForms.find({recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD});
@@ -47,7 +50,8 @@ bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeSta
                 forms = found->second;
         } else if (!fGetMeisaiYoshiki(context.Main, forms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD,
                                       recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD, request.Twin)) {
-            return false;
+            failed = true;
+            continue;
         }
         for (std::size_t form = 1; form < forms.size(); ++form) {
             // The care-plan forms are the care-plan recipients' (form 73 among them): written
@@ -58,12 +62,14 @@ bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeSta
                                               request.JigyosyoCD,  request.JigyosyoNo,  recipient.RiyosyaID,
                                               recipient.HihokenNo, recipient.SichosonCD, request.Mode,
                                               request.Twin};
-            if (!fMakeStatementCsv(run, statement))
-                return false;
+            if (!fMakeStatementCsv(run, statement)) {
+                failed = true;
+                break;
+            }
             ++written;
         }
     }
-    return true;
+    return !failed;
 }
 
 } // namespace claimfile

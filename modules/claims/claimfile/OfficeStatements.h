@@ -34,9 +34,11 @@ enum class TStatementReads { OfficeBatch, EachStatement };
 using TRecipientStep = std::function<bool(int position, int count, const TListRiyoSya& recipient)>;
 
 // Writes the statements; the context's batch is not used (the run makes its own on the
-// context's main query). The number of statements processed goes to written. False when the
-// recipients or forms could not be read (M3006 shown) or a statement failed (its message
-// shown); the records already written stay.
+// context's main query). The number of statements written whole goes to written. A
+// statement that fails (its message shown) skips the rest of its recipient's statements, the
+// records it wrote staying, and so does a recipient's forms that cannot be read; the other
+// recipients are still written. False when the recipients or the office's forms could not be
+// read (M3006 shown; nothing written then), or any recipient failed so.
 bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeStatementsRequest& request, int& written,
                               TStatementReads reads = TStatementReads::OfficeBatch, const TRecipientStep& step = {});
 

@@ -62,7 +62,7 @@ bool TMediaOutputRun::monthsOf(int claimMonth, const TIssueOffice& office, Month
 }
 
 bool TMediaOutputRun::volumes(int claimMonth, const TIssueOffice& office, const QString& folder, const Months& months,
-                              int medium)
+                              int medium, Bar& bar)
 {
     db::Query query(m_database);
     QString seidoKbn;
@@ -82,10 +82,12 @@ bool TMediaOutputRun::volumes(int claimMonth, const TIssueOffice& office, const 
         if (!row && !months.Fallback.isEmpty()
             && !findOfficeRow(query, claimMonth, months.Fallback.toInt(), office.Code, m_caption, row))
             return false;
-        if (!row)
+        if (!row) {
+            m_progress.SetProgress(++bar.Position, bar.Maximum, 0, 0, {}, {});
             continue;
+        }
         const QString officeNo = row->Number;
-        m_progress.SetProgress(0, 0, 0, 0,
+        m_progress.SetProgress(++bar.Position, bar.Maximum, 0, 0,
                                office.Name + QStringLiteral("の") + monthLabel(month) + QStringLiteral("の媒体出力データを編集しています。"),
                                QStringLiteral(" "));
         struct File {
@@ -166,6 +168,7 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
     m_progress.Show(QStringLiteral("媒体出力状況"));
     bool failed = false;
     bool cancelled = false;
+    Bar bar{0, static_cast<int>(offices.size())};
     // First pass: the volume files, inside the office folders only.
     for (const TIssueOffice& office : offices) {
         started << QString::number(office.Code);
@@ -183,6 +186,7 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
             return TIssueEnd::Refused;
         }
         if (!createdState(office.StateText)) {
+            m_progress.SetProgress(++bar.Position, bar.Maximum, 0, 0, {}, {});
             zxcommon::fMsgBox(kError, m_caption, office.Name + QStringLiteral("のＣＳＶデータが作成されていません。"), kMakeCsv);
             failed = true;
             break;
@@ -199,7 +203,7 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
             failed = true;
             break;
         }
-        if (!volumes(claimMonth, office, folder, months, *medium)) {
+        if (!volumes(claimMonth, office, folder, months, *medium, bar)) {
             cancelled = m_progress.Cancelled();
             failed = !cancelled;
             break;

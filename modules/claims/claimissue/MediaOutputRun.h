@@ -36,7 +36,14 @@ private:
         QString Fallback;
     };
     bool monthsOf(int claimMonth, const TIssueOffice& office, Months& months, bool& empty);
-    bool volumes(int claimMonth, const TIssueOffice& office, const QString& folder, const Months& months, int medium);
+    // Bar 1 of the progress advances once for each month of each office, against the number
+    // of offices chosen.
+    struct Bar {
+        int Position = 0;
+        int Maximum = 0;
+    };
+    bool volumes(int claimMonth, const TIssueOffice& office, const QString& folder, const Months& months, int medium,
+                 Bar& bar);
 
     db::Database& m_database;
     const TClaimOutputSettings& m_settings;

@@ -199,20 +199,29 @@ bool TfrmSeikyuHako::doCloseQuery()
 bool TfrmSeikyuHako::FormShow()
 {
     m_closePermitted = false;
+    m_mastersReady = false;
     TFuncParam* context = gFuncParam;
     m_launcher = zxcommon::fGetFullPathName(QStringLiteral("WKS30700.EXE"));
     if (context == nullptr || !m_session.readRecord(*context))
         return false;
     if (!m_rightButtons)
         m_rightButtons = std::make_unique<RightButtons>();
+    // Without its connection the screen still opens on its month, so that the person can
+    // set up the medium, open the output folder and close it with the hand-off; the
+    // commands that need the database refuse (see connected()).
     try {
         m_session.openConnection(*context);
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3902"), kCaption, error, QStringLiteral("データベースとの接続に失敗しました。"));
-        return true;
     }
-    if (!m_masters.Prepare(*context, *m_session.database()))
-        return false;
+    if (m_session.database() != nullptr) {
+        if (!m_masters.Prepare(*context, *m_session.database()))
+            return false;
+        m_mastersReady = true;
+    } else {
+        // Only the host's masters are there to be had without the connection.
+        m_mastersReady = context->clMasterLoader != nullptr && context->clMasterLoader->MasterInfo != nullptr;
+    }
     // The host may still be reading the calculation masters.
     zx::programstart::waitForMasterLoad(*context);
     m_today = m_today > 0 ? m_today : rtl::today();
@@ -224,7 +233,20 @@ bool TfrmSeikyuHako::FormShow()
     LoadJigyosyoList();
     // Enter opens the claim target list of the office chosen.
     bibDetails->setFocus();
+    // The claims of this screen are those of the care insurance: the masters' current
+    // insurance-benefit kind is care for everything opened from here.
+    if (m_mastersReady)
+        master().YoboKbn = QStringLiteral("1");
     return true;
+}
+
+bool TfrmSeikyuHako::connected() const
+{
+    if (m_session.database() != nullptr)
+        return true;
+    zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("データベースに接続されていないため、実行できません。"),
+                      QStringLiteral("画面を閉じて、開き直してください。"));
+    return false;
 }
 
 int TfrmSeikyuHako::GetSeikyuYM() const
@@ -350,7 +372,7 @@ std::vector<claimissue::TIssueOffice> TfrmSeikyuHako::chosenOffices() const
 
 void TfrmSeikyuHako::CreateClaimFiles()
 {
-    if (m_session.database() == nullptr)
+    if (!connected())
         return;
     const std::vector<claimissue::TIssueOffice> offices = chosenOffices();
     if (offices.empty()) {
@@ -425,7 +447,7 @@ void TfrmSeikyuHako::CreateClaimFiles()
 
 void TfrmSeikyuHako::OutputToMedia()
 {
-    if (m_session.database() == nullptr)
+    if (!connected())
         return;
     if (chosenOffices().empty())
         lvsJigyosyo->setFocus();
@@ -476,7 +498,7 @@ void TfrmSeikyuHako::bibBackClick()
 
 void TfrmSeikyuHako::bibDetailsClick()
 {
-    if (m_session.database() == nullptr)
+    if (!connected())
         return;
     if (lvsJigyosyo->topLevelItemCount() == 0) {
         zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("請求対象事業所が登録されていません。"));
@@ -496,7 +518,7 @@ void TfrmSeikyuHako::bibDetailsClick()
 
 void TfrmSeikyuHako::bibPrintClick()
 {
-    if (m_session.database() == nullptr)
+    if (!connected())
         return;
     // Every office of the list, chosen or not, after "(すべて)".
     QStringList names{QStringLiteral("(すべて)")};

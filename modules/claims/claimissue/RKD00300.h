@@ -6,8 +6,9 @@
 // the output folder.
 //
 // The screen works on a connection of its own (see TZXHandOffSession); started without a
-// hand-off record it closes at once. It closes only through "閉じる", which hands the record
-// on to the next program.
+// hand-off record it closes at once. When the connection cannot be made it still opens on its
+// month, with no offices listed, and the commands that need the database refuse. It closes
+// only through "閉じる", which hands the record on to the next program.
 
 #include "modules/claims/claimissue/IssueRun.h"
 
@@ -107,6 +108,8 @@ private:
     class RightButtons;
 
     bool FormShow();
+    // Whether the screen has its connection; without it, says so and answers false.
+    bool connected() const;
     std::vector<claimissue::TIssueOffice> chosenOffices() const;
     TMasterInfo& master();
     void runOutput(claimissue::TIssueProgress& progress);
@@ -126,4 +129,5 @@ private:
     std::function<bool(const QString&)> m_openFolder;
     std::function<std::unique_ptr<claimissue::TSelReceiptEntries>()> m_printEntries;
     bool m_closePermitted = false;
+    bool m_mastersReady = false;  // master() may be asked
 };

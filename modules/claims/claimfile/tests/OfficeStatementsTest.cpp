@@ -318,9 +318,10 @@ TEST_P(OfficeStatements, EachRecipientIsToldBeforeItsStatementsAndAStopEndsTheWr
     EXPECT_EQ(written, (std::set<QString>{insured[0], insured[1]}));
 }
 
-// A table the batch cannot read stops the run as the statement's own read does: the same
-// message, the records before it kept.
-TEST_P(OfficeStatements, FailedBatchReadStopsTheRunAsAStatementsReadDoes)
+// A table the batch cannot read fails each statement that reads it as the statement's own
+// read does: the same messages, the records before them kept; each such statement ends its
+// recipient's statements, and every recipient is still written.
+TEST_P(OfficeStatements, FailedBatchReadFailsEachStatementAsAStatementsReadDoes)
 {
     using claimfile::TStatementReads;
     exec(QStringLiteral("drop table RECEIPT.社福利用者負担軽減"));
@@ -332,9 +333,16 @@ TEST_P(OfficeStatements, FailedBatchReadStopsTheRunAsAStatementsReadDoes)
     EXPECT_EQ(batch.Bytes, each.Bytes);
     EXPECT_FALSE(batch.Bytes.isEmpty());
     EXPECT_EQ(batch.Findings, each.Findings);
-    ASSERT_EQ(batch.Shown.size(), 1);
+    ASSERT_GT(batch.Shown.size(), 1);
     EXPECT_EQ(batch.Shown, each.Shown);
-    EXPECT_TRUE(batch.Shown[0].contains(QStringLiteral("社福利用者負担軽減"))) << batch.Shown[0].toStdString();
+    for (const QString& shown : batch.Shown)
+        EXPECT_TRUE(shown.contains(QStringLiteral("社福利用者負担軽減"))) << shown.toStdString();
+    const TExchangeFile parsed = parseExchange(batch.Bytes);
+    ASSERT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
+    std::set<QString> insured;
+    for (const TExchangeRecord& record : parsed.Records)
+        insured.insert(record[5].text());
+    EXPECT_EQ(insured.size(), std::size_t(kRecipients));
 }
 
 // A recipient with a care-plan statement of form 73 beside a statement of form 1: the office's
@@ -358,8 +366,10 @@ TEST_P(OfficeStatements, CarePlanFormsOfARecipientAreLeftToTheCarePlanWriters)
 
 // A database failure at any statement of an office's write, one after the other until the
 // write gets through: each is told once and the write reports it, in the modes that write
-// and the one that only checks; the file holds no more than the run that got through.
-TEST_P(OfficeStatements, AFailureAtAnyStatementFailsTheWrite)
+// and the one that only checks. A failure in a recipient's statements ends that recipient's
+// statements there, and only that recipient's: every other recipient's statements are in the
+// file as the write that got through has them; a failure before the recipients writes nothing.
+TEST_P(OfficeStatements, AFailureAtAnyStatementSkipsOnlyItsRecipient)
 {
     using claimfile::TStatementReads;
     // The loaded master's own reads too (the run's master), on an empty master.
@@ -372,13 +382,29 @@ TEST_P(OfficeStatements, AFailureAtAnyStatementFailsTheWrite)
             for (const auto& [asked, name] : masters) {
                 writerMaster = asked;
                 SCOPED_TRACE(QStringLiteral("month %1 mode %2 %3").arg(month).arg(mode).arg(QLatin1String(name)).toStdString());
-                const RunResult whole = run(month, mode, TStatementReads::OfficeBatch);
+                // Where each recipient's statements begin in the file, and where the file ends.
+                std::vector<qint64> starts;
+                const RunResult whole = run(month, mode, TStatementReads::OfficeBatch, [&](int, int, const TListRiyoSya&) {
+                    starts.push_back(file.pos());
+                    return true;
+                });
                 ASSERT_TRUE(whole.Ok);
+                const int recipients = int(starts.size());
+                ASSERT_GT(recipients, 2);
+                starts.push_back(whole.Bytes.size());
                 int failures = 0;
+                int inARecipient = 0;
                 for (int failing = 1;; ++failing) {
                     SCOPED_TRACE(failing);
                     db::testing::FaultInjector fault(database(), failing);
-                    const RunResult cut = run(month, mode, TStatementReads::OfficeBatch);
+                    int told = 0;
+                    int failedIn = -1;  // the recipient whose statements met the failure
+                    const RunResult cut = run(month, mode, TStatementReads::OfficeBatch, [&](int position, int, const TListRiyoSya&) {
+                        if (fault.fired() && failedIn < 0)
+                            failedIn = position - 2;
+                        ++told;
+                        return true;
+                    });
                     if (!fault.fired()) {
                         EXPECT_TRUE(cut.Ok);
                         EXPECT_EQ(cut.Bytes, whole.Bytes);
@@ -386,12 +412,34 @@ TEST_P(OfficeStatements, AFailureAtAnyStatementFailsTheWrite)
                     }
                     ++failures;
                     EXPECT_FALSE(cut.Ok);
-                    EXPECT_LT(cut.Written, whole.Written);
-                    EXPECT_TRUE(whole.Bytes.startsWith(cut.Bytes));
                     ASSERT_EQ(cut.Shown.size(), 1) << cut.Shown.join(u'|').toStdString();
                     EXPECT_TRUE(cut.Shown[0].contains(QStringLiteral("ORA-"))) << cut.Shown[0].toStdString();
+                    if (told == 0) {
+                        // The recipients or their forms could not be read.
+                        EXPECT_TRUE(cut.Bytes.isEmpty());
+                        EXPECT_EQ(cut.Written, 0);
+                        continue;
+                    }
+                    if (failedIn < 0)
+                        failedIn = recipients - 1;
+                    ++inARecipient;
+                    EXPECT_EQ(told, recipients) << "every recipient was written";
+                    EXPECT_LT(cut.Written, whole.Written);
+                    const std::size_t k = std::size_t(failedIn);
+                    const QByteArray before = whole.Bytes.left(starts[k]);
+                    const QByteArray after = whole.Bytes.mid(starts[k + 1]);
+                    const QByteArray own = whole.Bytes.mid(starts[k], starts[k + 1] - starts[k]);
+                    ASSERT_GE(cut.Bytes.size(), before.size() + after.size());
+                    EXPECT_TRUE(cut.Bytes.startsWith(before));
+                    EXPECT_TRUE(cut.Bytes.endsWith(after));
+                    const QByteArray middle = cut.Bytes.mid(before.size(), cut.Bytes.size() - before.size() - after.size());
+                    EXPECT_TRUE(own.startsWith(middle)) << "the recipient's statements up to the failure";
+                    if (mode == 0) {
+                        EXPECT_LT(middle.size(), own.size());
+                    }
                 }
                 EXPECT_GT(failures, 10) << "the write took many statements, each one tried";
+                EXPECT_GT(inARecipient, 5) << "failures in the recipients' statements were reached";
             }
         }
     }

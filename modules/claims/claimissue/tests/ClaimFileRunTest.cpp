@@ -7,6 +7,8 @@
 #include "IssueWorld.h"
 
 #include "modules/claims/claimissue/ClaimFileRun.h"
+#include "modules/claims/claimissue/ClaimOutputSettings.h"
+#include "modules/claims/claimissue/MediaOutputRun.h"
 
 #include "modules/claims/claimfile/ClaimFileFrame.h"
 #include "platform/testing/FaultInjector.h"
@@ -60,6 +62,22 @@ public:
             cancel = true;
     }
     bool Cancelled() override { return cancel; }
+};
+
+// Keeps bar 1 as it moves: its position and maximum each time either changes.
+class BarProgress : public claimissue::TIssueProgress {
+public:
+    std::vector<std::pair<int, int>> bar;
+
+    void Show(const QString&) override {}
+    void Hide() override {}
+    void SetProgress(int outerPosition, int outerMaximum, int, int, const QString&, const QString&) override
+    {
+        const std::pair<int, int> now{outerPosition, outerMaximum};
+        if (bar.empty() || bar.back() != now)
+            bar.push_back(now);
+    }
+    bool Cancelled() override { return false; }
 };
 
 using Folder = std::map<QString, QByteArray>;
@@ -252,6 +270,46 @@ TEST_P(ClaimFileRun, AMissingInvoiceNamesTheOfficeAsTheMasterHasIt)
     const claimissue::TIssueOffice marked{office.Code, office.Number, QStringLiteral("【総合事業混在エラー】 ") + office.Name, {}};
     EXPECT_EQ(creation.Run(202407, {marked}, started), TIssueEnd::Failed);
     EXPECT_TRUE(shown().contains(QStringLiteral("事業所名： デモ在宅ケアセンター\r\n\r\n【対処方法】"))) << qPrintable(shown());
+}
+
+// The output run's bar 1 counts the offices' months against the number of offices chosen: an
+// office whose files were never made counts too, before the run stops at it.
+TEST_P(ClaimFileRun, TheOutputsFirstBarCountsTheMonthsOfTheOfficesChosen)
+{
+    ASSERT_EQ(run(), TIssueEnd::Done) << qPrintable(shown());
+    const QString medium = world->folder(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    const claimissue::TIssueOffice made{office.Code, office.Number, office.Name, QStringLiteral("データ作成済み")};
+    const claimissue::TIssueOffice never{2, QStringLiteral("1370100029"), QStringLiteral("デモ訪問看護"), {}};
+    ASSERT_TRUE(QDir().mkpath(claimfile::officeFolder(world->folder(QStringLiteral("base")), never.Number, never.Code).value()));
+    struct Case {
+        const char* name;
+        std::vector<claimissue::TIssueOffice> offices;
+        TIssueEnd end;
+        std::vector<std::pair<int, int>> bar;
+    };
+    const Case cases[] = {
+        {"one office of one month", {made}, TIssueEnd::Done, {{1, 1}}},
+        {"then an office never made", {made, never}, TIssueEnd::Failed, {{1, 2}, {2, 2}}},
+    };
+    const claimissue::TClaimOutputSettings settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        messages.queueAnswers({ui::MessageAnswer::Yes});
+        BarProgress progress;
+        claimissue::TMediaOutputRun output(world->database(), settings, progress, world->folder(QStringLiteral("base")),
+                                           QStringLiteral("請求書発行"), rtl::encodeDate(2024, 7, 10));
+        QStringList started;
+        EXPECT_EQ(output.Run(202407, c.offices, started), c.end) << qPrintable(shown());
+        std::vector<std::pair<int, int>> moved;
+        for (const std::pair<int, int>& step : progress.bar) {
+            if (step.first > 0)
+                moved.push_back(step);
+        }
+        EXPECT_EQ(moved, c.bar);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimFileRun, db::testing::testEngines(), db::testing::engineTestName);

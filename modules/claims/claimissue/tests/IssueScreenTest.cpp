@@ -792,6 +792,92 @@ TEST_P(IssueScreen, OnlyTheCloseButtonClosesAndWithoutARecordTheScreenClosesAtOn
     EXPECT_EQ(again.Database1(), nullptr);
 }
 
+// A database the screen's own connection cannot reach: the failure is told, the screen still
+// opens on its month, every command that needs the database refuses with a message of its
+// own, and the screen closes through "閉じる".
+TEST_P(IssueScreen, WithoutItsConnectionTheScreenOpensOnItsMonthAndRefusesTheDatabaseCommands)
+{
+    db::ConnectionParameters unreachable = world->database().parameters();
+    unreachable.database += QStringLiteral("_missing");
+    unreachable.createIfMissing = false;
+    world->host.reset();
+    world->host = std::make_unique<testhost::TestHost>(unreachable);
+    ASSERT_TRUE(world->leaveHandOff());
+    QString opening;
+    QString month;
+    int claimMonth = 0;
+    int rows = -1;
+    std::vector<std::pair<std::string, QString>> refusals;
+    TfrmSeikyuHako form;
+    form.SetToday(kToday);
+    form.SetBaseFolder(world->folder(QStringLiteral("base")));
+    modal.queueAction([&](ui::Form&) {
+        opening = shown();
+        month = form.SeikyuNenText();
+        claimMonth = form.GetSeikyuYM();
+        rows = form.lvsJigyosyo->topLevelItemCount();
+        const std::pair<const char*, QPushButton*> commands[] = {
+            {"媒体出力", form.SpeedButton1}, {"ＣＳＶﾃﾞｰﾀ作成", form.bibDtsksi2}, {"媒体出力 alone", form.bibSytryk2},
+            {"請求データ一覧", form.bibDetails}, {"請求書等印刷", form.bibPrint}};
+        for (const auto& [name, command] : commands) {
+            messages().clear();
+            messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+            command->click();
+            refusals.emplace_back(name, shown());
+        }
+        form.cobTaisyoDate->PrevButton()->click();
+        month += QLatin1Char('|') + form.SeikyuNenText();
+        form.bibBack->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_EQ(form.Database1(), nullptr);
+    EXPECT_TRUE(opening.contains(QStringLiteral("データベースとの接続に失敗しました。"))) << qPrintable(opening);
+    EXPECT_TRUE(opening.contains(QStringLiteral("ORA-"))) << qPrintable(opening);
+    EXPECT_EQ(month, QStringLiteral("令和6年7月|令和6年6月"));
+    EXPECT_EQ(claimMonth, 202407);
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(refusals.size(), 5u);
+    for (const auto& [name, told] : refusals) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(told.contains(QStringLiteral("データベースに接続されていないため、実行できません。"))) << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("画面を閉じて、開き直してください。"))) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("---"))) << "one message";
+    }
+}
+
+// The screen sets the masters' current insurance-benefit kind to care, the host's masters when
+// it holds them, with its connection and without.
+TEST_P(IssueScreen, TheMastersAreSetToCareInsurance)
+{
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "connected" : "without the connection");
+        db::ConnectionParameters parameters = world->database().parameters();
+        if (!reachable) {
+            parameters.database += QStringLiteral("_missing");
+            parameters.createIfMissing = false;
+        }
+        world->host.reset();
+        world->host = std::make_unique<testhost::TestHost>(parameters);
+        TMasterLoader loader;
+        loader.MasterInfo = world->master.get();
+        world->master->YoboKbn = QStringLiteral("2");
+        world->host->context().clMasterLoader = &loader;
+        ASSERT_TRUE(world->leaveHandOff());
+        QString kind;
+        {
+            TfrmSeikyuHako form;
+            form.SetToday(kToday);
+            modal.queueAction([&](ui::Form&) {
+                kind = world->master->YoboKbn;
+                form.bibBack->click();
+            });
+            EXPECT_EQ(form.showModal(), 1);
+        }
+        world->host->context().clMasterLoader = nullptr;
+        EXPECT_EQ(kind, QStringLiteral("1"));
+    }
+}
+
 TEST_P(IssueScreen, TheStateOfAnOfficeIsRecordedInOneUnit)
 {
     db::Database& database = world->database();
