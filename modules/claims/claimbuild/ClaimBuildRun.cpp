@@ -581,10 +581,12 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
             }
             chosen = s.Selection.SelectKyotakuRiyosya(s.Query1, office, sigenCD, candidates(),
                                                       [this](const TListRiyoSya& entry) { return outsideHere(entry); });
-            if (feeForm != 0)
-                forms.emplace_back(feeForm, confirmedOf(office, feeForm));
+            // The slips before the fee: the fee of 2003-04 to 2006-03 counts the service kinds
+            // of the recipient's slip of the month, which must be the one this run makes.
             for (int slipForm : slipForms)
                 forms.emplace_back(slipForm, confirmedOf(office, slipForm));
+            if (feeForm != 0)
+                forms.emplace_back(feeForm, confirmedOf(office, feeForm));
         }))
         return false;
     TRecipientSelection::TKyotakuWork work(s.Selection, sigenCD);

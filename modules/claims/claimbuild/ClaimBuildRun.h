@@ -9,9 +9,10 @@
 // (事業所情報) written, and the unconfirmed claim rows of every form the chosen organisations
 // claim on removed, so that a recipient no longer claimed leaves nothing behind; confirmed
 // claims keep every row. Then each organisation of the office:
-// - a care-planning agency (resources 600, 1600, 2600) makes each recipient's care-plan fee
-//   claim (form 6, 72 or 73) and benefit-management slip (form 12; 10 and 11 before
-//   2002-01), its unconfirmed fee and slip rows removed first;
+// - a care-planning agency (resources 600, 1600, 2600) makes each recipient's
+//   benefit-management slip (form 12; 10 and 11 before 2002-01) and then the care-plan fee
+//   claim (form 6, 72 or 73), which may count the slip's service kinds; its unconfirmed fee
+//   and slip rows are removed first;
 // - any other organisation makes each chosen recipient's statement on its claim form; from
 //   2006-04 a visit or day organisation of the own-plan resources (2350, 2355, 2370, 2375,
 //   3350, 3355) is followed by the slips of the office's base agency of that resource;

@@ -168,6 +168,10 @@ private:
     bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3, bool fresh = false);
     bool calcKeikakuhi(db::Query& query, db::Query& query2, const TClaimKey& claim, TSRiyosyaInfo& recipient,
                        TKyotakuKikkInfo& fee);
+    // The care level of the recipient's benefit slip of the month: the certification in force
+    // in the month with the level of form 10 applied; 0 without a certification. False after
+    // a failed read (shown).
+    bool slipCareLevel(db::Query& query, int serviceMonth, int& level) const;
     bool saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID, TKyotakuKikkInfo& fee,
                        TRiyosyaErrLog& log, bool deleteFirst = true);
     bool deleteKeikakuhi(db::Query& query);

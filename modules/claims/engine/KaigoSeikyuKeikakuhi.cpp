@@ -4,6 +4,7 @@
 #include "modules/claims/engine/KaigoSeikyu.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "calc/RecipientLoader.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
@@ -48,10 +49,16 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
 {
     const int month = claim.TeikyoYM;
     if (!fChkSinTeikyo200604(month)) {
+        // Before April 2003 the fee follows the care level the month's benefit slip governs
+        // with: of the certifications in force in the month, the level form 10 applies (the
+        // higher limit), which may differ from the statement's own (the latest).
+        int slipLevel = 0;
+        if (!fChkSinTeikyo2003(month) && !slipCareLevel(query, month, slipLevel))
+            return false;
         // An agency with the equipment setting claims the 438 codes of the oldest fee.
         bool facility = false;
         return fKyotakuKikkSetubi(query, m_office, month, facility)
-               && fCalcKyotakuKikk2000(m_hoken, m_master, query, query2, recipient, facility, m_office,
+               && fCalcKyotakuKikk2000(m_hoken, m_master, query, query2, recipient, slipLevel, facility, m_office,
                                        claim.SkNengetsu, month, fee, m_institution);
     }
     if (!fChkSinTeikyo200904(month))
@@ -59,6 +66,24 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
                                     m_run);
     return fCalcKyotakuKikk2009(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,
                                 m_context.inSystemKind, m_run);
+}
+
+bool TKaigoSeikyu::slipCareLevel(db::Query& query, int serviceMonth, int& level) const
+{
+    TRiyosyaInfo slipRecipient;
+    slipRecipient.NinteiSeqNo = -1;
+    const rtl::TDateTime kijyun = m_hoken.StartDate == -1 ? claims::firstDayOfMonth(serviceMonth) : m_hoken.StartDate;
+    const carecalc::RecipientLoadResult loaded = carecalc::loadRecipientResult(
+        m_recipientRows, query, zxcommon::fChrKeyGet(m_riyosyaID, 15), slipRecipient, kijyun, 600);
+    if (loaded == carecalc::RecipientLoadResult::ReadFailed)
+        return false;
+    // Without a certification in force in the month there is no level, and so no code.
+    level = 0;
+    if (loaded == carecalc::RecipientLoadResult::Loaded) {
+        slipRecipient.ApplyYokaigoInfo(10);
+        level = slipRecipient.YokaigoKbnCD;
+    }
+    return true;
 }
 
 bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID,

@@ -243,12 +243,12 @@ bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, cons
 }
 
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
-                          TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
-                          TKyotakuKikkInfo& claim, int kikanCD)
+                          TSRiyosyaInfo& recipient, int yokaigoKbnCD, bool facility, int jigyosyoCD, int snen,
+                          int serviceYM, TKyotakuKikkInfo& claim, int kikanCD)
 {
     const bool from2003 = fChkSinTeikyo2003(serviceYM);
     claim.ServiceCode = from2003 ? (facility ? QStringLiteral("438211") : QStringLiteral("431211"))
-                                 : codeByLevel(recipient.Riyosya().YokaigoKbnCD, facility);
+                                 : codeByLevel(yokaigoKbnCD, facility);
     claim.Tensu = claim.ServiceCode.isEmpty() ? 0 : unitsOf(master, claim.ServiceCode, serviceYM);
     qint64 tanka = 0;
     if (!fKyotakuKikkTanka(query, jigyosyoCD, 600, serviceYM, tanka, nullptr, kikanCD))

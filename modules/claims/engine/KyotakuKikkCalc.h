@@ -60,15 +60,17 @@ bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, cons
 // after a failed read.
 bool fKyotakuKikkSetubi(db::Query& query, int jigyosyoCD, int serviceYM, bool& facility);
 
-// The care-plan fee of service months before April 2006 (resource 600). The service code
-// follows the recipient's care level (the record prepared by the caller with the level in
-// force on day 10) or, from April 2003, the facility flag; the units come from the care
-// master. From April 2003 a benefit slip (form 12) with four or more service types (23
-// counted as 22) switches to the code ending 1212. False when a read or the slip failed.
-// The price is the agency's (kikanCD, -1: any organisation of the office).
+// The care-plan fee of service months before April 2006 (resource 600). Before April 2003
+// the service code follows yokaigoKbnCD, the care level the month's benefit slip governs
+// with (the certification in force in the month, its level as form 10 applies it); from
+// April 2003 one code for every level. The facility flag takes the 438 codes; the units come
+// from the care master. From April 2003 the recipient's stored benefit slip (form 12) of the
+// month with four or more service types (23 counted as 22) switches to the code ending 1212:
+// the caller stores the slip first. False when a read or the slip failed. The price is the
+// agency's (kikanCD, -1: any organisation of the office).
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
-                          TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
-                          TKyotakuKikkInfo& claim, int kikanCD = -1);
+                          TSRiyosyaInfo& recipient, int yokaigoKbnCD, bool facility, int jigyosyoCD, int snen,
+                          int serviceYM, TKyotakuKikkInfo& claim, int kikanCD = -1);
 
 // The social-resource code of the care-plan fee of a claim form from April 2009: 600 for
 // form 6, 2600 for form 73, 1600 for any other (before April 2009 there is no 2600).

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using claimbuildtest::ClaimBuildTest;
@@ -34,6 +36,26 @@ protected:
         return rows(QStringLiteral("select ＩＤ番号, SEQNO, サービス種類コード || サービス項目コード, 単位数, 日数回数, サービス単位数"
                                    " from RECEIPT.居宅SVC計画費情報明細 where 請求年月 = %1 order by ＩＤ番号, SEQNO")
                         .arg(claimMonth));
+    }
+    // Copies the rows of the table that match the condition, with the columns named in
+    // changes set to the SQL values given instead.
+    void copyRows(const QString& table, const QString& condition, const std::map<QString, QString>& changes)
+    {
+        db::Query read(database());
+        read.setSql(QStringLiteral("select * from %1 where %2").arg(table, condition));
+        read.open();
+        const QStringList columns = read.fieldNames();
+        read.close();
+        QStringList values;
+        for (const QString& column : columns) {
+            const auto changed = changes.find(column);
+            values << (changed != changes.end() ? changed->second : QLatin1Char('"') + column + QLatin1Char('"'));
+        }
+        QStringList quoted;
+        for (const QString& column : columns)
+            quoted << QLatin1Char('"') + column + QLatin1Char('"');
+        execute(QStringLiteral("insert into %1 (%2) select %3 from %1 where %4")
+                    .arg(table, quoted.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), condition));
     }
     QStringList headers(int claimMonth)
     {
@@ -190,6 +212,107 @@ TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006FollowsTheEquipmentSetting)
         EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
         EXPECT_EQ(fees(c.claimMonth), QStringList{QString::fromUtf8(c.fee)});
     }
+}
+
+// Before 2003-04 the fee follows the care level that governs the month's slip: 0000001 is
+// 要介護３ (code 5, limit 26750) up to 2002-10-15 and 要介護２ (code 4, limit 19480) from the
+// 16th, the two certifications paired. The statement takes the latest level (要介護２, whose
+// code would be 431112 with 720 units), the slip the higher limit's: 要介護３, code 431113,
+// here 840 units, 8400 yen at 10.00 yen a unit.
+TEST_P(CarePlanFeeRun, TheFeeBeforeApril2003TakesTheSlipsCareLevel)
+{
+    world->addEarlyCarePlan();
+    for (const char* table : {"要介護認定情報履歴", "要介護認定情報VIEW"})
+        execute(QStringLiteral("update BASIC.%1 set 二次要介護区分ＣＤ = 5, 有効期間終了 = to_date('2002/10/15', 'yyyy/mm/dd'),"
+                               " 訪問通所適用期間至 = to_date('2002/10/15', 'yyyy/mm/dd'), 訪問通所限度基準額 = 26750"
+                               " where ＩＤ番号 = '0000001********' and ＳＥＱＮＯ = 2")
+                    .arg(QString::fromUtf8(table)));
+    for (const char* sql :
+         {"insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
+          " 有効期間開始, 有効期間終了, 認定決定日, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, ペアフラグ)"
+          " values ('0000001********', 3, to_date('2002/10/10', 'yyyy/mm/dd'), '0', 3, 4, to_date('2002/10/16', 'yyyy/mm/dd'),"
+          " to_date('2006/03/31', 'yyyy/mm/dd'), to_date('2002/10/10', 'yyyy/mm/dd'), to_date('2002/10/16', 'yyyy/mm/dd'),"
+          " to_date('2006/03/31', 'yyyy/mm/dd'), 19480, 1)",
+          "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
+          " 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, ペアフラグ)"
+          " values ('0000001********', 3, to_date('2002/10/10', 'yyyy/mm/dd'), '0', 3, 4, to_date('2002/10/16', 'yyyy/mm/dd'),"
+          " to_date('2006/03/31', 'yyyy/mm/dd'), to_date('2002/10/16', 'yyyy/mm/dd'), to_date('2002/10/16', 'yyyy/mm/dd'),"
+          " to_date('2006/03/31', 'yyyy/mm/dd'), 19480, 1)",
+          "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+          " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+          " values (600, '43', '1113', 1, '20000401', '20030331', '居宅介護支援３', 840, '01', '03')"})
+        execute(QString::fromUtf8(sql));
+    ASSERT_TRUE(world->reloadMaster());
+
+    ASSERT_EQ(world->run(200211, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_EQ(fees(200211), QStringList{QStringLiteral("0000001********|6|431113|840|8400|20010325|-|-")});
+}
+
+// From 2003-04 a slip with four or more service kinds switches the fee to 431212 (here 1000
+// units, 10000 yen at 10.00 yen a unit), and the slip counted is the one the run makes for
+// the month, not the one the run removed. 0000001's June 2005: visit care at 101 (kind 11) on
+// the 6th and 13th, day service at 102 (kind 15) on the 7th and 14th, day care at 104 (kind
+// 16, made as a copy of the day service) on the 8th and 15th, short stay at 202 (kind 21) on
+// the 20th and 21st; the services, their settings and prices taken back to 2000-04.
+TEST_P(CarePlanFeeRun, TheFeeFromApril2003CountsTheKindsOfTheRunsSlip)
+{
+    world->addEarlyCarePlan();
+    for (const char* sql :
+         {"update BASIC.MSVC機関体制設備VIEW set 適用開始日 = to_date('2000/04/01', 'yyyy/mm/dd')"
+          " where 適用開始日 = to_date('2010/04/01', 'yyyy/mm/dd') and サービス機関ＣＤ <> 103",
+          "update BASIC.介護マスタVIEW set \"０４適用開始年月日\" = '20000401' where \"０４適用開始年月日\" = '20210401'"
+          " or (\"０４適用開始年月日\" = '20240401' and 社会資源ＣＤ not in (110, 600))",
+          "update BASIC.社会資源算定項目Ｍ set 適用開始日 = to_date('2000/04/01', 'yyyy/mm/dd')",
+          "update BASIC.サービス項目部分Ｍ set 適用開始日 = to_date('2000/04/01', 'yyyy/mm/dd')",
+          "update BASIC.社会資源別単価マスタ set 適用開始日 = to_date('2000/04/01', 'yyyy/mm/dd')"
+          " where 適用開始日 = to_date('2015/04/01', 'yyyy/mm/dd') and 社会資源ＣＤ <> 600",
+          "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+          " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+          " values (600, '43', '1212', 1, '20030401', '20060331', '居宅介護支援・四種類以上', 1000, '01', '03')"})
+        execute(QString::fromUtf8(sql));
+    const std::map<QString, QString> dayCare{{QStringLiteral("社会資源ＣＤ"), QStringLiteral("310")},
+                                             {QStringLiteral("サービス種類ＣＤ"), QStringLiteral("16")},
+                                             {QStringLiteral("サービス種類コード"), QStringLiteral("'16'")},
+                                             {QStringLiteral("０１サービス種類CD"), QStringLiteral("'16'")},
+                                             {QStringLiteral("サービス機関ＣＤ"), QStringLiteral("104")}};
+    for (const char* table : {"社会資源マスタ", "社会資源種類マスタ", "Mレセプト社会資源", "介護マスタVIEW", "サービス項目部分Ｍ",
+                              "社会資源算定項目Ｍ", "社会資源別単価マスタ"})
+        copyRows(QStringLiteral("BASIC.") + QString::fromUtf8(table), QStringLiteral("社会資源ＣＤ = 300"), dayCare);
+    for (const char* table : {"サービス機関", "MSVC機関体制設備VIEW", "サービス提供時間", "サービス機関休日"})
+        copyRows(QStringLiteral("BASIC.") + QString::fromUtf8(table), QStringLiteral("サービス機関ＣＤ = 102"), dayCare);
+    copyRows(QStringLiteral("BASIC.介護保険名称マスタ"), QStringLiteral("項番 = 30 and ＣＤ = 15"),
+             {{QStringLiteral("ＣＤ"), QStringLiteral("16")}});
+    for (int kikan : {101, 102, 104, 202})
+        execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) values ('0000001********',"
+                               " %1, to_date('2001/04/01', 'yyyy/mm/dd'), to_date('2006/03/31', 'yyyy/mm/dd'))")
+                    .arg(kikan));
+    ASSERT_TRUE(world->reloadMaster());
+    const auto june = [](int day) { return rtl::encodeDate(2005, 6, day); };
+    for (int day : {6, 13})
+        world->schedule("0000001", 101, 110, june(day), 900, 945);
+    for (int day : {7, 14})
+        world->schedule("0000001", 102, 300, june(day), 930, 1645);
+    for (int day : {8, 15})
+        world->schedule("0000001", 104, 310, june(day), 930, 1645);
+    for (int day : {20, 21})
+        world->schedule("0000001", 202, 320, june(day), 0, 2400);
+    const auto slipKinds = [&] {
+        return rows(QStringLiteral("select サービス種類コード from RECEIPT.給付管理票情報 where 提出年月 = 200507"
+                                   " and 明細行番号 <> 99 order by 明細行番号"));
+    };
+
+    ASSERT_EQ(world->run(200507, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    ASSERT_EQ(slipKinds(), (QStringList{QStringLiteral("11"), QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("21")}));
+    EXPECT_EQ(fees(200507), QStringList{QStringLiteral("0000001********|6|431212|1000|10000|20010325|-|-")});
+
+    // Without the day care the slip made again has three kinds, and the fee its base code,
+    // though the slip this run removed had four.
+    execute(QStringLiteral("delete from HOMECARE.月間利用計画 where サービス機関ＣＤ = 104"));
+    ASSERT_EQ(world->run(200507, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    ASSERT_EQ(slipKinds(), (QStringList{QStringLiteral("11"), QStringLiteral("15"), QStringLiteral("21")}));
+    EXPECT_EQ(fees(200507), QStringList{QStringLiteral("0000001********|6|431211|850|8500|20010325|-|-")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeRun, db::testing::testEngines(), db::testing::engineTestName);

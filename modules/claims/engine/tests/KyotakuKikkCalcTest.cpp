@@ -198,10 +198,9 @@ TEST_P(CarePlanFeeCalc, TheFeeBefore2006FollowsTheLevelOrTheServiceTypes)
         TMasterInfo master;
         addCarePlanServices(master, c.serviceYM);
         TSRiyosyaInfo recipient(hoken);
-        recipient.Riyosya().YokaigoKbnCD = c.level;
         TKyotakuKikkInfo claim(hoken);
-        ASSERT_TRUE(fCalcKyotakuKikk2000(hoken, master, query, query2, recipient, c.facility, 7, c.serviceYM + 1,
-                                         c.serviceYM, claim));
+        ASSERT_TRUE(fCalcKyotakuKikk2000(hoken, master, query, query2, recipient, c.level, c.facility, 7,
+                                         c.serviceYM + 1, c.serviceYM, claim));
         EXPECT_EQ(claim.ServiceCode, QLatin1String(c.code));
         EXPECT_EQ(claim.Tensu, c.units);
         EXPECT_EQ(claim.Kingaku, c.units * 10);  // at 10.00 yen a unit
@@ -221,9 +220,9 @@ TEST_P(CarePlanFeeCalc, ACalculatedClaimIsCheckedAndSaved)
     for (const int level : {1, 3}) {
         SCOPED_TRACE(level);
         TSRiyosyaInfo recipient(hoken);
-        recipient.Riyosya().YokaigoKbnCD = level;
         TKyotakuKikkInfo claim(hoken);
-        ASSERT_TRUE(fCalcKyotakuKikk2000(hoken, master, query, query2, recipient, false, 7, 200304, 200303, claim));
+        ASSERT_TRUE(fCalcKyotakuKikk2000(hoken, master, query, query2, recipient, level, false, 7, 200304, 200303,
+                                         claim));
         TClaimKey key = claimtest::sampleClaim(6);
         key.SkNengetsu = 200304;
         key.TeikyoYM = 200303;
