@@ -1,6 +1,8 @@
 #include "framework/business/providers/ProviderRows.h"
 
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -104,6 +106,23 @@ void writeAccount(RowInsert& insert, const AccountFields& account)
         .text(QStringLiteral("取引支店番号"), account.sitenCD->Text())
         .integerOfText(QStringLiteral("預金種目"), account.accountType->Text())
         .text(QStringLiteral("口座番号"), account.account->Text());
+}
+
+int nextCode(const QString& table, const QString& column, std::optional<int> reserved)
+{
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}))
+        return -1;
+    Statement select(QStringLiteral("select max(%1) as MAXCD from %2").arg(column, table)
+                     + (reserved ? QStringLiteral(" where %1 <> :Reserved").arg(column) : QString()));
+    if (reserved)
+        select.integer(QStringLiteral("Reserved"), *reserved);
+    if (!select.open(*query))
+        return -1;
+    const db::Field max = query->field(QStringLiteral("MAXCD"));
+    const int code = query->eof() || max.isNull() ? 1 : static_cast<int>(max.asInteger()) + 1;
+    query->close();
+    return code;
 }
 
 bool masterNotInUse(const QString& master, int code)

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
 class Query;
 }
@@ -98,6 +100,11 @@ struct AccountFields {
 AccountFields accountFields(const TZBOldJigyoInfo& account);
 void readAccount(const db::Query& query, const AccountFields& account);
 void writeAccount(RowInsert& insert, const AccountFields& account);
+
+// The next code of a provider master: the column's highest code plus 1 (1 for none),
+// leaving out the reserved code when one is given; -1 when it cannot be read. Taken in a
+// save, under the numbering lock, so that two saves at once never take one code.
+int nextCode(const QString& table, const QString& column, std::optional<int> reserved = std::nullopt);
 
 // The usage check before a provider master row ("事業者マスタ", "事業所マスタ",
 // "サービス機関") is deleted, with the loading window shown meanwhile; a refusal warns

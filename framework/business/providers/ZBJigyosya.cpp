@@ -23,23 +23,6 @@ AccountFields fieldsOf(const TZBBankAccount& account)
     return {account.ItakuCD, account.ItakuName, account.BankCD, account.SitenCD, account.AccountType, account.Account};
 }
 
-// The highest code of the column plus 1 (1 for none), leaving out the reserved code
-// when one is given; -1 when it cannot be read. Taken in a save, under the numbering
-// lock, so that two saves at once never take one code.
-int nextCode(const QString& table, const QString& column, int reserved)
-{
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}))
-        return -1;
-    Statement select(QStringLiteral("select max(%1) as MAXCD from %2 where %1 <> :Reserved").arg(column, table));
-    if (!select.integer(QStringLiteral("Reserved"), reserved).open(*query))
-        return -1;
-    const db::Field max = query->field(QStringLiteral("MAXCD"));
-    const int code = query->eof() || max.isNull() ? 1 : static_cast<int>(max.asInteger()) + 1;
-    query->close();
-    return code;
-}
-
 // The corporation type as its number text, written like the other integer texts.
 qint64 corporationType(const TZXCorporation& corporation)
 {

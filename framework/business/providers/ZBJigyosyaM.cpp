@@ -51,14 +51,7 @@ TZBJigyosyaM::TZBJigyosyaM(TObject* AOwner) : TZXCorporation(AOwner)
 
 int TZBJigyosyaM::NewJigyosyaCD() const
 {
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}) ||
-        !Statement(QStringLiteral("select max(事業者ＣＤ) as MAXCD from BASIC.事業者マスタ")).open(*query))
-        return -1;
-    const db::Field max = query->field(QStringLiteral("MAXCD"));
-    const int code = query->eof() || max.isNull() ? 1 : static_cast<int>(max.asInteger()) + 1;
-    query->close();
-    return code;
+    return providers::nextCode(QStringLiteral("BASIC.事業者マスタ"), QStringLiteral("事業者ＣＤ"));
 }
 
 bool TZBJigyosyaM::LoadFromDB()

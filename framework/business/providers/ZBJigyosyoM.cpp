@@ -60,14 +60,7 @@ TZBSvcKikanM* TZBJigyosyoM::SvcKikan(int Index) const
 
 int TZBJigyosyoM::NewJigyosyoCD() const
 {
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}) ||
-        !Statement(QStringLiteral("select max(事業所ＣＤ) as MAXCD from BASIC.事業所マスタ")).open(*query))
-        return -1;
-    const db::Field max = query->field(QStringLiteral("MAXCD"));
-    const int code = query->eof() || max.isNull() ? 1 : static_cast<int>(max.asInteger()) + 1;
-    query->close();
-    return code;
+    return providers::nextCode(QStringLiteral("BASIC.事業所マスタ"), QStringLiteral("事業所ＣＤ"));
 }
 
 void TZBJigyosyoM::ChainIdoPeriods()

@@ -228,17 +228,7 @@ TZBSvcKikanHyojunKikan* TZBSvcKikanM::HyojunKikan(int Index) const
 
 int TZBSvcKikanM::NewSvcKikanCD() const
 {
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}) ||
-        !Statement(QStringLiteral("select max(サービス機関ＣＤ) as MAXCD from BASIC.サービス機関 "
-                                                      "where サービス機関ＣＤ <> :Reserved"))
-                                 .integer(QStringLiteral("Reserved"), kReservedKikanCD)
-                                 .open(*query))
-        return -1;
-    const db::Field max = query->field(QStringLiteral("MAXCD"));
-    const int code = query->eof() || max.isNull() ? 1 : static_cast<int>(max.asInteger()) + 1;
-    query->close();
-    return code;
+    return providers::nextCode(QStringLiteral("BASIC.サービス機関"), QStringLiteral("サービス機関ＣＤ"), kReservedKikanCD);
 }
 
 void TZBSvcKikanM::ChainIdoPeriods()
