@@ -37,11 +37,21 @@
 // Every run is made on the embedded engine, and on the PostgreSQL server named by
 // TESSIVANE_TEST_POSTGRES when it is set (the suffix names the engine). Reported per
 // recipient-month: the time (the benchmark's time per iteration) and the statements run on
-// the database (counter "queries").
+// the database (counter "queries"). The database holds ten thousand recipients unless
+// CALC_MONTHLY_RECIPIENTS names another count (two at least).
 
 namespace {
 
-constexpr int kRecipients = 10000;
+// CALC_MONTHLY_RECIPIENTS gives another count (a smaller one to profile the timed part, which
+// the building of ten thousand recipients otherwise outweighs).
+int recipientCount()
+{
+    const char* const given = std::getenv("CALC_MONTHLY_RECIPIENTS");
+    const int count = given ? std::atoi(given) : 0;
+    return count >= 2 ? count : 10000;
+}
+
+const int kRecipients = recipientCount();
 // Recipients read together by a month run.
 constexpr int kBatchSize = 500;
 const rtl::TDateTime kMonth = rtl::encodeDate(2024, 6, 1);
@@ -245,21 +255,24 @@ private:
                           .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
         }
 
+        // A table at a time, so that its statement is prepared once and not again for every
+        // recipient (there are more tables than prepared statements kept).
         database().startTransaction();
         db::Query insert(database());
-        for (int index = 0; index < kRecipients; ++index) {
-            const int kind = index % 2;
-            const QString id = storedId(1000000 + index);
-            for (const QString& copy : copies) {
-                insert.setSql(copy);
-                insert.parameter(QStringLiteral("NewID")).setText(id);
-                insert.parameter(QStringLiteral("TemplateID")).setText(templates[kind]);
+        for (const QString& copy : copies) {
+            insert.setSql(copy);
+            for (int index = 0; index < kRecipients; ++index) {
+                insert.parameter(QStringLiteral("NewID")).setText(storedId(1000000 + index));
+                insert.parameter(QStringLiteral("TemplateID")).setText(templates[index % 2]);
                 insert.execute();
             }
-            m_recipients.push_back(
-                {id, kind == 0 ? visitAndDayServiceMonth() : visitAndShortStayMonth(), weeklyPlan(kind)});
         }
         database().commit();
+        for (int index = 0; index < kRecipients; ++index) {
+            const int kind = index % 2;
+            m_recipients.push_back({storedId(1000000 + index),
+                                    kind == 0 ? visitAndDayServiceMonth() : visitAndShortStayMonth(), weeklyPlan(kind)});
+        }
     }
 
     // Both kinds of month must calculate every line to units, else the numbers mean nothing.

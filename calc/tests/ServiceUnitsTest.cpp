@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 // Service codes and units of single lines against a hand-made master. The units come from the
 // master's care services (the 2024 visit-care, day-service and short-stay units) and the rules
@@ -101,6 +102,60 @@ INSTANTIATE_TEST_SUITE_P(
         // discounted units.
         VisitCase{"DiscountedAgency", 10, 301, "09:00", "10:00", {}, {{"111311", 567, 539, 0}}, 539}),
     [](const ::testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
+
+// Every member of every code of the line, as text.
+QStringList servicesOf(const TTimeData& line)
+{
+    QStringList services;
+    for (const auto& s : line.ServiceList) {
+        services << QStringLiteral("%1 %2 %3/%4 gendo %5 kasan %6 hyoji %7 taisei %8 kaisu %9 ritu %10")
+                        .arg(s->ServiceCode, s->ServiceName)
+                        .arg(s->Tanni)
+                        .arg(s->Tanni2)
+                        .arg(s->GendoGai)
+                        .arg(s->Kasan)
+                        .arg(s->HyojiKbn)
+                        .arg(s->TaiseiKbn)
+                        .arg(s->Kaisu)
+                        .arg(s->KyufuRitu);
+    }
+    return services;
+}
+
+// A line calculated again after a change has the codes a line calculated once has: nothing of
+// the earlier calculation's codes stays.
+TEST_P(VisitCare, ACalculationAgainGivesTheCodesOfAFirstOne)
+{
+    const VisitCase& c = GetParam();
+    auto fresh = makeLine(110, c.kind, c.kikan, day(2024, 6, 3), QString::fromLatin1(c.start),
+                          QString::fromLatin1(c.end), c.items);
+    ASSERT_TRUE(calc(*fresh));
+    // Before: more codes (a first visit's add-on), others (a night band) or fewer.
+    for (const auto& [start, end, items] : {std::tuple{"09:00", "10:00", QStringList{QStringLiteral("10")}},
+                                            std::tuple{"05:00", "05:45", QStringList{}},
+                                            std::tuple{"09:00", "09:30", QStringList{}}}) {
+        auto again = makeLine(110, c.kind, c.kikan, day(2024, 6, 3), QString::fromLatin1(start),
+                              QString::fromLatin1(end), items);
+        ASSERT_TRUE(calc(*again));
+        for (const auto& service : again->ServiceList) {
+            service->ServiceName = QStringLiteral("stale");
+            service->HyojiKbn = QStringLiteral("9");
+            service->KyufuRitu = QStringLiteral("70");
+            service->Kaisu = 9;
+            service->TaiseiKbn = 2;
+        }
+        auto copy = makeLine(110, c.kind, c.kikan, day(2024, 6, 3), QString::fromLatin1(c.start),
+                             QString::fromLatin1(c.end), c.items);
+        again->StartHour = copy->StartHour;
+        again->StartMin = copy->StartMin;
+        again->EndHour = copy->EndHour;
+        again->EndMin = copy->EndMin;
+        again->SanteiKomokuList = copy->SanteiKomokuList;
+        ASSERT_TRUE(calc(*again));
+        EXPECT_EQ(servicesOf(*again), servicesOf(*fresh)) << start << "-" << end;
+        EXPECT_EQ(again->Tensu, fresh->Tensu);
+    }
+}
 
 TEST_F(ServiceUnits, UpperBoundaryClassMovesTheLengthBoundary)
 {

@@ -1,6 +1,7 @@
 #include "plans/homehelp/HomeHelpSchedule.h"
 
 #include "framework/business/MasterInfo.h"
+#include "plans/schedules/PendingRows.h"
 #include "plans/schedules/ScheduleStatements.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
@@ -29,6 +30,21 @@ const QString kVisitTable = QStringLiteral("HELPER.G月間スケジュール");
 const QString kItemTable = QStringLiteral("HELPER.G月間ＳＣＨ算定項目");
 const QString kHelperTable = QStringLiteral("HELPER.G月間ＳＣＨ担当者");
 const schedules::VisitTables kTables{kVisitTable, kItemTable, kHelperTable, QStringLiteral("居宅サービス機関ＣＤ")};
+const QStringList kKeyColumns{QStringLiteral("居宅サービス機関ＣＤ"), QStringLiteral("ＩＤ番号"), QStringLiteral("日付"),
+                              QStringLiteral("SEQ")};
+const QStringList kVisitColumns = kKeyColumns + QStringList{
+    QStringLiteral("実施状況"), QStringLiteral("社会資源ＣＤ"), QStringLiteral("社会資源種類ＣＤ"), QStringLiteral("開始時間"),
+    QStringLiteral("終了時間"), QStringLiteral("実施社会資源種類ＣＤ"), QStringLiteral("実施開始時間"),
+    QStringLiteral("実施終了時間"), QStringLiteral("W計画ＮＯ"), QStringLiteral("WSEQ"), QStringLiteral("作成日時"),
+    QStringLiteral("作成者ＣＤ"), QStringLiteral("更新日時"), QStringLiteral("更新者ＣＤ"), QStringLiteral("開始時間枝番"),
+    QStringLiteral("しきい値"), QStringLiteral("実施しきい値"), QStringLiteral("適用開始日"), QStringLiteral("適用終了日"),
+    QStringLiteral("キャンセル理由")};
+const QStringList kHelperColumns = kKeyColumns + QStringList{
+    QStringLiteral("データ区分"), QStringLiteral("ヘルパーＣＤ"), QStringLiteral("順位"), QStringLiteral("枝番"),
+    QStringLiteral("賃金計算区分"), QStringLiteral("実働開始時間"), QStringLiteral("実働終了時間"), QStringLiteral("待機時間"),
+    QStringLiteral("移動時間"), QStringLiteral("実働時間連動設定"), QStringLiteral("運用グループＣＤ"),
+    QStringLiteral("担当区分ＣＤ"), QStringLiteral("社会資源種類連動設定"), QStringLiteral("社会資源種類ＣＤ"),
+    QStringLiteral("しきい値"), QStringLiteral("報告書作成有無"), QStringLiteral("報告内容"), QStringLiteral("交通費")};
 const QString kHelperChanged = QStringLiteral("★担当ヘルパーが変更されています。");
 
 QString flag(bool on)
@@ -175,113 +191,99 @@ bool TZPGekkanTime::LoadLines(db::Query& Query)
     return true;
 }
 
-bool TZPGekkanTime::InsertRows(bool)
+bool TZPGekkanTime::AddRows(schedules::PendingRows& Rows)
 {
     TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)
         return false;
-    db::Query& query = unit->Query();
     FUpdateInfo->Updated(this, zx::stampStaffCode());
-    const QString keyColumns = QStringLiteral("(居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, ");
-    const QString keyValues = QStringLiteral("values (:KikanCD, :IDNum, :Date, :SEQ, ");
-    const auto execute = [&](const QString& table, const std::function<void()>& prepare) {
-        return guarded(kWriteFailed, table, [&] {
-            query.close();
-            query.clearSql();
-            prepare();
-            SetKeyParams(query);
-            query.execute();
-        });
+    const int kikan = GetKikanCD();
+    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    const TDateTime date = PlanDate();
+    const TZXNumber* seq = ZXTimeSEQ();
+    const auto bindKey = [kikan, recipient, date, seq](db::Query& Query, const QString& s) {
+        Query.parameter(QStringLiteral("居宅サービス機関ＣＤ") + s).setInteger(kikan);
+        Query.parameter(QStringLiteral("ＩＤ番号") + s).setText(recipient);
+        Query.parameter(QStringLiteral("日付") + s).setDateTime(date);
+        bindNumber(Query, QStringLiteral("SEQ") + s, seq);
     };
 
-    if (!execute(kVisitTable, [&] {
-            query.addSql(QStringLiteral("insert into HELPER.G月間スケジュール ") + keyColumns);
-            query.addSql(QStringLiteral(" 実施状況, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 終了時間, 実施社会資源種類ＣＤ, "
-                                        "実施開始時間, 実施終了時間, W計画ＮＯ, WSEQ, 作成日時, 作成者ＣＤ, 更新日時, 更新者ＣＤ, "
-                                        "開始時間枝番, しきい値, 実施しきい値, 適用開始日, 適用終了日, キャンセル理由) "));
-            query.addSql(keyValues);
-            query.addSql(QStringLiteral(" :JissiJokyo, :SigenCD, :KaigoNaiyoKbn, :StartTime, :EndTime, :KaigoNaiyoKbnJ, "
-                                        ":StartTimeJ, :EndTimeJ, :WeekKeikakuNO, :WeekSEQ, :作成日時, :作成者ＣＤ, :更新日時, "
-                                        ":更新者ＣＤ, :開始時間枝番, :しきい値, :実施しきい値, :適用開始日, :適用終了日, "
-                                        ":キャンセル理由) "));
-            query.parameter(QStringLiteral("JissiJokyo")).setText(ServiceStatus()->Text());
-            query.parameter(QStringLiteral("SigenCD")).setInteger(GetSigenCD());
-            const QString kind =
-                ServiceStatus()->Text() == QLatin1String("4") ? KaigoNaiyoKbnJ()->Text() : KaigoNaiyoKbn()->Text();
-            query.parameter(QStringLiteral("KaigoNaiyoKbn")).setInteger(textNumber(kind, 10));
-            schedules::bindRange(query, QStringLiteral("StartTime"), QStringLiteral("EndTime"), *ZXTimeRange());
-            query.parameter(QStringLiteral("KaigoNaiyoKbnJ")).setInteger(textNumber(KaigoNaiyoKbnJ()->Text(), 10));
-            schedules::bindRange(query, QStringLiteral("StartTimeJ"), QStringLiteral("EndTimeJ"), *ZXTimeRangeJ());
-            query.parameter(QStringLiteral("WeekKeikakuNO")).setNull();
-            query.parameter(QStringLiteral("WeekSEQ")).setNull();
-            query.parameter(QStringLiteral("作成日時")).setDateTime(FUpdateInfo->SakuseiDateTime());
-            query.parameter(QStringLiteral("作成者ＣＤ")).setInteger(FUpdateInfo->SakuseisyaCD());
-            query.parameter(QStringLiteral("更新日時")).setDateTime(FUpdateInfo->KosinDateTime());
-            query.parameter(QStringLiteral("更新者ＣＤ")).setInteger(FUpdateInfo->KosinsyaCD());
-            bindNumber(query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
-            query.parameter(QStringLiteral("しきい値")).setInteger(SeikatuTime()->IsNull() ? 0 : SeikatuTime()->ValueMin());
-            bindMinutesOrNull(query, QStringLiteral("実施しきい値"), *SeikatuTimeJ());
-            bindDate(query, QStringLiteral("適用開始日"), TekiyoKikan()->FrDate());
-            bindDate(query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
-            query.parameter(QStringLiteral("キャンセル理由")).setText(FCancelRiyu->Text());
-        }))
-        return false;
+    Rows.table(kVisitTable, kVisitColumns).add([this, bindKey](db::Query& Query, const QString& s) {
+        const auto at = [&](const char* column) { return Query.parameter(QString::fromUtf8(column) + s); };
+        bindKey(Query, s);
+        at("実施状況").setText(ServiceStatus()->Text());
+        at("社会資源ＣＤ").setInteger(GetSigenCD());
+        const QString kind =
+            ServiceStatus()->Text() == QLatin1String("4") ? KaigoNaiyoKbnJ()->Text() : KaigoNaiyoKbn()->Text();
+        at("社会資源種類ＣＤ").setInteger(textNumber(kind, 10));
+        schedules::bindRange(Query, QStringLiteral("開始時間") + s, QStringLiteral("終了時間") + s, *ZXTimeRange());
+        at("実施社会資源種類ＣＤ").setInteger(textNumber(KaigoNaiyoKbnJ()->Text(), 10));
+        schedules::bindRange(Query, QStringLiteral("実施開始時間") + s, QStringLiteral("実施終了時間") + s,
+                             *ZXTimeRangeJ());
+        at("W計画ＮＯ").setNull();
+        at("WSEQ").setNull();
+        at("作成日時").setDateTime(FUpdateInfo->SakuseiDateTime());
+        at("作成者ＣＤ").setInteger(FUpdateInfo->SakuseisyaCD());
+        at("更新日時").setDateTime(FUpdateInfo->KosinDateTime());
+        at("更新者ＣＤ").setInteger(FUpdateInfo->KosinsyaCD());
+        bindNumber(Query, QStringLiteral("開始時間枝番") + s, StartTimeEdaNO());
+        at("しきい値").setInteger(SeikatuTime()->IsNull() ? 0 : SeikatuTime()->ValueMin());
+        bindMinutesOrNull(Query, QStringLiteral("実施しきい値") + s, *SeikatuTimeJ());
+        bindDate(Query, QStringLiteral("適用開始日") + s, TekiyoKikan()->FrDate());
+        bindDate(Query, QStringLiteral("適用終了日") + s, TekiyoKikan()->ToDate());
+        at("キャンセル理由").setText(FCancelRiyu->Text());
+    });
+    AddItemRows(Rows, kKeyColumns, bindKey);
 
-    if (!InsertItems(query, QStringLiteral("居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "),
-                     QStringLiteral(":KikanCD, :IDNum, :Date, :SEQ, "), [&] { SetKeyParams(query); }))
-        return false;
-
+    // Every helper row names every column: the plan side's report and a line without a
+    // transport cost are written null, as a row that leaves the column out.
+    db::RowBatch& helpers = Rows.table(kHelperTable, kHelperColumns);
     for (TZXList* list : {FHelperList, FHelperListJ}) {
         const bool actual = list == FHelperListJ;
         for (int i = 0; i < list->Count(); ++i) {
             TZPHelperAssign* line = zx::zx_cast<TZPHelperAssign>(list->Items(i));
             line->EdaNo()->ZXGetAndSetNewNumber();
-            const auto* costed = zx::zx_cast<TZPHelperAssignK>(line);
-            if (!execute(kHelperTable, [&] {
-                    query.addSql(QStringLiteral("insert into HELPER.G月間ＳＣＨ担当者 ") + keyColumns);
-                    query.addSql(QStringLiteral("データ区分, ヘルパーＣＤ, 順位, 枝番, 賃金計算区分, 実働開始時間, 実働終了時間, "
-                                                "待機時間, 移動時間, 実働時間連動設定, 運用グループＣＤ, 担当区分ＣＤ, "
-                                                "社会資源種類連動設定, 社会資源種類ＣＤ, しきい値")
-                                 + (actual ? QStringLiteral(", 報告書作成有無, 報告内容") : QString())
-                                 + (costed ? QStringLiteral(" , 交通費 ) ") : QStringLiteral(") ")));
-                    query.addSql(keyValues
-                                 + QStringLiteral(":DataKbn, :HelperCD, :Jyuni, :枝番, :賃金計算区分, :実働開始時間, "
-                                                  ":実働終了時間, :待機時間, :移動時間, :実働時間連動設定, :運用グループＣＤ, "
-                                                  ":担当区分ＣＤ, :社会資源種類連動設定, :社会資源種類ＣＤ, :しきい値")
-                                 + (actual ? QStringLiteral(", :HokokuUmu, :HokokuNaiyo") : QString())
-                                 + (costed ? QStringLiteral(" , :交通費 ) ") : QStringLiteral(") ")));
-                    query.parameter(QStringLiteral("DataKbn")).setText(actual ? QStringLiteral("2") : QStringLiteral("1"));
-                    bindNumber(query, QStringLiteral("HelperCD"), line->HelperCD());
-                    query.parameter(QStringLiteral("Jyuni")).setInteger(i + 1);
-                    bindNumber(query, QStringLiteral("枝番"), line->EdaNo());
-                    query.parameter(QStringLiteral("賃金計算区分")).setText(line->TinginKeisanKbn()->Text());
-                    schedules::bindRange(query, QStringLiteral("実働開始時間"), QStringLiteral("実働終了時間"),
-                                         *line->JitudoTimeRange());
-                    bindMinutesOrNull(query, QStringLiteral("待機時間"), *line->TaikiTime());
-                    bindMinutesOrNull(query, QStringLiteral("移動時間"), *line->IdoTime());
-                    query.parameter(QStringLiteral("実働時間連動設定")).setText(flag(line->IsTeikyoLinkToJitudo()->Value()));
-                    bindNumber(query, QStringLiteral("運用グループＣＤ"), line->CUnyoGroupCD());
-                    query.parameter(QStringLiteral("担当区分ＣＤ")).setText(line->TantoKbnCD()->Text());
-                    query.parameter(QStringLiteral("社会資源種類連動設定"))
-                        .setText(flag(line->IsAutoLinkKaigoNaiyoKbn()->Value()));
-                    query.parameter(QStringLiteral("社会資源種類ＣＤ")).setText(line->KaigoNaiyoKbn()->Text());
-                    query.parameter(QStringLiteral("しきい値"))
-                        .setInteger(line->SeikatuTime()->IsNull() ? 0 : line->SeikatuTime()->ValueMin());
-                    if (actual) {
-                        const bool reported = line->HokokuUmu()->Value();
-                        query.parameter(QStringLiteral("HokokuUmu")).setText(flag(reported));
-                        if (reported)
-                            query.parameter(QStringLiteral("HokokuNaiyo")).setText(line->HokokuNaiyo()->Text());
-                        else
-                            query.parameter(QStringLiteral("HokokuNaiyo")).setNull();
-                    }
-                    if (costed)
-                        bindNumber(query, QStringLiteral("交通費"), costed->Koutuhi());
-                }))
-                return false;
+            helpers.add([bindKey, line, actual, rank = i + 1](db::Query& Query, const QString& s) {
+                const auto at = [&](const char* column) { return Query.parameter(QString::fromUtf8(column) + s); };
+                bindKey(Query, s);
+                at("データ区分").setText(actual ? QStringLiteral("2") : QStringLiteral("1"));
+                bindNumber(Query, QStringLiteral("ヘルパーＣＤ") + s, line->HelperCD());
+                at("順位").setInteger(rank);
+                bindNumber(Query, QStringLiteral("枝番") + s, line->EdaNo());
+                at("賃金計算区分").setText(line->TinginKeisanKbn()->Text());
+                schedules::bindRange(Query, QStringLiteral("実働開始時間") + s, QStringLiteral("実働終了時間") + s,
+                                     *line->JitudoTimeRange());
+                bindMinutesOrNull(Query, QStringLiteral("待機時間") + s, *line->TaikiTime());
+                bindMinutesOrNull(Query, QStringLiteral("移動時間") + s, *line->IdoTime());
+                at("実働時間連動設定").setText(flag(line->IsTeikyoLinkToJitudo()->Value()));
+                bindNumber(Query, QStringLiteral("運用グループＣＤ") + s, line->CUnyoGroupCD());
+                at("担当区分ＣＤ").setText(line->TantoKbnCD()->Text());
+                at("社会資源種類連動設定").setText(flag(line->IsAutoLinkKaigoNaiyoKbn()->Value()));
+                at("社会資源種類ＣＤ").setText(line->KaigoNaiyoKbn()->Text());
+                at("しきい値").setInteger(line->SeikatuTime()->IsNull() ? 0 : line->SeikatuTime()->ValueMin());
+                const bool reported = actual && line->HokokuUmu()->Value();
+                if (actual)
+                    at("報告書作成有無").setText(flag(reported));
+                else
+                    at("報告書作成有無").setNull();
+                if (reported)
+                    at("報告内容").setText(line->HokokuNaiyo()->Text());
+                else
+                    at("報告内容").setNull();
+                if (const auto* costed = zx::zx_cast<TZPHelperAssignK>(line))
+                    bindNumber(Query, QStringLiteral("交通費") + s, costed->Koutuhi());
+                else
+                    at("交通費").setNull();
+            });
         }
     }
     return true;
+}
+
+bool TZPGekkanTime::InsertRows(bool)
+{
+    schedules::PendingRows rows;
+    return AddRows(rows) && rows.write(CalcUnit()->Query());
 }
 
 void TZPGekkanTime::JissekiAdjust()

@@ -48,8 +48,10 @@ public:
 protected:
     // The helpers of both sides by rank, each with its master data.
     bool LoadLines(db::Query& Query) override;
-    // The visit, its items and its helpers.
+    // The visit, its items and its helpers, written together (a statement a table).
     bool InsertRows(bool InPeriod) override;
+    // Gathers the visit's row, its items' rows and its helpers' rows into `Rows`.
+    bool AddRows(schedules::PendingRows& Rows) override;
     void AlignActualDate() override;
 
 private:

@@ -2,6 +2,7 @@
 #include "framework/business/CalcRecords.h"
 #include "plans/homehelp/HomeHelpMonth.h"
 #include "plans/homehelp/tests/HomeHelpFixture.h"
+#include "plans/schedules/MonthCharges.h"
 #include "plans/schedules/tests/GuardedMonthTests.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/EngineDatabases.h"
@@ -99,7 +100,8 @@ TEST_P(HomeHelpMonths, RecipientMonthSavedInBulkLoadedAndTotalled)
     auto month = newView<TZPGekkanViewR>(kRecipient1);
     buildMonth(*month);
     const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return month->SaveToDB(); }); });
-    EXPECT_GT(failures, 20);
+    // The month's rows go a statement a table, whatever the number of visits.
+    EXPECT_EQ(failures, 8);
     messages.clear();
 
     auto view = newView<TZPGekkanViewR>(kRecipient1);
@@ -144,11 +146,67 @@ TEST_P(HomeHelpMonths, RecipientMonthSavedInBulkLoadedAndTotalled)
     addVisit(*view, kRecipient1, 12, QStringLiteral("1"), 7);
     EXPECT_EQ(view->GetMaxSEQ(), 7);
     const int resaveFailures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return view->SaveToDB(); }); });
-    EXPECT_GT(resaveFailures, 20);
+    EXPECT_EQ(resaveFailures, 8);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール where 日付 = to_date('2024/06/12') and SEQ = 8")), 1);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール")), 8);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者")), 4 * 2 + 1 + 1 + 1 + 1);
     EXPECT_EQ(count(QStringLiteral("homecare.月間利用計画料金")), 1);
+}
+
+// The rows of the three visit tables (the snapshot's sections of them), the stamps of the
+// visit rows left out: two saves stamp their own times.
+QStringList visitRows(db::Database& database)
+{
+    db::Query stamps(database);
+    stamps.setSql(QStringLiteral("update HELPER.G月間スケジュール set 作成日時 = null, 更新日時 = null"));
+    stamps.execute();
+    QStringList rows;
+    bool kept = false;
+    for (const QString& line : db::testing::databaseSnapshot(database)) {
+        if (!line.startsWith(QLatin1Char(' ')))
+            kept = line.contains(QStringLiteral("G月間スケジュール(")) || line.contains(QStringLiteral("G月間ＳＣＨ算定項目("))
+                   || line.contains(QStringLiteral("G月間ＳＣＨ担当者("));
+        if (kept)
+            rows << line;
+    }
+    return rows;
+}
+
+// A month saved in bulk (a statement a table) writes the rows its visits write saved one by
+// one: plan and actual helpers, a report, a transport cost, items, cancelled and unplanned
+// visits.
+TEST_P(HomeHelpMonths, MonthSavedInBulkWritesWhatItsVisitsWriteOneByOne)
+{
+    saveMonth();
+    exec({"update HELPER.G月間ＳＣＨ担当者 set 交通費 = 200 where データ区分 = '2' and ヘルパーＣＤ = 5 "
+          "and 日付 = to_date('2024/06/04')"});
+    auto month = newView<TZPGekkanViewR>(kRecipient1);
+    month->UseKoutuhiLines();
+    ASSERT_TRUE(month->LoadFromDB());
+    auto* reported = zx::zx_cast<TZPGekkanTimeK>(month->GekkanList()->Items(1));
+    ASSERT_NE(reported, nullptr);
+    ASSERT_GT(reported->HelperListJ()->Count(), 0);
+    reported->HelperJ(0)->HokokuUmu()->SetValue(true);
+    reported->HelperJ(0)->HokokuNaiyo()->SetText(QStringLiteral("問題なし"));
+    TCarecalcHknTime::AddSelected(*reported->SanteiKomokuSelList(), QStringLiteral("10"));
+    TCarecalcHknTime::AddSelected(*reported->SanteiKomokuSelListJ(), QStringLiteral("10"));
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    const QStringList bulk = visitRows(database());
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者 where 交通費 = 200")), 1);
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者 where 報告内容 = '問題なし'")), 1);
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ算定項目 where 算定項目ＣＤ = 10")), 2);
+
+    exec({"delete from HELPER.G月間スケジュール", "delete from HELPER.G月間ＳＣＨ算定項目", "delete from HELPER.G月間ＳＣＨ担当者"});
+    int saved = 0;
+    for (int i = 0; i < month->GekkanList()->Count(); ++i) {
+        auto* entry = zx::zx_cast<TZPGekkanTime>(month->GekkanList()->Items(i));
+        if (schedules::MonthCharges::isCharge(*entry))
+            continue;
+        ASSERT_TRUE(inTransaction([&] { return entry->SaveToDB(); })) << i;
+        ++saved;
+    }
+    EXPECT_EQ(saved, 7);
+    EXPECT_EQ(visitRows(database()), bulk);
 }
 
 TEST_P(HomeHelpMonths, ClaimSideMonthCarriesTheTransportCost)
@@ -333,7 +391,8 @@ TEST_P(HomeHelpMonths, OperationGroupProvisionListFilteredAndSaved)
     for (int i = 0; i < group->GekkanList()->Count(); ++i)
         group->Entry(i)->CancelRiyu()->SetText(QStringLiteral("確認済"));
     const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return group->SaveToDB(); }); });
-    EXPECT_GT(failures, 20);
+    // Each of the nine lines: its three deletes and one insert a table it has rows in.
+    EXPECT_EQ(failures, 9 * 5);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール where キャンセル理由 = '確認済'")), 9);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者")), 4 * 2 + 1 + 1 + 1 + 2 + 1);
 }

@@ -72,8 +72,9 @@ TEST_P(VisitLines, StoredWithItemsAndHelpersAndReadBack)
     entry->HelperJ(0)->HokokuNaiyo()->SetText(QStringLiteral("問題なし"));
     entry->CancelRiyu()->SetText(QStringLiteral("-"));
 
+    // Every statement of the save failed once; the rows of a table go in one insert.
     const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return entry->SaveToDB(); }); });
-    EXPECT_GT(failures, 8);
+    EXPECT_EQ(failures, 6);
     EXPECT_EQ(entry->ZXTimeSEQ()->Number(), 1);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール")), 1);
     EXPECT_EQ(value(QStringLiteral("select 開始時間 || '-' || 終了時間 || '/' || 実施開始時間 || '/' || しきい値 from HELPER.G月間スケジュール")),
@@ -180,7 +181,7 @@ TEST_P(VisitLines, TransportCostKeptByTheClaimSideOnly)
     entry->HelperKJ(1)->Koutuhi()->SetNumber(120);
 
     const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return entry->SaveToDB(); }); });
-    EXPECT_GT(failures, 5);
+    EXPECT_EQ(failures, 5);  // one insert for the four helper rows
     const QString costs = QStringLiteral("select データ区分 || ':' || ヘルパーＣＤ || ':' || nvl(to_char(交通費), '-') "
                                          "from HELPER.G月間ＳＣＨ担当者 where ヘルパーＣＤ = %1 and データ区分 = '%2'");
     const struct {
