@@ -18,6 +18,7 @@
 #include "modules/care/carerecords/Warnings.h"
 #include "modules/care/carerecords/GraphShowParams.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
+#include "modules/care/carerecords/RecordHistoryModuleForm.h"
 #include "modules/care/carerecords/RoleCombo.h"
 #include "modules/care/carerecords/WorkbookDispatch.h"
 #include "modules/care/common/ZBCareKirokuA.h"
@@ -226,6 +227,7 @@ TfrmCareKirokuKomokuView::TfrmCareKirokuKomokuView(QWidget* AParent)
     , FWarningLevels(std::make_unique<TZBWarningLevelView>())
     , FWarningManage(std::make_unique<TZBWarningManageCtrl>())
     , FTransSet(std::make_unique<TfrmTransSet>())
+    , FGraphShowParam(std::make_unique<TZXShowParam>())
     , FWarningLevelForm(std::make_unique<TfrmZXWarningLevel>())
     , FDialogs(std::make_unique<TZXQtReportDialogs>())
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
@@ -2071,9 +2073,7 @@ TObject* TfrmCareKirokuKomokuView::SelRoomGroupEntry() const
 void TfrmCareKirokuKomokuView::spdGraphDispClick()
 {
     HidePopups();
-    const TFuncParam* context = hostContext();
-    TZXUserConfig* config = userConfig();
-    if (context == nullptr || config == nullptr)
+    if (hostContext() == nullptr || userConfig() == nullptr)
         return;
     // The resident of the current view's resident grid; none in the room-group view.
     QString residentID;
@@ -2086,15 +2086,18 @@ void TfrmCareKirokuKomokuView::spdGraphDispClick()
         resident = zx::zx_cast<TZBRiyoRireki>(sdgCareKirokuTimeList->GetRowObject(sdgCareKirokuTimeList->Grid().Row()));
     if (resident != nullptr)
         residentID = resident->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    const QStringList strings =
+    FGraphShowParam->ShowMode = smExisting;
+    FGraphShowParam->ParamStrings =
         carerecords::graphShowStrings(SelectedRange(), residentID, cboRoleList->currentData().toString());
-    // One screen, kept while this one lives, shown beside it.
+    // The module's general-purpose item list goes along with the parameter.
+    FGraphShowParam->ParamObjects = {FHanyoKomoku.get()};
+    // One screen, kept while this one lives, shown beside it on this screen's records.
     if (FGraph == nullptr)
-        FGraph = std::make_unique<TRecordHistoryView>(*config, &TRecordHistoryView::SaveInOwnTransaction);
+        FGraph = std::make_unique<TfrmGraph>();
+    FGraph->ZXTarget = View();
+    FGraph->ZXShowParam = FGraphShowParam.get();
     FGraph->SetPrinter(&Printer());
-    FGraph->Activate(*context->clMenu->User()->TantoRangeList(), hostGroups(), strings, 0, dtpKirokuDate->date());
-    FGraph->show();
-    FGraph->raise();
+    FGraph->ShowBeside(this);
 }
 
 void TfrmCareKirokuKomokuView::PreviewMenuClick(const TZXUnyoReport& AReport)

@@ -91,7 +91,8 @@ class TZBRiyoRireki;
 class TZXHanyoKomokuListNaiyo;
 class TZXStringDataGrid;
 class TZBDispCKRiyosyaView;
-class TRecordHistoryView;
+class TfrmGraph;
+class TZXShowParam;
 class TZBDipTime;
 class TZBDispRiyosya;
 class TZBRiyoRirekiView;
@@ -237,9 +238,11 @@ public:
     // The report menu: one item per report the project registers for the screen.
     QPushButton* btnPreview2 = nullptr;
     QMenu* pumPreview = nullptr;
-    // Opens the record-history screen on the current range and resident.
+    // Opens the record-history screen (form 1 of the module) beside this one, on the
+    // current range, resident and role and the screen's record view; one screen, shown
+    // again by a further press.
     QPushButton* spdGraphDisp = nullptr;
-    TRecordHistoryView* Graph() const { return FGraph.get(); }
+    TfrmGraph* Graph() const { return FGraph.get(); }
 
     // ---- what a person does ----
     void ZXFormSetInitialize();
@@ -515,7 +518,8 @@ private:
     std::unique_ptr<TZBWarningLevelView> FWarningLevels;
     std::unique_ptr<TZBWarningManageCtrl> FWarningManage;
     std::unique_ptr<TfrmTransSet> FTransSet;
-    std::unique_ptr<TRecordHistoryView> FGraph;
+    std::unique_ptr<TZXShowParam> FGraphShowParam;
+    std::unique_ptr<TfrmGraph> FGraph;
     std::unique_ptr<TfrmZXWarningLevel> FWarningLevelForm;
     std::unique_ptr<TZXReportDialogs> FDialogs;
     std::unique_ptr<TZXReportRunner> FRunner;

@@ -225,7 +225,8 @@ TRecordHistoryView::TRecordHistoryView(TZXUserConfig& AConfig, TSaveSettings ASa
                 RefreshGraph();
         });
     connect(spbDel, &QPushButton::clicked, this, [this] { spbDelClick(); });
-    connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
+    // Closes the window the view is shown in: itself, or the dialog around it.
+    connect(spbClose, &QPushButton::clicked, this, [this] { window()->close(); });
     connect(btnPreview2, &QPushButton::clicked, this, [this] { btnPreview2Click(); });
     connect(miRiyosyaKobetuKirokuKeika, &QAction::triggered, this, [this] { miRiyosyaKobetuKirokuKeikaClick(); });
     connect(miCaseKiroku, &QAction::triggered, this, [this] { miCaseKirokuClick(); });

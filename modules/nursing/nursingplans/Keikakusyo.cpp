@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
+#include "modules/nursing/nursingplans/HoumonDateSet.h"
 #include "modules/nursing/nursingplans/IryoKikanMaster.h"
 #include "modules/nursing/nursingplans/PlanScreenParts.h"
 #include "modules/nursing/nursingplans/JissekiGetParam.h"
@@ -397,6 +398,10 @@ void TfrmKeikakusyo::BuildReportPage()
         calender->OnZXGridDblClick = [this, calender](TZXStringDataGrid&, bool& ACancel) {
             calHoumonDate1ZXGridDblClick(*calender, ACancel);
         };
+        calender->OnZXBtnClickBefore = [this](TZXButton&, TZXCalenderButton AButton, TZXTimeData* AObject,
+                                              bool& ACancel) {
+            calHoumonDate1ZXBtnClickBefore(AButton, AObject, ACancel);
+        };
     }
     days->addLayout(months, 1);
     for (TZXSpeedButton* button : tabHoumonDate->findChildren<TZXSpeedButton*>())
@@ -631,8 +636,12 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
         plan->CPrevMonthDate->SetDate(rtl::incMonth(month.Date(), -1));
     lblHoumonDate1->setText(plan->CPrevMonthDate->WarekiMonthString());
     lblHoumonDate2->setText(month.WarekiMonthString());
-    calHoumonDate1->ZXAssign(plan->CPrevMonthDate, report.HoumonDateList);
-    calHoumonDate2->ZXAssign(&month, report.HoumonDateList);
+    // The calendars' own add and edit commands edit a visit day in the visit-day dialog.
+    const TZXEditFormClass houmonDateSet = [] {
+        return std::unique_ptr<TfrmZXBase>(std::make_unique<TfrmHoumonDateSet>());
+    };
+    calHoumonDate1->ZXAssign(plan->CPrevMonthDate, report.HoumonDateList, houmonDateSet);
+    calHoumonDate2->ZXAssign(&month, report.HoumonDateList, houmonDateSet);
 
     if (mode == 1 || mode == 3) {
         pSetKeikakuNinteiNo(*plan);
@@ -991,6 +1000,19 @@ void TfrmKeikakusyo::calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& 
     }
     ReloadCalendars();
     SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::calHoumonDate1ZXBtnClickBefore(TZXCalenderButton AButton, TZXTimeData* AObject, bool& ACancel)
+{
+    // The older layouts leave their buttons to the calendar.
+    TZLKangoHokokusyo* report = Report();
+    if (report == nullptr || LayoutNo() < 3 || AButton != cbNew)
+        return;
+    const auto* day = dynamic_cast<const TZLHoumonDate*>(AObject);
+    if (day == nullptr || report->FindHoumonDateByValue(day->HoumonDate()) == nullptr)
+        return;
+    ZXR().MWarning(QStringLiteral("すでに登録済みです。\r\n編集ボタンから変更してください。"));
+    ACancel = true;
 }
 
 void TfrmKeikakusyo::SelectMark(TZXSpeedButton* AButton)

@@ -39,6 +39,7 @@ class TZXRadioGroupEditA;
 class TZXSpeedButton;
 class TZXSyokuinID;
 class TZXTimeData;
+enum TZXCalenderButton : quint8;
 class TZXTextEdit;
 class TZXVertGrid;
 
@@ -213,6 +214,9 @@ public:
                             bool AAfterLoad);
     // The visit day on the calendar's current cell takes or loses the chosen mark.
     void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
+    // Before a calendar's own command opens the visit-day dialog: from layout 3 on, a day
+    // that has a visit day already is not added again (it is changed through edit).
+    void calHoumonDate1ZXBtnClickBefore(TZXCalenderButton AButton, TZXTimeData* AObject, bool& ACancel);
     // The mark, short text and hint of a day's visit kinds.
     void calHoumonDate1ZXDaySet(TZXTimeData* ADay, QString& AHeaderText, QString& ADetailText,
                                 QString& AHintText) const;

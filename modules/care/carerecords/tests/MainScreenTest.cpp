@@ -8,6 +8,7 @@
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
 #include "modules/care/carerecords/CasePeriod.h"
 #include "modules/care/carerecords/GraphChoices.h"
+#include "modules/care/carerecords/GraphDateEdit.h"
 #include "modules/care/carerecords/RecordHistoryForm.h"
 #include "modules/care/carerecords/RecordHistoryModuleForm.h"
 #include "modules/care/carerecords/DisplayRows.h"
@@ -40,6 +41,7 @@
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
@@ -73,6 +75,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -497,6 +500,13 @@ TEST_P(CareScreenTest, TheRecordHistoryChartOfTheModuleFileOpensOnTheRangeOfTheS
         ASSERT_NE(form.View(), nullptr);
         EXPECT_EQ(form.View()->cboRole->currentText(), QStringLiteral("本部 -> 訪看"));
         EXPECT_EQ(form.View()->cboGraphDay->currentData().toString(), QStringLiteral("1"));
+        // The strings are applied once: a range chosen since stays when the window is active again.
+        const int other = form.View()->cboRole->findText(QStringLiteral("本部 -> 特養"));
+        ASSERT_GE(other, 0);
+        form.View()->cboRole->setCurrentIndex(other);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&form, &activate);
+        EXPECT_EQ(form.View()->cboRole->currentText(), QStringLiteral("本部 -> 特養"));
         form.setModalResult(ui::mrCancel);
     });
     form.showModal();
@@ -2541,8 +2551,9 @@ TEST_P(CareScreenTest, TheCareAndCaseListTakesTheCaseViewsResidentAndDay)
     EXPECT_EQ(carerecords::prepareCaseRecordReport({16, 1, &view, &west, {}}, printer), nullptr);
 }
 
-// The chart button opens the record-history screen once, on the screen's range and the
-// standard view's current resident, with the range's stored items.
+// The chart button opens the module's record-history form once, beside the screen, on the
+// screen's record view, its range and the standard view's current resident, with the
+// range's stored items.
 TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
 {
     printWaterOn20240401(1);
@@ -2560,19 +2571,49 @@ TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
         clickCell(form, TfrmCareKirokuKomokuView::colName, rowOfName(form, QStringLiteral("井上")));
         EXPECT_EQ(form.Graph(), nullptr);
         QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
-        TRecordHistoryView* graph = form.Graph();
+        TfrmGraph* graph = form.Graph();
         ASSERT_NE(graph, nullptr);
         EXPECT_TRUE(graph->isVisible());
-        EXPECT_EQ(graph->cboRole->currentText(), form.cboRole->currentText());
-        ASSERT_EQ(graph->sdgGraphInfo->rowCount(), 1);
-        EXPECT_EQ(graph->sdgGraphInfo->item(0, 1)->text(), QStringLiteral("10:00"));
-        EXPECT_TRUE(graph->sdgGraphInfo->item(0, 2)->text().startsWith(QStringLiteral("150")));
-        // Pressed again, the same screen comes forward.
+        EXPECT_FALSE(graph->isModal());
+        // The screen's own records and show parameter; its apply mark is taken once applied.
+        EXPECT_EQ(graph->ZXTarget, &view);
+        ASSERT_NE(graph->ZXShowParam, nullptr);
+        EXPECT_EQ(graph->ZXShowParam->ShowMode, 2);
+        EXPECT_EQ(graph->ZXShowParam->ParamStrings,
+                  (QStringList{QStringLiteral("1"), QStringLiteral("10"), QString(), QStringLiteral("R2*************"),
+                               QString(), QString(), QString(), form.cboRoleList->currentData().toString()}));
+        ASSERT_EQ(graph->ZXShowParam->ParamObjects.size(), 1u);
+        EXPECT_NE(dynamic_cast<TZXHanyoKomokuView*>(graph->ZXShowParam->ParamObjects.front()), nullptr);
+        // Above the screen's window, so that it takes input while the screen is shown modally.
+        ASSERT_NE(graph->windowHandle(), nullptr);
+        EXPECT_EQ(graph->windowHandle()->transientParent(), form.windowHandle());
+        TRecordHistoryView* history = graph->View();
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(history->cboRole->currentText(), form.cboRole->currentText());
+        EXPECT_EQ(history->dtpKijunDate->date(), QDate(2024, 4, 1));
+        ASSERT_EQ(history->sdgGraphInfo->rowCount(), 1);
+        EXPECT_EQ(history->sdgGraphInfo->item(0, 1)->text(), QStringLiteral("10:00"));
+        EXPECT_TRUE(history->sdgGraphInfo->item(0, 2)->text().startsWith(QStringLiteral("150")));
+        // Another range chosen in it stays when the window becomes active again.
+        const int other = history->cboRole->findText(QStringLiteral("本部 -> 訪看"));
+        ASSERT_GE(other, 0);
+        history->cboRole->setCurrentIndex(other);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(graph, &activate);
+        EXPECT_EQ(history->cboRole->currentText(), QStringLiteral("本部 -> 訪看"));
+        // Pressed again, the same form comes forward on the screen's range.
         QTest::mouseClick(form.spdGraphDisp, Qt::LeftButton);
         EXPECT_EQ(form.Graph(), graph);
+        EXPECT_EQ(graph->View(), history);
+        EXPECT_EQ(history->cboRole->currentText(), form.cboRole->currentText());
+        ASSERT_EQ(history->sdgGraphInfo->rowCount(), 1);
         graph->grab().save(QStringLiteral("/tmp/record-history-opened.png"));
-        graph->miRiyosyaKobetuKirokuKeika->trigger();
-        graph->close();
+        history->miRiyosyaKobetuKirokuKeika->trigger();
+        // Nothing of the screen's records is saved from it; its own button closes it.
+        EXPECT_TRUE(graph->btnSave->isHidden());
+        history->spbClose->click();
+        EXPECT_FALSE(graph->isVisible());
     });
     ASSERT_TRUE(QFile::exists(runner.Settings.OutputFileName));
     const QString text = office::testing::pdfText(runner.Settings.OutputFileName);

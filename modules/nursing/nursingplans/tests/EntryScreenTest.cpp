@@ -3,6 +3,7 @@
 // the print mode of each page, a save failing at any statement, and the module's
 // form-class table.
 
+#include "modules/nursing/nursingplans/HoumonDateSet.h"
 #include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
@@ -594,6 +595,99 @@ TEST_P(EntryScreenTest, ADoubleClickOnADayOfAnOldLayoutGivesItOneKind)
         doubleClick(target, ymd(2026, 2, 10));
         EXPECT_EQ(cellText(target, 10), QString());
     });
+}
+
+// The calendars' own add and edit commands edit a visit day in the visit-day dialog; from
+// layout 3 on a day visited already is not added again. A double-click never opens it.
+TEST_P(EntryScreenTest, TheCalendarCommandsEditAVisitDayInTheDialogAndANewerLayoutAddsNoDayTwice)
+{
+    const QString refused = QStringLiteral("すでに登録済みです。\r\n編集ボタンから変更してください。");
+    const struct {
+        const char* yosiki;
+        bool refusesVisitedDay;
+    } cases[] = {{"8", true}, {"1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yosiki);
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点"));
+        store("2", c.yosiki, true);
+        withScreen(smExisting, c.yosiki, {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+            form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+            form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+            TZXCalender& target = *form.calHoumonDate2;
+            TZLKangoHokokusyo& report = *plan.ZLKangoHokokusyo;
+            // A stored report holds a visit day for every day of both months, marked or not:
+            // emptied, the days have none until they are marked.
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnHoumonDayClear->click();
+            ASSERT_EQ(report.HoumonDateList->Count(), 0);
+            // Marking by double-click shows no dialog (the modal service would refuse it).
+            doubleClick(target, ymd(2026, 2, 10));
+            ASSERT_NE(report.FindHoumonDateByValue(ymd(2026, 2, 10)), nullptr);
+            EXPECT_EQ(modal.pendingAnswers(), 0u);
+
+            // Add on the visited day.
+            const std::size_t shownBefore = modal.shownForms().size();
+            host.messages().clear();
+            target.SelectDate(ymd(2026, 2, 10));
+            if (c.refusesVisitedDay) {
+                target.Button(cbNew)->click();
+                ASSERT_EQ(host.messages().messages().size(), 1u);
+                EXPECT_EQ(host.messages().lastMessage().text, refused);
+                EXPECT_EQ(modal.shownForms().size(), shownBefore);
+            } else {
+                // The older layouts leave it to the dialog, which refuses the date itself.
+                modal.queueAction([&](ui::Form& AForm) {
+                    auto* dialog = dynamic_cast<TfrmHoumonDateSet*>(&AForm);
+                    ASSERT_NE(dialog, nullptr);
+                    dialog->btnSave->click();
+                    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("訪問日のデータが既に登録されています。"));
+                    AForm.setModalResult(ui::mrCancel);
+                });
+                target.Button(cbNew)->click();
+                EXPECT_EQ(modal.shownForms().size(), shownBefore + 1);
+            }
+            EXPECT_EQ(report.HoumonDateList->Count(), 1);
+
+            // Add on a free day: the dialog offers the document kind's visit kinds on that day.
+            form.SetZXChanged(false);
+            modal.queueAction([&](ui::Form& AForm) {
+                auto* dialog = dynamic_cast<TfrmHoumonDateSet*>(&AForm);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->caption(), QStringLiteral("訪問区分設定"));
+                EXPECT_EQ(int(dialog->dtHoumon->WorkDate().Date()), int(ymd(2026, 2, 12)));
+                QStringList kinds;
+                for (int i = 0; i < dialog->cboHoumonKbn->ItemCount(); ++i)
+                    if (!dialog->cboHoumonKbn->ItemText(i).isEmpty())
+                        kinds << dialog->cboHoumonKbn->ItemText(i);
+                EXPECT_EQ(kinds, (QStringList{QStringLiteral("○　訪問日"), QStringLiteral("◎　１日に２回以上訪問"),
+                                              QStringLiteral("□　長時間訪問看護加算を算定した日")}));
+                host.messages().clear();
+                dialog->btnSave->click();
+                EXPECT_TRUE(host.messages().messages().empty());
+            });
+            target.SelectDate(ymd(2026, 2, 12));
+            target.Button(cbNew)->click();
+            EXPECT_EQ(modal.pendingAnswers(), 0u);
+            EXPECT_EQ(report.HoumonDateList->Count(), 2);
+            EXPECT_NE(report.FindHoumonDateByValue(ymd(2026, 2, 12)), nullptr);
+            EXPECT_TRUE(form.ZXChanged());
+
+            // Edit opens the dialog on the day's visit day; the screen does not refuse it.
+            modal.queueAction([&](ui::Form& AForm) {
+                auto* dialog = dynamic_cast<TfrmHoumonDateSet*>(&AForm);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(int(dialog->dtHoumon->WorkDate().Date()), int(ymd(2026, 2, 10)));
+                AForm.setModalResult(ui::mrCancel);
+            });
+            target.SelectDate(ymd(2026, 2, 10));
+            host.messages().clear();
+            target.Button(cbUpd)->click();
+            EXPECT_EQ(modal.pendingAnswers(), 0u);
+            EXPECT_TRUE(host.messages().messages().empty());
+            EXPECT_EQ(report.HoumonDateList->Count(), 2);
+        });
+    }
 }
 
 TEST_P(EntryScreenTest, OpenedByKeyFromAnotherProgramTheStoredLayoutDecidesAndTheNumberChoosesThePage)
