@@ -507,26 +507,34 @@ bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
         if (!index.contains(key))
             index.insert(key, entry);
     }
+    return LoadItems(Query,
+                     {QStringLiteral("月間利用計画算定項目"), QStringLiteral("日付"), QStringLiteral("開始時間"),
+                      QStringLiteral("開始時間枝番"), QStringLiteral("算定項目ＣＤ")},
+                     index, [](TZKGekkanTime& entry, const QString& code, const db::Query& row) {
+                         const bool plan = textOf(row, QStringLiteral("データ区分")) == QLatin1String("1");
+                         TCarecalcHknTime::AddSelected(plan ? *entry.SanteiKomokuSelList() : *entry.SanteiKomokuSelListJ(), code);
+                     });
+}
+
+bool TZKGekkanViewR::LoadItems(db::Query& Query, const ItemColumns& AColumns, const QHash<QString, TZKGekkanTime*>& AIndex,
+                               const std::function<void(TZKGekkanTime&, const QString&, const db::Query&)>& AAdd)
+{
     StatementText select;
-    select.add(QStringLiteral("select * from ") + SchemaName + QStringLiteral(".月間利用計画算定項目 A where"));
-    AddItemConditions(select, QStringLiteral("日付"));
-    select.add(QStringLiteral("order by A.算定項目ＣＤ "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".月間利用計画算定項目"), [&] {
+    select.add(QStringLiteral("select * from ") + SchemaName + QLatin1Char('.') + AColumns.Table + QStringLiteral(" A where"));
+    AddItemConditions(select, AColumns.Date);
+    select.add(QStringLiteral("order by A.") + AColumns.Code + QLatin1Char(' '));
+    return guarded(kReadFailed, SchemaName + QLatin1Char('.') + AColumns.Table, [&] {
         select.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
             const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                        Query.field(QStringLiteral("日付")).asDateTime(),
+                                        Query.field(AColumns.Date).asDateTime(),
                                         integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
                                         numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                        integerOf(Query, QStringLiteral("開始時間"), -1),
-                                        integerOf(Query, QStringLiteral("開始時間枝番"), 0));
-            TZKGekkanTime* entry = index.value(key, nullptr);
-            if (entry == nullptr)
-                continue;
-            const QString code = numberText(Query, QStringLiteral("算定項目ＣＤ"));
-            const bool plan = textOf(Query, QStringLiteral("データ区分")) == QLatin1String("1");
-            TCarecalcHknTime::AddSelected(plan ? *entry->SanteiKomokuSelList() : *entry->SanteiKomokuSelListJ(), code);
+                                        integerOf(Query, AColumns.Start, -1), integerOf(Query, AColumns.EdaNO, 0));
+            TZKGekkanTime* entry = AIndex.value(key, nullptr);
+            if (entry != nullptr)
+                AAdd(*entry, numberText(Query, AColumns.Code), Query);
         }
         Query.close();
     });
@@ -587,30 +595,15 @@ bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)
         if (!index.contains(key))
             index.insert(key, entry);
     }
-    StatementText select;
-    select.add(QStringLiteral("select * from ") + SchemaName + QStringLiteral(".計画外実績算定項目 A where"));
-    AddItemConditions(select, QStringLiteral("実施日付"));
-    select.add(QStringLiteral("order by A.実施算定項目ＣＤ "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".計画外実績算定項目"), [&] {
-        select.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                        Query.field(QStringLiteral("実施日付")).asDateTime(),
-                                        integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
-                                        numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                        integerOf(Query, QStringLiteral("実施開始時間"), -1),
-                                        integerOf(Query, QStringLiteral("実施開始時間枝番"), 0));
-            TZKGekkanTime* entry = index.value(key, nullptr);
-            if (entry == nullptr)
-                continue;
-            const QString code = numberText(Query, QStringLiteral("実施算定項目ＣＤ"));
-            TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelListJ(), code);
-            if (FYoteiGaiJisseki->Value())
-                TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), code);
-        }
-        Query.close();
-    });
+    const bool asPlanned = FYoteiGaiJisseki->Value();
+    return LoadItems(Query,
+                     {QStringLiteral("計画外実績算定項目"), QStringLiteral("実施日付"), QStringLiteral("実施開始時間"),
+                      QStringLiteral("実施開始時間枝番"), QStringLiteral("実施算定項目ＣＤ")},
+                     index, [asPlanned](TZKGekkanTime& entry, const QString& code, const db::Query&) {
+                         TCarecalcHknTime::AddSelected(*entry.SanteiKomokuSelListJ(), code);
+                         if (asPlanned)
+                             TCarecalcHknTime::AddSelected(*entry.SanteiKomokuSelList(), code);
+                     });
 }
 
 bool TZKGekkanViewR::LoadRentals(db::Query& Query)
