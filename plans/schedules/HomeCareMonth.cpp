@@ -439,15 +439,15 @@ void TZKGekkanViewR::FillShortStayDays(db::Query& Query)
     pSetSanteiKomokuEntries(master, riyosya, entries);
 }
 
-bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
+bool TZKGekkanViewR::LoadLines(db::Query& Query, const QString& ATable, const QString& ADateColumn, const QString& AOrder,
+                               const std::function<void(TZKGekkanTime*)>& ARead)
 {
-    const TMasterInfo& master = CalcUnit()->Master();
     StatementText select;
-    select.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + FromTables(QStringLiteral("月間利用計画")));
+    select.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + FromTables(ATable));
     select.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
-    AddConditions(select, QStringLiteral("日付"), true);
-    select.add(QStringLiteral("order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間 "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".月間利用計画"), [&] {
+    AddConditions(select, ADateColumn, true);
+    select.add(AOrder);
+    return guarded(kReadFailed, SchemaName + QLatin1Char('.') + ATable, [&] {
         select.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
@@ -457,6 +457,19 @@ bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
             recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ')
                                       + textOf(Query, QStringLiteral("氏名名")).trimmed());
             entry->RiyosyaID()->Assign(recipient);
+            ARead(entry);
+        }
+        Query.close();
+    });
+}
+
+bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
+{
+    const TMasterInfo& master = CalcUnit()->Master();
+    return LoadLines(
+        Query, QStringLiteral("月間利用計画"), QStringLiteral("日付"),
+        QStringLiteral("order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間 "),
+        [&](TZKGekkanTime* entry) {
             entry->KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
             entry->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("実施社会資源種類ＣＤ")));
             TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
@@ -477,8 +490,10 @@ bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
                 pattern->PatternKbn = 2;
             }
             pattern->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
-            schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *entry->ZXTimeRange());
-            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *entry->ZXTimeRangeJ());
+            schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"),
+                                 *entry->ZXTimeRange());
+            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                                 *entry->ZXTimeRangeJ());
             entry->ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")));
             schedules::readNumber(Query, QStringLiteral("開始時間枝番"), entry->StartTimeEdaNO());
             schedules::readDate(Query, QStringLiteral("実施日付"), entry->ZXTimePatternJ()->BaseDate());
@@ -491,9 +506,7 @@ bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
                 schedules::readNumber(Query, QStringLiteral("取込状態"), entry->KihonSanteiKbn());
             schedules::readDate(Query, QStringLiteral("適用開始日"), entry->TekiyoKikan()->FrDate());
             schedules::readDate(Query, QStringLiteral("適用終了日"), entry->TekiyoKikan()->ToDate());
-        }
-        Query.close();
-    });
+        });
 }
 
 bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
@@ -543,30 +556,20 @@ bool TZKGekkanViewR::LoadItems(db::Query& Query, const ItemColumns& AColumns, co
 bool TZKGekkanViewR::LoadUnplanned(db::Query& Query)
 {
     const TMasterInfo& master = CalcUnit()->Master();
-    StatementText select;
-    select.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + FromTables(QStringLiteral("計画外実績")));
-    select.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
-    AddConditions(select, QStringLiteral("実施日付"), true);
-    select.add(QStringLiteral("order by A.実施日付, A.実施開始時間, A.実施終了時間 "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".計画外実績"), [&] {
-        select.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            TZKGekkanTime* entry = NewEntry();
+    return LoadLines(
+        Query, QStringLiteral("計画外実績"), QStringLiteral("実施日付"),
+        QStringLiteral("order by A.実施日付, A.実施開始時間, A.実施終了時間 "), [&](TZKGekkanTime* entry) {
             TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
             const int kikanCD = integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0);
             kikan->SetKikanID(kikanCD);
             kikan->SetJigyosyoCD(master.FindKikan(kikanCD) == nullptr ? -1 : master.GetJigyosyoCD(kikanCD));
             kikan->SetSigenCD(integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0));
             entry->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
-            TZXRiyosyaID* recipient = entry->ZXOpenKey()->ZXRiyosyaID();
-            recipient->SetRiyosyaID(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed());
-            recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ')
-                                      + textOf(Query, QStringLiteral("氏名名")).trimmed());
-            entry->RiyosyaID()->Assign(recipient);
             entry->ZXTimePatternJ()->PatternKbn = 2;
-            entry->ZXTimePatternJ()->BaseDate()->SetDate(Query.field(QStringLiteral("実施日付")).asDateTime());
-            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *entry->ZXTimeRangeJ());
+            entry->ZXTimePatternJ()->BaseDate()->SetDate(
+                Query.field(QStringLiteral("実施日付")).asDateTime());
+            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                                 *entry->ZXTimeRangeJ());
             entry->ServiceStatus()->SetText(QStringLiteral("4"));
             readMinutes(Query, QStringLiteral("実施しきい値"), entry->SeikatuTimeJ());
             schedules::readNumber(Query, QStringLiteral("実施開始時間枝番"), entry->StartTimeEdaNO());
@@ -576,9 +579,7 @@ bool TZKGekkanViewR::LoadUnplanned(db::Query& Query)
                 entry->ServiceStatus()->SetText(QStringLiteral("2"));
                 entry->JissekiToYotei();
             }
-        }
-        Query.close();
-    });
+        });
 }
 
 bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)

@@ -147,6 +147,10 @@ private:
     void AddItemConditions(schedules::StatementText& Statement, const QString& DateColumn) const;
     QString FromTables(const QString& Table) const;
     bool LoadPlanLines(db::Query& Query);
+    // Reads the month's lines of a table with their recipients' names, making an entry
+    // of each and handing it to ARead while the query stands on its row.
+    bool LoadLines(db::Query& Query, const QString& ATable, const QString& ADateColumn, const QString& AOrder,
+                   const std::function<void(TZKGekkanTime*)>& ARead);
     bool LoadPlanItems(db::Query& Query);
     bool LoadUnplanned(db::Query& Query);
     bool LoadUnplannedItems(db::Query& Query);
