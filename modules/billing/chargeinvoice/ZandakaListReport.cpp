@@ -14,8 +14,10 @@ using billingreport::yen;
 
 namespace {
 
-constexpr qreal kWidth = 190;
-const qreal kRow = ZXPixelsToMm(21);
+using billingreport::desklist::cell;
+using billingreport::desklist::kRow;
+using billingreport::desklist::kWidth;
+
 constexpr qreal kNo = 0, kNoW = 10;
 constexpr qreal kId = 10, kIdW = 30;
 constexpr qreal kName = 40, kNameW = 46;
@@ -24,11 +26,6 @@ constexpr qreal kAmount = 86, kAmountW = 26;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
-
-report::Label& cell(report::Band& band, const QString& name, qreal left, qreal width, Qt::Alignment alignment)
-{
-    return label(band, name, left, 0.4, width, kRow - 0.8, QString(), gothic(), alignment);
-}
 
 qint64 amountOf(const TZXNumber& value)
 {
@@ -56,7 +53,7 @@ TfrmSeikyuZandakaList::TfrmSeikyuZandakaList(QObject* AParent)
     , FTotal(*qrcTotal)
 {
     setObjectName(QStringLiteral("frmSeikyuZandakaList"));
-    billingreport::layOutListPage(*this, {QPageLayout::Portrait, kWidth, ZXPixelsToMm(97), kRow, kWidth, 80, 4.5});
+    billingreport::desklist::layOutPage(*this);
     label(*qrbHeader, QStringLiteral("lblGroupCaption"), 0, 10, 28, 4.5, QStringLiteral("請求グループ名:"));
     label(*qrbHeader, QStringLiteral("lblTukiCaption"), 0, 14.5, 28, 4.5, QStringLiteral("締め対象年月:"));
     const billingreport::Heading columns[] = {{"lblH0", "No", kNo, kNoW},
@@ -66,8 +63,7 @@ TfrmSeikyuZandakaList::TfrmSeikyuZandakaList(QObject* AParent)
                                               {"lblH4", "今月入金額", kAmount + kAmountW, kAmountW},
                                               {"lblH5", "今月請求額", kAmount + 2 * kAmountW, kAmountW},
                                               {"lblH6", "請求残高", kAmount + 3 * kAmountW, kAmountW}};
-    billingreport::headings(*qrbHeader, {ZXPixelsToMm(97) - kRow, kWidth, kRow, 0.4, QColor(210, 210, 210), gothic()},
-                            columns);
+    billingreport::desklist::headings(*qrbHeader, columns);
     label(*qrcTotal, QStringLiteral("lblTotal"), kName, 0.4, kNameW, kRow - 0.8, QStringLiteral("合計"), gothic(), kCentre);
     billingreport::box(*qrcTotal, QStringLiteral("shpTotal"), 0, 0, kWidth, kRow);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };

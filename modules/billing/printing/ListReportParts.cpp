@@ -35,4 +35,23 @@ bool TotalRow::Insert(bool AIsEnd, report::Band*& ABand, bool& AInsert)
     return true;
 }
 
+namespace desklist {
+
+void layOutPage(TfrmZXRepAutoList& AList)
+{
+    layOutListPage(AList, {QPageLayout::Portrait, kWidth, kHeaderHeight, kRow, kWidth, 80, 4.5});
+}
+
+void headings(report::Band& AHeader, std::span<const Heading> AColumns)
+{
+    billingreport::headings(AHeader, {kHeaderHeight - kRow, kWidth, kRow, 0.4, QColor(210, 210, 210), gothic(9)}, AColumns);
+}
+
+report::Label& cell(report::Band& ABand, const QString& AName, qreal ALeft, qreal AWidth, Qt::Alignment AAlignment)
+{
+    return label(ABand, AName, ALeft, 0.4, AWidth, kRow - 0.8, QString(), gothic(9), AAlignment);
+}
+
+} // namespace desklist
+
 } // namespace billingreport

@@ -4,7 +4,10 @@
 // time, page number and system name placed over the width, the shaded row of column
 // headings at the foot of the header, and the one total row after the last row.
 
+#include "framework/forms/reports/ZXRepBase.h"
+
 #include "platform/report/Band.h"
+#include "platform/report/Printables.h"
 
 #include <QColor>
 #include <QFont>
@@ -66,5 +69,20 @@ private:
     report::Band& FBand;
     bool FPrinted = false;
 };
+
+// The portrait lists of the billing desks (the issue targets, the balances): 190 mm
+// wide under a header of 97 px whose last row holds the headings, rows of 21 px with
+// each cell 0.4 mm inside its row, in 9 pt Gothic.
+namespace desklist {
+
+inline constexpr qreal kWidth = 190;
+inline constexpr qreal kRow = ZXPixelsToMm(21);
+inline constexpr qreal kHeaderHeight = ZXPixelsToMm(97);
+
+void layOutPage(TfrmZXRepAutoList& AList);
+void headings(report::Band& AHeader, std::span<const Heading> AColumns);
+report::Label& cell(report::Band& ABand, const QString& AName, qreal ALeft, qreal AWidth, Qt::Alignment AAlignment);
+
+} // namespace desklist
 
 } // namespace billingreport

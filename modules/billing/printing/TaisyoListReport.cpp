@@ -13,8 +13,9 @@ using billingreport::yen;
 
 namespace {
 
-constexpr qreal kWidth = 190;
-const qreal kRow = ZXPixelsToMm(21);
+using billingreport::desklist::kRow;
+using billingreport::desklist::kWidth;
+
 // Left edge and width of each column of a row.
 constexpr qreal kNo = 0, kNoW = 10;
 constexpr qreal kId = 10, kIdW = 27;
@@ -28,7 +29,7 @@ const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 report::Label& cell(report::Band& band, const char* name, qreal left, qreal width, Qt::Alignment alignment)
 {
-    return label(band, QLatin1String(name), left, 0.4, width, kRow - 0.8, QString(), gothic(9), alignment);
+    return billingreport::desklist::cell(band, QLatin1String(name), left, width, alignment);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ TfrmZXRepALTaisyoList::TfrmZXRepALTaisyoList(QObject* AParent)
     , FTotal(*qrcTotal)
 {
     setObjectName(QStringLiteral("frmZXRepALTaisyoList"));
-    billingreport::layOutListPage(*this, {QPageLayout::Portrait, kWidth, ZXPixelsToMm(97), kRow, kWidth, 80, 4.5});
+    billingreport::desklist::layOutPage(*this);
     label(*qrbHeader, QStringLiteral("lblGroupCaption"), 0, 10, 28, 4.5, QStringLiteral("請求グループ名:"));
     label(*qrbHeader, QStringLiteral("lblTukiCaption"), 0, 14.5, 28, 4.5, QStringLiteral("締め対象年月:"));
     label(*qrbHeader, QStringLiteral("lblDateCaption"), 110, 10, 18, 4.5, QStringLiteral("発行日:"));
@@ -72,8 +73,7 @@ TfrmZXRepALTaisyoList::TfrmZXRepALTaisyoList(QObject* AParent)
                                               {"lblHSeikyu", "請求書金額", kAmount, kAmountW},
                                               {"lblHRyosyu", "領収金額", kAmount + kAmountW, kAmountW},
                                               {"lblHMisyu", "現在未収残", kAmount + 2 * kAmountW, kAmountW}};
-    billingreport::headings(*qrbHeader, {ZXPixelsToMm(97) - kRow, kWidth, kRow, 0.4, QColor(210, 210, 210), gothic(9)},
-                            columns);
+    billingreport::desklist::headings(*qrbHeader, columns);
     label(*qrcTotal, QStringLiteral("lblTotal"), kMark, 0.4, 3 * kMarkW, kRow - 0.8, QStringLiteral("合計"), gothic(9), kCentre);
     billingreport::box(*qrcTotal, QStringLiteral("shpTotal"), 0, 0, kWidth, kRow);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };
