@@ -439,15 +439,15 @@ void TZKGekkanViewR::FillShortStayDays(db::Query& Query)
     pSetSanteiKomokuEntries(master, riyosya, entries);
 }
 
-bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
+bool TZKGekkanViewR::LoadLines(db::Query& Query, const QString& ATable, const QString& ADateColumn, const QString& AOrder,
+                               const std::function<void(TZKGekkanTime*)>& ARead)
 {
-    const TMasterInfo& master = CalcUnit()->Master();
     StatementText select;
-    select.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + FromTables(QStringLiteral("月間利用計画")));
+    select.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + FromTables(ATable));
     select.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
-    AddConditions(select, QStringLiteral("日付"), true);
-    select.add(QStringLiteral("order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間 "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".月間利用計画"), [&] {
+    AddConditions(select, ADateColumn, true);
+    select.add(AOrder);
+    return guarded(kReadFailed, SchemaName + QLatin1Char('.') + ATable, [&] {
         select.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
@@ -457,6 +457,19 @@ bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
             recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ')
                                       + textOf(Query, QStringLiteral("氏名名")).trimmed());
             entry->RiyosyaID()->Assign(recipient);
+            ARead(entry);
+        }
+        Query.close();
+    });
+}
+
+bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
+{
+    const TMasterInfo& master = CalcUnit()->Master();
+    return LoadLines(
+        Query, QStringLiteral("月間利用計画"), QStringLiteral("日付"),
+        QStringLiteral("order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間 "),
+        [&](TZKGekkanTime* entry) {
             entry->KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
             entry->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("実施社会資源種類ＣＤ")));
             TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
@@ -477,8 +490,10 @@ bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
                 pattern->PatternKbn = 2;
             }
             pattern->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
-            schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *entry->ZXTimeRange());
-            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *entry->ZXTimeRangeJ());
+            schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"),
+                                 *entry->ZXTimeRange());
+            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                                 *entry->ZXTimeRangeJ());
             entry->ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")));
             schedules::readNumber(Query, QStringLiteral("開始時間枝番"), entry->StartTimeEdaNO());
             schedules::readDate(Query, QStringLiteral("実施日付"), entry->ZXTimePatternJ()->BaseDate());
@@ -491,9 +506,7 @@ bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)
                 schedules::readNumber(Query, QStringLiteral("取込状態"), entry->KihonSanteiKbn());
             schedules::readDate(Query, QStringLiteral("適用開始日"), entry->TekiyoKikan()->FrDate());
             schedules::readDate(Query, QStringLiteral("適用終了日"), entry->TekiyoKikan()->ToDate());
-        }
-        Query.close();
-    });
+        });
 }
 
 bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
@@ -507,26 +520,34 @@ bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
         if (!index.contains(key))
             index.insert(key, entry);
     }
+    return LoadItems(Query,
+                     {QStringLiteral("月間利用計画算定項目"), QStringLiteral("日付"), QStringLiteral("開始時間"),
+                      QStringLiteral("開始時間枝番"), QStringLiteral("算定項目ＣＤ")},
+                     index, [](TZKGekkanTime& entry, const QString& code, const db::Query& row) {
+                         const bool plan = textOf(row, QStringLiteral("データ区分")) == QLatin1String("1");
+                         TCarecalcHknTime::AddSelected(plan ? *entry.SanteiKomokuSelList() : *entry.SanteiKomokuSelListJ(), code);
+                     });
+}
+
+bool TZKGekkanViewR::LoadItems(db::Query& Query, const ItemColumns& AColumns, const QHash<QString, TZKGekkanTime*>& AIndex,
+                               const std::function<void(TZKGekkanTime&, const QString&, const db::Query&)>& AAdd)
+{
     StatementText select;
-    select.add(QStringLiteral("select * from ") + SchemaName + QStringLiteral(".月間利用計画算定項目 A where"));
-    AddItemConditions(select, QStringLiteral("日付"));
-    select.add(QStringLiteral("order by A.算定項目ＣＤ "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".月間利用計画算定項目"), [&] {
+    select.add(QStringLiteral("select * from ") + SchemaName + QLatin1Char('.') + AColumns.Table + QStringLiteral(" A where"));
+    AddItemConditions(select, AColumns.Date);
+    select.add(QStringLiteral("order by A.") + AColumns.Code + QLatin1Char(' '));
+    return guarded(kReadFailed, SchemaName + QLatin1Char('.') + AColumns.Table, [&] {
         select.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
             const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                        Query.field(QStringLiteral("日付")).asDateTime(),
+                                        Query.field(AColumns.Date).asDateTime(),
                                         integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
                                         numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                        integerOf(Query, QStringLiteral("開始時間"), -1),
-                                        integerOf(Query, QStringLiteral("開始時間枝番"), 0));
-            TZKGekkanTime* entry = index.value(key, nullptr);
-            if (entry == nullptr)
-                continue;
-            const QString code = numberText(Query, QStringLiteral("算定項目ＣＤ"));
-            const bool plan = textOf(Query, QStringLiteral("データ区分")) == QLatin1String("1");
-            TCarecalcHknTime::AddSelected(plan ? *entry->SanteiKomokuSelList() : *entry->SanteiKomokuSelListJ(), code);
+                                        integerOf(Query, AColumns.Start, -1), integerOf(Query, AColumns.EdaNO, 0));
+            TZKGekkanTime* entry = AIndex.value(key, nullptr);
+            if (entry != nullptr)
+                AAdd(*entry, numberText(Query, AColumns.Code), Query);
         }
         Query.close();
     });
@@ -535,30 +556,20 @@ bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
 bool TZKGekkanViewR::LoadUnplanned(db::Query& Query)
 {
     const TMasterInfo& master = CalcUnit()->Master();
-    StatementText select;
-    select.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from ") + FromTables(QStringLiteral("計画外実績")));
-    select.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
-    AddConditions(select, QStringLiteral("実施日付"), true);
-    select.add(QStringLiteral("order by A.実施日付, A.実施開始時間, A.実施終了時間 "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".計画外実績"), [&] {
-        select.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            TZKGekkanTime* entry = NewEntry();
+    return LoadLines(
+        Query, QStringLiteral("計画外実績"), QStringLiteral("実施日付"),
+        QStringLiteral("order by A.実施日付, A.実施開始時間, A.実施終了時間 "), [&](TZKGekkanTime* entry) {
             TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
             const int kikanCD = integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0);
             kikan->SetKikanID(kikanCD);
             kikan->SetJigyosyoCD(master.FindKikan(kikanCD) == nullptr ? -1 : master.GetJigyosyoCD(kikanCD));
             kikan->SetSigenCD(integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0));
             entry->KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
-            TZXRiyosyaID* recipient = entry->ZXOpenKey()->ZXRiyosyaID();
-            recipient->SetRiyosyaID(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed());
-            recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ')
-                                      + textOf(Query, QStringLiteral("氏名名")).trimmed());
-            entry->RiyosyaID()->Assign(recipient);
             entry->ZXTimePatternJ()->PatternKbn = 2;
-            entry->ZXTimePatternJ()->BaseDate()->SetDate(Query.field(QStringLiteral("実施日付")).asDateTime());
-            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *entry->ZXTimeRangeJ());
+            entry->ZXTimePatternJ()->BaseDate()->SetDate(
+                Query.field(QStringLiteral("実施日付")).asDateTime());
+            schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                                 *entry->ZXTimeRangeJ());
             entry->ServiceStatus()->SetText(QStringLiteral("4"));
             readMinutes(Query, QStringLiteral("実施しきい値"), entry->SeikatuTimeJ());
             schedules::readNumber(Query, QStringLiteral("実施開始時間枝番"), entry->StartTimeEdaNO());
@@ -568,9 +579,7 @@ bool TZKGekkanViewR::LoadUnplanned(db::Query& Query)
                 entry->ServiceStatus()->SetText(QStringLiteral("2"));
                 entry->JissekiToYotei();
             }
-        }
-        Query.close();
-    });
+        });
 }
 
 bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)
@@ -587,30 +596,15 @@ bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)
         if (!index.contains(key))
             index.insert(key, entry);
     }
-    StatementText select;
-    select.add(QStringLiteral("select * from ") + SchemaName + QStringLiteral(".計画外実績算定項目 A where"));
-    AddItemConditions(select, QStringLiteral("実施日付"));
-    select.add(QStringLiteral("order by A.実施算定項目ＣＤ "));
-    return guarded(kReadFailed, SchemaName + QStringLiteral(".計画外実績算定項目"), [&] {
-        select.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
-                                        Query.field(QStringLiteral("実施日付")).asDateTime(),
-                                        integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
-                                        numberText(Query, QStringLiteral("社会資源種類ＣＤ")),
-                                        integerOf(Query, QStringLiteral("実施開始時間"), -1),
-                                        integerOf(Query, QStringLiteral("実施開始時間枝番"), 0));
-            TZKGekkanTime* entry = index.value(key, nullptr);
-            if (entry == nullptr)
-                continue;
-            const QString code = numberText(Query, QStringLiteral("実施算定項目ＣＤ"));
-            TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelListJ(), code);
-            if (FYoteiGaiJisseki->Value())
-                TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), code);
-        }
-        Query.close();
-    });
+    const bool asPlanned = FYoteiGaiJisseki->Value();
+    return LoadItems(Query,
+                     {QStringLiteral("計画外実績算定項目"), QStringLiteral("実施日付"), QStringLiteral("実施開始時間"),
+                      QStringLiteral("実施開始時間枝番"), QStringLiteral("実施算定項目ＣＤ")},
+                     index, [asPlanned](TZKGekkanTime& entry, const QString& code, const db::Query&) {
+                         TCarecalcHknTime::AddSelected(*entry.SanteiKomokuSelListJ(), code);
+                         if (asPlanned)
+                             TCarecalcHknTime::AddSelected(*entry.SanteiKomokuSelList(), code);
+                     });
 }
 
 bool TZKGekkanViewR::LoadRentals(db::Query& Query)

@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace schedules {
@@ -146,9 +147,26 @@ private:
     void AddItemConditions(schedules::StatementText& Statement, const QString& DateColumn) const;
     QString FromTables(const QString& Table) const;
     bool LoadPlanLines(db::Query& Query);
+    // Reads the month's lines of a table with their recipients' names, making an entry
+    // of each and handing it to ARead while the query stands on its row.
+    bool LoadLines(db::Query& Query, const QString& ATable, const QString& ADateColumn, const QString& AOrder,
+                   const std::function<void(TZKGekkanTime*)>& ARead);
     bool LoadPlanItems(db::Query& Query);
     bool LoadUnplanned(db::Query& Query);
     bool LoadUnplannedItems(db::Query& Query);
+    // The columns of an items table: its date, start time and branch, which with the
+    // recipient, resource and kind key a row to its entry, and its item code.
+    struct ItemColumns {
+        QString Table;
+        QString Date;
+        QString Start;
+        QString EdaNO;
+        QString Code;
+    };
+    // Reads the items table's rows of the month onto the entries of AIndex by their key,
+    // handing each match and its item code to AAdd.
+    bool LoadItems(db::Query& Query, const ItemColumns& AColumns, const QHash<QString, TZKGekkanTime*>& AIndex,
+                   const std::function<void(TZKGekkanTime&, const QString&, const db::Query&)>& AAdd);
     bool LoadRentals(db::Query& Query);
     bool LoadYusen(db::Query& Query, const QString& Table, TZXList& List);
     bool LoadKyufuKanriGai(db::Query& Query);

@@ -2,6 +2,7 @@
 
 #include "modules/billing/accounttransfer/TransferTexts.h"
 #include "modules/billing/accounttransfer/ZUPrintFurikaeItiran.h"
+#include "modules/billing/printing/ListReportParts.h"
 #include "modules/billing/printing/ReportParts.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/transfer/ZUKofuri.h"
@@ -52,22 +53,23 @@ report::Label& headerField(report::Band& band, const char* name, const char* cap
     return label(band, QLatin1String(name), left + kCaption, top, valueWidth, kLine, QString(), gothic(8.5));
 }
 
-struct Heading {
-    const char* name;
-    const char* caption;
-    qreal left;
-    qreal width;
-};
+using billingreport::Heading;
+
+// The page every transfer list lays out, landscape over the full width.
+const billingreport::ListPage kPage{QPageLayout::Landscape, kWidth, kHeaderHeight, kRow, 180, 70, kLine};
 
 // The column titles on the shaded row at the foot of the header.
-template <std::size_t N>
-void headings(report::Band& header, const Heading (&columns)[N], qreal width)
+void columnTitles(report::Band& header, std::span<const Heading> columns, qreal width)
 {
-    const qreal top = kHeaderHeight - kRow;
-    billingreport::box(header, QStringLiteral("shpHeading"), 0, top, width, kRow, QColor(215, 215, 215));
-    for (const Heading& heading : columns)
-        label(header, QLatin1String(heading.name), heading.left, top + 0.3, heading.width, kRow - 0.6,
-              QString::fromUtf8(heading.caption), gothic(8.5), kCentre);
+    billingreport::headings(header, {kHeaderHeight - kRow, width, kRow, 0.3, QColor(215, 215, 215), gothic(8.5)}, columns);
+}
+
+// The name of the run's transfer group; empty when it is not found.
+QString kofuriGroupName(const TZUKofuri& run)
+{
+    TZUKofuriGroup group;
+    group.KofuriGroupNO->SetNumber(run.KofuriGroupNO->Number());
+    return group.LoadFromDB() ? group.KofuriGroupName->Text() : QString();
 }
 
 QString kensuText(qint64 count)
@@ -83,6 +85,17 @@ QString eraDate(const TZXDate& date)
 QString creationTime(const TZXDateTime2& time)
 {
     return time.IsNull() ? QString() : time.FormatString(QStringLiteral("gee.mm.dd hh:nn"));
+}
+
+// The header fields every list shows from the run besides its transfer date: the
+// creation time, the transfer group, the month closed and the account's name.
+void setRunFields(const TZUKofuri& run, const QString& groupName, report::Label& sakuseiDate, report::Label& kofuriGroup,
+                  report::Label& simeTuki, report::Label& kozaName)
+{
+    sakuseiDate.setText(creationTime(*run.FurikaeDataSakuseiDate));
+    kofuriGroup.setText(groupName);
+    simeTuki.setText(run.KofuriSyoriNentuki->WarekiMonthString());
+    kozaName.setText(run.KofuriTorihikiKoza->KozaName->Text());
 }
 
 // A row band of the report with the height of a line.
@@ -148,13 +161,7 @@ TfrmZXRepALKofuriBase::TfrmZXRepALKofuriBase(QObject* AParent)
     , lblGoukei2FunoKingaku(&cell(*qcbGoukei2, "lblGoukei2FunoKingaku", 0, 10, kRight))
     , FSeikyuGroups(std::make_unique<TZUSeikyuKanriGroupListView>())
 {
-    ZXReport().pageSetup().orientation = QPageLayout::Landscape;
-    qrbHeader->setHeight(kHeaderHeight);
-    qrlReportTitle->setRect(QRectF(0, 0, 180, 7));
-    qrlOutputDateTime->setRect(QRectF(kWidth - 70, 0, 70, kLine));
-    qrlPage->setRect(QRectF(kWidth - 70, kLine, 70, kLine));
-    qrlSystemName->setRect(QRectF(kWidth - 90, 1, 90, 4));
-    qrcDetail->setHeight(kRow);
+    billingreport::layOutListPage(*this, kPage);
     // The subtotal and total captions; the result variants have a row for all lines,
     // one for the transferred and one for the failed.
     label(*qrcSyokei, QStringLiteral("lblSyokeiCaption"), 0, 0.3, 20, kRow - 0.6, QStringLiteral("小　計"), gothic(8.5, true),
@@ -232,9 +239,7 @@ void TfrmZXRepALKofuriBase::Initialize()
     FKofuri->SortMeisai(QStringLiteral("2"), 1);
     FSakuseiKbn = run->GetSakuseiKbn();
     FSeikyuGroups->LoadFromDB();
-    TZUKofuriGroup group;
-    group.KofuriGroupNO->SetNumber(run->KofuriGroupNO->Number());
-    FKofuriGroupName = group.LoadFromDB() ? group.KofuriGroupName->Text() : QString();
+    FKofuriGroupName = kofuriGroupName(*run);
     qrlReportTitle->setText((FRepKbn == 1 ? QStringLiteral("口座振替結果一覧 ") : QStringLiteral("口座振替データ一覧 "))
                             + FormatTitle());
     SetHeader();
@@ -246,12 +251,8 @@ void TfrmZXRepALKofuriBase::SetRunHeader(report::Label& AFurikaeDate, report::La
                                          report::Label& AKofuriGroup, report::Label& ASimeTuki,
                                          report::Label& AKozaName) const
 {
-    const TZUKofuri& run = Kofuri();
-    AFurikaeDate.setText(eraDate(*run.FurikaeDate));
-    ASakuseiDate.setText(creationTime(*run.FurikaeDataSakuseiDate));
-    AKofuriGroup.setText(KofuriGroupName());
-    ASimeTuki.setText(run.KofuriSyoriNentuki->WarekiMonthString());
-    AKozaName.setText(run.KofuriTorihikiKoza->KozaName->Text());
+    AFurikaeDate.setText(eraDate(*Kofuri().FurikaeDate));
+    setRunFields(Kofuri(), KofuriGroupName(), ASakuseiDate, AKofuriGroup, ASimeTuki, AKozaName);
 }
 
 void TfrmZXRepALKofuriBase::ZXReportStartPage(int)
@@ -407,7 +408,7 @@ TfrmZXRepALGinko::TfrmZXRepALGinko(QObject* AParent)
                                {"lblHKokyaku", "顧客番号", gKokyaku, gKokyakuW},
                                {"lblHSin", "新", gSin, gSinW},
                                {"lblHKekka", "結", gKekka, gKekkaW}};
-    headings(*qrbHeader, columns, kWidth);
+    columnTitles(*qrbHeader, columns, kWidth);
 }
 
 QString TfrmZXRepALGinko::FormatTitle() const
@@ -509,7 +510,7 @@ TfrmZXRepALYubin::TfrmZXRepALYubin(QObject* AParent)
                                {"lblHMeigi", "口座名義人", yMeigi, yMeigiW},
                                {"lblHKingaku", "引落金額", yKingaku, yKingakuW},
                                {"lblHKekka", "結", yKekka, yKekkaW}};
-    headings(*qrbHeader, columns, yKekka + yKekkaW);
+    columnTitles(*qrbHeader, columns, yKekka + yKekkaW);
 }
 
 QString TfrmZXRepALYubin::FormatTitle() const
@@ -588,16 +589,11 @@ TfrmZXRepALGinkoItiran::TfrmZXRepALGinkoItiran(QObject* AParent)
     , lblGoukeiKensu(&cell(*qcbGoukei, "lblGoukeiKensu", tKensu, tKensuW, kRight))
     , lblGoukeiNinzu(&cell(*qcbGoukei, "lblGoukeiNinzu", tNinzu, tNinzuW, kRight))
     , FView(std::make_unique<TZUPrintFurikaeItiranView>())
+    , FTotal(*qcbGoukei)
 {
     setObjectName(QStringLiteral("frmZXRepALGinkoItiran"));
     ZXReport().setTitle(QStringLiteral("振替金額合計一覧"));
-    ZXReport().pageSetup().orientation = QPageLayout::Landscape;
-    qrbHeader->setHeight(kHeaderHeight);
-    qrlReportTitle->setRect(QRectF(0, 0, 180, 7));
-    qrlOutputDateTime->setRect(QRectF(kWidth - 70, 0, 70, kLine));
-    qrlPage->setRect(QRectF(kWidth - 70, kLine, 70, kLine));
-    qrlSystemName->setRect(QRectF(kWidth - 90, 1, 90, 4));
-    qrcDetail->setHeight(kRow);
+    billingreport::layOutListPage(*this, kPage);
     label(*qcbGoukei, QStringLiteral("lblGoukeiCaption"), 0, 0.3, tSiten + tSitenW, kRow - 0.6, QStringLiteral("合　計"),
           gothic(8.5, true), kCentre);
     billingreport::box(*qcbGoukei, QStringLiteral("shpGoukei"), 0, 0, tNinzu + tNinzuW, kRow);
@@ -609,7 +605,7 @@ TfrmZXRepALGinkoItiran::TfrmZXRepALGinkoItiran(QObject* AParent)
                                {"lblHKingaku", "金額", tKingaku, tKingakuW},
                                {"lblHKensu", "件数", tKensu, tKensuW},
                                {"lblHNinzu", "人数", tNinzu, tNinzuW}};
-    headings(*qrbHeader, columns, tNinzu + tNinzuW);
+    columnTitles(*qrbHeader, columns, tNinzu + tNinzuW);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };
 }
 
@@ -618,7 +614,7 @@ TfrmZXRepALGinkoItiran::~TfrmZXRepALGinkoItiran() = default;
 void TfrmZXRepALGinkoItiran::Initialize()
 {
     FRowNo = 0;
-    FTotalPrinted = false;
+    FTotal.Reset();
     SetDataList(nullptr);
     const auto* run = zx::zx_cast<TZUKofuri>(FZXTarget);
     if (run == nullptr) {
@@ -640,12 +636,7 @@ void TfrmZXRepALGinkoItiran::Initialize()
                             : format == QLatin1String("6") ? QStringLiteral("引落先別合計一覧 [全銀協フォーマット (三菱UFJﾌｧｸﾀｰﾜｲﾄﾞﾈｯﾄ形式)]")
                                                            : QStringLiteral("引落先別合計一覧 [全銀協フォーマット (払込ぴよ)]"));
     lblFurikaeDate->setText(QStringLiteral("<振替日:") + eraDate(*run->FurikaeDate) + QStringLiteral(">"));
-    lblSakuseiDate->setText(creationTime(*run->FurikaeDataSakuseiDate));
-    TZUKofuriGroup group;
-    group.KofuriGroupNO->SetNumber(run->KofuriGroupNO->Number());
-    lblKofuriGroup->setText(group.LoadFromDB() ? group.KofuriGroupName->Text() : QString());
-    lblSimeTuki->setText(run->KofuriSyoriNentuki->WarekiMonthString());
-    lblKozaName->setText(run->KofuriTorihikiKoza->KozaName->Text());
+    setRunFields(*run, kofuriGroupName(*run), *lblSakuseiDate, *lblKofuriGroup, *lblSimeTuki, *lblKozaName);
 }
 
 void TfrmZXRepALGinkoItiran::ClearDetailBand()
@@ -673,12 +664,9 @@ void TfrmZXRepALGinkoItiran::SetDetailBand(int, int, TObject* AItem, TObject*, b
 
 void TfrmZXRepALGinkoItiran::SetInsertBand(int, int, int, bool AIsEnd, report::Band*& ABand, bool& AInsert)
 {
-    if (!AIsEnd || FTotalPrinted)
+    if (!FTotal.Insert(AIsEnd, ABand, AInsert))
         return;
-    FTotalPrinted = true;
     lblGoukeiNinzu->setText(amountText(FView->GoukeiNinzu->Number()));
     lblGoukeiKensu->setText(amountText(FView->GoukeiKensu->Number()));
     lblGoukeiKingaku->setText(amountText(FView->GoukeiKingaku->Number()));
-    ABand = qcbGoukei;
-    AInsert = true;
 }

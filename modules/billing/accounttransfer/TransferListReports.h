@@ -10,6 +10,8 @@
 // follows the last group. A recipient's name prints on the first line of a group and
 // whenever the recipient changes.
 
+#include "modules/billing/printing/ListReportParts.h"
+
 #include "framework/forms/reports/ZXRepList.h"
 
 #include <QString>
@@ -227,5 +229,5 @@ private:
 
     std::unique_ptr<TZUPrintFurikaeItiranView> FView;
     int FRowNo = 0;
-    bool FTotalPrinted = false;
+    billingreport::TotalRow FTotal;
 };

@@ -4,6 +4,8 @@
 // desk lists them, one row per recipient (previous balance, payments and invoices of
 // the month, balance), with one total row.
 
+#include "modules/billing/printing/ListReportParts.h"
+
 #include "framework/forms/reports/ZXRepList.h"
 
 class TZUDispSeikyuRyosyu;
@@ -33,6 +35,6 @@ private:
     void Initialize();
 
     int FRowNo = 0;
-    bool FTotalPrinted = false;
+    billingreport::TotalRow FTotal;
     qint64 FSums[4] = {};
 };

@@ -1,5 +1,6 @@
 #include "modules/billing/printing/TaisyoListReport.h"
 
+#include "modules/billing/printing/ListReportParts.h"
 #include "modules/billing/printing/ReportParts.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
@@ -12,8 +13,9 @@ using billingreport::yen;
 
 namespace {
 
-constexpr qreal kWidth = 190;
-const qreal kRow = ZXPixelsToMm(21);
+using billingreport::desklist::kRow;
+using billingreport::desklist::kWidth;
+
 // Left edge and width of each column of a row.
 constexpr qreal kNo = 0, kNoW = 10;
 constexpr qreal kId = 10, kIdW = 27;
@@ -27,7 +29,7 @@ const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 report::Label& cell(report::Band& band, const char* name, qreal left, qreal width, Qt::Alignment alignment)
 {
-    return label(band, QLatin1String(name), left, 0.4, width, kRow - 0.8, QString(), gothic(9), alignment);
+    return billingreport::desklist::cell(band, QLatin1String(name), left, width, alignment);
 }
 
 } // namespace
@@ -53,39 +55,25 @@ TfrmZXRepALTaisyoList::TfrmZXRepALTaisyoList(QObject* AParent)
     , lblTotalSeikyugaku(&cell(*qrcTotal, "lblTotalSeikyugaku", kAmount, kAmountW, kRight))
     , lblTotalRyosyugaku(&cell(*qrcTotal, "lblTotalRyosyugaku", kAmount + kAmountW, kAmountW, kRight))
     , lblTotalMisyugaku(&cell(*qrcTotal, "lblTotalMisyugaku", kAmount + 2 * kAmountW, kAmountW, kRight))
+    , FTotal(*qrcTotal)
 {
     setObjectName(QStringLiteral("frmZXRepALTaisyoList"));
-    ZXReport().pageSetup().orientation = QPageLayout::Portrait;
-    qrbHeader->setHeight(ZXPixelsToMm(97));
-    qrlReportTitle->setRect(QRectF(0, 0, kWidth, 7));
-    qrlOutputDateTime->setRect(QRectF(kWidth - 80, 0, 80, 4.5));
-    qrlPage->setRect(QRectF(kWidth - 80, 4.5, 80, 4.5));
-    qrlSystemName->setRect(QRectF(kWidth - 90, 1, 90, 4));
-    qrcDetail->setHeight(kRow);
+    billingreport::desklist::layOutPage(*this);
     label(*qrbHeader, QStringLiteral("lblGroupCaption"), 0, 10, 28, 4.5, QStringLiteral("請求グループ名:"));
     label(*qrbHeader, QStringLiteral("lblTukiCaption"), 0, 14.5, 28, 4.5, QStringLiteral("締め対象年月:"));
     label(*qrbHeader, QStringLiteral("lblDateCaption"), 110, 10, 18, 4.5, QStringLiteral("発行日:"));
     label(*qrbHeader, QStringLiteral("lblOrderCaption"), 110, 14.5, 18, 4.5, QStringLiteral("並び順:"));
-    const qreal headTop = ZXPixelsToMm(97) - kRow;
-    billingreport::box(*qrbHeader, QStringLiteral("shpHeading"), 0, headTop, kWidth, kRow, QColor(210, 210, 210));
-    const struct {
-        const char* name;
-        const char* caption;
-        qreal left;
-        qreal width;
-    } headings[] = {{"lblHNo", "No", kNo, kNoW},
-                    {"lblHID", "利用者ID", kId, kIdW},
-                    {"lblHName", "利用者名", kName, kNameW},
-                    {"lblHS", "請", kMark, kMarkW},
-                    {"lblHSR", "請/領", kMark + kMarkW, kMarkW},
-                    {"lblHR", "領", kMark + 2 * kMarkW, kMarkW},
-                    {"lblHNumber", "請求書NO", kNumber, kNumberW},
-                    {"lblHSeikyu", "請求書金額", kAmount, kAmountW},
-                    {"lblHRyosyu", "領収金額", kAmount + kAmountW, kAmountW},
-                    {"lblHMisyu", "現在未収残", kAmount + 2 * kAmountW, kAmountW}};
-    for (const auto& heading : headings)
-        label(*qrbHeader, QLatin1String(heading.name), heading.left, headTop + 0.4, heading.width, kRow - 0.8,
-              QString::fromUtf8(heading.caption), gothic(9), kCentre);
+    const billingreport::Heading columns[] = {{"lblHNo", "No", kNo, kNoW},
+                                              {"lblHID", "利用者ID", kId, kIdW},
+                                              {"lblHName", "利用者名", kName, kNameW},
+                                              {"lblHS", "請", kMark, kMarkW},
+                                              {"lblHSR", "請/領", kMark + kMarkW, kMarkW},
+                                              {"lblHR", "領", kMark + 2 * kMarkW, kMarkW},
+                                              {"lblHNumber", "請求書NO", kNumber, kNumberW},
+                                              {"lblHSeikyu", "請求書金額", kAmount, kAmountW},
+                                              {"lblHRyosyu", "領収金額", kAmount + kAmountW, kAmountW},
+                                              {"lblHMisyu", "現在未収残", kAmount + 2 * kAmountW, kAmountW}};
+    billingreport::desklist::headings(*qrbHeader, columns);
     label(*qrcTotal, QStringLiteral("lblTotal"), kMark, 0.4, 3 * kMarkW, kRow - 0.8, QStringLiteral("合計"), gothic(9), kCentre);
     billingreport::box(*qrcTotal, QStringLiteral("shpTotal"), 0, 0, kWidth, kRow);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };
@@ -94,7 +82,7 @@ TfrmZXRepALTaisyoList::TfrmZXRepALTaisyoList(QObject* AParent)
 void TfrmZXRepALTaisyoList::Initialize()
 {
     FRowNo = 0;
-    FTotalPrinted = false;
+    FTotal.Reset();
     FSeikyuSum = FRyosyuSum = FMisyuSum = 0;
     lblGroupName->setText(QString());
     lblTaisyoTuki->setText(QString());
@@ -166,12 +154,9 @@ void TfrmZXRepALTaisyoList::SetDetailBand(int, int, TObject* AItem, TObject*, bo
 
 void TfrmZXRepALTaisyoList::SetInsertBand(int, int, int, bool AIsEnd, report::Band*& ABand, bool& AInsert)
 {
-    if (!AIsEnd || FTotalPrinted)
+    if (!FTotal.Insert(AIsEnd, ABand, AInsert))
         return;
-    FTotalPrinted = true;
     lblTotalSeikyugaku->setText(yen(FSeikyuSum));
     lblTotalRyosyugaku->setText(yen(FRyosyuSum));
     lblTotalMisyugaku->setText(yen(FMisyuSum));
-    ABand = qrcTotal;
-    AInsert = true;
 }

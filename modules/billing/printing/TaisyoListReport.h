@@ -5,6 +5,8 @@
 // and grouped), with the recipient, the document kind, the invoice number and the
 // amounts, and one total row.
 
+#include "modules/billing/printing/ListReportParts.h"
+
 #include "framework/forms/reports/ZXRepList.h"
 
 class TZUBatchPrint;
@@ -45,7 +47,7 @@ private:
 
     TZUBatchPrint* FBatch = nullptr;
     int FRowNo = 0;
-    bool FTotalPrinted = false;
+    billingreport::TotalRow FTotal;
     qint64 FSeikyuSum = 0;
     qint64 FRyosyuSum = 0;
     qint64 FMisyuSum = 0;

@@ -3,6 +3,7 @@
 #include "modules/nursing/nursingrecords/nursingrecordsR01.h"
 #include "modules/nursing/nursingrecords/nursingrecordsR02.h"
 #include "modules/nursing/nursingrecords/nursingrecordsReports.h"
+#include "modules/nursing/records/NursingProjects.h"
 #include "modules/nursing/records/ZLKangoKiroku2ExcelRep.h"
 #include "modules/nursing/records/ZLKangoKiroku2Import.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
@@ -58,14 +59,6 @@ const QString kOrderStart = QStringLiteral("2");
 const QString kOrderPlannedStart = QStringLiteral("5");
 constexpr int kColCount = 11;
 constexpr int kEntryForm = 1;
-// The operation type of the visit-nursing projects.
-constexpr int kNursingType = 70;
-
-QString projectCode(int AGroup, int AProject)
-{
-    return QString::number(AGroup) + QLatin1Char(',') + QString::number(AProject);
-}
-
 struct TColumn {
     const char* Title;
     int Width;
@@ -380,30 +373,19 @@ void TfrmHomonKirokuMain::FillProjects()
     }
     if (view == nullptr || user == nullptr || groups == nullptr)
         return;
-    for (int index = 0; index < user->TantoRangeList()->Count(); ++index) {
-        const auto* range = zx::zx_cast<TZXTantoRange>(user->TantoRangeList()->Items(index));
-        const TZXUnyoGroup* group = groups->FindUnyoGroup(range->UnyoGroupID()->Number());
-        const TZXUnyoProject* project =
-            group != nullptr ? group->FindUnyoProject(range->UnyoProjectID()->Number()) : nullptr;
-        if (project == nullptr || project->UnyoTypeID()->Number() != kNursingType)
-            continue;
-        cboUnyoProject->AddItem(projectCode(range->UnyoGroupID()->Number(), range->UnyoProjectID()->Number()),
-                                group->UnyoGroupName()->Text() + QStringLiteral("->") +
-                                    project->UnyoProjectName()->Text());
-    }
-    const TZXOpenKey& key = *view->ZXOpenKey();
-    FProjectCode->SetText(projectCode(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number()));
+    for (const nursingrecords::NursingProject& each : nursingrecords::NursingProjects(*user, *groups))
+        cboUnyoProject->AddItem(nursingrecords::ProjectCode(each.GroupID, each.ProjectID),
+                                each.Group->UnyoGroupName()->Text() + QStringLiteral("->") +
+                                    each.Project->UnyoProjectName()->Text());
+    FProjectCode->SetText(nursingrecords::ProjectCode(*view->ZXOpenKey()));
     cboUnyoProject->SetCodeValue(FProjectCode.get());
 }
 
 void TfrmHomonKirokuMain::cboUnyoProjectZXChange()
 {
     TZLKangoKiroku2View* view = View();
-    const QStringList parts = FProjectCode->Text().split(QLatin1Char(','));
-    if (view == nullptr || parts.size() != 2)
+    if (view == nullptr || !nursingrecords::ApplyProjectCode(FProjectCode->Text(), *view->ZXOpenKey()))
         return;
-    view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(parts[0].toInt());
-    view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(parts[1].toInt());
     dtpTeikyoDateZXChange();
 }
 

@@ -8,6 +8,7 @@
 #include "modules/nursing/visitapproval/ZL340R01.h"
 #include "modules/nursing/visitapproval/visitapprovalD02.h"
 
+#include "modules/nursing/records/NursingProjects.h"
 #include "modules/nursing/records/ZLKangoKiroku2.h"
 #include "modules/nursing/records/ZLKangoKiroku2View.h"
 #include "modules/nursing/records/ZLSyokuinHomonKiroku.h"
@@ -51,8 +52,6 @@ TZXModuleRuntime& ZXModuleRuntime();
 
 namespace {
 
-// The operation type of the visit-nursing projects.
-constexpr int kNursingType = 70;
 constexpr int kLoginPicture = 16;
 constexpr int kRowHeight = 24;
 // The sort choice "設定順": the order of the managed-staff list.
@@ -71,11 +70,6 @@ const TColumn kColumns[TfrmZXMain1::kColCount] = {
     {"予定", 50, true},   {"実施", 50, true},   {"ｷｬﾝｾﾙ", 50, true},      {"予定外", 50, true},
     {"備考", 50, true},   {"承認状況", 85, true}, {"ログイン状況", 200, true},
 };
-
-QString projectCode(int AGroup, int AProject)
-{
-    return QString::number(AGroup) + QLatin1Char(',') + QString::number(AProject);
-}
 
 QString count(const TZXNumber& ANumber)
 {
@@ -317,23 +311,13 @@ void TfrmZXMain1::FillProjects()
     if (groups == nullptr)
         return;
     QStringList codes;
-    for (int index = 0; index < user->TantoRangeList()->Count(); ++index) {
-        const auto* range = zx::zx_cast<TZXTantoRange>(user->TantoRangeList()->Items(index));
-        const int groupID = range->UnyoGroupID()->Number();
-        const int projectID = range->UnyoProjectID()->Number();
-        const TZXUnyoProject* project = groups->FindUnyoProject(groupID, projectID);
-        if (project == nullptr || project->UnyoTypeID()->Number() != kNursingType)
-            continue;
-        const TZXUnyoGroup* group = groups->FindUnyoGroup(groupID);
-        const QString name = group == nullptr ? QString()
-                                              : group->UnyoGroupRyakuName()->Text() + QStringLiteral("->") +
-                                                    project->UnyoProjectRyakuName()->Text();
-        const QString code = projectCode(groupID, projectID);
-        cboUnyoProject->AddItem(code, name);
+    for (const nursingrecords::NursingProject& each : nursingrecords::NursingProjects(*user, *groups)) {
+        const QString code = nursingrecords::ProjectCode(each.GroupID, each.ProjectID);
+        cboUnyoProject->AddItem(code, each.Group->UnyoGroupRyakuName()->Text() + QStringLiteral("->") +
+                                          each.Project->UnyoProjectRyakuName()->Text());
         codes << code;
     }
-    const TZXOpenKey& key = *View()->ZXOpenKey();
-    const QString current = projectCode(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number());
+    const QString current = nursingrecords::ProjectCode(*View()->ZXOpenKey());
     FProjectCode->SetText(codes.contains(current) || codes.isEmpty() ? current : codes.front());
     cboUnyoProject->SetCodeValue(FProjectCode.get());
 }
@@ -354,12 +338,7 @@ void TfrmZXMain1::ZXFormSetLoadClassAfter()
 bool TfrmZXMain1::ApplyProject()
 {
     TZLSyokuinHomonKirokuListView* view = View();
-    const QStringList parts = FProjectCode->Text().split(QLatin1Char(','));
-    if (view == nullptr || parts.size() != 2)
-        return false;
-    view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(parts[0].toInt());
-    view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(parts[1].toInt());
-    return true;
+    return view != nullptr && nursingrecords::ApplyProjectCode(FProjectCode->Text(), *view->ZXOpenKey());
 }
 
 void TfrmZXMain1::Reload()
