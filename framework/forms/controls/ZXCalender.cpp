@@ -653,7 +653,7 @@ void TZXCalender::insertRecord(TZXCalenderButton kind, std::unique_ptr<TZXData> 
     const bool cancelled = zxrecords::ShowEditForm(m_editFormClass, record, param) == ui::mrCancel;
     if (cancelled) {
         if (OnZXBtnClickAfter)
-            OnZXBtnClickAfter(*m_buttons[kind], kind, record, changed);
+            OnZXBtnClickAfter(*m_buttons[kind], kind, record, param, changed);
         return;
     }
     m_list->Add(std::move(working));
@@ -666,7 +666,7 @@ void TZXCalender::insertRecord(TZXCalenderButton kind, std::unique_ptr<TZXData> 
     changed = true;
     m_grid->viewport()->update();
     if (OnZXBtnClickAfter)
-        OnZXBtnClickAfter(*m_buttons[kind], kind, record, changed);
+        OnZXBtnClickAfter(*m_buttons[kind], kind, record, param, changed);
 }
 
 void TZXCalender::clickNew(TZXShowParam& param, bool& changed)
@@ -685,14 +685,15 @@ void TZXCalender::clickNew(TZXShowParam& param, bool& changed)
     record->ZXTimePattern()->BaseDate()->SetDate(cell->DateTime);
     bool cancel = false;
     if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*m_buttons[cbNew], cbNew, record, cancel);
+        OnZXBtnClickBefore(*m_buttons[cbNew], cbNew, record, param, cancel);
     if (cancel)
         return;
     param.ShowMode = 1;
     insertRecord(cbNew, std::move(created), param, changed);
 }
 
-std::unique_ptr<TZXData> TZXCalender::workingCopy(TZXCalenderButton kind, const TZXTimeData& target)
+std::unique_ptr<TZXData> TZXCalender::workingCopy(TZXCalenderButton kind, const TZXTimeData& target,
+                                                  TZXShowParam& param)
 {
     std::unique_ptr<TZXData> created = m_list->ZXCreateObject();
     auto* working = dynamic_cast<TZXTimeData*>(created.get());
@@ -705,7 +706,7 @@ std::unique_ptr<TZXData> TZXCalender::workingCopy(TZXCalenderButton kind, const 
         zxrecords::MarkNew(*working, true);
     bool cancel = false;
     if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*m_buttons[kind], kind, working, cancel);
+        OnZXBtnClickBefore(*m_buttons[kind], kind, working, param, cancel);
     if (cancel)
         return nullptr;
     return created;
@@ -717,7 +718,7 @@ void TZXCalender::clickEdit(TZXShowParam& param, bool& changed)
     if (!target)
         return;
     zxrecords::RemoveRef(*param.RecordList, target);
-    std::unique_ptr<TZXData> created = workingCopy(cbUpd, *target);
+    std::unique_ptr<TZXData> created = workingCopy(cbUpd, *target, param);
     auto* working = dynamic_cast<TZXTimeData*>(created.get());
     if (!working)
         return;
@@ -741,7 +742,7 @@ void TZXCalender::clickEdit(TZXShowParam& param, bool& changed)
         m_grid->viewport()->update();
     }
     if (OnZXBtnClickAfter)
-        OnZXBtnClickAfter(*m_buttons[cbUpd], cbUpd, target, changed);
+        OnZXBtnClickAfter(*m_buttons[cbUpd], cbUpd, target, param, changed);
 }
 
 void TZXCalender::clickCopy(TZXShowParam& param, bool& changed)
@@ -749,7 +750,7 @@ void TZXCalender::clickCopy(TZXShowParam& param, bool& changed)
     TZXTimeData* target = currentRecord();
     if (!target)
         return;
-    std::unique_ptr<TZXData> created = workingCopy(cbCopy, *target);
+    std::unique_ptr<TZXData> created = workingCopy(cbCopy, *target, param);
     if (!created)
         return;
     param.ShowMode = 3;
@@ -764,10 +765,10 @@ void TZXCalender::clickDelete(TZXShowParam& param, bool& changed)
     zxrecords::RemoveRef(*param.RecordList, target);
     bool cancel = false;
     if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*m_buttons[cbDel], cbDel, target, cancel);
+        OnZXBtnClickBefore(*m_buttons[cbDel], cbDel, target, param, cancel);
     if (cancel) {
         if (OnZXBtnClickAfter)
-            OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, changed);
+            OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, param, changed);
         return;
     }
     if (ZXGridTypes.count(gtDBDelete)) {
@@ -785,5 +786,5 @@ void TZXCalender::clickDelete(TZXShowParam& param, bool& changed)
     changed = true;
     m_grid->viewport()->update();
     if (OnZXBtnClickAfter)
-        OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, changed);
+        OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, param, changed);
 }

@@ -102,10 +102,11 @@ public:
                                             QString& FooterText, QString& HintText)>;
     using TMouseDownEvent = std::function<void(TZXStringDataGrid& grid, TZXDaySet* AZXDaySet)>;
     using TSetVisibleEvent = std::function<void(TZXStringDataGrid& grid, TZXTimeData* record, bool& Visible)>;
-    using TBtnClickBeforeEvent =
-        std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object, bool& ACancel)>;
-    using TBtnClickAfterEvent =
-        std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object, bool& AChanged)>;
+    // The show parameter is the one the edit form is shown with: a handler may add to it.
+    using TBtnClickBeforeEvent = std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object,
+                                                    TZXShowParam& param, bool& ACancel)>;
+    using TBtnClickAfterEvent = std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object,
+                                                   TZXShowParam& param, bool& AChanged)>;
     using TGridDblClickEvent = std::function<void(TZXStringDataGrid& grid, bool& ACancel)>;
 
     // The database work of the buttons.
@@ -211,7 +212,7 @@ private:
                       bool& changed);
     // The working object of edit and copy: the target's copy, reloaded when asked,
     // new for a copy; none when the before-event cancels.
-    std::unique_ptr<TZXData> workingCopy(TZXCalenderButton kind, const TZXTimeData& target);
+    std::unique_ptr<TZXData> workingCopy(TZXCalenderButton kind, const TZXTimeData& target, TZXShowParam& param);
     // The cell's record, or none (with no list, an empty list or no current cell).
     TZXTimeData* currentRecord() const;
 

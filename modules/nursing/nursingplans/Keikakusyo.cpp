@@ -399,8 +399,8 @@ void TfrmKeikakusyo::BuildReportPage()
             calHoumonDate1ZXGridDblClick(*calender, ACancel);
         };
         calender->OnZXBtnClickBefore = [this](TZXButton&, TZXCalenderButton AButton, TZXTimeData* AObject,
-                                              bool& ACancel) {
-            calHoumonDate1ZXBtnClickBefore(AButton, AObject, ACancel);
+                                              TZXShowParam& AParam, bool& ACancel) {
+            calHoumonDate1ZXBtnClickBefore(AButton, AObject, AParam, ACancel);
         };
     }
     days->addLayout(months, 1);
@@ -1002,17 +1002,22 @@ void TfrmKeikakusyo::calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& 
     SetZXChanged(true);
 }
 
-void TfrmKeikakusyo::calHoumonDate1ZXBtnClickBefore(TZXCalenderButton AButton, TZXTimeData* AObject, bool& ACancel)
+void TfrmKeikakusyo::calHoumonDate1ZXBtnClickBefore(TZXCalenderButton AButton, TZXTimeData* AObject,
+                                                    TZXShowParam& AParam, bool& ACancel)
 {
     // The older layouts leave their buttons to the calendar.
     TZLKangoHokokusyo* report = Report();
-    if (report == nullptr || LayoutNo() < 3 || AButton != cbNew)
+    if (report == nullptr || LayoutNo() < 3)
         return;
     const auto* day = dynamic_cast<const TZLHoumonDate*>(AObject);
-    if (day == nullptr || report->FindHoumonDateByValue(day->HoumonDate()) == nullptr)
+    if (AButton == cbNew && day != nullptr && report->FindHoumonDateByValue(day->HoumonDate()) != nullptr) {
+        ZXR().MWarning(QStringLiteral("すでに登録済みです。\r\n編集ボタンから変更してください。"));
+        ACancel = true;
         return;
-    ZXR().MWarning(QStringLiteral("すでに登録済みです。\r\n編集ボタンから変更してください。"));
-    ACancel = true;
+    }
+    // The dialog is told the plan's document kind.
+    if (const TZLKangoKeikakusyo* plan = Plan())
+        AParam.ParamStrings << plan->SyosikiKbn->Text();
 }
 
 void TfrmKeikakusyo::SelectMark(TZXSpeedButton* AButton)

@@ -216,7 +216,8 @@ public:
     void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
     // Before a calendar's own command opens the visit-day dialog: from layout 3 on, a day
     // that has a visit day already is not added again (it is changed through edit).
-    void calHoumonDate1ZXBtnClickBefore(TZXCalenderButton AButton, TZXTimeData* AObject, bool& ACancel);
+    void calHoumonDate1ZXBtnClickBefore(TZXCalenderButton AButton, TZXTimeData* AObject, TZXShowParam& AParam,
+                                        bool& ACancel);
     // The mark, short text and hint of a day's visit kinds.
     void calHoumonDate1ZXDaySet(TZXTimeData* ADay, QString& AHeaderText, QString& ADetailText,
                                 QString& AHintText) const;

@@ -230,7 +230,7 @@ TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
 
     // New without an edit form: an empty record for the current day at once.
     int after = 0;
-    calender.OnZXBtnClickAfter = [&](TZXButton&, TZXCalenderButton kind, TZXTimeData*, bool& changed) {
+    calender.OnZXBtnClickAfter = [&](TZXButton&, TZXCalenderButton kind, TZXTimeData*, TZXShowParam&, bool& changed) {
         EXPECT_EQ(kind, cbNew);
         EXPECT_TRUE(changed);
         ++after;
@@ -264,7 +264,7 @@ protected:
         CalenderTest::SetUp();
         schedule.add(QStringLiteral("一"), encodeDate(2024, 1, 10));
         schedule.add(QStringLiteral("二"), encodeDate(2024, 1, 10));
-        calender.OnZXBtnClickAfter = [this](TZXButton&, TZXCalenderButton kind, TZXTimeData*, bool& changed) {
+        calender.OnZXBtnClickAfter = [this](TZXButton&, TZXCalenderButton kind, TZXTimeData*, TZXShowParam&, bool& changed) {
             after.emplace_back(kind, changed);
         };
         month.SetDate(encodeDate(2024, 1, 10));
@@ -432,7 +432,7 @@ protected:
 TEST_P(CalenderDatabaseTest, NewAndDeleteWriteInTransactionsOfTheirOwn)
 {
     int changes = 0;
-    calender.OnZXBtnClickAfter = [&](TZXButton&, TZXCalenderButton, TZXTimeData*, bool& changed) {
+    calender.OnZXBtnClickAfter = [&](TZXButton&, TZXCalenderButton, TZXTimeData*, TZXShowParam&, bool& changed) {
         changes += changed ? 1 : 0;
     };
     const int failures = db::testing::expectAtomic(host->database(), [&] {
@@ -470,7 +470,7 @@ TEST_P(CalenderDatabaseTest, AFailedEditSaveLeavesTheRecordAndItsRow)
     calender.Button(cbNew)->click();
     ASSERT_EQ(rows(), 1);
     TZXTimeData* record = list->TimeData(0);
-    calender.OnZXBtnClickBefore = [](TZXButton&, TZXCalenderButton, TZXTimeData* working, bool&) {
+    calender.OnZXBtnClickBefore = [](TZXButton&, TZXCalenderButton, TZXTimeData* working, TZXShowParam&, bool&) {
         working->ZXTimePattern()->BaseDate()->SetDate(encodeDate(2024, 1, 11));
     };
     {

@@ -662,6 +662,11 @@ TEST_P(EntryScreenTest, TheCalendarCommandsEditAVisitDayInTheDialogAndANewerLayo
                         kinds << dialog->cboHoumonKbn->ItemText(i);
                 EXPECT_EQ(kinds, (QStringList{QStringLiteral("○　訪問日"), QStringLiteral("◎　１日に２回以上訪問"),
                                               QStringLiteral("□　長時間訪問看護加算を算定した日")}));
+                // From layout 3 on the dialog is told the plan's document kind.
+                ASSERT_NE(dialog->ZXShowParam, nullptr);
+                EXPECT_EQ(dialog->ZXShowParam->ParamStrings,
+                          c.refusesVisitedDay ? QStringList{plan.SyosikiKbn->Text()} : QStringList{});
+                EXPECT_FALSE(plan.SyosikiKbn->Text().isEmpty());
                 host.messages().clear();
                 dialog->btnSave->click();
                 EXPECT_TRUE(host.messages().messages().empty());
