@@ -130,7 +130,9 @@ TZXTimeData::TZXTimeData(TObject* AOwner) : TZXBasic(AOwner)
     FTimePattern = MemberInsert(std::make_unique<TZXTimePattern>());
     FTimeRange = MemberInsert(std::make_unique<TZXTimeRange>());
     FTimeSEQ = MemberInsert(std::make_unique<TZXAutoNumber>());
-    AutoNumberInsert(FTimeSEQ, atCreating);
+    // Numbered at the first save, one past the highest of the entry's list: an entry made and
+    // dropped takes no number, and a list of new entries is not read once per entry made.
+    AutoNumberInsert(FTimeSEQ, atSaving);
 }
 
 TZXTimeData::~TZXTimeData() = default;

@@ -282,6 +282,21 @@ TEST(ZXTimePatternExpandTest, FinalOrderIsByKindAndTimeNotByDate)
                                   "5:1000:0401", "5:1000:0408"}));
 }
 
+// A new entry is numbered when it is first saved, one past the highest number of its list,
+// and keeps that number at later saves.
+TEST(ZXTimeDataTest, TheSequenceNumberIsGivenAtTheFirstSaveOnePastTheListsHighest)
+{
+    TZXTimeList list;
+    zx::zx_cast<TZXTimeData>(list.ZXAdd())->ZXTimeSEQ()->SetNumber(4);
+    auto* added = zx::zx_cast<TZXTimeData>(list.ZXAdd());
+    EXPECT_TRUE(added->ZXTimeSEQ()->IsNull());
+    ASSERT_TRUE(added->SaveToDB());
+    EXPECT_EQ(added->ZXTimeSEQ()->Number(), 5);
+    zx::zx_cast<TZXTimeData>(list.Items(0))->ZXTimeSEQ()->SetNumber(9);
+    ASSERT_TRUE(added->SaveToDB());
+    EXPECT_EQ(added->ZXTimeSEQ()->Number(), 5);
+}
+
 TEST(ZXTimeListTest, StandardOrderCallbackIgnoresOtherObjects)
 {
     TZXTimeList list;

@@ -57,6 +57,23 @@ bool KeywordCondition::Matches(const QString& AText, bool ANull) const
                               : std::any_of(FKeywords.begin(), FKeywords.end(), contains);
 }
 
+void KeywordCondition::AddTo(recipients::StatementBuilder& ASql, const QString& ATextSql, const QString& AName) const
+{
+    if (FKeywords.isEmpty())
+        return;
+    // Folded keywords hold no ASCII, so no wildcard; the escape still guards the plain ones.
+    const QString text = FForm == Form::Folded ? QStringLiteral("upper(to_multi_byte(%1))").arg(ATextSql)
+                                               : QStringLiteral("upper(%1)").arg(ATextSql);
+    QStringList conditions;
+    for (int index = 0; index < FKeywords.size(); ++index) {
+        const QString name = AName + QString::number(index);
+        conditions << QStringLiteral("%1 like upper(:%2) escape '!'").arg(text, name);
+        ASql.text(name, QLatin1Char('%') + recipients::literalLikeText(FKeywords[index]) + QLatin1Char('%'));
+    }
+    ASql.add(QStringLiteral("and (") + conditions.join(FJoin == Join::All ? QStringLiteral(" and ") : QStringLiteral(" or "))
+             + QLatin1Char(')'));
+}
+
 } // namespace care
 
 TZBRiyosyaCareKirokuItiran::TZBRiyosyaCareKirokuItiran(TObject* AOwner) : TZXKirokuKomokuValue(AOwner) {}
@@ -75,13 +92,6 @@ int integerOf(const db::Query& q, const QString& column, int ANull = 0)
 {
     const db::Field field = q.field(column);
     return field.isNull() ? ANull : static_cast<int>(field.asInteger());
-}
-
-// The resident ID without the asterisks that pad it.
-QString bareRiyosyaID(const QString& AStored)
-{
-    QString id = AStored;
-    return id.remove(QLatin1Char('*'));
 }
 
 // The wording of the item master of the search's operation group, loaded once.
@@ -259,18 +269,24 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
     }
     if (!c.KomokuIDs.isEmpty())
         sql.integerIn(QStringLiteral("A.ケア記録項目ID"), QStringLiteral("Komoku"), c.KomokuIDs);
+    using care::KeywordCondition;
+    KeywordCondition(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Plain)
+        .AddTo(sql,
+               QStringLiteral("A.特記事項 || ' ' || replace(A.利用者ID, '*') || R.氏名姓 || R.氏名名 "
+                              "|| decode(R.性別, '2', '女', '男') || ' ' || C.名称 || ' ' || U.ユーザー名 || U.名前"),
+               QStringLiteral("Free"));
+    KeywordCondition(c.NoteKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("A.特記事項"), QStringLiteral("Note"));
+    KeywordCondition(c.NameKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("R.氏名姓 || R.氏名名"), QStringLiteral("Name"));
+    KeywordCondition(c.ItemKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("C.名称"), QStringLiteral("Item"));
     if (c.SortCode == QLatin1String("2"))
         sql.add(QStringLiteral("order by A.記録日, A.記録時間, B.順位, C.順位, R.氏名姓カナ, R.氏名名カナ, A.利用者ID"));
     else
         sql.add(QStringLiteral("order by R.氏名姓カナ, R.氏名名カナ, A.利用者ID, A.記録日, A.記録時間, B.順位, C.順位"));
 
-    // The keyword conditions compare the folded (full-width) forms of both sides, so
-    // they are judged here on the fetched row.
-    using care::KeywordCondition;
-    const KeywordCondition free(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Plain);
-    const KeywordCondition note(c.NoteKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded);
-    const KeywordCondition name(c.NameKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded);
-    const KeywordCondition item(c.ItemKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded);
+    // The value keywords work on the formatted value: they are judged here on the fetched row.
     const QStringList valueKeywords = care::splitKeywords(c.ValueKeywords, false);
 
     if (!sql.build().open(*q))
@@ -281,19 +297,11 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
         const QString given = textOf(*q, QStringLiteral("氏名名"));
         const QString itemName = textOf(*q, QStringLiteral("項目名称"));
         const QString riyosyaID = textOf(*q, QStringLiteral("利用者ID"));
-        const bool namesNull = q->field(QStringLiteral("氏名姓")).isNull() && q->field(QStringLiteral("氏名名")).isNull();
-        const QString freeText = tokki + QLatin1Char(' ') + bareRiyosyaID(riyosyaID) + surname + given
-                                 + (textOf(*q, QStringLiteral("性別")) == QLatin1String("2") ? QStringLiteral("女")
-                                                                                               : QStringLiteral("男"))
-                                 + QLatin1Char(' ') + itemName + QLatin1Char(' ')
-                                 + textOf(*q, QStringLiteral("作成者ユーザー名")) + textOf(*q, QStringLiteral("作成者名"));
         const bool stored = !tokki.isEmpty() || !q->field(QStringLiteral("記録値TEXT")).isNull()
                             || !q->field(QStringLiteral("記録値NUM")).isNull()
                             || !q->field(QStringLiteral("記録値TEXT2")).isNull()
                             || !q->field(QStringLiteral("記録値NUM2")).isNull();
-        if (stored && free.Matches(freeText) && note.Matches(tokki, q->field(QStringLiteral("特記事項")).isNull())
-            && name.Matches(surname + given, namesNull)
-            && item.Matches(itemName, q->field(QStringLiteral("項目名称")).isNull())) {
+        if (stored) {
             std::unique_ptr<TZXData> data = FResultList->ZXCreateObject();
             auto& row = *zx::zx_cast<TZBRiyosyaCareKirokuItiran>(data.get());
             row.UnyoID = integerOf(*q, QStringLiteral("運用ID"));
@@ -460,17 +468,28 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCaseRecords()
         }
         sql.add(exists + QLatin1Char(')'));
     }
+    using care::KeywordCondition;
+    KeywordCondition(c.NoteKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("A.内容"), QStringLiteral("Note"));
+    KeywordCondition(c.NameKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("R.氏名姓 || R.氏名名"), QStringLiteral("Name"));
+    KeywordCondition(c.StaffKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("S.職員姓 || S.職員名"), QStringLiteral("Staff"));
+    // The free keywords in both forms, each over its own text.
+    const QString person = QStringLiteral("replace(A.利用者ID, '*') || R.氏名姓 || R.氏名名");
+    KeywordCondition(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded)
+        .AddTo(sql, QStringLiteral("A.内容 || ' ' || %1 || ' ' || S.職員姓 || S.職員名").arg(person),
+               QStringLiteral("FreeF"));
+    KeywordCondition(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Plain)
+        .AddTo(sql,
+               QStringLiteral("A.内容 || ' ' || %1 || decode(R.性別, '2', '女', '男') || ' ' || to_char(A.記録者ID) "
+                              "|| S.職員姓 || S.職員名 || ' ' || U.ユーザー名 || U.名前")
+                   .arg(person),
+               QStringLiteral("FreeP"));
     if (c.SortCode == QLatin1String("2"))
         sql.add(QStringLiteral("order by A.記録日 desc, A.開始時間, R.氏名姓カナ, R.氏名名カナ, A.利用者ID"));
     else
         sql.add(QStringLiteral("order by A.対象日 desc, R.氏名姓カナ, R.氏名名カナ, A.利用者ID"));
-
-    using care::KeywordCondition;
-    const KeywordCondition note(c.NoteKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded);
-    const KeywordCondition name(c.NameKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded);
-    const KeywordCondition staff(c.StaffKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded);
-    const KeywordCondition freeFolded(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded);
-    const KeywordCondition freePlain(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Plain);
 
     if (!sql.build().open(*q))
         return false;
@@ -478,41 +497,30 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCaseRecords()
         const QString content = textOf(*q, QStringLiteral("内容"));
         const QString surname = textOf(*q, QStringLiteral("氏名姓"));
         const QString given = textOf(*q, QStringLiteral("氏名名"));
-        const QString staffName = textOf(*q, QStringLiteral("職員姓")) + textOf(*q, QStringLiteral("職員名"));
         const QString riyosyaID = textOf(*q, QStringLiteral("利用者ID"));
-        const QString person = bareRiyosyaID(riyosyaID) + surname + given;
-        const QString foldedText = content + QLatin1Char(' ') + person + QLatin1Char(' ') + staffName;
-        const QString plainText = content + QLatin1Char(' ') + person
-                                  + (textOf(*q, QStringLiteral("性別")) == QLatin1String("2") ? QStringLiteral("女")
-                                                                                               : QStringLiteral("男"))
-                                  + QLatin1Char(' ') + textOf(*q, QStringLiteral("記録者ID")) + staffName + QLatin1Char(' ')
-                                  + textOf(*q, QStringLiteral("作成者ユーザー名")) + textOf(*q, QStringLiteral("作成者名"));
         const bool staffNull = q->field(QStringLiteral("職員姓")).isNull() && q->field(QStringLiteral("職員名")).isNull();
-        if (note.Matches(content, q->field(QStringLiteral("内容")).isNull()) && name.Matches(surname + given)
-            && staff.Matches(staffName, staffNull) && freeFolded.Matches(foldedText) && freePlain.Matches(plainText)) {
-            std::unique_ptr<TZXData> data = FResultList->ZXCreateObject();
-            auto& row = *zx::zx_cast<TZBRiyosyaCareKirokuItiran>(data.get());
-            row.UnyoID = integerOf(*q, QStringLiteral("運用ID"));
-            row.ProjectID = integerOf(*q, QStringLiteral("運用事業ID"));
-            row.UserID = integerOf(*q, QStringLiteral("ユーザーID"));
-            row.UnyoGroupName = textOf(*q, QStringLiteral("運用グループ略名"));
-            row.ProjectName = textOf(*q, QStringLiteral("運用事業略名"));
-            row.KirokuID = integerOf(*q, QStringLiteral("記録ID"));
-            row.KeyKirokuDate = q->field(QStringLiteral("記録日")).asDateTime();
-            row.KirokuKind = TZBRiyosyaCareKirokuItiran::kCaseRecord;
-            row.KirokuDate = q->field(QStringLiteral("対象日")).asDateTime();
-            recipients::readRange(*q, QStringLiteral("対象期間開始"), QStringLiteral("対象期間終了"),
-                                  *row.ZXOpenKey()->ZXDateRange());
-            row.KirokuTime = integerOf(*q, QStringLiteral("開始時間"), -1);
-            row.EndTime = integerOf(*q, QStringLiteral("終了時間"), -1);
-            row.RiyosyaID = riyosyaID;
-            row.RiyosyaName = surname + QLatin1Char(' ') + given;
-            row.DispText = content;
-            row.SyokuinID = integerOf(*q, QStringLiteral("記録者ID"));
-            if (!staffNull)
-                row.SyokuinName = textOf(*q, QStringLiteral("職員姓")) + QLatin1Char(' ') + textOf(*q, QStringLiteral("職員名"));
-            FResultList->Add(std::move(data));
-        }
+        std::unique_ptr<TZXData> data = FResultList->ZXCreateObject();
+        auto& row = *zx::zx_cast<TZBRiyosyaCareKirokuItiran>(data.get());
+        row.UnyoID = integerOf(*q, QStringLiteral("運用ID"));
+        row.ProjectID = integerOf(*q, QStringLiteral("運用事業ID"));
+        row.UserID = integerOf(*q, QStringLiteral("ユーザーID"));
+        row.UnyoGroupName = textOf(*q, QStringLiteral("運用グループ略名"));
+        row.ProjectName = textOf(*q, QStringLiteral("運用事業略名"));
+        row.KirokuID = integerOf(*q, QStringLiteral("記録ID"));
+        row.KeyKirokuDate = q->field(QStringLiteral("記録日")).asDateTime();
+        row.KirokuKind = TZBRiyosyaCareKirokuItiran::kCaseRecord;
+        row.KirokuDate = q->field(QStringLiteral("対象日")).asDateTime();
+        recipients::readRange(*q, QStringLiteral("対象期間開始"), QStringLiteral("対象期間終了"),
+                              *row.ZXOpenKey()->ZXDateRange());
+        row.KirokuTime = integerOf(*q, QStringLiteral("開始時間"), -1);
+        row.EndTime = integerOf(*q, QStringLiteral("終了時間"), -1);
+        row.RiyosyaID = riyosyaID;
+        row.RiyosyaName = surname + QLatin1Char(' ') + given;
+        row.DispText = content;
+        row.SyokuinID = integerOf(*q, QStringLiteral("記録者ID"));
+        if (!staffNull)
+            row.SyokuinName = textOf(*q, QStringLiteral("職員姓")) + QLatin1Char(' ') + textOf(*q, QStringLiteral("職員名"));
+        FResultList->Add(std::move(data));
         if (StopsAfterRow(*q))
             return true;
     }

@@ -26,6 +26,10 @@ namespace db {
 class Query;
 }
 
+namespace recipients {
+class StatementBuilder;
+}
+
 namespace care {
 
 // Keywords of a keyword text: split at blanks, full-width blanks and commas. Empty
@@ -48,6 +52,12 @@ public:
     bool IsSet() const { return !FKeywords.isEmpty(); }
     // ANull: the text is null in the database (no text at all).
     bool Matches(const QString& AText, bool ANull = false) const;
+    // The same condition as a piece of a statement ("and (...)") over the text that ATextSql
+    // gives, so that the database reads only the rows that pass: each keyword a LIKE pattern
+    // of its own bound as AName0, AName1 ..., its wildcards escaped. The folded form folds
+    // the text with the database's TO_MULTI_BYTE and binds the keyword already folded by
+    // the same conversion. Nothing is added when the condition is not set.
+    void AddTo(recipients::StatementBuilder& ASql, const QString& ATextSql, const QString& AName) const;
 
 private:
     QStringList FKeywords;

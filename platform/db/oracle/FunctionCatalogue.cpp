@@ -37,6 +37,7 @@ constexpr std::array functions{
     FunctionInfo{OracleFunction::Sysdate, "SYSDATE", 0, 0, false},
     FunctionInfo{OracleFunction::ToChar, "TO_CHAR", 1, 2, false, EngineFunction::System, "ora_to_char"},
     FunctionInfo{OracleFunction::ToDate, "TO_DATE", 1, 2, false, EngineFunction::System, "ora_to_date"},
+    FunctionInfo{OracleFunction::ToMultiByte, "TO_MULTI_BYTE", 1, 1, false, EngineFunction::System, "ora_to_multi_byte"},
     FunctionInfo{OracleFunction::ToNumber, "TO_NUMBER", 1, 1, false, EngineFunction::System, "ora_to_number"},
     FunctionInfo{OracleFunction::Trim, "TRIM", 1, 1, false, EngineFunction::System, "ora_trim"},
     FunctionInfo{OracleFunction::Trunc, "TRUNC", 1, 2, false, EngineFunction::System, "ora_trunc"},
@@ -82,6 +83,7 @@ ValueType functionType(const Expr& call)
     case OracleFunction::Rtrim:
     case OracleFunction::Substr:
     case OracleFunction::ToChar:
+    case OracleFunction::ToMultiByte:
     case OracleFunction::Trim:
     case OracleFunction::Upper:
         return ValueType::Text;

@@ -11,7 +11,7 @@ enum class ValueType { Unknown, Null, Number, Text, Date, Boolean };
 enum class OracleFunction {
     Abs, Avg, Cast, Coalesce, Collect, Count, Decode, FirstValue, Instr, LastValue, Length, Listagg,
     Listagg2, Lower, Lpad, Ltrim, Max, Min, Mod, Nullif, Nvl, Replace, Round, Rpad, Rtrim, Substr,
-    Sum, Sysdate, ToChar, ToDate, ToNumber, Trim, Trunc, Upper,
+    Sum, Sysdate, ToChar, ToDate, ToMultiByte, ToNumber, Trim, Trunc, Upper,
 };
 
 // Where an engine finds the function a call is written as, when its dialect has

@@ -127,6 +127,7 @@ bool takesText(OracleFunction f, size_t argument)
     case OracleFunction::Length:
     case OracleFunction::Lower:
     case OracleFunction::Upper:
+    case OracleFunction::ToMultiByte:
     case OracleFunction::Trim:
     case OracleFunction::Substr:
         return argument == 0;

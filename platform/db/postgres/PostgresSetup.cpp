@@ -12,7 +12,7 @@ namespace db::postgres {
 namespace {
 
 // Raised whenever setup.sql changes what it creates.
-constexpr int SetupVersion = 3;
+constexpr int SetupVersion = 4;
 
 QString setupScript()
 {

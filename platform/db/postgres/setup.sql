@@ -232,6 +232,52 @@ CREATE OR REPLACE FUNCTION tessivane.ora_lower(value text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
 RETURN lower(nullif(value, ''));
 
+-- Oracle's TO_MULTI_BYTE as the embedded engine has it: ASCII signs, digits and
+-- letters and the blank in their full-width form, half-width katakana as full-width
+-- katakana (one followed by its voiced or semi-voiced mark as the one voiced kana).
+CREATE OR REPLACE FUNCTION tessivane.ora_to_multi_byte(value text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  kana constant text := '。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜';
+  result text := '';
+  n integer;
+  i integer := 1;
+  c integer;
+  k integer;
+  following integer;
+BEGIN
+  IF value IS NULL OR value = '' THEN
+    RETURN NULL;
+  END IF;
+  n := length(value);
+  WHILE i <= n LOOP
+    c := ascii(substr(value, i, 1));
+    IF c BETWEEN 33 AND 126 THEN
+      result := result || chr(c + 65248);
+    ELSIF c = 32 THEN
+      result := result || chr(12288);
+    ELSIF c BETWEEN 65377 AND 65439 THEN
+      k := ascii(substr(kana, c - 65376, 1));
+      following := CASE WHEN i < n THEN ascii(substr(value, i + 1, 1)) ELSE 0 END;
+      IF following = 65438 AND ((k BETWEEN 12459 AND 12482 AND k % 2 = 1) OR k IN (12484, 12486, 12488, 12454)
+                                OR (k BETWEEN 12495 AND 12507 AND (k - 12495) % 3 = 0)) THEN
+        result := result || chr(CASE WHEN k = 12454 THEN 12532 ELSE k + 1 END);
+        i := i + 1;
+      ELSIF following = 65439 AND k BETWEEN 12495 AND 12507 AND (k - 12495) % 3 = 0 THEN
+        result := result || chr(k + 2);
+        i := i + 1;
+      ELSE
+        result := result || chr(k);
+      END IF;
+    ELSE
+      result := result || substr(value, i, 1);
+    END IF;
+    i := i + 1;
+  END LOOP;
+  RETURN result;
+END
+$$;
+
 -- Widths count characters, as the embedded engine counts them.
 CREATE OR REPLACE FUNCTION tessivane.ora_lpad(value text, width numeric, filler text DEFAULT ' ')
 RETURNS text

@@ -4,6 +4,7 @@
 
 #include "platform/db/oracle/OracleFormats.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/KanaWidth.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -438,6 +439,16 @@ void changeCase(sqlite3_context* context, int, Arguments argv)
         resultText(context, upper ? textOf(argv[0]).toUpper() : textOf(argv[0]).toLower());
 }
 
+// Oracle's TO_MULTI_BYTE: the single-byte characters in their full-width form (half-width
+// katakana with a voiced mark after it as one character), the rest as it is.
+void toMultiByte(sqlite3_context* context, int, Arguments argv)
+{
+    if (isNull(argv[0]))
+        sqlite3_result_null(context);
+    else
+        resultText(context, rtl::toFullWidth(textOf(argv[0])));
+}
+
 void replace(sqlite3_context* context, int argc, Arguments argv)
 {
     if (isNull(argv[0])) {
@@ -750,6 +761,7 @@ constexpr Scalar scalars[] = {
     {"ora_rpad", 3, pad<false>, true},
     {"ora_upper", 1, changeCase<true>, true},
     {"ora_lower", 1, changeCase<false>, true},
+    {"ora_to_multi_byte", 1, toMultiByte, true},
     {"ora_replace", 2, replace, true},
     {"ora_replace", 3, replace, true},
     {"ora_ltrim", 1, trim<TrimSide::Left>, true},

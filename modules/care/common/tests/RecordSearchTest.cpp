@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 rtl::TDateTime ymd(int year, int month, int day)
@@ -265,6 +268,63 @@ TEST_P(RecordSearchTest, KeywordsNarrowTheRecords)
         c.set(view->Condition);
         ASSERT_TRUE(view->LoadFromDB()) << c.name;
         EXPECT_EQ(ids(*view), c.rows) << c.name;
+    }
+}
+
+// The keywords are conditions of the statement: the search reads only the records that pass
+// them (a care record without value and note still comes back, to be left out here). Patterns
+// are bound, their wildcards matched literally; the folded form compares case and width alike.
+TEST_P(RecordSearchTest, KeywordsNarrowTheRowsTheDatabaseReturns)
+{
+    record(8, ymd(2024, 4, 3), 1, QStringLiteral("1"), 2, QStringLiteral("1300"), QStringLiteral("'摂取100% OK ｶﾞｰｾﾞ交換'"),
+           QStringLiteral("null"), QStringLiteral("'半量'"));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (5, '看護', '花子')"));
+    for (const auto& [id, resident, recorder] : {std::tuple{21, "1", "5"}, std::tuple{22, "2", "null"}})
+        host.run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, "
+                                "利用者ID, 開始時間, 内容, 記録者ID) values (1, 1, 7, %1, %2, %1, '%3', 900, '面会', %4)")
+                     .arg(dateLiteral(ymd(2024, 4, 5)))
+                     .arg(id)
+                     .arg(QString::fromLatin1(resident).leftJustified(15, QLatin1Char('*')))
+                     .arg(QString::fromLatin1(recorder)));
+
+    struct Case {
+        const char* name;
+        std::function<void(TZBRiyosyaCareKirokuItiranView::Conditions&)> set;
+        QStringList rows;
+        int fetched;
+    };
+    const Case cases[] = {
+        {"name folded", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.NameKeywords = QStringLiteral("タロウ"); },
+         {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8")}, 5},
+        // Record 6 (食事 without value or note) is read and left out.
+        {"item any", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.ItemKeywords = QStringLiteral("食事　排泄"); },
+         {QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("5")}, 4},
+        {"free all", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.FreeKeywords = QStringLiteral("kaigo 食事"); },
+         {QStringLiteral("4"), QStringLiteral("8")}, 3},
+        {"percent literal", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.NoteKeywords = QStringLiteral("0%"); },
+         {QStringLiteral("8")}, 1},
+        {"underscore literal", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.NoteKeywords = QStringLiteral("_"); }, {}, 0},
+        {"free percent literal", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.FreeKeywords = QStringLiteral("%"); },
+         {QStringLiteral("8")}, 1},
+        {"case and width", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.NoteKeywords = QStringLiteral("ｏｋ"); },
+         {QStringLiteral("8")}, 1},
+        {"voiced kana", [](auto& c) { c.Kinds = {QStringLiteral("2")}; c.NoteKeywords = QStringLiteral("ガーゼ"); },
+         {QStringLiteral("8")}, 1},
+        {"case free", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.FreeKeywords = QStringLiteral("花子"); },
+         {QStringLiteral("21"), QStringLiteral("22")}, 2},
+        {"case free plain", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.FreeKeywords = QStringLiteral("男 kaigo"); }, {}, 0},
+        {"case staff", [](auto& c) { c.StaffKeywords = QStringLiteral("看護"); }, {QStringLiteral("21")}, 1},
+        {"case name", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.NameKeywords = QStringLiteral("鈴木"); },
+         {QStringLiteral("22")}, 1},
+    };
+    for (const Case& c : cases) {
+        auto view = search();
+        c.set(view->Condition);
+        int fetched = 0;
+        view->OnRowFetched = [&fetched] { ++fetched; };
+        ASSERT_TRUE(view->LoadFromDB()) << c.name;
+        EXPECT_EQ(ids(*view), c.rows) << c.name;
+        EXPECT_EQ(fetched, c.fetched) << c.name;
     }
 }
 
