@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,8 +38,47 @@ TZXHelpSet::TZXHelpSet(TObject* AOwner)
 {
 }
 
+void TZXHelpSet::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* link = zx::zx_cast<TZXHelpSet>(Source); link != nullptr && link != this)
+        FRowGuard.CarryFrom(link->FRowGuard);
+}
+
+void TZXHelpSet::NoteRead()
+{
+    FRowGuard.Read(FTopicID->Text());
+}
+
+QString TZXHelpSet::RowKey() const
+{
+    return QStringList{FModuleID->Text(), FFormName->Text(), FComponentName->Text()}.join(QLatin1Char('\x1f'));
+}
+
+bool TZXHelpSet::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    db::Query& query = helpQuery();
+    query.close();
+    query.setSql(QStringLiteral("select TOPICID from basic.Mヘルプ関連 "
+                                "where MODULEID = :MODULEID and FORMNAME = :FORMNAME and COMPONENTNAME = :COMPONENTNAME") +
+                 (ALock ? QStringLiteral(" for update") : QString()));
+    query.parameter(QStringLiteral("MODULEID")).setText(FModuleID->Text());
+    query.parameter(QStringLiteral("FORMNAME")).setText(FFormName->Text());
+    query.parameter(QStringLiteral("COMPONENTNAME")).setText(FComponentName->Text());
+    if (!zx::DBOpenSQL(query))
+        return false;
+    AVersion.reset();
+    if (!query.eof())
+        AVersion = query.field(QStringLiteral("TOPICID")).asText();
+    query.close();
+    return true;
+}
+
 bool TZXHelpSet::DeleteDB()
 {
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite())
+        return false;
     return zx::DBDeleteSQL(helpQuery(), QStringLiteral("basic.Mヘルプ関連"),
                        QStringLiteral("MODULEID = :MODULEID and FORMNAME = :FORMNAME and COMPONENTNAME = :COMPONENTNAME"),
                        [this](db::Query& query) {
@@ -91,6 +131,7 @@ bool TZXHelpSetList::LoadFromDB()
         link->ComponentName()->SetText(query.field(QStringLiteral("COMPONENTNAME")).asText());
         link->TopicID()->SetText(query.field(QStringLiteral("TOPICID")).asText());
         link->HelpContext()->SetNumberText(query.field(QStringLiteral("HELPCONTEXT")).asText());
+        link->NoteRead();
         ui::Application::processMessages();
     }
     query.close();
