@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::unique_ptr<TZXHelpSet> helpLink()
@@ -88,5 +91,34 @@ ZXTEST_GUARDED_RECORD_TESTS(FormsGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, FormsGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
                          zxtest::guardedRecordCaseName);
+
+// Two workstations adding the same new link at once: one is stored, the other is
+// refused with the guard's message, never the engine's.
+class HelpLinkNewGuardTest : public zxtest::HostEngineTest<> {};
+
+TEST_P(HelpLinkNewGuardTest, TwoNewLinksOfOneKeyAtOnceStoreOneAndRefuseTheOther)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into BASIC.Mヘルプトピック (TOPICID, HELPCONTEXT) values ('T1', 101)"));
+    host.run(QStringLiteral("insert into BASIC.Mヘルプトピック (TOPICID, HELPCONTEXT) values ('T2', 102)"));
+    enum Outcome { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = host.parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        const std::unique_ptr<TZXHelpSet> link = helpLink();
+        link->TopicID()->SetText(QStringLiteral("T%1").arg(station + 1));
+        meet();
+        if (zxtest::inTransaction(workstation.database(), [&] { return link->SaveToDB(); }))
+            return int(kSaved);
+        const auto& shown = workstation.messages().messages();
+        return shown.size() == 1 && shown.back().text == TZXRecordGuard::ExistsMessage ? int(kRefused) : int(kOtherFailure);
+    });
+    std::vector<int> sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused}));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.Mヘルプ関連")), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HelpLinkNewGuardTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -59,4 +59,51 @@ ZXTEST_GUARDED_RECORD_TESTS(TransferConditionsGuardTest)
 INSTANTIATE_TEST_SUITE_P(Records, TransferConditionsGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
                          zxtest::guardedRecordCaseName);
 
+// The scope a view is loaded for is what its save holds: another business's change is
+// no change of a copy of one business, and is one of a copy of every group.
+class TransferConditionsScopeGuardTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        kConditions.Seed(host);
+    }
+    bool saveAfterAnotherBusinessChanged(TZXStateRelationView& ACopy)
+    {
+        if (!ACopy.LoadFromDB())
+            return false;
+        host.run(QStringLiteral("update GROUPWARE.RCM転送基本条件 set 状態IDS = '4' where 運用事業ID = 11"));
+        ACopy.StateRelation(0)->StateIDS()->SetCommaText(QStringLiteral("7"));
+        return zxtest::inTransaction(host.database(), [&] { return ACopy.SaveToDB(); });
+    }
+    QString statesOf(int AProject)
+    {
+        return host.scalar(QStringLiteral("select 状態IDS from GROUPWARE.RCM転送基本条件 where 運用事業ID = %1").arg(AProject));
+    }
+};
+
+TEST_P(TransferConditionsScopeGuardTest, AnotherBusinesssChangeRefusesNothingInTheBusinesssCopy)
+{
+    const std::unique_ptr<TZXStateRelationView> copy = conditions();
+    EXPECT_TRUE(saveAfterAnotherBusinessChanged(*copy));
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(statesOf(10), QStringLiteral("7"));
+    EXPECT_EQ(statesOf(11), QStringLiteral("4"));
+}
+
+TEST_P(TransferConditionsScopeGuardTest, AnotherBusinesssChangeRefusesTheCopyOfEveryGroup)
+{
+    const std::unique_ptr<TZXStateRelationView> copy = conditions();
+    copy->CIsAllUnyoGroup()->SetValue(true);
+    EXPECT_FALSE(saveAfterAnotherBusinessChanged(*copy));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(statesOf(10), QStringLiteral("1,2"));
+    EXPECT_EQ(statesOf(11), QStringLiteral("4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TransferConditionsScopeGuardTest, db::testing::testEngines(), db::testing::engineTestName);
+
 } // namespace
