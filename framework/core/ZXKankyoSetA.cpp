@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/FuncParam.h"
@@ -252,6 +253,13 @@ TZXKankyoKikanSet::TZXKankyoKikanSet(TObject* AOwner) : TZXData(AOwner)
 
 TZXKankyoSet::TZXKankyoSet(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The system's row and the component settings, the staff member's row and the
+    // organisation's row: every save rewrites them all.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kSystemTable, {}},
+        {{kCompoTable, {}},
+         {kSyokuinTable, {{QStringLiteral("職員ＣＤ"), [this] { return ZXOpenKey()->ZXSyokuinID(); }}}},
+         {kKikanTable, {{QStringLiteral("サービス機関ＣＤ"), [this] { return ZXOpenKey()->ZXKikanID(); }}}}}));
     IsEtcMenuDisp = NewBoolean(*this);
     RiyohyoFukusiMeisai = NewText(*this);
     AddKyotakuKanriSido = NewText(*this);

@@ -55,6 +55,9 @@ public:
     // with the message shown, when the row read under the key was changed or deleted
     // by another workstation since, or when it cannot be read.
     bool CheckBeforeWrite();
+    // True when the members were read from the stored row of the key the record has
+    // now (or that row was saved by this copy): false for a new record.
+    bool ReadUnderKey() const { return FState->Read && FState->Key == FKey(); }
     // The row was written from the members by an owner's save that does not run the
     // record's own (a list written whole): notes the version written, as the members
     // hold it, when the transaction commits (nothing is read then, so that an owner's

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 const QString TZXRecordGuard::ChangedMessage =
     QStringLiteral("このデータは、読み込んだ後に他の端末で変更または削除されたため、保存できません。\n"
@@ -52,6 +54,24 @@ QString valueText(const TObject* AValue)
     return field != nullptr ? field->ValueText() : QString();
 }
 
+QString tableOf(const TZXGuardedRows& ARows)
+{
+    return ARows.NamedTable ? ARows.NamedTable() : ARows.Table;
+}
+
+// The text as a pattern of "like ... escape '!'" that matches it literally.
+QString literalLikeText(const QString& AText)
+{
+    QString escaped;
+    escaped.reserve(AText.size());
+    for (const QChar c : AText) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return escaped;
+}
+
 // A field as one piece of a row's text: nulls and blobs apart from any text.
 QString fieldPiece(const db::Field& AField)
 {
@@ -85,12 +105,18 @@ TZXRecordGuard::~TZXRecordGuard() = default;
 QString TZXRecordGuard::KeyText() const
 {
     QStringList values;
-    for (const auto& [column, value] : FMain.Key)
-        values << valueText(value());
+    if (FMain.NamedTable)
+        values << FMain.NamedTable();
+    for (const auto& [column, value] : FMain.Key) {
+        const TObject* held = value();
+        values << (held != nullptr ? valueText(held) : QStringLiteral("\x02"));
+    }
     for (const auto& [column, period] : FMain.Periods) {
         const auto [from, to] = period();
         values << QString::number(from, 'f', 0) + QLatin1Char('-') + QString::number(to, 'f', 0);
     }
+    for (const auto& [column, prefix] : FMain.Prefixes)
+        values << QStringLiteral("\x03") + valueText(prefix());
     return values.join(QLatin1Char('\x1f'));
 }
 
@@ -107,12 +133,27 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
         GuardSQL sql;
         sql.SetDataBase(database);
         sql.Ini(&query, rmSelect);
-        sql.AddTable(ARows.Table);
-        for (const auto& [column, value] : ARows.Key)
-            sql.AddWhere(column + QStringLiteral(" = :") + column, column, value());
+        const QString table = tableOf(ARows);
+        sql.AddTable(table);
+        for (const auto& [column, value] : ARows.Key) {
+            if (const TObject* held = value(); held != nullptr)
+                sql.AddWhere(column + QStringLiteral(" = :") + column, column, held);
+        }
         for (const auto& [column, period] : ARows.Periods) {
             const auto [from, to] = period();
             sql.AddWhereDateBetween(column, from, to);
+        }
+        // The patterns stay bound until the read ends.
+        std::vector<std::unique_ptr<TZXText>> patterns;
+        for (const auto& [column, prefix] : ARows.Prefixes) {
+            const QString text = valueText(prefix());
+            if (text.isEmpty())
+                continue;
+            auto& pattern = patterns.emplace_back(std::make_unique<TZXText>());
+            pattern->SetText(literalLikeText(text) + QLatin1Char('%'));
+            const QString parameter = column + QStringLiteral("_前方");
+            sql.AddWhere(column + QStringLiteral(" like :") + parameter + QStringLiteral(" escape '!'"), parameter,
+                         pattern.get());
         }
         if (AMain && ALock)
             sql.LockRows();
@@ -131,7 +172,7 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
             version.Exists = !rows.isEmpty();
         // The order the engine gives the rows in is no part of the version.
         std::sort(rows.begin(), rows.end());
-        digest.addData(ARows.Table.toUtf8());
+        digest.addData(table.toUtf8());
         digest.addData(QByteArrayView("\x1e", 1));
         digest.addData(rows.join(QLatin1Char('\x1d')).toUtf8());
         digest.addData(QByteArrayView("\x1e", 1));
@@ -160,7 +201,7 @@ bool TZXRecordGuard::ClaimKey() const
         return true;
     // The same number on every workstation, whatever the process: a hash of its own.
     const QByteArray hash =
-        QCryptographicHash::hash((FMain.Table + QLatin1Char('\x1e') + KeyText()).toUtf8(), QCryptographicHash::Sha256);
+        QCryptographicHash::hash((tableOf(FMain) + QLatin1Char('\x1e') + KeyText()).toUtf8(), QCryptographicHash::Sha256);
     std::uint32_t bits = 0;
     for (int index = 0; index < 4; ++index)
         bits = (bits << 8) | static_cast<unsigned char>(hash.at(index));

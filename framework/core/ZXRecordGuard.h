@@ -45,7 +45,9 @@ class TObject;
 
 // Rows of one table that belong to a record: the table and its key columns, each
 // with the value that names the record (asked for each time, so a key set or
-// numbered later counts).
+// numbered later counts). A value of none leaves its column out: a record whose
+// scope is at times wider (every group rather than one) holds the rows of the scope
+// it has then.
 struct TZXGuardedRows {
     using KeyValue = std::function<const TObject*()>;
     // A record that covers a period (a month of a recipient) holds the rows whose date
@@ -54,6 +56,13 @@ struct TZXGuardedRows {
     QString Table;
     std::vector<std::pair<QString, KeyValue>> Key;
     std::vector<std::pair<QString, Period>> Periods = {};
+    // A record of the rows whose text column begins with a value (the entries of the
+    // kinds under a kind prefix) holds those rows; the value is taken literally and
+    // asked for each time, and a null value or none holds the rows of every value.
+    std::vector<std::pair<QString, KeyValue>> Prefixes = {};
+    // A record whose table is named at run time gives the name here, asked for each
+    // time in place of Table.
+    std::function<QString()> NamedTable = {};
 };
 
 class TZXRecordGuard {

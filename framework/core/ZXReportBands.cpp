@@ -1,5 +1,6 @@
 #include "framework/core/ZXReportBands.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -132,6 +133,8 @@ bool TZXKeninPattern::DeleteDB()
 
 TZXKeninPatternView::TZXKeninPatternView(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // Every pattern with its stampers, rewritten whole by every save.
+    SetRecordGuard(TZXRecordGuard::Compared({kPatternTable, {}}, {{kStamperTable, {}}}));
     FKeninPatternList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXKeninPattern>()));
 }
 

@@ -1,6 +1,7 @@
 #include "framework/core/ZXState.h"
 
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXSql.h"
@@ -66,6 +67,9 @@ bool TZXState::DeleteCheck()
 
 TZXStateView::TZXStateView(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // Every state, rewritten whole by every save; the role ranges it deletes are those
+    // of states gone from the list, which a change of the states tells.
+    SetRecordGuard(TZXRecordGuard::Compared({kStateTable, {}}));
     F_StateList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXState>()));
 }
 

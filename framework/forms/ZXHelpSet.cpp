@@ -2,12 +2,16 @@
 
 #include "framework/core/ZXClassType.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/FuncParam.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,8 +41,59 @@ TZXHelpSet::TZXHelpSet(TObject* AOwner)
 {
 }
 
+void TZXHelpSet::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* link = zx::zx_cast<TZXHelpSet>(Source); link != nullptr && link != this)
+        FRowGuard.CarryFrom(link->FRowGuard);
+}
+
+void TZXHelpSet::NoteRead()
+{
+    FRowGuard.Read(FTopicID->Text());
+}
+
+QString TZXHelpSet::RowKey() const
+{
+    return QStringList{FModuleID->Text(), FFormName->Text(), FComponentName->Text()}.join(QLatin1Char('\x1f'));
+}
+
+bool TZXHelpSet::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    db::Query& query = helpQuery();
+    query.close();
+    query.setSql(QStringLiteral("select TOPICID from basic.Mヘルプ関連 "
+                                "where MODULEID = :MODULEID and FORMNAME = :FORMNAME and COMPONENTNAME = :COMPONENTNAME") +
+                 (ALock ? QStringLiteral(" for update") : QString()));
+    query.parameter(QStringLiteral("MODULEID")).setText(FModuleID->Text());
+    query.parameter(QStringLiteral("FORMNAME")).setText(FFormName->Text());
+    query.parameter(QStringLiteral("COMPONENTNAME")).setText(FComponentName->Text());
+    if (!zx::DBOpenSQL(query))
+        return false;
+    AVersion.reset();
+    if (!query.eof())
+        AVersion = query.field(QStringLiteral("TOPICID")).asText();
+    query.close();
+    return true;
+}
+
 bool TZXHelpSet::DeleteDB()
 {
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite())
+        return false;
+    // A new link is saved only while no link of its key is stored: its delete would
+    // remove another workstation's link. Two at once both find none; the second's
+    // insert then meets the first's row and is refused below.
+    if (DeleteMode() == zdmDeleteInsert && !FRowGuard.ReadUnderKey()) {
+        std::optional<QString> stored;
+        if (!ReadStoredVersion(true, stored))
+            return false;
+        if (stored) {
+            ZXR().MWarning(TZXRecordGuard::ExistsMessage);
+            return false;
+        }
+    }
     return zx::DBDeleteSQL(helpQuery(), QStringLiteral("basic.Mヘルプ関連"),
                        QStringLiteral("MODULEID = :MODULEID and FORMNAME = :FORMNAME and COMPONENTNAME = :COMPONENTNAME"),
                        [this](db::Query& query) {
@@ -62,9 +117,23 @@ bool TZXHelpSet::SaveToDB()
     query.parameter(QStringLiteral("FORMNAME")).setText(FFormName->Text());
     query.parameter(QStringLiteral("COMPONENTNAME")).setText(FComponentName->Text());
     query.parameter(QStringLiteral("TOPICID")).setText(FTopicID->Text());
-    const bool ok = zx::DBExecSQL(query);
+    try {
+        query.execute();
+    } catch (const db::EngineError& error) {
+        query.close();
+        // A new link whose key another workstation stored meanwhile (its delete found
+        // nothing to remove): refused with the guard's message, not the engine's.
+        if (error.nativeCode() == db::oracle_code::UniqueConstraint)
+            ZXR().MWarning(TZXRecordGuard::ExistsMessage);
+        else
+            ZXR().MError(zx::DatabaseErrorText(zx::AppendSQLText(zx::EngineMessages(error), error.sql())));
+        return false;
+    }
     query.close();
-    return ok;
+    // What this save stores is what the next save of the copy is held against, a new
+    // link's first save too.
+    FRowGuard.Written(FTopicID->Text());
+    return true;
 }
 
 TZXHelpSetList::TZXHelpSetList(TObject* AOwner)
@@ -91,6 +160,7 @@ bool TZXHelpSetList::LoadFromDB()
         link->ComponentName()->SetText(query.field(QStringLiteral("COMPONENTNAME")).asText());
         link->TopicID()->SetText(query.field(QStringLiteral("TOPICID")).asText());
         link->HelpContext()->SetNumberText(query.field(QStringLiteral("HELPCONTEXT")).asText());
+        link->NoteRead();
         ui::Application::processMessages();
     }
     query.close();

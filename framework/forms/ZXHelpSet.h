@@ -5,10 +5,12 @@
 // Every statement runs on the host context's help query (clQuery7).
 
 #include "framework/core/ZXData.h"
+#include "framework/core/ZXListedRowGuard.h"
 
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TZXNumber;
@@ -27,17 +29,31 @@ public:
     // The control the link was applied to; none when created.
     QPointer<QWidget> Component;
 
+    // The members as TZXBasic does, and the row the source was read from.
+    void Assign(const TZXObject* Source) override;
+    // The members were read from the link's stored row (by the list's load): a copy of
+    // this link saves and deletes only while that row is stored as read, so that it
+    // never overwrites another workstation's change of the link.
+    void NoteRead();
+
     // Deletes the link's row, then inserts it again when the topic is not empty: a link
-    // with an empty topic is removed.
+    // with an empty topic is removed. Refused, with the record guard's message and
+    // nothing written, when the link read was changed or deleted elsewhere since.
     bool SaveToDB() override;
     bool DeleteDB() override;
 
 private:
+    QString RowKey() const;
+    // The stored topic of the link's key; none when no row is stored.
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+
     TZXText* FModuleID;
     TZXText* FFormName;
     TZXText* FComponentName;
     TZXText* FTopicID;
     TZXNumber* FHelpContext;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 class TZXHelpSetList : public TZXBasic {

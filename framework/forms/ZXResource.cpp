@@ -5,6 +5,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -39,6 +40,7 @@ db::Query* HostQuery()
 TZXResource::TZXResource(TObject* AOwner) : TZXImageData(AOwner)
 {
     ResourceID = KeyInsert(std::make_unique<TZXAutoNumber>());
+    SetRecordGuard(TZXRecordGuard::Compared({kResourceTable, {{QStringLiteral("リソースID"), [this] { return ResourceID; }}}}));
     ResourceID->SetOwner(this);
     // One above the highest stored resource.
     ResourceID->OnGetNewNumber = [] {
@@ -61,6 +63,10 @@ TZXResource::TZXResource(TObject* AOwner) : TZXImageData(AOwner)
 
 bool TZXResource::LoadFromDB()
 {
+    // The stored version first, so that a save by another workstation in between is
+    // refused; the members stay as they are when no row is stored.
+    if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+        return false;
     TZXSQL& sql = ZXS();
     sql.Ini(nullptr, rmTblSelect);
     sql.AddTable(kResourceTable);

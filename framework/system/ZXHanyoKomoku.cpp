@@ -443,6 +443,8 @@ bool TZXHanyoKomoku::DeleteDB()
 
 TZXHanyoKomokuView::TZXHanyoKomokuView(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // Every item with its list entries, rewritten whole by every save.
+    SetRecordGuard(TZXRecordGuard::Compared({kItemTable, {}}, {{kEntryTable, {}}}));
     FHanyoKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXHanyoKomoku>()));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/ZXSystemCtrl.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXUser.h"
@@ -372,6 +373,8 @@ bool TZXRDSLogonInfo::DeleteDB()
 
 TZXSecurityCtrl::TZXSecurityCtrl(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The one row of the access settings, which every save writes whole.
+    SetRecordGuard(TZXRecordGuard::Compared({QStringLiteral("GROUPWARE.SCアクセス管理"), {}}));
     FCurrentLog = MemberInsert(std::make_unique<TZXAccessLog>(this));
     FLogEnabled = insert<TZXBoolean>(*this);
     FRetentionSet = insert<TZXBoolean>(*this);

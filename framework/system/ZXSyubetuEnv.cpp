@@ -1,5 +1,7 @@
 #include "framework/system/ZXSyubetuEnv.h"
 
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
 #include <algorithm>
@@ -72,6 +74,13 @@ TZXSyubetuHanyoKomoku::~TZXSyubetuHanyoKomoku() = default;
 
 TZXSyubetuEnv::TZXSyubetuEnv(TObject* AOwner) : TZXProgramEnv(AOwner)
 {
+    // The task's environment row of the version, stamped by every save.
+    SetRecordGuard(TZXRecordGuard::Stamped(
+        {QStringLiteral("GROUPWARE.UG運用業務XML"),
+         {{QStringLiteral("バージョン番号"), [this] { return ZXOpenKey()->ZXEnvVersion(); }},
+          {QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+          {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }},
+          {QStringLiteral("運用業務ID"), [this] { return ZXOpenKey()->ZXUnyoGyomuID(); }}}}));
     FSyubetuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXSyubetu>()));
     FSyubetuHanyoKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXSyubetuHanyoKomoku>()));
     FV_TabNameList = MemberInsert(std::make_unique<TStringList>());

@@ -1,6 +1,7 @@
 #include "framework/system/ZXUnyoRole.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
@@ -81,6 +82,17 @@ TZXUnyoRoleView::TZXUnyoRoleView(TObject* AOwner) : TZXBasic(AOwner)
     FCIsAllUnyoProject = KeyInsert(std::make_unique<TZXBoolean>());
     FCIsAllUnyoGroup = KeyInsert(std::make_unique<TZXBoolean>());
     FRoleList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUnyoRole>()));
+    // The roles and their items of the scope (AddScope), rewritten whole by every save.
+    const auto inScope = [this](const QString& ATable) {
+        const TZXGuardedRows::KeyValue group = [this]() -> const TObject* {
+            return FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID();
+        };
+        const TZXGuardedRows::KeyValue project = [this]() -> const TObject* {
+            return FCIsAllUnyoGroup->Value() || FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID();
+        };
+        return TZXGuardedRows{ATable, {{QStringLiteral("運用グループID"), group}, {QStringLiteral("運用事業ID"), project}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(inScope(kRoleTable), {inScope(kRoleItemTable)}));
 }
 
 TZXUnyoRole* TZXUnyoRoleView::Role(int Index) const

@@ -1,6 +1,7 @@
 #include "framework/system/ZXWorkFlowPatternA.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -171,6 +172,11 @@ bool TZXWorkFlowPattern::LoadFromDB()
 TZXWorkFlowPatternRec::TZXWorkFlowPatternRec(TObject* AOwner) : TZXBasic(AOwner)
 {
     FPatternID = KeyInsert(std::make_unique<TZXAutoNumber>());
+    // The pattern's history entries with their approvers, rewritten whole by every save.
+    const auto ofPattern = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("回覧パターンID"), [this] { return FPatternID; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofPattern(kPatternTable), {ofPattern(kApproverTable)}));
     AutoNumberInsert(FPatternID, atSaving);
     FPatternID->OnGetNewNumber = [this] {
         if (const auto* list = zx::zx_cast<TZXList>(Owner()))

@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -33,6 +34,14 @@ TZBKikanBetuMeisyo::TZBKikanBetuMeisyo(TObject* AOwner) : TZXCodeName(AOwner) {}
 
 TZBKikanBetuM::TZBKikanBetuM(TObject* AOwner) : TZXCodeMaster(AOwner)
 {
+    // The organisation's entries of the kinds under the prefix in the table named,
+    // the rows every save rewrites.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kDefaultTable,
+         {{QStringLiteral("サービス機関ＣＤ"), [this] { return ZXOpenKey()->ZXKikanID(); }}},
+         {},
+         {{QStringLiteral("区分"), [this] { return CKubun; }}},
+         [this] { return TableName(); }}));
     SetCodeList(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKikanBetuMeisyo>()));
 }
 
@@ -63,11 +72,12 @@ TZBKikanBetuMeisyo* TZBKikanBetuM::FindByCode(const QString& AKubun, const QStri
 
 bool TZBKikanBetuM::LoadFromDB()
 {
-    if (!TZXCodeMaster::LoadFromDB())
+    // A name that is no table's is refused before any statement, the guard's too.
+    const QString table = TableName();
+    if (table.isEmpty() || !TZXCodeMaster::LoadFromDB())
         return false;
     db::Query* query = recipients::hostQuery();
-    const QString table = TableName();
-    if (query == nullptr || table.isEmpty())
+    if (query == nullptr)
         return false;
     recipients::StatementBuilder select;
     select.add(QStringLiteral("select * from %1").arg(table));
@@ -111,11 +121,11 @@ bool TZBKikanBetuM::DeleteDB()
 
 bool TZBKikanBetuM::SaveToDB()
 {
-    if (CAllLoad->Value() || !TZXCodeMaster::SaveToDB())
+    const QString table = TableName();
+    if (CAllLoad->Value() || table.isEmpty() || !TZXCodeMaster::SaveToDB())
         return false;
     db::Query* query = recipients::hostQuery();
-    const QString table = TableName();
-    if (query == nullptr || table.isEmpty())
+    if (query == nullptr)
         return false;
     const qint64 kikan = ZXOpenKey()->ZXKikanID()->KikanID();
     for (int index = 0; index < CodeList()->Count(); ++index) {

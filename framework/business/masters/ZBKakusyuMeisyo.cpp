@@ -1,6 +1,7 @@
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -25,6 +26,9 @@ TZBKakusyuMeisyo::TZBKakusyuMeisyo(TObject* AOwner) : TZXCodeName(AOwner) {}
 
 TZBKakusyuMeisyoM::TZBKakusyuMeisyoM(TObject* AOwner) : TZXCodeMaster(AOwner)
 {
+    // The entries of the kinds under the prefix, the rows every save rewrites.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.各種名称マスタ"), {}, {}, {{QStringLiteral("区分"), [this] { return _CKubun; }}}}));
     SetCodeList(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKakusyuMeisyo>()));
 }
 

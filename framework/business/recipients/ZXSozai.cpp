@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 
 #include "platform/db/Field.h"
@@ -277,7 +278,14 @@ bool TZXSozaiM::DeleteCheck()
 
 // TZXSozaiListView
 
-TZXSozaiListView::TZXSozaiListView(TObject* AOwner) : TZXBasic(AOwner) {}
+TZXSozaiListView::TZXSozaiListView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // The materials of the kind with their images, rewritten whole by every save.
+    const auto ofKind = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable, {{QStringLiteral("識別ＩＤ"), [this] { return CSikibetuID; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofKind(kMaterialTable), {ofKind(kImageTable)}));
+}
 
 bool TZXSozaiListView::LoadFromDB()
 {

@@ -54,11 +54,13 @@ protected:
         EXPECT_TRUE(settings->LoadFromDB());
         return settings;
     }
-    static bool saveInTransaction(TZXKankyoSet& settings)
+    bool saveInTransaction(TZXKankyoSet& settings)
     {
         ZXS().StartTransaction();
         const bool saved = settings.SaveToDB();
-        if (!saved && !ZXS().Error())
+        // A save refused before it wrote anything (the record guard's read or check,
+        // shown to the user) leaves nothing to roll back.
+        if (!saved && !ZXS().Error() && host.messages().messages().empty())
             ADD_FAILURE() << "a failed save must leave the builder's error set for the rollback";
         ZXS().EndTransaction();
         return saved;

@@ -71,14 +71,26 @@ TEST_P(StateTest, TheListIsStoredWholeWithRanksInListOrder)
     EXPECT_EQ(view.State(2)->StateName()->Text(), QStringLiteral("申送り"));
     EXPECT_EQ(view.State(2)->AutoSetCode(), QStringLiteral("5"));
 
-    view.StateList()->Move(2, 0);
-    // A new state takes the largest ID of the list plus 1, whatever the table holds.
-    state(9, "他の端末で追加", 4);
+    view.StateList()->Move(1, 0);
+    // A new state takes the largest ID of the list plus 1, whatever the table holds:
+    // state 5, taken out of the list, is no longer counted.
+    view.StateList()->Delete(2);
     auto* added = static_cast<TZXState*>(view.StateList()->ZXAdd());
     added->StateName()->SetText(QStringLiteral("完了"));
     ASSERT_TRUE(save(view));
-    EXPECT_EQ(added->StateID()->Number(), 6);
-    EXPECT_EQ(stored(), QStringLiteral("5:申送り:1 1:未確認:2 2:確認済:3 6:完了:4"));
+    EXPECT_EQ(added->StateID()->Number(), 3);
+    EXPECT_EQ(stored(), QStringLiteral("2:確認済:1 1:未確認:2 3:完了:3"));
+}
+
+TEST_P(StateTest, AStateAddedByAnotherWorkstationAfterTheLoadRefusesTheSave)
+{
+    state(1, "未確認", 1);
+    TZXStateView view;
+    ASSERT_TRUE(view.LoadFromDB());
+    state(9, "他の端末で追加", 2);
+    static_cast<TZXState*>(view.StateList()->ZXAdd())->StateName()->SetText(QStringLiteral("完了"));
+    EXPECT_FALSE(save(view));
+    EXPECT_EQ(stored(), QStringLiteral("1:未確認:1 9:他の端末で追加:2"));
 }
 
 TEST_P(StateTest, RewritingKeepsTheRoleRangesOfRemainingStatesAndDeletingEmptiesThem)

@@ -99,12 +99,16 @@ TEST_P(FormsAtomicityTest, BackupHelpAndResourceRecordsAreSavedAndDeletedAllOrNo
     help.FormName()->SetText(QStringLiteral("frmA"));
     help.ComponentName()->SetText(QStringLiteral("edtA"));
     help.TopicID()->SetText(QStringLiteral("T1"));
+    // Each copy of the link is made from the last one that saved it, as a screen copies a
+    // stored link: a copy of a link never stored would be a new link over it, one of an
+    // older save a stale copy.
     TZXHelpSet relinked;
-    relinked.Assign(&help);
-    relinked.TopicID()->SetText(QStringLiteral("T2"));
     TZXHelpSet unlinked;
-    unlinked.Assign(&help);
-    unlinked.TopicID()->SetText(QString());
+    const auto copied = [&](TZXHelpSet& ACopy, const TZXHelpSet& ASource, const QString& ATopic) {
+        ACopy.Assign(&ASource);
+        ACopy.TopicID()->SetText(ATopic);
+        return saved(ACopy);
+    };
 
     TZXResource resource;
     resource.ResourceName->SetText(QStringLiteral("車椅子"));
@@ -126,12 +130,12 @@ TEST_P(FormsAtomicityTest, BackupHelpAndResourceRecordsAreSavedAndDeletedAllOrNo
         {"TZXBackupPlan::SaveToDB, second", [&] { return newPlan(*weekend); }, 3},
         {"TZXBackupPlan::SaveToDB, rewritten", [&] { return saved(*monday); }, 2},
         {"TZXHelpSet::SaveToDB, new", [&] { return saved(help); }, 2},
-        {"TZXHelpSet::SaveToDB, another topic", [&] { return saved(relinked); }, 2},
+        {"TZXHelpSet::SaveToDB, another topic", [&] { return copied(relinked, help, QStringLiteral("T2")); }, 2},
         {"TZXResource::SaveToDB, new", [&] { return saved(resource); }, 2},
         {"TZXResource::SaveToDB, stamping its projects", [&] { return saved(stamped); }, 3},
         {"TZXResource::SaveToDB, rewritten", [&] { return saved(resource); }, 2},
         {"TZXBackupPlan::DeleteDB", [&] { return deleted(*weekend); }, 1},
-        {"TZXHelpSet::SaveToDB, no topic", [&] { return saved(unlinked); }, 1},
+        {"TZXHelpSet::SaveToDB, no topic", [&] { return copied(unlinked, relinked, QString()); }, 1},
         {"TZXResource::DeleteDB", [&] { return deleted(stamped); }, 1},
         {"TZXBackupCtrl::DeleteDB", [&] { return deleted(ctrl); }, 1},
     };

@@ -2,9 +2,12 @@
 // the module they name, and saved by delete and insert.
 
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXHelpSet.h"
 #include "framework/host/tests/TestHost.h"
+
+#include "platform/testing/EngineDatabases.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,17 +88,35 @@ TEST_F(HelpSetTest, AppliesOnlyTheModulesLinksForThisForm)
 TEST_F(HelpSetTest, SaveReplacesTheLinkAndAnEmptyTopicRemovesIt)
 {
     link("ZB100", "frmA", "edtA", "T1");
+    // The link as the list's screen edits it: a copy of its entry in the list.
+    ASSERT_TRUE(list.LoadFromDB());
+    ASSERT_EQ(list.HelpSetList()->Count(), 1);
+    TZXHelpSet set;
+    set.Assign(static_cast<const TZXHelpSet*>(list.HelpSetList()->Items(0)));
+    set.TopicID()->SetText(QStringLiteral("T2"));
+    // Saved as the screen saves it, in a transaction: the second save is the same copy's.
+    const auto save = [&] { return db::testing::inTransaction(host.database(), [&] { return set.SaveToDB(); }); };
+    ASSERT_TRUE(save());
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || max(TOPICID) from BASIC.Mヘルプ関連")),
+              QStringLiteral("1/T2"));
+    set.TopicID()->SetText(QString());
+    ASSERT_TRUE(save());
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.Mヘルプ関連")), QStringLiteral("0"));
+}
+
+TEST_F(HelpSetTest, ANewLinkOverAStoredOneIsRefusedAndWritesNothing)
+{
+    link("ZB100", "frmA", "edtA", "T1");
     TZXHelpSet set;
     set.ModuleID()->SetText(QStringLiteral("ZB100"));
     set.FormName()->SetText(QStringLiteral("frmA"));
     set.ComponentName()->SetText(QStringLiteral("edtA"));
     set.TopicID()->SetText(QStringLiteral("T2"));
-    ASSERT_TRUE(set.SaveToDB());
+    EXPECT_FALSE(set.SaveToDB());
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ExistsMessage);
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || max(TOPICID) from BASIC.Mヘルプ関連")),
-              QStringLiteral("1/T2"));
-    set.TopicID()->SetText(QString());
-    ASSERT_TRUE(set.SaveToDB());
-    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.Mヘルプ関連")), QStringLiteral("0"));
+              QStringLiteral("1/T1"));
 }
 
 TEST_F(HelpSetTest, AFailedLoadIsReportedAndFalse)

@@ -179,14 +179,15 @@ TEST_F(ResourceStampTest, ASaveWithTheUpdateFlagStampsEveryProjectThatUsesTheRes
     TZXResource resource;
     resource.ResourceID->SetNumber(5);
     resource.ResourceName->SetText(QStringLiteral("食事"));
-    ASSERT_TRUE(resource.SaveToDB());
+    // Saved as a screen saves it, in a transaction: the second save is the same copy's.
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return resource.SaveToDB(); }));
     EXPECT_TRUE(stamped().isEmpty()); // without the flag only the row is written
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RSMリソース")), QStringLiteral("1"));
 
     QString startupError;
     ASSERT_TRUE(menu->WaitStartupLoad(&startupError)) << qPrintable(startupError);
     resource.UpdateFlg->SetValue(true);
-    ASSERT_TRUE(resource.SaveToDB());
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return resource.SaveToDB(); }));
     EXPECT_EQ(stamped(), QStringList({QStringLiteral("1/1"), QStringLiteral("2/2")}));
 }
 

@@ -1,6 +1,7 @@
 #include "framework/forms/textgrid/ZXStateRelation.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/UnyoProjectStamp.h"
@@ -78,6 +79,18 @@ TZXStateRelationView::TZXStateRelationView(TObject* AOwner) : TZXBasic(AOwner)
     FV_RelationGyomuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXRelationGyomu>()));
     FCUnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
     FUpdateFlg = MemberInsert(std::make_unique<TZXBoolean>());
+    // The conditions and their targets of the scope (AddScope), rewritten whole by
+    // every save.
+    const auto inScope = [this](const QString& ATable) {
+        const TZXGuardedRows::KeyValue group = [this]() -> const TObject* {
+            return FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID();
+        };
+        const TZXGuardedRows::KeyValue project = [this]() -> const TObject* {
+            return FCIsAllUnyoGroup->Value() || FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID;
+        };
+        return TZXGuardedRows{ATable, {{QStringLiteral("運用ID"), group}, {QStringLiteral("運用事業ID"), project}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(inScope(kConditionTable), {inScope(kTargetTable)}));
 }
 
 TZXStateRelation* TZXStateRelationView::StateRelation(int Index) const

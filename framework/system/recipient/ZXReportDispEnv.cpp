@@ -1,5 +1,8 @@
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+
 ZX_REGISTER_CLASS(TZXDispKomoku, TZXBasic, zx::publish(QStringLiteral("_CD"), &TZXDispKomoku::CD),
                   zx::publish(QStringLiteral("_Name"), &TZXDispKomoku::Name),
                   zx::publish(QStringLiteral("_ADLKomokuIDS"), &TZXDispKomoku::ADLKomokuIDS))
@@ -65,6 +68,12 @@ TZXKomokuNaiyo::TZXKomokuNaiyo(TObject* AOwner) : TZXSyubetuHanyoKomoku(AOwner)
 
 TZXReportDispEnv::TZXReportDispEnv(TObject* AOwner) : TZXReportEnv(AOwner)
 {
+    // The report's one environment row, rewritten by every save.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("GROUPWARE.UG運用レポートXML"),
+         {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+          {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }},
+          {QStringLiteral("運用レポートID"), [this] { return ZXOpenKey()->ZXUnyoReportID(); }}}}));
     FDispKomokuSelList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXDispKomoku>()));
     FDispKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXDispKomoku>()));
     FCareKirokuPrintKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXCareKirokuPrintKomoku>()));

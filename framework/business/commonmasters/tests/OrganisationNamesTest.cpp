@@ -69,9 +69,12 @@ protected:
 
 TEST_P(OrganisationNamesTest, NamesAreSavedInListOrderAndSelectedByKindPrefix)
 {
-    // Entered in the order B, A: stored with 順位 1 and 2 in that order.
+    // Entered in the order B, A: stored with 順位 1 and 2 in that order. The statements:
+    // the guard's claim of the new entries' key (two), its locked read and its read of
+    // the saved version, then the deletion and three entries.
     saveNames(10, QStringLiteral("01"),
-              {{"01", "B", "入浴", true, ymd(2024, 4, 1)}, {"01", "A", "食事", false, 0}, {"011", "X", "細目", false, 0}}, 4);
+              {{"01", "B", "入浴", true, ymd(2024, 4, 1)}, {"01", "A", "食事", false, 0}, {"011", "X", "細目", false, 0}},
+              4 + 4);
     saveNames(20, QStringLiteral("01"), {{"01", "A", "他機関", false, 0}});
     saveNames(10, QStringLiteral("02"), {{"02", "Z", "別種", false, 0}});
     EXPECT_EQ(host.scalar(QStringLiteral("select 順位 from BASIC.機関別各種名称マスタ where サービス機関ＣＤ = 10 and ＣＤ = 'A'")),

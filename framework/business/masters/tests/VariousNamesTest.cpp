@@ -76,7 +76,7 @@ TEST_P(VariousNamesTest, RangesAndFlagsAreStoredAsTheTableKeepsThem)
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return inTransaction([&] { return master.SaveToDB(); });
     });
-    EXPECT_EQ(failures, 4) << "the deletion and three entries";
+    EXPECT_EQ(failures, 2 + 4) << "the guard's locked read and its read of the saved version, the deletion and three entries";
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.各種名称マスタ where 削除不可FLG is null")),
               QStringLiteral("5"))
         << "an unprotected entry is stored without a flag, not with 0";

@@ -120,7 +120,8 @@ TEST_P(DrawingStoreTest, MasterMaterialsKeepTheirNumbersOrderAndImages)
     again.CSikibetuID->SetText(QStringLiteral("0010"));
     const qint64 before = host.database().executedStatements();
     ASSERT_TRUE(again.LoadFromDB());
-    EXPECT_EQ(host.database().executedStatements() - before, 2) << "the materials, then all their images at once";
+    EXPECT_EQ(host.database().executedStatements() - before, 2 + 2)
+        << "the stored version of both tables, then the materials and all their images at once";
     for (int index = 0; index < 3; ++index)
         zx::zx_cast<TZXSozaiM>(again.SozaiList->Items(index))->SikibetuID->SetText(QStringLiteral("0010"));
     EXPECT_EQ(describe(&again), describe(&master));

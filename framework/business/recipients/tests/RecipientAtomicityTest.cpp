@@ -72,8 +72,10 @@ TEST_P(RecipientAtomicityTest, PhotosAndMaterialsAreSavedAndDeletedAllOrNothing)
     } units[] = {
         {"TZBRiyosyaFaceImage::SaveToDB", [&] { return saved(photo); }, 2},
         {"TZBRiyosyaFaceImage::SaveToDB, replaced", [&] { return saved(photo); }, 2},
-        {"TZXSozaiM::SaveToDB", [&] { return saved(material); }, 2},
+        // The master as loaded is saved before another material is stored: a save after
+        // it would be refused as a stale copy.
         {"TZXSozaiListView::SaveToDB, images not yet read", [&] { return saved(lazy); }, 5},
+        {"TZXSozaiM::SaveToDB", [&] { return saved(material); }, 2},
         {"TZXSozaiM::DeleteDB", [&] { return deleted(material); }, 2},
         {"TZBRiyosyaFaceImage::DeleteDB", [&] { return deleted(photo); }, 1},
     };

@@ -291,11 +291,12 @@ TEST_P(ForwardingDatabaseTest, MarkedSaveStampsTheProjectsConditionTime)
     view.CUnyoProjectID()->SetNumber(30);
     addCondition(view, 1, 30, "2", {"3"}, {{1, 20, 1, 1}});
     host.context().clMenu = &menu;
-    ASSERT_TRUE(view.SaveToDB());
+    // Saved as the screen saves it, in a transaction: the second save is the same copy's.
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return view.SaveToDB(); }));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),
               QStringLiteral("0"));
     view.UpdateFlg()->SetValue(true);
-    const bool saved = view.SaveToDB();
+    const bool saved = db::testing::inTransaction(host.database(), [&] { return view.SaveToDB(); });
     host.context().clMenu = nullptr;
     ASSERT_TRUE(saved);
     EXPECT_EQ(host.scalar(QStringLiteral("select 運用事業ID from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),

@@ -315,7 +315,8 @@ TEST_P(HanyoKomokuDatabaseTest, MarkedChangeIsAnnouncedToTheProjectsUsingTheItem
         auto* item = static_cast<TZXHanyoKomoku*>(view.HanyoKomokuList()->ZXAdd());
         fill(*item, QString::fromUtf8(name), 3);
     }
-    ASSERT_TRUE(view.SaveToDB());
+    // Saved as the screen saves it, in a transaction: the second save is the same copy's.
+    ASSERT_TRUE(db::testing::inTransaction(host.database(), [&] { return view.SaveToDB(); }));
     const int used = view.HanyoKomoku(0)->HanyoKomokuID()->Number();
     const int other = view.HanyoKomoku(1)->HanyoKomokuID()->Number();
     const int rowsOfItems[][3] = {{1, 1, used}, {1, 2, used}, {3, 1, used}, {2, 1, other}};
@@ -332,7 +333,7 @@ TEST_P(HanyoKomokuDatabaseTest, MarkedChangeIsAnnouncedToTheProjectsUsingTheItem
     ASSERT_TRUE(menu.WaitStartupLoad(&error)) << error.toStdString();
     host.context().clMenu = &menu;
     view.HanyoKomoku(0)->UpdateFlg()->SetValue(true);
-    const bool saved = view.SaveToDB();
+    const bool saved = db::testing::inTransaction(host.database(), [&] { return view.SaveToDB(); });
     host.context().clMenu = nullptr;
     ASSERT_TRUE(saved);
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.UG運用事業 where 更新日時_記録項目 is not null")),
@@ -384,10 +385,12 @@ TEST_P(HanyoKomokuDatabaseTest, DefinitionsAndTheMasterAreSavedAndDeletedAllOrNo
         {"TZXHanyoKomoku::SaveToDB, rewritten", [&] { return inTransaction([&] { return item.SaveToDB(); }); }, 4},
         {"TZXHanyoKomokuListNaiyo::DeleteDB",
          [&] { return inTransaction([&] { return item.ListNaiyo(1)->DeleteDB(); }); }, 1},
+        {"TZXHanyoKomoku::DeleteDB", [&] { return inTransaction([&] { return item.DeleteDB(); }); }, 2},
+        // The master, never loaded, is saved where no definition is stored: over the
+        // definition above it would be refused as another workstation's.
         {"TZXHanyoKomokuView::SaveToDB", [&] { return inTransaction([&] { return view.SaveToDB(); }); }, 6},
         {"TZXHanyoKomokuView::SaveToDB, announced",
          [&] { return inTransaction([&] { return view.SaveToDB(); }); }, 7},
-        {"TZXHanyoKomoku::DeleteDB", [&] { return inTransaction([&] { return item.DeleteDB(); }); }, 2},
         {"TZXHanyoKomokuView::DeleteDB", [&] { return inTransaction([&] { return view.DeleteDB(); }); }, 2},
     };
     host.context().clMenu = &menu;
