@@ -4,6 +4,7 @@
 
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKangoReport.h"
@@ -212,6 +213,29 @@ std::vector<GuardedRecordCase> cases()
                      [kogakuKey] { return keyedCopy<TZLKogakuRyoyohi>(kogakuKey); },
                      [](TZXBasic& r, int variant) { as<TZLKogakuRyoyohi>(r).SyotokuKbnID->SetNumber(variant + 2); },
                      {kEventTable, QStringLiteral("BASIC.RI高額療養費")}});
+
+    // A start of visits: its event, its five parts and the recipient's usage history,
+    // held as the recipient's movements together.
+    const auto movementKey = [](TZLIdoHomonInfo& m) {
+        eventKey(*m.ZXOpenKey(), 74);
+        m.OpenKeyAssign(m.ZXOpenKey());
+    };
+    table.push_back({"VisitStart",
+                     [movementKey](testhost::TestHost& host) {
+                         TZLIdoHomonInfo movement;
+                         movementKey(movement);
+                         movement.GyomuKbnID()->SetNumber(ikHomonKaisi);
+                         movement.IdoDate->SetDate(ymd(2024, 4, 1));
+                         movement.IdoHomonJyokyo->SvcKikanID->SetNumber(7001);
+                         movement.IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("佐藤医師"));
+                         storeNew(host, movement);
+                     },
+                     [movementKey] { return keyedCopy<TZLIdoHomonInfo>(movementKey); },
+                     [](TZXBasic& r, int variant) {
+                         as<TZLIdoHomonInfo>(r).IdoSyujiiInfo->SyujiiName->SetText(variantText(variant));
+                     },
+                     {kEventTable, QStringLiteral("BASIC.HK訪問状況"), QStringLiteral("BASIC.HK主治医情報"),
+                      QStringLiteral("BASIC.利用履歴")}});
 
     // The doctor's instruction, kept as an event with its header row.
     const auto instructionKey = [](TZLHKSijisyo& s) { eventKey(*s.ZXOpenKey(), 73); };
