@@ -13,6 +13,7 @@
 #include "modules/claims/statementeditor/RKD00340.h"
 #include "modules/claims/statementeditor/RKD00370.h"
 #include "modules/claims/statementeditor/StatementEditorContext.h"
+#include "modules/claims/statementeditor/StatementGuard.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
 
@@ -453,6 +454,8 @@ private:
     TSeikyuDataCheck m_check;
     std::unique_ptr<TKaigoSeikyu> m_seikyu;
     std::unique_ptr<THknRepKyotaku> m_meisai;
+    // The statement's rows as read, which its save holds against other workstations.
+    statementeditor::TStatementGuard m_guard;
     TTeireExchange m_teire;
     TTankiExchange m_tanki;
     std::unique_ptr<QMenu> m_gaibuMenu;
