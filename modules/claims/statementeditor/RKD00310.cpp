@@ -1093,7 +1093,7 @@ void TfrmPMeisai::LoadMeisai()
         const TMeisaiLoadContext context{m_hoken, m_context.Master};
         // Noted before the rows are read: a save made elsewhere in between is refused
         // rather than undone.
-        bool read = m_guard.Loaded(m_hoken, claim);
+        bool read = m_guard->Loaded(m_hoken, claim);
         try {
             read = read && reader(context, m_qryWork1, m_qryWork2, m_qryWork3,
                           claims::meisaiLoadKey(claim, m_hihokenNo, m_sityosonCD, false), *m_meisai);

@@ -616,7 +616,7 @@ bool TfrmPMeisai::save(bool fromClose)
     try {
         database.startTransaction();
         // A statement changed elsewhere since it was read is refused, nothing written.
-        if (!m_guard.CheckBeforeSave()) {
+        if (!m_guard->CheckBeforeSave()) {
             database.rollback();
             m_saveStopped = true;
             return false;
