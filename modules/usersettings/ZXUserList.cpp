@@ -427,7 +427,7 @@ void TfrmZXMain1::btnDeleteClick()
         return;
     db::Database& database = *gFuncParam->clDatabase;
     database.startTransaction();
-    if (user.DeleteDB())
+    if (user.DeleteRecord())
         database.commit();
     else
         database.rollback();

@@ -165,11 +165,57 @@ void TCarecalcTokuteiSinryoM::ReadRow(const db::Query& Query, const QString& Tok
     FTekiyoNyuryoku->SetText(textOf(Query, QStringLiteral("１５摘要入力区分")));
     FInitialNyuryoku->SetText(textOf(Query, QStringLiteral("１６初回入力方法")));
     FTokuteiType->SetText(TokuteiType);
+    FRowGuard.Read(RowVersion());
+}
+
+void TCarecalcTokuteiSinryoM::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* entry = zx::zx_cast<TCarecalcTokuteiSinryoM>(Source); entry != nullptr && entry != this)
+        FRowGuard.CarryFrom(entry->FRowGuard);
+}
+
+QString TCarecalcTokuteiSinryoM::RowKey() const
+{
+    return TZXListedRowGuard::VersionOf({FTokuteiType, FSikibetuNo, FRirekiNum});
+}
+
+QString TCarecalcTokuteiSinryoM::RowVersion() const
+{
+    return TZXListedRowGuard::VersionOf({FTekiyoKikan->FrDate(), FTekiyoKikan->ToDate(), FSinryoName, FTanni,
+                                         FTanniSikibetu, FSanteiTanni, FGoseiSikibetuKbn, FKbnCD, FKomokuCD, FSanteiJiki,
+                                         FKaisuNissu, FTekiyoNyuryoku, FInitialNyuryoku});
+}
+
+bool TCarecalcTokuteiSinryoM::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    AVersion.reset();
+    if (FQuery == nullptr)
+        return false;
+    const QString table = TableOf(FTokuteiType->Text());
+    return guarded(kReadFailed, table, [&] {
+        FQuery->close();
+        FQuery->setSql(QStringLiteral("select * from ") + table
+                       + QStringLiteral(" where ０１サービス種類CD = '60' and ０２識別番号 = :P2 and ０３履歴番号 = :P3")
+                       + (ALock ? QStringLiteral(" for update") : QString()));
+        FQuery->parameter(QStringLiteral("P2")).setText(paddedNo(FSikibetuNo));
+        FQuery->parameter(QStringLiteral("P3")).setText(FRirekiNum->Text());
+        FQuery->open();
+        if (!FQuery->eof()) {
+            TCarecalcTokuteiSinryoM stored;
+            stored.ReadRow(*FQuery, FTokuteiType->Text());
+            AVersion = stored.RowVersion();
+        }
+        FQuery->close();
+    });
 }
 
 bool TCarecalcTokuteiSinryoM::DeleteDB()
 {
     if (!TZXBasic::DeleteDB() || FQuery == nullptr)
+        return false;
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite())
         return false;
     FServiceSyuruiCD->SetText(QStringLiteral("60"));
     const QString table = TableOf(FTokuteiType->Text());

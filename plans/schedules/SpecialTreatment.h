@@ -11,9 +11,11 @@
 
 #include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXListedRowGuard.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -55,10 +57,19 @@ public:
 
     // The table of a treatment type.
     static QString TableOf(const QString& TokuteiType);
-    // Reads the current row of a master query into the entry.
+    // Reads the current row of a master query into the entry, and notes the row as read:
+    // a copy of the entry (Assign) saved or deleted later is refused when another
+    // workstation changed or deleted the row since (see TZXListedRowGuard).
     void ReadRow(const db::Query& Query, const QString& TokuteiType);
+    void Assign(const TZXObject* Source) override;
 
 private:
+    QString RowKey() const;
+    // The row's stored columns as the members hold them, as one text.
+    QString RowVersion() const;
+    // The version of the stored row of the entry's key; none when none is stored.
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+
     TZXText* FServiceSyuruiCD;
     TZXNumber* FSikibetuNo;
     TZXText* FRirekiNum;
@@ -77,6 +88,8 @@ private:
     TZXText* FTekiyoNyuryoku;
     TZXBoolean* FFavorites;
     db::Query* FQuery = nullptr;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 // The entries of one table, of a month when asked, with the organisation's favourites.

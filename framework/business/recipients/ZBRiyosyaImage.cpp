@@ -8,6 +8,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+#include <QCryptographicHash>
+
 ZX_REGISTER_CLASS(TZBRiyosyaFaceImage, TZXImageData)
 ZX_REGISTER_CLASS(TZBRiyosyaKanrenImage, TZXImageData)
 
@@ -96,11 +98,69 @@ bool TZBRiyosyaKanrenImage::LoadFromDB()
              .open(*query))
         return false;
     if (!query->eof()) {
-        recipients::readText(*query, QStringLiteral("画像種類ＣＤ"), *ImageSyuruiCD);
-        recipients::readText(*query, QStringLiteral("タイトル"), *Title);
-        readPicture(*query, QStringLiteral("画像"), *Picture());
-        Flag()->SetValue(query->field(QStringLiteral("伸縮有無")).asText() == QStringLiteral("2"));
-        recipients::readText(*query, QStringLiteral("メモ"), *Memo);
+        ReadRow(*query);
+        FPictureRead = true;
+        FRowGuard.Read(RowVersion());
+    }
+    query->close();
+    return true;
+}
+
+void TZBRiyosyaKanrenImage::ReadRow(const db::Query& AQuery)
+{
+    recipients::readText(AQuery, QStringLiteral("画像種類ＣＤ"), *ImageSyuruiCD);
+    recipients::readText(AQuery, QStringLiteral("タイトル"), *Title);
+    readPicture(AQuery, QStringLiteral("画像"), *Picture());
+    Flag()->SetValue(AQuery.field(QStringLiteral("伸縮有無")).asText() == QStringLiteral("2"));
+    recipients::readText(AQuery, QStringLiteral("メモ"), *Memo);
+}
+
+void TZBRiyosyaKanrenImage::Assign(const TZXObject* Source)
+{
+    TZXImageData::Assign(Source);
+    if (const auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(Source); image != nullptr && image != this) {
+        FPictureRead = image->FPictureRead;
+        FRowGuard.CarryFrom(image->FRowGuard);
+    }
+}
+
+void TZBRiyosyaKanrenImage::ListedRowRead()
+{
+    FPictureRead = false;
+    FRowGuard.Read(RowVersion());
+}
+
+QString TZBRiyosyaKanrenImage::RowKey() const
+{
+    return recipients::storedId(*this) + QLatin1Char('\x1f') + ZXOpenKey()->ZXRirekiNO()->ValueText();
+}
+
+QString TZBRiyosyaKanrenImage::RowVersion() const
+{
+    QString version = TZXListedRowGuard::VersionOf({ImageSyuruiCD, Title, Memo});
+    if (FPictureRead)
+        version += QLatin1Char('\x1e') + Flag()->ValueText() + QLatin1Char('\x1e') +
+                   QString::fromLatin1(QCryptographicHash::hash(Picture()->SaveToBytes(), QCryptographicHash::Sha256).toHex());
+    return version;
+}
+
+bool TZBRiyosyaKanrenImage::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    AVersion.reset();
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    recipients::Statement select(QStringLiteral("select * from BASIC.要介護者関連画像 where ＩＤ番号 = :P1 and SEQ = :P2") +
+                                 (ALock ? QStringLiteral(" for update") : QString()));
+    if (!select.text(QStringLiteral("P1"), recipients::storedId(*this))
+             .number(QStringLiteral("P2"), *ZXOpenKey()->ZXRirekiNO())
+             .open(*query))
+        return false;
+    if (!query->eof()) {
+        TZBRiyosyaKanrenImage stored;
+        stored.ReadRow(*query);
+        stored.FPictureRead = FPictureRead;
+        AVersion = stored.RowVersion();
     }
     query->close();
     return true;
@@ -134,6 +194,9 @@ bool TZBRiyosyaKanrenImage::DeleteDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite())
+        return false;
     return recipients::Statement(QStringLiteral("delete from BASIC.要介護者関連画像 where ＩＤ番号 = :P1 and SEQ = :P2"))
         .text(QStringLiteral("P1"), recipients::storedId(*this))
         .number(QStringLiteral("P2"), *ZXOpenKey()->ZXRirekiNO())
@@ -153,6 +216,7 @@ void addRelatedImageReads(RecipientReads& reads, const QString& storedId, TZXLis
                   readText(row, QStringLiteral("画像種類ＣＤ"), *image->ImageSyuruiCD);
                   readText(row, QStringLiteral("タイトル"), *image->Title);
                   readText(row, QStringLiteral("メモ"), *image->Memo);
+                  image->ListedRowRead();
               });
 }
 

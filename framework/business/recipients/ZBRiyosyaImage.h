@@ -6,7 +6,10 @@
 // without their pictures).
 
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXListedRowGuard.h"
 #include "framework/core/ZXPerson.h"
+
+#include <optional>
 
 namespace db {
 class Query;
@@ -44,9 +47,30 @@ public:
     bool SaveToDB() override;
     bool DeleteDB() override;
 
+    // The copy a screen edits of an image of the recipient's list (read without its
+    // picture) carries the row as the list read it; its save and delete are refused
+    // when another workstation changed or deleted the row since (see
+    // TZXListedRowGuard). A loaded image goes by its picture too.
+    void Assign(const TZXObject* Source) override;
+    // The list read the members from the stored row.
+    void ListedRowRead();
+
     TZXText* const ImageSyuruiCD = MemberInsert(std::make_unique<TZXText>());
     TZXText* const Title = MemberInsert(std::make_unique<TZXText>());
     TZXText* const Memo = MemberInsert(std::make_unique<TZXText>());
+
+private:
+    QString RowKey() const;
+    // The list's columns as the members hold them, with the stretch mark and the
+    // picture when the image was loaded whole.
+    QString RowVersion() const;
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+    // Reads the row of the query into the members.
+    void ReadRow(const db::Query& AQuery);
+
+    bool FPictureRead = false;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 namespace recipients {

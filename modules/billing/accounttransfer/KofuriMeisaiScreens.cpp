@@ -136,7 +136,7 @@ bool DeleteKofuriMeisai(TZUKofuri& AKofuri, TZUKofuriMeisai& ALine)
 {
     const bool onlyLine = AKofuri.KofuriMeisaiList->Count() == 1;
     return billing::inTransaction([&] {
-        return ALine.DeleteDB() && ALine.UpdateSeikyusyoKofuriJyotai() && (!onlyLine || AKofuri.DeleteDB());
+        return ALine.DeleteDB() && ALine.UpdateSeikyusyoKofuriJyotai() && (!onlyLine || AKofuri.DeleteRecord());
     });
 }
 

@@ -1091,9 +1091,11 @@ void TfrmPMeisai::LoadMeisai()
         claim.RiyosyaID = m_hoken.RiyosyaID;
         claim.YosikiCD = m_yosikiCD;
         const TMeisaiLoadContext context{m_hoken, m_context.Master};
-        bool read = false;
+        // Noted before the rows are read: a save made elsewhere in between is refused
+        // rather than undone.
+        bool read = m_guard->Loaded(m_hoken, claim);
         try {
-            read = reader(context, m_qryWork1, m_qryWork2, m_qryWork3,
+            read = read && reader(context, m_qryWork1, m_qryWork2, m_qryWork3,
                           claims::meisaiLoadKey(claim, m_hihokenNo, m_sityosonCD, false), *m_meisai);
         } catch (const db::EngineError& error) {
             claims::showClaimDatabaseError(QStringLiteral("M3006"), caption(), error, QStringLiteral("請求データ"));

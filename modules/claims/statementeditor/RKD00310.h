@@ -8,6 +8,7 @@
 // read-only. The screen is made once with its dialogs and shown modally for each statement.
 
 #include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/ClaimRowsGuard.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/statementeditor/RKD00340.h"
@@ -453,6 +454,8 @@ private:
     TSeikyuDataCheck m_check;
     std::unique_ptr<TKaigoSeikyu> m_seikyu;
     std::unique_ptr<THknRepKyotaku> m_meisai;
+    // The statement's rows as read, which its save holds against other workstations.
+    std::unique_ptr<claims::TClaimRowsGuard> m_guard = claims::TClaimRowsGuard::Statement();
     TTeireExchange m_teire;
     TTankiExchange m_tanki;
     std::unique_ptr<QMenu> m_gaibuMenu;

@@ -10,6 +10,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/core/FuncParam.h"
+#include "platform/db/DatabaseError.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/KaigoSeikyuSteps.h"
@@ -614,6 +615,12 @@ bool TfrmPMeisai::save(bool fromClose)
     db::Database& database = m_context.Database;
     try {
         database.startTransaction();
+        // A statement changed elsewhere since it was read is refused, nothing written.
+        if (!m_guard->CheckBeforeSave()) {
+            database.rollback();
+            m_saveStopped = true;
+            return false;
+        }
         bool written = false;
         {
             // The emergency and special-treatment records the tabs were given and nobody
@@ -636,6 +643,12 @@ bool TfrmPMeisai::save(bool fromClose)
         // Rolled back before the failure is shown, so that nothing half-written stays.
         database.rollback();
         claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error, QStringLiteral("請求データ"));
+        return false;
+    } catch (const db::DatabaseError& error) {
+        // The commit reads back what the save stored; a statement whose rows cannot be
+        // read then is not saved.
+        database.rollback();
+        ZXR().MError(error.message());
         return false;
     }
     m_modified = false;

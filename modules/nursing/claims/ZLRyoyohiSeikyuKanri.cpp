@@ -4,6 +4,7 @@
 #include "framework/core/ZXFieldBinding.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSqlRoutines.h"
@@ -393,6 +394,22 @@ TZLRyoyohiMeisai::TZLRyoyohiMeisai(TObject* AOwner) : TZXBasic(AOwner)
 
 TZLRyoyohiSeikyuKanri::TZLRyoyohiSeikyuKanri(TObject* AOwner) : TZXBasic(AOwner)
 {
+    // The claim's rows have no update stamps: the claim, its visit days and its lines
+    // are compared as stored, each under the claim's key.
+    const auto rowsOf = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("請求年月"),
+                                [this] {
+                                    FGuardMonth.Clear();
+                                    if (const int month = monthOf(*ZXOpenKey()->ZXMonthDate()); month != 0)
+                                        FGuardMonth.SetNumber(month);
+                                    return &FGuardMonth;
+                                }},
+                               {QStringLiteral("事業所ID"), [this] { return JigyosyoID; }},
+                               {QStringLiteral("利用者ID"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }},
+                               {QStringLiteral("請求NO"), [this] { return SeikyuNo; }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(rowsOf(kKihonTable), {rowsOf(kHoumonTable), rowsOf(kMeisaiTable)}));
     HomonDateSetKbn->SetText(QStringLiteral("2"));
     // A new claim's number comes from the stored claims, never from its neighbours in a
     // list that may show only some of them; -1 leaves it unnumbered after a failure.
@@ -593,6 +610,8 @@ TZLRyoyohiSeikyuKanri::TSavesHeld::TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim)
     : FClaim(AClaim)
     , FHeld(AClaim.FSaves == TSaves::Held && !AClaim.FSavesHeld)
 {
+    if (FClaim.FBuilds++ == 0)
+        FClaim.FSavedInBuild = false;
     if (FHeld) {
         FClaim.FSavesHeld = true;
         FClaim.FSaveAsked = false;
@@ -601,6 +620,7 @@ TZLRyoyohiSeikyuKanri::TSavesHeld::TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim)
 
 TZLRyoyohiSeikyuKanri::TSavesHeld::~TSavesHeld()
 {
+    --FClaim.FBuilds;
     if (FHeld)
         FClaim.FSavesHeld = false;
 }
@@ -616,9 +636,19 @@ bool TZLRyoyohiSeikyuKanri::TSavesHeld::Finish()
 
 bool TZLRyoyohiSeikyuKanri::SaveStep()
 {
-    if (!FSavesHeld)
-        return SaveToDB();
-    FSaveAsked = true;
+    if (FSavesHeld) {
+        FSaveAsked = true;
+        return true;
+    }
+    // A build's steps run in its caller's one transaction: a step's save follows the
+    // save an earlier step made of this copy there, not another workstation's, so the
+    // version that save left is noted first (the guard notes it only at the commit).
+    if (FBuilds > 0 && FSavedInBuild)
+        if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+            return false;
+    if (!SaveToDB())
+        return false;
+    FSavedInBuild = FBuilds > 0;
     return true;
 }
 

@@ -432,10 +432,15 @@ private:
     bool FKohi2Unneeded = false;
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
+    // The claim month of the key as the guard reads it.
+    TZXNumber FGuardMonth;
     TRowWrites FRowWrites = TRowWrites::Together;
     // A step's save: made now, or left to the TSavesHeld that holds the saves.
     bool SaveStep();
     TSaves FSaves = TSaves::Held;
     bool FSavesHeld = false;
     bool FSaveAsked = false;
+    // The TSavesHeld alive, and whether a step saved the claim within the outermost.
+    int FBuilds = 0;
+    bool FSavedInBuild = false;
 };

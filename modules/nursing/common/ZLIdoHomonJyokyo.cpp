@@ -2,10 +2,13 @@
 
 #include "modules/nursing/common/NursingEventRows.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
+
+#include "platform/db/Database.h"
 
 #include <algorithm>
 
@@ -265,7 +268,33 @@ bool TZLRiyoJyokyo::DeleteDB()
 
 // --- The movement ---------------------------------------------------------------------
 
-TZLIdoHomonInfo::TZLIdoHomonInfo(TObject* AOwner) : TZXEventRec(AOwner) {}
+TZLIdoHomonInfo::TZLIdoHomonInfo(TObject* AOwner) : TZXEventRec(AOwner)
+{
+    // A movement's save rewrites rows of the recipient's other movements: it closes
+    // their periods, and an end gives the start's visit status its end. So a movement
+    // is held by all the recipient's movements of the task together: their events,
+    // which each movement's save writes anew with its stamps, and its own event's
+    // document and parts. A copy read before any movement of the recipient was saved
+    // elsewhere is refused. The usage history a start or an end moves is read again
+    // within the save and its end kept, so it is no part of the version.
+    const auto ofEvent = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                               {QStringLiteral("イベント日"), [this] { return ZXOpenKey()->ZXEventDate(); }},
+                               {QStringLiteral("イベントID"), [this] { return ZXOpenKey()->ZXEventID(); }}}};
+    };
+    std::vector<TZXGuardedRows> own{ofEvent(QStringLiteral("GROUPWARE.REイベント記録XML"))};
+    for (const TZLIdoPart* part : std::initializer_list<const TZLIdoPart*>{IdoHomonJyokyo, IdoJyohoTeikyo, IdoSyujiiInfo,
+                                                                            IdoRiyoSyusyobyo, IdoTaSvcRiyo})
+        own.push_back(ofEvent(part->TableName()));
+    SetRecordGuard(TZXRecordGuard::Compared(
+        TZXGuardedRows{QStringLiteral("GROUPWARE.REイベント記録"),
+                       {{QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                        {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }},
+                        {QStringLiteral("運用業務ID"), [this] { return ZXOpenKey()->ZXUnyoGyomuID(); }},
+                        {QStringLiteral("利用者ID"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}},
+        std::move(own)));
+}
 
 int TZLIdoHomonInfo::Kind() const
 {
@@ -310,6 +339,7 @@ bool TZLIdoHomonInfo::LoadFromDB()
 {
     if (!TZXEventRec::LoadFromDB())
         return false;
+    FMovementsRead = true;
     IdoDate->Assign(ZXOpenKey()->ZXDate());
     KeyToParts();
     // A part that could not be read fails the load: a movement shown without it would
@@ -446,12 +476,37 @@ bool TZLIdoHomonInfo::SaveToDB()
 {
     // The usage-history key the visit status held before: a failed save gives it back,
     // so that saving again after the failure still finds the row the movement made.
+    // The last save's transaction did not commit (its commit failed, or it was rolled
+    // back after the save): the key it moved is given back first.
+    if (FHeldKey->Pending) {
+        IdoHomonJyokyo->KeySvcKikanID->Assign(&FHeldKey->KikanID);
+        IdoHomonJyokyo->KeyKaisiDate->Assign(&FHeldKey->KaisiDate);
+        FHeldKey->Pending = false;
+    }
     TZXNumber heldKikanID;
     TZXDate heldKaisiDate;
     heldKikanID.Assign(IdoHomonJyokyo->KeySvcKikanID);
     heldKaisiDate.Assign(IdoHomonJyokyo->KeyKaisiDate);
-    if (SaveRows())
+    // A movement made anew was read from none of the recipient's movements: it goes by
+    // them as they are when it is saved (its chain is read within the save), and a
+    // movement of the recipient saved elsewhere at the same moment refuses it.
+    if (!FMovementsRead)
+        if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->Loaded())
+            return false;
+    if (SaveRows()) {
+        FMovementsRead = true;
+        if (db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+            database != nullptr && database->inTransaction()) {
+            FHeldKey->KikanID.Assign(&heldKikanID);
+            FHeldKey->KaisiDate.Assign(&heldKaisiDate);
+            FHeldKey->Pending = true;
+            database->atCommit([held = std::weak_ptr<THeldKey>(FHeldKey)] {
+                if (const std::shared_ptr<THeldKey> alive = held.lock())
+                    alive->Pending = false;
+            });
+        }
         return true;
+    }
     IdoHomonJyokyo->KeySvcKikanID->Assign(&heldKikanID);
     IdoHomonJyokyo->KeyKaisiDate->Assign(&heldKaisiDate);
     return false;

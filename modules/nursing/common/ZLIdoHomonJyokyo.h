@@ -17,6 +17,8 @@
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/movements/MovementRows.h"
 
+#include <memory>
+
 // The operation kinds of a movement (the event's 業務区分ID).
 enum TZLIdoKbn : int {
     ikHomonKaisi = 1,   // start of visits: the whole situation
@@ -231,6 +233,18 @@ private:
     // start, with the end given (none: the old row's end).
     bool ReplaceRiyoJyokyo(const TZXNumber* AKikanID, const TZXDate* AStart, const TZXDate* AEnd);
     bool SetRiyoJyokyoEnd(const TZXDate* AEnd);
+
+    // Set once the copy was loaded or saved: its guard then holds the version of the
+    // recipient's movements it read.
+    bool FMovementsRead = false;
+    // The usage-history key the visit status held before a save, until that save's
+    // transaction commits (shared with the commit, which may come after the movement).
+    struct THeldKey {
+        TZXNumber KikanID;
+        TZXDate KaisiDate;
+        bool Pending = false;
+    };
+    std::shared_ptr<THeldKey> FHeldKey = std::make_shared<THeldKey>();
 };
 
 class TZLIdoHomonInfoView : public TZXBasic {

@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace nursingclaims {
 
@@ -24,6 +25,28 @@ constexpr int kSocialResourceNursing = 4910;
 int monthKey(const TZXDate& ADate)
 {
     return ADate.IsNull() ? 0 : ADate.AsYYYYMM();
+}
+
+// A claim of a list is read with the list and held by it, so its own guard does not
+// hold it. A command that rebuilds or deletes such a claim works on a copy of its own,
+// read anew just before: its save or delete is then held against the other
+// workstations' saves from that read on, and what another one saved before it is
+// kept in the copy, not undone. The list's claim takes the result. A claim of its own
+// (an entry screen's) is worked on as it is: its guard holds it from its load.
+RowResult onOwnCopy(TZLRyoyohiSeikyuKanri& AClaim, const std::function<RowResult(TZLRyoyohiSeikyuKanri&)>& AWork)
+{
+    if (AClaim.RecordGuard() != nullptr)
+        return AWork(AClaim);
+    TZLRyoyohiSeikyuKanri own;
+    own.OpenKeyAssign(AClaim.ZXOpenKey());
+    own.JigyosyoID->Assign(AClaim.JigyosyoID);
+    own.SeikyuNo->Assign(AClaim.SeikyuNo);
+    if (!own.LoadFromDB())
+        return RowResult::Stop;
+    const RowResult result = AWork(own);
+    if (result == RowResult::Done)
+        AClaim.Assign(&own);
+    return result;
 }
 
 } // namespace
@@ -201,7 +224,12 @@ bool TClaimDesk::AddMonth(TZLRyoyohiSeikyuKanriView& AList, const TLabel& ALabel
     return true;
 }
 
-RowResult TClaimDesk::Reimport(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk)
+RowResult TClaimDesk::Reimport(TZLRyoyohiSeikyuKanri& AListed, const TAsk& AAsk)
+{
+    return onOwnCopy(AListed, [&](TZLRyoyohiSeikyuKanri& AClaim) { return ReimportOwn(AClaim, AAsk); });
+}
+
+RowResult TClaimDesk::ReimportOwn(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk)
 {
     bool failed = false;
     const std::unique_ptr<TZLIryoHokenJyoho> record = FindRecord(AClaim, failed);
@@ -212,7 +240,12 @@ RowResult TClaimDesk::Reimport(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk)
     return FImport(AClaim, *record) ? RowResult::Done : RowResult::Stop;
 }
 
-RowResult TClaimDesk::ReimportVisits(TZLRyoyohiSeikyuKanri& AClaim)
+RowResult TClaimDesk::ReimportVisits(TZLRyoyohiSeikyuKanri& AListed)
+{
+    return onOwnCopy(AListed, [this](TZLRyoyohiSeikyuKanri& AClaim) { return ReimportVisitsOwn(AClaim); });
+}
+
+RowResult TClaimDesk::ReimportVisitsOwn(TZLRyoyohiSeikyuKanri& AClaim)
 {
     bool failed = false;
     const std::unique_ptr<TZLIryoHokenJyoho> record = FindRecord(AClaim, failed);
@@ -230,7 +263,12 @@ RowResult TClaimDesk::ReimportVisits(TZLRyoyohiSeikyuKanri& AClaim)
     return FVisitImport(AClaim, start, end) ? RowResult::Done : RowResult::Stop;
 }
 
-RowResult TClaimDesk::Delete(TZLRyoyohiSeikyuKanri& AClaim)
+RowResult TClaimDesk::Delete(TZLRyoyohiSeikyuKanri& AListed)
+{
+    return onOwnCopy(AListed, [](TZLRyoyohiSeikyuKanri& AClaim) { return DeleteOwn(AClaim); });
+}
+
+RowResult TClaimDesk::DeleteOwn(TZLRyoyohiSeikyuKanri& AClaim)
 {
     if (!AClaim.SaiSeikyuSaki_SeikyuNo->IsNull())
         return RowResult::Passed;

@@ -70,6 +70,10 @@ public:
     // filled with the recipients to add; then the claims of one of them.
     bool LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList);
     bool AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoyohiSeikyuKanri& ATarget);
+    // These three work on a claim of a list (read with the list) as on a copy of its own
+    // read anew just before, whose save or delete is held against the other
+    // workstations' saves from there on; the list's claim takes the result.
+    //
     // The claim rebuilt from its own medical-insurance record; without the record the
     // user decides whether to pass it over or stop.
     RowResult Reimport(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk);
@@ -97,6 +101,9 @@ public:
     static QString WorkText(const TZLRyoyohiSeikyuKanri& AClaim);
 
 private:
+    RowResult ReimportOwn(TZLRyoyohiSeikyuKanri& AClaim, const TAsk& AAsk);
+    RowResult ReimportVisitsOwn(TZLRyoyohiSeikyuKanri& AClaim);
+    static RowResult DeleteOwn(TZLRyoyohiSeikyuKanri& AClaim);
     // The claim's own insurance record of its service month; none when it is missing.
     std::unique_ptr<TZLIryoHokenJyoho> FindRecord(const TZLRyoyohiSeikyuKanri& AClaim, bool& AReadFailed) const;
     bool CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord);

@@ -254,7 +254,7 @@ TZLIkkatuOutcome PlanRun::Delete()
     TZLKangoKeikakusyo plan;
     pRowDocumentKey(*plan.ZXOpenKey(), FRow, *FEnv.ScreenKey);
     plan.ZXOpenKey()->ZXRirekiNO()->SetNumber(FRow.KeikakuSakuseiRirekiNO->Number());
-    return plan.DeleteDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+    return plan.DeleteRecord() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
 }
 
 TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv, const TZLKangoMonitor& ARow)
@@ -282,7 +282,7 @@ TZLIkkatuOutcome letterRun(const TZLParamSet& AParams, const TZLIkkatuEnv& AEnv,
         return TZLIkkatuOutcome::Passed;
     key.ZXRirekiNO()->SetNumber(ARow.JyohoTeikyoSakuseiRirekiNO->Number());
     if (syori == kDelete)
-        return letter.DeleteDB() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
+        return letter.DeleteRecord() ? TZLIkkatuOutcome::Done : TZLIkkatuOutcome::Failed;
     if (syori != kChange)
         return TZLIkkatuOutcome::Passed;
     if (!letter.LoadFromDB())

@@ -5,6 +5,7 @@
 #include "framework/business/recipients/ZVRiyosyaView.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXUnyoType.h"
@@ -135,6 +136,15 @@ TtaskcontrolUserEnv::TtaskcontrolUserEnv(TObject* AOwner)
       TaskList(MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXTask>())))
 {
     TantoRiyosyaOnly->SetValue(true);
+    // The user's definitions are one row without stamps: the row as stored is the
+    // version, so that a copy read before the same user saved them on another
+    // workstation is refused rather than undoing that save.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        TZXGuardedRows{QStringLiteral("GROUPWARE.SU運用業務XML"),
+                       {{QStringLiteral("ユーザーID"), [this] { return ZXOpenKey()->ZXUserID(); }},
+                        {QStringLiteral("運用グループID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                        {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }},
+                        {QStringLiteral("運用業務ID"), [this] { return ZXOpenKey()->ZXUnyoGyomuID(); }}}}));
     // The document's root is named for the environment, not after the class; the rest
     // is filtered as every environment is.
     SetOnXMLFilterSet([this, base = OnXMLFilterSet()](TZXData* AOwner, TObject* AParent, TObject* AObject,

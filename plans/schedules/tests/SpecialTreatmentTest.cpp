@@ -2,6 +2,7 @@
 #include "plans/schedules/tests/StoredSchedules.h"
 #include "plans/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -258,6 +259,45 @@ TEST_P(SpecialTreatment, EmergencyCareIsStoredOnlyWhenThereIsCareToClaim)
     ASSERT_TRUE(inTransaction([&] { return loaded.SaveToDB(); }));
     EXPECT_EQ(count(QStringLiteral("HOMECARE.緊急時施設療養摘要")), 0);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.緊急時施設療養管理")), 0);
+}
+
+// An entry read with the master list and edited as a copy of the list's entry: a copy
+// taken before another copy of the same row was saved is refused, and neither its save
+// nor its delete writes; the copy that saved saves again.
+TEST_P(SpecialTreatment, AListedEntrysStaleCopyIsRefused)
+{
+    // The host's session database, which the guard reads.
+    context.clDatabase = &database();
+    TCarecalcTokuteiSinryoListM list;
+    loadMaster(list);
+    ASSERT_GE(list.KaigoSinryoList()->Count(), 1);
+    const auto copyOf = [&](const TCarecalcTokuteiSinryoM& AEntry) {
+        auto copy = std::make_unique<TCarecalcTokuteiSinryoM>();
+        copy->Assign(&AEntry);
+        copy->SetQuery(query.get());
+        return copy;
+    };
+    const TCarecalcTokuteiSinryoM& listed = *list.Item(0);
+    const QString name = QStringLiteral("select ０６介護特定診療名称 from BASIC.介護特定診療マスタ where ０２識別番号 = '%1'")
+                             .arg(listed.SikibetuNo()->Number(), 4, 10, QLatin1Char('0'));
+    auto first = copyOf(listed);
+    auto stale = copyOf(listed);
+
+    first->SinryoName()->SetText(QStringLiteral("先の保存"));
+    ASSERT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    ASSERT_EQ(value(name), QStringLiteral("先の保存"));
+    ASSERT_TRUE(messages.messages().empty());
+
+    stale->SinryoName()->SetText(QStringLiteral("古い写し"));
+    EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_FALSE(inTransaction([&] { return stale->DeleteDB(); }));
+    EXPECT_EQ(value(name), QStringLiteral("先の保存")) << "the first save stays whole";
+
+    first->SinryoName()->SetText(QStringLiteral("再度の保存"));
+    EXPECT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    EXPECT_EQ(value(name), QStringLiteral("再度の保存"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);

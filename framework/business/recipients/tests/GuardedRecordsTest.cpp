@@ -13,7 +13,9 @@
 #include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/providers/ZBJigyosya.h"
 #include "framework/business/recipients/ZBJogenGakuKanri.h"
+#include "framework/business/recipients/RecipientRows.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/business/recipients/ZBRiyosyaImage.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXHanyoKomoku.h"
@@ -363,9 +365,64 @@ const GuardedRecordCase kCoPaymentCeiling{
     {QStringLiteral("BASIC.RI公費負担上限管理"), QStringLiteral("BASIC.RI公費負担上限明細")},
 };
 
+std::unique_ptr<TZBRiyosyaKanrenImage> relatedImage()
+{
+    auto image = std::make_unique<TZBRiyosyaKanrenImage>();
+    image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R1"));
+    image->ZXOpenKey()->ZXRirekiNO()->SetNumber(1);
+    return image;
+}
+
+void storeRelatedImage(testhost::TestHost& AHost)
+{
+    auto image = relatedImage();
+    image->ImageSyuruiCD->SetText(QStringLiteral("01"));
+    image->Title->SetText(QStringLiteral("居室"));
+    image->Memo->SetText(QStringLiteral("入所時"));
+    storeOnce(AHost, *image);
+}
+
+void changeRelatedImage(TZXBasic& ARecord, int AVariant)
+{
+    auto& image = as<TZBRiyosyaKanrenImage>(ARecord);
+    image.Title->SetText(QStringLiteral("変更%1").arg(AVariant));
+    if (AVariant == 1)
+        image.Memo->SetText(QStringLiteral("退所時"));
+}
+
+// A related image of the recipient, loaded whole, and as a screen edits it: a copy of
+// an image of the recipient's list, read without its picture.
+const GuardedRecordCase kRelatedImage{
+    "RelatedImage",
+    storeRelatedImage,
+    [] { return std::unique_ptr<TZXBasic>(relatedImage()); },
+    changeRelatedImage,
+    {QStringLiteral("BASIC.要介護者関連画像")},
+};
+const GuardedRecordCase kListedRelatedImage{
+    "ListedRelatedImage",
+    storeRelatedImage,
+    [] { return std::unique_ptr<TZXBasic>(relatedImage()); },
+    changeRelatedImage,
+    {QStringLiteral("BASIC.要介護者関連画像")},
+    []() -> std::unique_ptr<TZXBasic> {
+        TZXList list(nullptr, TZXDataClass::Of<TZBRiyosyaKanrenImage>());
+        const QString id = recipients::storedId(*relatedImage());
+        recipients::RecipientReads reads(id);
+        recipients::addRelatedImageReads(reads, id, list);
+        db::Query* query = recipients::hostQuery();
+        if (query == nullptr || !reads.readEach(*query) || list.Count() != 1)
+            return nullptr;
+        auto copy = std::make_unique<TZBRiyosyaKanrenImage>();
+        copy->Assign(zx::zx_cast<TZBRiyosyaKanrenImage>(list.Items(0)));
+        return copy;
+    },
+};
+
 const GuardedRecordCase kCases[] = {kRecipient,   kInsuranceNames, kEquipment,      kMedicalProgramme, kGenericItem,
                                     kChargeKind,  kChargeCategory, kInstitution,    kMunicipality,
-                                    kOperator,    kOffice,         kOrganisation,   kCoPaymentCeiling};
+                                    kOperator,    kOffice,         kOrganisation,   kCoPaymentCeiling,
+                                    kRelatedImage, kListedRelatedImage};
 
 using BusinessGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)

@@ -8,6 +8,10 @@
 
 #include "modules/claims/engine/tests/DemoClaimFixture.h"
 
+#include "framework/core/FuncParam.h"
+
+#include <utility>
+
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -63,11 +67,24 @@ protected:
         DemoClaimTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The editor runs in a host whose session database is the one it edits: the
+        // guard of its saves reads there.
+        context.clDatabase = &database();
+        previousContext = std::exchange(gFuncParam, &context);
         runner = std::make_unique<TZXReportRunner>(dialogs);
         printer = std::make_unique<TStatementReportPrinter>(database(), master, *runner);
         editor = std::make_unique<TfrmPMeisai>(
             TStatementEditorContext{database(), context, master, findingWriters, *printer});
     }
+
+    void TearDown() override
+    {
+        editor.reset();
+        gFuncParam = previousContext;
+        DemoClaimTest::TearDown();
+    }
+
+    TFuncParam* previousContext = nullptr;
 
     void makeVisitClaim()
     {

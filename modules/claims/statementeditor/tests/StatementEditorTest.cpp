@@ -8,6 +8,8 @@
 
 #include "modules/claims/statementforms/LaterForms.h"
 
+#include "framework/core/ZXRecordGuard.h"
+
 namespace {
 
 using editortest::StatementEditor;
@@ -195,6 +197,44 @@ TEST_P(StatementEditor, ALineMovedUpAndDownIsSavedInItsNewPlace)
         EXPECT_EQ(listed(screen), QStringLiteral("111211 114001 155301 151521"));
         screen.bibEnd->click();
     });
+}
+
+// Another workstation rebuilds the statement while it is open here: the save of the
+// copy read before is refused with the guard's message and writes nothing; opened
+// again, the statement saves.
+TEST_P(StatementEditor, AStatementChangedElsewhereAfterItWasOpenedIsNotOverwritten)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    const QString lines = QStringLiteral("select サービス種類コード || サービス項目コード from RECEIPT.明細情報 "
+                                         "order by サービス種類コード, サービス項目コード");
+    ASSERT_TRUE(rows(lines).contains(QStringLiteral("114001")));
+    const auto changedShown = [&] {
+        for (const ui::Message& message : messages.messages())
+            if (message.text == TZXRecordGuard::ChangedMessage)
+                return true;
+        return false;
+    };
+    messages.clear();
+    QStringList elsewhere;
+    session([&](TfrmPMeisai& screen) {
+        execute(QStringLiteral("delete from RECEIPT.明細情報 where サービス種類コード = '11' and サービス項目コード = '4001'"));
+        elsewhere = rows(lines);
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_TRUE(changedShown());
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(rows(lines), elsewhere) << "the other workstation's statement stays";
+    EXPECT_FALSE(elsewhere.contains(QStringLiteral("114001")));
+
+    messages.clear();
+    session([&](TfrmPMeisai& screen) {
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(changedShown());
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(messages.pendingAnswers(), 0u);
 }
 
 TEST_P(StatementEditor, AFailedReadOfTheServiceMasterIsShownAndTheLineCanStillBeTyped)

@@ -13,6 +13,7 @@
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/MasterInfo.h"
 #include "plans/schedules/CarecalcHknTime.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -337,7 +338,13 @@ TEST_P(ClaimBuildTest, ABuildThatFailsAtAnyStatementLeavesTheTablesAsTheyWere)
         {
             db::testing::FaultInjector fault(host.database(), statement);
             TZLRyoyohiSeikyuKanri claim;
-            built = buildBasics(claim);
+            // The commit reads back the version the save stored; a fault there fails
+            // the commit, which rolls the build back.
+            try {
+                built = buildBasics(claim);
+            } catch (const db::DatabaseError&) {
+                built = false;
+            }
             fired = fault.fired();
         }
         if (!fired)

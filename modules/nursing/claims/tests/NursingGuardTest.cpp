@@ -2,7 +2,9 @@
 // workstation saved the record is refused when it is saved, and writes nothing; the copy
 // that saved saves again. One case per record a nursing screen loads and saves back.
 
+#include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/ZLIryoHokensya.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKangoReport.h"
@@ -149,6 +151,40 @@ std::vector<GuardedRecordCase> cases()
                      [](TZXBasic& r, int variant) { as<TZLSyokuinHomonKiroku>(r).Biko->SetText(variantText(variant)); },
                      {QStringLiteral("KANGO.HK職員別訪問記録")}});
 
+    // The care-cost claim of a recipient's month, with its visit days and lines.
+    const auto claimKey = [](TZLRyoyohiSeikyuKanri& c) {
+        c.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+        c.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+        c.JigyosyoID->SetNumber(10);
+        c.SeikyuNo->SetNumber(1);
+    };
+    table.push_back({"CareCostClaim",
+                     [](testhost::TestHost& host) {
+                         TZLRyoyohiSeikyuKanri claim;
+                         claim.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2024, 5, 1));
+                         claim.ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
+                         claim.JigyosyoID->SetNumber(10);
+                         claim.TaisyoNentuki->SetDate(ymd(2024, 4, 1));
+                         claim.HokensyaNo->SetText(QStringLiteral("01130012"));
+                         claim.HoumonDateOf(ymd(2024, 4, 3))->HoumonKbnList->Add(QStringLiteral("1"));
+                         auto& line = *zx::zx_cast<TZLRyoyohiMeisai>(claim.RyoyohiMeisaiList->ZXAdd());
+                         line.TaisyoNentuki->Assign(claim.TaisyoNentuki);
+                         line.ServiceKomokuCD->SetText(QStringLiteral("1010"));
+                         line.Kingaku->SetNumber(11100);
+                         storeNew(host, claim);
+                     },
+                     [claimKey] { return keyedCopy<TZLRyoyohiSeikyuKanri>(claimKey); },
+                     [](TZXBasic& r, int variant) {
+                         auto& claim = as<TZLRyoyohiSeikyuKanri>(r);
+                         claim.Tokki->SetText(variantText(variant));
+                         if (variant == 1)
+                             claim.RyoyohiMeisaiList->Clear();
+                         if (variant == 2)
+                             claim.HoumonDateOf(ymd(2024, 4, 9))->HoumonKbnList->Add(QStringLiteral("2"));
+                     },
+                     {QStringLiteral("KANGO.療養費明細基本情報"), QStringLiteral("KANGO.療養費明細訪問日"),
+                      QStringLiteral("KANGO.療養費明細詳細")}});
+
     // The recipient's public-expense certificate and high-cost classification, kept as events.
     const auto kouhiKey = [](TZLIryoRiyosyaKouhi& k) { eventKey(*k.ZXOpenKey(), 71); };
     table.push_back({"PublicExpenseCertificate",
@@ -177,6 +213,29 @@ std::vector<GuardedRecordCase> cases()
                      [kogakuKey] { return keyedCopy<TZLKogakuRyoyohi>(kogakuKey); },
                      [](TZXBasic& r, int variant) { as<TZLKogakuRyoyohi>(r).SyotokuKbnID->SetNumber(variant + 2); },
                      {kEventTable, QStringLiteral("BASIC.RI高額療養費")}});
+
+    // A start of visits: its event, its five parts and the recipient's usage history,
+    // held as the recipient's movements together.
+    const auto movementKey = [](TZLIdoHomonInfo& m) {
+        eventKey(*m.ZXOpenKey(), 74);
+        m.OpenKeyAssign(m.ZXOpenKey());
+    };
+    table.push_back({"VisitStart",
+                     [movementKey](testhost::TestHost& host) {
+                         TZLIdoHomonInfo movement;
+                         movementKey(movement);
+                         movement.GyomuKbnID()->SetNumber(ikHomonKaisi);
+                         movement.IdoDate->SetDate(ymd(2024, 4, 1));
+                         movement.IdoHomonJyokyo->SvcKikanID->SetNumber(7001);
+                         movement.IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("佐藤医師"));
+                         storeNew(host, movement);
+                     },
+                     [movementKey] { return keyedCopy<TZLIdoHomonInfo>(movementKey); },
+                     [](TZXBasic& r, int variant) {
+                         as<TZLIdoHomonInfo>(r).IdoSyujiiInfo->SyujiiName->SetText(variantText(variant));
+                     },
+                     {kEventTable, QStringLiteral("BASIC.HK訪問状況"), QStringLiteral("BASIC.HK主治医情報"),
+                      QStringLiteral("BASIC.利用履歴")}});
 
     // The doctor's instruction, kept as an event with its header row.
     const auto instructionKey = [](TZLHKSijisyo& s) { eventKey(*s.ZXOpenKey(), 73); };

@@ -5,6 +5,8 @@
 #include "modules/nursing/common/ZLIdoHomonJyokyo.h"
 #include "modules/nursing/common/tests/NursingFixture.h"
 
+#include "framework/core/ZXRecordGuard.h"
+
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,40 @@ TEST_P(VisitStatusTest, ChangesAndTheEndCloseThePeriodsTheirDeletesReopen)
     EXPECT_TRUE(atomically([&] { return storedPhysician->DeleteDB(); }));
     EXPECT_EQ(startPartEnds(), QStringLiteral("- - - -"));
     EXPECT_EQ(count(QStringLiteral("BASIC.HK主治医情報")), 1);
+}
+
+// A movement rewrites the recipient's other movements (a change closes the start's
+// period): a copy read before another movement of the recipient was saved would undo
+// that close, so it is refused and writes nothing; read again, it saves. A movement of
+// another recipient leaves it alone.
+TEST_P(VisitStatusTest, ACopyReadBeforeAnotherMovementOfTheRecipientWasSavedIsRefused)
+{
+    ASSERT_TRUE(inTransaction([&] { return start(1, ymd(2024, 1, 10), 7001)->SaveToDB(); }));
+    auto beforeOther = loaded(1);
+    ASSERT_TRUE(inTransaction([&] { return start(4, ymd(2024, 2, 1), 7001, kOther)->SaveToDB(); }));
+    beforeOther->IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("他の利用者の後"));
+    EXPECT_TRUE(inTransaction([&] { return beforeOther->SaveToDB(); })) << "another recipient's movement";
+
+    auto stale = loaded(1);
+    auto physician = movement(2, ikSyujii, ymd(2024, 4, 1));
+    physician->IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("鈴木医師"));
+    withPrevious(*physician, QStringLiteral("1,4"));
+    ASSERT_TRUE(inTransaction([&] { return physician->SaveToDB(); }));
+    ASSERT_EQ(startPartEnds(), QStringLiteral("- 2024/03/31 - -"));
+    ASSERT_TRUE(host.messages().messages().empty());
+
+    stale->IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("古い写し"));
+    EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(startPartEnds(), QStringLiteral("- 2024/03/31 - -")) << "the change's close stays";
+    const QString name = QStringLiteral("select 主治医名称 from BASIC.HK主治医情報 where イベントID = 1");
+    EXPECT_EQ(host.scalar(name), QStringLiteral("他の利用者の後"));
+
+    auto fresh = loaded(1);
+    fresh->IdoSyujiiInfo->SyujiiName->SetText(QStringLiteral("新しい写し"));
+    EXPECT_TRUE(inTransaction([&] { return fresh->SaveToDB(); }));
+    EXPECT_EQ(host.scalar(name), QStringLiteral("新しい写し"));
 }
 
 TEST_P(VisitStatusTest, TheListFollowsItsConditionsAndOrders)

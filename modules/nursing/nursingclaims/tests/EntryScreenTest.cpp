@@ -102,6 +102,11 @@ protected:
         if (fill)
             fill(*claim);
         if (mode == 2) {
+            // The seed is the stored claim: one stored before under its number goes
+            // first, as a claim saved anew never replaces a stored one.
+            if (!claim->SeikyuNo->IsNull())
+                for (const QString& table : {kBasicTable, kDayTable, kLineTable})
+                    host.run(QStringLiteral("delete from %1 where 請求NO = %2").arg(table).arg(claim->SeikyuNo->Number()));
             ASSERT_TRUE(inTransaction([&] { return claim->SaveToDB(); }));
         }
         TZXShowParam param;
