@@ -64,6 +64,20 @@ QString fieldPiece(const db::Field& AField)
 
 } // namespace
 
+TZXGuardedRows::Condition TZXGuardedRows::KeyWhenSet(const QString& AColumn, KeyValue AValue)
+{
+    // A value that is not set has no text.
+    const auto isSet = [](const TObject* AObject) {
+        const auto* field = dynamic_cast<const TZXFieldType*>(AObject);
+        return field != nullptr && !field->ValueText().isEmpty();
+    };
+    return {[AColumn, AValue, isSet](TZXSQL& ASql) {
+                if (const TObject* value = AValue(); isSet(value))
+                    ASql.AddWhere(AColumn + QStringLiteral(" = :") + AColumn, AColumn, value);
+            },
+            [AValue] { return valueText(AValue()); }};
+}
+
 std::unique_ptr<TZXRecordGuard> TZXRecordGuard::Stamped(TZXGuardedRows AMain)
 {
     return std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), {}));
@@ -91,6 +105,8 @@ QString TZXRecordGuard::KeyText() const
         const auto [from, to] = period();
         values << QString::number(from, 'f', 0) + QLatin1Char('-') + QString::number(to, 'f', 0);
     }
+    for (const TZXGuardedRows::Condition& condition : FMain.Conditions)
+        values << condition.Key();
     return values.join(QLatin1Char('\x1f'));
 }
 
@@ -114,6 +130,10 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
             const auto [from, to] = period();
             sql.AddWhereDateBetween(column, from, to);
         }
+        // A condition reads nothing of the database: one that failed to be made would
+        // let this read succeed.
+        for (const TZXGuardedRows::Condition& condition : ARows.Conditions)
+            condition.Add(sql);
         if (AMain && ALock)
             sql.LockRows();
         sql.Run();
@@ -240,6 +260,11 @@ bool TZXRecordGuard::CheckBeforeSave()
         }
     } else if (stored->Exists) {
         ZXR().MWarning(ExistsMessage);
+        return false;
+    } else if (noted && noted->Key == stored->Key && !(*noted == *stored)) {
+        // None in the main table, but rows of the further tables came or went since the
+        // load: a record kept in several tables is no new one then.
+        ZXR().MWarning(ChangedMessage);
         return false;
     }
     NoteAtCommit();
