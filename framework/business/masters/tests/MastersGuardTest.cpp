@@ -95,6 +95,30 @@ const zxtest::GuardedRecordCase kOperationOfOneFee{
     "OfficeFeeOperationOfOneFee", seedOperationSet, [] { return std::unique_ptr<TZXBasic>(operationSet(2)); },
     changeOperationSet, kOperationTables};
 
+// A set of processings alone, no calculation item: its rows are all in the further
+// tables of the guard.
+void seedProcessingsOnly(testhost::TestHost& AHost)
+{
+    seedFees(AHost);
+    auto set = operationSet();
+    auto& teiki = *zx::zx_cast<TZBJigyoTeikisyori>(set->JigyoTeikiSyoriList->ZXAdd());
+    teiki.TeikiName->SetText(QStringLiteral("月額"));
+    teiki.RiyoRyokinCD->SetNumber(1);
+    teiki.TekiyoKikan->FrDate()->SetDate(ymd(2024, 5, 1));
+    teiki.SuryoSanteiKbn->SetText(QStringLiteral("1"));
+    teiki.JigyoTeikiJyoken->RiyosyaSiteiHani->SetText(QStringLiteral("1"));
+    ASSERT_TRUE(seeded(AHost, *set));
+}
+
+const zxtest::GuardedRecordCase kProcessingsOnly{
+    "OfficeFeeOperationWithoutItems", seedProcessingsOnly, [] { return std::unique_ptr<TZXBasic>(operationSet()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        auto& set = static_cast<TZBJigyoRyokinUnyoSet&>(ARecord);
+        if (set.JigyoTeikiSyoriList->Count() > 0)
+            set.Teikisyori(0)->TeikiName->SetText(QStringLiteral("月額%1").arg(AVariant));
+    },
+    kOperationTables};
+
 // ---- the fee items
 
 std::unique_ptr<TZBRiyoRyokinListView> fees()
@@ -160,7 +184,7 @@ const zxtest::GuardedRecordCase kCategories{
     {QStringLiteral("BASIC.Mカテゴリ"), QStringLiteral("BASIC.Mカテゴリグループ"), QStringLiteral("BASIC.Mカテゴリ料金種別")},
 };
 
-const zxtest::GuardedRecordCase kCases[] = {kOperationSet, kOperationOfOneFee, kFees, kCategories};
+const zxtest::GuardedRecordCase kCases[] = {kOperationSet, kOperationOfOneFee, kProcessingsOnly, kFees, kCategories};
 
 using MastersGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(MastersGuardTest)
