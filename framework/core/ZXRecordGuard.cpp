@@ -84,6 +84,20 @@ QString fieldPiece(const db::Field& AField)
 
 } // namespace
 
+TZXGuardedRows::Condition TZXGuardedRows::KeyWhenSet(const QString& AColumn, KeyValue AValue)
+{
+    // A value that is not set has no text.
+    const auto isSet = [](const TObject* AObject) {
+        const auto* field = dynamic_cast<const TZXFieldType*>(AObject);
+        return field != nullptr && !field->ValueText().isEmpty();
+    };
+    return {[AColumn, AValue, isSet](TZXSQL& ASql) {
+                if (const TObject* value = AValue(); isSet(value))
+                    ASql.AddWhere(AColumn + QStringLiteral(" = :") + AColumn, AColumn, value);
+            },
+            [AValue] { return valueText(AValue()); }};
+}
+
 std::unique_ptr<TZXRecordGuard> TZXRecordGuard::Stamped(TZXGuardedRows AMain)
 {
     return std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), {}));
@@ -117,6 +131,8 @@ QString TZXRecordGuard::KeyText() const
     }
     for (const auto& [column, prefix] : FMain.Prefixes)
         values << QStringLiteral("\x03") + valueText(prefix());
+    for (const TZXGuardedRows::Condition& condition : FMain.Conditions)
+        values << condition.Key();
     return values.join(QLatin1Char('\x1f'));
 }
 
@@ -155,6 +171,10 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
             sql.AddWhere(column + QStringLiteral(" like :") + parameter + QStringLiteral(" escape '!'"), parameter,
                          pattern.get());
         }
+        // A condition reads nothing of the database: one that failed to be made would
+        // let this read succeed.
+        for (const TZXGuardedRows::Condition& condition : ARows.Conditions)
+            condition.Add(sql);
         if (AMain && ALock)
             sql.LockRows();
         sql.Run();
@@ -281,6 +301,11 @@ bool TZXRecordGuard::CheckBeforeSave()
         }
     } else if (stored->Exists) {
         ZXR().MWarning(ExistsMessage);
+        return false;
+    } else if (noted && noted->Key == stored->Key && !(*noted == *stored)) {
+        // None in the main table, but rows of the further tables came or went since the
+        // load: a record kept in several tables is no new one then.
+        ZXR().MWarning(ChangedMessage);
         return false;
     }
     NoteAtCommit();

@@ -42,6 +42,7 @@
 #include <vector>
 
 class TObject;
+class TZXSQL;
 
 // Rows of one table that belong to a record: the table and its key columns, each
 // with the value that names the record (asked for each time, so a key set or
@@ -53,6 +54,16 @@ struct TZXGuardedRows {
     // A record that covers a period (a month of a recipient) holds the rows whose date
     // column lies in it, first and last day included; asked for each time as the key.
     using Period = std::function<std::pair<rtl::TDateTime, rtl::TDateTime>()>;
+    // A choice of rows that no key column equal to a value tells (rows reached through
+    // another table, a column among several values): Add puts the record's own condition
+    // on the select, Key gives the values it names as one text, part of the record's key.
+    struct Condition {
+        std::function<void(TZXSQL&)> Add;
+        std::function<QString()> Key;
+    };
+    // A key column that narrows the rows only while its value is set (a record of one
+    // item of a set, or of the whole set when none is named).
+    static Condition KeyWhenSet(const QString& AColumn, KeyValue AValue);
     QString Table;
     std::vector<std::pair<QString, KeyValue>> Key;
     std::vector<std::pair<QString, Period>> Periods = {};
@@ -63,6 +74,7 @@ struct TZXGuardedRows {
     // A record whose table is named at run time gives the name here, asked for each
     // time in place of Table.
     std::function<QString()> NamedTable = {};
+    std::vector<Condition> Conditions = {};
 };
 
 class TZXRecordGuard {

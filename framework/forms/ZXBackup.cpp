@@ -3,6 +3,7 @@
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSqlRoutines.h"
@@ -311,13 +312,15 @@ TZXBackupCtrl::TZXBackupCtrl(TObject* AOwner)
       FBackupPlanList(TZXList::CreateZXList(this, TZXDataClass::Of<TZXBackupPlan>())),
       FBackupLogList(TZXList::CreateZXList(this, TZXDataClass::Of<TZXBackupLog>()))
 {
+    // The one environment row, as stored, is what a save and a delete replace.
+    SetRecordGuard(TZXRecordGuard::Compared({kEnvTable, {}}));
 }
 
 TZXBackupCtrl::~TZXBackupCtrl() = default;
 
 bool TZXBackupCtrl::LoadFromDB()
 {
-    return FBackupEnv->LoadFromDB() && LoadLastLog() && LoadPlans();
+    return TZXBasic::LoadFromDB() && FBackupEnv->LoadFromDB() && LoadLastLog() && LoadPlans();
 }
 
 bool TZXBackupCtrl::LoadLastLog()
@@ -362,7 +365,8 @@ bool TZXBackupCtrl::LoadPlans()
 
 bool TZXBackupCtrl::SaveToDB()
 {
-    return FBackupEnv->SaveToDB();
+    // The base save checks the guard and deletes the environment row first.
+    return TZXBasic::SaveToDB() && FBackupEnv->SaveToDB();
 }
 
 bool TZXBackupCtrl::DeleteDB()

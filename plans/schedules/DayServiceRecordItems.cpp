@@ -3,6 +3,8 @@
 #include "plans/schedules/ScheduleStatements.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXSql.h"
 #include "platform/db/Query.h"
 
 using schedules::bindFloat;
@@ -65,6 +67,17 @@ TZDKirokuKomokuListView::TZDKirokuKomokuListView(TObject* AOwner) : TZXBasic(AOw
 {
     FKirokuKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZDKirokuKomoku>()));
     FBunruiCD = KeyInsert(std::make_unique<TZXText>());
+    // The office and resource's items and choices as stored; the office and the resource
+    // are numbers of the open key and the calculation unit, written into the condition.
+    const auto ofOffice = [this] {
+        if (FCalcUnit == nullptr)
+            return QStringLiteral("1 = 0");
+        return QStringLiteral("事業所ＣＤ = %1 and 社会資源ＣＤ = %2").arg(JigyosyoCD()).arg(FCalcUnit->SigenCD());
+    };
+    const auto rows = [ofOffice](const QString& ATable) {
+        return TZXGuardedRows{ATable, {}, {}, {{[ofOffice](TZXSQL& ASql) { ASql.AddWhereString(ofOffice()); }, ofOffice}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(rows(kItemTable), {rows(kChoiceTable)}));
 }
 
 TZDKirokuKomoku* TZDKirokuKomokuListView::Item(int Index) const

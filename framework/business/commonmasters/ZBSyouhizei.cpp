@@ -2,6 +2,8 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 
+#include "framework/core/ZXSystemCtrl.h"
+
 #include "platform/db/Query.h"
 
 ZX_REGISTER_CLASS(TZBSyouhizei, TZXBasic)
@@ -14,6 +16,49 @@ const QString kTable = QStringLiteral("BASIC.消費税率マスタ");
 } // namespace
 
 TZBSyouhizei::TZBSyouhizei(TObject* AOwner) : TZXBasic(AOwner) {}
+
+void TZBSyouhizei::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* rate = zx::zx_cast<TZBSyouhizei>(Source); rate != nullptr && rate != this)
+        FRowGuard.CarryFrom(rate->FRowGuard);
+}
+
+void TZBSyouhizei::ReadRow(const db::Query& AQuery)
+{
+    recipients::readDate(AQuery, QStringLiteral("適用開始日"), *StartDate);
+    recipients::readDate(AQuery, QStringLiteral("適用終了日"), *EndDate);
+    recipients::readNumber(AQuery, QStringLiteral("税率"), *Zei);
+    recipients::readText(AQuery, QStringLiteral("丸め区分"), *MarumeCD);
+    recipients::readNumber(AQuery, QStringLiteral("軽減税率"), *KeigenZei);
+    FRowGuard.Read(Version());
+}
+
+QString TZBSyouhizei::Version() const
+{
+    return TZXListedRowGuard::VersionOf({StartDate, EndDate, Zei, MarumeCD, KeigenZei});
+}
+
+bool TZBSyouhizei::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database == nullptr)
+        return false;
+    db::Query query(*database);
+    if (!recipients::Statement(QStringLiteral("select * from %1 where 適用開始日 = :StartDate%2")
+                                   .arg(kTable, ALock ? QStringLiteral(" for update") : QString()))
+             .date(QStringLiteral("StartDate"), *StartDate)
+             .open(query))
+        return false;
+    AVersion.reset();
+    if (!query.eof()) {
+        TZBSyouhizei stored;
+        stored.ReadRow(query);
+        AVersion = stored.Version();
+    }
+    query.close();
+    return true;
+}
 
 bool TZBSyouhizei::SaveToDB()
 {
@@ -31,7 +76,8 @@ bool TZBSyouhizei::SaveToDB()
 
 bool TZBSyouhizei::DeleteDB()
 {
-    if (!TZXBasic::DeleteDB())
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite() || !TZXBasic::DeleteDB())
         return false;
     db::Query* query = recipients::hostQuery();
     return query != nullptr && recipients::Statement(QStringLiteral("delete from %1 where 適用開始日 = :StartDate").arg(kTable))
@@ -54,12 +100,7 @@ bool TZBSyouhizeiListView::LoadFromDB()
     if (query == nullptr || !recipients::Statement(QStringLiteral("select * from %1 order by 適用開始日").arg(kTable)).open(*query))
         return false;
     for (; !query->eof(); query->next()) {
-        auto& rate = *zx::zx_cast<TZBSyouhizei>(SyouhizeiList->ZXAdd());
-        recipients::readDate(*query, QStringLiteral("適用開始日"), *rate.StartDate);
-        recipients::readDate(*query, QStringLiteral("適用終了日"), *rate.EndDate);
-        recipients::readNumber(*query, QStringLiteral("税率"), *rate.Zei);
-        recipients::readText(*query, QStringLiteral("丸め区分"), *rate.MarumeCD);
-        recipients::readNumber(*query, QStringLiteral("軽減税率"), *rate.KeigenZei);
+        zx::zx_cast<TZBSyouhizei>(SyouhizeiList->ZXAdd())->ReadRow(*query);
     }
     query->close();
     return true;

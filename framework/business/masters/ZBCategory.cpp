@@ -2,6 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXSql.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -255,7 +256,40 @@ bool TZBCategory::SaveToDB()
 
 // ---- TZBCategoryListView
 
-TZBCategoryListView::TZBCategoryListView(TObject* AOwner) : TZXBasic(AOwner) {}
+TZBCategoryListView::TZBCategoryListView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // The listed categories as the delete chooses them (the condition on the alias c),
+    // with their groups and kinds.
+    const auto selected = [this](TZXSQL& ASql) {
+        QString condition = QStringLiteral("(c.管理区分 = '9' or (c.管理区分 = '1' and c.事業所ＣＤ = :GuardJigyosyo "
+                                           "and c.社会資源ＣＤ = :GuardSigen))");
+        if (CUseCategoryType) {
+            ASql.AddWhereParam(QStringLiteral("GuardType"), CCategoryType);
+            condition += QStringLiteral(" and c.カテゴリ種別 = :GuardType");
+        }
+        ASql.AddWhereParam(QStringLiteral("GuardJigyosyo"), CJigyosyoCD);
+        ASql.AddWhereParam(QStringLiteral("GuardSigen"), CSigenCD);
+        return condition;
+    };
+    const auto keyText = [this] {
+        return QStringList{CUseCategoryType ? CCategoryType->ValueText() : QStringLiteral("*"), CJigyosyoCD->ValueText(),
+                           CSigenCD->ValueText()}
+            .join(QLatin1Char(','));
+    };
+    const auto ofListed = [&](const QString& ATable) {
+        return TZXGuardedRows{
+            ATable, {}, {},
+            {{[selected](TZXSQL& ASql) {
+                  const QString condition = selected(ASql);
+                  // The kind and code as one text: the pair among the listed categories.
+                  ASql.AddWhereString(QStringLiteral("カテゴリ種別 || '-' || カテゴリＣＤ in (select c.カテゴリ種別 || '-' || "
+                                                     "c.カテゴリＣＤ from %1 c where %2)")
+                                          .arg(kCategoryTable, condition));
+              },
+              keyText}}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(ofListed(kCategoryTable), {ofListed(kGroupTable), ofListed(kKindTable)}));
+}
 
 TZBCategory* TZBCategoryListView::Category(int Index) const
 {

@@ -3,6 +3,7 @@
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXPerson.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 
 #include "platform/db/Field.h"
@@ -121,7 +122,19 @@ TZBJigyoRyokinCategory::TZBJigyoRyokinCategory(TObject* AOwner) : TZXBasic(AOwne
 
 // ---- the set
 
-TZBJigyoRyokinUnyoSet::TZBJigyoRyokinUnyoSet(TObject* AOwner) : TZXBasic(AOwner) {}
+TZBJigyoRyokinUnyoSet::TZBJigyoRyokinUnyoSet(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // The set's rows as stored in each of its tables, of the one fee when it is named.
+    const auto ofSet = [this](const QString& ATable) {
+        return TZXGuardedRows{ATable,
+                              {{QStringLiteral("事業所ＣＤ"), [this] { return CJigyosyoCD; }},
+                               {QStringLiteral("社会資源ＣＤ"), [this] { return CSigenCD; }}},
+                              {},
+                              {TZXGuardedRows::KeyWhenSet(QStringLiteral("利用料金ＣＤ"), [this] { return CRyokinCD; })}};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared(
+        ofSet(kItemTable), {ofSet(kTeikiTable), ofSet(kJyokenTable), ofSet(kTaisyoTable), ofSet(kCategoryTable)}));
+}
 
 TZBJigyoSanteiKoumoku* TZBJigyoRyokinUnyoSet::SanteiKoumoku(int Index) const
 {

@@ -1,6 +1,7 @@
 #include "framework/business/masters/ZBRiyoRyokin.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
 
@@ -149,7 +150,15 @@ bool TZBRiyoRyokin::DeleteDB()
 
 // ---- TZBRiyoRyokinListView
 
-TZBRiyoRyokinListView::TZBRiyoRyokinListView(TObject* AOwner) : TZXBasic(AOwner) {}
+TZBRiyoRyokinListView::TZBRiyoRyokinListView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // The office and resource's rows as stored, of the one item when it is named.
+    SetRecordGuard(TZXRecordGuard::Compared({kFeeTable,
+                                             {{QStringLiteral("事業所ＣＤ"), [this] { return CJigyosyoCD; }},
+                                              {QStringLiteral("社会資源ＣＤ"), [this] { return CSigenCD; }}},
+                                             {},
+                                             {TZXGuardedRows::KeyWhenSet(QStringLiteral("利用料金ＣＤ"), [this] { return CRyokinCD; })}}));
+}
 
 TZBRiyoRyokin* TZBRiyoRyokinListView::RiyoRyokin(int Index) const
 {

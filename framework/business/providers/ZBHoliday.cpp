@@ -1,6 +1,7 @@
 #include "framework/business/providers/ZBHoliday.h"
 
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXTimePattern.h"
 
 #include "platform/db/Field.h"
@@ -46,7 +47,17 @@ void TZBHoliday::SetMonthDay()
     HolidayDD->SetNumber(day.day());
 }
 
-TZBHolidayViewList::TZBHolidayViewList(TObject* AOwner) : TZXBasic(AOwner) {}
+TZBHolidayViewList::TZBHolidayViewList(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // A save replaces the rows of the year CSeireki: those rows as stored.
+    const TZXGuardedRows::Period year = [this] {
+        if (CSeireki->IsNull())
+            return std::pair<TDateTime, TDateTime>{0, 0};
+        const int seireki = CSeireki->Number();
+        return std::pair{rtl::fromQDate(QDate(seireki, 1, 1)), rtl::fromQDate(QDate(seireki, 12, 31))};
+    };
+    SetRecordGuard(TZXRecordGuard::Compared({QStringLiteral("BASIC.休日マスタ"), {}, {{QStringLiteral("日付"), year}}}));
+}
 
 TZBHoliday* TZBHolidayViewList::Holiday(int Index) const
 {

@@ -123,8 +123,10 @@ TEST_P(FormsAtomicityTest, BackupHelpAndResourceRecordsAreSavedAndDeletedAllOrNo
         std::function<bool()> run;
         int failuresAtLeast;
     } units[] = {
-        {"TZXBackupEnv::SaveToDB, new", [&] { return saved(otherEnv); }, 2},
-        {"TZXBackupCtrl::SaveToDB, rewritten", [&] { return saved(ctrl); }, 2},
+        // The settings screen's copy first: the other copy's save afterwards would make
+        // it a stale one, which its guard refuses.
+        {"TZXBackupCtrl::SaveToDB, new", [&] { return saved(ctrl); }, 2},
+        {"TZXBackupEnv::SaveToDB, rewritten by another copy", [&] { return saved(otherEnv); }, 2},
         {"TZXBackupEnv::SaveToDB, rewritten", [&] { return saved(env); }, 2},
         {"TZXBackupPlan::SaveToDB, new", [&] { return newPlan(*monday); }, 3},
         {"TZXBackupPlan::SaveToDB, second", [&] { return newPlan(*weekend); }, 3},

@@ -1,6 +1,7 @@
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
@@ -49,6 +50,16 @@ TZXFrTransInfo::TZXFrTransInfo(TObject* AOwner) : TZXBasic(AOwner)
     // A key member: loading clears the destinations, never the source they belong to.
     FFrTrans = KeyInsert(std::make_unique<TZXFrTrans>(this));
     FToTransList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXToTrans>()));
+    // The source's destination rows as stored.
+    const TZXFrTrans* source = FFrTrans;
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kTable,
+         {{QStringLiteral("転送元記録区分"), [source] { return source->KirokuKbn(); }},
+          {QStringLiteral("転送元運用ID"), [source] { return source->ZXOpenKey()->ZXUnyoGroupID(); }},
+          {QStringLiteral("転送元運用事業ID"), [source] { return source->ZXOpenKey()->ZXUnyoProjectID(); }},
+          {QStringLiteral("転送元ユーザーID"), [source] { return source->ZXOpenKey()->ZXUserID(); }},
+          {QStringLiteral("転送元記録日"), [source] { return source->KirokuDate(); }},
+          {QStringLiteral("転送元記録ID"), [source] { return source->KirokuID(); }}}}));
 }
 
 TZXToTrans* TZXFrTransInfo::ToTrans(int Index) const

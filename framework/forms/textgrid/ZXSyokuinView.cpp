@@ -5,6 +5,7 @@
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
@@ -83,6 +84,10 @@ TZVSyokuin::TZVSyokuin(TObject* AOwner) : TZXPerson(AOwner)
     code->OnGetNewNumber = [] { return NewSyokuinCD(); };
     FSyokuinCD = KeyInsert(std::move(code));
     AutoNumberInsert(FSyokuinCD, atSaving);
+    // The staff rows carry no update stamps: the staff row and its affiliations as stored.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {kStaffTable, {{QStringLiteral("職員ＣＤ"), [this] { return FSyokuinCD; }}}},
+        {{kAffiliationTable, {{QStringLiteral("職員所属ＣＤ"), [this] { return FSyokuinCD; }}}}}));
     FSyokuinKbn = MemberInsert(std::make_unique<TZXText>());
     FSaiyoDay = MemberInsert(std::make_unique<TZXDate>());
     FTaisyokuUmu = MemberInsert(std::make_unique<TZXBoolean>());

@@ -1,6 +1,7 @@
 #include "framework/system/movements/ZBCareKirokuBunrui.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
@@ -36,6 +37,10 @@ TZBCareKirokuBunrui::TZBCareKirokuBunrui(TObject* AOwner) : TZXBasic(AOwner)
 TZBCareKirokuBunruiView::TZBCareKirokuBunruiView(TObject* AOwner) : TZXBasic(AOwner)
 {
     FCareKirokuBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCareKirokuBunrui>()));
+    // The business's rows as stored: a list saved whole by another workstation shows.
+    SetRecordGuard(TZXRecordGuard::Compared({kCategoryTable,
+                                             {{QStringLiteral("運用ID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }},
+                                              {QStringLiteral("運用事業ID"), [this] { return ZXOpenKey()->ZXUnyoProjectID(); }}}}));
 }
 
 TZBCareKirokuBunrui* TZBCareKirokuBunruiView::Bunrui(int AIndex) const

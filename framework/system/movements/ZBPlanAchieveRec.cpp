@@ -1,6 +1,7 @@
 #include "framework/system/movements/ZBPlanAchieveRec.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
 
@@ -46,7 +47,7 @@ void addRecipient(TZXLockingSQL& sql, const QString& column, const TZBPlanAchiev
 }
 
 // "column in (...)" of the organisation codes, each written as the number it reads as.
-void addOrganisations(TZXLockingSQL& sql, const QString& column, const QStringList& codes)
+void addOrganisations(TZXSQL& sql, const QString& column, const QStringList& codes)
 {
     if (codes.isEmpty())
         return;
@@ -130,6 +131,49 @@ TZBPlanAchieveRecDeta::TZBPlanAchieveRecDeta(TObject* AOwner) : TZXBasic(AOwner)
 TZBPlanMokuhyo::TZBPlanMokuhyo(TObject* AOwner) : TZXBasic(AOwner) {}
 TZBPlanAchieveRec::TZBPlanAchieveRec(TObject* AOwner) : TZXBasic(AOwner) {}
 
+void TZBPlanAchieveRec::ChooseGuard()
+{
+    const int type = IsDayService() ? kDayServiceType : IsFacility() ? kFacilityType : 0;
+    if (type == FGuardedType)
+        return;
+    FGuardedType = type;
+    // The rows a save replaces: the recipient's achievements of the base date.
+    const TZXGuardedRows::Period baseDay = [this] {
+        const TDateTime day = CKijunDate->IsNull() ? 0 : CKijunDate->Date();
+        return std::pair{day, day};
+    };
+    if (type == kDayServiceType) {
+        // Day-service rows name the recipient only through the plan events.
+        const TZXGuardedRows::Condition ofRecipient{
+            [this](TZXSQL& sql) {
+                sql.AddWhereParam(QStringLiteral("GuardGroup"), ZXOpenKey()->ZXUnyoGroupID());
+                sql.AddWhereParam(QStringLiteral("GuardRecipient"), CRiyosyaID);
+                // The event's day and number as one text: the pair among the recipient's events.
+                sql.AddWhereString(QStringLiteral("to_char(イベント日, 'yyyymmdd') || '-' || イベントID in "
+                                                  "(select to_char(イベント日, 'yyyymmdd') || '-' || イベントID from "
+                                                  "GROUPWARE.REイベント記録 where 運用グループID = :GuardGroup "
+                                                  "and 利用者ID = :GuardRecipient)"));
+            },
+            [this] { return CRiyosyaID->Text(); }};
+        SetRecordGuard(TZXRecordGuard::Compared(
+            {kDayAchievements,
+             {{QStringLiteral("運用ID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }}},
+             {{QStringLiteral("記録日"), baseDay}},
+             {ofRecipient}}));
+    } else if (type == kFacilityType) {
+        // The organisations the business serves, as the load and the save read them.
+        const TZXGuardedRows::Condition ofOrganisations{
+            [this](TZXSQL& sql) { addOrganisations(sql, QStringLiteral("サービス機関ＣＤ"), FGuardedOrganisations); },
+            [this] { return FGuardedOrganisations.join(QLatin1Char(',')); }};
+        SetRecordGuard(TZXRecordGuard::Compared({kFacilityAchievements,
+                                                 {{QStringLiteral("ＩＤ番号"), [this] { return CRiyosyaID; }}},
+                                                 {{QStringLiteral("記録日"), baseDay}},
+                                                 {ofOrganisations}}));
+    } else {
+        SetRecordGuard(nullptr);
+    }
+}
+
 TZBPlanAchieveRecDeta* TZBPlanAchieveRec::Detail(int AIndex) const
 {
     return zx::zx_cast<TZBPlanAchieveRecDeta>(PlanAchieveRecDetaList->Items(AIndex));
@@ -174,6 +218,9 @@ bool TZBPlanAchieveRec::ReadOrganisations(QStringList& ACodes) const
 
 bool TZBPlanAchieveRec::LoadFromDB()
 {
+    ChooseGuard();
+    if (IsFacility() && !ReadOrganisations(FGuardedOrganisations))
+        return false;
     if (!TZXBasic::LoadFromDB())
         return false;
     if (IsDayService())
@@ -335,6 +382,9 @@ bool TZBPlanAchieveRec::DeleteDB()
 
 bool TZBPlanAchieveRec::SaveToDB()
 {
+    ChooseGuard();
+    if (IsFacility() && !ReadOrganisations(FGuardedOrganisations))
+        return false;
     if (!TZXBasic::SaveToDB())
         return false;
     for (int index = 0; index < PlanAchieveRecDetaList->Count(); ++index) {

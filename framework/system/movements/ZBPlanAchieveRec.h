@@ -10,6 +10,8 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
+#include <QStringList>
+
 // One achievement row. Its open key tells where it belongs: for day service the plan's
 // event (ZXEventDate, ZXEventID), for facility plans the organisation, recipient and
 // plan history number (ZXKikanID, ZXRiyosyaID, ZXRirekiNO).
@@ -67,10 +69,18 @@ public:
     TZXList* const V_PlanMokuhyoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBPlanMokuhyo>()));
 
 private:
+    // The guard of the plan store the operation type chooses (see TZXRecordGuard): the
+    // recipient's rows of the base date; none for a type without plan store.
+    void ChooseGuard();
     bool IsDayService() const;
     bool IsFacility() const;
     // The organisations the operation business serves; false when they could not be read.
     bool ReadOrganisations(QStringList& ACodes) const;
     bool LoadDayService();
     bool LoadFacility();
+
+    int FGuardedType = -1;
+    // The organisations the facility rows of the guard belong to, read by the load and
+    // the save.
+    QStringList FGuardedOrganisations;
 };

@@ -13,6 +13,16 @@ using namespace schedtest;
 
 class RecordItems : public StoredSchedules {
 protected:
+    // The host context holds the connection the unit's query runs on, as a module's
+    // does: the items' guard reads the stored rows through it.
+    void SetUp() override
+    {
+        StoredSchedules::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        context.clDatabase = &database();
+    }
+
     std::unique_ptr<TZDKirokuKomokuListView> view()
     {
         auto items = std::make_unique<TZDKirokuKomokuListView>();
@@ -93,6 +103,8 @@ TEST_P(RecordItems, AreSavedAsAWholeAndLoadByClassAndRank)
 
     // An empty list deletes every item and choice of the office and resource.
     auto empty = view();
+    ASSERT_TRUE(inTransaction([&] { return empty->LoadFromDB(); }));
+    empty->KirokuKomokuList()->Clear();
     ASSERT_TRUE(inTransaction([&] { return empty->SaveToDB(); }));
     EXPECT_EQ(count(QStringLiteral("DAY.M記録項目マスタ")), 0);
     EXPECT_EQ(count(QStringLiteral("DAY.Mリスト項目マスタ")), 0);

@@ -117,7 +117,8 @@ TEST_P(OfficeFeeTest, VersionsCloseEachOtherAndAreFoundByDate)
     const int failures = db::testing::expectAtomic(host.database(), [&] {
         return inTransaction([&] { return versions.SaveToDB(); });
     });
-    EXPECT_EQ(failures, 3) << "the deletion and the two versions";
+    EXPECT_EQ(failures, 7) << "the deletion and the two versions; the guard's claim of the new item (two statements) "
+                              "and its reads of the item's rows before and at the commit";
     EXPECT_EQ(versions.RiyoRyokin(0)->TekiyoEnd->Date(), ymd(2024, 9, 30));
     EXPECT_TRUE(versions.RiyoRyokin(1)->TekiyoEnd->IsNull());
 

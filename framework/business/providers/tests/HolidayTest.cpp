@@ -100,8 +100,11 @@ TEST_P(HolidayTest, AHolidayIsFoundByItsDateOnly)
 
 TEST_P(HolidayTest, AYearIsSavedByReplacingItsRowsFromMonthAndDay)
 {
+    // The year as the screen has it: loaded, then its list entered anew.
     TZBHolidayViewList list;
     list.CSeireki->SetNumber(2025);
+    ASSERT_TRUE(list.LoadFromDB());
+    list.HolidayList->Clear();
     auto* holiday = zx::zx_cast<TZBHoliday>(list.HolidayList->ZXAdd());
     holiday->SetHolidayDate(ymd(2019, 1, 1));
     holiday->HolidayMM->SetNumber(5);
@@ -112,7 +115,7 @@ TEST_P(HolidayTest, AYearIsSavedByReplacingItsRowsFromMonthAndDay)
     second->HolidayDD->SetNumber(31);
     second->HolidayName->SetText(QStringLiteral("大晦日"));
     const int failures = db::testing::expectAtomic(host.database(), [&] { return saveYear(list); });
-    EXPECT_EQ(failures, 3) << "the year's deletion and two inserts";
+    EXPECT_EQ(failures, 5) << "the year's deletion and two inserts; the guard's reads of the year before and at the commit";
 
     TZBHolidayViewList year;
     year.CSeireki->SetNumber(2025);
@@ -123,6 +126,8 @@ TEST_P(HolidayTest, AYearIsSavedByReplacingItsRowsFromMonthAndDay)
 
     TZBHolidayViewList empty;
     empty.CSeireki->SetNumber(2024);
+    ASSERT_TRUE(empty.LoadFromDB());
+    empty.HolidayList->Clear();
     ASSERT_TRUE(saveYear(empty));
     empty.CSeireki->SetNumber(2024);
     ASSERT_TRUE(empty.LoadFromDB());
@@ -134,6 +139,8 @@ TEST_P(HolidayTest, ADayThatIsNoDateOfTheYearEndsTheSaveAndTheOldRowsStay)
 {
     TZBHolidayViewList list;
     list.CSeireki->SetNumber(2025);
+    ASSERT_TRUE(list.LoadFromDB());
+    list.HolidayList->Clear();
     auto* holiday = zx::zx_cast<TZBHoliday>(list.HolidayList->ZXAdd());
     holiday->HolidayMM->SetNumber(2);
     holiday->HolidayDD->SetNumber(29);

@@ -311,7 +311,11 @@ TEST_P(StaffTest, StaffRecordSavesLoadsAndDeletes)
     loaded.TaisyokuUmu()->SetValue(true);
     loaded.TaisyokuDay()->SetDate(zx::textToDate(u"2024/03/31"));
     loaded.LinkCD()->Clear();
+    // In a transaction, as the screen saves: its commit notes the version the next save
+    // of the same copy is held against.
+    host.database().startTransaction();
     ASSERT_TRUE(loaded.SaveToDB());
+    host.database().commit();
     EXPECT_EQ(host.scalar(QStringLiteral("select 退職有無 from BASIC.職員マスタ where 職員ＣＤ = 1")), QStringLiteral("有"));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.職員マスタ where 退職日付 is not null")),
               QStringLiteral("1"));

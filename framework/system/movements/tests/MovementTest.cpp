@@ -1048,7 +1048,8 @@ TEST_P(MovementTest, CareRecordCategoriesAreSavedWholeInTheirOrder)
     const int failures = db::testing::expectAtomic(host->database(), [&] {
         return inTransaction([&] { return view->SaveToDB(); });
     });
-    EXPECT_EQ(failures, 4);
+    EXPECT_EQ(failures, 8) << "the deletion and three inserts; the guard's claim of the new list (two statements) and "
+                              "its reads of the rows before and at the commit";
 
     auto loaded = categories(kProject);
     ASSERT_TRUE(loaded->LoadFromDB());

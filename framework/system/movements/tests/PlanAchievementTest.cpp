@@ -170,7 +170,9 @@ TEST_P(PlanAchievementTest, DayServiceAchievementsAreSavedForTheBaseDateAndFound
         detail.Biko->SetText(QStringLiteral("達成'度'"));
     }
     const int failures = db::testing::expectAtomic(host->database(), [&] { return inTransaction([&] { return rec->SaveToDB(); }); });
-    EXPECT_EQ(failures, 4) << "the recipient's events read, their rows of the day deleted, two rows inserted";
+    EXPECT_EQ(failures, 8) << "the recipient's events read, their rows of the day deleted, two rows inserted; the guard's "
+                              "claim of the day none was stored for (two statements) and its reads of the rows before "
+                              "and at the commit";
     // Saved twice (the second time after the first committed): replaced, not doubled.
     ASSERT_TRUE(inTransaction([&] { return rec->SaveToDB(); }));
 
@@ -248,7 +250,8 @@ TEST_P(PlanAchievementTest, FacilityGoalsAndAchievementsOfTheBusinessOrganisatio
     ASSERT_EQ(hanako->PlanAchieveRecDetaList->Count(), 1);
     hanako->Detail(0)->AchieveID->SetText(QStringLiteral("Z"));
     const int failures = db::testing::expectAtomic(host->database(), [&] { return inTransaction([&] { return hanako->SaveToDB(); }); });
-    EXPECT_EQ(failures, 3) << "organisations read, the day's rows deleted, one inserted";
+    EXPECT_EQ(failures, 6) << "organisations read, the day's rows deleted, one inserted; the organisations of the "
+                              "guard read and its reads of the rows before and at the commit";
     EXPECT_EQ(host->scalar(QStringLiteral("select 目標達成度ID from CAREPLAN.K施設計画達成記録 where サービス機関ＣＤ = 12")), QStringLiteral("Z"));
     EXPECT_EQ(host->scalar(QStringLiteral("select 目標達成度ID from CAREPLAN.K施設計画達成記録 where サービス機関ＣＤ = 20")), QStringLiteral("A20"));
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from CAREPLAN.K施設計画達成記録")), QStringLiteral("3"));
