@@ -67,6 +67,7 @@ struct TZXGuardedRows {
     QString Table;
     std::vector<std::pair<QString, KeyValue>> Key;
     std::vector<std::pair<QString, Period>> Periods = {};
+    std::vector<Condition> Conditions = {};
     // A record of the rows whose text column begins with a value (the entries of the
     // kinds under a kind prefix) holds those rows; the value is taken literally and
     // asked for each time, and a null value or none holds the rows of every value.
@@ -74,7 +75,6 @@ struct TZXGuardedRows {
     // A record whose table is named at run time gives the name here, asked for each
     // time in place of Table.
     std::function<QString()> NamedTable = {};
-    std::vector<Condition> Conditions = {};
 };
 
 class TZXRecordGuard {

@@ -37,11 +37,10 @@ TZBKikanBetuM::TZBKikanBetuM(TObject* AOwner) : TZXCodeMaster(AOwner)
     // The organisation's entries of the kinds under the prefix in the table named,
     // the rows every save rewrites.
     SetRecordGuard(TZXRecordGuard::Compared(
-        {kDefaultTable,
-         {{QStringLiteral("サービス機関ＣＤ"), [this] { return ZXOpenKey()->ZXKikanID(); }}},
-         {},
-         {{QStringLiteral("区分"), [this] { return CKubun; }}},
-         [this] { return TableName(); }}));
+        {.Table = kDefaultTable,
+         .Key = {{QStringLiteral("サービス機関ＣＤ"), [this] { return ZXOpenKey()->ZXKikanID(); }}},
+         .Prefixes = {{QStringLiteral("区分"), [this] { return CKubun; }}},
+         .NamedTable = [this] { return TableName(); }}));
     SetCodeList(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKikanBetuMeisyo>()));
 }
 

@@ -28,7 +28,7 @@ TZBKakusyuMeisyoM::TZBKakusyuMeisyoM(TObject* AOwner) : TZXCodeMaster(AOwner)
 {
     // The entries of the kinds under the prefix, the rows every save rewrites.
     SetRecordGuard(TZXRecordGuard::Compared(
-        {QStringLiteral("BASIC.各種名称マスタ"), {}, {}, {{QStringLiteral("区分"), [this] { return _CKubun; }}}}));
+        {.Table = QStringLiteral("BASIC.各種名称マスタ"), .Prefixes = {{QStringLiteral("区分"), [this] { return _CKubun; }}}}));
     SetCodeList(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKakusyuMeisyo>()));
 }
 
