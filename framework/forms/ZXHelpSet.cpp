@@ -82,9 +82,10 @@ bool TZXHelpSet::DeleteDB()
     // The check of the save's delete too: the save writes only after it.
     if (!FRowGuard.CheckBeforeWrite())
         return false;
-    // A new link is saved only while no link of its key is stored: its delete would
-    // remove another workstation's link. Two at once both find none; the second's
-    // insert then meets the first's row and is refused below.
+    // A new link is saved only while no link of its key is stored, and deletes
+    // nothing: a delete would remove a link another workstation stored after the look.
+    // Two at once both find none; the second's insert then meets the first's row and
+    // is refused below.
     if (DeleteMode() == zdmDeleteInsert && !FRowGuard.ReadUnderKey()) {
         std::optional<QString> stored;
         if (!ReadStoredVersion(true, stored))
@@ -93,6 +94,7 @@ bool TZXHelpSet::DeleteDB()
             ZXR().MWarning(TZXRecordGuard::ExistsMessage);
             return false;
         }
+        return true;
     }
     return zx::DBDeleteSQL(helpQuery(), QStringLiteral("basic.Mヘルプ関連"),
                        QStringLiteral("MODULEID = :MODULEID and FORMNAME = :FORMNAME and COMPONENTNAME = :COMPONENTNAME"),
