@@ -143,4 +143,22 @@ std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables
     return TZXRecordGuard::Compared(std::move(main), std::move(rows));
 }
 
+void addUnitWhere(TZXSQL& ASql, const TObject* AGroup, const TObject* AProject)
+{
+    if (AGroup == nullptr)
+        return;
+    ASql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), AGroup);
+    if (AProject != nullptr)
+        ASql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), AProject);
+}
+
+bool stampUnit(const TZXOpenKey& AKey, textgrid::ProjectStampMember AMember)
+{
+    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
+    if (!time)
+        return false;
+    return textgrid::stampUnyoProject(ZXNumberOf(AKey.ZXUnyoGroupID()), ZXNumberOf(AKey.ZXUnyoProjectID()), AMember,
+                                      *time);
+}
+
 } // namespace carerows

@@ -4,6 +4,11 @@
 // (operation group, business unit and user of the open key, record date and record ID)
 // and the transfer-target rows of GROUPWARE.RC転送先 read into a record's transfer info.
 
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXNumberOf.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/UnyoProjectStamp.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -55,6 +60,30 @@ bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGrou
 // table's the main ones. Given at the load, as the unit is the one loaded.
 std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables, const TObject* AGroup,
                                           const TObject* AProject);
+
+// The entry of a settings list whose open key names the operation group and business
+// unit and whose number member holds AID; none when no entry does.
+template <class Item, class Number>
+Item* findInUnit(const TZXList& AList, int AGroupID, int AProjectID, Number* (Item::*ANumber)() const, int AID)
+{
+    for (int index = 0; index < AList.Count(); ++index) {
+        auto* item = zx::zx_cast<Item>(AList.Items(index));
+        if (ZXNumberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AGroupID &&
+            ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AProjectID && ZXNumberOf((item->*ANumber)()) == AID)
+            return item;
+    }
+    return nullptr;
+}
+
+// The unit of a settings list as bound conditions on the columns of alias a: the
+// operation group (none: every group) and, within it, the business unit (none: every
+// unit of the group).
+void addUnitWhere(TZXSQL& ASql, const TObject* AGroup, const TObject* AProject);
+
+// Announces a change of a settings list to the workstations running the open key's
+// business unit by stamping the unit's update time of that list at the server's time;
+// false when the time could not be read or the stamp failed.
+bool stampUnit(const TZXOpenKey& AKey, textgrid::ProjectStampMember AMember);
 
 // A tally sum as shown: rounded half away from zero to two decimals, then written with
 // one decimal the same way (3.75 gives "3.8").

@@ -118,12 +118,7 @@ bool insertItems(TZXSQL& sql, const TZBCareKirokuPTN& pattern, int firstRank)
 
 bool stampProject(const TZXOpenKey& key)
 {
-    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
-    if (!time)
-        return false;
-    return textgrid::stampUnyoProject(
-        ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()),
-        [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuPTN(); }, *time);
+    return carerows::stampUnit(key, [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuPTN(); });
 }
 
 const QString kRoleItemCondition =
@@ -268,14 +263,8 @@ TZBCareKirokuPTN* TZBCareKirokuPTNView::CareKirokuPTN(int AIndex) const
 
 TZBCareKirokuPTN* FindPTN(const TZBCareKirokuPTNView& AView, int AUnyoGroupID, int AUnyoProjectID, int APTNID)
 {
-    for (int index = 0; index < AView.CareKirokuPTNList()->Count(); ++index) {
-        TZBCareKirokuPTN* pattern = AView.CareKirokuPTN(index);
-        if (ZXNumberOf(pattern->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            ZXNumberOf(pattern->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            ZXNumberOf(pattern->PTNID()) == APTNID)
-            return pattern;
-    }
-    return nullptr;
+    return carerows::findInUnit(*AView.CareKirokuPTNList(), AUnyoGroupID, AUnyoProjectID, &TZBCareKirokuPTN::PTNID,
+                                APTNID);
 }
 
 QString TZBCareKirokuPTNView::NarrowedSaveMessage()
@@ -301,12 +290,8 @@ bool TZBCareKirokuPTNView::LoadPatterns()
     sql.Ini(gFuncParam->clQuery1, rmSelect);
     sql.AddField(QStringLiteral("a.*"));
     sql.AddTable(kPatternTable, QStringLiteral("a"));
-    if (!FCIsAllUnyoGroup->Value()) {
-        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
-        if (!FCIsAllUnyoProject->Value())
-            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                         ZXOpenKey()->ZXUnyoProjectID());
-    }
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
     if (!FCRoleID->IsNull()) {
         sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
         sql.AddWhereString(QStringLiteral(
@@ -337,12 +322,8 @@ bool TZBCareKirokuPTNView::LoadItems()
 {
     TZXSQL& sql = ZXS();
     selectItems(sql);
-    if (!FCIsAllUnyoGroup->Value()) {
-        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
-        if (!FCIsAllUnyoProject->Value())
-            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                         ZXOpenKey()->ZXUnyoProjectID());
-    }
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
     if (!FCRoleID->IsNull()) {
         sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
         sql.AddWhereString(kRoleItemCondition);
