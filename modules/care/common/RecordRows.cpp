@@ -152,13 +152,12 @@ void addUnitWhere(TZXSQL& ASql, const TObject* AGroup, const TObject* AProject)
         ASql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), AProject);
 }
 
-bool stampUnit(const TZXOpenKey& AKey, textgrid::ProjectStampMember AMember)
+bool stampUnit(int AGroupID, int AProjectID, textgrid::ProjectStampMember AMember)
 {
     const std::optional<rtl::TDateTime> time = textgrid::serverTime();
     if (!time)
         return false;
-    return textgrid::stampUnyoProject(ZXNumberOf(AKey.ZXUnyoGroupID()), ZXNumberOf(AKey.ZXUnyoProjectID()), AMember,
-                                      *time);
+    return textgrid::stampUnyoProject(AGroupID, AProjectID, AMember, *time);
 }
 
 } // namespace carerows

@@ -80,10 +80,14 @@ Item* findInUnit(const TZXList& AList, int AGroupID, int AProjectID, Number* (It
 // unit of the group).
 void addUnitWhere(TZXSQL& ASql, const TObject* AGroup, const TObject* AProject);
 
-// Announces a change of a settings list to the workstations running the open key's
-// business unit by stamping the unit's update time of that list at the server's time;
+// Announces a change of a settings list to the workstations running the business unit
+// (by default the open key's) by stamping the unit's update time of that list at the server's time;
 // false when the time could not be read or the stamp failed.
-bool stampUnit(const TZXOpenKey& AKey, textgrid::ProjectStampMember AMember);
+bool stampUnit(int AGroupID, int AProjectID, textgrid::ProjectStampMember AMember);
+inline bool stampUnit(const TZXOpenKey& AKey, textgrid::ProjectStampMember AMember)
+{
+    return stampUnit(ZXNumberOf(AKey.ZXUnyoGroupID()), ZXNumberOf(AKey.ZXUnyoProjectID()), AMember);
+}
 
 // A tally sum as shown: rounded half away from zero to two decimals, then written with
 // one decimal the same way (3.75 gives "3.8").
