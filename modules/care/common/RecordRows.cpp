@@ -160,4 +160,19 @@ bool stampUnit(int AGroupID, int AProjectID, textgrid::ProjectStampMember AMembe
     return textgrid::stampUnyoProject(AGroupID, AProjectID, AMember, *time);
 }
 
+bool readStoredVersion(TZXLockingSQL& ASql, bool ALock, std::optional<QString>& AVersion,
+                       const std::function<QString(TZXSQL&)>& AVersionOf)
+{
+    if (ALock)
+        ASql.SetLockClause(QStringLiteral("for update"));
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    AVersion.reset();
+    if (!ASql.GetEOF())
+        AVersion = AVersionOf(ASql);
+    ASql.Fin();
+    return true;
+}
+
 } // namespace carerows

@@ -7,12 +7,15 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/UnyoProjectStamp.h"
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class TZXDate;
 class TZXFrTransInfo;
@@ -60,6 +63,12 @@ bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGrou
 // table's the main ones. Given at the load, as the unit is the one loaded.
 std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables, const TObject* AGroup,
                                           const TObject* AProject);
+
+// Runs the select of a record's stored row that ASql holds (locked "for update" until
+// the transaction ends when ALock), and gives the version AVersionOf reads from the row;
+// none when the row is gone. False after a failed statement.
+bool readStoredVersion(TZXLockingSQL& ASql, bool ALock, std::optional<QString>& AVersion,
+                       const std::function<QString(TZXSQL&)>& AVersionOf);
 
 // The entry of a settings list whose open key names the operation group and business
 // unit and whose number member holds AID; none when no entry does.
