@@ -175,4 +175,19 @@ bool readStoredVersion(TZXLockingSQL& ASql, bool ALock, std::optional<QString>& 
     return true;
 }
 
+int nextInTable(const QString& ATable, const QString& AColumn, const std::function<void(TZXSQL&)>& AWhere)
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(ATable);
+    sql.AddField(QStringLiteral("MAX(%1) as MAX%1").arg(AColumn));
+    AWhere(sql);
+    sql.Run();
+    if (sql.Error())
+        return 0;
+    const int highest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("MAX") + AColumn);
+    sql.Fin();
+    return highest + 1;
+}
+
 } // namespace carerows

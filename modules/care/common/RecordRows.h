@@ -70,6 +70,10 @@ std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables
 bool readStoredVersion(TZXLockingSQL& ASql, bool ALock, std::optional<QString>& AVersion,
                        const std::function<QString(TZXSQL&)>& AVersionOf);
 
+// One more than the largest AColumn of the rows of ATable that AWhere narrows, 1 when
+// there is none; 0 after a failed statement (reported).
+int nextInTable(const QString& ATable, const QString& AColumn, const std::function<void(TZXSQL&)>& AWhere);
+
 // The entry of a settings list whose open key names the operation group and business
 // unit and whose number member holds AID; none when no entry does.
 template <class Item, class Number>

@@ -149,17 +149,9 @@ TZBCKKomoku* TZBCareKirokuPTN::CKPTNKomoku(int AIndex) const
 
 int TZBCareKirokuPTN::NextOfGroup(const QString& AColumn)
 {
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kPatternTable);
-    sql.AddField(QStringLiteral("MAX(%1) as MAX%1").arg(AColumn));
-    sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-    sql.Run();
-    if (sql.Error())
-        return 0;
-    const int highest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("MAX") + AColumn);
-    sql.Fin();
-    return highest + 1;
+    return carerows::nextInTable(kPatternTable, AColumn, [this](TZXSQL& sql) {
+        sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+    });
 }
 
 int TZBCareKirokuPTN::GetNewPTNID()
