@@ -1,5 +1,6 @@
 #include "modules/care/carerecords/Warnings.h"
 
+#include "modules/care/common/RecordRows.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
@@ -357,17 +358,7 @@ bool TZBWarningManage::DeleteDB()
 
 int TZBWarningManage::NextOfProject(const QString& AColumn)
 {
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kRuleTable);
-    sql.AddField(QStringLiteral("MAX(%1) as MAX%1").arg(AColumn));
-    addProject(sql, *ZXOpenKey());
-    sql.Run();
-    if (sql.Error())
-        return 0;
-    const int highest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("MAX") + AColumn);
-    sql.Fin();
-    return highest + 1;
+    return carerows::nextInTable(kRuleTable, AColumn, [this](TZXSQL& sql) { addProject(sql, *ZXOpenKey()); });
 }
 
 bool TZBWarningManage::SaveToDB()

@@ -143,4 +143,51 @@ std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables
     return TZXRecordGuard::Compared(std::move(main), std::move(rows));
 }
 
+void addUnitWhere(TZXSQL& ASql, const TObject* AGroup, const TObject* AProject)
+{
+    if (AGroup == nullptr)
+        return;
+    ASql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), AGroup);
+    if (AProject != nullptr)
+        ASql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), AProject);
+}
+
+bool stampUnit(int AGroupID, int AProjectID, textgrid::ProjectStampMember AMember)
+{
+    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
+    if (!time)
+        return false;
+    return textgrid::stampUnyoProject(AGroupID, AProjectID, AMember, *time);
+}
+
+bool readStoredVersion(TZXLockingSQL& ASql, bool ALock, std::optional<QString>& AVersion,
+                       const std::function<QString(TZXSQL&)>& AVersionOf)
+{
+    if (ALock)
+        ASql.SetLockClause(QStringLiteral("for update"));
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    AVersion.reset();
+    if (!ASql.GetEOF())
+        AVersion = AVersionOf(ASql);
+    ASql.Fin();
+    return true;
+}
+
+int nextInTable(const QString& ATable, const QString& AColumn, const std::function<void(TZXSQL&)>& AWhere)
+{
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(ATable);
+    sql.AddField(QStringLiteral("MAX(%1) as MAX%1").arg(AColumn));
+    AWhere(sql);
+    sql.Run();
+    if (sql.Error())
+        return 0;
+    const int highest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("MAX") + AColumn);
+    sql.Fin();
+    return highest + 1;
+}
+
 } // namespace carerows

@@ -4,10 +4,18 @@
 // (operation group, business unit and user of the open key, record date and record ID)
 // and the transfer-target rows of GROUPWARE.RC転送先 read into a record's transfer info.
 
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXNumberOf.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/system/UnyoProjectStamp.h"
+
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class TZXDate;
 class TZXFrTransInfo;
@@ -55,6 +63,44 @@ bool deleteUnitRows(std::initializer_list<QString> ATables, const TObject* AGrou
 // table's the main ones. Given at the load, as the unit is the one loaded.
 std::unique_ptr<TZXRecordGuard> unitGuard(std::initializer_list<QString> ATables, const TObject* AGroup,
                                           const TObject* AProject);
+
+// Runs the select of a record's stored row that ASql holds (locked "for update" until
+// the transaction ends when ALock), and gives the version AVersionOf reads from the row;
+// none when the row is gone. False after a failed statement.
+bool readStoredVersion(TZXLockingSQL& ASql, bool ALock, std::optional<QString>& AVersion,
+                       const std::function<QString(TZXSQL&)>& AVersionOf);
+
+// One more than the largest AColumn of the rows of ATable that AWhere narrows, 1 when
+// there is none; 0 after a failed statement (reported).
+int nextInTable(const QString& ATable, const QString& AColumn, const std::function<void(TZXSQL&)>& AWhere);
+
+// The entry of a settings list whose open key names the operation group and business
+// unit and whose number member holds AID; none when no entry does.
+template <class Item, class Number>
+Item* findInUnit(const TZXList& AList, int AGroupID, int AProjectID, Number* (Item::*ANumber)() const, int AID)
+{
+    for (int index = 0; index < AList.Count(); ++index) {
+        auto* item = zx::zx_cast<Item>(AList.Items(index));
+        if (ZXNumberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AGroupID &&
+            ZXNumberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AProjectID && ZXNumberOf((item->*ANumber)()) == AID)
+            return item;
+    }
+    return nullptr;
+}
+
+// The unit of a settings list as bound conditions on the columns of alias a: the
+// operation group (none: every group) and, within it, the business unit (none: every
+// unit of the group).
+void addUnitWhere(TZXSQL& ASql, const TObject* AGroup, const TObject* AProject);
+
+// Announces a change of a settings list to the workstations running the business unit
+// (by default the open key's) by stamping the unit's update time of that list at the server's time;
+// false when the time could not be read or the stamp failed.
+bool stampUnit(int AGroupID, int AProjectID, textgrid::ProjectStampMember AMember);
+inline bool stampUnit(const TZXOpenKey& AKey, textgrid::ProjectStampMember AMember)
+{
+    return stampUnit(ZXNumberOf(AKey.ZXUnyoGroupID()), ZXNumberOf(AKey.ZXUnyoProjectID()), AMember);
+}
 
 // A tally sum as shown: rounded half away from zero to two decimals, then written with
 // one decimal the same way (3.75 gives "3.8").

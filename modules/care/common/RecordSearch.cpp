@@ -83,6 +83,45 @@ namespace {
 using recipients::Row;
 using recipients::StatementBuilder;
 
+// The chosen business unit of the records, the column prefixed as the statement names it.
+void addProject(StatementBuilder& sql, const QString& prefix, const std::optional<int>& project)
+{
+    if (!project)
+        return;
+    sql.add(QStringLiteral("and %1運用事業ID = :ProjectID").arg(prefix));
+    sql.integer(QStringLiteral("ProjectID"), *project);
+}
+
+// The period, open at either end; a record without the date falls in every period.
+void addPeriod(StatementBuilder& sql, const QString& column, const std::optional<rtl::TDateTime>& from,
+               const std::optional<rtl::TDateTime>& to)
+{
+    if (to) {
+        sql.add(QStringLiteral("and (%1 <= :PeriodTo or %1 is null)").arg(column));
+        sql.dateTime(QStringLiteral("PeriodTo"), *to);
+    }
+    if (from) {
+        sql.add(QStringLiteral("and (%1 >= :PeriodFrom or %1 is null)").arg(column));
+        sql.dateTime(QStringLiteral("PeriodFrom"), *from);
+    }
+}
+
+// The records of A holding a state in the state table (read under the alias): the
+// chosen state, or any state for -1.
+void addStateExists(StatementBuilder& sql, const QString& table, const QString& alias, const std::optional<int>& state)
+{
+    if (!state)
+        return;
+    QString exists = QStringLiteral("and exists (select 1 from %1 %2 where %2.運用ID = A.運用ID and %2.運用事業ID = A.運用事業ID "
+                                    "and %2.ユーザーID = A.ユーザーID and %2.記録日 = A.記録日 and %2.記録ID = A.記録ID")
+                         .arg(table, alias);
+    if (*state != -1) {
+        exists += QStringLiteral(" and %1.状態ID = :StateID").arg(alias);
+        sql.integer(QStringLiteral("StateID"), *state);
+    }
+    sql.add(exists + QLatin1Char(')'));
+}
+
 QString textOf(const db::Query& q, const QString& column)
 {
     return q.field(column).asText();
@@ -219,10 +258,7 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
                      recorder ? QStringLiteral(", BASIC.職員マスタ S") : QString(),
                      recorder ? QStringLiteral(" and S.職員ＣＤ(+) = A.記録者ID") : QString()));
     sql.integer(QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
-    if (c.ProjectID) {
-        sql.add(QStringLiteral("and A.運用事業ID = :ProjectID"));
-        sql.integer(QStringLiteral("ProjectID"), *c.ProjectID);
-    }
+    addProject(sql, QStringLiteral("A."), c.ProjectID);
     if (c.Day) {
         sql.add(QStringLiteral("and A.記録日 = :Day"));
         sql.dateTime(QStringLiteral("Day"), *c.Day);
@@ -239,30 +275,14 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
         sql.dateTime(QStringLiteral("WinToDate2"), *c.WindowToDate);
         sql.integer(QStringLiteral("WinToTime"), c.WindowToTime);
     }
-    if (c.PeriodTo) {
-        sql.add(QStringLiteral("and (A.記録日 <= :PeriodTo or A.記録日 is null)"));
-        sql.dateTime(QStringLiteral("PeriodTo"), *c.PeriodTo);
-    }
-    if (c.PeriodFrom) {
-        sql.add(QStringLiteral("and (A.記録日 >= :PeriodFrom or A.記録日 is null)"));
-        sql.dateTime(QStringLiteral("PeriodFrom"), *c.PeriodFrom);
-    }
+    addPeriod(sql, QStringLiteral("A.記録日"), c.PeriodFrom, c.PeriodTo);
     if (!c.RiyosyaID.isEmpty()) {
         sql.add(QStringLiteral("and A.利用者ID = :RiyosyaID"));
         sql.text(QStringLiteral("RiyosyaID"), c.RiyosyaID);
     }
     if (c.TokkiOnly)
         sql.add(QStringLiteral("and A.特記事項 is not null"));
-    if (c.StateID) {
-        QString exists = QStringLiteral(
-            "and exists (select 1 from GROUPWARE.RCケア記録状態 S where S.運用ID = A.運用ID and S.運用事業ID = A.運用事業ID "
-            "and S.ユーザーID = A.ユーザーID and S.記録日 = A.記録日 and S.記録ID = A.記録ID");
-        if (*c.StateID != -1) {
-            exists += QStringLiteral(" and S.状態ID = :StateID");
-            sql.integer(QStringLiteral("StateID"), *c.StateID);
-        }
-        sql.add(exists + QLatin1Char(')'));
-    }
+    addStateExists(sql, QStringLiteral("GROUPWARE.RCケア記録状態"), QStringLiteral("S"), c.StateID);
     if (c.KomokuID) {
         sql.add(QStringLiteral("and A.ケア記録項目ID = :KomokuID"));
         sql.integer(QStringLiteral("KomokuID"), *c.KomokuID);
@@ -388,18 +408,9 @@ bool TZBRiyosyaCareKirokuItiranView::LoadStates(const QString& ATable, int AKind
     sql.add(QStringLiteral("select 運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID from %1 where 運用ID = :UnyoID")
                 .arg(ATable));
     sql.integer(QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
-    if (Condition.ProjectID) {
-        sql.add(QStringLiteral("and 運用事業ID = :ProjectID"));
-        sql.integer(QStringLiteral("ProjectID"), *Condition.ProjectID);
-    }
-    if (AByPeriod && Condition.PeriodTo) {
-        sql.add(QStringLiteral("and (記録日 <= :PeriodTo or 記録日 is null)"));
-        sql.dateTime(QStringLiteral("PeriodTo"), *Condition.PeriodTo);
-    }
-    if (AByPeriod && Condition.PeriodFrom) {
-        sql.add(QStringLiteral("and (記録日 >= :PeriodFrom or 記録日 is null)"));
-        sql.dateTime(QStringLiteral("PeriodFrom"), *Condition.PeriodFrom);
-    }
+    addProject(sql, QString(), Condition.ProjectID);
+    if (AByPeriod)
+        addPeriod(sql, QStringLiteral("記録日"), Condition.PeriodFrom, Condition.PeriodTo);
     sql.add(QStringLiteral("order by 運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID"));
     return sql.build().eachRow(*q, [&] {
         const auto key = std::make_tuple(integerOf(*q, QStringLiteral("運用ID")),
@@ -434,10 +445,7 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCaseRecords()
         "and G.運用グループID = A.運用ID and P.運用グループID = A.運用ID and P.運用事業ID = A.運用事業ID "
         "and A.運用ID = :UnyoID"));
     sql.integer(QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
-    if (c.ProjectID) {
-        sql.add(QStringLiteral("and A.運用事業ID = :ProjectID"));
-        sql.integer(QStringLiteral("ProjectID"), *c.ProjectID);
-    }
+    addProject(sql, QStringLiteral("A."), c.ProjectID);
     if (c.TorokuKbn) {
         sql.add(QStringLiteral("and A.登録区分 = :TorokuKbn"));
         sql.integer(QStringLiteral("TorokuKbn"), *c.TorokuKbn);
@@ -446,28 +454,12 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCaseRecords()
         sql.add(QStringLiteral("and A.利用者ID = :RiyosyaID"));
         sql.text(QStringLiteral("RiyosyaID"), c.RiyosyaID);
     }
-    if (c.PeriodTo) {
-        sql.add(QStringLiteral("and (A.対象日 <= :PeriodTo or A.対象日 is null)"));
-        sql.dateTime(QStringLiteral("PeriodTo"), *c.PeriodTo);
-    }
-    if (c.PeriodFrom) {
-        sql.add(QStringLiteral("and (A.対象日 >= :PeriodFrom or A.対象日 is null)"));
-        sql.dateTime(QStringLiteral("PeriodFrom"), *c.PeriodFrom);
-    }
+    addPeriod(sql, QStringLiteral("A.対象日"), c.PeriodFrom, c.PeriodTo);
     if (c.Day) {
         sql.add(QStringLiteral("and A.対象日 = :Day"));
         sql.dateTime(QStringLiteral("Day"), *c.Day);
     }
-    if (c.StateID) {
-        QString exists = QStringLiteral(
-            "and exists (select 1 from GROUPWARE.RCケース記録状態 T where T.運用ID = A.運用ID and T.運用事業ID = A.運用事業ID "
-            "and T.ユーザーID = A.ユーザーID and T.記録日 = A.記録日 and T.記録ID = A.記録ID");
-        if (*c.StateID != -1) {
-            exists += QStringLiteral(" and T.状態ID = :StateID");
-            sql.integer(QStringLiteral("StateID"), *c.StateID);
-        }
-        sql.add(exists + QLatin1Char(')'));
-    }
+    addStateExists(sql, QStringLiteral("GROUPWARE.RCケース記録状態"), QStringLiteral("T"), c.StateID);
     using care::KeywordCondition;
     KeywordCondition(c.NoteKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded)
         .AddTo(sql, QStringLiteral("A.内容"), QStringLiteral("Note"));

@@ -1,5 +1,7 @@
 #include "modules/care/common/TimeSetForm.h"
 
+#include "modules/care/common/PopupFrame.h"
+
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 
@@ -72,13 +74,9 @@ TfrmTimeSet::TfrmTimeSet(TZBTimeSetEnv AEnv, QWidget* AParent)
     };
     FHourEdit = edit("edtHour", QStringLiteral("[01]?[0-9]|2[0-3]"));
     FMinuteEdit = edit("edtMin", QStringLiteral("[0-5]?[0-9]"));
-    const auto button = [this](QWidget* parent, const QString& caption, const char* name,
-                               const std::function<void()>& click) {
-        auto* pushButton = new QPushButton(caption, parent);
-        pushButton->setObjectName(QString::fromUtf8(name));
-        pushButton->setFocusPolicy(Qt::NoFocus);
-        connect(pushButton, &QPushButton::clicked, this, click);
-        return pushButton;
+    const auto button = [](QWidget* parent, const QString& caption, const char* name,
+                           const std::function<void()>& click) {
+        return popupframe::commandButton(parent, caption, QString::fromUtf8(name), click);
     };
     top->addWidget(FHourEdit);
     top->addWidget(new QLabel(QStringLiteral("："), this));
@@ -188,17 +186,7 @@ void TfrmTimeSet::LoadEdits()
 
 void TfrmTimeSet::PlaceOnScreen()
 {
-    const QRect area = FEnv.WorkArea ? FEnv.WorkArea()
-                                     : (QApplication::primaryScreen() != nullptr
-                                            ? QApplication::primaryScreen()->availableGeometry()
-                                            : QRect(0, 0, 1024, 768));
-    int left = FLink.Left;
-    int top = FLink.Top;
-    if (left + width() > area.right() + 1)
-        left -= width() + FLink.AnchorRect.width();
-    if (top + height() > area.bottom() + 1)
-        top -= height() + FLink.AnchorRect.height();
-    move(left, std::max(top, area.top()));
+    popupframe::placeBeside(*this, FEnv.WorkArea, FLink.Left, FLink.Top, FLink.AnchorRect);
 }
 
 void TfrmTimeSet::TimeFormShow(QWidget* AGrid, const TZXTimeLink& ALink)

@@ -1,5 +1,7 @@
 #include "modules/care/common/TokkiSetForm.h"
 
+#include "modules/care/common/PopupFrame.h"
+
 #include "modules/care/common/PictureForm.h"
 #include "modules/care/common/ZBCareKirokuA.h"
 
@@ -28,15 +30,11 @@ TfrmTokkiSet::TfrmTokkiSet(TZBTokkiSetEnv AEnv, QWidget* AParent)
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("特記事項"), this));
     top->addStretch();
-    FImageButton = new QPushButton(QStringLiteral("画像"), this);
-    FImageButton->setObjectName(QStringLiteral("btnImage"));
-    FImageButton->setFocusPolicy(Qt::NoFocus);
-    connect(FImageButton, &QPushButton::clicked, this, [this] { btnImageClick(); });
+    FImageButton = popupframe::commandButton(this, QStringLiteral("画像"), QStringLiteral("btnImage"),
+                                             [this] { btnImageClick(); });
     top->addWidget(FImageButton);
-    auto* close = new QPushButton(QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("imgClose"));
-    close->setFocusPolicy(Qt::NoFocus);
-    connect(close, &QPushButton::clicked, this, [this] { imgCloseClick(); });
+    auto* close = popupframe::commandButton(this, QStringLiteral("×"), QStringLiteral("imgClose"),
+                                          [this] { imgCloseClick(); });
     top->addWidget(close);
     layout->addLayout(top);
 
@@ -57,10 +55,8 @@ TfrmTokkiSet::TfrmTokkiSet(TZBTokkiSetEnv AEnv, QWidget* AParent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("※改行は[Alt]キーを押したまま[Enter]キーを押します"), this));
     bottom->addStretch();
-    auto* clear = new QPushButton(QStringLiteral("クリア"), this);
-    clear->setObjectName(QStringLiteral("btnClearMemo"));
-    clear->setFocusPolicy(Qt::NoFocus);
-    connect(clear, &QPushButton::clicked, this, [this] { btnClearMemoClick(); });
+    auto* clear = popupframe::commandButton(this, QStringLiteral("クリア"), QStringLiteral("btnClearMemo"),
+                                            [this] { btnClearMemoClick(); });
     bottom->addWidget(clear);
     layout->addLayout(bottom);
     // The current picture's position, kept for the viewer; not shown in the popup.
@@ -114,17 +110,7 @@ void TfrmTokkiSet::TokkiFormShow(QWidget* AGrid, TZXText* ANote, const TZBLockLi
     FReloading = false;
 
     adjustSize();
-    const QRect area = FEnv.WorkArea ? FEnv.WorkArea()
-                                     : (QApplication::primaryScreen() != nullptr
-                                            ? QApplication::primaryScreen()->availableGeometry()
-                                            : QRect(0, 0, 1024, 768));
-    int left = FLink.Left;
-    int top = FLink.Top;
-    if (left + width() > area.right() + 1)
-        left -= width() + FLink.AnchorRect.width();
-    if (top + height() > area.bottom() + 1)
-        top -= height() + FLink.AnchorRect.height();
-    move(left, std::max(top, area.top()));
+    popupframe::placeBeside(*this, FEnv.WorkArea, FLink.Left, FLink.Top, FLink.AnchorRect);
 
     const bool closed = IsClosed();
     FMemo->setEnabled(!closed);

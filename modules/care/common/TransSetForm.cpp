@@ -1,5 +1,7 @@
 #include "modules/care/common/TransSetForm.h"
 
+#include "modules/care/common/PopupFrame.h"
+
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCaseKiroku.h"
 
@@ -101,15 +103,11 @@ TfrmTransSet::TfrmTransSet(TZBTransSetEnv AEnv, QWidget* AParent)
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("状態"), this));
     top->addStretch();
-    auto* clear = new QPushButton(QStringLiteral("クリア"), this);
-    clear->setObjectName(QStringLiteral("btnClear"));
-    clear->setFocusPolicy(Qt::NoFocus);
-    connect(clear, &QPushButton::clicked, this, [this] { btnClearClick(); });
+    auto* clear = popupframe::commandButton(this, QStringLiteral("クリア"), QStringLiteral("btnClear"),
+                                          [this] { btnClearClick(); });
     top->addWidget(clear);
-    auto* close = new QPushButton(QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("imgClose"));
-    close->setFocusPolicy(Qt::NoFocus);
-    connect(close, &QPushButton::clicked, this, [this] { imgCloseClick(); });
+    auto* close = popupframe::commandButton(this, QStringLiteral("×"), QStringLiteral("imgClose"),
+                                          [this] { imgCloseClick(); });
     top->addWidget(close);
     layout->addLayout(top);
 
@@ -198,17 +196,7 @@ void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
     }
     adjustSize();
 
-    const QRect area = FEnv.WorkArea ? FEnv.WorkArea()
-                                     : (QApplication::primaryScreen() != nullptr
-                                            ? QApplication::primaryScreen()->availableGeometry()
-                                            : QRect(0, 0, 1024, 768));
-    int left = FLink.Left;
-    int top = FLink.Top;
-    if (left + width() > area.right() + 1)
-        left -= width() + FLink.CellRect.width();
-    if (top + height() > area.bottom() + 1)
-        top -= height() + FLink.CellRect.height();
-    move(left, std::max(top, area.top()));
+    popupframe::placeBeside(*this, FEnv.WorkArea, FLink.Left, FLink.Top, FLink.CellRect);
     setWindowModality(FLink.Modeless ? Qt::NonModal : Qt::ApplicationModal);
     show();
     raise();

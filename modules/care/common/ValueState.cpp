@@ -151,13 +151,9 @@ bool TZXKirokuValueStateView::SaveToDB()
     }
     if (!FUpdateFlg->Value())
         return true;
-    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
-    if (!time)
-        return false;
     const int project = FCUnyoProjectID->IsNull() ? ZXNumberOf(ZXOpenKey()->ZXUnyoProjectID()) : FCUnyoProjectID->Number();
-    return textgrid::stampUnyoProject(
-        ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), project,
-        [](const TZXUnyoProject& held) { return held.KosinDateTime_AutoTenso(); }, *time);
+    return carerows::stampUnit(ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), project,
+                               [](const TZXUnyoProject& held) { return held.KosinDateTime_AutoTenso(); });
 }
 
 TZBKirokuValueState* TZXKirokuValueStateView::FindValueState(int AUnyoProjectID, const TZXKirokuKomokuValue& AValue) const

@@ -593,37 +593,19 @@ QString TZBCareKiroku::RowVersion() const
     return pieces.join(QLatin1Char('\x1f'));
 }
 
-namespace {
-
-// The statement builder with the row lock of the cell's check.
-class LockingRowSQL : public TZXSQL {
-public:
-    void LockRow() { SetForUpdate(QStringLiteral("for update")); }
-};
-
-} // namespace
-
 bool TZBCareKiroku::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
 {
-    LockingRowSQL sql;
+    TZXLockingSQL sql;
     sql.SetDataBase(gFuncParam->clDatabase);
     db::Query query(*gFuncParam->clDatabase);
     sql.Ini(&query, rmSelect);
     sql.AddTable(kRecordTable);
     addRecordKey(sql, *this, QString());
-    if (ALock)
-        sql.LockRow();
-    sql.Run();
-    if (sql.Error())
-        return false;
-    AVersion.reset();
-    if (!sql.GetEOF()) {
+    return carerows::readStoredVersion(sql, ALock, AVersion, [](TZXSQL& row) {
         TZBCareKiroku stored;
-        stored.ReadRow(sql);
-        AVersion = stored.RowVersion();
-    }
-    sql.Fin();
-    return true;
+        stored.ReadRow(row);
+        return stored.RowVersion();
+    });
 }
 
 void TZBCareKiroku::PrepareTransSource()

@@ -118,12 +118,7 @@ bool insertItems(TZXSQL& sql, const TZBCareKirokuPTN& pattern, int firstRank)
 
 bool stampProject(const TZXOpenKey& key)
 {
-    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
-    if (!time)
-        return false;
-    return textgrid::stampUnyoProject(
-        ZXNumberOf(key.ZXUnyoGroupID()), ZXNumberOf(key.ZXUnyoProjectID()),
-        [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuPTN(); }, *time);
+    return carerows::stampUnit(key, [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuPTN(); });
 }
 
 const QString kRoleItemCondition =
@@ -154,17 +149,9 @@ TZBCKKomoku* TZBCareKirokuPTN::CKPTNKomoku(int AIndex) const
 
 int TZBCareKirokuPTN::NextOfGroup(const QString& AColumn)
 {
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kPatternTable);
-    sql.AddField(QStringLiteral("MAX(%1) as MAX%1").arg(AColumn));
-    sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
-    sql.Run();
-    if (sql.Error())
-        return 0;
-    const int highest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("MAX") + AColumn);
-    sql.Fin();
-    return highest + 1;
+    return carerows::nextInTable(kPatternTable, AColumn, [this](TZXSQL& sql) {
+        sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+    });
 }
 
 int TZBCareKirokuPTN::GetNewPTNID()
@@ -268,14 +255,8 @@ TZBCareKirokuPTN* TZBCareKirokuPTNView::CareKirokuPTN(int AIndex) const
 
 TZBCareKirokuPTN* FindPTN(const TZBCareKirokuPTNView& AView, int AUnyoGroupID, int AUnyoProjectID, int APTNID)
 {
-    for (int index = 0; index < AView.CareKirokuPTNList()->Count(); ++index) {
-        TZBCareKirokuPTN* pattern = AView.CareKirokuPTN(index);
-        if (ZXNumberOf(pattern->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            ZXNumberOf(pattern->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            ZXNumberOf(pattern->PTNID()) == APTNID)
-            return pattern;
-    }
-    return nullptr;
+    return carerows::findInUnit(*AView.CareKirokuPTNList(), AUnyoGroupID, AUnyoProjectID, &TZBCareKirokuPTN::PTNID,
+                                APTNID);
 }
 
 QString TZBCareKirokuPTNView::NarrowedSaveMessage()
@@ -301,12 +282,8 @@ bool TZBCareKirokuPTNView::LoadPatterns()
     sql.Ini(gFuncParam->clQuery1, rmSelect);
     sql.AddField(QStringLiteral("a.*"));
     sql.AddTable(kPatternTable, QStringLiteral("a"));
-    if (!FCIsAllUnyoGroup->Value()) {
-        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
-        if (!FCIsAllUnyoProject->Value())
-            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                         ZXOpenKey()->ZXUnyoProjectID());
-    }
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
     if (!FCRoleID->IsNull()) {
         sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
         sql.AddWhereString(QStringLiteral(
@@ -337,12 +314,8 @@ bool TZBCareKirokuPTNView::LoadItems()
 {
     TZXSQL& sql = ZXS();
     selectItems(sql);
-    if (!FCIsAllUnyoGroup->Value()) {
-        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
-        if (!FCIsAllUnyoProject->Value())
-            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                         ZXOpenKey()->ZXUnyoProjectID());
-    }
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
     if (!FCRoleID->IsNull()) {
         sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
         sql.AddWhereString(kRoleItemCondition);

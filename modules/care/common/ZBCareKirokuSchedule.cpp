@@ -89,14 +89,8 @@ TZBCKSchedule* TZBCKScheduleView::CKSchedule(int AIndex) const
 TZBCKSchedule* FindScheduleByKey(const TZBCKScheduleView& AView, int AUnyoGroupID, int AUnyoProjectID,
                                  int AScheduleID)
 {
-    for (int index = 0; index < AView.CKScheduleList()->Count(); ++index) {
-        TZBCKSchedule* schedule = AView.CKSchedule(index);
-        if (ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoGroupID &&
-            ZXNumberOf(schedule->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
-            ZXNumberOf(schedule->ScheduleID()) == AScheduleID)
-            return schedule;
-    }
-    return nullptr;
+    return carerows::findInUnit(*AView.CKScheduleList(), AUnyoGroupID, AUnyoProjectID, &TZBCKSchedule::ScheduleID,
+                                AScheduleID);
 }
 
 QString TZBCKScheduleView::NarrowedSaveMessage()
@@ -148,12 +142,8 @@ bool TZBCKScheduleView::LoadEntries()
     sql.Ini(gFuncParam->clQuery1, rmSelect);
     sql.AddField(QStringLiteral("a.*"));
     sql.AddTable(kEntryTable, QStringLiteral("a"));
-    if (!FCIsAllUnyoGroup->Value()) {
-        sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
-        if (!FCUnyoProjectID->IsNull())
-            sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
-                         FCUnyoProjectID);
-    }
+    carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
+                           FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID);
     if (!FCRoleID->IsNull()) {
         sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
         sql.AddWhereString(QStringLiteral("exists (select r.* from GROUPWARE.UG役割ケア記録項目 r "
@@ -231,14 +221,8 @@ bool TZBCKScheduleView::SaveToDB()
                 return false;
         }
     }
-    if (!FUpdateFlg->Value())
-        return true;
-    const std::optional<rtl::TDateTime> time = textgrid::serverTime();
-    if (!time)
-        return false;
-    return textgrid::stampUnyoProject(
-        ZXNumberOf(ZXOpenKey()->ZXUnyoGroupID()), ZXNumberOf(ZXOpenKey()->ZXUnyoProjectID()),
-        [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); }, *time);
+    return !FUpdateFlg->Value() ||
+           carerows::stampUnit(*ZXOpenKey(), [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); });
 }
 
 // --- TZBTimeInfo / TZBTimeInfoView -------------------------------------------------------

@@ -176,19 +176,11 @@ bool TZBCaseKiroku::ReadStoredVersion(bool ALock, std::optional<QString>& AVersi
     sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
     sql.AddTable(kCaseTable);
     carerows::addKeyWhere(sql, *ZXOpenKey(), FKirokuDate, FKirokuID);
-    if (ALock)
-        sql.SetLockClause(QStringLiteral("for update"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    AVersion.reset();
-    if (!sql.GetEOF()) {
+    return carerows::readStoredVersion(sql, ALock, AVersion, [](TZXSQL& row) {
         TZBCaseKiroku stored;
-        stored.ReadRow(sql);
-        AVersion = stored.RowVersion();
-    }
-    sql.Fin();
-    return true;
+        stored.ReadRow(row);
+        return stored.RowVersion();
+    });
 }
 
 void TZBCaseKiroku::PrepareTransSource()
