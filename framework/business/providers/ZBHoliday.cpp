@@ -73,22 +73,7 @@ bool TZBHolidayViewList::LoadFromDB()
         return false;
     recipients::StatementBuilder s;
     s.add(QStringLiteral("select * from BASIC.休日マスタ where 1 = 1"));
-    if (!CSeireki->IsNull()) {
-        s.add(QStringLiteral("and to_char(日付, 'yyyy') = :Year"));
-        s.text(QStringLiteral("Year"), QStringLiteral("%1").arg(CSeireki->Number(), 4, 10, QLatin1Char('0')));
-    }
-    if (!CMonthDate->IsNull()) {
-        const QDate month = rtl::toQDate(CMonthDate->Date());
-        s.add(QStringLiteral("and 日付 between :MonthFrom and :MonthTo"));
-        s.dateTime(QStringLiteral("MonthFrom"), rtl::fromQDate(QDate(month.year(), month.month(), 1)));
-        s.dateTime(QStringLiteral("MonthTo"), rtl::fromQDate(QDate(month.year(), month.month(), month.daysInMonth())));
-    }
-    // With the month as well, both conditions hold.
-    if (!CDateRange->FrDate()->IsNull() && !CDateRange->ToDate()->IsNull()) {
-        s.add(QStringLiteral("and 日付 between :RangeFrom and :RangeTo"));
-        s.dateTime(QStringLiteral("RangeFrom"), CDateRange->FrDate()->Date());
-        s.dateTime(QStringLiteral("RangeTo"), CDateRange->ToDate()->Date());
-    }
+    AddScope(s);
     s.add(QStringLiteral("order by 日付"));
     if (!s.build().open(*query))
         return false;
@@ -107,10 +92,35 @@ bool TZBHolidayViewList::DeleteDB()
     if (!TZXBasic::DeleteDB())
         return false;
     db::Query* query = recipients::hostQuery();
-    return query != nullptr && !CSeireki->IsNull() &&
-           Statement(QStringLiteral("delete from BASIC.休日マスタ where to_char(日付, 'yyyy') = :Year"))
-               .text(QStringLiteral("Year"), QStringLiteral("%1").arg(CSeireki->Number(), 4, 10, QLatin1Char('0')))
-               .execute(*query);
+    if (query == nullptr || CSeireki->IsNull())
+        return false;
+    // The rows the list was read from: a year read by its month or a period keeps
+    // its other holidays.
+    recipients::StatementBuilder s;
+    s.add(QStringLiteral("delete from BASIC.休日マスタ where 1 = 1"));
+    AddScope(s);
+    return s.build().execute(*query);
+}
+
+void TZBHolidayViewList::AddScope(recipients::StatementBuilder& AStatement) const
+{
+    if (!CSeireki->IsNull()) {
+        AStatement.add(QStringLiteral("and to_char(日付, 'yyyy') = :Year"));
+        AStatement.text(QStringLiteral("Year"), QStringLiteral("%1").arg(CSeireki->Number(), 4, 10, QLatin1Char('0')));
+    }
+    if (!CMonthDate->IsNull()) {
+        const QDate month = rtl::toQDate(CMonthDate->Date());
+        AStatement.add(QStringLiteral("and 日付 between :MonthFrom and :MonthTo"));
+        AStatement.dateTime(QStringLiteral("MonthFrom"), rtl::fromQDate(QDate(month.year(), month.month(), 1)));
+        AStatement.dateTime(QStringLiteral("MonthTo"),
+                            rtl::fromQDate(QDate(month.year(), month.month(), month.daysInMonth())));
+    }
+    // With the month as well, both conditions hold.
+    if (!CDateRange->FrDate()->IsNull() && !CDateRange->ToDate()->IsNull()) {
+        AStatement.add(QStringLiteral("and 日付 between :RangeFrom and :RangeTo"));
+        AStatement.dateTime(QStringLiteral("RangeFrom"), CDateRange->FrDate()->Date());
+        AStatement.dateTime(QStringLiteral("RangeTo"), CDateRange->ToDate()->Date());
+    }
 }
 
 bool TZBHolidayViewList::SaveToDB()

@@ -27,6 +27,10 @@ public:
     TZXText* const HolidayName = MemberInsert(std::make_unique<TZXText>());
 };
 
+namespace recipients {
+class StatementBuilder;
+}
+
 class TZBHolidayViewList : public TZXBasic {
     ZX_CLASS(TZBHolidayViewList)
 public:
@@ -35,11 +39,12 @@ public:
     // The holidays of the set filters (year, month of a date, period), all of them
     // together, in date order.
     bool LoadFromDB() override;
-    // Replaces the rows of the year CSeireki with the listed holidays, each dated by the
-    // year and its month and day; false (rolled back by the caller) when one of them is
-    // no date of that year or when no year is set.
+    // Replaces the rows the list was read from (the year CSeireki, narrowed by the month
+    // or the period when they are set) with the listed holidays, each dated by the year
+    // and its month and day; false (rolled back by the caller) when one of them is no
+    // date of that year or when no year is set.
     bool SaveToDB() override;
-    // The rows of the year CSeireki.
+    // The rows the list was read from, of the year CSeireki.
     bool DeleteDB() override;
 
     bool IsHoliday(TDateTime ADate) const;
@@ -53,4 +58,8 @@ public:
     // For callers.
     TZXNumber* const VHolidayCount = MemberInsert(std::make_unique<TZXNumber>());
     TZXList* const HolidayList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBHoliday>()));
+
+private:
+    // The conditions of the set filters.
+    void AddScope(recipients::StatementBuilder& AStatement) const;
 };

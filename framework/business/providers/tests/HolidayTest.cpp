@@ -135,6 +135,24 @@ TEST_P(HolidayTest, AYearIsSavedByReplacingItsRowsFromMonthAndDay)
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.休日マスタ")), 3);
 }
 
+// A year read by one of its months is saved back over that month only: the year's other
+// holidays stay.
+TEST_P(HolidayTest, AMonthReadAndSavedKeepsTheYearsOtherHolidays)
+{
+    TZBHolidayViewList march;
+    march.CSeireki->SetNumber(2024);
+    march.CMonthDate->SetDate(ymd(2024, 3, 1));
+    ASSERT_TRUE(march.LoadFromDB());
+    ASSERT_EQ(dates(march), QStringLiteral("3/20,3/31"));
+    march.HolidayList->Delete(1);
+    ASSERT_TRUE(saveYear(march));
+
+    TZBHolidayViewList year;
+    year.CSeireki->SetNumber(2024);
+    ASSERT_TRUE(year.LoadFromDB());
+    EXPECT_EQ(dates(year), QStringLiteral("1/1,3/20,4/29")) << "only March's removed day is gone";
+}
+
 TEST_P(HolidayTest, ADayThatIsNoDateOfTheYearEndsTheSaveAndTheOldRowsStay)
 {
     TZBHolidayViewList list;
