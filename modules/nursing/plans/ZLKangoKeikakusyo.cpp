@@ -116,12 +116,6 @@ Columns reportColumns(const TZLKangoHokokusyo& r)
            reportGafColumns(r);
 }
 
-// The recipient and history number of the key.
-Columns keyColumns(const TZXOpenKey& AKey)
-{
-    return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
-}
-
 } // namespace
 
 // --- Visit days ---------------------------------------------------------------------
