@@ -57,11 +57,19 @@ Columns planColumns2(const TZLKangoKeikakusyo& p)
             {QStringLiteral("衛生材料必要量"), p.EiseiZairyoHituyoryo}};
 }
 
+// The first author's qualification and the second author with theirs, of the plan (no
+// prefix) or of the report stored with it ("報告").
+template <class TDocument>
+Columns authorColumns(const QString& APrefix, const TDocument& d)
+{
+    return {{APrefix + QStringLiteral("作成者資格ID"), d.SakuseisyaSikakuID},
+            {APrefix + QStringLiteral("作成者ＣＤ2"), d.SakuseisyaCD2},
+            {APrefix + QStringLiteral("作成者資格ID2"), d.SakuseisyaSikakuID2}};
+}
+
 Columns planAuthorColumns(const TZLKangoKeikakusyo& p)
 {
-    return {{QStringLiteral("作成者資格ID"), p.SakuseisyaSikakuID},
-            {QStringLiteral("作成者ＣＤ2"), p.SakuseisyaCD2},
-            {QStringLiteral("作成者資格ID2"), p.SakuseisyaSikakuID2}};
+    return authorColumns(QString(), p);
 }
 
 Columns planProjectColumns(const TZLKangoKeikakusyo& p)
@@ -99,9 +107,7 @@ Columns reportOtherColumns(const TZLKangoHokokusyo& r)
 
 Columns reportAuthorColumns(const TZLKangoHokokusyo& r)
 {
-    return {{QStringLiteral("報告作成者資格ID"), r.SakuseisyaSikakuID},
-            {QStringLiteral("報告作成者ＣＤ2"), r.SakuseisyaCD2},
-            {QStringLiteral("報告作成者資格ID2"), r.SakuseisyaSikakuID2}};
+    return authorColumns(QStringLiteral("報告"), r);
 }
 
 Columns reportGafColumns(const TZLKangoHokokusyo& r)
