@@ -371,26 +371,29 @@ QString reportVersion(bool ACare, const QString& AYosiki, int AVersion, const QS
     return QString();
 }
 
+// The plan's template of the document (the plan or its consent form): none for a kind
+// without templates.
+QString planTemplateFileName(const TZLKangoKeikakusyo& APlan, const QString& ADocument)
+{
+    const QString prefix = templatePrefix(APlan.SyosikiKbn->Text());
+    if (prefix.isEmpty())
+        return QString();
+    return prefix + ADocument +
+           planVersion(prefix == QStringLiteral("介"), APlan.YosikiKbn->Text(), APlan.YosikiNo(),
+                       APlan.EiseiZairyoUmu->Text()) +
+           QStringLiteral(".zxt");
+}
+
 } // namespace
 
 QString TZLKangoKeikakusyo::GetTemplateFileName() const
 {
-    const QString prefix = templatePrefix(SyosikiKbn->Text());
-    if (prefix.isEmpty())
-        return QString();
-    return prefix + QStringLiteral("_訪問看護計画書") +
-           planVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(), EiseiZairyoUmu->Text()) +
-           QStringLiteral(".zxt");
+    return planTemplateFileName(*this, QStringLiteral("_訪問看護計画書"));
 }
 
 QString TZLKangoKeikakusyo::GetDouiTemplateFileName() const
 {
-    const QString prefix = templatePrefix(SyosikiKbn->Text());
-    if (prefix.isEmpty())
-        return QString();
-    return prefix + QStringLiteral("_訪問看護計画書_同意") +
-           planVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(), EiseiZairyoUmu->Text()) +
-           QStringLiteral(".zxt");
+    return planTemplateFileName(*this, QStringLiteral("_訪問看護計画書_同意"));
 }
 
 QString TZLKangoKeikakusyo::GetHokokusyoTemplateFileName() const
