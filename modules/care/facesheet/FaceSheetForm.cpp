@@ -24,6 +24,7 @@
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
+#include "framework/host/ZXRecipientMasterEdit.h"
 #include "framework/host/workflow/ZXWorkFlowForm.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
@@ -540,21 +541,7 @@ bool TfrmFaceSheet::CheckResidentAndVersion()
 void TfrmFaceSheet::spbEditClick()
 {
     const TZVFaceSheetView* view = View();
-    if (view == nullptr || view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty()) {
-        ZXR().MWarning(kNoResident);
-        slRiyosya->ZXSetFocus();
-        return;
-    }
-    // The resident master edit is a module of the daily-work folder; without it the
-    // button does nothing.
-    TZXModuleStart start;
-    start.File = QStringLiteral("日常業務支援\\ZB99920");
-    start.FormIndex = 1;
-    start.ShowMode = smExisting;
-    start.Key = view->ZXOpenKey();
-    if (!ZXStartModule(ZXModuleRuntime(), start))
-        return;
-    slRiyosya->ZXLoadFromClass();
+    ZXEditRecipientMaster(ZXModuleRuntime(), view != nullptr ? view->ZXOpenKey() : nullptr, *slRiyosya, kNoResident);
 }
 
 void TfrmFaceSheet::btnUnyoProjectSelClick()

@@ -30,6 +30,7 @@
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
+#include "framework/host/ZXRecipientMasterEdit.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 
@@ -1397,21 +1398,8 @@ void TfrmZXMain1::btnByomeiSelClick(int ATab, int AWhich)
 void TfrmZXMain1::spbEditClick()
 {
     const TZLHKSijisyoView* view = View();
-    if (view == nullptr || view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty()) {
-        ZXR().MWarning(QStringLiteral("利用者を選択してください"));
-        selRiyosya->ZXSetFocus();
-        return;
-    }
-    // The recipient master is edited in a module of another delivery; without it
-    // nothing happens.
-    TZXModuleStart start;
-    start.File = QStringLiteral("日常業務支援\\ZB99920");
-    start.FormIndex = 1;
-    start.ShowMode = smExisting;
-    start.Key = view->ZXOpenKey();
-    if (!ZXStartModule(ZXModuleRuntime(), start))
-        return;
-    selRiyosya->ZXLoadFromClass();
+    ZXEditRecipientMaster(ZXModuleRuntime(), view != nullptr ? view->ZXOpenKey() : nullptr, *selRiyosya,
+                          QStringLiteral("利用者を選択してください"));
 }
 
 bool TfrmZXMain1::PickDiseaseFromModule(QStringList& APicked)

@@ -1,6 +1,5 @@
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
 
-#include "modules/nursing/nursingplans/IryoKikanMaster.h"
 #include "modules/nursing/nursingplans/PlanScreenParts.h"
 #include "modules/nursing/nursingplans/JissekiGetParamJT.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
@@ -170,10 +169,13 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
         days->SetZXLabelClick(true);
         days->OnZXLabelClick = [this, days](TZXCustomEdit*, TZXFieldType*) { edtHomonNissuZXLabelClick(days); };
     }
-    bindPhysicianCombos(*cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); });
-    cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
-    cboIryoKikan->SetZXLabelClick(true);
-    cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
+    bindPhysicianPart(
+        *cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); },
+        [this]() -> const TZXOpenKey* {
+            const TZLKangoJyohoteikyo* document = Letter();
+            return document != nullptr ? document->ZXOpenKey() : nullptr;
+        },
+        [this] { return FIryouKikan.get(); });
     cboSyujii->OnZXItemSet = [](TObject* AEntry, QString& AName) {
         if (const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry))
             AName = doctor->PersonName()->GetFullName(0);
@@ -479,7 +481,7 @@ void TfrmJyohoTeikyo::ZXFormSetLoadClassBefore()
 void TfrmJyohoTeikyo::ZXFormSetLoadClassAfter()
 {
     cboIryoKikan->ReloadItems();
-    ShowPhysicians();
+    showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
     cboTeikyoSakiKbnZXChange();
 }
 
@@ -593,26 +595,7 @@ void TfrmJyohoTeikyo::cboTeikyoSakiKbnZXChange()
 
 TPhysicianCodes TfrmJyohoTeikyo::PhysicianCodes() const
 {
-    const TZLKangoJyohoteikyo* document = Letter();
-    return document != nullptr ? TPhysicianCodes{document->SinryoKamokuCD, document->SyujiiCD} : TPhysicianCodes{};
-}
-
-bool TfrmJyohoTeikyo::ShowPhysicians()
-{
-    return showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
-}
-
-void TfrmJyohoTeikyo::cboIryoKikanZXLabelClick()
-{
-    const auto* document = Letter();
-    if (document != nullptr && FIryouKikan != nullptr &&
-        fRegisterIryoKikan(*document->ZXOpenKey(), *FIryouKikan, *cboIryoKikan))
-        cboIryoKikanZXChange();
-}
-
-void TfrmJyohoTeikyo::cboIryoKikanZXChange()
-{
-    physicianInstitutionChanged(*cboIryoKikan, *cboSyujii, PhysicianCodes());
+    return physicianCodesOf(Letter());
 }
 
 QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const
@@ -872,7 +855,7 @@ void TfrmJyohoTeikyo::btnTorikomiClick(bool AAsk)
     if (!fImportJyohoteikyoSyujii(*letter))
         return;
     cboIryoKikan->ZXLoadFromClass();
-    ShowPhysicians();
+    showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
     SetZXChanged(true);
 }
 

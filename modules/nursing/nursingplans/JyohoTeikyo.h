@@ -149,9 +149,6 @@ public:
     void ZXFormSetPreview(QObject* ASender);
     // Shows, places, names and links the fields the addressee kind and layout give.
     void cboTeikyoSakiKbnZXChange();
-    void cboIryoKikanZXChange();
-    // The institution caption: the master registration, then the institutions afresh.
-    void cboIryoKikanZXLabelClick();
     // Appends the month's latest report's nursing content to the letter's (after a question).
     void GetKangoNaiyo(TZXMemoEdit* AMemo);
     // Appends the report's course of illness (AByojyoKeika) or special notes to the
@@ -181,7 +178,6 @@ private:
     void BuildContentTabs();
     // The codes of the shown letter's physician; none without one.
     TPhysicianCodes PhysicianCodes() const;
-    bool ShowPhysicians();
     // The report text appended to ATarget after CR LF when both are non-empty.
     bool AppendFromReport(const QString& AQuestion, const std::function<QString(const class TZLKangoHokokusyo&)>& AText,
                           class TZXText& ATarget);

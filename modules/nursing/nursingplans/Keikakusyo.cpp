@@ -1,7 +1,6 @@
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 
 #include "modules/nursing/nursingplans/HoumonDateSet.h"
-#include "modules/nursing/nursingplans/IryoKikanMaster.h"
 #include "modules/nursing/nursingplans/PlanScreenParts.h"
 #include "modules/nursing/nursingplans/JissekiGetParam.h"
 #include "modules/nursing/nursingplans/JyohoTeikyo.h"
@@ -152,10 +151,13 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
         if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
             ACode = entry->SeqNO->GetNumberText();
     };
-    bindPhysicianCombos(*cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); });
-    cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
-    cboIryoKikan->SetZXLabelClick(true);
-    cboIryoKikan->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cboIryoKikanZXLabelClick(); };
+    bindPhysicianPart(
+        *cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); },
+        [this]() -> const TZXOpenKey* {
+            const TZLKangoKeikakusyo* document = Plan();
+            return document != nullptr ? document->ZXOpenKey() : nullptr;
+        },
+        [this] { return FIryouKikan.get(); });
     cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
     cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
     chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
@@ -669,7 +671,7 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     dtpDouiDate->SetZXVisible(given);
     // The stored physician is shown from the stored institution's list, chosen as stored.
     cboIryoKikan->ReloadItems();
-    ShowPhysicians();
+    showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
     chkHyokaUmuZXChange();
     rgEiseiZairyoUmuZXChange();
     cboSyosikiKbnZXChange();
@@ -773,7 +775,7 @@ void TfrmKeikakusyo::btnSyujiiTorikomiClick(bool AAsk)
     if (!fImportSyujii(*plan->ZXOpenKey(), *plan->IryouKikanCD, *plan->SinryoKamokuCD, *plan->SyujiiCD))
         return;
     cboIryoKikan->ZXLoadFromClass();
-    ShowPhysicians();
+    showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
     SetZXChanged(true);
 }
 
@@ -878,26 +880,7 @@ void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
 
 TPhysicianCodes TfrmKeikakusyo::PhysicianCodes() const
 {
-    const TZLKangoKeikakusyo* document = Plan();
-    return document != nullptr ? TPhysicianCodes{document->SinryoKamokuCD, document->SyujiiCD} : TPhysicianCodes{};
-}
-
-bool TfrmKeikakusyo::ShowPhysicians()
-{
-    return showPhysicians(*cboIryoKikan, *cboSyujii, PhysicianCodes());
-}
-
-void TfrmKeikakusyo::cboIryoKikanZXLabelClick()
-{
-    const auto* document = Plan();
-    if (document != nullptr && FIryouKikan != nullptr &&
-        fRegisterIryoKikan(*document->ZXOpenKey(), *FIryouKikan, *cboIryoKikan))
-        cboIryoKikanZXChange();
-}
-
-void TfrmKeikakusyo::cboIryoKikanZXChange()
-{
-    physicianInstitutionChanged(*cboIryoKikan, *cboSyujii, PhysicianCodes());
+    return physicianCodesOf(Plan());
 }
 
 QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const

@@ -200,11 +200,6 @@ public:
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();
     void rgEiseiZairyoUmuHZXChange();
-    // The institution chosen: its physicians become the physician combo's entries, the
-    // only one chosen at once; none chosen: the plan's physician is cleared.
-    void cboIryoKikanZXChange();
-    // The institution caption: the master registration, then the institutions afresh.
-    void cboIryoKikanZXLabelClick();
     // "すべてクリア": asks first, then empties the report's visit days of both months.
     void lblHoumonDayClearClick();
     // An author of the plan or report set: the qualification becomes the staff
@@ -240,8 +235,6 @@ private:
     void SelectMark(TZXSpeedButton* AButton);
     // The codes of the shown plan's physician; none without one.
     TPhysicianCodes PhysicianCodes() const;
-    // Lists the chosen institution's physicians and shows the plan's; false without one.
-    bool ShowPhysicians();
     void ReloadCalendars();
 
     // The recipient whose certifications feed the care-need combo, and the code names.

@@ -2,6 +2,7 @@
 
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "modules/nursing/nursingplans/IryoKikanMaster.h"
 
 void bindPhysicianCombos(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodesOf& ACodes)
 {
@@ -68,4 +69,20 @@ void physicianInstitutionChanged(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& A
         ASyujii.SetItemIndex(1);
         ASyujii.ZXSaveToClass();
     }
+}
+
+void bindPhysicianPart(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodesOf& ACodes,
+                       const TPhysicianKeyOf& AKeyOf, const TIryoKikanListOf& AListOf)
+{
+    bindPhysicianCombos(AIryoKikan, ASyujii, ACodes);
+    AIryoKikan.OnZXChange = [&AIryoKikan, &ASyujii, ACodes](TZXCustomEdit*, TZXObject*) {
+        physicianInstitutionChanged(AIryoKikan, ASyujii, ACodes());
+    };
+    AIryoKikan.SetZXLabelClick(true);
+    AIryoKikan.OnZXLabelClick = [&AIryoKikan, &ASyujii, ACodes, AKeyOf, AListOf](TZXCustomEdit*, TZXFieldType*) {
+        const TZXOpenKey* key = AKeyOf();
+        TZBIryouKikanListView* list = AListOf();
+        if (key != nullptr && list != nullptr && fRegisterIryoKikan(*key, *list, AIryoKikan))
+            physicianInstitutionChanged(AIryoKikan, ASyujii, ACodes());
+    };
 }

@@ -6,8 +6,10 @@
 
 #include <functional>
 
+class TZBIryouKikanListView;
 class TZXComboBoxEdit;
 class TZXNumber;
+class TZXOpenKey;
 
 // The document's department and physician codes; both none while no document is shown.
 struct TPhysicianCodes {
@@ -15,6 +17,13 @@ struct TPhysicianCodes {
     TZXNumber* SyujiiCD = nullptr;
 };
 using TPhysicianCodesOf = std::function<TPhysicianCodes()>;
+
+// The codes of the document shown (a plan or a letter); none while it shows none.
+template <class TDocument>
+TPhysicianCodes physicianCodesOf(const TDocument* ADocument)
+{
+    return ADocument != nullptr ? TPhysicianCodes{ADocument->SinryoKamokuCD, ADocument->SyujiiCD} : TPhysicianCodes{};
+}
 
 // Binds the institution combo's texts and codes and the physician combo's choice and
 // codes to the shown document's codes; a physician left unchosen clears the department.
@@ -27,3 +36,15 @@ bool showPhysicians(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const
 // After another institution was chosen: without one the document's department and
 // physician are cleared; an institution with a single physician has it chosen at once.
 void physicianInstitutionChanged(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodes& ACodes);
+
+// The shown document's key and the institution list the screen read for it; none while
+// it shows none.
+using TPhysicianKeyOf = std::function<const TZXOpenKey*()>;
+using TIryoKikanListOf = std::function<TZBIryouKikanListView*()>;
+
+// The combos bound as above, and the institution combo's handlers: another institution
+// chosen (see physicianInstitutionChanged) and its caption clicked, which registers an
+// institution in the master under the document's key and then shows the chosen
+// institution's physicians as after a change.
+void bindPhysicianPart(TZXComboBoxEdit& AIryoKikan, TZXComboBoxEdit& ASyujii, const TPhysicianCodesOf& ACodes,
+                       const TPhysicianKeyOf& AKeyOf, const TIryoKikanListOf& AListOf);

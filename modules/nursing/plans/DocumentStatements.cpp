@@ -27,6 +27,22 @@ void addKeyConditions(TZXSQL& ASql, const TZXOpenKey& AKey)
     ASql.AddWhere(QStringLiteral("A.履歴ＮＯ = :RirekiNO"), QStringLiteral("RirekiNO"), AKey.ZXRirekiNO());
 }
 
+movements::Columns keyColumns(const TZXOpenKey& AKey)
+{
+    return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
+}
+
+void startDocumentSelect(TZXLockingSQL& ASql, const QString& ATable)
+{
+    ASql.IniOn(connection(), rmSelect);
+    ASql.AddTable(ATable, QStringLiteral("A"));
+    ASql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
+    ASql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
+    ASql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名"));
+    ASql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
+    ASql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
+}
+
 void addProjectCondition(TZXSQL& ASql, const TZXOpenKey& AKey)
 {
     if (AKey.ZXUnyoGroupID()->IsNull() || AKey.ZXUnyoProjectID()->IsNull())

@@ -9,6 +9,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXSystemSql.h"
+#include "framework/system/movements/MovementRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,14 @@ QString trimmedName(const TZXSQL& ASql, const QString& ASurname, const QString& 
 
 // The recipient and history number of the key on the table of alias A.
 void addKeyConditions(TZXSQL& ASql, const TZXOpenKey& AKey);
+
+// The recipient and history number of the key as the row columns a document is saved
+// and deleted under.
+movements::Columns keyColumns(const TZXOpenKey& AKey);
+
+// The select of a table's documents (alias A) with the names of their author (B) and
+// recipient (C) joined.
+void startDocumentSelect(TZXLockingSQL& ASql, const QString& ATable);
 
 // Documents without a project and those of the key's project, when the key names one.
 void addProjectCondition(TZXSQL& ASql, const TZXOpenKey& AKey);

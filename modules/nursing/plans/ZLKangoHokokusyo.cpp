@@ -45,26 +45,10 @@ Columns bodyColumns(const TZLKangoHokokusyo& r)
             {QStringLiteral("特記事項"), r.TokkiJiko}};
 }
 
-Columns keyColumns(const TZXOpenKey& AKey)
-{
-    return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
-}
-
 void setMonthNumber(TZXNumber& ANumber, const TZXDate& ADate)
 {
     if (!ADate.IsNull())
         ANumber.SetNumber(rtl::toMonthKey(ADate.Date()));
-}
-
-void startSelect(TZXLockingSQL& ASql)
-{
-    ASql.IniOn(connection(), rmSelect);
-    ASql.AddTable(kReportTable, QStringLiteral("A"));
-    ASql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
-    ASql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
-    ASql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名"));
-    ASql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
-    ASql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
 }
 
 // The columns of the current row a list entry and a report share.
@@ -140,7 +124,7 @@ bool TZLKangoHokokusyo::LoadFromDB()
     if (!TZXBasic::LoadFromDB())
         return false;
     TZXLockingSQL sql;
-    startSelect(sql);
+    startDocumentSelect(sql, kReportTable);
     addKeyConditions(sql, *ZXOpenKey());
     sql.Run();
     if (sql.Error())
@@ -200,7 +184,7 @@ bool TZLKangoHokokusyoListView::LoadFromDB()
         return true;
     TZXBoundValues values;
     TZXLockingSQL sql;
-    startSelect(sql);
+    startDocumentSelect(sql, kReportTable);
     sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
     sql.AddWhere(QStringLiteral("A.対象年月 = :TaisyoTuki"), QStringLiteral("TaisyoTuki"),
                  values.Number(rtl::toMonthKey(key.ZXMonthDate()->Date())));

@@ -64,27 +64,6 @@ Columns letterColumns2(const TZLKangoJyohoteikyo& l)
             {QStringLiteral("運用事業ID"), l.UnyoProjectID}};
 }
 
-Columns keyColumns(const TZXOpenKey& AKey)
-{
-    return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
-}
-
-// The select of letters with the names of their recipient and author.
-void startSelect(TZXLockingSQL& ASql)
-{
-    ASql.IniOn(connection(), rmSelect);
-    ASql.AddTable(kLetterTable, QStringLiteral("A"));
-    ASql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
-    ASql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("C"));
-    ASql.AddField(QStringLiteral("A.*, B.職員姓, B.職員名, C.氏名姓, C.氏名名"));
-}
-
-void addJoins(TZXLockingSQL& ASql)
-{
-    ASql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
-    ASql.AddWhereString(QStringLiteral("A.ＩＤ番号 = C.ＩＤ番号"));
-}
-
 // The current row into the letter: names, every column, the month into the key.
 void readLetter(TZXLockingSQL& ASql, TZLKangoJyohoteikyo& ALetter)
 {
@@ -119,9 +98,8 @@ bool TZLKangoJyohoteikyo::LoadFromDB()
     if (!TZXBasic::LoadFromDB())
         return false;
     TZXLockingSQL sql;
-    startSelect(sql);
+    startDocumentSelect(sql, kLetterTable);
     addKeyConditions(sql, *ZXOpenKey());
-    addJoins(sql);
     sql.Run();
     if (sql.Error())
         return false;
@@ -173,9 +151,8 @@ bool TZLKangoJyohoteikyoListView::LoadFromDB()
     const TZXOpenKey& key = *ZXOpenKey();
     TZXBoundValues values;
     TZXLockingSQL sql;
-    startSelect(sql);
+    startDocumentSelect(sql, kLetterTable);
     sql.AddWhere(QStringLiteral("A.ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), key.ZXRiyosyaID());
-    addJoins(sql);
     if (!key.ZXMonthDate()->IsNull())
         sql.AddWhere(QStringLiteral("A.対象年月 = :TaisyoTuki"), QStringLiteral("TaisyoTuki"),
                      values.Number(rtl::toMonthKey(key.ZXMonthDate()->Date())));

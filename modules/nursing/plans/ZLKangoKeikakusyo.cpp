@@ -57,11 +57,19 @@ Columns planColumns2(const TZLKangoKeikakusyo& p)
             {QStringLiteral("衛生材料必要量"), p.EiseiZairyoHituyoryo}};
 }
 
+// The first author's qualification and the second author with theirs, of the plan (no
+// prefix) or of the report stored with it ("報告").
+template <class TDocument>
+Columns authorColumns(const QString& APrefix, const TDocument& d)
+{
+    return {{APrefix + QStringLiteral("作成者資格ID"), d.SakuseisyaSikakuID},
+            {APrefix + QStringLiteral("作成者ＣＤ2"), d.SakuseisyaCD2},
+            {APrefix + QStringLiteral("作成者資格ID2"), d.SakuseisyaSikakuID2}};
+}
+
 Columns planAuthorColumns(const TZLKangoKeikakusyo& p)
 {
-    return {{QStringLiteral("作成者資格ID"), p.SakuseisyaSikakuID},
-            {QStringLiteral("作成者ＣＤ2"), p.SakuseisyaCD2},
-            {QStringLiteral("作成者資格ID2"), p.SakuseisyaSikakuID2}};
+    return authorColumns(QString(), p);
 }
 
 Columns planProjectColumns(const TZLKangoKeikakusyo& p)
@@ -99,9 +107,7 @@ Columns reportOtherColumns(const TZLKangoHokokusyo& r)
 
 Columns reportAuthorColumns(const TZLKangoHokokusyo& r)
 {
-    return {{QStringLiteral("報告作成者資格ID"), r.SakuseisyaSikakuID},
-            {QStringLiteral("報告作成者ＣＤ2"), r.SakuseisyaCD2},
-            {QStringLiteral("報告作成者資格ID2"), r.SakuseisyaSikakuID2}};
+    return authorColumns(QStringLiteral("報告"), r);
 }
 
 Columns reportGafColumns(const TZLKangoHokokusyo& r)
@@ -114,12 +120,6 @@ Columns reportColumns(const TZLKangoHokokusyo& r)
     using movements::operator+;
     return reportColumns1(r) + reportHygieneColumns(r) + reportOtherColumns(r) + reportAuthorColumns(r) +
            reportGafColumns(r);
-}
-
-// The recipient and history number of the key.
-Columns keyColumns(const TZXOpenKey& AKey)
-{
-    return {{QStringLiteral("ＩＤ番号"), AKey.ZXRiyosyaID()}, {QStringLiteral("履歴ＮＯ"), AKey.ZXRirekiNO()}};
 }
 
 } // namespace
@@ -371,26 +371,29 @@ QString reportVersion(bool ACare, const QString& AYosiki, int AVersion, const QS
     return QString();
 }
 
+// The plan's template of the document (the plan or its consent form): none for a kind
+// without templates.
+QString planTemplateFileName(const TZLKangoKeikakusyo& APlan, const QString& ADocument)
+{
+    const QString prefix = templatePrefix(APlan.SyosikiKbn->Text());
+    if (prefix.isEmpty())
+        return QString();
+    return prefix + ADocument +
+           planVersion(prefix == QStringLiteral("介"), APlan.YosikiKbn->Text(), APlan.YosikiNo(),
+                       APlan.EiseiZairyoUmu->Text()) +
+           QStringLiteral(".zxt");
+}
+
 } // namespace
 
 QString TZLKangoKeikakusyo::GetTemplateFileName() const
 {
-    const QString prefix = templatePrefix(SyosikiKbn->Text());
-    if (prefix.isEmpty())
-        return QString();
-    return prefix + QStringLiteral("_訪問看護計画書") +
-           planVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(), EiseiZairyoUmu->Text()) +
-           QStringLiteral(".zxt");
+    return planTemplateFileName(*this, QStringLiteral("_訪問看護計画書"));
 }
 
 QString TZLKangoKeikakusyo::GetDouiTemplateFileName() const
 {
-    const QString prefix = templatePrefix(SyosikiKbn->Text());
-    if (prefix.isEmpty())
-        return QString();
-    return prefix + QStringLiteral("_訪問看護計画書_同意") +
-           planVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(), EiseiZairyoUmu->Text()) +
-           QStringLiteral(".zxt");
+    return planTemplateFileName(*this, QStringLiteral("_訪問看護計画書_同意"));
 }
 
 QString TZLKangoKeikakusyo::GetHokokusyoTemplateFileName() const

@@ -3,7 +3,7 @@
 // of a recipient's letters and the lookups of the latest letter.
 
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
-#include "modules/nursing/common/tests/NursingFixture.h"
+#include "modules/nursing/plans/tests/DocumentModelFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "platform/rtl/DateTime.h"
@@ -15,17 +15,9 @@ namespace {
 
 using namespace nursingtest;
 
-class LetterModelTest : public zxtest::OnEngines<NursingHost> {
+class LetterModelTest : public DocumentModelTest<TZLKangoJyohoteikyo> {
 protected:
-    void SetUp() override
-    {
-        NursingHost::SetUp();
-        if (IsSkipped())
-            return;
-        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
-                                "values ('0000000042', ' 山田', '花子 ', 'ヤマダ', 'ハナコ')"));
-        host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, ' 佐藤', '一郎')"));
-    }
+    LetterModelTest() : DocumentModelTest(QStringLiteral("KANGO.訪問看護情報提供書")) {}
 
     // A letter of the recipient for the month, of the project unless told otherwise.
     static std::unique_ptr<TZLKangoJyohoteikyo> letter(int year, int month, bool withProject = true)
@@ -48,26 +40,6 @@ protected:
         return l;
     }
 
-    bool save(TZLKangoJyohoteikyo& l)
-    {
-        return inTransaction([&] { return l.SaveToDB(); });
-    }
-
-    std::unique_ptr<TZLKangoJyohoteikyo> loaded(int rirekiNO)
-    {
-        auto l = std::make_unique<TZLKangoJyohoteikyo>();
-        l->ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
-        l->ZXOpenKey()->ZXRirekiNO()->SetNumber(rirekiNO);
-        EXPECT_TRUE(l->LoadFromDB());
-        return l;
-    }
-
-    QString column(const QString& name, int rirekiNO = 1)
-    {
-        return host.scalar(QStringLiteral("select %1 from KANGO.訪問看護情報提供書 where ＩＤ番号 = '0000000042' and 履歴ＮＯ = %2")
-                               .arg(name)
-                               .arg(rirekiNO));
-    }
 };
 
 // Every text member with its column, so that a column written or read under another

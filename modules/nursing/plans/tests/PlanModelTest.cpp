@@ -3,7 +3,7 @@
 // and deletes, the lookups for a plan and the list of a recipient's plans.
 
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
-#include "modules/nursing/common/tests/NursingFixture.h"
+#include "modules/nursing/plans/tests/DocumentModelFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "platform/rtl/DateTime.h"
@@ -15,16 +15,15 @@ namespace {
 
 using namespace nursingtest;
 
-class PlanModelTest : public zxtest::OnEngines<NursingHost> {
+class PlanModelTest : public DocumentModelTest<TZLKangoKeikakusyo> {
 protected:
+    PlanModelTest() : DocumentModelTest(QStringLiteral("KANGO.訪問看護計画書")) {}
+
     void SetUp() override
     {
-        NursingHost::SetUp();
+        DocumentModelTest::SetUp();
         if (IsSkipped())
             return;
-        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
-                                "values ('0000000042', ' 山田', '花子 ', 'ヤマダ', 'ハナコ')"));
-        host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, ' 佐藤', '一郎')"));
         host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (8, '鈴木', '次郎')"));
     }
 
@@ -71,26 +70,6 @@ protected:
         return *day;
     }
 
-    bool save(TZLKangoKeikakusyo& p)
-    {
-        return inTransaction([&] { return p.SaveToDB(); });
-    }
-
-    std::unique_ptr<TZLKangoKeikakusyo> loaded(int rirekiNO)
-    {
-        auto p = std::make_unique<TZLKangoKeikakusyo>();
-        p->ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
-        p->ZXOpenKey()->ZXRirekiNO()->SetNumber(rirekiNO);
-        EXPECT_TRUE(p->LoadFromDB());
-        return p;
-    }
-
-    QString column(const QString& name, int rirekiNO = 1)
-    {
-        return host.scalar(QStringLiteral("select %1 from KANGO.訪問看護計画書 where ＩＤ番号 = '0000000042' and 履歴ＮＯ = %2")
-                               .arg(name)
-                               .arg(rirekiNO));
-    }
 
     // Rows of the other usage tables that make the recipient's month care- or medical-insured.
     void event(int id, int task = 3)

@@ -3,7 +3,7 @@
 // list.
 
 #include "modules/nursing/plans/ZLKangoHokokusyo.h"
-#include "modules/nursing/common/tests/NursingFixture.h"
+#include "modules/nursing/plans/tests/DocumentModelFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "platform/rtl/DateTime.h"
@@ -18,17 +18,9 @@ using hokokusyo::TZLHoumonDate;
 using hokokusyo::TZLKangoHokokusyo;
 using hokokusyo::TZLKangoHokokusyoListView;
 
-class SeparateReportTest : public zxtest::OnEngines<NursingHost> {
+class SeparateReportTest : public DocumentModelTest<TZLKangoHokokusyo> {
 protected:
-    void SetUp() override
-    {
-        NursingHost::SetUp();
-        if (IsSkipped())
-            return;
-        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
-                                "values ('0000000042', ' 山田', '花子 ', 'ヤマダ', 'ハナコ')"));
-        host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (7, ' 佐藤', '一郎')"));
-    }
+    SeparateReportTest() : DocumentModelTest(QStringLiteral("KANGO.訪問看護報告書")) {}
 
     static std::unique_ptr<TZLKangoHokokusyo> report(int year, int month)
     {
@@ -51,26 +43,6 @@ protected:
         day.HoumonKbn->SetText(kind);
     }
 
-    bool save(TZLKangoHokokusyo& r)
-    {
-        return inTransaction([&] { return r.SaveToDB(); });
-    }
-
-    std::unique_ptr<TZLKangoHokokusyo> loaded(int rirekiNO)
-    {
-        auto r = std::make_unique<TZLKangoHokokusyo>();
-        r->ZXOpenKey()->ZXRiyosyaID()->SetText(kRecipient);
-        r->ZXOpenKey()->ZXRirekiNO()->SetNumber(rirekiNO);
-        EXPECT_TRUE(r->LoadFromDB());
-        return r;
-    }
-
-    QString column(const QString& name, int rirekiNO = 1)
-    {
-        return host.scalar(QStringLiteral("select %1 from KANGO.訪問看護報告書 where ＩＤ番号 = '0000000042' and 履歴ＮＯ = %2")
-                               .arg(name)
-                               .arg(rirekiNO));
-    }
 };
 
 TEST_P(SeparateReportTest, AReportWithoutVisitMonthStoresNullAndIsNumberedApartFromThePlans)
