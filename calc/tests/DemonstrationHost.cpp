@@ -2,7 +2,9 @@
 
 #include "calc/MasterCache.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFileInfo>
 
 namespace calctest {
@@ -47,6 +49,31 @@ zxexports::TessivaneApRunFn* DemonstrationHost::menuModuleEntry(const QString& A
                                      : nullptr;
     EXPECT_NE(run, nullptr) << "the module's entry";
     return run;
+}
+
+QString DemonstrationHost::enterItemsProject(const QString& AItem)
+{
+    const QStringList project = rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
+                                                    " where ユーザーID = 10 and メニュー項目名 = '%1'")
+                                         .arg(AItem));
+    if (project.size() != 1)
+        return {};
+    host->context().inUnyoGroupID = project.front().section(u'|', 0, 0).toInt();
+    host->context().inUnyoProjectID = project.front().section(u'|', 1, 1).toInt();
+    return project.front();
+}
+
+QString DemonstrationHost::showMonth(TZXSelMonth& AMonth, const QString& AText)
+{
+    const auto shown = [&] {
+        QString text;
+        for (QComboBox* combo : AMonth.findChildren<QComboBox*>())
+            text += combo->currentText();
+        return text;
+    };
+    for (int step = 0; step < 12 && shown() != AText; ++step)
+        AMonth.PrevButton()->click();
+    return shown();
 }
 
 } // namespace calctest

@@ -17,6 +17,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
@@ -48,6 +49,14 @@ protected:
     void TearDown() override;
 
     QStringList rows(const QString& ASql) { return db::testing::rows(demo->database(), ASql); }
+
+    // The operation group and project of the administrator's menu item, as "group|project"
+    // (empty when there is no such item), which the menu hands to the module it starts: the
+    // host's context is put in them.
+    QString enterItemsProject(const QString& AItem);
+    // Steps the month selector back, a year at the most, until it shows the month text; the
+    // text it shows then.
+    static QString showMonth(TZXSelMonth& AMonth, const QString& AText);
 
     // The entry of the module file the menu item starts, loaded from the folder of the built
     // module ABuiltModule; none (with the test failed) when the menu names another file than

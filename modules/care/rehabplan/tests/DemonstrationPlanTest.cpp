@@ -37,12 +37,7 @@ TEST_P(DemonstrationPlan, TheMenusModuleRegistersANewPlanOfTheCurrentRecipient)
     groups.LoadAllDetail()->SetValue(true);
     ASSERT_TRUE(groups.LoadFromDB());
     // The item's group and project, which the host's menu hands to the module it starts.
-    ASSERT_EQ(rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
-                                  " where ユーザーID = 10 and メニュー項目名 = '%1'")
-                       .arg(item)),
-              QStringList{QStringLiteral("1|1")});
-    host->context().inUnyoGroupID = 1;
-    host->context().inUnyoProjectID = 1;
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     host->context().stRiyosyaID = QStringLiteral("0000006********");
     host->context().stRiyosyaName = QStringLiteral("中村 ハル");
 

@@ -27,25 +27,12 @@ protected:
     DemonstrationBatchPrint() : DemonstrationHost({calctest::DemonstrationDatabase::Month::Without, true}) {}
 };
 
-QString shownMonth(TZXSelMonth& AMonth)
-{
-    QString text;
-    for (QComboBox* combo : AMonth.findChildren<QComboBox*>())
-        text += combo->currentText();
-    return text;
-}
-
 TEST_P(DemonstrationBatchPrint, TheMenusModuleListsTheMonthsDocuments)
 {
     const QString item = QStringLiteral("一括印刷");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
     ASSERT_NE(run, nullptr);
-    const QStringList project = rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
-                                                    " where ユーザーID = 10 and メニュー項目名 = '%1'")
-                                         .arg(item));
-    ASSERT_EQ(project, QStringList{QStringLiteral("1|1")});
-    host->context().inUnyoGroupID = 1;
-    host->context().inUnyoProjectID = 1;
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     // The nursing organisation of office 1, which the host's organisation choice names.
     host->context().inKikanCD = 106;
 
@@ -73,9 +60,7 @@ TEST_P(DemonstrationBatchPrint, TheMenusModuleListsTheMonthsDocuments)
         ASSERT_NE(selector, nullptr);
         ASSERT_NE(physicianList, nullptr);
         ASSERT_NE(recipientList, nullptr);
-        for (int step = 0; step < 12 && shownMonth(*selector) != QStringLiteral("令和08年11月"); ++step)
-            selector->PrevButton()->click();
-        month = shownMonth(*selector);
+        month = showMonth(*selector, QStringLiteral("令和08年11月"));
         physicians = cells(*physicianList, {1, 2, 3, 4, 5});
         recipients = cells(*recipientList, {1, 2, 3, 4, 5, 6, 7});
         form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();

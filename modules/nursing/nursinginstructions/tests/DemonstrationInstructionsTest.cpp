@@ -33,12 +33,7 @@ TEST_P(DemonstrationInstructions, TheMenusModuleListsTheRecipientsInstruction)
     ASSERT_NE(run, nullptr);
 
     // The item's group and project, which the host's menu hands to the module it starts.
-    const QStringList project = rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
-                                                    " where ユーザーID = 10 and メニュー項目名 = '%1'")
-                                         .arg(item));
-    ASSERT_EQ(project, QStringList{QStringLiteral("1|1")});
-    host->context().inUnyoGroupID = 1;
-    host->context().inUnyoProjectID = 1;
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     host->context().stRiyosyaID = QStringLiteral("0000004********");
     host->context().stRiyosyaName = QStringLiteral("伊藤 正男");
 

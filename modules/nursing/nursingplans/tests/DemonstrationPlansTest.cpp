@@ -28,25 +28,12 @@ protected:
     DemonstrationPlans() : DemonstrationHost({calctest::DemonstrationDatabase::Month::Without, true}) {}
 };
 
-QString shownMonth(TZXSelMonth& AMonth)
-{
-    QString text;
-    for (QComboBox* combo : AMonth.findChildren<QComboBox*>())
-        text += combo->currentText();
-    return text;
-}
-
 TEST_P(DemonstrationPlans, TheMenusModuleListsTheMonthsRecipientWithPlanAndReport)
 {
     const QString item = QStringLiteral("訪問看護計画書・報告書");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGPLANS_MODULE));
     ASSERT_NE(run, nullptr);
-    const QStringList project = rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
-                                                    " where ユーザーID = 10 and メニュー項目名 = '%1'")
-                                         .arg(item));
-    ASSERT_EQ(project, QStringList{QStringLiteral("1|1")});
-    host->context().inUnyoGroupID = 1;
-    host->context().inUnyoProjectID = 1;
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     // The nursing organisation of office 1, which the host's organisation choice names.
     host->context().inKikanCD = 106;
 
@@ -60,9 +47,7 @@ TEST_P(DemonstrationPlans, TheMenusModuleListsTheMonthsRecipientWithPlanAndRepor
         ASSERT_NE(selector, nullptr);
         ASSERT_NE(list, nullptr);
         // The desk opens on the month of the day: back to the demonstration month.
-        for (int step = 0; step < 12 && shownMonth(*selector) != QStringLiteral("令和08年11月"); ++step)
-            selector->PrevButton()->click();
-        month = shownMonth(*selector);
+        month = showMonth(*selector, QStringLiteral("令和08年11月"));
         TZXStringDataGrid& grid = list->Grid();
         for (int row = 1; row < grid.RowCount(); ++row)
             if (!grid.Cells(1, row).isEmpty())

@@ -28,25 +28,12 @@ protected:
     DemonstrationRecords() : DemonstrationHost({calctest::DemonstrationDatabase::Month::Without, true}) {}
 };
 
-QString shownMonth(TZXSelMonth& AMonth)
-{
-    QString text;
-    for (QComboBox* combo : AMonth.findChildren<QComboBox*>())
-        text += combo->currentText();
-    return text;
-}
-
 TEST_P(DemonstrationRecords, TheMenusModuleListsADaysVisitsOfTheMonth)
 {
     const QString item = QStringLiteral("訪問看護記録書Ⅱ");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGRECORDS_MODULE));
     ASSERT_NE(run, nullptr);
-    const QStringList project = rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"
-                                                    " where ユーザーID = 10 and メニュー項目名 = '%1'")
-                                         .arg(item));
-    ASSERT_EQ(project, QStringList{QStringLiteral("1|1")});
-    host->context().inUnyoGroupID = 1;
-    host->context().inUnyoProjectID = 1;
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
 
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
@@ -62,9 +49,7 @@ TEST_P(DemonstrationRecords, TheMenusModuleListsADaysVisitsOfTheMonth)
         ASSERT_NE(calendar, nullptr);
         ASSERT_NE(list, nullptr);
         // The list opens on the day: back to the demonstration month.
-        for (int step = 0; step < 12 && shownMonth(*selector) != QStringLiteral("令和08年11月"); ++step)
-            selector->PrevButton()->click();
-        month = shownMonth(*selector);
+        month = showMonth(*selector, QStringLiteral("令和08年11月"));
         TZXStringDataGrid& grid = list->Grid();
         const auto listDay = [&](int ADay) {
             const QPoint cell = calendar->CellOfDay(ADay);
