@@ -235,6 +235,9 @@ void TFuncParam::SetShowParam(TZXOpenKey* AKey)
     AKey->ZXUnyoGroupID()->SetNumber(inUnyoGroupID);
     AKey->ZXUnyoProjectID()->SetNumber(inUnyoProjectID);
     AKey->ZXRirekiNO()->SetNumber(inRirekiNO);
+    // What the module stores is stored as the signed-in user's: a record's user is required.
+    if (const int user = LoginUserID(); user >= 0)
+        AKey->ZXUserID()->SetNumber(user);
     // The menu's key names the task of the item it started, in the context's group and
     // project: a module started without a form keeps its settings and events under it.
     const TZXOpenKey* menuKey = clMenu != nullptr ? clMenu->ZXOpenKey() : nullptr;

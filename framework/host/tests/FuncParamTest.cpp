@@ -127,6 +127,7 @@ TEST_F(FuncParamTest, ShowParamFillsTheKeyFromTheContext)
     context.inUnyoGroupID = 3;
     context.inUnyoProjectID = 4;
     context.inRirekiNO = 2;
+    const testhost::SignedIn signedIn(host, 10, 501);
 
     TZXOpenKey key;
     const rtl::TDateTime today = rtl::today();
@@ -146,6 +147,7 @@ TEST_F(FuncParamTest, ShowParamFillsTheKeyFromTheContext)
     EXPECT_EQ(key.ZXUnyoGroupID()->Number(), 3);
     EXPECT_EQ(key.ZXUnyoProjectID()->Number(), 4);
     EXPECT_EQ(key.ZXRirekiNO()->Number(), 2);
+    EXPECT_EQ(key.ZXUserID()->Number(), 10);
 
     context.SetShowParam(nullptr); // nothing to fill
 }

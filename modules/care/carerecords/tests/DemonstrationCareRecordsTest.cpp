@@ -1,0 +1,161 @@
+// The care records started from the administrator's demonstration menu on the
+// installation's own data of each engine, with nothing added: the host's masters and the
+// signed-in user are read from the database as the log-in reads them, and the module runs
+// in the menu item's operation group, project and task. On a day of the demonstration month
+// the standard view offers the project's seeded items and lists 0000006, who moved into 201
+// on 2026-04-01; a value tapped on the pad for her is stored at once.
+
+#include "modules/care/carerecords/CareKirokuKomokuView.h"
+#include "modules/care/common/TimeSetForm.h"
+
+#include "calc/tests/DemonstrationHost.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemonstrationCareRecords : public calctest::DemonstrationHost {};
+
+QStringList gridColumn(TZXMultiGrid& AGrid, int ACol)
+{
+    QStringList texts;
+    for (int r = 1; r < AGrid.Grid().RowCount(); ++r)
+        if (AGrid.GetRowObject(r) != nullptr)
+            texts << AGrid.Grid().Cells(ACol, r);
+    return texts;
+}
+
+// The shown top-level window of the class; none.
+template <class T>
+T* shownWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(window); found != nullptr && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+QStringList itemRows(const QTreeWidget& AList)
+{
+    QStringList rows;
+    for (int i = 0; i < AList.topLevelItemCount(); ++i)
+        rows << AList.topLevelItem(i)->text(0) + QLatin1Char('|') + AList.topLevelItem(i)->text(1);
+    return rows;
+}
+
+TEST_P(DemonstrationCareRecords, TheMenusModuleListsTheResidentOnANovemberDayAndStoresAValueTappedForHer)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケア記録"), QStringLiteral(CARERECORDS_MODULE));
+    ASSERT_NE(run, nullptr);
+
+    const testhost::SignedIn signedIn(*host, 10, 1);
+    TTessivaneAppEx& menu = *host->context().clMenu;
+    // The host's start-up and log-in read the types, groups and the user with their details.
+    menu.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(menu.UnyoTypeCtrl()->LoadFromDB());
+    menu.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(menu.UnyoGroupCtrl()->LoadFromDB());
+    ASSERT_TRUE(menu.User()->LoadFromDB());
+    host->context().inUnyoGroupID = 1;
+    host->context().inUnyoProjectID = 1;
+    menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(70);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString range;
+    QStringList items;
+    QStringList names;
+    QStringList values;
+    QStringList times;
+    modal.queueAction([&](ui::Form& shown) {
+        // The module file holds its own copy of the screen's class: its controls are found
+        // by name, its popups among the application's windows.
+        auto* role = shown.findChild<QComboBox*>(QStringLiteral("cboRole"));
+        auto* day = shown.findChild<QDateEdit*>(QStringLiteral("dtpKirokuDate"));
+        auto* itemList = shown.findChild<QTreeWidget*>(QStringLiteral("sdgCKKomokuList"));
+        auto* residents = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareKirokuRiyosyaList"));
+        auto* fixedTime = shown.findChild<QPushButton*>(QStringLiteral("btnFixedTime"));
+        ASSERT_NE(role, nullptr);
+        ASSERT_NE(day, nullptr);
+        ASSERT_NE(itemList, nullptr);
+        ASSERT_NE(residents, nullptr);
+        ASSERT_NE(fixedTime, nullptr);
+        shown.resize(1180, 760);
+        range = role->currentText();
+        day->setDate(QDate(2026, 11, 2));
+        items = itemRows(*itemList);
+        const QList<QTreeWidgetItem*> water =
+            itemList->findItems(QStringLiteral("水分"), Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
+        ASSERT_EQ(water.size(), 1);
+        itemList->setCurrentItem(water.front());
+        names = gridColumn(*residents, TfrmCareKirokuKomokuView::colName);
+        ASSERT_EQ(names.size(), 1);
+
+        // At the fixed time 10:00, 200 tapped on the value cell's pad.
+        fixedTime->click();
+        auto* timeSet = shownWindow<TfrmTimeSet>();
+        ASSERT_NE(timeSet, nullptr);
+        timeSet->btnHour1Click(10);
+        timeSet->imgCloseClick();
+        TZXStringDataGrid& grid = residents->Grid();
+        const QRect cell = grid.visualRect(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        auto* pad = shownWindow<TfrmInputForm>();
+        ASSERT_NE(pad, nullptr);
+        for (const QString key : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}) {
+            QPushButton* button = nullptr;
+            for (QPushButton* candidate : pad->findChildren<QPushButton*>())
+                if (candidate->text() == key && candidate->isVisible())
+                    button = candidate;
+            ASSERT_NE(button, nullptr) << key.toStdString();
+            button->click();
+        }
+        values = gridColumn(*residents, TfrmCareKirokuKomokuView::colValue);
+        times = gridColumn(*residents, TfrmCareKirokuKomokuView::colTime);
+        shown.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    // Nothing went wrong on the way: no message was shown.
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(range, QStringLiteral("本部 -> 共通"));
+    EXPECT_EQ(items, (QStringList{QStringLiteral("バイタル|体温"), QStringLiteral("食事・水分|水分")}));
+    EXPECT_EQ(names, QStringList{QStringLiteral("中村 ハル")});
+    EXPECT_EQ(values, QStringList{QStringLiteral("200")});
+    EXPECT_EQ(times, QStringList{QStringLiteral("10:00")});
+    // Stored in the item's project for 0000006 on the day, by the signed-in staff member.
+    EXPECT_EQ(rows(QStringLiteral("select 運用ID || '|' || 運用事業ID || '|' || 利用者ID || '|' || to_char(記録日, 'yyyy/mm/dd')"
+                                  " || '|' || ケア記録項目ID || '|' || 記録時間 || '|' || 記録値NUM || '|' || 記録者ID"
+                                  " from GROUPWARE.RCケア記録")),
+              QStringList{QStringLiteral("1|1|0000006********|2026/11/02|2|1000|200|1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareRecords, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

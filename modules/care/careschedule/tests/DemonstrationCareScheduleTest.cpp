@@ -1,0 +1,137 @@
+// The care schedule started from the administrator's demonstration menu on the
+// installation's own data of each engine, with nothing added: the host's masters and the
+// signed-in user are read from the database as the log-in reads them, and the module runs
+// in the menu item's operation group, project and task. On a day of the demonstration month
+// 0000006's day shows the lines of her seeded repeating patterns, and a value tapped for one
+// of them is recorded as its care record.
+
+#include "modules/care/careschedule/ZXMain1.h"
+#include "modules/care/careschedule/schedule/ZBCareScheduleCtrl.h"
+
+#include "calc/tests/DemonstrationHost.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemonstrationCareSchedule : public calctest::DemonstrationHost {};
+
+// The shown top-level window of the class; none.
+template <class T>
+T* shownWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(window); found != nullptr && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANovemberDayAndRecordsAValueOfOne)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケアスケジュール"), QStringLiteral(CARESCHEDULE_MODULE));
+    ASSERT_NE(run, nullptr);
+
+    const testhost::SignedIn signedIn(*host, 10, 1);
+    TTessivaneAppEx& menu = *host->context().clMenu;
+    // The host's start-up and log-in read the types, groups and the user with their details.
+    menu.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(menu.UnyoTypeCtrl()->LoadFromDB());
+    menu.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(menu.UnyoGroupCtrl()->LoadFromDB());
+    ASSERT_TRUE(menu.User()->LoadFromDB());
+    host->context().inUnyoGroupID = 1;
+    host->context().inUnyoProjectID = 1;
+    menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(72);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString unit;
+    QStringList lines;
+    QString shownValue;
+    modal.queueAction([&](ui::Form& shown) {
+        // The module file holds its own copy of the screen's class: its controls are found
+        // by name, its popups among the application's windows.
+        auto* units = shown.findChild<QComboBox*>(QStringLiteral("cboUnyoProject"));
+        auto* day = shown.findChild<TZXDateEdit*>(QStringLiteral("dtpKijuynDate"));
+        auto* schedule = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareScheduleDayList"));
+        ASSERT_NE(units, nullptr);
+        ASSERT_NE(day, nullptr);
+        ASSERT_NE(schedule, nullptr);
+        shown.resize(1180, 760);
+        unit = units->currentText();
+        day->CalendarSelect(rtl::encodeDate(2026, 11, 2));
+        TZXStringDataGrid& grid = schedule->Grid();
+        int water = 0;
+        for (int row = 1; row < grid.RowCount(); ++row) {
+            const auto* line = dynamic_cast<const TZXCareScheduleExec*>(schedule->GetRowObject(row));
+            if (line == nullptr)
+                continue;
+            lines << line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() + QLatin1Char('|') +
+                         grid.Cells(TfrmZXMain1::colStartTime, row) + QLatin1Char('|') +
+                         grid.Cells(TfrmZXMain1::colKomoku, row);
+            if (line->ScheduleItemName()->Text() == QStringLiteral("水分"))
+                water = row;
+        }
+        ASSERT_GT(water, 0);
+        const QRect cell = grid.visualRect(grid.model()->index(water - 1, TfrmZXMain1::colValue));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        auto* pad = shownWindow<TfrmInputForm>();
+        ASSERT_NE(pad, nullptr);
+        for (const QString key : {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}) {
+            QPushButton* button = nullptr;
+            for (QPushButton* candidate : pad->findChildren<QPushButton*>())
+                if (candidate->text() == key && candidate->isVisible())
+                    button = candidate;
+            ASSERT_NE(button, nullptr) << key.toStdString();
+            button->click();
+        }
+        pad->InputFormHide();
+        shownValue = grid.Cells(TfrmZXMain1::colValue, water);
+        shown.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    // Nothing went wrong on the way: no message was shown.
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(unit, QStringLiteral("本部 -> 共通業務"));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("0000006********|9:00|体温"), QStringLiteral("0000006********|10:00|水分")}));
+    EXPECT_EQ(shownValue, QStringLiteral("200"));
+    // The record of the line's item for 0000006 on the day, at the line's time, by the
+    // signed-in staff member; the day's occurrence of pattern 2 is stored with its link to it.
+    EXPECT_EQ(rows(QStringLiteral("select 運用ID || '|' || 運用事業ID || '|' || 利用者ID || '|' || to_char(記録日, 'yyyy/mm/dd')"
+                                  " || '|' || ケア記録項目ID || '|' || 記録時間 || '|' || 記録値NUM || '|' || 記録者ID"
+                                  " from GROUPWARE.RCケア記録")),
+              QStringList{QStringLiteral("1|1|0000006********|2026/11/02|2|1000|200|1")});
+    EXPECT_EQ(rows(QStringLiteral("select パターンID || '|' || to_char(開始日, 'yyyy/mm/dd') || '|' || 開始時刻 || '|'"
+                                  " || to_char(連携記録日, 'yyyy/mm/dd') from GROUPWARE.CSJスケジュールEDIT where 連携記録ID is not null")),
+              QStringList{QStringLiteral("2|2026/11/02|1000|2026/11/02")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareSchedule, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
