@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -86,64 +88,80 @@ protected:
         return all;
     }
 
+    // The settings' medium keys, then the menu item started on the month's claims: December
+    // 2026 chosen, the visit-care office picked and its files made, each question answered
+    // yes. The screen's office rows before and after, its caption.
+    struct Issued {
+        QString caption;
+        QStringList before;
+        QStringList after;
+    };
+    void issueFromMenu(const std::map<QString, QString>& media, int answers, Issued& issued)
+    {
+        confirmMonth();
+        if (HasFatalFailure())
+            return;
+        QFile::remove(os::systemSettingsPath());
+        {
+            os::IniFile settings = os::systemSettings();
+            for (const auto& [name, value] : media)
+                settings.setValue(QStringLiteral("RECEIPT"), name, value);
+        }
+        zxcommon::TSysInfo record{};
+        record[0] = QStringLiteral("Main");
+        QString key, started;
+        ASSERT_TRUE(zxcommon::fGetTempFileName(key));
+        ASSERT_TRUE(zxcommon::fClipOut(QStringLiteral("i"), QString(), record, key, started));
+        host->context().stHandOffKey = key;
+
+        auto* run = menuModuleEntry(QStringLiteral("請求書発行/CSV出力"), QStringLiteral(CLAIMISSUE_MODULE));
+        ASSERT_NE(run, nullptr);
+        modal.queueAction([&](ui::Form& form) {
+            issued.caption = form.caption();
+            // The screen opens on the claim month of the day: stepped to December 2026.
+            auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cobTaisyoDate"));
+            ASSERT_NE(month, nullptr);
+            const int today = rtl::toMonthKey(rtl::today());
+            const int steps = (today / 100 - 2026) * 12 + today % 100 - 12;
+            for (int step = 0; step < std::abs(steps); ++step)
+                (steps > 0 ? month->PrevButton() : month->NextButton())->click();
+            auto* offices = form.findChild<QTreeWidget*>(QStringLiteral("lvsJigyosyo"));
+            ASSERT_NE(offices, nullptr);
+            issued.before = rowsOf(*offices);
+            for (int row = 0; row < offices->topLevelItemCount(); ++row) {
+                QTreeWidgetItem* item = offices->topLevelItem(row);
+                if (item->text(0) == kOffice)
+                    QTest::mouseClick(offices->viewport(), Qt::LeftButton, {}, offices->visualItemRect(item).center());
+            }
+            for (int answer = 0; answer < answers; ++answer)
+                host->messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+            issued.after = rowsOf(*offices);
+            form.findChild<QPushButton*>(QStringLiteral("bibBack"))->click();
+        });
+        EXPECT_TRUE(run(&host->context()));
+        EXPECT_EQ(issued.caption, QStringLiteral("請求書発行/CSV出力"));
+        EXPECT_TRUE(issued.before.contains(kOffice + QStringLiteral("|デモ在宅ケアセンター||"))) << qPrintable(issued.before.join(u'\n'));
+        EXPECT_TRUE(issued.after.contains(kOffice + QStringLiteral("|デモ在宅ケアセンター|出力データ作成済み|")
+                                          + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))))
+            << qPrintable(issued.after.join(u'\n'));
+        EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(shown());
+    }
+
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };
 
 TEST_P(DemonstrationIssue, TheMenuItemPutsTheMonthsClaimFileOnTheMedium)
 {
-    confirmMonth();
-    if (HasFatalFailure())
-        return;
     QTemporaryDir root;
     const QString medium = root.filePath(QStringLiteral("fd"));
     ASSERT_TRUE(QDir().mkpath(medium));
-    QFile::remove(os::systemSettingsPath());
-    {
-        os::IniFile settings = os::systemSettings();
-        settings.setValue(QStringLiteral("RECEIPT"), QStringLiteral("BAITAI"), QStringLiteral("2"));
-        settings.setValue(QStringLiteral("RECEIPT"), QStringLiteral("FD"), medium);
-    }
-    zxcommon::TSysInfo record{};
-    record[0] = QStringLiteral("Main");
-    QString key, started;
-    ASSERT_TRUE(zxcommon::fGetTempFileName(key));
-    ASSERT_TRUE(zxcommon::fClipOut(QStringLiteral("i"), QString(), record, key, started));
-    host->context().stHandOffKey = key;
-
-    auto* run = menuModuleEntry(QStringLiteral("請求書発行/CSV出力"), QStringLiteral(CLAIMISSUE_MODULE));
-    ASSERT_NE(run, nullptr);
-    QString caption;
-    QStringList before, after;
-    modal.queueAction([&](ui::Form& form) {
-        caption = form.caption();
-        // The screen opens on the claim month of the day: stepped to December 2026.
-        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cobTaisyoDate"));
-        ASSERT_NE(month, nullptr);
-        const int today = rtl::toMonthKey(rtl::today());
-        const int steps = (today / 100 - 2026) * 12 + today % 100 - 12;
-        for (int step = 0; step < std::abs(steps); ++step)
-            (steps > 0 ? month->PrevButton() : month->NextButton())->click();
-        auto* offices = form.findChild<QTreeWidget*>(QStringLiteral("lvsJigyosyo"));
-        ASSERT_NE(offices, nullptr);
-        before = rowsOf(*offices);
-        for (int row = 0; row < offices->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = offices->topLevelItem(row);
-            if (item->text(0) == kOffice)
-                QTest::mouseClick(offices->viewport(), Qt::LeftButton, {}, offices->visualItemRect(item).center());
-        }
-        // Asked to make the files, then to insert the medium.
-        host->messages().queueAnswers({ui::MessageAnswer::Yes, ui::MessageAnswer::Yes});
-        form.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
-        after = rowsOf(*offices);
-        form.findChild<QPushButton*>(QStringLiteral("bibBack"))->click();
-    });
-    EXPECT_TRUE(run(&host->context()));
-    EXPECT_EQ(caption, QStringLiteral("請求書発行/CSV出力"));
-    EXPECT_TRUE(before.contains(kOffice + QStringLiteral("|デモ在宅ケアセンター||"))) << qPrintable(before.join(u'\n'));
-    EXPECT_TRUE(after.contains(kOffice + QStringLiteral("|デモ在宅ケアセンター|出力データ作成済み|") + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))))
-        << qPrintable(after.join(u'\n'));
-    EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(shown());
+    Issued issued;
+    // Asked to make the files, then to insert the medium.
+    issueFromMenu({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}}, 2, issued);
+    if (HasFatalFailure())
+        return;
     // November's statements and the benefit-management slips of the care planning, each
     // under its medium name.
     const QStringList files = QDir(medium).entryList(QDir::Files, QDir::Name);
@@ -189,6 +207,30 @@ TEST_P(DemonstrationIssue, TheMenuItemPutsTheMonthsClaimFileOnTheMedium)
                                 [&](const QByteArray& line) { return line.contains("\"8222\"") && line.contains(recipient.insured); }),
                   recipient.lines)
             << recipient.insured << "\n" << slipLines.join('\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 order by 1, 2")),
+              QStringList{QStringLiteral("1|202612|4")});
+}
+
+// To the transmission folder: the office's archive of the month, which lhasa lists with the
+// claim and slip files in it.
+TEST_P(DemonstrationIssue, TheMenuItemPacksTheMonthIntoTheArchiveLhasaLists)
+{
+    QTemporaryDir root;
+    const QString send = root.filePath(QStringLiteral("send"));
+    ASSERT_TRUE(QDir().mkpath(send));
+    Issued issued;
+    issueFromMenu({{QStringLiteral("BAITAI"), QStringLiteral("1")}, {QStringLiteral("DENSO"), send}}, 1, issued);
+    if (HasFatalFailure())
+        return;
+    const QString folder = QDir(send).filePath(QStringLiteral("J13701000110"));
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("20261100.lzh")}) << qPrintable(shown());
+    QProcess list;
+    list.start(QStringLiteral("lhasa"), {QStringLiteral("l"), QDir(folder).filePath(QStringLiteral("20261100.lzh"))});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    EXPECT_EQ(list.exitCode(), 0);
+    const QString listed = QString::fromLocal8Bit(list.readAll());
+    for (const char* name : {"K0202611.CSV", "S0202611.CSV"})
+        EXPECT_TRUE(listed.contains(QLatin1String(name), Qt::CaseInsensitive)) << name << "\n" << qPrintable(listed);
     EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 order by 1, 2")),
               QStringList{QStringLiteral("1|202612|4")});
 }
