@@ -146,7 +146,7 @@ bool fMakeSeikyusyoCsv(db::Query& query, const TRecordSink& sink, const TOfficeR
     const bool read = forOfficeRows(
         query,
         QStringLiteral("select * from RECEIPT.介護給付費請求書情報 where 請求年月 = :SkYM and サービス提供年月 = :SvsYM"
-                       " and 事業所ＣＤ = :JigyosyoCD and 制度区分 = :SeidoKbn order by \"保険・公費等区分\", 法別番号"),
+                       " and 事業所ＣＤ = :JigyosyoCD and 制度区分 = :SeidoKbn order by \"保険・公費等区分\", 法別番号, 請求情報区分"),
         key, QStringLiteral("介護給付費請求書情報"), [&](db::Query& q) { q.parameter(QStringLiteral("SeidoKbn")).setText(seidoKbn); },
         [&](const db::Query& row) {
             any = true;

@@ -4,6 +4,7 @@
 // and the run makes each recipient's statements with their service lines.
 
 #include "ClaimBuildFixture.h"
+#include "DemonstrationClaims.h"
 
 #include "framework/host/tests/TestHost.h"
 #include "modules/claims/claimbuild/RKD00200.h"
@@ -137,14 +138,12 @@ TEST_P(DemonstrationMonth, LinkingTheSlipToTheCarePlanningAgencyChangesNoClaim)
             all << rows(QString::fromUtf8(sql)) << QStringLiteral("--");
         return all;
     };
-    const std::vector<int> organisations{101, 102, 103, 201, 202};
-    ASSERT_EQ(world->run(202612, organisations), TClaimBuildEnd::Committed);
+    ASSERT_EQ(claimbuildtest::claimDemonstrationMonth(world->database()), QString());
     const QStringList unlinked = claims();
     ASSERT_GT(unlinked.size(), 8);
     world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
                                   " values (12, 600, 200201, 999999, '43')"));
-    ASSERT_TRUE(world->reloadMaster());
-    ASSERT_EQ(world->run(202612, organisations), TClaimBuildEnd::Committed);
+    ASSERT_EQ(claimbuildtest::claimDemonstrationMonth(world->database()), QString());
     EXPECT_EQ(claims(), unlinked);
 }
 
