@@ -1,5 +1,7 @@
 #include "modules/care/carerecords/CareKirokuKomokuView.h"
 
+#include "modules/care/carerecords/GridHoverFocus.h"
+
 #include "modules/care/carerecords/CareKirokuDefult.h"
 #include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CasePeriod.h"
@@ -416,6 +418,13 @@ void TfrmCareKirokuKomokuView::BuildLayout()
         UpdateDateBanner();
     };
     pnlCaseKiroku->OnChanged = [this] { LoadCaseCounts(); };
+    // The grid under the mouse takes the keys and the wheel.
+    auto* hover = new carerecords::TGridHoverFocus(*this);
+    hover->Watch(*sdgCareKirokuList, true);
+    hover->Watch(*sdgCareKirokuRoomGroup, true);
+    hover->Watch(*pnlCaseKiroku->sdgCaseKirokuList, true);
+    hover->Watch(*sdgCareKirokuRiyosyaList, true);
+    hover->Watch(*sdgCareKirokuTimeList, false);
 
     auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnDeleteData = new QPushButton(QStringLiteral("記録を削除する"), shpFixed3);

@@ -6,7 +6,7 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleExports.h"
-#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleFileChecks.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/Form.h"

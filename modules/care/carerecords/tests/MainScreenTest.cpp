@@ -37,7 +37,7 @@
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/ZXModuleExports.h"
-#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleFileChecks.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -56,6 +56,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -2554,6 +2555,35 @@ TEST_P(CareScreenTest, TheCareAndCaseListTakesTheCaseViewsResidentAndDay)
 // The chart button opens the module's record-history form once, beside the screen, on the
 // screen's record view, its range and the standard view's current resident, with the
 // range's stored items.
+// The grid under the mouse takes the input focus from another control of the screen, not
+// while a window that works on one of its records is the active one.
+TEST_P(CareScreenTest, TheRecordGridUnderTheMouseTakesTheFocus)
+{
+    withScreen([&](TfrmCareKirokuKomokuView& form) {
+        TZXStringDataGrid& grid = form.sdgCareKirokuRiyosyaList->Grid();
+        const auto moveOver = [&] {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), grid.viewport()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grid.viewport(), &move);
+        };
+        form.dtpKirokuDate->setFocus();
+        QWidget* before = form.focusWidget();
+        ASSERT_NE(before, &grid);
+        // The warning-level strip active: the focus stays where it is.
+        QWidget strip;
+        strip.setObjectName(QStringLiteral("frmZXWarningLevel"));
+        strip.show();
+        QApplication::setActiveWindow(&strip);
+        ASSERT_EQ(QApplication::activeWindow(), &strip);
+        moveOver();
+        EXPECT_EQ(form.focusWidget(), before) << "the strip keeps its input";
+        strip.hide();
+        QApplication::setActiveWindow(&form);
+        moveOver();
+        EXPECT_EQ(form.focusWidget(), &grid);
+    });
+}
+
 TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
 {
     printWaterOn20240401(1);

@@ -27,7 +27,7 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
-#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleFileChecks.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
@@ -577,19 +577,10 @@ TEST_P(BatchScreenTest, TheLabelDialogTellsWhatIsMissing)
 
 TEST_P(BatchScreenTest, TheHostStartsTheModuleOnTheBatchPrintScreen)
 {
-    os::SharedLibrary module(QStringLiteral(NURSINGBATCHPRINT_MODULE));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
     testhost::expectFormTable(QStringLiteral(NURSINGBATCHPRINT_MODULE),
                               {{0, "TfrmZXIkkatuMain", "TZXBasic"}, {1, nullptr, nullptr}});
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
-    ASSERT_NE(run, nullptr);
-    QString shownClass;
-    modal.queueAction([&](ui::Form& form) {
-        shownClass = QString::fromLatin1(form.metaObject()->className());
-        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
-    });
-    EXPECT_TRUE(run(&host.context()));
-    EXPECT_EQ(shownClass, QStringLiteral("TfrmZXIkkatuMain"));
+    EXPECT_EQ(testhost::mainFormOfStart(QStringLiteral(NURSINGBATCHPRINT_MODULE), host.context(), modal, QStringLiteral("spbClose")),
+              QStringLiteral("TfrmZXIkkatuMain"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchScreenTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -20,7 +20,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
-#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleFileChecks.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
@@ -351,21 +351,12 @@ TEST_P(DailyListTest, EmbeddedWithTheFirstStringOneTheBottomBarIsHidden)
 
 TEST_P(DailyListTest, TheHostStartsTheModuleOnItsDailyList)
 {
-    os::SharedLibrary module(QStringLiteral(NURSINGRECORDS_MODULE));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
     testhost::expectFormTable(QStringLiteral(NURSINGRECORDS_MODULE),
                               {{0, "TfrmHomonKirokuMain", "TZLKangoKiroku2View"},
                                {1, "TfrmKangoKiroku2", "TZLKangoKiroku2Rireki"},
                                {2, nullptr, nullptr}});
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
-    ASSERT_NE(run, nullptr);
-    QString shownClass;
-    modal.queueAction([&](ui::Form& form) {
-        shownClass = QString::fromLatin1(form.metaObject()->className());
-        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
-    });
-    EXPECT_TRUE(run(&host.context()));
-    EXPECT_EQ(shownClass, QStringLiteral("TfrmHomonKirokuMain"));
+    EXPECT_EQ(testhost::mainFormOfStart(QStringLiteral(NURSINGRECORDS_MODULE), host.context(), modal, QStringLiteral("spbClose")),
+              QStringLiteral("TfrmHomonKirokuMain"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DailyListTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -24,7 +24,7 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
-#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleFileChecks.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
@@ -561,21 +561,12 @@ TEST_P(ApprovalScreenTest, RunItemOnePrintsEachRecordOfTheCheckedStaffsDayThroug
 
 TEST_P(ApprovalScreenTest, TheHostStartsTheModuleOnTheApprovalScreen)
 {
-    os::SharedLibrary module(QStringLiteral(VISITAPPROVAL_MODULE));
-    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
     testhost::expectFormTable(QStringLiteral(VISITAPPROVAL_MODULE),
                               {{0, "TfrmZXMain1", "TZLSyokuinHomonKirokuListView"},
                                {1, "TfrmZXSub1", "TZLSyokuinHomonKirokuListView"},
                                {2, nullptr, nullptr}});
-    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
-    ASSERT_NE(run, nullptr);
-    QString shownClass;
-    modal.queueAction([&](ui::Form& form) {
-        shownClass = QString::fromLatin1(form.metaObject()->className());
-        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
-    });
-    EXPECT_TRUE(run(&host.context()));
-    EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
+    EXPECT_EQ(testhost::mainFormOfStart(QStringLiteral(VISITAPPROVAL_MODULE), host.context(), modal, QStringLiteral("spbClose")),
+              QStringLiteral("TfrmZXMain1"));
 }
 
 // The screen and its settings dialog at the size they open with: no caption cut, no controls

@@ -1,13 +1,18 @@
-#include "framework/host/tests/FormTableCheck.h"
+#include "framework/host/tests/ModuleFileChecks.h"
 
 #include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleExports.h"
 
+#include "framework/core/FuncParam.h"
+
 #include "platform/os/SharedLibrary.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
 
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QPushButton>
 
 namespace testhost {
 
@@ -31,6 +36,29 @@ void expectFormTable(const QString& AModuleFile, std::initializer_list<FormTable
             EXPECT_EQ(data.ClassName(), QString::fromUtf8(entry.data));
         }
     }
+}
+
+QString mainFormOfStart(const QString& AModuleFile, TFuncParam& AContext, ui::ScriptedModalService& AModal,
+                        const QString& ACloseButton)
+{
+    os::SharedLibrary module(AModuleFile);
+    EXPECT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.isLoaded() ? module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun) : nullptr;
+    EXPECT_NE(run, nullptr) << "the module's entry";
+    if (run == nullptr)
+        return {};
+    QString shown;
+    AModal.queueAction([&](ui::Form& AForm) {
+        shown = QString::fromLatin1(AForm.metaObject()->className());
+        auto* close = AForm.findChild<QPushButton*>(ACloseButton);
+        EXPECT_NE(close, nullptr) << ACloseButton.toStdString();
+        if (close != nullptr)
+            close->click();
+        else
+            AForm.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&AContext));
+    return shown;
 }
 
 } // namespace testhost
