@@ -20,6 +20,7 @@
 #include "modules/claims/targets/RKD00490.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/tests/LayoutCheck.h"
@@ -1398,6 +1399,62 @@ TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)
     const QStringList after = slip();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("20000")) << qPrintable(after.join(u'\n'));
+    EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
+// Another workstation saves the slip while it is open here: the save of the copy read
+// before is refused with the guard's message and writes nothing (the statement's care
+// level neither); a copy opened afterwards saves, twice in a row too.
+TEST_P(SlipEntry, ASlipChangedElsewhereAfterItWasOpenedIsNotOverwritten)
+{
+    unconfirm();
+    const auto changedShown = [&] {
+        for (const ui::Message& message : messages().messages())
+            if (message.text == TZXRecordGuard::ChangedMessage)
+                return true;
+        return false;
+    };
+    const auto typeLimit = [](TfrmKyuhuKanri& screen, const QString& limit) {
+        screen.edtSikyuGendo->clear();
+        QTest::keyClicks(screen.edtSikyuGendo, limit);
+    };
+    QStringList elsewhere;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        // The other workstation's save of the same slip, on its own connection.
+        db::Query other(world->host->database());
+        other.setSql(QStringLiteral("update RECEIPT.給付管理票情報 set 支給限度額 = 31000 where 提出年月 = 202407"
+                                    " and 居宅介護支援事業所CD = 1"));
+        other.execute();
+        elsewhere = slip();
+        const QStringList stored = db::testing::databaseSnapshot(world->database());
+        typeLimit(screen, QStringLiteral("20000"));
+        messages().clear();
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.bibUpdate->click();
+        EXPECT_TRUE(changedShown()) << qPrintable(shown());
+        EXPECT_TRUE(screen.KyufuChanged());
+        EXPECT_FALSE(world->database().inTransaction());
+        EXPECT_EQ(db::testing::databaseSnapshot(world->database()), stored) << "nothing written";
+        messages().queueAnswer(MessageAnswer::No);
+        screen.bibEnd->click();
+    });
+    ASSERT_FALSE(elsewhere.isEmpty());
+    EXPECT_EQ(slip(), elsewhere) << "the other workstation's slip stays";
+
+    messages().clear();
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        for (const QString& limit : {QStringLiteral("20000"), QStringLiteral("21000")}) {
+            typeLimit(screen, limit);
+            messages().queueAnswer(MessageAnswer::Yes);
+            screen.bibUpdate->click();
+            EXPECT_FALSE(screen.KyufuChanged()) << qPrintable(limit) << ": " << qPrintable(shown());
+        }
+        screen.bibEnd->click();
+    });
+    EXPECT_FALSE(changedShown()) << qPrintable(shown());
+    const QStringList after = slip();
+    ASSERT_EQ(after.size(), elsewhere.size());
+    EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("21000")) << qPrintable(after.join(u'\n'));
     EXPECT_EQ(messages().pendingAnswers(), 0u);
 }
 
