@@ -1458,6 +1458,69 @@ TEST_P(SlipEntry, ASlipChangedElsewhereAfterItWasOpenedIsNotOverwritten)
     EXPECT_EQ(messages().pendingAnswers(), 0u);
 }
 
+// The short-stay slip as the visit slip: each statement of its save failing in turn, a save
+// told as failed leaves the database as it was, and the copy still saves afterwards.
+TEST_P(SlipEntry, AShortStaySlipSavedWhollyOrNotAtAll)
+{
+    for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
+        world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = 11").arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                  " 様式枝番, 給付区分, 様式名) values (11, 200004, 999999, '2', '12', '12', '1', '1', '給付管理票')"));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                  " values (11, 600, 200004, 999999, '43')"));
+    for (const char* table : {"利用者請求情報", "利用者情報"})
+        world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = 11 where 様式ＣＤ = 12").arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = 2, 作成区分コード = 1, 計画作成区分コード = 2"));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 11"));
+    const QStringList before = slip();
+    ASSERT_FALSE(before.isEmpty());
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            form.frmKyuhuKanri->SetOutput(output);
+            choose(form, {QStringLiteral("0000001")});
+            modal.queueAction([&](ui::Form& screen) {
+                ASSERT_TRUE(qobject_cast<TfrmKyuhuKanri*>(&screen) != nullptr);
+                auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                const auto correct = [&] {
+                    slip.RdGSksiKbn->SetItemIndex(1);
+                    slip.RdGSksiKbn->OnClick(*slip.RdGSksiKbn);
+                };
+                int toldFailed = 0;
+                for (qint64 failing = 1;; ++failing) {
+                    correct();
+                    ASSERT_TRUE(slip.KyufuChanged());
+                    const QStringList stored = db::testing::databaseSnapshot(world->database());
+                    bool fired = false;
+                    {
+                        db::testing::FaultInjector fault(world->database(), failing);
+                        messages().queueAnswer(MessageAnswer::Yes);
+                        slip.bibUpdate->click();
+                        fired = fault.fired();
+                    }
+                    EXPECT_FALSE(world->database().inTransaction()) << failing;
+                    if (slip.KyufuChanged()) {
+                        ++toldFailed;
+                        EXPECT_EQ(db::testing::databaseSnapshot(world->database()), stored) << "statement " << failing;
+                    }
+                    if (!fired || failing > 2000)
+                        break;
+                }
+                EXPECT_GT(toldFailed, 3);
+                EXPECT_FALSE(slip.KyufuChanged()) << qPrintable(shown());
+                slip.bibEnd->click();
+                if (slip.isVisible())
+                    slip.setModalResult(1);
+            });
+            form.bibUpdate->click();
+        },
+        202407, 11);
+    const QStringList after = slip();
+    ASSERT_EQ(after.size(), before.size());
+    for (const QString& row : after)
+        EXPECT_EQ(row.section(u'|', 1, 1), QStringLiteral("2")) << "saved corrected: " << qPrintable(row);
+    EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
 TEST_P(SlipEntry, ASlipUnconfirmedAndConfirmedWithTheSummaryRetotalled)
 {
     const QString summary = QStringLiteral("select 自訪新規件数, 自訪修正件数 from RECEIPT.給付管理票総括票 where 提出年月 = 202407"
