@@ -116,6 +116,11 @@ TZXRecordGuard::TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows>
 
 TZXRecordGuard::~TZXRecordGuard() = default;
 
+db::Database* TZXRecordGuard::Database() const
+{
+    return FDatabase != nullptr ? FDatabase : hostDatabase();
+}
+
 QString TZXRecordGuard::KeyText() const
 {
     QStringList values;
@@ -138,7 +143,7 @@ QString TZXRecordGuard::KeyText() const
 
 std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
 {
-    db::Database* database = hostDatabase();
+    db::Database* database = Database();
     if (database == nullptr)
         return std::nullopt;
     Version version;
@@ -215,7 +220,7 @@ bool TZXRecordGuard::Loaded()
 
 bool TZXRecordGuard::ClaimKey() const
 {
-    db::Database* database = hostDatabase();
+    db::Database* database = Database();
     // Outside a transaction nothing would hold the claim; Read reports a missing database.
     if (database == nullptr || !database->inTransaction())
         return true;
@@ -266,7 +271,7 @@ bool TZXRecordGuard::ClaimKey() const
 
 void TZXRecordGuard::NoteAtCommit()
 {
-    db::Database* database = hostDatabase();
+    db::Database* database = Database();
     if (database == nullptr || !database->inTransaction())
         return;
     // What this transaction stores is the version of the next save.

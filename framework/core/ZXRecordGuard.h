@@ -44,6 +44,10 @@
 class TObject;
 class TZXSQL;
 
+namespace db {
+class Database;
+}
+
 // Rows of one table that belong to a record: the table and its key columns, each
 // with the value that names the record (asked for each time, so a key set or
 // numbered later counts). A value of none leaves its column out: a record whose
@@ -90,6 +94,11 @@ public:
     TZXRecordGuard(const TZXRecordGuard&) = delete;
     TZXRecordGuard& operator=(const TZXRecordGuard&) = delete;
 
+    // The connection the record's save runs its transaction on, where it is not the
+    // host's: the guard reads, locks and notes on the save's own transaction, so what
+    // it notes at the commit is what that save committed.
+    void UseDatabase(db::Database& ADatabase) { FDatabase = &ADatabase; }
+
     // Notes the stored version; called before the record reads its rows, so that a
     // save by another workstation in between is refused rather than overwritten.
     // False (the failure shown) when it cannot be read: the load fails.
@@ -127,9 +136,12 @@ private:
     bool ClaimKey() const;
     // Notes, when the open transaction commits, the version it leaves stored.
     void NoteAtCommit();
+    // The save's connection: the one given, else the host's.
+    db::Database* Database() const;
 
     TZXGuardedRows FMain;
     std::vector<TZXGuardedRows> FOtherRows;
+    db::Database* FDatabase = nullptr;
     // Shared with the commit of a save, which may come after the guard is gone.
     std::shared_ptr<State> FState;
 };

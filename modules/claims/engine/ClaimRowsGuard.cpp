@@ -4,6 +4,7 @@
 #include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/HokenInfo.h"
+#include "modules/claims/engine/KyufuKanriWriter.h"
 
 #include "framework/core/ZXRecordGuard.h"
 
@@ -22,11 +23,27 @@ std::unique_ptr<TClaimRowsGuard> TClaimRowsGuard::Statement()
     return std::unique_ptr<TClaimRowsGuard>(new TClaimRowsGuard(
         {QStringLiteral("請求年月"), QStringLiteral("サービス提供年月"), QStringLiteral("事業所ＣＤ"), QStringLiteral("ＩＤ番号"),
          QStringLiteral("様式ＣＤ"), QStringLiteral("被保険者番号"), QStringLiteral("市町村ＣＤ")},
-        receiptTable(QStringLiteral("利用者情報"), false), others));
+        receiptTable(QStringLiteral("利用者情報"), false), others, [](const TClaimKey& AClaim) { return AClaim.YosikiCD; }));
+}
+
+std::unique_ptr<TClaimRowsGuard> TClaimRowsGuard::Slip(db::Database& ADatabase)
+{
+    // The short-stay slip (form 11) is kind 2; the visit and day slip's kind follows the
+    // service month.
+    const auto slipKind = [](const TClaimKey& AClaim) {
+        return AClaim.YosikiCD == 11 ? 2 : HomonSlipKind(AClaim.TeikyoYM);
+    };
+    auto guard = std::unique_ptr<TClaimRowsGuard>(new TClaimRowsGuard(
+        {QStringLiteral("提出年月"), QStringLiteral("対象年月"), QStringLiteral("居宅介護支援事業所CD"), QStringLiteral("ＩＤ番号"),
+         QStringLiteral("種別区分コード"), QStringLiteral("被保険者番号"), QStringLiteral("市町村ＣＤ")},
+        receiptTable(QStringLiteral("給付管理票情報"), false), {}, slipKind));
+    guard->FGuard->UseDatabase(ADatabase);
+    return guard;
 }
 
 TClaimRowsGuard::TClaimRowsGuard(const QStringList& AKeyColumns, const QString& AMainTable,
-                                 const QStringList& AOtherTables)
+                                 const QStringList& AOtherTables, FormValue AFormValue)
+    : FFormValue(AFormValue)
 {
     const std::array<const TObject*, 7> values{&FSkNengetsu, &FTeikyoYM, &FJigyosyoCD, &FRiyosyaID,
                                                &FYosikiCD,   &FHiHokensyaNo, &FSichosonCD};
@@ -50,7 +67,7 @@ bool TClaimRowsGuard::Loaded(const THokenInfo& AHoken, const TClaimKey& AClaim)
     FTeikyoYM.SetNumber(AClaim.TeikyoYM);
     FJigyosyoCD.SetNumber(AClaim.JigyosyoCD);
     FRiyosyaID.SetText(riyosyaKey(AClaim.RiyosyaID));
-    FYosikiCD.SetNumber(AClaim.YosikiCD);
+    FYosikiCD.SetNumber(FFormValue(AClaim));
     FHiHokensyaNo.SetText(AHoken.HiHokensyaNo);
     FSichosonCD.SetNumber(AHoken.SichosonCD);
     return FGuard->Loaded();

@@ -23,12 +23,20 @@ class TZXRecordGuard;
 struct THokenInfo;
 struct TClaimKey;
 
+namespace db {
+class Database;
+}
+
 namespace claims {
 
 class TClaimRowsGuard {
 public:
     // A statement's rows in every table the statement editor's save writes.
     static std::unique_ptr<TClaimRowsGuard> Statement();
+    // A benefit-management slip's rows (給付管理票情報) of the claim key's care-plan
+    // office, of the slip kind of the key's form (2 for short stay, the visit kind of the
+    // service month otherwise), as the slip screen's save writes them on the database.
+    static std::unique_ptr<TClaimRowsGuard> Slip(db::Database& ADatabase);
     ~TClaimRowsGuard();
     TClaimRowsGuard(const TClaimRowsGuard&) = delete;
     TClaimRowsGuard& operator=(const TClaimRowsGuard&) = delete;
@@ -44,8 +52,12 @@ public:
 private:
     // The key's seven columns, in the order of the claim key and the insured person:
     // claim month, service month, office, recipient, form, insured number, municipality.
-    TClaimRowsGuard(const QStringList& AKeyColumns, const QString& AMainTable, const QStringList& AOtherTables);
+    // The form's column holds what AFormValue gives of the claim key.
+    using FormValue = int (*)(const TClaimKey&);
+    TClaimRowsGuard(const QStringList& AKeyColumns, const QString& AMainTable, const QStringList& AOtherTables,
+                    FormValue AFormValue);
 
+    FormValue FFormValue;
     TZXNumber FSkNengetsu;
     TZXNumber FTeikyoYM;
     TZXNumber FJigyosyoCD;

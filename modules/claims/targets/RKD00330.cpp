@@ -14,6 +14,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/ClaimRowsGuard.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/KyufuKanriWriter.h"
@@ -290,6 +291,7 @@ void TfrmKyuhuKanri::SetClaim(db::Database& database, TMasterInfo& master, claim
     m_database = &database;
     m_master = &master;
     m_runs = &runs;
+    m_guard = claims::TClaimRowsGuard::Slip(database);
     frmInpKyufuKanri->SetDatabase(database);
 }
 
@@ -428,6 +430,10 @@ bool TfrmKyuhuKanri::LoadKyufuKanri()
     m_slip = std::make_unique<THKyufuKanri>();
     m_tslip = std::make_unique<TTKyufuKanri>();
     db::Query query(*m_database), query2(*m_database);
+    // The rows are noted before they are read: a save by another workstation in between
+    // is refused rather than overwritten.
+    if (!m_guard->Loaded(m_runs->Hoken(), TClaimKey{m_seikyuYM, m_serviceYM, m_jigyosyoCD, m_riyosyaID, m_yosikiCD}))
+        return false;
     if (shortStay()) {
         if (!fLoadKyufuKanriT(m_runs->Hoken(), query, query2, m_riyosyaID, m_jigyosyoCD, m_seikyuYM, m_serviceYM, m_tankiKey,
                               *m_tslip)) {
@@ -673,7 +679,6 @@ bool TfrmKyuhuKanri::SaveKyufuKanri()
     const TClaimKey claim{m_seikyuYM, m_serviceYM, m_jigyosyoCD, m_riyosyaID, m_yosikiCD};
     const TMeisaiCheckRun checkRun{m_runs->Check(), m_runs->LogQuery()};
     db::Query query1(*m_database), query2(*m_database), query3(*m_database);
-    bool saved = false;
     if (shortStay()) {
         TKyufuHeader& header = m_tslip->Header;
         m_tslip->Rep.ZengetuKeikakuNissu = edtZengetu->text();
@@ -682,9 +687,6 @@ bool TfrmKyuhuKanri::SaveKyufuKanri()
         header.GendoEnd = to;
         header.SakuseiKbn = RdGSksiKbn->ItemIndex() + 1;
         header.KeikakuSakuseiKbn = 1;
-        saved = fSaveKyufuKanriT(checkRun, query1, query2, query3, m_runs->Hoken(), claim, *m_tslip, false);
-        if (!saved)
-            zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("短期入所給付管理票の書込に失敗しました。"));
     } else {
         TKyufuHeader& header = m_slip->Header;
         header.SakuseiKbn = RdGSksiKbn->ItemIndex() + 1;
@@ -704,14 +706,26 @@ bool TfrmKyuhuKanri::SaveKyufuKanri()
         const int itakuStaff = cmbItakuTantoSyokuinCD->currentIndex();
         header.ItakuSyokuinCD = itakuStaff >= 0 ? m_itakuStaff[static_cast<std::size_t>(itakuStaff)].Code : -1;
         header.ItakuSenmoninNo = edtItakuTantoSienNO->text();
-        try {
-            m_database->startTransaction();
+    }
+    const QString failed = shortStay() ? QStringLiteral("短期入所給付管理票の書込に失敗しました。")
+                                       : QStringLiteral("訪問通所給付管理票の書込に失敗しました。");
+    // Either slip is written whole or not at all, and only over the rows it was read from.
+    bool saved = false;
+    try {
+        m_database->startTransaction();
+        if (!m_guard->CheckBeforeSave()) {
+            m_database->rollback();
+            return false;
+        }
+        if (shortStay()) {
+            saved = fSaveKyufuKanriT(checkRun, query1, query2, query3, m_runs->Hoken(), claim, *m_tslip, false);
+        } else {
             // The statement carries the slip's care level.
             query1.setSql(QStringLiteral(
                 "update RECEIPT.利用者情報 set 要介護状態区分コード = :Level where 請求年月 = :SeikyuYM"
                 " and サービス提供年月 = :ServiceYM and 事業所ＣＤ = :Office and 市町村ＣＤ = :Sichoson and ＩＤ番号 = :ID"
                 " and 被保険者番号 = :Hihoken and 様式ＣＤ = :Yosiki"));
-            query1.parameter(QStringLiteral("Level")).setInteger(header.YokaigoKbn);
+            query1.parameter(QStringLiteral("Level")).setInteger(m_slip->Header.YokaigoKbn);
             query1.parameter(QStringLiteral("SeikyuYM")).setInteger(m_seikyuYM);
             query1.parameter(QStringLiteral("ServiceYM")).setInteger(m_serviceYM);
             query1.parameter(QStringLiteral("Office")).setInteger(m_jigyosyoCD);
@@ -721,18 +735,25 @@ bool TfrmKyuhuKanri::SaveKyufuKanri()
             query1.parameter(QStringLiteral("Yosiki")).setInteger(m_yosikiCD);
             query1.execute();
             saved = fSaveKyufuKanriH(checkRun, query1, query2, query3, m_runs->Hoken(), claim, *m_slip, false);
-            if (saved) {
-                m_database->commit();
-            } else {
-                m_database->rollback();
-                zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("訪問通所給付管理票の書込に失敗しました。"));
-            }
-        } catch (const db::EngineError& error) {
-            if (m_database->inTransaction())
-                m_database->rollback();
-            claims::showClaimDatabaseError(QStringLiteral("M3008"), kCaption, error, QStringLiteral("利用者情報"));
-            saved = false;
         }
+        if (saved) {
+            m_database->commit();
+        } else {
+            m_database->rollback();
+            zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, failed);
+        }
+    } catch (const db::EngineError& error) {
+        if (m_database->inTransaction())
+            m_database->rollback();
+        claims::showClaimDatabaseError(QStringLiteral("M3008"), kCaption, error,
+                                       shortStay() ? QStringLiteral("給付管理票情報") : QStringLiteral("利用者情報"));
+        saved = false;
+    } catch (const db::DatabaseError& error) {
+        // A commit whose stored slip could not be read back is rolled back whole.
+        if (m_database->inTransaction())
+            m_database->rollback();
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, failed + u'\n' + error.message());
+        saved = false;
     }
     if (!saved)
         return false;

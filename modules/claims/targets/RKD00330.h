@@ -39,6 +39,10 @@ namespace db {
 class Database;
 }
 
+namespace claims {
+class TClaimRowsGuard;
+}
+
 namespace statementforms {
 class StatementOutput;
 }
@@ -134,6 +138,8 @@ private:
     rtl::TDateTime m_kakutei = 0;
     std::unique_ptr<THKyufuKanri> m_slip;
     std::unique_ptr<TTKyufuKanri> m_tslip;
+    // The slip's rows as read, held against another workstation's save of the slip.
+    std::unique_ptr<claims::TClaimRowsGuard> m_guard;
     std::vector<claimtargets::TSlipOffice> m_itakuOffices;
     std::vector<claimtargets::TSlipStaff> m_staff;
     std::vector<claimtargets::TSlipStaff> m_itakuStaff;

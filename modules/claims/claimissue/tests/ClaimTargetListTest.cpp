@@ -20,6 +20,7 @@
 #include "modules/claims/targets/RKD00490.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/tests/LayoutCheck.h"
@@ -1398,6 +1399,125 @@ TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)
     const QStringList after = slip();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("20000")) << qPrintable(after.join(u'\n'));
+    EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
+// Another workstation saves the slip while it is open here: the save of the copy read
+// before is refused with the guard's message and writes nothing (the statement's care
+// level neither); a copy opened afterwards saves, twice in a row too.
+TEST_P(SlipEntry, ASlipChangedElsewhereAfterItWasOpenedIsNotOverwritten)
+{
+    unconfirm();
+    const auto changedShown = [&] {
+        for (const ui::Message& message : messages().messages())
+            if (message.text == TZXRecordGuard::ChangedMessage)
+                return true;
+        return false;
+    };
+    const auto typeLimit = [](TfrmKyuhuKanri& screen, const QString& limit) {
+        screen.edtSikyuGendo->clear();
+        QTest::keyClicks(screen.edtSikyuGendo, limit);
+    };
+    QStringList elsewhere;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        // The other workstation's save of the same slip, on its own connection.
+        db::Query other(world->host->database());
+        other.setSql(QStringLiteral("update RECEIPT.給付管理票情報 set 支給限度額 = 31000 where 提出年月 = 202407"
+                                    " and 居宅介護支援事業所CD = 1"));
+        other.execute();
+        elsewhere = slip();
+        const QStringList stored = db::testing::databaseSnapshot(world->database());
+        typeLimit(screen, QStringLiteral("20000"));
+        messages().clear();
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.bibUpdate->click();
+        EXPECT_TRUE(changedShown()) << qPrintable(shown());
+        EXPECT_TRUE(screen.KyufuChanged());
+        EXPECT_FALSE(world->database().inTransaction());
+        EXPECT_EQ(db::testing::databaseSnapshot(world->database()), stored) << "nothing written";
+        messages().queueAnswer(MessageAnswer::No);
+        screen.bibEnd->click();
+    });
+    ASSERT_FALSE(elsewhere.isEmpty());
+    EXPECT_EQ(slip(), elsewhere) << "the other workstation's slip stays";
+
+    messages().clear();
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        for (const QString& limit : {QStringLiteral("20000"), QStringLiteral("21000")}) {
+            typeLimit(screen, limit);
+            messages().queueAnswer(MessageAnswer::Yes);
+            screen.bibUpdate->click();
+            EXPECT_FALSE(screen.KyufuChanged()) << qPrintable(limit) << ": " << qPrintable(shown());
+        }
+        screen.bibEnd->click();
+    });
+    EXPECT_FALSE(changedShown()) << qPrintable(shown());
+    const QStringList after = slip();
+    ASSERT_EQ(after.size(), elsewhere.size());
+    EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("21000")) << qPrintable(after.join(u'\n'));
+    EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
+// The short-stay slip as the visit slip: each statement of its save failing in turn, a save
+// told as failed leaves the database as it was, and the copy still saves afterwards.
+TEST_P(SlipEntry, AShortStaySlipSavedWhollyOrNotAtAll)
+{
+    for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
+        world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = 11").arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                  " 様式枝番, 給付区分, 様式名) values (11, 200004, 999999, '2', '12', '12', '1', '1', '給付管理票')"));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                  " values (11, 600, 200004, 999999, '43')"));
+    for (const char* table : {"利用者請求情報", "利用者情報"})
+        world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = 11 where 様式ＣＤ = 12").arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = 2, 作成区分コード = 1, 計画作成区分コード = 2"));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 11"));
+    const QStringList before = slip();
+    ASSERT_FALSE(before.isEmpty());
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            form.frmKyuhuKanri->SetOutput(output);
+            choose(form, {QStringLiteral("0000001")});
+            modal.queueAction([&](ui::Form& screen) {
+                ASSERT_TRUE(qobject_cast<TfrmKyuhuKanri*>(&screen) != nullptr);
+                auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                const auto correct = [&] {
+                    slip.RdGSksiKbn->SetItemIndex(1);
+                    slip.RdGSksiKbn->OnClick(*slip.RdGSksiKbn);
+                };
+                int toldFailed = 0;
+                for (qint64 failing = 1;; ++failing) {
+                    correct();
+                    ASSERT_TRUE(slip.KyufuChanged());
+                    const QStringList stored = db::testing::databaseSnapshot(world->database());
+                    bool fired = false;
+                    {
+                        db::testing::FaultInjector fault(world->database(), failing);
+                        messages().queueAnswer(MessageAnswer::Yes);
+                        slip.bibUpdate->click();
+                        fired = fault.fired();
+                    }
+                    EXPECT_FALSE(world->database().inTransaction()) << failing;
+                    if (slip.KyufuChanged()) {
+                        ++toldFailed;
+                        EXPECT_EQ(db::testing::databaseSnapshot(world->database()), stored) << "statement " << failing;
+                    }
+                    if (!fired || failing > 2000)
+                        break;
+                }
+                EXPECT_GT(toldFailed, 3);
+                EXPECT_FALSE(slip.KyufuChanged()) << qPrintable(shown());
+                slip.bibEnd->click();
+                if (slip.isVisible())
+                    slip.setModalResult(1);
+            });
+            form.bibUpdate->click();
+        },
+        202407, 11);
+    const QStringList after = slip();
+    ASSERT_EQ(after.size(), before.size());
+    for (const QString& row : after)
+        EXPECT_EQ(row.section(u'|', 1, 1), QStringLiteral("2")) << "saved corrected: " << qPrintable(row);
     EXPECT_EQ(messages().pendingAnswers(), 0u);
 }
 
