@@ -5,9 +5,13 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSqlRoutines.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
+
+#include <QStringList>
 
 #include <optional>
 
@@ -88,6 +92,73 @@ TZXTeikeiBun::TZXTeikeiBun(TObject* AOwner) : TZXBasic(AOwner)
     FKeyWord = MemberInsert(std::make_unique<TZXText>());
 }
 
+void TZXTeikeiBun::Assign(const TZXObject* Source)
+{
+    TZXBasic::Assign(Source);
+    if (const auto* phrase = zx::zx_cast<TZXTeikeiBun>(Source); phrase != nullptr && phrase != this)
+        FRowGuard.CarryFrom(phrase->FRowGuard);
+}
+
+void TZXTeikeiBun::ReadRow(TZXSQL& ASql)
+{
+    ASql.LoadClass(QStringLiteral("SEQNO"), ZXOpenKey()->ZXRirekiNO());
+    ASql.LoadClass(QStringLiteral("アクセスキー"), FAccessKey);
+    ASql.LoadClass(QStringLiteral("定型文"), FTeikeiBun);
+    ASql.LoadClass(QStringLiteral("選択回数"), FSelCount);
+    ASql.LoadClass(QStringLiteral("最終選択日"), FLastSelDate);
+    ASql.LoadBoolean(QStringLiteral("公開有無"), FIsKokai, kTrue);
+    ASql.LoadBoolean(QStringLiteral("更新許可"), FIsKosinKyoka, kTrue);
+    ASql.LoadClass(QStringLiteral("検索キー１"), FKey1);
+    ASql.LoadClass(QStringLiteral("検索キー２"), FKey2);
+    ASql.LoadClass(QStringLiteral("キーワード"), FKeyWord);
+    ASql.LoadUpdateInfo(FUpdateInfo);
+    FRowGuard.Read(Version());
+}
+
+QString TZXTeikeiBun::RowKey() const
+{
+    return FAccessKey->ValueText() + QLatin1Char('\x1f') + ZXOpenKey()->ZXRirekiNO()->ValueText();
+}
+
+QString TZXTeikeiBun::Version() const
+{
+    const auto stamp = [](TDateTime AValue) { return QString::number(AValue, 'g', 17); };
+    return QStringList{RowKey(),
+                       TZXListedRowGuard::VersionOf({FTeikeiBun, FSelCount, FLastSelDate, FIsKokai, FIsKosinKyoka, FKey1,
+                                                     FKey2, FKeyWord}),
+                       stamp(FUpdateInfo->SakuseiDateTime()), QString::number(FUpdateInfo->SakuseisyaCD()),
+                       stamp(FUpdateInfo->KosinDateTime()), QString::number(FUpdateInfo->KosinsyaCD())}
+        .join(QLatin1Char('\x1e'));
+}
+
+bool TZXTeikeiBun::ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const
+{
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    if (database == nullptr)
+        return false;
+    db::Query query(*database);
+    TZXLockingSQL sql;
+    sql.Ini(&query, rmSelect);
+    sql.AddTable(kPhraseTable);
+    sql.AddWhereEqual(QStringLiteral("アクセスキー"), FAccessKey);
+    sql.AddWhereEqual(QStringLiteral("SEQNO"), ZXOpenKey()->ZXRirekiNO());
+    if (ALock)
+        sql.SetLockClause(QStringLiteral("for update"));
+    sql.Run();
+    if (sql.Error()) {
+        sql.Fin();
+        return false;
+    }
+    AVersion.reset();
+    if (!sql.GetEOF()) {
+        TZXTeikeiBun stored;
+        stored.ReadRow(sql);
+        AVersion = stored.Version();
+    }
+    sql.Fin();
+    return true;
+}
+
 bool TZXTeikeiBun::SaveToDB()
 {
     if (!TZXBasic::SaveToDB())
@@ -130,7 +201,8 @@ bool TZXTeikeiBun::SaveToDB()
 
 bool TZXTeikeiBun::DeleteDB()
 {
-    if (!TZXBasic::DeleteDB())
+    // The check of the save's delete too: the save writes only after it.
+    if (!FRowGuard.CheckBeforeWrite() || !TZXBasic::DeleteDB())
         return false;
     db::Query* query = HostQuery();
     if (query == nullptr)
@@ -214,17 +286,7 @@ bool TZXTeikeiKosei::LoadTeikeiBunList()
     for (; !sql.GetEOF(); sql.Next()) {
         auto* phrase = static_cast<TZXTeikeiBun*>(FTeikeiBunList->ZXAdd());
         phrase->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("SEQNO"), phrase->ZXOpenKey()->ZXRirekiNO());
-        sql.LoadClass(QStringLiteral("アクセスキー"), phrase->AccessKey());
-        sql.LoadClass(QStringLiteral("定型文"), phrase->TeikeiBun());
-        sql.LoadClass(QStringLiteral("選択回数"), phrase->SelCount());
-        sql.LoadClass(QStringLiteral("最終選択日"), phrase->LastSelDate());
-        sql.LoadBoolean(QStringLiteral("公開有無"), phrase->IsKokai(), kTrue);
-        sql.LoadBoolean(QStringLiteral("更新許可"), phrase->IsKosinKyoka(), kTrue);
-        sql.LoadClass(QStringLiteral("検索キー１"), phrase->Key1());
-        sql.LoadClass(QStringLiteral("検索キー２"), phrase->Key2());
-        sql.LoadClass(QStringLiteral("キーワード"), phrase->KeyWord());
-        sql.LoadUpdateInfo(phrase->UpdateInfo());
+        phrase->ReadRow(sql);
         phrase->V_SakuseisyaName()->SetText(sql.LoadString(QStringLiteral("職員姓")) + QLatin1Char(' ') +
                                             sql.LoadString(QStringLiteral("職員名")));
     }

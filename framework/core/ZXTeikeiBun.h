@@ -18,7 +18,12 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXListedRowGuard.h"
 #include "framework/core/ZXUpdateInfo.h"
+
+#include <optional>
+
+class TZXSQL;
 
 class TZXTeikeiBun : public TZXBasic {
     ZX_CLASS(TZXTeikeiBun)
@@ -29,9 +34,16 @@ public:
     // the signed-in staff member, and inserts the row again. False when the insert
     // failed (after the database error message).
     bool SaveToDB() override;
-    // Deletes the row of the access key and history number; a failed delete shows its
-    // message and still answers true, so that the insert of a save reports the fault.
+    // Deletes the row of the access key and history number; false when it failed.
+    // A phrase read as a row of a search (or copied from one) deletes, and so saves,
+    // only while that row is stored as read: a phrase another workstation changed or
+    // deleted since is refused with the record guard's message (see TZXListedRowGuard).
     bool DeleteDB() override;
+    // The members and the row as read, as a copy of a listed phrase.
+    void Assign(const TZXObject* Source) override;
+    // The stored columns of the running select's row of the phrase table (the creator's
+    // name excepted), noted as the row read.
+    void ReadRow(TZXSQL& ASql);
 
     TZXText* AccessKey() const { return FAccessKey; }
     TZXText* TeikeiBun() const { return FTeikeiBun; }
@@ -58,6 +70,13 @@ private:
     TZXUpdateInfo* FUpdateInfo;
     TZXText* FV_SakuseisyaName;
     TZXText* FKeyWord;
+
+    QString RowKey() const;
+    QString Version() const;
+    // The stored row of the access key and SEQNO, locked when asked; none when none.
+    bool ReadStoredVersion(bool ALock, std::optional<QString>& AVersion) const;
+    TZXListedRowGuard FRowGuard{[this] { return RowKey(); },
+                                [this](bool ALock, std::optional<QString>& AVersion) { return ReadStoredVersion(ALock, AVersion); }};
 };
 
 class TZXTeikeiKosei : public TZXBasic {

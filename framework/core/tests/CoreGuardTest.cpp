@@ -1,10 +1,11 @@
 // The records of the core that a screen loads and saves back hold against the other
-// workstations: an operation group with its projects, the search keys of a phrase class;
-// two workstations save and delete copies of one stored record (see GuardedRecordCases.h).
+// workstations: an operation group with its projects, the search keys of a phrase class,
+// a phrase copied out of its search as the phrase menu counts its use; two workstations save and delete copies of one stored record (see GuardedRecordCases.h).
 
 #include "framework/core/tests/GuardedRecordCases.h"
 
 #include "framework/core/ZXCodeMaster.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXTeikeiBun.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/HostCoreServices.h"
@@ -90,7 +91,56 @@ const zxtest::GuardedRecordCase kSearchKeys{
     {QStringLiteral("BASIC.M定型文検索キー")},
 };
 
-const zxtest::GuardedRecordCase kCases[] = {kGroup, kSearchKeys};
+const QString kPhraseKey = QStringLiteral("ケア記録.特記事項");
+constexpr int kPhraseSeqNo = 7;
+
+// A public phrase of the access key; the phrase menu reads it as a row of its search.
+std::unique_ptr<TZXTeikeiBun> phrase()
+{
+    installServices();
+    auto record = std::make_unique<TZXTeikeiBun>();
+    record->ZXOpenKey()->ZXRirekiNO()->SetNumber(kPhraseSeqNo);
+    record->AccessKey()->SetText(kPhraseKey);
+    return record;
+}
+
+// The phrase as a row of its search, copied as a screen copies a listed record.
+std::unique_ptr<TZXBasic> listedPhrase()
+{
+    installServices();
+    TZXTeikeiKosei search;
+    search.AccessKey()->SetText(kPhraseKey);
+    if (!search.LoadTeikeiBunList())
+        return nullptr;
+    for (int index = 0; index < search.TeikeiBunList()->Count(); ++index) {
+        if (search.TeikeiBun(index)->ZXOpenKey()->ZXRirekiNO()->Number() == kPhraseSeqNo) {
+            auto copy = std::make_unique<TZXTeikeiBun>();
+            copy->Assign(search.TeikeiBun(index));
+            return copy;
+        }
+    }
+    return nullptr;
+}
+
+const zxtest::GuardedRecordCase kPhrase{
+    "ListedPhrase",
+    [](testhost::TestHost& AHost) {
+        AHost.loadSchema(QStringLiteral("BASIC"));
+        auto record = phrase();
+        record->SetDataStatus(dsNewData);
+        record->TeikeiBun()->SetText(QStringLiteral("食事は全量摂取された。"));
+        record->IsKokai()->SetValue(true);
+        ASSERT_TRUE(zxtest::inTransaction(AHost.database(), [&] { return record->SaveToDB(); }));
+    },
+    [] { return std::unique_ptr<TZXBasic>(phrase()); },
+    [](TZXBasic& ARecord, int AVariant) {
+        static_cast<TZXTeikeiBun&>(ARecord).TeikeiBun()->SetText(QStringLiteral("定型文%1").arg(AVariant));
+    },
+    {QStringLiteral("BASIC.M定型文データ")},
+    listedPhrase,
+};
+
+const zxtest::GuardedRecordCase kCases[] = {kGroup, kSearchKeys, kPhrase};
 
 using CoreGuardTest = zxtest::GuardedRecordTest;
 ZXTEST_GUARDED_RECORD_TESTS(CoreGuardTest)
