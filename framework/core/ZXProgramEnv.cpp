@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 
@@ -43,6 +44,27 @@ void addTaskConditions(TZXSQL& sql, const TZXOpenKey& key)
     sql.AddWhereEqual(kGroupColumn, key.ZXUnyoGroupID());
     sql.AddWhereEqual(kProjectColumn, key.ZXUnyoProjectID());
     sql.AddWhereEqual(kTaskColumn, key.ZXUnyoGyomuID());
+}
+
+// The rows of the table that hold the open key's group and project, and the further
+// key columns.
+TZXGuardedRows keyedRows(const QString& ATable, const TZXBasic& AEnv,
+                         std::vector<std::pair<QString, TZXGuardedRows::KeyValue>> AFurther)
+{
+    TZXGuardedRows rows{ATable,
+                        {{kGroupColumn, [&AEnv] { return AEnv.ZXOpenKey()->ZXUnyoGroupID(); }},
+                         {kProjectColumn, [&AEnv] { return AEnv.ZXOpenKey()->ZXUnyoProjectID(); }}}};
+    for (auto& further : AFurther)
+        rows.Key.push_back(std::move(further));
+    return rows;
+}
+
+// The same of a task, and the further key column.
+TZXGuardedRows taskRows(const QString& ATable, const TZXBasic& AEnv, const QString& AColumn,
+                        TZXGuardedRows::KeyValue AValue)
+{
+    return keyedRows(ATable, AEnv,
+                     {{kTaskColumn, [&AEnv] { return AEnv.ZXOpenKey()->ZXUnyoGyomuID(); }}, {AColumn, std::move(AValue)}});
 }
 
 } // namespace
@@ -120,8 +142,25 @@ bool TZXCustomProgramEnv::DeleteCheck()
     return true;
 }
 
+void TZXCustomProgramEnv::GuardStore()
+{
+    // The store follows the class, which the constructor cannot tell yet.
+    if (FStoreGuarded)
+        return;
+    FStoreGuarded = true;
+    if (IsUserEnv()) {
+        SetRecordGuard(TZXRecordGuard::Compared(
+            taskRows(kUserXmlTable, *this, kUserColumn, [this] { return ZXOpenKey()->ZXUserID(); })));
+    } else {
+        // Every save of the shared store renews the row's stamps.
+        SetRecordGuard(TZXRecordGuard::Stamped(
+            taskRows(kTaskXmlTable, *this, kVersionColumn, [this] { return ZXOpenKey()->ZXEnvVersion(); })));
+    }
+}
+
 bool TZXCustomProgramEnv::LoadFromDB()
 {
+    GuardStore();
     if (!TZXCustomEnv::LoadFromDB())
         return false;
     const TZXOpenKey& key = *ZXOpenKey();
@@ -152,6 +191,7 @@ bool TZXCustomProgramEnv::LoadFromDB()
 
 bool TZXCustomProgramEnv::SaveToDB()
 {
+    GuardStore();
     if (!TZXCustomEnv::SaveToDB())
         return false;
     BuildXMLForSave();
@@ -220,6 +260,12 @@ TZXReportEnv::TZXReportEnv(TObject* AOwner) : TZXCustomReportEnv(AOwner)
 }
 
 // TZXCustomReportEnv
+
+TZXCustomReportEnv::TZXCustomReportEnv(TObject* AOwner) : TZXCustomEnv(AOwner)
+{
+    SetRecordGuard(TZXRecordGuard::Compared(
+        keyedRows(kReportXmlTable, *this, {{kReportColumn, [this] { return ZXOpenKey()->ZXUnyoReportID(); }}})));
+}
 
 bool TZXCustomReportEnv::LoadFromDB()
 {

@@ -77,7 +77,11 @@ public:
     bool DeleteDB() override;
 
 private:
+    // Gives the record its guard (see TZXRecordGuard) for the store of its class.
+    void GuardStore();
+
     TZXUpdateInfoEx* FUpdateInfoEx;
+    bool FStoreGuarded = false;
 };
 
 class TZXProgramEnv : public TZXCustomProgramEnv {
@@ -96,7 +100,7 @@ public:
 class TZXCustomReportEnv : public TZXCustomEnv {
     ZX_CLASS(TZXCustomReportEnv)
 public:
-    explicit TZXCustomReportEnv(TObject* AOwner = nullptr) : TZXCustomEnv(AOwner) {}
+    explicit TZXCustomReportEnv(TObject* AOwner = nullptr);
 
     bool LoadFromDB() override;
     bool SaveToDB() override;

@@ -150,6 +150,10 @@ protected:
         key.ZXRiyosyaID()->Clear();
         key.ZXEnvVersion()->SetNumber(1);
         key.ZXUserID()->SetNumber(101);
+        // Loaded first, as the settings screen does, so that the save replaces the stored one.
+        ASSERT_TRUE(env.LoadFromDB());
+        env.RiyosyaDataSakuseiList->Clear();
+        env.ZBKiroku2NewEnv->Clear();
         env.YosikiKbn->SetNumber(yosiki);
         for (const TEnvEntry& e : entries) {
             auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
