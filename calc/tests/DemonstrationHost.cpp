@@ -2,6 +2,12 @@
 
 #include "calc/MasterCache.h"
 
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUser.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -30,6 +36,7 @@ void DemonstrationHost::TearDown()
     if (host)
         host->context().clMasterLoader = nullptr;
     m_module.reset();
+    m_signedIn.reset();
     host.reset();
     m_query2.reset();
     m_query.reset();
@@ -61,6 +68,22 @@ QString DemonstrationHost::enterItemsProject(const QString& AItem)
     host->context().inUnyoGroupID = project.front().section(u'|', 0, 0).toInt();
     host->context().inUnyoProjectID = project.front().section(u'|', 1, 1).toInt();
     return project.front();
+}
+
+bool DemonstrationHost::signInForTask(int AGroup, int AProject, int ATask)
+{
+    m_signedIn = std::make_unique<testhost::SignedIn>(*host, 10, 1);
+    TTessivaneAppEx& menu = *host->context().clMenu;
+    menu.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
+    menu.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
+    if (!menu.UnyoTypeCtrl()->LoadFromDB() || !menu.UnyoGroupCtrl()->LoadFromDB() || !menu.User()->LoadFromDB())
+        return false;
+    host->context().inUnyoGroupID = AGroup;
+    host->context().inUnyoProjectID = AProject;
+    menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(AGroup);
+    menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(AProject);
+    menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(ATask);
+    return true;
 }
 
 QString DemonstrationHost::showMonth(TZXSelMonth& AMonth, const QString& AText)

@@ -54,6 +54,11 @@ protected:
     // (empty when there is no such item), which the menu hands to the module it starts: the
     // host's context is put in them.
     QString enterItemsProject(const QString& AItem);
+    // Signs the administrator (user 10, staff 1) in for the rest of the test and reads what
+    // the host's start-up and log-in read: the operation types and groups with their
+    // details and the user; the context and the menu's key are put in the group, project
+    // and task, as the host's start of a menu item puts them. False when a read fails.
+    bool signInForTask(int AGroup, int AProject, int ATask);
     // Steps the month selector back, a year at the most, until it shows the month text; the
     // text it shows then.
     static QString showMonth(TZXSelMonth& AMonth, const QString& AText);
@@ -73,6 +78,7 @@ private:
     TMasterInfo m_master;
     TMasterLoader m_loader;
     std::unique_ptr<os::SharedLibrary> m_module;
+    std::unique_ptr<testhost::SignedIn> m_signedIn;
 };
 
 } // namespace calctest

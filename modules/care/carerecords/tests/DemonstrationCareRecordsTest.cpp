@@ -71,19 +71,7 @@ TEST_P(DemonstrationCareRecords, TheMenusModuleListsTheResidentOnANovemberDayAnd
     auto* run = menuModuleEntry(QStringLiteral("ケア記録"), QStringLiteral(CARERECORDS_MODULE));
     ASSERT_NE(run, nullptr);
 
-    const testhost::SignedIn signedIn(*host, 10, 1);
-    TTessivaneAppEx& menu = *host->context().clMenu;
-    // The host's start-up and log-in read the types, groups and the user with their details.
-    menu.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
-    ASSERT_TRUE(menu.UnyoTypeCtrl()->LoadFromDB());
-    menu.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
-    ASSERT_TRUE(menu.UnyoGroupCtrl()->LoadFromDB());
-    ASSERT_TRUE(menu.User()->LoadFromDB());
-    host->context().inUnyoGroupID = 1;
-    host->context().inUnyoProjectID = 1;
-    menu.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
-    menu.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
-    menu.ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(70);
+    ASSERT_TRUE(signInForTask(1, 1, 70));
 
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
