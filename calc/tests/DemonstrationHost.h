@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,16 @@ protected:
     // Steps the month selector back, a year at the most, until it shows the month text; the
     // text it shows then.
     static QString showMonth(TZXSelMonth& AMonth, const QString& AText);
+    // The shown top-level window of the class (a module file's popups are windows of
+    // their own); none when there is none.
+    template <class T>
+    static T* shownWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(window); found != nullptr && found->isVisible())
+                return found;
+        return nullptr;
+    }
 
     // The entry of the module file the menu item starts, loaded from the folder of the built
     // module ABuiltModule; none (with the test failed) when the menu names another file than

@@ -48,16 +48,6 @@ QStringList gridColumn(TZXMultiGrid& AGrid, int ACol)
     return texts;
 }
 
-// The shown top-level window of the class; none.
-template <class T>
-T* shownWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<T*>(window); found != nullptr && found->isVisible())
-            return found;
-    return nullptr;
-}
-
 QStringList itemRows(const QTreeWidget& AList)
 {
     QStringList rows;

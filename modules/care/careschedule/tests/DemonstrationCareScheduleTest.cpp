@@ -38,16 +38,6 @@ namespace {
 
 class DemonstrationCareSchedule : public calctest::DemonstrationHost {};
 
-// The shown top-level window of the class; none.
-template <class T>
-T* shownWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<T*>(window); found != nullptr && found->isVisible())
-            return found;
-    return nullptr;
-}
-
 TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANovemberDayAndRecordsAValueOfOne)
 {
     auto* run = menuModuleEntry(QStringLiteral("ケアスケジュール"), QStringLiteral(CARESCHEDULE_MODULE));
