@@ -1113,6 +1113,22 @@ protected:
                                       " values (12, 600, 200604, 999999, '43')"));
     }
     void unconfirm() { world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 12")); }
+    // 0000001's slip made a short-stay slip (form 11, kind 2), not confirmed: its rows made
+    // new (作成区分 1) by the insured person (計画作成区分 2), a maker the short-stay slip
+    // does not show.
+    void makeShortStaySlip()
+    {
+        for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
+            world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = 11").arg(QString::fromUtf8(table)));
+        world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                      " 様式枝番, 給付区分, 様式名) values (11, 200004, 999999, '2', '12', '12', '1', '1', '給付管理票')"));
+        world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                      " values (11, 600, 200004, 999999, '43')"));
+        for (const char* table : {"利用者請求情報", "利用者情報"})
+            world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = 11 where 様式ＣＤ = 12").arg(QString::fromUtf8(table)));
+        world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = 2, 作成区分コード = 1, 計画作成区分コード = 2"));
+        world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 11"));
+    }
     // Opens 0000001's slip from the list and lets the action act on it.
     void withSlip(const std::function<void(TfrmKyuhuKanri&)>& action)
     {
@@ -1307,16 +1323,7 @@ TEST_P(SlipEntry, TheSaveChecksAndALineRemoved)
 // kind of creation chosen and the plan made by the care-plan office.
 TEST_P(SlipEntry, AShortStaySlipSavesWithoutTheHeaderItDoesNotShow)
 {
-    for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
-        world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = 11").arg(QString::fromUtf8(table)));
-    world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
-                                  " 様式枝番, 給付区分, 様式名) values (11, 200004, 999999, '2', '12', '12', '1', '1', '給付管理票')"));
-    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
-                                  " values (11, 600, 200004, 999999, '43')"));
-    for (const char* table : {"利用者請求情報", "利用者情報"})
-        world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = 11 where 様式ＣＤ = 12").arg(QString::fromUtf8(table)));
-    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = 2, 作成区分コード = 1, 計画作成区分コード = 2"));
-    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 11"));
+    makeShortStaySlip();
     QString limit = QStringLiteral("?");
     int planMaker = 0;
     QStringList told;
@@ -1462,16 +1469,7 @@ TEST_P(SlipEntry, ASlipChangedElsewhereAfterItWasOpenedIsNotOverwritten)
 // told as failed leaves the database as it was, and the copy still saves afterwards.
 TEST_P(SlipEntry, AShortStaySlipSavedWhollyOrNotAtAll)
 {
-    for (const char* table : {"Mレセプト様式", "Mレセプト社会資源"})
-        world->execute(QStringLiteral("delete from BASIC.%1 where 様式ＣＤ = 11").arg(QString::fromUtf8(table)));
-    world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
-                                  " 様式枝番, 給付区分, 様式名) values (11, 200004, 999999, '2', '12', '12', '1', '1', '給付管理票')"));
-    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
-                                  " values (11, 600, 200004, 999999, '43')"));
-    for (const char* table : {"利用者請求情報", "利用者情報"})
-        world->execute(QStringLiteral("update RECEIPT.%1 set 様式ＣＤ = 11 where 様式ＣＤ = 12").arg(QString::fromUtf8(table)));
-    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 種別区分コード = 2, 作成区分コード = 1, 計画作成区分コード = 2"));
-    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 11"));
+    makeShortStaySlip();
     const QStringList before = slip();
     ASSERT_FALSE(before.isEmpty());
     withList(
