@@ -209,18 +209,23 @@ int TZBJigyoRyokinUnyoSet::GetNextTeikiCD()
 
 bool TZBJigyoRyokinUnyoSet::NumberNewCodes()
 {
-    if (CRyokinCD->IsNull()) {
+    if (CRyokinCD->IsNull() && CKihonBunruiCD->IsNull() && CSanteiKbn->IsNull()) {
         numberEmptyCodes(*JigyoSanteiKoumokuList, &TZBJigyoSanteiKoumoku::SanteiCD, 9000);
         numberEmptyCodes(*JigyoTeikiSyoriList, &TZBJigyoTeikisyori::TeikiCD, 1);
         return true;
     }
-    // One fee only: the codes of the other fees are stored, not loaded, so new codes
-    // follow the highest stored for the office and resource.
+    // A part of the set only (one fee, classification or kind): the codes of the rest are
+    // stored, not loaded, so new codes follow the highest stored for the office and
+    // resource (and any higher one the list already gives).
     int nextItem = 0;
     int nextTeiki = 0;
     if (!NextStoredCode(kItemTable, QStringLiteral("算定項目ＣＤ"), 9000, nextItem)
         || !NextStoredCode(kTeikiTable, QStringLiteral("定期処理ＣＤ"), 1, nextTeiki))
         return false;
+    for (int i = 0; i < JigyoSanteiKoumokuList->Count(); ++i)
+        nextItem = std::max(nextItem, numberOr(*SanteiKoumoku(i)->SanteiCD, nextItem - 1) + 1);
+    for (int i = 0; i < JigyoTeikiSyoriList->Count(); ++i)
+        nextTeiki = std::max(nextTeiki, numberOr(*Teikisyori(i)->TeikiCD, nextTeiki - 1) + 1);
     for (int i = 0; i < JigyoSanteiKoumokuList->Count(); ++i)
         if (SanteiKoumoku(i)->SanteiCD->IsNull())
             SanteiKoumoku(i)->SanteiCD->SetNumber(nextItem++);
@@ -418,6 +423,43 @@ bool TZBJigyoRyokinUnyoSet::LoadCategories(db::Query& Query)
     return true;
 }
 
+namespace {
+
+Statement deleteOf(const TZBJigyoRyokinUnyoSet& set, const QString& ATable)
+{
+    // The rows the load reads, no more: a set loaded for one fee, one basic classification
+    // or one calculation kind leaves the office's other rows alone. The category links
+    // are read whole (and left alone for one fee), so they are deleted whole.
+    const bool byFee = !set.CRyokinCD->IsNull() && ATable != kCategoryTable;
+    const bool byClass = !set.CKihonBunruiCD->IsNull() && ATable != kCategoryTable;
+    const bool byKind = !set.CSanteiKbn->IsNull() && ATable == kItemTable;
+    QString sql = QStringLiteral("delete from %1 where 事業所ＣＤ = :P1 and 社会資源ＣＤ = :P2").arg(ATable);
+    if (byFee)
+        sql += QStringLiteral(" and 利用料金ＣＤ = :Ryokin");
+    if (byClass)
+        // The fees whose latest version has the classification, as the load joins them.
+        sql += QStringLiteral(" and 利用料金ＣＤ in (select F.利用料金ＣＤ from BASIC.M事業所利用料金 F "
+                              "where F.事業所ＣＤ = :FJigyosyo and F.社会資源ＣＤ = :FSigen and F.基本分類ＣＤ = :Bunrui "
+                              "and F.適用開始年月日 = (select max(G.適用開始年月日) from BASIC.M事業所利用料金 G "
+                              "where G.事業所ＣＤ = F.事業所ＣＤ and G.社会資源ＣＤ = F.社会資源ＣＤ "
+                              "and G.利用料金ＣＤ = F.利用料金ＣＤ))");
+    if (byKind)
+        sql += QStringLiteral(" and 算定区分 = :SanteiKbn");
+    Statement statement(sql);
+    statement.number(QStringLiteral("P1"), *set.CJigyosyoCD).number(QStringLiteral("P2"), *set.CSigenCD);
+    if (byFee)
+        statement.number(QStringLiteral("Ryokin"), *set.CRyokinCD);
+    if (byClass)
+        statement.number(QStringLiteral("FJigyosyo"), *set.CJigyosyoCD)
+            .number(QStringLiteral("FSigen"), *set.CSigenCD)
+            .number(QStringLiteral("Bunrui"), *set.CKihonBunruiCD);
+    if (byKind)
+        statement.text(QStringLiteral("SanteiKbn"), QString::number(set.CSanteiKbn->Number()));
+    return statement;
+}
+
+} // namespace
+
 bool TZBJigyoRyokinUnyoSet::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
@@ -425,19 +467,12 @@ bool TZBJigyoRyokinUnyoSet::DeleteDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    const bool oneFee = !CRyokinCD->IsNull();
     QStringList tables{kItemTable, kTeikiTable, kJyokenTable, kTaisyoTable};
-    if (!oneFee)
+    if (CRyokinCD->IsNull())
         tables << kCategoryTable;
-    for (const QString& table : tables) {
-        Statement statement(QStringLiteral("delete from %1 where 事業所ＣＤ = :P1 and 社会資源ＣＤ = :P2%2")
-                                .arg(table, oneFee ? QStringLiteral(" and 利用料金ＣＤ = :P3") : QString()));
-        statement.number(QStringLiteral("P1"), *CJigyosyoCD).number(QStringLiteral("P2"), *CSigenCD);
-        if (oneFee)
-            statement.number(QStringLiteral("P3"), *CRyokinCD);
-        if (!statement.execute(*query))
+    for (const QString& table : tables)
+        if (!deleteOf(*this, table).execute(*query))
             return false;
-    }
     return true;
 }
 

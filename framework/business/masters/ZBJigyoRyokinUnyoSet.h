@@ -7,7 +7,8 @@
 // recipients), and the links of each fee to a charge-category group.
 //
 // The set loads, saves (deleting first) and deletes as a whole for the office and
-// resource, or for one fee only. The saver and the deleter stop at the first failing
+// resource, or for the part its conditions choose (one fee, one basic classification,
+// one calculation kind): a save or delete of a part touches no stored row outside it. The saver and the deleter stop at the first failing
 // statement and report false; the caller's transaction rolls back.
 
 #include "framework/business/recipients/ZBRiyosyaA.h"
@@ -125,10 +126,12 @@ public:
     explicit TZBJigyoRyokinUnyoSet(TObject* AOwner = nullptr);
 
     bool LoadFromDB() override;
-    // Numbers the new items and processings, deletes the stored set and writes it again.
+    // Numbers the new items and processings, deletes the stored set (the part loaded) and
+    // writes it again.
     bool SaveToDB() override;
-    // The set of the office and resource (of CRyokinCD only when set; the category links
-    // are then left alone).
+    // The rows of the office and resource the load reads: of CRyokinCD when set (the
+    // category links are then left alone), of the fees whose latest version has
+    // CKihonBunruiCD when set, the calculation items of CSanteiKbn when set.
     bool DeleteDB() override;
 
     // The first calculation item with the code whose period holds the date (open ends).

@@ -213,6 +213,66 @@ TEST_P(OfficeFeeOperationTest, OneFeeSavedAloneNumbersAfterTheWholeOffice)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M事業所算定項目")), QStringLiteral("3"));
 }
 
+// A set loaded for one basic classification or one calculation kind saves that part
+// alone: the office's other items, processings, conditions and designated recipients
+// stay, and new codes follow the highest stored, not only those of the part.
+TEST_P(OfficeFeeOperationTest, APartSavedAloneKeepsTheRestAndNumbersAfterIt)
+{
+    const struct {
+        const char* name;
+        int bunrui;   // 0: none
+        int santei;   // 0: none
+        int fee;      // of the items and processing added
+        int loadedItems;
+        int loadedTeiki;
+    } cases[] = {
+        // Fee 1 is of classification 1: item 9000 and processing 1 (the designated one).
+        {"classification", 1, 0, 1, 1, 1},
+        // Item 9001 alone is of kind 2; every processing is loaded.
+        {"calculationKind", 0, 2, 2, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"BASIC.M事業所算定項目", "BASIC.M事業所定期処理", "BASIC.M事業所定期対象条件",
+                                  "BASIC.M事業所定期対象者", "BASIC.M事業所料金カテゴリ"})
+            host.run(QStringLiteral("delete from ") + QString::fromUtf8(table));
+        saveWholeSet();
+        host.run(QStringLiteral("update BASIC.M事業所算定項目 set 算定区分 = '2' where 算定項目ＣＤ = 9001"));
+
+        TZBJigyoRyokinUnyoSet part;
+        aim(part);
+        if (c.bunrui != 0)
+            part.CKihonBunruiCD->SetNumber(c.bunrui);
+        if (c.santei != 0)
+            part.CSanteiKbn->SetNumber(c.santei);
+        ASSERT_TRUE(part.LoadFromDB());
+        ASSERT_EQ(part.JigyoSanteiKoumokuList->Count(), c.loadedItems);
+        ASSERT_EQ(part.JigyoTeikiSyoriList->Count(), c.loadedTeiki);
+        part.SanteiKoumoku(0)->Biko->SetText(QStringLiteral("変更"));
+        addItem(part, QStringLiteral("新項目"), c.fee, ymd(2024, 8, 1));
+        addTeiki(part, QStringLiteral("新定期"), c.fee, QStringLiteral("1"), QStringLiteral("1"));
+        ASSERT_TRUE(inTransaction([&] { return part.SaveToDB(); }));
+
+        TZBJigyoRyokinUnyoSet whole;
+        aim(whole);
+        ASSERT_TRUE(whole.LoadFromDB());
+        QStringList items;
+        for (int i = 0; i < whole.JigyoSanteiKoumokuList->Count(); ++i)
+            items << QStringLiteral("%1%2").arg(whole.SanteiKoumoku(i)->SanteiCD->Number()).arg(whole.SanteiKoumoku(i)->KoumokuName->Text());
+        items.sort();
+        EXPECT_EQ(items.join(QLatin1Char(',')), QStringLiteral("9000おやつ,9001おむつ,9002新項目"));
+        QStringList teikis;
+        for (int i = 0; i < whole.JigyoTeikiSyoriList->Count(); ++i)
+            teikis << QStringLiteral("%1%2").arg(whole.Teikisyori(i)->TeikiCD->Number()).arg(whole.Teikisyori(i)->TeikiName->Text());
+        teikis.sort();
+        EXPECT_EQ(teikis.join(QLatin1Char(',')), QStringLiteral("1月額食費,2日用品,3新定期"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M事業所定期対象条件")), QStringLiteral("3"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M事業所定期対象者 where 定期処理ＣＤ = 1")), QStringLiteral("2"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M事業所料金カテゴリ")), QStringLiteral("2"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M事業所算定項目 where 備考 = '変更'")), QStringLiteral("1"));
+    }
+}
+
 TEST_P(OfficeFeeOperationTest, ItemsFoundByCodeOnTheDaysTheirPeriodsHold)
 {
     TZBJigyoRyokinUnyoSet set;
