@@ -7,6 +7,8 @@
 #include "framework/core/ZXSql.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 using schedules::bindFloat;
 using schedules::bindNumber;
 using schedules::guarded;
@@ -172,12 +174,37 @@ bool TZDKirokuKomokuListView::DeleteDB()
     if (!TZXBasic::DeleteDB() || FCalcUnit == nullptr)
         return false;
     db::Query& query = FCalcUnit->Query();
-    for (const QString& table : {kItemTable, kChoiceTable}) {
-        if (!guarded(kDeleteFailed, table, [&] {
+    const int office = JigyosyoCD();
+    const int sigen = FCalcUnit->SigenCD();
+    // The rows the load reads, no more: a list loaded for one record class leaves the items
+    // of the other classes, and their choices, alone. The choices go first, while their
+    // items still tell their class.
+    const bool byClass = !FBunruiCD->IsNull();
+    const QString bunrui = FBunruiCD->Text();
+    const QString ofOffice = QStringLiteral(" where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD");
+    const QString classItems = QStringLiteral(
+        "select I.記録項目ＣＤ from DAY.M記録項目マスタ I where I.事業所ＣＤ = :ItemJigyosyoCD "
+        "and I.社会資源ＣＤ = :ItemSigenCD and RTrim(I.記録分類ＣＤ) = :BunruiCD");
+    const struct {
+        QString table;
+        QString condition;
+    } deletes[] = {
+        {kChoiceTable, byClass ? QStringLiteral(" and 記録項目ＣＤ in (") + classItems + QLatin1Char(')') : QString()},
+        {kItemTable, byClass ? QStringLiteral(" and RTrim(記録分類ＣＤ) = :BunruiCD") : QString()},
+    };
+    for (const auto& deletion : deletes) {
+        if (!guarded(kDeleteFailed, deletion.table, [&] {
                 query.close();
-                query.setSql(QStringLiteral("delete from ") + table + QStringLiteral(" where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD"));
-                query.parameter(QStringLiteral("JigyosyoCD")).setInteger(JigyosyoCD());
-                query.parameter(QStringLiteral("SigenCD")).setInteger(FCalcUnit->SigenCD());
+                query.setSql(QStringLiteral("delete from ") + deletion.table + ofOffice + deletion.condition);
+                query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+                query.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
+                if (byClass) {
+                    query.parameter(QStringLiteral("BunruiCD")).setText(bunrui);
+                    if (deletion.table == kChoiceTable) {
+                        query.parameter(QStringLiteral("ItemJigyosyoCD")).setInteger(office);
+                        query.parameter(QStringLiteral("ItemSigenCD")).setInteger(sigen);
+                    }
+                }
                 query.execute();
             }))
             return false;
@@ -185,14 +212,44 @@ bool TZDKirokuKomokuListView::DeleteDB()
     return true;
 }
 
+bool TZDKirokuKomokuListView::NumberNewItems()
+{
+    if (FBunruiCD->IsNull()) {
+        for (int p = 0; p < FKirokuKomokuList->Count(); ++p)
+            Item(p)->KirokuKomokuCD()->ZXGetAndSetNewNumber();
+        return true;
+    }
+    // One class only: the items of the other classes are stored, not loaded, so a new item
+    // takes a code after the highest stored for the office and resource too.
+    db::Query& query = FCalcUnit->Query();
+    int highest = 0;
+    if (!guarded(kReadFailed, kItemTable, [&] {
+            query.close();
+            query.setSql(QStringLiteral("select max(記録項目ＣＤ) as 最大値 from DAY.M記録項目マスタ "
+                                        "where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD"));
+            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(JigyosyoCD());
+            query.parameter(QStringLiteral("SigenCD")).setInteger(FCalcUnit->SigenCD());
+            query.open();
+            highest = query.eof() ? 0 : integerOf(query, QStringLiteral("最大値"), 0);
+            query.close();
+        }))
+        return false;
+    for (int p = 0; p < FKirokuKomokuList->Count(); ++p)
+        if (!Item(p)->KirokuKomokuCD()->IsNull())
+            highest = std::max(highest, Item(p)->KirokuKomokuCD()->Number());
+    for (int p = 0; p < FKirokuKomokuList->Count(); ++p)
+        if (Item(p)->KirokuKomokuCD()->IsNull())
+            Item(p)->KirokuKomokuCD()->SetNumber(++highest);
+    return true;
+}
+
 bool TZDKirokuKomokuListView::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
+    if (!TZXBasic::SaveToDB() || !NumberNewItems())
         return false;
     db::Query& query = FCalcUnit->Query();
     for (int p = 0; p < FKirokuKomokuList->Count(); ++p) {
         TZDKirokuKomoku* item = Item(p);
-        item->KirokuKomokuCD()->ZXGetAndSetNewNumber();
         const QString mode = item->NyuryokuMode()->Text();
         if (!guarded(kWriteFailed, kItemTable, [&] {
                 query.close();

@@ -3,7 +3,8 @@
 // The office's definitions of what the day service records for each visit: record items
 // with their class, unit, input mode and initial value, and the choices of list-mode items.
 // Loaded, edited and saved as a whole for one office (the open key's organisation's office)
-// and the calculation unit's social resource.
+// and the calculation unit's social resource, or for one record class of them: the save
+// of one class touches no stored item of another.
 
 #include "plans/schedules/CarecalcHknTime.h"
 
@@ -73,13 +74,18 @@ public:
 
     // The items by the rank of their class, then their own rank, with their choices.
     bool LoadFromDB() override;
-    // Replaces every item and choice of the office and resource by the list.
+    // Replaces the items and choices the load reads (every one of the office and resource,
+    // or those of the class CBunruiCD names) by the list.
     bool SaveToDB() override;
+    // The items the load reads, with their choices.
     bool DeleteDB() override;
     TZDKirokuKomoku* FindKirokuKomoku(int Code) const;
 
 private:
     int JigyosyoCD() const;
+    // Gives each item without a code the next one; for one class, after the highest code
+    // stored for the office and resource as well. False (shown) when that cannot be read.
+    bool NumberNewItems();
 
     TZXList* FKirokuKomokuList;
     TZXText* FBunruiCD;

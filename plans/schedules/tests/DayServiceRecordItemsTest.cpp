@@ -110,6 +110,45 @@ TEST_P(RecordItems, AreSavedAsAWholeAndLoadByClassAndRank)
     EXPECT_EQ(count(QStringLiteral("DAY.Mリスト項目マスタ")), 0);
 }
 
+// A list loaded for one record class saves that class alone: the other classes' items and
+// their choices stay, and a new item's code follows the highest stored, not only the
+// class's own.
+TEST_P(RecordItems, OneClassSavedAloneKeepsTheOtherClasses)
+{
+    const struct {
+        const char* bunrui;
+        int loaded;
+    } cases[] = {{"A", 1}, {"B", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bunrui);
+        execute(QStringLiteral("delete from DAY.Mリスト項目マスタ"));
+        execute(QStringLiteral("delete from DAY.M記録項目マスタ"));
+        auto whole = view();
+        ASSERT_TRUE(inTransaction([&] { return whole->LoadFromDB(); }));
+        addItem(*whole, QStringLiteral("回数"), QStringLiteral("A"), QStringLiteral("1"));
+        TZDKirokuKomoku* meal = addItem(*whole, QStringLiteral("食事量"), QStringLiteral("B"), QStringLiteral("3"));
+        for (const char* name : {"全量", "半量"})
+            zx::zx_cast<TZDListKomoku>(meal->ListKomokuList()->ZXAdd())->ListName()->SetText(QString::fromUtf8(name));
+        addItem(*whole, QStringLiteral("体温"), QStringLiteral("B"), QStringLiteral("2"));
+        ASSERT_TRUE(inTransaction([&] { return whole->SaveToDB(); }));
+
+        auto part = view();
+        part->CBunruiCD()->SetText(QString::fromUtf8(c.bunrui));
+        ASSERT_TRUE(inTransaction([&] { return part->LoadFromDB(); }));
+        ASSERT_EQ(part->KirokuKomokuList()->Count(), c.loaded);
+        part->Item(0)->HyojiIti()->SetText(QStringLiteral("9"));
+        addItem(*part, QStringLiteral("新項目"), QString::fromUtf8(c.bunrui), QStringLiteral("4"));
+        ASSERT_TRUE(inTransaction([&] { return part->SaveToDB(); }));
+
+        for (const char* row : {"記録項目ＣＤ = 1 and 記録項目名 = '回数'", "記録項目ＣＤ = 2 and 記録項目名 = '食事量'",
+                                "記録項目ＣＤ = 3 and 記録項目名 = '体温'", "記録項目ＣＤ = 4 and 記録項目名 = '新項目'"})
+            EXPECT_EQ(count(QStringLiteral("DAY.M記録項目マスタ where ") + QString::fromUtf8(row)), 1) << row;
+        EXPECT_EQ(count(QStringLiteral("DAY.M記録項目マスタ")), 4);
+        EXPECT_EQ(count(QStringLiteral("DAY.M記録項目マスタ where 表示位置 = '9'")), 1);
+        EXPECT_EQ(count(QStringLiteral("DAY.Mリスト項目マスタ where 記録項目ＣＤ = 2")), 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordItems, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
