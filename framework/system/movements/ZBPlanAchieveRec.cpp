@@ -27,7 +27,7 @@ TZXSystemConnection connection()
 
 // The base date (the row's period contains it; a single date column equals it) and the
 // date range (the row's period overlaps it, open ends open), each when set.
-void addDateRules(TZXLockingSQL& sql, const QString& from, const QString& to, const TZBPlanAchieveRec& r)
+void addDateRules(TZXSQL& sql, const QString& from, const QString& to, const TZBPlanAchieveRec& r)
 {
     if (!r.CKijunDate->IsNull()) {
         if (from == to)
@@ -137,11 +137,20 @@ void TZBPlanAchieveRec::ChooseGuard()
     if (type == FGuardedType)
         return;
     FGuardedType = type;
-    // The rows a save replaces: the recipient's achievements of the base date.
-    const TZXGuardedRows::Period baseDay = [this] {
-        const TDateTime day = CKijunDate->IsNull() ? 0 : CKijunDate->Date();
-        return std::pair{day, day};
-    };
+    // The rows a save replaces: the recipient's achievements of the dates the load read
+    // (none without a date rule, as such a save deletes nothing).
+    const TZXGuardedRows::Condition ofDates{
+        [this](TZXSQL& sql) {
+            if (ReplacesDates())
+                addDateRules(sql, QStringLiteral("記録日"), QStringLiteral("記録日"), *this);
+            else
+                sql.AddWhereString(QStringLiteral("1 = 0"));
+        },
+        [this] {
+            const auto text = [](const TZXDate* date) { return date->IsNull() ? QString() : QString::number(date->Date(), 'f', 0); };
+            return QStringList{text(CKijunDate), text(CKijunDateRange->FrDate()), text(CKijunDateRange->ToDate())}.join(
+                QLatin1Char('-'));
+        }};
     if (type == kDayServiceType) {
         // Day-service rows name the recipient only through the plan events.
         const TZXGuardedRows::Condition ofRecipient{
@@ -158,8 +167,8 @@ void TZBPlanAchieveRec::ChooseGuard()
         SetRecordGuard(TZXRecordGuard::Compared(
             {kDayAchievements,
              {{QStringLiteral("運用ID"), [this] { return ZXOpenKey()->ZXUnyoGroupID(); }}},
-             {{QStringLiteral("記録日"), baseDay}},
-             {ofRecipient}}));
+             {},
+             {ofDates, ofRecipient}}));
     } else if (type == kFacilityType) {
         // The organisations the business serves, as the load and the save read them.
         const TZXGuardedRows::Condition ofOrganisations{
@@ -167,8 +176,8 @@ void TZBPlanAchieveRec::ChooseGuard()
             [this] { return FGuardedOrganisations.join(QLatin1Char(',')); }};
         SetRecordGuard(TZXRecordGuard::Compared({kFacilityAchievements,
                                                  {{QStringLiteral("ＩＤ番号"), [this] { return CRiyosyaID; }}},
-                                                 {{QStringLiteral("記録日"), baseDay}},
-                                                 {ofOrganisations}}));
+                                                 {},
+                                                 {ofDates, ofOrganisations}}));
     } else {
         SetRecordGuard(nullptr);
     }
@@ -182,6 +191,12 @@ TZBPlanAchieveRecDeta* TZBPlanAchieveRec::Detail(int AIndex) const
 TZBPlanMokuhyo* TZBPlanAchieveRec::Mokuhyo(int AIndex) const
 {
     return zx::zx_cast<TZBPlanMokuhyo>(V_PlanMokuhyoList->Items(AIndex));
+}
+
+bool TZBPlanAchieveRec::ReplacesDates() const
+{
+    const TZXDateRange& range = *CKijunDateRange;
+    return !CKijunDate->IsNull() || !range.FrDate()->IsNull() || !range.ToDate()->IsNull();
 }
 
 bool TZBPlanAchieveRec::IsDayService() const
@@ -325,10 +340,10 @@ bool TZBPlanAchieveRec::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    if (CKijunDate->IsNull() || CRiyosyaID->IsNull())
+    if (!ReplacesDates() || CRiyosyaID->IsNull())
         return true;
     if (IsDayService()) {
-        // The recipient's plan events of the group, then their rows of the base date.
+        // The recipient's plan events of the group, then their rows of the dates.
         struct Event {
             TZXDate date;
             TZXNumber id;
@@ -357,7 +372,7 @@ bool TZBPlanAchieveRec::DeleteDB()
             deletion.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
             deletion.AddWhereEqual(QStringLiteral("イベント日"), &event->date);
             deletion.AddWhereEqual(QStringLiteral("イベントID"), &event->id);
-            deletion.AddWhereEqual(QStringLiteral("記録日"), CKijunDate);
+            addDateRules(deletion, QStringLiteral("記録日"), QStringLiteral("記録日"), *this);
             deletion.Run();
             if (deletion.Error())
                 return false;
@@ -372,7 +387,7 @@ bool TZBPlanAchieveRec::DeleteDB()
         deletion.IniOn(connection(), rmDelete);
         deletion.AddTable(kFacilityAchievements);
         addOrganisations(deletion, QStringLiteral("サービス機関ＣＤ"), organisations);
-        deletion.AddWhereEqual(QStringLiteral("記録日"), CKijunDate);
+        addDateRules(deletion, QStringLiteral("記録日"), QStringLiteral("記録日"), *this);
         deletion.AddWhere(QStringLiteral("ＩＤ番号 = :RiyosyaID"), QStringLiteral("RiyosyaID"), CRiyosyaID);
         deletion.Run();
         return !deletion.Error();

@@ -46,10 +46,12 @@ public:
 
     // The achievement rows and the goals of the date rules and the recipient.
     bool LoadFromDB() override;
-    // Inserts the achievement rows after the delete of the base date's rows.
+    // Inserts the achievement rows after the delete of the rows the load reads, so that
+    // the dates loaded are replaced by the list.
     bool SaveToDB() override;
-    // The recipient's achievement rows of the base date; nothing (and true) without a
-    // base date or a recipient; false for an operation type without plan store.
+    // The recipient's achievement rows of the dates the load reads (the base date, the
+    // range, or both); nothing (and true) without a date rule or a recipient; false for an
+    // operation type without plan store.
     bool DeleteDB() override;
 
     // The achievement row of the goal on the date; none when none.
@@ -70,8 +72,10 @@ public:
 
 private:
     // The guard of the plan store the operation type chooses (see TZXRecordGuard): the
-    // recipient's rows of the base date; none for a type without plan store.
+    // recipient's rows of the dates loaded; none for a type without plan store.
     void ChooseGuard();
+    // Whether a base date or a range end is set: a save then replaces those dates' rows.
+    bool ReplacesDates() const;
     bool IsDayService() const;
     bool IsFacility() const;
     // The organisations the operation business serves; false when they could not be read.

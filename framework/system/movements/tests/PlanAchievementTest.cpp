@@ -212,6 +212,74 @@ TEST_P(PlanAchievementTest, WithoutBaseDateOrRecipientNothingIsDeletedBeforeTheI
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from DAY.PT通所計画達成記録")), QStringLiteral("2"));
 }
 
+// Loaded for a range of days, the recipient's rows of those days are replaced by the list:
+// a changed row is written once, a row taken out of the list is gone, the rows of other
+// days and recipients stay; a row of the range changed meanwhile by another workstation
+// refuses the save.
+TEST_P(PlanAchievementTest, ARangeLoadedIsReplacedWhole)
+{
+    const struct {
+        const char* name;
+        int type, group, project;
+        const char* row;     // an achievement row's columns before 記録日 and 目標達成度ID
+        const char* table;
+        const char* ofHanako; // Hanako's rows of the plan
+        int others;           // rows of other recipients or organisations
+    } cases[] = {
+        {"dayService", 90, 1, 2, "運用ID, イベント日, イベントID, 課題ID", "DAY.PT通所計画達成記録", "イベントID = 1", 1},
+        {"facility", 30, 5, 6, "サービス機関ＣＤ, ＩＤ番号, 履歴ＮＯ, 課題ＮＯ", "CAREPLAN.K施設計画達成記録",
+         "サービス機関ＣＤ = 12 and ＩＤ番号 = '0000000042*****'", 2},
+    };
+    dayPlan(1, kHanako, 3);
+    dayPlan(2, kTaro, 1);
+    const auto insert = [&](const char* table, const char* columns, const QString& values, int dayOfMonth, const char* level) {
+        run(QStringLiteral("insert into %1 (%2, 記録日, 目標達成度ID) values (%3, %4, '%5')")
+                .arg(QString::fromUtf8(table), QString::fromUtf8(columns), values, dateSql(5, dayOfMonth), QString::fromUtf8(level)));
+    };
+    for (int dayOfMonth : {9, 10, 11, 20}) {
+        insert("DAY.PT通所計画達成記録", cases[0].row, QStringLiteral("1, %1, 1, 1").arg(dateSql(4, 1)), dayOfMonth, "A");
+        insert("CAREPLAN.K施設計画達成記録", cases[1].row, QStringLiteral("12, '%1', 1, 1").arg(kHanako), dayOfMonth, "A");
+    }
+    insert("DAY.PT通所計画達成記録", cases[0].row, QStringLiteral("1, %1, 2, 1").arg(dateSql(4, 1)), 10, "T");
+    insert("CAREPLAN.K施設計画達成記録", cases[1].row, QStringLiteral("15, '%1', 2, 1").arg(kTaro), 10, "T");
+    insert("CAREPLAN.K施設計画達成記録", cases[1].row, QStringLiteral("20, '%1', 1, 1").arg(kHanako), 10, "O");
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = QString::fromUtf8(c.table);
+        const QString hanako = QString::fromUtf8(c.ofHanako);
+        const auto ranged = [&] {
+            auto rec = achievements(c.type, c.group, c.project);
+            rec->CKijunDateRange->FrDate()->SetDate(day(5, 9));
+            rec->CKijunDateRange->ToDate()->SetDate(day(5, 11));
+            rec->CRiyosyaID->SetText(kHanako);
+            return rec;
+        };
+        auto rec = ranged();
+        ASSERT_TRUE(rec->LoadFromDB());
+        ASSERT_EQ(details(*rec), QStringLiteral("1@9=A,1@10=A,1@11=A"));
+        rec->Detail(0)->AchieveID->SetText(QStringLiteral("Z"));
+        rec->PlanAchieveRecDetaList->Delete(2);
+        ASSERT_TRUE(inTransaction([&] { return rec->SaveToDB(); }));
+        EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, hanako)), QStringLiteral("3"));
+        EXPECT_EQ(host->scalar(QStringLiteral("select 目標達成度ID from %1 where %2 and 記録日 = %3").arg(table, hanako, dateSql(5, 9))),
+                  QStringLiteral("Z"));
+        EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from %1 where %2 and 記録日 = %3").arg(table, hanako, dateSql(5, 11))),
+                  QStringLiteral("0"));
+        EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from %1 where %2 and 記録日 = %3").arg(table, hanako, dateSql(5, 20))),
+                  QStringLiteral("1"));
+        EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from %1").arg(table)), QString::number(3 + c.others));
+
+        auto stale = ranged();
+        ASSERT_TRUE(stale->LoadFromDB());
+        run(QStringLiteral("update %1 set 目標達成度ID = 'W' where %2 and 記録日 = %3").arg(table, hanako, dateSql(5, 10)));
+        stale->Detail(0)->AchieveID->SetText(QStringLiteral("S"));
+        EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); })) << "another day of the range changed meanwhile";
+        EXPECT_EQ(host->scalar(QStringLiteral("select 目標達成度ID from %1 where %2 and 記録日 = %3").arg(table, hanako, dateSql(5, 9))),
+                  QStringLiteral("Z"));
+    }
+}
+
 TEST_P(PlanAchievementTest, FacilityGoalsAndAchievementsOfTheBusinessOrganisations)
 {
     // Organisations 12 and 15 belong to business 6; 20 does not.
