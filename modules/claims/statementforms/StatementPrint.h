@@ -43,6 +43,7 @@ struct StatementRequest {
 // The preview window and the printer of Qt's print support: the named printer when the
 // system has it (see report::findPrinter), else the system's default one. The preview opens
 // above the window that asked for it; a print asks nothing and tells when the printer fails.
+// Inside a statement batch its prints go to the printer as one job when the batch ends.
 class QtStatementOutput : public PrintJobOutput {
 public:
     QtStatementOutput(QString printerName, report::PreviewDialogs& dialogs);
