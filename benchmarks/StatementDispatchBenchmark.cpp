@@ -1,4 +1,5 @@
 #include "modules/claims/statementforms/StatementDispatch.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 
 #include "platform/report/Output.h"
 
@@ -23,8 +24,9 @@
 // creation run makes them: office 1 prints form 2 (visit care and day service), office 2
 // form 3 (a week of short stay).
 //
-// The same month once more as one job: the same print calls, each statement's pages gathered
-// into one document written as one PDF file at the end (what the form benchmark writes). Each
+// The same month once more as one job: the same print calls inside one statement batch, as the
+// screens that print many statements open it, the statements' pages gathered into one
+// document written as one PDF file when the batch ends (what the form benchmark writes). Each
 // job's PDF file embeds the fonts of the pages it holds: a job of one statement pays for
 // them, and carries them, for every statement.
 //
@@ -42,67 +44,49 @@ int recipientCount()
     return asked > 0 ? asked : 200;
 }
 
-// Each printed statement written as a PDF file, as a printer receives its job; the pages and
-// bytes written are counted.
-class PdfJobOutput : public StatementOutput {
+// Each print job written as a PDF file, as a printer receives it: a job per statement, or the
+// one job of a batch (the print jobs of the screens that print many statements); the
+// statements printed, and the jobs' pages and bytes, are counted.
+class PdfJobOutput : public PrintJobOutput {
 public:
     explicit PdfJobOutput(QString path) : m_path(std::move(path)) {}
 
     void preview(report::Document, int) override { throw std::runtime_error("a statement was previewed"); }
-    bool print(report::Document document, int) override
+
+    int statements = 0;
+    int pages = 0;
+    qint64 bytes = 0;
+
+protected:
+    bool send(const report::Document& document, int) override
     {
         if (!report::writePdf(document, m_path))
             return false;
-        ++statements;
         pages += document.pageCount();
         bytes += QFileInfo(m_path).size();
         return true;
     }
 
-    int statements = 0;
-    int pages = 0;
-    qint64 bytes = 0;
-
 private:
     QString m_path;
 };
 
-// Every printed statement's pages gathered into one job, written as one PDF file at the end.
-class MonthJobOutput : public StatementOutput {
+// Counts the statements the units print, on to the job output.
+class CountedOutput : public StatementOutput {
 public:
-    void preview(report::Document, int) override { throw std::runtime_error("a statement was previewed"); }
-    bool print(report::Document document, int) override
+    explicit CountedOutput(PdfJobOutput& output) : m_output(output) {}
+    void preview(report::Document document, int copies) override { m_output.preview(std::move(document), copies); }
+    bool print(report::Document document, int copies) override
     {
-        if (m_job.pages.empty()) {
-            m_job.title = document.title;
-            m_job.pageSize = document.pageSize;
-            m_job.reuseShapedText = document.reuseShapedText;
-        }
-        for (report::Page& page : document.pages) {
-            if (page.size.isEmpty() && document.pageSize != m_job.pageSize)
-                page.size = document.pageSize;
-            page.number = m_job.pageCount() + 1;
-            m_job.pages.push_back(std::move(page));
-        }
-        ++statements;
-        return true;
+        ++m_output.statements;
+        return m_output.print(std::move(document), copies);
     }
-    // Writes the job; its pages and bytes are counted.
-    void write(const QString& path)
-    {
-        if (!report::writePdf(m_job, path))
-            throw std::runtime_error("the month's job was not written");
-        pages = m_job.pageCount();
-        bytes = QFileInfo(path).size();
-        m_job = {};
-    }
-
-    int statements = 0;
-    int pages = 0;
-    qint64 bytes = 0;
+    void beginJob() override { m_output.beginJob(); }
+    bool endJob() override { return m_output.endJob(); }
+    JobPrinters* jobPrinters() override { return m_output.jobPrinters(); }
 
 private:
-    report::Document m_job;
+    PdfJobOutput& m_output;
 };
 
 struct StoredStatement {
@@ -154,15 +138,20 @@ public:
         return codes;
     }
 
-    // Prints every statement of the office; throws when one prints nothing.
-    void printOffice(int office, StatementOutput& output)
+    // Prints every statement of the office, each a job of its own or, batched, all one job as
+    // the screens that print many statements send them; throws when one prints nothing.
+    void printOffice(int office, PdfJobOutput& jobs, bool batched)
     {
+        CountedOutput output(jobs);
+        StatementBatch job(output, batched);
         for (const StoredStatement& s : m_offices.at(office)) {
             const DispatchResult result =
                 pPrintYosiki(s.request, {m_claims->database(), s.hoken, m_claims->master(), output});
             if (result != DispatchResult::Printed)
                 throw std::runtime_error("a statement of " + s.request.riyosyaID.toStdString() + " did not print");
         }
+        if (!job.end())
+            throw std::runtime_error("the month's job was not written");
         if (!m_messages.messages().empty())
             throw std::runtime_error("a message was shown: " + m_messages.lastMessage().text.toStdString());
     }
@@ -173,30 +162,14 @@ private:
     std::map<int, std::vector<StoredStatement>> m_offices;
 };
 
-void OfficeMonth(benchmark::State& state, PrintMonth* run, int office)
+void OfficeMonth(benchmark::State& state, PrintMonth* run, int office, bool batched)
 {
     QTemporaryDir dir;
-    PdfJobOutput output(dir.filePath(QStringLiteral("statement.pdf")));
+    const QString path = dir.filePath(QStringLiteral("job.pdf"));
+    PdfJobOutput output(path);
     for (auto _ : state) {
-        output = PdfJobOutput(dir.filePath(QStringLiteral("statement.pdf")));
-        run->printOffice(office, output);
-    }
-    state.counters["statements"] = benchmark::Counter(output.statements);
-    state.counters["pages"] = benchmark::Counter(output.pages);
-    state.counters["seconds_per_statement"] = benchmark::Counter(
-        double(state.iterations()) * output.statements, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["pages/s"] = benchmark::Counter(double(state.iterations()) * output.pages, benchmark::Counter::kIsRate);
-    state.counters["PDF bytes/page"] = output.pages > 0 ? double(output.bytes) / output.pages : 0;
-}
-
-void OfficeMonthOneJob(benchmark::State& state, PrintMonth* run, int office)
-{
-    QTemporaryDir dir;
-    MonthJobOutput output;
-    for (auto _ : state) {
-        output = MonthJobOutput();
-        run->printOffice(office, output);
-        output.write(dir.filePath(QStringLiteral("month.pdf")));
+        output = PdfJobOutput(path);
+        run->printOffice(office, output, batched);
     }
     state.counters["statements"] = benchmark::Counter(output.statements);
     state.counters["pages"] = benchmark::Counter(output.pages);
@@ -214,12 +187,12 @@ int main(int argc, char** argv)
         argc, argv, "statement_dispatch_benchmark", [](PrintMonth* run, const std::string& name) {
             for (const int office : run->offices()) {
                 benchmark::RegisterBenchmark(("OfficeMonth/" + name + "/office" + std::to_string(office)).c_str(),
-                                             OfficeMonth, run, office)
+                                             OfficeMonth, run, office, false)
                     ->Unit(benchmark::kSecond)
                     ->UseRealTime()
                     ->Iterations(1);
                 benchmark::RegisterBenchmark(("OfficeMonthOneJob/" + name + "/office" + std::to_string(office)).c_str(),
-                                             OfficeMonthOneJob, run, office)
+                                             OfficeMonth, run, office, true)
                     ->Unit(benchmark::kSecond)
                     ->UseRealTime()
                     ->Iterations(1);

@@ -3,6 +3,7 @@
 #include "modules/claims/documents/ClaimList.h"
 #include "modules/claims/documents/InvoiceAnnex.h"
 #include "modules/claims/documents/SlipSummary.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 #include "modules/claims/targets/ClaimStateCodes.h"
 
 #include "framework/forms/controls/ZXMakeControl.h"
@@ -68,6 +69,18 @@ void TSelReceiptReportEntries::WatchedOutput::preview(report::Document document,
 bool TSelReceiptReportEntries::WatchedOutput::print(report::Document document, int copies)
 {
     const bool printed = m_output.print(std::move(document), copies);
+    failures += printed ? 0 : 1;
+    return printed;
+}
+
+void TSelReceiptReportEntries::WatchedOutput::beginJob()
+{
+    m_output.beginJob();
+}
+
+bool TSelReceiptReportEntries::WatchedOutput::endJob()
+{
+    const bool printed = m_output.endJob();
     failures += printed ? 0 : 1;
     return printed;
 }
@@ -630,6 +643,8 @@ void TfrmSelReceipt::RunChecked(bool print)
     const QString blank = QStringLiteral(" ");
     if (print)
         progress.SetProgress(0, m_checked, 0, 0, blank, blank);
+    // Printed, the run's documents are one job, sent when the run ends.
+    statementforms::StatementBatch job(print ? m_services.Entries.Output() : nullptr);
     for (int index = 0; index < lstReceipt->topLevelItemCount(); ++index) {
         QCoreApplication::processEvents();
         QTreeWidgetItem* row = lstReceipt->topLevelItem(index);
@@ -648,6 +663,7 @@ void TfrmSelReceipt::RunChecked(bool print)
         const bool printed = PrintSelReceipt(mode, row) && m_services.Entries.PrinterFailures() == m_printerFailures;
         if (!printed) {
             if (print) {
+                job.end();
                 progress.Hide();
                 zxcommon::fMsgBox(QStringLiteral("M1012"), kCaption, QStringLiteral("印刷処理は中断されました。"));
             }
@@ -655,8 +671,10 @@ void TfrmSelReceipt::RunChecked(bool print)
         }
     }
     if (print) {
+        const bool sent = job.end();
         progress.Hide();
-        zxcommon::fMsgBox(QStringLiteral("M1012"), kCaption, QStringLiteral("印刷処理は正常に終了しました。"));
+        zxcommon::fMsgBox(QStringLiteral("M1012"), kCaption,
+                          sent ? QStringLiteral("印刷処理は正常に終了しました。") : QStringLiteral("印刷処理は中断されました。"));
     }
 }
 

@@ -83,6 +83,9 @@ public:
     // How many documents were sent to a printer that could not print them; a run that sees the
     // count grow stops and says so (a document with nothing to print is no such failure).
     virtual int PrinterFailures() const { return 0; }
+    // The output the entries print to, on which a print run opens one job for all its
+    // documents (statementforms::StatementBatch); none: each document is a job of its own.
+    virtual statementforms::StatementOutput* Output() { return nullptr; }
 };
 
 // The report units themselves, on the database, with the master, to the output.
@@ -97,6 +100,7 @@ public:
                    const QString& jigyosyoName, const QString& claimYM) override;
     bool Yosiki(const statementforms::YosikiPrintRequest& request) override;
     int PrinterFailures() const override { return m_output.failures; }
+    statementforms::StatementOutput* Output() override { return &m_output; }
 
 private:
     // The output the units print to, watched for a print that failed.
@@ -105,6 +109,9 @@ private:
         explicit WatchedOutput(statementforms::StatementOutput& output) : m_output(output) {}
         void preview(report::Document document, int copies) override;
         bool print(report::Document document, int copies) override;
+        void beginJob() override;
+        bool endJob() override;
+        statementforms::JobPrinters* jobPrinters() override { return m_output.jobPrinters(); }
         int failures = 0;
 
     private:

@@ -11,6 +11,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/documents/StatementListFrame.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
 #include "platform/report/PreviewWindow.h"
@@ -911,6 +912,8 @@ void TfrmMenu::bibPrintClick(bool print)
     const claimdocuments::StatementListRequest request = GetPrintConditions(print);
     // A list whose reads failed ends the run: the lists after it would rest on the same
     // failing database, and a set of copies with a list missing is no set.
+    // Printed, the sets of lists are one job, sent when the last is laid out or a read fails.
+    statementforms::StatementBatch job(*output, print);
     for (int pass = 0; pass < passes; ++pass)
         for (int i = 0; i < clbReport->count(); ++i)
             if (checked(clbReport, i)

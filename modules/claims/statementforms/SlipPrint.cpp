@@ -10,6 +10,8 @@
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <optional>
+
 namespace statementforms {
 
 namespace {
@@ -121,7 +123,10 @@ bool printBenefitSlip(const FormDefinition& form, db::Database& database, const 
     options.serviceYM = request.serviceYM;
     if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
         return false;
-    StatementFormPrinter printer(form);
+    // In a batch the job's printer of the form, else one of the slip's own.
+    std::optional<StatementFormPrinter> ownPrinter;
+    JobPrinters* const jobPrinters = output.jobPrinters();
+    StatementFormPrinter& printer = jobPrinters != nullptr ? jobPrinters->printerFor(form) : ownPrinter.emplace(form);
     report::Document document = printer.layOut(slip, office, options);
     if (rulesAsPictureFor(request.printMode, document.pageCount())) {
         options.rulesAsPicture = true;

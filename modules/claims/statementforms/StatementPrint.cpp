@@ -14,6 +14,8 @@
 
 #include <QPrinter>
 
+#include <optional>
+
 namespace statementforms {
 
 QtStatementOutput::QtStatementOutput(QString printerName, report::PreviewDialogs& dialogs)
@@ -38,7 +40,7 @@ void QtStatementOutput::preview(report::Document document, int copies)
     m_window->showAboveCaller();
 }
 
-bool QtStatementOutput::print(report::Document document, int copies)
+bool QtStatementOutput::send(const report::Document& document, int copies)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!m_printerName.isEmpty()) {
@@ -104,7 +106,10 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     db::Query query1(database);
     db::Query query2(database);
     db::Query query3(database);
-    StatementFormPrinter printer(form);
+    // In a batch the job's printer of the form, else one of the statement's own.
+    std::optional<StatementFormPrinter> ownPrinter;
+    JobPrinters* const jobPrinters = output.jobPrinters();
+    StatementFormPrinter& printer = jobPrinters != nullptr ? jobPrinters->printerFor(form) : ownPrinter.emplace(form);
     report::Document document;
     PrintOptions options;
     options.certificate = request.syomeiMode != 0 && (!form.officeStatement || form.officeCertificate);

@@ -8,6 +8,7 @@
 
 #include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/statementforms/FormDefinition.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/PreviewWindow.h"
 
@@ -39,26 +40,20 @@ struct StatementRequest {
     bool allRecipients = false;  // form 7: every confirmed claim of the office
 };
 
-// Where a laid-out statement goes.
-class StatementOutput {
-public:
-    virtual ~StatementOutput() = default;
-    virtual void preview(report::Document document, int copies) = 0;
-    // False when the printer cannot be used; the output has told so.
-    virtual bool print(report::Document document, int copies) = 0;
-};
-
 // The preview window and the printer of Qt's print support: the named printer when the
 // system has it (see report::findPrinter), else the system's default one. The preview opens
 // above the window that asked for it; a print asks nothing and tells when the printer fails.
-class QtStatementOutput : public StatementOutput {
+// Inside a statement batch its prints go to the printer as one job when the batch ends.
+class QtStatementOutput : public PrintJobOutput {
 public:
     QtStatementOutput(QString printerName, report::PreviewDialogs& dialogs);
     ~QtStatementOutput() override;
 
     void preview(report::Document document, int copies) override;
-    bool print(report::Document document, int copies) override;
     report::PreviewWindow* window() const { return m_window.get(); }
+
+protected:
+    bool send(const report::Document& document, int copies) override;
 
 private:
     QString m_printerName;

@@ -36,6 +36,7 @@
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/StatementEditorContext.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -956,6 +957,9 @@ void Tfrm_RKD00410::bibPrint(bool print)
         progress.Show(QStringLiteral("請求データ作成状況"));
     }
     const int total = static_cast<int>(rows.size());
+    // Printed, the chosen rows' statements are one job, sent after the last (a printer that
+    // fails is told once).
+    statementforms::StatementBatch job(output(), print);
     for (int index = 0; index < total; ++index) {
         const TClaimTargetRow& row = rows[static_cast<std::size_t>(index)];
         m_runs->SetCurrent(row);
@@ -982,6 +986,7 @@ void Tfrm_RKD00410::bibPrint(bool print)
         if (print && progress.Cancelled())
             break;
     }
+    job.end();
     if (print)
         progress.Hide();
 }

@@ -8,6 +8,7 @@
 
 #include "modules/claims/claimissue/RKD00300.h"
 #include "modules/claims/claimissue/RKD00500.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXStringList.h"
@@ -609,6 +610,105 @@ TEST_P(BatchPrint, APrinterThatCannotPrintEndsTheRunAsAFailure)
     form->bibPrint->click();
     EXPECT_EQ(output.prints, 1);
     EXPECT_EQ(messages().lastMessage().text, QStringLiteral("印刷処理は中断されました。")) << qPrintable(shown());
+}
+
+// A printer that takes jobs: each job it is sent written as a PDF file (or, broken, told as
+// a failure), so that the jobs of a run can be counted and read back.
+class PdfJobOutput : public statementforms::PrintJobOutput {
+public:
+    explicit PdfJobOutput(QString folder) : m_folder(std::move(folder)) { QDir().mkpath(m_folder); }
+    void preview(report::Document, int) override { ++previews; }
+    QStringList written;
+    bool broken = false;
+    int sent = 0;
+    int previews = 0;
+
+protected:
+    bool send(const report::Document& document, int) override
+    {
+        ++sent;
+        if (broken) {
+            report::tellPrintFailure(document.title);
+            return false;
+        }
+        const QString path = QDir(m_folder).filePath(QStringLiteral("job%1.pdf").arg(written.size()));
+        if (!report::writePdf(document, path))
+            return false;
+        written << path;
+        return true;
+    }
+
+private:
+    QString m_folder;
+};
+
+// The text of every page of the files, in order, as pdftotext reads each page.
+QStringList pageTexts(const QStringList& paths)
+{
+    QStringList pages;
+    for (const QString& path : paths) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        if (!process.waitForFinished(60000))
+            return {};
+        QStringList own = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+        own.removeLast();  // after the last page's form feed
+        pages << own;
+    }
+    return pages;
+}
+
+TEST_P(BatchPrint, APrintRunSendsTheDocumentsAsFewJobsOfTheSamePages)
+{
+    world->execute(QStringLiteral("insert into RECEIPT.介護給付費請求書別紙 (請求年月, サービス提供年月, 事業所ＣＤ, サービス種類コード)"
+                                  " values (202407, 200112, 1, '11')"));
+    const auto run = [&](claimissue::TSelReceiptEntries& entries) {
+        messages().clear();
+        const std::unique_ptr<TfrmSelReceipt> form = open(entries);
+        group(*form, QStringLiteral("3"));
+        form->bibAllSel->click();
+        messages().queueAnswers({MessageAnswer::Yes});
+        form->bibPrint->click();
+        EXPECT_EQ(messages().lastMessage().text, QStringLiteral("印刷処理は正常に終了しました。")) << qPrintable(shown());
+    };
+    // A document a job, as an output that sends each print on its own receives them.
+    ASSERT_TRUE(QDir().mkpath(world->folder(QStringLiteral("each"))));
+    PdfOutput each(world->folder(QStringLiteral("each")));
+    LabelledEntries eachEntries(world->database(), *world->master, each);
+    run(eachEntries);
+    PdfJobOutput jobs(world->folder(QStringLiteral("jobs")));
+    claimissue::TSelReceiptReportEntries jobEntries(world->database(), *world->master, jobs);
+    run(jobEntries);
+    ASSERT_EQ(each.written.size(), 9);
+    // The office documents, the statements on their forms, the office documents again: the
+    // statements draw their texts another way and go in a job of their own.
+    EXPECT_EQ(jobs.written.size(), 3);
+    const QStringList expected = pageTexts(each.written);
+    const QStringList pages = pageTexts(jobs.written);
+    ASSERT_GE(expected.size(), 9);
+    ASSERT_EQ(pages.size(), expected.size());
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_EQ(pages[page], expected[page]) << page + 1;
+}
+
+TEST_P(BatchPrint, APrinterThatFailsTheRunsJobEndsTheRunAsAFailure)
+{
+    PdfJobOutput output(world->folder(QStringLiteral("broken")));
+    output.broken = true;
+    claimissue::TSelReceiptReportEntries real(world->database(), *world->master, output);
+    const std::unique_ptr<TfrmSelReceipt> form = open(real);
+    group(*form, QStringLiteral("3"));
+    form->bibAllSel->click();
+    ASSERT_GT(form->lstReceipt->topLevelItemCount(), 2);
+    messages().queueAnswers({MessageAnswer::Yes});
+    form->bibPrint->click();
+    // Every document was laid out into the job; the first job failed and nothing more was sent.
+    EXPECT_EQ(output.sent, 1);
+    EXPECT_EQ(shown().count(QStringLiteral("印刷できませんでした。")), 1) << qPrintable(shown());
+    EXPECT_FALSE(shown().contains(QStringLiteral("印刷処理は正常に終了しました。"))) << qPrintable(shown());
+    EXPECT_EQ(messages().lastMessage().text, QStringLiteral("印刷処理は中断されました。")) << qPrintable(shown());
+    EXPECT_EQ(progress.hidden, 1);
+    EXPECT_TRUE(form->bibPrint->isEnabled());
 }
 
 TEST_P(BatchPrint, TheIntegratedSystemListsTheOfficesOfTheUsersRanges)

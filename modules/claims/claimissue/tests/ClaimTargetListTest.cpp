@@ -29,7 +29,9 @@
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 #include "modules/claims/statementforms/StatementPrint.h"
+#include "platform/report/PrinterDialog.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Grab.h"
@@ -58,11 +60,56 @@ public:
     bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
 };
 
-// The statements asked for, in order.
+// The statements asked for, in order; with an output, each also sent there as a page that
+// names its recipient, as the statement forms print or preview it.
 class NotedPrinter : public TStatementPrinter {
 public:
-    void pPrintYosiki(const TPrintYosikiArgs& args) override { printed.push_back(args); }
+    void pPrintYosiki(const TPrintYosikiArgs& args) override
+    {
+        printed.push_back(args);
+        if (output == nullptr)
+            return;
+        report::Document document;
+        document.title = QStringLiteral("明細書");
+        document.pageSize = QSizeF(210, 297);
+        report::Page page;
+        page.number = 1;
+        report::PageItem item;
+        item.kind = report::ItemKind::Label;
+        item.lines = {args.RiyosyaID};
+        page.items.push_back(item);
+        document.pages.push_back(std::move(page));
+        if (args.Print)
+            output->print(std::move(document), 1);
+        else
+            output->preview(std::move(document), 1);
+    }
     std::vector<TPrintYosikiArgs> printed;
+    statementforms::StatementOutput* output = nullptr;
+};
+
+// A printer that takes jobs and keeps the recipients of each job's pages; broken, it tells of
+// the failure and keeps nothing.
+class JobPrinter : public statementforms::PrintJobOutput {
+public:
+    void preview(report::Document document, int) override { previews << document.pages.front().texts(); }
+    QList<QStringList> jobs;
+    QStringList previews;
+    bool broken = false;
+
+protected:
+    bool send(const report::Document& document, int) override
+    {
+        if (broken) {
+            report::tellPrintFailure(document.title);
+            return false;
+        }
+        QStringList pages;
+        for (const report::Page& page : document.pages)
+            pages << page.texts();
+        jobs << pages;
+        return true;
+    }
 };
 
 // A progress that notes its messages and answers "cancelled" from its nth question on.
@@ -744,6 +791,36 @@ TEST_P(ClaimTargetList, StatementsPrintedAndPreviewed)
     }
     EXPECT_EQ(printer.printed[1].HihokenNo, QStringLiteral("0000091001"));
     EXPECT_TRUE(messages().messages().at(1).text.contains(QStringLiteral("青木 花子様の帳票"))) << qPrintable(shown());
+}
+
+// The chosen rows printed are one job, their statements in the list's order; previewed, each
+// is its own window. A printer that fails the job is told once.
+TEST_P(ClaimTargetList, TheChosenRowsPrintAsOneJob)
+{
+    JobPrinter jobs;
+    documentOutput = &jobs;
+    printer.output = &jobs;
+    withList([&](Tfrm_RKD00410& form) {
+        choose(form, {QStringLiteral("0000091"), QStringLiteral("0000092")});
+        messages().queueAnswer(MessageAnswer::Yes);
+        form.bibPriMonitor->click();
+        EXPECT_EQ(jobs.jobs.size(), 1) << qPrintable(shown());
+        messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+        form.bibPreView->click();
+        jobs.broken = true;
+        messages().clear();
+        messages().queueAnswer(MessageAnswer::Yes);
+        form.bibPriMonitor->click();
+        EXPECT_EQ(shown().count(QStringLiteral("印刷できませんでした。")), 1) << qPrintable(shown());
+    });
+    ASSERT_EQ(printer.printed.size(), 6u) << qPrintable(shown());
+    const QStringList chosen{printer.printed[0].RiyosyaID, printer.printed[1].RiyosyaID};
+    EXPECT_EQ(chosen.size(), 2);
+    EXPECT_NE(chosen[0], chosen[1]);
+    ASSERT_EQ(jobs.jobs.size(), 1);
+    EXPECT_EQ(jobs.jobs.front(), chosen);
+    EXPECT_EQ(jobs.previews, (QStringList{printer.printed[2].RiyosyaID, printer.printed[3].RiyosyaID}));
+    documentOutput = nullptr;
 }
 
 TEST_P(ClaimTargetList, AStatementOpenedInTheStatementEditor)

@@ -13,6 +13,7 @@
 #include "modules/claims/claimlists/RKD00900.h"
 #include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
+#include "modules/claims/statementforms/StatementOutput.h"
 #include "modules/claims/targets/RKD00410.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -202,6 +203,59 @@ TEST_P(DemoMonth, AListWhoseReadFailsEndsTheRunOfTickedLists)
     EXPECT_TRUE(output.printed.empty()) << "the list after the failed one is not run";
     ASSERT_EQ(messages.messages().size(), 2u) << "the question, then the failure";
     EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("ORA-")));
+}
+
+// A printer that takes jobs: the texts of each job's pages, in order.
+class JobTexts : public statementforms::PrintJobOutput {
+public:
+    void preview(report::Document, int) override {}
+    QList<QStringList> jobs;
+
+protected:
+    bool send(const report::Document& document, int copies) override
+    {
+        QStringList pages;
+        for (int copy = 0; copy < copies; ++copy)
+            for (const report::Page& page : document.pages)
+                pages << page.texts().join(u'|');
+        jobs << pages;
+        return true;
+    }
+};
+
+// The ticked lists printed, each set of copies after the other, go to the printer as one job
+// of the pages the lists print one by one.
+TEST_P(DemoMonth, TheTickedListsPrintAsOneJob)
+{
+    const auto run = [&](statementforms::StatementOutput& output) {
+        TfrmMenu menu;
+        menu.SetContext(query, lookup, world->master.get(), nullptr);
+        menu.SetOutput(&output);
+        menu.RunMode = 2;
+        menu.StartJigyosyoCD = 1;
+        menu.StartSeikyuYM = 202407;
+        menu.StartYosikiCD = 1;
+        menu.show();
+        menu.PrintCopies = 2;  // as the print settings leave it
+        for (int i = 0; i < menu.clbReport->count(); ++i) {
+            const QString name = menu.clbReport->item(i)->text();
+            if (name == QStringLiteral("明細情報一覧") || name == QStringLiteral("集計情報一覧"))
+                menu.clbReport->item(i)->setCheckState(Qt::Checked);
+        }
+        messages.queueAnswer(ui::MessageAnswer::Yes);
+        menu.bibPrintClick(true);
+    };
+    claimdocuments::testing::RecordingOutput each;
+    run(each);
+    ASSERT_EQ(each.printed.size(), 4u) << "two lists, two sets";
+    QStringList expected;
+    for (const report::Document& document : each.printed)
+        for (const report::Page& page : document.pages)
+            expected << page.texts().join(u'|');
+    JobTexts jobs;
+    run(jobs);
+    ASSERT_EQ(jobs.jobs.size(), 1);
+    EXPECT_EQ(jobs.jobs.front(), expected);
 }
 
 // The module file: the menu through the host's start and through the claim target list's.
