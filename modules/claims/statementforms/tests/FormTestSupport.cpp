@@ -447,4 +447,25 @@ QStringList textsOverEachOther(const report::Page& page)
     return found;
 }
 
+QStringList textsWiderThanTheirBoxes(const report::Page& page)
+{
+    const report::TextMetrics metrics;
+    // As for the overlaps: a glyph's side bearing may touch the rule.
+    constexpr qreal kTolerance = 0.4;
+    QStringList found;
+    page.forEachItem([&](const report::PageItem& item) {
+        if (!item.isText())
+            return;
+        for (const QString& line : item.lines) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const qreal width = metrics.width(item.font, line);
+            if (width > item.rect.width() + kTolerance)
+                found << QStringLiteral("%1 %2 (%3 > %4)")
+                             .arg(item.name, line, QString::number(width, 'f', 1), QString::number(item.rect.width(), 'f', 1));
+        }
+    });
+    return found;
+}
+
 } // namespace statementforms::testing

@@ -71,6 +71,9 @@ QStringList sheetTexts(const report::Page& page);
 // Each two texts of the page (the printed sheet's captions and the statement's values) whose
 // printed lines lie over each other, as "a / b": a caption read into its neighbour.
 QStringList textsOverEachOther(const report::Page& page);
+// Each printed line of the page wider than its item's rectangle, as "text (needs, has)": a
+// caption or value that runs out of its box into the rules.
+QStringList textsWiderThanTheirBoxes(const report::Page& page);
 // The names of the marks (circles and frames) drawn on a page, in drawing order.
 QStringList marksOn(const report::Page& page);
 // The pictures a page draws, its background's included (a printed form's rules are one).

@@ -7,6 +7,7 @@
 
 #include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementDispatch.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
 
 #include "framework/business/MasterInfo.h"
 #include "platform/db/Query.h"
@@ -148,6 +149,64 @@ TEST(DispatchTableTest, TheUnitsOfTheSystemPrintTheirOwnForms)
         EXPECT_NE(PrintUnitCatalog::built().find(QString::fromLatin1(unit), 0), nullptr) << unit;
     EXPECT_GT(found, 0);
     EXPECT_EQ(PrintUnitCatalog::built().find(QStringLiteral("RKR99999"), 1), nullptr);
+}
+
+// A statement that fills every part a form of any kind prints: two lines, a total column, the
+// short-stay totals, an emergency care record, a special medical record with its items, the
+// specified residents and the stay.
+THknRepKyotaku fullStatement()
+{
+    THknRepKyotaku statement = sampleStatement();
+    statement.NyusyoDate = QStringLiteral("平成15年06月01日");
+    statement.TaisyoDate = QStringLiteral("平成15年06月20日");
+    statement.NyusyoJitNissu = QStringLiteral("20");
+    statement.TankiKeikakuNissu = 7;
+    statement.TankiJitNissu = 6;
+    statement.Riyosya.YokaigoKbn = 21;
+    THknRepKohiBetu& payer = addPayer(statement, QStringLiteral("12345678"), QStringLiteral("7654321"));
+    addLine(payer, QStringLiteral("短期療養１"), QStringLiteral("221111"), QStringLiteral("1000"), QStringLiteral("6"),
+            QStringLiteral("6000"));
+    addLine(payer, QStringLiteral("短期療養２"), QStringLiteral("221112"), QStringLiteral("800"), QStringLiteral("1"),
+            QStringLiteral("800"));
+    addColumn(payer, QStringLiteral("22"), QStringLiteral("短期療養"), QStringLiteral("6800"), QStringLiteral("1072"));
+    setShortStayTotals(payer, 6);
+    addEmergency(payer, 2);
+    addSpecial(payer, QStringLiteral("肺炎"), 2, 2);
+    addResidents(payer, 2);
+    return statement;
+}
+
+// Every form the print call reaches, in each of its months, prints its captions and the
+// statement's values each in its own place and within its own box: a caption never runs into
+// another or out of its box.
+TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
+{
+    const SlipOffice slipOffice{QStringLiteral("1370000007"), QStringLiteral("東京都千代田区一丁目")};
+    int checked = 0;
+    for (const auto& c : dispatchCases) {
+        if (c.shape == K || c.shape == K3 || c.shape == K0)
+            continue;  // the care-plan support statements have their own test of an office's pages
+        const FormDefinition* form = PrintUnitCatalog::built().find(QString::fromLatin1(c.unit), c.code);
+        if (!form)
+            continue;
+        PrintOptions options;
+        options.serviceYM = c.month;
+        options.yosikiCD = c.code;
+        StatementFormPrinter printer(*form);
+        const report::Document document = c.shape == P || c.shape == P0
+                                              ? printer.layOut(sampleSlip(), slipOffice, options)
+                                              : printer.layOut(fullStatement(), options);
+        ASSERT_GE(document.pageCount(), 1) << c.unit;
+        ++checked;
+        const std::string what = std::string(c.unit) + " " + std::to_string(c.code) + " " + std::to_string(c.month);
+        const QStringList over = textsOverEachOther(document.pages[0]);
+        EXPECT_TRUE(over.isEmpty()) << what << ":\n" << over.join(QLatin1Char('\n')).toStdString();
+        const QStringList wide = textsWiderThanTheirBoxes(document.pages[0]);
+        EXPECT_TRUE(wide.isEmpty()) << what << ":\n" << wide.join(QLatin1Char('\n')).toStdString();
+        report::renderImage(document, 1, 110).save(
+            shotPath(QStringLiteral("%1-%2").arg(QString::fromLatin1(c.unit)).arg(c.month), QStringLiteral("catalogue")));
+    }
+    EXPECT_GT(checked, 60);
 }
 
 TEST(DispatchTableTest, EachShapeTakesItsArguments)
