@@ -176,6 +176,51 @@ THknRepKyotaku fullStatement()
     return statement;
 }
 
+// A care-plan office's statement of two insured persons of one insurer, one of them with a
+// public payer, each with a line and a remark.
+THknRepKaigoSien supportOffice()
+{
+    THknRepKaigoSien statement;
+    statement.Jigyosya.JigyosyoNo = QStringLiteral("1370000007");
+    statement.Jigyosya.Name = QStringLiteral("支援センター本店");
+    statement.Jigyosya.PostalCode = QStringLiteral("100-0001");
+    statement.Jigyosya.Address1 = QStringLiteral("東京都千代田区");
+    statement.Jigyosya.Address2 = QStringLiteral("一丁目");
+    statement.Jigyosya.Telephone = QStringLiteral("03-1111");
+    statement.Jigyosya.Tanka = QStringLiteral("1090");
+    auto group = std::make_unique<THknRepHokenKohiBetuSien>();
+    group->HokensyaNo = QStringLiteral("131016");
+    group->KohiFutansyaNo = QStringLiteral("12345678");
+    for (int i = 1; i <= 2; ++i) {
+        auto r = std::make_unique<THknRepRiyosyaSien>();
+        r->HihokenNo = QStringLiteral("000000000%1").arg(i);
+        r->KohiJukyusyaNo = QStringLiteral("0000765");
+        r->Name = QStringLiteral("利用者%1").arg(i);
+        r->Kana = QStringLiteral("ｶｲｺﾞ");
+        r->BirthDateText = QStringLiteral("昭和10年02月03日");
+        r->Sex = i;
+        r->YokaigoKbn = 3 + i;
+        r->NinteiStartText = QStringLiteral("平成21年10月01日");
+        r->NinteiEndText = QStringLiteral("平成22年09月30日");
+        r->TodokedeDateText = QStringLiteral("平成21年10月05日");
+        r->ServiceCode = QStringLiteral("431111");
+        r->Tensu = QStringLiteral("1086");
+        r->Seikyu = QStringLiteral("11598");
+        r->SienSenmoninNo = QStringLiteral("13000001");
+        r->Tekiyo = QStringLiteral("摘要");
+        auto line = std::make_unique<THknRepKohiBetuMeisai>();
+        line->ServiceName = QStringLiteral("居宅介護支援");
+        line->ServiceCode = QStringLiteral("431111");
+        line->Tensu = QStringLiteral("1086");
+        line->Nissu = QStringLiteral("1");
+        line->ServiceTensu = QStringLiteral("1086");
+        r->Lines.push_back(std::move(line));
+        group->Riyosya.push_back(std::move(r));
+    }
+    statement.Groups.push_back(std::move(group));
+    return statement;
+}
+
 // Every form the print call reaches, in each of its months, prints its captions and the
 // statement's values each in its own place and within its own box: a caption never runs into
 // another or out of its box.
@@ -184,8 +229,7 @@ TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
     const SlipOffice slipOffice{QStringLiteral("1370000007"), QStringLiteral("東京都千代田区一丁目")};
     int checked = 0;
     for (const auto& c : dispatchCases) {
-        if (c.shape == K || c.shape == K3 || c.shape == K0)
-            continue;  // the care-plan support statements have their own test of an office's pages
+        const bool office = c.shape == K || c.shape == K3 || c.shape == K0;
         const FormDefinition* form = PrintUnitCatalog::built().find(QString::fromLatin1(c.unit), c.code);
         if (!form)
             continue;
@@ -193,9 +237,9 @@ TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
         options.serviceYM = c.month;
         options.yosikiCD = c.code;
         StatementFormPrinter printer(*form);
-        const report::Document document = c.shape == P || c.shape == P0
-                                              ? printer.layOut(sampleSlip(), slipOffice, options)
-                                              : printer.layOut(fullStatement(), options);
+        const report::Document document = c.shape == P || c.shape == P0 ? printer.layOut(sampleSlip(), slipOffice, options)
+                                          : office                        ? printer.layOut(supportOffice(), options)
+                                                                          : printer.layOut(fullStatement(), options);
         ASSERT_GE(document.pageCount(), 1) << c.unit;
         ++checked;
         const std::string what = std::string(c.unit) + " " + std::to_string(c.code) + " " + std::to_string(c.month);
