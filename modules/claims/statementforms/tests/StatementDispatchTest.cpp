@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <set>
+#include <tuple>
+
 namespace statementforms {
 namespace {
 
@@ -222,35 +225,44 @@ THknRepKaigoSien supportOffice()
 }
 
 // Every form the print call reaches, in each of its months, prints its captions and the
-// statement's values each in its own place and within its own box: a caption never runs into
-// another or out of its box.
+// statement's values each in its own place, within its own box and within the form: a caption
+// never runs into another, out of its box or off the form. Each unit is laid out in the month
+// of its case and, where it still prints them, in the months the era choices (May 2019) and
+// the present revision bring.
 TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
 {
     const SlipOffice slipOffice{QStringLiteral("1370000007"), QStringLiteral("東京都千代田区一丁目")};
-    int checked = 0;
+    std::set<std::tuple<QString, int, int>> seen;
     for (const auto& c : dispatchCases) {
         const bool office = c.shape == K || c.shape == K3 || c.shape == K0;
-        const FormDefinition* form = PrintUnitCatalog::built().find(QString::fromLatin1(c.unit), c.code);
+        const QString unit = QString::fromLatin1(c.unit);
+        const FormDefinition* form = PrintUnitCatalog::built().find(unit, c.code);
         if (!form)
             continue;
-        PrintOptions options;
-        options.serviceYM = c.month;
-        options.yosikiCD = c.code;
-        StatementFormPrinter printer(*form);
-        const report::Document document = c.shape == P || c.shape == P0 ? printer.layOut(sampleSlip(), slipOffice, options)
-                                          : office                        ? printer.layOut(supportOffice(), options)
-                                                                          : printer.layOut(fullStatement(), options);
-        ASSERT_GE(document.pageCount(), 1) << c.unit;
-        ++checked;
-        const std::string what = std::string(c.unit) + " " + std::to_string(c.code) + " " + std::to_string(c.month);
-        const QStringList over = textsOverEachOther(document.pages[0]);
-        EXPECT_TRUE(over.isEmpty()) << what << ":\n" << over.join(QLatin1Char('\n')).toStdString();
-        const QStringList wide = textsWiderThanTheirBoxes(document.pages[0]);
-        EXPECT_TRUE(wide.isEmpty()) << what << ":\n" << wide.join(QLatin1Char('\n')).toStdString();
-        report::renderImage(document, 1, 110).save(
-            shotPath(QStringLiteral("%1-%2").arg(QString::fromLatin1(c.unit)).arg(c.month), QStringLiteral("catalogue")));
+        for (const int month : {c.month, 201905, 202410}) {
+            const auto entry = dispatchEntry(c.code, month);
+            if (month < c.month || !entry || entry->unit != unit || !seen.insert({unit, c.code, month}).second)
+                continue;
+            PrintOptions options;
+            options.serviceYM = month;
+            options.yosikiCD = c.code;
+            StatementFormPrinter printer(*form);
+            const report::Document document = c.shape == P || c.shape == P0 ? printer.layOut(sampleSlip(), slipOffice, options)
+                                              : office ? printer.layOut(supportOffice(), options)
+                                                       : printer.layOut(fullStatement(), options);
+            ASSERT_GE(document.pageCount(), 1) << c.unit;
+            const std::string what = std::string(c.unit) + " " + std::to_string(c.code) + " " + std::to_string(month);
+            const QStringList over = textsOverEachOther(document.pages[0]);
+            EXPECT_TRUE(over.isEmpty()) << what << ":\n" << over.join(QLatin1Char('\n')).toStdString();
+            const QStringList wide = textsWiderThanTheirBoxes(document.pages[0]);
+            EXPECT_TRUE(wide.isEmpty()) << what << ":\n" << wide.join(QLatin1Char('\n')).toStdString();
+            const QStringList outside = textsOutsideTheForm(document.pages[0]);
+            EXPECT_TRUE(outside.isEmpty()) << what << ":\n" << outside.join(QLatin1Char('\n')).toStdString();
+            report::renderImage(document, 1, 110).save(
+                shotPath(QStringLiteral("%1-%2-%3").arg(unit).arg(c.code).arg(month), QStringLiteral("catalogue")));
+        }
     }
-    EXPECT_GT(checked, 60);
+    EXPECT_GT(seen.size(), 80u);
 }
 
 TEST(DispatchTableTest, EachShapeTakesItsArguments)
