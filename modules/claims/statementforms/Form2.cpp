@@ -117,7 +117,8 @@ FormDefinition makeForm2(const Form2Revision& r)
     b.eraDate(QStringLiteral("stop"), 363, 416, 468, 462, 18, [](C c) { return c.statement->TyusiDate; },
               QStringLiteral("中止年月日"));
     b.caption(505, 444, 60, 14, QStringLiteral("中止理由"), 7);
-    addChoiceRow(b, QStringLiteral("stop"), 440, 478, 10,
+    // From 430 the five reasons end inside the block's frame.
+    addChoiceRow(b, QStringLiteral("stop"), 430, 478, 10,
                  {QStringLiteral("１．非該当"), QStringLiteral("２．介護保険施設"), QStringLiteral("３．医療機関入院"),
                   QStringLiteral("４．死亡"), QStringLiteral("５．その他")},
                  [](C c) { return c.statement->TyusiRiyu >= 1 && c.statement->TyusiRiyu <= 5 ? c.statement->TyusiRiyu : 0; });

@@ -89,8 +89,10 @@ FormDefinition makeForm7()
         b.caption(130, 378 + a, 70, 16, QStringLiteral("公費受給者番号"), 6);
         b.caption(560, 366 + a, 60, 16, QStringLiteral("サービスコード"), 7);
         b.caption(560, 406 + a, 60, 16, QStringLiteral("単位数"), 7);
-        b.caption(560, 443 + a, 60, 16, QStringLiteral("請求金額"), 7);
-        b.caption(360, 437 + a, 40, 16, QStringLiteral("認定有効期間"), 6);
+        // Clear of the certification's day before it.
+        b.caption(580, 443 + a, 50, 16, QStringLiteral("請求金額"), 7);
+        // In two lines before the era of the certification's start.
+        b.caption(340, 433 + a, 34, 22, QStringLiteral("認定有効期間"), 6);
         b.caption(250, 476 + a, 130, 16, QStringLiteral("居宅サービス計画作成依頼届出年月日"), 6);
         b.strike(551, 435 + a, 157, 19);
     }

@@ -105,7 +105,8 @@ FormDefinition makeForm8(Form8Revision revision)
              QStringLiteral("外泊日数"), LabelAt::Above);
     if (later) {
         if (from2009)
-            addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 79, 401, 201905,
+            // The choices stand where the era they replace stands, clear of the caption.
+            addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 91, 401, 201905,
                          [](C c) { return c.statement->NyusyoDate; });
         addDischargeChoices(b, QStringLiteral("退所後の状況"), 130, 434, from2009 ? 201804 : 0);
         if (from2009)

@@ -33,7 +33,8 @@ void addCareLevel(FormBuilder& b, int yosikiCD, GroupSheet::CareLevels levels, q
     b.caption(56, y, 66, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 7);
     if (levels == GroupSheet::CareLevels::WithTransitional) {
         // The transitional level stays marked where its words give way to blanks.
-        addCareLevelLine(b, 128, y - 6, true);
+        // Raised only so far that the upper line stays clear of the birth era's choices.
+        addCareLevelLine(b, 128, y - 4, true);
         return;
     }
     if (levels == GroupSheet::CareLevels::SupportLevels) {
@@ -69,7 +70,7 @@ void addCareLevel(FormBuilder& b, int yosikiCD, GroupSheet::CareLevels levels, q
         field.name = QStringLiteral("careLine");
         field.kind = FieldKind::Plain7;
         field.x = 128;
-        field.y = up ? y - 6 : y;
+        field.y = up ? y - 4 : y;
         field.source = [line, raised, up](C c) { return raised(c) == up ? line : QString(); };
         b.field(std::move(field));
     }

@@ -132,6 +132,9 @@ void addLaterResidents(FormBuilder& b, qreal top, int rows, bool publicColumns, 
     residents.claimLabel = LabelAt::Left;
     residents.height = laterResidentsHeight(rows);
     residents.shaded = QRectF(296, residents.rowY - 4, 456, 18 * rows);
+    // A title in several columns down the block's edge leaves the totals' caption room.
+    if (columns.size() > 1)
+        residents.totalCaptionX = 45 + 7 * (columns.size() - 1) + 16;
     addSpecialResidents(b, residents);
     for (int i = 0; columns.size() > 1 && i < columns.size(); ++i)
         b.verticalCaption(45 + 7 * i, top + 4, residents.height - 8, columns[i], 5);

@@ -72,8 +72,9 @@ void addRecipientHeader(FormBuilder& b)
              QStringLiteral("事業所番号"));
     b.longText(QStringLiteral("jigyosyoName"), 476, 207, 272, 67, 201, 216, [](C c) { return c.office->Jigyosya.Name; },
                QStringLiteral("事業所名称"));
+    // The location's caption above its postal code: beside it, it would run into the claimant's letters.
     b.digits(QStringLiteral("postalCode"), 638, 238, 20, 8, [](C c) { return c.office->Jigyosya.PostalCode; },
-             QStringLiteral("所在地　〒"));
+             QStringLiteral("所在地　〒"), LabelAt::Above);
     b.longText(QStringLiteral("address1"), 476, 266, 272, 67, 260, 275, [](C c) { return c.office->Jigyosya.Address1; });
     b.longText(QStringLiteral("address2"), 476, 292, 272, 67, 292, 307, [](C c) { return c.office->Jigyosya.Address2; });
     b.fit(QStringLiteral("telephone"), 538, 357, 210, [](C c) { return c.office->Jigyosya.Telephone; },

@@ -5,6 +5,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/JapaneseEra.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -81,8 +82,13 @@ void addDiseaseRows(FormBuilder& b, const EmergencyPlaces& p, const DiseaseRows&
             b.layout().digitRuns.back().boxHeight = p.nameStep;
         }
     }
-    b.caption(p.verticalTitle ? 64 : 48, top, 100, 14, nameCaption, 7);
-    b.caption(380, top, 80, 14, dateCaption, 6);
+    // Beside a vertical title the names' caption heads their rows; under a title across the
+    // block it stands below the title, which holds the block's first line.
+    const qreal captionY = p.verticalTitle ? top : std::max(top, p.top + 17);
+    b.caption(p.verticalTitle ? 64 : 48, captionY, 100, 14, nameCaption, 7);
+    // A long caption of the dates takes the room further left, up to the first row's number.
+    const qreal dateLeft = dateCaption.size() > 10 ? 350 : 380;
+    b.caption(dateLeft, top, 460 - dateLeft, 14, dateCaption, 6);
 }
 
 } // namespace

@@ -349,17 +349,26 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
             addCarePlan(b, {400, 372, 414, 162, 455, 447, 462, 230, 43, 230});
         const qreal base = revision == Revision::January2002 ? (hospital ? 467 : 468) : (hospital ? 554 : 564);
         const qreal dateY = hospital ? 390 : 393;
-        const FormBuilder::EraAt era{base - (revision == Revision::January2002 ? 48 : 53), 20};
+        const bool january2002 = revision == Revision::January2002;
+        const FormBuilder::EraAt era{base - (january2002 ? 48 : 53), 20};
+        // Where the stay dates stand close to the plan office's number, their captions stand
+        // above their eras; further right, before them.
+        const QString admission = QStringLiteral("入所年月日");
+        const QString discharge = QStringLiteral("退所年月日");
         b.eraDate(QStringLiteral("nyusyo"), era, base, base + 60, base + 120, dateY, 20,
-                  [](C c) { return c.statement->NyusyoDate; }, QStringLiteral("入所年月日"));
+                  [](C c) { return c.statement->NyusyoDate; }, january2002 ? QString() : admission);
         b.eraDate(QStringLiteral("taisyo"), era, base, base + 60, base + 120, dateY + 30, 20,
-                  [](C c) { return c.statement->TaisyoDate; }, QStringLiteral("退所年月日"));
+                  [](C c) { return c.statement->TaisyoDate; }, january2002 ? QString() : discharge);
+        if (january2002) {
+            b.caption(era.x - 4, dateY - 13, 60, 10, admission, 6);
+            b.caption(era.x - 4, dateY + 17, 60, 10, discharge, 6);
+            // The service days beside the stay dates, seven a row.
+            addServiceDayCalendar(b, 642, dateY - 7, 15, 14);
+        }
         const qreal daysX = revision == Revision::January2002 ? 607 : (hospital ? 694 : 703);
         b.digits(QStringLiteral("jitNissu"), daysX, hospital ? 453 : 455, 20, 2,
                  [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
                  QStringLiteral("短期入所実日数"));
-        if (revision == Revision::January2002)
-            addServiceDays(b, 240, 478, 14);
     }
 
     LinePlaces lines;

@@ -122,9 +122,10 @@ FormDefinition makeShortStayMedicalForm(const ShortStaySheet& sheet)
     setPlanMakers(plan, preventive);
     addCarePlan(b, plan);
     const Source admission = [](C c) { return c.statement->NyusyoDate; };
-    // The captions clear the boxed plan maker of the preventive sheet.
-    b.caption(494, planTop + 3, 32, 16, QStringLiteral("入所年月日"), 6);
-    b.caption(494, planTop + 24, 32, 16, QStringLiteral("退所年月日"), 6);
+    // The captions clear the boxed plan maker of the preventive sheet and, in two lines, the
+    // era choices.
+    b.caption(494, planTop - 1, 26, 20, QStringLiteral("入所年月日"), 6);
+    b.caption(494, planTop + 20, 26, 20, QStringLiteral("退所年月日"), 6);
     b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, planTop + 5, 20, admission);
     addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 524, planTop + 1, 201905, admission);
     b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, planTop + 26, 20, [](C c) { return c.statement->TaisyoDate; });

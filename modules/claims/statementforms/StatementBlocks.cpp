@@ -204,7 +204,11 @@ void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
             return detail ? detail->*member : QString();
         };
     };
-    b.caption(p.totalX - p.pitch * 6 - 110, p.y - 2, 106, 16, p.caption, 7, Qt::AlignRight | Qt::AlignVCenter);
+    // The service type's name ends before the boxes; a long one takes the room up to the
+    // block's own caption.
+    const qreal captionRight = p.totalX - p.pitch * 6 - 4;
+    const qreal captionLeft = std::min(captionRight - 106, 122.0);
+    b.caption(captionLeft, p.y - 2, captionRight - captionLeft, 16, p.caption, 7, Qt::AlignRight | Qt::AlignVCenter);
     b.digits(QStringLiteral("reductionTotal") + type, p.totalX, p.y, p.pitch, 6,
              value(&THknRepSyafukuKeigenMeisai::JuryoFutan), {}, LabelAt::None);
     b.digits(QStringLiteral("reduction") + type, p.reductionX, p.y, p.pitch, 5,
@@ -440,7 +444,7 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
     const auto total = [](QString Part::*member) {
         return [member](C c) { return c.pageResidents.empty() ? QString() : c.payer->TokuteiNyusyosya.*member; };
     };
-    b.caption(60, p.totalY - 2, 60, 16, QStringLiteral("合計"), 7);
+    b.caption(p.totalCaptionX, p.totalY - 2, 60, 16, QStringLiteral("合計"), 7);
     b.digits(QStringLiteral("residentCostTotal"), p.costX, p.totalY, 14, 7, total(&Part::HiyoGokei), {}, LabelAt::None);
     if (publicColumns)
         b.digits(QStringLiteral("residentKohiTotal"), p.kohiX, p.totalY, 13, 6, total(&Part::KohiFutanGokei), {},
@@ -454,11 +458,20 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
     const bool row = p.claimLabel == LabelAt::Left;
     if (row)
         b.caption(60, p.claimTotalY - 2, 80, 16, QStringLiteral("請求額（円）"), 7);
+    // Above its boxes a label stands small and close to them, clear of the totals' row.
+    const auto claimLabel = [&b, row](const QString& text) {
+        if (row)
+            return;
+        const DigitRun& run = b.layout().digitRuns.back();
+        b.caption(run.box(run.boxes - 1).left(), run.y + run.boxTop - 10, 120, 10, text, 6);
+    };
     b.digits(QStringLiteral("residentClaimTotal"), p.claimX, p.claimTotalY, 14, 7, total(&Part::HokenSeikyuGokei),
-             row ? QStringLiteral("保険分") : QStringLiteral("保険分請求額"), p.claimLabel, true);
+             row ? QStringLiteral("保険分") : QString(), p.claimLabel, true);
+    claimLabel(QStringLiteral("保険分請求額"));
     if (publicColumns) {
         b.digits(QStringLiteral("residentKohiClaim"), p.kohiX, p.claimTotalY, 14, 6, total(&Part::KohiSeikyu),
-                 row ? QStringLiteral("公費分") : QStringLiteral("公費請求額"), p.claimLabel, true);
+                 row ? QStringLiteral("公費分") : QString(), p.claimLabel, true);
+        claimLabel(QStringLiteral("公費請求額"));
         b.digits(QStringLiteral("residentOwnMonth"), p.chargeX, p.ownMonthY, p.ownMonthPitch, 5,
                  total(&Part::KohiHonninGetugaku), {}, LabelAt::None, true);
     }
@@ -528,6 +541,24 @@ void addServiceDays(FormBuilder& b, qreal x, qreal top, qreal rowStep)
         b.markItem(QStringLiteral("day%1").arg(day), dx, dy, QString::number(day), [day](const FieldContext& c) {
             return c.statement->DayMap.size() >= day && c.statement->DayMap.at(day - 1) == QLatin1Char('1');
         }, 7);
+    }
+}
+
+void addServiceDayCalendar(FormBuilder& b, qreal x, qreal top, qreal pitch, qreal rowStep)
+{
+    constexpr qreal kPoints = 6;
+    b.verticalCaption(x - 16, top, 5 * rowStep, QStringLiteral("サービス提供日"), kPoints);
+    for (int day = 1; day <= 31; ++day) {
+        const qreal left = x + ((day - 1) % 7) * pitch;
+        const qreal y = top + ((day - 1) / 7) * rowStep;
+        // The number centred in its cell, the circle as wide as the cell.
+        b.caption(left, y, pitch, rowStep, QString::number(day), kPoints, Qt::AlignCenter);
+        const qreal circle = std::min(pitch, rowStep);
+        b.markSpot(QStringLiteral("day%1").arg(day),
+                   QRectF(left + (pitch - circle) / 2, y + (rowStep - circle) / 2, circle, circle),
+                   [day](const FieldContext& c) {
+                       return c.statement->DayMap.size() >= day && c.statement->DayMap.at(day - 1) == QLatin1Char('1');
+                   });
     }
 }
 

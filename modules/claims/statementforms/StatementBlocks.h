@@ -201,6 +201,7 @@ struct ResidentPlaces {
     qreal height = 0;
     QString title;
     bool verticalTitle = false;
+    qreal totalCaptionX = 60;  // the totals' "合計"
     qreal rowY = 0;
     int rows = 4;  // lines a page
     qreal rowStep = 18;
@@ -266,6 +267,9 @@ void addMealLines(FormBuilder& builder, const MealLinePlaces& places);
 // The service days 1 to 31 in two rows from (x, top), circled on the days the statement's
 // day map marks.
 void addServiceDays(FormBuilder& builder, qreal x, qreal top, qreal rowStep);
+// The same as a small calendar of seven days a row, `pitch` apart, from (x, top), with its
+// caption down its left side: where the form has the days beside the stay dates.
+void addServiceDayCalendar(FormBuilder& builder, qreal x, qreal top, qreal pitch, qreal rowStep);
 
 // The meal part of the first facility revisions (食事費用欄): basic and special meals, days,
 // totals and the standard charges (a certificate shows the meal total in place of the monthly

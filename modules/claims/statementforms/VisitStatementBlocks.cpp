@@ -342,6 +342,12 @@ void addEraChoice(FormBuilder& b, const QString& spot, const QString& eraField, 
     const QString heisei = QStringLiteral("1.平成");
     const QString reiwa = QStringLiteral("2.令和");
     const qreal reiwaY = y + 12;
+    // The era's caption, set flush against the era's place, ends before the choices instead.
+    const QRectF choices(x - 3, y - 2, b.textWidth(heisei, 7) + 6, reiwaY + 12 - (y - 2));
+    for (Caption& caption : b.layout().captions)
+        if ((caption.alignment & Qt::AlignRight) && caption.rect.left() < choices.left()
+            && caption.rect.right() > choices.left() - 1 && caption.rect.intersects(choices.adjusted(-4, 0, 0, 0)))
+            caption.rect.setRight(choices.left() - 1);
     b.field(plainText(spot + QStringLiteral("Heisei"), x, y, [heisei, fromMonth](C c) {
         return c.serviceYM >= fromMonth ? heisei : QString();
     }));

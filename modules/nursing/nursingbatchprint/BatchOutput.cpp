@@ -14,6 +14,8 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "platform/office/PrintedWorkbook.h"
+#include "platform/report/PrinterDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -160,6 +162,16 @@ void TZLBatchOutput::Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QS
     bool done = false;
     if (FSetting.Kind == BatchOutputKind::Export) {
         done = AWriter.ExcelSaveAs(AExportPath);
+    } else if (FSetting.Printer != nullptr) {
+        const report::Document pages =
+            office::PrintedWorkbook(*AWriter.WorkBook(), office::PrintedWorkbook::Sheets::All).combined();
+        if (FRun.pages.empty())
+            FRun.pageSize = pages.pageSize;
+        for (const report::Page& page : pages.pages) {
+            FRun.pages.push_back(page);
+            FRun.pages.back().number = FRun.pageCount();
+        }
+        done = !pages.pages.empty();
     } else {
         AWriter.PrinterName = FSetting.PrinterName;
         if (FSetting.PrintFile)
@@ -168,6 +180,14 @@ void TZLBatchOutput::Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QS
     }
     AWriter.ExcelClose();
     FWritten += done ? 1 : 0;
+}
+
+bool TZLBatchOutput::PrintRun(const QString& ATitle)
+{
+    if (FSetting.Printer == nullptr || FRun.pages.empty())
+        return false;
+    FRun.title = ATitle;
+    return report::printTellingFailure(FRun, *FSetting.Printer);
 }
 
 void TZLBatchOutput::WritePlan(const TZXOpenKey& AKey, bool ADoui, const QString& AExportPath)

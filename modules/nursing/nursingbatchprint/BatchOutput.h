@@ -4,6 +4,7 @@
 // or addressee loaded, written into their templates and printed, or saved as workbooks
 // into the month's folder tree by addressee and recipient.
 
+#include "platform/report/PageModel.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class TExcelRep;
 class TMasterInfo;
 class TZBKakusyuCodeM;
@@ -66,8 +68,11 @@ struct BatchOutputSetting {
     QString SyuturyokuNaiyo = QStringLiteral("3");
     // The recipients' plans with the consent lines.
     bool Doui = false;
-    // The printer by name (empty: the system's default); or, when it gives a path for a
-    // document, that PDF file in its place.
+    // The printer the run's print dialog set up (printer, copies, pages, or a PDF file): the
+    // run's documents are gathered and printed on it as one job by PrintRun. Without one,
+    // each document prints by itself on the printer by name (empty: the system's default);
+    // or, when PrintFile gives a path for a document, into that PDF file in its place.
+    QPrinter* Printer = nullptr;
     QString PrinterName;
     std::function<QString(const TZXOpenKey&)> PrintFile;
     const TMasterInfo* Master = nullptr;
@@ -92,8 +97,13 @@ public:
     void ShowRiyosya(const TZLTaisyoRiyosya& APlan);
 
     int Counter() const { return FCounter; }
-    // Documents printed or saved.
+    // Documents printed or saved (with a set-up printer: gathered for the run's job).
     int Written() const { return FWritten; }
+
+    // Prints the documents gathered for the set-up printer as one job titled ATitle; a
+    // printer that fails is told ("印刷できませんでした。"). False when nothing was gathered or
+    // nothing could be printed.
+    bool PrintRun(const QString& ATitle);
 
 private:
     BatchOutputSetting FSetting;
@@ -101,6 +111,7 @@ private:
     int FCounter = 0;
     int FWritten = 0;
     bool FShow = false;
+    report::Document FRun;  // the pages gathered for the set-up printer
 
     QString TabFolder(BatchTab ATab) const;
     void Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QString& AExportPath);

@@ -26,12 +26,15 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "platform/os/Shell.h"
+#include "platform/report/PrinterDialog.h"
+#include "platform/report/PrinterSelection.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -399,7 +402,6 @@ BatchOutputSetting TfrmZXIkkatuMain::Setting(BatchOutputKind AKind) const
     setting.SyuturyokuNaiyo = FSyujiiList->CSyuturyokuNaiyo->Text();
     setting.Doui = FDouiDisp->Text() == QLatin1String("2");
     setting.PrinterName = ZXModuleRuntime().Printer().ReportPrinterName();
-    setting.PrintFile = PrintFile;
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     setting.Master =
         context != nullptr && context->clMasterLoader != nullptr ? context->clMasterLoader->MasterInfo : nullptr;
@@ -434,7 +436,19 @@ void TfrmZXIkkatuMain::btnPrintClick(QPushButton* AButton)
     if (!ZXR().MQuestion(kind == BatchOutputKind::Export ? QStringLiteral("Excel出力しますか？")
                                                          : QStringLiteral("印刷しますか？")))
         return;
-    const BatchOutputSetting setting = Setting(kind);
+    BatchOutputSetting setting = Setting(kind);
+    // The run prints as one job on the printer the person sets up in the print dialog
+    // (printer, copies, pages or a PDF file), the module's report printer offered first.
+    QPrinter printer(QPrinter::HighResolution);
+    if (kind == BatchOutputKind::Print) {
+        const QStringList names = report::availablePrinterNames();
+        if (const int found = report::findPrinter(names, setting.PrinterName); found >= 0)
+            printer.setPrinterName(names[found]);
+        constexpr int kPagesNotYetKnown = 9999;
+        if (!report::printerDialog().choose(printer, kPagesNotYetKnown, this))
+            return;
+        setting.Printer = &printer;
+    }
     TZLBatchOutput output(setting);
     TZXRunList rows;
     for (TObject* row : ticked)
@@ -465,6 +479,8 @@ void TfrmZXIkkatuMain::btnPrintClick(QPushButton* AButton)
     dlgProgressKeikaku->Execute();
     dlgProgressKeikaku->SetRunList(nullptr);
     dlgProgressKeikaku->OnZXRunning = nullptr;
+    if (kind == BatchOutputKind::Print)
+        output.PrintRun(dlgProgressKeikaku->Title);
     pOpenTabFolder(setting, tab, OpenFolder);
 }
 

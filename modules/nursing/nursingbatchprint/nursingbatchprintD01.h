@@ -67,9 +67,6 @@ public:
 
     // Opens a folder for the user; the desktop's file manager unless replaced.
     std::function<bool(const QString&)> OpenFolder;
-    // Where printing goes in place of the printer (a PDF file for the document's key),
-    // when set.
-    std::function<QString(const TZXOpenKey&)> PrintFile;
 
     void ZXFormSetInitialize();
     void cboNengetuZXChange();

@@ -447,4 +447,52 @@ QStringList textsOverEachOther(const report::Page& page)
     return found;
 }
 
+QStringList textsWiderThanTheirBoxes(const report::Page& page)
+{
+    const report::TextMetrics metrics;
+    // As for the overlaps: a glyph's side bearing may touch the rule.
+    constexpr qreal kTolerance = 0.4;
+    QStringList found;
+    page.forEachItem([&](const report::PageItem& item) {
+        if (!item.isText())
+            return;
+        for (const QString& line : item.lines) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const qreal width = metrics.width(item.font, line);
+            if (width > item.rect.width() + kTolerance)
+                found << QStringLiteral("%1 %2 (%3 > %4)")
+                             .arg(item.name, line, QString::number(width, 'f', 1), QString::number(item.rect.width(), 'f', 1));
+        }
+    });
+    return found;
+}
+
+QStringList textsOutsideTheForm(const report::Page& page)
+{
+    const report::TextMetrics metrics;
+    constexpr qreal kTolerance = 0.4;
+    const QRectF band(10 - kTolerance, 10 - kTolerance, 190 + 2 * kTolerance, 277 + 2 * kTolerance);
+    QStringList found;
+    page.forEachItem([&](const report::PageItem& item) {
+        if (!item.isText())
+            return;
+        for (const QString& line : item.lines) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const qreal width = metrics.width(item.font, line);
+            qreal left = item.rect.left();
+            if (item.alignment & Qt::AlignHCenter)
+                left += (item.rect.width() - width) / 2;
+            else if (item.alignment & Qt::AlignRight)
+                left += item.rect.width() - width;
+            if (left < band.left() || left + width > band.right() || item.rect.top() < band.top()
+                || item.rect.bottom() > band.bottom())
+                found << QStringLiteral("%1 %2 (%3..%4 mm)")
+                             .arg(item.name, line, QString::number(left, 'f', 1), QString::number(left + width, 'f', 1));
+        }
+    });
+    return found;
+}
+
 } // namespace statementforms::testing

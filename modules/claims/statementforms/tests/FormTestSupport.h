@@ -71,6 +71,12 @@ QStringList sheetTexts(const report::Page& page);
 // Each two texts of the page (the printed sheet's captions and the statement's values) whose
 // printed lines lie over each other, as "a / b": a caption read into its neighbour.
 QStringList textsOverEachOther(const report::Page& page);
+// Each printed line of the page wider than its item's rectangle, as "text (needs, has)": a
+// caption or value that runs out of its box into the rules.
+QStringList textsWiderThanTheirBoxes(const report::Page& page);
+// Each printed line of the page that reaches beyond the form's band (10 mm in from every
+// edge of the A4 sheet), where the form has no rules to hold it.
+QStringList textsOutsideTheForm(const report::Page& page);
 // The names of the marks (circles and frames) drawn on a page, in drawing order.
 QStringList marksOn(const report::Page& page);
 // The pictures a page draws, its background's included (a printed form's rules are one).

@@ -133,6 +133,47 @@ THknRepKyotaku hospitalStatement(int lines)
     return statement;
 }
 
+// The January 2002 revisions of forms 4 and 5 print the service days beside the stay dates,
+// seven a row, and circle the statement's days over their numbers.
+TEST(ShortStayJanuary2002Test, TheServiceDaysStandBesideTheStayDatesCircledOverTheirNumbers)
+{
+    for (const FormDefinition* form : {&formRKR00412(), &formRKR00413()}) {
+        SCOPED_TRACE(form->unit.toStdString());
+        THknRepKyotaku statement = sampleStatement();
+        statement.NyusyoDate = QStringLiteral("平成15年06月01日");
+        statement.DayMap = QStringLiteral("1000000010000000000000000000001");
+        addPayer(statement, {}, {});
+        const report::Document document = StatementFormPrinter(*form).layOut(statement, {});
+        ASSERT_EQ(document.pageCount(), 1);
+        const report::Page& page = document.pages.front();
+        QStringList circled;
+        for (const QString& name : marksOn(page))
+            if (name.startsWith(QStringLiteral("day")))
+                circled << name;
+        EXPECT_EQ(circled, (QStringList{QStringLiteral("day1"), QStringLiteral("day9"), QStringLiteral("day31")}));
+        // Each circle over its own number, on the sheet right of the stay dates.
+        for (const int day : {1, 9, 31}) {
+            const auto marks = page.itemsNamed(QStringLiteral("day%1").arg(day));
+            ASSERT_EQ(marks.size(), 1u) << day;
+            const QPointF centre = marks.front()->rect.center();
+            bool under = false;
+            for (const report::PageItem& item : *page.background)
+                under = under || (item.isText() && item.text() == QString::number(day) && item.rect.contains(centre));
+            EXPECT_TRUE(under) << day;
+        }
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("days.pdf"));
+        ASSERT_TRUE(report::writePdf(document, pdf));
+        QStringList days;
+        for (const PdfWord& word : pdfWords(pdf, 1))
+            if (QRectF(630, 370, 122, 90).contains(word.box.center()))
+                days << word.text;
+        for (int day = 1; day <= 31; ++day)
+            EXPECT_TRUE(days.contains(QString::number(day))) << day;
+        EXPECT_TRUE(textsOverEachOther(page).isEmpty()) << textsOverEachOther(page).join(u'\n').toStdString();
+    }
+}
+
 TEST(Form5Test, SpecialTreatmentByCategories)
 {
     for (const FormDefinition* form : {&formRKR00313(), &formRKR00413()}) {

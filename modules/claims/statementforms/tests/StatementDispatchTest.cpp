@@ -7,6 +7,7 @@
 
 #include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementDispatch.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
 
 #include "framework/business/MasterInfo.h"
 #include "platform/db/Query.h"
@@ -20,6 +21,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <set>
+#include <tuple>
 
 namespace statementforms {
 namespace {
@@ -148,6 +152,117 @@ TEST(DispatchTableTest, TheUnitsOfTheSystemPrintTheirOwnForms)
         EXPECT_NE(PrintUnitCatalog::built().find(QString::fromLatin1(unit), 0), nullptr) << unit;
     EXPECT_GT(found, 0);
     EXPECT_EQ(PrintUnitCatalog::built().find(QStringLiteral("RKR99999"), 1), nullptr);
+}
+
+// A statement that fills every part a form of any kind prints: two lines, a total column, the
+// short-stay totals, an emergency care record, a special medical record with its items, the
+// specified residents and the stay.
+THknRepKyotaku fullStatement()
+{
+    THknRepKyotaku statement = sampleStatement();
+    statement.NyusyoDate = QStringLiteral("平成15年06月01日");
+    statement.TaisyoDate = QStringLiteral("平成15年06月20日");
+    statement.NyusyoJitNissu = QStringLiteral("20");
+    statement.TankiKeikakuNissu = 7;
+    statement.TankiJitNissu = 6;
+    statement.Riyosya.YokaigoKbn = 21;
+    THknRepKohiBetu& payer = addPayer(statement, QStringLiteral("12345678"), QStringLiteral("7654321"));
+    addLine(payer, QStringLiteral("短期療養１"), QStringLiteral("221111"), QStringLiteral("1000"), QStringLiteral("6"),
+            QStringLiteral("6000"));
+    addLine(payer, QStringLiteral("短期療養２"), QStringLiteral("221112"), QStringLiteral("800"), QStringLiteral("1"),
+            QStringLiteral("800"));
+    addColumn(payer, QStringLiteral("22"), QStringLiteral("短期療養"), QStringLiteral("6800"), QStringLiteral("1072"));
+    setShortStayTotals(payer, 6);
+    addEmergency(payer, 2);
+    addSpecial(payer, QStringLiteral("肺炎"), 2, 2);
+    addResidents(payer, 2);
+    return statement;
+}
+
+// A care-plan office's statement of two insured persons of one insurer, one of them with a
+// public payer, each with a line and a remark.
+THknRepKaigoSien supportOffice()
+{
+    THknRepKaigoSien statement;
+    statement.Jigyosya.JigyosyoNo = QStringLiteral("1370000007");
+    statement.Jigyosya.Name = QStringLiteral("支援センター本店");
+    statement.Jigyosya.PostalCode = QStringLiteral("100-0001");
+    statement.Jigyosya.Address1 = QStringLiteral("東京都千代田区");
+    statement.Jigyosya.Address2 = QStringLiteral("一丁目");
+    statement.Jigyosya.Telephone = QStringLiteral("03-1111");
+    statement.Jigyosya.Tanka = QStringLiteral("1090");
+    auto group = std::make_unique<THknRepHokenKohiBetuSien>();
+    group->HokensyaNo = QStringLiteral("131016");
+    group->KohiFutansyaNo = QStringLiteral("12345678");
+    for (int i = 1; i <= 2; ++i) {
+        auto r = std::make_unique<THknRepRiyosyaSien>();
+        r->HihokenNo = QStringLiteral("000000000%1").arg(i);
+        r->KohiJukyusyaNo = QStringLiteral("0000765");
+        r->Name = QStringLiteral("利用者%1").arg(i);
+        r->Kana = QStringLiteral("ｶｲｺﾞ");
+        r->BirthDateText = QStringLiteral("昭和10年02月03日");
+        r->Sex = i;
+        r->YokaigoKbn = 3 + i;
+        r->NinteiStartText = QStringLiteral("平成21年10月01日");
+        r->NinteiEndText = QStringLiteral("平成22年09月30日");
+        r->TodokedeDateText = QStringLiteral("平成21年10月05日");
+        r->ServiceCode = QStringLiteral("431111");
+        r->Tensu = QStringLiteral("1086");
+        r->Seikyu = QStringLiteral("11598");
+        r->SienSenmoninNo = QStringLiteral("13000001");
+        r->Tekiyo = QStringLiteral("摘要");
+        auto line = std::make_unique<THknRepKohiBetuMeisai>();
+        line->ServiceName = QStringLiteral("居宅介護支援");
+        line->ServiceCode = QStringLiteral("431111");
+        line->Tensu = QStringLiteral("1086");
+        line->Nissu = QStringLiteral("1");
+        line->ServiceTensu = QStringLiteral("1086");
+        r->Lines.push_back(std::move(line));
+        group->Riyosya.push_back(std::move(r));
+    }
+    statement.Groups.push_back(std::move(group));
+    return statement;
+}
+
+// Every form the print call reaches, in each of its months, prints its captions and the
+// statement's values each in its own place, within its own box and within the form: a caption
+// never runs into another, out of its box or off the form. Each unit is laid out in the month
+// of its case and, where it still prints them, in the months the era choices (May 2019) and
+// the present revision bring.
+TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
+{
+    const SlipOffice slipOffice{QStringLiteral("1370000007"), QStringLiteral("東京都千代田区一丁目")};
+    std::set<std::tuple<QString, int, int>> seen;
+    for (const auto& c : dispatchCases) {
+        const bool office = c.shape == K || c.shape == K3 || c.shape == K0;
+        const QString unit = QString::fromLatin1(c.unit);
+        const FormDefinition* form = PrintUnitCatalog::built().find(unit, c.code);
+        if (!form)
+            continue;
+        for (const int month : {c.month, 201905, 202410}) {
+            const auto entry = dispatchEntry(c.code, month);
+            if (month < c.month || !entry || entry->unit != unit || !seen.insert({unit, c.code, month}).second)
+                continue;
+            PrintOptions options;
+            options.serviceYM = month;
+            options.yosikiCD = c.code;
+            StatementFormPrinter printer(*form);
+            const report::Document document = c.shape == P || c.shape == P0 ? printer.layOut(sampleSlip(), slipOffice, options)
+                                              : office ? printer.layOut(supportOffice(), options)
+                                                       : printer.layOut(fullStatement(), options);
+            ASSERT_GE(document.pageCount(), 1) << c.unit;
+            const std::string what = std::string(c.unit) + " " + std::to_string(c.code) + " " + std::to_string(month);
+            const QStringList over = textsOverEachOther(document.pages[0]);
+            EXPECT_TRUE(over.isEmpty()) << what << ":\n" << over.join(QLatin1Char('\n')).toStdString();
+            const QStringList wide = textsWiderThanTheirBoxes(document.pages[0]);
+            EXPECT_TRUE(wide.isEmpty()) << what << ":\n" << wide.join(QLatin1Char('\n')).toStdString();
+            const QStringList outside = textsOutsideTheForm(document.pages[0]);
+            EXPECT_TRUE(outside.isEmpty()) << what << ":\n" << outside.join(QLatin1Char('\n')).toStdString();
+            report::renderImage(document, 1, 110).save(
+                shotPath(QStringLiteral("%1-%2-%3").arg(unit).arg(c.code).arg(month), QStringLiteral("catalogue")));
+        }
+    }
+    EXPECT_GT(seen.size(), 80u);
 }
 
 TEST(DispatchTableTest, EachShapeTakesItsArguments)

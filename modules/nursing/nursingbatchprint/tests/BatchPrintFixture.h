@@ -8,12 +8,38 @@
 #include "modules/nursing/common/tests/NursingFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "platform/report/PrinterDialog.h"
+
+#include <QPrinter>
 
 #include <utility>
 
 namespace batchprinttest {
 
 using namespace nursingtest;
+
+// The print dialog answered as a person would: printing into a PDF file (an empty path:
+// cancelled), installed for the life of the object.
+class PdfPrinterDialog : public report::PrinterDialog {
+public:
+    explicit PdfPrinterDialog(QString APath) : FPath(std::move(APath)) {}
+
+    bool choose(QPrinter& APrinter, int, QWidget*) override
+    {
+        ++Shown;
+        if (FPath.isEmpty())
+            return false;
+        APrinter.setOutputFormat(QPrinter::PdfFormat);
+        APrinter.setOutputFileName(FPath);
+        return true;
+    }
+
+    int Shown = 0;
+
+private:
+    QString FPath;
+    report::ScopedPrinterDialog FScope{*this};
+};
 
 class BatchPrintHost : public NursingHost {
 protected:

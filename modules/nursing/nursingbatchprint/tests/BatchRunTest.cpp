@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -244,6 +245,35 @@ TEST_P(BatchRunTest, PrintingWritesEachDocumentOnThePrinterAndSavesNothing)
     const QString text = office::testing::pdfText(QDir(pdfs.path()).filePath(QStringLiteral("0000000002-2.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("姓2"))) << text.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(pdfs.path()).filePath(QStringLiteral("0000000001-1.pdf"))));
+}
+
+// With a printer the print dialog set up, the run's documents are gathered and print as one
+// job; a run that gathered nothing prints nothing.
+TEST_P(BatchRunTest, ASetUpPrinterPrintsTheRunsDocumentsAsOneJob)
+{
+    setting.Kind = BatchOutputKind::Print;
+    QTemporaryDir pdfs;
+    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("run.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    setting.Printer = &printer;
+    TZLPrintRiyosyaListView view;
+    load(view);
+    {
+        TZLBatchOutput nothing(setting);
+        EXPECT_FALSE(nothing.PrintRun(QStringLiteral("計画書（利用者宛て）印刷")));
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    TZLBatchOutput output(setting);
+    pBatchRun(output, setting, BatchTab::Riyosya, all(view, &TZLPrintRiyosyaListView::TaisyoRiyosya, 2),
+              [](const QString&) { return true; }, [](const QString&) { return true; });
+    EXPECT_EQ(output.Written(), 2);
+    EXPECT_FALSE(QFile::exists(pdf));  // nothing printed before the run's end
+    EXPECT_TRUE(output.PrintRun(QStringLiteral("計画書（利用者宛て）印刷")));
+    const QString text = office::testing::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("姓1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("姓2"))) << text.toStdString();
 }
 
 TEST_P(BatchRunTest, TheExportFolderIsKeptInTheSettingsWithTheDocumentsFolderAsDefault)

@@ -41,6 +41,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -381,10 +382,9 @@ TEST_P(BatchScreenTest, MissingTemplatesAreToldTheRunGoesOnAndANothingSavedExpor
 TEST_P(BatchScreenTest, TheRecipientsPlansPrintToPdfAndSaveNothing)
 {
     QTemporaryDir pdfs;
+    const QString pdf = pdfs.filePath(QStringLiteral("plans.pdf"));
+    PdfPrinterDialog dialog(pdf);
     withScreen([&](TfrmZXIkkatuMain& form) {
-        form.PrintFile = [&](const TZXOpenKey& AKey) {
-            return pdfs.filePath(AKey.ZXRiyosyaID()->GetRiyosyaID(1) + QStringLiteral(".pdf"));
-        };
         form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
         tickAll(*form.grdRiyosyaList);
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
@@ -394,15 +394,44 @@ TEST_P(BatchScreenTest, TheRecipientsPlansPrintToPdfAndSaveNothing)
     });
     EXPECT_TRUE(files().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
-    for (const char* id : {"0000000001", "0000000002"}) {
-        SCOPED_TRACE(id);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdfs.filePath(QString::fromLatin1(id) + QStringLiteral(".pdf")),
-                                                 QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(30000));
-        EXPECT_EQ(text.exitCode(), 0);
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("訪問看護計画書")));
+    // Asked once for the run, which prints both plans as one job into the chosen file.
+    EXPECT_EQ(dialog.Shown, 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(text.exitCode(), 0);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(printed.count(QStringLiteral("訪問看護計画書")), 2) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("姓1"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("姓2"))) << printed.toStdString();
+}
+
+TEST_P(BatchScreenTest, ACancelledPrintDialogPrintsNothingAndAFailingPrinterIsTold)
+{
+    // Cancelled: nothing runs.
+    {
+        PdfPrinterDialog cancel{QString()};
+        withScreen([&](TfrmZXIkkatuMain& form) {
+            form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
+            tickAll(*form.grdRiyosyaList);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.btnPrintRiyosya->click();
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷しますか？"));
+        });
+        EXPECT_EQ(cancel.Shown, 1);
     }
+    // A file that cannot be written: the run says the print failed.
+    QTemporaryDir pdfs;
+    PdfPrinterDialog broken(pdfs.filePath(QStringLiteral("missing/folder/plans.pdf")));
+    withScreen([&](TfrmZXIkkatuMain& form) {
+        form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
+        tickAll(*form.grdRiyosyaList);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchTheDialog();
+        form.btnPrintRiyosya->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷できませんでした。"));
+    });
+    EXPECT_FALSE(QFile::exists(pdfs.filePath(QStringLiteral("missing/folder/plans.pdf"))));
 }
 
 TEST_P(BatchScreenTest, TheTickedPhysiciansLabelsPrintFromTheStartPositionPickedOnTheSheet)

@@ -1,7 +1,8 @@
 // The batch print started from the administrator's demonstration menu on the installation's
 // own data of each engine, with nothing added: the context in the menu item's operation
 // group and project, as the host starts it, at office 1's nursing organisation; on November
-// 2026 its tabs list the month's physician with the plan to send and 0000004's plan.
+// 2026 its tabs list the month's physician with the plan to send and 0000004's plan, and
+// each tab's ticked documents print, through the platform's print dialog, into a PDF file.
 
 #include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
@@ -10,13 +11,21 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
+#include "modules/nursing/nursingbatchprint/tests/BatchPrintFixture.h"
 
+#include "platform/office/tests/LibreOffice.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +81,110 @@ TEST_P(DemonstrationBatchPrint, TheMenusModuleListsTheMonthsDocuments)
     EXPECT_EQ(physicians, QStringList{QStringLiteral("北総合病院|内科|青木 誠|0件 |1件 ")});
     // The recipient, its plan of the care insurance with its date and author.
     EXPECT_EQ(recipients, QStringList{QStringLiteral("0000004|伊藤 正男|イトウ マサオ|1|介護|令08.11.02|森さくら")});
+}
+
+// The menu's module run as a person would: the month chosen, a tab's rows ticked, 印刷 and
+// its question answered, the print dialog set to a PDF file; the run's pages are read back.
+TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsThroughThePrintDialog)
+{
+    const QString item = QStringLiteral("一括印刷");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    host->context().inKikanCD = 106;
+    // The installation's templates, where the program's folder holds them.
+    host->context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/");
+
+    const struct {
+        const char* tab;
+        const char* grid;
+        const char* button;
+    } tabs[] = {{"tsRiyosyaMuke", "grdRiyosyaList", "btnPrintRiyosya"},
+                {"tsSyujiiMuke", "grdSyujiiList", "btnPrintSyujii"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        batchprinttest::PdfPrinterDialog dialog(pdf);
+        ui::ScriptedModalService modal;
+        const ui::ScopedModalService scope(modal);
+        host->messages().clear();
+        modal.queueAction([&](ui::Form& form) {
+            auto* selector = form.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+            auto* pages = form.findChild<QTabWidget*>(QStringLiteral("pgCtrlIkkatu"));
+            auto* page = form.findChild<QWidget*>(QString::fromLatin1(t.tab));
+            auto* grid = form.findChild<TZXMultiGrid*>(QString::fromLatin1(t.grid));
+            auto* print = form.findChild<QPushButton*>(QString::fromLatin1(t.button));
+            ASSERT_NE(selector, nullptr);
+            ASSERT_NE(pages, nullptr);
+            ASSERT_NE(page, nullptr);
+            ASSERT_NE(grid, nullptr);
+            ASSERT_NE(print, nullptr);
+            EXPECT_EQ(showMonth(*selector, QStringLiteral("令和08年11月")), QStringLiteral("令和08年11月"));
+            pages->setCurrentWidget(page);
+            grid->CheckAll(grid->GetCheckCol(-2));
+            host->messages().queueAnswer(ui::MessageAnswer::Yes);
+            // The progress runs to its end.
+            modal.queueAction([](ui::Form& progress) {
+                const QDeadlineTimer deadline(60000);
+                while (progress.modalResult() == ui::mrNone && !deadline.hasExpired())
+                    QApplication::processEvents();
+            });
+            print->click();
+            form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+        });
+        EXPECT_TRUE(run(&host->context()));
+        EXPECT_EQ(dialog.Shown, 1);
+        QStringList told;
+        for (const ui::Message& message : host->messages().messages())
+            told << message.text;
+        EXPECT_EQ(told.join(u'\n'), QStringLiteral("印刷しますか？"));
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString printed = office::testing::pdfText(pdf);
+        EXPECT_TRUE(printed.contains(QStringLiteral("訪問看護計画書"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("伊藤"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("正男"))) << printed.toStdString();
+    }
+}
+
+// A printer that cannot print (here a PDF file in a folder that is not there) is told, not
+// passed over as printed.
+TEST_P(DemonstrationBatchPrint, AFailingPrintFromTheMenusModuleIsTold)
+{
+    const QString item = QStringLiteral("一括印刷");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    host->context().inKikanCD = 106;
+    host->context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("missing/printed.pdf"));
+    batchprinttest::PdfPrinterDialog dialog(pdf);
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    host->messages().clear();
+    modal.queueAction([&](ui::Form& form) {
+        auto* selector = form.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* grid = form.findChild<TZXMultiGrid*>(QStringLiteral("grdRiyosyaList"));
+        ASSERT_NE(selector, nullptr);
+        ASSERT_NE(grid, nullptr);
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        form.findChild<QTabWidget*>(QStringLiteral("pgCtrlIkkatu"))
+            ->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("tsRiyosyaMuke")));
+        grid->CheckAll(grid->GetCheckCol(-2));
+        host->messages().queueAnswer(ui::MessageAnswer::Yes);
+        modal.queueAction([](ui::Form& progress) {
+            const QDeadlineTimer deadline(60000);
+            while (progress.modalResult() == ui::mrNone && !deadline.hasExpired())
+                QApplication::processEvents();
+        });
+        form.findChild<QPushButton*>(QStringLiteral("btnPrintRiyosya"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(dialog.Shown, 1);
+    EXPECT_EQ(host->messages().lastMessage().text, QStringLiteral("印刷できませんでした。"));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationBatchPrint, db::testing::testEngines(), db::testing::engineTestName);
