@@ -92,7 +92,7 @@ TEST_P(MasterCache, ANewMasterLoadsEveryListForTheWholePeriod)
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(master.KikanFrom, rtl::encodeDate(1, 1, 1));
     EXPECT_EQ(master.KikanTo, rtl::encodeDate(2999, 12, 31));
-    EXPECT_EQ(kikanCodes(master), (std::vector<int>{101, 106, 102, 103, 201, 202, 301}));
+    EXPECT_EQ(kikanCodes(master), (std::vector<int>{101, 106, 107, 102, 103, 201, 202, 301}));
     EXPECT_EQ(master.JigyosyoList.size(), 3u);
     EXPECT_EQ(master.KbnList.commaText(), QStringLiteral("1,3,4,5,7,8"));
     EXPECT_FALSE(master.KyotakuList.empty());
@@ -233,9 +233,9 @@ TEST_P(MasterCache, TheResourceRangeSelectsThePartialItems)
                 codes.push_back(item->SigenCD);
         return codes;
     };
-    EXPECT_EQ(resources(QString()), (std::vector<int>{110, 300, 320, 500, 600}));
+    EXPECT_EQ(resources(QString()), (std::vector<int>{110, 300, 320, 500, 600, 4910}));
     EXPECT_EQ(resources(QStringLiteral("0")), (std::vector<int>{110, 300, 320}));
-    EXPECT_EQ(resources(QStringLiteral("1")), (std::vector<int>{500, 600}));
+    EXPECT_EQ(resources(QStringLiteral("1")), (std::vector<int>{500, 600, 4910}));
 }
 
 TEST_P(MasterCache, TheMonthsUnitPricesAndAreaClass)
@@ -361,7 +361,7 @@ TEST_P(MasterCache, AMasterFileThatCannotBeReadLeavesTheMasterAsItWas)
         EXPECT_TRUE(error.message().contains(QStringLiteral("bad.csv"))) << qPrintable(error.message());
     }
     EXPECT_EQ(master.ServiceKomokuList.size(), partialItems);
-    EXPECT_EQ(master.KikanList.size(), 7u);
+    EXPECT_EQ(master.KikanList.size(), 8u);
 }
 
 TEST_P(MasterCache, TheSampleMasterFilesStandInForTheTables)

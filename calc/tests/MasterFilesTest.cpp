@@ -84,12 +84,20 @@ TEST(MasterFileSamples, ThePartialItemSampleReadsInFileOrder)
 {
     const auto read = carecalc::readPartialItemFile(sample(QStringLiteral("ServiceKomokuBubunMaster.csv")), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
-    ASSERT_EQ(read.records.size(), 54u);
+    ASSERT_EQ(read.records.size(), 56u);
     EXPECT_EQ(read.records.front()->SigenCD, 110);
     EXPECT_EQ(read.records.front()->KetaNo, 1);
-    EXPECT_EQ(read.records.back()->SigenCD, 600);
+    // The visiting nursing of the medical insurance last, its emergency addition by its
+    // calculation item, outside the benefit limit.
+    EXPECT_EQ(read.records.back()->SigenCD, 4910);
     EXPECT_EQ(read.records.back()->KetaNo, 9);
-    EXPECT_EQ(read.records.back()->GendoFlag, 1);  // care planning lies outside the benefit limit
+    EXPECT_EQ(read.records.back()->Santei1, 70);
+    EXPECT_EQ(read.records.back()->GendoFlag, 1);
+    const auto planningAddition = std::find_if(read.records.begin(), read.records.end(), [](const auto& item) {
+        return item->SigenCD == 600 && item->KetaNo == 9;
+    });
+    ASSERT_NE(planningAddition, read.records.end());
+    EXPECT_EQ((*planningAddition)->GendoFlag, 1);  // care planning lies outside the benefit limit
 
     // Visit care, time of day: early morning and evening are two bands.
     const auto evening = std::find_if(read.records.begin(), read.records.end(), [](const auto& item) {
@@ -124,7 +132,7 @@ TEST(MasterFileSamples, TheCareServiceSampleReadsInFileOrder)
 {
     const auto read = carecalc::readCareServiceFile(sample(QStringLiteral("KaigoServiceMaster.csv")), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
-    ASSERT_EQ(read.records.size(), 101u);
+    ASSERT_EQ(read.records.size(), 103u);
     EXPECT_TRUE(std::is_sorted(read.records.begin(), read.records.end(), [](const auto& a, const auto& b) {
         return a->ServiceCode() < b->ServiceCode();
     }));

@@ -669,10 +669,11 @@ TEST_F(ScheduleStore, AFailedReadOfTheFacilityDetailSourceMakesNoRegistrationDay
 
 TEST_F(ScheduleStore, TheNursingPlanIsRestrictedToTheOperationProjectsAgencies)
 {
+    // A project of its own: the seed's projects of group 1 are 1 and 2.
     execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, サービス機関IDS)"
-                           " values (1, 2, '9101, x, 9102')"));
+                           " values (1, 9, '9101, x, 9102')"));
     context.inUnyoGroupID = 1;
-    context.inUnyoProjectID = 2;
+    context.inUnyoProjectID = 9;
     TOwnedList<TTimeData> lines;
     lines.push_back(makeLine(110, 10, 9101, day(2011, 6, 7), QStringLiteral("0900"), QStringLiteral("1000")));
     lines.push_back(makeLine(110, 10, 9102, day(2011, 6, 7), QStringLiteral("1100"), QStringLiteral("1200")));

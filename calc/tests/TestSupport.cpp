@@ -19,6 +19,7 @@
 #include <QUrlQuery>
 
 #include <atomic>
+#include <utility>
 
 namespace calctest {
 
@@ -161,11 +162,19 @@ DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine, Month month)
         m_database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), m_parameters);
         m_database->open();
         if (month == Month::Without) {
-            // The lines go with their items.
-            for (const QString& table : {QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("HOMECARE.月間利用計画")}) {
+            // The lines go with their items: the home care's and the visiting nursing's,
+            // planned and unplanned.
+            const std::pair<const char*, const char*> lines[] = {
+                {"HOMECARE.月間利用計画算定項目", "日付"}, {"HOMECARE.月間利用計画", "日付"},
+                {"KANGO.月間利用計画算定項目", "日付"},    {"KANGO.月間利用計画", "日付"},
+                {"KANGO.計画外実績算定項目", "実施日付"},  {"KANGO.計画外実績", "実施日付"},
+            };
+            for (const auto& [table, day] : lines) {
                 db::Query remove(*m_database);
-                remove.setSql(QStringLiteral("delete from ") + table
-                              + QStringLiteral(" where 日付 >= to_date('2026/11/01') and 日付 < to_date('2026/12/01')"));
+                const QString column = QString::fromUtf8(day);
+                remove.setSql(QStringLiteral("delete from ") + QString::fromUtf8(table) + QStringLiteral(" where ") + column +
+                              QStringLiteral(" >= to_date('2026/11/01') and ") + column +
+                              QStringLiteral(" < to_date('2026/12/01')"));
                 remove.execute();
             }
         }

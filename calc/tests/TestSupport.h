@@ -25,7 +25,8 @@ QString createDemonstrationDatabase(const QString& file);
 // removed with this object. Each is a copy of one made through the installation's
 // tool once per build folder (or server) and schema, which every test process shares.
 // The tests of the months of 2024 count the rows they store in whole tables: unless asked
-// for, the copy goes without the performed lines of the demonstration month (November 2026).
+// for, the copy goes without the performed lines of the demonstration month (November 2026),
+// the home care's and the visiting nursing's.
 class DemonstrationDatabase {
 public:
     enum class Month { Without, WithDemonstrationMonth };

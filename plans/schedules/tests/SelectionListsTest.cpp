@@ -63,7 +63,7 @@ TEST_P(SelectionLists, OrganisationsWithTheirFilters)
         QStringList codes;
     };
     const Case cases[] = {
-        {"All", [](TZBServiceKikanM&) {}, {"101", "106", "102", "103", "201", "202", "301"}},
+        {"All", [](TZBServiceKikanM&) {}, {"101", "106", "107", "102", "103", "201", "202", "301"}},
         {"PseudoEntriesFirst",
          [](TZBServiceKikanM& l) {
              l.CAddAll()->SetValue(true);
@@ -120,7 +120,7 @@ TEST_P(SelectionLists, OrganisationsWithStaffAndTheirStaffCounts)
 
     TZBServiceKikanM counted;
     counted.CGetSyozokuSyokuinCnt()->SetValue(true);
-    ASSERT_EQ(load(counted), (QStringList{"101", "106", "102", "103", "201", "202", "301"}));
+    ASSERT_EQ(load(counted), (QStringList{"101", "106", "107", "102", "103", "201", "202", "301"}));
     const struct {
         const char* code;
         int count;  // -1: none
