@@ -189,10 +189,12 @@ const StepStatement Statements[] = {
      " 短期入所管理期間至, 短期入所限度基準額, ペアフラグ, 外部委託上限額"
      " from BASIC.\"要介護認定情報VIEW\" where {who}{only}"
      " order by ＳＥＱＮＯ"},
+    // The offices of the provider kind are few: they are found once for all the usage rows
+    // (each office and its resource are one row by their keys, so no usage row is repeated).
     {Step::Notification, "利用履歴", "a.ＩＤ番号", "",
-     "select {id}a.届出年月日 from BASIC.\"利用履歴\" a, BASIC.サービス機関 b, BASIC.社会資源マスタ c"
-     " where {who} and a.サービス機関ＣＤ = b.サービス機関ＣＤ"
-     " and b.社会資源ＣＤ = c.社会資源ＣＤ and c.事業者区分 = '1'"
+     "select {id}a.届出年月日 from BASIC.\"利用履歴\" a"
+     " where {who} and a.サービス機関ＣＤ in (select b.サービス機関ＣＤ from BASIC.サービス機関 b, BASIC.社会資源マスタ c"
+     " where b.社会資源ＣＤ = c.社会資源ＣＤ and c.事業者区分 = '1')"
      " and a.開始年月日 <= :Kijun and nvl(a.終了年月日, to_date('9999/12/31')) >= :Kijun2"},
     {Step::LevelNames, "介護保険名称マスタ", nullptr, "",
      "select ＣＤ, 内容 from BASIC.\"介護保険名称マスタ\" where 項番 = 14"
