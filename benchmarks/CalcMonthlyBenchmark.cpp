@@ -25,7 +25,8 @@
 // recipients with a month of service lines: visit care and day service, or visit care at
 // another office and a week of short stay.
 //
-// A month run reads its recipients together, a batch at a time (RecipientMonthBatch); the
+// A month run reads its recipients together, a batch at a time (RecipientMonthBatch), in the
+// order of their IDs, so that each batch is read by the range of its IDs; the
 // "OneByOne" runs load each recipient on its own (fGetRiyosyaInfo), as a single calculation
 // does. A second kind of run starts from each recipient's weekly plan instead: the plan is
 // expanded into the month's dated lines, the month calculated, and the usage-slip

@@ -189,10 +189,12 @@ const StepStatement Statements[] = {
      " 短期入所管理期間至, 短期入所限度基準額, ペアフラグ, 外部委託上限額"
      " from BASIC.\"要介護認定情報VIEW\" where {who}{only}"
      " order by ＳＥＱＮＯ"},
+    // The offices of the provider kind are few: they are found once for all the usage rows
+    // (each office and its resource are one row by their keys, so no usage row is repeated).
     {Step::Notification, "利用履歴", "a.ＩＤ番号", "",
-     "select {id}a.届出年月日 from BASIC.\"利用履歴\" a, BASIC.サービス機関 b, BASIC.社会資源マスタ c"
-     " where {who} and a.サービス機関ＣＤ = b.サービス機関ＣＤ"
-     " and b.社会資源ＣＤ = c.社会資源ＣＤ and c.事業者区分 = '1'"
+     "select {id}a.届出年月日 from BASIC.\"利用履歴\" a"
+     " where {who} and a.サービス機関ＣＤ in (select b.サービス機関ＣＤ from BASIC.サービス機関 b, BASIC.社会資源マスタ c"
+     " where b.社会資源ＣＤ = c.社会資源ＣＤ and c.事業者区分 = '1')"
      " and a.開始年月日 <= :Kijun and nvl(a.終了年月日, to_date('9999/12/31')) >= :Kijun2"},
     {Step::LevelNames, "介護保険名称マスタ", nullptr, "",
      "select ＣＤ, 内容 from BASIC.\"介護保険名称マスタ\" where 項番 = 14"
@@ -269,21 +271,36 @@ QString oneRecipientSql(const StepStatement& statement)
     return sql.replace(QLatin1String("{id}"), QString()).replace(QLatin1String("{only}"), QString::fromUtf8(statement.only));
 }
 
-// The statement for `count` recipients (parameters :R0 to :Rcount-1), their column first.
+// The statement for many recipients, their column first: `count` of them listed (parameters
+// :R0 to :Rcount-1), or, with a count below zero, every recipient from :Low to :High.
 QString manyRecipientsSql(const StepStatement& statement, int count)
 {
     QString sql = QString::fromUtf8(statement.sql);
     if (statement.recipientColumn != nullptr) {
         const QString column = QString::fromUtf8(statement.recipientColumn);
-        QStringList names;
-        for (int index = 0; index < count; ++index)
-            names << QStringLiteral(":R%1").arg(index);
-        sql.replace(QLatin1String("{who}"), column + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')');
+        if (count < 0) {
+            sql.replace(QLatin1String("{who}"), column + QStringLiteral(" between :Low and :High"));
+        } else {
+            QStringList names;
+            for (int index = 0; index < count; ++index)
+                names << QStringLiteral(":R%1").arg(index);
+            sql.replace(QLatin1String("{who}"), column + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')');
+        }
         // A statement that does not select the column selects it first.
         if (sql.contains(QLatin1String("{id}")))
             sql.replace(QLatin1String("{id}"), column + QStringLiteral(", "));
     }
     return sql.replace(QLatin1String("{only}"), QString());
+}
+
+// What a read of many asks before its rows: whether the system row that turns address
+// exceptions on exists, and how many recipients the master holds from :Low to :High.
+const QString& batchProbeSql()
+{
+    static const QString sql = QStringLiteral(
+        "select (select count(*) from BASIC.\"ＺＸシステム情報\" where SYSTEM_CD = 999 and SYSTEM_SEQNO = 1) as 住所地特例行,"
+        " (select count(*) from BASIC.\"要介護者マスタ\" where ＩＤ番号 between :Low and :High) as 範囲内人数 from dual");
+    return sql;
 }
 
 // ---- Where a load's rows come from
@@ -447,11 +464,19 @@ public:
     }
 };
 
-// The statements of a read of many, made once per number of recipients.
+// The statements of a read of many: those listing the recipients made once per number of
+// them, those of a range once.
 class ManyRecipientStatements {
 public:
+    // count < 0: the range's statement.
     const QString& text(const StepStatement& statement, int count)
     {
+        if (count < 0) {
+            QString& sql = m_rangeTexts[std::size_t(statement.step)];
+            if (sql.isEmpty())
+                sql = manyRecipientsSql(statement, -1);
+            return sql;
+        }
         if (count != m_count) {
             m_texts = {};
             m_count = count;
@@ -465,6 +490,7 @@ public:
 private:
     int m_count = -1;
     std::array<QString, StepCount> m_texts;
+    std::array<QString, StepCount> m_rangeTexts;
 };
 
 } // namespace carecalc
@@ -1152,25 +1178,53 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
         throw std::invalid_argument("a read of recipients takes at most " + std::to_string(MaxRecipients) + " of them");
     if (read->recipients.isEmpty())
         return true;
+    // The lowest and highest ID listed, in the order both engines compare texts in (their
+    // bytes in UTF-8: the system's databases are made with the C collation). An empty ID is
+    // null and finds no rows either way.
+    QByteArray low;
+    QByteArray high;
+    for (auto it = read->recipients.cbegin(); it != read->recipients.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        const QByteArray bytes = it.key().toUtf8();
+        if (low.isNull() || bytes < low)
+            low = bytes;
+        if (high.isNull() || bytes > high)
+            high = bytes;
+    }
     std::vector<StatementParameter> parameters = {
         {QStringLiteral("First"), db::Value::dateTime(rtl::firstDayOfMonth(m_kijyunDate))},
         {QStringLiteral("Last"), db::Value::dateTime(rtl::lastDayOfMonth(m_kijyunDate))},
         {QStringLiteral("Kijun"), db::Value::dateTime(m_kijyunDate)},
         {QStringLiteral("Kijun2"), db::Value::dateTime(m_kijyunDate)},
-        {QStringLiteral("Month"), db::Value::integer(rtl::toMonthKey(m_kijyunDate))}};
-    for (auto it = read->recipients.cbegin(); it != read->recipients.cend(); ++it)
-        parameters.push_back({QStringLiteral("R%1").arg(it.value()), textValue(it.key())});
+        {QStringLiteral("Month"), db::Value::integer(rtl::toMonthKey(m_kijyunDate))},
+        {QStringLiteral("Low"), low.isNull() ? db::Value() : db::Value::text(QString::fromUtf8(low))},
+        {QStringLiteral("High"), high.isNull() ? db::Value() : db::Value::text(QString::fromUtf8(high))}};
 
     m_query.close();
     db::Database* database = m_query.database();
     if (database == nullptr)
         throw db::DatabaseError(QStringLiteral("The query has no database."));
     bool addressExceptionsOn = false;
+    qint64 inRange = 0;
     try {
-        addressExceptionsOn = addressExceptionRowExists(m_query);
+        const carecalc::StatementRows probe(*database, batchProbeSql(), parameters);
+        addressExceptionsOn = probe.field(0, 0).asInteger() > 0;
+        inRange = probe.field(0, 1).asInteger();
     } catch (const db::EngineError& error) {
         ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("ＺＸシステム情報"));
         return false;
+    }
+    // Recipients that lie together in the order of their IDs (a run reads them in that order)
+    // are read by their range: a list of hundreds of values costs each engine more than the
+    // rows it finds, even when it finds none. The range's other recipients' rows are read
+    // too and left out of the groups, so the range is taken only while they are few: at most
+    // a quarter more recipients than listed. Recipients scattered over the IDs are listed.
+    const int listed = int(read->recipients.size());
+    const bool byRange = 4 * inRange <= 5 * qint64(listed);
+    if (!byRange) {
+        for (auto it = read->recipients.cbegin(); it != read->recipients.cend(); ++it)
+            parameters.push_back({QStringLiteral("R%1").arg(it.value()), textValue(it.key())});
     }
     const carecalc::StatementParameters values(parameters);
     for (const StepStatement& statement : Statements) {
@@ -1180,7 +1234,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
             continue;
         try {
             auto& step = read->steps[std::size_t(statement.step)];
-            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), values);
+            step.rows = StatementRows(*database, m_statements->text(statement, byRange ? -1 : listed), values);
             read->group(statement.step);
         } catch (const db::EngineError& error) {
             ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statement.detail));

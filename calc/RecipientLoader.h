@@ -56,8 +56,11 @@ bool loadCalculationSettings(db::Query& query, const QString& riyosyaID, TRiyosy
 // in one statement per table (about twenty in all, however many recipients), and load() then
 // fills each recipient's record from its share of those rows exactly as fGetRiyosyaInfo fills
 // it, without a statement. A caller with thousands of recipients reads them in batches of a
-// few hundred. Statements run on the caller's query, inside the caller's transaction: a run
-// that wants one consistent view of the rows reads them in a transaction of its own.
+// few hundred. Recipients that lie together in the order of their IDs (few others between
+// them) are read by the range of their IDs, scattered ones by their list: a caller that
+// reads them in the order of their IDs gets the cheaper read. Statements run on the caller's
+// query, inside the caller's transaction: a run that wants one consistent view of the rows
+// reads them in a transaction of its own.
 class RecipientMonthBatch {
 public:
     // For the month of the reference date and the social-resource code, as fGetRiyosyaInfo

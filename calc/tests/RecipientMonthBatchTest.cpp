@@ -22,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -127,6 +128,14 @@ MonthResult calculate(TRiyosyaInfo& riyosya, bool loaded, TMasterInfo& master, r
     return result;
 }
 
+// A load's outcome and every field of the record it filled.
+using RecipientLoadResultText = std::pair<bool, QStringList>;
+
+RecipientLoadResultText loadText(bool loaded, const TRiyosyaInfo& riyosya)
+{
+    return {loaded, calctest::recordText(riyosya)};
+}
+
 class RecipientMonthBatchOnDemo : public ::testing::TestWithParam<db::EngineKind> {
 protected:
     static void TearDownTestSuite() { made.clear(); }
@@ -169,17 +178,41 @@ protected:
     TMasterInfo master;
 };
 
+// How a read found its recipients' rows: by the range of their IDs or by their list.
+enum class ReadKind { Range, List, Mixed };
+
+ReadKind readKind(const QStringList& texts)
+{
+    int range = 0;
+    int list = 0;
+    for (const QString& text : texts) {
+        range += text.contains(QLatin1String(" between :Low and :High")) && !text.contains(QLatin1String("from dual")) ? 1 : 0;
+        list += text.contains(QLatin1String(" in (:R0")) ? 1 : 0;
+    }
+    return list == 0 && range > 0 ? ReadKind::Range : range == 0 && list > 0 ? ReadKind::List : ReadKind::Mixed;
+}
+
 TEST_P(RecipientMonthBatchOnDemo, EveryRecipientMonthIsTheSameReadTogetherAsOneByOne)
 {
+    // The demonstration's recipients and the two added ones, scattered over the IDs, are read by
+    // their list; the two added ones, next to each other, by their range.
+    const std::pair<QStringList, ReadKind> batches[] = {{recipientIDs(), ReadKind::List},
+                                                        {{stored("9000001"), stored("9000002")}, ReadKind::Range}};
     int loadedMonths = 0;
+    for (const auto& [ids, kind] : batches) {
     for (int year = 2022; year <= 2026; ++year) {
         for (int monthOfYear = 1; monthOfYear <= 12; ++monthOfYear) {
             const rtl::TDateTime month = day(year, monthOfYear, 1);
             ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, month));
             for (int sigenCD : {0, 410}) {
                 carecalc::RecipientMonthBatch batch(*query, month, sigenCD);
-                ASSERT_TRUE(batch.read(recipientIDs()));
-                for (const QString& id : recipientIDs()) {
+                QStringList texts;
+                database->setStatementHook([&](const QString& sql) { texts << sql; });
+                const bool read = batch.read(ids);
+                database->setStatementHook({});
+                ASSERT_TRUE(read);
+                ASSERT_EQ(readKind(texts), kind);
+                for (const QString& id : ids) {
                     SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 resource %3").arg(id).arg(rtl::toMonthKey(month)).arg(sigenCD)));
                     TRiyosyaInfo alone;
                     alone.NinteiSeqNo = -1;
@@ -205,9 +238,10 @@ TEST_P(RecipientMonthBatchOnDemo, EveryRecipientMonthIsTheSameReadTogetherAsOneB
             }
         }
     }
+    }
     // 0000001 from 2024-04 to 2026-03, 0000002 from 2023-07 to 2025-06, 0000003 from 2022-10
-    // to 2025-09, 9000001 every month: the comparison covered them all.
-    EXPECT_EQ(loadedMonths, 24 + 24 + 36 + 60);
+    // to 2025-09, 9000001 every month (in both reads): the comparison covered them all.
+    EXPECT_EQ(loadedMonths, 24 + 24 + 36 + 60 + 60);
     EXPECT_TRUE(messages.messages().empty());
 }
 
@@ -383,9 +417,79 @@ TEST_P(RecipientMonthBatchOnDemo, TheReadTakesTheSameStatementsForOneRecipientOr
     ASSERT_TRUE(batch.read({stored("0000001")}));
     const qint64 forOne = database->executedStatements() - before;
     before = database->executedStatements();
-    ASSERT_TRUE(batch.read(recipientIDs()));
+    ASSERT_TRUE(batch.read(recipientIDs()));  // by their list
     EXPECT_EQ(database->executedStatements() - before, forOne);
-    EXPECT_LE(forOne, 20);
+    before = database->executedStatements();
+    ASSERT_TRUE(batch.read({stored("9000001"), stored("9000002")}));  // by their range
+    EXPECT_EQ(database->executedStatements() - before, forOne);
+    // The system row and the recipients in the range, then one statement a table (June 2024
+    // reads the social-welfare reductions; the address exceptions are off).
+    EXPECT_EQ(forOne, 1 + 17);
+}
+
+// A read by the range of the IDs also finds the rows of recipients inside it that were not
+// listed: those are left out, and their loads run on their own.
+TEST_P(RecipientMonthBatchOnDemo, ARecipientInsideTheRangeButNotListedIsLoadedOnItsOwn)
+{
+    const rtl::TDateTime june = day(2024, 6, 1);
+    carecalc::RecipientMonthBatch batch(*query, june, 0);
+    // 9000001 lies between the two listed; 8999999 has no rows at all.
+    const QStringList ids = {stored("8999999"), stored("9000002")};
+    QStringList texts;
+    database->setStatementHook([&](const QString& sql) { texts << sql; });
+    const bool read = batch.read(ids);
+    database->setStatementHook({});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(readKind(texts), ReadKind::Range);
+    for (const char* id : {"8999999", "9000001", "9000002"}) {
+        SCOPED_TRACE(id);
+        const bool listed = ids.contains(stored(id));
+        TRiyosyaInfo alone;
+        alone.NinteiSeqNo = -1;
+        const RecipientLoadResultText expected = loadText(fGetRiyosyaInfo(*query, stored(id), alone, june, 0, 0), alone);
+        TRiyosyaInfo together;
+        together.NinteiSeqNo = -1;
+        EXPECT_EQ(batch.serves(stored(id), together, june), listed);
+        const qint64 before = database->executedStatements();
+        const RecipientLoadResultText actual = loadText(batch.load(stored(id), together), together);
+        EXPECT_EQ(database->executedStatements() == before, listed);
+        EXPECT_EQ(actual, expected);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Recipients scattered over the IDs are read by their list, however few the rows between;
+// a run of them by their range, even with a few unlisted ones among them.
+TEST_P(RecipientMonthBatchOnDemo, TheRangeIsReadOnlyWhileFewUnlistedRecipientsLieInIt)
+{
+    db::Query insert(*database);
+    database->startTransaction();
+    for (int number = 9100001; number <= 9100010; ++number) {
+        insert.setSql(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values (:ID, '範囲', '試験', '1')"));
+        insert.parameter(QStringLiteral("ID")).setText(stored(QByteArray::number(number).constData()));
+        insert.execute();
+    }
+    const auto kindOf = [&](const QList<int>& numbers) {
+        QStringList ids;
+        for (int number : numbers)
+            ids << stored(QByteArray::number(number).constData());
+        carecalc::RecipientMonthBatch batch(*query, day(2024, 6, 1), 0);
+        QStringList texts;
+        database->setStatementHook([&](const QString& sql) { texts << sql; });
+        const bool read = batch.read(ids);
+        database->setStatementHook({});
+        EXPECT_TRUE(read);
+        return readKind(texts);
+    };
+    // Eight listed of ten: two unlisted are a quarter more.
+    EXPECT_EQ(kindOf({9100001, 9100002, 9100003, 9100004, 9100006, 9100007, 9100009, 9100010}), ReadKind::Range);
+    // Seven listed of ten: three unlisted are more than a quarter.
+    EXPECT_EQ(kindOf({9100001, 9100002, 9100003, 9100004, 9100006, 9100007, 9100010}), ReadKind::List);
+    EXPECT_EQ(kindOf({9100001, 9100010}), ReadKind::List);
+    // IDs without a recipient count for nothing in the range.
+    EXPECT_EQ(kindOf({9099990, 9100001, 9100002, 9100003}), ReadKind::Range);
+    database->rollback();
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(RecipientMonthBatchOnDemo, ReadsOfAsManyRecipientsRunTheSameStatementTexts)

@@ -1,5 +1,6 @@
 #include "framework/business/recipients/ZBKaigoJyoho.h"
 
+#include "framework/business/recipients/CertificationReads.h"
 #include "framework/business/recipients/RecipientRows.h"
 
 #include "platform/db/Field.h"
@@ -83,63 +84,79 @@ TDateTime openExpiryDate()
     return rtl::fromQDate(QDate(2020, 12, 31));
 }
 
+namespace {
+
+// The certificate and history columns a certification takes; the history's key columns
+// (ID, issue date) equal the certificate's through the join.
+const QString kCertificationSelect = QStringLiteral(
+    "select a.表示用交付年月日, a.被保険者番号, a.市町村ＣＤ, a.被保険者資格区分, a.有効期限, b.*"
+    " from BASIC.介護保険証 a, BASIC.要介護認定情報履歴 b"
+    " where a.ＩＤ番号 = :IDNum and b.ＩＤ番号 = :IDNum and a.交付年月日 = b.交付年月日");
+const QString kLimitSelect = QStringLiteral("select * from BASIC.審査会指定SVC種類 where ＩＤ番号 = :IDNum");
+
+void readCertification(const Row& row, TZXList& list)
+{
+    auto* item = zx::zx_cast<TZBKaigoJyoho>(list.ZXAdd());
+    readDate(row, QStringLiteral("交付年月日"), *item->KofuDate);
+    readDate(row, QStringLiteral("表示用交付年月日"), *item->KofuDateDisp);
+    readText(row, QStringLiteral("被保険者番号"), *item->HihokensyaNum);
+    item->HokensyaCD->SetText(integerText(row, QStringLiteral("市町村ＣＤ")));
+    readText(row, QStringLiteral("被保険者資格区分"), *item->SikakuKubun);
+    readDate(row, QStringLiteral("有効期限"), *item->Yukokigen);
+    if (!item->Yukokigen->IsNull() && item->Yukokigen->Date() == openExpiryDate())
+        item->Yukokigen->Clear();
+    readNumber(row, QStringLiteral("ＳＥＱＮＯ"), *item->SeqNO);
+    readText(row, QStringLiteral("認定状況"), *item->NinteiJyokyo);
+    item->SinseiSyubetuCD->SetText(integerText(row, QStringLiteral("申請種別ＣＤ")));
+    item->YokaigoKubunCD->SetText(integerText(row, QStringLiteral("二次要介護区分ＣＤ")));
+    readDate(row, QStringLiteral("申請年月日"), *item->SinseiDate);
+    readDate(row, QStringLiteral("認定決定日"), *item->NinteiDate);
+    readRange(row, QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"), *item->YukoKikan);
+    readRange(row, QStringLiteral("訪問通所適用期間自"), QStringLiteral("訪問通所適用期間至"),
+              *item->HomonTekiyoKikan);
+    readText(row, QStringLiteral("審査会意見等"), *item->SinsakaiIken);
+    item->HomonGendoKijunGaku->SetNumber(integerText(row, QStringLiteral("訪問通所限度基準額")).toInt());
+    readNumber(row, QStringLiteral("外部委託上限額"), *item->GaibuItakuJyogenGaku);
+    item->NinteiKaisu->SetNumber(integerText(row, QStringLiteral("認定回数")).toInt());
+    readDate(row, QStringLiteral("短期入所管理期間自"), *item->TankiKanriKikanFr);
+    readDate(row, QStringLiteral("短期入所管理期間至"), *item->TankiKanriKikanTo);
+    item->TankiGendoKijunGaku->SetNumber(integerText(row, QStringLiteral("短期入所限度基準額")).toInt());
+    item->PairFlg->SetNumber(integerText(row, QStringLiteral("ペアフラグ")).toInt());
+}
+
+// A limit goes under the certification of its sequence number; one of none is dropped.
+void readLimit(const Row& row, TZXList& list)
+{
+    const int seqNo = static_cast<int>(row.field(QStringLiteral("ＳＥＱＮＯ")).asInteger());
+    for (int index = 0; index < list.Count(); ++index) {
+        TZBKaigoJyoho* owner = certification(list, index);
+        if (owner->SeqNO->IsNull() || owner->SeqNO->Number() != seqNo)
+            continue;
+        auto* limit = zx::zx_cast<TZBSyuruiGendo>(owner->SyuruiGendoList->ZXAdd());
+        limit->SeqNO->SetNumber(seqNo);
+        readNumber(row, QStringLiteral("社会資源ＣＤ"), *limit->SyakaiSigenCD);
+        readNumber(row, QStringLiteral("支給限度額"), *limit->SyuruiGendogaku);
+        return;
+    }
+}
+
+} // namespace
+
 bool loadCertifications(db::Query& query, const QString& storedId, bool descending, TZXList& list)
 {
-    Statement select(QStringLiteral("select * from BASIC.介護保険証 a, BASIC.要介護認定情報履歴 b "
-                                    "where a.ＩＤ番号 = :IDNum and b.ＩＤ番号 = :IDNum "
-                                    "and a.交付年月日 = b.交付年月日 order by b.ＳＥＱＮＯ%1")
-                         .arg(descending ? QStringLiteral(" desc") : QString()));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
+    Statement select(kCertificationSelect + QStringLiteral(" order by b.ＳＥＱＮＯ%1")
+                                                .arg(descending ? QStringLiteral(" desc") : QString()));
+    if (!select.text(QStringLiteral("IDNum"), storedId).eachRow(query, [&] { readCertification(query, list); }))
         return false;
-    for (; !query.eof(); query.next()) {
-        auto* item = zx::zx_cast<TZBKaigoJyoho>(list.ZXAdd());
-        readDate(query, QStringLiteral("交付年月日"), *item->KofuDate);
-        readDate(query, QStringLiteral("表示用交付年月日"), *item->KofuDateDisp);
-        readText(query, QStringLiteral("被保険者番号"), *item->HihokensyaNum);
-        item->HokensyaCD->SetText(integerText(query, QStringLiteral("市町村ＣＤ")));
-        readText(query, QStringLiteral("被保険者資格区分"), *item->SikakuKubun);
-        readDate(query, QStringLiteral("有効期限"), *item->Yukokigen);
-        if (!item->Yukokigen->IsNull() && item->Yukokigen->Date() == openExpiryDate())
-            item->Yukokigen->Clear();
-        readNumber(query, QStringLiteral("ＳＥＱＮＯ"), *item->SeqNO);
-        readText(query, QStringLiteral("認定状況"), *item->NinteiJyokyo);
-        item->SinseiSyubetuCD->SetText(integerText(query, QStringLiteral("申請種別ＣＤ")));
-        item->YokaigoKubunCD->SetText(integerText(query, QStringLiteral("二次要介護区分ＣＤ")));
-        readDate(query, QStringLiteral("申請年月日"), *item->SinseiDate);
-        readDate(query, QStringLiteral("認定決定日"), *item->NinteiDate);
-        readRange(query, QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"), *item->YukoKikan);
-        readRange(query, QStringLiteral("訪問通所適用期間自"), QStringLiteral("訪問通所適用期間至"),
-                  *item->HomonTekiyoKikan);
-        readText(query, QStringLiteral("審査会意見等"), *item->SinsakaiIken);
-        item->HomonGendoKijunGaku->SetNumber(integerText(query, QStringLiteral("訪問通所限度基準額")).toInt());
-        readNumber(query, QStringLiteral("外部委託上限額"), *item->GaibuItakuJyogenGaku);
-        item->NinteiKaisu->SetNumber(integerText(query, QStringLiteral("認定回数")).toInt());
-        readDate(query, QStringLiteral("短期入所管理期間自"), *item->TankiKanriKikanFr);
-        readDate(query, QStringLiteral("短期入所管理期間至"), *item->TankiKanriKikanTo);
-        item->TankiGendoKijunGaku->SetNumber(integerText(query, QStringLiteral("短期入所限度基準額")).toInt());
-        item->PairFlg->SetNumber(integerText(query, QStringLiteral("ペアフラグ")).toInt());
-    }
-    query.close();
+    Statement limits(kLimitSelect + QStringLiteral(" order by ＳＥＱＮＯ, 社会資源ＣＤ"));
+    return limits.text(QStringLiteral("IDNum"), storedId).eachRow(query, [&] { readLimit(query, list); });
+}
 
-    Statement limits(QStringLiteral("select * from BASIC.審査会指定SVC種類 where ＩＤ番号 = :IDNum "
-                                    "order by ＳＥＱＮＯ, 社会資源ＣＤ"));
-    if (!limits.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        const int seqNo = static_cast<int>(query.field(QStringLiteral("ＳＥＱＮＯ")).asInteger());
-        for (int index = 0; index < list.Count(); ++index) {
-            TZBKaigoJyoho* owner = certification(list, index);
-            if (owner->SeqNO->IsNull() || owner->SeqNO->Number() != seqNo)
-                continue;
-            auto* limit = zx::zx_cast<TZBSyuruiGendo>(owner->SyuruiGendoList->ZXAdd());
-            limit->SeqNO->SetNumber(seqNo);
-            readNumber(query, QStringLiteral("社会資源ＣＤ"), *limit->SyakaiSigenCD);
-            readNumber(query, QStringLiteral("支給限度額"), *limit->SyuruiGendogaku);
-            break;
-        }
-    }
-    query.close();
-    return true;
+void addCertificationReads(RecipientReads& reads, bool descending, TZXList& list)
+{
+    reads.add(kCertificationSelect, descending ? QStringLiteral("ＳＥＱＮＯ desc") : QStringLiteral("ＳＥＱＮＯ"),
+              [&list](const Row& row) { readCertification(row, list); });
+    reads.add(kLimitSelect, QStringLiteral("ＳＥＱＮＯ, 社会資源ＣＤ"), [&list](const Row& row) { readLimit(row, list); });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 
+#include "framework/business/recipients/CertificationReads.h"
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
@@ -202,8 +203,11 @@ bool TZBRiyosyaB::LoadFromDB(TReadMode AMode)
     RecipientReads reads(id);
     if (!AddReads(reads))
         return false;
+    // The certifications go with the other lists' reads, last, so that a read together
+    // takes them into its statements.
+    addCertificationReads(reads, CIsListKojun->Value(), *KaigoJyohoList);
     const bool read = AMode == TReadMode::Together ? reads.readTogether(*query) : reads.readEach(*query);
-    return read && loadCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) && loadSettings();
+    return read && loadSettings();
 }
 
 bool TZBRiyosyaB::AddReads(recipients::RecipientReads& AReads)

@@ -4,6 +4,7 @@
 // read that fails fails the load. On both engines.
 
 #include "framework/business/recipients/tests/RecipientFixture.h"
+#include "framework/business/recipients/RecipientRows.h"
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXOpenKey.h"
@@ -158,13 +159,27 @@ TEST_P(RecipientReadsTest, TheDiagramIsTheOneItsOwnLoadReadsAndItsPicturesDecode
     }
 }
 
-// Ten for the rows, and the read of the stored version that the record's guard notes
-// for the save.
-TEST_P(RecipientReadsTest, ARecipientLoadsInAtMostElevenStatements)
+// The certifications read with the other lists are those their own load reads, in the
+// case's order, with their limits.
+TEST_P(RecipientReadsTest, TheCertificationsReadTogetherAreThoseTheirOwnLoadReads)
+{
+    const ReadCase& c = std::get<1>(GetParam());
+    for (const auto mode : {TZBRiyosyaB::TReadMode::Together, TZBRiyosyaB::TReadMode::Each}) {
+        const auto person = loadedBy(mode);
+        auto alone = recipient(QStringLiteral("R1"));
+        ASSERT_TRUE(recipients::loadCertifications(*recipients::hostQuery(), QStringLiteral("R1").leftJustified(15, QLatin1Char('*')),
+                                                   c.newestFirst, *alone->KaigoJyohoList));
+        EXPECT_EQ(describe(person->KaigoJyohoList), describe(alone->KaigoJyohoList));
+    }
+}
+
+// One for the keyed rows, the lists a few to a statement (six), two for the calculation
+// settings, and the read of the stored version that the record's guard notes for the save.
+TEST_P(RecipientReadsTest, ARecipientLoadsInTenStatements)
 {
     const qint64 before = host.database().executedStatements();
     const auto together = loadedBy(TZBRiyosyaB::TReadMode::Together);
-    EXPECT_LE(host.database().executedStatements() - before, 11);
+    EXPECT_EQ(host.database().executedStatements() - before, 1 + 1 + 6 + 2);
 }
 
 // Whichever statement of the load fails, the load says so.
