@@ -293,6 +293,14 @@ QString manyRecipientsSql(const StepStatement& statement, int count)
     return sql.replace(QLatin1String("{only}"), QString());
 }
 
+// Digits, then nothing but the '*' that pads an ID to its column's width.
+bool digitsThenPadding(const QByteArray& AID)
+{
+    const auto padding = std::find(AID.cbegin(), AID.cend(), '*');
+    return std::all_of(AID.cbegin(), padding, [](char c) { return c >= '0' && c <= '9'; })
+           && std::all_of(padding, AID.cend(), [](char c) { return c == '*'; });
+}
+
 // What a read of many asks before its rows: whether the system row that turns address
 // exceptions on exists, and how many recipients the master holds from :Low to :High.
 const QString& batchProbeSql()
@@ -1178,15 +1186,20 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
         throw std::invalid_argument("a read of recipients takes at most " + std::to_string(MaxRecipients) + " of them");
     if (read->recipients.isEmpty())
         return true;
-    // The lowest and highest ID listed, in the order both engines compare texts in (their
-    // bytes in UTF-8: the system's databases are made with the C collation). An empty ID is
-    // null and finds no rows either way.
+    // The lowest and highest ID listed. A range is read only over IDs of digits and their
+    // padding (digits, then '*' to the column's width), all of one length: those every
+    // collation a database may be made with orders as their bytes are ordered here, the
+    // padding ignored or not, so no listed recipient can lie outside the range the database
+    // reads. An empty ID is null and finds no rows either way.
     QByteArray low;
     QByteArray high;
+    bool orderedAlike = true;
     for (auto it = read->recipients.cbegin(); it != read->recipients.cend(); ++it) {
         if (it.key().isEmpty())
             continue;
         const QByteArray bytes = it.key().toUtf8();
+        orderedAlike = orderedAlike && (low.isNull() || bytes.size() == low.size())
+                       && digitsThenPadding(bytes);
         if (low.isNull() || bytes < low)
             low = bytes;
         if (high.isNull() || bytes > high)
@@ -1221,7 +1234,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
     // too and left out of the groups, so the range is taken only while they are few: at most
     // a quarter more recipients than listed. Recipients scattered over the IDs are listed.
     const int listed = int(read->recipients.size());
-    const bool byRange = 4 * inRange <= 5 * qint64(listed);
+    const bool byRange = orderedAlike && 4 * inRange <= 5 * qint64(listed);
     if (!byRange) {
         for (auto it = read->recipients.cbegin(); it != read->recipients.cend(); ++it)
             parameters.push_back({QStringLiteral("R%1").arg(it.value()), textValue(it.key())});

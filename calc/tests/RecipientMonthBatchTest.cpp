@@ -488,6 +488,24 @@ TEST_P(RecipientMonthBatchOnDemo, TheRangeIsReadOnlyWhileFewUnlistedRecipientsLi
     EXPECT_EQ(kindOf({9100001, 9100010}), ReadKind::List);
     // IDs without a recipient count for nothing in the range.
     EXPECT_EQ(kindOf({9099990, 9100001, 9100002, 9100003}), ReadKind::Range);
+    // IDs that a database's collation may order otherwise than their bytes (a letter, a
+    // hyphen) are listed, however close they lie.
+    for (const QString& odd : {QStringLiteral("910000A"), QStringLiteral("9100-01")}) {
+        SCOPED_TRACE(odd.toStdString());
+        insert.setSql(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values (:ID, '範囲', '試験', '1')"));
+        insert.parameter(QStringLiteral("ID")).setText(stored(odd.toLatin1().constData()));
+        insert.execute();
+        carecalc::RecipientMonthBatch batch(*query, day(2024, 6, 1), 0);
+        QStringList texts;
+        database->setStatementHook([&](const QString& sql) { texts << sql; });
+        // The ten and the odd one: the range would hold no other recipient.
+        QStringList ids{stored(odd.toLatin1().constData())};
+        for (int number = 9100001; number <= 9100010; ++number)
+            ids << stored(QByteArray::number(number).constData());
+        EXPECT_TRUE(batch.read(ids));
+        database->setStatementHook({});
+        EXPECT_EQ(readKind(texts), ReadKind::List);
+    }
     database->rollback();
     EXPECT_TRUE(messages.messages().empty());
 }
