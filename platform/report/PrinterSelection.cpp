@@ -1,6 +1,6 @@
 #include "platform/report/PrinterSelection.h"
 
-#include <QPrinterInfo>
+#include "platform/report/PrinterDirectory.h"
 
 namespace report {
 
@@ -19,7 +19,7 @@ int findPrinter(const QStringList& printerNames, const QString& wanted)
 
 QStringList availablePrinterNames()
 {
-    return QPrinterInfo::availablePrinterNames();
+    return printerDirectory().names();
 }
 
 } // namespace report

@@ -11,7 +11,8 @@ namespace report {
 // exact, letter case included. -1 when none matches.
 int findPrinter(const QStringList& printerNames, const QString& wanted);
 
-// The names of the printers the system offers.
+// The names of the printers the system offers (those of the installed
+// printer directory, see PrinterDirectory.h).
 QStringList availablePrinterNames();
 
 } // namespace report

@@ -8,12 +8,12 @@
 #include "platform/office/PrintedWorkbook.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/PrinterDirectory.h"
 #include "platform/report/PrinterSelection.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ public:
 
 TExcelRep::TExcelRep()
     : PrinterNames([] { return report::availablePrinterNames(); })
-    , SystemDefaultPrinter([] { return QPrinterInfo::defaultPrinterName(); })
+    , SystemDefaultPrinter([] { return report::printerDirectory().defaultName(); })
 {
 }
 TExcelRep::~TExcelRep() = default;
@@ -109,7 +109,7 @@ bool TExcelRep::ExcelPrint(int AFromPage, int AToPage)
             ZXR().MWarning(QStringLiteral("デフォルトプリンタがありません"));
             return false;
         }
-        printer.setPrinterName(names[found]);
+        report::printerDirectory().select(printer, names[found]);
     }
     const office::PrintedWorkbook printed(*FWorkBook, PrintFirstSheetOnly ? office::PrintedWorkbook::Sheets::FirstOnly
                                                                           : office::PrintedWorkbook::Sheets::All);

@@ -3,15 +3,14 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXRepBase.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "platform/report/PrinterDirectory.h"
 #include "platform/report/PrinterSelection.h"
-
-#include <QPrinterInfo>
 
 ZX_REGISTER_CLASS(TZXPrinter, TZXObject)
 
 TZXPrinter::TZXPrinter()
     : PrinterNames([] { return report::availablePrinterNames(); })
-    , SystemDefaultPrinter([] { return QPrinterInfo::defaultPrinterName(); })
+    , SystemDefaultPrinter([] { return report::printerDirectory().defaultName(); })
 {
 }
 

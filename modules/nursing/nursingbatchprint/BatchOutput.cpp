@@ -14,8 +14,6 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "platform/office/PrintedWorkbook.h"
-#include "platform/report/PrinterDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,7 +148,7 @@ void TZLBatchOutput::BeginSyujii()
     ++FCounter;
 }
 
-void TZLBatchOutput::Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QString& AExportPath)
+void TZLBatchOutput::Output(TExcelRep& AWriter, const QString& AExportPath)
 {
     // A missing template has been told by TemplateOpen; the run goes on.
     if (AWriter.WorkBook() == nullptr)
@@ -162,32 +160,15 @@ void TZLBatchOutput::Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QS
     bool done = false;
     if (FSetting.Kind == BatchOutputKind::Export) {
         done = AWriter.ExcelSaveAs(AExportPath);
-    } else if (FSetting.Printer != nullptr) {
-        const report::Document pages =
-            office::PrintedWorkbook(*AWriter.WorkBook(), office::PrintedWorkbook::Sheets::All).combined();
-        if (FRun.pages.empty())
-            FRun.pageSize = pages.pageSize;
-        for (const report::Page& page : pages.pages) {
-            FRun.pages.push_back(page);
-            FRun.pages.back().number = FRun.pageCount();
-        }
-        done = !pages.pages.empty();
-    } else {
+    } else if (!FPrintFailed) {
+        // A printer that cannot be used is told by the first document; the others would
+        // only tell it again.
         AWriter.PrinterName = FSetting.PrinterName;
-        if (FSetting.PrintFile)
-            AWriter.PrintFileName = FSetting.PrintFile(AKey);
         done = AWriter.ExcelPrint();
+        FPrintFailed = !done;
     }
     AWriter.ExcelClose();
     FWritten += done ? 1 : 0;
-}
-
-bool TZLBatchOutput::PrintRun(const QString& ATitle)
-{
-    if (FSetting.Printer == nullptr || FRun.pages.empty())
-        return false;
-    FRun.title = ATitle;
-    return report::printTellingFailure(FRun, *FSetting.Printer);
 }
 
 void TZLBatchOutput::WritePlan(const TZXOpenKey& AKey, bool ADoui, const QString& AExportPath)
@@ -201,7 +182,7 @@ void TZLBatchOutput::WritePlan(const TZXOpenKey& AKey, bool ADoui, const QString
     fSetPlanMasterTexts(writer, plan, *FCodes, FSetting.Master);
     const QString name = ADoui ? plan.GetDouiTemplateFileName() : plan.GetTemplateFileName();
     writer.TemplateOpen(QDir(FSetting.TemplateFolder).filePath(name), QString(), &plan);
-    Output(writer, AKey, AExportPath);
+    Output(writer, AExportPath);
 }
 
 void TZLBatchOutput::WriteSyujiiDocument(const TZLPrintSyujii& AParent, const TZLPrintRiyosya& ADocument)
@@ -225,7 +206,7 @@ void TZLBatchOutput::WriteSyujiiDocument(const TZLPrintSyujii& AParent, const TZ
     TZLHoukokuExcelRep writer;
     fSetPlanMasterTexts(writer, plan, *FCodes, FSetting.Master);
     writer.TemplateOpen(QDir(FSetting.TemplateFolder).filePath(plan.GetHokokusyoTemplateFileName()), QString(), &plan);
-    Output(writer, key, folder + fDocumentFileName(key, QStringLiteral("訪問看護報告書")));
+    Output(writer, folder + fDocumentFileName(key, QStringLiteral("訪問看護報告書")));
 }
 
 void TZLBatchOutput::WriteRiyosya(const TZLTaisyoRiyosya& APlan)
@@ -253,7 +234,7 @@ void TZLBatchOutput::WriteLetter(const TZLPrintTeikyosaki& AParent, const TZLPri
     fSetJyohoteikyoMasterTexts(writer, letter, *FCodes, FSetting.Master);
     writer.TemplateOpen(QDir(FSetting.TemplateFolder).filePath(fGetJyohoteikyoTemplateFileName(letter)), QString(),
                         &letter);
-    Output(writer, key,
+    Output(writer,
            TabFolder(BatchTab::JyohoTeikyo) + fTeikyosakiFolder(AParent) + QStringLiteral("/") +
                fDocumentFileName(key, QStringLiteral("訪問看護情報提供書")));
 }
@@ -297,7 +278,9 @@ void pBatchRun(TZLBatchOutput& AOutput, const BatchOutputSetting& ASetting, Batc
                const std::vector<const TZXBasic*>& ATicked, const std::function<bool(const QString&)>& AProgress,
                const std::function<bool(const QString&)>& AOpenFolder)
 {
-    const auto go = [&](const TZXBasic& AObject) { return !AProgress || AProgress(fProgressLabel(AObject)); };
+    const auto go = [&](const TZXBasic& AObject) {
+        return !AOutput.PrintFailed() && (!AProgress || AProgress(fProgressLabel(AObject)));
+    };
     bool running = true;
     for (const TZXBasic* object : ATicked) {
         if (!(running = go(*object)))

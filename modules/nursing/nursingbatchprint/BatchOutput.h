@@ -4,7 +4,6 @@
 // or addressee loaded, written into their templates and printed, or saved as workbooks
 // into the month's folder tree by addressee and recipient.
 
-#include "platform/report/PageModel.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -13,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
 class TExcelRep;
 class TMasterInfo;
 class TZBKakusyuCodeM;
@@ -68,13 +66,9 @@ struct BatchOutputSetting {
     QString SyuturyokuNaiyo = QStringLiteral("3");
     // The recipients' plans with the consent lines.
     bool Doui = false;
-    // The printer the run's print dialog set up (printer, copies, pages, or a PDF file): the
-    // run's documents are gathered and printed on it as one job by PrintRun. Without one,
-    // each document prints by itself on the printer by name (empty: the system's default);
-    // or, when PrintFile gives a path for a document, into that PDF file in its place.
-    QPrinter* Printer = nullptr;
+    // Each document prints by itself, without asking, on the printer by name (the module's
+    // report printer; empty: the default one).
     QString PrinterName;
-    std::function<QString(const TZXOpenKey&)> PrintFile;
     const TMasterInfo* Master = nullptr;
 };
 
@@ -97,13 +91,11 @@ public:
     void ShowRiyosya(const TZLTaisyoRiyosya& APlan);
 
     int Counter() const { return FCounter; }
-    // Documents printed or saved (with a set-up printer: gathered for the run's job).
+    // Documents printed or saved.
     int Written() const { return FWritten; }
-
-    // Prints the documents gathered for the set-up printer as one job titled ATitle; a
-    // printer that fails is told ("印刷できませんでした。"). False when nothing was gathered or
-    // nothing could be printed.
-    bool PrintRun(const QString& ATitle);
+    // A document could not be printed: that was told, and no further document of the run
+    // is written.
+    bool PrintFailed() const { return FPrintFailed; }
 
 private:
     BatchOutputSetting FSetting;
@@ -111,10 +103,10 @@ private:
     int FCounter = 0;
     int FWritten = 0;
     bool FShow = false;
-    report::Document FRun;  // the pages gathered for the set-up printer
+    bool FPrintFailed = false;
 
     QString TabFolder(BatchTab ATab) const;
-    void Output(TExcelRep& AWriter, const TZXOpenKey& AKey, const QString& AExportPath);
+    void Output(TExcelRep& AWriter, const QString& AExportPath);
     void WritePlan(const TZXOpenKey& AKey, bool ADoui, const QString& AExportPath);
 };
 

@@ -26,15 +26,12 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "platform/os/Shell.h"
-#include "platform/report/PrinterDialog.h"
-#include "platform/report/PrinterSelection.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -436,19 +433,8 @@ void TfrmZXIkkatuMain::btnPrintClick(QPushButton* AButton)
     if (!ZXR().MQuestion(kind == BatchOutputKind::Export ? QStringLiteral("Excel出力しますか？")
                                                          : QStringLiteral("印刷しますか？")))
         return;
-    BatchOutputSetting setting = Setting(kind);
-    // The run prints as one job on the printer the person sets up in the print dialog
-    // (printer, copies, pages or a PDF file), the module's report printer offered first.
-    QPrinter printer(QPrinter::HighResolution);
-    if (kind == BatchOutputKind::Print) {
-        const QStringList names = report::availablePrinterNames();
-        if (const int found = report::findPrinter(names, setting.PrinterName); found >= 0)
-            printer.setPrinterName(names[found]);
-        constexpr int kPagesNotYetKnown = 9999;
-        if (!report::printerDialog().choose(printer, kPagesNotYetKnown, this))
-            return;
-        setting.Printer = &printer;
-    }
+    // Each document prints by itself on the module's report printer, without asking.
+    const BatchOutputSetting setting = Setting(kind);
     TZLBatchOutput output(setting);
     TZXRunList rows;
     for (TObject* row : ticked)
@@ -461,7 +447,12 @@ void TfrmZXIkkatuMain::btnPrintClick(QPushButton* AButton)
     dlgProgressKeikaku->ZXCancelMsg = false;
     dlgProgressKeikaku->OnZXRunning = [&](TZXProgressBar&, int, const TZXRunList*, TZXObject* AParent,
                                           TZXObject* AObject, int, const TZXRunList*& AChildList, QLabel*& AMessage,
-                                          TZXRunningStatus&) {
+                                          TZXRunningStatus& AStatus) {
+        // A printer that cannot be used has been told once; the run ends there.
+        if (output.PrintFailed()) {
+            AStatus = rsStop;
+            return;
+        }
         const auto* object = zx::zx_cast<TZXBasic>(AObject);
         if (object == nullptr)
             return;
@@ -479,8 +470,6 @@ void TfrmZXIkkatuMain::btnPrintClick(QPushButton* AButton)
     dlgProgressKeikaku->Execute();
     dlgProgressKeikaku->SetRunList(nullptr);
     dlgProgressKeikaku->OnZXRunning = nullptr;
-    if (kind == BatchOutputKind::Print)
-        output.PrintRun(dlgProgressKeikaku->Title);
     pOpenTabFolder(setting, tab, OpenFolder);
 }
 

@@ -8,8 +8,9 @@
 #include "modules/nursing/common/tests/NursingFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "platform/report/PrinterDialog.h"
+#include "platform/report/PrinterDirectory.h"
 
+#include <QDir>
 #include <QPrinter>
 
 #include <utility>
@@ -18,27 +19,37 @@ namespace batchprinttest {
 
 using namespace nursingtest;
 
-// The print dialog answered as a person would: printing into a PDF file (an empty path:
-// cancelled), installed for the life of the object.
-class PdfPrinterDialog : public report::PrinterDialog {
+// The system's printers replaced by one printer that prints each job into a PDF file of
+// its own in AFolder (1.pdf, 2.pdf, ... in the order printed); with no folder there is no
+// printer at all. Installed for the life of the object.
+class PdfPrinters : public report::PrinterDirectory {
 public:
-    explicit PdfPrinterDialog(QString APath) : FPath(std::move(APath)) {}
+    explicit PdfPrinters(QString AFolder = QString()) : FFolder(std::move(AFolder)) {}
 
-    bool choose(QPrinter& APrinter, int, QWidget*) override
+    static QString Name() { return QStringLiteral("検査用プリンタ"); }
+
+    QStringList names() const override { return FFolder.isEmpty() ? QStringList() : QStringList{Name()}; }
+    QString defaultName() const override { return FFolder.isEmpty() ? QString() : Name(); }
+    void select(QPrinter& APrinter, const QString&) override
     {
-        ++Shown;
-        if (FPath.isEmpty())
-            return false;
         APrinter.setOutputFormat(QPrinter::PdfFormat);
-        APrinter.setOutputFileName(FPath);
-        return true;
+        APrinter.setOutputFileName(QDir(FFolder).filePath(QString::number(++Jobs) + QStringLiteral(".pdf")));
     }
 
-    int Shown = 0;
+    // The jobs' files, in the order printed.
+    QStringList Files() const
+    {
+        QStringList files;
+        for (int job = 1; job <= Jobs; ++job)
+            files << QDir(FFolder).filePath(QString::number(job) + QStringLiteral(".pdf"));
+        return files;
+    }
+
+    int Jobs = 0;
 
 private:
-    QString FPath;
-    report::ScopedPrinterDialog FScope{*this};
+    QString FFolder;
+    report::ScopedPrinterDirectory FScope{*this};
 };
 
 class BatchPrintHost : public NursingHost {

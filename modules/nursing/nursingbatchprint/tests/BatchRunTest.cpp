@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -234,46 +233,48 @@ TEST_P(BatchRunTest, AMissingTemplateIsToldAndTheRunGoesOnAndACancelledRunKeepsW
 TEST_P(BatchRunTest, PrintingWritesEachDocumentOnThePrinterAndSavesNothing)
 {
     setting.Kind = BatchOutputKind::Print;
+    setting.PrinterName = PdfPrinters::Name();
     QTemporaryDir pdfs;
-    setting.PrintFile = [&](const TZXOpenKey& key) {
-        return QDir(pdfs.path()).filePath(QStringLiteral("%1-%2.pdf").arg(key.ZXRiyosyaID()->Text()).arg(key.ZXRirekiNO()->Number()));
-    };
+    PdfPrinters printers(pdfs.path());
     TZLPrintRiyosyaListView view;
     load(view);
     EXPECT_TRUE(run(BatchTab::Riyosya, all(view, &TZLPrintRiyosyaListView::TaisyoRiyosya, 2)).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
-    const QString text = office::testing::pdfText(QDir(pdfs.path()).filePath(QStringLiteral("0000000002-2.pdf")));
-    EXPECT_TRUE(text.contains(QStringLiteral("姓2"))) << text.toStdString();
-    EXPECT_TRUE(QFile::exists(QDir(pdfs.path()).filePath(QStringLiteral("0000000001-1.pdf"))));
+    // Each plan a job of its own, without asking.
+    ASSERT_EQ(printers.Jobs, 2);
+    QStringList recipients;
+    for (const QString& file : printers.Files()) {
+        const QString text = office::testing::pdfText(file);
+        EXPECT_TRUE(text.contains(QStringLiteral("訪問看護計画書"))) << text.toStdString();
+        for (const QString name : {QStringLiteral("姓1"), QStringLiteral("姓2")})
+            if (text.contains(name))
+                recipients << name;
+    }
+    recipients.sort();
+    EXPECT_EQ(recipients, (QStringList{QStringLiteral("姓1"), QStringLiteral("姓2")}));
+    EXPECT_TRUE(host.messages().messages().empty());
 }
 
-// With a printer the print dialog set up, the run's documents are gathered and print as one
-// job; a run that gathered nothing prints nothing.
-TEST_P(BatchRunTest, ASetUpPrinterPrintsTheRunsDocumentsAsOneJob)
+// A printer that cannot be used is told once, by the first document; the run ends there
+// with nothing counted as printed.
+TEST_P(BatchRunTest, APrinterThatCannotBeUsedIsToldOnceAndEndsTheRun)
 {
     setting.Kind = BatchOutputKind::Print;
-    QTemporaryDir pdfs;
-    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("run.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    setting.Printer = &printer;
+    PdfPrinters none;
     TZLPrintRiyosyaListView view;
     load(view);
-    {
-        TZLBatchOutput nothing(setting);
-        EXPECT_FALSE(nothing.PrintRun(QStringLiteral("計画書（利用者宛て）印刷")));
-        EXPECT_FALSE(QFile::exists(pdf));
-    }
     TZLBatchOutput output(setting);
     pBatchRun(output, setting, BatchTab::Riyosya, all(view, &TZLPrintRiyosyaListView::TaisyoRiyosya, 2),
-              [](const QString&) { return true; }, [](const QString&) { return true; });
-    EXPECT_EQ(output.Written(), 2);
-    EXPECT_FALSE(QFile::exists(pdf));  // nothing printed before the run's end
-    EXPECT_TRUE(output.PrintRun(QStringLiteral("計画書（利用者宛て）印刷")));
-    const QString text = office::testing::pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("姓1"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("姓2"))) << text.toStdString();
+              [&](const QString& label) {
+                  labels << label;
+                  return true;
+              },
+              [](const QString&) { return true; });
+    EXPECT_TRUE(output.PrintFailed());
+    EXPECT_EQ(output.Written(), 0);
+    EXPECT_EQ(labels.size(), 1);
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("デフォルトプリンタがありません"));
 }
 
 TEST_P(BatchRunTest, TheExportFolderIsKeptInTheSettingsWithTheDocumentsFolderAsDefault)

@@ -382,8 +382,7 @@ TEST_P(BatchScreenTest, MissingTemplatesAreToldTheRunGoesOnAndANothingSavedExpor
 TEST_P(BatchScreenTest, TheRecipientsPlansPrintToPdfAndSaveNothing)
 {
     QTemporaryDir pdfs;
-    const QString pdf = pdfs.filePath(QStringLiteral("plans.pdf"));
-    PdfPrinterDialog dialog(pdf);
+    PdfPrinters printers(pdfs.path());
     withScreen([&](TfrmZXIkkatuMain& form) {
         form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
         tickAll(*form.grdRiyosyaList);
@@ -394,44 +393,55 @@ TEST_P(BatchScreenTest, TheRecipientsPlansPrintToPdfAndSaveNothing)
     });
     EXPECT_TRUE(files().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
-    // Asked once for the run, which prints both plans as one job into the chosen file.
-    EXPECT_EQ(dialog.Shown, 1);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    EXPECT_EQ(text.exitCode(), 0);
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_EQ(printed.count(QStringLiteral("訪問看護計画書")), 2) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("姓1"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("姓2"))) << printed.toStdString();
+    // Without asking, each plan a job of its own on the report printer.
+    ASSERT_EQ(printers.Jobs, 2);
+    QStringList recipients;
+    for (const QString& file : printers.Files()) {
+        SCOPED_TRACE(file.toStdString());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        EXPECT_EQ(text.exitCode(), 0);
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_EQ(printed.count(QStringLiteral("訪問看護計画書")), 1) << printed.toStdString();
+        for (const QString name : {QStringLiteral("姓1"), QStringLiteral("姓2")})
+            if (printed.contains(name))
+                recipients << name;
+    }
+    recipients.sort();
+    EXPECT_EQ(recipients, (QStringList{QStringLiteral("姓1"), QStringLiteral("姓2")}));
 }
 
-TEST_P(BatchScreenTest, ACancelledPrintDialogPrintsNothingAndAFailingPrinterIsTold)
+// No printer at all, or one that cannot print (a PDF file in a folder that is not there):
+// told once for the two plans, the run ending at the first, nothing printed.
+TEST_P(BatchScreenTest, APrinterThatCannotBeUsedIsToldOnceAndNothingIsPrinted)
 {
-    // Cancelled: nothing runs.
-    {
-        PdfPrinterDialog cancel{QString()};
+    QTemporaryDir pdfs;
+    const struct {
+        QString folder;
+        QString told;
+        int jobs;
+    } cases[] = {{QString(), QStringLiteral("デフォルトプリンタがありません"), 0},
+                 {pdfs.filePath(QStringLiteral("missing/folder")), QStringLiteral("印刷できませんでした。"), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        PdfPrinters printers(c.folder);
         withScreen([&](TfrmZXIkkatuMain& form) {
             form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
             tickAll(*form.grdRiyosyaList);
             host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            watchTheDialog();
+            const std::size_t before = host.messages().messages().size();
             form.btnPrintRiyosya->click();
-            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷しますか？"));
+            // The question, then the printer told once.
+            ASSERT_EQ(host.messages().messages().size(), before + 2);
+            EXPECT_EQ(host.messages().lastMessage().text, c.told);
         });
-        EXPECT_EQ(cancel.Shown, 1);
+        EXPECT_EQ(printers.Jobs, c.jobs);
+        for (const QString& file : printers.Files())
+            EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+        EXPECT_TRUE(files().isEmpty());
     }
-    // A file that cannot be written: the run says the print failed.
-    QTemporaryDir pdfs;
-    PdfPrinterDialog broken(pdfs.filePath(QStringLiteral("missing/folder/plans.pdf")));
-    withScreen([&](TfrmZXIkkatuMain& form) {
-        form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
-        tickAll(*form.grdRiyosyaList);
-        host.messages().queueAnswer(ui::MessageAnswer::Yes);
-        watchTheDialog();
-        form.btnPrintRiyosya->click();
-        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷できませんでした。"));
-    });
-    EXPECT_FALSE(QFile::exists(pdfs.filePath(QStringLiteral("missing/folder/plans.pdf"))));
 }
 
 TEST_P(BatchScreenTest, TheTickedPhysiciansLabelsPrintFromTheStartPositionPickedOnTheSheet)

@@ -2,7 +2,7 @@
 // own data of each engine, with nothing added: the context in the menu item's operation
 // group and project, as the host starts it, at office 1's nursing organisation; on November
 // 2026 its tabs list the month's physician with the plan to send and 0000004's plan, and
-// each tab's ticked documents print, through the platform's print dialog, into a PDF file.
+// each tab's ticked documents print without asking, each on the module's report printer.
 
 #include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
@@ -84,8 +84,9 @@ TEST_P(DemonstrationBatchPrint, TheMenusModuleListsTheMonthsDocuments)
 }
 
 // The menu's module run as a person would: the month chosen, a tab's rows ticked, 印刷 and
-// its question answered, the print dialog set to a PDF file; the run's pages are read back.
-TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsThroughThePrintDialog)
+// its question answered; the module prints without asking on the report printer, here the
+// system's printers replaced by one printing into PDF files, which are read back.
+TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsOnTheReportPrinter)
 {
     const QString item = QStringLiteral("一括印刷");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
@@ -104,8 +105,7 @@ TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsThrou
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab);
         QTemporaryDir folder;
-        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
-        batchprinttest::PdfPrinterDialog dialog(pdf);
+        batchprinttest::PdfPrinters printers(folder.path());
         ui::ScriptedModalService modal;
         const ui::ScopedModalService scope(modal);
         host->messages().clear();
@@ -134,22 +134,22 @@ TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsThrou
             form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
         });
         EXPECT_TRUE(run(&host->context()));
-        EXPECT_EQ(dialog.Shown, 1);
         QStringList told;
         for (const ui::Message& message : host->messages().messages())
             told << message.text;
         EXPECT_EQ(told.join(u'\n'), QStringLiteral("印刷しますか？"));
-        ASSERT_TRUE(QFile::exists(pdf));
-        const QString printed = office::testing::pdfText(pdf);
+        // The tab's one document of the month, one job.
+        ASSERT_EQ(printers.Jobs, 1);
+        ASSERT_TRUE(QFile::exists(printers.Files().front()));
+        const QString printed = office::testing::pdfText(printers.Files().front());
         EXPECT_TRUE(printed.contains(QStringLiteral("訪問看護計画書"))) << printed.toStdString();
         EXPECT_TRUE(printed.contains(QStringLiteral("伊藤"))) << printed.toStdString();
         EXPECT_TRUE(printed.contains(QStringLiteral("正男"))) << printed.toStdString();
     }
 }
 
-// A printer that cannot print (here a PDF file in a folder that is not there) is told, not
-// passed over as printed.
-TEST_P(DemonstrationBatchPrint, AFailingPrintFromTheMenusModuleIsTold)
+// With no printer the print is told as failed, not passed over as printed.
+TEST_P(DemonstrationBatchPrint, APrintFromTheMenusModuleWithoutAPrinterIsToldAsFailed)
 {
     const QString item = QStringLiteral("一括印刷");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
@@ -157,9 +157,7 @@ TEST_P(DemonstrationBatchPrint, AFailingPrintFromTheMenusModuleIsTold)
     ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     host->context().inKikanCD = 106;
     host->context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/");
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("missing/printed.pdf"));
-    batchprinttest::PdfPrinterDialog dialog(pdf);
+    batchprinttest::PdfPrinters none;
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
     host->messages().clear();
@@ -182,9 +180,11 @@ TEST_P(DemonstrationBatchPrint, AFailingPrintFromTheMenusModuleIsTold)
         form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
     });
     EXPECT_TRUE(run(&host->context()));
-    EXPECT_EQ(dialog.Shown, 1);
-    EXPECT_EQ(host->messages().lastMessage().text, QStringLiteral("印刷できませんでした。"));
-    EXPECT_FALSE(QFile::exists(pdf));
+    QStringList told;
+    for (const ui::Message& message : host->messages().messages())
+        told << message.text;
+    EXPECT_EQ(told.join(u'\n'), QStringLiteral("印刷しますか？\nデフォルトプリンタがありません"));
+    EXPECT_EQ(none.Jobs, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationBatchPrint, db::testing::testEngines(), db::testing::engineTestName);
