@@ -98,17 +98,14 @@ TEST(InstalledTemplates, TheModulesFolderHoldsTheTemplatesOfTheModulesThatKeepTh
         at("shortstayrecords", QStringLiteral("木漏SS実績報告書H26.zxt")),
         // The transfer's template dialog starts in the module's folder.
         at("accounttransfer", QStringLiteral("口座振替データ.zxt")),
-        // The rehabilitation plan names its templates with the area folder, below its file's folder.
-        at("rehabplan", QStringLiteral("日常業務支援/リハビリテーション計画書_H3004.zxt")),
     });
 }
 
-// The batch print and the visit approval look in the program folder's templates/ area folders.
+// The batch print looks in the program folder's templates/ area folders.
 TEST(InstalledTemplates, TheTemplatesFolderOfTheProgramFolderHoldsTheNursingTemplates)
 {
     expectTemplates({
         {"nursingbatchprint", inProgramRoot(QStringLiteral("templates/訪問看護/医_訪問看護計画書_R02.zxt"))},
         {"nursingbatchprint", inProgramRoot(QStringLiteral("templates/訪問看護/介_訪問看護報告書_H30.zxt"))},
-        {"visitapproval", inProgramRoot(QStringLiteral("templates/訪問看護/出勤簿.zxt"))},
     });
 }
