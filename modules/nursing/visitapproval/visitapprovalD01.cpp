@@ -41,6 +41,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -483,8 +484,10 @@ void TfrmZXMain1::NarrowMasters()
 
 QString TfrmZXMain1::TemplateDir() const
 {
+    // The attendance book's template stands beside the module's own file.
     TFuncParam* context = ZXModuleRuntime().FuncParam();
-    return QDir(context != nullptr ? context->stProgramDir : QString()).filePath(QStringLiteral("templates/訪問看護"));
+    return context != nullptr && !context->stModulePath.isEmpty() ? QFileInfo(context->stModulePath).absolutePath()
+                                                                   : QString();
 }
 
 void TfrmZXMain1::PreviewOrPrintList(const TZLSyokuinHomonKiroku& ARow, bool APreview)

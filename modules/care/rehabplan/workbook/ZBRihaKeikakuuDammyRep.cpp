@@ -11,7 +11,6 @@
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <memory>
 
@@ -56,7 +55,8 @@ void TfrmRihaKeikakuuDammyRep::ZXReportSetPrintSetting(bool& ACancel)
     else
         writer = std::make_unique<TZBRihaKeikakuAssessExcelRep>();
     const TFuncParam* context = runtime.FuncParam();
-    const QString folder = context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
+    // The template is named with its area folder below the program folder.
+    const QString folder = context != nullptr ? context->stProgramDir : QString();
     const QString templatePath = QDir(folder).filePath(TemplateName(*plan));
     try {
         // The output copy lies in the user's output folder, made afresh from the

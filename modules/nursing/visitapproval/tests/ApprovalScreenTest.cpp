@@ -31,6 +31,7 @@
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/tests/ReportProbe.h"
 
+#include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
@@ -41,6 +42,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -489,6 +491,36 @@ TEST_P(ApprovalScreenTest, TheListButtonsNeedAStaffMemberAndTheirMonth)
         form.spbSyukkinList->click();
         ASSERT_FALSE(host.messages().messages().empty());
         EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("印刷すべきデータがありません"));
+    });
+}
+
+// The attendance book of the module started from the build's program folder: its template
+// stands beside the module's file, not below the program folder.
+TEST_P(ApprovalScreenTest, TheAttendanceBookIsComposedFromTheTemplateBesideTheModulesFile)
+{
+    class Recording : public os::DocumentOpener {
+    public:
+        bool openInTextEditor(const QString&) override { return false; }
+        bool openDocument(const QString& APath) override
+        {
+            Opened << APath;
+            return true;
+        }
+        QStringList Opened;
+    } opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    QTemporaryDir programFolder;
+    host.context().stProgramDir = programFolder.path() + QLatin1Char('/');
+    host.context().stModulePath = QStringLiteral(VISITAPPROVAL_MODULE);
+    withScreen([&](TfrmZXMain1& form) {
+        const int nurse = rowOf(form, QStringLiteral("看護 花子"));
+        ASSERT_GT(nurse, 0);
+        form.sdgRiyosyaList->SetZXSelClass(0, form.sdgRiyosyaList->GetRowObject(nurse));
+        host.messages().clear();
+        form.spbSyukkinList->click();
+        EXPECT_TRUE(host.messages().messages().empty()) << host.messages().lastMessage().text.toStdString();
+        ASSERT_EQ(opener.Opened.size(), 1);
+        EXPECT_EQ(QFileInfo(opener.Opened.front()).fileName(), QStringLiteral("出勤簿.xlsx"));
     });
 }
 

@@ -73,7 +73,10 @@ QString PlanWorkbookFixture::InstallTemplates()
         const QString source = ShippedTemplate(QString::fromLatin1(layout));
         QFile::copy(source, install.filePath(kFolder + u'/' + QFileInfo(source).fileName()));
     }
-    host.context().stModulePath = install.filePath(QStringLiteral("rehabplan.so"));
+    // The module's file lies in the program folder's modules/, the templates below the
+    // program folder itself.
+    host.context().stProgramDir = install.path() + u'/';
+    host.context().stModulePath = install.filePath(QStringLiteral("modules/rehabplan.so"));
     return install.path();
 }
 

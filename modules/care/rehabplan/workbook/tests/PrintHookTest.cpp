@@ -204,7 +204,8 @@ TEST_P(PrintHookTest, ASecondRecipientsPlanShowsNoneOfTheFirstsValues)
 TEST_P(PrintHookTest, AMissingOrMismatchedTemplateIsToldAndNothingOpens)
 {
     // No template installed.
-    host.context().stModulePath = QDir(FInstall.path()).filePath(QStringLiteral("rehabplan.so"));
+    host.context().stProgramDir = FInstall.path() + u'/';
+    host.context().stModulePath = QDir(FInstall.path()).filePath(QStringLiteral("modules/rehabplan.so"));
     auto plan = Plan(QStringLiteral("2"));
     Output(*plan, true, true);
     EXPECT_TRUE(opener.opened.isEmpty());
