@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 using claims::ClaimRow;
@@ -65,7 +66,10 @@ ClaimRow payerRow(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun
 void putRow(db::Query& query, const ClaimRow& values, const QString& table, const THokenInfo& hoken,
             const TClaimKey& claim, TRowWrite how, std::optional<ClaimRow>* written)
 {
-    if (how == TRowWrite::Update) {
+    if (how == TRowWrite::Keep) {
+        if (written == nullptr)
+            throw std::logic_error("a row kept needs a place to be kept");
+    } else if (how == TRowWrite::Update) {
         if (written == nullptr || !written->has_value() || !(**written == values))
             values.updateIn(query, table, hoken, claim);
     } else {
