@@ -8,6 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <utility>
+
 std::optional<TCheckWriter> checkWriterFor(int yosikiCD, int teikyoYM, bool shortStay)
 {
     using K = TCsvRecWriterKind;
@@ -90,6 +92,7 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
                                         db::Query& logQuery, const TClaimKey& claim, const QString& hiHokensyaNo,
                                         int sichosonCD, bool shortStay)
 {
+    const bool stampWithFlag = std::exchange(m_stampWithFlag, false) && m_outcomes == nullptr;
     QString jigyosyoNo;
     int tanka = 0;
     if (!fGetJigyosyoNoTanka(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, jigyosyoNo, tanka, shortStay, m_run))
@@ -142,7 +145,8 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
                          std::move(m_findings));
         m_findings.clear();
     } else {
-        flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay);
+        flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay,
+                                                               stampWithFlag);
     }
     m_errLog.reset();
     return flagged && result;

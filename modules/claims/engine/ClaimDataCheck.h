@@ -114,6 +114,16 @@ public:
     // Whether the checks defer their outcomes: a deferred check's write then deletes every log
     // row its claim has, also those other steps of the claim logged before the check.
     bool DefersOutcomes() const { return m_outcomes != nullptr; }
+    // For the next check only: whether it may set the header's 更新日付 to the day with its
+    // error flag, for a statement's save that leaves the stamp to it. False when the checks
+    // defer their outcomes, or when the check's insurance selection names another insured
+    // number or municipality than the save's.
+    bool StampsWithTheFlag(const THokenInfo& saved) const
+    {
+        return m_outcomes == nullptr && saved.HiHokensyaNo == m_hokenInfo.HiHokensyaNo
+               && saved.SichosonCD == m_hokenInfo.SichosonCD;
+    }
+    void StampWithTheFlag() { m_stampWithFlag = true; }
 
     // Logs one error of the running check ("05001" is code 5001). True without effect at a
     // check level below 1; false when no check is running or the row could not be written.
@@ -137,4 +147,5 @@ private:
     std::vector<TCheckFinding> m_findings;     // the running check's findings, when deferred
     const TClaimRunContext* m_run = nullptr;
     TCheckOutcomes* m_outcomes = nullptr;
+    bool m_stampWithFlag = false;  // StampWithTheFlag, for the next check
 };

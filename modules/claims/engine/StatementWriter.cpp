@@ -867,10 +867,18 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
         return false;
     if (!context.payerRowsUnstored && !deleteOldRows(query1, hoken, claim, shortStay, context.noReductionRows))
         return false;
+    // The header's stamp, which the payers' writes set, goes with the check's error flag when
+    // the check stores that flag at once: one statement for both.
+    const bool stampWithFlag =
+        !context.headerStamped && !statement.KohiBetu.empty() && checkRun.check.StampsWithTheFlag(hoken);
+    TMeisaiWriteContext payerContext = context;
+    payerContext.headerStamped = context.headerStamped || stampWithFlag;
     for (std::size_t i = 0; i < statement.KohiBetu.size(); ++i)
-        if (!writePayer(context, query1, claim, statement, *statement.KohiBetu[i], static_cast<int>(i) + 1, printOrder,
-                        shortStay))
+        if (!writePayer(payerContext, query1, claim, statement, *statement.KohiBetu[i], static_cast<int>(i) + 1,
+                        printOrder, shortStay))
             return false;
+    if (stampWithFlag)
+        checkRun.check.StampWithTheFlag();
     if (hasSyafukuKeigen(claim.YosikiCD, claim.TeikyoYM) && statement.Riyosya.SyafukuKeigen
         && !fInsSyafukuKeigen(query1, hoken, claim, statement))
         return false;

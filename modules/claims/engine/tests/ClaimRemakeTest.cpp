@@ -124,15 +124,15 @@ TEST_P(ClaimRemake, EachKindOfMonthStoresTheRowsTheTableByTableMakeStored)
         std::function<void()> before;
     };
     const std::vector<Step> steps{
-        {QStringLiteral("visits"), visits, 65, {}},
-        {QStringLiteral("visits again"), visits, 70, {}},
-        {QStringLiteral("short stay"), shortStay, 65, {}},
-        {QStringLiteral("short stay again"), shortStay, 70, {}},
-        {QStringLiteral("facility"), facility, 75, {}},
-        {QStringLiteral("facility again"), facility, 81, {}},
+        {QStringLiteral("visits"), visits, 64, {}},
+        {QStringLiteral("visits again"), visits, 69, {}},
+        {QStringLiteral("short stay"), shortStay, 64, {}},
+        {QStringLiteral("short stay again"), shortStay, 69, {}},
+        {QStringLiteral("facility"), facility, 74, {}},
+        {QStringLiteral("facility again"), facility, 80, {}},
         // Public assistance (law 12) from April for 0000001's visit care and day service: the
         // re-made claim gains a second payer.
-        {QStringLiteral("visits with a public payer"), visits, 88, [&] {
+        {QStringLiteral("visits with a public payer"), visits, 87, [&] {
              execute(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号,"
                                     " 優先順位, 公費給付率) values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '生活保護', '12', 1, 100)"));
              execute(QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費受給者番号,"
@@ -143,7 +143,7 @@ TEST_P(ClaimRemake, EachKindOfMonthStoresTheRowsTheTableByTableMakeStored)
                                         " values (1, %1, -1, to_date('2000/04/01', 'yyyy/mm/dd'))")
                              .arg(sigen));
          }},
-        {QStringLiteral("visits with a public payer again"), visits, 88, {}},
+        {QStringLiteral("visits with a public payer again"), visits, 87, {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(qPrintable(step.name));
@@ -156,7 +156,8 @@ TEST_P(ClaimRemake, EachKindOfMonthStoresTheRowsTheTableByTableMakeStored)
         // The table-by-table make ran 89 (visits), 92 (short stay), 88 (facility) and 107 (visits
         // with a public payer) statements, made first or again: every table of the claim
         // deleted, its rows written, read back, deleted and written again. Now a make over the
-        // header deletes nothing, and a re-make deletes from the tables holding rows of it.
+        // header deletes nothing, a re-make deletes from the tables holding rows of it, and the
+        // header's stamp goes with the check's error flag.
         EXPECT_EQ(statements, step.statements);
     }
 }
