@@ -102,7 +102,13 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
     keyed.RiyosyaID = zxcommon::fChrKeyGet(claim.RiyosyaID, 15);
     auto errLog = std::make_unique<TRiyosyaErrLog>(m_hokenInfo);
     // A deferred check deletes the claim's old rows with its outcome (TCheckOutcomes::Write).
-    if (m_outcomes == nullptr && !errLog->fDelErrLog(query1, keyed, shortStay))
+    const bool emptyLog = m_emptyLog && m_emptyLog->ShortStay == shortStay
+                          && m_emptyLog->HiHokensyaNo == m_hokenInfo.HiHokensyaNo
+                          && m_emptyLog->SichosonCD == m_hokenInfo.SichosonCD
+                          && m_emptyLog->Claim.SkNengetsu == claim.SkNengetsu && m_emptyLog->Claim.TeikyoYM == claim.TeikyoYM
+                          && m_emptyLog->Claim.JigyosyoCD == claim.JigyosyoCD && m_emptyLog->Claim.YosikiCD == claim.YosikiCD
+                          && zxcommon::fChrKeyGet(m_emptyLog->Claim.RiyosyaID, 15) == keyed.RiyosyaID;
+    if (m_outcomes == nullptr && !emptyLog && !errLog->fDelErrLog(query1, keyed, shortStay))
         return false;
 
     m_context = Context{&logQuery, keyed, hiHokensyaNo, sichosonCD, shortStay};

@@ -124,6 +124,13 @@ public:
                && saved.SichosonCD == m_hokenInfo.SichosonCD;
     }
     void StampWithTheFlag() { m_stampWithFlag = true; }
+    // Until ForgetEmptyLog: the caller vouches that the claim's error log holds no rows (it read
+    // the log and logged nothing since), so that its check deletes none.
+    void KnowEmptyLog(const TClaimKey& claim, const THokenInfo& hoken, bool shortStay)
+    {
+        m_emptyLog = EmptyLog{claim, hoken.HiHokensyaNo, hoken.SichosonCD, shortStay};
+    }
+    void ForgetEmptyLog() { m_emptyLog.reset(); }
 
     // Logs one error of the running check ("05001" is code 5001). True without effect at a
     // check level below 1; false when no check is running or the row could not be written.
@@ -148,4 +155,11 @@ private:
     const TClaimRunContext* m_run = nullptr;
     TCheckOutcomes* m_outcomes = nullptr;
     bool m_stampWithFlag = false;  // StampWithTheFlag, for the next check
+    struct EmptyLog {
+        TClaimKey Claim;
+        QString HiHokensyaNo;
+        int SichosonCD = 0;
+        bool ShortStay = false;
+    };
+    std::optional<EmptyLog> m_emptyLog;  // KnowEmptyLog
 };

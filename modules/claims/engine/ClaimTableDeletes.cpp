@@ -118,7 +118,8 @@ const QStringList& TStoredClaim::StatementTables()
         QStringLiteral("利用状況"),         QStringLiteral("利用者情報"),           QStringLiteral("基本情報"),
         QStringLiteral("明細情報"),         QStringLiteral("緊急時施設療養情報"),   QStringLiteral("特定診療費情報"),
         QStringLiteral("特定診療費明細情報"), QStringLiteral("食事費用情報"),       QStringLiteral("摘要情報"),
-        QStringLiteral("集計情報"),         QStringLiteral("特定入所介護SVC費等"), QStringLiteral("社福利用者負担軽減")};
+        QStringLiteral("集計情報"),         QStringLiteral("特定入所介護SVC費等"), QStringLiteral("社福利用者負担軽減"),
+        QStringLiteral("利用者エラーログ")};
     return tables;
 }
 

@@ -88,8 +88,8 @@ public:
 
 // What a claim holds before it is re-made, read in one statement: whether its header is there
 // and confirmed, and (asked for with statementTables) which of the tables a statement's
-// re-make deletes from hold rows of its statement key, so that the re-make deletes only from
-// those. Read on the caller's query inside the caller's transaction, it stays true while the
+// re-make deletes from (and its error log) hold rows of its statement key, so that the re-make
+// deletes only from those. Read on the caller's query inside the caller's transaction, it stays true while the
 // caller writes none of the claim's rows.
 class TStoredClaim {
 public:

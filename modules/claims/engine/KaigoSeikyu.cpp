@@ -326,6 +326,14 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiWriteContext saveContext{m_hoken, m_master, keepPayers ? TRowWrite::Insert : TRowWrite::Update, true,
                                           &written, fresh, keepPayers};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
+    // The error log was read with the claim's other rows, and nothing of the make logs before
+    // the check: a log that held no rows then is not emptied again.
+    struct LogKnownEmpty {
+        TSeikyuDataCheck& check;
+        ~LogKnownEmpty() { check.ForgetEmptyLog(); }
+    } logKnownEmpty{m_check};
+    if (stored != nullptr && !stored->Holds(QStringLiteral("利用者エラーログ")))
+        m_check.KnowEmptyLog(claim, m_hoken, m_shortStay);
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }
 

@@ -124,15 +124,20 @@ TEST_P(ClaimRemake, EachKindOfMonthStoresTheRowsTheTableByTableMakeStored)
         std::function<void()> before;
     };
     const std::vector<Step> steps{
-        {QStringLiteral("visits"), visits, 64, {}},
-        {QStringLiteral("visits again"), visits, 69, {}},
-        {QStringLiteral("short stay"), shortStay, 64, {}},
-        {QStringLiteral("short stay again"), shortStay, 69, {}},
-        {QStringLiteral("facility"), facility, 74, {}},
-        {QStringLiteral("facility again"), facility, 80, {}},
+        {QStringLiteral("visits"), visits, 63, {}},
+        {QStringLiteral("visits again"), visits, 68, {}},
+        {QStringLiteral("short stay"), shortStay, 63, {}},
+        {QStringLiteral("short stay again"), shortStay, 68, {}},
+        {QStringLiteral("facility"), facility, 73, {}},
+        // An error an earlier check logged for the facility's claim: the re-make deletes it.
+        {QStringLiteral("facility again"), facility, 80, [&] {
+             execute(QStringLiteral("insert into RECEIPT.利用者エラーログ (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                    " 被保険者番号, 様式ＣＤ, エラー番号, 枝番, エラー内容) values (202407, 202406, 2, 1,"
+                                    " '0000003********', '0000034567', 7, 5001, 1, '前回の点検')"));
+         }},
         // Public assistance (law 12) from April for 0000001's visit care and day service: the
         // re-made claim gains a second payer.
-        {QStringLiteral("visits with a public payer"), visits, 87, [&] {
+        {QStringLiteral("visits with a public payer"), visits, 86, [&] {
              execute(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号,"
                                     " 優先順位, 公費給付率) values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '生活保護', '12', 1, 100)"));
              execute(QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費受給者番号,"
@@ -143,7 +148,7 @@ TEST_P(ClaimRemake, EachKindOfMonthStoresTheRowsTheTableByTableMakeStored)
                                         " values (1, %1, -1, to_date('2000/04/01', 'yyyy/mm/dd'))")
                              .arg(sigen));
          }},
-        {QStringLiteral("visits with a public payer again"), visits, 87, {}},
+        {QStringLiteral("visits with a public payer again"), visits, 86, {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(qPrintable(step.name));
@@ -156,8 +161,8 @@ TEST_P(ClaimRemake, EachKindOfMonthStoresTheRowsTheTableByTableMakeStored)
         // The table-by-table make ran 89 (visits), 92 (short stay), 88 (facility) and 107 (visits
         // with a public payer) statements, made first or again: every table of the claim
         // deleted, its rows written, read back, deleted and written again. Now a make over the
-        // header deletes nothing, a re-make deletes from the tables holding rows of it, and the
-        // header's stamp goes with the check's error flag.
+        // header deletes nothing, a re-make deletes from the tables (and the error log) holding
+        // rows of it, and the header's stamp goes with the check's error flag.
         EXPECT_EQ(statements, step.statements);
     }
 }
