@@ -28,7 +28,9 @@
 // institution, the certificate period, the recipient, the schedule priced through the
 // calculation library, the statement built, written, read back, recalculated, saved and
 // checked), all in one transaction. As a month's run does, the recipients are read ahead a
-// thousand at a time, and each claim takes its recipient from those rows. The demonstration
+// thousand at a time with their plans of the month, and each claim takes its recipient and
+// plans from those rows. Each claim is made over its header alone: the make reads what the
+// claim holds and deletes nothing. The demonstration
 // database is grown to ten thousand recipients, each a copy of one of two demonstration
 // recipients with a June 2024 schedule: visit care and day service at office 1 (form 1), or a
 // week of short stay at office 2 (form 2). The claim check's record writers belong to the

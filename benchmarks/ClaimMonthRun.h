@@ -4,7 +4,7 @@
 // GeneratedClaimMonth.h: one claim object per recipient-month, its header written first, the
 // recipients read ahead a thousand at a time, and what the month's claims read alike (the
 // systems in use, the base-service reductions, the office values and rows, the masters) kept
-// for the run in its run context.
+// for the run in its run context; the recipients' plans of the month are read with them.
 
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
@@ -49,6 +49,8 @@ public:
         for (auto* q : {&m_query, &m_query2, &m_query3, &m_logQuery, &m_readAheadQuery})
             q->setDatabase(&database());
         m_context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+        // The statements load the recipients' plans of the month: read with them, as the run does.
+        m_readAhead.readPlansToo();
         for (const GeneratedRecipient& recipient : m_world.generate(recipients, false))
             m_claims.push_back(recipient.Template == 0 ? GeneratedClaim{recipient.Id, 1, 1, QStringLiteral("0000012345")}
                                                        : GeneratedClaim{recipient.Id, 2, 2, QStringLiteral("0000023456")});

@@ -8,6 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <utility>
+
 std::optional<TCheckWriter> checkWriterFor(int yosikiCD, int teikyoYM, bool shortStay)
 {
     using K = TCsvRecWriterKind;
@@ -90,6 +92,7 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
                                         db::Query& logQuery, const TClaimKey& claim, const QString& hiHokensyaNo,
                                         int sichosonCD, bool shortStay)
 {
+    const bool stampWithFlag = std::exchange(m_stampWithFlag, false) && m_outcomes == nullptr;
     QString jigyosyoNo;
     int tanka = 0;
     if (!fGetJigyosyoNoTanka(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, jigyosyoNo, tanka, shortStay, m_run))
@@ -99,7 +102,13 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
     keyed.RiyosyaID = zxcommon::fChrKeyGet(claim.RiyosyaID, 15);
     auto errLog = std::make_unique<TRiyosyaErrLog>(m_hokenInfo);
     // A deferred check deletes the claim's old rows with its outcome (TCheckOutcomes::Write).
-    if (m_outcomes == nullptr && !errLog->fDelErrLog(query1, keyed, shortStay))
+    const bool emptyLog = m_emptyLog && m_emptyLog->ShortStay == shortStay
+                          && m_emptyLog->HiHokensyaNo == m_hokenInfo.HiHokensyaNo
+                          && m_emptyLog->SichosonCD == m_hokenInfo.SichosonCD
+                          && m_emptyLog->Claim.SkNengetsu == claim.SkNengetsu && m_emptyLog->Claim.TeikyoYM == claim.TeikyoYM
+                          && m_emptyLog->Claim.JigyosyoCD == claim.JigyosyoCD && m_emptyLog->Claim.YosikiCD == claim.YosikiCD
+                          && zxcommon::fChrKeyGet(m_emptyLog->Claim.RiyosyaID, 15) == keyed.RiyosyaID;
+    if (m_outcomes == nullptr && !emptyLog && !errLog->fDelErrLog(query1, keyed, shortStay))
         return false;
 
     m_context = Context{&logQuery, keyed, hiHokensyaNo, sichosonCD, shortStay};
@@ -142,7 +151,8 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
                          std::move(m_findings));
         m_findings.clear();
     } else {
-        flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay);
+        flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay,
+                                                               stampWithFlag);
     }
     m_errLog.reset();
     return flagged && result;

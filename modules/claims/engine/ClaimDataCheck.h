@@ -114,6 +114,23 @@ public:
     // Whether the checks defer their outcomes: a deferred check's write then deletes every log
     // row its claim has, also those other steps of the claim logged before the check.
     bool DefersOutcomes() const { return m_outcomes != nullptr; }
+    // For the next check only: whether it may set the header's 更新日付 to the day with its
+    // error flag, for a statement's save that leaves the stamp to it. False when the checks
+    // defer their outcomes, or when the check's insurance selection names another insured
+    // number or municipality than the save's.
+    bool StampsWithTheFlag(const THokenInfo& saved) const
+    {
+        return m_outcomes == nullptr && saved.HiHokensyaNo == m_hokenInfo.HiHokensyaNo
+               && saved.SichosonCD == m_hokenInfo.SichosonCD;
+    }
+    void StampWithTheFlag() { m_stampWithFlag = true; }
+    // Until ForgetEmptyLog: the caller vouches that the claim's error log holds no rows (it read
+    // the log and logged nothing since), so that its check deletes none.
+    void KnowEmptyLog(const TClaimKey& claim, const THokenInfo& hoken, bool shortStay)
+    {
+        m_emptyLog = EmptyLog{claim, hoken.HiHokensyaNo, hoken.SichosonCD, shortStay};
+    }
+    void ForgetEmptyLog() { m_emptyLog.reset(); }
 
     // Logs one error of the running check ("05001" is code 5001). True without effect at a
     // check level below 1; false when no check is running or the row could not be written.
@@ -137,4 +154,12 @@ private:
     std::vector<TCheckFinding> m_findings;     // the running check's findings, when deferred
     const TClaimRunContext* m_run = nullptr;
     TCheckOutcomes* m_outcomes = nullptr;
+    bool m_stampWithFlag = false;  // StampWithTheFlag, for the next check
+    struct EmptyLog {
+        TClaimKey Claim;
+        QString HiHokensyaNo;
+        int SichosonCD = 0;
+        bool ShortStay = false;
+    };
+    std::optional<EmptyLog> m_emptyLog;  // KnowEmptyLog
 };

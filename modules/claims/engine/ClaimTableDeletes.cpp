@@ -2,8 +2,10 @@
 
 #include "framework/business/CalcRecords.h"
 #include "modules/claims/engine/ClaimRows.h"
+#include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/StatementWriter.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
 namespace claimtables {
@@ -108,6 +110,66 @@ bool TTekiyoInfo::Delete(db::Query& query, const THokenInfo& hoken, const TClaim
 bool TSyukeiInfo::Delete(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, bool shortStay) const
 {
     return deleteTable(query, hoken, claim, QStringLiteral("集計情報"), shortStay);
+}
+
+const QStringList& TStoredClaim::StatementTables()
+{
+    static const QStringList tables{
+        QStringLiteral("利用状況"),         QStringLiteral("利用者情報"),           QStringLiteral("基本情報"),
+        QStringLiteral("明細情報"),         QStringLiteral("緊急時施設療養情報"),   QStringLiteral("特定診療費情報"),
+        QStringLiteral("特定診療費明細情報"), QStringLiteral("食事費用情報"),       QStringLiteral("摘要情報"),
+        QStringLiteral("集計情報"),         QStringLiteral("特定入所介護SVC費等"), QStringLiteral("社福利用者負担軽減"),
+        QStringLiteral("利用者エラーログ")};
+    return tables;
+}
+
+bool TStoredClaim::Read(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, bool shortStay,
+                        bool statementTables)
+{
+    // The tables without a short-stay twin: the twin's statements keep theirs in the main table.
+    static const QSet<QString> withoutTwin{QStringLiteral("特定診療費明細情報"), QStringLiteral("食事費用情報"),
+                                           QStringLiteral("特定入所介護SVC費等"), QStringLiteral("社福利用者負担軽減")};
+    const QString key = claims::statementKeyCondition();
+    // The header first: its confirmation date types the union's third column on every engine.
+    QString sql = QStringLiteral("select '' as 表, 1 as 件数, 確定日付 from ")
+                  + claims::receiptTable(QStringLiteral("利用者請求情報"), shortStay) + key;
+    if (statementTables) {
+        for (const QString& table : StatementTables())
+            sql += QStringLiteral(" union all select '") + table + QStringLiteral("', count(*), null from ")
+                   + claims::receiptTable(table, shortStay && !withoutTwin.contains(table)) + key;
+    }
+    m_headerExists = false;
+    m_confirmed = false;
+    m_asked = false;
+    m_holding.clear();
+    try {
+        query.close();
+        query.setSql(sql);
+        claims::bindStatementKeys(query, hoken, claim);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const QString table = query.field(0).asText();
+            if (table.isEmpty()) {
+                // The first header row decides, as the header's own read takes it.
+                if (!m_headerExists) {
+                    const db::Field date = query.field(2);
+                    m_confirmed = !date.isNull() && date.asDateTime() > 0;
+                }
+                m_headerExists = true;
+            } else if (query.field(1).asInteger() > 0) {
+                m_holding.insert(table);
+            }
+        }
+        query.close();
+    } catch (const db::EngineError& error) {
+        query.close();
+        m_holding.clear();
+        m_headerExists = m_confirmed = false;
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("利用者請求情報"));
+        return false;
+    }
+    m_asked = statementTables;
+    return true;
 }
 
 } // namespace claimtables

@@ -14,6 +14,7 @@
 #include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -83,6 +84,34 @@ public:
 class TSyukeiInfo {
 public:
     bool Delete(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, bool shortStay) const;
+};
+
+// What a claim holds before it is re-made, read in one statement: whether its header is there
+// and confirmed, and (asked for with statementTables) which of the tables a statement's
+// re-make deletes from (and its error log) hold rows of its statement key, so that the re-make
+// deletes only from those. Read on the caller's query inside the caller's transaction, it stays true while the
+// caller writes none of the claim's rows.
+class TStoredClaim {
+public:
+    // The table names of the statement tables asked about, without the twin prefix.
+    static const QStringList& StatementTables();
+
+    // False after a failed read, shown as M3006 with the header's table; nothing is known
+    // then.
+    bool Read(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, bool shortStay,
+              bool statementTables);
+
+    bool HeaderExists() const { return m_headerExists; }
+    bool Confirmed() const { return m_confirmed; }
+    // Whether the table (named as in StatementTables) holds rows of the statement; true for a
+    // table not asked about, so that a caller deletes from it.
+    bool Holds(const QString& table) const { return !m_asked || m_holding.contains(table); }
+
+private:
+    bool m_headerExists = false;
+    bool m_confirmed = false;
+    bool m_asked = false;
+    QSet<QString> m_holding;
 };
 
 } // namespace claimtables

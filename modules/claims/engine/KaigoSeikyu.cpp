@@ -34,6 +34,13 @@ namespace {
 using claims::firstDayOfMonth;
 using claims::isKeikakuhiForm;
 
+// Whether the claim may hold rows in the table: it does unless what it held is known
+// (stored) and holds none there.
+bool mayHold(const claimtables::TStoredClaim* stored, const char16_t* table)
+{
+    return stored == nullptr || stored->Holds(QString::fromUtf16(table));
+}
+
 template <class Operation>
 bool reported(Operation&& operation)
 {
@@ -139,8 +146,18 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
     if (claims::meisaiLayoutReader(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD) && !isKeikakuhiForm(m_yosikiCD))
         return false;
     const bool fresh = std::exchange(m_fresh, false);
-    if (!fresh && refusedAsConfirmed(query, ClaimKey()))
-        return false;
+    // What the claim holds, read with its header's confirmation: a statement's re-make then
+    // deletes only from the tables that hold rows of it.
+    const bool statementForm = claims::meisaiLayoutReader(m_yosikiCD) != nullptr;
+    claimtables::TStoredClaim stored;
+    if (!fresh) {
+        if (!stored.Read(query, m_hoken, ClaimKey(), m_shortStay, statementForm))
+            return false;
+        if (stored.Confirmed()) {
+            showConfirmed(ClaimKey());
+            return false;
+        }
+    }
     int institution = -1;
     if (!FindKikanByYosiki(query, institution))
         return false;
@@ -180,27 +197,31 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
         return makeKeikakuhi(query, query2, query3, fresh);
-    return makeMeisai(query, query2, query3, firstDayOfMonth(m_serviceMonth), fresh);
+    return makeMeisai(query, query2, query3, firstDayOfMonth(m_serviceMonth), fresh, fresh ? nullptr : &stored);
 }
 
-bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals)
+bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals, const claimtables::TStoredClaim* stored)
 {
     const TClaimKey claim = ClaimKey();
     const bool twin = m_shortStay;
-    if (!claimtables::TKihonInfo().Delete(query, m_hoken, claim, twin)
-        || !claimtables::TMeisaiInfo().Delete(query, m_hoken, claim, twin)
-        || !claimtables::TKinkyuInfo().Delete(query, m_hoken, claim, twin))
+    // A table the claim is known to hold no rows in is left alone.
+    const auto holds = [stored](const char16_t* table) { return mayHold(stored, table); };
+    if ((holds(u"基本情報") && !claimtables::TKihonInfo().Delete(query, m_hoken, claim, twin))
+        || (holds(u"明細情報") && !claimtables::TMeisaiInfo().Delete(query, m_hoken, claim, twin))
+        || (holds(u"緊急時施設療養情報") && !claimtables::TKinkyuInfo().Delete(query, m_hoken, claim, twin)))
         return false;
     const claimtables::TTokuteiInfo tokutei;
-    if (!(m_serviceMonth >= 200304 ? tokutei.DeleteMeisai(query, m_hoken, claim) : tokutei.Delete(query, m_hoken, claim, twin)))
+    if (m_serviceMonth >= 200304 ? holds(u"特定診療費明細情報") && !tokutei.DeleteMeisai(query, m_hoken, claim)
+                                 : holds(u"特定診療費情報") && !tokutei.Delete(query, m_hoken, claim, twin))
         return false;
-    if (withMeals && !claimtables::TSyokujiInfo().Delete(query, m_hoken, claim))
+    if (withMeals && holds(u"食事費用情報") && !claimtables::TSyokujiInfo().Delete(query, m_hoken, claim))
         return false;
-    if (!claimtables::TTekiyoInfo().Delete(query, m_hoken, claim, twin)
-        || !claimtables::TSyukeiInfo().Delete(query, m_hoken, claim, twin))
+    if ((holds(u"摘要情報") && !claimtables::TTekiyoInfo().Delete(query, m_hoken, claim, twin))
+        || (holds(u"集計情報") && !claimtables::TSyukeiInfo().Delete(query, m_hoken, claim, twin)))
         return false;
     if (m_serviceMonth >= 200510
-        && (!fDelTokuteiNyusyo(query, m_hoken, claim) || !fDelSyafukuKeigen(query, m_hoken, claim)))
+        && ((holds(u"特定入所介護SVC費等") && !fDelTokuteiNyusyo(query, m_hoken, claim))
+            || (holds(u"社福利用者負担軽減") && !fDelSyafukuKeigen(query, m_hoken, claim))))
         return false;
     return true;
 }
@@ -211,7 +232,7 @@ bool TKaigoSeikyu::MakeMeisai(db::Query& query, db::Query& query2, db::Query& qu
 }
 
 bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf,
-                              bool fresh)
+                              bool fresh, const claimtables::TStoredClaim* stored)
 {
     const TClaimKey claim = ClaimKey();
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
@@ -228,10 +249,14 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     recipient.ApplyYokaigoInfo(m_yosikiCD);
 
+    // From here on the claim holds no row but its header: a fresh claim has none yet, a
+    // re-made one has its rows deleted.
     TSRiyosyaInfo recipientRow(m_hoken);
+    const auto holds = [stored](const char16_t* table) { return mayHold(stored, table); };
     if (!fresh
-        && (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
-            || !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay) || !deleteStatementRows(query, true)))
+        && ((holds(u"利用状況") && !claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay))
+            || (holds(u"利用者情報") && !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay))
+            || !deleteStatementRows(query, true, stored)))
         return false;
 
     auto built = std::make_unique<THknRepKyotaku>();
@@ -265,17 +290,17 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         const int stayed = days - built->GaihakuNissu.toInt();
         built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
     }
-    // The recipient row was removed above; a fresh claim has neither it nor a usage row.
+    // The claim has neither a recipient nor a usage row (see above).
     TSeikyuMeisaiWriteContext writeContext = fClaimWriteContext(m_hoken, m_master, m_run, m_context, query);
-    writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     TRecipientRowsWritten written;
     writeContext.written = &written;
-    // A fresh statement that writes nothing of its payers but their rows keeps those rows in
-    // memory: read back from there, with the recipient and usage rows as they were put, they
-    // are stored once, recalculated.
+    // A statement that writes nothing of its payers but their rows keeps those rows in memory,
+    // with its recipient and usage rows: read back from there, they are stored once,
+    // recalculated.
     claims::StatementPayerRows kept;
-    const bool keepPayers = fresh && fWritesOnlyPayerRows(claim, *built, m_shortStay);
+    const bool keepPayers = fWritesOnlyPayerRows(claim, *built, m_shortStay);
     writeContext.keptPayers = keepPayers ? &kept : nullptr;
+    writeContext.recipientRows = keepPayers ? TRowWrite::Keep : TRowWrite::Insert;
     if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
         return false;
     built.reset();
@@ -296,10 +321,19 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
     // The recipient and usage rows written above take the recalculated values in place,
-    // where they changed.
+    // where they changed; kept ones are inserted with them.
     // A fresh claim's header was written stamped with the day, as the save would stamp it.
-    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true, &written, fresh, keepPayers};
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, keepPayers ? TRowWrite::Insert : TRowWrite::Update, true,
+                                          &written, fresh, keepPayers};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
+    // The error log was read with the claim's other rows, and nothing of the make logs before
+    // the check: a log that held no rows then is not emptied again.
+    struct LogKnownEmpty {
+        TSeikyuDataCheck& check;
+        ~LogKnownEmpty() { check.ForgetEmptyLog(); }
+    } logKnownEmpty{m_check};
+    if (stored != nullptr && !stored->Holds(QStringLiteral("利用者エラーログ")))
+        m_check.KnowEmptyLog(claim, m_hoken, m_shortStay);
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }
 

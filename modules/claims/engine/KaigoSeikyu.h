@@ -45,6 +45,10 @@ namespace carecalc {
 class RecipientMonthBatch;
 }
 
+namespace claimtables {
+class TStoredClaim;
+}
+
 // The header of a claim as the claim screens ask for it before they add or copy one.
 struct TSeikyuJyokyo {
     bool Exists = false;     // the claim has a header
@@ -156,13 +160,15 @@ public:
 private:
     bool makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // monthListsOf: the date the master's month lists were last read for (-1: unknown).
-    // fresh: the claim has no statement rows yet (SetFreshClaim).
+    // fresh: the claim has no statement rows yet (SetFreshClaim). stored: what the claim held
+    // when the make began (nullptr: unknown, every table's rows are deleted).
     bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf,
-                    bool fresh = false);
+                    bool fresh = false, const claimtables::TStoredClaim* stored = nullptr);
     bool deleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
     bool updSeikyuJyokyo(db::Query& query, int status);
-    bool deleteStatementRows(db::Query& query, bool withMeals);
+    // stored: as for makeMeisai.
+    bool deleteStatementRows(db::Query& query, bool withMeals, const claimtables::TStoredClaim* stored = nullptr);
     // The steps of the care-plan fee claims (forms 6, 72, 73) and of the copy.
     // fresh: the claim has no fee rows yet (SetFreshClaim).
     bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3, bool fresh = false);
@@ -185,6 +191,8 @@ private:
     // True, after its message, when the claim's header is confirmed (M3902) or cannot be
     // read; false otherwise.
     bool refusedAsConfirmed(db::Query& query, const TClaimKey& claim);
+    // The message (M3902) that the claim is confirmed and is not written.
+    void showConfirmed(const TClaimKey& claim) const;
 
     TMasterInfo& m_master;
     THokenInfo& m_hoken;

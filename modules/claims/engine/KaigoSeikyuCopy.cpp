@@ -54,12 +54,17 @@ bool TKaigoSeikyu::refusedAsConfirmed(db::Query& query, const TClaimKey& claim)
         return true;
     if (!kakutei)
         return false;
+    showConfirmed(claim);
+    return true;
+}
+
+void TKaigoSeikyu::showConfirmed(const TClaimKey& claim) const
+{
     zxcommon::fMsgBox(QStringLiteral("M3902"), QString(),
                       QStringLiteral("被保険者番号 %1の\r\n%2年%3月のデータは既に確定済なので登録できません")
                           .arg(m_hoken.HiHokensyaNo)
                           .arg(claim.TeikyoYM / 100)
                           .arg(claim.TeikyoYM % 100));
-    return true;
 }
 
 bool TKaigoSeikyu::GetSeikyuJyokyo(db::Query& query, int option, TSeikyuJyokyo& jyokyo)

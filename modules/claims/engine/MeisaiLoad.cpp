@@ -200,9 +200,9 @@ private:
     QString planOfficeColumn() const;
     // The recipient row the statement's first write kept (TMeisaiLoadContext::keptRecipient),
     // with its key columns and, where the form shows the plan office, that office's number
-    // and name from the office row the run wrote; none: read from the tables (the run wrote
-    // no row of that office, or nothing was kept).
-    std::optional<claims::ClaimRow> keptRecipientRow() const;
+    // and name from the office row the run wrote (or, when it wrote none, from the office's
+    // row in the tables); none: nothing was kept, the row is read from the tables.
+    std::optional<claims::ClaimRow> keptRecipientRow();
     void takeRecipient(const StoredRow& row);
     void readInsurer();
     void readPayers();
@@ -399,7 +399,7 @@ QString StatementLoader::planOfficeColumn() const
     return m_shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ") : QStringLiteral("居宅介護支援事業所CD");
 }
 
-std::optional<claims::ClaimRow> StatementLoader::keptRecipientRow() const
+std::optional<claims::ClaimRow> StatementLoader::keptRecipientRow()
 {
     if (m_context.keptRecipient == nullptr)
         return std::nullopt;
@@ -413,9 +413,35 @@ std::optional<claims::ClaimRow> StatementLoader::keptRecipientRow() const
                 ? nullptr
                 : m_context.run->OfficeRows.Find({m_keys.snen, m_keys.serviceYM,
                                                   static_cast<int>(integer(row, planOfficeColumn())), m_shortStay});
-        if (office == nullptr)
-            return std::nullopt;
-        row.text(QStringLiteral("支援事業所番号"), office->No).text(QStringLiteral("支援事業所名称"), office->Name);
+        if (office != nullptr) {
+            row.text(QStringLiteral("支援事業所番号"), office->No).text(QStringLiteral("支援事業所名称"), office->Name);
+        } else {
+            // Not written by the run: from the office's row in the tables, as the read of the
+            // stored recipient row joins it (none: both left empty).
+            const db::Value* found = row.find(planOfficeColumn());
+            const db::Value planOffice = found != nullptr ? *found : db::Value();
+            db::Value number;
+            db::Value name;
+            tableStep(QStringLiteral("利用者情報"), [&] {
+                if (planOffice.isNull())
+                    return;
+                openQuery(m_q1,
+                          QStringLiteral("select 事業所番号, 事業所名称 from ") + table(QStringLiteral("事業所情報"))
+                              + QStringLiteral(" where 請求年月 = :snen and サービス提供年月 = :ServiceYM"
+                                               " and 事業所ＣＤ = :JigyosyoCD"),
+                          [&](db::Query& q) {
+                              q.parameter(QStringLiteral("snen")).setInteger(m_keys.snen);
+                              q.parameter(QStringLiteral("ServiceYM")).setInteger(m_keys.serviceYM);
+                              q.parameter(QStringLiteral("JigyosyoCD")).setValue(planOffice);
+                          });
+                if (!m_q1.eof()) {
+                    number = m_q1.field(0).value();
+                    name = m_q1.field(1).value();
+                }
+                m_q1.close();
+            });
+            row.set(QStringLiteral("支援事業所番号"), number).set(QStringLiteral("支援事業所名称"), name);
+        }
     }
     return row;
 }

@@ -142,15 +142,19 @@ bool TRiyosyaSkInfo::fUpdRiyosyaSeikyuJyokyo(db::Query& query, const TClaimKey& 
     }
 }
 
-bool TRiyosyaSkInfo::fUpdRiyosyaErrUm(db::Query& query, const TClaimKey& claim, int errorFlag, bool shortStay)
+bool TRiyosyaSkInfo::fUpdRiyosyaErrUm(db::Query& query, const TClaimKey& claim, int errorFlag, bool shortStay,
+                                      bool stampedDay)
 {
     try {
         query.close();
         query.setSql(QStringLiteral("update ") + headerTable(shortStay) + QStringLiteral(" set エラー有無 = :ErrUm")
+                     + (stampedDay ? QStringLiteral(", 更新日付 = :KosinHzk") : QString())
                      + keyCondition(QStringLiteral("HHknsBng"), QStringLiteral("SichosonCd")));
         bindKeys(query, claim, QStringLiteral("HHknsBng"), m_hokenInfo.HiHokensyaNo, QStringLiteral("SichosonCd"),
                  m_hokenInfo.SichosonCD);
         query.parameter(QStringLiteral("ErrUm")).setText(QString::number(errorFlag));
+        if (stampedDay)
+            query.parameter(QStringLiteral("KosinHzk")).setDateTime(rtl::today());
         query.execute();
         return true;
     } catch (const db::EngineError& error) {

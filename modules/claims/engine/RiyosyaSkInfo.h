@@ -45,8 +45,10 @@ public:
                                  int torisage, bool shortStay, int sichosonCD, const QString& hiHokensyaNo,
                                  int status);
 
-    // Stores the check's error flag (1 or 2).
-    bool fUpdRiyosyaErrUm(db::Query& query, const TClaimKey& claim, int errorFlag, bool shortStay);
+    // Stores the check's error flag (1 or 2); with stampedDay the header's 更新日付 too, set
+    // to the day as a statement's save sets it.
+    bool fUpdRiyosyaErrUm(db::Query& query, const TClaimKey& claim, int errorFlag, bool shortStay,
+                          bool stampedDay = false);
 
     // The claim kind, status and error flag; all three 1 when the claim has no header.
     // False only when the read failed.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 using claims::ClaimRow;
@@ -65,7 +66,10 @@ ClaimRow payerRow(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun
 void putRow(db::Query& query, const ClaimRow& values, const QString& table, const THokenInfo& hoken,
             const TClaimKey& claim, TRowWrite how, std::optional<ClaimRow>* written)
 {
-    if (how == TRowWrite::Update) {
+    if (how == TRowWrite::Keep) {
+        if (written == nullptr)
+            throw std::logic_error("a row kept needs a place to be kept");
+    } else if (how == TRowWrite::Update) {
         if (written == nullptr || !written->has_value() || !(**written == values))
             values.updateIn(query, table, hoken, claim);
     } else {
@@ -863,10 +867,18 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
         return false;
     if (!context.payerRowsUnstored && !deleteOldRows(query1, hoken, claim, shortStay, context.noReductionRows))
         return false;
+    // The header's stamp, which the payers' writes set, goes with the check's error flag when
+    // the check stores that flag at once: one statement for both.
+    const bool stampWithFlag =
+        !context.headerStamped && !statement.KohiBetu.empty() && checkRun.check.StampsWithTheFlag(hoken);
+    TMeisaiWriteContext payerContext = context;
+    payerContext.headerStamped = context.headerStamped || stampWithFlag;
     for (std::size_t i = 0; i < statement.KohiBetu.size(); ++i)
-        if (!writePayer(context, query1, claim, statement, *statement.KohiBetu[i], static_cast<int>(i) + 1, printOrder,
-                        shortStay))
+        if (!writePayer(payerContext, query1, claim, statement, *statement.KohiBetu[i], static_cast<int>(i) + 1,
+                        printOrder, shortStay))
             return false;
+    if (stampWithFlag)
+        checkRun.check.StampWithTheFlag();
     if (hasSyafukuKeigen(claim.YosikiCD, claim.TeikyoYM) && statement.Riyosya.SyafukuKeigen
         && !fInsSyafukuKeigen(query1, hoken, claim, statement))
         return false;

@@ -31,8 +31,10 @@ class Query;
 
 // How the recipient and usage writers put their row: Replace deletes the claim's old row and
 // inserts the new one; Insert is for a claim known to have no such row; Update gives the new
-// values to the row the claim has (written before in the same transaction).
-enum class TRowWrite { Replace, Insert, Update };
+// values to the row the claim has (written before in the same transaction); Keep stores
+// nothing and only keeps the values (TRecipientRowsWritten), for a claim that has no such row
+// and inserts it later.
+enum class TRowWrite { Replace, Insert, Update, Keep };
 
 // The values (keys left out) a claim's recipient and usage rows (利用者情報, 利用状況) were
 // last put with in the transaction: a writer given them keeps them up to date, and leaves

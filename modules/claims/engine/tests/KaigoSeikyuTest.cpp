@@ -255,6 +255,8 @@ TEST_P(ClaimObject, RecipientsReadAheadByTheRunMakeTheSameClaims)
 {
     auto claim = claimOf(1, "0000001", "0000012345");
     prepare(*claim, 1);
+    // Every make below is one over the claim made here: it deletes the same rows.
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
     qint64 before = database().executedStatements();
     ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
     const qint64 alone = database().executedStatements() - before;
@@ -612,7 +614,9 @@ TEST_P(ClaimObject, AConfirmedClaimIsNeverMadeOver)
         // A confirmation that cannot be read may be a confirmed one: each attempt is refused
         // after the failed read is shown.
         database().setStatementHook([](const QString& sql) {
-            if (sql.contains(QStringLiteral("select 確定日付 from RECEIPT.利用者請求情報")))
+            // The header's own read, or the make's read of what the claim holds with it.
+            if (sql.startsWith(QStringLiteral("select ")) && sql.contains(QStringLiteral("確定日付"))
+                && sql.contains(QStringLiteral("RECEIPT.利用者請求情報")))
                 throw db::engineError(db::testing::FaultInjector::injectedCode, QStringLiteral("unreadable"), sql);
         });
         for (const auto& attempt : attempts) {
