@@ -70,6 +70,15 @@ int messageNumberOf(const QEvent& event)
     }
 }
 
+// The save button's caption; one that has none of its own yet ("#", a hidden button's
+// for good) names what the screen's save does.
+QString saveCaptionOf(const QPushButton& AButton, const TZXFormTypes& ATypes)
+{
+    if (AButton.text() != QLatin1String("#"))
+        return AButton.text();
+    return ATypes.Contains(ftDBSave) ? QStringLiteral("保存") : QStringLiteral("設定");
+}
+
 bool isMultiLineEdit(const QWidget* w)
 {
     return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
@@ -246,9 +255,8 @@ void TfrmZXBase::ShowGenderCharacters()
 void TfrmZXBase::FirstShow()
 {
     ShowGenderCharacters();
-    if (btnSave->text() == QStringLiteral("#") && !btnSave->isHidden())
-        btnSave->setText(ZXFormSet->ZXFormTypes().Contains(ftDBSave) ? QStringLiteral("保存")
-                                                                    : QStringLiteral("設定"));
+    if (!btnSave->isHidden())
+        btnSave->setText(saveCaptionOf(*btnSave, ZXFormSet->ZXFormTypes()));
     ZXFocusControl = nullptr;
     SetHostHooks();
 
@@ -607,14 +615,15 @@ void TfrmZXBase::btnSaveClick()
             return;
     }
     if (showMessage && ZXFormSet->ZXFormTypes().Contains(ftSaveMsg)) {
+        const QString caption = saveCaptionOf(*btnSave, ZXFormSet->ZXFormTypes());
         int result = idYes;
         bool showDefault = false;
         if (ZXFormSet->OnBeforeShowSaveDialog)
-            ZXFormSet->OnBeforeShowSaveDialog(sdtSaveButton, btnSave->text(), result, showDefault);
+            ZXFormSet->OnBeforeShowSaveDialog(sdtSaveButton, caption, result, showDefault);
         else
             showDefault = true;
         if (showDefault)
-            result = ZXR().MQuestion(btnSave->text() + QStringLiteral("しますか？")) ? idYes : idNo;
+            result = ZXR().MQuestion(caption + QStringLiteral("しますか？")) ? idYes : idNo;
         if (result == idNo || result == idCancel)
             return;
     }
@@ -633,14 +642,16 @@ bool TfrmZXBase::ZXSaveCheck()
 {
     if (!FZXChanged || !ZXFormSet->ZXFormTypes().Contains(ftChangeMsg))
         return true;
+    // A screen without its save button still names what its save does.
+    const QString caption = saveCaptionOf(*btnSave, ZXFormSet->ZXFormTypes());
     int result = idCancel;
     bool showDefault = false;
     if (ZXFormSet->OnBeforeShowSaveDialog)
-        ZXFormSet->OnBeforeShowSaveDialog(sdtLeaveChanged, btnSave->text(), result, showDefault);
+        ZXFormSet->OnBeforeShowSaveDialog(sdtLeaveChanged, caption, result, showDefault);
     else
         showDefault = true;
     if (showDefault) {
-        switch (ZXR().MSaveCheck(btnSave->text())) {
+        switch (ZXR().MSaveCheck(caption)) {
         case ui::MessageAnswer::Yes:
             result = idYes;
             break;

@@ -217,6 +217,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, LeaveChangedTest,
                                            LeaveCase{"Cancel", ui::MessageAnswer::Cancel, ui::mrNone, "最初"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BaseFormTest, AScreenWithoutItsSaveButtonNamesItsSaveWhenAskingOnClosing)
+{
+    form.btnSave->hide();
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    QString asked;
+    const int result = show([&](ui::Form&) {
+        type(QStringLiteral("変更後"));
+        form.btnClose->click();
+        asked = host.messages().lastMessage().text;
+    });
+    EXPECT_EQ(asked, QStringLiteral("内容が変更されています。\n保存しますか？"));
+    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_EQ(stored(), QStringLiteral("最初"));
+}
+
 TEST_F(BaseFormTest, FailedSaveRollsBackAndLeavesTheFormUsable)
 {
     memo.FailAfterDelete = true;

@@ -256,6 +256,10 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     connect(spbGekkanJisseki, &QToolButton::clicked, this, [this] { spbGekkanJissekiClick(); });
     connect(spbSyukkinList, &QToolButton::clicked, this, [this] { spbSyukkinListClick(); });
     connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    // The unit, the day, the order and the filter only choose what is listed: each approval
+    // is stored when it is made, so that none of them leaves anything to save on closing.
+    for (TZXCustomEdit* condition : std::initializer_list<TZXCustomEdit*>{cboUnyoProject, dtpTeikyoDate, cboSort, cboSyoninKbn})
+        condition->SetZXFormLinks({});
     cboUnyoProject->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboUnyoProjectZXChange(); };
     dtpTeikyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };
     cboSort->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { dtpTeikyoDateZXChange(); };

@@ -16,6 +16,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
@@ -283,6 +284,27 @@ TEST_P(ApprovalScreenTest, ADoubleClickOnTheApprovalCellApprovesAndASecondOneWit
         EXPECT_EQ(stored(kHelper), QStringLiteral("2/.")) << "the other day untouched";
 
     });
+}
+
+TEST_P(ApprovalScreenTest, ApprovingAndChoosingWhatIsListedLeaveNothingToSaveOnClosing)
+{
+    int result = ui::mrNone;
+    withScreen([&](TfrmZXMain1& form) {
+        host.messages().clear();
+        const int nurse = rowOf(form, QStringLiteral("看護 花子"));
+        ASSERT_GT(nurse, 0);
+        doubleClick(form, nurse, TfrmZXMain1::kColSyonin);
+        choose(*form.cboSort->GetComboBox(), QStringLiteral("職員フリガナ"));
+        choose(*form.cboSyoninKbn->GetComboBox(), QStringLiteral("承認済み"));
+        form.dtpTeikyoDate->CalendarSelect(ymd(2024, 5, 8));
+        form.dtpTeikyoDate->CalendarSelect(ymd(2024, 5, 7));
+        EXPECT_EQ(rows(form, {2}), QStringLiteral("看護 花子")) << "the approved day, listed again";
+        form.spbClose->click();
+        result = form.modalResult();
+        EXPECT_TRUE(host.messages().messages().empty()) << "no question to save on closing";
+    });
+    EXPECT_EQ(result, ui::mrCancel) << "closed at once";
+    EXPECT_EQ(stored(kNurse), QStringLiteral("3/1"));
 }
 
 TEST_P(ApprovalScreenTest, TheRunMenuApprovesAndWithdrawsTheCheckedRows)
