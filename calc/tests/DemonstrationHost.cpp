@@ -50,7 +50,10 @@ zxexports::TessivaneApRunFn* DemonstrationHost::menuModuleEntry(const QString& A
     EXPECT_EQ(file, built.fileName()) << "the menu item " << AItem.toStdString();
     if (file != built.fileName())
         return nullptr;
-    m_module = std::make_unique<os::SharedLibrary>(built.dir().filePath(file));
+    // The module's file is named in the context, as the host's start of a menu item names it:
+    // modules find what lies beside their file (their templates) through it.
+    host->context().stModulePath = built.dir().filePath(file);
+    m_module = std::make_unique<os::SharedLibrary>(host->context().stModulePath);
     EXPECT_TRUE(m_module->isLoaded()) << m_module->errorText().toStdString();
     auto* run = m_module->isLoaded() ? m_module->resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun)
                                      : nullptr;

@@ -75,8 +75,8 @@ protected:
     }
 
     // The entry of the module file the menu item starts, loaded from the folder of the built
-    // module ABuiltModule; none (with the test failed) when the menu names another file than
-    // the built one or the file does not load.
+    // module ABuiltModule and named in the context as the module's file; none (with the test
+    // failed) when the menu names another file than the built one or the file does not load.
     zxexports::TessivaneApRunFn* menuModuleEntry(const QString& AItem, const QString& ABuiltModule);
 
     std::unique_ptr<DemonstrationDatabase> demo;

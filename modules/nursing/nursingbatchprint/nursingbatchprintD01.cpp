@@ -295,7 +295,8 @@ TZXOpenKey* TfrmZXIkkatuMain::ScreenKey() const
 QString TfrmZXIkkatuMain::TemplateFolder() const
 {
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
-    return QDir(context != nullptr ? context->stProgramDir : QString()).filePath(QStringLiteral("templates/訪問看護"));
+    // The run's templates lie beside the module's file.
+    return context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
 }
 
 bool TfrmZXIkkatuMain::SystemKindSet() const

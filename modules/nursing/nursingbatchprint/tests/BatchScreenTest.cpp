@@ -91,7 +91,8 @@ protected:
         forms.push_back(ZXDialog<TfrmTackStartPosSet, TZXBasic>());
         runtime = std::make_unique<TZXModuleRuntime>(std::move(forms));
         zxtest::SetModuleRuntime(runtime.get());
-        host.context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE) + QStringLiteral("/resources");
+        // The shipped templates beside the module's file.
+        host.context().stModulePath = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/templates/訪問看護/nursingbatchprint.so");
         runtime->SetFuncParam(&host.context());
         nursingbatchprint::pSetExcelOutDir(out.path());
         officeMonth(*target.ZXOpenKey());
@@ -361,7 +362,7 @@ TEST_P(BatchScreenTest, ACancelledExportKeepsWhatWasDone)
 TEST_P(BatchScreenTest, MissingTemplatesAreToldTheRunGoesOnAndANothingSavedExportIsTold)
 {
     QTemporaryDir noTemplates;
-    host.context().stProgramDir = noTemplates.path();
+    host.context().stModulePath = QDir(noTemplates.path()).filePath(QStringLiteral("nursingbatchprint.so"));
     withScreen([&](TfrmZXIkkatuMain& form) {
         form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
         tickAll(*form.grdRiyosyaList);

@@ -93,8 +93,7 @@ TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsOnThe
     ASSERT_NE(run, nullptr);
     ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     host->context().inKikanCD = 106;
-    // The installation's templates, where the program's folder holds them.
-    host->context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/");
+    // The templates lie beside the module's file, where the build places them.
 
     const struct {
         const char* tab;
@@ -156,7 +155,6 @@ TEST_P(DemonstrationBatchPrint, APrintFromTheMenusModuleWithoutAPrinterIsToldAsF
     ASSERT_NE(run, nullptr);
     ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     host->context().inKikanCD = 106;
-    host->context().stProgramDir = QStringLiteral(TESSIVANE_SOURCE_TREE "/resources/");
     batchprinttest::PdfPrinters none;
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
