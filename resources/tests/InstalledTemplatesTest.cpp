@@ -88,6 +88,7 @@ TEST(InstalledTemplates, TheModulesFolderHoldsTheTemplatesOfTheModulesThatKeepTh
         at("nursingplans", QStringLiteral("介_訪問看護報告書_H30.zxt")),
         at("nursingplans", QStringLiteral("医_訪問看護の情報提供書（市町村等宛）_H30.zxt")),
         at("nursingbatchprint", QStringLiteral("医_訪問看護計画書_R02.zxt")),
+        at("nursingbatchprint", QStringLiteral("介_訪問看護報告書_H30.zxt")),
         at("visitapproval", QStringLiteral("出勤簿.zxt")),
         at("carerecords", QStringLiteral("利用者別ケア記録_日.zxt")),
         at("carerecords", QStringLiteral("ケア記録一覧_時系列.zxt")),
@@ -98,14 +99,5 @@ TEST(InstalledTemplates, TheModulesFolderHoldsTheTemplatesOfTheModulesThatKeepTh
         at("shortstayrecords", QStringLiteral("木漏SS実績報告書H26.zxt")),
         // The transfer's template dialog starts in the module's folder.
         at("accounttransfer", QStringLiteral("口座振替データ.zxt")),
-    });
-}
-
-// The batch print looks in the program folder's templates/ area folders.
-TEST(InstalledTemplates, TheTemplatesFolderOfTheProgramFolderHoldsTheNursingTemplates)
-{
-    expectTemplates({
-        {"nursingbatchprint", inProgramRoot(QStringLiteral("templates/訪問看護/医_訪問看護計画書_R02.zxt"))},
-        {"nursingbatchprint", inProgramRoot(QStringLiteral("templates/訪問看護/介_訪問看護報告書_H30.zxt"))},
     });
 }
