@@ -169,7 +169,7 @@ bool importClaim(int index, TCarecalcUnit& unit, TClaimStationRecords& station)
                               rtl::encodeDate(2024, 4, 30));
 }
 
-bool buildClaim(int index, const Month& month)
+bool buildClaim(int index, const Month& month, TClaimStationRecords& station)
 {
     const TDateTime from = rtl::encodeDate(2024, 4, 1);
     const TDateTime to = rtl::encodeDate(2024, 4, 30);
@@ -182,6 +182,7 @@ bool buildClaim(int index, const Month& month)
     jyoho.HonninKazokuKbn->SetText(QStringLiteral("1"));
     jyoho.KyufuWariaiKbn->SetNumber(4);
     jyoho.HokensyaID->SetNumber(1);
+    claim.SetStationRecords(&station);
     claim.TakeIryoHoken(jyoho, 1, from);
     claim.KohiFutanCD1->SetText(QStringLiteral("54"));
     claim.KohiStartDate1->SetDate(from);
@@ -232,9 +233,15 @@ void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
     const qint64 before = database.executedStatements();
     bool failed = false;
     for (auto _ : state) {
+        QStringList recipients;
+        for (int index = 1; index <= kRecipients; ++index)
+            recipients << recipientID(index);
+        // The run reads its recipients' records ahead, a statement a table.
+        if (!stationRecords.ReadAhead(1, 2, recipients, rtl::encodeDate(2024, 4, 1)))
+            failed = true;
         for (int index = 1; index <= kRecipients && !failed; ++index) {
             database.startTransaction();
-            if (import ? importClaim(index, unit, stationRecords) : buildClaim(index, month)) {
+            if (import ? importClaim(index, unit, stationRecords) : buildClaim(index, month, stationRecords)) {
                 database.commit();
             } else {
                 database.rollback();

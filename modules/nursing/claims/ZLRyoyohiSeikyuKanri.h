@@ -85,7 +85,8 @@ public:
     // The claim of the key with its visit days and detail lines; true also when there
     // is none (the claim then stays cleared). False when a statement failed.
     bool LoadFromDB() override;
-    // Numbers a claim without a number, deletes the key's rows and writes the claim,
+    // Numbers a claim without a number, deletes the key's rows (a claim numbered so has
+    // no claim row to delete) and writes the claim,
     // its visit days (newer layout) and its detail lines (numbering the unnumbered).
     // False at the first failing statement, after which nothing more runs.
     bool SaveToDB() override;
@@ -415,8 +416,12 @@ public:
 private:
     // The host context's operation groups; none when they are not at hand.
     static const TZXUnyoGroupCtrl* HostGroups();
-    // The service month's public-expense master list, loaded once per claim.
-    TZLIryoKouhiListView& KouhiList();
+    // The service month's public-expense master list, loaded once per claim (or once per
+    // run, by the station's records).
+    const TZLIryoKouhiListView& KouhiList();
+    // The recipient's certificates the view names, from the station's records when they
+    // were read ahead; false when the read failed.
+    bool LoadCertificates(TZLIryoRiyosyaKouhiView& ACertificates) const;
     bool IsKohiNSeikyusaki(const TZXText& ACode);
 
     int FSvcKikanID = 0;
@@ -427,11 +432,14 @@ private:
     TClaimStationRecords* FStationRecords = nullptr;
     QString FImportError;
     std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
+    const TZLIryoKouhiListView* FSharedKouhiList = nullptr;
     nursingclaims::ClaimShare FShare;
     bool FKogakuApplied = false;
     bool FKohi2Unneeded = false;
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
+    // Set while a save that numbers the claim deletes the rows of its new key.
+    bool FNumberedBySave = false;
     // The claim month of the key as the guard reads it.
     TZXNumber FGuardMonth;
     TRowWrites FRowWrites = TRowWrites::Together;

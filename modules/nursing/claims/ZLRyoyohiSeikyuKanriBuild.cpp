@@ -224,7 +224,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     plans.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
     plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
     plans.COrder->SetNumber(2);
-    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !certificates.LoadFromDB() || !plans.LoadFromDB())
+    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !LoadCertificates(certificates) || !plans.LoadFromDB())
         return false;
     TZBSvcKikanM ownStation;
     const TZBSvcKikanM* station = &ownStation;
@@ -419,7 +419,7 @@ bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
     setPeriod(*certificates.CKijyunDateRange, AFrom, ATo);
     certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
     TZLKangoGekkanViewR month;
-    if (!documents.LoadFromDB() || !certificates.LoadFromDB() ||
+    if (!documents.LoadFromDB() || !LoadCertificates(certificates) ||
         !loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
         return false;
     BuildHoumonDates(*month.GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
