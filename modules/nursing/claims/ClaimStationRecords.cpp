@@ -5,6 +5,7 @@
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/business/recipients/ZBJogenGakuKanri.h"
@@ -67,6 +68,23 @@ movements::Columns kouhiColumns(const TZLIryoRiyosyaKouhi& r)
             {QStringLiteral("利用者本人負担額"), r.KohiJikofutan},
             {QStringLiteral("自己負担上限額"), r.JikofutanJyogenGaku},
             {QStringLiteral("備考"), r.Biko}};
+}
+
+movements::Columns insuranceColumns(const TZLIryoHokenJyoho& r)
+{
+    return {{QStringLiteral("適用開始年月日"), r.TekiyoKikan->FrDate()},
+            {QStringLiteral("適用終了年月日"), r.TekiyoKikan->ToDate()},
+            {QStringLiteral("保険種類１"), r.HokenSyurui1},
+            {QStringLiteral("保険種類２"), r.HokenSyurui2},
+            {QStringLiteral("本人家族区分"), r.HonninKazokuKbn},
+            {QStringLiteral("保険者ID"), r.HokensyaID},
+            {QStringLiteral("保険者番号"), r.HokensyaNum},
+            {QStringLiteral("記号番号"), r.KigoBango},
+            {QStringLiteral("給付割合区分"), r.KyufuWariaiKbn},
+            {QStringLiteral("他給付割合"), r.HokaKyufuWariai},
+            {QStringLiteral("特記"), r.Tokki},
+            {QStringLiteral("職務上の理由"), r.SyokumuRiyu},
+            {QStringLiteral("記号番号枝番"), r.KigoBangoEda}};
 }
 
 movements::Columns kogakuColumns(const TZLKogakuRyoyohi& r)
@@ -139,6 +157,10 @@ struct TClaimStationRecords::TAhead {
     std::map<QString, std::vector<std::unique_ptr<TZLKogakuRyoyohi>>> Kogaku;
     // By organisation, recipient and programme.
     std::map<std::tuple<qint64, QString, qint64>, std::unique_ptr<TZBJikofutanKanri>> Kanri;
+    // By group, event day and event.
+    std::map<std::tuple<qint64, double, qint64>, std::unique_ptr<TZLIryoHokenJyoho>> Insurance;
+    // Each recipient's certification periods.
+    std::map<QString, std::vector<std::pair<std::unique_ptr<TZXDate>, std::unique_ptr<TZXDate>>>> CareInsurance;
 };
 
 TClaimStationRecords::TClaimStationRecords() = default;
@@ -212,7 +234,8 @@ bool TClaimStationRecords::ReadAhead(int AGroup, int AProject, const QStringList
     for (const QString& recipient : ARecipients)
         if (ahead->Recipients.insert(recipient).second)
             recipients << recipient;
-    if (!ReadCertificates(*ahead, recipients) || !ReadKogaku(*ahead, recipients) || !ReadKanri(*ahead, recipients))
+    if (!ReadCertificates(*ahead, recipients) || !ReadKogaku(*ahead, recipients) || !ReadKanri(*ahead, recipients) ||
+        !ReadInsurance(*ahead, recipients) || !ReadCareInsurance(*ahead, recipients))
         return false;
     FAhead = std::move(ahead);
     return true;
@@ -324,6 +347,51 @@ bool TClaimStationRecords::ReadKanri(TAhead& AAhead, const QStringList& ARecipie
                                });
 }
 
+bool TClaimStationRecords::ReadInsurance(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    // The record's own read takes the row of its event key, whatever the event's project.
+    TZXNumber group;
+    group.SetNumber(AAhead.Group);
+    return selectForRecipients(
+        ARecipients, QStringLiteral("B.利用者ID"),
+        [&](TZXLockingSQL& ASql) {
+            ASql.AddTable(QStringLiteral("BASIC.RI医療保険情報"), QStringLiteral("A"));
+            ASql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("B"));
+            ASql.AddField(QStringLiteral("A.*"));
+            for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+                ASql.AddWhereString(QStringLiteral("A.") + column + QStringLiteral(" = B.") + column);
+            ASql.AddWhere(QStringLiteral("B.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), &group);
+        },
+        [&](TZXLockingSQL& ASql) {
+            auto jyoho = std::make_unique<TZLIryoHokenJyoho>();
+            nursing::readEventKey(ASql, *jyoho);
+            movements::readColumns(ASql, insuranceColumns(*jyoho));
+            const TZXOpenKey& key = *jyoho->ZXOpenKey();
+            AAhead.Insurance[std::make_tuple(qint64(key.ZXUnyoGroupID()->Number()), std::floor(key.ZXEventDate()->Date()),
+                                             qint64(key.ZXEventID()->Number()))] = std::move(jyoho);
+        });
+}
+
+bool TClaimStationRecords::ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    return selectForRecipients(
+        ARecipients, QStringLiteral("a.ＩＤ番号"),
+        [&](TZXLockingSQL& ASql) {
+            ASql.AddTable(QStringLiteral("BASIC.介護保険証"), QStringLiteral("a"));
+            ASql.AddTable(QStringLiteral("BASIC.要介護認定情報履歴"), QStringLiteral("b"));
+            ASql.AddField(QStringLiteral("a.ＩＤ番号, b.有効期間開始, b.有効期間終了"));
+            ASql.AddWhereString(QStringLiteral("b.ＩＤ番号 = a.ＩＤ番号 and a.交付年月日 = b.交付年月日"));
+        },
+        [&](TZXLockingSQL& ASql) {
+            auto start = std::make_unique<TZXDate>();
+            auto end = std::make_unique<TZXDate>();
+            ASql.LoadClass(QStringLiteral("有効期間開始"), start.get());
+            ASql.LoadClass(QStringLiteral("有効期間終了"), end.get());
+            AAhead.CareInsurance[recipientText(ASql.LoadString(QStringLiteral("ＩＤ番号")))].emplace_back(std::move(start),
+                                                                                                     std::move(end));
+        });
+}
+
 bool TClaimStationRecords::Serves(int AGroup, int AProject, const QString& ARecipient) const
 {
     return FAhead && FAhead->Group == AGroup && FAhead->Project == AProject && FAhead->Recipients.count(ARecipient) > 0;
@@ -379,4 +447,36 @@ bool TClaimStationRecords::TakeKanri(TZBJikofutanKanri& AKanri) const
     for (int index = 0; index < read.JikofutanMeisaiList->Count(); ++index)
         AKanri.JikofutanMeisaiList->ZXAdd()->Assign(zx::zx_cast<TZBJikofutanMeisai>(read.JikofutanMeisaiList->Items(index)));
     return true;
+}
+
+bool TClaimStationRecords::TakeInsurance(TZLIryoHokenJyoho& AJyoho) const
+{
+    if (!FAhead)
+        return false;
+    const TZXOpenKey& key = *AJyoho.ZXOpenKey();
+    if (key.ZXUnyoGroupID()->IsNull() || key.ZXEventDate()->IsNull() || key.ZXEventID()->IsNull())
+        return false;
+    const auto found = FAhead->Insurance.find(std::make_tuple(
+        qint64(key.ZXUnyoGroupID()->Number()), std::floor(key.ZXEventDate()->Date()), qint64(key.ZXEventID()->Number())));
+    if (found == FAhead->Insurance.end())
+        return false;
+    const movements::Columns read = insuranceColumns(*found->second);
+    const movements::Columns taken = insuranceColumns(AJyoho);
+    for (std::size_t column = 0; column < read.size(); ++column)
+        zx::zx_cast<TZXObject>(taken[column].field)->Assign(zx::zx_cast<TZXObject>(read[column].field));
+    return true;
+}
+
+std::optional<bool> TClaimStationRecords::CareInsured(const QString& ARecipient, rtl::TDateTime AFrom,
+                                                      rtl::TDateTime ATo) const
+{
+    if (!FAhead || FAhead->Recipients.count(ARecipient) == 0)
+        return std::nullopt;
+    const auto found = FAhead->CareInsurance.find(ARecipient);
+    if (found == FAhead->CareInsurance.end())
+        return false;
+    for (const auto& [start, end] : found->second)
+        if ((start->IsNull() || start->Date() <= ATo) && (end->IsNull() || end->Date() >= AFrom))
+            return true;
+    return false;
 }

@@ -14,6 +14,7 @@
 
 class TZBJikofutanKanri;
 class TZBSvcKikanM;
+class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhi;
 class TZLIryoRiyosyaKouhiView;
@@ -28,9 +29,10 @@ class TZLKogakuRyoyohiView;
 // itself.
 //
 // Read ahead for the run's recipients (ReadAhead), it also holds what each claim reads
-// of its own recipient: the public-expense certificates, the high-cost records and the
-// self-pay ceiling managements of the service month, each table read in one statement
-// for the whole run (a few for a long list). A claim takes its recipient's records from
+// of its own recipient: the medical-insurance records, the public-expense certificates,
+// the high-cost records, the self-pay ceiling managements of the service month and the
+// care-insurance certification periods, each table read in one statement for the whole
+// run (a few for a long list). A claim takes its recipient's records from
 // here as its own read would give them, in the same order; a recipient, project or
 // month not read ahead is read by the claim itself.
 class TClaimStationRecords {
@@ -65,6 +67,12 @@ public:
     // The management of the key (month, organisation, recipient and programme) as its
     // own read would give it (none stored: left empty); false when not read ahead.
     bool TakeKanri(TZBJikofutanKanri& AKanri) const;
+    // The insurance record of the key's group and event, its stored columns as its own
+    // read gives them; false when it was not read ahead.
+    bool TakeInsurance(TZLIryoHokenJyoho& AJyoho) const;
+    // Whether one of the recipient's care-insurance certifications is valid on a day of
+    // the period; none when the recipient was not read ahead.
+    std::optional<bool> CareInsured(const QString& ARecipient, rtl::TDateTime AFrom, rtl::TDateTime ATo) const;
 
 private:
     // A row of the read-ahead lists: the object as its view lists it and the recipient
@@ -73,6 +81,8 @@ private:
     bool ReadCertificates(TAhead& AAhead, const QStringList& ARecipients) const;
     bool ReadKogaku(TAhead& AAhead, const QStringList& ARecipients) const;
     bool ReadKanri(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool ReadInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
     bool Serves(int AGroup, int AProject, const QString& ARecipient) const;
 
     std::map<std::optional<int>, std::pair<TLookup, int>> FOrganisations;

@@ -1,6 +1,7 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
 #include "modules/nursing/claims/ClaimStationRecords.h"
+#include "modules/nursing/common/ZLKangoGekkanView.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/core/ZXFieldBinding.h"
@@ -628,7 +629,8 @@ TZLRyoyohiSeikyuKanri::TSavesHeld::TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim)
 
 TZLRyoyohiSeikyuKanri::TSavesHeld::~TSavesHeld()
 {
-    --FClaim.FBuilds;
+    if (--FClaim.FBuilds == 0)
+        FClaim.FPricedMonth.reset();
     if (FHeld)
         FClaim.FSavesHeld = false;
 }

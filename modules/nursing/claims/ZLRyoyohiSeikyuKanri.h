@@ -37,6 +37,7 @@ class TZLTaSvcRiyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
+class TZLKangoGekkanViewR;
 class TZXUnyoGroupCtrl;
 
 // One visit day of a claim: the day is the entry's date. The older layout keeps one
@@ -414,6 +415,14 @@ public:
         std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLHoumonDateInfo>()));
 
 private:
+    // The recipient's month of medical-insurance lines of the period from the host's
+    // project, priced and summed; null when the read failed. Within a build (while a
+    // TSavesHeld lives) the steps of one period share one read, which the build's end
+    // lets go: the lines are the plans and actuals, which no step writes.
+    const TZLKangoGekkanViewR* PricedMonth(TDateTime AFrom, TDateTime ATo);
+    // Whether a line of the list is an emergency visit (care content 140 or 150) within
+    // the period: note 8 has nothing to say of a period without one.
+    static bool HasEmergencyVisit(const TZXList& ALines, TDateTime AFrom, TDateTime ATo);
     // The host context's operation groups; none when they are not at hand.
     static const TZXUnyoGroupCtrl* HostGroups();
     // The service month's public-expense master list, loaded once per claim (or once per
@@ -443,6 +452,8 @@ private:
     // The claim month of the key as the guard reads it.
     TZXNumber FGuardMonth;
     TRowWrites FRowWrites = TRowWrites::Together;
+    std::unique_ptr<TZLKangoGekkanViewR> FPricedMonth;
+    std::pair<TDateTime, TDateTime> FPricedPeriod;
     // A step's save: made now, or left to the TSavesHeld that holds the saves.
     bool SaveStep();
     TSaves FSaves = TSaves::Held;

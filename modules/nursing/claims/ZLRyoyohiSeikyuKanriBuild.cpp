@@ -224,7 +224,9 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     plans.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
     plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
     plans.COrder->SetNumber(2);
-    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !LoadCertificates(certificates) || !plans.LoadFromDB())
+    if (!(FStationRecords != nullptr && FStationRecords->TakeInsurance(hoken)) && !hoken.LoadFromDB())
+        return false;
+    if (!documents.LoadFromDB() || !LoadCertificates(certificates) || !plans.LoadFromDB())
         return false;
     TZBSvcKikanM ownStation;
     const TZBSvcKikanM* station = &ownStation;
@@ -336,31 +338,45 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
             FImportError = QStringLiteral("計算ユニットがありません");
             return false;
         }
-        TZLKangoGekkanViewR view;
-        view.SetCalcUnit(FCalcUnit);
-        hostProjectKey(*view.ZXOpenKey());
-        view.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-        view.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
-        view.CKikanMode = 2;
-        setPeriod(*view.ZXOpenKey()->ZXDateRange(), rtl::firstDayOfMonth(rtl::firstDayOfMonth(AFrom) - 1), ATo);
-        view.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
-        TZLTaRiyoJissekiView jisseki;
-        jisseki.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-        setPeriod(*jisseki.CDateRange, AFrom, ATo);
-        if (!view.LoadFromDB() || !jisseki.LoadFromDB())
+        // Within a build the period's own lines, which its later steps read too, tell
+        // first whether there is an emergency visit at all; without one the other
+        // station's visits and the month before have nothing to add.
+        const TZLKangoGekkanViewR* period = nullptr;
+        if (FBuilds > 0 && (period = PricedMonth(AFrom, ATo)) == nullptr)
             return false;
-        TakeDoituKinkyu(*view.GekkanTimeList(), AFrom, ATo, taService, jisseki);
+        if (period != nullptr && !HasEmergencyVisit(*period->GekkanTimeList(), AFrom, ATo)) {
+            TakeDoituKinkyu(*period->GekkanTimeList(), AFrom, ATo, taService, TZLTaRiyoJissekiView());
+        } else {
+            TZLKangoGekkanViewR view;
+            view.SetCalcUnit(FCalcUnit);
+            hostProjectKey(*view.ZXOpenKey());
+            view.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+            view.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
+            view.CKikanMode = 2;
+            setPeriod(*view.ZXOpenKey()->ZXDateRange(), rtl::firstDayOfMonth(rtl::firstDayOfMonth(AFrom) - 1), ATo);
+            view.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
+            TZLTaRiyoJissekiView jisseki;
+            jisseki.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+            setPeriod(*jisseki.CDateRange, AFrom, ATo);
+            if (!view.LoadFromDB() || !jisseki.LoadFromDB())
+                return false;
+            TakeDoituKinkyu(*view.GekkanTimeList(), AFrom, ATo, taService, jisseki);
+        }
     }
 
     // Care insurance (note 5): an entry of the recipient's master overlapping the period.
-    TZBRiyosyaB master;
-    master.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-    if (!master.LoadFromDB())
-        return false;
-    bool kaigo = false;
-    for (int index = 0; index < master.KaigoJyohoList->Count() && !kaigo; ++index)
-        kaigo = overlaps(*zx::zx_cast<TZBKaigoJyoho>(master.KaigoJyohoList->Items(index))->YukoKikan, AFrom, ATo);
-    Tokki5_KaigoUmu->SetValue(kaigo);
+    std::optional<bool> kaigo =
+        FStationRecords != nullptr ? FStationRecords->CareInsured(recipient.Text(), AFrom, ATo) : std::nullopt;
+    if (!kaigo) {
+        TZBRiyosyaB master;
+        master.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+        if (!master.LoadFromDB())
+            return false;
+        kaigo = false;
+        for (int index = 0; index < master.KaigoJyohoList->Count() && !*kaigo; ++index)
+            kaigo = overlaps(*zx::zx_cast<TZBKaigoJyoho>(master.KaigoJyohoList->Items(index))->YukoKikan, AFrom, ATo);
+    }
+    Tokki5_KaigoUmu->SetValue(*kaigo);
 
     // The GAF score (note 10) of the first psychiatric plan whose report has one.
     if (month >= 202004) {
@@ -400,6 +416,19 @@ bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKe
 
 } // namespace
 
+const TZLKangoGekkanViewR* TZLRyoyohiSeikyuKanri::PricedMonth(TDateTime AFrom, TDateTime ATo)
+{
+    if (FPricedMonth && FBuilds > 0 && FPricedPeriod == std::make_pair(AFrom, ATo))
+        return FPricedMonth.get();
+    FPricedMonth = std::make_unique<TZLKangoGekkanViewR>();
+    FPricedPeriod = {AFrom, ATo};
+    if (!loadMonth(*FPricedMonth, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo)) {
+        FPricedMonth.reset();
+        return nullptr;
+    }
+    return FPricedMonth.get();
+}
+
 bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
 {
     if (!GetKangoUnyoID())
@@ -418,11 +447,12 @@ bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
     certificates.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
     setPeriod(*certificates.CKijyunDateRange, AFrom, ATo);
     certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
-    TZLKangoGekkanViewR month;
-    if (!documents.LoadFromDB() || !LoadCertificates(certificates) ||
-        !loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
+    if (!documents.LoadFromDB() || !LoadCertificates(certificates))
         return false;
-    BuildHoumonDates(*month.GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
+    const TZLKangoGekkanViewR* month = PricedMonth(AFrom, ATo);
+    if (month == nullptr)
+        return false;
+    BuildHoumonDates(*month->GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
                      kohiPeriod(certificates, *KohiFutanCD1, *KohiStartDate1),
                      kohiPeriod(certificates, *KohiFutanCD2, *KohiStartDate2));
     return SaveStep();
@@ -434,10 +464,10 @@ bool TZLRyoyohiSeikyuKanri::ImportMeisai(TDateTime AFrom, TDateTime ATo)
         FImportError = QStringLiteral("計算ユニットがありません");
         return false;
     }
-    TZLKangoGekkanViewR month;
-    if (!loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
+    const TZLKangoGekkanViewR* month = PricedMonth(AFrom, ATo);
+    if (month == nullptr)
         return false;
-    BuildMeisai(*month.GekkanTimeList()->SyukeiList());
-    TakeTaiinRenkei(*month.GekkanTimeList());
+    BuildMeisai(*month->GekkanTimeList()->SyukeiList());
+    TakeTaiinRenkei(*month->GekkanTimeList());
     return SaveStep();
 }
