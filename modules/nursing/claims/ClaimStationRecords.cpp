@@ -223,6 +223,18 @@ const TZLIryoKouhiListView* TClaimStationRecords::KouhiMasters(rtl::TDateTime AM
     return found->second.get();
 }
 
+const TZBSvcKikanMListView* TClaimStationRecords::OtherStations()
+{
+    if (!FOtherStations) {
+        auto others = std::make_unique<TZBSvcKikanMListView>();
+        others->CServiceBunruiKbn->SetText(QStringLiteral("030"));
+        if (!others->LoadFromDB())
+            return nullptr;
+        FOtherStations = std::move(others);
+    }
+    return FOtherStations.get();
+}
+
 bool TClaimStationRecords::ReadAhead(int AGroup, int AProject, const QStringList& ARecipients, rtl::TDateTime AMonth)
 {
     FAhead.reset();

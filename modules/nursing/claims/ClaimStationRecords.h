@@ -14,6 +14,7 @@
 
 class TZBJikofutanKanri;
 class TZBSvcKikanM;
+class TZBSvcKikanMListView;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhi;
@@ -22,8 +23,8 @@ class TZLKogakuRyoyohi;
 class TZLKogakuRyoyohiView;
 
 // The station's records that every claim of a month's build reads alike: which
-// visit-nursing organisation serves an office, that organisation's master and the
-// month's public-expense programmes. Given to the claims of a run
+// visit-nursing organisation serves an office, that organisation's master, the other
+// stations and the month's public-expense programmes. Given to the claims of a run
 // (TZLRyoyohiSeikyuKanri::SetStationRecords), each is read once, by the first claim that
 // needs it; a run builds claims and never changes them. A claim without it reads them
 // itself.
@@ -53,6 +54,9 @@ public:
     // The public-expense programmes in force in the month of the date (the list a claim
     // checks its certificates against); null when the read failed.
     const TZLIryoKouhiListView* KouhiMasters(rtl::TDateTime AMonth);
+    // The other visit-nursing stations (service classification 030) a claim's notes 1
+    // and 2 name; null when the read failed.
+    const TZBSvcKikanMListView* OtherStations();
 
     // Reads the recipients' records of the operation group and project for the service
     // month of the date (replacing what an earlier call read); false when a statement
@@ -88,5 +92,6 @@ private:
     std::map<std::optional<int>, std::pair<TLookup, int>> FOrganisations;
     std::map<int, std::unique_ptr<TZBSvcKikanM>> FStations;
     std::map<int, std::unique_ptr<TZLIryoKouhiListView>> FKouhiMasters;
+    std::unique_ptr<TZBSvcKikanMListView> FOtherStations;
     std::unique_ptr<TAhead> FAhead;
 };

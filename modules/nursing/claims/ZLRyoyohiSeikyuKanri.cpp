@@ -1,6 +1,7 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
 #include "modules/nursing/claims/ClaimStationRecords.h"
+#include "modules/nursing/common/ZLHKSijisyo.h"
 #include "modules/nursing/common/ZLKangoGekkanView.h"
 
 #include "framework/business/commonmasters/ZBKohiM.h"
@@ -629,8 +630,10 @@ TZLRyoyohiSeikyuKanri::TSavesHeld::TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim)
 
 TZLRyoyohiSeikyuKanri::TSavesHeld::~TSavesHeld()
 {
-    if (--FClaim.FBuilds == 0)
+    if (--FClaim.FBuilds == 0) {
         FClaim.FPricedMonth.reset();
+        FClaim.FDocuments.reset();
+    }
     if (FHeld)
         FClaim.FSavesHeld = false;
 }

@@ -37,6 +37,7 @@ class TZLTaSvcRiyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
+class TZLHKSijisyoView;
 class TZLKangoGekkanViewR;
 class TZXUnyoGroupCtrl;
 
@@ -420,6 +421,9 @@ private:
     // TSavesHeld lives) the steps of one period share one read, which the build's end
     // lets go: the lines are the plans and actuals, which no step writes.
     const TZLKangoGekkanViewR* PricedMonth(TDateTime AFrom, TDateTime ATo);
+    // The recipient's instruction documents of the period (the host's project), shared by
+    // the steps of a build in the same way; null when the read failed.
+    const TZLHKSijisyoView* Documents(TDateTime AFrom, TDateTime ATo);
     // Whether a line of the list is an emergency visit (care content 140 or 150) within
     // the period: note 8 has nothing to say of a period without one.
     static bool HasEmergencyVisit(const TZXList& ALines, TDateTime AFrom, TDateTime ATo);
@@ -454,6 +458,8 @@ private:
     TRowWrites FRowWrites = TRowWrites::Together;
     std::unique_ptr<TZLKangoGekkanViewR> FPricedMonth;
     std::pair<TDateTime, TDateTime> FPricedPeriod;
+    std::unique_ptr<TZLHKSijisyoView> FDocuments;
+    std::pair<TDateTime, TDateTime> FDocumentsPeriod;
     // A step's save: made now, or left to the TSavesHeld that holds the saves.
     bool SaveStep();
     TSaves FSaves = TSaves::Held;

@@ -208,10 +208,6 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
         key.ZXEventDate()->SetDate(AEventDate);
         key.ZXEventID()->SetNumber(AEventID);
     }
-    TZLHKSijisyoView documents;
-    hostProjectKey(*documents.ZXOpenKey());
-    documents.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-    setPeriod(*documents.CDateRange, AFrom, ATo);
     TZLIryoRiyosyaKouhiView certificates;
     certificates.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
     certificates.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
@@ -226,7 +222,8 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     plans.COrder->SetNumber(2);
     if (!(FStationRecords != nullptr && FStationRecords->TakeInsurance(hoken)) && !hoken.LoadFromDB())
         return false;
-    if (!documents.LoadFromDB() || !LoadCertificates(certificates) || !plans.LoadFromDB())
+    const TZLHKSijisyoView* const documents = Documents(AFrom, ATo);
+    if (documents == nullptr || !LoadCertificates(certificates) || !plans.LoadFromDB())
         return false;
     TZBSvcKikanM ownStation;
     const TZBSvcKikanM* station = &ownStation;
@@ -248,7 +245,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     TZLIdoHomonInfo info;
     if (!LoadIdoHomonInfo(QStringLiteral("SYOBYO"), AFrom, ATo, info))
         return false;
-    const TZXList& documentList = *documents.HKSijisyoList;
+    const TZXList& documentList = *documents->HKSijisyoList;
     std::unique_ptr<TZLHKSijisyo> diseaseDocument;
     if (const TZLHKSijisyo* chosen = ChooseSyusyobyoSijisyo(documentList, AFrom, ATo)) {
         diseaseDocument = std::make_unique<TZLHKSijisyo>();
@@ -268,7 +265,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     bool physicianTaken = false;
     if (documentList.Count() > 0) {
         TZLHKSijisyo latest;
-        latest.OpenKeyAssign(documents.Sijisyo(0)->ZXOpenKey());
+        latest.OpenKeyAssign(documents->Sijisyo(0)->ZXOpenKey());
         if (!latest.LoadFromDB())
             return false;
         const QString kikanKey = latest.GetSyujiiKeyText(1);
@@ -314,10 +311,17 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
         return false;
 
     // Other stations (notes 1 and 2).
-    TZBSvcKikanMListView others;
-    others.CServiceBunruiKbn->SetText(kTaStationBunrui);
-    if (!others.LoadFromDB())
-        return false;
+    TZBSvcKikanMListView ownOthers;
+    const TZBSvcKikanMListView* others = &ownOthers;
+    if (FStationRecords != nullptr) {
+        others = FStationRecords->OtherStations();
+        if (others == nullptr)
+            return false;
+    } else {
+        ownOthers.CServiceBunruiKbn->SetText(kTaStationBunrui);
+        if (!ownOthers.LoadFromDB())
+            return false;
+    }
     if (!LoadIdoHomonInfo(QStringLiteral("TASERVICE"), AFrom, ATo, info))
         return false;
     const TZLTaSvcRiyo& taService = *info.IdoTaSvcRiyo;
@@ -327,7 +331,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
         if (AID.IsNull() || AID.Number() == 0)
             return;
         AUmu.SetValue(true);
-        ANaiyo.SetText(stationText(others, AID.Number()));
+        ANaiyo.SetText(stationText(*others, AID.Number()));
     };
     otherNote(*taService.TaSvcKikanID1, *Tokki1_Hoka_Umu, *Tokki1_Hoka_Naiyo);
     otherNote(*taService.TaSvcKikanID2, *Tokki2_Hoka_Umu, *Tokki2_Hoka_Naiyo);
@@ -416,6 +420,22 @@ bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKe
 
 } // namespace
 
+const TZLHKSijisyoView* TZLRyoyohiSeikyuKanri::Documents(TDateTime AFrom, TDateTime ATo)
+{
+    if (FDocuments && FBuilds > 0 && FDocumentsPeriod == std::make_pair(AFrom, ATo))
+        return FDocuments.get();
+    FDocuments = std::make_unique<TZLHKSijisyoView>();
+    FDocumentsPeriod = {AFrom, ATo};
+    hostProjectKey(*FDocuments->ZXOpenKey());
+    FDocuments->ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    setPeriod(*FDocuments->CDateRange, AFrom, ATo);
+    if (!FDocuments->LoadFromDB()) {
+        FDocuments.reset();
+        return nullptr;
+    }
+    return FDocuments.get();
+}
+
 const TZLKangoGekkanViewR* TZLRyoyohiSeikyuKanri::PricedMonth(TDateTime AFrom, TDateTime ATo)
 {
     if (FPricedMonth && FBuilds > 0 && FPricedPeriod == std::make_pair(AFrom, ATo))
@@ -437,22 +457,19 @@ bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
         FImportError = QStringLiteral("計算ユニットがありません");
         return false;
     }
-    TZLHKSijisyoView documents;
-    hostProjectKey(*documents.ZXOpenKey());
-    documents.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
-    setPeriod(*documents.CDateRange, AFrom, ATo);
     TZLIryoRiyosyaKouhiView certificates;
     certificates.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
     certificates.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
     certificates.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
     setPeriod(*certificates.CKijyunDateRange, AFrom, ATo);
     certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
-    if (!documents.LoadFromDB() || !LoadCertificates(certificates))
+    const TZLHKSijisyoView* const documents = Documents(AFrom, ATo);
+    if (documents == nullptr || !LoadCertificates(certificates))
         return false;
     const TZLKangoGekkanViewR* month = PricedMonth(AFrom, ATo);
     if (month == nullptr)
         return false;
-    BuildHoumonDates(*month->GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
+    BuildHoumonDates(*month->GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents->HKSijisyoList),
                      kohiPeriod(certificates, *KohiFutanCD1, *KohiStartDate1),
                      kohiPeriod(certificates, *KohiFutanCD2, *KohiStartDate2));
     return SaveStep();

@@ -340,8 +340,8 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // ceiling managements (four statements a certificate), programmes or care-insurance
     // certifications (the recipient's master, eleven) itself, nor its station's
     // organisation and master.
-    EXPECT_EQ(statements[false], 279);
-    EXPECT_EQ(statements[true], 161);
+    EXPECT_EQ(statements[false], 275);
+    EXPECT_EQ(statements[true], 154);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
