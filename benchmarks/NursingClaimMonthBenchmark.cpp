@@ -8,9 +8,11 @@
 //
 // The second benchmark builds the same claims the way the claim target list does: per
 // recipient one whole build from the stored records (the office's organisation and the
-// project serving it, read once for the run as the claims of a run share them, the insurance record, the certificates, the visit-status records,
-// the instruction documents, the plans, the recipient's master and the stored month,
-// which holds no visits here), saved once at its end.
+// project serving it, the visit-status records, the instruction documents, the plans and
+// the stored month, which holds no visits here), saved once at its end. Both runs first
+// read their recipients' insurance records, certificates, high-cost records, ceiling
+// managements and care-insurance certifications ahead, a statement a table, as the
+// claim desk does for the month it adds; that read counts in the run.
 //
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
