@@ -8,9 +8,11 @@
 //
 // The second benchmark builds the same claims the way the claim target list does: per
 // recipient one whole build from the stored records (the office's organisation and the
-// project serving it, read once for the run as the claims of a run share them, the insurance record, the certificates, the visit-status records,
-// the instruction documents, the plans, the recipient's master and the stored month,
-// which holds no visits here), saved once at its end.
+// project serving it, the visit-status records, the instruction documents, the plans and
+// the stored month, which holds no visits here), saved once at its end. Both runs first
+// read their recipients' insurance records, certificates, high-cost records, ceiling
+// managements and care-insurance certifications ahead, a statement a table, as the
+// claim desk does for the month it adds; that read counts in the run.
 //
 // Reported: the time of the month, and per recipient the statements run on the database
 // (counter "queries"). The goal is the month under 30 seconds on the embedded engine.
@@ -169,7 +171,7 @@ bool importClaim(int index, TCarecalcUnit& unit, TClaimStationRecords& station)
                               rtl::encodeDate(2024, 4, 30));
 }
 
-bool buildClaim(int index, const Month& month)
+bool buildClaim(int index, const Month& month, TClaimStationRecords& station)
 {
     const TDateTime from = rtl::encodeDate(2024, 4, 1);
     const TDateTime to = rtl::encodeDate(2024, 4, 30);
@@ -182,6 +184,7 @@ bool buildClaim(int index, const Month& month)
     jyoho.HonninKazokuKbn->SetText(QStringLiteral("1"));
     jyoho.KyufuWariaiKbn->SetNumber(4);
     jyoho.HokensyaID->SetNumber(1);
+    claim.SetStationRecords(&station);
     claim.TakeIryoHoken(jyoho, 1, from);
     claim.KohiFutanCD1->SetText(QStringLiteral("54"));
     claim.KohiStartDate1->SetDate(from);
@@ -232,9 +235,15 @@ void claimMonth(benchmark::State& state, db::EngineKind engine, bool import)
     const qint64 before = database.executedStatements();
     bool failed = false;
     for (auto _ : state) {
+        QStringList recipients;
+        for (int index = 1; index <= kRecipients; ++index)
+            recipients << recipientID(index);
+        // The run reads its recipients' records ahead, a statement a table.
+        if (!stationRecords.ReadAhead(1, 2, recipients, rtl::encodeDate(2024, 4, 1)))
+            failed = true;
         for (int index = 1; index <= kRecipients && !failed; ++index) {
             database.startTransaction();
-            if (import ? importClaim(index, unit, stationRecords) : buildClaim(index, month)) {
+            if (import ? importClaim(index, unit, stationRecords) : buildClaim(index, month, stationRecords)) {
                 database.commit();
             } else {
                 database.rollback();

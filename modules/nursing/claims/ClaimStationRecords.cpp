@@ -1,14 +1,167 @@
 #include "modules/nursing/claims/ClaimStationRecords.h"
 
+#include "modules/nursing/common/NursingEventRows.h"
+#include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
+#include "modules/nursing/common/ZLKogakuRyoyohi.h"
+
+#include "framework/business/commonmasters/ZBKohiM.h"
+#include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/ZBSvcKikanM.h"
+#include "framework/business/recipients/ZBJogenGakuKanri.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/system/movements/MovementRows.h"
+
+#include <cmath>
+#include <deque>
+#include <functional>
 
 namespace {
 
 // The social resource of a visit-nursing organisation.
 constexpr int kHoumonKangoSigenCD = 4910;
+// The recipients one statement names at most.
+constexpr qsizetype kRecipientsAStatement = 250;
+
+const QString kKouhiTable = QStringLiteral("BASIC.RI医療公費");
+const QString kKogakuTable = QStringLiteral("BASIC.RI高額療養費");
+const QString kKanriTable = QStringLiteral("BASIC.RI公費負担上限管理");
+const QString kKanriLineTable = QStringLiteral("BASIC.RI公費負担上限明細");
+
+// A recipient as stored, without the blanks a fixed-width column may add.
+QString recipientText(const QString& AText)
+{
+    QString text = AText;
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+int monthKey(rtl::TDateTime ADate)
+{
+    return ADate == 0 ? 0 : rtl::toMonthKey(ADate);
+}
+
+// The row's period overlaps the view's as the views' date-range condition has it: a row
+// without a start or an end is open on that side, and so is a view without one.
+bool overlaps(const TZXDate& AStart, const TZXDate& AEnd, const TZXDate& AFrom, const TZXDate& ATo)
+{
+    const auto day = [](const TZXDate& ADate) { return std::floor(ADate.Date()); };
+    if (!ATo.IsNull() && !AStart.IsNull() && day(AStart) > day(ATo))
+        return false;
+    if (!AFrom.IsNull() && !AEnd.IsNull() && day(AFrom) > day(AEnd))
+        return false;
+    return true;
+}
+
+// The certificate and high-cost columns as their views read them.
+movements::Columns kouhiColumns(const TZLIryoRiyosyaKouhi& r)
+{
+    return {{QStringLiteral("公費負担医療等ID"), r.KouhiFutanID},
+            {QStringLiteral("公費開始年月日"), r.TekiyoKikan->FrDate()},
+            {QStringLiteral("公費終了年月日"), r.TekiyoKikan->ToDate()},
+            {QStringLiteral("公費受給者番号"), r.KohiJyukyusyaNum},
+            {QStringLiteral("公費負担者番号"), r.KohiFutansyaNum},
+            {QStringLiteral("利用者本人負担額"), r.KohiJikofutan},
+            {QStringLiteral("自己負担上限額"), r.JikofutanJyogenGaku},
+            {QStringLiteral("備考"), r.Biko}};
+}
+
+movements::Columns insuranceColumns(const TZLIryoHokenJyoho& r)
+{
+    return {{QStringLiteral("適用開始年月日"), r.TekiyoKikan->FrDate()},
+            {QStringLiteral("適用終了年月日"), r.TekiyoKikan->ToDate()},
+            {QStringLiteral("保険種類１"), r.HokenSyurui1},
+            {QStringLiteral("保険種類２"), r.HokenSyurui2},
+            {QStringLiteral("本人家族区分"), r.HonninKazokuKbn},
+            {QStringLiteral("保険者ID"), r.HokensyaID},
+            {QStringLiteral("保険者番号"), r.HokensyaNum},
+            {QStringLiteral("記号番号"), r.KigoBango},
+            {QStringLiteral("給付割合区分"), r.KyufuWariaiKbn},
+            {QStringLiteral("他給付割合"), r.HokaKyufuWariai},
+            {QStringLiteral("特記"), r.Tokki},
+            {QStringLiteral("職務上の理由"), r.SyokumuRiyu},
+            {QStringLiteral("記号番号枝番"), r.KigoBangoEda}};
+}
+
+movements::Columns kogakuColumns(const TZLKogakuRyoyohi& r)
+{
+    return {{QStringLiteral("適用開始年月日"), r.TekiyoKikan->FrDate()},
+            {QStringLiteral("適用終了年月日"), r.TekiyoKikan->ToDate()},
+            {QStringLiteral("年齢区分ID"), r.NenreiKbnID},
+            {QStringLiteral("所得区分ID"), r.SyotokuKbnID},
+            {QStringLiteral("多数回該当有無"), r.TasukaiGaitoUmu, true}};
+}
+
+// Runs one select per slice of the recipients, the slice's recipients named by
+// parameters; AAdd puts the statement's own tables and conditions, ARecipientColumn
+// names the column they are compared with, ARow reads each row. False at the first
+// failing statement.
+bool selectForRecipients(const QStringList& ARecipients, const QString& ARecipientColumn,
+                         const std::function<void(TZXLockingSQL&)>& AAdd,
+                         const std::function<void(TZXLockingSQL&)>& ARow)
+{
+    for (qsizetype first = 0; first < ARecipients.size(); first += kRecipientsAStatement) {
+        std::deque<TZXRiyosyaID> ids;  // in place while the statement runs
+        TZXLockingSQL sql;
+        sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
+        AAdd(sql);
+        QStringList names;
+        for (qsizetype index = first; index < std::min(first + kRecipientsAStatement, ARecipients.size()); ++index) {
+            ids.emplace_back().SetText(ARecipients[index]);
+            const QString name = QStringLiteral("Riyosya%1").arg(index - first);
+            sql.AddWhereParam(name, &ids.back());
+            names << QLatin1Char(':') + name;
+        }
+        sql.AddWhereString(ARecipientColumn + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        for (; !sql.GetEOF(); sql.Next())
+            ARow(sql);
+        sql.Fin();
+    }
+    return true;
+}
+
+void setProjectKey(TZXOpenKey& AKey, int AGroup, int AProject, const QString& ARecipient)
+{
+    AKey.ZXUnyoGroupID()->SetNumber(AGroup);
+    AKey.ZXUnyoProjectID()->SetNumber(AProject);
+    AKey.ZXRiyosyaID()->SetText(ARecipient);
+}
+
+// The listed record as its view lists it: its members and event key under the view's key.
+void takeListed(TZXBasic& AListed, const TZXBasic& ARead, const TZXOpenKey& AViewKey)
+{
+    AListed.Assign(&ARead);
+    AListed.OpenKeyAssign(&AViewKey);
+    TZXOpenKey& key = *AListed.ZXOpenKey();
+    const TZXOpenKey& read = *ARead.ZXOpenKey();
+    key.ZXUnyoGroupID()->Assign(read.ZXUnyoGroupID());
+    key.ZXEventDate()->Assign(read.ZXEventDate());
+    key.ZXEventID()->Assign(read.ZXEventID());
+}
 
 } // namespace
+
+struct TClaimStationRecords::TAhead {
+    int Group = 0;
+    int Project = 0;
+    int Month = 0;
+    std::set<QString> Recipients;
+    std::map<QString, std::vector<std::unique_ptr<TZLIryoRiyosyaKouhi>>> Certificates;
+    std::map<QString, std::vector<std::unique_ptr<TZLKogakuRyoyohi>>> Kogaku;
+    // By organisation, recipient and programme.
+    std::map<std::tuple<qint64, QString, qint64>, std::unique_ptr<TZBJikofutanKanri>> Kanri;
+    // By group, event day and event.
+    std::map<std::tuple<qint64, double, qint64>, std::unique_ptr<TZLIryoHokenJyoho>> Insurance;
+    // Each recipient's certification periods.
+    std::map<QString, std::vector<std::pair<std::unique_ptr<TZXDate>, std::unique_ptr<TZXDate>>>> CareInsurance;
+};
 
 TClaimStationRecords::TClaimStationRecords() = default;
 TClaimStationRecords::~TClaimStationRecords() = default;
@@ -52,4 +205,290 @@ const TZBSvcKikanM* TClaimStationRecords::Station(int ACode)
         found = FStations.emplace(ACode, std::move(station)).first;
     }
     return found->second.get();
+}
+
+const TZLIryoKouhiListView* TClaimStationRecords::KouhiMasters(rtl::TDateTime AMonth)
+{
+    const int month = monthKey(AMonth);
+    auto found = FKouhiMasters.find(month);
+    if (found == FKouhiMasters.end()) {
+        auto masters = std::make_unique<TZLIryoKouhiListView>();
+        masters->CSiteiTukiChk->SetValue(true);
+        if (AMonth != 0)
+            masters->CSiteiTuki->SetDate(AMonth);
+        if (!masters->LoadFromDB())
+            return nullptr;
+        found = FKouhiMasters.emplace(month, std::move(masters)).first;
+    }
+    return found->second.get();
+}
+
+const TZBSvcKikanMListView* TClaimStationRecords::OtherStations()
+{
+    if (!FOtherStations) {
+        auto others = std::make_unique<TZBSvcKikanMListView>();
+        others->CServiceBunruiKbn->SetText(QStringLiteral("030"));
+        if (!others->LoadFromDB())
+            return nullptr;
+        FOtherStations = std::move(others);
+    }
+    return FOtherStations.get();
+}
+
+bool TClaimStationRecords::ReadAhead(int AGroup, int AProject, const QStringList& ARecipients, rtl::TDateTime AMonth)
+{
+    FAhead.reset();
+    auto ahead = std::make_unique<TAhead>();
+    ahead->Group = AGroup;
+    ahead->Project = AProject;
+    ahead->Month = monthKey(AMonth);
+    QStringList recipients;
+    for (const QString& recipient : ARecipients)
+        if (ahead->Recipients.insert(recipient).second)
+            recipients << recipient;
+    if (!ReadCertificates(*ahead, recipients) || !ReadKogaku(*ahead, recipients) || !ReadKanri(*ahead, recipients) ||
+        !ReadInsurance(*ahead, recipients) || !ReadCareInsurance(*ahead, recipients))
+        return false;
+    FAhead = std::move(ahead);
+    return true;
+}
+
+bool TClaimStationRecords::ReadCertificates(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    // The certificates view's statement for every recipient at once, each recipient's in
+    // the view's order of priority.
+    TZXNumber group, project;
+    group.SetNumber(AAhead.Group);
+    project.SetNumber(AAhead.Project);
+    return selectForRecipients(
+        ARecipients, QStringLiteral("D.利用者ID"),
+        [&](TZXLockingSQL& ASql) {
+            ASql.AddTable(kKouhiTable, QStringLiteral("A"));
+            ASql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("D"));
+            ASql.AddTable(QStringLiteral("BASIC.M医療公費"), QStringLiteral("E"));
+            ASql.AddField(QStringLiteral("A.*"));
+            ASql.AddField(QStringLiteral("D.利用者ID"));
+            ASql.AddWhere(QStringLiteral("D.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), &group);
+            ASql.AddWhere(QStringLiteral("D.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), &project);
+            for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+                ASql.AddWhereString(QStringLiteral("D.") + column + QStringLiteral(" = A.") + column);
+            ASql.AddWhereString(QStringLiteral("A.公費負担医療等ID = E.公費負担医療等ID"));
+            ASql.AddOrderBy(QStringLiteral("D.利用者ID, E.優先順位, A.公費開始年月日 DESC"));
+        },
+        [&](TZXLockingSQL& ASql) {
+            const QString recipient = recipientText(ASql.LoadString(QStringLiteral("利用者ID")));
+            auto kouhi = std::make_unique<TZLIryoRiyosyaKouhi>();
+            setProjectKey(*kouhi->ZXOpenKey(), AAhead.Group, AAhead.Project, recipient);
+            nursing::readEventKey(ASql, *kouhi);
+            movements::readColumns(ASql, kouhiColumns(*kouhi));
+            kouhi->KohiJikofutanUmu->SetValue(!kouhi->KohiJikofutan->IsNull());
+            AAhead.Certificates[recipient].push_back(std::move(kouhi));
+        });
+}
+
+bool TClaimStationRecords::ReadKogaku(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    TZXNumber group, project;
+    group.SetNumber(AAhead.Group);
+    project.SetNumber(AAhead.Project);
+    return selectForRecipients(
+        ARecipients, QStringLiteral("b.利用者ID"),
+        [&](TZXLockingSQL& ASql) {
+            ASql.AddTable(kKogakuTable, QStringLiteral("a"));
+            ASql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("b"));
+            ASql.AddField(QStringLiteral("a.*"));
+            ASql.AddField(QStringLiteral("b.利用者ID"));
+            ASql.AddWhere(QStringLiteral("b.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), &group);
+            ASql.AddWhere(QStringLiteral("b.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), &project);
+            for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+                ASql.AddWhereString(QStringLiteral("b.") + column + QStringLiteral(" = a.") + column);
+            ASql.AddOrderBy(QStringLiteral("b.利用者ID, a.適用開始年月日 desc, a.イベント日 DESC, a.イベントID DESC"));
+        },
+        [&](TZXLockingSQL& ASql) {
+            const QString recipient = recipientText(ASql.LoadString(QStringLiteral("利用者ID")));
+            auto kogaku = std::make_unique<TZLKogakuRyoyohi>();
+            setProjectKey(*kogaku->ZXOpenKey(), AAhead.Group, AAhead.Project, recipient);
+            nursing::readEventKey(ASql, *kogaku);
+            movements::readColumns(ASql, kogakuColumns(*kogaku));
+            AAhead.Kogaku[recipient].push_back(std::move(kogaku));
+        });
+}
+
+bool TClaimStationRecords::ReadKanri(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    TZXNumber month;
+    month.SetNumber(AAhead.Month);
+    const auto keyOf = [](TZXLockingSQL& ASql) {
+        return std::make_tuple(qint64(ASql.LoadInteger(QStringLiteral("サービス機関ID"))),
+                               recipientText(ASql.LoadString(QStringLiteral("利用者ID"))),
+                               qint64(ASql.LoadInteger(QStringLiteral("公費負担医療等ID"))));
+    };
+    const auto kanriOf = [&](const std::tuple<qint64, QString, qint64>& AKey) -> TZBJikofutanKanri& {
+        auto& held = AAhead.Kanri[AKey];
+        if (!held)
+            held = std::make_unique<TZBJikofutanKanri>();
+        return *held;
+    };
+    const auto conditions = [&](const QString& ATable, const QString& AOrder) {
+        return [&, ATable, AOrder](TZXLockingSQL& ASql) {
+            ASql.AddTable(ATable);
+            ASql.AddField(QStringLiteral("*"));
+            ASql.AddWhere(QStringLiteral("提供年月 = :Month"), QStringLiteral("Month"), &month);
+            if (!AOrder.isEmpty())
+                ASql.AddOrderBy(AOrder);
+        };
+    };
+    return selectForRecipients(ARecipients, QStringLiteral("利用者ID"), conditions(kKanriTable, QString()),
+                               [&](TZXLockingSQL& ASql) {
+                                   TZBJikofutanKanri& kanri = kanriOf(keyOf(ASql));
+                                   ASql.LoadClass(QStringLiteral("自己負担上限額"), kanri.JikofutanJyogenGaku);
+                                   ASql.LoadClass(QStringLiteral("他自己負担合計額"), kanri.SonotaJikofutanGaku);
+                                   ASql.LoadClass(QStringLiteral("明細管理有無"), kanri.JikofutanMeisaiUmu);
+                               }) &&
+           selectForRecipients(ARecipients, QStringLiteral("利用者ID"),
+                               conditions(kKanriLineTable, QStringLiteral("利用者ID, サービス機関ID, 公費負担医療等ID, 順位")),
+                               [&](TZXLockingSQL& ASql) {
+                                   TZBJikofutanKanri& kanri = kanriOf(keyOf(ASql));
+                                   auto& line = *zx::zx_cast<TZBJikofutanMeisai>(kanri.JikofutanMeisaiList->ZXAdd());
+                                   ASql.LoadClass(QStringLiteral("SEQNO"), line.SEQNO);
+                                   ASql.LoadClass(QStringLiteral("日付"), line.FutanDate);
+                                   ASql.LoadClass(QStringLiteral("機関名"), line.KikanName);
+                                   ASql.LoadClass(QStringLiteral("費用額"), line.HiyoGaku);
+                                   ASql.LoadClass(QStringLiteral("自己負担額"), line.JikofutanGaku);
+                                   ASql.LoadClass(QStringLiteral("自他区分"), line.JiTaKbn);
+                               });
+}
+
+bool TClaimStationRecords::ReadInsurance(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    // The record's own read takes the row of its event key, whatever the event's project.
+    TZXNumber group;
+    group.SetNumber(AAhead.Group);
+    return selectForRecipients(
+        ARecipients, QStringLiteral("B.利用者ID"),
+        [&](TZXLockingSQL& ASql) {
+            ASql.AddTable(QStringLiteral("BASIC.RI医療保険情報"), QStringLiteral("A"));
+            ASql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("B"));
+            ASql.AddField(QStringLiteral("A.*"));
+            for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+                ASql.AddWhereString(QStringLiteral("A.") + column + QStringLiteral(" = B.") + column);
+            ASql.AddWhere(QStringLiteral("B.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), &group);
+        },
+        [&](TZXLockingSQL& ASql) {
+            auto jyoho = std::make_unique<TZLIryoHokenJyoho>();
+            nursing::readEventKey(ASql, *jyoho);
+            movements::readColumns(ASql, insuranceColumns(*jyoho));
+            const TZXOpenKey& key = *jyoho->ZXOpenKey();
+            AAhead.Insurance[std::make_tuple(qint64(key.ZXUnyoGroupID()->Number()), std::floor(key.ZXEventDate()->Date()),
+                                             qint64(key.ZXEventID()->Number()))] = std::move(jyoho);
+        });
+}
+
+bool TClaimStationRecords::ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const
+{
+    return selectForRecipients(
+        ARecipients, QStringLiteral("a.ＩＤ番号"),
+        [&](TZXLockingSQL& ASql) {
+            ASql.AddTable(QStringLiteral("BASIC.介護保険証"), QStringLiteral("a"));
+            ASql.AddTable(QStringLiteral("BASIC.要介護認定情報履歴"), QStringLiteral("b"));
+            ASql.AddField(QStringLiteral("a.ＩＤ番号, b.有効期間開始, b.有効期間終了"));
+            ASql.AddWhereString(QStringLiteral("b.ＩＤ番号 = a.ＩＤ番号 and a.交付年月日 = b.交付年月日"));
+        },
+        [&](TZXLockingSQL& ASql) {
+            auto start = std::make_unique<TZXDate>();
+            auto end = std::make_unique<TZXDate>();
+            ASql.LoadClass(QStringLiteral("有効期間開始"), start.get());
+            ASql.LoadClass(QStringLiteral("有効期間終了"), end.get());
+            AAhead.CareInsurance[recipientText(ASql.LoadString(QStringLiteral("ＩＤ番号")))].emplace_back(std::move(start),
+                                                                                                     std::move(end));
+        });
+}
+
+bool TClaimStationRecords::Serves(int AGroup, int AProject, const QString& ARecipient) const
+{
+    return FAhead && FAhead->Group == AGroup && FAhead->Project == AProject && FAhead->Recipients.count(ARecipient) > 0;
+}
+
+bool TClaimStationRecords::TakeCertificates(TZLIryoRiyosyaKouhiView& AView) const
+{
+    const TZXOpenKey& key = *AView.ZXOpenKey();
+    const QString recipient = key.ZXRiyosyaID()->Text();
+    if (!key.ZXUnyoGyomuID()->IsNull() || !AView.CKijyunDate->IsNull() ||
+        AView.COrder->Text() != TZLIryoRiyosyaKouhiView::OrderByPriority ||
+        !Serves(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(), recipient))
+        return false;
+    AView.IryoRiyosyaKouhiList->Clear();
+    if (const auto found = FAhead->Certificates.find(recipient); found != FAhead->Certificates.end())
+        for (const auto& kouhi : found->second)
+            if (overlaps(*kouhi->TekiyoKikan->FrDate(), *kouhi->TekiyoKikan->ToDate(), *AView.CKijyunDateRange->FrDate(),
+                         *AView.CKijyunDateRange->ToDate()))
+                takeListed(*zx::zx_cast<TZLIryoRiyosyaKouhi>(AView.IryoRiyosyaKouhiList->ZXAdd()), *kouhi, key);
+    return true;
+}
+
+bool TClaimStationRecords::TakeKogaku(TZLKogakuRyoyohiView& AView) const
+{
+    const TZXOpenKey& key = *AView.ZXOpenKey();
+    const QString recipient = key.ZXRiyosyaID()->Text();
+    if (!Serves(key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(), recipient))
+        return false;
+    AView.KogakuRyoyohiList->Clear();
+    if (const auto found = FAhead->Kogaku.find(recipient); found != FAhead->Kogaku.end())
+        for (const auto& kogaku : found->second)
+            if (overlaps(*kogaku->TekiyoKikan->FrDate(), *kogaku->TekiyoKikan->ToDate(), *AView.CTekiyoKikan->FrDate(),
+                         *AView.CTekiyoKikan->ToDate()))
+                takeListed(*zx::zx_cast<TZLKogakuRyoyohi>(AView.KogakuRyoyohiList->ZXAdd()), *kogaku, key);
+    return true;
+}
+
+bool TClaimStationRecords::TakeKanri(TZBJikofutanKanri& AKanri) const
+{
+    const TZXOpenKey& key = *AKanri.ZXOpenKey();
+    const QString recipient = key.ZXRiyosyaID()->GetRiyosyaID(0);
+    if (!FAhead || key.ZXMonthDate()->IsNull() || monthKey(key.ZXMonthDate()->Date()) != FAhead->Month ||
+        FAhead->Recipients.count(recipient) == 0)
+        return false;
+    const auto found =
+        FAhead->Kanri.find(std::make_tuple(qint64(key.ZXKikanID()->Number()), recipient, qint64(AKanri.CKohiID->Number())));
+    if (found == FAhead->Kanri.end())
+        return true;
+    const TZBJikofutanKanri& read = *found->second;
+    AKanri.JikofutanJyogenGaku->Assign(read.JikofutanJyogenGaku);
+    AKanri.SonotaJikofutanGaku->Assign(read.SonotaJikofutanGaku);
+    AKanri.JikofutanMeisaiUmu->Assign(read.JikofutanMeisaiUmu);
+    for (int index = 0; index < read.JikofutanMeisaiList->Count(); ++index)
+        AKanri.JikofutanMeisaiList->ZXAdd()->Assign(zx::zx_cast<TZBJikofutanMeisai>(read.JikofutanMeisaiList->Items(index)));
+    return true;
+}
+
+bool TClaimStationRecords::TakeInsurance(TZLIryoHokenJyoho& AJyoho) const
+{
+    if (!FAhead)
+        return false;
+    const TZXOpenKey& key = *AJyoho.ZXOpenKey();
+    if (key.ZXUnyoGroupID()->IsNull() || key.ZXEventDate()->IsNull() || key.ZXEventID()->IsNull())
+        return false;
+    const auto found = FAhead->Insurance.find(std::make_tuple(
+        qint64(key.ZXUnyoGroupID()->Number()), std::floor(key.ZXEventDate()->Date()), qint64(key.ZXEventID()->Number())));
+    if (found == FAhead->Insurance.end())
+        return false;
+    const movements::Columns read = insuranceColumns(*found->second);
+    const movements::Columns taken = insuranceColumns(AJyoho);
+    for (std::size_t column = 0; column < read.size(); ++column)
+        zx::zx_cast<TZXObject>(taken[column].field)->Assign(zx::zx_cast<TZXObject>(read[column].field));
+    return true;
+}
+
+std::optional<bool> TClaimStationRecords::CareInsured(const QString& ARecipient, rtl::TDateTime AFrom,
+                                                      rtl::TDateTime ATo) const
+{
+    if (!FAhead || FAhead->Recipients.count(ARecipient) == 0)
+        return std::nullopt;
+    const auto found = FAhead->CareInsurance.find(ARecipient);
+    if (found == FAhead->CareInsurance.end())
+        return false;
+    for (const auto& [start, end] : found->second)
+        if ((start->IsNull() || start->Date() <= ATo) && (end->IsNull() || end->Date() >= AFrom))
+            return true;
+    return false;
 }

@@ -1,16 +1,41 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <memory>
+#include "platform/rtl/DateTime.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+class TZBJikofutanKanri;
 class TZBSvcKikanM;
+class TZBSvcKikanMListView;
+class TZLIryoHokenJyoho;
+class TZLIryoKouhiListView;
+class TZLIryoRiyosyaKouhi;
+class TZLIryoRiyosyaKouhiView;
+class TZLKogakuRyoyohi;
+class TZLKogakuRyoyohiView;
 
 // The station's records that every claim of a month's build reads alike: which
-// visit-nursing organisation serves an office, and that organisation's master. Given to
-// the claims of a run (TZLRyoyohiSeikyuKanri::SetStationRecords), each is read once, by
-// the first claim that needs it; a run builds claims and never changes them. A claim
-// without it reads them itself.
+// visit-nursing organisation serves an office, that organisation's master, the other
+// stations and the month's public-expense programmes. Given to the claims of a run
+// (TZLRyoyohiSeikyuKanri::SetStationRecords), each is read once, by the first claim that
+// needs it; a run builds claims and never changes them. A claim without it reads them
+// itself.
+//
+// Read ahead for the run's recipients (ReadAhead), it also holds what each claim reads
+// of its own recipient: the medical-insurance records, the public-expense certificates,
+// the high-cost records, the self-pay ceiling managements of the service month and the
+// care-insurance certification periods, each table read in one statement for the whole
+// run (a few for a long list). A claim takes its recipient's records from
+// here as its own read would give them, in the same order; a recipient, project or
+// month not read ahead is read by the claim itself.
 class TClaimStationRecords {
 public:
     TClaimStationRecords();
@@ -26,8 +51,47 @@ public:
     // The organisation's master as read (no row: its members cleared); null when the
     // read failed.
     const TZBSvcKikanM* Station(int ACode);
+    // The public-expense programmes in force in the month of the date (the list a claim
+    // checks its certificates against); null when the read failed.
+    const TZLIryoKouhiListView* KouhiMasters(rtl::TDateTime AMonth);
+    // The other visit-nursing stations (service classification 030) a claim's notes 1
+    // and 2 name; null when the read failed.
+    const TZBSvcKikanMListView* OtherStations();
+
+    // Reads the recipients' records of the operation group and project for the service
+    // month of the date (replacing what an earlier call read); false when a statement
+    // failed, after which nothing is held and the claims read their own.
+    bool ReadAhead(int AGroup, int AProject, const QStringList& ARecipients, rtl::TDateTime AMonth);
+
+    // The view's list as its own read would fill it (key, period and order as the claim
+    // sets them), from what was read ahead; false, the view untouched, when it was not
+    // read ahead for that key.
+    bool TakeCertificates(TZLIryoRiyosyaKouhiView& AView) const;
+    bool TakeKogaku(TZLKogakuRyoyohiView& AView) const;
+    // The management of the key (month, organisation, recipient and programme) as its
+    // own read would give it (none stored: left empty); false when not read ahead.
+    bool TakeKanri(TZBJikofutanKanri& AKanri) const;
+    // The insurance record of the key's group and event, its stored columns as its own
+    // read gives them; false when it was not read ahead.
+    bool TakeInsurance(TZLIryoHokenJyoho& AJyoho) const;
+    // Whether one of the recipient's care-insurance certifications is valid on a day of
+    // the period; none when the recipient was not read ahead.
+    std::optional<bool> CareInsured(const QString& ARecipient, rtl::TDateTime AFrom, rtl::TDateTime ATo) const;
 
 private:
+    // A row of the read-ahead lists: the object as its view lists it and the recipient
+    // and period it was listed for.
+    struct TAhead;
+    bool ReadCertificates(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool ReadKogaku(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool ReadKanri(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool ReadInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool ReadCareInsurance(TAhead& AAhead, const QStringList& ARecipients) const;
+    bool Serves(int AGroup, int AProject, const QString& ARecipient) const;
+
     std::map<std::optional<int>, std::pair<TLookup, int>> FOrganisations;
     std::map<int, std::unique_ptr<TZBSvcKikanM>> FStations;
+    std::map<int, std::unique_ptr<TZLIryoKouhiListView>> FKouhiMasters;
+    std::unique_ptr<TZBSvcKikanMListView> FOtherStations;
+    std::unique_ptr<TAhead> FAhead;
 };

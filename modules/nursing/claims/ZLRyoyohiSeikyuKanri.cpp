@@ -1,5 +1,9 @@
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 
+#include "modules/nursing/claims/ClaimStationRecords.h"
+#include "modules/nursing/common/ZLHKSijisyo.h"
+#include "modules/nursing/common/ZLKangoGekkanView.h"
+
 #include "framework/business/commonmasters/ZBKohiM.h"
 #include "framework/core/ZXFieldBinding.h"
 #include "framework/core/ZXIdentifiers.h"
@@ -540,7 +544,13 @@ bool TZLRyoyohiSeikyuKanri::LoadFromDB()
 bool TZLRyoyohiSeikyuKanri::SaveToDB()
 {
     FNumberingFailed = false;
-    if (!TZXBasic::SaveToDB() || FNumberingFailed)
+    // A claim numbered by this save takes one past the largest number stored for its
+    // month, office and recipient: no claim row has its key, and the guard has just read
+    // so under its claim of the key, so the save's delete leaves the claim row alone.
+    FNumberedBySave = SeikyuNo->IsNull() || SeikyuNo->Number() == 0;
+    const bool deleted = TZXBasic::SaveToDB();
+    FNumberedBySave = false;
+    if (!deleted || FNumberingFailed)
         return false;
     if (SeikyuNo->IsNull() || SeikyuNo->Number() == 0) {
         const int number = GetNewSeikyuNo();
@@ -620,7 +630,10 @@ TZLRyoyohiSeikyuKanri::TSavesHeld::TSavesHeld(TZLRyoyohiSeikyuKanri& AClaim)
 
 TZLRyoyohiSeikyuKanri::TSavesHeld::~TSavesHeld()
 {
-    --FClaim.FBuilds;
+    if (--FClaim.FBuilds == 0) {
+        FClaim.FPricedMonth.reset();
+        FClaim.FDocuments.reset();
+    }
     if (FHeld)
         FClaim.FSavesHeld = false;
 }
@@ -658,6 +671,8 @@ bool TZLRyoyohiSeikyuKanri::DeleteDB()
         return false;
     const ClaimKey key(*this);
     for (const QString& table : {kKihonTable, kHoumonTable, kMeisaiTable}) {
+        if (FNumberedBySave && table == kKihonTable)
+            continue;
         TZXLockingSQL sql;
         sql.IniOn(connection(), rmDelete);
         sql.AddTable(table);
@@ -800,8 +815,12 @@ QString TZLRyoyohiSeikyuKanri::GetMeisaisyoTemplateFukuoka(int ATaisyoNentuki)
 
 // The public expenses on the insurer's side, and the second-kind check.
 
-TZLIryoKouhiListView& TZLRyoyohiSeikyuKanri::KouhiList()
+const TZLIryoKouhiListView& TZLRyoyohiSeikyuKanri::KouhiList()
 {
+    if (FSharedKouhiList == nullptr && !FKouhiList && FStationRecords != nullptr)
+        FSharedKouhiList = FStationRecords->KouhiMasters(TaisyoNentuki->IsNull() ? 0 : TaisyoNentuki->Date());
+    if (FSharedKouhiList != nullptr)
+        return *FSharedKouhiList;
     if (!FKouhiList) {
         FKouhiList = std::make_unique<TZLIryoKouhiListView>();
         FKouhiList->CSiteiTukiChk->SetValue(true);

@@ -37,6 +37,8 @@ class TZLTaSvcRiyo;
 class TZLIryoHokenJyoho;
 class TZLIryoKouhiListView;
 class TZLIryoRiyosyaKouhiView;
+class TZLHKSijisyoView;
+class TZLKangoGekkanViewR;
 class TZXUnyoGroupCtrl;
 
 // One visit day of a claim: the day is the entry's date. The older layout keeps one
@@ -85,7 +87,8 @@ public:
     // The claim of the key with its visit days and detail lines; true also when there
     // is none (the claim then stays cleared). False when a statement failed.
     bool LoadFromDB() override;
-    // Numbers a claim without a number, deletes the key's rows and writes the claim,
+    // Numbers a claim without a number, deletes the key's rows (a claim numbered so has
+    // no claim row to delete) and writes the claim,
     // its visit days (newer layout) and its detail lines (numbering the unnumbered).
     // False at the first failing statement, after which nothing more runs.
     bool SaveToDB() override;
@@ -413,10 +416,25 @@ public:
         std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZLHoumonDateInfo>()));
 
 private:
+    // The recipient's month of medical-insurance lines of the period from the host's
+    // project, priced and summed; null when the read failed. Within a build (while a
+    // TSavesHeld lives) the steps of one period share one read, which the build's end
+    // lets go: the lines are the plans and actuals, which no step writes.
+    const TZLKangoGekkanViewR* PricedMonth(TDateTime AFrom, TDateTime ATo);
+    // The recipient's instruction documents of the period (the host's project), shared by
+    // the steps of a build in the same way; null when the read failed.
+    const TZLHKSijisyoView* Documents(TDateTime AFrom, TDateTime ATo);
+    // Whether a line of the list is an emergency visit (care content 140 or 150) within
+    // the period: note 8 has nothing to say of a period without one.
+    static bool HasEmergencyVisit(const TZXList& ALines, TDateTime AFrom, TDateTime ATo);
     // The host context's operation groups; none when they are not at hand.
     static const TZXUnyoGroupCtrl* HostGroups();
-    // The service month's public-expense master list, loaded once per claim.
-    TZLIryoKouhiListView& KouhiList();
+    // The service month's public-expense master list, loaded once per claim (or once per
+    // run, by the station's records).
+    const TZLIryoKouhiListView& KouhiList();
+    // The recipient's certificates the view names, from the station's records when they
+    // were read ahead; false when the read failed.
+    bool LoadCertificates(TZLIryoRiyosyaKouhiView& ACertificates) const;
     bool IsKohiNSeikyusaki(const TZXText& ACode);
 
     int FSvcKikanID = 0;
@@ -427,14 +445,21 @@ private:
     TClaimStationRecords* FStationRecords = nullptr;
     QString FImportError;
     std::unique_ptr<TZLIryoKouhiListView> FKouhiList;
+    const TZLIryoKouhiListView* FSharedKouhiList = nullptr;
     nursingclaims::ClaimShare FShare;
     bool FKogakuApplied = false;
     bool FKohi2Unneeded = false;
     // Set when the number a save asked for could not be read.
     bool FNumberingFailed = false;
+    // Set while a save that numbers the claim deletes the rows of its new key.
+    bool FNumberedBySave = false;
     // The claim month of the key as the guard reads it.
     TZXNumber FGuardMonth;
     TRowWrites FRowWrites = TRowWrites::Together;
+    std::unique_ptr<TZLKangoGekkanViewR> FPricedMonth;
+    std::pair<TDateTime, TDateTime> FPricedPeriod;
+    std::unique_ptr<TZLHKSijisyoView> FDocuments;
+    std::pair<TDateTime, TDateTime> FDocumentsPeriod;
     // A step's save: made now, or left to the TSavesHeld that holds the saves.
     bool SaveStep();
     TSaves FSaves = TSaves::Held;

@@ -13,6 +13,7 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/core/ZXUnyoGroup.h"
 
+#include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/common/ZLIryoRiyosyaKouhi.h"
 #include "modules/nursing/common/ZLKogakuRyoyohi.h"
 
@@ -80,6 +81,11 @@ const TZXUnyoGroupCtrl* TZLRyoyohiSeikyuKanri::HostGroups()
     }
 }
 
+bool TZLRyoyohiSeikyuKanri::LoadCertificates(TZLIryoRiyosyaKouhiView& ACertificates) const
+{
+    return (FStationRecords != nullptr && FStationRecords->TakeCertificates(ACertificates)) || ACertificates.LoadFromDB();
+}
+
 bool TZLRyoyohiSeikyuKanri::GetKangoUnyoID()
 {
     const TZXUnyoGroupCtrl* groups = HostGroups();
@@ -116,7 +122,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKogakuRyoyohi(TDateTime AFrom, TDateTime ATo)
     key.ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
     view.CTekiyoKikan->FrDate()->SetDate(AFrom);
     view.CTekiyoKikan->ToDate()->SetDate(ATo);
-    if (!view.LoadFromDB())
+    if (!(FStationRecords != nullptr && FStationRecords->TakeKogaku(view)) && !view.LoadFromDB())
         return false;
     if (view.KogakuRyoyohiList->Count() > 0) {
         const TZLKogakuRyoyohi& kogaku = *view.Kogaku(0);
@@ -147,7 +153,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
 {
     if (!GetKangoUnyoID())
         return true;
-    TZLIryoKouhiListView& masters = KouhiList();
+    const TZLIryoKouhiListView& masters = KouhiList();
     TZLIryoRiyosyaKouhiView certificates;
     TZXOpenKey& key = *certificates.ZXOpenKey();
     key.ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
@@ -156,7 +162,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
     certificates.CKijyunDateRange->FrDate()->SetDate(AFrom);
     certificates.CKijyunDateRange->ToDate()->SetDate(ATo);
     certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
-    if (!certificates.LoadFromDB())
+    if (!LoadCertificates(certificates))
         return false;
 
     // One public expense: lowers the share and answers it rounded, or fails to read its
@@ -172,7 +178,7 @@ bool TZLRyoyohiSeikyuKanri::CalcKohiFutanGaku(TDateTime AFrom, TDateTime ATo)
         kanriKey.ZXKikanID()->SetNumber(FSvcKikanID);
         kanriKey.ZXRiyosyaID()->Assign(ACertificate.ZXOpenKey()->ZXRiyosyaID());
         kanri.CKohiID->Assign(ACertificate.KouhiFutanID);
-        if (!kanri.LoadFromDB())
+        if (!(FStationRecords != nullptr && FStationRecords->TakeKanri(kanri)) && !kanri.LoadFromDB())
             return false;
         const bool managed = isManaged(kanri);
         const bool ownFromLines = managed && kanri.JikofutanMeisaiUmu->Text() == kOwnFromLines;

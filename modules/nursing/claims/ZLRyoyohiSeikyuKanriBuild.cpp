@@ -208,10 +208,6 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
         key.ZXEventDate()->SetDate(AEventDate);
         key.ZXEventID()->SetNumber(AEventID);
     }
-    TZLHKSijisyoView documents;
-    hostProjectKey(*documents.ZXOpenKey());
-    documents.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-    setPeriod(*documents.CDateRange, AFrom, ATo);
     TZLIryoRiyosyaKouhiView certificates;
     certificates.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
     certificates.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
@@ -224,7 +220,10 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     plans.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
     plans.CHokokusyoUmu->SetText(QStringLiteral("2"));
     plans.COrder->SetNumber(2);
-    if (!hoken.LoadFromDB() || !documents.LoadFromDB() || !certificates.LoadFromDB() || !plans.LoadFromDB())
+    if (!(FStationRecords != nullptr && FStationRecords->TakeInsurance(hoken)) && !hoken.LoadFromDB())
+        return false;
+    const TZLHKSijisyoView* const documents = Documents(AFrom, ATo);
+    if (documents == nullptr || !LoadCertificates(certificates) || !plans.LoadFromDB())
         return false;
     TZBSvcKikanM ownStation;
     const TZBSvcKikanM* station = &ownStation;
@@ -246,7 +245,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     TZLIdoHomonInfo info;
     if (!LoadIdoHomonInfo(QStringLiteral("SYOBYO"), AFrom, ATo, info))
         return false;
-    const TZXList& documentList = *documents.HKSijisyoList;
+    const TZXList& documentList = *documents->HKSijisyoList;
     std::unique_ptr<TZLHKSijisyo> diseaseDocument;
     if (const TZLHKSijisyo* chosen = ChooseSyusyobyoSijisyo(documentList, AFrom, ATo)) {
         diseaseDocument = std::make_unique<TZLHKSijisyo>();
@@ -266,7 +265,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
     bool physicianTaken = false;
     if (documentList.Count() > 0) {
         TZLHKSijisyo latest;
-        latest.OpenKeyAssign(documents.Sijisyo(0)->ZXOpenKey());
+        latest.OpenKeyAssign(documents->Sijisyo(0)->ZXOpenKey());
         if (!latest.LoadFromDB())
             return false;
         const QString kikanKey = latest.GetSyujiiKeyText(1);
@@ -312,10 +311,17 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
         return false;
 
     // Other stations (notes 1 and 2).
-    TZBSvcKikanMListView others;
-    others.CServiceBunruiKbn->SetText(kTaStationBunrui);
-    if (!others.LoadFromDB())
-        return false;
+    TZBSvcKikanMListView ownOthers;
+    const TZBSvcKikanMListView* others = &ownOthers;
+    if (FStationRecords != nullptr) {
+        others = FStationRecords->OtherStations();
+        if (others == nullptr)
+            return false;
+    } else {
+        ownOthers.CServiceBunruiKbn->SetText(kTaStationBunrui);
+        if (!ownOthers.LoadFromDB())
+            return false;
+    }
     if (!LoadIdoHomonInfo(QStringLiteral("TASERVICE"), AFrom, ATo, info))
         return false;
     const TZLTaSvcRiyo& taService = *info.IdoTaSvcRiyo;
@@ -325,7 +331,7 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
         if (AID.IsNull() || AID.Number() == 0)
             return;
         AUmu.SetValue(true);
-        ANaiyo.SetText(stationText(others, AID.Number()));
+        ANaiyo.SetText(stationText(*others, AID.Number()));
     };
     otherNote(*taService.TaSvcKikanID1, *Tokki1_Hoka_Umu, *Tokki1_Hoka_Naiyo);
     otherNote(*taService.TaSvcKikanID2, *Tokki2_Hoka_Umu, *Tokki2_Hoka_Naiyo);
@@ -336,31 +342,45 @@ bool TZLRyoyohiSeikyuKanri::ImportKihonInfo(int AEventID, TDateTime AEventDate, 
             FImportError = QStringLiteral("計算ユニットがありません");
             return false;
         }
-        TZLKangoGekkanViewR view;
-        view.SetCalcUnit(FCalcUnit);
-        hostProjectKey(*view.ZXOpenKey());
-        view.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-        view.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
-        view.CKikanMode = 2;
-        setPeriod(*view.ZXOpenKey()->ZXDateRange(), rtl::firstDayOfMonth(rtl::firstDayOfMonth(AFrom) - 1), ATo);
-        view.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
-        TZLTaRiyoJissekiView jisseki;
-        jisseki.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-        setPeriod(*jisseki.CDateRange, AFrom, ATo);
-        if (!view.LoadFromDB() || !jisseki.LoadFromDB())
+        // Within a build the period's own lines, which its later steps read too, tell
+        // first whether there is an emergency visit at all; without one the other
+        // station's visits and the month before have nothing to add.
+        const TZLKangoGekkanViewR* period = nullptr;
+        if (FBuilds > 0 && (period = PricedMonth(AFrom, ATo)) == nullptr)
             return false;
-        TakeDoituKinkyu(*view.GekkanTimeList(), AFrom, ATo, taService, jisseki);
+        if (period != nullptr && !HasEmergencyVisit(*period->GekkanTimeList(), AFrom, ATo)) {
+            TakeDoituKinkyu(*period->GekkanTimeList(), AFrom, ATo, taService, TZLTaRiyoJissekiView());
+        } else {
+            TZLKangoGekkanViewR view;
+            view.SetCalcUnit(FCalcUnit);
+            hostProjectKey(*view.ZXOpenKey());
+            view.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+            view.ZXOpenKey()->ZXMonthDate()->Assign(TaisyoNentuki);
+            view.CKikanMode = 2;
+            setPeriod(*view.ZXOpenKey()->ZXDateRange(), rtl::firstDayOfMonth(rtl::firstDayOfMonth(AFrom) - 1), ATo);
+            view.CHokenKyufuKbn()->SetText(kIryoKyufuKbn);
+            TZLTaRiyoJissekiView jisseki;
+            jisseki.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+            setPeriod(*jisseki.CDateRange, AFrom, ATo);
+            if (!view.LoadFromDB() || !jisseki.LoadFromDB())
+                return false;
+            TakeDoituKinkyu(*view.GekkanTimeList(), AFrom, ATo, taService, jisseki);
+        }
     }
 
     // Care insurance (note 5): an entry of the recipient's master overlapping the period.
-    TZBRiyosyaB master;
-    master.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
-    if (!master.LoadFromDB())
-        return false;
-    bool kaigo = false;
-    for (int index = 0; index < master.KaigoJyohoList->Count() && !kaigo; ++index)
-        kaigo = overlaps(*zx::zx_cast<TZBKaigoJyoho>(master.KaigoJyohoList->Items(index))->YukoKikan, AFrom, ATo);
-    Tokki5_KaigoUmu->SetValue(kaigo);
+    std::optional<bool> kaigo =
+        FStationRecords != nullptr ? FStationRecords->CareInsured(recipient.Text(), AFrom, ATo) : std::nullopt;
+    if (!kaigo) {
+        TZBRiyosyaB master;
+        master.ZXOpenKey()->ZXRiyosyaID()->Assign(&recipient);
+        if (!master.LoadFromDB())
+            return false;
+        kaigo = false;
+        for (int index = 0; index < master.KaigoJyohoList->Count() && !*kaigo; ++index)
+            kaigo = overlaps(*zx::zx_cast<TZBKaigoJyoho>(master.KaigoJyohoList->Items(index))->YukoKikan, AFrom, ATo);
+    }
+    Tokki5_KaigoUmu->SetValue(*kaigo);
 
     // The GAF score (note 10) of the first psychiatric plan whose report has one.
     if (month >= 202004) {
@@ -400,6 +420,35 @@ bool loadMonth(TZLKangoGekkanViewR& AView, TCarecalcUnit* AUnit, const TZXOpenKe
 
 } // namespace
 
+const TZLHKSijisyoView* TZLRyoyohiSeikyuKanri::Documents(TDateTime AFrom, TDateTime ATo)
+{
+    if (FDocuments && FBuilds > 0 && FDocumentsPeriod == std::make_pair(AFrom, ATo))
+        return FDocuments.get();
+    FDocuments = std::make_unique<TZLHKSijisyoView>();
+    FDocumentsPeriod = {AFrom, ATo};
+    hostProjectKey(*FDocuments->ZXOpenKey());
+    FDocuments->ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    setPeriod(*FDocuments->CDateRange, AFrom, ATo);
+    if (!FDocuments->LoadFromDB()) {
+        FDocuments.reset();
+        return nullptr;
+    }
+    return FDocuments.get();
+}
+
+const TZLKangoGekkanViewR* TZLRyoyohiSeikyuKanri::PricedMonth(TDateTime AFrom, TDateTime ATo)
+{
+    if (FPricedMonth && FBuilds > 0 && FPricedPeriod == std::make_pair(AFrom, ATo))
+        return FPricedMonth.get();
+    FPricedMonth = std::make_unique<TZLKangoGekkanViewR>();
+    FPricedPeriod = {AFrom, ATo};
+    if (!loadMonth(*FPricedMonth, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo)) {
+        FPricedMonth.reset();
+        return nullptr;
+    }
+    return FPricedMonth.get();
+}
+
 bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
 {
     if (!GetKangoUnyoID())
@@ -408,21 +457,19 @@ bool TZLRyoyohiSeikyuKanri::ImportHoumonDate(TDateTime AFrom, TDateTime ATo)
         FImportError = QStringLiteral("計算ユニットがありません");
         return false;
     }
-    TZLHKSijisyoView documents;
-    hostProjectKey(*documents.ZXOpenKey());
-    documents.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
-    setPeriod(*documents.CDateRange, AFrom, ATo);
     TZLIryoRiyosyaKouhiView certificates;
     certificates.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FUnyoGroupID);
     certificates.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FUnyoProjectID);
     certificates.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
     setPeriod(*certificates.CKijyunDateRange, AFrom, ATo);
     certificates.COrder->SetText(TZLIryoRiyosyaKouhiView::OrderByPriority);
-    TZLKangoGekkanViewR month;
-    if (!documents.LoadFromDB() || !certificates.LoadFromDB() ||
-        !loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
+    const TZLHKSijisyoView* const documents = Documents(AFrom, ATo);
+    if (documents == nullptr || !LoadCertificates(certificates))
         return false;
-    BuildHoumonDates(*month.GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents.HKSijisyoList),
+    const TZLKangoGekkanViewR* month = PricedMonth(AFrom, ATo);
+    if (month == nullptr)
+        return false;
+    BuildHoumonDates(*month->GekkanTimeList(), AFrom, ATo, tokubetuSijiPeriods(*documents->HKSijisyoList),
                      kohiPeriod(certificates, *KohiFutanCD1, *KohiStartDate1),
                      kohiPeriod(certificates, *KohiFutanCD2, *KohiStartDate2));
     return SaveStep();
@@ -434,10 +481,10 @@ bool TZLRyoyohiSeikyuKanri::ImportMeisai(TDateTime AFrom, TDateTime ATo)
         FImportError = QStringLiteral("計算ユニットがありません");
         return false;
     }
-    TZLKangoGekkanViewR month;
-    if (!loadMonth(month, FCalcUnit, *ZXOpenKey(), *TaisyoNentuki, AFrom, ATo))
+    const TZLKangoGekkanViewR* month = PricedMonth(AFrom, ATo);
+    if (month == nullptr)
         return false;
-    BuildMeisai(*month.GekkanTimeList()->SyukeiList());
-    TakeTaiinRenkei(*month.GekkanTimeList());
+    BuildMeisai(*month->GekkanTimeList()->SyukeiList());
+    TakeTaiinRenkei(*month->GekkanTimeList());
     return SaveStep();
 }

@@ -425,6 +425,20 @@ bool isBasicVisitKind(const QString& AKind)
 
 } // namespace
 
+bool TZLRyoyohiSeikyuKanri::HasEmergencyVisit(const TZXList& ALines, TDateTime AFrom, TDateTime ATo)
+{
+    for (int index = 0; index < ALines.Count(); ++index) {
+        const auto* line = zx::zx_cast<TCarecalcHknTimeJ>(ALines.Items(index));
+        if (line == nullptr)
+            continue;
+        const TDateTime date = visitDate(*line);
+        const QString kind = line->KaigoNaiyoKbnJ()->Text();
+        if (date >= AFrom && date <= ATo && (kind == QStringLiteral("140") || kind == QStringLiteral("150")))
+            return true;
+    }
+    return false;
+}
+
 void TZLRyoyohiSeikyuKanri::TakeDoituKinkyu(const TZXList& ALines, TDateTime AFrom, TDateTime ATo,
                                             const TZLTaSvcRiyo& ATaService, const TZLTaRiyoJissekiView& AJisseki)
 {

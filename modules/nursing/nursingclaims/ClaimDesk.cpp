@@ -1,5 +1,6 @@
 #include "modules/nursing/nursingclaims/ClaimDesk.h"
 
+#include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanriView.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
@@ -124,6 +125,7 @@ bool TClaimDesk::CoreVisitImport(TZLRyoyohiSeikyuKanri& AClaim, rtl::TDateTime A
 bool TClaimDesk::CoreImport(TZLRyoyohiSeikyuKanri& AClaim, const TZLIryoHokenJyoho& ARecord)
 {
     PriceWithUnit(AClaim);
+    AClaim.SetStationRecords(FAdding ? FRun.get() : nullptr);
     const bool built = AClaim.ImportSeikyu(ARecord.ZXOpenKey()->ZXEventID()->Number(),
                                            ARecord.ZXOpenKey()->ZXEventDate()->Date(),
                                            ARecord.TekiyoKikan->FrDate()->Date(), ARecord.TekiyoKikan->ToDate()->Date());
@@ -178,8 +180,24 @@ std::unique_ptr<TZLIryoHokenJyoho> TClaimDesk::FindRecord(const TZLRyoyohiSeikyu
 
 bool TClaimDesk::LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList)
 {
-    AList.CTaisyonentuki->SetDate(serviceMonthOf(AList.ZXOpenKey()->ZXMonthDate()->Date()));
-    return AList.LoadTaisyosyaList();
+    FRun.reset();
+    const rtl::TDateTime serviceMonth = serviceMonthOf(AList.ZXOpenKey()->ZXMonthDate()->Date());
+    AList.CTaisyonentuki->SetDate(serviceMonth);
+    if (!AList.LoadTaisyosyaList())
+        return false;
+    // The targets' records, a statement a table for all of them rather than a few dozen
+    // for each.
+    TZLRyoyohiSeikyuKanri nursing;
+    if (!nursing.GetKangoUnyoID())
+        return true;
+    QStringList recipients;
+    for (int index = 0; index < AList.RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
+        recipients << AList.Taisyosya(index)->ZXOpenKey()->ZXRiyosyaID()->Text();
+    auto run = std::make_unique<TClaimStationRecords>();
+    if (!run->ReadAhead(nursing.KangoUnyoGroupID(), nursing.KangoUnyoProjectID(), recipients, serviceMonth))
+        return false;
+    FRun = std::move(run);
+    return true;
 }
 
 bool TClaimDesk::AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoyohiSeikyuKanri& ATarget)
@@ -190,6 +208,12 @@ bool TClaimDesk::AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoy
     records.ZXOpenKey()->ZXRiyosyaID()->Assign(ATarget.ZXOpenKey()->ZXRiyosyaID());
     if (!records.LoadForMonth(serviceMonth, rtl::lastDayOfMonth(serviceMonth)))
         return false;
+    // The claims of the targets take the records read ahead for them.
+    struct Adding {
+        bool& flag;
+        explicit Adding(bool& AFlag) : flag(AFlag) { flag = true; }
+        ~Adding() { flag = false; }
+    } adding(FAdding);
     // A recipient with two insurance records in the month gets two claims.
     for (int r = 0; r < records.RiyosyaIryoHokenList->Count(); ++r) {
         TZLRyoyohiSeikyuKanri claim;

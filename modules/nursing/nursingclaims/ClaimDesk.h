@@ -14,6 +14,7 @@
 #include <memory>
 
 class TCarecalcUnit;
+class TClaimStationRecords;
 class TZLIryoHokenJyoho;
 class TZLRyoyohiSeikyuKanri;
 class TZLRyoyohiSeikyuKanriView;
@@ -67,7 +68,8 @@ public:
     // has no claim for it yet. False at the first failure (the caller rolls back).
     bool AddMonth(TZLRyoyohiSeikyuKanriView& AList, const TLabel& ALabel);
     // The two steps of AddMonth: the list's service month set and its working list
-    // filled with the recipients to add; then the claims of one of them.
+    // filled with the recipients to add (their records read ahead for the claims the
+    // following AddTarget calls build); then the claims of one of them.
     bool LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList);
     bool AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoyohiSeikyuKanri& ATarget);
     // These three work on a claim of a list (read with the list) as on a copy of its own
@@ -117,6 +119,10 @@ private:
     QString FLastError;
     std::unique_ptr<db::Query> FQuery;
     std::unique_ptr<TCarecalcUnit> FUnit;
+    // The station's records and the targets' own, read ahead by LoadAddTargets for the
+    // claims AddTarget builds (while FAdding); other builds read their own.
+    std::unique_ptr<TClaimStationRecords> FRun;
+    bool FAdding = false;
 };
 
 } // namespace nursingclaims

@@ -9,12 +9,14 @@
 #include "modules/nursing/claims/ClaimStationRecords.h"
 #include "modules/nursing/claims/ZLRyoyohiSeikyuKanri.h"
 #include "modules/nursing/claims/tests/PricedMonthFixture.h"
+#include "modules/nursing/common/ZLKogakuRyoyohi.h"
 #include "modules/nursing/common/ZLRiyosyaIryoHokenInfo.h"
 
 #include "framework/business/commonmasters/ZLIryoHokenJyoho.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -204,6 +206,142 @@ TEST_P(ClaimPricedMonthTest, ABuildSavedOnceStoresWhatItsStepsSavedOneByOneStore
     EXPECT_EQ(stored[Saves::Held].size(), 4 + 7 + 12) << stored[Saves::Held].join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored[Saves::Held], stored[Saves::EachStep]);
     EXPECT_LT(statements[Saves::Held], statements[Saves::EachStep]);
+}
+
+// A run that reads its recipients' insurance records, certificates, high-cost records,
+// self-pay ceiling managements and care-insurance certifications ahead, a statement a
+// table, stores for each recipient exactly the rows of a run whose claims read their own:
+// a recipient with a public expense and a managed ceiling (two insurance records in the
+// month), one with a high-cost classification that caps the share and a care-insurance
+// certification, and one with neither but an emergency visit.
+TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
+{
+    constexpr int kMonth = 202404;
+    storeMonth(kMonth, 30);
+    // The public expense's ceiling is managed for the month: 2,500 yen less 1,000 paid elsewhere.
+    host.run(QStringLiteral("insert into BASIC.RI公費負担上限管理 (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, "
+                            "自己負担上限額, 他自己負担合計額, 明細管理有無) values (%1, %2, '%3', %4, 2500, 1000, '1')")
+                 .arg(kMonth)
+                 .arg(kPricedStation)
+                 .arg(kPatient)
+                 .arg(kPublicExpense));
+    const QString highCost = QStringLiteral("0000043********");
+    const QString plain = QStringLiteral("0000044********");
+    int event = 60;
+    for (const QString& recipient : {highCost, plain}) {
+        addRecipient(recipient, QStringLiteral("佐藤"), recipient.left(7), QStringLiteral("ｻﾄｳ"), QStringLiteral("ﾀﾛｳ"));
+        TZLIryoHokenJyoho hoken;
+        eventKeyOf(*hoken.ZXOpenKey(), ++event, recipient);
+        hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+        hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2011, 1, 1));
+        hoken.TekiyoKikan->FrDate()->SetDate(ymd(2011, 1, 1));
+        hoken.HokensyaNum->SetNumber(1234567);
+        hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+        hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+        hoken.KyufuWariaiKbn->SetNumber(3);
+        ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+        for (const int day : {1, 3, 8, 15, 17, 22, 24, 29})
+            storeVisit(recipient, {dayOf(kMonth, day), kOrdinaryVisit, 900, 1000, {}, "2"});
+    }
+    // The high-cost recipient is certified under care insurance for the month; the third
+    // has an emergency visit (care content 140) on the 10th, with no other station noted.
+    host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日) values ('%1', to_date('2023/04/01','yyyy/mm/dd'))")
+                 .arg(highCost));
+    host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 有効期間開始, 有効期間終了) values "
+                            "('%1', 1, to_date('2023/04/01','yyyy/mm/dd'), to_date('2023/04/01','yyyy/mm/dd'), "
+                            "to_date('2025/03/31','yyyy/mm/dd'))")
+                 .arg(highCost));
+    host.run(QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, 介護内容種別, "
+                            "システム区分) values (4910, 140, to_date('2000/04/01','yyyy/mm/dd'), '緊急訪問', '1', '1', '1')"));
+    storeVisit(plain, {dayOf(kMonth, 10), 140, 1900, 2000, {}, "2"});
+    // Aged 70 to 74 of low income: a ceiling of 8,000 yen.
+    TZLKogakuRyoyohi kogaku;
+    eventKeyOf(*kogaku.ZXOpenKey(), ++event, highCost);
+    kogaku.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    kogaku.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    kogaku.NenreiKbnID->SetNumber(2);
+    kogaku.SyotokuKbnID->SetNumber(3);
+    ASSERT_TRUE(inTransaction([&] { return kogaku.SaveToDB(); }));
+
+    const QStringList recipients{kPatient, highCost, plain};
+    std::map<bool, QStringList> stored;
+    std::map<bool, qint64> statements;
+    std::map<bool, QStringList> applied;
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "each claim its own");
+        for (const QString& table : {kBasicTable, kDayTable, kLineTable})
+            host.run(QStringLiteral("delete from ") + table);
+        TClaimStationRecords station;
+        const qint64 before = host.database().executedStatements();
+        qint64 checks = 0;
+        if (ahead)
+            ASSERT_TRUE(station.ReadAhead(1, 2, recipients, dayOf(kMonth, 1)));
+        for (const QString& recipient : recipients) {
+            const rtl::TDateTime first = dayOf(kMonth, 1);
+            TZLRiyosyaIryoHokenInfo records;
+            records.ZXOpenKey()->ZXRiyosyaID()->SetText(recipient);
+            ASSERT_TRUE(records.LoadForMonth(first, rtl::lastDayOfMonth(first)));
+            for (int index = 0; index < records.RiyosyaIryoHokenList->Count(); ++index) {
+                const TZLIryoHokenJyoho& record = *records.Jyoho(index);
+                TZLRyoyohiSeikyuKanri claim;
+                keyOf(claim, kMonth + 1, kOffice, recipient, kMonth);
+                claim.SetCalcUnit(unit.get());
+                if (ahead)
+                    claim.SetStationRecords(&station);
+                const rtl::TDateTime from = std::max(first, record.TekiyoKikan->FrDate()->Date());
+                const rtl::TDateTime to = record.TekiyoKikan->ToDate()->IsNull()
+                                              ? rtl::lastDayOfMonth(first)
+                                              : std::min(rtl::lastDayOfMonth(first), record.TekiyoKikan->ToDate()->Date());
+                ASSERT_TRUE(inTransaction([&] {
+                    return claim.ImportSeikyu(record.ZXOpenKey()->ZXEventID()->Number(),
+                                              record.ZXOpenKey()->ZXEventDate()->Date(), from, to);
+                })) << claim.ImportError().toStdString();
+                applied[ahead] << QStringLiteral("%1 kogaku:%2 kohi1:%3 kaigo:%4 kinkyu:%5")
+                                      .arg(recipient.left(7))
+                                      .arg(claim.KogakuApplied())
+                                      .arg(numberText(*claim.Gokei_Kohi1FutanKingaku))
+                                      .arg(claim.Tokki5_KaigoUmu->Value())
+                                      .arg(claim.Tokki8_DoituKinkyuUmu->Value());
+                if (ahead) {
+                    // The build's notes as the step alone, reading everything itself,
+                    // finds them (its save undone).
+                    TZLRyoyohiSeikyuKanri alone;
+                    keyOf(alone, kMonth + 1, kOffice, recipient, kMonth);
+                    alone.SetCalcUnit(unit.get());
+                    alone.SetSvcKikanID(claim.SvcKikanID());
+                    const qint64 aloneBefore = host.database().executedStatements();
+                    host.database().startTransaction();
+                    EXPECT_TRUE(alone.ImportKihonInfo(record.ZXOpenKey()->ZXEventID()->Number(),
+                                                      record.ZXOpenKey()->ZXEventDate()->Date(), from, to));
+                    host.database().rollback();
+                    checks += host.database().executedStatements() - aloneBefore;
+                    EXPECT_EQ(alone.Tokki5_KaigoUmu->Value(), claim.Tokki5_KaigoUmu->Value());
+                    EXPECT_EQ(alone.Tokki8_DoituKinkyuUmu->Value(), claim.Tokki8_DoituKinkyuUmu->Value());
+                    EXPECT_EQ(alone.Tokki8_DoituKinkyuNaiyo->Text(), claim.Tokki8_DoituKinkyuNaiyo->Text());
+                    EXPECT_EQ(alone.HokensyaNo->Text(), claim.HokensyaNo->Text());
+                    EXPECT_EQ(alone.KohiFutanCD1->Text(), claim.KohiFutanCD1->Text());
+                }
+            }
+        }
+        statements[ahead] = host.database().executedStatements() - before - checks;
+        stored[ahead] = claimRows();
+    }
+    // Each recipient's case is the one meant: the public expense's share held to the
+    // managed rest, the high-cost ceiling applied, neither for the third.
+    EXPECT_EQ(applied[true], (QStringList{QStringLiteral("0000042 kogaku:0 kohi1:- kaigo:0 kinkyu:0"),
+                                          QStringLiteral("0000042 kogaku:0 kohi1:1500 kaigo:0 kinkyu:0"),
+                                          QStringLiteral("0000043 kogaku:1 kohi1:- kaigo:1 kinkyu:0"),
+                                          QStringLiteral("0000044 kogaku:0 kohi1:- kaigo:0 kinkyu:1")}));
+    EXPECT_EQ(applied[true], applied[false]);
+    EXPECT_EQ(stored[true].size(), 4 + 21 + 10) << stored[true].join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored[true], stored[false]);
+    // Four claims; read ahead (six statements for the run), no claim reads its insurance
+    // record (seven statements), certificates (three times a claim), high-cost records,
+    // ceiling managements (four statements a certificate), programmes or care-insurance
+    // certifications (the recipient's master, eleven) itself, nor its station's
+    // organisation and master.
+    EXPECT_EQ(statements[false], 275);
+    EXPECT_EQ(statements[true], 154);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimPricedMonthTest, db::testing::testEngines(), db::testing::engineTestName);
