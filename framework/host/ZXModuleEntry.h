@@ -5,8 +5,9 @@
 //
 //     TESSIVANE_MODULE(ZXForm<TfrmMain, TMainData>(), ZXForm<TfrmDetail, TDetailData>())
 //
-// This creates the module's runtime when the file is loaded (and frees it when the
-// file is unloaded) and defines every export of the module protocol
+// This creates the module's runtime when the file is loaded (the file's memory stays
+// when the host unloads it: the runtime then forgets its callers, TZXModuleRuntime::Released)
+// and defines every export of the module protocol
 // (ZXModuleExports.h) on it. The module's own code reaches its runtime, loader and
 // application through ZXModuleRuntime(). A module that chooses its report forms
 // itself adds TESSIVANE_MODULE_REPORTS(chooser) after it, which also exports
@@ -14,6 +15,10 @@
 
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
+
+#include "platform/os/SharedLibrary.h"
+
+#include <string_view>
 
 #define TESSIVANE_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -49,6 +54,11 @@
     TESSIVANE_MODULE_EXPORT bool TessivaneApRun(TFuncParam* AFuncParam)                                    \
     {                                                                                                      \
         return zxModuleRuntime.TessivaneApRun(AFuncParam);                                                 \
+    }                                                                                                      \
+    static_assert(std::string_view(os::SharedLibrary::ReleasedExport) == "TessivaneLibraryReleased");      \
+    TESSIVANE_MODULE_EXPORT void TessivaneLibraryReleased()                                                \
+    {                                                                                                      \
+        zxModuleRuntime.Released();                                                                        \
     }
 
 #define TESSIVANE_MODULE_REPORTS(chooser)                                                                  \

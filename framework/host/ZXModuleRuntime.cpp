@@ -155,6 +155,26 @@ TZXModuleRuntime::~TZXModuleRuntime()
     FOwnCopyMenu.reset();
 }
 
+void TZXModuleRuntime::Released()
+{
+    FEventRouter.reset();
+    if (TZXStatementBuilders* current = ZXSetCurrentStatementBuilders(nullptr); current != FBuilders.get())
+        ZXSetCurrentStatementBuilders(current);
+    if (TZXModuleObjects* current = ZXSetCurrentModuleObjects(nullptr); current != FObjects.get())
+        ZXSetCurrentModuleObjects(current);
+    FObjects = std::make_unique<TZXModuleObjects>();
+    FBuilders = std::make_unique<TZXStatementBuilders>();
+    if (FOwnCopy != nullptr && gFuncParam == FOwnCopy.get())
+        gFuncParam = nullptr;
+    FOwnCopy.reset();
+    FOwnCopyMenu.reset();
+    FFuncParam = nullptr;
+    FFreedCopy = nullptr;
+    FSubSessionName.clear();
+    FContextText.clear();
+    ReleaseHostWindow();
+}
+
 // ---- the module's objects ------------------------------------------------------------
 
 std::unique_ptr<ui::Form> TZXModuleRuntime::CreateForm(const QMetaObject* AFormClass)

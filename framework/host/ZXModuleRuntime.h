@@ -5,7 +5,8 @@
 // loader and printer (which draws its reports through the runtime's report runner),
 // and the implementation of the exports every module offers
 // (ZXModuleExports.h). TESSIVANE_MODULE (ZXModuleEntry.h) creates one runtime per
-// module file when the file is loaded and frees it when the file is unloaded.
+// module file when the file is loaded; the file's memory stays for the process, and
+// the runtime forgets its callers when the host unloads the file (Released).
 
 #include "framework/core/ZXClassType.h"
 #include "framework/core/ZXData.h"
@@ -94,6 +95,13 @@ public:
     void ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrinter, bool APreview, TZXOpenKey* AKey,
                         TZXData* AData, int ACount, int AFormIndex, const QString& AModulePath);
     bool TessivaneApRun(TFuncParam* AFuncParam);
+
+    // The host let the module file go (os::SharedLibrary::ReleasedExport). The file's
+    // memory stays, so the runtime forgets here what it held for its callers: their
+    // context and the module's copy of it, the sub-session, the statement builders
+    // (bound to their database) and the screens' shared objects. Loaded again, the
+    // module starts as a freshly loaded one, without a context that may be gone.
+    void Released();
 
     // --- the module's objects ---
     // The host context of the current call; null before the first call.

@@ -24,7 +24,14 @@ public:
     // Unloads the library; addresses resolved from it are not to be used afterwards.
     // Its code and data stay mapped for the rest of the process (what it registered
     // with Qt stays valid), and loading the same file again finds them as they are.
+    // When the last object of the process that holds the library lets it go, the
+    // library's export ReleasedExport (void(), optional) is called first: a library
+    // that keeps state for those who load it drops it there, as it would have gone
+    // with its memory, so that a later load does not find what the earlier loaders
+    // left, pointers to their objects among it.
     void unload();
+
+    static constexpr char ReleasedExport[] = "TessivaneLibraryReleased";
 
     bool isLoaded() const { return m_handle != nullptr; }
     const QString& path() const { return m_path; }

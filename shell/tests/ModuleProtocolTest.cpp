@@ -227,6 +227,33 @@ TEST_F(FormCreateTest, AHostAskingForACopyGetsOneThatGoesWithTheForm)
     EXPECT_EQ(seen.liveForms, 0);
 }
 
+// The module file's memory stays when the host unloads it; the context of its last
+// caller may be gone by the time the file is loaded again.
+TEST_F(FormCreateTest, AModuleLoadedAgainForgetsTheContextOfItsEarlierCallers)
+{
+    module->ZXFormDestroy(module->ZXFormCreate(&context, noteClass));
+    ASSERT_EQ(moduleContext(*module), &context);
+    module.reset();
+    module = load(QStringLiteral("ZXTestModule"));
+    EXPECT_EQ(moduleContext(*module), nullptr);
+
+    TFuncParam later;
+    ui::Form* form = module->ZXFormCreate(&later, noteClass);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(moduleContext(*module), &later);
+    EXPECT_EQ(later.inSubSessionCount, 1);
+    module->ZXFormDestroy(form);
+}
+
+// A second holder of the file keeps the module as it is.
+TEST_F(FormCreateTest, AModuleStillHeldElsewhereKeepsItsContext)
+{
+    const std::unique_ptr<host::ModuleFile> other = load(QStringLiteral("ZXTestModule"));
+    module->ZXFormDestroy(module->ZXFormCreate(&context, noteClass));
+    module.reset();
+    EXPECT_EQ(moduleContext(*other), &context);
+}
+
 // Two modules embedded side by side in one container, as the container form and the
 // start page hold them, each for its own recipient.
 class EmbeddedModulesTest : public ModuleTest {

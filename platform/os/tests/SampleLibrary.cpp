@@ -13,3 +13,18 @@ extern "C" __attribute__((visibility("default"))) int sampleRegisterProbe()
 {
     return QMetaType::fromType<SampleProbe>().id();
 }
+
+namespace {
+int releases = 0;
+}
+
+// Told when the last holder lets the library go.
+extern "C" __attribute__((visibility("default"))) void TessivaneLibraryReleased()
+{
+    ++releases;
+}
+
+extern "C" __attribute__((visibility("default"))) int sampleReleases()
+{
+    return releases;
+}

@@ -52,6 +52,34 @@ TEST(SharedLibraryTest, MovingHandsTheLibraryOver)
     EXPECT_EQ(third.resolve("sampleDouble"), nullptr);
 }
 
+// The library stays mapped, so it is told when the last of those who hold it let it go;
+// a further holder, or the same file loaded again, keeps or starts a new holding.
+TEST(SharedLibraryTest, TheLibraryIsToldWhenItsLastHolderLetsItGo)
+{
+    os::SharedLibrary reader(samplePath);
+    // Still callable once nothing holds the library: its memory stays mapped.
+    const auto releases = reader.resolveFunction<int()>("sampleReleases");
+    ASSERT_NE(releases, nullptr);
+    const int before = releases();
+    {
+        os::SharedLibrary first(samplePath);
+        os::SharedLibrary second(samplePath);
+        ASSERT_TRUE(first.isLoaded());
+        ASSERT_TRUE(second.isLoaded());
+        reader.unload();
+        first.unload();
+        EXPECT_EQ(releases(), before); // the second still holds it
+        os::SharedLibrary moved(std::move(second));
+        EXPECT_EQ(releases(), before);
+        moved.unload();
+        EXPECT_EQ(releases(), before + 1);
+        moved.unload(); // nothing held: nothing more to tell
+        EXPECT_EQ(releases(), before + 1);
+        ASSERT_TRUE(first.load(samplePath));
+    }
+    EXPECT_EQ(releases(), before + 2);
+}
+
 // Qt keeps the description of a type in the memory of the library that registered it
 // first. The host closes a module and goes on: a type one of its screens registered
 // must stay usable by the screens after it.

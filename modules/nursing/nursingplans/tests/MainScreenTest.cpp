@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,11 @@ class MainScreenTest : public zxtest::OnEngines<NursingHost> {
 protected:
     void SetUp() override
     {
+        // The screen keeps its display choices in the installation's settings: each test
+        // gets a home of its own, so that what one chose does not open the screens after it.
+        previousHome = qgetenv("TESSIVANE_HOME");
+        ASSERT_TRUE(home.isValid());
+        qputenv("TESSIVANE_HOME", home.path().toLocal8Bit());
         NursingHost::SetUp();
         if (IsSkipped())
             return;
@@ -77,6 +83,7 @@ protected:
     {
         runtime.reset();
         NursingHost::TearDown();
+        qputenv("TESSIVANE_HOME", previousHome);
     }
 
     TZLKangoMonitor& row(const char* sei, const char* kana, const char* level = "3")
@@ -136,6 +143,8 @@ protected:
         EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
+    QTemporaryDir home;
+    QByteArray previousHome;
     std::unique_ptr<zxtest::ScopedModuleRuntime> runtime;
     TZLKangoMonitorListView view;
     ui::ScriptedModalService modal;
