@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/RecipientCopies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -247,7 +248,7 @@ private:
                 if (names.contains(candidate))
                     key = candidate;
             }
-            if (key.isEmpty())
+            if (key.isEmpty() || !benchsupport::copiedPerRecipient(table))
                 continue;
             QStringList selected;
             for (const QString& name : names)

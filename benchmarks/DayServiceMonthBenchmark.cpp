@@ -12,6 +12,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/RecipientCopies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,7 +143,7 @@ private:
             const QString key = names.contains(QStringLiteral("ＩＤ番号")) ? QStringLiteral("ＩＤ番号")
                                 : names.contains(QStringLiteral("利用者ID")) ? QStringLiteral("利用者ID")
                                                                               : QString();
-            if (key.isEmpty())
+            if (key.isEmpty() || !benchsupport::copiedPerRecipient(table))
                 continue;
             QStringList selected;
             for (const QString& name : names)

@@ -7,6 +7,7 @@
 // at 202 from the 20th to the 26th (office 2, form 2); both are planned by the care-planning
 // agency 103 of office 1.
 
+#include "benchmarks/RecipientCopies.h"
 #include "calc/tests/TestSupport.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 
@@ -87,7 +88,7 @@ public:
                 if (names.contains(candidate))
                     key = candidate;
             }
-            if (key.isEmpty() || table.contains(QStringLiteral("RECEIPT")))
+            if (key.isEmpty() || !benchsupport::copiedPerRecipient(table) || table.contains(QStringLiteral("RECEIPT")))
                 continue;
             QStringList selected;
             for (const QString& name : names)

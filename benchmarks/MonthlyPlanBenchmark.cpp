@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/RecipientCopies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -149,7 +150,7 @@ private:
                 if (names.contains(candidate))
                     key = candidate;
             }
-            if (key.isEmpty())
+            if (key.isEmpty() || !benchsupport::copiedPerRecipient(table))
                 continue;
             QStringList selected;
             for (const QString &name : names)
