@@ -463,12 +463,14 @@ TEST_P(RecipientMonthBatchOnDemo, ARecipientInsideTheRangeButNotListedIsLoadedOn
 TEST_P(RecipientMonthBatchOnDemo, TheRangeIsReadOnlyWhileFewUnlistedRecipientsLieInIt)
 {
     db::Query insert(*database);
-    database->startTransaction();
-    for (int number = 9100001; number <= 9100010; ++number) {
+    const auto addRecipient = [&](const QByteArray& AID) {
         insert.setSql(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values (:ID, '範囲', '試験', '1')"));
-        insert.parameter(QStringLiteral("ID")).setText(stored(QByteArray::number(number).constData()));
+        insert.parameter(QStringLiteral("ID")).setText(stored(AID.constData()));
         insert.execute();
-    }
+    };
+    database->startTransaction();
+    for (int number = 9100001; number <= 9100010; ++number)
+        addRecipient(QByteArray::number(number));
     const auto kindOf = [&](const QList<int>& numbers) {
         QStringList ids;
         for (int number : numbers)
@@ -492,9 +494,7 @@ TEST_P(RecipientMonthBatchOnDemo, TheRangeIsReadOnlyWhileFewUnlistedRecipientsLi
     // hyphen) are listed, however close they lie.
     for (const QString& odd : {QStringLiteral("910000A"), QStringLiteral("9100-01")}) {
         SCOPED_TRACE(odd.toStdString());
-        insert.setSql(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values (:ID, '範囲', '試験', '1')"));
-        insert.parameter(QStringLiteral("ID")).setText(stored(odd.toLatin1().constData()));
-        insert.execute();
+        addRecipient(odd.toLatin1());
         carecalc::RecipientMonthBatch batch(*query, day(2024, 6, 1), 0);
         QStringList texts;
         database->setStatementHook([&](const QString& sql) { texts << sql; });
