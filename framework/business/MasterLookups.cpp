@@ -45,6 +45,11 @@ void ShowCalcDatabaseError(const QString& messageCode, const QString& caption,
 
 // ---- Lookups that report their own database errors ----------------------------------------
 
+int TTokunyuGendogaku::LimitOf(const db::Field& field)
+{
+    return field.isNull() ? kNone : static_cast<int>(field.asInteger());
+}
+
 bool LoadTokunyuGendogaku(db::Query& query, const QString& riyosyaID, rtl::TDateTime date,
                           TTokunyuGendogaku& amounts)
 {
@@ -62,14 +67,13 @@ bool LoadTokunyuGendogaku(db::Query& query, const QString& riyosyaID, rtl::TDate
         if (query.eof())
             return false;
         const bool from201204 = rtl::toMonthKey(date) >= kRevision201204;
-        amounts.Syokuhi = static_cast<int>(query.field(QStringLiteral("食費負担限度額")).asInteger());
-        amounts.UnitKositu = static_cast<int>(
-            query.field(from201204 ? QStringLiteral("ユ個室201204") : QStringLiteral("ユニット型個室"))
-                .asInteger());
-        amounts.UnitJunKositu = static_cast<int>(query.field(QStringLiteral("ユニット型準個室")).asInteger());
-        amounts.JuraiFukusi = static_cast<int>(query.field(QStringLiteral("従来型個室福祉")).asInteger());
-        amounts.JuraiIryo = static_cast<int>(query.field(QStringLiteral("従来型個室医療")).asInteger());
-        amounts.Tasyositu = static_cast<int>(query.field(QStringLiteral("多床室")).asInteger());
+        const auto limit = [&](const QString& column) { return TTokunyuGendogaku::LimitOf(query.field(column)); };
+        amounts.Syokuhi = limit(QStringLiteral("食費負担限度額"));
+        amounts.UnitKositu = limit(from201204 ? QStringLiteral("ユ個室201204") : QStringLiteral("ユニット型個室"));
+        amounts.UnitJunKositu = limit(QStringLiteral("ユニット型準個室"));
+        amounts.JuraiFukusi = limit(QStringLiteral("従来型個室福祉"));
+        amounts.JuraiIryo = limit(QStringLiteral("従来型個室医療"));
+        amounts.Tasyositu = limit(QStringLiteral("多床室"));
         return true;
     } catch (const db::EngineError& error) {
         amounts = {};

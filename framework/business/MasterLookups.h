@@ -19,6 +19,7 @@ class TMasterInfo;
 
 namespace db {
 class EngineError;
+class Field;
 class Query;
 }
 
@@ -32,9 +33,15 @@ void ShowCalcDatabaseError(const QString& messageCode, const QString& caption,
 // ---- Lookups that report their own database errors ----------------------------------------
 
 // The special-resident cost limits of the recipient on the date (特入介護サービス費等, the
-// latest row in force). True when a row was found; every output is 0 otherwise. The unit-type
-// private room comes from "ユ個室201204" from April 2012 on, before that from "ユニット型個室".
+// latest row in force). True when a row was found; every output is 0 otherwise. A limit the
+// row leaves empty (NULL) is kNone: the recipient has no limit for it, which is not a limit of
+// 0 yen. The unit-type private room comes from "ユ個室201204" from April 2012 on, before that
+// from "ユニット型個室".
 struct TTokunyuGendogaku {
+    static constexpr int kNone = -1;
+    // The limit of a column: kNone when empty.
+    static int LimitOf(const db::Field& field);
+
     int Syokuhi = 0;        // 食費負担限度額
     int UnitKositu = 0;    // ユニット型個室 (ユ個室201204 from April 2012)
     int UnitJunKositu = 0;  // ユニット型準個室

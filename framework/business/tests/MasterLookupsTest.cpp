@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -277,6 +278,36 @@ TEST_P(MasterLookups, ClaimsWithoutSummaryRowsAreNotAllMunicipal)
     const TMasterInfo master;
     EXPECT_FALSE(IsAllJitaiKanriService(query, master, 202407, 202406, 1, QStringLiteral("0000001"), 1,
                                         QStringLiteral("0000012345"), 1));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A limit the row leaves empty (NULL) is -1, none, not a limit of 0 yen; rows older than the
+// column ユ個室201204 have none there. Without a row every output is 0.
+TEST_P(MasterLookups, AnEmptySpecialResidentLimitIsNone)
+{
+    run(QStringLiteral("create table BASIC.特入介護サービス費等 (ＩＤ番号 varchar2(15), 適用年月日 date, 有効期限 date,"
+                       " 食費負担限度額 number(10), ユニット型個室 number(10), ユ個室201204 number(10),"
+                       " ユニット型準個室 number(10), 従来型個室福祉 number(10), 従来型個室医療 number(10), 多床室 number(10))"));
+    run(QStringLiteral("insert into BASIC.特入介護サービス費等 values ('0000003********', to_date('2011/08/01'),"
+                       " null, 390, 820, null, null, 420, 0, null)"));
+    const auto text = [](const TTokunyuGendogaku& a) {
+        return QStringLiteral("%1 %2 %3 %4 %5 %6")
+            .arg(a.Syokuhi)
+            .arg(a.UnitKositu)
+            .arg(a.UnitJunKositu)
+            .arg(a.JuraiFukusi)
+            .arg(a.JuraiIryo)
+            .arg(a.Tasyositu);
+    };
+    TTokunyuGendogaku march;
+    ASSERT_TRUE(LoadTokunyuGendogaku(query, QStringLiteral("0000003********"), rtl::encodeDate(2012, 3, 15), march));
+    EXPECT_EQ(text(march), QStringLiteral("390 820 -1 420 0 -1"));
+    TTokunyuGendogaku april;
+    ASSERT_TRUE(LoadTokunyuGendogaku(query, QStringLiteral("0000003********"), rtl::encodeDate(2012, 4, 15), april));
+    EXPECT_EQ(text(april), QStringLiteral("390 -1 -1 420 0 -1"));
+    TTokunyuGendogaku none;
+    EXPECT_FALSE(LoadTokunyuGendogaku(query, QStringLiteral("0000004********"), rtl::encodeDate(2012, 4, 15), none));
+    EXPECT_EQ(text(none), QStringLiteral("0 0 0 0 0 0"));
     EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -60,9 +60,7 @@ TBurdenLimitTable TBurdenLimitRows::read(db::Query& query, const std::optional<Q
     if (key)
         query.parameter(QStringLiteral("ID")).setText(*key);
     query.open();
-    const auto number = [&](const char* name) {
-        return static_cast<int>(query.field(QString::fromUtf8(name)).asInteger());
-    };
+    const auto number = [&](const char* name) { return TTokunyuGendogaku::LimitOf(query.field(QString::fromUtf8(name))); };
     for (; !query.eof(); query.next()) {
         TBurdenLimitRow row;
         row.From = query.field(QStringLiteral("適用年月日")).asDateTime();

@@ -15,7 +15,8 @@ class Query;
 
 struct TClaimRunContext;
 
-// One row of a recipient's burden limits of special residents (BASIC.特入介護サービス費等).
+// One row of a recipient's burden limits of special residents (BASIC.特入介護サービス費等); a
+// limit the row leaves empty is TTokunyuGendogaku::kNone.
 struct TBurdenLimitRow {
     rtl::TDateTime From = 0;
     bool Open = false;

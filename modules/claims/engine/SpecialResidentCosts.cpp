@@ -174,14 +174,20 @@ void PayerCosts::run()
         if (law12Uninsured_)
             limits = TTokunyuGendogaku{};
 
-        // A resident away has no meals at the facility.
-        const int mealCost = cap(*line, QStringLiteral("1"));
-        if (mealCost >= 1 && limits->Syokuhi < mealCost && !awayDay(*line))
-            addDay(*line, QStringLiteral("59") + kind + QStringLiteral("11"), mealCost, limits->Syokuhi);
+        // A limit the recipient does not have (kNone) makes no line: the cost is not the
+        // insurer's to pay. A resident away has no meals at the facility.
+        if (limits->Syokuhi != TTokunyuGendogaku::kNone) {
+            const int mealCost = cap(*line, QStringLiteral("1"));
+            if (mealCost >= 1 && limits->Syokuhi < mealCost && !awayDay(*line))
+                addDay(*line, QStringLiteral("59") + kind + QStringLiteral("11"), mealCost, limits->Syokuhi);
+        }
 
-        QString roomClass = isShortStay(line->SigenCD) || in_.DetailSource == QStringLiteral("2")
-                                ? line->GetKubunNo()
-                                : in_.Recipient.KyojuKankyoKbn;
+        // The residence code is built from the class text as it stands: an empty or unknown
+        // class takes the multi-bed limit but names a code the master does not have, so that
+        // the day claims no residence rather than that of a room the resident may not have.
+        const QString roomClass = isShortStay(line->SigenCD) || in_.DetailSource == QStringLiteral("2")
+                                      ? line->GetKubunNo()
+                                      : in_.Recipient.KyojuKankyoKbn;
         int limit = limits->Tasyositu;
         if (roomClass == QStringLiteral("1"))
             limit = limits->UnitKositu;
@@ -191,9 +197,9 @@ void PayerCosts::run()
             limit = line->SigenCD == 320 || line->SigenCD == 500 || line->SigenCD == 1320 || line->SigenCD == 2500
                         ? limits->JuraiFukusi
                         : limits->JuraiIryo;
-        else
-            roomClass = QStringLiteral("4");
         if (roomClass != QStringLiteral("4") && law12Uninsured_)
+            continue;
+        if (limit == TTokunyuGendogaku::kNone)
             continue;
         const int roomCost = cap(*line, QStringLiteral("2"));
         if (roomCost >= 1 && limit < roomCost)

@@ -130,6 +130,13 @@ const CostCase kCases[] = {
     // The meal cost changed on the 20th: two lines of the same code.
     {"TwoUnitCostsMakeTwoLines", 500, {19, 20, 21}, "4", 390, 430, 0, false, -1,
      {"595111|1||1445|390|1445|1055||390", "595111|2||1500|390|3000|2220||780", "595124|3||915|430|2745|1455||1290"}},
+    // A limit the recipient does not have (-1, stored empty) makes no line of its cost.
+    {"NoMealLimitMakesNoMealLine", 500, {3, 4}, "4", -1, 430, 0, false, -1, {"595124|2||915|430|1830|970||860"}},
+    {"NoRoomLimitMakesNoRoomLine", 500, {3, 4}, "4", 390, -1, 0, false, -1, {"595111|2||1445|390|2890|2110||780"}},
+    // An empty or unknown room class names a residence code the master does not have.
+    {"AnEmptyRoomClassClaimsNoResidence", 500, {3}, "", 390, 430, 0, false, -1, {"595111|1||1445|390|1445|1055||390"}},
+    {"AnUnknownRoomClassClaimsNoResidence", 500, {3}, "5", 390, 430, 0, false, -1, {"595111|1||1445|390|1445|1055||390"}},
+    {"NoRoomClassAtAShortStayClaimsNoResidence", 320, {3}, "", 390, 430, 0, false, -1, {"592111|1||1445|390|1445|1055||390"}},
     // A short stay stops taking days once its units reach the planned 1600 (two days of 800).
     {"ShortStayUpToThePlannedUnits", 320, {3, 4, 5}, "4", 390, 430, 0, false, 1600,
      {"592111|2||1445|390|2890|2110||780", "592124|2||915|430|1830|970||860"}},

@@ -1222,6 +1222,85 @@ TEST_P(MealStatement, MealsOfTheMonthBeforeApril2003)
 
 INSTANTIATE_TEST_SUITE_P(Engines, MealStatement, db::testing::testEngines(), db::testing::engineTestName);
 
+// Three days (the 3rd to the 5th of April 2024) at the welfare facility 506 of a resident with
+// a meal limit of 390 yen; the master's daily costs are 1445 yen for meals (595111) and 915 yen
+// for the multi-bed room (595124). The recipient's row of burden limits is stored as the
+// recipient editor stores it: an empty limit is NULL.
+class SpecialResidentStatement : public VisitStatement {
+protected:
+    void SetUp() override
+    {
+        VisitStatement::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [item, name, cost] : {std::tuple{"5111", "食費", 1445}, std::tuple{"5124", "多床室", 915}})
+            exec(QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                                " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                                " values ('59', '%1', '1', '20210801', null, '%2', %3)")
+                     .arg(QLatin1String(item), QString::fromUtf8(name))
+                     .arg(cost));
+        for (int day : {3, 4, 5})
+            line(506, 500, d(2024, 4, day), QStringLiteral("511111"), 700);
+    }
+
+    // The limits row of the recipient; "null" for an empty limit.
+    void limits(const QString& meal, const QString& multiBed)
+    {
+        exec(QStringLiteral("delete from BASIC.特入介護サービス費等"));
+        exec(QStringLiteral("insert into BASIC.特入介護サービス費等 (ＩＤ番号, 適用年月日, 有効期限, 利用者負担段階ＣＤ,"
+                            " 食費負担限度額, 多床室) values ('%1', to_date('2024/01/01', 'yyyy/mm/dd'), null, '2', %2, %3)")
+                 .arg(kID, meal, multiBed));
+    }
+
+    // code|days|unit cost|limit|cost|insurance claim|user charge of the payer's lines.
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (const auto& item : statement.KohiBetu[0]->TokuteiNyusyosya.Lines)
+            texts << QStringList{item->ServiceCode, item->Nissu, item->HiyoTanka, item->FutanGendo, item->Hiyo,
+                                 item->HokenSeikyu, item->RiyosyaFutan}
+                         .join(u'|');
+        return texts;
+    }
+};
+
+// A limit left empty is no limit of 0 yen: no line claims that cost from the insurer. An empty
+// or unknown room class names no residence code of the master and claims no residence. Worked
+// out: meals 3 × 1445 = 4335, claimed 3 × (1445 − 390) = 3165, the resident 3 × 390 = 1170;
+// the multi-bed room 3 × 915 = 2745, claimed 3 × (915 − 430) = 1455, the resident 1290.
+TEST_P(SpecialResidentStatement, AnEmptyLimitOrRoomClassClaimsNothing)
+{
+    const QString meal = QStringLiteral("595111|3|1445|390|4335|3165|1170");
+    const QString room = QStringLiteral("595124|3|915|430|2745|1455|1290");
+    const struct {
+        const char* mealLimit;
+        const char* multiBedLimit;
+        const char* roomClass;
+        QStringList expected;
+    } cases[] = {
+        {"390", "430", "4", {meal, room}},
+        {"390", "null", "4", {meal}},
+        {"null", "430", "4", {room}},
+        {"null", "null", "4", {}},
+        {"390", "430", "", {meal}},
+        {"390", "430", "7", {meal}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 '%3'").arg(QLatin1String(c.mealLimit), QLatin1String(c.multiBedLimit),
+                                                      QLatin1String(c.roomClass))
+                         .toStdString());
+        limits(QLatin1String(c.mealLimit), QLatin1String(c.multiBedLimit));
+        recipient.KyojuKankyoKbn = QLatin1String(c.roomClass);
+        THknRepKyotaku again;
+        statement = std::move(again);
+        ASSERT_TRUE(buildFacility(7, 506));
+        EXPECT_EQ(lines(), c.expected);
+    }
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shownTexts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SpecialResidentStatement, db::testing::testEngines(), db::testing::engineTestName);
+
 // A facility's per-diem service entered on the 1st, 2nd and 3rd for its period of the 1st to
 // the 10th is one line of the period's 10 days, and the programme covering the month takes
 // those 10 days once, not once per schedule line.
