@@ -338,9 +338,9 @@ bool IsAllJitaiKanriService(db::Query& query, const TMasterInfo& master, int sei
                                              hihokenNo, yosikiCD);
     } catch (const db::EngineError& error) {
         ShowCalcDatabaseError(QStringLiteral("M3025"), kCalcCaption, error, QStringLiteral("利用状況"));
-        // Nothing read says otherwise: a form leaves the programme's rate empty rather than
-        // print one it could not check.
-        return true;
+        // The failure is told; a form still prints the programme's rate it holds rather than a
+        // blank box that would read as a service the municipality manages.
+        return false;
     }
 }
 

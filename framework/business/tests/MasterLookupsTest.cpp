@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QStringList>
@@ -279,6 +280,39 @@ TEST_P(MasterLookups, ClaimsWithoutSummaryRowsAreNotAllMunicipal)
     EXPECT_FALSE(IsAllJitaiKanriService(query, master, 202407, 202406, 1, QStringLiteral("0000001"), 1,
                                         QStringLiteral("0000012345"), 1));
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// Every kind of the summary managed by the municipality is all municipal; a read that fails
+// is told and answers false, as an answer of nothing found would: the form then prints the
+// rate it has rather than leave it blank.
+TEST_P(MasterLookups, AFailedMunicipalityReadIsToldAndIsNotAllMunicipal)
+{
+    run(QStringLiteral("create table RECEIPT.集計情報 (請求年月 number(6), サービス提供年月 number(6), 事業所ＣＤ number(10),"
+                       " ＩＤ番号 varchar2(15), 様式ＣＤ number(5), 被保険者番号 varchar2(10), 市町村ＣＤ number(6),"
+                       " サービス種類コード varchar2(2))"));
+    run(QStringLiteral("insert into RECEIPT.集計情報 values (202407, 202406, 1, '0000001********', 23, '0000012345', 1, 'A2')"));
+    TMasterInfo master;
+    auto sigen = std::make_unique<TSigen>();
+    sigen->SigenCD = 4011;
+    sigen->ServiceSyuruiCode = QStringLiteral("A2");
+    sigen->JitaiKanriKbn = QStringLiteral("2");
+    master.TukiSigenList.push_back(sigen.get());
+    master.SigenList.push_back(std::move(sigen));
+    const auto ask = [&] {
+        return IsAllJitaiKanriService(query, master, 202407, 202406, 1, QStringLiteral("0000001"), 1,
+                                      QStringLiteral("0000012345"), 23);
+    };
+    EXPECT_TRUE(ask());
+    EXPECT_TRUE(messages.messages().empty());
+    {
+        db::testing::FaultInjector fault(database(), 1);
+        EXPECT_FALSE(ask());
+        EXPECT_TRUE(fault.fired());
+    }
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("介護給付費点数計算"));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00600"))) << qPrintable(messages.lastMessage().text);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("利用状況")));
 }
 
 // A limit the row leaves empty (NULL) is -1, none, not a limit of 0 yen; rows older than the

@@ -128,9 +128,10 @@ TEST_P(PrintEntryTest, AFailedReadPrintsNothing)
     EXPECT_EQ(prefecture, 7);
 }
 
-// The programme's form leaves its rate empty when the check of municipality-managed services
-// cannot be read (here: no summary table), and still prints.
-TEST_P(PrintEntryTest, AFailedMunicipalityCheckLeavesTheProgrammesRateEmpty)
+// The programme's form tells a check of municipality-managed services that cannot be read
+// (here: no summary table) and still prints, with its rate: a blank rate box would read as a
+// service the municipality manages.
+TEST_P(PrintEntryTest, AFailedMunicipalityCheckIsToldAndPrintsTheRate)
 {
     FormDefinition form = formRKR00920();
     form.load = [](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&, const TMeisaiLoadKey&,
@@ -147,7 +148,8 @@ TEST_P(PrintEntryTest, AFailedMunicipalityCheckLeavesTheProgrammesRateEmpty)
     request.seikyuYM = 201805;
     ASSERT_TRUE(printStatement(form, database(), {hoken, master}, request, output));
     ASSERT_EQ(output.previewed.size(), 1u);
-    EXPECT_EQ(testing::drawnDigits(output.previewed.front().pages.front(), QStringLiteral("hokenRitu")), QString());
+    const QString printedRate = testing::drawnDigits(output.previewed.front().pages.front(), QStringLiteral("hokenRitu"));
+    EXPECT_FALSE(printedRate.isEmpty());
     EXPECT_EQ(messages.messages().size(), 1u) << "the failed read is told";
 
     // Read, with no summary row of a municipality-managed kind: the rate prints.
@@ -156,7 +158,7 @@ TEST_P(PrintEntryTest, AFailedMunicipalityCheckLeavesTheProgrammesRateEmpty)
                         " サービス種類コード varchar2(2))"));
     ASSERT_TRUE(printStatement(form, database(), {hoken, master}, request, output));
     ASSERT_EQ(output.previewed.size(), 2u);
-    EXPECT_FALSE(testing::drawnDigits(output.previewed.back().pages.front(), QStringLiteral("hokenRitu")).isEmpty());
+    EXPECT_EQ(testing::drawnDigits(output.previewed.back().pages.front(), QStringLiteral("hokenRitu")), printedRate);
     EXPECT_EQ(messages.messages().size(), 1u);
 }
 
