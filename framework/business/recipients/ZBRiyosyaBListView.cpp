@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 ZX_REGISTER_CLASS(TZBRiyosyaBListView, TZXBasic)
 
@@ -388,9 +389,14 @@ bool TZBRiyosyaBListView::LoadCertifications(db::Query& query)
         TZBRiyosyaB* item = listed.value(query.field(QStringLiteral("ＩＤ番号")).asText());
         if (item == nullptr)
             continue;
-        const auto level = static_cast<qint32>(query.field(QStringLiteral("二次要介護区分ＣＤ")).asInteger());
+        // A certification without its level (still pending) gives none: an older certification
+        // valid in the period then gives the level, the validity and the certificate.
+        const db::Field levelField = query.field(QStringLiteral("二次要介護区分ＣＤ"));
+        const std::optional<qint32> level =
+            levelField.isNull() ? std::nullopt : std::optional<qint32>(static_cast<qint32>(levelField.asInteger()));
         if (item->VYokaigoKubunCD->IsNull()) {
-            item->VYokaigoKubunCD->SetNumber(level);
+            if (level)
+                item->VYokaigoKubunCD->SetNumber(*level);
             recipients::readRange(query, QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"),
                                   *item->VNinteiYukoKikan);
             recipients::readText(query, QStringLiteral("被保険者番号"), *item->VHihokensyaNum);
@@ -399,8 +405,8 @@ bool TZBRiyosyaBListView::LoadCertifications(db::Query& query)
         } else if (wholeMonth && item->VNinteiYukoKikan->FrDate()->Date() > firstDay &&
                    item->VYokaigoKubunCD_P->IsNull()) {
             // The level changed within the month: keep the earlier one.
-            if (level != item->VYokaigoKubunCD->Number())
-                item->VYokaigoKubunCD_P->SetNumber(level);
+            if (level && *level != item->VYokaigoKubunCD->Number())
+                item->VYokaigoKubunCD_P->SetNumber(*level);
         }
     }
     query.close();

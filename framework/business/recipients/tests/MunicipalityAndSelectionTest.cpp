@@ -259,6 +259,45 @@ TEST_P(SelectionHistoryTest, CareLevelOfTheMonthAndTheLevelBeforeAMidMonthChange
     }
 }
 
+// A certification still pending has no care level (NULL): the older certification valid on the
+// day gives the level and its validity, and the care or prevention filter keeps the recipient
+// by it. S2 is 要介護３ (level 5) by the certification of January; the one issued in May is
+// pending.
+TEST_P(SelectionHistoryTest, APendingCertificationLeavesTheLevelToTheOlderOne)
+{
+    auto person = loaded(QStringLiteral("S2"));
+    for (int index = 0; index < 2; ++index) {
+        auto* item = zx::zx_cast<TZBKaigoJyoho>(person->KaigoJyohoList->ZXAdd());
+        item->KofuDate->SetDate(index == 0 ? ymd(2024, 1, 5) : ymd(2024, 5, 10));
+        item->YokaigoKubunCD->SetText(index == 0 ? QStringLiteral("5") : QString());
+        item->YukoKikan->FrDate()->SetDate(index == 0 ? ymd(2024, 1, 1) : ymd(2024, 5, 1));
+        item->YukoKikan->ToDate()->SetDate(index == 0 ? ymd(2025, 5, 31) : ymd(2025, 4, 30));
+        item->NinteiJyokyo->SetText(index == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        item->HihokensyaNum->SetText(QStringLiteral("0000012345"));
+        item->HokensyaCD->SetText(QStringLiteral("7"));
+    }
+    ASSERT_TRUE(save(*person));
+    host.run(QStringLiteral("update BASIC.要介護認定情報履歴 set 二次要介護区分ＣＤ = null"
+                            " where 交付年月日 = to_date('2024/05/10', 'yyyy/mm/dd')"));
+
+    for (const auto& [kind, expected] : {std::pair{"1", "S2"}, std::pair{"2", ""}}) {
+        TZBRiyosyaBListView view;
+        view.CKikanCD->SetText(QStringLiteral("2"));
+        view.CKijyunbi->SetDate(ymd(2024, 5, 20));
+        view.CHokenKyufuKbn->SetText(QString::fromLatin1(kind));
+        ASSERT_TRUE(view.LoadFromDB());
+        QStringList ids;
+        for (int index = 0; index < view.RiyosyaList->Count(); ++index)
+            ids << view.Riyosya(index)->DispRiyosyaID->Text();
+        EXPECT_EQ(ids.join(QLatin1Char(',')), QString::fromLatin1(expected)) << kind;
+        if (const TZBRiyosyaB* listed = view.FindByRiyosyaID(QStringLiteral("S2*************"))) {
+            ASSERT_FALSE(listed->VYokaigoKubunCD->IsNull());
+            EXPECT_EQ(listed->VYokaigoKubunCD->Number(), 5);
+            EXPECT_EQ(listed->VNinteiYukoKikan->ToDate()->Date(), ymd(2025, 5, 31));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SelectionHistoryTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
