@@ -12,6 +12,7 @@
 #include "platform/report/PrinterSelection.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
 
@@ -21,19 +22,30 @@ namespace {
 const QString unavailable = QStringLiteral("この機能はこのシステムでは使用できません。");
 
 // The preview of a workbook: a window of its own that keeps its dialogs, closed
-// and freed by the user.
+// and freed by the user. It is a window of the form that asked for it (the modal form
+// in front, else the active window): above it, taking input while that form is modal,
+// and gone with it, so that it never outlives its module over the main menu.
 struct PreviewDialogsHolder {
     report::QtPreviewDialogs dialogs;
 };
 
 class WorkbookPreview : private PreviewDialogsHolder, public report::PreviewWindow {
 public:
-    explicit WorkbookPreview(report::Document ADocument)
-        : report::PreviewWindow(std::move(ADocument), dialogs)
+    WorkbookPreview(report::Document ADocument, QWidget* ACaller)
+        : report::PreviewWindow(std::move(ADocument), dialogs, ACaller)
     {
+        setWindowFlag(Qt::Window);
         setAttribute(Qt::WA_DeleteOnClose);
     }
 };
+
+QWidget* callerWindow()
+{
+    QWidget* caller = QApplication::activeModalWidget();
+    if (caller == nullptr)
+        caller = QApplication::activeWindow();
+    return caller == nullptr ? nullptr : caller->window();
+}
 } // namespace
 
 TExcelRep::TExcelRep()
@@ -79,12 +91,12 @@ void TExcelRep::ExcelShow()
         ZXR().MInformation(unavailable);
         return;
     }
-    auto* window = new WorkbookPreview(printed.combined());
+    auto* window = new WorkbookPreview(printed.combined(), callerWindow());
     window->setWindowTitle(QFileInfo(FOutputPath).fileName());
     if (!PrinterName.isEmpty())
         window->printer().setPrinterName(PrinterName);
     FPreview = window;
-    window->show();
+    window->showAboveCaller();
 }
 
 report::PreviewWindow* TExcelRep::PreviewWindow() const

@@ -328,10 +328,12 @@ void TZUBatchPrint::PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget)
     if (formClass == nullptr)
         return;
     FPrinter->ParamList.push_back(this);
-    if (AMode == 1)
-        FPrinter->RepPreview(formClass, work.get());
-    else
+    if (AMode == 1) {
+        FPreviewed = std::move(work);
+        FPrinter->RepPreview(formClass, FPreviewed.get());
+    } else {
         FPrinter->RepPrint(formClass, work.get());
+    }
 }
 
 QString TZUBatchPrint::HakkoDateDispText(const QString& AKbn)

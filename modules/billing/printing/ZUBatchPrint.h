@@ -154,6 +154,9 @@ private:
     std::unique_ptr<TZUNyukinKanri> FNyukin;
     std::unique_ptr<TZUSeikyuGZandaka> FZandaka;
     TZUTyohyoPattern* FTyohyoPattern = nullptr;
+    // The work invoice of the last preview: the preview window stays open after the call
+    // and prints it again from its own button, so it lives until the next preview.
+    std::unique_ptr<TZUSeikyusyo> FPreviewed;
 };
 
 // The report form class of a layout type ("1" to "4"); none for any other.

@@ -733,8 +733,6 @@ void TfrmKomorebiRiyoJisseki::runSelCtrlZXRun(const QString& ACode)
             const QString name = JissekiKakuninTemplateName(set->CJigyoKbn()->Text(), int(set->CNendo()->Number()));
             TZOJissekiKakuninExcelPrint writer(*FOffices, *set, ACode == QStringLiteral("3"), 0);
             writer.TemplateOpen(QDir(TemplateFolder()).filePath(name), QString(), record);
-            if (OnPrinting)
-                OnPrinting(writer);
             writer.ExcelPrint();
             writer.ExcelClose();
         }

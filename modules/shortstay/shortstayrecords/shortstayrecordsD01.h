@@ -13,14 +13,12 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class QLabel;
 class QPushButton;
 class QWidget;
-class TExcelRep;
 class TZBJigyosyoListView;
 class TZOJissekiKakuninhyo;
 class TZORiyoJisseki;
@@ -83,10 +81,6 @@ public:
     void lblJissekiKakuninPreviewClick(bool AMarks);
     void lblRiyoJissekiItiranClick();
     void lblJissekiHoukokusyoPrintClick();
-
-    // Given each confirmation table the print commands make, before it prints: where
-    // it prints (none: the report's printer; a test gives a PDF file).
-    std::function<void(TExcelRep& AReport)> OnPrinting;
 
     // The recipient chosen in the grid; none before a choice.
     TZORiyoJisseki* Current() const { return FCurrent; }

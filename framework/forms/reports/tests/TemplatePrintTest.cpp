@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -158,6 +164,43 @@ TEST(TemplatePrintTest, WithoutADesktopProgramTheWorkbookOpensInThePreviewWindow
     window->grab().save(QStringLiteral("/tmp/shots/render57/preview-page2.png"));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+}
+
+// A module's forms are application-modal: the workbook's preview stands above the one that
+// asked for it, takes its clicks through the modal blocking, and goes with it.
+TEST(TemplatePrintTest, TheWorkbookPreviewStandsAboveTheModalFormThatAskedForItAndGoesWithIt)
+{
+    Install files;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService scopedMessages(messages);
+    NoDesktopProgram opener;
+    os::ScopedDocumentOpener scopedOpener(opener);
+    auto caller = std::make_unique<QDialog>();
+    caller->setWindowModality(Qt::ApplicationModal);
+    caller->resize(400, 300);
+    caller->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(caller.get()));
+    ASSERT_EQ(QApplication::activeModalWidget(), caller.get());
+
+    QPointer<report::PreviewWindow> window;
+    {
+        ListReport report;
+        report.TemplateOpen(files.templatePath, files.work.path(), nullptr);
+        report.ExcelShow();
+        window = report.PreviewWindow();
+    }
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), caller->windowHandle());
+    auto* next = window->findChild<QAbstractButton*>(QStringLiteral("btnNext"));
+    ASSERT_NE(next, nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      next->mapTo(window.data(), next->rect().center()));
+    EXPECT_EQ(window->currentPage(), 2);
+
+    caller.reset();
     EXPECT_FALSE(window);
 }
 

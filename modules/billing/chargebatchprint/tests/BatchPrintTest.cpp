@@ -8,6 +8,9 @@
 #include "modules/billing/printing/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
+#include "framework/forms/reports/ZXPreview.h"
+#include "modules/billing/engine/ZUSeikyusyo.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -221,6 +224,36 @@ TEST_P(BatchPrintTest, APreviewShowsTheFirstTargetOnly)
     ASSERT_EQ(recorder.texts.size(), 1);
     EXPECT_TRUE(recorder.texts[0].contains(QStringLiteral("鈴木 花子　様")));
     EXPECT_TRUE(recorder.texts[0].contains(QStringLiteral("3,500円")));
+}
+
+// The preview stays open after the call that showed it, and its print button lays the
+// receipt out again: from the invoice the preview was shown for, not from memory the call
+// gave back (another invoice made meanwhile takes it).
+TEST_P(BatchPrintTest, APreviewsPrintButtonPrintsTheReceiptItShows)
+{
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    auto printing = batch();
+    printing->CIsLoadDB->SetValue(true);
+    auto paid = payments();
+    ASSERT_EQ(paid->NyukinKanriList->Count(), 1);
+    printing->AddNyukinList(*paid->NyukinKanriList, false);
+    printing->PreviewFirst();
+    ASSERT_NE(recorder.runner.Preview(), nullptr);
+    report::PreviewWindow* window = recorder.runner.Preview()->Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->printPass);
+    QStringList shown;
+    for (const report::Page& page : window->document().pages)
+        shown << page.texts().join(QLatin1Char('|'));
+    ASSERT_TRUE(shown.join(QString()).contains(QStringLiteral("7,000円"))) << qPrintable(shown.join(u'\n'));
+
+    auto other = std::make_unique<TZUSeikyusyo>();
+    other->SeikyuTaisyoTuki->SetAsYYYYMM(kMonth);
+    const report::Document printed = window->printPass();
+    QStringList reprinted;
+    for (const report::Page& page : printed.pages)
+        reprinted << page.texts().join(QLatin1Char('|'));
+    EXPECT_EQ(reprinted, shown);
 }
 
 TEST_P(BatchPrintTest, AfterTheRunTheIssueStateIsWrittenOnlyWhenAgreed)

@@ -8,10 +8,9 @@
 #include "modules/nursing/common/tests/NursingFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "platform/report/PrinterDirectory.h"
+#include "platform/testing/PdfPrinters.h"
 
 #include <QDir>
-#include <QPrinter>
 
 #include <utility>
 
@@ -19,38 +18,7 @@ namespace batchprinttest {
 
 using namespace nursingtest;
 
-// The system's printers replaced by one printer that prints each job into a PDF file of
-// its own in AFolder (1.pdf, 2.pdf, ... in the order printed); with no folder there is no
-// printer at all. Installed for the life of the object.
-class PdfPrinters : public report::PrinterDirectory {
-public:
-    explicit PdfPrinters(QString AFolder = QString()) : FFolder(std::move(AFolder)) {}
-
-    static QString Name() { return QStringLiteral("検査用プリンタ"); }
-
-    QStringList names() const override { return FFolder.isEmpty() ? QStringList() : QStringList{Name()}; }
-    QString defaultName() const override { return FFolder.isEmpty() ? QString() : Name(); }
-    void select(QPrinter& APrinter, const QString&) override
-    {
-        APrinter.setOutputFormat(QPrinter::PdfFormat);
-        APrinter.setOutputFileName(QDir(FFolder).filePath(QString::number(++Jobs) + QStringLiteral(".pdf")));
-    }
-
-    // The jobs' files, in the order printed.
-    QStringList Files() const
-    {
-        QStringList files;
-        for (int job = 1; job <= Jobs; ++job)
-            files << QDir(FFolder).filePath(QString::number(job) + QStringLiteral(".pdf"));
-        return files;
-    }
-
-    int Jobs = 0;
-
-private:
-    QString FFolder;
-    report::ScopedPrinterDirectory FScope{*this};
-};
+using report::testing::PdfPrinters;
 
 class BatchPrintHost : public NursingHost {
 protected:

@@ -37,6 +37,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -512,17 +513,13 @@ TEST_P(RecordScreenTest, ThePrintCommandsPrintEachTickedRecipientsTable)
     ASSERT_TRUE(folder.isValid());
     withScreen([&](TfrmKomorebiRiyoJisseki& form) {
         chooseQuarter(form);
-        QStringList printed;
-        QList<bool> marks;
-        form.OnPrinting = [&](TExcelRep& AReport) {
-            AReport.PrintFileName = folder.filePath(QStringLiteral("%1.pdf").arg(printed.size()));
-            printed << AReport.PrintFileName;
-            marks << static_cast<TZOJissekiKakuninExcelPrint&>(AReport).Marks();
-        };
+        // Each table prints on the report's printer: here one that writes a PDF file a job.
+        report::testing::PdfPrinters printers(folder.path());
+        const auto printedFiles = [&] { return printers.Files(); };
         // Nobody ticked: nothing prints.
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
         form.runSelCtrl->ZXRunByCode(QStringLiteral("3"));
-        EXPECT_TRUE(printed.isEmpty());
+        EXPECT_TRUE(printedFiles().isEmpty());
         const auto tickBoth = [&] {
             if (form.grdRiyosyaList->GetCheckCount(0) == 0)
                 for (const QString& name : {QStringLiteral("青木"), QStringLiteral("井上")})
@@ -534,7 +531,7 @@ TEST_P(RecordScreenTest, ThePrintCommandsPrintEachTickedRecipientsTable)
         host.messages().queueAnswer(ui::MessageAnswer::No);
         form.runSelCtrl->ZXRunByCode(QStringLiteral("4"));
         EXPECT_EQ(lastMessage(), QStringLiteral("選択されている利用者の実績確認表(印なし)を出力します。よろしいですか？"));
-        EXPECT_TRUE(printed.isEmpty());
+        EXPECT_TRUE(printedFiles().isEmpty());
         const struct {
             const char* code;
             const char* question;
@@ -545,14 +542,14 @@ TEST_P(RecordScreenTest, ThePrintCommandsPrintEachTickedRecipientsTable)
             SCOPED_TRACE(command.code);
             // The command reads the quarter again afterwards.
             tickBoth();
-            const qsizetype before = printed.size();
+            const qsizetype before = printedFiles().size();
             host.messages().queueAnswer(ui::MessageAnswer::Yes);
             form.runSelCtrl->ZXRunByCode(QString::fromLatin1(command.code));
             EXPECT_EQ(lastMessage(), QString::fromUtf8(command.question));
+            const QStringList printed = printedFiles();
             ASSERT_EQ(printed.size(), before + 2);
             QStringList names;
             for (qsizetype k = before; k < printed.size(); ++k) {
-                EXPECT_EQ(marks[k], command.marks);
                 ASSERT_TRUE(QFile::exists(printed[k])) << qPrintable(lastMessage());
                 // The embedded font gives some ideographs back as radicals: compared in their
                 // compatibility form.
