@@ -3,6 +3,7 @@
 
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/PrintPlan.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedMessageService.h"
 
@@ -206,6 +207,35 @@ TEST_F(PreviewTest, AfterAFailedPrintThePreviewPrintsAgain)
     EXPECT_TRUE(m_window->printDocument());
     EXPECT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(report::testing::pdfPageCount(path), 1);
+}
+
+// With no printer to print on, 印刷 asks for one first, the PDF file among them; what was
+// chosen then prints without asking again. Cancelled, nothing prints and nothing is told.
+TEST_F(PreviewTest, WithNoPrinterThePrintButtonAsksForOneFirst)
+{
+    const report::testing::PdfPrinters none; // the system has no printer
+    ui::ScriptedMessageService messages;
+    const ui::ScopedMessageService scope(messages);
+    open(30);
+    m_dialogs.printerSetup = [](QPrinter&) { return false; };
+    EXPECT_FALSE(m_window->printDocument());
+    EXPECT_EQ(m_dialogs.printerSetups, 1);
+    EXPECT_TRUE(messages.messages().empty());
+
+    const QString path = m_dir.filePath(QStringLiteral("chosen.pdf"));
+    m_dialogs.printerSetup = [&path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    control("btnPrint").click();
+    EXPECT_EQ(m_dialogs.printerSetups, 2);
+    EXPECT_EQ(report::testing::pdfPageCount(path), 1);
+    ASSERT_TRUE(QFile::remove(path));
+    control("btnPrint").click();
+    EXPECT_EQ(m_dialogs.printerSetups, 2);
+    EXPECT_EQ(report::testing::pdfPageCount(path), 1);
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(PreviewTest, TextButtonWritesTheTextFileTheDialogNames)
