@@ -44,13 +44,45 @@ bool writePdf(const Document& document, const QString& path)
     return written;
 }
 
+namespace {
+
+// A job that cannot start (a printer the system does not have, a spooler that refuses it)
+// leaves Qt's printer active for good: it can then neither be changed nor print again. So
+// each job prints on a printer of its own with the chosen one's settings, and the chosen
+// one stays as it was whatever the job did.
+void takeSettings(const QPrinter& chosen, QPrinter& job)
+{
+    job.setResolution(chosen.resolution());
+    job.setPrinterName(chosen.printerName());
+    job.setOutputFormat(chosen.outputFormat());
+    if (chosen.outputFormat() == QPrinter::PdfFormat)
+        job.setOutputFileName(chosen.outputFileName());
+    job.setPrintProgram(chosen.printProgram());
+    job.setCreator(chosen.creator());
+    job.setDocName(chosen.docName());
+    job.setColorMode(chosen.colorMode());
+    job.setDuplex(chosen.duplex());
+    job.setPageOrder(chosen.pageOrder());
+    job.setPaperSource(chosen.paperSource());
+    job.setCopyCount(chosen.copyCount());
+    job.setCollateCopies(chosen.collateCopies());
+    job.setPrintRange(chosen.printRange());
+    job.setFromTo(chosen.fromPage(), chosen.toPage());
+    job.setFullPage(chosen.fullPage());
+    job.setPageLayout(chosen.pageLayout());
+}
+
+} // namespace
+
 bool print(const Document& document, QPrinter& printer, int firstPage, int lastPage)
 {
     printer.setFullPage(true);
     printer.setPageLayout(layoutOf(document));
     if (!document.title.isEmpty())
         printer.setDocName(document.title);
-    return renderPages(printer, document, firstPage, lastPage);
+    QPrinter job(QPrinter::HighResolution);
+    takeSettings(printer, job);
+    return renderPages(job, document, firstPage, lastPage);
 }
 
 QImage renderImage(const Document& document, int pageNumber, qreal dotsPerInch)

@@ -2,6 +2,8 @@
 
 #include "platform/report/Output.h"
 #include "platform/report/PrinterDialog.h"
+#include "platform/report/PrinterDirectory.h"
+#include "platform/report/PrinterSelection.h"
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
@@ -249,8 +251,19 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+bool PreviewWindow::hasUsablePrinter() const
+{
+    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+        return !m_printer.outputFileName().isEmpty();
+    return findPrinter(printerDirectory().names(), m_printer.printerName()) >= 0;
+}
+
 bool PreviewWindow::printDocument()
 {
+    // Without a printer to print on (none on the system, or one that is gone) the print
+    // dialog is asked first: it offers the printers there are and a PDF file.
+    if (!hasUsablePrinter() && !setUpPrinter())
+        return false;
     setEnabled(false);
     if (printingChanged)
         printingChanged(true);

@@ -63,7 +63,8 @@ public:
     // modal than before and stays owned by whoever made it.
     void showAboveCaller();
 
-    // What the buttons do.
+    // What the buttons do. Printing asks for the printer first when there is none to
+    // print on; false when that is cancelled or the print fails (told).
     bool setUpPrinter();
     bool printDocument();
     bool writeTextOutput();
@@ -96,6 +97,8 @@ protected:
 private:
     void buildControls();
     void refresh();
+    // Whether the printer as set up names a printer of the system or a PDF file.
+    bool hasUsablePrinter() const;
 
     Document m_document;
     PreviewDialogs& m_dialogs;

@@ -79,6 +79,7 @@ private:
 bool TZXPrinter::RepRun(int AKind, const QMetaObject* ARepFormClass, TZXData* ATarget)
 {
     const ParameterRelease release(*this);
+    PrintFailed = false;
     if (!OnRun || !SetDefaultPrinter())
         return false;
     OnRun(*this, AKind, ARepFormClass, ATarget);

@@ -121,6 +121,11 @@ public:
     // by the data object's key.
     const std::unique_ptr<TZXBoolean> IsKeyLoad = std::make_unique<TZXBoolean>();
 
+    // Set by the runner when the last run's report could not be printed on the printer
+    // (told to the user); a run that printed, previewed or found nothing to print leaves it
+    // false. A caller that marks documents as issued marks only those that printed.
+    bool PrintFailed = false;
+
     bool DataSupplied = false; // the caller supplied the data object
     bool MenuPrint = false;    // printing started from a menu
     TReportRunner OnRun;

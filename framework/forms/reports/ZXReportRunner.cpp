@@ -138,6 +138,7 @@ bool TZXReportRunner::PrintDocument(TfrmZXRepBase& AForm)
     for (const report::PrintJob& job : report::printJobs(first, last, Settings.Copies, Settings.Collate)) {
         if (!report::print(document, printer, job.firstPage, job.lastPage)) {
             ZXR().MError(QStringLiteral("印刷できませんでした。"));
+            FPrintFailed = true;
             return false;
         }
     }
@@ -194,7 +195,11 @@ void TZXReportRunner::Install(TZXPrinter& APrinter)
         switch (AKind) {
         case TZXPrinter::rkPreview: RepPreview(std::move(form), ATarget); break;
         case TZXPrinter::rkPrepare: RepPrepare(std::move(form), ATarget); break;
-        default: RepPrint(std::move(form), ATarget); break;
+        default:
+            FPrintFailed = false;
+            RepPrint(std::move(form), ATarget);
+            ACaller.PrintFailed = FPrintFailed;
+            break;
         }
         ACaller.MaxPage = Settings.MaxPage;
     };

@@ -71,4 +71,5 @@ private:
     TZXReportDialogs& FDialogs;
     std::unique_ptr<TZXPreview> FPreview;
     std::unique_ptr<TfrmZXRepBase> FForm;
+    bool FPrintFailed = false; // the last print's job failed on the printer
 };

@@ -262,8 +262,12 @@ void TZUBatchPrint::ExecPrint(int AMode)
         FProgressDialog->SetRunList(&targets);
         FProgressDialog->Execute();
         FProgressDialog->SetRunList(nullptr);
+        // A document that did not reach the printer is never marked issued or printed.
+        for (int index = PrintTaisyosyaList->Count() - 1; index >= 0; --index)
+            if (!Taisyosya(index)->Printed)
+                PrintTaisyosyaList->Extract(index);
     }
-    if (CIsHakkoStatusUpd->Value()) {
+    if (CIsHakkoStatusUpd->Value() && PrintTaisyosyaList->Count() > 0) {
         if (CIsHikae->Value()) {
             if (ZXR().MWarningQuestion(QStringLiteral("請求書〔控〕または領収書〔控〕を印刷済み状態としてよろしいですか？")))
                 UpdateHikaeStatus(QStringLiteral("2"));
@@ -280,7 +284,7 @@ void TZUBatchPrint::ProgressPrint(TZUPrintTaisyosya& ATarget, QString& AMessage)
     PrintTaisyosya(2, ATarget);
 }
 
-void TZUBatchPrint::PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget)
+bool TZUBatchPrint::PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget)
 {
     auto work = std::make_unique<TZUSeikyusyo>();
     if (TZUSeikyusyo* invoice = ATarget.Seikyusyo()) {
@@ -300,7 +304,7 @@ void TZUBatchPrint::PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget)
         work->LoadFromDB();
         work->SeikyusyoHakkoCyohyo->SetText(QStringLiteral("3"));
     } else {
-        return;
+        return false;
     }
     work->PrintHikaeUmu->SetValue(ATarget.IsHikae->Value());
 
@@ -320,20 +324,20 @@ void TZUBatchPrint::PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget)
     if (pattern != nullptr)
         ATarget.TyohyoPattern->Assign(pattern);
     if (work->TaisyoMeisaiList->Count() == 0 || pattern == nullptr || FPrinter == nullptr)
-        return;
+        return false;
     const QString layout = ATarget.PrintKbn == TZUPrintTaisyosya::pkSeikyusyo      ? pattern->SeikyusyoYosiki->Text()
                            : ATarget.PrintKbn == TZUPrintTaisyosya::pkSeikyuRyosyu ? pattern->SeikyuRyosyuYosiki->Text()
                                                                                    : pattern->RyosyusyoYosiki->Text();
     const QMetaObject* formClass = SeikyusyoFormClass(layout);
     if (formClass == nullptr)
-        return;
+        return false;
     FPrinter->ParamList.push_back(this);
     if (AMode == 1) {
         FPreviewed = std::move(work);
-        FPrinter->RepPreview(formClass, FPreviewed.get());
-    } else {
-        FPrinter->RepPrint(formClass, work.get());
+        return FPrinter->RepPreview(formClass, FPreviewed.get());
     }
+    ATarget.Printed = FPrinter->RepPrint(formClass, work.get()) && !FPrinter->PrintFailed;
+    return ATarget.Printed;
 }
 
 QString TZUBatchPrint::HakkoDateDispText(const QString& AKbn)

@@ -65,6 +65,8 @@ public:
     TZXBoolean* const IsHikae = MemberInsert(std::make_unique<TZXBoolean>());
     // The pattern used when the target printed.
     TZUTyohyoPattern* const TyohyoPattern;
+    // Whether its document reached the printer in the run.
+    bool Printed = false;
 };
 
 class TZUBatchPrint : public TZXBasic {
@@ -122,7 +124,8 @@ public:
     bool PrintConfirm();
     // The composed question of CPrintDialogKbn "2".
     QString ConfirmText();
-    void PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget);
+    // Previews (1) or prints (2) the target's document; whether it was printed or shown.
+    bool PrintTaisyosya(int AMode, TZUPrintTaisyosya& ATarget);
     bool UpdateHakkoStatus(const TZXDate& ADate, const QString& AKbn);
     bool UpdateHikaeStatus(const QString& AKbn);
     bool ExistsHakkozumi() const;

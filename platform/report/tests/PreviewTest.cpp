@@ -3,7 +3,9 @@
 
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/PrintPlan.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/testing/QtPrinters.h"
+#include "platform/ui/ScriptedMessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -172,6 +174,68 @@ TEST_F(PreviewTest, PrintButtonPrintsTheRangeSetUpThroughThePrinterPath)
     EXPECT_TRUE(text.contains(QStringLiteral("24 / 25 頁"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("25 / 25 頁"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("001000"))) << text.toStdString();
+}
+
+// A print on a printer the system does not have fails and is told; the preview keeps a
+// printer that can still be set up and print, here into a PDF file.
+TEST_F(PreviewTest, AfterAFailedPrintThePreviewPrintsAgain)
+{
+    open(30);
+    ui::ScriptedMessageService messages;
+    const ui::ScopedMessageService scope(messages);
+    const QString path = m_dir.filePath(QStringLiteral("again.pdf"));
+    bool toFile = false;
+    m_dialogs.printerSetup = [&](QPrinter& printer) {
+        if (toFile) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+        } else {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(QStringLiteral("この機械にないプリンタ"));
+        }
+        return true;
+    };
+    control("btnPrinterSetup").click();
+    EXPECT_FALSE(m_window->printDocument());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages().front().text, QStringLiteral("印刷できませんでした。"));
+    EXPECT_NE(m_window->printer().printerState(), QPrinter::Active);
+
+    toFile = true;
+    control("btnPrinterSetup").click();
+    EXPECT_EQ(m_window->printer().outputFileName(), path);
+    EXPECT_TRUE(m_window->printDocument());
+    EXPECT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(report::testing::pdfPageCount(path), 1);
+}
+
+// With no printer to print on, 印刷 asks for one first, the PDF file among them; what was
+// chosen then prints without asking again. Cancelled, nothing prints and nothing is told.
+TEST_F(PreviewTest, WithNoPrinterThePrintButtonAsksForOneFirst)
+{
+    const report::testing::PdfPrinters none; // the system has no printer
+    ui::ScriptedMessageService messages;
+    const ui::ScopedMessageService scope(messages);
+    open(30);
+    m_dialogs.printerSetup = [](QPrinter&) { return false; };
+    EXPECT_FALSE(m_window->printDocument());
+    EXPECT_EQ(m_dialogs.printerSetups, 1);
+    EXPECT_TRUE(messages.messages().empty());
+
+    const QString path = m_dir.filePath(QStringLiteral("chosen.pdf"));
+    m_dialogs.printerSetup = [&path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    control("btnPrint").click();
+    EXPECT_EQ(m_dialogs.printerSetups, 2);
+    EXPECT_EQ(report::testing::pdfPageCount(path), 1);
+    ASSERT_TRUE(QFile::remove(path));
+    control("btnPrint").click();
+    EXPECT_EQ(m_dialogs.printerSetups, 2);
+    EXPECT_EQ(report::testing::pdfPageCount(path), 1);
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(PreviewTest, TextButtonWritesTheTextFileTheDialogNames)

@@ -314,6 +314,37 @@ TEST_P(BatchPrintTest, AfterTheRunTheIssueStateIsWrittenOnlyWhenAgreed)
     EXPECT_EQ(column(QStringLiteral("select min(請求書控印刷区分) || max(請求書控印刷区分) from RYOKIN.K請求管理")), QStringLiteral("22"));
 }
 
+// A document that did not reach the printer is never marked issued: with the prints
+// failing each failure is told, nothing is asked and nothing marked; printed, they are.
+TEST_P(BatchPrintTest, OnlyTheDocumentsThatPrintedAreMarkedIssued)
+{
+    const auto run = [&](bool printsFail) {
+        recorder.printsFail = printsFail;
+        auto printing = batch();
+        printing->CHakkoSyubetu->SetText(QStringLiteral("1"));
+        printing->CIsHakkoStatusUpd->SetValue(true);
+        TZXDate day;
+        day.SetDate(billingtest::ymd(2020, 3, 31));
+        printing->CHakkoDate->Assign(&day);
+        auto listed = invoices();
+        printing->AddSeikyusyoList(*listed->SeikyusyoList, false);
+        modal.queueAction([](ui::Form& form) { waitForTheDialogToClose(form); });
+        host.messages().clear();
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        printing->PrintAll();
+    };
+    run(true);
+    QStringList told;
+    for (const ui::Message& message : host.messages().messages())
+        told << message.text;
+    EXPECT_EQ(told, (QStringList{QStringLiteral("印刷できませんでした。"), QStringLiteral("印刷できませんでした。")}));
+    EXPECT_EQ(column(QStringLiteral("select min(請求書発行区分) || max(請求書発行区分) from RYOKIN.K請求管理")), QStringLiteral("11"));
+
+    run(false);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("請求書または領収書を発行済み状態としてよろしいですか？"));
+    EXPECT_EQ(column(QStringLiteral("select min(請求書発行区分) || max(請求書発行区分) from RYOKIN.K請求管理")), QStringLiteral("22"));
+}
+
 TEST_P(BatchPrintTest, AFailedIssueWriteStopsTheLoopAndKeepsTheEarlierStates)
 {
     auto printing = batch();

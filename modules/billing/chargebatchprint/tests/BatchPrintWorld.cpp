@@ -23,7 +23,8 @@ RecordingPrinter::RecordingPrinter()
     printer.OnRun = [this, run](TZXPrinter& caller, int kind, const QMetaObject* formClass, TZXData* target) {
         const bool print = kind == TZXPrinter::rkPrint || (kind == TZXPrinter::rkPreview && previewsPrint);
         if (print)
-            runner.Settings.OutputFileName = folder.filePath(QStringLiteral("%1.pdf").arg(++files));
+            runner.Settings.OutputFileName =
+                folder.filePath(QStringLiteral("%1%2.pdf").arg(printsFail ? QStringLiteral("無いフォルダ/") : QString()).arg(++files));
         run(caller, print ? TZXPrinter::rkPrint : kind, formClass, target);
         QString what = QString::fromLatin1(kind == TZXPrinter::rkPreview ? "preview " : "print ") +
                        QString::fromLatin1(formClass->className());

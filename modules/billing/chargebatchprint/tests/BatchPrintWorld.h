@@ -41,6 +41,7 @@ public:
     // Every page text of every run, in order.
     QStringList texts;
     bool previewsPrint = false;  // previews go into a PDF file too
+    bool printsFail = false;     // printed runs go into a folder that is not there
     int files = 0;
     QString lastFile() const;
 };
