@@ -10,8 +10,12 @@
 #include "calc/MasterCache.h"
 #include "calc/tests/DemonstrationHost.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/engine/InvoiceTotals.h"
+#include "modules/claims/targets/ClaimTargetQuery.h"
+#include "modules/claims/targets/RKD00410.h"
+#include "modules/claims/targets/RKD00470.h"
 #include "platform/db/Query.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/rtl/DateTime.h"
@@ -233,6 +237,51 @@ TEST_P(DemonstrationIssue, TheMenuItemPacksTheMonthIntoTheArchiveLhasaLists)
         EXPECT_TRUE(listed.contains(QLatin1String(name), Qt::CaseInsensitive)) << name << "\n" << qPrintable(listed);
     EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 order by 1, 2")),
               QStringList{QStringLiteral("1|202612|4")});
+}
+
+// The month's benefit-management slips, which the care planning of the visit-care office
+// makes and no service resource claims, are offered in that office's claim target list,
+// listed and confirmed there; the facility office, which plans no care, is offered none.
+TEST_P(DemonstrationIssue, TheMonthsSlipsAreChosenAndConfirmedInTheTargetList)
+{
+    ASSERT_EQ(claimbuildtest::claimDemonstrationMonth(demo->database()), QString());
+    db::Query query(demo->database()), second(demo->database());
+    const std::vector<int> forms = claimtargets::readClaimForms(query, claimbuildtest::kDemonstrationClaimMonth, 1);
+    EXPECT_NE(std::find(forms.begin(), forms.end(), 12), forms.end());
+    EXPECT_NE(std::find(forms.begin(), forms.end(), 6), forms.end());
+    const std::vector<int> facility = claimtargets::readClaimForms(query, claimbuildtest::kDemonstrationClaimMonth, 2);
+    EXPECT_EQ(std::find(facility.begin(), facility.end(), 12), facility.end());
+    EXPECT_FALSE(facility.empty());
+
+    TMasterInfo master;
+    ASSERT_TRUE(fGetMasterInfo(query, second, master));
+    const QString slips = QStringLiteral("select ＩＤ番号, case when 確定日付 is null then '-' else 'confirmed' end"
+                                         " from RECEIPT.利用者請求情報 where 請求年月 = 202612 and 様式ＣＤ = 12 order by 1");
+    ASSERT_EQ(rows(slips), (QStringList{QStringLiteral("0000004********|-"), QStringLiteral("0000005********|-")}));
+    Tfrm_RKD00410 form;
+    form.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), claimbuildtest::kDemonstrationClaimMonth,
+                  rtl::encodeDate(2026, 12, 1), 12, master);
+    form.SetDatabase(&demo->database());
+    QStringList listed;
+    int chosen = -1;
+    modal.queueAction([&](ui::Form&) {
+        chosen = form.YosikiCD();
+        for (const claimtargets::TClaimTargetRow& row : form.Rows())
+            listed << row.RiyosyaID;
+        form.bibAllSelect->click();
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& confirmation = static_cast<Tfrm_RKD00470&>(dialog);
+            confirmation.RadioGroup1->SetItemIndex(1);
+            confirmation.bibToroku->click();
+        });
+        form.Label17->Click();
+        form.bibEnd->click();
+    });
+    form.showModal();
+    EXPECT_EQ(chosen, 12) << qPrintable(shown());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("0000004********"), QStringLiteral("0000005********")}));
+    EXPECT_EQ(rows(slips), (QStringList{QStringLiteral("0000004********|confirmed"), QStringLiteral("0000005********|confirmed")}))
+        << qPrintable(shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationIssue, db::testing::testEngines(), db::testing::engineTestName);
