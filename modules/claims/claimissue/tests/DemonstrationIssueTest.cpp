@@ -100,7 +100,8 @@ protected:
         QStringList before;
         QStringList after;
     };
-    void issueFromMenu(const std::map<QString, QString>& media, int answers, Issued& issued)
+    void issueFromMenu(const std::map<QString, QString>& media, int answers, Issued& issued,
+                       const QStringList& picked = {kOffice})
     {
         confirmMonth();
         if (HasFatalFailure())
@@ -134,7 +135,7 @@ protected:
             issued.before = rowsOf(*offices);
             for (int row = 0; row < offices->topLevelItemCount(); ++row) {
                 QTreeWidgetItem* item = offices->topLevelItem(row);
-                if (item->text(0) == kOffice)
+                if (picked.contains(item->text(0)))
                     QTest::mouseClick(offices->viewport(), Qt::LeftButton, {}, offices->visualItemRect(item).center());
             }
             for (int answer = 0; answer < answers; ++answer)
@@ -149,7 +150,9 @@ protected:
         EXPECT_TRUE(issued.after.contains(kOffice + QStringLiteral("|デモ在宅ケアセンター|出力データ作成済み|")
                                           + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))))
             << qPrintable(issued.after.join(u'\n'));
-        EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(shown());
+        if (picked.size() == 1)
+            EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。")))
+                << qPrintable(shown());
     }
 
     ui::ScriptedModalService modal;
@@ -212,6 +215,31 @@ TEST_P(DemonstrationIssue, TheMenuItemPutsTheMonthsClaimFileOnTheMedium)
                   recipient.lines)
             << recipient.insured << "\n" << slipLines.join('\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 order by 1, 2")),
+              QStringList{QStringLiteral("1|202612|4")});
+}
+
+// Both offices issued onto one folder medium: the facility's claim file of November, named
+// as the visit-care office's is, never replaces it; the facility is told and not recorded
+// as output.
+TEST_P(DemonstrationIssue, TwoOfficesOnOneFolderMediumNeverReplaceEachOthersFiles)
+{
+    QTemporaryDir root;
+    const QString medium = root.filePath(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    Issued issued;
+    // Every question answered yes: a question to replace a file would be answered yes too.
+    issueFromMenu({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}}, 8, issued,
+                  {kOffice, QStringLiteral("1370100029")});
+    if (HasFatalFailure())
+        return;
+    QFile claims(QDir(medium).filePath(QStringLiteral("K0202611.CSV")));
+    ASSERT_TRUE(claims.open(QIODevice::ReadOnly)) << qPrintable(shown());
+    EXPECT_TRUE(claims.readLine().startsWith("1,1,0,10,\"711\",\"00\",\"000000\",\"1370100011\","))
+        << "the visit-care office's file is kept";
+    EXPECT_TRUE(shown().contains(QStringLiteral("他の事業所（事業所番号 1370100011）のK0202611.CSVファイルがあります。")))
+        << qPrintable(shown());
+    EXPECT_FALSE(shown().contains(QStringLiteral("置き換えますか"))) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 where 請求状況 = '4' order by 1, 2")),
               QStringList{QStringLiteral("1|202612|4")});
 }
 
