@@ -157,6 +157,17 @@ TEST_P(EditsWriteBack, EveryEditWritesItsFieldAndMarksTheStatement)
 {
     ASSERT_NO_FATAL_FAILURE(makeAssistedHealthFacilityClaim());
     const std::vector<EditCase> cases = editCases();
+    // The table holds every edit of the screen a person can type into.
+    session([&](TfrmPMeisai& screen) {
+        QStringList walked;
+        for (const EditCase& c : cases)
+            walked << c.edit(screen)->objectName();
+        for (const TZXEdit* edit : screen.findChildren<TZXEdit*>()) {
+            if (!edit->isReadOnly() && edit->window() == &screen)
+                EXPECT_TRUE(walked.contains(edit->objectName())) << qPrintable(edit->objectName());
+        }
+        screen.bibEndClick();
+    });
     for (std::size_t n = 0; n < cases.size(); ++n) {
         const EditCase& c = cases[n];
         SCOPED_TRACE(QStringLiteral("%1 (case %2)").arg(QString::fromUtf8(c.name)).arg(n).toStdString());
