@@ -137,6 +137,37 @@ void removeOldTransmissionFiles(const QString& folder, bool seidoKbn2)
     }
 }
 
+// The office number a volume file's control record names (its eighth field); nothing when
+// the file holds no control record to read.
+std::optional<QString> officeOfVolume(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> fields = file.readLine(4096).trimmed().split(',');
+    if (fields.size() < 8 || fields.front() != "1")
+        return std::nullopt;
+    QByteArray number = fields.at(7);
+    if (number.size() >= 2 && number.startsWith('"') && number.endsWith('"'))
+        number = number.mid(1, number.size() - 2);
+    if (number.isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(number);
+}
+
+// The office whose file of the same medium name already lies in the destination, when that
+// is another office than the volume's: a medium holds the files of one office only.
+std::optional<QString> otherOfficeAt(const QString& volume, const QString& target)
+{
+    if (!QFileInfo::exists(target))
+        return std::nullopt;
+    const std::optional<QString> there = officeOfVolume(target);
+    const std::optional<QString> ours = officeOfVolume(volume);
+    if (there && ours && *there != *ours)
+        return there;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString mediumName(const QString& volumePath, bool seidoKbn2)
@@ -178,8 +209,24 @@ TCopyResult fCopyToMedia(const TCopyRequest& request, int& mediumCounter)
             return TCopyResult::Cancelled;
     }
 
-    const ui::HourglassCursor hourglass;
     const QDir destination(request.Destination);
+    // Another office's file under one of the medium names is never replaced, nor asked about:
+    // the files of this copy wait in the office folder for a medium of their own.
+    for (const QString& volume : request.Files) {
+        const QString name = mediumName(volume, request.SeidoKbn2);
+        if (name.isEmpty())
+            continue;
+        if (const std::optional<QString> other = otherOfficeAt(volume, destination.filePath(name))) {
+            zxcommon::fMsgBox(kRefuse, QString(),
+                              QStringLiteral("出力先には他の事業所（事業所番号 %1）の%2ファイルがあります。").arg(*other, name),
+                              QStringLiteral("%1の情報は別の%2に出力してください。")
+                                  .arg(request.OfficeName, isTransmission(request.MediumCode) ? QStringLiteral("出力先")
+                                                                                              : mediumWord(request.MediumCode)));
+            return TCopyResult::Declined;
+        }
+    }
+
+    const ui::HourglassCursor hourglass;
     for (const QString& volume : request.Files) {
         const QString name = mediumName(volume, request.SeidoKbn2);
         const QString target = destination.filePath(name);

@@ -26,7 +26,8 @@ inline constexpr int kMediumMo = 2;
 // What fCopyToMedia reports.
 enum class TCopyResult : int {
     Done = 0,        // also when single files were skipped or the archive was not made
-    Declined = 1,    // the person answered No to the insert question
+    Declined = 1,    // the person answered No to the insert question, or the medium holds
+                     // another office's file under one of the names: nothing was copied
     Cancelled = 2,
     Failed = -1,
 };
@@ -52,6 +53,8 @@ QString mediumName(const QString& volumePath, bool seidoKbn2);
 
 // Copies the files; the medium counter tells whether the medium asked for is
 // the first of the run (it is taken back by one when the person answers No).
+// A file of the same name that another office's control record names is never
+// replaced: the person is told and nothing of the request is copied.
 // Questions and errors go through the message service (M4506, M3902).
 TCopyResult fCopyToMedia(const TCopyRequest& request, int& mediumCounter);
 

@@ -34,6 +34,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,6 +103,15 @@ void fitToColumns(TZXStringDataGrid* g)
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setFixedWidth(columnsWidth(g));
     fitToRows(g);
+}
+
+// A totals grid takes typing in every column but its row titles; the cells that must not
+// be typed into are closed one by one after this.
+void valueColumnsEditable(TZXStringDataGrid* g)
+{
+    g->Grid().SetEditCol(0, false);
+    for (int c = 1; c < g->ColCount(); ++c)
+        g->Grid().SetEditCol(c, true);
 }
 
 const QStringList kItiranRows{
@@ -420,7 +430,7 @@ void TfrmPMeisai::buildPages()
         pgcSinryo->addTab(tbsSinryoMeisai, QStringLiteral("明細"));
         pgcSinryo->addTab(tbsSinryoGokei, QStringLiteral("合計"));
         box->addWidget(pgcSinryo, 1);
-        connect(Edit17, &QLineEdit::textChanged, this, [this] { Edit17Change(); });
+        connect(Edit17, &QLineEdit::textChanged, this, [this] { Edit17Change(*Edit17); });
     }
 
     // 緊急時施設療養費
@@ -474,6 +484,8 @@ void TfrmPMeisai::buildPages()
             care->addWidget(*pointEdits[i], 3 + i / 3, (i % 3) * 2 + 1);
         }
         TEdit6->setReadOnly(true);
+        for (TZXEdit* e : {TEdit1, TEdit2, TEdit3, TEdit4, TEdit5})
+            connect(e, &QLineEdit::textChanged, this, [this] { TEdit1Change(); });
         pnl3_PTotal = label(tabKinkyuji, "pnl3_PTotal", QStringLiteral("点"));
         care->addWidget(pnl3_PTotal, 5, 5);
         TekiyoGrid1 = grid(tabKinkyuji, "TekiyoGrid1", 2, 21);
@@ -531,6 +543,7 @@ void TfrmPMeisai::buildPages()
         lvsTokuteiMeisai2->setEditTriggers(QAbstractItemView::NoEditTriggers);
         box->addWidget(lvsTokuteiMeisai2, 1);
         buildTokutei2Commands(*box);
+        connect(Edit20, &QLineEdit::textChanged, this, [this] { Edit17Change(*Edit20); });
     }
 
     // 請求額集計 of form 2
@@ -592,11 +605,12 @@ void TfrmPMeisai::buildPages()
         left->addWidget(btnGaibu, 0, Qt::AlignLeft);
         auto* seiho = new QHBoxLayout;
         lblSeiho1 = label(tbsSyukei_2, "lblSeiho1", QStringLiteral("15,000円を超えた部分の公費本人負担額:"));
-        edtJituKohiHonnin = numberEdit(tbsSyukei_2, "edtJituKohiHonnin", 8);
+        edtJituKohiHonnin = numberEdit(tbsSyukei_2, "edtJituKohiHonnin", 6);
         seiho->addWidget(lblSeiho1);
         seiho->addWidget(edtJituKohiHonnin);
         seiho->addStretch();
         left->addLayout(seiho);
+        connect(edtJituKohiHonnin, &QLineEdit::textChanged, this, [this] { edtJituKohiHonninChange(); });
         left->addStretch();
         box->addLayout(left);
         pagIryo = new TZXPageControl(tbsSyukei_2);
@@ -977,7 +991,7 @@ void TfrmPMeisai::ClearScreen()
         if (r > 0)
             sgdItiran->SetRowHeights(r, 20);
     }
-    sgdItiran->Grid().SetEditCol(0, false);
+    valueColumnsEditable(sgdItiran);
     sgdItiran->setMaximumWidth(columnsWidth(sgdItiran));
     fitToRows(sgdItiran);
 
@@ -1004,7 +1018,7 @@ void TfrmPMeisai::ClearScreen()
     sgdBill_1->SetCells(2, 0, QStringLiteral("公費分"));
     for (int r = 1; r <= 5; ++r)
         sgdBill_1->SetCells(2, r, QStringLiteral("-"));
-    sgdBill_1->Grid().SetEditCol(0, false);
+    valueColumnsEditable(sgdBill_1);
     for (int r = 1; r <= 3; ++r) {
         sgdBill_1->Grid().SetEditCell(2, r, false);
         sgdBill_1->Grid().SetEditCell(1, r, planRows);
@@ -1023,7 +1037,10 @@ void TfrmPMeisai::ClearScreen()
             g->SetCells(1, r, r == 2 ? QStringLiteral("10.00") : QString());
             g->SetCells(2, r, r == 2 ? QStringLiteral("10.00") : QString());
         }
-        g->Grid().SetEditCol(0, false);
+        valueColumnsEditable(g);
+        // The unit price is shown, never taken back: it is not offered for typing.
+        g->Grid().SetEditCell(1, 2, false);
+        g->Grid().SetEditCell(2, 2, false);
     }
     if (isOneOf(m_yosikiCD, {4, 9, 52}))
         ShowMedicalTotalsOnly();
@@ -1038,7 +1055,7 @@ void TfrmPMeisai::ClearScreen()
             sgdSyokuji->SetCells(c, r, QString());
     }
     sgdSyokuji->SetCells(2, 3, QStringLiteral("-"));
-    sgdSyokuji->Grid().SetEditCol(0, false);
+    valueColumnsEditable(sgdSyokuji);
     sgdSyokuji->Grid().SetEditCell(2, 3, false);
 
     pnl3_Subtotal->setText(QStringLiteral("単位"));
@@ -1054,6 +1071,18 @@ void TfrmPMeisai::ClearScreen()
     lvsTokuteiMeisai->ClearRows();
     lvsTokuteiMeisai->SetRowCount(1);
     cboRiyosyaJyotai->setCurrentIndex(0);
+    // A start date ticked later starts from the service month, not from whatever the
+    // pickers showed before.
+    const QDate firstDay(m_serviceYM / 100, m_serviceYM % 100, 1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        BEdit[i]->clear();
+        SYEdit[i]->clear();
+        for (auto [box, picker] : {std::pair{CheckBoxKI[i], DateTimePicker[i]}, std::pair{CheckBoxSY[i], DateTimePickerSY[i]}}) {
+            box->setChecked(false);
+            if (firstDay.isValid())
+                picker->setDate(firstDay);
+        }
+    }
     for (int r = 1; r <= 20; ++r)
         TekiyoGrid1->SetCells(1, r, QString());
     lvsTokuteiMeisai2->ClearRows();
@@ -1220,6 +1249,7 @@ void TfrmPMeisai::dispItiran()
     const THknRepKohiBetu& kohi = *CurKohi();
     const int types = int(kohi.SyuruiSyukei.size());
     sgdItiran->SetColCount(types + 1);
+    valueColumnsEditable(sgdItiran);
     for (int i = 0; i < types; ++i) {
         const THknRepKohiBetuSyukei& t = *kohi.SyuruiSyukei[std::size_t(i)];
         const QString cells[] = {t.ServiceSyurui, t.ServiceSyuruiName, t.JitNissuText, t.KeikakuTensu, t.GendoTensu,

@@ -276,11 +276,16 @@ public:
     void Edit4Change();
     // One of the meal edits Edit5..Edit9 changed.
     void Edit5Change(TZXEdit* sender);
-    void Edit17Change();
+    // The disease name of the special-treatment record from the edit of its layout:
+    // Edit17 before April 2003, Edit20 from then.
+    void Edit17Change(const TZXEdit& sender);
     void HEdit1Change();
     void sgdSyokujiSetEditText();
     void Edit10Change();
     void Edit12Change();
+    // The special treatment points TEdit1..TEdit5 of the emergency record and their sum.
+    void TEdit1Change();
+    void edtJituKohiHonninChange();
     void sgdItiranSetEditText();
     void sgdBill_1SetEditText();
     void sgdBill_2SetEditText();

@@ -30,6 +30,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+
+#include <array>
 
 namespace {
 
@@ -178,7 +181,8 @@ Record* recordAt(const TOwnedList<Record>& list, int index)
 
 // The sum of the texts that are not empty; false, after saying which text is no whole
 // number, when one of them is not.
-bool sumOfUnits(const std::array<QString, 6>& texts, qint64& sum)
+template <class Texts>
+bool sumOfUnits(const Texts& texts, qint64& sum)
 {
     sum = 0;
     for (const QString& text : texts) {
@@ -197,7 +201,7 @@ bool sumOfUnits(const std::array<QString, 6>& texts, qint64& sum)
 
 } // namespace
 
-void TfrmPMeisai::Edit17Change()
+void TfrmPMeisai::Edit17Change(const TZXEdit& sender)
 {
     THknRepKohiBetu* kohi = CurKohi();
     if (m_dispLock || kohi == nullptr)
@@ -205,8 +209,8 @@ void TfrmPMeisai::Edit17Change()
     THknRepTokuteiSinryo* record = recordAt(kohi->TokuteiSinryo, m_kinkyuIndex);
     if (record == nullptr)
         return;
-    record->Syobyo = Edit17->text();
-    if (!Edit17->text().isEmpty())
+    record->Syobyo = sender.text();
+    if (!sender.text().isEmpty())
         markModified();
 }
 
@@ -273,6 +277,40 @@ void TfrmPMeisai::Edit12Change()
     k.OusinKikan = Edit13->text();
     k.TuinNissu = Edit14->text();
     k.TuinKikan = Edit15->text();
+}
+
+void TfrmPMeisai::TEdit1Change()
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr || kohi->KinkyuRyoyo.empty())
+        return;
+    THknRepKinkyuRyoyo& k = *recordAt(kohi->KinkyuRyoyo, m_kinkyuIndex);
+    k.RehabiriTensu = TEdit1->text();
+    k.SyotiTensu = TEdit2->text();
+    k.SyujutuTensu = TEdit3->text();
+    k.MasuiTensu = TEdit4->text();
+    k.HosyasenTensu = TEdit5->text();
+    // Typed points are a change to save like any other: without the mark, closing the
+    // screen would drop them without asking.
+    markModified();
+    qint64 sum = 0;
+    if (!sumOfUnits(std::array{k.RehabiriTensu, k.SyotiTensu, k.SyujutuTensu, k.MasuiTensu, k.HosyasenTensu}, sum))
+        return;
+    k.GoukeiTensu = QString::number(sum);
+    {
+        const QScopedValueRollback<bool> lock(m_dispLock, true);
+        TEdit6->setText(k.GoukeiTensu);
+    }
+    pnl3_PTotal->setText(k.GoukeiTensu + QStringLiteral("単位"));
+}
+
+void TfrmPMeisai::edtJituKohiHonninChange()
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    kohi->Syukei.KohiFutanChoka = edtJituKohiHonnin->text();
+    markModified();
 }
 
 void TfrmPMeisai::sgdItiranSetEditText()

@@ -266,6 +266,8 @@ void TfrmPMeisai::edtRiyosyaDPCCodeChange()
     if (m_dispLock || !m_meisai)
         return;
     m_meisai->DpcCode = edtRiyosyaDPCCode->text();
+    // A code typed or picked is saved like any other change, not dropped on closing.
+    markModified();
 }
 
 void TfrmPMeisai::cboRiyosyaJyotaiChange()
@@ -273,4 +275,5 @@ void TfrmPMeisai::cboRiyosyaJyotaiChange()
     if (m_dispLock || !m_meisai)
         return;
     m_meisai->RiyosyaJotaiCode = cboRiyosyaJyotai->currentIndex() > 0 ? cboRiyosyaJyotai->currentText() : QString();
+    markModified();
 }

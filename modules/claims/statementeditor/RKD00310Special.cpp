@@ -209,7 +209,8 @@ void TfrmPMeisai::DispSyafukuRitu()
     const bool lock = m_dispLock;
     m_dispLock = true;
     const THknRepRiyosyaInfo& r = m_meisai->Riyosya;
-    edtKeigenRitu->setText(r.SyafukuKeigen ? QString::number(r.SyafukuKeigenRitu, 'f', 1) : QString());
+    // Three places before the point, as the rate's entry mask has them: 25 % reads 025.0.
+    edtKeigenRitu->setText(r.SyafukuKeigen ? QStringLiteral("%1").arg(r.SyafukuKeigenRitu, 5, 'f', 1, u'0') : QString());
     chkSyafukuTaisyo->setChecked(r.SyafukuKeigen);
     m_dispLock = lock;
 }

@@ -88,9 +88,14 @@ std::vector<int> readClaimForms(db::Query& query, int claimMonth, int office)
         "select E.様式ＣＤ, max(lpad(E.様式親番, 3, '0')) 親番, max(lpad(E.様式枝番, 3, '0')) 枝番"
         " from BASIC.Mレセプト様式 E"
         " where E.様式区分 in ('1', '2') and E.適用開始月 <= :ToYM and E.適用終了月 >= :FromYM"
-        " and exists (select 1 from BASIC.Mレセプト社会資源 F, BASIC.サービス機関 A"
+        " and (exists (select 1 from BASIC.Mレセプト社会資源 F, BASIC.サービス機関 A"
         " where F.様式ＣＤ = E.様式ＣＤ and F.社会資源ＣＤ = A.社会資源ＣＤ and A.事業所ＣＤ = :Office"
         " and F.適用開始月 <= :ToYM and F.適用終了月 >= :FromYM)"
+        // The benefit-management slips are claimed by no resource: they are made of the
+        // plans, so they are the forms of an office that claims the care-plan fee.
+        " or (E.様式ＣＤ in (10, 11, 12) and exists (select 1 from BASIC.Mレセプト社会資源 F, BASIC.サービス機関 A"
+        " where F.様式ＣＤ in (6, 72, 73) and F.社会資源ＣＤ = A.社会資源ＣＤ and A.事業所ＣＤ = :Office"
+        " and F.適用開始月 <= :ToYM and F.適用終了月 >= :FromYM)))"
         " group by E.様式ＣＤ"));
     query.parameter(QStringLiteral("ToYM")).setInteger(windowEnd);
     query.parameter(QStringLiteral("FromYM")).setInteger(windowStart);

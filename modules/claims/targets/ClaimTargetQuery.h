@@ -34,7 +34,8 @@ struct TClaimOffice {
 std::vector<TClaimOffice> readClaimOffices(db::Query& query, int claimMonth, const TFuncParam* context);
 
 // The claim forms of the office's service agencies in the five years up to the month before
-// the claim month, in the forms' own order.
+// the claim month, with the benefit-management slips when the office claims the care-plan
+// fee, in the forms' own order.
 std::vector<int> readClaimForms(db::Query& query, int claimMonth, int office);
 
 // The list's conditions; zero or empty values set no condition.

@@ -534,7 +534,7 @@ void TfrmKyuhuKanri::ShowMeisai()
 void TfrmKyuhuKanri::ShowErrList()
 {
     TKaigoSeikyu& claim = m_runs->Claim();
-    claim.SetSeikyuKey(m_serviceYM, m_riyosyaID, -1, m_yosikiCD, m_hihokenNo, m_sichosonCD, false);
+    claim.SetSeikyuKey(m_serviceYM, m_riyosyaID, -1, m_yosikiCD, m_hihokenNo, m_sichosonCD, twinTables());
     QStringList errors;
     db::Query query(*m_database);
     if (claim.ErrCheck(query, errors)) {
@@ -718,7 +718,9 @@ bool TfrmKyuhuKanri::SaveKyufuKanri()
             return false;
         }
         if (shortStay()) {
-            saved = fSaveKyufuKanriT(checkRun, query1, query2, query3, m_runs->Hoken(), claim, *m_tslip, false);
+            // The slip goes back to the tables it was read from: a slip of the short-stay
+            // system has its office rows and its check in that system's twin tables.
+            saved = fSaveKyufuKanriT(checkRun, query1, query2, query3, m_runs->Hoken(), claim, *m_tslip, twinTables());
         } else {
             // The statement carries the slip's care level.
             query1.setSql(QStringLiteral(

@@ -116,6 +116,9 @@ protected:
 
 private:
     bool shortStay() const { return m_yosikiCD == 11; }
+    // A short-stay slip opened with a short-stay key lives in the short-stay system's twin
+    // tables: it is read, checked and written there.
+    bool twinTables() const { return shortStay() && m_tankiKey != 0; }
     bool LoadKyufuKanri();
     void ShowMeisai();
     void ShowErrList();

@@ -27,6 +27,7 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/OfficeDocumentLoad.h"
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "modules/claims/statementforms/StatementOutput.h"
@@ -1434,6 +1435,81 @@ TEST_P(SlipEntry, AShortStaySlipSavesWithoutTheHeaderItDoesNotShow)
     const QStringList rows = world->rows(QStringLiteral(
         "select distinct 作成区分コード, 計画作成区分コード from RECEIPT.給付管理票情報 where 提出年月 = 202407 and 種別区分コード = 2"));
     EXPECT_EQ(rows, QStringList{QStringLiteral("2|1")}) << "saved: corrected, made by the care-plan office";
+}
+
+// A short-stay slip of the short-stay system, opened with its short-stay key, is checked and
+// saved in that system's twin tables, so that it reads back from them with its offices.
+TEST_P(SlipEntry, AShortStaySlipOfTheShortStaySystemIsSavedAndReadBackInItsOwnTables)
+{
+    makeShortStaySlip();
+    const QString recipientColumns = QStringLiteral(
+        "請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ, 被保険者番号, 氏名, フリガナ, 保険者番号,"
+        " 生年月日, 性別, 要介護状態区分コード, 認定有効期間開始, 認定有効期間終了");
+    const QString stateColumns = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ, 被保険者番号,"
+                                                " 請求状況, 確定日付, 請求区分, エラー有無, 取下有無, 更新日付");
+    for (const auto& [table, columns] : {std::pair{QStringLiteral("利用者情報"), recipientColumns},
+                                         std::pair{QStringLiteral("利用者請求情報"), stateColumns}})
+        world->execute(QStringLiteral("insert into RECEIPT.短＿%1 (%2) select %2 from RECEIPT.%1 where 様式ＣＤ = 11")
+                           .arg(table, columns));
+    world->execute(QStringLiteral("delete from RECEIPT.短＿事業所情報"));
+    const QString offices = QStringLiteral("select 請求年月, サービス提供年月, 事業所ＣＤ, 事業所番号, 事業所名称 from RECEIPT.%1事業所情報"
+                                           " where 請求年月 = 202407 order by 1, 2, 3");
+    const QStringList ordinaryBefore = world->rows(offices.arg(QString()));
+
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    NotedProgress quiet;
+    claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
+    TClaimTargetRow row;
+    row.SeikyuYM = 202407;
+    row.ServiceYM = 202406;
+    row.JigyosyoCD = 1;
+    row.RiyosyaID = calctest::stored("0000001");
+    row.YosikiCD = 11;
+    row.SichosonCD = 1;
+    row.HihokenNo = QStringLiteral("0000012345");
+    row.HokensyaNo = QStringLiteral("139998");
+    runs.SetCurrent(row);
+    TfrmKyuhuKanri screen;
+    screen.SetParam(row.RiyosyaID, QStringLiteral("山田 花子"), 1, QStringLiteral("デモ在宅ケアセンター"), QStringLiteral("1370100011"),
+                    QString(), 11, 202407, 202406, 1, row.HihokenNo, 1, 1);
+    screen.SetClaim(world->database(), *world->master, runs);
+    screen.SetOutput(output);
+    int lines = 0;
+    modal.queueAction([&](ui::Form&) {
+        lines = screen.lsvKyuhuKanri->topLevelItemCount();
+        screen.RdGSksiKbn->SetItemIndex(1);
+        screen.RdGSksiKbn->OnClick(*screen.RdGSksiKbn);
+        messages().clear();
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.bibUpdate->click();
+        EXPECT_FALSE(screen.KyufuChanged()) << qPrintable(shown());
+        screen.bibEnd->click();
+        if (screen.isVisible())
+            screen.setModalResult(1);
+    });
+    screen.showModal();
+    ASSERT_GT(lines, 0);
+
+    // The offices of the slip and of its lines are the short-stay system's; the ordinary
+    // tables are as they were.
+    EXPECT_EQ(world->rows(offices.arg(QString())), ordinaryBefore);
+    const QStringList twin = world->rows(offices.arg(QStringLiteral("短＿")));
+    EXPECT_TRUE(std::any_of(twin.begin(), twin.end(), [](const QString& r) { return r.startsWith(QStringLiteral("202407|202406|1|")); }))
+        << qPrintable(twin.join(u'\n'));
+
+    THokenInfo hoken;
+    hoken.RiyosyaID = row.RiyosyaID;
+    hoken.HiHokensyaNo = row.HihokenNo;
+    hoken.SichosonCD = 1;
+    db::Query query(world->database()), query2(world->database());
+    TTKyufuKanri slip;
+    ASSERT_TRUE(fLoadKyufuKanriT(hoken, query, query2, row.RiyosyaID, 1, 202407, 202406, 1, slip));
+    EXPECT_EQ(slip.Header.SakuseiKbn, 2);
+    EXPECT_FALSE(slip.Header.JigyosyoNo.isEmpty()) << "the slip's office read back";
+    ASSERT_EQ(int(slip.Rep.Items.size()), lines);
+    for (const auto& item : slip.Rep.Items)
+        EXPECT_FALSE(item->JigyosyoNo.isEmpty()) << "the office of the line read back";
 }
 
 TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)

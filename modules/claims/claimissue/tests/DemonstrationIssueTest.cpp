@@ -10,8 +10,12 @@
 #include "calc/MasterCache.h"
 #include "calc/tests/DemonstrationHost.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/engine/InvoiceTotals.h"
+#include "modules/claims/targets/ClaimTargetQuery.h"
+#include "modules/claims/targets/RKD00410.h"
+#include "modules/claims/targets/RKD00470.h"
 #include "platform/db/Query.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/rtl/DateTime.h"
@@ -96,7 +100,8 @@ protected:
         QStringList before;
         QStringList after;
     };
-    void issueFromMenu(const std::map<QString, QString>& media, int answers, Issued& issued)
+    void issueFromMenu(const std::map<QString, QString>& media, int answers, Issued& issued,
+                       const QStringList& picked = {kOffice})
     {
         confirmMonth();
         if (HasFatalFailure())
@@ -130,7 +135,7 @@ protected:
             issued.before = rowsOf(*offices);
             for (int row = 0; row < offices->topLevelItemCount(); ++row) {
                 QTreeWidgetItem* item = offices->topLevelItem(row);
-                if (item->text(0) == kOffice)
+                if (picked.contains(item->text(0)))
                     QTest::mouseClick(offices->viewport(), Qt::LeftButton, {}, offices->visualItemRect(item).center());
             }
             for (int answer = 0; answer < answers; ++answer)
@@ -145,7 +150,9 @@ protected:
         EXPECT_TRUE(issued.after.contains(kOffice + QStringLiteral("|デモ在宅ケアセンター|出力データ作成済み|")
                                           + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))))
             << qPrintable(issued.after.join(u'\n'));
-        EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(shown());
+        if (picked.size() == 1)
+            EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。")))
+                << qPrintable(shown());
     }
 
     ui::ScriptedModalService modal;
@@ -211,6 +218,31 @@ TEST_P(DemonstrationIssue, TheMenuItemPutsTheMonthsClaimFileOnTheMedium)
               QStringList{QStringLiteral("1|202612|4")});
 }
 
+// Both offices issued onto one folder medium: the facility's claim file of November, named
+// as the visit-care office's is, never replaces it; the facility is told and not recorded
+// as output.
+TEST_P(DemonstrationIssue, TwoOfficesOnOneFolderMediumNeverReplaceEachOthersFiles)
+{
+    QTemporaryDir root;
+    const QString medium = root.filePath(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    Issued issued;
+    // Every question answered yes: a question to replace a file would be answered yes too.
+    issueFromMenu({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}}, 8, issued,
+                  {kOffice, QStringLiteral("1370100029")});
+    if (HasFatalFailure())
+        return;
+    QFile claims(QDir(medium).filePath(QStringLiteral("K0202611.CSV")));
+    ASSERT_TRUE(claims.open(QIODevice::ReadOnly)) << qPrintable(shown());
+    EXPECT_TRUE(claims.readLine().startsWith("1,1,0,10,\"711\",\"00\",\"000000\",\"1370100011\","))
+        << "the visit-care office's file is kept";
+    EXPECT_TRUE(shown().contains(QStringLiteral("他の事業所（事業所番号 1370100011）のK0202611.CSVファイルがあります。")))
+        << qPrintable(shown());
+    EXPECT_FALSE(shown().contains(QStringLiteral("置き換えますか"))) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 where 請求状況 = '4' order by 1, 2")),
+              QStringList{QStringLiteral("1|202612|4")});
+}
+
 // To the transmission folder: the office's archive of the month, which lhasa lists with the
 // claim and slip files in it.
 TEST_P(DemonstrationIssue, TheMenuItemPacksTheMonthIntoTheArchiveLhasaLists)
@@ -233,6 +265,51 @@ TEST_P(DemonstrationIssue, TheMenuItemPacksTheMonthIntoTheArchiveLhasaLists)
         EXPECT_TRUE(listed.contains(QLatin1String(name), Qt::CaseInsensitive)) << name << "\n" << qPrintable(listed);
     EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理 order by 1, 2")),
               QStringList{QStringLiteral("1|202612|4")});
+}
+
+// The month's benefit-management slips, which the care planning of the visit-care office
+// makes and no service resource claims, are offered in that office's claim target list,
+// listed and confirmed there; the facility office, which plans no care, is offered none.
+TEST_P(DemonstrationIssue, TheMonthsSlipsAreChosenAndConfirmedInTheTargetList)
+{
+    ASSERT_EQ(claimbuildtest::claimDemonstrationMonth(demo->database()), QString());
+    db::Query query(demo->database()), second(demo->database());
+    const std::vector<int> forms = claimtargets::readClaimForms(query, claimbuildtest::kDemonstrationClaimMonth, 1);
+    EXPECT_NE(std::find(forms.begin(), forms.end(), 12), forms.end());
+    EXPECT_NE(std::find(forms.begin(), forms.end(), 6), forms.end());
+    const std::vector<int> facility = claimtargets::readClaimForms(query, claimbuildtest::kDemonstrationClaimMonth, 2);
+    EXPECT_EQ(std::find(facility.begin(), facility.end(), 12), facility.end());
+    EXPECT_FALSE(facility.empty());
+
+    TMasterInfo master;
+    ASSERT_TRUE(fGetMasterInfo(query, second, master));
+    const QString slips = QStringLiteral("select ＩＤ番号, case when 確定日付 is null then '-' else 'confirmed' end"
+                                         " from RECEIPT.利用者請求情報 where 請求年月 = 202612 and 様式ＣＤ = 12 order by 1");
+    ASSERT_EQ(rows(slips), (QStringList{QStringLiteral("0000004********|-"), QStringLiteral("0000005********|-")}));
+    Tfrm_RKD00410 form;
+    form.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), claimbuildtest::kDemonstrationClaimMonth,
+                  rtl::encodeDate(2026, 12, 1), 12, master);
+    form.SetDatabase(&demo->database());
+    QStringList listed;
+    int chosen = -1;
+    modal.queueAction([&](ui::Form&) {
+        chosen = form.YosikiCD();
+        for (const claimtargets::TClaimTargetRow& row : form.Rows())
+            listed << row.RiyosyaID;
+        form.bibAllSelect->click();
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& confirmation = static_cast<Tfrm_RKD00470&>(dialog);
+            confirmation.RadioGroup1->SetItemIndex(1);
+            confirmation.bibToroku->click();
+        });
+        form.Label17->Click();
+        form.bibEnd->click();
+    });
+    form.showModal();
+    EXPECT_EQ(chosen, 12) << qPrintable(shown());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("0000004********"), QStringLiteral("0000005********")}));
+    EXPECT_EQ(rows(slips), (QStringList{QStringLiteral("0000004********|confirmed"), QStringLiteral("0000005********|confirmed")}))
+        << qPrintable(shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationIssue, db::testing::testEngines(), db::testing::engineTestName);

@@ -241,6 +241,62 @@ TEST_F(MediaCopyTest, AnExistingFileKeptLeavesItsVolumeInTheOfficeFolder)
     EXPECT_TRUE(QFileInfo::exists(QDir(officeFolder()).filePath(QStringLiteral("2024042024021234567890K01.csv"))));
 }
 
+// Two offices copied onto one folder medium: the second office's claim file of the same
+// month never replaces the first's, and is not asked about; it stays in its office folder,
+// the person told why, and that office is not output. The first office copied again is
+// still asked before its own file is replaced.
+TEST_F(MediaCopyTest, AnotherOfficesFileOnTheMediumIsNeverReplaced)
+{
+    const auto claimFile = [](const char* officeNumber) {
+        return QByteArray("1,1,0,1,\"711\",\"00\",\"000000\",\"") + officeNumber
+               + "\",\"00\",4,\"202404\",1\r\n2,2,\"7111\"\r\n3,3\r\n";
+    };
+    TMediaOffice first = office();
+    first.Months = {QStringLiteral("202403")};
+    volume(QStringLiteral("2024042024031234567890K01.csv"), claimFile("1234567890"));
+    messages_.queueAnswers({MessageAnswer::Yes});
+    int counter = 0;
+    ASSERT_TRUE(copier(diskette()).copy(first, counter).Output) << shown();
+    const QString onMedium = QDir(medium()).filePath(QStringLiteral("K0202403.CSV"));
+    ASSERT_EQ(readBytes(onMedium), claimFile("1234567890"));
+
+    const QString secondFolder = root_.filePath(QStringLiteral("office2"));
+    ASSERT_TRUE(QDir().mkpath(secondFolder));
+    const QString secondVolume = QDir(secondFolder).filePath(QStringLiteral("2024042024032345678901K01.csv"));
+    {
+        QFile file(secondVolume);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(claimFile("2345678901"));
+    }
+    TMediaOffice second = first;
+    second.Code = 6;
+    second.Number = QStringLiteral("2345678901");
+    second.Name = QStringLiteral("みなみヘルパーステーション");
+    second.Folder = secondFolder;
+    const TOfficeMediaCopy secondCopier(diskette(), [](const QString&, const QString&, int) {
+        return std::optional<QString>(QStringLiteral("2345678901"));
+    });
+    messages_.clear();
+    messages_.queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+    const claimissue::TOfficeCopyEnd end = secondCopier.copy(second, counter);
+    EXPECT_FALSE(end.Output);
+    EXPECT_FALSE(end.Cancelled || end.Failed);
+    EXPECT_EQ(readBytes(onMedium), claimFile("1234567890")) << "the first office's file is kept";
+    EXPECT_EQ(readBytes(secondVolume), claimFile("2345678901")) << "the second office's volume waits in its folder";
+    ASSERT_EQ(messages_.messages().size(), 2u) << shown();
+    EXPECT_TRUE(messages_.messages().back().text.contains(QStringLiteral("他の事業所（事業所番号 1234567890）のK0202403.CSVファイルがあります。")))
+        << shown();
+    EXPECT_FALSE(messages_.messages().back().text.contains(QStringLiteral("置き換えますか"))) << shown();
+    EXPECT_EQ(messages_.pendingAnswers(), 1u) << "nothing more was asked";
+
+    // The first office's own file is still offered for replacing.
+    volume(QStringLiteral("2024042024031234567890K01.csv"), claimFile("1234567890"));
+    messages_.clear();
+    messages_.queueAnswers({MessageAnswer::Yes, MessageAnswer::No});
+    EXPECT_TRUE(copier(diskette()).copy(first, counter).Output);
+    EXPECT_TRUE(messages_.messages().back().text.contains(QStringLiteral("置き換えますか"))) << shown();
+}
+
 TEST_F(MediaCopyTest, DecliningTheFirstMediumCopiesNothingAndAsksForTheFirstAgain)
 {
     writeOfficeVolumes();

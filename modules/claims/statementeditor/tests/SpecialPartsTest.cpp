@@ -304,7 +304,8 @@ TEST_P(SpecialParts, SpecifiedResidentCostsAndTheReductionAreRecalculatedToTheFi
         EXPECT_EQ(screen.lvsTokuteiNyusyosyaMeisai->Cells(1, 1), QStringLiteral("595111"));
         EXPECT_EQ(screen.edtTHiyoGakuGokei->text(), QStringLiteral("80280"));
         EXPECT_TRUE(screen.chkSyafukuTaisyo->isChecked());
-        EXPECT_EQ(screen.edtKeigenRitu->text(), QStringLiteral("25.0"));
+        // Shown with three places before the point, as its entry mask has them.
+        EXPECT_EQ(screen.edtKeigenRitu->text(), QStringLiteral("025.0"));
         EXPECT_EQ(screen.lvsSyafukuKeigenMeisai->Cells(2, 1), QStringLiteral("5000"));
         EXPECT_EQ(screen.lvsSyafukuKeigenMeisai->Cells(4, 1), QStringLiteral("軽減確認済"));
         // Moved and deleted.
