@@ -3,6 +3,7 @@
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,5 +90,8 @@ void TfrmZXMain::doShow()
     imgZXBackground->lower();
     for (TZXShapeA* shape : {shpFixed1, shpFixed2, shpFixed3})
         shape->SetShadowDepth(0);
+    // A screen without a report has no preview: its button would do nothing and say nothing.
+    if (!ZXFormSet->OnPreview)
+        btnPreview->hide();
     TfrmZXBase::doShow();
 }

@@ -1,5 +1,6 @@
 #include "framework/forms/controls/ZXMain.h"
 #include "framework/forms/controls/ZXShapeA.h"
+#include "framework/core/ZXFormSet.h"
 
 #include "framework/host/tests/TestHost.h"
 #include "platform/testing/QtPrinters.h"
@@ -100,6 +101,27 @@ TEST(MainFormTest, ShowingSetsTheCaptionAndFlattensThePanels)
         const QImage picture = ui::grabImage(form);
         if (qEnvironmentVariableIsSet("TESSIVANE_SCREENSHOT_DIR"))
             picture.save(QDir(qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR")).filePath(QStringLiteral("main.png")));
+        form.hide();
+    }
+}
+
+// The preview button stands only on a screen that previews: pressed on one without a
+// report it would do nothing and say nothing.
+TEST(MainFormTest, ThePreviewButtonShowsOnlyWhereTheScreenPreviews)
+{
+    testhost::TestHost host;
+    for (const bool previews : {false, true}) {
+        SCOPED_TRACE(previews);
+        TfrmZXMain form;
+        int previewed = 0;
+        if (previews)
+            form.ZXFormSet->OnPreview = [&previewed](QObject*) { ++previewed; };
+        form.show();
+        EXPECT_EQ(form.btnPreview->isVisible(), previews);
+        if (previews) {
+            form.btnPreview->click();
+            EXPECT_EQ(previewed, 1);
+        }
         form.hide();
     }
 }
