@@ -218,6 +218,21 @@ def main():
     joined = b"".join([header] + data + [trailer, record(b"9")])
     write("transfer_result_files", "no-line-ends", b"\0\3\0" + joined + b"\x1a")
     write("transfer_result_files", "no-line-ends-odd-length", b"\0\3\0" + joined[:-1])
+    # A file that adds up (amounts at 81, the trailer's results those of the codes), and files
+    # to be refused: a code the format does not know, a blank code, results the trailer
+    # counts otherwise, a data record a byte short.
+    def debit(amount, code):
+        return record(b"2", b"0005".ljust(79) + b"%010d" % amount + b" " * 21 + code)
+    debits = [debit(3500, b"0"), debit(10000, b"1")]
+    totals = b"000002000000013500"
+    whole = [header] + debits + [record(b"8", totals + b"000001000000003500000001000000010000"), record(b"9")]
+    write("transfer_result_files", "adding-up", b"\0\3\0" + b"\r\n".join(whole) + b"\r\n")
+    for name, change in (("unknown-code", debit(10000, b"X")), ("blank-code", debit(10000, b" ")),
+                         ("short-data-record", debit(10000, b"1")[:119])):
+        write("transfer_result_files", name, b"\0\3\0" + b"\r\n".join([whole[0], whole[1], change] + whole[3:]) + b"\r\n")
+    miscounted = record(b"8", totals + b"000002000000013500000000000000000000")
+    write("transfer_result_files", "results-miscounted",
+          b"\0\3\0" + b"\r\n".join(whole[:3] + [miscounted, whole[4]]) + b"\r\n")
 
 
 if __name__ == "__main__":

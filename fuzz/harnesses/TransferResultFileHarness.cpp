@@ -105,6 +105,24 @@ void readTransferResultFile(Input input)
     for (std::size_t record = 0; record <= file.records().size(); ++record)
         if (const std::optional<QString> code = file.resultCode(record))
             require(code->size() == 1, "a result code is one character");
+
+    // A file the import takes holds whole records before its trailer, each data record a code
+    // of the format, and a trailer counting the debited records.
+    const bool whole = file.recordLengthError().isEmpty();
+    const bool addsUp = file.recordsDifference(run.OutputFormat).isEmpty();
+    std::size_t debited = 0;
+    std::size_t record = 1;
+    for (; addsUp && record < file.records().size() && !file.records()[record].startsWith('8'); ++record) {
+        if (whole)
+            require(file.records()[record].size() == accounttransfer::kMediaRecordBytes, "a whole record is 120 bytes");
+        const std::optional<QString> code = file.resultCode(record);
+        require(code && accounttransfer::isResultCode(run.OutputFormat, *code), "a record read has a code of the format");
+        debited += *code == QLatin1String("0") ? 1 : 0;
+    }
+    if (addsUp) {
+        require(record < file.records().size(), "a file that adds up has a trailer");
+        require(file.records()[record].mid(19, 6).toLongLong() == qint64(debited), "the trailer counts the debited records");
+    }
 }
 
 } // namespace fuzz

@@ -20,3 +20,8 @@ insert into RYOKIN.M口座振替請求Ｇ (口座振替グループＮＯ, 請�
 /
 insert into RYOKIN.M口座振替取引先口座 (口座振替グループＮＯ, 取引先口座ＣＤ, 口座名, 口座区分, 銀行コード, 支店コード, 預金種目, 口座番号, 委託者コード, 委託者名, 出力形式, 使用区分, EOF付加, 出力単位, 顧客番号設定区分, 出力明細並び順, 順位) values (1, 1, 'デモ銀行 本店', '1', '9900', '001', '1', '1234567', '1370100011', 'ﾃﾞﾓｻﾞｲﾀｸｹｱｾﾝﾀｰ', '1', '2', '1', '3', 1, 1, 1)
 /
+-- 伊藤 正男's ordinary account at the demonstration bank, used for the transfer (使用区分 and 口振使用区分 "2"), and his contract with the creditor account from April 2026, so that the transfer of the demonstration month takes his invoice in and writes it to the media file
+insert into BASIC.R利用者口座情報 (ＩＤ番号, 利用者口座ＣＤ, 口座区分, 銀行コード, 支店コード, 預金種目, 口座番号, 口座名義人, 顧客番号, 使用区分, 口振使用区分, 順位) values ('0000004********', 1, '1', '9900', '001', '1', '7654321', 'ｲﾄｳ ﾏｻｵ', '0000004', '2', '2', 1)
+/
+insert into RYOKIN.M口座振替情報 (口座振替グループＮＯ, 取引先口座ＣＤ, ＩＤ番号, 利用者口座ＣＤ, 適用開始年月, 適用終了区分) values (1, 1, '0000004********', 1, 202604, '1')
+/

@@ -8,6 +8,7 @@
 #include "modules/billing/engine/ZUSeikyusyo.h"
 #include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
+#include "modules/billing/transfer/TransferResultFile.h"
 #include "modules/billing/transfer/ZBBank.h"
 #include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/transfer/ZUKofuriGroup.h"
@@ -113,23 +114,7 @@ QStringList MeisaiDialogParams(const TZUKofuri& AKofuri, const QString& AMode)
 
 QStringList KekkaCodeItems(const QString& ASakuseiKbn)
 {
-    if (isYubinFormat(ASakuseiKbn))
-        return {QStringLiteral("0: 振替済（正常）"), QStringLiteral("1: 残高不足"), QStringLiteral("2: 口座なし"),
-                QStringLiteral("3: 預金者からの取消し"), QStringLiteral("4: 契約なし"), QStringLiteral("7: 照合事故"),
-                QStringLiteral("8: 事業者からの取消し"), QStringLiteral("9: その他")};
-    QStringList items{QStringLiteral("0: 振替済"),
-                      QStringLiteral("1: 資金不足"),
-                      QStringLiteral("2: 預金取引なし"),
-                      QStringLiteral("3: 預金者の都合により振替停止"),
-                      QStringLiteral("4: 預金口座振替依頼書なし"),
-                      QStringLiteral("7: 名義人相違（ゆうちょ銀行のみ）"),
-                      QStringLiteral("8: 委託者の都合による振替停止"),
-                      QStringLiteral("9: その他")};
-    if (ASakuseiKbn == QLatin1String("3"))
-        items << QStringLiteral("E: データ不備");
-    else
-        items << QStringLiteral("E: 請求処理エラー");
-    return items;
+    return resultCodeItems(ASakuseiKbn);
 }
 
 bool DeleteKofuriMeisai(TZUKofuri& AKofuri, TZUKofuriMeisai& ALine)

@@ -30,6 +30,50 @@ QString optionalNumber(const std::optional<qint64>& value)
     return value ? QString::number(*value) : QString();
 }
 
+// The characters the banks read in names: digits, capitals, the half-width katakana with the
+// voiced marks, the blank and the signs ( ) - . / ¥ , ｢ ｣.
+bool isBankNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || u == u' ')
+        return true;
+    if (QStringView(u"()-./\\,").contains(c) || u == 0x00A5)
+        return true;
+    // ｢ ｣, ｦ, ｱ to ﾝ, ﾞ and ﾟ.
+    return u == 0xFF62 || u == 0xFF63 || u == 0xFF66 || (u >= 0xFF71 && u <= 0xFF9F);
+}
+
+// Small kana as the full-size ones, lower-case letters as capitals and the long vowel mark as
+// the hyphen, as the banks take them in names.
+QString toBankNameCharacters(QString text)
+{
+    static constexpr char16_t fullSize[] = {0xFF71, 0xFF72, 0xFF73, 0xFF74, 0xFF75,  // ｧ to ｫ
+                                            0xFF94, 0xFF95, 0xFF96,                  // ｬ ｭ ｮ
+                                            0xFF82};                                 // ｯ
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF67 && u <= 0xFF6F)
+            c = QChar(fullSize[u - 0xFF67]);
+        else if (u >= u'a' && u <= u'z')
+            c = QChar(char16_t(u - u'a' + u'A'));
+        else if (u == 0xFF70)
+            c = u'-';
+    }
+    return text;
+}
+
+// A character of a refused name as the message shows it.
+QString characterName(QChar c)
+{
+    if (c == u'\n' || c == u'\r')
+        return QStringLiteral("改行");
+    if (c == u'\t')
+        return QStringLiteral("タブ");
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return QStringLiteral("制御文字 %1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("「%1」").arg(c);
+}
+
 // Builds one fixed-width record field by field; the first value that does not fit stops the
 // record and is kept as the refusal.
 class RecordBuilder {
@@ -64,17 +108,23 @@ public:
         return literal(rtl::fitBytes(trimmed, width));
     }
 
-    // A name of single-byte characters filled and cut as text: full-width katakana (a voiced
-    // one as its base and the mark), digits, letters, blanks and the long vowel mark are
-    // written in their half-width forms; a character left without one refuses the record.
-    RecordBuilder& singleByteText(const QString& value, int width, const QString& field)
+    // An account holder's name in the characters the banks read in names, filled and cut as
+    // text: full-width katakana (a voiced one as its base and the mark), digits, letters and
+    // blanks are written in their half-width forms, small kana as the full-size ones,
+    // lower-case letters as capitals and the long vowel mark as the hyphen. A character left
+    // outside that set (a line end, a tab, a sign the banks do not take) refuses the record,
+    // as a line end would split it in two and the bank refuses the other characters.
+    RecordBuilder& holderName(const QString& value, int width, const QString& field)
     {
-        const QString half = rtl::trim(rtl::toHalfWidth(value, rtl::WidthKinds::Katakana | rtl::WidthKinds::Digits
-                                                                   | rtl::WidthKinds::Letters | rtl::WidthKinds::Blank));
+        const QString half = rtl::trim(toBankNameCharacters(rtl::toHalfWidth(
+            value, rtl::WidthKinds::Katakana | rtl::WidthKinds::Digits | rtl::WidthKinds::Letters | rtl::WidthKinds::Blank)));
         if (!checkEncodable(half, field))
             return *this;
         if (!rtl::isSingleByteOnly(half))
             return refuse(field, value, QStringLiteral("半角にできない文字が含まれています"));
+        const auto outside = std::find_if_not(half.begin(), half.end(), isBankNameCharacter);
+        if (outside != half.end())
+            return refuse(field, value, QStringLiteral("銀行に渡せない文字（%1）が含まれています").arg(characterName(*outside)));
         return literal(rtl::fitBytes(half, width));
     }
 
@@ -191,7 +241,7 @@ QString customerNumber(const MediaRow& row)
 void zenginTail(RecordBuilder& record, const MediaRow& row, const QString& customer)
 {
     record.number(row.KozaNum, 7, QStringLiteral("口座番号"))
-        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .holderName(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"));
     sinkiCode(record, row);
     record.number(customer, 20, QStringLiteral("顧客番号")).literal(QStringLiteral("0")).blanks(8);
@@ -251,7 +301,7 @@ MediaText piyoData(const MediaCreditor& creditor, const MediaRow& row)
         .blanks(19)
         .stored(row.YokinSyumoku, 1, QStringLiteral("預金種目"))
         .number(row.KozaNum, 7, QStringLiteral("口座番号"))
-        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .holderName(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"))
         .literal(row.SinkiCode && (*row.SinkiCode == 1 || *row.SinkiCode == 2) ? QStringLiteral("1")
                                                                                : QStringLiteral("0"))
@@ -276,7 +326,7 @@ MediaText yuchoNetBankData(const MediaRow& row)
         .blanks(4)
         .literal(QStringLiteral("1"))
         .number(row.YucyoKozaNumKofuri, 7, QStringLiteral("郵貯口座番号_口振"))
-        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .holderName(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"));
     sinkiCode(record, row);
     record.number(customerNumber(row), 20, QStringLiteral("顧客番号")).literal(QStringLiteral("0")).blanks(8);
@@ -295,7 +345,7 @@ MediaText postOfficeData(const MediaCreditor& creditor, const MediaRow& row)
         .literal(yucho ? QStringLiteral("    ") : QStringLiteral("0000"))
         .blanks(1)
         .number(row.YucyoKozaNumKofuri, 7, QStringLiteral("郵貯口座番号_口振"))
-        .singleByteText(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
+        .holderName(row.KozaMeigi, 30, QStringLiteral("口座名義人"))
         .number(QString::number(row.HikiotosiKingaku), 10, QStringLiteral("引落金額"))
         .literal(QStringLiteral("1"))
         .number(customerNumber(row), 20, QStringLiteral("顧客番号"))

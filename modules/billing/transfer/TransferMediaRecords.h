@@ -6,8 +6,11 @@
 // its media rows. Every record is exactly 120 bytes of CP932: a value that does not fit its
 // field (a code of another width, letters in a number field, a character CP932 cannot hold)
 // refuses the record with a message naming the line and the field, so that a bank never gets
-// a file whose fields have shifted. The account holder's name takes single-byte characters
-// only: it is written in half-width forms, and a character without one refuses the record.
+// a file whose fields have shifted. The account holder's name takes the characters the banks
+// read in names only (digits, capitals, half-width katakana with ﾞ ﾟ, the blank and
+// ( ) - . / ¥ , ｢ ｣): it is written in half-width forms, with small kana full-size, capitals
+// for lower-case letters and the hyphen for the long vowel mark; any other character (a line
+// end or a tab among them) refuses the record, naming the recipient.
 
 #include <QByteArray>
 #include <QDate>

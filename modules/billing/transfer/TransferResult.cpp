@@ -149,6 +149,10 @@ bool TransferResultImport::ReadFile(TZUKofuri& run, const QByteArray& bytes)
         ZXR().MWarning(file.layoutError().join(kCrLf));
         return false;
     }
+    if (const QStringList error = file.recordLengthError(); !error.isEmpty()) {
+        ZXR().MWarning(error.join(kCrLf));
+        return false;
+    }
     if (!CheckResultHeader(run, 1, file))
         return false;
     if (!CheckResultTotalsSet(file)) {
@@ -161,8 +165,10 @@ bool TransferResultImport::ReadFile(TZUKofuri& run, const QByteArray& bytes)
         return false;
     }
     // A trailer that matches the run says nothing of the records read: a record lost, split
-    // or cut would leave lines with no result, or shift the results onto other lines.
-    if (const QStringList difference = file.recordsDifference(); !difference.isEmpty()) {
+    // or cut would leave lines with no result, or shift the results onto other lines; a code
+    // the format does not know, or results the trailer does not count, would leave a debited
+    // invoice unpaid or a failed one paid.
+    if (const QStringList difference = file.recordsDifference(run.OutPut_SakuseiKbn->Text()); !difference.isEmpty()) {
         ZXR().MWarning(difference.join(kCrLf));
         return false;
     }

@@ -193,7 +193,27 @@ std::optional<QString> TransferResultFile::resultCode(std::size_t record) const
     return rtl::fromCp932(code);
 }
 
-QStringList TransferResultFile::recordsDifference() const
+QStringList TransferResultFile::recordLengthError() const
+{
+    const auto trailerAt = std::find_if(m_records.begin(), m_records.end(),
+                                        [](const QByteArray& record) { return record.startsWith('8'); });
+    for (auto record = m_records.begin(); record != m_records.end(); ++record) {
+        if (record->size() == kMediaRecordBytes)
+            continue;
+        const bool afterTrailer = trailerAt != m_records.end() && record > trailerAt;
+        const bool endMark = *record == "\x1A" && record + 1 == m_records.end();
+        if ((afterTrailer && record->isEmpty()) || endMark)
+            continue;
+        return {QStringLiteral("選択された媒体データの%1行目の長さ（%2バイト）が%3バイトでないため")
+                    .arg(record - m_records.begin() + 1)
+                    .arg(record->size())
+                    .arg(kMediaRecordBytes),
+                QStringLiteral("媒体入力を実行できません")};
+    }
+    return {};
+}
+
+QStringList TransferResultFile::recordsDifference(const QString& outputFormat) const
 {
     // The data records stand right after the header, as the media rows are numbered; after
     // the trailer only the end record, the end-of-file mark and empty lines may follow.
@@ -206,34 +226,65 @@ QStringList TransferResultFile::recordsDifference() const
         if (!record.isEmpty() && !record.startsWith('9') && record != "\x1A")
             differences << QStringLiteral("  %1行目のレコード（トレーラーレコードの後にあります）").arg(index + 1);
     }
-    qint64 count = 0;
-    qint64 total = 0;
+    // Every record counts in the totals; a record debited or failed in the trailer's result
+    // totals only when its code is one of the format's.
+    struct Totals {
+        qint64 count = 0;
+        qint64 amount = 0;
+    };
+    Totals all, debited, failed;
     for (std::size_t index = 1; index < trailerIndex; ++index) {
         const QByteArray& record = m_records[index];
         if (!record.startsWith('2')) {
             differences << QStringLiteral("  %1行目のレコード（データレコードではありません）").arg(index + 1);
             continue;
         }
-        ++count;
+        ++all.count;
         const std::optional<qint64> amount = digitsField(record, kAmount, kAmountWidth);
-        if (!amount || !resultCode(index)) {
+        const std::optional<QString> code = resultCode(index);
+        if (!amount || !code) {
             differences << QStringLiteral("  %1行目のデータレコード（引落金額または振替結果コードを読めません）").arg(index + 1);
             continue;
         }
-        total += *amount;
+        all.amount += *amount;
+        if (rtl::trim(*code).isEmpty()) {
+            differences << QStringLiteral("  %1行目のデータレコード（振替結果コードがありません）").arg(index + 1);
+            continue;
+        }
+        if (!isResultCode(outputFormat, *code)) {
+            differences << QStringLiteral("  %1行目のデータレコード（振替結果コード「%2」はありません）").arg(index + 1).arg(*code);
+            continue;
+        }
+        Totals& result = *code == QLatin1String("0") ? debited : failed;
+        ++result.count;
+        result.amount += *amount;
     }
+    const bool hasTrailer = trailerIndex < m_records.size();
     const QByteArray noTrailer;
-    const QByteArray& record = trailerIndex < m_records.size() ? m_records[trailerIndex] : noTrailer;
-    const std::optional<qint64> trailerCount = digitsField(record, 2, 6);
-    const std::optional<qint64> trailerTotal = digitsField(record, 8, 12);
-    if (!trailerCount || *trailerCount != count)
-        differences << QStringLiteral("  合計件数（トレーラーレコード %1、データレコード %2件）")
-                           .arg(trailerCount ? QString::number(*trailerCount) : QStringLiteral("なし"))
-                           .arg(count);
-    if (!trailerTotal || *trailerTotal != total)
-        differences << QStringLiteral("  合計金額（トレーラーレコード %1、データレコード %2円）")
-                           .arg(trailerTotal ? QString::number(*trailerTotal) : QStringLiteral("なし"))
-                           .arg(total);
+    const QByteArray& record = hasTrailer ? m_records[trailerIndex] : noTrailer;
+    // The result totals, which only a trailer holds, name the trailer's line.
+    const QString trailerName = QStringLiteral("%1行目のトレーラーレコード").arg(trailerIndex + 1);
+    const auto compare = [&](const QString& item, const QString& source, qsizetype position, qsizetype width,
+                             qint64 read, const QString& unit) {
+        const std::optional<qint64> held = digitsField(record, position, width);
+        if (held && *held == read)
+            return;
+        differences << QStringLiteral("  %1（%2 %3、データレコード %4%5）")
+                           .arg(item, source, held ? QString::number(*held) : QStringLiteral("なし"))
+                           .arg(read)
+                           .arg(unit);
+    };
+    const QString count = QStringLiteral("件");
+    const QString yen = QStringLiteral("円");
+    const QString trailerOnly = QStringLiteral("トレーラーレコード");
+    compare(QStringLiteral("合計件数"), trailerOnly, 2, 6, all.count, count);
+    compare(QStringLiteral("合計金額"), trailerOnly, 8, 12, all.amount, yen);
+    if (hasTrailer) {
+        compare(QStringLiteral("振替済件数"), trailerName, 20, 6, debited.count, count);
+        compare(QStringLiteral("振替済金額"), trailerName, 26, 12, debited.amount, yen);
+        compare(QStringLiteral("振替不能件数"), trailerName, 38, 6, failed.count, count);
+        compare(QStringLiteral("振替不能金額"), trailerName, 44, 12, failed.amount, yen);
+    }
     if (differences.isEmpty())
         return {};
     return QStringList{QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため"),
@@ -258,6 +309,36 @@ void applyResultsByOrder(const TransferResultFile& file, const ResultRun& run, s
     for (std::size_t record = 1; record < file.records().size() && record <= lines.size(); ++record)
         if (const std::optional<QString> code = file.resultCode(record))
             setResult(lines[record - 1], *code, run, redebit);
+}
+
+QStringList resultCodeItems(const QString& outputFormat)
+{
+    // Japan Post's codes, also for the Japan Post Bank transmission of the bank layout.
+    if (isPostOfficeFormat(outputFormat) || outputFormat == mediaformat::ZenginYucho)
+        return {QStringLiteral("0: 振替済（正常）"), QStringLiteral("1: 残高不足"), QStringLiteral("2: 口座なし"),
+                QStringLiteral("3: 預金者からの取消し"), QStringLiteral("4: 契約なし"), QStringLiteral("7: 照合事故"),
+                QStringLiteral("8: 事業者からの取消し"), QStringLiteral("9: その他")};
+    QStringList items{QStringLiteral("0: 振替済"),
+                      QStringLiteral("1: 資金不足"),
+                      QStringLiteral("2: 預金取引なし"),
+                      QStringLiteral("3: 預金者の都合により振替停止"),
+                      QStringLiteral("4: 預金口座振替依頼書なし"),
+                      QStringLiteral("7: 名義人相違（ゆうちょ銀行のみ）"),
+                      QStringLiteral("8: 委託者の都合による振替停止"),
+                      QStringLiteral("9: その他")};
+    if (outputFormat == mediaformat::ZenginPiyo)
+        items << QStringLiteral("E: データ不備");
+    else
+        items << QStringLiteral("E: 請求処理エラー");
+    return items;
+}
+
+bool isResultCode(const QString& outputFormat, const QString& code)
+{
+    if (code.size() != 1)
+        return false;
+    const QStringList items = resultCodeItems(outputFormat);
+    return std::any_of(items.begin(), items.end(), [&](const QString& item) { return item.front() == code.front(); });
 }
 
 QStringList unsetTotalsWarning()

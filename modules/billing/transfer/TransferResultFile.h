@@ -3,7 +3,9 @@
 // A result file returned by the bank, Japan Post or the collection company: the media file
 // with a result code in every data record and the debited and failed counts and amounts in
 // the trailer. Positions are byte positions of the CP932 records; a record shorter than the
-// positions read is taken as not matching and is never read past its end.
+// positions read is taken as not matching and is never read past its end. A file is read
+// whole or not at all: a record of another length, a result code the format does not know
+// or results that do not add up to the trailer refuse it before any line takes a result.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,6 +32,11 @@ public:
 
     const std::vector<QByteArray>& records() const { return m_records; }
 
+    // The refusal's lines for the first record that is not 120 bytes long, naming its line;
+    // empty when every record is. Only empty lines and the end-of-file mark may follow the
+    // trailer in another length.
+    QStringList recordLengthError() const;
+
     // The header (the first record) carries "2" at position 108 of a post-office file whose
     // results are those of the re-debit date.
     bool hasRedebitMark() const;
@@ -52,9 +59,11 @@ public:
     std::optional<QString> resultCode(std::size_t record) const;
 
     // The refusal's lines when the data records read do not add up to the trailer: their
-    // number and the sum of their amounts against the trailer's record count and total, and
-    // every data record holding an amount and a result code. Empty when they add up.
-    QStringList recordsDifference() const;
+    // number and the sum of their amounts against the trailer's record count and total, the
+    // records debited (code "0") and failed (any other code) against the trailer's debited and
+    // failed counts and amounts, and every data record, named by its line, that holds no
+    // amount or no result code of the output format. Empty when they add up.
+    QStringList recordsDifference(const QString& outputFormat) const;
 
 private:
     const QByteArray* trailer() const;
@@ -83,6 +92,11 @@ void applyResultsByRowNO(const TransferResultFile& file, const ResultRun& run, s
 // Sets the results by position: record i sets line i - 1; records beyond the last line are
 // passed over.
 void applyResultsByOrder(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines);
+
+// The result codes of the output format with their texts, as a returned file carries them
+// and the line dialog offers them: "0" debited, the others the reasons a debit failed.
+QStringList resultCodeItems(const QString& outputFormat);
+bool isResultCode(const QString& outputFormat, const QString& code);
 
 // The messages of the import's refusals.
 QStringList unsetTotalsWarning();

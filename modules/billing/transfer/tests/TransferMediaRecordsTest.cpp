@@ -385,9 +385,15 @@ TEST(TransferMediaFile, AHolderInFullWidthIsWrittenInHalfWidthInEveryLayout)
         QString held;
         QString written;
     } names[] = {{QStringLiteral("ヤマダ　タロウ"), QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ")},
-                 {QStringLiteral("パーク　ヴィラ"), QStringLiteral("ﾊﾟｰｸ ｳﾞｨﾗ")},
-                 {QStringLiteral("ＡＢＣ　ｶﾞｯｺｳ１２３"), QStringLiteral("ABC ｶﾞｯｺｳ123")},
-                 {QStringLiteral("　キョウコ　"), QStringLiteral("ｷｮｳｺ")},
+                 // Small kana are written full-size and the long vowel mark as the hyphen.
+                 {QStringLiteral("パーク　ヴィラ"), QStringLiteral("ﾊﾟ-ｸ ｳﾞｲﾗ")},
+                 {QStringLiteral("ＡＢＣ　ｶﾞｯｺｳ１２３"), QStringLiteral("ABC ｶﾞﾂｺｳ123")},
+                 {QStringLiteral("　キョウコ　"), QStringLiteral("ｷﾖｳｺ")},
+                 {QStringLiteral("ｧｨｩｪｫｬｭｮｯ"), QStringLiteral("ｱｲｳｴｵﾔﾕﾖﾂ")},
+                 {QStringLiteral("ｶ)ﾔﾏﾀﾞｼﾖｳｼﾞ"), QStringLiteral("ｶ)ﾔﾏﾀﾞｼﾖｳｼﾞ")},
+                 {QStringLiteral("Yamada Taro"), QStringLiteral("YAMADA TARO")},
+                 {QStringLiteral("ｦﾝ ﾊﾟﾋﾟ (ｶﾌﾞ) -./\\, ｢ﾃｽﾄ｣"), QStringLiteral("ｦﾝ ﾊﾟﾋﾟ (ｶﾌﾞ) -./\\, ｢ﾃｽﾄ｣")},
+                 {QStringLiteral("ｶﾞｲｺｸ ¥"), QStringLiteral("ｶﾞｲｺｸ ¥")},
                  // Fifteen voiced kana are thirty bytes: the name still fills the field exactly.
                  {QString(15, QChar(0x30AC)), QStringLiteral("ｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞｶﾞ")}};
     for (const auto& layout : layouts) {
@@ -417,6 +423,45 @@ TEST(TransferMediaFile, AHolderWithACharacterWithoutAHalfWidthFormRefusesTheFile
         EXPECT_EQ(written.Error, QStringLiteral("媒体ファイルを作成できません。\r\n\r\n【対象】      データレコード 2行目（1 山田 太郎）\r\n"
                                                 "【項目】      口座名義人\r\n【内容】      「") + held
                                      + QStringLiteral("」\r\n【理由】      半角にできない文字が含まれています"));
+    }
+}
+
+TEST(TransferMediaFile, AHolderWithACharacterTheBanksDoNotReadRefusesTheFileNamingTheRecipient)
+{
+    const struct {
+        QString held;
+        QString character;
+    } names[] = {{QStringLiteral("ﾔﾏﾀﾞ\nﾀﾛｳ"), QStringLiteral("改行")},
+                 {QStringLiteral("ﾔﾏﾀﾞ\r\nﾀﾛｳ"), QStringLiteral("改行")},
+                 {QStringLiteral("ﾔﾏﾀﾞ\tﾀﾛｳ"), QStringLiteral("タブ")},
+                 {QStringLiteral("ﾔﾏﾀﾞ\x1bﾀﾛｳ"), QStringLiteral("制御文字 1B")},
+                 {QStringLiteral("ﾔﾏﾀﾞ･ﾀﾛｳ"), QStringLiteral("「･」")},
+                 {QStringLiteral("ﾔﾏﾀﾞ&ﾀﾛｳ"), QStringLiteral("「&」")},
+                 {QStringLiteral("ﾔﾏﾀﾞ#1"), QStringLiteral("「#」")},
+                 {QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ｡"), QStringLiteral("「｡」")},
+                 {QStringLiteral("ﾔﾏﾀﾞ_ﾀﾛｳ"), QStringLiteral("「_」")}};
+    const struct {
+        const char* name;
+        QString format;
+        bool postOffice;
+    } layouts[] = {{"zengin", mediaformat::Zengin, false},
+                   {"piyo", mediaformat::ZenginPiyo, false},
+                   {"post office", mediaformat::PostOffice2, true},
+                   {"yucho transmission", mediaformat::YuchoNet, true}};
+    for (const auto& layout : layouts) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(std::string(layout.name) + " " + name.held.toStdString());
+            MediaRow row = layout.postOffice ? postOfficeRow("2", 3500) : bankRow("1", 7000);
+            row.KozaMeigi = name.held;
+            row.OutPutRowNO = 2;
+            const MediaText written = makeMediaFile(bankCreditor(layout.format), run(), {row}, true);
+            EXPECT_FALSE(written.ok());
+            EXPECT_TRUE(written.Bytes.isEmpty());
+            EXPECT_EQ(written.Error, QStringLiteral("媒体ファイルを作成できません。\r\n\r\n【対象】      データレコード 2行目（%1 %2）\r\n"
+                                                    "【項目】      口座名義人\r\n【内容】      「%3」\r\n"
+                                                    "【理由】      銀行に渡せない文字（%4）が含まれています")
+                                         .arg(row.RiyosyaID, row.FullName, name.held, name.character));
+        }
     }
 }
 

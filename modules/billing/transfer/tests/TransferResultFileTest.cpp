@@ -46,7 +46,8 @@ QByteArray trailerRecord(const QString& count, const QString& total, const QStri
 }
 
 const QString kNoResults(36, u'0');
-const QString kResults = QStringLiteral("000002000000010000000001000000003000");
+// One record of 1000 yen debited, one of 2000 yen failed.
+const QString kResults = QStringLiteral("000001000000001000000001000000002000");
 
 QByteArray lines(std::initializer_list<QByteArray> records, const char* end = "\r\n")
 {
@@ -136,33 +137,129 @@ TEST(TransferResultFile, TheDataRecordsReadMustAddUpToTheTrailer)
     const std::vector<Case> cases{
         {"adding up", lines({header, first, second, trailer, QByteArray(120, '9')}), QString()},
         {"a record lost", lines({header, first, trailer}),
-         head + QStringLiteral("  合計件数（トレーラーレコード 2、データレコード 1件）|  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+         head + QStringLiteral("  合計件数（トレーラーレコード 2、データレコード 1件）|  合計金額（トレーラーレコード 3000、データレコード 1000円）|"
+                               "  振替不能件数（3行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（3行目のトレーラーレコード 2000、データレコード 0円）")},
         {"a record more", lines({header, first, second, first, trailer}),
-         head + QStringLiteral("  合計件数（トレーラーレコード 2、データレコード 3件）|  合計金額（トレーラーレコード 3000、データレコード 4000円）")},
+         head + QStringLiteral("  合計件数（トレーラーレコード 2、データレコード 3件）|  合計金額（トレーラーレコード 3000、データレコード 4000円）|"
+                               "  振替済件数（5行目のトレーラーレコード 1、データレコード 2件）|"
+                               "  振替済金額（5行目のトレーラーレコード 1000、データレコード 2000円）")},
         {"another amount", lines({header, first, debitRecord("0000002001", "1"), trailer}),
-         head + QStringLiteral("  合計金額（トレーラーレコード 3000、データレコード 3001円）")},
+         head + QStringLiteral("  合計金額（トレーラーレコード 3000、データレコード 3001円）|"
+                               "  振替不能金額（4行目のトレーラーレコード 2000、データレコード 2001円）")},
         {"a record split by a line end", lines({header, first, second.left(60), second.mid(60), trailer}),
          head + QStringLiteral("  3行目のデータレコード（引落金額または振替結果コードを読めません）|"
                                "  4行目のレコード（データレコードではありません）|"
-                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）|"
+                               "  振替不能件数（5行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（5行目のトレーラーレコード 2000、データレコード 0円）")},
         {"a second header", lines({header, header, first, second, trailer}),
          head + QStringLiteral("  2行目のレコード（データレコードではありません）")},
         {"a record after the trailer", lines({header, first, trailer, second}),
          head + QStringLiteral("  4行目のレコード（トレーラーレコードの後にあります）|"
                                "  合計件数（トレーラーレコード 2、データレコード 1件）|"
-                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）|"
+                               "  振替不能件数（3行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（3行目のトレーラーレコード 2000、データレコード 0円）")},
         {"no result code", lines({header, first, noCode, trailer}),
          head + QStringLiteral("  3行目のデータレコード（引落金額または振替結果コードを読めません）|"
-                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）|"
+                               "  振替不能件数（4行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（4行目のトレーラーレコード 2000、データレコード 0円）")},
         {"a letter in the amount", lines({header, first, letters, trailer}),
          head + QStringLiteral("  3行目のデータレコード（引落金額または振替結果コードを読めません）|"
-                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）")},
+                               "  合計金額（トレーラーレコード 3000、データレコード 1000円）|"
+                               "  振替不能件数（4行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（4行目のトレーラーレコード 2000、データレコード 0円）")},
         {"no trailer", lines({header, first, second}),
          head + QStringLiteral("  合計件数（トレーラーレコード なし、データレコード 2件）|  合計金額（トレーラーレコード なし、データレコード 3000円）")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TransferResultFile::parse(c.file).recordsDifference().join(u'|'), c.difference);
+        EXPECT_EQ(TransferResultFile::parse(c.file).recordsDifference(kPostOfficeRun.OutputFormat).join(u'|'), c.difference);
+    }
+}
+
+TEST(TransferResultFile, ResultCodesMustBeTheFormatsAndAddUpByResultToTheTrailer)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray debited = debitRecord("0000001000", "0");
+    const QByteArray failed = debitRecord("0000002000", "1");
+    const QByteArray trailer = trailerRecord("000002", "000000003000", kResults);
+    const QByteArray end(120, '9');
+    const QString head = QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため|媒体入力を実行できません||<相違項目>|");
+    const auto withResults = [](const char* results) { return trailerRecord("000002", "000000003000", QString::fromLatin1(results)); };
+    const struct {
+        const char* name;
+        QString format;
+        QByteArray file;
+        QString difference;
+    } cases[] = {
+        {"adding up", "2", lines({header, debited, failed, trailer, end}), QString()},
+        {"a blank code", "2", lines({header, debited, debitRecord("0000002000", " "), trailer, end}),
+         head + QStringLiteral("  3行目のデータレコード（振替結果コードがありません）|"
+                               "  振替不能件数（4行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（4行目のトレーラーレコード 2000、データレコード 0円）")},
+        {"an unknown code", "1", lines({header, debited, debitRecord("0000002000", "X"), trailer, end}),
+         head + QStringLiteral("  3行目のデータレコード（振替結果コード「X」はありません）|"
+                               "  振替不能件数（4行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（4行目のトレーラーレコード 2000、データレコード 0円）")},
+        // "E" is a code of the bank formats only.
+        {"E from the post office", "2", lines({header, debited, debitRecord("0000002000", "E"), trailer, end}),
+         head + QStringLiteral("  3行目のデータレコード（振替結果コード「E」はありません）|"
+                               "  振替不能件数（4行目のトレーラーレコード 1、データレコード 0件）|"
+                               "  振替不能金額（4行目のトレーラーレコード 2000、データレコード 0円）")},
+        {"E from a bank", "1", lines({header, debited, debitRecord("0000002000", "E"), trailer, end}), QString()},
+        {"a failed record counted as debited", "2",
+         lines({header, debited, failed, withResults("000002000000003000000000000000000000"), end}),
+         head + QStringLiteral("  振替済件数（4行目のトレーラーレコード 2、データレコード 1件）|"
+                               "  振替済金額（4行目のトレーラーレコード 3000、データレコード 1000円）|"
+                               "  振替不能件数（4行目のトレーラーレコード 0、データレコード 1件）|"
+                               "  振替不能金額（4行目のトレーラーレコード 0、データレコード 2000円）")},
+        {"another debited amount", "2", lines({header, debited, failed, withResults("000001000000001001000001000000002000"), end}),
+         head + QStringLiteral("  振替済金額（4行目のトレーラーレコード 1001、データレコード 1000円）")},
+        {"letters in the failed count", "2",
+         lines({header, debited, failed, withResults("00000100000000100000000A000000002000"), end}),
+         head + QStringLiteral("  振替不能件数（4行目のトレーラーレコード なし、データレコード 1件）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransferResultFile::parse(c.file).recordsDifference(c.format).join(u'|'), c.difference);
+    }
+}
+
+TEST(TransferResultFile, ARecordOfAnotherLengthThan120IsRefusedNamingItsLine)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const QByteArray debited = debitRecord("0000001000", "0");
+    const QByteArray failed = debitRecord("0000002000", "1");
+    const QByteArray trailer = trailerRecord("000002", "000000003000", kResults);
+    const QByteArray end(120, '9');
+    const QString refused = QStringLiteral("|媒体入力を実行できません");
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString error;
+    } cases[] = {
+        {"whole records", lines({header, debited, failed, trailer, end}), QString()},
+        {"an end-of-file mark and empty lines after the trailer", lines({header, debited, failed, trailer, end, "", ""}) + '\x1A',
+         QString()},
+        {"a data record a byte short", lines({header, debited, failed.chopped(1), trailer, end}),
+         QStringLiteral("選択された媒体データの3行目の長さ（119バイト）が120バイトでないため") + refused},
+        {"a data record holding no more than its code", lines({header, debited.left(112), failed, trailer, end}),
+         QStringLiteral("選択された媒体データの2行目の長さ（112バイト）が120バイトでないため") + refused},
+        {"a short header", lines({header.left(110), debited, failed, trailer, end}),
+         QStringLiteral("選択された媒体データの1行目の長さ（110バイト）が120バイトでないため") + refused},
+        {"a short trailer", lines({header, debited, failed, trailer.left(55), end}),
+         QStringLiteral("選択された媒体データの4行目の長さ（55バイト）が120バイトでないため") + refused},
+        {"a short end record", lines({header, debited, failed, trailer, QByteArray("9")}),
+         QStringLiteral("選択された媒体データの5行目の長さ（1バイト）が120バイトでないため") + refused},
+        {"an empty line among the data", lines({header, debited, "", failed, trailer, end}),
+         QStringLiteral("選択された媒体データの3行目の長さ（0バイト）が120バイトでないため") + refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TransferResultFile::parse(c.file).recordLengthError().join(u'|'), c.error);
     }
 }
 
@@ -199,7 +296,7 @@ TEST(TransferResultFile, RecordsOf120BytesAreReadWithOrWithoutLineEnds)
     EXPECT_TRUE(file.totalsSet());
     EXPECT_TRUE(file.trailerMatches(2, 3000));
     EXPECT_EQ(file.resultCode(2), QStringLiteral("1"));
-    EXPECT_TRUE(file.recordsDifference().isEmpty());
+    EXPECT_TRUE(file.recordsDifference(kPostOfficeRun.OutputFormat).isEmpty());
 }
 
 TEST(TransferResultFile, ALengthThatIsNoMultipleOf120IsRefused)

@@ -15,14 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
 using namespace accounttransfer;
 using namespace transfertest;
 using ui::MessageAnswer;
-
-const QByteArray kResults("000001000000003500000001000000010000");
 
 class ResultImportTest : public zxtest::OnEngines<TransferRunWorld> {
 protected:
@@ -44,17 +43,34 @@ protected:
     }
 
     // The file as the bank returns it: the codes at 112 of the data records (by media row),
-    // the result counts and amounts in the trailer.
+    // the result counts and amounts in the trailer (by default those of the codes).
     static QByteArray returned(const QByteArray& sent, const std::map<int, char>& codes,
-                               const QByteArray& results = kResults)
+                               const std::optional<QByteArray>& results = std::nullopt)
     {
         QList<QByteArray> records = sent.split('\n');
         for (const auto& [row, code] : codes)
             records[row][111] = code;
+        const QByteArray totals = results ? *results : resultTotals(records);
         for (QByteArray& record : records)
             if (record.startsWith('8'))
-                record.replace(19, 36, results);
+                record.replace(19, 36, totals);
         return records.join('\n');
+    }
+
+    // The trailer's debited and failed counts and amounts for the data records' codes.
+    static QByteArray resultTotals(const QList<QByteArray>& records)
+    {
+        qint64 counts[2] = {0, 0};
+        qint64 amounts[2] = {0, 0};
+        for (const QByteArray& record : records) {
+            if (!record.startsWith('2'))
+                continue;
+            const int failed = record[111] == '0' ? 0 : 1;
+            ++counts[failed];
+            amounts[failed] += record.mid(80, 10).toLongLong();
+        }
+        return QByteArray::number(counts[0]).rightJustified(6, '0') + QByteArray::number(amounts[0]).rightJustified(12, '0')
+               + QByteArray::number(counts[1]).rightJustified(6, '0') + QByteArray::number(amounts[1]).rightJustified(12, '0');
     }
 
     bool import(const QByteArray& bytes, std::initializer_list<MessageAnswer> answers = {MessageAnswer::Yes})
@@ -165,6 +181,52 @@ TEST_P(ResultImportTest, RecordsThatDoNotAddUpToTheTrailerAreRefused)
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n")));
 }
 
+// Files that a bank's side or a hand edit could give: each is refused naming the line at
+// fault, before the question, and nothing is stored; the well-formed file is then read.
+TEST_P(ResultImportTest, AMalformedFileIsRefusedNamingItsLineAndStoresNothing)
+{
+    const QByteArray sent = written();
+    // Row 1 is 鈴木's 3,500 yen, row 2 山田's 10,000 yen; the trailer is line 4.
+    const QByteArray good = returned(sent, {{1, '0'}, {2, '1'}});
+    QList<QByteArray> shortRecord = good.split('\n');
+    shortRecord[2].remove(100, 1);
+    const QString differing = QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n"
+                                             "媒体入力を実行できません\r\n\r\n<相違項目>\r\n");
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString message;
+    } cases[] = {
+        {"a data record of 119 bytes", shortRecord.join('\n'),
+         QStringLiteral("選択された媒体データの3行目の長さ（119バイト）が120バイトでないため\r\n媒体入力を実行できません")},
+        {"a blank result code", returned(sent, {{1, '0'}, {2, ' '}}),
+         differing + QStringLiteral("  3行目のデータレコード（振替結果コードがありません）\r\n"
+                                    "  振替不能件数（4行目のトレーラーレコード 1、データレコード 0件）\r\n"
+                                    "  振替不能金額（4行目のトレーラーレコード 10000、データレコード 0円）")},
+        {"an unknown result code", returned(sent, {{1, 'X'}, {2, '1'}}),
+         differing + QStringLiteral("  2行目のデータレコード（振替結果コード「X」はありません）\r\n"
+                                    "  振替不能件数（4行目のトレーラーレコード 2、データレコード 1件）\r\n"
+                                    "  振替不能金額（4行目のトレーラーレコード 13500、データレコード 10000円）")},
+        {"the debited count of the trailer", returned(sent, {{1, '0'}, {2, '1'}}, QByteArray("000002000000013500000000000000000000")),
+         differing + QStringLiteral("  振替済件数（4行目のトレーラーレコード 2、データレコード 1件）\r\n"
+                                    "  振替済金額（4行目のトレーラーレコード 13500、データレコード 3500円）\r\n"
+                                    "  振替不能件数（4行目のトレーラーレコード 0、データレコード 1件）\r\n"
+                                    "  振替不能金額（4行目のトレーラーレコード 0、データレコード 10000円）")},
+        {"the failed amount of the trailer", returned(sent, {{1, '0'}, {2, '1'}}, QByteArray("000001000000003500000001000000001000")),
+         differing + QStringLiteral("  振替不能金額（4行目のトレーラーレコード 1000、データレコード 10000円）")},
+    };
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(import(c.file, {MessageAnswer::Yes, MessageAnswer::Yes}));
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+    ASSERT_TRUE(import(good)) << lastMessage().toStdString();
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"1", "0"}));
+    EXPECT_EQ(runColumn(QStringLiteral("振替結果状態")), QStringLiteral("2"));
+}
+
 TEST_P(ResultImportTest, AFileWithoutLineEndsIsReadAndOneOfAnotherLengthIsRefused)
 {
     QByteArray joined = returned(written(), {{1, '0'}, {2, '1'}});
@@ -202,7 +264,7 @@ TEST_P(ResultImportTest, APostOfficeFileOfTheRedebitDateGivesTheRedebitDate)
 TEST_P(ResultImportTest, AnAggregatedRecordSetsItsResultOnAllItsInvoices)
 {
     addLine(kCreditor, QStringLiteral("1"), 3, 1500);
-    QByteArray back = returned(written(), {{1, '0'}, {2, '3'}}, "000001000000003500000001000000011500");
+    QByteArray back = returned(written(), {{1, '0'}, {2, '3'}}, QByteArray("000001000000003500000001000000011500"));
     back.replace(back.indexOf("\n8") + 8, 12, "000000015000");
     ASSERT_TRUE(import(back)) << lastMessage().toStdString();
     EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"3", "0", "3"}));
@@ -220,8 +282,10 @@ TEST_P(ResultImportTest, ARunOfUnitZeroIsReadByPositionWithoutTheTrailerCheck)
     };
     addHundred(records[1], 80, 10);
     for (QByteArray& record : records)
-        if (record.startsWith('8'))
+        if (record.startsWith('8')) {
             addHundred(record, 7, 12);
+            addHundred(record, 43, 12);  // the record failed
+        }
     ASSERT_TRUE(import(records.join('\n'))) << lastMessage().toStdString();
     // The lines load by kana: 鈴木 first, then 山田.
     EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"0", "4"}));
@@ -232,8 +296,7 @@ TEST_P(ResultImportTest, ARunOfUnitZeroIsReadByPositionWithoutTheTrailerCheck)
     split[1].truncate(60);
     const QStringList before = db::testing::databaseSnapshot(host.database());
     EXPECT_FALSE(import(split.join('\n'), {MessageAnswer::Yes, MessageAnswer::Yes}));
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("選択された媒体データのデータレコードがトレーラーレコードと合わないため\r\n")))
-        << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), QStringLiteral("選択された媒体データの2行目の長さ（60バイト）が120バイトでないため\r\n媒体入力を実行できません"));
     EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 
     // A file of fewer records than lines, its trailer adding up to them, leaves no line
@@ -244,6 +307,7 @@ TEST_P(ResultImportTest, ARunOfUnitZeroIsReadByPositionWithoutTheTrailerCheck)
         if (record.startsWith('8')) {
             record.replace(1, 6, "000001");
             record.replace(7, 12, QByteArray::number(fewer[1].mid(80, 10).toLongLong()).rightJustified(12, '0'));
+            record.replace(19, 36, resultTotals(fewer));
         }
     ASSERT_EQ(second.front(), '2');
     EXPECT_FALSE(import(fewer.join('\n'), {MessageAnswer::Yes, MessageAnswer::Yes}));
