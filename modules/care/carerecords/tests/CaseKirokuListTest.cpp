@@ -353,6 +353,51 @@ TEST_P(CaseKirokuListTest, WhileTheEntryIsOpenTheListsButtonsLeaveTheNoteBeingTy
     EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 }
 
+// The quick entry beside the screen keeps its own note: the list's buttons open the
+// entry dialog on another note, and opening the quick entry again only brings it forward.
+TEST_P(CaseKirokuListTest, TheQuickEntryKeepsItsNoteWhileTheListsButtonsAreUsed)
+{
+    TCaseKirokuListPanel panel(view, env(false), {});
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    panel.OpenQuickEntry();
+    TfrmCaseKirokuSet* quick = panel.QuickEntryForm();
+    ASSERT_NE(quick, nullptr);
+    ASSERT_TRUE(quick->isVisible());
+    EXPECT_FALSE(quick->isModal());
+    quick->edtNaiyo->setPlainText(QStringLiteral("夜勤からの申し送り"));
+    ASSERT_TRUE(quick->IsChanged());
+
+    select(panel, 2);
+    int entries = 0;
+    const auto answer = [&](ui::Form& shown) {
+        EXPECT_NE(&shown, quick);
+        EXPECT_EQ(panel.EntryForm(), &shown);
+        ++entries;
+        shown.close();
+    };
+    for (QPushButton* button : {panel.btnNew, panel.btnUpdate, panel.btnCopy}) {
+        modal.queueAction(answer);
+        button->click();
+    }
+    EXPECT_EQ(entries, 3);
+    panel.OpenQuickEntry();
+    EXPECT_EQ(panel.QuickEntryForm(), quick);
+    EXPECT_TRUE(quick->isVisible());
+    EXPECT_EQ(quick->ShowMode(), TfrmCaseKirokuSet::smNew);
+    EXPECT_EQ(quick->edtNaiyo->toPlainText(), QStringLiteral("夜勤からの申し送り"));
+    EXPECT_TRUE(quick->IsChanged());
+
+    // Saved, it is read into the list like any other note.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    quick->spbSave->click();
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 内容 = '夜勤からの申し送り'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(panel.sdgCaseKirokuList->RowObjectCount(), 4);
+    quick->hide();
+}
+
 // Saving asks first, and closing a changed note asks whether to save it: a no to the
 // save question and a cancel on closing keep the dialog open with what was typed.
 TEST_P(CaseKirokuListTest, SavingAndClosingAChangedEntryAsksFirst)
