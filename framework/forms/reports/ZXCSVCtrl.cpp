@@ -23,21 +23,22 @@ QString commaText(const QStringList& AValues)
     return TStringList(AValues).CommaText();
 }
 
-// A value as it goes to the clipboard and the sheet: one line, its line breaks (CR LF,
-// and CR or LF alone) taken out, so that every line of the table stays one row.
-QString oneLine(QString AValue)
+// A value's line breaks (CR LF, CR or LF) as the spreadsheet keeps them in a cell: LF.
+QString cellLineBreaks(QString AValue)
 {
-    AValue.remove(QStringLiteral("\r\n"));
-    AValue.remove(u'\r');
-    AValue.remove(u'\n');
+    AValue.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    AValue.replace(u'\r', u'\n');
     return AValue;
 }
 
-// A value of a line of the delimited text: in double quotes, as it is, when it holds
-// the separator.
+// A value of a line of the delimited text. One with line breaks stands in double quotes
+// with its own quotes doubled, as in the file, so that a paste keeps it in one cell with
+// its lines; one with the separator stands in double quotes as it is.
 QString delimitedField(const QString& AValue, QChar ASeparator)
 {
-    const QString value = oneLine(AValue);
+    const QString value = cellLineBreaks(AValue);
+    if (value.contains(u'\n'))
+        return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return value.contains(ASeparator) ? u'"' + value + u'"' : value;
 }
 
@@ -200,7 +201,7 @@ bool TZXCSVCtrl::OpenInExcel(bool AWithFormat)
         QStringList cells;
         cells.reserve(values.size());
         for (const QString& value : values)
-            cells << oneLine(value);
+            cells << cellLineBreaks(value);
         rows << cells;
     }
     std::vector<QString> formats;

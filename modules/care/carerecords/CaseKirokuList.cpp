@@ -26,8 +26,11 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace carerecords {
 
@@ -196,11 +199,21 @@ void TCaseKirokuListPanel::HideTransfer()
         FEnv.TransSet->TransFormHide();
 }
 
-TZBCaseKiroku& TCaseKirokuListPanel::StartEditing()
+std::unique_ptr<TZBCaseKiroku> TCaseKirokuListPanel::StartEditing()
 {
     HideTransfer();
-    FEditing = std::make_unique<TZBCaseKiroku>();
-    return *FEditing;
+    return std::make_unique<TZBCaseKiroku>();
+}
+
+std::unique_ptr<TZBCaseKiroku> TCaseKirokuListPanel::NewNote()
+{
+    std::unique_ptr<TZBCaseKiroku> note = StartEditing();
+    TZXSyokuinID recorder;
+    recorder.SetNumber(FEnv.RecorderID);
+    prepareNewCaseKiroku(*note, FView, recorder, FEnv.SingleDay, FEnv.CaseDate, FEnv.Now ? FEnv.Now() : rtl::now());
+    note->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FEnv.Keys.UnyoGroupID);
+    note->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FEnv.Keys.UnyoProjectID);
+    return note;
 }
 
 void TCaseKirokuListPanel::SetUpGrid()
@@ -295,31 +308,22 @@ bool TCaseKirokuListPanel::MayChange(const TZBCaseKiroku& ARecord) const
     return false;
 }
 
-void TCaseKirokuListPanel::OpenEntry(int AShowMode)
+std::unique_ptr<TfrmCaseKirokuSet> TCaseKirokuListPanel::MakeEntryForm() const
 {
-    OpenEntry(AShowMode, false);
+    const TZXStateView* states = FMasters.States;
+    auto form = std::make_unique<TfrmCaseKirokuSet>(TCaseKirokuSaver(FEnv.Keys, FEnv.IsClosed), [states](int AStateID) {
+        if (states != nullptr)
+            for (int index = 0; index < states->StateList()->Count(); ++index)
+                if (states->State(index)->StateID()->Number() == AStateID)
+                    return states->State(index)->StateName()->Text();
+        return QString();
+    });
+    form->SetTransfer(FEnv.TransSet, FMasters.States, FMasters.Relations);
+    return form;
 }
 
-void TCaseKirokuListPanel::OpenEntry(int AShowMode, bool AQuick)
+void TCaseKirokuListPanel::OpenEntry(TfrmCaseKirokuSet& AForm, TZBCaseKiroku& ARecord, int AShowMode, bool AQuick)
 {
-    if (!FEntry) {
-        const TZXStateView* states = FMasters.States;
-        FEntry = std::make_unique<TfrmCaseKirokuSet>(
-            TCaseKirokuSaver(FEnv.Keys, FEnv.IsClosed),
-            [states](int AStateID) {
-                if (states != nullptr)
-                    for (int index = 0; index < states->StateList()->Count(); ++index)
-                        if (states->State(index)->StateID()->Number() == AStateID)
-                            return states->State(index)->StateName()->Text();
-                return QString();
-            });
-        FEntry->OnSaved = [this] {
-            Reload();
-            if (OnChanged)
-                OnChanged();
-        };
-    }
-    FEntry->SetTransfer(FEnv.TransSet, FMasters.States, FMasters.Relations);
     TfrmCaseKirokuSet::TShowParams params;
     TZXUnyoGroupCtrl* groups = gFuncParam != nullptr ? gFuncParam->UnyoGroupCtrl() : nullptr;
     params.ParamStrings = caseEntryParamStrings(groups, FEnv.Keys.UnyoGyomuID);
@@ -328,62 +332,89 @@ void TCaseKirokuListPanel::OpenEntry(int AShowMode, bool AQuick)
         params.LatestEnvVersion = [groups](int AGroup, int AProject, int ATask) {
             return groups->GetLatestEnvVersion(AGroup, AProject, ATask);
         };
-    FEntry->Open(FEditing.get(), AShowMode, AQuick, params);
-    // The quick entry stays in front of the screen while notes are typed one after another.
-    FEntry->setWindowFlag(Qt::WindowStaysOnTopHint, AQuick);
-    FEntry->show();
+    AForm.Open(&ARecord, AShowMode, AQuick, params);
+}
+
+void TCaseKirokuListPanel::EditModally(std::unique_ptr<TZBCaseKiroku> ARecord, int AShowMode)
+{
+    const std::unique_ptr<TfrmCaseKirokuSet> form = MakeEntryForm();
+    bool saved = false;
+    form->OnSaved = [&saved] { saved = true; };
+    OpenEntry(*form, *ARecord, AShowMode, false);
+    FEntry = form.get();
+    // The transfer popup may still show the note, which ends with this call.
+    const auto shown = qScopeGuard([this] {
+        FEntry = nullptr;
+        HideTransfer();
+    });
+    form->showModal();
+    if (!saved)
+        return;
+    Reload();
+    if (OnChanged)
+        OnChanged();
 }
 
 void TCaseKirokuListPanel::btnNewClick()
 {
-    StartEditing();
-    TZXSyokuinID recorder;
-    recorder.SetNumber(FEnv.RecorderID);
-    prepareNewCaseKiroku(*FEditing, FView, recorder, FEnv.SingleDay, FEnv.CaseDate,
-                         FEnv.Now ? FEnv.Now() : rtl::now());
-    FEditing->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FEnv.Keys.UnyoGroupID);
-    FEditing->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FEnv.Keys.UnyoProjectID);
-    OpenEntry(TfrmCaseKirokuSet::smNew);
+    if (FEntry != nullptr)
+        return;
+    EditModally(NewNote(), TfrmCaseKirokuSet::smNew);
 }
 
 void TCaseKirokuListPanel::OpenQuickEntry()
 {
+    if (FEntry != nullptr)
+        return;
+    // The note being typed stays: the entry only comes to the front.
+    if (FQuickEntry && FQuickEntry->isVisible() && FQuickEntry->IsChanged()) {
+        FQuickEntry->raise();
+        FQuickEntry->activateWindow();
+        return;
+    }
     // A note chosen in the list whose day or time is closed refuses the quick entry too.
     if (const TZBCaseKiroku* current = Current(); current != nullptr && !MayChange(*current))
         return;
-    StartEditing();
-    TZXSyokuinID recorder;
-    recorder.SetNumber(FEnv.RecorderID);
-    prepareNewCaseKiroku(*FEditing, FView, recorder, FEnv.SingleDay, FEnv.CaseDate,
-                         FEnv.Now ? FEnv.Now() : rtl::now());
-    FEditing->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(FEnv.Keys.UnyoGroupID);
-    FEditing->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(FEnv.Keys.UnyoProjectID);
-    OpenEntry(TfrmCaseKirokuSet::smNew, true);
+    if (!FQuickEntry) {
+        FQuickEntry = MakeEntryForm();
+        FQuickEntry->OnSaved = [this] {
+            Reload();
+            if (OnChanged)
+                OnChanged();
+        };
+    }
+    // The note shown so far lives until the entry has taken the new one.
+    const std::unique_ptr<TZBCaseKiroku> before = std::exchange(FQuickRecord, NewNote());
+    OpenEntry(*FQuickEntry, *FQuickRecord, TfrmCaseKirokuSet::smNew, true);
+    FQuickEntry->show();
+    FQuickEntry->raise();
 }
 
 void TCaseKirokuListPanel::btnUpdateClick()
 {
     const TZBCaseKiroku* current = Current();
-    if (current == nullptr || !MayChange(*current))
+    if (FEntry != nullptr || current == nullptr || !MayChange(*current))
         return;
-    StartEditing().Assign(current);
-    OpenEntry(TfrmCaseKirokuSet::smUpdate);
+    std::unique_ptr<TZBCaseKiroku> note = StartEditing();
+    note->Assign(current);
+    EditModally(std::move(note), TfrmCaseKirokuSet::smUpdate);
 }
 
 void TCaseKirokuListPanel::btnCopyClick()
 {
     const TZBCaseKiroku* current = Current();
-    if (current == nullptr)
+    if (FEntry != nullptr || current == nullptr)
         return;
-    StartEditing().Assign(current);
+    std::unique_ptr<TZBCaseKiroku> note = StartEditing();
+    note->Assign(current);
     // The dialog's copy mode drops the transfer keys.
-    OpenEntry(TfrmCaseKirokuSet::smCopy);
+    EditModally(std::move(note), TfrmCaseKirokuSet::smCopy);
 }
 
 void TCaseKirokuListPanel::btnDeleteClick()
 {
     TZBCaseKiroku* current = Current();
-    if (current == nullptr || !MayChange(*current) || !ZXR().MDelCheck())
+    if (FEntry != nullptr || current == nullptr || !MayChange(*current) || !ZXR().MDelCheck())
         return;
     zxrecords::RunInTransaction([current] { return current->DeleteRecord() && !ZXS().Error(); });
     Reload();

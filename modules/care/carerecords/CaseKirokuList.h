@@ -3,7 +3,10 @@
 // The case-record list of the care-record screen's case view: the case records of the
 // chosen period, one row each (date, time, night-shift mark, warning, resident, text,
 // recorder, states), with buttons that add, correct, copy and delete them through the
-// case-record entry dialog. A correction or deletion of a closed day or time is refused.
+// case-record entry dialog, shown modally on a note of its own: while it is open the
+// buttons start nothing, so the note being typed is never replaced. A correction or
+// deletion of a closed day or time is refused. The quick entry is a dialog of its own,
+// shown beside the screen.
 // The state column opens the transfer popup and the warning column the warning levels;
 // what they change is saved at once, the note alone in its own transaction.
 
@@ -110,21 +113,25 @@ public:
     // a failed save is shown and the notes are read again as stored.
     bool sdgCaseKirokuListZXChange(TZBCaseKiroku& ARecord);
 
-    // New, update, copy: the entry dialog opens on the note (update and copy on the
-    // current row's). Delete asks, then deletes the current row's note in a transaction.
+    // New, update, copy: the entry dialog opens modally on the note (update and copy on
+    // the current row's). Delete asks, then deletes the current row's note in a
+    // transaction. None of them does anything while the entry dialog is open.
     void btnNewClick();
     void btnUpdateClick();
     void btnCopyClick();
     void btnDeleteClick();
-    // The quick entry: a new note of the chosen resident in the entry dialog shown beside
-    // the screen, which starts the next note after each save and refreshes the list.
+    // The quick entry: a new note of the chosen resident in its own dialog shown beside
+    // the screen, which starts the next note after each save and refreshes the list. A
+    // quick entry open with a changed note is only brought to the front.
     void OpenQuickEntry();
 
     // After the dialog saved a note or a note was deleted (the screen reloads its counts).
     std::function<void()> OnChanged;
 
-    // The open entry dialog; none before the first opening.
-    TfrmCaseKirokuSet* EntryForm() const { return FEntry.get(); }
+    // The entry dialog while it is shown modally; none otherwise.
+    TfrmCaseKirokuSet* EntryForm() const { return FEntry; }
+    // The quick entry; none before its first opening.
+    TfrmCaseKirokuSet* QuickEntryForm() const { return FQuickEntry.get(); }
 
     TZXMultiGrid* sdgCaseKirokuList = nullptr;
     QPushButton* btnNew = nullptr;
@@ -137,11 +144,14 @@ private:
     TZBCaseKiroku* Current() const;
     // The closing refusal of a correction or deletion; true when it may go on.
     bool MayChange(const TZBCaseKiroku& ARecord) const;
-    void OpenEntry(int AShowMode);
-    void OpenEntry(int AShowMode, bool AQuick);
-    // The note the entry dialog will edit, in place of the one before; the transfer popup
-    // on the one before is closed first.
-    TZBCaseKiroku& StartEditing();
+    std::unique_ptr<TfrmCaseKirokuSet> MakeEntryForm() const;
+    void OpenEntry(TfrmCaseKirokuSet& AForm, TZBCaseKiroku& ARecord, int AShowMode, bool AQuick);
+    // Shows the entry dialog modally on the note; the list is read again when it saved.
+    void EditModally(std::unique_ptr<TZBCaseKiroku> ARecord, int AShowMode);
+    // A note for the entry dialog; the transfer popup on another note is closed first.
+    std::unique_ptr<TZBCaseKiroku> StartEditing();
+    // A new note of the case view's resident and key.
+    std::unique_ptr<TZBCaseKiroku> NewNote();
     void HideTransfer();
     TZXSimekiriKeys ClosingKeys(const TZBCaseKiroku& ARecord) const;
     QRect CellOnScreen(int ACol, int ARow) const;
@@ -151,6 +161,9 @@ private:
     TZBCaseKirokuView& FView;
     TEnv FEnv;
     carerecords::TCaseListMasters FMasters;
-    std::unique_ptr<TZBCaseKiroku> FEditing;
-    std::unique_ptr<TfrmCaseKirokuSet> FEntry;
+    // The modal entry dialog while shown.
+    TfrmCaseKirokuSet* FEntry = nullptr;
+    // The quick entry's note, then the quick entry, which is destroyed first.
+    std::unique_ptr<TZBCaseKiroku> FQuickRecord;
+    std::unique_ptr<TfrmCaseKirokuSet> FQuickEntry;
 };

@@ -10,11 +10,11 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXState.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 
 #include "platform/zxcommon/ZXcommon.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -44,10 +44,10 @@ constexpr int kResidentLineWidth = 600;
 } // namespace
 
 TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStateName AStateName, QWidget* AParent)
-    : QWidget(AParent, Qt::Window), FSaver(std::move(ASaver)), FStateName(std::move(AStateName))
+    : ui::Form(AParent), FSaver(std::move(ASaver)), FStateName(std::move(AStateName))
 {
     setObjectName(QStringLiteral("frmCaseKirokuSet"));
-    setWindowTitle(QStringLiteral("ケース記録登録"));
+    setCaption(QStringLiteral("ケース記録登録"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, carerecords::windowsColour(0xFFEEDD));
@@ -105,9 +105,13 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     auto* pnlRiyosya = new QWidget(this);
     pnlRiyosya->setObjectName(QStringLiteral("pnlRiyosya"));
     pnlRiyosya->setFixedSize(kResidentLineWidth, 30);
-    lblRiyosya = new QLabel(pnlRiyosya);
+    lblRiyosya = new TZXRiyosyaSel2(pnlRiyosya);
     lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
-    lblRiyosya->setGeometry(0, 3, 260, 24);
+    lblRiyosya->setGeometry(0, 2, 260, 26);
+    lblRiyosya->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (!FLoading)
+            FChanged = true;
+    };
     btnRiyosyaClear = new QPushButton(QStringLiteral("クリア"), pnlRiyosya);
     btnRiyosyaClear->setObjectName(QStringLiteral("btnRiyosyaClear"));
     btnRiyosyaClear->setGeometry(kTokkiBunruiUpdateLeft, 2, 90, 26);
@@ -115,7 +119,7 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
         if (FRecord == nullptr)
             return;
         FRecord->ZXOpenKey()->ZXRiyosyaID()->Clear();
-        lblRiyosya->setText(QStringLiteral("(指定なし)"));
+        lblRiyosya->ZXLoadFromClass();
         FChanged = true;
     });
     cboSonotaTokkiBunrui = classificationCombo(pnlRiyosya, "cboSonotaTokkiBunrui", "業務分類");
@@ -212,7 +216,7 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
     buttons->addWidget(spbSave);
     spbClose = new QPushButton(QStringLiteral("閉じる"), this);
     spbClose->setObjectName(QStringLiteral("spbClose"));
-    connect(spbClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(spbClose, &QPushButton::clicked, this, [this] { close(); });
     buttons->addWidget(spbClose);
     layout->addLayout(buttons);
 
@@ -227,25 +231,22 @@ TfrmCaseKirokuSet::TfrmCaseKirokuSet(carerecords::TCaseKirokuSaver ASaver, TStat
 
 TfrmCaseKirokuSet::~TfrmCaseKirokuSet() = default;
 
-void TfrmCaseKirokuSet::closeEvent(QCloseEvent* AEvent)
+bool TfrmCaseKirokuSet::doCloseQuery()
 {
     if (FChanged && FRecord != nullptr) {
         switch (ZXR().MSaveCheck(spbSave->text())) {
         case ui::MessageAnswer::Yes:
-            if (!SaveNote()) {
-                AEvent->ignore();
-                return;
-            }
+            if (!SaveNote(false))
+                return false;
             break;
         case ui::MessageAnswer::No:
             break;
         default:
-            AEvent->ignore();
-            return;
+            return false;
         }
     }
     FChanged = false;
-    QWidget::closeEvent(AEvent);
+    return true;
 }
 
 void TfrmCaseKirokuSet::Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick, const TShowParams& AParams)
@@ -384,13 +385,13 @@ void TfrmCaseKirokuSet::LoadClass()
         return;
     btnRiyosyaClear->setVisible(FQuick || FShowMode != smUpdate);
     FLoading = true;
+    // A correction keeps the note's resident; the quick entry always lets it be chosen.
+    lblRiyosya->SetRiyosyaID(FRecord->ZXOpenKey()->ZXRiyosyaID());
+    lblRiyosya->SetZXReadOnly(!FQuick && FShowMode == smUpdate);
+    lblRiyosya->ZXLoadFromClass();
     const TZXDate* date = FRecord->ZXOpenKey()->ZXDate();
     dtpKirokuDate->setDate(date->IsNull() ? QDate::currentDate() : rtl::toQDate(date->Date()));
     edtTime->setText(FRecord->ZXTimeRange()->FrTime()->Text());
-    const TZXRiyosyaID* resident = FRecord->ZXOpenKey()->ZXRiyosyaID();
-    lblRiyosya->setText(resident->IsNull() ? QStringLiteral("(指定なし)")
-                        : resident->RiyosyaName().isEmpty() ? resident->RiyosyaID().remove(QLatin1Char('*'))
-                                                             : resident->RiyosyaName());
     edtNaiyo->setPlainText(FRecord->Naiyo()->Text());
     LoadClassifications();
     FLoading = false;
@@ -406,15 +407,19 @@ void TfrmCaseKirokuSet::SaveClass()
         time.prepend(QLatin1Char('0'));
     FRecord->ZXTimeRange()->FrTime()->SetTime(time);
     FRecord->Naiyo()->SetText(edtNaiyo->toPlainText());
+    lblRiyosya->ZXSaveToClass();
     SaveClassifications();
 }
 
 bool TfrmCaseKirokuSet::Save()
 {
-    if (!SaveNote())
+    if (!SaveNote(true))
         return false;
     if (!FQuick) {
-        close();
+        if (isModal())
+            setModalResult(ui::mrOk);
+        else
+            close();
         return true;
     }
     carerecords::prepareNextCaseEntry(*FRecord);
@@ -424,12 +429,19 @@ bool TfrmCaseKirokuSet::Save()
     return true;
 }
 
-bool TfrmCaseKirokuSet::SaveNote()
+bool TfrmCaseKirokuSet::SaveNote(bool AAsk)
 {
     if (FRecord == nullptr)
         return false;
     SaveClass();
     QString message;
+    if (!FSaver.Check(*FRecord, message)) {
+        ZXR().MWarning(message);
+        dtpKirokuDate->setFocus();
+        return false;
+    }
+    if (AAsk && !ZXR().MQuestion(spbSave->text() + QStringLiteral("しますか？")))
+        return false;
     if (!FSaver.Save(*FRecord, message)) {
         ZXR().MWarning(message);
         dtpKirokuDate->setFocus();

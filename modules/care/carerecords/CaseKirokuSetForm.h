@@ -1,15 +1,17 @@
 #pragma once
 
 // The case-record entry dialog: the date and time a note concerns, its resident, its
-// text and its states, saved through the case-record saver. Modal it enters, corrects or
-// copies one note; as the quick entry it stays open and, after each save, starts the
-// next note of the same resident, date, time, recorder and kind.
+// text and its states, saved through the case-record saver after the question whether to
+// save. Modal it enters, corrects or copies one note; as the quick entry it stays open
+// and, after each save, starts the next note of the same resident, date, time, recorder
+// and kind. Closing it with a changed note asks whether to save the note first.
 
 #include "modules/care/carerecords/CaseKirokuEntry.h"
 
+#include "platform/ui/Form.h"
+
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -29,9 +31,10 @@ class TZBCaseKirokuBunruiView;
 class TZBCaseKirokuEnv;
 class TZVSyokuinView;
 class TZXComboBoxEdit;
+class TZXRiyosyaSel2;
 class TZXSyokuinID;
 
-class TfrmCaseKirokuSet : public QWidget {
+class TfrmCaseKirokuSet : public ui::Form {
     Q_OBJECT
 public:
     // Show modes of the caller.
@@ -56,8 +59,9 @@ public:
     // settings, the other special-note classifications and the staff are read afresh.
     void Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick, const TShowParams& AParams);
     void Open(TZBCaseKiroku* ARecord, int AShowMode, bool AQuick);
-    // Writes the controls into the note and saves it; a refusal or a failed save is
-    // shown and keeps what was entered.
+    // Writes the controls into the note and, unless its date and time are closed, asks
+    // whether to save it and saves it; a refusal or a failed save is shown and keeps
+    // what was entered. A modal note saved ends the dialog with mrOk.
     bool Save();
 
     int ShowMode() const { return FShowMode; }
@@ -67,7 +71,9 @@ public:
     QLabel* lblMode = nullptr;
     QDateEdit* dtpKirokuDate = nullptr;
     QLineEdit* edtTime = nullptr;
-    QLabel* lblRiyosya = nullptr;
+    // The note's resident: chosen in new and copy mode and in the quick entry, fixed
+    // when a note is corrected.
+    TZXRiyosyaSel2* lblRiyosya = nullptr;
     QPlainTextEdit* edtNaiyo = nullptr;
     QLabel* imgState = nullptr;
     QPushButton* spbSave = nullptr;
@@ -111,7 +117,7 @@ public:
 protected:
     // Closing a changed note asks whether to save it first: yes saves (and a refused
     // save keeps the dialog open), no drops the entry, cancel stays.
-    void closeEvent(QCloseEvent* AEvent) override;
+    bool doCloseQuery() override;
 
 private:
     // Reads the settings, the other special-note classifications and the staff for the
@@ -125,7 +131,8 @@ private:
     void LoadClass();
     void SaveClass();
     // Writes the controls into the note and saves it; a refusal or failure is shown.
-    bool SaveNote();
+    // AAsk asks first whether to save, after the closing check.
+    bool SaveNote(bool AAsk);
     void ShowModeMark();
     void DrawStates();
 

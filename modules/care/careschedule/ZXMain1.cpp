@@ -120,6 +120,31 @@ QString residentOf(const TZXCustomSchedulePattern& ALine)
     return ALine.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
 }
 
+// The source line's destinations given to another line: one about a resident is about
+// that line's resident and one about a room group about that line's room group; none
+// has an event written at its destination yet, and the save numbers them anew.
+void copyDestinationsFor(TZXFrTransInfo& ATarget, const TZXFrTransInfo& ASource, const TZXCareScheduleExec& ALine)
+{
+    TZXList& destinations = *ATarget.ToTransList();
+    destinations.Clear();
+    for (int index = 0; index < ASource.ToTransList()->Count(); ++index) {
+        const TZXToTrans& from = *ASource.ToTrans(index);
+        auto* copy = zx::zx_cast<TZXToTrans>(destinations.ZXAdd());
+        copy->Assign(&from);
+        copy->TransKey()->Clear();
+        copy->SEQ()->Clear();
+        copy->FrUpdateDate()->Clear();
+        TZXOpenKey& key = *copy->ZXOpenKey();
+        key.ZXEventDate()->Clear();
+        key.ZXEventID()->Clear();
+        const int subject = ZXNumberOf(key.ZXSubjectID());
+        if (subject == 1 || !from.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
+            key.ZXRiyosyaID()->Assign(ALine.ZXOpenKey()->ZXRiyosyaID());
+        if (subject == 2 || !from.RoomGroupID()->IsNull())
+            copy->RoomGroupID()->Assign(ALine.RoomGroupID());
+    }
+}
+
 } // namespace
 
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
@@ -1560,7 +1585,7 @@ bool TfrmZXMain1::BulkSetLine(TZXCareScheduleExec& ALine, const TZXCareScheduleE
         apply = !ALine.LinkCKKomokuID()->IsNull() && record.StateList()->Count() == 0;
         if (apply) {
             record.StateList()->AssignList(sourceRecord.StateList());
-            record.FrTransInfo()->Assign(sourceRecord.FrTransInfo());
+            copyDestinationsFor(*record.FrTransInfo(), *sourceRecord.FrTransInfo(), ALine);
         }
         break;
     case colKirokusya:

@@ -522,14 +522,20 @@ void TfrmFaceSheet::UpdateWorkFlowCaption()
     spbWorkFlowProgress->setText(QStringLiteral("回覧(%1%)").arg(percent));
 }
 
-bool TfrmFaceSheet::CheckResidentAndVersion()
+bool TfrmFaceSheet::CheckResident()
 {
     const TZVFaceSheetView* view = View();
-    if (view == nullptr || view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty()) {
-        ZXR().MWarning(kNoResident);
-        slRiyosya->ZXSetFocus();
+    if (view != nullptr && !view->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
+        return true;
+    ZXR().MWarning(kNoResident);
+    slRiyosya->ZXSetFocus();
+    return false;
+}
+
+bool TfrmFaceSheet::CheckResidentAndVersion()
+{
+    if (!CheckResident())
         return false;
-    }
     if (SelectedVersion() == nullptr) {
         ZXR().MWarning(kNoVersion);
         slRiyosya->ZXSetFocus();
@@ -540,8 +546,10 @@ bool TfrmFaceSheet::CheckResidentAndVersion()
 
 void TfrmFaceSheet::spbEditClick()
 {
-    const TZVFaceSheetView* view = View();
-    ZXEditRecipientMaster(ZXModuleRuntime(), view != nullptr ? view->ZXOpenKey() : nullptr, *slRiyosya, kNoResident);
+    // Without a resident nothing is started: the module's runtime is reached only then.
+    if (!CheckResident())
+        return;
+    ZXEditRecipientMaster(ZXModuleRuntime(), View()->ZXOpenKey(), *slRiyosya, kNoResident);
 }
 
 void TfrmFaceSheet::btnUnyoProjectSelClick()

@@ -76,7 +76,9 @@ public:
     void ValueCellMouseDown(int ACol, int ARow, TObject* AObject);
 
 private:
-    // A warning and focus on the resident when there is none or no version is chosen.
+    // A warning and focus on the resident when there is none.
+    bool CheckResident();
+    // The same, and when no version is chosen.
     bool CheckResidentAndVersion();
     const TZXSyubetuEnv* SelectedSettings() const;
     void SelectAssign(TObject* AObject);

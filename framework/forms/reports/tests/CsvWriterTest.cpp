@@ -34,11 +34,11 @@ void addColumns(TZXCSVCtrl& ACsv)
     ACsv.AddField(QStringLiteral("番号"));
 }
 
-// A blank, a comma, a quote, a line break, a tab and missing values.
+// A blank, a comma, a quote, line breaks (CR LF and LF alone), a tab and missing values.
 const std::vector<Line> kAwkwardLines{
     {{"番号", "01234"}, {"氏名", "山田 太郎"}, {"回数", "3.5"}, {"金額", "1234"}, {"区分", "7"}},
     {{"氏名", "a,b"}, {"金額", "say \"hi\""}},
-    {{"氏名", "一行目\r\n二行目"}, {"回数", "a\tb"}, {"氏名", "second of the name, not taken"}},
+    {{"氏名", "一行目\r\n\"二行目\"\n三行目"}, {"回数", "a\tb"}, {"氏名", "second of the name, not taken"}},
 };
 
 void addLines(TZXCSVCtrl& ACsv, const std::vector<Line>& ALines)
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "\"\x8eR\x93"
                             "c \x91\xbe\x98Y\",3.5,1234,7,01234\r\n"
                             "\"a,b\",,\"say \"\"hi\"\"\",,\r\n"
-                            "\"\x88\xea\x8ds\x96\xda\r\n\x93\xf1\x8ds\x96\xda\",\"a\tb\",,,\r\n")},
+                            "\"\x88\xea\x8ds\x96\xda\r\n\"\"\x93\xf1\x8ds\x96\xda\"\"\n\x8eO\x8ds\x96\xda\",\"a\tb\",,,\r\n")},
         FileCase{"off", false,
                  QByteArray("\"\x8eR\x93"
                             "c \x91\xbe\x98Y\",3.5,1234,7,01234\r\n"
                             "\"a,b\",,\"say \"\"hi\"\"\",,\r\n"
-                            "\"\x88\xea\x8ds\x96\xda\r\n\x93\xf1\x8ds\x96\xda\",\"a\tb\",,,\r\n")}),
+                            "\"\x88\xea\x8ds\x96\xda\r\n\"\"\x93\xf1\x8ds\x96\xda\"\"\n\x8eO\x8ds\x96\xda\",\"a\tb\",,,\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvWriterTest, ALineWithOneEmptyValueIsTwoQuotes)
@@ -151,7 +151,7 @@ struct ClipboardCase {
 
 class CsvClipboardTest : public ::testing::TestWithParam<ClipboardCase> {};
 
-TEST_P(CsvClipboardTest, TheClipboardGetsTheDelimitedTextWithoutLineBreaksInValues)
+TEST_P(CsvClipboardTest, TheClipboardGetsTheDelimitedTextWithItsLineBreaksInQuotes)
 {
     const ClipboardCase& item = GetParam();
     TZXCSVCtrl csv;
@@ -163,10 +163,10 @@ TEST_P(CsvClipboardTest, TheClipboardGetsTheDelimitedTextWithoutLineBreaksInValu
     QGuiApplication::clipboard()->setText(QStringLiteral("what the user had"));
     csv.CopyToClipboard(QLatin1Char(item.separator));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
-    // Pasted into a sheet, the note stands in one cell on one line.
+    // Pasted into a sheet, the note stands in one cell with its lines.
     const QList<QStringList> pasted = office::splitDelimitedText(expected, QLatin1Char(item.separator));
     ASSERT_EQ(pasted.size(), item.header ? 4 : 3);
-    EXPECT_EQ(pasted.back().value(0), QStringLiteral("一行目二行目"));
+    EXPECT_EQ(pasted.back().value(0), QStringLiteral("一行目\n\"二行目\"\n三行目"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "氏名\t回数\t金額\t区分\t番号\r\n"
                       "山田 太郎\t3.5\t1234\t7\t01234\r\n"
                       "a,b\t\tsay \"hi\"\t\t\r\n"
-                      "一行目二行目\t\"a\tb\"\t\t\t\r\n"},
+                      "\"一行目\n\"\"二行目\"\"\n三行目\"\t\"a\tb\"\t\t\t\r\n"},
         ClipboardCase{"commaWithoutHeader", false, ',',
                       "山田 太郎,3.5,1234,7,01234\r\n"
                       "\"a,b\",,say \"hi\",,\r\n"
-                      "一行目二行目,a\tb,,,\r\n"}),
+                      "\"一行目\n\"\"二行目\"\"\n三行目\",a\tb,,,\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvWriterTest, ColumnKindsGiveTheirNumberFormats)
@@ -229,12 +229,12 @@ TEST_P(CsvWorkbookTest, TheWorkbookHoldsTheTableInItsColumnsFormatsAndIsOpened)
     EXPECT_FALSE(scope.Messages.busyVisible());
 
     // As shown: the count with two decimals, the amount grouped, the code
-    // still with its zero, the line break taken out.
+    // still with its zero, the note with its lines.
     QList<QStringList> expected{
         {QStringLiteral("山田 太郎"), QStringLiteral("3.50 "), QStringLiteral("1,234 "), QStringLiteral("7"),
          QStringLiteral("01234")},
         {QStringLiteral("a,b"), QString(), QStringLiteral("say \"hi\""), QString(), QString()},
-        {QStringLiteral("一行目二行目"), QStringLiteral("a\tb"), QString(), QString(), QString()},
+        {QStringLiteral("一行目\n\"二行目\"\n三行目"), QStringLiteral("a\tb"), QString(), QString(), QString()},
     };
     if (item.header)
         expected.prepend({QStringLiteral("氏名"), QStringLiteral("回数"), QStringLiteral("金額"),

@@ -1,6 +1,8 @@
 // The case-record list: its cells (repeats left out, the night-shift mark, a note
 // without resident), its column widths, and its buttons on the stored notes (a closed
-// note neither corrected nor deleted, a deletion asked first, a new note of today timed).
+// note neither corrected nor deleted, a deletion asked first, a new note of today timed,
+// the entry dialog modal: the list's buttons leave the note being typed, and saving or
+// closing a changed note asks first).
 
 #include "modules/care/carerecords/CaseKirokuList.h"
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
@@ -26,9 +28,12 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -247,6 +252,8 @@ protected:
     TZXUserCtrl users;
     TfrmTransSet popup{popupHost()};
     QString roomGroup;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
 };
 
 TEST_P(CaseKirokuListTest, AClosedNoteIsNeitherCorrectedNorDeleted)
@@ -261,6 +268,7 @@ TEST_P(CaseKirokuListTest, AClosedNoteIsNeitherCorrectedNorDeleted)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この日時は締め切られているため変更できません"));
     QTest::mouseClick(panel.btnUpdate, Qt::LeftButton);
     EXPECT_EQ(panel.EntryForm(), nullptr);
+    EXPECT_TRUE(modal.shownForms().empty());
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("3"));
 }
 
@@ -293,11 +301,149 @@ TEST_P(CaseKirokuListTest, TheDeletionIsAskedAndANewNoteOfTodayIsTimed)
     today.CaseDate = rtl::today();
     today.Now = [] { return rtl::today() + rtl::encodeTime(14, 5, 0); };
     panel.SetEnv(today);
+    QString time;
+    QString mode;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+        ASSERT_NE(entry, nullptr);
+        time = entry->edtTime->text();
+        mode = entry->lblMode->text();
+        entry->close();
+    });
     QTest::mouseClick(panel.btnNew, Qt::LeftButton);
-    ASSERT_NE(panel.EntryForm(), nullptr);
-    EXPECT_EQ(panel.EntryForm()->edtTime->text(), QStringLiteral("14:05"));
-    EXPECT_EQ(panel.EntryForm()->lblMode->text(), QStringLiteral("新 規"));
-    panel.EntryForm()->close();
+    EXPECT_EQ(time, QStringLiteral("14:05"));
+    EXPECT_EQ(mode, QStringLiteral("新 規"));
+    EXPECT_EQ(panel.EntryForm(), nullptr);
+}
+
+// The entry dialog is modal: while a note is being typed in it, the list's buttons start
+// nothing, so neither the note nor its changed flag is replaced.
+TEST_P(CaseKirokuListTest, WhileTheEntryIsOpenTheListsButtonsLeaveTheNoteBeingTyped)
+{
+    TCaseKirokuListPanel panel(view, env(false), {});
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    select(panel, 2);
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    bool typed = false;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isModal());
+        EXPECT_EQ(panel.EntryForm(), entry);
+        entry->edtNaiyo->setPlainText(QStringLiteral("書きかけの記録"));
+        ASSERT_TRUE(entry->IsChanged());
+        typed = true;
+        for (QPushButton* button : {panel.btnNew, panel.btnUpdate, panel.btnCopy, panel.btnDelete})
+            button->click();
+        panel.OpenQuickEntry();
+        EXPECT_EQ(entry->edtNaiyo->toPlainText(), QStringLiteral("書きかけの記録"));
+        EXPECT_TRUE(entry->IsChanged());
+        EXPECT_EQ(entry->ShowMode(), TfrmCaseKirokuSet::smUpdate);
+        EXPECT_EQ(panel.QuickEntryForm(), nullptr);
+        // Closing drops the note only when told to.
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        entry->close();
+    });
+    QTest::mouseClick(panel.btnUpdate, Qt::LeftButton);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(panel.EntryForm(), nullptr);
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+}
+
+// The quick entry beside the screen keeps its own note: the list's buttons open the
+// entry dialog on another note, and opening the quick entry again only brings it forward.
+TEST_P(CaseKirokuListTest, TheQuickEntryKeepsItsNoteWhileTheListsButtonsAreUsed)
+{
+    TCaseKirokuListPanel panel(view, env(false), {});
+    panel.resize(700, 300);
+    panel.show();
+    ASSERT_TRUE(panel.Reload());
+    panel.OpenQuickEntry();
+    TfrmCaseKirokuSet* quick = panel.QuickEntryForm();
+    ASSERT_NE(quick, nullptr);
+    ASSERT_TRUE(quick->isVisible());
+    EXPECT_FALSE(quick->isModal());
+    quick->edtNaiyo->setPlainText(QStringLiteral("夜勤からの申し送り"));
+    ASSERT_TRUE(quick->IsChanged());
+
+    select(panel, 2);
+    int entries = 0;
+    const auto answer = [&](ui::Form& shown) {
+        EXPECT_NE(&shown, quick);
+        EXPECT_EQ(panel.EntryForm(), &shown);
+        ++entries;
+        shown.close();
+    };
+    for (QPushButton* button : {panel.btnNew, panel.btnUpdate, panel.btnCopy}) {
+        modal.queueAction(answer);
+        button->click();
+    }
+    EXPECT_EQ(entries, 3);
+    panel.OpenQuickEntry();
+    EXPECT_EQ(panel.QuickEntryForm(), quick);
+    EXPECT_TRUE(quick->isVisible());
+    EXPECT_EQ(quick->ShowMode(), TfrmCaseKirokuSet::smNew);
+    EXPECT_EQ(quick->edtNaiyo->toPlainText(), QStringLiteral("夜勤からの申し送り"));
+    EXPECT_TRUE(quick->IsChanged());
+
+    // Saved, it is read into the list like any other note.
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    quick->spbSave->click();
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 内容 = '夜勤からの申し送り'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(panel.sdgCaseKirokuList->RowObjectCount(), 4);
+    quick->hide();
+}
+
+// Saving asks first, and closing a changed note asks whether to save it: a no to the
+// save question and a cancel on closing keep the dialog open with what was typed.
+TEST_P(CaseKirokuListTest, SavingAndClosingAChangedEntryAsksFirst)
+{
+    const struct {
+        const char* Name;
+        bool ByClosing;
+    } cases[] = {{"saved", false}, {"closed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host.run(QStringLiteral("delete from GROUPWARE.RCケース記録 where 内容 like '受診の結果%'"));
+        TCaseKirokuListPanel panel(view, env(false), {});
+        int changes = 0;
+        panel.OnChanged = [&changes] { ++changes; };
+        panel.resize(700, 300);
+        panel.show();
+        ASSERT_TRUE(panel.Reload());
+        const QString text = QStringLiteral("受診の結果 ") + QString::fromLatin1(c.Name);
+        QStringList asked;
+        modal.queueAction([&](ui::Form& shown) {
+            auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+            ASSERT_NE(entry, nullptr);
+            entry->edtNaiyo->setPlainText(text);
+            QPushButton* button = c.ByClosing ? entry->spbClose : entry->spbSave;
+            host.messages().queueAnswer(c.ByClosing ? ui::MessageAnswer::Cancel : ui::MessageAnswer::No);
+            button->click();
+            ui::Application::processMessages();
+            asked << host.messages().lastMessage().text;
+            EXPECT_TRUE(entry->isVisible());
+            EXPECT_EQ(entry->edtNaiyo->toPlainText(), text);
+            EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("3"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            button->click();
+        });
+        QTest::mouseClick(panel.btnNew, Qt::LeftButton);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.front(), c.ByClosing ? QStringLiteral("内容が変更されています。\n保存しますか？")
+                                             : QStringLiteral("保存しますか？"));
+        ASSERT_EQ(modal.shownForms().size(), 1u);
+        EXPECT_EQ(modal.shownForms().back().result, c.ByClosing ? ui::mrCancel : ui::mrOk);
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RCケース記録 where 内容 = '%1'").arg(text)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(panel.sdgCaseKirokuList->RowObjectCount(), 4);
+        EXPECT_EQ(changes, 1);
+        modal.clear();
+    }
 }
 
 TEST_P(CaseKirokuListTest, TheStateColumnOpensTheTransferPopupOnlyForAnOpenNoteOfAModuleWithStates)
@@ -419,14 +565,18 @@ TEST_P(CaseKirokuListTest, TheWarningColumnOpensTheLevelsAndDoubleClicksThereOrO
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(0, ACol)).center());
         QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(0, ACol)).center());
     };
+    int mode = 0;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+        ASSERT_NE(entry, nullptr);
+        mode = entry->ShowMode();
+        entry->close();
+    });
     doubleClick(clNaiyo);
-    ASSERT_NE(panel.EntryForm(), nullptr);
-    EXPECT_EQ(panel.EntryForm()->ShowMode(), TfrmCaseKirokuSet::smUpdate);
-    EXPECT_TRUE(panel.EntryForm()->isVisible());
-    panel.EntryForm()->close();
+    EXPECT_EQ(mode, TfrmCaseKirokuSet::smUpdate);
     for (int col : {clWarning, clState}) {
         doubleClick(col);
-        EXPECT_FALSE(panel.EntryForm()->isVisible()) << col;
+        EXPECT_EQ(modal.shownForms().size(), 1u) << col;
     }
     popup.TransFormHide();
 

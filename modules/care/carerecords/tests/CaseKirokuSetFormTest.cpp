@@ -1,6 +1,6 @@
 // The case-record entry dialog driven offscreen: the quick entry saving a note and
-// starting the next one, a closed date and time refused with the entered text kept, and
-// the mode mark of each show mode.
+// starting the next one, a closed date and time refused with the entered text kept, the
+// mode mark of each show mode and the resident selector fixed only in a correction.
 
 #include "modules/care/carerecords/CaseKirokuSetForm.h"
 
@@ -17,6 +17,8 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/textgrid/ZXInputForm.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -154,11 +156,12 @@ TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesAndStartsTheNextNoteOfTheSameHea
     auto form = dialog({});
     form->Open(&record, TfrmCaseKirokuSet::smNew, true);
     form->show();
-    EXPECT_EQ(form->lblRiyosya->text(), QStringLiteral("山田 花子"));
+    EXPECT_TRUE(form->lblRiyosya->NameEdit()->text().startsWith(QStringLiteral("山田 花子"))) << form->lblRiyosya->NameEdit()->text().toStdString();
     enter(*form, QStringLiteral("05:00"), QStringLiteral("夜間に発熱"));
     QDir().mkpath(kShots);
     form->grab().save(kShots + QStringLiteral("/case-record-entry-%1.png").arg(QString::fromStdString(db::testing::engineName(GetParam()))));
 
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("1"));
@@ -172,6 +175,7 @@ TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesAndStartsTheNextNoteOfTheSameHea
     EXPECT_EQ(record.StateList()->Count(), 0);
 
     enter(*form, QStringLiteral("05:10"), QStringLiteral("解熱剤を服用"));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("2"));
@@ -191,8 +195,9 @@ TEST_P(CaseKirokuSetFormTest, AClosedDateAndTimeIsRefusedAndTheTextStays)
     EXPECT_EQ(form->edtNaiyo->toPlainText(), QStringLiteral("巡視"));
     EXPECT_TRUE(form->isVisible());
 
-    // An open time saves and the modal form closes.
+    // An open time saves and the form closes.
     enter(*form, QStringLiteral("12:00"), QStringLiteral("巡視"));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(form->isVisible());
@@ -255,9 +260,45 @@ TEST_P(CaseKirokuSetFormTest, TheResidentCanBeClearedExceptInACorrection)
     form->show();
     ASSERT_FALSE(form->btnRiyosyaClear->isHidden());
     QTest::mouseClick(form->btnRiyosyaClear, Qt::LeftButton);
-    EXPECT_EQ(form->lblRiyosya->text(), QStringLiteral("(指定なし)"));
+    EXPECT_TRUE(form->lblRiyosya->NameEdit()->text().isEmpty());
     EXPECT_TRUE(record.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty());
     EXPECT_TRUE(form->IsChanged());
+}
+
+// The resident is chosen in the selector, which a correction fixes; the quick entry
+// keeps it open to a choice, also for the next note after a save.
+TEST_P(CaseKirokuSetFormTest, TheResidentSelectorIsFixedOnlyWhenANoteIsCorrected)
+{
+    const struct {
+        const char* Name;
+        int Mode;
+        bool Quick;
+        bool Fixed;
+    } cases[] = {
+        {"new", TfrmCaseKirokuSet::smNew, false, false},
+        {"correction", TfrmCaseKirokuSet::smUpdate, false, true},
+        {"copy", TfrmCaseKirokuSet::smCopy, false, false},
+        {"quick entry on a stored note", TfrmCaseKirokuSet::smUpdate, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto form = dialog({});
+        form->Open(&record, c.Mode, c.Quick);
+        form->show();
+        EXPECT_EQ(form->lblRiyosya->ZXReadOnly(), c.Fixed);
+        EXPECT_EQ(form->lblRiyosya->SearchButton()->isVisible(), !c.Fixed);
+        EXPECT_EQ(form->lblRiyosya->MenuButton()->isVisible(), !c.Fixed);
+        EXPECT_EQ(form->lblRiyosya->RiyosyaID(), record.ZXOpenKey()->ZXRiyosyaID());
+        if (!c.Quick)
+            continue;
+        enter(*form, QStringLiteral("09:00"), QStringLiteral("朝の様子"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        QTest::mouseClick(form->spbSave, Qt::LeftButton);
+        ASSERT_EQ(form->ShowMode(), TfrmCaseKirokuSet::smNew);
+        EXPECT_FALSE(form->lblRiyosya->ZXReadOnly());
+        EXPECT_TRUE(form->lblRiyosya->SearchButton()->isVisible());
+        EXPECT_TRUE(form->lblRiyosya->NameEdit()->text().startsWith(QStringLiteral("山田 花子")));
+    }
 }
 
 TEST_P(CaseKirokuSetFormTest, TheStateStripFramesEachKnownStateInItsSlot)
@@ -420,6 +461,7 @@ TEST_P(CaseKirokuSetFormTest, AKindTwoNoteWithoutSpecialNoteClassificationsShows
     EXPECT_FALSE(form->cboGyomuBunrui->isVisible());
     EXPECT_FALSE(form->cboSonotaBunrui->isVisible());
     enter(*form, QStringLiteral("10:00"), QStringLiteral("面会"));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     ASSERT_EQ(saves, 1);
     // Combos the note does not show leave its classifications as they were.
@@ -447,6 +489,7 @@ TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesTheChosenClassificationsAndCarri
     QDir().mkpath(kShots);
     form->grab().save(kShots + QStringLiteral("/case-record-dialog-classified-%1.png")
                                    .arg(QString::fromStdString(db::testing::engineName(GetParam()))));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     ASSERT_EQ(saves, 1);
     EXPECT_EQ(scalar("select 業務分類ID || '/' || その他分類ID || '/' || 記録者ID || '/' || 登録区分 "
@@ -462,6 +505,7 @@ TEST_P(CaseKirokuSetFormTest, TheQuickEntrySavesTheChosenClassificationsAndCarri
     EXPECT_EQ(form->lblMode->text(), QStringLiteral("新 規"));
     EXPECT_TRUE(form->edtNaiyo->toPlainText().isEmpty());
     enter(*form, QStringLiteral("07:40"), QStringLiteral("水分補給"));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
     QTest::mouseClick(form->spbSave, Qt::LeftButton);
     ASSERT_EQ(saves, 2);
     EXPECT_EQ(scalar("select 業務分類ID || '/' || 記録者ID || '/' || 登録区分 from GROUPWARE.RCケース記録 "

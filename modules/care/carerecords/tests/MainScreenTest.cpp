@@ -705,12 +705,17 @@ TEST_P(CareScreenTest, TheCasePeriodChoosesTheNotesAndTheTargetListCountsThem)
         form.pnlCasePeriod->dtpDate->setDate(QDate(2024, 4, 1));
         pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
         EXPECT_EQ(count("青木"), QStringLiteral("2"));
+        QDate entered;
+        modal.queueAction([&](ui::Form& shown) {
+            auto* entry = dynamic_cast<TfrmCaseKirokuSet*>(&shown);
+            ASSERT_NE(entry, nullptr);
+            entered = entry->dtpKirokuDate->date();
+            entry->edtNaiyo->setPlainText(QStringLiteral("追加の記録"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            entry->spbSave->click();
+        });
         form.pnlCaseKiroku->btnNew->click();
-        TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->EntryForm();
-        ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->dtpKirokuDate->date(), QDate(2024, 4, 1));
-        entry->edtNaiyo->setPlainText(QStringLiteral("追加の記録"));
-        entry->spbSave->click();
+        EXPECT_EQ(entered, QDate(2024, 4, 1));
         // Filed under the signed-in user of the screen.
         EXPECT_EQ(scalar(QStringLiteral("select ユーザーID from GROUPWARE.RCケース記録 where 内容 = '追加の記録'")),
                   QStringLiteral("10"));
@@ -729,13 +734,14 @@ TEST_P(CareScreenTest, TheQuickEntryOfTheCaseViewSavesNoteAfterNoteOfTheChosenRe
         EXPECT_EQ(form.btnCaseKirokuJyoji->text(), QStringLiteral("常時表示タイプを起動"));
         pressCell(*form.sdgKirokuTaisyosyaList, TfrmCareKirokuKomokuView::tcName, targetRow(form, QStringLiteral("青木")));
         form.btnCaseKirokuJyoji->click();
-        TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->EntryForm();
+        TfrmCaseKirokuSet* entry = form.pnlCaseKiroku->QuickEntryForm();
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(entry->isVisible());
         EXPECT_FALSE(entry->isModal());
         EXPECT_EQ(entry->dtpKirokuDate->date(), QDate(2024, 4, 1));
         for (const char* text : {"一件目", "二件目"}) {
             entry->edtNaiyo->setPlainText(QString::fromUtf8(text));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
             entry->spbSave->click();
         }
         // The entry stays open for the next note; both are 青木's and listed at once.
@@ -2854,11 +2860,13 @@ TEST_P(CareScreenTest, EachViewAndPopupIsLaidOutWhole)
             expectWhole(form, QString::fromLatin1(v.what));
             if (v.button == form.btnCaseKiroku) {
                 // A new case record of the chosen resident.
+                modal.queueAction([&](ui::Form& entry) {
+                    ASSERT_EQ(form.pnlCaseKiroku->EntryForm(), &entry);
+                    expectWhole(entry, QStringLiteral("case record entry"));
+                    entry.close();
+                });
                 form.pnlCaseKiroku->btnNew->click();
-                ASSERT_NE(form.pnlCaseKiroku->EntryForm(), nullptr);
-                ASSERT_TRUE(form.pnlCaseKiroku->EntryForm()->isVisible());
-                expectWhole(*form.pnlCaseKiroku->EntryForm(), QStringLiteral("case record entry"));
-                form.pnlCaseKiroku->EntryForm()->close();
+                EXPECT_EQ(form.pnlCaseKiroku->EntryForm(), nullptr);
             }
             v.button->click();
         }

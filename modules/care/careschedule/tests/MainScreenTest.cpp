@@ -16,6 +16,9 @@
 #include "modules/care/common/TransSetForm.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/ZXNumberOf.h"
 #include "framework/core/ZXTimePattern.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXProgress.h"
@@ -432,6 +435,80 @@ TEST_P(MainScreenTest, BulkSettingAStartTimeFillsOnlyTheLinesBelowWithoutOne)
         EXPECT_EQ(scalar(QStringLiteral("select 適用開始時刻 from GROUPWARE.CSJスケジュールPT where パターンID = 2")).toInt(), 800);
         EXPECT_EQ(scalar(QStringLiteral("select 適用開始時刻 from GROUPWARE.CSJスケジュールPT where パターンID = 3")).toInt(), 1100);
         EXPECT_EQ(form.CellText(TfrmZXMain1::colStartTime, *form.LineAt(rowOf(form, "R3", "入浴"))), QStringLiteral("8:00"));
+    });
+}
+
+// The states copied down take the source's destinations along, each one about the line
+// it now belongs to: its resident and room group, with no event written there yet.
+TEST_P(MainScreenTest, BulkSettingTheStatesGivesEachLineDestinationsOfItsOwnResident)
+{
+    addOneOff(1, "R1", 1, "水分", "800", nullptr);
+    addOneOff(2, "R3", 2, "入浴", nullptr, nullptr);
+    addOneOff(3, "R2", 1, "水分", nullptr, nullptr);
+    withScreen([&](TfrmZXMain1& form) {
+        const int source = rowOf(form, "R1", "水分");
+        ASSERT_EQ(source, 1);
+        // The source line's note went to R1's task and to a room group, and an event
+        // was written for it there.
+        TZBCareKiroku& record = *form.LineAt(source)->CareKiroku();
+        static_cast<TZXState*>(record.StateList()->ZXAdd())->StateID()->SetNumber(1);
+        const struct {
+            int subject;
+            int project;
+        } sent[] = {{1, 20}, {2, 21}};
+        for (const auto& d : sent) {
+            auto* destination = zx::zx_cast<TZXToTrans>(record.FrTransInfo()->ToTransList()->ZXAdd());
+            TZXOpenKey& key = *destination->ZXOpenKey();
+            destination->TransKey()->SetNumber(d.subject);
+            key.ZXUnyoGroupID()->SetNumber(1);
+            key.ZXUnyoProjectID()->SetNumber(d.project);
+            key.ZXUnyoGyomuID()->SetNumber(5);
+            key.ZXSubjectID()->SetNumber(d.subject);
+            if (d.subject == 1)
+                key.ZXRiyosyaID()->SetRiyosyaID(careschedule::testing::residentID("R1"));
+            else
+                destination->RoomGroupID()->SetNumber(99);
+            key.ZXEventDate()->SetDate(theDay());
+            key.ZXEventID()->SetNumber(7);
+            destination->SEQ()->SetNumber(3);
+        }
+        TZXStringDataGrid& grid = form.sdgCareScheduleDayList->Grid();
+        grid.setCurrentIndex(grid.model()->index(source - 1, TfrmZXMain1::colState));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        modal.queueAction([](ui::Form& dialog) { dialog.setModalResult(ui::mrOk); });
+        form.spbRunSelectCtrlZXRun(TfrmZXMain1::kRunBulkSet);
+
+        const QString joined = QStringLiteral(
+            " from GROUPWARE.RCケア記録 r, GROUPWARE.RC転送先 t where t.転送元記録区分 = 1 and t.転送元運用ID = r.運用ID "
+            "and t.転送元運用事業ID = r.運用事業ID and t.転送元ユーザーID = r.ユーザーID and t.転送元記録日 = r.記録日 "
+            "and t.転送元記録ID = r.記録ID");
+        EXPECT_EQ(scalar(QStringLiteral("select count(*)") + joined).toInt(), 4);
+        const struct {
+            const char* resident;
+            const char* item;
+        } below[] = {{"R3", "入浴"}, {"R2", "水分"}};
+        for (const auto& b : below) {
+            SCOPED_TRACE(b.resident);
+            const QString id = careschedule::testing::residentID(b.resident);
+            const TZXCareScheduleExec& line = *form.LineAt(rowOf(form, b.resident, b.item));
+            EXPECT_EQ(scalar(QStringLiteral("select count(*)") + joined +
+                             QStringLiteral(" and r.利用者ID = '%1' and t.転送先主体ID = 1 and t.転送先利用者ID = '%1'").arg(id))
+                          .toInt(),
+                      1);
+            EXPECT_EQ(scalar(QStringLiteral("select nvl(t.転送先居室グループID, 0)") + joined +
+                             QStringLiteral(" and r.利用者ID = '%1' and t.転送先主体ID = 2").arg(id))
+                          .toInt(),
+                      ZXNumberOf(line.RoomGroupID()));
+        }
+        EXPECT_EQ(scalar(QStringLiteral("select count(*)") + joined +
+                         QStringLiteral(" and (t.転送先イベント日 is not null or t.転送先イベントID is not null "
+                                        "or t.転送先SEQ is not null)"))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.RC転送先 where 転送先利用者ID = '%1'")
+                             .arg(careschedule::testing::residentID("R1")))
+                      .toInt(),
+                  0);
     });
 }
 

@@ -43,6 +43,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -660,6 +661,41 @@ TEST_P(FaceSheetFormTest, WithoutAResidentTheButtonsWarnAndChangeNothing)
         ASSERT_NE(form.SelectedVersion(), nullptr);
         EXPECT_EQ(form.SelectedVersion()->KirokuKbnBetuKirokuValueList()->Count(), 1);
     });
+}
+
+// A screen the host opened for no resident, without a module runtime behind it: each
+// button a person can press says that a resident is wanted and starts nothing.
+TEST_P(FaceSheetFormTest, OpenedWithoutAResidentEveryButtonAsksForOneAndStartsNothing)
+{
+    saveVersion(1, rtl::encodeDate(2024, 4, 1), {{1, "独居"}});
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    keyOf(*view.ZXOpenKey());
+    view.ZXOpenKey()->ZXRiyosyaID()->Clear();
+    TfrmFaceSheet form;
+    form.ZXTarget = &view;
+    modal.queueAction([&](ui::Form&) {
+        const std::size_t shown = modal.shownForms().size();
+        const struct {
+            const char* name;
+            std::function<void()> press;
+        } buttons[] = {
+            {"利用者を編集", [&] { form.spbEdit->click(); }},
+            {"他運用事業から上書き", [&] { form.btnUnyoProjectSel->click(); }},
+            {"すべての設定値をクリア", [&] { form.spbClear->click(); }},
+            {"new version", [&] { form.sdgRirekiList->BtnClick(mbNew); }},
+        };
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.name);
+            messages.clear();
+            b.press();
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.lastMessage().text, QStringLiteral("利用者を選択してください"));
+            EXPECT_EQ(modal.shownForms().size(), shown);
+        }
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 }
 
 TEST_P(FaceSheetFormTest, EditingTheResidentStartsTheRecipientEditWhenItIsInstalled)
