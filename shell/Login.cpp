@@ -98,7 +98,9 @@ LoginResult checkLogin(db::Database& ADatabase, const QString& AUserName, const 
             result.userID = userID;
             return result;
         }
-        if (!os::matchesStoredPassword(stored, APassword))
+        // An older plain value is taken once, in place of its hash, only when it is a
+        // password at all: one of blanks alone would let blanks log in.
+        if (stored.trimmed().isEmpty() || !os::matchesStoredPassword(stored, APassword))
             return result;
         db::Query update(ADatabase);
         update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード "

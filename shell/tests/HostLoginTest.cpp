@@ -537,6 +537,25 @@ struct NoPasswordCase {
     host::LoginOutcome expected;
 };
 
+TEST_P(HostLoginTest, AnOlderPlainPasswordOfBlanksNeverLogsIn)
+{
+    // Blanks alone are no password, typed as they are stored or not at all.
+    const char* const blanks[] = {" ", "   ", "\t", "\xe3\x80\x80"};
+    for (const char* blank : blanks) {
+        const QString stored = QString::fromUtf8(blank);
+        db::Query update(fresh->database());
+        update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード where ユーザーID = 10"));
+        update.parameter(QStringLiteral("パスワード")).setText(stored);
+        update.execute();
+        for (const QString& typed : {stored, QString()}) {
+            const host::LoginResult result = host::checkLogin(fresh->database(), QStringLiteral("admin"), typed);
+            EXPECT_EQ(result.outcome, host::LoginOutcome::WrongPair) << int(stored.size()) << int(typed.size());
+            EXPECT_EQ(result.userID, 0);
+        }
+        EXPECT_EQ(storedPassword(QStringLiteral("admin")), stored) << "a refused check stores nothing";
+    }
+}
+
 TEST_P(HostLoginTest, WithoutAStoredPasswordOnlyTheFirstLogInIsTaken)
 {
     const NoPasswordCase cases[] = {
