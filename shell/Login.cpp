@@ -155,6 +155,9 @@ bool signIn(HostContext& AHost, int AUserID)
     context.inSyokuinCD = staff.IsNull() ? 0 : staff.Number();
     context.stSyokuinName = staff.IsNull() ? QString() : staff.SyokuinName();
     menu.SetUser(std::move(user));
+    // The settings of who logged in; the modules read them from the context, and their
+    // load starts the idle count. Without them the menu still opens.
+    AHost.loadSettings();
     return true;
 }
 
