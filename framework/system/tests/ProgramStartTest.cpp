@@ -183,6 +183,8 @@ TEST_F(ProgramStartTest, WithoutACallerTheProgramOpensForTheApplicationsRecordWi
     item.UnyoProjectID()->SetNumber(1);
     item.UnyoGyomuID()->SetNumber(1);
     ASSERT_TRUE(app.FillProgramOf(item));
+    EXPECT_EQ(item.V_SubjectID()->Number(), 1);
+    EXPECT_EQ(item.V_TimeSpanID()->Number(), 2);
     item.V_RirekiNO()->SetNumber(3);
     modal.queueAction(close);
     EXPECT_EQ(app.RunMenuItem(nullptr, &item), ui::mrCancel);
