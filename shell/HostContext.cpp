@@ -1,10 +1,15 @@
 #include "shell/HostContext.h"
 
+#include "shell/IdleCover.h"
+
+#include "framework/core/ZXKankyoSetA.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/host/ZXModuleLoad.h"
 #include "framework/system/TessivaneAppEx.h"
 
 #include "platform/db/Query.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -29,10 +34,16 @@ HostContext::HostContext(const db::ConnectionParameters& AParameters)
     context.SetHostConnection(m_sessions, session, *m_database, queries);
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     context.stProgramDir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    // The screen shown when the workstation is left idle: the context owns it.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        context.SetIdleForm(std::make_unique<TfrmIdleCover>());
 }
 
 HostContext::~HostContext()
 {
+    if (m_context->clKankyoSet == m_settings.get())
+        m_context->clKankyoSet = nullptr;
+    m_settings.reset();
     if (m_context->clMenu == m_menu.get())
         m_context->clMenu = nullptr;
     m_menu.reset();
@@ -72,6 +83,25 @@ TTessivaneAppEx& HostContext::menu()
     if (!m_menu)
         throw std::logic_error("the host's menu object has not been started");
     return *m_menu;
+}
+
+bool HostContext::loadSettings()
+{
+    TFuncParam& context = *m_context;
+    if (context.clKankyoSet == m_settings.get())
+        context.clKankyoSet = nullptr;
+    auto settings = std::make_unique<TZXKankyoSet>();
+    if (context.inSyokuinCD != 0)
+        settings->ZXOpenKey()->ZXSyokuinID()->SetSyokuinID(context.inSyokuinCD);
+    if (context.inKikanCD != 0)
+        settings->ZXOpenKey()->ZXKikanID()->SetNumber(context.inKikanCD);
+    if (!settings->LoadFromDB()) {
+        m_settings.reset();
+        return false;
+    }
+    m_settings = std::move(settings);
+    context.clKankyoSet = m_settings.get();
+    return true;
 }
 
 void HostContext::setProgramRoot(const QString& AFolder)

@@ -23,6 +23,7 @@ class Query;
 }
 
 class TTessivaneAppEx;
+class TZXKankyoSet;
 
 namespace host {
 
@@ -49,6 +50,11 @@ public:
     // The menu object; startMenu() must have run (std::logic_error otherwise).
     TTessivaneAppEx& menu();
 
+    // Loads the environment settings of the current staff member and organisation into
+    // the context (which starts the idle count); false when they cannot be read (the
+    // failure is shown), and the context then has none.
+    bool loadSettings();
+
     // Where the modules of the registry's programs lie: their module folders are
     // taken below this folder.
     void setProgramRoot(const QString& AFolder);
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<TFuncParam> m_context;
     // Goes before the context and the connection it reads.
     std::unique_ptr<TTessivaneAppEx> m_menu;
+    std::unique_ptr<TZXKankyoSet> m_settings;
 };
 
 } // namespace host

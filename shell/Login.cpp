@@ -98,7 +98,9 @@ LoginResult checkLogin(db::Database& ADatabase, const QString& AUserName, const 
             result.userID = userID;
             return result;
         }
-        if (!os::matchesStoredPassword(stored, APassword))
+        // An older plain value is taken once, in place of its hash, only when it is a
+        // password at all: one of blanks alone would let blanks log in.
+        if (stored.trimmed().isEmpty() || !os::matchesStoredPassword(stored, APassword))
             return result;
         db::Query update(ADatabase);
         update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード "
@@ -153,6 +155,9 @@ bool signIn(HostContext& AHost, int AUserID)
     context.inSyokuinCD = staff.IsNull() ? 0 : staff.Number();
     context.stSyokuinName = staff.IsNull() ? QString() : staff.SyokuinName();
     menu.SetUser(std::move(user));
+    // The settings of who logged in; the modules read them from the context, and their
+    // load starts the idle count. Without them the menu still opens.
+    AHost.loadSettings();
     return true;
 }
 

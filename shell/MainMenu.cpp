@@ -47,6 +47,10 @@ TfrmHostMenu::TfrmHostMenu(HostContext& AHost, QWidget* AParent)
 {
     setObjectName(QStringLiteral("frmHostMenu"));
     setCaption(QStringLiteral("Tessivane - メインメニュー"));
+    FIdleHook = FHost.application().installMessageHook([this](QObject*, QEvent* AEvent) {
+        FHost.context().IdleTimerInput(*AEvent);
+        return false;
+    });
 
     lblLogin = new QLabel(this);
     lblLogin->setObjectName(QStringLiteral("lblLogin"));

@@ -9,6 +9,7 @@
 // meanwhile show at once.
 
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageHook.h"
 
 #include <vector>
 
@@ -57,6 +58,9 @@ private:
     QGridLayout* FMyTopGrid = nullptr;
     // The items the tree's task nodes stand for, by the node's index in it.
     std::vector<const TZXUserMenuItem*> FTreeItems;
+    // Passes the input to the idle count while the menu is the screen in front (every
+    // screen of a module passes it too).
+    ui::MessageHookRegistration FIdleHook;
 };
 
 } // namespace host

@@ -31,6 +31,7 @@ class TZXOpenKey;
 class TMasterInfo;
 class TZXClassTypes;
 class TZXKankyoSet;
+class QEvent;
 class TZXUnyoGroupCtrl;
 class TTessivaneAppEx;
 class TZXHelpSetList;
@@ -184,6 +185,9 @@ public:
     // (512) restarts it only when the cursor left the remembered position.
     void IdleTimerReset(int AMessage, QPoint ACursorPos);
     void IdleTimerReset(int AMessage);
+    // The same for an event of the screens: the message an input event stands for
+    // (key press, mouse move, button press, wheel); other events count for nothing.
+    void IdleTimerInput(const QEvent& AEvent);
     // The timer's event: shows the idle form (not modally) while the count runs.
     void IdleTimerTick();
     // Hands the idle form to the context, which owns it from then on.

@@ -63,6 +63,13 @@ ZX_REGISTER_CLASS(TZXKankyoSet, TZXBasic, ZX_PUBLISH(TZXKankyoSet, IsEtcMenuDisp
 
 namespace {
 
+// The host's idle count, started anew from the idle time of the settings file.
+void restartIdleTimer()
+{
+    if (gFuncParam != nullptr)
+        gFuncParam->IdleTimerStart();
+}
+
 const QString kTrue = QStringLiteral("2");
 const QString kFalse = QStringLiteral("1");
 const QString kSystemTable = QStringLiteral("basic.M環境設定");
@@ -433,6 +440,8 @@ bool TZXKankyoSet::LoadFromDB()
     if (!loaded)
         return false;
     ApplyDefaults();
+    // The idle time may have changed in the settings file: the host's count starts anew.
+    restartIdleTimer();
     return true;
 }
 
@@ -535,6 +544,7 @@ bool TZXKankyoSet::SaveToDB()
     TZXRoutine& routine = ZXR();
     routine.ZXIniWrite(kNetwork, QStringLiteral("KeepAliveTime"), KeepAliveTime->Text());
     routine.ZXIniWrite(kNetwork, QStringLiteral("IdleFormPosition"), IdleFormPosition->Text());
+    restartIdleTimer();
     CopyToMasterInfo();
     return true;
 }

@@ -49,6 +49,23 @@ bool TZXListedRowGuard::CheckBeforeWrite()
     return true;
 }
 
+bool TZXListedRowGuard::CheckBeforeSave()
+{
+    if (ReadUnderKey())
+        return CheckBeforeWrite();
+    if (TZXSystemConnection{}.Resolved().Database == nullptr)
+        return true;
+    std::optional<QString> stored;
+    if (!FStored(true, stored))
+        return false;
+    if (stored) {
+        ZXR().MWarning(TZXRecordGuard::ExistsMessage);
+        return false;
+    }
+    NoteAtCommit();
+    return true;
+}
+
 void TZXListedRowGuard::Written(const QString& AVersion)
 {
     db::Database* database = TZXSystemConnection{}.Resolved().Database;

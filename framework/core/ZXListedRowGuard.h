@@ -15,7 +15,7 @@
 // first's row and is refused in the same way. After a save or delete the row it left
 // stored is noted when the transaction commits, so the same copy can be saved again.
 // A copy never read from a row, or given another key since, is a new record: its
-// save is held as the record's own code holds a new one.
+// save (CheckBeforeSave) goes on only while no row is stored under its key.
 //
 // The version is the row's stored columns as the record's members hold them after
 // reading it, as one text (VersionOf), or the row's own columns as the select gives
@@ -55,6 +55,11 @@ public:
     // with the message shown, when the row read under the key was changed or deleted
     // by another workstation since, or when it cannot be read.
     bool CheckBeforeWrite();
+    // The same for the write of a save. A copy not read under the key it has now (a new
+    // record, or one given a key of its own) is saved only while no row is stored under
+    // that key: a row another workstation stored there meanwhile is never replaced
+    // unseen; false, with the record guard's message for a stored key, otherwise.
+    bool CheckBeforeSave();
     // True when the members were read from the stored row of the key the record has
     // now (or that row was saved by this copy): false for a new record.
     bool ReadUnderKey() const { return FState->Read && FState->Key == FKey(); }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 const QString TZXRecordGuard::ChangedMessage =
@@ -108,8 +109,18 @@ std::unique_ptr<TZXRecordGuard> TZXRecordGuard::Compared(TZXGuardedRows AMain, s
     return std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), std::move(AOtherRows)));
 }
 
-TZXRecordGuard::TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows)
-    : FMain(std::move(AMain)), FOtherRows(std::move(AOtherRows)),
+std::unique_ptr<TZXRecordGuard> TZXRecordGuard::ComparedTogether(TZXGuardedRows AMain,
+                                                                 std::vector<TZXGuardedRows> AOtherRows)
+{
+    for (const TZXGuardedRows& rows : AOtherRows) {
+        if (!rows.Periods.empty() || !rows.Conditions.empty() || !rows.Prefixes.empty() || rows.NamedTable)
+            throw std::logic_error("rows read together are told by key columns alone");
+    }
+    return std::unique_ptr<TZXRecordGuard>(new TZXRecordGuard(std::move(AMain), std::move(AOtherRows), true));
+}
+
+TZXRecordGuard::TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether)
+    : FMain(std::move(AMain)), FOtherRows(std::move(AOtherRows)), FOthersTogether(AOthersTogether),
       FState(std::make_shared<State>())
 {
 }
@@ -203,11 +214,93 @@ std::optional<TZXRecordGuard::Version> TZXRecordGuard::Read(bool ALock) const
         digest.addData(QByteArrayView("\x1e", 1));
         return true;
     };
+    const auto addTable = [&](const QString& ATable, QStringList& ARows) {
+        // The order the engine gives the rows in is no part of the version.
+        std::sort(ARows.begin(), ARows.end());
+        digest.addData(ATable.toUtf8());
+        digest.addData(QByteArrayView("\x1e", 1));
+        digest.addData(ARows.join(QLatin1Char('\x1d')).toUtf8());
+        digest.addData(QByteArrayView("\x1e", 1));
+    };
+    // Every further table joined to a driving row of its own number: one row for each
+    // stored row, the columns of a table behind its marker, which is null where the
+    // table has no row of the record.
+    const auto readTogether = [&]() {
+        if (FOtherRows.empty())
+            return true;
+        QStringList numbers;
+        QStringList joins;
+        std::vector<std::pair<QString, const TObject*>> parameters;
+        for (std::size_t index = 0; index < FOtherRows.size(); ++index) {
+            const TZXGuardedRows& rows = FOtherRows[index];
+            QStringList conditions;
+            for (const auto& [column, value] : rows.Key) {
+                const TObject* held = value();
+                if (held == nullptr)
+                    continue;
+                conditions << QStringLiteral("q.%1 = :%1").arg(column);
+                const bool bound = std::any_of(parameters.begin(), parameters.end(),
+                                               [&](const auto& AParameter) { return AParameter.first == column; });
+                if (!bound)
+                    parameters.emplace_back(column, held);
+            }
+            const QString number = QString::number(index);
+            numbers << QStringLiteral("select %1 as zpart from dual").arg(number);
+            joins << QStringLiteral("left join (select %1 as zm%1, q.* from %2 q%3) z%1 on z%1.zm%1 = k.zpart")
+                         .arg(number, rows.Table,
+                              conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and ")));
+        }
+        db::Query query(*database);
+        GuardSQL sql;
+        sql.SetDataBase(database);
+        sql.Ini(&query, rmSelect);
+        sql.AddTable(QStringLiteral("(%1) k %2").arg(numbers.join(QStringLiteral(" union all ")), joins.join(QLatin1Char(' '))));
+        // The keys bound go with a condition of the driving rows that holds for all.
+        for (const auto& [column, held] : parameters)
+            sql.AddWhereParam(column, held);
+        sql.AddWhereString(QStringLiteral("k.zpart >= 0"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        std::vector<int> markers(FOtherRows.size(), -1);
+        const QStringList names = query.fieldNames();
+        for (int column = 0; column < names.size(); ++column) {
+            const QString name = names[column].toLower();
+            for (std::size_t index = 0; index < FOtherRows.size(); ++index)
+                if (name == QStringLiteral("zm%1").arg(index))
+                    markers[index] = column;
+        }
+        if (std::find(markers.begin(), markers.end(), -1) != markers.end()) {
+            sql.Fin();
+            ZXR().MError(QStringLiteral("データベースエラーです。"));
+            return false;
+        }
+        std::vector<QStringList> tableRows(FOtherRows.size());
+        for (; !sql.GetEOF(); sql.Next()) {
+            const int part = static_cast<int>(query.field(0).asInteger());
+            if (part < 0 || std::size_t(part) >= FOtherRows.size() || query.field(markers[std::size_t(part)]).isNull())
+                continue;
+            const int end = std::size_t(part) + 1 < markers.size() ? markers[std::size_t(part) + 1] : query.fieldCount();
+            QStringList pieces;
+            for (int column = markers[std::size_t(part)] + 1; column < end; ++column)
+                pieces << fieldPiece(query.field(column));
+            tableRows[std::size_t(part)] << pieces.join(QLatin1Char('\x1f'));
+        }
+        sql.Fin();
+        for (std::size_t index = 0; index < FOtherRows.size(); ++index)
+            addTable(FOtherRows[index].Table, tableRows[index]);
+        return true;
+    };
     if (!readRows(FMain, true))
         return std::nullopt;
-    for (const TZXGuardedRows& rows : FOtherRows)
-        if (!readRows(rows, false))
+    if (FOthersTogether) {
+        if (!readTogether())
             return std::nullopt;
+    } else {
+        for (const TZXGuardedRows& rows : FOtherRows)
+            if (!readRows(rows, false))
+                return std::nullopt;
+    }
     version.Digest = digest.result();
     return version;
 }

@@ -89,6 +89,13 @@ public:
     // A record without stamps: its version is its rows as stored, in the main table
     // and in each further table.
     static std::unique_ptr<TZXRecordGuard> Compared(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows = {});
+    // The same for a record whose further tables are many and are told by key columns
+    // alone (the child rows of a person): they are read in one statement, so that a
+    // record loaded for each of many persons pays one statement for them, not one a
+    // table. Update stamps of a main row are no version here: a stamp of whole
+    // seconds stays as it was when a save in the same second changed child rows only.
+    static std::unique_ptr<TZXRecordGuard> ComparedTogether(TZXGuardedRows AMain,
+                                                            std::vector<TZXGuardedRows> AOtherRows);
 
     ~TZXRecordGuard();
     TZXRecordGuard(const TZXRecordGuard&) = delete;
@@ -127,7 +134,7 @@ private:
     };
     struct State;
 
-    TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows);
+    TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows, bool AOthersTogether = false);
     // The stored version now; none when it cannot be read (the failure is shown).
     std::optional<Version> Read(bool ALock) const;
     QString KeyText() const;
@@ -141,6 +148,7 @@ private:
 
     TZXGuardedRows FMain;
     std::vector<TZXGuardedRows> FOtherRows;
+    bool FOthersTogether = false;
     db::Database* FDatabase = nullptr;
     // Shared with the commit of a save, which may come after the guard is gone.
     std::shared_ptr<State> FState;

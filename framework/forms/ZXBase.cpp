@@ -45,31 +45,6 @@
 
 namespace {
 
-// Window-system message numbers the idle timer counts.
-constexpr int WM_KEYDOWN = 256;
-constexpr int WM_MOUSEMOVE = 512;
-constexpr int WM_LBUTTONDOWN = 513;
-constexpr int WM_RBUTTONDOWN = 516;
-constexpr int WM_MOUSEWHEEL = 522;
-
-int messageNumberOf(const QEvent& event)
-{
-    switch (event.type()) {
-    case QEvent::KeyPress:
-        return WM_KEYDOWN;
-    case QEvent::MouseMove:
-        return WM_MOUSEMOVE;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return static_cast<const QMouseEvent&>(event).button() == Qt::RightButton ? WM_RBUTTONDOWN
-                                                                                   : WM_LBUTTONDOWN;
-    case QEvent::Wheel:
-        return WM_MOUSEWHEEL;
-    default:
-        return 0;
-    }
-}
-
 // The save button's caption; one that has none of its own yet ("#", a hidden button's
 // for good) names what the screen's save does.
 QString saveCaptionOf(const QPushButton& AButton, const TZXFormTypes& ATypes)
@@ -798,14 +773,8 @@ void TfrmZXBase::spbHelpClick()
 
 bool TfrmZXBase::AppMessage(QObject* AReceiver, QEvent* AEvent)
 {
-    if (gFuncParam != nullptr) {
-        if (const int message = messageNumberOf(*AEvent); message != 0) {
-            if (message == WM_MOUSEMOVE)
-                gFuncParam->IdleTimerReset(message, static_cast<QMouseEvent*>(AEvent)->globalPosition().toPoint());
-            else
-                gFuncParam->IdleTimerReset(message);
-        }
-    }
+    if (gFuncParam != nullptr)
+        gFuncParam->IdleTimerInput(*AEvent);
     if (AEvent->type() != QEvent::Wheel)
         return false;
     const auto* wheel = static_cast<QWheelEvent*>(AEvent);

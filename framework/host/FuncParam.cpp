@@ -17,6 +17,8 @@
 #include "framework/core/ZXRoutine.h"
 
 #include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -146,6 +148,28 @@ void TFuncParam::IdleTimerReset(int AMessage, QPoint ACursorPos)
             restart();
             ptIdleCursor = ACursorPos;
         }
+        break;
+    default:
+        break;
+    }
+}
+
+void TFuncParam::IdleTimerInput(const QEvent& AEvent)
+{
+    switch (AEvent.type()) {
+    case QEvent::KeyPress:
+        IdleTimerReset(WM_KEYDOWN);
+        break;
+    case QEvent::MouseMove:
+        IdleTimerReset(WM_MOUSEMOVE, static_cast<const QMouseEvent&>(AEvent).globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        IdleTimerReset(static_cast<const QMouseEvent&>(AEvent).button() == Qt::RightButton ? WM_RBUTTONDOWN
+                                                                                           : WM_LBUTTONDOWN);
+        break;
+    case QEvent::Wheel:
+        IdleTimerReset(WM_MOUSEWHEEL);
         break;
     default:
         break;

@@ -24,6 +24,12 @@ int numberOf(const TZXNumber* number)
     return number->IsNull() ? 0 : number->Number();
 }
 
+void assignWhenSet(TZXNumber& ATarget, const TZXNumber& AValue)
+{
+    if (!AValue.IsNull())
+        ATarget.Assign(&AValue);
+}
+
 } // namespace
 
 TZXLoadProgram::TZXLoadProgram(TTessivaneAppEx& AOwner, TZXUserMenuItem& AItem, TZXShowParam* ACallerParam,
@@ -90,8 +96,16 @@ void TZXLoadProgram::ShowForm(TShowMode AMode, QWidget* AParent)
     }
     TZXOpenKey& key = *param.OpenKey();
     // The record the caller opens the program for; the program's own values follow.
-    if (FCallerParam != nullptr)
+    if (FCallerParam != nullptr) {
         key.Assign(FCallerParam->OpenKey());
+    } else {
+        // Without a calling form the program opens for the application's current
+        // record: the screen that started it set the recipient and the event there.
+        const TZXOpenKey& current = *FOwner.ZXOpenKey();
+        key.ZXRiyosyaID()->Assign(current.ZXRiyosyaID());
+        key.ZXEventDate()->Assign(current.ZXEventDate());
+        key.ZXEventID()->Assign(current.ZXEventID());
+    }
     if (const TZXUser* user = FOwner.User()) {
         key.ZXUserID()->Assign(user->UserID());
         key.ZXSyokuinID()->Assign(user->SyokuinID());
@@ -101,6 +115,11 @@ void TZXLoadProgram::ShowForm(TShowMode AMode, QWidget* AParent)
     key.ZXUnyoGroupID()->Assign(FItem.UnyoGroupID());
     key.ZXUnyoProjectID()->Assign(FItem.UnyoProjectID());
     key.ZXUnyoGyomuID()->Assign(FItem.UnyoGyomuID());
+    // What the item knows of the program's subject, time span and history; an item
+    // that knows nothing of one leaves what the caller or the application gave.
+    assignWhenSet(*key.ZXSubjectID(), *FItem.V_SubjectID());
+    assignWhenSet(*key.ZXTimeSpanID(), *FItem.V_TimeSpanID());
+    assignWhenSet(*key.ZXRirekiNO(), *FItem.V_RirekiNO());
 
     if (auto* base = qobject_cast<TfrmZXBase*>(FForm)) {
         base->ZXShowParam = &param;

@@ -233,6 +233,11 @@ bool TTessivaneAppEx::FillProgramOf(TZXUserMenuItem& AItem)
     AItem.V_ParamNO()->Assign(program->ParamNO());
     AItem.V_ModuleFoulderName()->Assign(program->ModuleFoulderName());
     AItem.V_ModuleFileName()->Assign(program->ModuleFileName());
+    AItem.V_SubjectID()->Assign(program->SubjectID());
+    AItem.V_TimeSpanID()->Assign(program->TimeSpanID());
+    AItem.V_RiyosyaSelKeep()->Assign(program->RiyosyaSelKeep());
+    AItem.V_ModuleFoulderName2()->Assign(program->ModuleFoulderName2());
+    AItem.V_ModuleFileName2()->Assign(program->ModuleFileName2());
     return true;
 }
 

@@ -469,11 +469,15 @@ std::unique_ptr<TZXRecordGuard> TZHGekkanViewR::ScopeGuard()
     const auto rows = [&](const QString &table, const QString &dateColumn) {
         return TZXGuardedRows{table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{dateColumn, period}}};
     };
+    std::vector<TZXGuardedRows> others{rows(QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("日付")),
+                                       rows(QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("実施日付")),
+                                       rows(QStringLiteral("HOMECARE.計画外実績算定項目"), QStringLiteral("実施日付")),
+                                       rows(kChargeTable, QStringLiteral("日付"))};
+    // Every save writes the month's special treatments as well.
+    for (TZXGuardedRows& month : TZOTokuteiSinryoGekkan::GuardedRowsOf(*this))
+        others.push_back(std::move(month));
     return TZXRecordGuard::Compared(rows(QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("日付")),
-                                    {rows(QStringLiteral("HOMECARE.月間利用計画算定項目"), QStringLiteral("日付")),
-                                     rows(QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("実施日付")),
-                                     rows(QStringLiteral("HOMECARE.計画外実績算定項目"), QStringLiteral("実施日付")),
-                                     rows(kChargeTable, QStringLiteral("日付"))});
+                                    std::move(others));
 }
 
 bool TZHGekkanViewR::MakeSelectSQL(StatementText &Statement)
@@ -521,10 +525,12 @@ bool TZHGekkanViewR::DeleteDB()
     if (DeleteMode() == zdmDeleteInsert)
         return true;
     ForgetLoadedCharges();
-    // The rows this copy deleted itself are no other workstation's change: a save of the
-    // copy after its own delete writes the period again.
-    if (TZXRecordGuard *guard = RecordGuard(); guard != nullptr && !guard->Loaded())
-        return false;
     TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
-    return TokuteiSinryoGekkan()->DeleteDB();
+    if (!TokuteiSinryoGekkan()->DeleteDB())
+        return false;
+    // The rows this copy deleted itself (the special treatment's too) are no other
+    // workstation's change: a save of the copy after its own delete writes the period
+    // again.
+    TZXRecordGuard *guard = RecordGuard();
+    return guard == nullptr || guard->Loaded();
 }

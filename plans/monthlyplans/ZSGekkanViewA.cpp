@@ -6,6 +6,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
 
+#include <iterator>
+
 using monthlyplans::isChargeLine;
 using schedules::integerOf;
 using schedules::numberText;
@@ -98,8 +100,13 @@ std::unique_ptr<TZXRecordGuard> TZSGekkanView::ScopeGuard()
     const auto rows = [&](const QString &table) {
         return TZXGuardedRows{schema + table, {{QStringLiteral("ＩＤ番号"), recipient}}, {{QStringLiteral("日付"), period}}};
     };
-    return TZXRecordGuard::Compared(rows(QStringLiteral(".月間利用計画")),
-                                    {rows(QStringLiteral(".月間利用計画算定項目")), rows(QStringLiteral(".月間利用計画料金"))});
+    std::vector<TZXGuardedRows> others{rows(QStringLiteral(".月間利用計画算定項目")),
+                                       rows(QStringLiteral(".月間利用計画料金"))};
+    // Every save writes the month's special treatments and emergency care as well.
+    for (std::vector<TZXGuardedRows> month :
+         {TZOTokuteiSinryoGekkan::GuardedRowsOf(*this), TZOKinkyujiRyoyoKanri::GuardedRowsOf(*this)})
+        std::move(month.begin(), month.end(), std::back_inserter(others));
+    return TZXRecordGuard::Compared(rows(QStringLiteral(".月間利用計画")), std::move(others));
 }
 
 bool TZSGekkanView::LoadFromDB()
@@ -228,13 +235,16 @@ bool TZSGekkanViewR::DeleteDB()
         return false;
     if (!CIsNoRyokin()->Value() && !monthlyplans::deleteChargeLines(query, chargeTable(Schema()), scope))
         return false;
-    // The rows this copy deleted itself outside a save are no other workstation's change:
-    // a save of the copy after its own delete writes the period again.
+    TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
+    KinkyujiRyoyoKanri()->OpenKeyAssign(ZXOpenKey());
+    if (!TokuteiSinryoGekkan()->DeleteDB() || !KinkyujiRyoyoKanri()->DeleteDB())
+        return false;
+    // The rows this copy deleted itself outside a save (the special treatment and the
+    // emergency care too) are no other workstation's change: a save of the copy after its
+    // own delete writes the period again.
     if (DeleteMode() != zdmDeleteInsert) {
         if (TZXRecordGuard *guard = RecordGuard(); guard != nullptr && !guard->Loaded())
             return false;
     }
-    TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
-    KinkyujiRyoyoKanri()->OpenKeyAssign(ZXOpenKey());
-    return TokuteiSinryoGekkan()->DeleteDB() && KinkyujiRyoyoKanri()->DeleteDB();
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "plans/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/KanaWidth.h"
@@ -87,6 +88,28 @@ struct MonthKey {
         query.parameter(QStringLiteral("YM")).setInteger(yyyymm);
     }
 };
+
+// The month's rows of a table for the owner's key, as a guard holds them.
+TZXGuardedRows guardedMonthRows(const TZXBasic& AOwner, const QString& ATable)
+{
+    const TZXBasic* owner = &AOwner;
+    const auto monthOf = [owner] { return rtl::toMonthKey(owner->ZXOpenKey()->ZXMonthDate()->Date()); };
+    // The month bound stays alive with the guard's condition.
+    auto month = std::make_shared<TZXNumber>();
+    TZXGuardedRows::Condition inMonth{
+        [monthOf, month](TZXSQL& ASql) {
+            month->SetNumber(monthOf());
+            ASql.AddWhere(QStringLiteral("サービス提供年月 = :サービス提供年月"), QStringLiteral("サービス提供年月"),
+                          month.get());
+        },
+        [monthOf] { return QString::number(monthOf()); }};
+    return TZXGuardedRows{
+        ATable,
+        {{QStringLiteral("サービス機関ＣＤ"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXKikanID()); }},
+         {QStringLiteral("ＩＤ番号"), [owner] { return static_cast<const TObject*>(owner->ZXOpenKey()->ZXRiyosyaID()); }}},
+        {},
+        {std::move(inMonth)}};
+}
 
 // Deletes the month's rows of each table.
 bool deleteMonth(db::Query* query, const MonthKey& key, std::initializer_list<QString> tables)
@@ -865,4 +888,14 @@ bool TZOKinkyujiRyoyoKanri::SaveToDB()
             return false;
     }
     return true;
+}
+
+std::vector<TZXGuardedRows> TZOTokuteiSinryoGekkan::GuardedRowsOf(const TZXBasic& AOwner)
+{
+    return {guardedMonthRows(AOwner, kManagementTable), guardedMonthRows(AOwner, kDetailTable)};
+}
+
+std::vector<TZXGuardedRows> TZOKinkyujiRyoyoKanri::GuardedRowsOf(const TZXBasic& AOwner)
+{
+    return {guardedMonthRows(AOwner, kEmergencyTable), guardedMonthRows(AOwner, kApplicationTable)};
 }

@@ -12,6 +12,7 @@
 #include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXListedRowGuard.h"
+#include "framework/core/ZXRecordGuard.h"
 
 #include <array>
 #include <memory>
@@ -185,6 +186,10 @@ public:
     explicit TZOTokuteiSinryoGekkan(TObject* AOwner = nullptr);
     ~TZOTokuteiSinryoGekkan() override;
 
+    // The rows its save writes for the month of the owner's key (recipient,
+    // organisation, month), as the guard of a record whose save writes them holds them.
+    static std::vector<TZXGuardedRows> GuardedRowsOf(const TZXBasic& AOwner);
+
     TZXBoolean* IsDiffSyusyobyo() const { return FIsDiffSyusyobyo; }
     TZXText* SyobyoName_main() const { return FSyobyoNameMain; }
     TZXTimeList* TokuteiSinryoGekkanMeisaiList() const { return FMeisaiList; }
@@ -249,6 +254,9 @@ class TZOKinkyujiRyoyoKanri : public TZXBasic {
 public:
     explicit TZOKinkyujiRyoyoKanri(TObject* AOwner = nullptr);
     ~TZOKinkyujiRyoyoKanri() override;
+
+    // As TZOTokuteiSinryoGekkan::GuardedRowsOf, for the emergency-care rows.
+    static std::vector<TZXGuardedRows> GuardedRowsOf(const TZXBasic& AOwner);
 
     // The month has emergency care to claim.
     TZXBoolean* IsKinkyuRyoyoSeikyu() const { return FIsKinkyuRyoyoSeikyu; }

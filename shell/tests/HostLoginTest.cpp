@@ -8,6 +8,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
@@ -16,6 +17,7 @@
 #include "platform/db/Script.h"
 #include "shell/HostContext.h"
 #include "shell/HostRun.h"
+#include "shell/IdleCover.h"
 #include "shell/Login.h"
 #include "platform/os/PasswordHash.h"
 #include "platform/testing/EngineDatabases.h"
@@ -30,6 +32,8 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +296,39 @@ TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAn
     EXPECT_EQ(host->context().inSyokuinCD, 0) << "the administrator has no staff member";
 }
 
+// The host hands its own idle cover to the context; the settings of who logged in,
+// loaded at the log-in, start the idle count, and input on the main menu closes the
+// cover again.
+TEST_P(HostLoginTest, TheHostsIdleCoverCountsFromTheLogInAndInputOnTheMenuClosesIt)
+{
+    setAdministratorPassword();
+    ZXR().ZXIniWrite(QStringLiteral("Network"), QStringLiteral("KeepAliveTime"), QStringLiteral("60000"));
+    bool menuShown = false;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        menuShown = true;
+        TFuncParam& context = host->context();
+        ASSERT_NE(context.clIdleForm, nullptr);
+        EXPECT_NE(qobject_cast<host::TfrmIdleCover*>(context.clIdleForm.get()), nullptr);
+        EXPECT_NE(context.clKankyoSet, nullptr);
+        EXPECT_TRUE(context.boIdleActive);
+        EXPECT_TRUE(context.clIdleTimer->isActive());
+        EXPECT_EQ(context.clIdleTimer->interval(), 60000);
+        context.IdleTimerTick();
+        EXPECT_TRUE(context.clIdleForm->isVisible());
+        // A click on the menu as the window system delivers it.
+        if (!AMenu.isVisible())
+            AMenu.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&AMenu));
+        QTest::mouseClick(AMenu.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        EXPECT_FALSE(context.clIdleForm->isVisible()) << "a click on the menu closes the cover";
+        EXPECT_TRUE(context.clIdleTimer->isActive()) << "and counts anew";
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(menuShown);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_P(HostLoginTest, ARefusedUserIsToldSoAndNeverReachesTheMenu)
 {
     run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, 職員ID, ログイン拒否) "
@@ -536,6 +573,25 @@ struct NoPasswordCase {
     const char* typed;
     host::LoginOutcome expected;
 };
+
+TEST_P(HostLoginTest, AnOlderPlainPasswordOfBlanksNeverLogsIn)
+{
+    // Blanks alone are no password, typed as they are stored or not at all.
+    const char* const blanks[] = {" ", "   ", "\t", "\xe3\x80\x80"};
+    for (const char* blank : blanks) {
+        const QString stored = QString::fromUtf8(blank);
+        db::Query update(fresh->database());
+        update.setSql(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = :パスワード where ユーザーID = 10"));
+        update.parameter(QStringLiteral("パスワード")).setText(stored);
+        update.execute();
+        for (const QString& typed : {stored, QString()}) {
+            const host::LoginResult result = host::checkLogin(fresh->database(), QStringLiteral("admin"), typed);
+            EXPECT_EQ(result.outcome, host::LoginOutcome::WrongPair) << int(stored.size()) << int(typed.size());
+            EXPECT_EQ(result.userID, 0);
+        }
+        EXPECT_EQ(storedPassword(QStringLiteral("admin")), stored) << "a refused check stores nothing";
+    }
+}
 
 TEST_P(HostLoginTest, WithoutAStoredPasswordOnlyTheFirstLogInIsTaken)
 {

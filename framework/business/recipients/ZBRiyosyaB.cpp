@@ -175,10 +175,22 @@ TZBRiyosyaB::TZBRiyosyaB(TObject* AOwner)
 {
     LinkCD->OnGetNewNumber = [this] { return GetNewLinkCD(); };
     AutoNumberInsert(LinkCD, atSaving);
-    // The master row's update stamps, renewed by every save of the recipient (by
-    // this class and by the recipient screen's own), tell each save of it.
-    SetRecordGuard(TZXRecordGuard::Stamped(
-        {kMasterTable, {{QStringLiteral("ＩＤ番号"), [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}}));
+    // The recipient as stored: the master row and every child row its save rewrites.
+    // The master row's update stamps are of whole seconds, and other records write
+    // some of the child rows alone, so the stamps cannot tell every save.
+    const auto ofRecipient = [this](const QString& ATable, const QString& AColumn = QStringLiteral("ＩＤ番号")) {
+        return TZXGuardedRows{ATable, {{AColumn, [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}};
+    };
+    std::vector<TZXGuardedRows> children;
+    for (const char* table :
+         {"BASIC.R介護予防者マスタ", "BASIC.要介護者写真", "BASIC.R家族構成図", "BASIC.R家族構成図素材",
+          "BASIC.R家族構成合成IMG", "BASIC.利用者疾病状況", "BASIC.審査会指定SVC種類", "BASIC.家族状況",
+          "BASIC.介護保険証", "BASIC.要介護認定情報履歴", "BASIC.利用者減免給付", "BASIC.利用者公費負担医療等",
+          "BASIC.高額サービス費", "BASIC.利用者社会福祉減免", "BASIC.利用履歴", "BASIC.特入介護サービス費等",
+          "BASIC.社会福祉利用負担軽減", "BASIC.R利用者口座情報"})
+        children.push_back(ofRecipient(QString::fromUtf8(table)));
+    children.push_back(ofRecipient(QStringLiteral("BASIC.RK利用者算定情報"), QStringLiteral("利用者ID")));
+    SetRecordGuard(TZXRecordGuard::ComparedTogether(ofRecipient(kMasterTable), std::move(children)));
 }
 
 TZBRiyosyaB::~TZBRiyosyaB() = default;

@@ -467,8 +467,17 @@ TZVRiyosya::TZVRiyosya(TObject* AOwner)
       FFaceImage(std::make_unique<TZVRiyosyaFaceImage>(this)),
       FKazokuKousei(std::make_unique<TZVKazokuKousei>(this))
 {
-    // Every save renews the master row's update stamps.
-    SetRecordGuard(TZXRecordGuard::Stamped({kMasterTable, {{kId, [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}}));
+    // The resident as stored: the master row and every child row its save rewrites
+    // (the master row's stamps are of whole seconds and miss a child row's change
+    // saved within the same second).
+    const auto ofResident = [this](const QString& ATable, const QString& AColumn = kId) {
+        return TZXGuardedRows{ATable, {{AColumn, [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}};
+    };
+    SetRecordGuard(TZXRecordGuard::ComparedTogether(
+        ofResident(kMasterTable),
+        {ofResident(kFamilyTable), ofResident(kDiseaseTable), ofResident(kAccountTable), ofResident(kPhotoTable),
+         ofResident(kHandbookTable, QStringLiteral("利用者ID")), ofResident(QStringLiteral("BASIC.R家族構成図")),
+         ofResident(QStringLiteral("BASIC.R家族構成図素材")), ofResident(QStringLiteral("BASIC.R家族構成合成IMG"))}));
     FDispRiyosyaID = member<TZXText>(*this);
     FKazokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZVKazoku>()));
     FShippeiJyoukyouList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZVRiyosyaShippei>()));

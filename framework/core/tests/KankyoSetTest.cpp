@@ -7,6 +7,7 @@
 #include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -16,6 +17,9 @@
 #include "platform/rtl/DateTime.h"
 
 #include "platform/testing/FaultInjector.h"
+
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,29 @@ TEST_P(KankyoSetTest, EmptyTablesGiveTheDefaultsAndFillTheSettingsFile)
     EXPECT_EQ(settings->KeepAliveTime->Text(), QStringLiteral("0"));
     EXPECT_EQ(settings->IdleFormPosition->Text(), QStringLiteral("1"));
     EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("Network"), QStringLiteral("IdleFormPosition"), QStringLiteral("?")), QStringLiteral("1"));
+}
+
+TEST_P(KankyoSetTest, LoadingStartsTheHostsIdleTimerAndSavingRestartsItWithTheSavedTime)
+{
+    TFuncParam& context = host.context();
+    context.SetIdleForm(std::make_unique<QWidget>());
+    ZXR().ZXIniWrite(QStringLiteral("Network"), QStringLiteral("KeepAliveTime"), QStringLiteral("60000"));
+    ASSERT_FALSE(context.boIdleActive);
+
+    const auto settings = loaded(501, 12);
+    EXPECT_TRUE(context.boIdleActive);
+    EXPECT_TRUE(context.clIdleTimer->isActive());
+    EXPECT_EQ(context.clIdleTimer->interval(), 60000);
+
+    settings->KeepAliveTime->SetText(QStringLiteral("30000"));
+    ASSERT_TRUE(saveInTransaction(*settings));
+    EXPECT_TRUE(context.clIdleTimer->isActive());
+    EXPECT_EQ(context.clIdleTimer->interval(), 30000);
+
+    settings->KeepAliveTime->SetText(QStringLiteral("0"));
+    ASSERT_TRUE(saveInTransaction(*settings));
+    EXPECT_FALSE(context.boIdleActive);
+    EXPECT_FALSE(context.clIdleTimer->isActive());
 }
 
 TEST_P(KankyoSetTest, InstallationStaffAndOrganisationRowsResolveInThatOrder)

@@ -157,6 +157,50 @@ TEST_F(ProgramStartTest, AnEventRecordsProgramOpensForThatRecordAfterTheAccessCh
               QStringLiteral("下記業務への「アクセス」は許可されていません\r\n\r\n南->本体->ケア記録"));
 }
 
+TEST_F(ProgramStartTest, WithoutACallerTheProgramOpensForTheApplicationsRecordWithTheItemsSubjectAndSpan)
+{
+    host.run(QStringLiteral("update GROUPWARE.UTプログラム set 主体ID = 1, 時間範囲ID = 2 where プログラムID = 100"));
+    ASSERT_TRUE(app.UnyoTypeCtrl()->LoadFromDB());
+    // What a screen without a calling form sets before it starts a program.
+    app.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000000042"));
+    app.ZXOpenKey()->ZXEventDate()->SetDate(rtl::fromQDate(QDate(2025, 6, 1)));
+    app.ZXOpenKey()->ZXEventID()->SetNumber(9);
+    const auto close = [](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); };
+
+    modal.queueAction(close);
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 1, 1), ui::mrCancel);
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(probe().keyRecipient, QStringLiteral("0000000042"));
+    EXPECT_EQ(probe().keyEventDate, rtl::fromQDate(QDate(2025, 6, 1)));
+    EXPECT_EQ(probe().keyEventID, 9);
+    EXPECT_EQ(probe().keySubject, 1);
+    EXPECT_EQ(probe().keyTimeSpan, 2);
+    EXPECT_EQ(probe().keyRireki, -1);
+
+    // A menu item's history number reaches the program too.
+    TZXUserMenuItem item;
+    item.UnyoGroupID()->SetNumber(2);
+    item.UnyoProjectID()->SetNumber(1);
+    item.UnyoGyomuID()->SetNumber(1);
+    ASSERT_TRUE(app.FillProgramOf(item));
+    EXPECT_EQ(item.V_SubjectID()->Number(), 1);
+    EXPECT_EQ(item.V_TimeSpanID()->Number(), 2);
+    item.V_RirekiNO()->SetNumber(3);
+    modal.queueAction(close);
+    EXPECT_EQ(app.RunMenuItem(nullptr, &item), ui::mrCancel);
+    EXPECT_EQ(probe().keyRireki, 3);
+    EXPECT_EQ(probe().keyRecipient, QStringLiteral("0000000042"));
+
+    // A caller's record is the one the program opens for, not the application's.
+    TZXShowParam caller;
+    caller.OpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000000007"));
+    modal.queueAction(close);
+    EXPECT_EQ(app.RunUnyoProgram(&caller, 2, 1, 1), ui::mrCancel);
+    EXPECT_EQ(probe().keyRecipient, QStringLiteral("0000000007"));
+    EXPECT_EQ(probe().keyEventID, -1);
+    EXPECT_EQ(probe().keySubject, 1);
+}
+
 TEST_F(ProgramStartTest, AModuleThatDoesNotLoadStillShowsAnEmptyContainer)
 {
     modal.queueAction([](ui::Form& form) {

@@ -22,6 +22,12 @@ struct StartProbeData {
     int showMode = -1;
     QString keyRecipient;
     double keyMonthDate = 0;
+    // The key's event, subject, time span and history number (-1: none).
+    double keyEventDate = 0;
+    int keyEventID = -1;
+    int keySubject = -1;
+    int keyTimeSpan = -1;
+    int keyRireki = -1;
     // The form's environment and printing events.
     int envChanges = 0;
     QString lastEnvXML;

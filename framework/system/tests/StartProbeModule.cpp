@@ -98,6 +98,12 @@ public:
         probe.keyUser = key.ZXUserID()->Number();
         probe.keyRecipient = key.ZXRiyosyaID()->RiyosyaID_D();
         probe.keyMonthDate = key.ZXMonthDate()->Date();
+        const auto numberOrNone = [](const TZXNumber& ANumber) { return ANumber.IsNull() ? -1 : ANumber.Number(); };
+        probe.keyEventDate = key.ZXEventDate()->Date();
+        probe.keyEventID = numberOrNone(*key.ZXEventID());
+        probe.keySubject = numberOrNone(*key.ZXSubjectID());
+        probe.keyTimeSpan = numberOrNone(*key.ZXTimeSpanID());
+        probe.keyRireki = numberOrNone(*key.ZXRirekiNO());
     }
 };
 

@@ -738,8 +738,10 @@ bool TZBCareKiroku::SaveToDB()
 
 bool TZBCareKiroku::DeleteDB()
 {
-    // The check of the save's delete too: the save writes only after it.
-    if (!FRowGuard.CheckBeforeWrite() || !TZXKirokuKomokuValue::DeleteDB())
+    // The check of the save's delete too: the save writes only after it. A save of a
+    // cell not read under its key stores a new cell and replaces none.
+    const bool saving = DeleteMode() == zdmDeleteInsert;
+    if (!(saving ? FRowGuard.CheckBeforeSave() : FRowGuard.CheckBeforeWrite()) || !TZXKirokuKomokuValue::DeleteDB())
         return false;
     TZXSQL& sql = ZXS();
     for (const QString& table : {kRecordTable, kStateTable}) {

@@ -1,5 +1,6 @@
 #include "plans/monthlyplans/ZSGekkanViewA.h"
 #include "plans/monthlyplans/tests/MonthlyPlanFixture.h"
+#include "plans/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRecordGuard.h"
@@ -246,6 +247,34 @@ TEST_P(CarePlan, AStaleMonthIsRefusedAndWritesNothing)
 
     EXPECT_FALSE(inTransaction([&] { return stale->DeleteRecord(); }));
     EXPECT_EQ(storedLines(), newer) << "nothing deleted";
+}
+
+// Every save writes the month's emergency care too: a copy read before another
+// workstation changed only the emergency care is refused, and the emergency care stays.
+TEST_P(CarePlan, AStaleMonthIsRefusedAfterAnotherSaveChangedOnlyTheEmergencyCare)
+{
+    {
+        auto stored = view();
+        addLine(*stored, 3, QStringLiteral("1000"), QStringLiteral("1100"));
+        ASSERT_TRUE(inTransaction([&] { return stored->SaveToDB(); }));
+    }
+    auto first = view();
+    auto stale = view();
+    ASSERT_TRUE(inTransaction([&] { return first->LoadFromDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return stale->LoadFromDB(); }));
+    first->KinkyujiRyoyoKanri()->IsKinkyuRyoyoSeikyu()->SetValue(true);
+    first->KinkyujiRyoyoKanri()->RihaTen()->SetNumber(120);
+    ASSERT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    const QString emergency = QStringLiteral("select リハビリ点数 from HOMECARE.緊急時施設療養管理");
+    ASSERT_EQ(rows(emergency), QStringList{QStringLiteral("120")});
+    const QStringList lines = storedLines();
+
+    addLine(*stale, 12, QStringLiteral("1400"), QStringLiteral("1500"));
+    EXPECT_FALSE(inTransaction([&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastMessage().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(rows(emergency), QStringList{QStringLiteral("120")}) << "the other workstation's emergency care stays";
+    EXPECT_EQ(storedLines(), lines);
 }
 
 // The same workstation saves its loaded copy twice in a row, then deletes it.

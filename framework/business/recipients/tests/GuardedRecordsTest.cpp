@@ -18,6 +18,10 @@
 #include "framework/business/recipients/ZBRiyosyaImage.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
+
+#include "platform/db/Query.h"
+#include "platform/testing/Workstations.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
 namespace {
@@ -429,5 +433,86 @@ ZXTEST_GUARDED_RECORD_TESTS(BusinessGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, BusinessGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
                          zxtest::guardedRecordCaseName);
+
+// The recipient master's row carries update stamps of whole seconds: a save within the
+// second of the stamp that changes child rows only leaves the master row as it was.
+class RecipientChildRowsGuardTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        zxtest::HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        kRecipient.Seed(host);
+    }
+    QString masterRow()
+    {
+        db::Query query(host.database());
+        query.setSql(QStringLiteral("select 氏名姓, 住所１, 更新日時, 更新者ID from BASIC.要介護者マスタ"));
+        query.open();
+        QStringList fields;
+        for (int index = 0; !query.eof() && index < query.fieldCount(); ++index)
+            fields << query.field(index).asText();
+        query.close();
+        return fields.join(QLatin1Char('|'));
+    }
+    int familyCount()
+    {
+        db::Query query(host.database());
+        query.setSql(QStringLiteral("select count(*) from BASIC.家族状況"));
+        query.open();
+        const int count = static_cast<int>(query.field(0).asInteger());
+        query.close();
+        return count;
+    }
+};
+
+TEST_P(RecipientChildRowsGuardTest, AChildRowChangedWithinTheSecondOfTheStampIsNotOverwritten)
+{
+    auto stale = zxtest::loadedCopy(kRecipient);
+    ASSERT_NE(stale, nullptr);
+    const int familyBefore = familyCount();
+    ASSERT_GT(familyBefore, 0);
+    db::Query stamp(host.database());
+    stamp.setSql(QStringLiteral("select 更新日時, 更新者ID from BASIC.要介護者マスタ"));
+    stamp.open();
+    const rtl::TDateTime stampedAt = stamp.field(0).asDateTime();
+    const qint64 stampedBy = stamp.field(1).asInteger();
+    stamp.close();
+
+    // Another workstation takes a family member out, within the second of the stamp.
+    const db::ConnectionParameters shared = host.parameters();
+    const std::vector<int> outcome = db::testing::runWorkstations(1, [&](int, const db::testing::Meet&) {
+        testhost::TestHost workstation(shared);
+        std::unique_ptr<TZXBasic> copy = zxtest::loadedCopy(kRecipient);
+        if (copy == nullptr)
+            return 1;
+        static_cast<TZBRiyosyaB&>(*copy).KazokuList->Delete(0);
+        return zxtest::inTransaction(workstation.database(), [&] { return copy->SaveToDB(); }) ? 0 : 1;
+    });
+    ASSERT_EQ(outcome, std::vector<int>{0});
+    db::Query sameSecond(host.database());
+    sameSecond.setSql(QStringLiteral("update BASIC.要介護者マスタ set 更新日時 = :At, 更新者ID = :By"));
+    sameSecond.parameter(QStringLiteral("At")).setDateTime(stampedAt);
+    sameSecond.parameter(QStringLiteral("By")).setInteger(stampedBy);
+    sameSecond.execute();
+    const QString master = masterRow();
+    ASSERT_EQ(familyCount(), familyBefore - 1);
+
+    kRecipient.Change(*stale, 2);
+    EXPECT_FALSE(zxtest::inTransaction(host.database(), [&] { return stale->SaveToDB(); }));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(familyCount(), familyBefore - 1) << "the other workstation's family stays";
+    EXPECT_EQ(masterRow(), master);
+
+    // A copy read now saves.
+    auto fresh = zxtest::loadedCopy(kRecipient);
+    ASSERT_NE(fresh, nullptr);
+    kRecipient.Change(*fresh, 0);
+    EXPECT_TRUE(zxtest::inTransaction(host.database(), [&] { return fresh->SaveToDB(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientChildRowsGuardTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

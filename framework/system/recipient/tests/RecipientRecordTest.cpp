@@ -11,6 +11,7 @@
 #include "framework/business/recipients/ZVRiyosya.h"
 #include "framework/business/recipients/ZXAuthoring.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -468,14 +469,15 @@ TEST_P(RecipientRecordTest, AFailingMasterReadFailsTheLoadWhileLaterReadsDoNot)
     auto full = record();
     fillEverything(*full);
     ASSERT_TRUE(save(*full));
-    // The stored version's read (noted for the save) and the master read fail the load.
-    for (const int statement : {1, 2}) {
+    // The stored version's reads (the master row and the child rows, noted for the save)
+    // and the master read fail the load.
+    for (const int statement : {1, 2, 3}) {
         db::testing::FaultInjector fault(host->database(), statement);
         EXPECT_FALSE(record()->LoadFromDB()) << statement;
         EXPECT_TRUE(fault.fired());
     }
     // The photo's read fails: the rest of the record is there all the same.
-    db::testing::FaultInjector fault(host->database(), 3);
+    db::testing::FaultInjector fault(host->database(), 4);
     auto back = record();
     EXPECT_TRUE(back->LoadFromDB());
     EXPECT_TRUE(fault.fired());
@@ -647,6 +649,39 @@ TEST_P(RecipientRecordTest, AStaleCopyIsRefusedAndBringsNothingBack)
     auto fresh = loaded();
     fresh->Address()->SetAddress1(QStringLiteral("大阪府大阪市"));
     EXPECT_TRUE(save(*fresh));
+}
+
+// The master row's update stamps are of whole seconds: a save within the stamp's second
+// that changes a child row only leaves the master row as it was, and is still seen.
+TEST_P(RecipientRecordTest, AChildRowChangedWithinTheSecondOfTheStampIsNotOverwritten)
+{
+    auto full = record();
+    fillEverything(*full);
+    ASSERT_TRUE(save(*full));
+    const int members = full->KazokuList()->Count();
+    db::Query stamp(host->database());
+    stamp.setSql(QStringLiteral("select 更新日時, 更新者ID from BASIC.要介護者マスタ"));
+    stamp.open();
+    const rtl::TDateTime stampedAt = stamp.field(0).asDateTime();
+    const qint64 stampedBy = stamp.field(1).asInteger();
+    stamp.close();
+    auto copyA = loaded();
+    auto copyB = loaded();
+    copyA->KazokuList()->Delete(0);
+    ASSERT_TRUE(save(*copyA));
+    db::Query sameSecond(host->database());
+    sameSecond.setSql(QStringLiteral("update BASIC.要介護者マスタ set 更新日時 = :At, 更新者ID = :By"));
+    sameSecond.parameter(QStringLiteral("At")).setDateTime(stampedAt);
+    sameSecond.parameter(QStringLiteral("By")).setInteger(stampedBy);
+    sameSecond.execute();
+
+    copyB->Address()->SetAddress1(QStringLiteral("大阪府大阪市"));
+    EXPECT_FALSE(save(*copyB));
+    ASSERT_FALSE(host->messages().messages().empty());
+    EXPECT_EQ(host->messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(recipienttest::rowsOf(*host, QStringLiteral("BASIC.家族状況"), QStringLiteral("ＩＤ番号"), storedId()),
+              members - 1);
+    EXPECT_EQ(column(QStringLiteral("select 住所１ from BASIC.要介護者マスタ")), QStringLiteral("東京都千代田区１－１"));
 }
 
 // Two workstations, each a program with its own connection, load one recipient, change

@@ -10,7 +10,9 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/GuardedRecordCases.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/Workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -152,5 +154,63 @@ ZXTEST_GUARDED_RECORD_TESTS(CareGuardTest)
 
 INSTANTIATE_TEST_SUITE_P(Records, CareGuardTest, db::testing::casesOnEngines(::testing::ValuesIn(cases())),
                          zxtest::guardedRecordCaseName);
+
+// A new cell saved under an ID of its own (not numbered at the save).
+class CareNewCellTest : public zxtest::OnEngines<CareHost> {
+protected:
+    std::unique_ptr<TZBCareKiroku> newCell(int AKirokuID, int AValue)
+    {
+        auto cell = std::unique_ptr<TZBCareKiroku>(zx::zx_cast<TZBCareKiroku>(cellKey().release()));
+        cell->KirokuID()->SetNumber(AKirokuID);
+        cell->CKKomokuID()->SetNumber(1);
+        cell->Riyosya()->SetRiyosyaID(QStringLiteral("R1"));
+        cell->SubjectID()->SetNumber(1);
+        cell->KirokusuKbn()->SetNumber(1);
+        cell->TaisyoSpanKbn()->SetNumber(1);
+        cell->IsNewData()->SetValue(true);
+        cell->KirokuTime()->SetTime(QStringLiteral("1000"));
+        cell->ValueNumber()->SetNumber(AValue);
+        cell->CopyToEditMember();
+        return cell;
+    }
+    QStringList storedValues()
+    {
+        QStringList values;
+        db::Query query(host.database());
+        query.setSql(QStringLiteral("select 記録ID, 記録値NUM from GROUPWARE.RCケア記録 order by 記録ID"));
+        query.open();
+        for (; !query.eof(); query.next())
+            values << query.field(0).asText() + QLatin1Char('=') + query.field(1).asText();
+        query.close();
+        return values;
+    }
+};
+
+TEST_P(CareNewCellTest, ACellSavedAsNewUnderAnIdAnotherWorkstationStoredMeanwhileIsRefused)
+{
+    std::unique_ptr<TZBCareKiroku> mine = newCell(1, 300);
+    const db::ConnectionParameters shared = host.parameters();
+    const std::vector<int> stored = db::testing::runWorkstations(1, [&](int, const db::testing::Meet&) {
+        testhost::TestHost workstation(shared);
+        storeCell(workstation);
+        return workstation.messages().messages().empty() ? 0 : 1;
+    });
+    ASSERT_EQ(stored, std::vector<int>{0});
+    ASSERT_EQ(storedValues(), QStringList{QStringLiteral("1=200")});
+
+    EXPECT_FALSE(zxtest::inTransaction(host.database(), [&] { return mine->SaveToDB(); }));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ExistsMessage);
+    EXPECT_EQ(storedValues(), QStringList{QStringLiteral("1=200")}) << "the other workstation's cell stays";
+
+    // Under an ID nobody stored, a new cell saves, and saves again as its own.
+    std::unique_ptr<TZBCareKiroku> free = newCell(2, 400);
+    ASSERT_TRUE(zxtest::inTransaction(host.database(), [&] { return free->SaveToDB(); }));
+    free->ValueNumber()->SetNumber(450);
+    EXPECT_TRUE(zxtest::inTransaction(host.database(), [&] { return free->SaveToDB(); }));
+    EXPECT_EQ(storedValues(), (QStringList{QStringLiteral("1=200"), QStringLiteral("2=450")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CareNewCellTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -338,9 +338,9 @@ TEST_P(ClaimPricedMonthTest, ARunReadAheadStoresWhatClaimsReadingTheirOwnStore)
     // Four claims; read ahead (six statements for the run), no claim reads its insurance
     // record (seven statements), certificates (three times a claim), high-cost records,
     // ceiling managements (four statements a certificate), programmes or care-insurance
-    // certifications (the recipient's master, ten) itself, nor its station's
+    // certifications (the recipient's master, eleven) itself, nor its station's
     // organisation and master.
-    EXPECT_EQ(statements[false], 271);
+    EXPECT_EQ(statements[false], 275);
     EXPECT_EQ(statements[true], 154);
 }
 
