@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -552,6 +553,23 @@ void TZXSystemCtrl::ReleaseRecipientLock(const TZXSystemConnection& connection, 
 
 int TZXSystemCtrl::fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate)
 {
+    return TakeNumber(AKind, AUnyoGroupID, ADate, nullptr);
+}
+
+int TZXSystemCtrl::fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate, const TZXNumberedRows& ARows)
+{
+    return TakeNumber(AKind, AUnyoGroupID, ADate, &ARows);
+}
+
+int TZXSystemCtrl::fGetEventNo(int AUnyoGroupID, TDateTime ADate)
+{
+    static const TZXNumberedRows events{QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("運用グループID"),
+                                        QStringLiteral("イベント日"), QStringLiteral("イベントID")};
+    return TakeNumber(0, AUnyoGroupID, ADate, &events);
+}
+
+int TZXSystemCtrl::TakeNumber(int AKind, int AUnyoGroupID, TDateTime ADate, const TZXNumberedRows* ARows)
+{
     const int kanriKbn = AKind >= 0 && AKind <= 3 ? AKind + 1 : 0;
     const TZXSystemConnection connection = FConnection.Resolved();
     TZXBoundValues values;
@@ -579,8 +597,24 @@ int TZXSystemCtrl::fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate
     if (sql.Error())
         return 0;
     const bool exists = !sql.GetEOF();
-    const int number = exists ? sql.LoadInteger(QStringLiteral("最終番号")) + 1 : 1;
+    int number = exists ? sql.LoadInteger(QStringLiteral("最終番号")) + 1 : 1;
     sql.Fin();
+
+    // Read under the group's lock, which every taker of this numbering waits for: the
+    // largest stored number stays as read until this one is saved.
+    if (ARows != nullptr) {
+        sql.IniOn(connection, rmSelect);
+        sql.AddTable(ARows->Table);
+        sql.AddField(QStringLiteral("Max(%1) as 最大番号").arg(ARows->NumberColumn));
+        sql.AddWhere(ARows->GroupColumn + QStringLiteral(" = :運用グループID"), QStringLiteral("運用グループID"), group);
+        sql.AddWhere(ARows->DateColumn + QStringLiteral(" = :日付"), QStringLiteral("日付"), day);
+        sql.Run();
+        if (sql.Error())
+            return 0;
+        const int largest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("最大番号"));
+        sql.Fin();
+        number = std::max(number, largest + 1);
+    }
 
     if (exists) {
         sql.IniOn(connection, rmUpdate);
@@ -593,7 +627,7 @@ int TZXSystemCtrl::fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate
         sql.AddTable(QStringLiteral("GROUPWARE.SC運用採番管理"));
         sql.SaveClass(QStringLiteral("管理区分"), kbn);
         sql.SaveClass(QStringLiteral("運用グループID"), group);
-        sql.SaveInteger(QStringLiteral("最終番号"), 1);
+        sql.SaveInteger(QStringLiteral("最終番号"), number);
         sql.SaveClass(QStringLiteral("日付"), day);
     }
     sql.Run();

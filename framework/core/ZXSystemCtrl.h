@@ -43,6 +43,15 @@ struct TZXSystemConnection {
     TZXSystemConnection Resolved() const;
 };
 
+// The rows that keep the numbers of one numbering: their table, and its columns of the
+// operation group, the day and the number.
+struct TZXNumberedRows {
+    QString Table;
+    QString GroupColumn;
+    QString DateColumn;
+    QString NumberColumn;
+};
+
 // Who this program is, as the session view shows it: the client process and the
 // machine ("DOMAIN\COMPUTER").
 struct TZXWorkstation {
@@ -215,6 +224,12 @@ public:
     // end releases the group's row lock; a rollback gives the number back. 0 when a
     // statement failed (the statement object has reported it).
     int fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate);
+    // The same, but never a number the rows of the group and day already hold: a counter
+    // that lags behind them (restored or moved data) goes on past the largest stored one.
+    int fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate, const TZXNumberedRows& ARows);
+    // The next event ID of the group and day (kind 0), past those of the stored event
+    // records; 0 when a statement failed.
+    int fGetEventNo(int AUnyoGroupID, TDateTime ADate);
 
     // Reloads the inter-business lock rules in their order.
     bool LoadGyomuLockList();
@@ -240,6 +255,8 @@ private:
     TZXNumber* FProcessID;
     TZXList* FGyomuLockList;
     TZXServerInfo* FServerInfo;
+    int TakeNumber(int AKind, int AUnyoGroupID, TDateTime ADate, const TZXNumberedRows* ARows);
+
     TZXSystemConnection FConnection;
     TZXWorkstation FWorkstation;
 };

@@ -441,6 +441,12 @@ void TZXModuleRuntime::ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrint
     os::SharedLibrary library;
     if (!library.load(AModulePath))
         return;
+    // The caller's settings come first: the module may choose the form by the report
+    // variant the caller hands over.
+    if (APrinter != nullptr)
+        FPrinter->AssignSettings(*APrinter, ACount);
+    else
+        FPrinter->Copies = ACount;
     TZXDataClass dataClass;
     const QMetaObject* repFormClass = nullptr;
     if (auto* chooser = library.resolveFunction<zxexports::GetRepFormClassFn>(zxexports::kGetRepFormClass))
@@ -468,10 +474,6 @@ void TZXModuleRuntime::ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrint
         FPrinter->DataSupplied = false;
         target = created.get();
     }
-    if (APrinter != nullptr)
-        FPrinter->AssignSettings(*APrinter, ACount);
-    else
-        FPrinter->Copies = ACount;
     if (APreview)
         FPrinter->RepPreview(repFormClass, target);
     else

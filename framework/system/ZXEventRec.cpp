@@ -336,8 +336,7 @@ bool TZXEventRec::SaveToDB()
     if (key.ZXEventID()->IsNull()) {
         key.ZXEventDate()->SetDate(rtl::today());
         if (FHost != nullptr && FHost->SystemCtrl() != nullptr) {
-            const int number = FHost->SystemCtrl()->fGetUnyoSaibanNo(0, key.ZXUnyoGroupID()->Number(),
-                                                                     key.ZXEventDate()->Date());
+            const int number = FHost->SystemCtrl()->fGetEventNo(key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
             if (number <= 0)
                 return false;
             key.ZXEventID()->SetNumber(number);

@@ -397,12 +397,16 @@ void TZBRiyoRirekiView::NarrowToDay()
     const TDateTime day = FCKijunDate->Date();
     TStringList expected;
     const auto bindDay = [day](db::Query &q) { q.parameter(QStringLiteral("KijunDate")).setDateTime(day); };
-    // A resource kind valid on the day whose care content is of class "4" (not attended).
-    const QString kindOfClass4 =
-        QStringLiteral("exists (select 1 from BASIC.社会資源種類マスタ d where d.社会資源ＣＤ = c.社会資源ID "
-                       "and d.社会資源種類ＣＤ = c.社会資源種類ID and d.適用開始日 <= :KijunDate "
-                       "and (d.適用終了日 is null or d.適用終了日 >= :KijunDate) and d.介護内容種別 = '4')");
+    // The resource kind of the row valid on the day, with a condition on its care content
+    // (class "4" is not attended).
+    const auto validKind = [](const QString &AContent) {
+        return QStringLiteral("exists (select 1 from BASIC.社会資源種類マスタ d where d.社会資源ＣＤ = c.社会資源ID "
+                              "and d.社会資源種類ＣＤ = c.社会資源種類ID and d.適用開始日 <= :KijunDate "
+                              "and (d.適用終了日 is null or d.適用終了日 >= :KijunDate) and d.介護内容種別 ") +
+               AContent + QLatin1Char(')');
+    };
 
+    // A weekly pattern counts only through an attended resource kind valid on the day.
     StatementText weekly;
     weekly.add(QStringLiteral(
                    "select a.利用者ID, c.パターンID, c.曜日ID, c.指定週, c.開始日, c.間隔 "
@@ -411,8 +415,8 @@ void TZBRiyoRirekiView::NarrowToDay()
                    "b.イベントID "
                    "and b.運用ID = c.運用ID and b.イベント日 = c.イベント日 and b.イベントID = c.イベントID "
                    "and b.適用開始日 <= :KijunDate and (b.適用終了日 is null or b.適用終了日 >= :KijunDate) "
-                   "and not ") +
-               kindOfClass4);
+                   "and ") +
+               validKind(QStringLiteral("<> '4'")));
     weekly.bind(bindDay);
     addUnit(weekly, FCUnyoGroupID, FCUnyoProjectID);
     weekly.add(QStringLiteral(" order by a.イベント日 desc, a.イベントID desc"));
@@ -425,6 +429,7 @@ void TZBRiyoRirekiView::NarrowToDay()
             addSorted(expected, textOf(row, QStringLiteral("利用者ID")));
     });
 
+    // A dated entry counts unless its kind valid on the day is not attended.
     StatementText dated;
     dated.add(QStringLiteral(
                   "select a.利用者ID, c.出欠区分 from GROUPWARE.REイベント記録 a, BASIC.RI異動利用日履歴 b, "
@@ -433,7 +438,7 @@ void TZBRiyoRirekiView::NarrowToDay()
                   "and b.イベントID = c.イベントID and b.利用日開始日 <= :KijunDate "
                   "and (b.利用日終了日 is null or b.利用日終了日 >= :KijunDate) and c.利用日 = :KijunDate "
                   "and not ") +
-              kindOfClass4);
+              validKind(QStringLiteral("= '4'")));
     dated.bind(bindDay);
     addUnit(dated, FCUnyoGroupID, FCUnyoProjectID);
     dated.add(QStringLiteral(" order by a.イベント日, a.イベントID, c.利用日ID"));

@@ -348,6 +348,7 @@ protected:
         caller.VertMargin->SetNumber(4);
         caller.HorzMargin->SetNumber(5);
         caller.IsKeyLoad->SetValue(true);
+        caller.RepKbn = 2;
     }
 
     std::unique_ptr<host::ModuleFile> module = load(QStringLiteral("ZXTestModule"));
@@ -375,6 +376,8 @@ TEST_F(PrintPreviewTest, WithoutADataObjectTheReportsClassIsMadeFromTheWholeKeyA
     EXPECT_EQ(seen.printSetting1, 4);
     EXPECT_EQ(seen.printSetting2, 5);
     EXPECT_TRUE(seen.printFlag);
+    EXPECT_EQ(seen.chooserRepKbn, 2) << "the module chooses its form with the caller's report variant";
+    EXPECT_EQ(seen.printRepKbn, 2);
     EXPECT_EQ(context.stModulePath, modulePath(QStringLiteral("ZXTestModule")));
 }
 

@@ -228,6 +228,7 @@ void ChooseReport(TZXData*, TZXOpenKey*, int AIndex, TZXDataClass* ADataClass, c
 {
     *ADataClass = TZXDataClass();
     *ARepFormClass = nullptr;
+    probe.chooserRepKbn = ZXModuleRuntime().Printer().RepKbn;
     if (AIndex == 0) {
         *ADataClass = TZXDataClass::Of<TTestNote>();
         *ARepFormClass = &TqrTestNote::staticMetaObject;
@@ -256,6 +257,7 @@ const bool printerInstalled = [] {
         probe.printSetting2 = APrinter.HorzMargin->Number();
         probe.printFlag = APrinter.IsKeyLoad->Value();
         probe.printLiveNotes = probe.liveNotes;
+        probe.printRepKbn = APrinter.RepKbn;
         if (auto* basic = zx::zx_cast<TZXBasic>(ATarget)) {
             probe.printReportID = basic->ZXOpenKey()->ZXUnyoReportID()->Number();
             probe.printGroupID = basic->ZXOpenKey()->ZXUnyoGroupID()->Number();

@@ -53,6 +53,8 @@ struct TestModuleProbe {
     int printGroupID = 0;
     QString printRiyosyaID;
     int printLiveNotes = 0;
+    int printRepKbn = -1;   // the report variant at the print
+    int chooserRepKbn = -1; // the report variant when the report form was chosen
 };
 
 using TestProbeFn = TestModuleProbe*();

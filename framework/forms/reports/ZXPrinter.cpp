@@ -36,6 +36,7 @@ void TZXPrinter::AssignSettings(const TZXPrinter& ACaller, int ACount)
     ParamList = ACaller.ParamList;
     ParamStrings = ACaller.ParamStrings;
     Copies = ACount;
+    RepKbn = ACaller.RepKbn;
     Assign(&ACaller);
     IsKeyLoad->Assign(ACaller.IsKeyLoad.get());
 }

@@ -53,7 +53,7 @@ public:
     void Assign(const TZXObject* Source) override;
 
     // The caller's objects (the same objects, not copies) and texts, the given
-    // copy count, the caller's margin values and key-load flag.
+    // copy count, the caller's report variant, margin values and key-load flag.
     void AssignSettings(const TZXPrinter& ACaller, int ACount);
 
     // Run the report: the report printer is chosen first (nothing runs when

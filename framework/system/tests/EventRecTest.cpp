@@ -599,17 +599,28 @@ TEST_P(EventRecTest, ConcurrentWorkstationsStoreEveryNewRecordOfADate)
         << "and belongs to its record";
 }
 
-// A new record whose number is taken already (numbers handed out before the numbering
-// was sound) fails its save and deletes nothing of the stored one.
+// A numbering left behind the stored events (restored data) numbers a new record past
+// them; a new record given the key of a stored one fails its save and deletes nothing of
+// the stored one.
 TEST_P(EventRecTest, ANewRecordNeverReplacesAStoredOneOfItsKey)
 {
     auto stored = record(day(2024, 5, 1), QStringLiteral("0000000001"));
     ASSERT_TRUE(save(*stored));
     host->run(QStringLiteral("update GROUPWARE.SC運用採番管理 set 最終番号 = 0"));
-    auto fresh = record(day(2024, 5, 2), QStringLiteral("0000000002"));
+    auto numbered = record(day(2024, 5, 2), QStringLiteral("0000000002"));
+    ASSERT_TRUE(save(*numbered));
+    EXPECT_EQ(numbered->GetEventID()->Number(), stored->GetEventID()->Number() + 1);
+
+    auto fresh = record(day(2024, 5, 3), QStringLiteral("0000000003"));
+    fresh->GetEventDate()->Assign(stored->GetEventDate());
+    fresh->GetEventID()->Assign(stored->GetEventID());
+    fresh->SetDataStatus(dsNewData);
     EXPECT_FALSE(save(*fresh));
-    EXPECT_EQ(host->scalar(QStringLiteral("select 利用者ID from GROUPWARE.REイベント記録")), QStringLiteral("0000000001"));
-    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録XML")), QStringLiteral("1"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 利用者ID from GROUPWARE.REイベント記録 where イベントID = %1")
+                               .arg(stored->GetEventID()->Number())),
+              QStringLiteral("0000000001"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("2"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録XML")), QStringLiteral("2"));
 }
 
 TEST_P(EventRecTest, AStaleCopyOfAGuardedEventIsRefusedOnSaveAndDelete)

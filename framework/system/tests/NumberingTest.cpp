@@ -5,6 +5,7 @@
 
 #include "SystemTestSupport.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -118,6 +119,114 @@ TEST_P(NumberingTest, AFailingStatementGivesNoNumber)
     EXPECT_EQ(station.ctrl().fGetUnyoSaibanNo(0, kGroup, kDay), 0);
     station.database().rollback();
     EXPECT_FALSE(host->messages().messages().empty()) << "the failure is reported";
+}
+
+// An event record of the group and day stored with the ID, on the connection.
+void storeEvent(db::Database& database, TDateTime day, int id)
+{
+    db::Query insert(database);
+    insert.setSql(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID) "
+                                 "values (:group, :day, :id)"));
+    insert.parameter(QStringLiteral("group")).setInteger(kGroup);
+    insert.parameter(QStringLiteral("day")).setDateTime(day);
+    insert.parameter(QStringLiteral("id")).setInteger(id);
+    insert.execute();
+}
+
+// Restored events: IDs 1 to 5 of the day are stored while the counter stands at 2.
+class EventNumberingTest : public NumberingTest {
+protected:
+    void SetUp() override
+    {
+        NumberingTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (int id = 1; id <= 5; ++id)
+            storeEvent(host->database(), kDay, id);
+        host->run(QStringLiteral("insert into GROUPWARE.SC運用採番管理 (運用グループID, 管理区分, 日付, 最終番号) "
+                                 "values (7, 1, to_date('2024/04/10', 'YYYY/MM/DD'), 2)"));
+    }
+
+    static int takeEventNo(Workstation& station, TDateTime day)
+    {
+        station.database().startTransaction();
+        const int number = station.ctrl().fGetEventNo(kGroup, day);
+        station.database().commit();
+        return number;
+    }
+};
+
+TEST_P(EventNumberingTest, ALaggingCounterGoesOnPastTheStoredEventsOfTheDay)
+{
+    Workstation station(*host, QStringLiteral("CARE\WS-A"));
+    EXPECT_EQ(takeEventNo(station, kDay), 6);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 最終番号 from GROUPWARE.SC運用採番管理 where 管理区分 = 1")),
+              QStringLiteral("6"))
+        << "the counter caught up";
+    EXPECT_EQ(takeEventNo(station, kDay), 7) << "the counter, not the stored rows, gives the next one";
+    EXPECT_EQ(takeEventNo(station, kDay + 1), 1) << "the next day has no stored event";
+    storeEvent(host->database(), kDay + 2, 4);
+    EXPECT_EQ(takeEventNo(station, kDay + 2), 5) << "a day without a counter starts past its stored events";
+    storeEvent(host->database(), kDay + 3, 1);
+    host->run(QStringLiteral("update GROUPWARE.REイベント記録 set 運用グループID = 8 where イベント日 = "
+                             "to_date('2024/04/13', 'YYYY/MM/DD')"));
+    EXPECT_EQ(takeEventNo(station, kDay + 3), 1) << "another group's events do not count";
+}
+
+// Two workstations, each a program of its own with its own connection, save new events of
+// one group and day at once, each numbered and stored in one transaction.
+TEST_P(EventNumberingTest, TwoWorkstationsSavingEventsAtOnceNeverShareAnID)
+{
+    constexpr int kPerWriter = 60;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        const QString output = folder.filePath(QStringLiteral("events%1.txt").arg(writer));
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            int status = 1;
+            try {
+                gFuncParam = nullptr;
+                Workstation station(*host, QStringLiteral("CARE\WS-%1").arg(writer));
+                QStringList lines;
+                bool stored = true;
+                for (int event = 0; event < kPerWriter && stored; ++event) {
+                    station.database().startTransaction();
+                    const int id = station.ctrl().fGetEventNo(kGroup, kDay);
+                    storeEvent(station.database(), kDay, id);
+                    station.database().commit();
+                    stored = id > 0;
+                    lines << QString::number(id);
+                }
+                QFile file(output);
+                if (stored && file.open(QIODevice::WriteOnly) && file.write(lines.join(QLatin1Char('\n')).toUtf8()) > 0)
+                    status = 0;
+            } catch (...) {
+            }
+            ::_exit(status);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a workstation failed to store its event";
+    }
+    std::vector<int> all;
+    for (int writer = 0; writer < 2; ++writer) {
+        QFile file(folder.filePath(QStringLiteral("events%1.txt").arg(writer)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            all.push_back(line.toInt());
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(static_cast<int>(all.size()), 2 * kPerWriter);
+    for (int index = 0; index < 2 * kPerWriter; ++index)
+        ASSERT_EQ(all[index], index + 6) << "past the stored events, every ID once";
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")),
+              QString::number(5 + 2 * kPerWriter));
 }
 
 // Eight workstations of one server number one group, kind and day at once.
@@ -288,6 +397,7 @@ TEST_P(FirstNumbersTest, ConcurrentWritersFromTheFirstNumberOnGetEveryNumberOnce
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FirstNumbersTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, EventNumberingTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, NumberingTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Server, ServerNumberingTest, ::testing::Values(db::EngineKind::PostgreSQL),
                          db::testing::engineTestName);

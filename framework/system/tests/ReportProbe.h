@@ -17,6 +17,7 @@ struct ReportProbeData {
     bool menuPrint = false;
     int setting1 = 0;
     int setting2 = 0;
+    int repKbn = -1;     // the report variant of the printer handed over
     // The key printed for.
     int keyReport = 0;
     int keyGroup = 0;

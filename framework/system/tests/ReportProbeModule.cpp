@@ -68,6 +68,7 @@ REPORT_PROBE_EXPORT void ZXPrintPreview(TFuncParam*, TZXPrinter* APrinter, bool 
         probe.menuPrint = APrinter->MenuPrint;
         probe.setting1 = APrinter->VertMargin->Number();
         probe.setting2 = APrinter->HorzMargin->Number();
+        probe.repKbn = APrinter->RepKbn;
     }
     recordKey(AKey);
 }

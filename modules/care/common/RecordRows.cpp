@@ -41,21 +41,8 @@ void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const T
 int newRecordID(const QString& ATable, const TZXOpenKey& AKey, const TZXDate& ADate)
 {
     TZXSystemCtrl numbering;
-    const int number = numbering.fGetUnyoSaibanNo(1, ZXNumberOf(AKey.ZXUnyoGroupID()), ADate.Date());
-    if (number <= 0)
-        return 0;
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(ATable);
-    sql.AddField(QStringLiteral("Max(記録ID) as 最大記録ID"));
-    sql.AddWhereEqual(QStringLiteral("運用ID"), AKey.ZXUnyoGroupID());
-    sql.AddWhereEqual(QStringLiteral("記録日"), &ADate);
-    sql.Run();
-    if (sql.Error())
-        return 0;
-    const int largest = sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("最大記録ID"));
-    sql.Fin();
-    return std::max(number, largest + 1);
+    return numbering.fGetUnyoSaibanNo(1, ZXNumberOf(AKey.ZXUnyoGroupID()), ADate.Date(),
+                                      {ATable, QStringLiteral("運用ID"), QStringLiteral("記録日"), QStringLiteral("記録ID")});
 }
 
 void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey)

@@ -1524,7 +1524,7 @@ void TfrmZXMain1::ZXFormSetSaveDBBefore()
     FEventNumbered = true;
     key.ZXEventDate()->SetDate(rtl::today());
     TZXSystemCtrl numbering;
-    const int number = numbering.fGetUnyoSaibanNo(0, key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
+    const int number = numbering.fGetEventNo(key.ZXUnyoGroupID()->Number(), key.ZXEventDate()->Date());
     if (number <= 0)
         throw std::runtime_error("指示書のイベント番号を採番できませんでした。");
     key.ZXEventID()->SetNumber(number);

@@ -1,13 +1,12 @@
 #include "modules/nursing/nursingplans/BatchPrint.h"
+#include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 
 #include "modules/nursing/plans/PlanMasterTexts.h"
 
-#include "modules/nursing/plans/ZLHoukokuExcelRep.h"
 #include "modules/nursing/plans/ZLJyohoTeikyoExcelRep.h"
 #include "modules/nursing/plans/ZLKangoJyohoteikyo.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
-#include "modules/nursing/plans/ZLKeikakuExcelRep.h"
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/core/ZXOpenKey.h"
@@ -52,20 +51,12 @@ bool printPlan(BatchPrintMode AMode, const TZLKangoMonitor& ARow, const BatchPri
         plan.CPrevMonthDate->SetDate(rtl::incMonth(ASetting.ScreenKey->ZXMonthDate()->Date(), -1));
     if (!plan.LoadFromDB())
         return false;
-    std::unique_ptr<TZLPlanSheetRep> writer;
-    QString name;
-    if (AMode == BatchPrintMode::Report) {
-        writer = std::make_unique<TZLHoukokuExcelRep>();
-        name = plan.GetHokokusyoTemplateFileName();
-    } else {
-        auto planWriter = std::make_unique<TZLKeikakuExcelRep>();
-        planWriter->Doui = AMode == BatchPrintMode::PlanWithConsent;
-        name = planWriter->Doui ? plan.GetDouiTemplateFileName() : plan.GetTemplateFileName();
-        writer = std::move(planWriter);
-    }
-    fSetPlanMasterTexts(*writer, plan, ACodes, ASetting.Master);
-    writer->TemplateOpen(QDir(ASetting.TemplateFolder).filePath(name), QString(), &plan);
-    return output(*writer, ASetting, ARow);
+    // The run prints as the single print does for the call option of the document.
+    const int callOption = AMode == BatchPrintMode::Report ? 2 : AMode == BatchPrintMode::PlanWithConsent ? 1 : 0;
+    const TPlanSheet sheet = fPlanSheet(callOption, plan, ASetting.Context);
+    fSetPlanMasterTexts(*sheet.Writer, plan, ACodes, ASetting.Master);
+    sheet.Writer->TemplateOpen(QDir(ASetting.TemplateFolder).filePath(sheet.TemplateName), QString(), &plan);
+    return output(*sheet.Writer, ASetting, ARow);
 }
 
 bool printLetter(const TZLKangoMonitor& ARow, const BatchPrintSetting& ASetting, const TZBKakusyuCodeM& ACodes)

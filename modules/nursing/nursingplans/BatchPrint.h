@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TFuncParam;
 class TMasterInfo;
 class TZBKakusyuCodeM;
 class TZLKangoMonitor;
@@ -31,6 +32,8 @@ struct BatchPrintSetting {
     // The folder of the module's templates.
     QString TemplateFolder;
     const TMasterInfo* Master = nullptr;
+    // The host context, whose settings give the era text of the consent lines.
+    TFuncParam* Context = nullptr;
     // The printer by name (empty: the system's default); or, when it gives a path for a
     // row, that PDF file in its place.
     QString PrinterName;

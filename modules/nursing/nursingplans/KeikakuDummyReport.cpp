@@ -22,6 +22,23 @@
 
 TZXModuleRuntime& ZXModuleRuntime();
 
+TPlanSheet fPlanSheet(int ACallOption, const TZLKangoKeikakusyo& APlan, TFuncParam* AContext)
+{
+    TPlanSheet sheet;
+    if (ACallOption == 2) {
+        sheet.Writer = std::make_unique<TZLHoukokuExcelRep>();
+        sheet.TemplateName = APlan.GetHokokusyoTemplateFileName();
+    } else if (ACallOption == 0 || ACallOption == 1) {
+        auto planWriter = std::make_unique<TZLKeikakuExcelRep>();
+        planWriter->Doui = ACallOption == 1;
+        if (planWriter->Doui && AContext != nullptr)
+            AContext->LoadDouiGengoPrint(planWriter->DouiGengo);
+        sheet.TemplateName = planWriter->Doui ? APlan.GetDouiTemplateFileName() : APlan.GetTemplateFileName();
+        sheet.Writer = std::move(planWriter);
+    }
+    return sheet;
+}
+
 TfrmKeikakuDummyReport::TfrmKeikakuDummyReport(QObject* AParent)
     : TfrmZXRepBase(AParent)
 {
@@ -55,19 +72,9 @@ void TfrmKeikakuDummyReport::ZXReportSetPrintSetting(bool& ACancel)
     codes.CRiyoOnly->SetValue(true);
     codes.LoadFromDB();
 
-    std::unique_ptr<TZLPlanSheetRep> writer;
-    QString name;
-    if (mode == 2) {
-        writer = std::make_unique<TZLHoukokuExcelRep>();
-        name = plan->GetHokokusyoTemplateFileName();
-    } else {
-        auto planWriter = std::make_unique<TZLKeikakuExcelRep>();
-        planWriter->Doui = mode == 1;
-        if (planWriter->Doui && runtime.FuncParam() != nullptr)
-            runtime.FuncParam()->LoadDouiGengoPrint(planWriter->DouiGengo);
-        name = mode == 1 ? plan->GetDouiTemplateFileName() : plan->GetTemplateFileName();
-        writer = std::move(planWriter);
-    }
+    TPlanSheet sheet = fPlanSheet(mode, *plan, runtime.FuncParam());
+    const std::unique_ptr<TZLPlanSheetRep> writer = std::move(sheet.Writer);
+    const QString& name = sheet.TemplateName;
     const TFuncParam* context = runtime.FuncParam();
     fSetPlanMasterTexts(*writer, *plan, codes,
                         context != nullptr && context->clMasterLoader != nullptr ? context->clMasterLoader->MasterInfo

@@ -844,11 +844,12 @@ void TfrmZXMain1::miPrintKeikakusyo_DoiNasiClick(int AMode)
                                                 u"報告書を印刷しますか？", u"情報提供書を印刷しますか？"};
     if (!ZXR().MQuestion(QString::fromUtf16(questions[AMode - 1])))
         return;
-    const TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
     nursingplans::BatchPrintSetting setting;
     setting.ScreenKey = view->ZXOpenKey();
     setting.TemplateFolder = context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
     setting.Master = masterInfo(context);
+    setting.Context = context;
     // The progress names each recipient in turn; its own cancel stops before the next one.
     nursingplans::BatchPrintRun run(mode, setting);
     TZXRunList runList;

@@ -9,9 +9,13 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+TZXModuleRuntime& ZXModuleRuntime();
 
 int fKiroku2ReportCallOption(const TZXOpenKey& AKey)
 {
@@ -91,5 +95,9 @@ void fKiroku2RepFormClass(TZXData* AData, TZXOpenKey* AKey, int AIndex, TZXDataC
         record.OpenKeyAssign(AKey);
         record.LoadFromDB();
     }
-    *ARepFormClass = fKiroku2Report30Form(record, AKey != nullptr ? fKiroku2ReportCallOption(*AKey) : 0);
+    // A caller that names no report (a screen printing the record) hands its call option
+    // over as the printer's report variant.
+    const bool namesReport = AKey != nullptr && !AKey->ZXUnyoReportID()->IsNull();
+    *ARepFormClass = fKiroku2Report30Form(record, namesReport ? fKiroku2ReportCallOption(*AKey)
+                                                              : ZXModuleRuntime().Printer().RepKbn);
 }

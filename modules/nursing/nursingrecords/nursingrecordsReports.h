@@ -21,5 +21,7 @@ int fKiroku2EntryCallOption(TFuncParam* AContext, const TZXOpenKey& AKey, int AS
 // The form of report 30 for the record with the call option.
 const QMetaObject* fKiroku2Report30Form(TZLKangoKiroku2& ARecord, int ACallOption);
 // The module's report chooser (form and data class by index; none for other indexes).
+// Report 30 takes the call option of the key's report, or, when the key names none, the
+// report variant of the module's printer.
 void fKiroku2RepFormClass(TZXData* AData, TZXOpenKey* AKey, int AIndex, TZXDataClass* ADataClass,
                           const QMetaObject** ARepFormClass);

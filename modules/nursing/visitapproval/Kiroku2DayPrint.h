@@ -1,8 +1,10 @@
 #pragma once
 
 // The records II of one staff member's day, printed through the nursing-records
-// module file: its print export chooses the form of each record (the printed form
-// or its spreadsheet form) by the record's data environment.
+// module file: its print export chooses the form of each record by the program type
+// handed over as the printer's report variant and by the record's data environment:
+// the spreadsheet form for type 1, for a record without environment and for one of
+// the new layout; the printed form otherwise.
 
 #include "framework/forms/controls/ZXProgress.h"
 

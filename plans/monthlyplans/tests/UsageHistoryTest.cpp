@@ -147,6 +147,35 @@ protected:
         history(kSuzuki, 9001, sqlDate(1, 5), sqlDate(31, 5), 5);
     }
 
+    // A resource kind of resource 300 with its care-content class, valid from May 1st to AUntil.
+    void resourceKind(int kind, const char *content, const QString &until = QStringLiteral("null"))
+    {
+        run(QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, "
+                           "適用終了日, 名称, 介護内容種別) values (300, %1, %2, %3, '通所', '%4')")
+                .arg(kind)
+                .arg(sqlDate(1, 5), until, QString::fromUtf8(content)));
+    }
+
+    // A weekly pattern of the recipient on Wednesdays (weekday 3) through the resource kind.
+    void wednesdays(const QString &recipient, int kind)
+    {
+        const int id = event(recipient);
+        run(QStringLiteral("insert into BASIC.RI異動週間履歴 (運用ID, イベント日, イベントID, 適用開始日) "
+                           "values (%1, %2, %3, %4)")
+                .arg(kGroup)
+                .arg(sqlDate(1, 5))
+                .arg(id)
+                .arg(sqlDate(1)));
+        run(QStringLiteral("insert into BASIC.RI異動週間 (運用ID, イベント日, イベントID, 社会資源ID, "
+                           "社会資源種類ID, パターンID, "
+                           "曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番) values (%1, %2, %3, 300, %4, 1, 3, "
+                           "0, 0, 930, 1)")
+                .arg(kGroup)
+                .arg(sqlDate(1, 5))
+                .arg(id)
+                .arg(kind));
+    }
+
     static QStringList recipients(const TZBRiyoRirekiView &list)
     {
         QStringList ids;
@@ -233,23 +262,10 @@ TEST_P(UsageHistory, TheLatestRoomOfTheDayWinsAndOrdersTheList)
 TEST_P(UsageHistory, ADayServiceListHoldsTheRecipientsExpectedThatDay)
 {
     histories();
+    resourceKind(10, "1");
     // Wednesday 2024-06-12: weekly patterns of 0000001 and 0000002 on Wednesdays (weekday 3).
-    for (const QString &recipient : {kYamada, kSato}) {
-        const int id = event(recipient);
-        run(QStringLiteral("insert into BASIC.RI異動週間履歴 (運用ID, イベント日, イベントID, 適用開始日) "
-                           "values (%1, %2, %3, %4)")
-                .arg(kGroup)
-                .arg(sqlDate(1, 5))
-                .arg(id)
-                .arg(sqlDate(1)));
-        run(QStringLiteral("insert into BASIC.RI異動週間 (運用ID, イベント日, イベントID, 社会資源ID, "
-                           "社会資源種類ID, パターンID, "
-                           "曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番) values (%1, %2, %3, 300, 10, 1, 3, "
-                           "0, 0, 930, 1)")
-                .arg(kGroup)
-                .arg(sqlDate(1, 5))
-                .arg(id));
-    }
+    for (const QString &recipient : {kYamada, kSato})
+        wednesdays(recipient, 10);
     const auto attendance = [&](const QString &recipient, int kubun) {
         const int id = event(recipient);
         run(QStringLiteral("insert into BASIC.RI異動利用日履歴 (運用ID, イベント日, イベントID, "
@@ -291,6 +307,29 @@ TEST_P(UsageHistory, ADayServiceListHoldsTheRecipientsExpectedThatDay)
     day->CKijunDate()->SetDate(june(13));
     ASSERT_TRUE(day->LoadFromDB());
     EXPECT_EQ(day->RiyoRirekiList()->Count(), 0);
+}
+
+// A weekly pattern expects its recipient only through a resource kind valid on the day
+// whose care content is attended.
+TEST_P(UsageHistory, AWeeklyPatternCountsOnlyThroughAnAttendedKindValidOnTheDay)
+{
+    histories();
+    resourceKind(10, "1");
+    resourceKind(20, "4");                    // not attended
+    resourceKind(30, "1", sqlDate(11));       // ended the day before
+    const struct {
+        int kind;
+        bool expected;
+    } cases[] = {{10, true}, {20, false}, {30, false}, {40, false} /* no master row */};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        run(QStringLiteral("delete from BASIC.RI異動週間"));
+        wednesdays(kYamada, c.kind);
+        auto day = view(90);
+        day->CKijunDate()->SetDate(june(12));
+        ASSERT_TRUE(day->LoadFromDB());
+        EXPECT_EQ(recipients(*day), c.expected ? QStringList{QStringLiteral("0000001")} : QStringList{});
+    }
 }
 
 TEST_P(UsageHistory, AHomeVisitUnitAlsoListsTheRecipientsOfItsVisits)

@@ -299,6 +299,7 @@ TEST_F(PrinterTest, MarginsAndChoicesReachTheRunAndOutliveIt)
     EXPECT_EQ(callee.ParamList, std::vector<TObject*>{&m_parameter});
     EXPECT_EQ(callee.HorzMargin->Number(), 12);
     EXPECT_TRUE(callee.IsKeyLoad->Value());
+    EXPECT_EQ(callee.RepKbn, 1) << "the module's forms read the variant the caller set";
 }
 
 TEST_F(PrinterTest, ThePrintDialogStartsFromTheKeptChoicesAndKeepsConfirmedAnswers)

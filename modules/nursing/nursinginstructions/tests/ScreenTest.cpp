@@ -40,6 +40,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -234,6 +236,27 @@ TEST_P(ScreenTest, ADripOnlyInstructionIsSavedWithoutInstructionPeriodAndListedW
               QStringLiteral("-12"));
     EXPECT_EQ(host.scalar(QStringLiteral("select to_char(対象期間S,'yyyy/mm/dd') from GROUPWARE.REイベント記録")),
               QStringLiteral("2024/05/01"));
+}
+
+// Events of today restored with IDs 1 and 2 while the group's numbering has none: a new
+// document's event takes the next ID past them.
+TEST_P(ScreenTest, ANewDocumentsEventIsNumberedPastTheStoredEventsOfTheDay)
+{
+    for (int id : {1, 2})
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID) "
+                                "values (1, to_date('%1', 'yyyy/mm/dd'), %2)")
+                     .arg(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
+                     .arg(id));
+    withScreen([&](TfrmZXMain1& form) {
+        form.sdgHKSijisyoList->BtnClick(mbNew);
+        choose(form.rgSijisyoKbn, QStringLiteral("訪問看護指示書"));
+        form.chkIsTentekiSijisyo[0]->CheckBox()->click();
+        period(form.dtpTentekiSijiDateRnage[0], ymd(2024, 5, 1), ymd(2024, 5, 14));
+        ASSERT_TRUE(save(form)) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(form.Selected()->ZXOpenKey()->ZXEventID()->Number(), 3);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select イベントID from BASIC.HK訪問看護指示書")), QStringLiteral("3"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("3"));
 }
 
 TEST_P(ScreenTest, ClearingOxygenEmptiesItsFlowAndKindTwoTakesTheInstructionFlags)

@@ -9,6 +9,7 @@
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/office/tests/LibreOffice.h"
 
@@ -75,6 +76,7 @@ protected:
         BatchPrintSetting setting;
         setting.ScreenKey = &screen;
         setting.TemplateFolder = QStringLiteral(PLAN_TEMPLATE_DIR);
+        setting.Context = &host.context();
         setting.PrintFile = [&](const TZLKangoMonitor& row) {
             return QDir(folder.path()).filePath(row.ZXOpenKey()->ZXRiyosyaID()->Text() + QStringLiteral(".pdf"));
         };
@@ -114,6 +116,25 @@ TEST_P(BatchPrintTest, PlansWithAndWithoutConsentAndLettersArePrinted)
     const auto letters = print(BatchPrintMode::Letter, 1, ticked);
     EXPECT_TRUE(letters.at(kRecipients[0]).isEmpty());
     EXPECT_TRUE(letters.at(kRecipients[1]).contains(QStringLiteral("中央保健所"))) << letters.at(kRecipients[1]).toStdString();
+}
+
+// The consent line's date starts with the era the settings name, as in the single print;
+// a plan without its consent section has no such line.
+TEST_P(BatchPrintTest, ThePlansConsentLineStartsWithTheEraTheSettingsName)
+{
+    for (const char* era : {"明治", "大正"}) {
+        SCOPED_TRACE(era);
+        TZXKankyoSet settings;
+        settings.PrintDouiGengo->SetText(QString::fromUtf8(era));
+        host.context().clKankyoSet = &settings;
+        const auto consent = print(BatchPrintMode::PlanWithConsent, 3, ticked);
+        const auto plain = print(BatchPrintMode::Plan, 3, ticked);
+        host.context().clKankyoSet = nullptr;
+        for (const QString& id : kRecipients) {
+            EXPECT_TRUE(consent.at(id).contains(QString::fromUtf8(era))) << consent.at(id).toStdString();
+            EXPECT_FALSE(plain.at(id).contains(QString::fromUtf8(era))) << plain.at(id).toStdString();
+        }
+    }
 }
 
 TEST_P(BatchPrintTest, NothingLeftToPrintIsToldAndPrintsNothing)

@@ -71,6 +71,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -828,6 +830,31 @@ TEST_P(EntryScreenTest, ANewRecordTakesTheHandedOverDayStatusAndInApprovalModeIt
                                    "a.イベントID = c.イベントID and a.利用者ID = '0000000042' and a.運用事業ID = 2 "
                                    "and c.訪問日 = to_date('2024/05/20','yyyy/mm/dd') and c.予定開始時間 = 900")),
               QStringLiteral("1"));
+}
+
+// Events of today restored with IDs 1 to 3 while the group's numbering has none: a new
+// record's event takes the next ID past them.
+TEST_P(EntryScreenTest, ANewRecordsEventIsNumberedPastTheStoredEventsOfTheDay)
+{
+    for (int id : {1, 2, 3})
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID) "
+                                "values (1, to_date('%1', 'yyyy/mm/dd'), %2)")
+                     .arg(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
+                     .arg(id));
+    withScreen(
+        [&](TfrmKangoKiroku2& form) {
+            form.sdgRirekiList->BtnClick(mbNew);
+            ASSERT_NE(form.Selected(), nullptr);
+            typeTime(form.dtpHomonTimeRangeY->FromEdit(), QStringLiteral("0900"));
+            typeTime(form.dtpHomonTimeRangeY->ToEdit(), QStringLiteral("0930"));
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            form.spbSave->click();
+            EXPECT_TRUE(form.ZXIsSaveExec) << messageTexts().join('|').toStdString();
+        },
+        {QStringLiteral("2024/05/20"), QStringLiteral("1")});
+    EXPECT_EQ(value(QStringLiteral("select イベントID from KANGO.HK訪問看護記録書2")), QStringLiteral("4"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("4"));
 }
 
 TEST_P(EntryScreenTest, ANewRecordTakesTheOrganisationTheRecipientsMovementsNameForTheVisitDay)

@@ -9,6 +9,7 @@
 
 #include "modules/nursing/records/tests/RecordFormsFixture.h"
 
+#include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXResource.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -267,6 +268,39 @@ TEST_P(PrintFormTest, ReportThirtyIsTheWorkbookForOptionOneAndForANewOrMissingEn
     EXPECT_EQ(form, &TfrmRepKangoKiroku2::staticMetaObject);
     fKiroku2RepFormClass(nullptr, nullptr, 21, &data, &form);
     EXPECT_EQ(form, nullptr);
+}
+
+// A screen that prints a record hands its program type over as the printer's report
+// variant and names no report: type 1 prints the workbook whatever the environment says;
+// another type prints the form unless the environment is missing or of the new layout.
+TEST_P(PrintFormTest, ReportThirtyForACallerNamingNoReportFollowsTheReportVariantItHandsOver)
+{
+    const struct {
+        int variant;
+        int yosiki;  // 0: no environment
+        const QMetaObject* form;
+    } cases[] = {
+        {1, 0, &TfrmKiroku2DammyRep::staticMetaObject}, {1, 1, &TfrmKiroku2DammyRep::staticMetaObject},
+        {1, 2, &TfrmKiroku2DammyRep::staticMetaObject}, {0, 0, &TfrmKiroku2DammyRep::staticMetaObject},
+        {0, 1, &TfrmRepKangoKiroku2::staticMetaObject}, {0, 2, &TfrmKiroku2DammyRep::staticMetaObject},
+        {4, 1, &TfrmRepKangoKiroku2::staticMetaObject}, {4, 2, &TfrmKiroku2DammyRep::staticMetaObject},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << c.variant << " layout " << c.yosiki);
+        host.run(QStringLiteral("delete from GROUPWARE.UG運用業務XML"));
+        if (c.yosiki != 0) {
+            ASSERT_TRUE(storeEnvironment({{40, "1", {}, "所見"}}, c.yosiki));
+        }
+        auto r = sample();
+        TZXOpenKey key;
+        key.Assign(r->ZXOpenKey());
+        ASSERT_TRUE(key.ZXUnyoReportID()->IsNull());
+        runtime->Printer().RepKbn = c.variant;
+        TZXDataClass data;
+        const QMetaObject* form = nullptr;
+        fKiroku2RepFormClass(r.get(), &key, 30, &data, &form);
+        EXPECT_EQ(form, c.form);
+    }
 }
 
 TEST_P(PrintFormTest, AChosenEntrysPictureFillsItsTwentyUnitControlAndItsTextStandsBeside)

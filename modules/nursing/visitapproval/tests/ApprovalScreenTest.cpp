@@ -601,6 +601,21 @@ TEST_P(ApprovalScreenTest, RunItemOnePrintsEachRecordOfTheCheckedStaffsDayThroug
     EXPECT_EQ(probe.modulePath, file);
     EXPECT_EQ(probe.keyGroup, 1);
     EXPECT_EQ(probe.keyEventID, 2) << "the records in the order of their visit: the 13:00 one last";
+    EXPECT_EQ(probe.repKbn, 0) << "the project registers no records II program";
+
+    // The records module chooses each record's form by the program type handed over.
+    auto* type = static_cast<TZXUnyoType*>(menu.UnyoTypeCtrl()->UnyoTypeList()->ZXAdd());
+    type->UnyoTypeID()->SetNumber(70);
+    auto* program = static_cast<TZXProgram*>(type->ProgramList()->ZXAdd());
+    program->ProgramID()->SetNumber(5);
+    program->ProgramType()->SetNumber(1);
+    auto* task = static_cast<TZXUnyoGyomu*>(menu.UnyoGroupCtrl()->FindUnyoProject(1, 2)->UnyoGyomuList()->ZXAdd());
+    task->UnyoGyomuUID()->SetText(QStringLiteral("UID_KANGOKIROKU2"));
+    task->ProgramID()->SetNumber(5);
+    probe = ReportProbeData{};
+    withScreen([&](TfrmZXMain1& form) { runApprovals(form, QStringLiteral("1")); });
+    EXPECT_EQ(probe.prints, 3);
+    EXPECT_EQ(probe.repKbn, 1);
 
     // Without the records module nothing prints and each record counts as failed.
     probe = ReportProbeData{};
