@@ -28,6 +28,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -255,10 +256,17 @@ void TZXRiyosyaSel2::SearchClick()
         SelectionScreen(call);
     if (call.Loaded && call.Result == 1 && call.Chosen != nullptr) {
         const TZXPerson& chosen = *call.Chosen;
-        Choose(chosen.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(chosen), true);
+        Choose(chosen.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(chosen));
     }
-    if (call.Loaded && gFuncParam != nullptr)
+    // The current text was the selection screen's only: it goes back also when no
+    // screen could be shown.
+    if (gFuncParam != nullptr)
         gFuncParam->RestoreCurrentText();
+    if (!call.Loaded) {
+        // A click that shows nothing would leave the person guessing.
+        ZXR().MWarning(QStringLiteral("利用者選択画面を開けません。\nモジュール「%1」がこのシステムにありません。")
+                           .arg(QFileInfo(call.Module).fileName()));
+    }
     if (OnZXBtnClickAfter)
         OnZXBtnClickAfter(this, FField, false);
 }
@@ -312,13 +320,15 @@ bool TZXRiyosyaSel2::RecordSelection()
     return recorded;
 }
 
-void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName, bool AFromSearch)
+void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName)
 {
     ReleaseShownLock();
     FField->SetRiyosyaID(zxcommon::fChrKeyGet(AStoredID, 15));
     FField->SetRiyosyaName(AName);
     FEdit->setText(AName + QStringLiteral("　 [") + zxcommon::fChrKeyPut(FField->RiyosyaID()) + QLatin1Char(']'));
-    if ((AFromSearch || Integrated()) && hostMenu() != nullptr) {
+    // The one chosen is the host's current recipient from here on, from the search and
+    // from the menu alike: the next module the host starts opens on that recipient.
+    if (hostMenu() != nullptr) {
         gFuncParam->stRiyosyaID = FField->RiyosyaID();
         gFuncParam->stRiyosyaName = AName;
     }
@@ -345,7 +355,10 @@ QString TZXRiyosyaSel2::CareManagerHere() const
 void TZXRiyosyaSel2::LoadLists()
 {
     const QDate today = QDate::currentDate();
-    const QString kikan = QString::number(gFuncParam != nullptr ? gFuncParam->inKikanCD : FKikanCD);
+    // A host that names no organisation (a module started from the menu) lists the
+    // recipients of every organisation: an organisation code 0 would list no one.
+    const int kikanCD = gFuncParam != nullptr ? gFuncParam->inKikanCD : FKikanCD;
+    const QString kikan = kikanCD > 0 ? QString::number(kikanCD) : QString();
     const QString kind = ZXHokenKyufuKbn == hoNone ? QString() : QString::number(int(ZXHokenKyufuKbn));
     const QString careManager = CareManagerHere();
     for (TZBRiyosyaBListView* view : {FInUse.get(), FEnded.get(), FPlanned.get(), FChosen.get()}) {
@@ -418,7 +431,7 @@ void TZXRiyosyaSel2::AddGroup(const QString& ACaption, const TZXList& AList)
         const TZXPerson& person = personAt(AList, i);
         const QString id = person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
         const QString name = fullName(person);
-        menu->addAction(name, this, [this, id, name] { Choose(id, name, false); });
+        menu->addAction(name, this, [this, id, name] { Choose(id, name); });
     }
     menu->menuAction()->setEnabled(!menu->isEmpty());
 }
@@ -445,7 +458,7 @@ bool TZXRiyosyaSel2::BuildMenu()
                              person.PersonName()->SeiKana() + person.PersonName()->MeiKana()});
         }
         textgrid::addKanaRows(*FMenu, inUse, [this](const textgrid::RiyosyaMenuEntry& AEntry) {
-            Choose(AEntry.ID, AEntry.Name, false);
+            Choose(AEntry.ID, AEntry.Name);
         });
         FMenu->addSeparator();
         if (!integrated)
@@ -479,7 +492,7 @@ void TZXRiyosyaSel2::FillRecent()
         const TZXPerson& person = personAt(chosen, i);
         const QString id = person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
         const QString name = fullName(person);
-        FRecent->addAction(name, this, [this, id, name] { Choose(id, name, false); });
+        FRecent->addAction(name, this, [this, id, name] { Choose(id, name); });
     }
     FRecent->menuAction()->setEnabled(!FRecent->isEmpty());
 }
