@@ -256,7 +256,7 @@ void TZXRiyosyaSel2::SearchClick()
         SelectionScreen(call);
     if (call.Loaded && call.Result == 1 && call.Chosen != nullptr) {
         const TZXPerson& chosen = *call.Chosen;
-        Choose(chosen.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(chosen));
+        Choose(chosen.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(chosen), true);
     }
     // The current text was the selection screen's only: it goes back also when no
     // screen could be shown.
@@ -320,15 +320,15 @@ bool TZXRiyosyaSel2::RecordSelection()
     return recorded;
 }
 
-void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName)
+void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName, bool AFromSearch)
 {
     ReleaseShownLock();
     FField->SetRiyosyaID(zxcommon::fChrKeyGet(AStoredID, 15));
     FField->SetRiyosyaName(AName);
     FEdit->setText(AName + QStringLiteral("　 [") + zxcommon::fChrKeyPut(FField->RiyosyaID()) + QLatin1Char(']'));
-    // The one chosen is the host's current recipient from here on, from the search and
-    // from the menu alike: the next module the host starts opens on that recipient.
-    if (hostMenu() != nullptr) {
+    // The one chosen from the search is the host's current recipient from here on; one
+    // chosen from the quick menu only in the integrated system.
+    if ((AFromSearch || Integrated()) && hostMenu() != nullptr) {
         gFuncParam->stRiyosyaID = FField->RiyosyaID();
         gFuncParam->stRiyosyaName = AName;
     }
@@ -431,7 +431,7 @@ void TZXRiyosyaSel2::AddGroup(const QString& ACaption, const TZXList& AList)
         const TZXPerson& person = personAt(AList, i);
         const QString id = person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
         const QString name = fullName(person);
-        menu->addAction(name, this, [this, id, name] { Choose(id, name); });
+        menu->addAction(name, this, [this, id, name] { Choose(id, name, false); });
     }
     menu->menuAction()->setEnabled(!menu->isEmpty());
 }
@@ -458,7 +458,7 @@ bool TZXRiyosyaSel2::BuildMenu()
                              person.PersonName()->SeiKana() + person.PersonName()->MeiKana()});
         }
         textgrid::addKanaRows(*FMenu, inUse, [this](const textgrid::RiyosyaMenuEntry& AEntry) {
-            Choose(AEntry.ID, AEntry.Name);
+            Choose(AEntry.ID, AEntry.Name, false);
         });
         FMenu->addSeparator();
         if (!integrated)
@@ -492,7 +492,7 @@ void TZXRiyosyaSel2::FillRecent()
         const TZXPerson& person = personAt(chosen, i);
         const QString id = person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
         const QString name = fullName(person);
-        FRecent->addAction(name, this, [this, id, name] { Choose(id, name); });
+        FRecent->addAction(name, this, [this, id, name] { Choose(id, name, false); });
     }
     FRecent->menuAction()->setEnabled(!FRecent->isEmpty());
 }

@@ -117,7 +117,7 @@ private:
     // A submenu of the recipients of a list.
     void AddGroup(const QString& ACaption, const TZXList& AList);
     // The recipient became the chosen one: edit, field, history, notification.
-    void Choose(const QString& AStoredID, const QString& AName);
+    void Choose(const QString& AStoredID, const QString& AName, bool AFromSearch);
     void ReleaseShownLock();
     bool RecordSelection();
 

@@ -206,7 +206,9 @@ TEST_P(RiyosyaSel2Test, AReadingInFullWidthKatakanaFallsUnderItsKanaRow)
     EXPECT_EQ(captionsUnder({"な行", "な"}), QStringList{"山田 花子"});
 }
 
-TEST_P(RiyosyaSel2Test, AMenuChoiceBecomesTheHostsCurrentRecipient)
+// Outside the integrated system a recipient chosen from the quick menu is the field's: the
+// host keeps its current recipient (the search's choice becomes it).
+TEST_P(RiyosyaSel2Test, AMenuChoiceOutsideTheIntegratedSystemLeavesTheHostsCurrentRecipient)
 {
     TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
     struct Installed {
@@ -214,11 +216,14 @@ TEST_P(RiyosyaSel2Test, AMenuChoiceBecomesTheHostsCurrentRecipient)
         ~Installed() { context.clMenu = nullptr; }
     } installed{host.context()};
     host.context().clMenu = &menu;
+    host.context().stRiyosyaID = QStringLiteral("Z9*************");
+    host.context().stRiyosyaName = QStringLiteral("前の利用者");
     ASSERT_TRUE(selector.BuildMenu());
     ASSERT_NE(item({"か行", "か", "加藤 一"}), nullptr);
     item({"か行", "か", "加藤 一"})->trigger();
-    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("A2*************"));
-    EXPECT_EQ(host.context().stRiyosyaName, QStringLiteral("加藤 一"));
+    EXPECT_EQ(field.RiyosyaID_D(), QStringLiteral("A2"));
+    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("Z9*************"));
+    EXPECT_EQ(host.context().stRiyosyaName, QStringLiteral("前の利用者"));
 }
 
 TEST_P(RiyosyaSel2Test, ASearchWithoutTheSelectionModuleSaysSoAndChangesNothing)

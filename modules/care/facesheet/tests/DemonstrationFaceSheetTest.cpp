@@ -146,8 +146,8 @@ TEST_P(DemonstrationFaceSheet, TheQuickMenuChoosesTheResidentAndTheScreenShowsHe
     EXPECT_TRUE(before.isEmpty());
     EXPECT_EQ(shown, QStringLiteral("中村 ハル　 [0000006]"));
     EXPECT_EQ(versions, QStringList{QStringLiteral("令08.04.01")});
-    EXPECT_EQ(host->context().stRiyosyaID, QStringLiteral("0000006********"));
-    EXPECT_EQ(host->context().stRiyosyaName, QStringLiteral("中村 ハル"));
+    // Chosen from the quick menu outside the integrated system: the screen's recipient, not the host's.
+    EXPECT_TRUE(host->context().stRiyosyaID.isEmpty());
     ASSERT_EQ(host->messages().messages().size(), 1U);
     EXPECT_EQ(host->messages().messages().front().text,
               QStringLiteral("利用者選択画面を開けません。\nモジュール「ZB010」がこのシステムにありません。"));

@@ -116,7 +116,8 @@ TEST_P(DemonstrationPlan, TheQuickMenuChoosesTheResidentWhosePlanIsThenRegistere
     });
     EXPECT_TRUE(run(&host->context()));
     EXPECT_EQ(shown, QStringLiteral("中村 ハル　 [0000006]"));
-    EXPECT_EQ(host->context().stRiyosyaID, QStringLiteral("0000006********"));
+    // Chosen from the quick menu outside the integrated system: the screen's recipient, not the host's.
+    EXPECT_TRUE(host->context().stRiyosyaID.isEmpty());
     EXPECT_EQ(told.size(), 1) << qPrintable(told.join(u'\n'));
     EXPECT_EQ(rows(QStringLiteral("select E.運用グループID || '|' || E.運用事業ID || '|' || E.利用者ID"
                                   " from GROUPWARE.REイベント記録 E, DAY.リハビリ計画書アセス P"

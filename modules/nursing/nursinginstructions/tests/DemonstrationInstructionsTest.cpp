@@ -104,7 +104,8 @@ TEST_P(DemonstrationInstructions, TheQuickMenuChoosesTheRecipientAndOnlyHisInstr
     EXPECT_EQ(shown, QStringLiteral("伊藤 正男　 [0000004]"));
     EXPECT_EQ(listed, QStringList{QStringLiteral("指 令08.10.01～令09.03.31")});
     EXPECT_EQ(kindsAfter, QStringList{QStringLiteral("1")});
-    EXPECT_EQ(host->context().stRiyosyaID, QStringLiteral("0000004********"));
+    // Chosen from the quick menu outside the integrated system: the screen's recipient, not the host's.
+    EXPECT_TRUE(host->context().stRiyosyaID.isEmpty());
     ASSERT_EQ(host->messages().messages().size(), 1U);
     EXPECT_EQ(host->messages().messages().front().text,
               QStringLiteral("利用者選択画面を開けません。\nモジュール「ZB010」がこのシステムにありません。"));
