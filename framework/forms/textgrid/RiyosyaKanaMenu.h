@@ -16,7 +16,7 @@ namespace textgrid {
 struct RiyosyaMenuEntry {
     QString ID;
     QString Name;  // the caption of the recipient's item
-    QString Kana;  // the reading, half-width katakana
+    QString Kana;  // the reading, in katakana (half- or full-width) or hiragana
 };
 
 // A row of the menu: its kana as captions and the half-width katakana each stands for.
@@ -26,10 +26,17 @@ struct KanaRow {
 };
 const std::vector<KanaRow>& kanaRows();
 
+// The letter a reading begins with as plain hiragana: half-width and full-width katakana
+// and hiragana alike, a voiced or semi-voiced kana as its plain letter ("ｶﾞ", "ガ" and "が"
+// give "か") and a small kana as its full-size one; none for an empty reading. Any other
+// first character comes back as it is.
+QChar plainKana(const QString& AReading);
+
 // Adds the ten row items to the menu. A row is disabled until one of its kana has
 // recipients; a kana item without recipients is hidden; a row whose kana all stay empty
 // has no sub-items. Choosing a recipient calls the handler with its entry. Only the
-// first character of the reading counts, so a voiced kana falls under its plain letter.
+// first letter of the reading counts, whether the reading is kept in half-width or
+// full-width katakana or in hiragana, so a voiced kana falls under its plain letter.
 void addKanaRows(QMenu& menu, const std::vector<RiyosyaMenuEntry>& recipients,
                  const std::function<void(const RiyosyaMenuEntry&)>& onChoose);
 

@@ -28,6 +28,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -257,8 +258,15 @@ void TZXRiyosyaSel2::SearchClick()
         const TZXPerson& chosen = *call.Chosen;
         Choose(chosen.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(chosen), true);
     }
-    if (call.Loaded && gFuncParam != nullptr)
+    // The current text was the selection screen's only: it goes back also when no
+    // screen could be shown.
+    if (gFuncParam != nullptr)
         gFuncParam->RestoreCurrentText();
+    if (!call.Loaded) {
+        // A click that shows nothing would leave the person guessing.
+        ZXR().MWarning(QStringLiteral("利用者選択画面を開けません。\nモジュール「%1」がこのシステムにありません。")
+                           .arg(QFileInfo(call.Module).fileName()));
+    }
     if (OnZXBtnClickAfter)
         OnZXBtnClickAfter(this, FField, false);
 }
@@ -318,6 +326,8 @@ void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName, bool
     FField->SetRiyosyaID(zxcommon::fChrKeyGet(AStoredID, 15));
     FField->SetRiyosyaName(AName);
     FEdit->setText(AName + QStringLiteral("　 [") + zxcommon::fChrKeyPut(FField->RiyosyaID()) + QLatin1Char(']'));
+    // The one chosen from the search is the host's current recipient from here on; one
+    // chosen from the quick menu only in the integrated system.
     if ((AFromSearch || Integrated()) && hostMenu() != nullptr) {
         gFuncParam->stRiyosyaID = FField->RiyosyaID();
         gFuncParam->stRiyosyaName = AName;
@@ -345,7 +355,10 @@ QString TZXRiyosyaSel2::CareManagerHere() const
 void TZXRiyosyaSel2::LoadLists()
 {
     const QDate today = QDate::currentDate();
-    const QString kikan = QString::number(gFuncParam != nullptr ? gFuncParam->inKikanCD : FKikanCD);
+    // A host that names no organisation (a module started from the menu) lists the
+    // recipients of every organisation: an organisation code 0 would list no one.
+    const int kikanCD = gFuncParam != nullptr ? gFuncParam->inKikanCD : FKikanCD;
+    const QString kikan = kikanCD > 0 ? QString::number(kikanCD) : QString();
     const QString kind = ZXHokenKyufuKbn == hoNone ? QString() : QString::number(int(ZXHokenKyufuKbn));
     const QString careManager = CareManagerHere();
     for (TZBRiyosyaBListView* view : {FInUse.get(), FEnded.get(), FPlanned.get(), FChosen.get()}) {

@@ -8,7 +8,8 @@
 // Choosing a recipient releases the business lock of the one shown so far, makes the
 // chosen one the host's current recipient and records the choice in the staff member's
 // selection history. Outside the integrated system the lists keep to the host's
-// organisation (and to the insurance kind asked for, and to a care manager's own
+// organisation (every organisation when the host names none, as a module started from
+// the menu; and to the insurance kind asked for, and to a care manager's own
 // recipients at a care-management office); in the integrated system they keep to an
 // operation group and business, and the history is the user's.
 

@@ -82,6 +82,7 @@ TfrmFaceSheet::TfrmFaceSheet(QWidget* AParent)
     slRiyosya = new TZXRiyosyaSel2(shpFixed1);
     slRiyosya->setObjectName(QStringLiteral("slRiyosya"));
     slRiyosya->setMinimumWidth(220);
+    slRiyosya->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
     top->addWidget(slRiyosya);
     spbEdit = new QPushButton(QStringLiteral("利用者を編集"), shpFixed1);
     spbEdit->setObjectName(QStringLiteral("spbEdit"));

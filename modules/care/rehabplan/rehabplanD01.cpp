@@ -376,6 +376,7 @@ void TfrmRihaKeikaku::BuildTopBar()
     slRiyosya = new TZXRiyosyaSel2(shpFixed1);
     slRiyosya->setObjectName(QStringLiteral("slRiyosya"));
     slRiyosya->setMinimumWidth(220);
+    slRiyosya->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
     top->addWidget(slRiyosya);
     top->addStretch(1);
     cboRegistStateEdit = new TZXRegistStateEdit(shpFixed1);

@@ -27,7 +27,7 @@
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
-#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
 #include "framework/host/ZXRecipientMasterEdit.h"
@@ -140,6 +140,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     work->addWidget(right, 1);
     BuildPages(*right);
     SetupList();
+    // No document is selected yet.
+    ShowKindPanel(0);
 
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { ZXFormSetCheck(AError, AMessage); };
@@ -241,15 +243,12 @@ void TfrmZXMain1::BuildHeader()
 {
     auto* row = new QHBoxLayout(shpFixed1);
     row->setContentsMargins(11, 4, 11, 4);
-    // The selector draws its caption and name left of its button in its parent, so it
-    // stands at the right of a place of its own.
-    auto* holder = new QWidget(shpFixed1);
-    holder->setFixedSize(300, 36);
-    row->addWidget(holder);
-    selRiyosya = new TZXRiyosyaSel(holder);
+    selRiyosya = new TZXRiyosyaSel2(shpFixed1);
     selRiyosya->setObjectName(QStringLiteral("selRiyosya"));
     selRiyosya->SetZXCaption(QStringLiteral("利用者"));
-    selRiyosya->move(holder->width() - selRiyosya->width() - 4, (holder->height() - selRiyosya->height()) / 2);
+    selRiyosya->setMinimumWidth(420);
+    selRiyosya->SelectionScreen = [](TZXSelectionCall& ACall) { selectionScreenThrough(ZXModuleRuntime().Module())(ACall); };
+    row->addWidget(selRiyosya);
     cboRegistStateEdit = new TZXRegistStateEdit(shpFixed1);
     cboRegistStateEdit->setObjectName(QStringLiteral("cboRegistStateEdit"));
     row->addWidget(cboRegistStateEdit);
@@ -323,6 +322,8 @@ void TfrmZXMain1::BuildPages(QWidget& AParent)
     BuildD3(*pctrl[2]);
     BuildD4(*pctrl[3]);
     BuildD5(*pctrl[4]);
+    // The room of the page controls while none is shown.
+    column->addStretch(0);
 }
 
 QWidget* TfrmZXMain1::BuildBasic(QTabWidget& ATabs, int ATab, const QString& AHKCaption)
@@ -922,6 +923,16 @@ void TfrmZXMain1::SetupList()
     sdgHKSijisyoList->OnZXSelectAssignLoadClassAfter = [this](TZXMultiGrid&, int, TObject*) {
         sdgHKSijisyoListZXSelectAssignLoadClassAfter();
     };
+    // A list without a selected document (a recipient without documents, the last one
+    // deleted) shows no kind.
+    sdgHKSijisyoList->OnLoadClassAfter = [this](TZXMultiGrid&) {
+        if (Selected() == nullptr)
+            ShowKindPanel(0);
+    };
+    sdgHKSijisyoList->OnZXBtnClickAfter = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam&, bool&) {
+        if (Selected() == nullptr)
+            ShowKindPanel(0);
+    };
     // Every edit of the document shows the list's selected one.
     for (TZXCustomEdit* owned : findChildren<TZXCustomEdit*>()) {
         if (owned == sdgHKSijisyoList || owned == selRiyosya || owned == cboLayout || owned->OwnerEdit() != nullptr)
@@ -1069,8 +1080,10 @@ void TfrmZXMain1::LinkHeader(TZLHKSijisyo& ADocument)
 void TfrmZXMain1::rgSijisyoKbnZXChange()
 {
     TZLHKSijisyo* document = Selected();
-    if (document == nullptr)
+    if (document == nullptr) {
+        ShowKindPanel(0);
         return;
+    }
     LinkHeader(*document);
     const int kind = document->SijisyoKbn->IsNull() ? 0 : document->SijisyoKbn->Number();
     if (kind == skHKSijisyo || kind == skHKTokuSijisyo || kind == skHKTokuSijisyoSeisin) {
@@ -1079,10 +1092,15 @@ void TfrmZXMain1::rgSijisyoKbnZXChange()
     }
     if (kind == skHKSijisyoSeisin || kind == skHKTokuSijisyoSeisin)
         ApplyLayoutVersion();
-    for (int tab = 0; tab < kKinds; ++tab)
-        pctrl[tab]->setVisible(tab == kind - 1);
+    ShowKindPanel(kind);
     document->SetEventPeriod();
     RefreshSelectedRow();
+}
+
+void TfrmZXMain1::ShowKindPanel(int AKind)
+{
+    for (int tab = 0; tab < kKinds; ++tab)
+        pctrl[tab]->setVisible(tab == AKind - 1);
 }
 
 void TfrmZXMain1::sdgHKSijisyoListZXSelectAssignLoadClassAfter()

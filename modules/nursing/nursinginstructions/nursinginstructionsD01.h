@@ -40,7 +40,7 @@ class TZXMemoEdit;
 class TZXMultiGrid;
 class TZXRadioGroupEditA;
 class TZXRegistStateEdit;
-class TZXRiyosyaSel;
+class TZXRiyosyaSel2;
 class TZXShowParam;
 class TZXTextEdit;
 class TZXWarekiEdit;
@@ -56,7 +56,7 @@ public:
     // The tabs of the five kinds, by kind - 1.
     static constexpr int kKinds = 5;
 
-    TZXRiyosyaSel* selRiyosya = nullptr;
+    TZXRiyosyaSel2* selRiyosya = nullptr;
     TZXRegistStateEdit* cboRegistStateEdit = nullptr;
     QPushButton* spbEdit = nullptr;
     QPushButton* btnPrint = nullptr;
@@ -165,6 +165,8 @@ private:
     void ApplyRules();
     void ReloadPersonViews();
     void RefreshSelectedRow();
+    // Shows the page control of the kind (1 to 5) alone; none for another kind.
+    void ShowKindPanel(int AKind);
     // The movement view keyed for the document's recipient and the project's movement task.
     static void UseMovementTask(class TZLIdoHomonInfoView& AMovements, const TZLHKSijisyo& ADocument);
     bool ImportSyujiiFromIdo(TZLHKSijisyo& ADocument, const class TZXDateRange& APeriod);

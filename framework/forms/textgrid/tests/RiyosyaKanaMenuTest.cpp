@@ -64,6 +64,32 @@ TEST(RiyosyaKanaMenu, RecipientsFallUnderTheFirstKanaOfTheirReading)
     EXPECT_EQ(chosen, QStringList{"0000000003"});
 }
 
+TEST(RiyosyaKanaMenu, AReadingInFullWidthKatakanaOrHiraganaFindsItsKanaToo)
+{
+    const struct {
+        const char* reading;
+        const char* kana; // the kana item it falls under
+    } cases[] = {
+        {"ナカムラ", "な"}, {"イトウ", "い"},  {"ガモウ", "か"}, {"パク", "は"},   {"ヴィラ", "う"},
+        {"ぎおん", "き"},   {"ｷﾞｵﾝ", "き"},   {"ヶ丘", "け"},   {"ャマ", "や"},   {"ンジャメナ", "ん"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reading);
+        const QString kana = QString::fromUtf8(c.kana);
+        QMenu menu;
+        textgrid::addKanaRows(menu, {{"1", "一人", QString::fromUtf8(c.reading)}}, {});
+        QStringList found;
+        for (QAction* row : menu.actions())
+            for (QAction* item : row->menu()->actions())
+                if (item->isVisible())
+                    found << item->text();
+        EXPECT_EQ(found, QStringList{kana});
+        EXPECT_EQ(textgrid::plainKana(QString::fromUtf8(c.reading)), kana.at(0));
+    }
+    EXPECT_TRUE(textgrid::plainKana(QString()).isNull());
+    EXPECT_EQ(textgrid::plainKana(QStringLiteral("Abe")), QChar(u'A'));
+}
+
 TEST(RiyosyaKanaMenu, EveryRowCarriesItsKana)
 {
     QStringList rows;

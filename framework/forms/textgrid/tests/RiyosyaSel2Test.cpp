@@ -178,6 +178,72 @@ TEST_P(RiyosyaSel2Test, ChoosingFromTheMenuShowsTheRecipientAndRecordsTheHistory
     EXPECT_EQ(history().size(), 2);
 }
 
+TEST_P(RiyosyaSel2Test, AHostThatNamesNoOrganisationListsTheRecipientsOfEveryOrganisation)
+{
+    // As a module started from the menu: the host names no organisation.
+    host.context().inKikanCD = 0;
+    selector.SetRiyosyaID(&field);
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(captionsUnder({"あ行", "あ"}), QStringList{"他 者"});
+    EXPECT_EQ(captionsUnder({"か行", "か"}), (QStringList{"加藤 一", "蒲生 次郎"}));
+    EXPECT_EQ(captionsUnder({"利用予定者"}), QStringList{"和田 三郎"});
+    EXPECT_EQ(captionsUnder({"利用中止者（過去６ヶ月以内）"}), QStringList{"野口 四郎"});
+    // The choice is kept as the staff member's without an organisation, and shows again.
+    ASSERT_NE(item({"あ行", "あ", "他 者"}), nullptr);
+    item({"あ行", "あ", "他 者"})->trigger();
+    EXPECT_EQ(field.RiyosyaID(), QStringLiteral("X1*************"));
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(captionsUnder({"最近選択した利用者"}), QStringList{"他 者"});
+}
+
+TEST_P(RiyosyaSel2Test, AReadingInFullWidthKatakanaFallsUnderItsKanaRow)
+{
+    host.run(QStringLiteral("update BASIC.要介護者マスタ set 氏名姓カナ = 'ナカムラ', 氏名名カナ = 'ハル' "
+                            "where ＩＤ番号 = 'A1*************'"));
+    ASSERT_TRUE(selector.BuildMenu());
+    ASSERT_NE(item({"な行"}), nullptr);
+    EXPECT_TRUE(item({"な行"})->isEnabled());
+    EXPECT_EQ(captionsUnder({"な行", "な"}), QStringList{"山田 花子"});
+}
+
+// Outside the integrated system a recipient chosen from the quick menu is the field's: the
+// host keeps its current recipient (the search's choice becomes it).
+TEST_P(RiyosyaSel2Test, AMenuChoiceOutsideTheIntegratedSystemLeavesTheHostsCurrentRecipient)
+{
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    struct Installed {
+        TFuncParam& context;
+        ~Installed() { context.clMenu = nullptr; }
+    } installed{host.context()};
+    host.context().clMenu = &menu;
+    host.context().stRiyosyaID = QStringLiteral("Z9*************");
+    host.context().stRiyosyaName = QStringLiteral("前の利用者");
+    ASSERT_TRUE(selector.BuildMenu());
+    ASSERT_NE(item({"か行", "か", "加藤 一"}), nullptr);
+    item({"か行", "か", "加藤 一"})->trigger();
+    EXPECT_EQ(field.RiyosyaID_D(), QStringLiteral("A2"));
+    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("Z9*************"));
+    EXPECT_EQ(host.context().stRiyosyaName, QStringLiteral("前の利用者"));
+}
+
+TEST_P(RiyosyaSel2Test, ASearchWithoutTheSelectionModuleSaysSoAndChangesNothing)
+{
+    field.SetRiyosyaID(QStringLiteral("A1"));
+    host.context().stSavedTitle = QStringLiteral("フェースシート");
+    host.context().stTitle = QStringLiteral("フェースシート");
+    int after = 0;
+    selector.OnZXBtnClickAfter = [&after](QObject*, TZXRiyosyaID*, bool) { ++after; };
+    // The selection module of another delivery is not installed.
+    selector.SelectionScreen = [](TZXSelectionCall&) {};
+    selector.SearchButton()->click();
+    EXPECT_EQ(host.messages().lastMessage().text,
+              QStringLiteral("利用者選択画面を開けません。\nモジュール「ZB010」がこのシステムにありません。"));
+    EXPECT_EQ(field.RiyosyaID_D(), QStringLiteral("A1"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(host.context().stTitle, QStringLiteral("フェースシート"));
+}
+
 TEST_P(RiyosyaSel2Test, ListsAreReadOnceUntilRefreshed)
 {
     ASSERT_TRUE(selector.BuildMenu());

@@ -13,6 +13,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,51 @@ TEST_P(DemonstrationFaceSheet, TheMenusModuleShowsTheResidentsSheetAndStoresANew
                                   " || '|' || count(*) from BASIC.RK区分別記録 group by 適用開始日, 適用終了日"
                                   " order by 適用開始日")),
               (QStringList{QStringLiteral("2026/04/01|2026/10/31|3"), QStringLiteral("2026/11/01|-|3")}));
+}
+
+// Started from the menu, the host names no current recipient: the person chooses the
+// resident from the selector's quick menu, and the screen shows her sheet.
+TEST_P(DemonstrationFaceSheet, TheQuickMenuChoosesTheResidentAndTheScreenShowsHerSheet)
+{
+    const QString item = QStringLiteral("フェースシート");
+    auto* run = menuModuleEntry(item, QStringLiteral(FACESHEET_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    const QStringList key = enterItemsProject(item).split(u'|');
+    ASSERT_TRUE(signInForTask(key.at(0).toInt(), key.at(1).toInt(), 73));
+    ASSERT_TRUE(host->context().stRiyosyaID.isEmpty());
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList before;
+    QStringList versions;
+    QString shown;
+    modal.queueAction([&](ui::Form& form) {
+        auto* selector = form.findChild<TZXRiyosyaSel2*>(QStringLiteral("slRiyosya"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgRirekiList"));
+        ASSERT_NE(selector, nullptr);
+        ASSERT_NE(list, nullptr);
+        for (int r = 1; r <= list->RowObjectCount(); ++r)
+            before << list->Grid().Cells(1, r);
+        EXPECT_TRUE(textgridtest::chooseFromQuickMenu(*selector, {QStringLiteral("な行"), QStringLiteral("な"),
+                                                                  QStringLiteral("中村 ハル")}));
+        shown = selector->NameEdit()->text();
+        for (int r = 1; r <= list->RowObjectCount(); ++r)
+            versions << list->Grid().Cells(1, r);
+        // The search's selection screen is a module of another delivery.
+        host->messages().clear();
+        selector->SearchButton()->click();
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_TRUE(before.isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("中村 ハル　 [0000006]"));
+    EXPECT_EQ(versions, QStringList{QStringLiteral("令08.04.01")});
+    // Chosen from the quick menu outside the integrated system: the screen's recipient, not the host's.
+    EXPECT_TRUE(host->context().stRiyosyaID.isEmpty());
+    ASSERT_EQ(host->messages().messages().size(), 1U);
+    EXPECT_EQ(host->messages().messages().front().text,
+              QStringLiteral("利用者選択画面を開けません。\nモジュール「ZB010」がこのシステムにありません。"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationFaceSheet, db::testing::testEngines(), db::testing::engineTestName);

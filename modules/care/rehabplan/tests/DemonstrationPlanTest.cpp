@@ -8,6 +8,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/tests/QuickMenuChoice.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -65,6 +66,59 @@ TEST_P(DemonstrationPlan, TheMenusModuleRegistersANewPlanOfTheCurrentRecipient)
     EXPECT_EQ(told.size(), 1) << qPrintable(told.join(u'\n'));
     // The plan and its event, in the item's project, for the current recipient.
     EXPECT_EQ(rows(QStringLiteral("select count(*) from DAY.リハビリ計画書アセス")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("select E.運用グループID || '|' || E.運用事業ID || '|' || E.利用者ID"
+                                  " from GROUPWARE.REイベント記録 E, DAY.リハビリ計画書アセス P"
+                                  " where P.運用グループID = E.運用グループID and P.イベント日 = E.イベント日"
+                                  " and P.イベントID = E.イベントID")),
+              QStringList{QStringLiteral("1|1|0000006********")});
+}
+
+// Started from the menu, the host names no current recipient: the person chooses the
+// resident from the selector's quick menu, and 新規 then 登録 store her plan.
+TEST_P(DemonstrationPlan, TheQuickMenuChoosesTheResidentWhosePlanIsThenRegistered)
+{
+    const QString item = QStringLiteral("リハビリテーション計画書");
+    auto* run = menuModuleEntry(item, QStringLiteral(REHABPLAN_MODULE));
+    ASSERT_NE(run, nullptr);
+
+    const testhost::SignedIn signedIn(*host, 10, 1);
+    TZXUnyoGroupCtrl& groups = *host->context().clMenu->UnyoGroupCtrl();
+    groups.LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(groups.LoadFromDB());
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    ASSERT_TRUE(host->context().stRiyosyaID.isEmpty());
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString shown;
+    QStringList told;
+    modal.queueAction([&](ui::Form& form) {
+        auto* selector = form.findChild<TZXRiyosyaSel2*>(QStringLiteral("slRiyosya"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgRirekiList"));
+        ASSERT_NE(selector, nullptr);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(textgridtest::chooseFromQuickMenu(*selector, {QStringLiteral("な行"), QStringLiteral("な"),
+                                                                  QStringLiteral("中村 ハル")}));
+        shown = selector->NameEdit()->text();
+        QPushButton* save = nullptr;
+        for (QPushButton* button : form.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("登録"))
+                save = button;
+        ASSERT_NE(save, nullptr);
+        list->BtnClick(mbNew);
+        host->messages().clear();
+        host->messages().queueAnswer(ui::MessageAnswer::Yes); // 登録しますか？
+        save->click();
+        for (const ui::Message& message : host->messages().messages())
+            told << message.text;
+        host->messages().queueAnswer(ui::MessageAnswer::No);
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(shown, QStringLiteral("中村 ハル　 [0000006]"));
+    // Chosen from the quick menu outside the integrated system: the screen's recipient, not the host's.
+    EXPECT_TRUE(host->context().stRiyosyaID.isEmpty());
+    EXPECT_EQ(told.size(), 1) << qPrintable(told.join(u'\n'));
     EXPECT_EQ(rows(QStringLiteral("select E.運用グループID || '|' || E.運用事業ID || '|' || E.利用者ID"
                                   " from GROUPWARE.REイベント記録 E, DAY.リハビリ計画書アセス P"
                                   " where P.運用グループID = E.運用グループID and P.イベント日 = E.イベント日"

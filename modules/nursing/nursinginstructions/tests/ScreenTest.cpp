@@ -213,6 +213,27 @@ TEST_P(ScreenTest, ADocumentOfEachKindIsMadeEditedOnItsTabAndSaved)
     }
 }
 
+TEST_P(ScreenTest, OnlyTheSelectedDocumentsKindShowsItsTabsAndNoKindWithoutOne)
+{
+    const auto shownKinds = [](const TfrmZXMain1& AForm) {
+        QList<int> kinds;
+        for (int tab = 0; tab < TfrmZXMain1::kKinds; ++tab)
+            if (AForm.pctrl[tab]->isVisibleTo(&AForm))
+                kinds << tab + 1;
+        return kinds;
+    };
+    withScreen([&](TfrmZXMain1& form) { EXPECT_EQ(shownKinds(form), QList<int>{}) << "no document"; });
+    saved(1, 3);
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(shownKinds(form), QList<int>{3});
+        // The last document deleted: nothing is selected, no kind shows.
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.sdgHKSijisyoList->BtnClick(mbDel);
+        ASSERT_EQ(form.sdgHKSijisyoList->RowObjectCount(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(shownKinds(form), QList<int>{});
+    });
+}
+
 TEST_P(ScreenTest, ADripOnlyInstructionIsSavedWithoutInstructionPeriodAndListedWithItsDripPeriod)
 {
     withScreen([&](TfrmZXMain1& form) {
