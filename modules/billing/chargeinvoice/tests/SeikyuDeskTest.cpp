@@ -872,6 +872,33 @@ TEST_P(SeikyuDeskTest, TheDeskStartsOnTheGroupOfItsOrganisationOrElseOnTheFirstG
     withScreen([&](TfrmZXMainA& form) { EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 1); });
 }
 
+TEST_P(SeikyuDeskTest, ChoosingTheGroupListsItsInvoicesAndLeavesNothingToSaveOnClosing)
+{
+    addSecondGroup();
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        ASSERT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 1);
+        const QStringList first = column(*form.sdgSeikyusyo, 2);
+        ASSERT_FALSE(first.isEmpty());
+        QComboBox* groups = form.cmbSeikyuGroup->GetComboBox();
+        ASSERT_EQ(groups->count(), 2);
+        // As a person chooses: the item activated.
+        const auto pick = [&](int AIndex) {
+            groups->setCurrentIndex(AIndex);
+            emit groups->activated(AIndex);
+        };
+        pick(1);
+        EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 2);
+        EXPECT_EQ(form.sdgSeikyusyo->rowCount(), 0) << "別館 has no invoices";
+        pick(0);
+        EXPECT_EQ(column(*form.sdgSeikyusyo, 2), first);
+        host.messages().clear();
+        form.btnClose->click();
+        EXPECT_TRUE(host.messages().messages().empty()) << "no question to save on closing";
+        EXPECT_EQ(form.modalResult(), ui::mrCancel) << "closed at once";
+    });
+}
+
 TEST_P(SeikyuDeskTest, InTheIntegratedSystemOnlyTheUsersGroupsAreListed)
 {
     addSecondGroup();
