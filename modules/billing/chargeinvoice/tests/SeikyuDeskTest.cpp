@@ -680,12 +680,18 @@ TEST_P(SeikyuDeskTest, BulkChangesOfTickedInvoicesAndPaymentsAreSaved)
 TEST_P(SeikyuDeskTest, AnInvoicesLineShowsItsChargeRecordThroughThePerTypeModuleFile)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (10, '本館ケアセンター')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1001, '通所介護')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1002, '訪問介護')"));
     withScreen([&](TfrmZXMainA& form) {
         form.sdgSeikyusyo->setCurrentCell(rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎")), 2);
         QStringList totals;
         modal.queueAction([&](ui::Form& shown) {
             auto& detail = static_cast<TfrmZXMainB&>(shown);
             ASSERT_EQ(detail.cboTaisyoMeisai->count(), 2);
+            // The lines by their office and service kind.
+            EXPECT_EQ(detail.cboTaisyoMeisai->itemText(0), QStringLiteral("本館ケアセンター（通所介護）　6,000円"));
+            EXPECT_EQ(detail.cboTaisyoMeisai->itemText(1), QStringLiteral("本館ケアセンター（訪問介護）　4,000円"));
             for (int line = 0; line < 2; ++line) {
                 modal.queueAction([&](ui::Form& record) {
                     totals << record.findChild<QLabel*>(QStringLiteral("lblSeikyugaku"))->text();
