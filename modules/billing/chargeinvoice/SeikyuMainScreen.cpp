@@ -606,6 +606,15 @@ void TfrmZXMainA::FillServiceSyurui()
         const QString code = QStringLiteral("%1,%2").arg(entry.JigyosyoCD->Number()).arg(entry.SigenCD->Number());
         cmbServiceSyurui->addItem(FServiceNames->ServiceText(*entry.JigyosyoCD, *entry.SigenCD), code);
     }
+    // A kind chosen that the month has no charges of still narrows the lists: it stays shown.
+    if (!chosen.isEmpty() && cmbServiceSyurui->findData(chosen) < 0) {
+        const QStringList codes = chosen.split(QLatin1Char(','));
+        TZXNumber office;
+        TZXNumber resource;
+        office.SetNumberText(codes.value(0));
+        resource.SetNumberText(codes.value(1));
+        cmbServiceSyurui->addItem(FServiceNames->ServiceText(office, resource), chosen);
+    }
     cmbServiceSyurui->setCurrentIndex(qMax(0, cmbServiceSyurui->findData(chosen)));
 }
 

@@ -27,6 +27,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -902,6 +903,27 @@ TEST_P(SeikyuDeskTest, ChoosingTheGroupListsItsInvoicesAndLeavesNothingToSaveOnC
         form.btnClose->click();
         EXPECT_TRUE(host.messages().messages().empty()) << "no question to save on closing";
         EXPECT_EQ(form.modalResult(), ui::mrCancel) << "closed at once";
+    });
+}
+
+TEST_P(SeikyuDeskTest, AServiceKindChosenStaysShownAndNarrowsTheListsThroughAMonthWithoutIt)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        const int visitKind = form.cmbServiceSyurui->findData(QStringLiteral("10,1002"));
+        ASSERT_GE(visitKind, 0);
+        form.cmbServiceSyurui->setCurrentIndex(visitKind);
+        // The month before has no charges; the kind chosen is shown there and back again.
+        form.slmSeikyuTaisyoiTuki->PrevButton()->click();
+        EXPECT_EQ(form.cmbServiceSyurui->currentData().toString(), QStringLiteral("10,1002"));
+        EXPECT_EQ(form.sdgSeikyusyo->rowCount(), 0);
+        form.slmSeikyuTaisyoiTuki->NextButton()->click();
+        ASSERT_EQ(form.Disp()->CSeikyuTaisyoTuki->AsYYYYMM(), kMonth);
+        EXPECT_EQ(form.cmbServiceSyurui->currentData().toString(), QStringLiteral("10,1002"));
+        // 鈴木 has charges of resource 1001 only.
+        const QStringList listed = column(*form.sdgSeikyusyo, 2);
+        EXPECT_TRUE(listed.contains(QStringLiteral("山田 太郎"))) << qPrintable(listed.join(u'\n'));
+        EXPECT_FALSE(listed.contains(QStringLiteral("鈴木 花子"))) << qPrintable(listed.join(u'\n'));
     });
 }
 
