@@ -170,6 +170,10 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     placeCloseInButtonStrip(*this);
 
     lblTukiKotei->OnClick = [this](TZXLabel&) { lblTukiKoteiClick(); };
+    // The group and the month only choose what a run prints: choosing them leaves nothing
+    // to save, and nothing is read again until a run collects its targets.
+    cmbSeikyuGroup->SetZXFormLinks({});
+    slmSeikyuTaisyoiTuki->SetZXFormLinks({});
     cmbSeikyuGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cmbSeikyuGroupZXChange(); };
     cmbSeikyuGroup->OnZXItemSet = [this](TObject* AObject, QString& AName) { GroupItemSet(AObject, AName); };
     cmbSeikyuGroup->OnZXSetVisible = [this](TObject* AObject, bool& AVisible) { GroupVisible(AObject, AVisible); };

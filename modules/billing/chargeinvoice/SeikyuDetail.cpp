@@ -1,6 +1,7 @@
 #include "modules/billing/chargeinvoice/SeikyuDetail.h"
 
 #include "modules/billing/engine/ZUSeikyusyo.h"
+#include "modules/billing/printing/ServiceNames.h"
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXModule.h"
@@ -80,9 +81,12 @@ void TfrmZXMainB::Fill()
         {QStringLiteral("請求先"), invoice->SeikyusakiName->Text()},
     };
     cboTaisyoMeisai->clear();
+    // The lines by their office and service kind (their codes when the masters cannot be read).
+    TZUServiceNames names;
+    names.Load();
     for (int index = 0; index < invoice->TaisyoMeisaiList->Count(); ++index) {
         const TZUTaisyoMeisai& line = *invoice->TaisyoMeisai(index);
-        const QString service = QStringLiteral("%1 / %2").arg(line.JigyosyoCD->Number()).arg(line.SigenCD->Number());
+        const QString service = names.ServiceText(*line.JigyosyoCD, *line.SigenCD);
         rows.emplace_back(service, yen(*line.Seikyugaku));
         cboTaisyoMeisai->addItem(service + QStringLiteral("　") + yen(*line.Seikyugaku), index);
     }

@@ -8,6 +8,7 @@
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/printing/SeikyuGroupMonth.h"
+#include "modules/billing/printing/ServiceNames.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "framework/core/FuncParam.h"
@@ -176,6 +177,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
     , FBatchPrint(std::make_unique<TZUBatchPrint>())
+    , FServiceNames(std::make_unique<TZUServiceNames>())
 {
     setObjectName(QStringLiteral("frmZXMainA"));
     setCaption(QStringLiteral("請求書／入金情報"));
@@ -370,6 +372,11 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
         if (const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject))
             AVisible = billingdesk::IsGroupListed(*group, billingdesk::IsSystemKind(), billingdesk::UserOfficeCodes());
     };
+    // The group and the month only choose what is listed, and each change is saved by the
+    // action that makes it: choosing them leaves nothing to save, and the desk reloads its
+    // lists itself when they change.
+    cmbSeikyuGroup->SetZXFormLinks({});
+    slmSeikyuTaisyoiTuki->SetZXFormLinks({});
     slmSeikyuTaisyoiTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slmSeikyuTaisyoiTukiZXChange(); };
     slmSeikyuTaisyoiTuki->OnZXItemSet = [this](TInputType, bool, rtl::TDateTime AMonth, QString& AName) {
         billingdesk::MarkClosedMonth(*FUnyoKanriList, AMonth, AName);
@@ -377,6 +384,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
     ZXFormSet->OnPreview = [this](QObject*) { ZXFormSetPreview(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
 }
 
 TZXPrinter& TfrmZXMainA::Printer() const
@@ -390,10 +398,13 @@ void TfrmZXMainA::ZXFormSetPreview()
         return;
     switch (pcSeikyuRyosyu->currentIndex()) {
     case 0:
+        // The selected row previews; ticked rows are for the actions.
         if (TZUSeikyusyo* invoice = SeikyusyoOfRow(sdgSeikyusyo->currentRow())) {
             PrepareBatchPrint(*invoice->SeikyuTaisyoTuki, *invoice->SeikyuGroupNO);
             FBatchPrint->AddSeikyusyo(*invoice, false);
             FBatchPrint->PreviewFirst();
+        } else {
+            ZXR().MWarning(QStringLiteral("利用者が選択されていません"));
         }
         break;
     case 1:
@@ -405,6 +416,8 @@ void TfrmZXMainA::ZXFormSetPreview()
             PrepareBatchPrint(*payment->SeikyuTaisyoTuki, *payment->SeikyuGroupNO);
             FBatchPrint->AddNyukinRyosyusyo(*payment, false);
             FBatchPrint->PreviewFirst();
+        } else {
+            ZXR().MWarning(QStringLiteral("利用者が選択されていません"));
         }
         break;
     default:
@@ -447,6 +460,8 @@ void TfrmZXMainA::ZXFormSetInitialize()
     // The transfer column shows only where the account transfer is in use.
     FKofuriUse = gFuncParam != nullptr && billing::query() != nullptr && gFuncParam->IsSystemUse(billing::query(), 600, 10);
     FGroupList->CSortJun->SetText(QStringLiteral("2"));
+    // Masters that cannot be read (told by the read) leave the service kinds with their codes.
+    FServiceNames->Load();
     // A list that cannot be read (shown) is no "no group registered".
     if (!FGroupList->LoadFromDB()) {
         CloseWhenOpen();
@@ -514,6 +529,8 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
     pcSeikyuRyosyu->setTabVisible(2, chosen.GroupLoaded && FGroup->RecordsPayments());
     MonthChanged();
     billingdesk::RememberGroup(*disp->CSeikyuGroupNO);
+    // The lists are the group's (once the desk has opened).
+    Reload();
 }
 
 void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
@@ -523,6 +540,8 @@ void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
         return;
     billingdesk::TakeChosenMonth(*slmSeikyuTaisyoiTuki, *disp->CSeikyuTaisyoTuki);
     MonthChanged();
+    // The lists, the closing state and the service kinds are the month's.
+    Reload();
 }
 
 void TfrmZXMainA::MonthChanged()
@@ -557,23 +576,46 @@ void TfrmZXMainA::Reload()
     disp->CHakkoKbn->SetText(cboHakkoKbn->currentData().toString());
     disp->CSiharaiHoho->SetText(cmbSiharaiHoho->currentData().toString());
     disp->LoadFromDB();
-    // The service types of the month, keeping the chosen one.
+    ZXFormSetLoadClassAfter();
+}
+
+void TfrmZXMainA::ZXFormSetLoadClassAfter()
+{
+    const TZUDispSeikyuRyosyu* disp = Disp();
+    if (disp == nullptr)
+        return;
+    FillServiceSyurui();
+    const bool closed = disp->UnyoKanri->IsKakutei();
+    spbKakutei->setText(closed ? QStringLiteral("確定") : QStringLiteral("未確定"));
+    spbKakutei->setIcon(closed ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+    // The grids hold the loaded rows: none of the rows of a load before stays listed.
+    FillGrids();
+    SelectRiyosya();
+}
+
+void TfrmZXMainA::FillServiceSyurui()
+{
+    // The service kinds of the month by their office and kind, keeping the chosen one.
     const QString chosen = cmbServiceSyurui->currentData().toString();
     const QSignalBlocker quiet(cmbServiceSyurui);
     cmbServiceSyurui->clear();
     cmbServiceSyurui->addItem(QStringLiteral("すべて"), QString());
-    const TZXList& types = *disp->SyuruiSeikyuListView->SyuruiSeikyuList;
+    const TZXList& types = *Disp()->SyuruiSeikyuListView->SyuruiSeikyuList;
     for (int index = 0; index < types.Count(); ++index) {
         const auto& entry = *zx::zx_cast<TZUSyuruiSeikyu>(types.Items(index));
         const QString code = QStringLiteral("%1,%2").arg(entry.JigyosyoCD->Number()).arg(entry.SigenCD->Number());
-        cmbServiceSyurui->addItem(QStringLiteral("%1 / %2").arg(entry.JigyosyoCD->Number()).arg(entry.SigenCD->Number()), code);
+        cmbServiceSyurui->addItem(FServiceNames->ServiceText(*entry.JigyosyoCD, *entry.SigenCD), code);
+    }
+    // A kind chosen that the month has no charges of still narrows the lists: it stays shown.
+    if (!chosen.isEmpty() && cmbServiceSyurui->findData(chosen) < 0) {
+        const QStringList codes = chosen.split(QLatin1Char(','));
+        TZXNumber office;
+        TZXNumber resource;
+        office.SetNumberText(codes.value(0));
+        resource.SetNumberText(codes.value(1));
+        cmbServiceSyurui->addItem(FServiceNames->ServiceText(office, resource), chosen);
     }
     cmbServiceSyurui->setCurrentIndex(qMax(0, cmbServiceSyurui->findData(chosen)));
-    const bool closed = disp->UnyoKanri->IsKakutei();
-    spbKakutei->setText(closed ? QStringLiteral("確定") : QStringLiteral("未確定"));
-    spbKakutei->setIcon(closed ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
-    FillGrids();
-    SelectRiyosya();
 }
 
 void TfrmZXMainA::SelectRiyosya()

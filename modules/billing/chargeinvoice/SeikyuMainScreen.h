@@ -33,6 +33,7 @@ class TZUNyukinKanri;
 class TZUSeikyuKanriGroup;
 class TZUSeikyuKanriGroupListView;
 class TZUSeikyusyo;
+class TZUServiceNames;
 class TZUUnyoKanriListView;
 class TZXComboBoxEdit;
 class TZXDate;
@@ -109,6 +110,9 @@ public:
     void slmSeikyuTaisyoiTukiZXChange();
     // Reads the filters into the data object, loads it and refills the grids.
     void Reload();
+    // After every load of the data object: the closing button, the grids and the service
+    // kinds follow what was loaded, with the host's current recipient selected.
+    void ZXFormSetLoadClassAfter();
 
 private:
     void ZXFormSetInitialize();
@@ -116,6 +120,7 @@ private:
     void MonthChanged();
     void SetSansyoMode(bool AReference);
     void FillGrids();
+    void FillServiceSyurui();
     void FillSeikyusyo();
     void FillNyukin();
     void FillZandaka();
@@ -144,6 +149,8 @@ private:
     TZXPrinter* FPrinterOverride = nullptr;
     // The batch print the invoice and receipt previews go through.
     std::unique_ptr<TZUBatchPrint> FBatchPrint;
+    // What the service kinds are called, read when the desk opens.
+    std::unique_ptr<TZUServiceNames> FServiceNames;
     std::vector<TZUSeikyusyo*> FSeikyusyoRows;
     std::vector<TZUNyukinKanri*> FNyukinRows;
     bool FKofuriUse = false;

@@ -1,6 +1,7 @@
 #include "modules/billing/printing/SeikyusyoReports.h"
 
 #include "modules/billing/printing/ReportParts.h"
+#include "modules/billing/printing/ServiceNames.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
@@ -185,10 +186,11 @@ void TfrmZXRepALSeikyusyo::Initialize()
     QStringList months;
     QStringList services;
     QStringList amounts;
+    const TZUServiceNames& names = batch->ServiceNames();
     for (int index = 0; index < invoice->TaisyoMeisaiList->Count(); ++index) {
         const TZUTaisyoMeisai& line = *invoice->TaisyoMeisai(index);
         months << line.TeikyoNentuki->WarekiMonthString() + QStringLiteral("提供分");
-        services << QStringLiteral("事業所 %1　サービス %2").arg(line.JigyosyoCD->Text(), line.SigenCD->Text());
+        services << names.ServiceText(*line.JigyosyoCD, *line.SigenCD);
         amounts << yen(line.Seikyugaku->Number());
     }
     months << QString();

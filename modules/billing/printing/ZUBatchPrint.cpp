@@ -1,6 +1,7 @@
 #include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "modules/billing/printing/PrintDlg.h"
+#include "modules/billing/printing/ServiceNames.h"
 #include "modules/billing/printing/TaisyoListReport.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
@@ -251,6 +252,8 @@ void TZUBatchPrint::ExecPrint(int AMode)
         return;
     FSeikyuGroup->SeikyuGroupNO->Assign(CSeikyuGroupNO);
     FSeikyuGroup->LoadFromDB();
+    // The masters as they are now, for every document of the run.
+    FServiceNames.reset();
     SortTaisyosya(CSort_SyuturyokuJyun->Text());
     if (AMode == 1) {
         PrintTaisyosya(1, *Taisyosya(0));
@@ -276,6 +279,16 @@ void TZUBatchPrint::ExecPrint(int AMode)
         }
     }
     TaisyosyaClear();
+}
+
+const TZUServiceNames& TZUBatchPrint::ServiceNames()
+{
+    if (!FServiceNames) {
+        FServiceNames = std::make_unique<TZUServiceNames>();
+        // A master that cannot be read (told by the read) leaves the lines with their codes.
+        FServiceNames->Load();
+    }
+    return *FServiceNames;
 }
 
 void TZUBatchPrint::ProgressPrint(TZUPrintTaisyosya& ATarget, QString& AMessage)

@@ -30,6 +30,7 @@ class TZUSeikyusyo;
 class TZUTyohyoPattern;
 class TZXPrinter;
 class TZXProgressDialog;
+class TZUServiceNames;
 
 // The keys a print target sorts by.
 struct TZUPrintSortKeys {
@@ -141,6 +142,9 @@ public:
     TZUSeikyuKanriGroup* SeikyuGroup() const { return FSeikyuGroup.get(); }
     TZUNyukinKanri* Nyukin() const { return FNyukin.get(); }
     TZUSeikyuGZandaka* Zandaka() const { return FZandaka.get(); }
+    // The names of the offices and service kinds the documents' lines show, read once a
+    // run (at the first use when no run read them yet).
+    const TZUServiceNames& ServiceNames();
     TZXProgressDialog* ProgressDialog() const { return FProgressDialog.get(); }
 
     // The print-settings dialog, shown modally over this object; its modal result.
@@ -157,6 +161,7 @@ private:
     std::unique_ptr<TZUNyukinKanri> FNyukin;
     std::unique_ptr<TZUSeikyuGZandaka> FZandaka;
     TZUTyohyoPattern* FTyohyoPattern = nullptr;
+    std::unique_ptr<TZUServiceNames> FServiceNames;
     // The work invoice of the last preview: the preview window stays open after the call
     // and prints it again from its own button, so it lives until the next preview.
     std::unique_ptr<TZUSeikyusyo> FPreviewed;

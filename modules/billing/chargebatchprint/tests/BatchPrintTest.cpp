@@ -397,6 +397,10 @@ TEST_P(BatchPrintTest, TheDocumentShowsItsLayoutsBalanceAndTheChosenNotice)
         {"3", "0", "TfrmZXRepALSeikyusyoTateOLD", false, "お問い合わせは本館まで"},
         {"4", "0", "TfrmZXRepALSeikyusyoYokoOLD", false, "お問い合わせは本館まで"},
     };
+    // The office and the service kinds the invoice's lines are named by.
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (10, '本館ケアセンター')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1001, '通所介護')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1002, '訪問介護')"));
     auto listed = invoices();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + "/" + c.noticeKind);
@@ -417,6 +421,8 @@ TEST_P(BatchPrintTest, TheDocumentShowsItsLayoutsBalanceAndTheChosenNotice)
         EXPECT_EQ(page.contains(QStringLiteral("三月分をご請求します")), c.notice != nullptr && QString::fromUtf8(c.notice) == QStringLiteral("三月分をご請求します"));
         EXPECT_TRUE(page.contains(QStringLiteral("発行日: 　　　年　　月　　日"))) << "display kind 2 leaves the date to be written";
         EXPECT_TRUE(page.contains(QStringLiteral("10,000円")));
+        for (const char* line : {"本館ケアセンター（通所介護）", "本館ケアセンター（訪問介護）"})
+            EXPECT_TRUE(page.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(page);
     }
 }
 

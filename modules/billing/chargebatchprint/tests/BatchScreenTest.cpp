@@ -268,6 +268,28 @@ TEST_P(BatchScreenTest, InTheIntegratedSystemOnlyTheUsersGroupsAreListedAndTheLa
     host.context().inSystemKind = 0;
 }
 
+TEST_P(BatchScreenTest, ChoosingTheGroupAndTheMonthLeavesNothingToSaveOnClosing)
+{
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順) "
+                            "values (2, '別館', 201904, 2)"));
+    TZXShowParam param;
+    withScreen(param, [&](TfrmBatchPrint& form) {
+        QComboBox* groups = form.cmbSeikyuGroup->GetComboBox();
+        ASSERT_EQ(groups->count(), 2);
+        // As a person chooses: the item activated, then the month before.
+        groups->setCurrentIndex(1);
+        emit groups->activated(1);
+        EXPECT_EQ(form.BatchPrint()->CSeikyuGroupNO->Number(), 2);
+        const int month = form.BatchPrint()->CSeikyuTaisyoTuki->AsYYYYMM();
+        form.slmSeikyuTaisyoiTuki->PrevButton()->click();
+        EXPECT_LT(form.BatchPrint()->CSeikyuTaisyoTuki->AsYYYYMM(), month);
+        host.messages().clear();
+        form.btnClose->click();
+        EXPECT_TRUE(host.messages().messages().empty()) << "no question to save on closing";
+        EXPECT_EQ(form.modalResult(), ui::mrCancel) << "closed at once";
+    });
+}
+
 TEST_P(BatchScreenTest, WithoutABillingGroupTheScreenDoesNotOpen)
 {
     host.run(QStringLiteral("delete from RYOKIN.G請求管理グループ"));

@@ -27,6 +27,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -680,12 +681,18 @@ TEST_P(SeikyuDeskTest, BulkChangesOfTickedInvoicesAndPaymentsAreSaved)
 TEST_P(SeikyuDeskTest, AnInvoicesLineShowsItsChargeRecordThroughThePerTypeModuleFile)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (10, '本館ケアセンター')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1001, '通所介護')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1002, '訪問介護')"));
     withScreen([&](TfrmZXMainA& form) {
         form.sdgSeikyusyo->setCurrentCell(rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎")), 2);
         QStringList totals;
         modal.queueAction([&](ui::Form& shown) {
             auto& detail = static_cast<TfrmZXMainB&>(shown);
             ASSERT_EQ(detail.cboTaisyoMeisai->count(), 2);
+            // The lines by their office and service kind.
+            EXPECT_EQ(detail.cboTaisyoMeisai->itemText(0), QStringLiteral("本館ケアセンター（通所介護）　6,000円"));
+            EXPECT_EQ(detail.cboTaisyoMeisai->itemText(1), QStringLiteral("本館ケアセンター（訪問介護）　4,000円"));
             for (int line = 0; line < 2; ++line) {
                 modal.queueAction([&](ui::Form& record) {
                     totals << record.findChild<QLabel*>(QStringLiteral("lblSeikyugaku"))->text();
@@ -772,6 +779,9 @@ public:
 TEST_P(SeikyuDeskTest, TheInvoiceTabPreviewsTheSelectedInvoiceWithItsAmountsAndKeepsItsIssueState)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    // The office and the service kinds the lines are named by; resource 1002 has no name.
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (10, '本館ケアセンター')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1001, '通所介護')"));
     PreviewPrinter preview;
     const QString states = QStringLiteral("select coalesce(max(請求書発行区分), '-') || coalesce(max(請求書控印刷区分), '-') from RYOKIN.K請求管理");
     const QString before = scalar(states);
@@ -779,10 +789,14 @@ TEST_P(SeikyuDeskTest, TheInvoiceTabPreviewsTheSelectedInvoiceWithItsAmountsAndK
         form.SetPrinter(&preview.printer);
         form.pcSeikyuRyosyu->setCurrentIndex(0);
         EXPECT_FALSE(form.btnPreview->isHidden());
-        // Without a selected row nothing previews.
+        // Without a selected row nothing previews, and the desk says why; ticked rows are
+        // for the actions.
+        form.SetChecked(*form.sdgSeikyusyo, 0, true);
         form.sdgSeikyusyo->setCurrentCell(-1, -1);
         form.btnPreview->click();
         EXPECT_TRUE(preview.runs.isEmpty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者が選択されていません"));
+        host.messages().clear();
         const int yamada = rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"));
         ASSERT_GE(yamada, 0);
         form.sdgSeikyusyo->setCurrentCell(yamada, 2);
@@ -793,8 +807,9 @@ TEST_P(SeikyuDeskTest, TheInvoiceTabPreviewsTheSelectedInvoiceWithItsAmountsAndK
     EXPECT_TRUE(text.contains(QStringLiteral("請求書"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎")));
     EXPECT_FALSE(text.contains(QStringLiteral("鈴木 花子")));
-    // 山田's charges of resource 1001 (4,000 + 2,000) and 1002 (4,000); the invoice 10,000.
-    for (const char* line : {"サービス 1001 6,000円", "サービス 1002 4,000円", "ご請求金額 10,000円"})
+    // 山田's charges of resource 1001 (4,000 + 2,000) and 1002 (4,000), by the names the
+    // masters give them; the invoice 10,000.
+    for (const char* line : {"本館ケアセンター（通所介護） 6,000円", "本館ケアセンター（1002） 4,000円", "ご請求金額 10,000円"})
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(line))) << line << qPrintable(text);
     // A look at the invoice is no issue: no question, no state written.
     EXPECT_TRUE(host.messages().messages().empty());
@@ -808,6 +823,9 @@ TEST_P(SeikyuDeskTest, ThePaymentTabPreviewsTheReceiptOfAPaymentToIssueAndRefuse
     ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("2")), 3500, billingtest::ymd(2020, 3, 26)));
     // 鈴木's payment has no receipt to issue.
     host.run(QStringLiteral("update RYOKIN.N入金管理請求書別 set 領収書発行条件 = '1' where ＩＤ番号 like '2*%'"));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名) values (10, '本館ケアセンター')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1001, '通所介護')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1002, '訪問介護')"));
     PreviewPrinter preview;
     const QString states = QStringLiteral("select min(領収書発行区分) || max(領収書発行区分) from RYOKIN.N入金管理請求書別");
     const QString before = scalar(states);
@@ -830,6 +848,9 @@ TEST_P(SeikyuDeskTest, ThePaymentTabPreviewsTheReceiptOfAPaymentToIssueAndRefuse
     EXPECT_TRUE(text.contains(QStringLiteral("領収書"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎")));
     EXPECT_TRUE(text.contains(QStringLiteral("7,000円")));
+    // The receipt's lines by their office and service kind.
+    for (const char* line : {"本館ケアセンター（通所介護） 6,000円", "本館ケアセンター（訪問介護） 4,000円"})
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(line))) << line << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("鈴木 花子")));
     EXPECT_EQ(scalar(states), before);
 }
@@ -856,6 +877,54 @@ TEST_P(SeikyuDeskTest, TheDeskStartsOnTheGroupOfItsOrganisationOrElseOnTheFirstG
     host.run(QStringLiteral("update RYOKIN.G所属サービス種類 set 管理終了年月 = 202001 where 請求管理グループＮＯ = 2"));
     openKikan = 90;
     withScreen([&](TfrmZXMainA& form) { EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 1); });
+}
+
+TEST_P(SeikyuDeskTest, ChoosingTheGroupListsItsInvoicesAndLeavesNothingToSaveOnClosing)
+{
+    addSecondGroup();
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        ASSERT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 1);
+        const QStringList first = column(*form.sdgSeikyusyo, 2);
+        ASSERT_FALSE(first.isEmpty());
+        QComboBox* groups = form.cmbSeikyuGroup->GetComboBox();
+        ASSERT_EQ(groups->count(), 2);
+        // As a person chooses: the item activated.
+        const auto pick = [&](int AIndex) {
+            groups->setCurrentIndex(AIndex);
+            emit groups->activated(AIndex);
+        };
+        pick(1);
+        EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 2);
+        EXPECT_EQ(form.sdgSeikyusyo->rowCount(), 0) << "別館 has no invoices";
+        pick(0);
+        EXPECT_EQ(column(*form.sdgSeikyusyo, 2), first);
+        host.messages().clear();
+        form.btnClose->click();
+        EXPECT_TRUE(host.messages().messages().empty()) << "no question to save on closing";
+        EXPECT_EQ(form.modalResult(), ui::mrCancel) << "closed at once";
+    });
+}
+
+TEST_P(SeikyuDeskTest, AServiceKindChosenStaysShownAndNarrowsTheListsThroughAMonthWithoutIt)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        const int visitKind = form.cmbServiceSyurui->findData(QStringLiteral("10,1002"));
+        ASSERT_GE(visitKind, 0);
+        form.cmbServiceSyurui->setCurrentIndex(visitKind);
+        // The month before has no charges; the kind chosen is shown there and back again.
+        form.slmSeikyuTaisyoiTuki->PrevButton()->click();
+        EXPECT_EQ(form.cmbServiceSyurui->currentData().toString(), QStringLiteral("10,1002"));
+        EXPECT_EQ(form.sdgSeikyusyo->rowCount(), 0);
+        form.slmSeikyuTaisyoiTuki->NextButton()->click();
+        ASSERT_EQ(form.Disp()->CSeikyuTaisyoTuki->AsYYYYMM(), kMonth);
+        EXPECT_EQ(form.cmbServiceSyurui->currentData().toString(), QStringLiteral("10,1002"));
+        // 鈴木 has charges of resource 1001 only.
+        const QStringList listed = column(*form.sdgSeikyusyo, 2);
+        EXPECT_TRUE(listed.contains(QStringLiteral("山田 太郎"))) << qPrintable(listed.join(u'\n'));
+        EXPECT_FALSE(listed.contains(QStringLiteral("鈴木 花子"))) << qPrintable(listed.join(u'\n'));
+    });
 }
 
 TEST_P(SeikyuDeskTest, InTheIntegratedSystemOnlyTheUsersGroupsAreListed)
