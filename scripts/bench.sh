@@ -96,9 +96,9 @@ import json, os, sys
 
 # The counters a program reports its unit's time (in milliseconds once scaled; the inverted
 # rates are in seconds) and statements in, the first found first.
-TIME_COUNTERS = [("ms/recipient", 1000.0), ("ms_per_month", 1.0), ("seconds_per_recipient", 1000.0),
-                 ("seconds_per_month", 1000.0)]
-STATEMENT_COUNTERS = ["queries_per_recipient", "queries_per_month", "queries"]
+TIME_COUNTERS = [("ms/recipient", 1000.0), ("ms_per_month", 1.0), ("ms_per_workbook", 1.0), ("seconds_per_recipient", 1000.0),
+                 ("seconds_per_month", 1000.0), ("seconds_per_statement", 1000.0)]
+STATEMENT_COUNTERS = ["queries_per_recipient", "queries_per_month", "queries_per_visit", "queries_per_statement", "queries"]
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
 folder, programs = sys.argv[1], sys.argv[2:]

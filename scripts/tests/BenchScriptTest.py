@@ -58,12 +58,15 @@ class BenchCommand(unittest.TestCase):
         code, out, _ = run_bench({
             "first_benchmark": ([result("WholeMonth/SQLite/iterations:1/real_time", queries=3.0)], 0),
             "second_benchmark": ([result("WholeMonth/SQLite/iterations:1/real_time", queries=7.0)], 0),
+            # The statements a unit when the program reports them, not those of the whole run.
+            "visit_benchmark": ([result("AllDone/SQLite/iterations:1", queries=25000.0, queries_per_visit=5.0)], 0),
         })
         self.assertEqual(code, 0, out)
         rows = table(out)
         self.assertEqual([row[:3] for row in rows],
-                         [["first_benchmark", "WholeMonth", "SQLite"], ["second_benchmark", "WholeMonth", "SQLite"]], out)
-        self.assertEqual([row[-1] for row in rows], ["3.00", "7.00"], out)
+                         [["first_benchmark", "WholeMonth", "SQLite"], ["second_benchmark", "WholeMonth", "SQLite"],
+                          ["visit_benchmark", "AllDone", "SQLite"]], out)
+        self.assertEqual([row[-1] for row in rows], ["3.00", "7.00", "5.00"], out)
 
     def test_a_benchmark_stopped_with_an_error_fails_the_command(self):
         code, out, _ = run_bench({
