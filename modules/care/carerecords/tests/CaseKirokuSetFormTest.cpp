@@ -20,6 +20,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -37,7 +38,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/case71");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/case71"));
 
 class CaseKirokuSetFormTest : public zxtest::HostEngineTest<> {
 protected:

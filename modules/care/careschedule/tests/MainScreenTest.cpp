@@ -52,6 +52,7 @@
 #include <QTest>
 
 #include "platform/testing/QtPrinters.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ namespace {
 
 using careschedule::testing::kDay;
 
-const QString kShots = QStringLiteral("/tmp/shots/csch72c");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/csch72c"));
 
 TDateTime theDay()
 {
