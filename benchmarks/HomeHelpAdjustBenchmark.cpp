@@ -19,7 +19,7 @@
 
 // "すべて○" over an operation group's month of 5,000 planned visits: 250 recipients of
 // organisation 101, each visited on the 20 weekdays of June 2024 at 10:00-11:00 by one of 50
-// helpers. The visits are written once with plain statements; each iteration loads the
+// helpers of its own. The visits are written once with plain statements; each iteration loads the
 // group's month (untimed), then marks every visit done, each saved in a transaction of its
 // own as the adjustment screen's run saves them. Goal: under 30 seconds.
 //
@@ -33,6 +33,9 @@ constexpr int kGroup = 1;
 constexpr int kKikan = 101;
 constexpr int kSigen = 110;
 constexpr int kHelpers = 50;
+// The demonstration data has helpers of its own in the group: the month's helpers are
+// numbered after them.
+constexpr int kFirstHelper = 1001;
 constexpr int kRecipients = 250;
 const rtl::TDateTime kJune = rtl::encodeDate(2024, 6, 1);
 
@@ -110,7 +113,7 @@ private:
             run(statement, QStringLiteral("insert into HELPER.Hヘルパー (運用グループＣＤ, ヘルパーＣＤ, ヘルパーＩＤ, 姓, 名) "
                                           "values (%1, %2, 'B%2', '補助', '%2')")
                                .arg(kGroup)
-                               .arg(code));
+                               .arg(kFirstHelper + code - 1));
         db::Query person(database());
         person.setSql(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
                                      "values (:ID, '訪問', :Mei, 'ホウモン', :Kana)"));
@@ -139,7 +142,7 @@ private:
                     row->parameter(QStringLiteral("Hi")).setDateTime(date);
                 }
                 visit.parameter(QStringLiteral("Sigen")).setInteger(kSigen);
-                helper.parameter(QStringLiteral("Helper")).setInteger(1 + index % kHelpers);
+                helper.parameter(QStringLiteral("Helper")).setInteger(kFirstHelper + index % kHelpers);
                 helper.parameter(QStringLiteral("Group")).setInteger(kGroup);
                 visit.execute();
                 helper.execute();

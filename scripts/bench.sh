@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # Runs every benchmark program on both engines and prints one table: program,
 # benchmark, engine, time per unit and statements per unit. It ends with a
-# failing status when a program fails or a benchmark stops with an error.
+# failing status when a program fails or a benchmark stops with an error, and
+# names each program that failed with the last lines of its log.
 #
 #   scripts/bench.sh [PROGRAM...]   # all programs, or those named (e.g. recipient_load_benchmark)
 #
-# It builds the programs (in build/, three jobs at most) and starts the
-# throw-away PostgreSQL server of the test command for the server's runs (left
-# out when there is no server here). BENCH_BIN names another folder of built
-# programs and skips the build; BENCH_ARGS passes options to every program
-# (e.g. --benchmark_filter=SQLite); BENCH_OUT keeps each program's JSON output
-# in that folder.
+# The programs are those benchmarks/CMakeLists.txt makes. It builds them (in
+# build/, three jobs at most) and starts the throw-away PostgreSQL server of the
+# test command for the server's runs (left out when there is no server here).
+# BENCH_BIN names another folder of built programs and skips the build;
+# BENCH_ARGS passes options to every program (e.g. --benchmark_filter=SQLite);
+# BENCH_OUT keeps each program's JSON output and log in that folder.
+#
+# The run works in a private temporary folder of its own (the programs' TMPDIR,
+# and the server's cluster), removed when it ends. Run as root, the server runs
+# as its own user: the folder is one that user can reach.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_programs=(recipient_load_benchmark monthly_plan_benchmark day_service_month_benchmark home_help_month_benchmark
-  calc_monthly_benchmark claim_build_benchmark claim_data_creation_benchmark claim_file_benchmark statement_calc_benchmark
-  multi_grid_benchmark report_benchmark statement_form_benchmark statement_dispatch_benchmark template_benchmark
-  batch_invoice_print_benchmark charge_totals_benchmark statement_lists_benchmark transfer_import_benchmark
-  transfer_media_benchmark care_record_day_benchmark care_day_list_benchmark task_list_benchmark
-  nursing_claim_month_benchmark nursing_records_benchmark
-  care_standard_view_benchmark)
+# Every program the benchmarks' build file makes, in its order.
+mapfile -t all_programs < <(sed -n 's/^add_executable(\([A-Za-z0-9_]*\)[ )].*/\1/p' benchmarks/CMakeLists.txt)
+if [ "${#all_programs[@]}" -eq 0 ]; then
+  echo "benchmarks/CMakeLists.txt names no benchmark program" >&2
+  exit 1
+fi
 if [ "$#" -gt 0 ]; then programs=("$@"); else programs=("${all_programs[@]}"); fi
 
 if [ -z "${BENCH_BIN:-}" ]; then
@@ -31,18 +35,58 @@ if [ -z "${BENCH_BIN:-}" ]; then
   BENCH_BIN=build/bin
 fi
 
-. scripts/lib/test-server.sh
-test_server_start >&2
-
+# The folder the output stays in (unless BENCH_OUT names one), beside the private one.
 out=${BENCH_OUT:-$(mktemp -d "${TMPDIR:-/tmp}/tessivane-bench.XXXXXX")}
 mkdir -p "$out"
+
+# The private folder: in the caller's TMPDIR, else in memory where the machine has a
+# memory file system. Run as root, the server's user must pass through every folder
+# above it: a TMPDIR it cannot reach gives way to the next place it can.
+reachable() {
+  [ -d "$1" ] && [ -w "$1" ] || return 1
+  if [ "$(id -u)" -eq 0 ] && id postgres >/dev/null 2>&1; then
+    # shellcheck disable=SC2016 # the inner shell expands its own argument
+    runuser -u postgres -- sh -c 'cd "$1"' sh "$1" 2>/dev/null || return 1
+  fi
+}
+parent=/tmp
+for candidate in ${TMPDIR:+"$TMPDIR"} /dev/shm; do
+  if reachable "$candidate"; then parent=$candidate; break; fi
+done
+work=$(mktemp -d "$parent/tessivane-bench-run.XXXXXX")
+chmod 0711 "$work"
+export TMPDIR=$work
+
+# shellcheck source=SCRIPTDIR/lib/test-server.sh
+. scripts/lib/test-server.sh
+if [ -x "$test_server_pgbin/initdb" ]; then
+  if ! test_server_start >&2; then
+    rm -rf "$work"
+    exit 1
+  fi
+else
+  echo "No PostgreSQL server here ($test_server_pgbin/initdb is missing): the server's runs are left out" >&2
+fi
+trap 'test_server_stop; rm -rf "$work"' EXIT
+
 export QT_QPA_PLATFORM=offscreen
 status=0
+failed=()
 for program in "${programs[@]}"; do
   echo "running $program" >&2
-  # shellcheck disable=SC2086 # BENCH_ARGS holds several options
-  if ! "$BENCH_BIN/$program" --benchmark_format=json ${BENCH_ARGS:-} >"$out/$program.json" 2>"$out/$program.log"; then
-    echo "$program failed: see $out/$program.log" >&2
+  rm -f "$out/$program.json" "$out/$program.status"
+  code=0
+  if [ ! -x "$BENCH_BIN/$program" ]; then
+    echo "$BENCH_BIN/$program is not a built program" >"$out/$program.log"
+    code=127
+  else
+    # shellcheck disable=SC2086 # BENCH_ARGS holds several options
+    "$BENCH_BIN/$program" --benchmark_format=json ${BENCH_ARGS:-} >"$out/$program.json" 2>"$out/$program.log" || code=$?
+  fi
+  echo "$code" >"$out/$program.status"
+  if [ "$code" -ne 0 ]; then
+    echo "$program failed with status $code: see $out/$program.log" >&2
+    failed+=("$program")
     status=1
   fi
 done
@@ -52,9 +96,9 @@ import json, os, sys
 
 # The counters a program reports its unit's time (in milliseconds once scaled; the inverted
 # rates are in seconds) and statements in, the first found first.
-TIME_COUNTERS = [("ms/recipient", 1000.0), ("ms_per_month", 1.0), ("seconds_per_recipient", 1000.0),
-                 ("seconds_per_month", 1000.0)]
-STATEMENT_COUNTERS = ["queries_per_recipient", "queries_per_month", "queries"]
+TIME_COUNTERS = [("ms/recipient", 1000.0), ("ms_per_month", 1.0), ("ms_per_workbook", 1.0), ("seconds_per_recipient", 1000.0),
+                 ("seconds_per_month", 1000.0), ("seconds_per_statement", 1000.0)]
+STATEMENT_COUNTERS = ["queries_per_recipient", "queries_per_month", "queries_per_visit", "queries_per_statement", "queries"]
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
 folder, programs = sys.argv[1], sys.argv[2:]
@@ -62,13 +106,16 @@ rows = []
 errors = 0
 for program in programs:
     path = os.path.join(folder, program + ".json")
+    with open(os.path.join(folder, program + ".status")) as handle:
+        status = int(handle.read().strip() or "1")
     try:
         with open(path) as handle:
             report = json.load(handle)
     except (OSError, ValueError):
-        rows.append((program, "-", "-", "failed", "-"))
+        report = {}
+    if status != 0 or not report:
+        rows.append((program, "-", "-", "failed (status %d)" % status if status != 0 else "failed (no results)", "-"))
         errors += 1
-        continue
     for result in report.get("benchmarks", []):
         name = result["name"]
         for suffix in ("/real_time", "/iterations:"):
@@ -106,4 +153,12 @@ if errors:
     print("%d benchmark%s stopped with an error" % (errors, "" if errors == 1 else "s"), file=sys.stderr)
 sys.exit(1 if errors else 0)
 EOF
+
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "${#failed[@]} program$([ "${#failed[@]}" -eq 1 ] || echo s) failed: ${failed[*]}" >&2
+  for program in "${failed[@]}"; do
+    echo "--- $program failed with status $(cat "$out/$program.status"); the end of $out/$program.log:" >&2
+    tail -n 5 "$out/$program.log" >&2
+  done
+fi
 exit $status

@@ -1,8 +1,11 @@
 #include "modules/billing/chargebytype/RyoyohiSel.h"
 
+#include "modules/billing/engine/BillingRows.h"
+
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
 
+#include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QFormLayout>
@@ -32,6 +35,28 @@ QString codeText(const QString& ACode, std::initializer_list<const char*> ATexts
 TZURyoyohiMeisai::TZURyoyohiMeisai(TObject* AOwner) : TZXBasic(AOwner) {}
 
 TZURyoyohiMeisaiListView::TZURyoyohiMeisaiListView(TObject* AOwner) : TZXBasic(AOwner) {}
+
+bool TZURyoyohiMeisaiListView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    db::Query* q = billing::query();
+    if (q == nullptr)
+        return false;
+    return billing::Statement(QStringLiteral("select 対象年月, 請求NO, 保険種類１, 保険種類２, 本人家族区分 from KANGO.療養費明細基本情報 "
+                                             "where 利用者ID = :ID and 対象年月 = :M and 事業所ID = :J order by 請求年月, 請求NO"))
+        .text(QStringLiteral("ID"), CRiyosya->RiyosyaID())
+        .integer(QStringLiteral("M"), billing::yyyymm(*CTeikyoTuki))
+        .number(QStringLiteral("J"), *CJigyosyoCD)
+        .eachRow(*q, [&] {
+            auto& statement = *zx::zx_cast<TZURyoyohiMeisai>(RyoyohiMeisaiList->ZXAdd());
+            billing::readMonth(*q, QStringLiteral("対象年月"), *statement.TeikyoTuki);
+            recipients::readNumber(*q, QStringLiteral("請求NO"), *statement.MeisaiNO);
+            recipients::readText(*q, QStringLiteral("保険種類１"), *statement.HokenSyubetu);
+            recipients::readText(*q, QStringLiteral("保険種類２"), *statement.Heiyo);
+            recipients::readText(*q, QStringLiteral("本人家族区分"), *statement.HihokenSyubetu);
+        });
+}
 
 TZURyoyohiMeisai* TZURyoyohiMeisaiListView::Meisai(int AIndex) const
 {

@@ -8,6 +8,7 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXIdentifiers.h"
 
 #include "platform/ui/Form.h"
 
@@ -32,13 +33,20 @@ public:
     TZXText* const HihokenSyubetu = MemberInsert(std::make_unique<TZXText>());
 };
 
+// The medical-treatment statements of a recipient's service month at an office, by claim
+// month and number.
 class TZURyoyohiMeisaiListView : public TZXBasic {
     ZX_CLASS(TZURyoyohiMeisaiListView)
 public:
     explicit TZURyoyohiMeisaiListView(TObject* AOwner = nullptr);
 
+    // False when a read fails.
+    bool LoadFromDB() override;
     TZURyoyohiMeisai* Meisai(int AIndex) const;
 
+    TZXRiyosyaID* const CRiyosya = KeyInsert(std::make_unique<TZXRiyosyaID>());
+    TZXDate* const CTeikyoTuki = KeyInsert(std::make_unique<TZXDate>());
+    TZXNumber* const CJigyosyoCD = KeyInsert(std::make_unique<TZXNumber>());
     TZXList* const RyoyohiMeisaiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZURyoyohiMeisai>()));
 };
 

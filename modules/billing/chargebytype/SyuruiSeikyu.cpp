@@ -41,12 +41,13 @@ bool TZUSyuruiSeikyuKanri::LoadFromDB()
     };
     bool found = false;
     const bool head = bound(billing::Statement(
-                                QStringLiteral("select a.提供年月, a.医療費控除額, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ, a.ＩＤ番号 "
+                                QStringLiteral("select a.提供年月, a.利用額, a.医療費控除額, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ, a.ＩＤ番号 "
                                                "from RYOKIN.S種類別請求管理 a left join BASIC.要介護者マスタ b on b.ＩＤ番号 = a.ＩＤ番号 where ") +
                                 keys(QStringLiteral("a."))))
                           .eachRow(*q, [&] {
                               found = true;
                               billing::readMonth(*q, QStringLiteral("提供年月"), *TeikyoNentuki);
+                              recipients::readNumber(*q, QStringLiteral("利用額"), *RiyoGaku);
                               recipients::readNumber(*q, QStringLiteral("医療費控除額"), *IryohiKojyogaku);
                               billing::readRecipient(*q, QStringLiteral("ＩＤ番号"), *Riyosya);
                           });

@@ -38,6 +38,7 @@ public:
     TZXNumber* const SyuruiSeikyuNO = KeyInsert(std::make_unique<TZXNumber>());
 
     TZXDate* const TeikyoNentuki = MemberInsert(std::make_unique<TZXDate>());
+    TZXNumber* const RiyoGaku = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const IryohiKojyogaku = MemberInsert(std::make_unique<TZXNumber>());
     // The sum of the lines' amounts.
     TZXNumber* const Seikyugaku = MemberInsert(std::make_unique<TZXNumber>());

@@ -1,5 +1,6 @@
 #include "modules/billing/chargebytype/SyuruiSeikyuScreens.h"
 
+#include "modules/billing/chargebytype/RyoyohiSel.h"
 #include "modules/billing/chargebytype/SyuruiSeikyu.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
@@ -59,14 +60,41 @@ void placeIn(QWidget* area, std::initializer_list<QWidget*> widgets)
 
 // Shows another form of this module modally over the object, view only.
 template <class F>
+void showOver(TZXObject& ATarget, TZXShowParam& AParam)
+{
+    AParam.ShowMode = smNoLoad;
+    F form;
+    form.ZXTarget = &ATarget;
+    form.ZXShowParam = &AParam;
+    form.showModal();
+}
+
+template <class F>
 void showOver(TZXObject& ATarget)
 {
     TZXShowParam param;
-    param.ShowMode = smNoLoad;
-    F form;
-    form.ZXTarget = &ATarget;
-    form.ZXShowParam = &param;
-    form.showModal();
+    showOver<F>(ATarget, param);
+}
+
+// Which of the recipient's medical-treatment statements of the service month at the
+// office the record's charges go with, asked when there are two or more: the
+// chosen number is handed back in the parameter's second strings. False when none was
+// chosen or the statements could not be read.
+bool chooseStatement(const TZUSyuruiSeikyuKanri& ARecord, TZXShowParam& AParam)
+{
+    TZURyoyohiMeisaiListView statements;
+    statements.CRiyosya->Assign(ARecord.Riyosya);
+    statements.CTeikyoTuki->Assign(ARecord.TeikyoNentuki);
+    statements.CJigyosyoCD->Assign(ARecord.JigyosyoCD);
+    if (!statements.LoadFromDB())
+        return false;
+    if (statements.RyoyohiMeisaiList->Count() < 2)
+        return true;
+    AParam.ParamStrings = {ARecord.Riyosya->RiyosyaName(), ARecord.TeikyoNentuki->WarekiMonthString(), yen(*ARecord.RiyoGaku)};
+    AParam.ParamStrings2.clear();
+    TfrmRyoyohiSel dialog;
+    dialog.Open(statements, AParam);
+    return dialog.showModal() == 1 && !AParam.ParamStrings2.isEmpty();
 }
 
 } // namespace
@@ -77,6 +105,8 @@ TfrmServiceSyuruiSel::TfrmServiceSyuruiSel(QWidget* parent)
     setObjectName(QStringLiteral("frmServiceSyuruiSel"));
     setCaption(QStringLiteral("サービス種類別 利用料金"));
     btnSave->hide();
+    // The charge desk prints nothing: a preview button would do nothing.
+    btnPreview->hide();
     lblSeikyu = new QLabel(shpFixed1);
     lblSeikyu->setObjectName(QStringLiteral("lblSeikyu"));
     placeIn(shpFixed1, {lblSeikyu});
@@ -146,6 +176,8 @@ TfrmSyuruiSeikyuRList::TfrmSyuruiSeikyuRList(QWidget* parent) : TfrmZXMain(paren
     setObjectName(QStringLiteral("frmSyuruiSeikyuRList"));
     setCaption(QStringLiteral("利用者別 利用料金"));
     btnSave->hide();
+    // The charge desk prints nothing: a preview button would do nothing.
+    btnPreview->hide();
     grdRiyosya = table(shpFixed2, "grdRiyosya",
                        {QStringLiteral("利用者ID"), QStringLiteral("利用者名"), QStringLiteral("提供年月"), QStringLiteral("請求額")});
     placeIn(shpFixed2, {grdRiyosya});
@@ -176,8 +208,12 @@ void TfrmSyuruiSeikyuRList::Fill()
 void TfrmSyuruiSeikyuRList::ShowKanri(int ARow)
 {
     const TZUSyuruiSeikyuRiyosyaListView* view = ListView();
-    if (view != nullptr && ARow >= 0 && ARow < view->SyuruiSeikyuList->Count())
-        showOver<TfrmZXMainC>(*view->Kanri(ARow));
+    if (view == nullptr || ARow < 0 || ARow >= view->SyuruiSeikyuList->Count())
+        return;
+    TZUSyuruiSeikyuKanri& record = *view->Kanri(ARow);
+    TZXShowParam param;
+    if (chooseStatement(record, param))
+        showOver<TfrmZXMainC>(record, param);
 }
 
 TfrmZXMainC::TfrmZXMainC(QWidget* parent) : TfrmZXMain(parent)
@@ -185,6 +221,8 @@ TfrmZXMainC::TfrmZXMainC(QWidget* parent) : TfrmZXMain(parent)
     setObjectName(QStringLiteral("frmZXMainC"));
     setCaption(QStringLiteral("利用料金集計情報"));
     btnSave->hide();
+    // The charge desk prints nothing: a preview button would do nothing.
+    btnPreview->hide();
     lblRiyosya = new QLabel(shpFixed1);
     lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
     lblTeikyoNentuki = new QLabel(shpFixed1);

@@ -47,7 +47,9 @@ public:
 
     QTableWidget* grdRiyosya = nullptr;
 
-    // The charge record of the row, view only.
+    // The charge record of the row, view only; when the recipient has two or more
+    // medical-treatment statements for the month, only once one of them is chosen (its
+    // number is in the record screen's parameter's second strings).
     void ShowKanri(int ARow);
 
 private:

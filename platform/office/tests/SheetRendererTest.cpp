@@ -8,6 +8,7 @@
 #include "platform/office/tests/PrintFixture.h"
 #include "platform/office/tests/TemplateFixtures.h"
 #include "platform/report/TextMetrics.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ TEST(SheetRendererTest, BordersFillsShapesAndOvalsAreDrawnAndHiddenShapesAreNot)
     constexpr int dpi = 100;
     const QImage page = t::pdfPageImage(printed->pdf, 1, dpi);
     ASSERT_FALSE(page.isNull());
-    page.save(QStringLiteral("/tmp/shots/render57/ours-page1.png"));
+    page.save(tessivane::testing::scratchPath(QStringLiteral("shots/render57/ours-page1.png")));
     const auto pixel = [&](double xMm, double yMm) { return page.pixelColor(qRound(xMm * dpi / 25.4), qRound(yMm * dpi / 25.4)); };
     const auto dark = [&](double x, double y) {
         // The darkest pixel within a quarter of a millimetre: lines are thin.
@@ -453,7 +454,7 @@ TEST(SheetRendererTest, ValuesStandWhereLibreOfficePrintsThem)
         painter.drawImage(0, 0, a);
         painter.drawImage(a.width() + 10, 0, b);
         painter.end();
-        both.save(QStringLiteral("/tmp/shots/render57/side-by-side-%1.png").arg(page));
+        both.save(tessivane::testing::scratchPath(QStringLiteral("shots/render57/side-by-side-%1.png")).arg(page));
     }
 }
 
@@ -599,7 +600,7 @@ TEST(SheetRendererTest, TheShapesOfTheStandardTemplateStandWhereLibreOfficeDraws
     painter.drawImage(0, 0, a);
     painter.drawImage(a.width() + 10, 0, b);
     painter.end();
-    both.save(QStringLiteral("/tmp/shots/render57/standard-side-by-side.png"));
+    both.save(tessivane::testing::scratchPath(QStringLiteral("shots/render57/standard-side-by-side.png")));
     int redBoth = 0, redOnlyOne = 0, darkBoth = 0, darkOnlyOne = 0;
     for (int y = 0; y < a.height(); y += 2)
         for (int x = 0; x < a.width(); x += 2) {

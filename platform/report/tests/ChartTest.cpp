@@ -6,6 +6,7 @@
 #include "platform/report/ChartRenderer.h"
 #include "platform/report/Output.h"
 #include "platform/report/TextMetrics.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -126,7 +127,7 @@ int countOf(const QImage& image, const QRect& area, const QColor& colour)
 
 QString shot(const char* AName)
 {
-    const QString folder = QStringLiteral("/tmp/shots/tmpl57b");
+    const QString folder = tessivane::testing::scratchPath(QStringLiteral("shots/tmpl57b"));
     QDir().mkpath(folder);
     return folder + u'/' + QLatin1String(AName);
 }

@@ -4,6 +4,7 @@
 #include "platform/office/tests/PrintFixture.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST(TemplatePrintTest, WithoutADesktopProgramTheWorkbookOpensInThePreviewWindow
     EXPECT_LT(window->shownPageSize().width(), window->shownPageSize().height());
     window->showPage(2);
     EXPECT_GT(window->shownPageSize().width(), window->shownPageSize().height());
-    window->grab().save(QStringLiteral("/tmp/shots/render57/preview-page2.png"));
+    window->grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/render57/preview-page2.png")));
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);

@@ -12,6 +12,7 @@
 #include "framework/forms/ZXShowParam.h"
 
 #include "platform/testing/QtPrinters.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QButtonGroup>
@@ -34,7 +35,7 @@ using namespace transfertest;
 using accounttransfer::CheckKofuriGroup;
 using accounttransfer::CheckKofuriSeikyuGroup;
 
-const QString kShots = QStringLiteral("/tmp/shots/transfer60b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/transfer60b"));
 
 void setMonth(TZXDate& date, int yyyymm)
 {

@@ -15,6 +15,7 @@
 #include "framework/forms/reports/ZXReportSet.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/QtPrinters.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ namespace {
 using namespace transfertest;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/transfer60b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/transfer60b"));
 
 int indexOfCode(const QComboBox& combo, const QString& code)
 {

@@ -14,6 +14,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grab.h"
 
@@ -33,7 +34,7 @@ namespace transfertest {
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/transfer60a");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/transfer60a"));
 const QString kMediaFile = QStringLiteral("KOFURI.TXT");
 
 QString padded(qint64 value, int width)

@@ -37,7 +37,7 @@ protected:
     void withScreen(const std::function<void(TfrmZXMain1&)>& action);
     // A click on a step command as a person makes it (nothing happens on a disabled one).
     static void click(QWidget& AWidget);
-    // Renders the widget to /tmp/shots/transfer60a/<name>.png.
+    // Renders the widget to shots/transfer60a/<name>.png in the test process's own folder.
     static void shot(QWidget& AWidget, const QString& AName);
 
     // The steps with their dialogs answered: each asserts that the command went through.

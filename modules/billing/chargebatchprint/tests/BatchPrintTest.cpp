@@ -14,6 +14,7 @@
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/FaultInjector.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Form.h"
 
 #include <QCheckBox>
@@ -61,7 +62,7 @@ protected:
     // Keeps a printed file where the documents are looked at.
     void keep(const QString& file, const QString& name)
     {
-        const QString shots = QStringLiteral("/tmp/shots/engine58");
+        const QString shots = tessivane::testing::scratchPath(QStringLiteral("shots/engine58"));
         QDir().mkpath(shots);
         QFile::remove(QDir(shots).filePath(name));
         QFile::copy(recorder.folder.filePath(file), QDir(shots).filePath(name));

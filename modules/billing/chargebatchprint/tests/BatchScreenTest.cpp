@@ -24,6 +24,7 @@
 #include "framework/host/ZXModuleExports.h"
 
 #include "platform/os/SharedLibrary.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/report/tests/Poppler.h"
@@ -42,7 +43,7 @@ using namespace batchtest;
 using billingtest::kMonth;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/engine58");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/engine58"));
 
 class BatchScreenTest : public zxtest::OnEngines<BatchWorld> {
 protected:

@@ -9,6 +9,7 @@
 #include "modules/billing/engine/tests/BillingWorld.h"
 
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/host/ZXModuleExports.h"
 
 #include "platform/os/SharedLibrary.h"
@@ -30,6 +31,15 @@ using ui::MessageAnswer;
 
 class ChargeByTypeTest : public zxtest::OnEngines<billingtest::BillingWorld> {
 protected:
+    // A record opens after a look at the recipient's medical-treatment statements, which
+    // the nursing schema holds.
+    void SetUp() override
+    {
+        BillingWorld::SetUp();
+        if (!IsSkipped())
+            host.loadSchema(QStringLiteral("KANGO"));
+    }
+
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 
@@ -150,6 +160,35 @@ TEST_P(ChargeByTypeTest, TheScreensListTheMonthsServiceTypesRecipientsAndChargeL
     EXPECT_EQ(total, QStringLiteral("請求額：6,000円"));
 }
 
+// The desk has no report: none of its screens offers a preview that would do nothing.
+TEST_P(ChargeByTypeTest, NoScreenOffersAPreview)
+{
+    TZUSyuruiSeikyuListView types;
+    TZUSyuruiSeikyuRiyosyaListView recipients;
+    TZUSyuruiSeikyuKanri record;
+    TfrmServiceSyuruiSel typeScreen;
+    TfrmSyuruiSeikyuRList recipientScreen;
+    TfrmZXMainC recordScreen;
+    const std::pair<TfrmZXMain*, TZXObject*> screens[] = {
+        {&typeScreen, &types}, {&recipientScreen, &recipients}, {&recordScreen, &record}};
+    for (const auto& [screen, target] : screens) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        TZXShowParam param;
+        param.ShowMode = smNoLoad;
+        screen->ZXTarget = target;
+        screen->ZXShowParam = &param;
+        bool looked = false;
+        modal.queueAction([&](ui::Form& shown) {
+            looked = true;
+            EXPECT_TRUE(screen->btnClose->isVisible());
+            EXPECT_FALSE(screen->btnPreview->isVisible());
+            shown.setModalResult(ui::mrCancel);
+        });
+        screen->showModal();
+        EXPECT_TRUE(looked);
+    }
+}
+
 TEST_P(ChargeByTypeTest, AStatementLineHoldsItsFieldsInFixedByteWidths)
 {
     const struct {
@@ -222,6 +261,109 @@ TEST_P(ChargeByTypeTest, TheStatementChoiceRefusesWithoutASelectionAndHandsBackT
     });
     EXPECT_EQ(second.showModal(), 2);
     EXPECT_TRUE(other.ParamStrings2.isEmpty());
+}
+
+// A recipient with two medical-treatment statements for the month: opening a charge record
+// from the recipient list asks which statement the charges go with, and the record opens
+// only with a number chosen; with one statement (or another office's) it opens at once.
+TEST_P(ChargeByTypeTest, ARecordOfARecipientWithSeveralStatementsOpensOnlyOnceOneIsChosen)
+{
+    const auto statement = [&](const char* id, int office, int claimMonth, int number, const char* kind) {
+        host.run(QStringLiteral("insert into KANGO.療養費明細基本情報 (請求年月, 事業所ID, 利用者ID, 請求NO, 対象年月, 保険種類１, "
+                                "保険種類２, 本人家族区分) values (%1, %2, '%3', %4, %5, '%6', '1', '1')")
+                     .arg(claimMonth)
+                     .arg(office)
+                     .arg(QString::fromLatin1(id).leftJustified(15, QLatin1Char('*')))
+                     .arg(number)
+                     .arg(kMonth)
+                     .arg(QLatin1String(kind)));
+    };
+    statement("1", billingtest::kOffice, 202004, 2, "2");
+    statement("1", billingtest::kOffice, 202004, 1, "1");
+    statement("2", billingtest::kOffice, 202004, 1, "1");
+    statement("2", billingtest::kOffice + 1, 202004, 1, "1");
+    host.run(QStringLiteral("update RYOKIN.S種類別請求管理 set 利用額 = 6600 where ＩＤ番号 like '1*%' and 社会資源ＣＤ = 1001"));
+
+    TZUSyuruiSeikyuRiyosyaListView view;
+    view.CSeikyuGroupNO->SetNumber(billingtest::kGroup);
+    view.CSeikyuTaisyoTuki->SetAsYYYYMM(kMonth);
+    view.CSeikyuTaisyoTuki->SetIsNull(false);
+    view.CJigyosyoCD->SetNumber(billingtest::kOffice);
+    view.CSigenCD->SetNumber(1001);
+    ASSERT_TRUE(view.LoadFromDB());
+    ASSERT_EQ(view.SyuruiSeikyuList->Count(), 2);
+
+    const struct {
+        const char* name;
+        int row;
+        int choice;  // the statement row chosen; -1 cancels (answered Yes); -2 no dialog
+        QStringList handed;
+    } cases[] = {
+        {"the second statement chosen", 0, 1, {QStringLiteral("2")}},
+        {"the first statement chosen", 0, 0, {QStringLiteral("1")}},
+        {"the choice cancelled", 0, -1, {}},
+        {"one statement at the office", 1, -2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modal.clear();
+        host.messages().clear();
+        TZXShowParam param;
+        TfrmSyuruiSeikyuRList list;
+        list.ZXTarget = &view;
+        list.ZXShowParam = &param;
+        QStringList heads;
+        QStringList lines;
+        QStringList handed;
+        bool recordShown = false;
+        modal.queueAction([&](ui::Form&) {
+            if (c.choice != -2) {
+                modal.queueAction([&](ui::Form& shown) {
+                    auto* asked = dynamic_cast<TfrmRyoyohiSel*>(&shown);
+                    if (asked == nullptr) {
+                        ADD_FAILURE() << "the statement choice was not asked: " << shown.metaObject()->className();
+                        shown.setModalResult(ui::mrCancel);
+                        return;
+                    }
+                    TfrmRyoyohiSel& dialog = *asked;
+                    heads = {dialog.lblRiyosyaName->text(), dialog.lblTeikyoTuki->text(), dialog.lblRiyoKingaku->text()};
+                    for (int line = 0; line < dialog.lstRyoyohiMeisai->count(); ++line)
+                        lines << dialog.lstRyoyohiMeisai->item(line)->text();
+                    if (c.choice >= 0) {
+                        dialog.lstRyoyohiMeisai->setCurrentRow(c.choice);
+                        dialog.btnSentaku->click();
+                    } else {
+                        host.messages().queueAnswer(MessageAnswer::Yes);
+                        dialog.btnCancel->click();
+                    }
+                });
+            }
+            if (c.choice != -1) {
+                modal.queueAction([&](ui::Form& shown) {
+                    auto* record = dynamic_cast<TfrmZXMainC*>(&shown);
+                    recordShown = record != nullptr;
+                    if (record != nullptr)
+                        handed = record->ZXShowParam->ParamStrings2;
+                    shown.setModalResult(ui::mrCancel);
+                });
+            }
+            emit list.grdRiyosya->cellDoubleClicked(c.row, 0);
+            list.setModalResult(ui::mrCancel);
+        });
+        list.showModal();
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
+        EXPECT_EQ(recordShown, c.choice != -1);
+        EXPECT_EQ(handed, c.handed);
+        if (c.choice == -2) {
+            EXPECT_TRUE(lines.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(heads, (QStringList{QStringLiteral("山田 太郎"), view.Kanri(0)->TeikyoNentuki->WarekiMonthString(),
+                                      QStringLiteral("6,600")}));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.at(0).contains(QStringLiteral("00000001  社保"))) << qPrintable(lines.at(0));
+        EXPECT_TRUE(lines.at(1).contains(QStringLiteral("00000002  国保"))) << qPrintable(lines.at(1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChargeByTypeTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -26,6 +26,15 @@ const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 class ChargeByTypeLayout : public zxtest::OnEngines<billingtest::BillingWorld> {
 protected:
+    // A record opens after a look at the recipient's medical-treatment statements, which
+    // the nursing schema holds.
+    void SetUp() override
+    {
+        BillingWorld::SetUp();
+        if (!IsSkipped())
+            host.loadSchema(QStringLiteral("KANGO"));
+    }
+
     void expectWhole(QWidget& window)
     {
         looked << QString::fromLatin1(window.metaObject()->className());

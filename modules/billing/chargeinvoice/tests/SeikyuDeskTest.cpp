@@ -37,6 +37,7 @@
 #include "platform/os/SharedLibrary.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grab.h"
@@ -72,7 +73,7 @@ namespace {
 using billingtest::kMonth;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/desk58");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/desk58"));
 
 // The action codes of the invoice and payment tabs.
 void choose(QComboBox& ACombo, const char* ACode)

@@ -26,6 +26,7 @@
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/ShiftJis.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -139,8 +140,8 @@ TEST_P(PrintMenuTest, TheScreenOffersTheGroupsServicesAndCategoriesOfTheMonth)
         EXPECT_TRUE(ui::visibleFlag(form.chkDispNoneGroup));
         EXPECT_FALSE(form.cboHokenNaiGaiSplit->isEnabled());
         form.resize(900, 640);
-        QDir().mkpath(QStringLiteral("/tmp/shots/totals58"));
-        form.grab().save(QStringLiteral("/tmp/shots/totals58/menu-%1.png").arg(int(GetParam())));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/totals58")));
+        form.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/totals58/menu-%1.png")).arg(int(GetParam())));
     });
 }
 

@@ -28,6 +28,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -283,8 +284,8 @@ TEST_P(CaseKirokuListTest, TheDeletionIsAskedAndANewNoteOfTodayIsTimed)
     EXPECT_FALSE(table.Cells(clDate, 1).isEmpty());
     EXPECT_TRUE(table.Cells(clDate, 2).isEmpty());
     EXPECT_TRUE(table.Cells(clDate, 3).isEmpty());
-    QDir().mkpath(QStringLiteral("/tmp/shots"));
-    panel.grab().save(QStringLiteral("/tmp/shots/case-record-list-%1.png")
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots")));
+    panel.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/case-record-list-%1.png"))
                           .arg(QString::fromStdString(db::testing::engineName(GetParam()))));
 
     select(panel, 2);
@@ -604,8 +605,8 @@ TEST_P(CaseKirokuListTest, TheListShowsItsMarks)
     for (int id : {1, 2, 3})
         static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(id);
     ASSERT_TRUE(panel.sdgCaseKirokuListZXChange(*record));
-    QDir().mkpath(QStringLiteral("/tmp/shots/tran71"));
-    EXPECT_TRUE(panel.grab().save(QStringLiteral("/tmp/shots/tran71/case-list-marks-%1.png")
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/tran71")));
+    EXPECT_TRUE(panel.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/tran71/case-list-marks-%1.png"))
                                       .arg(QString::fromStdString(db::testing::engineName(GetParam())))));
 }
 

@@ -22,6 +22,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -39,7 +40,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/case71");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/case71"));
 
 class CaseKirokuSetFormTest : public zxtest::HostEngineTest<> {
 protected:

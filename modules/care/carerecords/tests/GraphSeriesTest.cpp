@@ -13,6 +13,7 @@
 
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QImage>
 
@@ -213,7 +214,7 @@ TEST_F(GraphSeriesTest, TheChartIsDrawnToAPicture)
     ASSERT_EQ(description.rectangles.size(), 6u);
     const QImage image = report::renderChart(description, QSize(900, 360));
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(image.save(QStringLiteral("/tmp/record-history-chart.png")));
+    EXPECT_TRUE(image.save(tessivane::testing::scratchPath(QStringLiteral("record-history-chart.png"))));
     // The pulse line's red is somewhere on the picture, the hatched navy too.
     bool red = false, navy = false;
     for (int y = 0; y < image.height(); ++y)

@@ -14,6 +14,7 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUnyoType.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
@@ -111,8 +112,8 @@ TEST(GyomuSetForm, OffersOnlyTheAllowedTasksWithTheKindsOfTheirPrograms)
                                QStringLiteral("申し送り"), QStringLiteral("日勤"), QStringLiteral("夜勤")}));
         EXPECT_EQ(form.FindNode(2, 20, 6, -1), nullptr);
         EXPECT_NE(form.FindNode(2, 20, 5, 2), nullptr);
-        QDir().mkpath(QStringLiteral("/tmp/shots/care70c"));
-        EXPECT_TRUE(form.grab().save(QStringLiteral("/tmp/shots/care70c/task-selection.png")));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/care70c")));
+        EXPECT_TRUE(form.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/care70c/task-selection.png"))));
     });
     // Without a list of allowed destinations every task is offered.
     f.param.ParamObjects = {&f.groups};

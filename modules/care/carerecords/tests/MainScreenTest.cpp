@@ -53,6 +53,7 @@
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/care70c");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/care70c"));
 
 TEST(CareRecordsModuleFile, TheFormTableGivesTheMainScreenTheRecordHistoryChartAndTheThreeRecordLists)
 {
@@ -2644,7 +2645,7 @@ TEST_P(CareScreenTest, TheChartButtonOpensTheRecordHistoryOfTheCurrentResident)
         EXPECT_EQ(graph->View(), history);
         EXPECT_EQ(history->cboRole->currentText(), form.cboRole->currentText());
         ASSERT_EQ(history->sdgGraphInfo->rowCount(), 1);
-        graph->grab().save(QStringLiteral("/tmp/record-history-opened.png"));
+        graph->grab().save(tessivane::testing::scratchPath(QStringLiteral("record-history-opened.png")));
         history->miRiyosyaKobetuKirokuKeika->trigger();
         // Nothing of the screen's records is saved from it; its own button closes it.
         EXPECT_TRUE(graph->btnSave->isHidden());

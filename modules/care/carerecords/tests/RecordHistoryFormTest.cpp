@@ -32,6 +32,7 @@
 
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QAbstractSeries>
 #include <QChart>
@@ -348,7 +349,7 @@ TEST_P(RecordHistoryFormTest, ChoicesFillTheGridAndChartAndComeBackWhenTheScreen
         doubleClick(*form, "血圧", TRecordHistoryView::colGraph);
         EXPECT_EQ(form->Choices().graph(), QStringList({"1", "2"}));
         EXPECT_TRUE(form->CareChart()->isVisible());
-        form->grab().save(QStringLiteral("/tmp/record-history-screen.png"));
+        form->grab().save(tessivane::testing::scratchPath(QStringLiteral("record-history-screen.png")));
     }
     // Opened again by the same user: the stored choices and period.
     TZXUser again;
@@ -523,7 +524,7 @@ TEST_P(RecordHistoryFormTest, TheRecordListSearchesTheResidentsRecordsByKeywordK
     EXPECT_EQ(listColumn(*form, carerecords::lcContents).size(), 1);
     panel.cboState->setCurrentIndex(-1);
     search(*form);
-    form->grab().save(QStringLiteral("/tmp/record-history-list.png"));
+    form->grab().save(tessivane::testing::scratchPath(QStringLiteral("record-history-list.png")));
     EXPECT_EQ(listColumn(*form, carerecords::lcContents).size(), 11);
 
     // A range ending before it starts covers no day.
@@ -763,7 +764,7 @@ TEST(GraphGridHeader, WrapsItemNamesAndMakesRoomForTheGraphMark)
 
     // The mark is drawn at the right edge of the charted item's title only.
     const QImage picture = header->grab().toImage();
-    picture.save(QStringLiteral("/tmp/record-history-header.png"));
+    picture.save(tessivane::testing::scratchPath(QStringLiteral("record-history-header.png")));
     const auto redIn = [&](int ALeft, int ARight) {
         for (int x = ALeft; x < ARight; ++x)
             for (int y = 0; y < picture.height(); ++y) {

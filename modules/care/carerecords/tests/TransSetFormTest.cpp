@@ -12,6 +12,8 @@
 #include "framework/forms/textgrid/ZXStateRelation.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/testing/ScratchFolder.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
@@ -164,8 +166,8 @@ TEST(TransSetForm, StatesToggleByKeypadDigitSpaceAndClickAndTheDestinationsFollo
     f.popup.ToggleCell(0, 2);
     EXPECT_EQ(grid.item(0, 2)->background().color(), QColor(255, 230, 230));
     EXPECT_EQ(grid.item(0, 0)->background().color(), QColor(Qt::white));
-    QDir().mkpath(QStringLiteral("/tmp/shots/care70"));
-    EXPECT_TRUE(f.popup.grab().save(QStringLiteral("/tmp/shots/care70/transfer-popup.png")));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/care70")));
+    EXPECT_TRUE(f.popup.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/care70/transfer-popup.png"))));
 
     // Delete asks and clears everything.
     f.host.messages().queueAnswer(ui::MessageAnswer::Yes);

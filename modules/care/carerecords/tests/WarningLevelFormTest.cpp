@@ -6,6 +6,8 @@
 
 #include "framework/core/ZXFieldType.h"
 
+#include "platform/testing/ScratchFolder.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
@@ -52,9 +54,9 @@ TEST(WarningLevelForm, TheChoiceIsWrittenIntoTheRecordAtOnce)
     strip.Choose(-1);
     EXPECT_TRUE(recordLevel.IsNull());
     EXPECT_EQ(box.currentIndex(), -1);
-    QDir().mkpath(QStringLiteral("/tmp/shots/care70"));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/care70")));
     strip.Choose(0);
-    EXPECT_TRUE(strip.grab().save(QStringLiteral("/tmp/shots/care70/warning-strip.png")));
+    EXPECT_TRUE(strip.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/care70/warning-strip.png"))));
 
     // Without levels nothing is bound and nothing written.
     TZXNumber untouched;

@@ -55,6 +55,7 @@
 #include <QTest>
 
 #include "platform/testing/QtPrinters.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ namespace {
 
 using careschedule::testing::kDay;
 
-const QString kShots = QStringLiteral("/tmp/shots/csch72c");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/csch72c"));
 
 TDateTime theDay()
 {

@@ -11,6 +11,7 @@
 
 #include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDir>
 #include <QImage>
@@ -453,8 +454,8 @@ TEST(GraphViewDrawChart, DescribesAxesLabelsAndOneSeriesPerKey)
     // Drawn as a picture, for a look under the shots folder when it exists.
     const QImage picture = report::renderChart(chart, QSize(640, 400));
     EXPECT_FALSE(picture.isNull());
-    if (QDir(QStringLiteral("/tmp/shots/care61a")).exists())
-        picture.save(QStringLiteral("/tmp/shots/care61a/record-chart.png"));
+    if (QDir(tessivane::testing::scratchPath(QStringLiteral("shots/care61a"))).exists())
+        picture.save(tessivane::testing::scratchPath(QStringLiteral("shots/care61a/record-chart.png")));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/testing/ScratchFolder.h"
+
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -291,9 +293,9 @@ TEST(TimeSetForm, Screenshot)
 {
     Fixture f;
     f.open(QStringLiteral("0945"));
-    QDir().mkpath(QStringLiteral("/tmp/shots/care70"));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/care70")));
     const QPixmap shot = f.popup.grab();
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/shots/care70/time-entry-popup.png")));
+    EXPECT_TRUE(shot.save(tessivane::testing::scratchPath(QStringLiteral("shots/care70/time-entry-popup.png"))));
     // The panel is light blue around the controls.
     EXPECT_EQ(shot.toImage().pixelColor(2, shot.height() - 2), QColor(176, 216, 255));
 }

@@ -13,6 +13,7 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -211,9 +212,9 @@ TEST(PictureForm, PicturesAreSteppedZoomedAndDeletedInStepWithTheNotePopup)
     EXPECT_EQ(viewer.Counter()->text(), QStringLiteral("3／3"));
     EXPECT_FALSE(viewer.NextButton()->isEnabled());
     EXPECT_EQ(f.popup.ImageCounter(), QStringLiteral("3／3"));
-    QDir().mkpath(QStringLiteral("/tmp/shots/care70"));
-    EXPECT_TRUE(viewer.grab().save(QStringLiteral("/tmp/shots/care70/picture-viewer.png")));
-    EXPECT_TRUE(f.popup.grab().save(QStringLiteral("/tmp/shots/care70/note-popup.png")));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/care70")));
+    EXPECT_TRUE(viewer.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/care70/picture-viewer.png"))));
+    EXPECT_TRUE(f.popup.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/care70/note-popup.png"))));
 
     // Deleting the last of three, asked with No first.
     f.host.messages().queueAnswer(ui::MessageAnswer::No);

@@ -41,6 +41,7 @@
 #include "framework/system/ZXWorkFlowCtrlA.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
@@ -66,7 +67,7 @@
 namespace {
 
 const QString kResident = QStringLiteral("0000000007");
-const QString kShots = QStringLiteral("/tmp/shots/fs73b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/fs73b"));
 
 class FaceSheetFormTest : public zxtest::OnEngines<zxtest::HostOnEngine> {
 protected:

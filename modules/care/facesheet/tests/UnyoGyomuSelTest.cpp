@@ -24,6 +24,7 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -40,7 +41,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/facesheet");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/facesheet"));
 const QString kResident = QStringLiteral("0000000007");
 constexpr int kUnyoType = 30;
 constexpr int kProgram = 40;

@@ -37,6 +37,7 @@
 #include "platform/os/SharedLibrary.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -63,7 +64,7 @@
 namespace {
 
 const QString kRecipient = QStringLiteral("0000000051");
-const QString kShots = QStringLiteral("/tmp/shots/rehab74b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/rehab74b"));
 
 TZXModuleRuntime* gRuntime = nullptr;
 

@@ -70,8 +70,8 @@ protected:
     void useRooms();
 
     // Prints the form of the class for the data object into a PDF file and gives its
-    // pages; none when nothing was printed. The file is kept as name.pdf and its first
-    // page as name.png under /tmp/shots/care61b/.
+    // pages; none when nothing was printed. The file is kept as name.pdf in the world's
+    // folder.
     std::vector<Page> print(const QMetaObject& AForm, TZXBasic& ATarget, const QString& name);
 
     // The words of a page within the columns' pixel range, top to bottom.

@@ -16,6 +16,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -37,7 +38,7 @@ namespace {
 using claimbuildtest::ClaimWorld;
 
 // Where the pictures of the screens go, to be looked at.
-const QString kShots = QStringLiteral("/tmp/shots/claimbuild");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/claimbuild"));
 
 void shoot(QWidget& widget, const QString& name)
 {

@@ -26,6 +26,7 @@
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "platform/db/Query.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -397,9 +398,9 @@ TEST_P(ActualsJump, TheOfficesAgenciesOfTheFormAreOffered)
     QStringList plain, nursing;
     withList([&](Tfrm_RKD00410& form) {
         plain = menuOf(form);
-        QDir().mkpath(QStringLiteral("/tmp/shots/jisseki55"));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/jisseki55")));
         QTest::mouseClick(form.btnJissekiRunSel, Qt::LeftButton);
-        EXPECT_TRUE(ui::grabToPng(*form.btnJissekiRunSel->Menu(), QStringLiteral("/tmp/shots/jisseki55/menu.png")));
+        EXPECT_TRUE(ui::grabToPng(*form.btnJissekiRunSel->Menu(), tessivane::testing::scratchPath(QStringLiteral("shots/jisseki55/menu.png"))));
         form.btnJissekiRunSel->Menu()->close();
         EXPECT_EQ(form.ActualsItems().size(), 3u);
         // Visit care recorded in the visit-nursing class with the system of the office's

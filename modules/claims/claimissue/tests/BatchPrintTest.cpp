@@ -22,6 +22,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PrinterDialog.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -39,7 +40,7 @@ namespace {
 using claimissuetest::IssueWorld;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/batch52");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/batch52"));
 const QString kOffice = QStringLiteral("デモ在宅ケアセンター");
 
 // Every call of a print entry, as text.

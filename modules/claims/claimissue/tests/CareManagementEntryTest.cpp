@@ -22,6 +22,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -40,7 +41,7 @@ namespace {
 using claimissuetest::IssueWorld;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/cm55");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/cm55"));
 
 // The claim check passes every claim: after a save the claim carries no logged error.
 class PassingWriters : public TCsvRecordWriters {

@@ -20,6 +20,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -35,7 +36,7 @@ namespace {
 using claimissuetest::IssueWorld;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/add55");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/add55"));
 
 class PassingWriters : public TCsvRecordWriters {
 public:

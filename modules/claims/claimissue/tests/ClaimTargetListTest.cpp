@@ -35,6 +35,7 @@
 #include "platform/report/PrinterDialog.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -52,7 +53,7 @@ using claimissuetest::IssueWorld;
 using claimtargets::TClaimTargetRow;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/targets55");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/targets55"));
 const rtl::TDateTime kNow = rtl::encodeDateTime(2024, 7, 10, 9, 30, 0, 0);
 
 // The claim check passes every claim: the statements here carry no errors.

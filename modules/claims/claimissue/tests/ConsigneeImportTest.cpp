@@ -22,6 +22,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -41,7 +42,7 @@ using claimtargets::TConsigneeSlipFile;
 using claimtargets::TConsigneeSlipImport;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/import55");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/import55"));
 
 // ---- files ------------------------------------------------------------------------------
 

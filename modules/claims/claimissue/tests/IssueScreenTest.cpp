@@ -23,6 +23,7 @@
 #include "modules/claims/engine/RKD00210.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -44,7 +45,7 @@ namespace {
 using claimissuetest::IssueWorld;
 using ui::MessageAnswer;
 
-const QString kShots = QStringLiteral("/tmp/shots/claimissue");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/claimissue"));
 const QString kOffice = QStringLiteral("1370100011");
 const rtl::TDateTime kToday = rtl::encodeDate(2024, 7, 10);
 
@@ -294,10 +295,10 @@ TEST_P(IssueScreen, TheChecksBeforeARun)
          {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QString()}}, true, true,
          QStringLiteral("出力先が指定されていません。")},
         {"output alone before the office folder was made",
-         {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}}, true, true,
+         {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), world->folder(QStringLiteral("medium"))}}, true, true,
          QStringLiteral("出力ファイルが作成されていません。")},
         {"output alone for an office whose files were never made",
-         {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}}, true, true,
+         {{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), world->folder(QStringLiteral("medium"))}}, true, true,
          QStringLiteral("デモ在宅ケアセンターのＣＳＶデータが作成されていません。"), true},
     };
     for (const Case& c : cases) {
@@ -323,7 +324,7 @@ TEST_P(IssueScreen, TheChecksBeforeARun)
 
 TEST_P(IssueScreen, InternetClaimsBeforeNovember2014AreRefused)
 {
-    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("7")}, {QStringLiteral("DENSO_INTERNET"), QStringLiteral("/tmp")}});
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("7")}, {QStringLiteral("DENSO_INTERNET"), world->folder(QStringLiteral("medium"))}});
     struct Case {
         rtl::TDateTime today;
         bool refused;
@@ -378,7 +379,7 @@ TEST_P(IssueScreen, UnconfirmedClaimsAreWarnedOfOnce)
     world->execute(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, "
                                   "市町村ＣＤ, 被保険者番号) select 請求年月, サービス提供年月, 事業所ＣＤ, '0000002', 様式ＣＤ, "
                                   "市町村ＣＤ, '0000099999' from RECEIPT.利用者請求情報 where 事業所ＣＤ = 1"));
-    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), world->folder(QStringLiteral("medium"))}});
     int listed = 0;
     withScreen([&](TfrmSeikyuHako& form) {
         listed = form.lvsJigyosyo->topLevelItemCount();
@@ -398,7 +399,7 @@ TEST_P(IssueScreen, AnOfficeWithNothingConfirmedIsToldBeforeAnyQuestionAboutUnco
 {
     world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
     world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 事業所ＣＤ = 1"));
-    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), world->folder(QStringLiteral("medium"))}});
     withScreen([&](TfrmSeikyuHako& form) {
         form.bibAllSel->click();
         messages().queueAnswers({MessageAnswer::Yes});
@@ -415,7 +416,7 @@ TEST_P(IssueScreen, AnOfficeWithNothingConfirmedIsToldBeforeAnyQuestionAboutUnco
 
 TEST_P(IssueScreen, AnOfficeFolderThatCannotBeMadeEndsTheRun)
 {
-    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), world->folder(QStringLiteral("medium"))}});
     // A file stands where the folders would go.
     const QString blocker = world->folder(QStringLiteral("blocker"));
     QFile file(blocker);

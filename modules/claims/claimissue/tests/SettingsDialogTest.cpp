@@ -9,6 +9,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/RegistryStore.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -166,8 +167,8 @@ TEST_F(SettingsDialogTest, AFolderChosenWithThePickerIsStoredWithTheMediumAndFla
                   bold = d.FdRBtn->font().bold() && d.FdRBtn->font().underline() && !d.DnsRBtn->font().bold();
                   d.KbnRG1->SetItemIndex(0);
                   d.KbnRG2->SetItemIndex(1);
-                  QDir().mkpath(QStringLiteral("/tmp/shots/claimissue"));
-                  EXPECT_TRUE(ui::grabToPng(d, QStringLiteral("/tmp/shots/claimissue/settings.png")));
+                  QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/claimissue")));
+                  EXPECT_TRUE(ui::grabToPng(d, tessivane::testing::scratchPath(QStringLiteral("shots/claimissue/settings.png"))));
                   d.bib_1->click();
               }),
               1);

@@ -23,6 +23,7 @@
 #include "modules/claims/claimlists/InsuredPersonTexts.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QFile>
@@ -206,8 +207,8 @@ protected:
         EXPECT_TRUE(report::writePdf(result.document, pdf));
         result.pages = readPdf(pdf);
         if (!shot.isEmpty()) {
-            QFile::remove(QStringLiteral("/tmp/shots/lists56b/") + shot + QStringLiteral(".pdf"));
-            QFile::copy(pdf, QStringLiteral("/tmp/shots/lists56b/") + shot + QStringLiteral(".pdf"));
+            QFile::remove(tessivane::testing::scratchPath(QStringLiteral("shots/lists56b/")) + shot + QStringLiteral(".pdf"));
+            QFile::copy(pdf, tessivane::testing::scratchPath(QStringLiteral("shots/lists56b/")) + shot + QStringLiteral(".pdf"));
         }
         if (!shot.isEmpty()) {
             EXPECT_GT(claimdocuments::testing::darkDotsOfShot(result.document, QStringLiteral("lists56b"), shot), 500);

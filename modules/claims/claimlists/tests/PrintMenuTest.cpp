@@ -14,6 +14,7 @@
 #include "framework/core/FuncParam.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/MessageService.h"
 
 #include <QPrinter>
@@ -189,8 +190,8 @@ TEST_P(PrintMenu, StartedFromTheTargetListTheMenuChoosesItsMonthOfficeAndForm)
     EXPECT_EQ(menu->clbReport->count(), 5);
     EXPECT_EQ(menu->clbReport->item(2)->text(), QStringLiteral("集計情報一覧"));
 
-    QDir().mkpath(QStringLiteral("/tmp/shots/frame56"));
-    EXPECT_TRUE(menu->grab().save(QStringLiteral("/tmp/shots/frame56/menu-%1.png")
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/frame56")));
+    EXPECT_TRUE(menu->grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/frame56/menu-%1.png"))
                                       .arg(GetParam() == db::EngineKind::SQLite ? 1 : 2)));
 
     // A tick survives a change to another form that offers the list too.

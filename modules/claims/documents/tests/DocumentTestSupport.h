@@ -2,12 +2,13 @@
 
 // What the office documents' tests share: an output that keeps what it was given, and a laid-
 // out document's first page drawn into a picture at 150 dpi, saved under
-// /tmp/shots/<folder>/<name>.png for a look, with the dark dots sampled on it (a blank or
+// shots/<folder>/<name>.png in the test process's own folder for a look, with the dark dots sampled on it (a blank or
 // nearly blank page has next to none).
 
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/PageRenderer.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDir>
 #include <QImage>
@@ -48,7 +49,7 @@ inline int darkDotsOfShot(const report::Document& document, const QString& folde
     for (int y = 0; y < image.height(); y += 4)
         for (int x = 0; x < image.width(); x += 4)
             dark += qGray(image.pixel(x, y)) < 128;
-    const QString shots = QStringLiteral("/tmp/shots/") + folder;
+    const QString shots = tessivane::testing::scratchPath(QStringLiteral("shots/")) + folder;
     QDir().mkpath(shots);
     image.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
     return dark;

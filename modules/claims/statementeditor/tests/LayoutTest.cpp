@@ -1,7 +1,7 @@
 // Every page and dialog of the statement editor's special parts shown offscreen as a person
 // would open them, on the facility statements of each engine, each page of each: no caption
 // cut, no controls over each other or outside their window, and a title naming the screen.
-// A picture of each is kept under /tmp/shots/editor3.
+// A picture of each is kept under shots/editor3 in the test process's own folder.
 
 #include "StatementEditorFixture.h"
 

@@ -14,6 +14,7 @@
 #include "modules/claims/statementeditor/RKD00314.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -74,8 +75,8 @@ protected:
 
     void shot(QWidget& widget, const QString& name)
     {
-        QDir().mkpath(QStringLiteral("/tmp/shots/editor2"));
-        ui::grabToPng(widget, QStringLiteral("/tmp/shots/editor2/%1-%2.png")
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/editor2")));
+        ui::grabToPng(widget, tessivane::testing::scratchPath(QStringLiteral("shots/editor2/%1-%2.png"))
                                   .arg(name, GetParam() == db::EngineKind::SQLite ? QStringLiteral("sqlite")
                                                                                    : QStringLiteral("postgres")));
     }

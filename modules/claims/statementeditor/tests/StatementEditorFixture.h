@@ -28,6 +28,7 @@
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "platform/testing/FaultInjector.h"
 #include "framework/forms/reports/ZXPreview.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -187,8 +188,8 @@ protected:
 
     void shot(QWidget& widget, const QString& name)
     {
-        QDir().mkpath(QStringLiteral("/tmp/shots/") + shotFolder);
-        ui::grabToPng(widget, QStringLiteral("/tmp/shots/%3/%1-%2.png")
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/")) + shotFolder);
+        ui::grabToPng(widget, tessivane::testing::scratchPath(QStringLiteral("shots/%3/%1-%2.png"))
                                   .arg(name, GetParam() == db::EngineKind::SQLite ? QStringLiteral("sqlite")
                                                                                    : QStringLiteral("postgres"), shotFolder));
     }

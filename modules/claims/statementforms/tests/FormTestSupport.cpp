@@ -7,6 +7,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -341,7 +342,7 @@ QString shotPath(const QString& name)
 
 QString shotPath(const QString& name, const QString& folder)
 {
-    const QString path = QStringLiteral("/tmp/shots/") + folder;
+    const QString path = tessivane::testing::scratchPath(QStringLiteral("shots/")) + folder;
     QDir().mkpath(path);
     return path + QLatin1Char('/') + name + QStringLiteral(".png");
 }

@@ -98,7 +98,7 @@ void expectInBoxes(const FormDefinition& form, const report::Document& document,
 
 // Where the PNG pictures of the forms go to be looked at.
 QString shotPath(const QString& name);
-// The same in a folder of its own under /tmp/shots.
+// The same in a folder of its own under shots/ in the test process's own folder.
 QString shotPath(const QString& name, const QString& folder);
 
 // A benefit-management slip line, and a slip of April 2024 with `lines` lines and the total 3603.

@@ -13,6 +13,7 @@
 #include "platform/report/Output.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -84,10 +85,10 @@ TEST_P(ServiceSlipTest, HeaderLinesAndTotalsStandInTheirBoxesOnThePdf)
     EXPECT_EQ(document.title, GetParam().form().reportTitle);
 
     // One page looked at.
-    QDir().mkpath(QStringLiteral("/tmp/shots/forms54d"));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/forms54d")));
     const QString pdf = QDir::temp().filePath(QStringLiteral("%1.pdf").arg(QLatin1String(GetParam().name)));
     ASSERT_TRUE(report::writePdf(document, pdf));
-    const QString png = QStringLiteral("/tmp/shots/forms54d/%1").arg(QLatin1String(GetParam().name));
+    const QString png = tessivane::testing::scratchPath(QStringLiteral("shots/forms54d/%1")).arg(QLatin1String(GetParam().name));
     ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
                                                             QStringLiteral("80"), QStringLiteral("-singlefile"), pdf, png}),
               0);

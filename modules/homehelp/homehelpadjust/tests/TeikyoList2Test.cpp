@@ -21,6 +21,7 @@
 #include "platform/report/tests/Poppler.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -133,9 +134,9 @@ TEST_P(ProvisionList, TheMonthsVisitsWithBothSidesAndTheFilters)
     for (int d : {3, 4, 5, 6, 7})
         EXPECT_EQ(text.count(dayText(d)), 1) << d;
     // Kept to be looked at.
-    QFile::remove(QStringLiteral("/tmp/shots/hh75/provision-list.pdf"));
-    QDir().mkpath(QStringLiteral("/tmp/shots/hh75"));
-    QFile::copy(pdf(), QStringLiteral("/tmp/shots/hh75/provision-list.pdf"));
+    QFile::remove(tessivane::testing::scratchPath(QStringLiteral("shots/hh75/provision-list.pdf")));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/hh75")));
+    QFile::copy(pdf(), tessivane::testing::scratchPath(QStringLiteral("shots/hh75/provision-list.pdf")));
 }
 
 TEST_P(ProvisionList, ADateAndRecipientArePrintedOncePerPage)

@@ -35,6 +35,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -154,8 +155,8 @@ protected:
 
     static void shoot(QWidget& AForm, const QString& AName)
     {
-        QDir().mkpath(QStringLiteral("/tmp/shots/hh75"));
-        AForm.grab().save(QStringLiteral("/tmp/shots/hh75/%1.png").arg(AName));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/hh75")));
+        AForm.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/hh75/%1.png")).arg(AName));
     }
 
     ui::ScriptedModalService modal;

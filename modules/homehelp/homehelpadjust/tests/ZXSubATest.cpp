@@ -15,6 +15,7 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -83,8 +84,8 @@ protected:
 
     static void shoot(QWidget& AForm, const QString& AName)
     {
-        QDir().mkpath(QStringLiteral("/tmp/shots/hh75b"));
-        AForm.grab().save(QStringLiteral("/tmp/shots/hh75b/%1.png").arg(AName));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/hh75b")));
+        AForm.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/hh75b/%1.png")).arg(AName));
     }
 
     testhost::TestHost host;

@@ -15,6 +15,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/TestHost.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,8 +105,8 @@ TEST_P(ActivityDialog, EndedHelperOfferedOnlyWhileAssigned)
     const auto form = open(5, false);
     EXPECT_EQ(items(*form), (QStringList{QStringLiteral("田中 名5 （従業終了日: 令和6.03.31）"), QStringLiteral("中村 名7")}));
     EXPECT_EQ(form->cboHelperList->GetComboBox()->currentText(), QStringLiteral("田中 名5 （従業終了日: 令和6.03.31）"));
-    QDir().mkpath(QStringLiteral("/tmp/shots/hh75b"));
-    form->grab().save(QStringLiteral("/tmp/shots/hh75b/activity-plan.png"));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/hh75b")));
+    form->grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/hh75b/activity-plan.png")));
 
     const auto other = open(7, false);
     EXPECT_EQ(items(*other), QStringList{QStringLiteral("中村 名7")});
@@ -158,7 +159,7 @@ TEST_P(ActivityDialog, ReportFieldsPerSide)
     actual->chkHokokuUmu->CheckBox()->click();
     EXPECT_TRUE(line->HokokuUmu()->Value());
     EXPECT_TRUE(actual->memHokoku->ZXEnabled());
-    actual->grab().save(QStringLiteral("/tmp/shots/hh75b/activity-actual.png"));
+    actual->grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/hh75b/activity-actual.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ActivityDialog, db::testing::testEngines(), db::testing::engineTestName);

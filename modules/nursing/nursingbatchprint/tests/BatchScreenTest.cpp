@@ -33,6 +33,7 @@
 #include "platform/office/tests/PdfReader.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/os/SystemSettings.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -60,7 +61,7 @@ namespace {
 
 using namespace batchprinttest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nbp69");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nbp69"));
 
 // Lists and texts as gtest shows them.
 std::string show(const QStringList& AList)

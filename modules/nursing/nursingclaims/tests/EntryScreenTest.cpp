@@ -38,6 +38,7 @@
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/testing/QtPrinters.h"
 
@@ -60,7 +61,7 @@ namespace {
 
 using namespace claimstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nclaim66s");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nclaim66s"));
 constexpr int kOffice = 10;
 
 class EntryScreenTest : public zxtest::OnEngines<ClaimsHost> {

@@ -18,6 +18,7 @@
 
 #include "platform/os/SystemSettings.h"
 #include "platform/report/tests/Poppler.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -129,8 +130,8 @@ TEST_P(PrintRunTest, EachTickedFormIsFollowedByExactlyItsClaimsStatementsInState
             forms << yoshiki->YoshikiNo->Text();
             form.sdgSeikyusyo->CellMouseDown(6, row, Qt::LeftButton);
         }
-        QDir().mkpath(QStringLiteral("/tmp/shots/nclaim66s"));
-        EXPECT_TRUE(form.grab().save(QStringLiteral("/tmp/shots/nclaim66s/claim-form-tab.png")));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/nclaim66s")));
+        EXPECT_TRUE(form.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/nclaim66s/claim-form-tab.png"))));
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
         modal.queueAction([](ui::Form& dialog) {
             const QDeadlineTimer deadline(60000);

@@ -28,6 +28,7 @@
 #include "platform/os/SharedLibrary.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/testing/QtPrinters.h"
@@ -47,7 +48,7 @@ namespace {
 
 using namespace claimstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nclaim66s");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nclaim66s"));
 constexpr int kOffice = 10;
 const QString kA = QStringLiteral("0000000001");
 const QString kB = QStringLiteral("0000000002");

@@ -26,6 +26,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ namespace {
 
 using namespace instructiontest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nins69");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nins69"));
 
 class ScreenTest : public zxtest::OnEngines<InstructionHost> {
 protected:

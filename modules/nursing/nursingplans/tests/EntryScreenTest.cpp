@@ -38,6 +38,7 @@
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -65,7 +66,7 @@ namespace {
 
 using namespace nursingtest;
 
-const QString kShots = QStringLiteral("/tmp/shots/plans63b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans63b"));
 
 class EntryScreenTest : public zxtest::OnEngines<NursingHost> {
 protected:

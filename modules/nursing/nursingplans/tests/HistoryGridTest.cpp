@@ -24,6 +24,7 @@
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ namespace {
 
 using namespace nursingtest;
 
-const QString kShots = QStringLiteral("/tmp/shots/plans68");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans68"));
 // As the recipient selector gives it: padded to the column's width.
 const QString kOther = QStringLiteral("0000000043*****");
 

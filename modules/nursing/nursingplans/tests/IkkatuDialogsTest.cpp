@@ -28,6 +28,7 @@
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -44,7 +45,7 @@ namespace {
 
 using namespace nursingtest;
 
-const QString kShots = QStringLiteral("/tmp/shots/plans68");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans68"));
 
 void choose(TZXComboBoxEdit& ACombo, const QString& AText)
 {

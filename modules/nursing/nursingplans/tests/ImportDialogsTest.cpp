@@ -26,6 +26,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ namespace {
 
 using namespace nursingtest;
 
-const QString kShots = QStringLiteral("/tmp/shots/plans68");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans68"));
 
 void shot(QWidget& AWidget, const QString& AName)
 {

@@ -23,6 +23,7 @@
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ namespace {
 
 using namespace nursingtest;
 
-const QString kShots = QStringLiteral("/tmp/shots/plans68b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans68b"));
 const QString kLetterTable = QStringLiteral("KANGO.訪問看護情報提供書");
 
 class LetterScreenTest : public zxtest::OnEngines<NursingHost> {

@@ -18,6 +18,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCoreApplication>
@@ -101,8 +102,8 @@ TEST_P(LetterVisitCountTest, TheRecordsIiGiveTheCountsOnlyWhereTheirSystemIsInUs
             modal.queueAction([&](ui::Form& ADialog) {
                 auto& dialog = dynamic_cast<TfrmJissekiGetParamJT&>(ADialog);
                 dialogTitle = dialog.windowTitle();
-                QDir().mkpath(QStringLiteral("/tmp/shots/plans68b"));
-                EXPECT_TRUE(dialog.grab().save(QStringLiteral("/tmp/shots/plans68b/visit-count-dialog.png")));
+                QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/plans68b")));
+                EXPECT_TRUE(dialog.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/plans68b/visit-count-dialog.png"))));
                 if (c.choice < 0) {
                     dialog.btnClose->click();
                     return;

@@ -26,6 +26,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ namespace {
 
 using namespace nursingtest;
 
-const QString kShots = QStringLiteral("/tmp/shots/plans63b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/plans63b"));
 const QString kCrLf = QStringLiteral("\r\n");
 
 void chooseText(TZXComboBoxEdit& ACombo, const QString& AText)

@@ -34,6 +34,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/report/Output.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -192,8 +193,8 @@ TEST_P(DailyCommandsTest, BatchPrintingPrintsEveryTickedRecordWithTheFormTheOpti
     withScreen([&](TfrmHomonKirokuMain& screen) {
         screen.resize(1180, 760);
         screen.sdgRiyosyaList->CheckAll(0);
-        QDir().mkpath(QStringLiteral("/tmp/shots/nrec67b"));
-        EXPECT_TRUE(screen.grab().save(QStringLiteral("/tmp/shots/nrec67b/daily-list-ticked.png")));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/nrec67b")));
+        EXPECT_TRUE(screen.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/nrec67b/daily-list-ticked.png"))));
         host.messages().queueAnswer(ui::MessageAnswer::Yes);
         watchTheDialog();
         screen.runSelCtrl->ZXRunByCode(QStringLiteral("4"));

@@ -27,6 +27,7 @@
 #include "framework/system/ZXUserRange.h"
 
 #include "platform/os/SharedLibrary.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ namespace {
 
 using namespace recordstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nrec65");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nrec65"));
 
 // What the entry screen was given.
 struct THandOver {

@@ -22,6 +22,7 @@
 #include "framework/system/movements/ZBADLEnv.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ namespace {
 
 using namespace recordstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nrec67c");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nrec67c"));
 
 QStringList offered(const QComboBox& ABox)
 {

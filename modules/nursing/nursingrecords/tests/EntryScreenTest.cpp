@@ -52,6 +52,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QBuffer>
@@ -82,7 +83,7 @@ namespace {
 
 using namespace recordstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nrec67a");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nrec67a"));
 
 // Notes the workbooks that would open on the desktop.
 class NotingOpener : public os::DocumentOpener {

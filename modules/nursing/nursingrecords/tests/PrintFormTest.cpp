@@ -16,6 +16,7 @@
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ namespace {
 
 using namespace recordstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nrec67b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nrec67b"));
 
 // A text as the read-back gives it (compatibility forms folded).
 QString nk(const QString& AText)

@@ -15,6 +15,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace {
 
 using namespace recordstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nrec67b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nrec67b"));
 
 class SettingsDialogTest : public zxtest::OnEngines<RecordFormsHost> {
 protected:

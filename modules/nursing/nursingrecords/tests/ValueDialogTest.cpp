@@ -17,6 +17,7 @@
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 #include "framework/system/movements/ZVRiyosyaDataSakusei.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <gtest/gtest.h>
@@ -218,8 +219,8 @@ TEST_P(ValueDialogTest, AChoiceListsItsEntriesNumberedAndStoresTheChosenListID)
                       offered << form.edtRadioGroup->itemText(i);
                   shown = form.edtRadioGroup->currentText();
                   form.edtRadioGroup->setCurrentIndex(12);
-                  QDir().mkpath(QStringLiteral("/tmp/shots/nrec67c"));
-                  EXPECT_TRUE(form.grab().save(QStringLiteral("/tmp/shots/nrec67c/value-dialog-choice.png")));
+                  QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/nrec67c")));
+                  EXPECT_TRUE(form.grab().save(tessivane::testing::scratchPath(QStringLiteral("shots/nrec67c/value-dialog-choice.png"))));
               }),
               QString());
     ASSERT_EQ(offered.size(), 12);

@@ -10,6 +10,7 @@
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/TemplateFixtures.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -135,9 +136,9 @@ Filled fill(TZLKangoKeikakusyo& plan, const QDir& folder, const QString& shot = 
     QString error;
     filled.book = office::TemplateWorkbook::open(out, error);
     if (!shot.isEmpty()) {
-        QDir().mkpath(QStringLiteral("/tmp/shots/plans63a"));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/plans63a")));
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                      pdf, QStringLiteral("/tmp/shots/plans63a/") + shot});
+                                                      pdf, tessivane::testing::scratchPath(QStringLiteral("shots/plans63a/")) + shot});
     }
     return filled;
 }

@@ -10,6 +10,7 @@
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST(ShippedTemplates, ThePlanAndReportOfTheNewestMedicalLayoutReadBackAndPrint)
     QTemporaryDir work;
     const QDir folder(templateFolder());
     const auto plan = samplePlan(QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("2"));
-    QDir().mkpath(QStringLiteral("/tmp/shots/plans63a"));
+    QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/plans63a")));
     for (int document = 0; document < 2; ++document) {
         std::unique_ptr<TZLPlanSheetRep> rep;
         if (document == 0)
@@ -124,7 +125,7 @@ TEST(ShippedTemplates, ThePlanAndReportOfTheNewestMedicalLayoutReadBackAndPrint)
         ASSERT_TRUE(rep->ExcelSaveAsPdf(pdf));
         const QString text = office::testing::pdfText(pdf).normalized(QString::NormalizationForm_KC);
         EXPECT_TRUE(text.contains(QStringLiteral("山田 花子 様")));
-        const QString shot = QStringLiteral("/tmp/shots/plans63a/shipped-%1").arg(document == 0 ? u"plan" : u"report");
+        const QString shot = tessivane::testing::scratchPath(QStringLiteral("shots/plans63a/shipped-%1")).arg(document == 0 ? u"plan" : u"report");
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                       QStringLiteral("1"), pdf, shot});

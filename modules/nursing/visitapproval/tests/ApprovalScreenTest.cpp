@@ -35,6 +35,7 @@
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -52,7 +53,7 @@ namespace {
 
 using namespace visitapprovaltest;
 
-const QString kShots = QStringLiteral("/tmp/shots/vapp69");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/vapp69"));
 
 TEST(ApprovalStateTest, EachChangeKeepsThePreviousStateAsTheStateTableSays)
 {

@@ -21,6 +21,7 @@
 #include "platform/report/tests/Poppler.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -323,7 +324,7 @@ TEST_P(StaffMonthTest, TheMonthlyActualsListShowsEachRecordOfTheMonth)
     const QString pdf = out.filePath(QStringLiteral("list.pdf"));
     ASSERT_TRUE(report::writePdf(document, pdf));
     // The first page kept as a picture to look at.
-    const QString shots = QStringLiteral("/tmp/shots/vapp69");
+    const QString shots = tessivane::testing::scratchPath(QStringLiteral("shots/vapp69"));
     QDir().mkpath(shots);
     report::testing::runPoppler(QStringLiteral("pdftoppm"),
                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),

@@ -39,6 +39,7 @@
 #include "platform/testing/FaultInjector.h"
 #include "platform/testing/PdfPrinters.h"
 #include "platform/testing/QtPrinters.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/ss76c");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/ss76c"));
 const QString A = QStringLiteral("100000000000001");
 const QString B = QStringLiteral("100000000000002");
 

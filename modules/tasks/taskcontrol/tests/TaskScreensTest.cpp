@@ -29,6 +29,7 @@
 #include "framework/forms/tests/LayoutCheck.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/taskcontrol");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/taskcontrol"));
 constexpr int kGroup = 1;
 constexpr int kProject = 2;
 constexpr int kGyomu = 3;

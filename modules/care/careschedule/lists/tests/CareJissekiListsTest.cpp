@@ -13,6 +13,7 @@
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/report/tests/Poppler.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,8 +76,8 @@ protected:
     {
         EXPECT_TRUE(printer.RepPrint(AForm, &AView));
         // Kept to be looked at.
-        const QString kept = QStringLiteral("/tmp/shots/csch72a/%1.pdf").arg(QString::fromLatin1(AForm->className()));
-        QDir().mkpath(QStringLiteral("/tmp/shots/csch72a"));
+        const QString kept = tessivane::testing::scratchPath(QStringLiteral("shots/csch72a/%1.pdf")).arg(QString::fromLatin1(AForm->className()));
+        QDir().mkpath(tessivane::testing::scratchPath(QStringLiteral("shots/csch72a")));
         QFile::remove(kept);
         QFile::copy(runner.Settings.OutputFileName, kept);
         return report::testing::pdfText(runner.Settings.OutputFileName, 1, 1);

@@ -19,6 +19,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -39,7 +40,7 @@
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/rehabplan");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/rehabplan"));
 
 QStringList textsOf(const rehabplan::Choices& AChoices)
 {

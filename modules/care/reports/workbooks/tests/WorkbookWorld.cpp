@@ -8,6 +8,7 @@
 #include "platform/office/CellReference.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <QDate>
 #include <QDir>
@@ -135,7 +136,7 @@ QString WorkbookWorld::write(TExcelRep& ARep, const QString& ATemplate, TObject&
 
 void WorkbookWorld::keepForLooking(const QString& APath, const QString& AName)
 {
-    const QString folder = QStringLiteral("/tmp/shots/wb71");
+    const QString folder = tessivane::testing::scratchPath(QStringLiteral("shots/wb71"));
     QDir().mkpath(folder);
     QFile::remove(QDir(folder).filePath(AName));
     QFile::copy(APath, QDir(folder).filePath(AName));

@@ -69,7 +69,7 @@ protected:
     // The visibility of a drawing shape of the first sheet, read from its parts.
     static std::optional<bool> shapeShown(const QString& APath, const QString& AName);
 
-    // A copy of the workbook under /tmp/shots/wb71/ to look at.
+    // A copy of the workbook under shots/wb71/ in the test process's own folder to look at.
     static void keepForLooking(const QString& APath, const QString& AName);
 
     QTemporaryDir work;

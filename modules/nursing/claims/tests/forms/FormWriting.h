@@ -8,6 +8,7 @@
 #include "platform/office/CellReference.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ struct WrittenForm {
 
 // Opens the template with the writer, which fills it from the data, saves the workbook
 // into the folder and reads it back.
-// With AShot, the printed page also goes to /tmp/shots/nclaim66w/<AShot>-1.png to be looked at.
+// With AShot, the printed page also goes to shots/nclaim66w/<AShot>-1.png in the test process's own folder.
 inline WrittenForm writeForm(TExcelRep& ARep, TObject* AData, const QString& ATemplate, const QString& AFolder,
                              const QString& AName, const QString& AShot = QString())
 {
@@ -66,7 +67,7 @@ inline WrittenForm writeForm(TExcelRep& ARep, TObject* AData, const QString& ATe
     if (!AShot.isEmpty()) {
         const QString pdf = QDir(AFolder).filePath(AName + QStringLiteral(".pdf"));
         EXPECT_TRUE(ARep.ExcelSaveAsPdf(pdf));
-        const QString shots = QStringLiteral("/tmp/shots/nclaim66w");
+        const QString shots = tessivane::testing::scratchPath(QStringLiteral("shots/nclaim66w"));
         QDir().mkpath(shots);
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                                        QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

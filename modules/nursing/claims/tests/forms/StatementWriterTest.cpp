@@ -14,6 +14,7 @@
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
+#include "platform/testing/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ namespace {
 
 using namespace formstest;
 
-const QString kShots = QStringLiteral("/tmp/shots/nclaim64b");
+const QString kShots = tessivane::testing::scratchPath(QStringLiteral("shots/nclaim64b"));
 
 QString templateFolder()
 {
