@@ -700,8 +700,8 @@ void TfrmSeikyuTaisyosyaList::ZXPageControl1Change()
         FSeikyusyo->Clear();
         FSeikyusyo->SeikyuNentuki->Assign(view->ZXOpenKey()->ZXMonthDate());
         FSeikyusyo->SeikyuDate->Assign(FSeikyusyoDate.get());
+        // Forms 1 to 3 only: a public expense claimed apart has its form on the welfare tab.
         FSeikyusyo->MakeSeikyusyo(*view);
-        FSeikyusyo->MakeKouhiSeikyusyo(*view);
         if (code.isEmpty() || code == QLatin1String("40") || code == QLatin1String("23"))
             FSeikyusyo->SortYoshiki(0);
         else if (code == QLatin1String("43"))
