@@ -193,6 +193,11 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
 
 TfrmSeikyuTaisyosyaList::~TfrmSeikyuTaisyosyaList() = default;
 
+void TfrmSeikyuTaisyosyaList::SetDesk(std::unique_ptr<TClaimDesk> ADesk)
+{
+    FDesk = std::move(ADesk);
+}
+
 void TfrmSeikyuTaisyosyaList::RunTemplateMaster()
 {
     // The per-prefecture template master is a module of the nursing folder; an
@@ -513,8 +518,8 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
         return false;
     FDesk->ClearError();
     TZXRunList targets;
-    for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
-        targets.append(view->Taisyosya(index));
+    for (TZLRyoyohiSeikyuKanri* target : TClaimDesk::DistinctTargets(*view))
+        targets.append(target);
     TZXProgressDialog dlgSyukeiProgress;
     dlgSyukeiProgress.Title = QStringLiteral("【追加】療養費請求管理を追加");
     dlgSyukeiProgress.SetRunList(&targets);
@@ -533,6 +538,8 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
     // A build that stopped says why when it knows; the month's claims stay as they were.
     if (failed && !FDesk->LastError().isEmpty())
         ZXR().MWarning(FDesk->LastError());
+    if (ran && !failed && !FDesk->LeftOut().isEmpty())
+        ZXR().MWarning(TClaimDesk::LeftOutText(FDesk->LeftOut()));
     return ran && !failed;
 }
 

@@ -3,6 +3,7 @@
 // kept across a restart, the delete guard and the deletion of late claims and
 // re-claims, and the processing menu's add and delete as units of work.
 
+#include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/NursingClaimsForms.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
@@ -498,6 +499,56 @@ TEST_P(TargetListTest, AddingAMonthWhoseBuildFailsSaysWhyAndAddsNothing)
     EXPECT_EQ(shown.front().text, QStringLiteral("令和6年4月の療養費請求管理を実績より取込みます。\r\nよろしいですか？"));
     EXPECT_EQ(shown.back().text, QStringLiteral("事業所に訪問看護の機関が登録されていません")) << "the build says why";
     EXPECT_EQ(rows(kBasicTable), 0);
+}
+
+TEST_P(TargetListTest, AddingAMonthClaimsEachRecipientOnceAndNamesThoseWithoutAnInsuranceRecord)
+{
+    // 相川 is visited under two resources (two rows of the month's targets) and has an
+    // insurance record; 井上 is visited and has none.
+    const auto visit = [&](const QString& recipient, int day, int resource) {
+        host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
+                                "開始時間枝番, サービス機関ＣＤ, 事業所ＣＤ, 保険給付区分, 実施状況) values ('%1', "
+                                "to_date('2024/04/%2','yyyy/mm/dd'), %3, 1, 900, 1, 71, %4, '8', '2')")
+                     .arg(recipient)
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(resource)
+                     .arg(kOffice));
+    };
+    visit(kA, 3, 4910);
+    visit(kA, 5, 4911);
+    visit(kB, 4, 4910);
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 20, kA);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+    hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+    hoken.HokensyaNum->SetNumber(1234);
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    int builds = 0;
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        // The build stands in for the claim core's: the record's insurance, then a save.
+        form.SetDesk(std::make_unique<nursingclaims::TClaimDesk>(
+            [&](TZLRyoyohiSeikyuKanri& claim, const TZLIryoHokenJyoho& record) {
+                ++builds;
+                claim.TakeIryoHoken(record, record.ZXOpenKey()->ZXEventID()->Number(),
+                                    record.ZXOpenKey()->ZXEventDate()->Date());
+                return claim.SaveToDB();
+            }));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchProgress();
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+        EXPECT_EQ(listed(form).size(), 1) << listed(form).join(u'\n').toStdString();
+    });
+    EXPECT_EQ(builds, 1) << "a recipient listed twice is claimed once";
+    EXPECT_EQ(rows(kBasicTable), 1);
+    const auto& shown = host.messages().messages();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.back().text, QStringLiteral("次の利用者は提供年月の医療保険情報が登録されていない為、\r\n"
+                                                "療養費請求管理を追加していません。\r\n"
+                                                "\r\n  井上 二様"));
 }
 
 TEST_P(TargetListTest, ChosenEarlierClaimsAreClaimedAgainEachWithItsSource)
