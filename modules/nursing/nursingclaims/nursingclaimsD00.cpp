@@ -296,8 +296,15 @@ void TfrmSeikyuTaisyosyaList::BuildStatementTab()
     sdgList->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject* AObject,
                                          TZXShowParam&, bool& ACancel) {
         auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(AObject);
-        if (AButton == mbNew && claim != nullptr)
+        if (AButton == mbNew && claim != nullptr) {
+            // A new claim is of the list's claim month and office: its service month
+            // follows from the month.
+            if (const TZLRyoyohiSeikyuKanriView* view = View()) {
+                claim->OpenKeyAssign(view->ZXOpenKey());
+                claim->JigyosyoID->Assign(view->CJigyosyoID);
+            }
             claim->SeikyuKbn->SetNumber(1);
+        }
         if (AButton == mbDel) {
             // The delete and the source's restored state are one unit of work.
             ACancel = true;

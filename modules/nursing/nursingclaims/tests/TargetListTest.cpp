@@ -21,8 +21,11 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
@@ -33,7 +36,9 @@
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/testing/QtPrinters.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTabWidget>
@@ -549,6 +554,91 @@ TEST_P(TargetListTest, AddingAMonthClaimsEachRecipientOnceAndNamesThoseWithoutAn
     EXPECT_EQ(shown.back().text, QStringLiteral("次の利用者は提供年月の医療保険情報が登録されていない為、\r\n"
                                                 "療養費請求管理を追加していません。\r\n"
                                                 "\r\n  井上 二様"));
+}
+
+// 新規 as a person would: the entry opens on the list's month, the recipient is chosen
+// from the selector's menu, the public-expense totals are typed, and the claim saved is
+// listed and read back as typed.
+TEST_P(TargetListTest, AClaimEnteredByHandTakesTheListsMonthTheChosenRecipientAndTheTypedTotals)
+{
+    const QString chosen = QStringLiteral("0000000077*****");
+    addRecipient(chosen, QStringLiteral("宇野"), QStringLiteral("七"), QStringLiteral("ｳﾉ"), QStringLiteral("ﾅﾅ"));
+    host.context().inKikanCD = 71;
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) "
+                            "values ('%1', 71, to_date('2000/01/01', 'yyyy/mm/dd'))")
+                 .arg(chosen));
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 30, chosen);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokenSyurui1->SetText(QStringLiteral("2"));
+    hoken.HokensyaNum->SetNumber(1234);
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    // As the module start-up does: the recipient field reads its name through the host.
+    HostCoreServices services;
+    zx::ScopedCoreServices servicesInstalled{services};
+    const auto choose = [](TZXRadioGroupEditA& group, const QString& code) {
+        group.SetItemIndex(code.toInt() - 1);
+        group.DoZXChange(&group, group.GetData());
+    };
+    bool opened = false;
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        modal.queueAction([&](ui::Form& window) {
+            auto* entry = dynamic_cast<TfrmRyoyohiSeikyuEntry*>(&window);
+            ASSERT_NE(entry, nullptr);
+            opened = true;
+            auto* typed = zx::zx_cast<TZLRyoyohiSeikyuKanri>(entry->ZXTarget);
+            ASSERT_NE(typed, nullptr);
+            EXPECT_EQ(typed->ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), 202405) << "the list's claim month";
+            EXPECT_EQ(typed->TaisyoNentuki->AsYYYYMM(), 202404) << "the month before it";
+            EXPECT_TRUE(entry->btnRiyosyaSel->NameEdit()->text().isEmpty());
+            ASSERT_TRUE(entry->btnRiyosyaSel->BuildMenu());
+            QAction* pick = nullptr;
+            for (QAction* row : entry->btnRiyosyaSel->Menu()->actions())
+                if (row->text() == QStringLiteral("あ行") && row->menu() != nullptr)
+                    for (QAction* kana : row->menu()->actions())
+                        if (kana->text() == QStringLiteral("う") && kana->menu() != nullptr)
+                            for (QAction* person : kana->menu()->actions())
+                                if (person->text() == QStringLiteral("宇野 七"))
+                                    pick = person;
+            ASSERT_NE(pick, nullptr) << "the recipient is offered under the first kana of the reading";
+            pick->trigger();
+            EXPECT_EQ(entry->btnRiyosyaSel->NameEdit()->text(), QStringLiteral("宇野 七　 [0000000077]"));
+            EXPECT_EQ(typed->HokensyaNo->Text(), QStringLiteral("00001234")) << "the recipient's insurance record";
+            choose(*entry->rdoHokenSyurui1, QStringLiteral("2"));
+            choose(*entry->rdoHokenSyurui2, QStringLiteral("1"));
+            choose(*entry->rdoHonninKazokuKbn, QStringLiteral("3"));
+            entry->edtJituNissu_Hoken->Edit()->setText(QStringLiteral("5"));
+            entry->edtJituNissu_Kohi1->Edit()->setText(QStringLiteral("4"));
+            entry->edtJituNissu_Kohi2->Edit()->setText(QStringLiteral("2"));
+            entry->edtFutan_Kohi1->Edit()->setText(QStringLiteral("1200"));
+            entry->edtFutan_Kohi2->Edit()->setText(QStringLiteral("300"));
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            entry->btnSaveClick();
+            EXPECT_TRUE(entry->ZXIsSaveExec) << host.messages().lastMessage().text.toStdString();
+            window.setModalResult(ui::mrOk);
+        });
+        form.sdgList->BtnClick(mbNew);
+        EXPECT_EQ(listed(form), QStringList{QStringLiteral("宇野 七|令06.04|00001234|国保|単独|家族||-|-")});
+    });
+    ASSERT_TRUE(opened);
+    TZLRyoyohiSeikyuKanriView stored;
+    stored.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    stored.CJigyosyoID->SetNumber(kOffice);
+    ASSERT_TRUE(stored.LoadFromDB());
+    ASSERT_EQ(stored.RyoyohiSeikyuKanriList->Count(), 1);
+    TZLRyoyohiSeikyuKanri& back = *stored.Seikyu(0);
+    ASSERT_TRUE(back.LoadFromDB());
+    EXPECT_EQ(back.ZXOpenKey()->ZXRiyosyaID()->Text(), chosen);
+    EXPECT_EQ(back.TaisyoNentuki->AsYYYYMM(), 202404);
+    EXPECT_EQ(back.IryoHknEventID->Number(), 30);
+    EXPECT_EQ(back.JituNissu_Hoken->Number(), 5);
+    EXPECT_EQ(back.JituNissu_Kohi1->Number(), 4);
+    EXPECT_EQ(back.JituNissu_Kohi2->Number(), 2);
+    EXPECT_EQ(back.Gokei_Kohi1FutanKingaku->Number(), 1200);
+    EXPECT_EQ(back.Gokei_Kohi2FutanKingaku->Number(), 300);
 }
 
 TEST_P(TargetListTest, ChosenEarlierClaimsAreClaimedAgainEachWithItsSource)
