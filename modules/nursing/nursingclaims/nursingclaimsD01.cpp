@@ -54,6 +54,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <exception>
+
 using namespace nursingclaims;
 
 namespace {
@@ -848,16 +850,24 @@ void TfrmRyoyohiSeikyuEntry::lblGetHomonbiClick()
     TZLRyoyohiSeikyuKanri before;
     before.Assign(claim);
     RowResult result = RowResult::Stop;
-    {
+    QString failure;
+    // A database error is thrown: it must not leave this handler into the toolkit's
+    // signal and event code, which cannot unwind it.
+    try {
         HostTransaction transaction;
         result = FDesk->ReimportVisits(*claim);
         transaction.Finish(result == RowResult::Done);
+    } catch (const std::exception& error) {
+        result = RowResult::Stop;
+        failure = QString::fromUtf8(error.what());
     }
     if (result != RowResult::Done) {
         // The screen shows the claim as it was, in its own entries again.
         claim->Assign(&before);
         ReloadVisitsAndDetails();
-        if (result == RowResult::Stop && !FDesk->LastError().isEmpty())
+        if (!failure.isEmpty())
+            ZXR().MError(failure);
+        else if (result == RowResult::Stop && !FDesk->LastError().isEmpty())
             ZXR().MWarning(FDesk->LastError());
         return;
     }

@@ -1312,6 +1312,19 @@ TEST_P(EntryScreenTest, TheVisitDaysAreImportedAgainFromTheActualsOfTheInsurance
                     EXPECT_EQ(form.DayMark(8), QString()) << "the days before are gone";
                     EXPECT_EQ(form.sdgMeisaiList->RowObjectCount(), 1);
                     EXPECT_EQ(form.edtSeikyu_Hoken->GetDataText(), QStringLiteral("5550"));
+                    // A statement that fails is told; its error never goes on into the
+                    // toolkit's click, which cannot unwind it.
+                    for (int statement = 1;; ++statement) {
+                        SCOPED_TRACE(statement);
+                        db::testing::FaultInjector fault(host.database(), statement);
+                        host.messages().clear();
+                        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                        EXPECT_NO_THROW(form.lblGetHomonbi->click());
+                        if (!fault.fired())
+                            break;
+                        EXPECT_GE(host.messages().messages().size(), 2U) << "the question, then what failed";
+                        EXPECT_EQ(form.DayMark(15), QStringLiteral("○")) << "the screen shows the claim as it was";
+                    }
                 } else {
                     host.messages().queueAnswer(c.step == Step::No ? ui::MessageAnswer::No : ui::MessageAnswer::Yes);
                     form.lblGetHomonbi->click();
