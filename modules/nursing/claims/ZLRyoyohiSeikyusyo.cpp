@@ -10,6 +10,7 @@
 #include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -188,6 +189,10 @@ TZLRyoyohiSeikyusyoMeisai* TZLRyoyohiSeikyusyoYoshiki::FindYoshikiMeisai(int APa
         TZLRyoyohiSeikyusyoMeisai* line = Meisai(index);
         if (line->Kubun->IsNull() || line->Kubun->Number() != AKubun)
             continue;
+        // An insurance line and a public-expense line never take each other's counts,
+        // though a public expense the master lacks has no 法別番号 either.
+        if (line->HknKhiKbn->IsNull() || line->HknKhiKbn->Number() != APart)
+            continue;
         if (APart == 1) {
             if (line->HobetuNo->Text() == AHobetuNo
                 && reasonKey(AKubun, line->HobetuNo->Text(), line->SyokumuRiyu->Text())
@@ -233,7 +238,7 @@ TZLRyoyohiSeikyusyoMeisai* TZLRyoyohiSeikyusyoYoshiki::FindKyufuWariaiMeisai(int
     return nullptr;
 }
 
-void TZLRyoyohiSeikyusyoYoshiki::AddKouhiMeisai(int AN, const TZLRyoyohiSeikyuKanri& AStatement)
+QStringList TZLRyoyohiSeikyusyoYoshiki::AddKouhiMeisai(int AN, const TZLRyoyohiSeikyuKanri& AStatement)
 {
     const int row = GetKubun(2, AStatement);
     const QString payer = (AN == 1 ? AStatement.KohiFutanCD1 : AStatement.KohiFutanCD2)->Text();
@@ -241,9 +246,10 @@ void TZLRyoyohiSeikyusyoYoshiki::AddKouhiMeisai(int AN, const TZLRyoyohiSeikyuKa
     const TZLIryoKouhiM* entry = master->FindKouhiFutanID(payer);
     const QString houbetu = entry ? entry->HoubetuNo->Text() : QString();
     const Counts counts = kohiCounts(AN, AStatement);
+    const QStringList missing = entry ? QStringList() : QStringList{payer};
     if (TZLRyoyohiSeikyusyoMeisai* line = FindYoshikiMeisai(2, row, houbetu, QString())) {
         takeCounts(*line, counts);
-        return;
+        return missing;
     }
     TZLRyoyohiSeikyusyoMeisai& line = *AddMeisai();
     line.HknKhiKbn->SetNumber(2);
@@ -254,9 +260,10 @@ void TZLRyoyohiSeikyusyoYoshiki::AddKouhiMeisai(int AN, const TZLRyoyohiSeikyuKa
         line.KouhiName->SetText(entry->KouhiRyakuName->Text());
     }
     takeCounts(line, counts);
+    return missing;
 }
 
-void TZLRyoyohiSeikyusyoYoshiki::AddKouhiHeiyoMeisai(const TZLRyoyohiSeikyuKanri& AStatement)
+QStringList TZLRyoyohiSeikyusyoYoshiki::AddKouhiHeiyoMeisai(const TZLRyoyohiSeikyuKanri& AStatement)
 {
     const int row = GetKubun(2, AStatement);
     const auto firstMaster = kouhiMaster(lastDayOf(*AStatement.TaisyoNentuki));
@@ -284,6 +291,12 @@ void TZLRyoyohiSeikyusyoYoshiki::AddKouhiHeiyoMeisai(const TZLRyoyohiSeikyuKanri
     }
     takeCounts(*line, kohiCounts(1, AStatement));
     takeSecondCounts(*line, kohiCounts(2, AStatement));
+    QStringList missing;
+    if (!first && !AStatement.KohiFutanCD1->Text().isEmpty())
+        missing << AStatement.KohiFutanCD1->Text();
+    if (!second && !AStatement.KohiFutanCD2->Text().isEmpty())
+        missing << AStatement.KohiFutanCD2->Text();
+    return missing;
 }
 
 void TZLRyoyohiSeikyusyoYoshiki::SortMeisai()
@@ -411,6 +424,16 @@ void TZLRyoyohiSeikyusyo::MakeKouhiSeikyusyo(const TZLRyoyohiSeikyuKanriView& AV
 
 void TZLRyoyohiSeikyusyo::MakeSeikyusyo(const TZXList& AStatements)
 {
+    // The recipients whose public expense the master lacks, told once after the build.
+    QStringList unknownKohi;
+    const auto tell = [&](const TZLRyoyohiSeikyuKanri& AStatement, const QStringList& APayers) {
+        for (const QString& payer : APayers) {
+            const QString line = QStringLiteral("  ") + AStatement.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName() +
+                                 QStringLiteral("様　公費ID：") + payer;
+            if (!unknownKohi.contains(line))
+                unknownKohi << line;
+        }
+    };
     for (int index = 0; index < AStatements.Count(); ++index) {
         auto* statement = zx::zx_cast<TZLRyoyohiSeikyuKanri>(AStatements.Items(index));
         if (!statement || statement->SeikyuKekka->Text() == QLatin1String("1"))
@@ -462,16 +485,26 @@ void TZLRyoyohiSeikyusyo::MakeSeikyusyo(const TZXList& AStatements)
         if (S.CheckHokenSyurui2(false) || S.IsKohiSeikyusaki())
             continue;
         if (kind == 1 && kind1 == QLatin1String("3") && S.HokenSyurui2->Text() == QLatin1String("2")) {
-            form->AddKouhiHeiyoMeisai(S);
+            tell(S, form->AddKouhiHeiyoMeisai(S));
         } else {
             if (!S.KohiFutanCD1->Text().isEmpty())
-                form->AddKouhiMeisai(1, S);
+                tell(S, form->AddKouhiMeisai(1, S));
             if (!S.KohiFutanCD2->Text().isEmpty())
-                form->AddKouhiMeisai(2, S);
+                tell(S, form->AddKouhiMeisai(2, S));
         }
     }
     for (int index = 0; index < RyoyohiSeikyusyoYoshikiList->Count(); ++index)
         Yoshiki(index)->SortMeisai();
+    if (!unknownKohi.isEmpty())
+        ZXR().MWarning(UnknownKohiText(unknownKohi));
+}
+
+QString TZLRyoyohiSeikyusyo::UnknownKohiText(const QStringList& ALines)
+{
+    return QStringLiteral("次の公費は公費マスタに登録されていない為、\r\n"
+                          "請求書では法別番号のない公費の行に集計されます。\r\n"
+                          "公費マスタを確認してください。\r\n\r\n") +
+           ALines.join(QStringLiteral("\r\n"));
 }
 
 TZLRyoyohiSeikyusyoYoshiki* TZLRyoyohiSeikyusyo::GetKouhiYoshiki(const TZLRyoyohiSeikyuKanri& AStatement,

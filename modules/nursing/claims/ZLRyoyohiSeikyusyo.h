@@ -10,6 +10,9 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 
 class TZLIryoHokensyaListView;
@@ -71,10 +74,12 @@ public:
     // The form-9 line of the benefit ratio and 法別番号.
     TZLRyoyohiSeikyusyoMeisai* FindKyufuWariaiMeisai(int AKyufuWariai, const QString& AHobetuNo) const;
 
-    // Counts the statement's public expense n (1 or 2) on its line of row part 2.
-    void AddKouhiMeisai(int AN, const TZLRyoyohiSeikyuKanri& AStatement);
-    // Counts both public expenses of a 公費 statement on one row-20 line.
-    void AddKouhiHeiyoMeisai(const TZLRyoyohiSeikyuKanri& AStatement);
+    // Counts the statement's public expense n (1 or 2) on its line of row part 2; the
+    // payer when the public-expense master lacks it (its line then has no 法別番号).
+    QStringList AddKouhiMeisai(int AN, const TZLRyoyohiSeikyuKanri& AStatement);
+    // Counts both public expenses of a 公費 statement on one row-20 line; the payers the
+    // master lacks.
+    QStringList AddKouhiHeiyoMeisai(const TZLRyoyohiSeikyuKanri& AStatement);
 
     TZLRyoyohiSeikyusyoMeisai* Meisai(int AIndex) const;
     // The lines by 法別番号 of the first, then of the second public expense.
@@ -113,7 +118,7 @@ public:
     void Clear() override;
 
     // Appends the forms and lines of the view's statements, then orders the lines of
-    // every form.
+    // every form. A public expense the master lacks is told, naming its recipients.
     void MakeSeikyusyo(const TZLRyoyohiSeikyuKanriView& AView);
     // Appends the form-9 forms of the view's separately claimed public expenses.
     void MakeKouhiSeikyusyo(const TZLRyoyohiSeikyuKanriView& AView);
@@ -136,6 +141,8 @@ public:
     static QString GetKyufuWariai(const TZXNumber& AKyufuWariaiKbn, const TZXNumber& AHokaKyufuWariai);
 
     TZLRyoyohiSeikyusyoYoshiki* Yoshiki(int AIndex) const;
+    // The warning of the recipients' public expenses the master lacks, a line each.
+    static QString UnknownKohiText(const QStringList& ALines);
 
     TZXDate* const SeikyuNentuki = MemberInsert(std::make_unique<TZXDate>());
     TZXDate* const SeikyuDate = MemberInsert(std::make_unique<TZXDate>());

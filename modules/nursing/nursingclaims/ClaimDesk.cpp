@@ -181,6 +181,7 @@ std::unique_ptr<TZLIryoHokenJyoho> TClaimDesk::FindRecord(const TZLRyoyohiSeikyu
 bool TClaimDesk::LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList)
 {
     FRun.reset();
+    FLeftOut.clear();
     const rtl::TDateTime serviceMonth = serviceMonthOf(AList.ZXOpenKey()->ZXMonthDate()->Date());
     AList.CTaisyonentuki->SetDate(serviceMonth);
     if (!AList.LoadTaisyosyaList())
@@ -208,6 +209,13 @@ bool TClaimDesk::AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoy
     records.ZXOpenKey()->ZXRiyosyaID()->Assign(ATarget.ZXOpenKey()->ZXRiyosyaID());
     if (!records.LoadForMonth(serviceMonth, rtl::lastDayOfMonth(serviceMonth)))
         return false;
+    if (records.RiyosyaIryoHokenList->Count() == 0) {
+        // Nothing to claim under; the run says so once it is over.
+        const QString name = ATarget.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName();
+        if (!FLeftOut.contains(name))
+            FLeftOut << name;
+        return true;
+    }
     // The claims of the targets take the records read ahead for them.
     struct Adding {
         bool& flag;
@@ -227,22 +235,38 @@ bool TClaimDesk::AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoy
     return true;
 }
 
+std::vector<TZLRyoyohiSeikyuKanri*> TClaimDesk::DistinctTargets(const TZLRyoyohiSeikyuKanriView& AList)
+{
+    std::vector<TZLRyoyohiSeikyuKanri*> targets;
+    QStringList recipients;
+    for (int index = 0; index < AList.RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index) {
+        TZLRyoyohiSeikyuKanri* target = AList.Taisyosya(index);
+        const QString recipient = target->ZXOpenKey()->ZXRiyosyaID()->Text();
+        if (recipients.contains(recipient))
+            continue;
+        recipients << recipient;
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+QString TClaimDesk::LeftOutText(const QStringList& ANames)
+{
+    QString text = QStringLiteral("次の利用者は提供年月の医療保険情報が登録されていない為、\r\n"
+                                  "療養費請求管理を追加していません。\r\n");
+    for (const QString& name : ANames)
+        text += QStringLiteral("\r\n  ") + name + QStringLiteral("様");
+    return text;
+}
+
 bool TClaimDesk::AddMonth(TZLRyoyohiSeikyuKanriView& AList, const TLabel& ALabel)
 {
     if (!LoadAddTargets(AList))
         return false;
-    // The list names a recipient once per service organisation and resource visited; the
-    // claims go by insurance record, so a recipient is built once, else twice billed.
-    QStringList added;
-    for (int index = 0; index < AList.RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index) {
-        const TZLRyoyohiSeikyuKanri& target = *AList.Taisyosya(index);
-        const QString recipient = target.ZXOpenKey()->ZXRiyosyaID()->Text();
-        if (added.contains(recipient))
-            continue;
-        added << recipient;
+    for (const TZLRyoyohiSeikyuKanri* target : DistinctTargets(AList)) {
         if (ALabel)
-            ALabel(WorkText(target));
-        if (!AddTarget(AList, target))
+            ALabel(WorkText(*target));
+        if (!AddTarget(AList, *target))
             return false;
     }
     return true;

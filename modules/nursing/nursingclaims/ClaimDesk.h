@@ -9,9 +9,11 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TCarecalcUnit;
 class TClaimStationRecords;
@@ -72,6 +74,15 @@ public:
     // following AddTarget calls build); then the claims of one of them.
     bool LoadAddTargets(TZLRyoyohiSeikyuKanriView& AList);
     bool AddTarget(const TZLRyoyohiSeikyuKanriView& AList, const TZLRyoyohiSeikyuKanri& ATarget);
+    // The working list names a recipient once per service organisation and resource
+    // visited; the claims go by insurance record, so each recipient is built once (its
+    // first entry), else billed twice.
+    static std::vector<TZLRyoyohiSeikyuKanri*> DistinctTargets(const TZLRyoyohiSeikyuKanriView& AList);
+    // The recipients the adds since LoadAddTargets left out: visited under medical
+    // insurance in the service month with no medical-insurance record for it.
+    const QStringList& LeftOut() const { return FLeftOut; }
+    // The message naming them, one a line.
+    static QString LeftOutText(const QStringList& ANames);
     // These three work on a claim of a list (read with the list) as on a copy of its own
     // read anew just before, whose save or delete is held against the other
     // workstations' saves from there on; the list's claim takes the result.
@@ -117,6 +128,7 @@ private:
     TImport FImport;
     TVisitImport FVisitImport;
     QString FLastError;
+    QStringList FLeftOut;
     std::unique_ptr<db::Query> FQuery;
     std::unique_ptr<TCarecalcUnit> FUnit;
     // The station's records and the targets' own, read ahead by LoadAddTargets for the

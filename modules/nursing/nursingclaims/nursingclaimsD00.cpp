@@ -193,6 +193,11 @@ TfrmSeikyuTaisyosyaList::TfrmSeikyuTaisyosyaList(QWidget* AParent)
 
 TfrmSeikyuTaisyosyaList::~TfrmSeikyuTaisyosyaList() = default;
 
+void TfrmSeikyuTaisyosyaList::SetDesk(std::unique_ptr<TClaimDesk> ADesk)
+{
+    FDesk = std::move(ADesk);
+}
+
 void TfrmSeikyuTaisyosyaList::RunTemplateMaster()
 {
     // The per-prefecture template master is a module of the nursing folder; an
@@ -291,8 +296,15 @@ void TfrmSeikyuTaisyosyaList::BuildStatementTab()
     sdgList->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton AButton, TObject* AObject,
                                          TZXShowParam&, bool& ACancel) {
         auto* claim = zx::zx_cast<TZLRyoyohiSeikyuKanri>(AObject);
-        if (AButton == mbNew && claim != nullptr)
+        if (AButton == mbNew && claim != nullptr) {
+            // A new claim is of the list's claim month and office: its service month
+            // follows from the month.
+            if (const TZLRyoyohiSeikyuKanriView* view = View()) {
+                claim->OpenKeyAssign(view->ZXOpenKey());
+                claim->JigyosyoID->Assign(view->CJigyosyoID);
+            }
             claim->SeikyuKbn->SetNumber(1);
+        }
         if (AButton == mbDel) {
             // The delete and the source's restored state are one unit of work.
             ACancel = true;
@@ -513,8 +525,8 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
         return false;
     FDesk->ClearError();
     TZXRunList targets;
-    for (int index = 0; index < view->RyoyohiSeikyuKanriTaisyosyaList->Count(); ++index)
-        targets.append(view->Taisyosya(index));
+    for (TZLRyoyohiSeikyuKanri* target : TClaimDesk::DistinctTargets(*view))
+        targets.append(target);
     TZXProgressDialog dlgSyukeiProgress;
     dlgSyukeiProgress.Title = QStringLiteral("【追加】療養費請求管理を追加");
     dlgSyukeiProgress.SetRunList(&targets);
@@ -533,6 +545,8 @@ bool TfrmSeikyuTaisyosyaList::RunAdd()
     // A build that stopped says why when it knows; the month's claims stay as they were.
     if (failed && !FDesk->LastError().isEmpty())
         ZXR().MWarning(FDesk->LastError());
+    if (ran && !failed && !FDesk->LeftOut().isEmpty())
+        ZXR().MWarning(TClaimDesk::LeftOutText(FDesk->LeftOut()));
     return ran && !failed;
 }
 
@@ -700,8 +714,8 @@ void TfrmSeikyuTaisyosyaList::ZXPageControl1Change()
         FSeikyusyo->Clear();
         FSeikyusyo->SeikyuNentuki->Assign(view->ZXOpenKey()->ZXMonthDate());
         FSeikyusyo->SeikyuDate->Assign(FSeikyusyoDate.get());
+        // Forms 1 to 3 only: a public expense claimed apart has its form on the welfare tab.
         FSeikyusyo->MakeSeikyusyo(*view);
-        FSeikyusyo->MakeKouhiSeikyusyo(*view);
         if (code.isEmpty() || code == QLatin1String("40") || code == QLatin1String("23"))
             FSeikyusyo->SortYoshiki(0);
         else if (code == QLatin1String("43"))

@@ -91,6 +91,8 @@ public:
     void AddChosenClaims(TZLRyoyohiSeikyuKanriView& AChosen, bool AReimport);
     // The list read again from the database and shown.
     void ReloadList();
+    // The desk the commands run on (a test gives one with its own builds).
+    void SetDesk(std::unique_ptr<nursingclaims::TClaimDesk> ADesk);
 
     TZLRyoyohiSeikyusyo& Seikyusyo() const { return *FSeikyusyo; }
     TZLKangoReportView& ReportView() const { return *FReportView; }

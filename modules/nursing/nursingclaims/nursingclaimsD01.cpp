@@ -36,6 +36,7 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXColSet.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -52,6 +53,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using namespace nursingclaims;
 
@@ -198,9 +201,12 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     auto* header = new QGridLayout(shpFixed1);
     header->setContentsMargins(11, 4, 11, 4);
     FTotals = new QGridLayout;
-    lblRiyosya = new QLabel(shpFixed1);
-    lblRiyosya->setObjectName(QStringLiteral("lblRiyosya"));
-    header->addWidget(lblRiyosya, 0, 0);
+    btnRiyosyaSel = named<TZXRiyosyaSel2>(shpFixed1, "btnRiyosyaSel", QStringLiteral("利用者名"));
+    btnRiyosyaSel->setMinimumWidth(240);
+    // The recipient belongs to the claim being typed: a choice marks it changed and
+    // neither asks to save nor reads the claim again.
+    btnRiyosyaSel->SetZXFormLinks(flChange);
+    header->addWidget(btnRiyosyaSel, 0, 0);
     slmSeikyuTaisyoiTuki = named<TZXSelMonth>(shpFixed1, "slmSeikyuTaisyoiTuki", QStringLiteral("請求年月"));
     header->addWidget(slmSeikyuTaisyoiTuki, 0, 1);
     slmTeikyoTuki = named<TZXSelMonth>(shpFixed1, "slmTeikyoTuki", QStringLiteral("提供年月"));
@@ -217,29 +223,39 @@ void TfrmRyoyohiSeikyuEntry::BuildHeader()
     cboRiyosyaSeikyuUmu->AddItem(QStringLiteral("1"), QStringLiteral("利用者請求しない"));
     cboRiyosyaSeikyuUmu->AddItem(QStringLiteral("2"), QStringLiteral("利用者請求する"));
     header->addWidget(cboRiyosyaSeikyuUmu, 0, 4);
-    edtJituNissu_Hoken = named<TZXNumberEdit>(shpFixed2, "edtJituNissu_Hoken", QStringLiteral("保険"));
-    FTotals->addWidget(edtJituNissu_Hoken, 0, 0);
-    edtSeikyu_Hoken = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Hoken", QStringLiteral("請求 保険"));
-    FTotals->addWidget(edtSeikyu_Hoken, 0, 1);
-    edtSeikyu_Kohi1 = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Kohi1", QStringLiteral("公費①"));
-    FTotals->addWidget(edtSeikyu_Kohi1, 0, 2);
-    edtSeikyu_Kohi2 = named<TZXNumberEdit>(shpFixed2, "edtSeikyu_Kohi2", QStringLiteral("公費②"));
-    FTotals->addWidget(edtSeikyu_Kohi2, 0, 3);
-    edtFutan_Hoken = named<TZXNumberEdit>(shpFixed2, "edtFutan_Hoken", QStringLiteral("負担金額"));
-    FTotals->addWidget(edtFutan_Hoken, 0, 4);
+    // A row each for the visit days, the claimed amounts and the burdens; a column each
+    // for the insurance and the two public expenses.
+    const auto totalsRow = [this](int ARow, const QString& ACaption, std::array<TZXNumberEdit**, 3> AEdits,
+                                  std::array<const char*, 3> ANames) {
+        auto* caption = new QLabel(ACaption, shpFixed2);
+        FTotals->addWidget(caption, ARow, 0);
+        static const std::array<QString, 3> columns{QStringLiteral("保険"), QStringLiteral("公費①"),
+                                                    QStringLiteral("公費②")};
+        for (std::size_t column = 0; column < AEdits.size(); ++column) {
+            *AEdits[column] = named<TZXNumberEdit>(shpFixed2, ANames[column], columns[column]);
+            FTotals->addWidget(*AEdits[column], ARow, static_cast<int>(column) + 1);
+        }
+    };
+    totalsRow(0, QStringLiteral("実日数"), {&edtJituNissu_Hoken, &edtJituNissu_Kohi1, &edtJituNissu_Kohi2},
+              {"edtJituNissu_Hoken", "edtJituNissu_Kohi1", "edtJituNissu_Kohi2"});
+    totalsRow(1, QStringLiteral("請求"), {&edtSeikyu_Hoken, &edtSeikyu_Kohi1, &edtSeikyu_Kohi2},
+              {"edtSeikyu_Hoken", "edtSeikyu_Kohi1", "edtSeikyu_Kohi2"});
+    totalsRow(2, QStringLiteral("負担金額"), {&edtFutan_Hoken, &edtFutan_Kohi1, &edtFutan_Kohi2},
+              {"edtFutan_Hoken", "edtFutan_Kohi1", "edtFutan_Kohi2"});
     rdoGengaku = codeGroup(shpFixed2, "rdoGengaku", QString(), {{"0", "無"}, {"1", "割"}, {"2", "円"}}, 3);
     rdoGengaku->SetZXChangingSave(true);
-    FTotals->addWidget(rdoGengaku, 1, 0);
+    FTotals->addWidget(rdoGengaku, 0, 4);
     edtGengaku = named<TZXNumberEdit>(shpFixed2, "edtGengaku", QStringLiteral("減額"));
-    FTotals->addWidget(edtGengaku, 1, 1);
+    FTotals->addWidget(edtGengaku, 0, 5);
     rdoMenjyoYuyo =
         codeGroup(shpFixed2, "rdoMenjyoYuyo", QString(), {{"0", "無"}, {"1", "免除"}, {"2", "支払猶予"}}, 3);
-    FTotals->addWidget(rdoMenjyoYuyo, 1, 2, 1, 2);
+    FTotals->addWidget(rdoMenjyoYuyo, 1, 4, 1, 2);
     txtBiko = named<TZXTextEdit>(shpFixed2, "txtBiko", QStringLiteral("備考"));
-    FTotals->addWidget(txtBiko, 2, 0, 1, 5);
+    FTotals->addWidget(txtBiko, 2, 4, 1, 2);
     rdoGengaku->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rdoGengakuZXChange(); };
 
     slmTeikyoTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ServiceMonthChanged(); };
+    btnRiyosyaSel->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { btnRiyosyaSelZXChange(); };
     cboMiokuriUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboMiokuriUmuZXChange(); };
 }
 
@@ -834,16 +850,24 @@ void TfrmRyoyohiSeikyuEntry::lblGetHomonbiClick()
     TZLRyoyohiSeikyuKanri before;
     before.Assign(claim);
     RowResult result = RowResult::Stop;
-    {
+    QString failure;
+    // A database error is thrown: it must not leave this handler into the toolkit's
+    // signal and event code, which cannot unwind it.
+    try {
         HostTransaction transaction;
         result = FDesk->ReimportVisits(*claim);
         transaction.Finish(result == RowResult::Done);
+    } catch (const std::exception& error) {
+        result = RowResult::Stop;
+        failure = QString::fromUtf8(error.what());
     }
     if (result != RowResult::Done) {
         // The screen shows the claim as it was, in its own entries again.
         claim->Assign(&before);
         ReloadVisitsAndDetails();
-        if (result == RowResult::Stop && !FDesk->LastError().isEmpty())
+        if (!failure.isEmpty())
+            ZXR().MError(failure);
+        else if (result == RowResult::Stop && !FDesk->LastError().isEmpty())
             ZXR().MWarning(FDesk->LastError());
         return;
     }
@@ -856,7 +880,8 @@ void TfrmRyoyohiSeikyuEntry::ReloadVisitsAndDetails()
 {
     calHoumonDate->ZXLoadFromClass();
     sdgMeisaiList->ZXLoadFromClass();
-    for (TZXNumberEdit* edit : {edtJituNissu_Hoken, edtSeikyu_Hoken, edtSeikyu_Kohi1, edtSeikyu_Kohi2, edtFutan_Hoken,
+    for (TZXNumberEdit* edit : {edtJituNissu_Hoken, edtJituNissu_Kohi1, edtJituNissu_Kohi2, edtSeikyu_Hoken,
+                                edtSeikyu_Kohi1, edtSeikyu_Kohi2, edtFutan_Hoken, edtFutan_Kohi1, edtFutan_Kohi2,
                                 edtGengaku})
         edit->ZXLoadFromClass();
     rdoGengaku->ZXLoadFromClass();
@@ -1178,11 +1203,16 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     slmTeikyoTuki->ZXAssign(claim->TaisyoNentuki);
     cboMiokuriUmu->SetCodeValue(FMiokuri.get());
     cboRiyosyaSeikyuUmu->SetCodeValue(claim->RiyosyaSeikyuUmu);
+    btnRiyosyaSel->SetRiyosyaID(key.ZXRiyosyaID());
     edtJituNissu_Hoken->SetZXObject(claim->JituNissu_Hoken);
+    edtJituNissu_Kohi1->SetZXObject(claim->JituNissu_Kohi1);
+    edtJituNissu_Kohi2->SetZXObject(claim->JituNissu_Kohi2);
     edtSeikyu_Hoken->SetZXObject(claim->GokeiHokenSeikyuKingaku);
     edtSeikyu_Kohi1->SetZXObject(claim->GokeiKohiSeikyuKingaku1);
     edtSeikyu_Kohi2->SetZXObject(claim->GokeiKohiSeikyuKingaku2);
     edtFutan_Hoken->SetZXObject(claim->GokeiHokenFutanKingaku);
+    edtFutan_Kohi1->SetZXObject(claim->Gokei_Kohi1FutanKingaku);
+    edtFutan_Kohi2->SetZXObject(claim->Gokei_Kohi2FutanKingaku);
     txtBiko->SetZXObject(claim->Gokei_Biko);
     rdoGengaku->SetCodeValue(claim->GengakuTaniKbn);
     edtGengaku->SetZXObject(claim->GengakuMenjyoValue);
@@ -1282,6 +1312,7 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetInitialize()
     ApplyVersion();
     const bool update = ZXShowParam != nullptr && ZXShowParam->ShowMode == 2;
     slmSeikyuTaisyoiTuki->SetZXEnabled(!update);
+    btnRiyosyaSel->SetZXReadOnly(update);
 }
 
 void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
@@ -1291,7 +1322,6 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
         return;
     FRiyosya->OpenKeyAssign(claim->ZXOpenKey());
     FRiyosya->LoadFromDB();
-    lblRiyosya->setText(QStringLiteral("利用者名 ") + claim->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
     ApplyHomonDateSetKbn();
     cboHomonDateSetKbnZXChange(true);
     if (!claim->GetKangoUnyoID())
@@ -1312,6 +1342,21 @@ void TfrmRyoyohiSeikyuEntry::ZXFormSetLoadClassAfter()
     LoadVisitEnd();
     chkHomonAdressKbnZXChange();
     ApplyNotes();
+}
+
+void TfrmRyoyohiSeikyuEntry::btnRiyosyaSelZXChange()
+{
+    TZLRyoyohiSeikyuKanri* claim = Claim();
+    if (claim == nullptr)
+        return;
+    FRiyosya->OpenKeyAssign(claim->ZXOpenKey());
+    FRiyosya->LoadFromDB();
+    // The visits were at the new recipient's address unless it was changed.
+    chkHomonAdressKbnZXChange();
+    if (!claim->GetKangoUnyoID())
+        return;
+    ReloadKohi();
+    ReloadInsuranceRecords(true);
 }
 
 void TfrmRyoyohiSeikyuEntry::ReloadKohi()

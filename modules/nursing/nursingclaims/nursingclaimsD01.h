@@ -56,6 +56,7 @@ class TZXGroupBox;
 class TZXMultiGrid;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
+class TZXRiyosyaSel2;
 class TZXSelMonth;
 class TZXText;
 class TZXTextEdit;
@@ -72,16 +73,23 @@ public:
     explicit TfrmRyoyohiSeikyuEntry(QWidget* AParent = nullptr);
     ~TfrmRyoyohiSeikyuEntry() override;
 
-    QLabel* lblRiyosya = nullptr;
+    // The recipient; read-only in update mode.
+    TZXRiyosyaSel2* btnRiyosyaSel = nullptr;
     TZXSelMonth* slmSeikyuTaisyoiTuki = nullptr;
     TZXSelMonth* slmTeikyoTuki = nullptr;
     TZXComboBoxEditA* cboMiokuriUmu = nullptr;
     TZXComboBoxEditA* cboRiyosyaSeikyuUmu = nullptr;
+    // The totals of the insurance and of each public expense: visit days, claimed
+    // amount and burden.
     TZXNumberEdit* edtJituNissu_Hoken = nullptr;
+    TZXNumberEdit* edtJituNissu_Kohi1 = nullptr;
+    TZXNumberEdit* edtJituNissu_Kohi2 = nullptr;
     TZXNumberEdit* edtSeikyu_Hoken = nullptr;
     TZXNumberEdit* edtSeikyu_Kohi1 = nullptr;
     TZXNumberEdit* edtSeikyu_Kohi2 = nullptr;
     TZXNumberEdit* edtFutan_Hoken = nullptr;
+    TZXNumberEdit* edtFutan_Kohi1 = nullptr;
+    TZXNumberEdit* edtFutan_Kohi2 = nullptr;
     // Reduction ("0" none, "1" in tenths, "2" in yen) with its amount, required unless
     // none; exemption or deferral of payment.
     TZXRadioGroupEditA* rdoGengaku = nullptr;
@@ -244,6 +252,8 @@ public:
     // What the service month shows and offers.
     void ApplyVersion();
     void cboIryoHokenJyohoZXChange();
+    // Another recipient chosen: their base data, public expenses and insurance records.
+    void btnRiyosyaSelZXChange();
     void rdoHokenSyurui1ZXChange();
     void cboMiokuriUmuZXChange();
     void rdoGengakuZXChange();

@@ -32,6 +32,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
@@ -326,6 +327,29 @@ TEST_P(EntryScreenTest, ANewClaimTakesTheFirstInsuranceRecordWithItsNumberAsEigh
         EXPECT_EQ(claim->KigoBango->Text(), QStringLiteral("記号"));
         EXPECT_EQ(form.edtHokensyaNum->GetDataText(), QStringLiteral("00001234"));
     });
+}
+
+// The recipient is the stored claim's and stays so; the public-expense totals show what
+// the statement prints.
+TEST_P(EntryScreenTest, AStoredClaimShowsItsRecipientReadOnlyAndItsPublicExpenseTotals)
+{
+    withEntry(
+        202404, 2,
+        [&](TfrmRyoyohiSeikyuEntry& form) {
+            EXPECT_EQ(form.btnRiyosyaSel->NameEdit()->text(), QStringLiteral("相川 一　 [0000000042]"));
+            EXPECT_TRUE(form.btnRiyosyaSel->ZXReadOnly());
+            EXPECT_EQ(form.edtJituNissu_Kohi1->GetDataText(), QStringLiteral("3"));
+            EXPECT_EQ(form.edtJituNissu_Kohi2->GetDataText(), QStringLiteral("2"));
+            EXPECT_EQ(form.edtFutan_Kohi1->GetDataText(), QStringLiteral("900"));
+            EXPECT_EQ(form.edtFutan_Kohi2->GetDataText(), QStringLiteral("100"));
+        },
+        [](TZLRyoyohiSeikyuKanri& stored) {
+            stored.JituNissu_Kohi1->SetNumber(3);
+            stored.JituNissu_Kohi2->SetNumber(2);
+            stored.Gokei_Kohi1FutanKingaku->SetNumber(900);
+            stored.Gokei_Kohi2FutanKingaku->SetNumber(100);
+        });
+    withEntry(202404, 1, [&](TfrmRyoyohiSeikyuEntry& form) { EXPECT_FALSE(form.btnRiyosyaSel->ZXReadOnly()); });
 }
 
 TEST_P(EntryScreenTest, OnlyThePublicExpensesTheRecipientHoldsAreOffered)
@@ -1289,6 +1313,19 @@ TEST_P(EntryScreenTest, TheVisitDaysAreImportedAgainFromTheActualsOfTheInsurance
                     EXPECT_EQ(form.DayMark(8), QString()) << "the days before are gone";
                     EXPECT_EQ(form.sdgMeisaiList->RowObjectCount(), 1);
                     EXPECT_EQ(form.edtSeikyu_Hoken->GetDataText(), QStringLiteral("5550"));
+                    // A statement that fails is told; its error never goes on into the
+                    // toolkit's click, which cannot unwind it.
+                    for (int statement = 1;; ++statement) {
+                        SCOPED_TRACE(statement);
+                        db::testing::FaultInjector fault(host.database(), statement);
+                        host.messages().clear();
+                        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                        EXPECT_NO_THROW(form.lblGetHomonbi->click());
+                        if (!fault.fired())
+                            break;
+                        EXPECT_GE(host.messages().messages().size(), 2U) << "the question, then what failed";
+                        EXPECT_EQ(form.DayMark(15), QStringLiteral("○")) << "the screen shows the claim as it was";
+                    }
                 } else {
                     host.messages().queueAnswer(c.step == Step::No ? ui::MessageAnswer::No : ui::MessageAnswer::Yes);
                     form.lblGetHomonbi->click();

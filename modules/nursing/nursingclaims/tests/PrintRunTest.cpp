@@ -12,6 +12,7 @@
 
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
@@ -214,6 +215,53 @@ TEST_P(PrintRunTest, TheSummarySheetNeedsAPrefectureAndIsWrittenOnlyForThoseThat
                 << sheet.toStdString();
         }
     }
+}
+
+// A social-insurance claim whose public expense (30) is claimed apart: its form 9 is
+// the welfare tab's, and the claim-form tab keeps to forms 1 to 3.
+TEST_P(PrintRunTest, TheClaimFormTabBuildsFormsOneToThreeAndTheWelfareTabTheSeparatePublicExpensesForm)
+{
+    TZLRyoyohiSeikyuKanri apart;
+    keyOf(apart, 202405, 7, kA, 202404);
+    apart.SeikyuKbn->SetNumber(1);
+    apart.HokenSyurui1->SetText(QStringLiteral("1"));
+    apart.HokenSyurui2->SetText(QStringLiteral("1"));
+    apart.HonninKazokuKbn->SetText(QStringLiteral("1"));
+    apart.KyufuWariaiKbn->SetNumber(4);
+    apart.HokensyaID->SetNumber(1);
+    apart.HokensyaNo->SetText(QStringLiteral("06130012"));
+    apart.Todofuken->SetText(QStringLiteral("40"));
+    apart.StationCd->SetText(QStringLiteral("1234567"));
+    apart.JituNissu_Hoken->SetNumber(3);
+    apart.GokeiHokenSeikyuKingaku->SetNumber(16650);
+    apart.KohiFutanCD1->SetText(QStringLiteral("30"));
+    apart.KohiStartDate1->SetDate(ymd(2000, 1, 1));
+    apart.JituNissu_Kohi1->SetNumber(3);
+    apart.GokeiKohiSeikyuKingaku1->SetNumber(1665);
+    ASSERT_TRUE(inTransaction([&] { return apart.SaveToDB(); }));
+    os::systemSettings().setValue(QStringLiteral("KANGO"), QStringLiteral("KangoReportGroup"), QStringLiteral("40"));
+    const auto kinds = [](TZXMultiGrid& grid) {
+        QStringList kinds;
+        for (int row = 1; row <= grid.RowObjectCount(); ++row)
+            kinds << zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(grid.GetRowObject(row))->YoshikiNo->Text() +
+                         QLatin1Char(':') + grid.Grid().Cells(1, row);
+        return kinds;
+    };
+    TZXShowParam param;
+    TfrmSeikyuTaisyosyaList form;
+    form.ZXTarget = &view;
+    form.ZXShowParam = &param;
+    modal.queueAction([&](ui::Form&) {
+        form.ZXPageControl1->setCurrentWidget(form.TabSheet2);
+        EXPECT_EQ(kinds(*form.sdgSeikyusyo), (QStringList{"3:後期高齢", "1:社保", "2:国保"}));
+        form.ZXPageControl1->setCurrentWidget(form.tsFukuRece);
+        ASSERT_EQ(form.sdgSeikyusyoFR->RowObjectCount(), 1);
+        const auto* separate = zx::zx_cast<TZLRyoyohiSeikyusyoYoshiki>(form.sdgSeikyusyoFR->GetRowObject(1));
+        EXPECT_EQ(separate->YoshikiNo->Number(), 9);
+        EXPECT_EQ(separate->HokensyaNo->Text(), QStringLiteral("81136018"));
+        form.setModalResult(ui::mrCancel);
+    });
+    form.showModal();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintRunTest, db::testing::testEngines(), db::testing::engineTestName);

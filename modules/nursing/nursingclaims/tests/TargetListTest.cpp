@@ -3,6 +3,7 @@
 // kept across a restart, the delete guard and the deletion of late claims and
 // re-claims, and the processing menu's add and delete as units of work.
 
+#include "modules/nursing/nursingclaims/ClaimDesk.h"
 #include "modules/nursing/nursingclaims/NursingClaimsForms.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD00.h"
 #include "modules/nursing/nursingclaims/nursingclaimsD01.h"
@@ -20,8 +21,11 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/ModuleRuntimeStandIn.h"
 
@@ -33,7 +37,9 @@
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/testing/QtPrinters.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTabWidget>
@@ -499,6 +505,141 @@ TEST_P(TargetListTest, AddingAMonthWhoseBuildFailsSaysWhyAndAddsNothing)
     EXPECT_EQ(shown.front().text, QStringLiteral("令和6年4月の療養費請求管理を実績より取込みます。\r\nよろしいですか？"));
     EXPECT_EQ(shown.back().text, QStringLiteral("事業所に訪問看護の機関が登録されていません")) << "the build says why";
     EXPECT_EQ(rows(kBasicTable), 0);
+}
+
+TEST_P(TargetListTest, AddingAMonthClaimsEachRecipientOnceAndNamesThoseWithoutAnInsuranceRecord)
+{
+    // 相川 is visited under two resources (two rows of the month's targets) and has an
+    // insurance record; 井上 is visited and has none.
+    const auto visit = [&](const QString& recipient, int day, int resource) {
+        host.run(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
+                                "開始時間枝番, サービス機関ＣＤ, 事業所ＣＤ, 保険給付区分, 実施状況) values ('%1', "
+                                "to_date('2024/04/%2','yyyy/mm/dd'), %3, 1, 900, 1, 71, %4, '8', '2')")
+                     .arg(recipient)
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(resource)
+                     .arg(kOffice));
+    };
+    visit(kA, 3, 4910);
+    visit(kA, 5, 4911);
+    visit(kB, 4, 4910);
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 20, kA);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokenSyurui1->SetText(QStringLiteral("1"));
+    hoken.HokenSyurui2->SetText(QStringLiteral("1"));
+    hoken.HokensyaNum->SetNumber(1234);
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    int builds = 0;
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        // The build stands in for the claim core's: the record's insurance, then a save.
+        form.SetDesk(std::make_unique<nursingclaims::TClaimDesk>(
+            [&](TZLRyoyohiSeikyuKanri& claim, const TZLIryoHokenJyoho& record) {
+                ++builds;
+                claim.TakeIryoHoken(record, record.ZXOpenKey()->ZXEventID()->Number(),
+                                    record.ZXOpenKey()->ZXEventDate()->Date());
+                return claim.SaveToDB();
+            }));
+        host.messages().clear();
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchProgress();
+        form.runSelCtrl->ZXRunByCode(QStringLiteral("1"));
+        EXPECT_EQ(listed(form).size(), 1) << listed(form).join(u'\n').toStdString();
+    });
+    EXPECT_EQ(builds, 1) << "a recipient listed twice is claimed once";
+    EXPECT_EQ(rows(kBasicTable), 1);
+    const auto& shown = host.messages().messages();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.back().text, QStringLiteral("次の利用者は提供年月の医療保険情報が登録されていない為、\r\n"
+                                                "療養費請求管理を追加していません。\r\n"
+                                                "\r\n  井上 二様"));
+}
+
+// 新規 as a person would: the entry opens on the list's month, the recipient is chosen
+// from the selector's menu, the public-expense totals are typed, and the claim saved is
+// listed and read back as typed.
+TEST_P(TargetListTest, AClaimEnteredByHandTakesTheListsMonthTheChosenRecipientAndTheTypedTotals)
+{
+    const QString chosen = QStringLiteral("0000000077*****");
+    addRecipient(chosen, QStringLiteral("宇野"), QStringLiteral("七"), QStringLiteral("ｳﾉ"), QStringLiteral("ﾅﾅ"));
+    host.context().inKikanCD = 71;
+    host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) "
+                            "values ('%1', 71, to_date('2000/01/01', 'yyyy/mm/dd'))")
+                 .arg(chosen));
+    TZLIryoHokenJyoho hoken;
+    eventKeyOf(*hoken.ZXOpenKey(), 30, chosen);
+    hoken.ZXOpenKey()->ZXUnyoGyomuID()->Clear();
+    hoken.ZXOpenKey()->ZXEventDate()->SetDate(ymd(2024, 1, 1));
+    hoken.TekiyoKikan->FrDate()->SetDate(ymd(2024, 1, 1));
+    hoken.HokenSyurui1->SetText(QStringLiteral("2"));
+    hoken.HokensyaNum->SetNumber(1234);
+    ASSERT_TRUE(inTransaction([&] { return hoken.SaveToDB(); }));
+    // As the module start-up does: the recipient field reads its name through the host.
+    HostCoreServices services;
+    zx::ScopedCoreServices servicesInstalled{services};
+    const auto choose = [](TZXRadioGroupEditA& group, const QString& code) {
+        group.SetItemIndex(code.toInt() - 1);
+        group.DoZXChange(&group, group.GetData());
+    };
+    bool opened = false;
+    withScreen([&](TfrmSeikyuTaisyosyaList& form) {
+        modal.queueAction([&](ui::Form& window) {
+            auto* entry = dynamic_cast<TfrmRyoyohiSeikyuEntry*>(&window);
+            ASSERT_NE(entry, nullptr);
+            opened = true;
+            auto* typed = zx::zx_cast<TZLRyoyohiSeikyuKanri>(entry->ZXTarget);
+            ASSERT_NE(typed, nullptr);
+            EXPECT_EQ(typed->ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), 202405) << "the list's claim month";
+            EXPECT_EQ(typed->TaisyoNentuki->AsYYYYMM(), 202404) << "the month before it";
+            EXPECT_TRUE(entry->btnRiyosyaSel->NameEdit()->text().isEmpty());
+            ASSERT_TRUE(entry->btnRiyosyaSel->BuildMenu());
+            QAction* pick = nullptr;
+            for (QAction* row : entry->btnRiyosyaSel->Menu()->actions())
+                if (row->text() == QStringLiteral("あ行") && row->menu() != nullptr)
+                    for (QAction* kana : row->menu()->actions())
+                        if (kana->text() == QStringLiteral("う") && kana->menu() != nullptr)
+                            for (QAction* person : kana->menu()->actions())
+                                if (person->text() == QStringLiteral("宇野 七"))
+                                    pick = person;
+            ASSERT_NE(pick, nullptr) << "the recipient is offered under the first kana of the reading";
+            pick->trigger();
+            EXPECT_EQ(entry->btnRiyosyaSel->NameEdit()->text(), QStringLiteral("宇野 七　 [0000000077]"));
+            EXPECT_EQ(typed->HokensyaNo->Text(), QStringLiteral("00001234")) << "the recipient's insurance record";
+            choose(*entry->rdoHokenSyurui1, QStringLiteral("2"));
+            choose(*entry->rdoHokenSyurui2, QStringLiteral("1"));
+            choose(*entry->rdoHonninKazokuKbn, QStringLiteral("3"));
+            entry->edtJituNissu_Hoken->Edit()->setText(QStringLiteral("5"));
+            entry->edtJituNissu_Kohi1->Edit()->setText(QStringLiteral("4"));
+            entry->edtJituNissu_Kohi2->Edit()->setText(QStringLiteral("2"));
+            entry->edtFutan_Kohi1->Edit()->setText(QStringLiteral("1200"));
+            entry->edtFutan_Kohi2->Edit()->setText(QStringLiteral("300"));
+            host.messages().clear();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            entry->btnSaveClick();
+            EXPECT_TRUE(entry->ZXIsSaveExec) << host.messages().lastMessage().text.toStdString();
+            window.setModalResult(ui::mrOk);
+        });
+        form.sdgList->BtnClick(mbNew);
+        EXPECT_EQ(listed(form), QStringList{QStringLiteral("宇野 七|令06.04|00001234|国保|単独|家族||-|-")});
+    });
+    ASSERT_TRUE(opened);
+    TZLRyoyohiSeikyuKanriView stored;
+    stored.ZXOpenKey()->ZXMonthDate()->SetDate(monthOf(202405));
+    stored.CJigyosyoID->SetNumber(kOffice);
+    ASSERT_TRUE(stored.LoadFromDB());
+    ASSERT_EQ(stored.RyoyohiSeikyuKanriList->Count(), 1);
+    TZLRyoyohiSeikyuKanri& back = *stored.Seikyu(0);
+    ASSERT_TRUE(back.LoadFromDB());
+    EXPECT_EQ(back.ZXOpenKey()->ZXRiyosyaID()->Text(), chosen);
+    EXPECT_EQ(back.TaisyoNentuki->AsYYYYMM(), 202404);
+    EXPECT_EQ(back.IryoHknEventID->Number(), 30);
+    EXPECT_EQ(back.JituNissu_Hoken->Number(), 5);
+    EXPECT_EQ(back.JituNissu_Kohi1->Number(), 4);
+    EXPECT_EQ(back.JituNissu_Kohi2->Number(), 2);
+    EXPECT_EQ(back.Gokei_Kohi1FutanKingaku->Number(), 1200);
+    EXPECT_EQ(back.Gokei_Kohi2FutanKingaku->Number(), 300);
 }
 
 TEST_P(TargetListTest, ChosenEarlierClaimsAreClaimedAgainEachWithItsSource)

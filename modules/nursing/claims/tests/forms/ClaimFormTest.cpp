@@ -186,6 +186,15 @@ std::vector<FormCase> formCases()
          {[&] { Statement s = shahoA; s.kind2 = "1"; return s; }()},
          false,
          {"1 13 06130012 協会けんぽ東京 201805", "  1:11:06::|1/5/10000/3000"}},
+        // Payer 99 is not in the public-expense master: its line has no 法別番号, as the
+        // national-health row-10 insurance line has none of a public expense.
+        {"APublicExpenseTheMasterLacksNeverLandsOnTheInsuranceLine",
+         {{.kind1 = "2", .kind2 = "2", .person = "4", .number = "67400015", .insurer = 5, .pref = "40", .days = 5,
+           .amount = 10000, .futan = 3000, .kohi1 = "99"},
+          {.kind1 = "2", .kind2 = "2", .person = "4", .number = "67400015", .insurer = 5, .pref = "40", .days = 3,
+           .amount = 6000, .futan = 1800, .kohi1 = "98"}},
+         false,
+         {"2 40 67400015 福岡市国保 201805", "  1:10:01::|2/8/16000/4800", "  2:10:::|2/6/1600/480"}},
         {"APublicExpenseClaimedApartCountsNoPublicLineOnTheInsurersForm",
          {{.number = "06130012", .insurer = 1, .days = 5, .amount = 10000, .futan = 3000, .kohi1 = "30"}},
          false,
@@ -205,6 +214,34 @@ TEST_P(ClaimFormTest, StatementsMakeTheirFormsAndLines)
     model.CSyahoOnly->SetValue(c.syahoOnly);
     model.MakeSeikyusyo(statements);
     EXPECT_EQ(formsText(model).join(u'\n').toStdString(), c.expected.join(u'\n').toStdString());
+}
+
+TEST_P(ClaimFormTest, APublicExpenseTheMasterLacksIsToldOnceWithItsRecipient)
+{
+    const FormCase& c = std::get<1>(GetParam());
+    TZXList statements(nullptr, TZXDataClass::Of<TZLRyoyohiSeikyuKanri>());
+    bool unknown = false;
+    for (const Statement& s : c.statements) {
+        statements.Add(claimOf(s));
+        for (const char* payer : {s.kohi1, s.kohi2})
+            unknown = unknown || QByteArray(payer).startsWith('9');
+    }
+    host.messages().clear();
+    TZLRyoyohiSeikyusyo model;
+    model.CSyahoOnly->SetValue(c.syahoOnly);
+    model.MakeSeikyusyo(statements);
+    QStringList told;
+    for (const auto& message : host.messages().messages())
+        if (message.text.startsWith(QStringLiteral("次の公費は公費マスタに登録されていない為、")))
+            told << message.text;
+    if (!unknown) {
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(told.size(), 1);
+    const QString text = told.front();
+    EXPECT_TRUE(text.contains(QStringLiteral("様　公費ID：99"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("様　公費ID：98"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClaimFormTest, db::testing::casesOnEngines(::testing::ValuesIn(formCases())),
