@@ -3,7 +3,8 @@
 #include "framework/core/ZXDesignInf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXModuleLoader.h"
+#include "framework/forms/ZXShowParam.h"
 
 #include "platform/ui/Form.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The module is unloaded however the command ends.
 class ModuleLoad {
 public:
-    explicit ModuleLoad(TZXModule& AModule)
+    explicit ModuleLoad(TZXModuleLoader& AModule)
         : FModule(AModule)
         , FLoaded(AModule.LoadModule(QString::fromLatin1(TZXLongTextCommand::ModuleName)))
     {
@@ -28,13 +29,13 @@ public:
     bool Loaded() const { return FLoaded; }
 
 private:
-    TZXModule& FModule;
+    TZXModuleLoader& FModule;
     bool FLoaded;
 };
 
 } // namespace
 
-bool TZXLongTextCommand::Execute(TZXModule& AModule, QString& ACellText) const
+bool TZXLongTextCommand::Execute(TZXModuleLoader& AModule, QString& ACellText) const
 {
     ModuleLoad load(AModule);
     if (!load.Loaded())

@@ -10,7 +10,7 @@
 #include <functional>
 
 class TZXMemoDlgInf;
-class TZXModule;
+class TZXModuleLoader;
 
 class TZXLongTextCommand {
 public:
@@ -25,7 +25,7 @@ public:
     // True when the dialog was confirmed: ACellText then holds the new text. False
     // when the module cannot be loaded, the command was cancelled or the dialog
     // ended without confirming; ACellText is then unchanged.
-    bool Execute(TZXModule& AModule, QString& ACellText) const;
+    bool Execute(TZXModuleLoader& AModule, QString& ACellText) const;
 
     static constexpr char ModuleName[] = "ZXTeikei";
 };

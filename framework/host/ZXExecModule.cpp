@@ -14,7 +14,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/FuncParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXMenuItemOld.h"
 #include "framework/system/ZXProgramStartSupport.h"

@@ -1,4 +1,4 @@
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"

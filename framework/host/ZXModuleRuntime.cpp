@@ -8,7 +8,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/FuncParam.h"
 #include "framework/host/ZXApplication.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleLoad.h"
 #include "framework/forms/reports/ZXPrinter.h"

@@ -1,7 +1,7 @@
 #include "framework/host/ZXModuleStart.h"
 
 #include "framework/core/FuncParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/os/ContainedPath.h"

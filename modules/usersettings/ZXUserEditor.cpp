@@ -16,6 +16,7 @@
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/core/FuncParam.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"

@@ -10,7 +10,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXLongTextCommand.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/ui/Form.h"

@@ -12,7 +12,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/core/FuncParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/forms/reports/ZXPrinter.h"
 

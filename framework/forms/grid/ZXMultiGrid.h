@@ -36,7 +36,7 @@ class TZXShowParam;
 class TfrmZXBase;
 class TZXMultiGridDelegate;
 class TZXMemoDlgInf;
-class TZXModule;
+class TZXModuleLoader;
 
 enum TZXMultiButton : quint8 { mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown };
 
@@ -276,7 +276,7 @@ public:
     // The loader through which the text dialog of the ellipsis cells (the module
     // "ZXTeikei") is loaded: the loader of the screen's own module. Without one the
     // ellipsis button does nothing.
-    TZXModule *ZXModuleLoader = nullptr;
+    TZXModuleLoader *ZXModuleLoader = nullptr;
     // A click on the cell of the open pop-up form does not close it.
     bool ZXNotEditFormClickHide = false;
     // Replaces remembering the widths when the user sizes a column.

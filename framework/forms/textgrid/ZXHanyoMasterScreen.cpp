@@ -2,9 +2,10 @@
 
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/ZXHanyoKomoku.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXModuleLoader.h"
+#include "framework/forms/ZXShowParam.h"
 
-TZXHanyoMasterScreen hanyoMasterScreenThrough(TZXModule& AModule)
+TZXHanyoMasterScreen hanyoMasterScreenThrough(TZXModuleLoader& AModule)
 {
     return [&AModule](TZXHanyoMasterCall& ACall) {
         if (!AModule.LoadModule(ACall.Module))

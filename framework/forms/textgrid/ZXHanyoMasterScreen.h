@@ -12,7 +12,7 @@
 #include <memory>
 
 class TZXHanyoKomoku;
-class TZXModule;
+class TZXModuleLoader;
 class TZXOpenKey;
 
 struct TZXHanyoMasterCall {
@@ -38,4 +38,4 @@ using TZXHanyoMasterScreen = std::function<void(TZXHanyoMasterCall&)>;
 // case; a module that cannot be loaded shows nothing. The module hands back definitions
 // as the objects of the show parameter's second list (a copy of the first is kept, the
 // ones the module made are freed) and entry IDs as its second strings.
-TZXHanyoMasterScreen hanyoMasterScreenThrough(TZXModule& AModule);
+TZXHanyoMasterScreen hanyoMasterScreenThrough(TZXModuleLoader& AModule);

@@ -2,9 +2,10 @@
 
 #include "framework/core/ZXPerson.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/forms/ZXModuleLoader.h"
+#include "framework/forms/ZXShowParam.h"
 
-TZXSelectionScreen selectionScreenThrough(TZXModule& AModule)
+TZXSelectionScreen selectionScreenThrough(TZXModuleLoader& AModule)
 {
     return [&AModule](TZXSelectionCall& ACall) {
         if (!AModule.LoadModule(ACall.Module))

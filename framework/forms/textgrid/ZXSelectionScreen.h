@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class TZXModule;
+class TZXModuleLoader;
 class TZXOpenKey;
 class TZXPerson;
 
@@ -33,4 +33,4 @@ enum THokenKyufuKbn : quint8 { hoNone, hoKaigo, hoYobo };
 
 // Through the module loader: the module loaded for the call and unloaded after it in
 // every case; a module that cannot be loaded shows nothing.
-TZXSelectionScreen selectionScreenThrough(TZXModule& AModule);
+TZXSelectionScreen selectionScreenThrough(TZXModuleLoader& AModule);

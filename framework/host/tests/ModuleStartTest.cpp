@@ -7,7 +7,7 @@
 #include "framework/host/ZXModuleStart.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/TestHost.h"
 

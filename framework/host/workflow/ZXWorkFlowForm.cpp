@@ -15,7 +15,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/core/FuncParam.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXSystemUser.h"

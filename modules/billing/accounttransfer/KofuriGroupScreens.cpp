@@ -14,7 +14,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
 

@@ -15,7 +15,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"

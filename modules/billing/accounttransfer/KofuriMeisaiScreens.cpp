@@ -17,7 +17,7 @@
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXFixedMonthStores.h"
 #include "framework/forms/edits/ZXSelMonth.h"

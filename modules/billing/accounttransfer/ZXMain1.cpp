@@ -22,7 +22,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXMakeControl.h"

@@ -4,7 +4,7 @@
 #include "modules/billing/printing/ServiceNames.h"
 
 #include "framework/core/ZXFormSet.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/forms/controls/ZXMainCloseButton.h"
 #include "framework/forms/controls/ZXShapeA.h"

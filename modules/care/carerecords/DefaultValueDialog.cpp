@@ -6,6 +6,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/textgrid/ZXSelectionScreen.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"
 

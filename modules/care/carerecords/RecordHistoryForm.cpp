@@ -20,7 +20,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/addin/ControlColors.h"
 #include "framework/forms/controls/ZXStdCtrls.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 
 #include <QDir>

@@ -18,7 +18,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/ZXRoutine.h"

@@ -7,6 +7,7 @@
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"

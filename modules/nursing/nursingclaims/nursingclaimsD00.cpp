@@ -19,7 +19,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXShapeA.h"

@@ -8,6 +8,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <QLabel>

@@ -32,7 +32,7 @@
 #include "framework/core/ZXSystemCtrl.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXResource.h"
 #include "framework/forms/ZXShowParam.h"

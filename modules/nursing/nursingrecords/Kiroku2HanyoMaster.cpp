@@ -1,6 +1,7 @@
 #include "modules/nursing/nursingrecords/Kiroku2HanyoMaster.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleStart.h"
 #include "framework/system/ZXHanyoKomoku.h"

@@ -9,7 +9,7 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"

@@ -7,7 +7,7 @@
 
 #include "framework/core/ZXDesignInf.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "platform/ui/Form.h"
 

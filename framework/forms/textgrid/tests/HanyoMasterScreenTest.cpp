@@ -6,7 +6,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXHanyoKomoku.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/TestHost.h"
 

@@ -17,7 +17,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/host/ZXModuleRuntime.h"

@@ -15,7 +15,7 @@
 #include "modules/claims/claimlists/RKR01030.h"
 #include "modules/claims/statementforms/StatementOutput.h"
 #include "modules/claims/targets/RKD00410.h"
-#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"

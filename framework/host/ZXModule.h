@@ -10,6 +10,7 @@
 // Usage: LoadModule, then optionally GetShowParam / AddParamObject / AddParamString,
 // then ShowForm (any number of times), then UnloadModule.
 
+#include "framework/forms/ZXModuleLoader.h"
 #include "framework/forms/ZXShowParam.h"
 
 #include "platform/os/SharedLibrary.h"
@@ -45,7 +46,7 @@ private:
     std::unique_ptr<TZXShowParam> FShowParam;
 };
 
-class TZXModule {
+class TZXModule : public TZXModuleLoader {
 public:
     // The loader of the given module: its host context, its application and its
     // stay-on-top form are the runtime's.
@@ -53,8 +54,6 @@ public:
     // Modules still loaded (a caller that forgot UnloadModule) are unloaded, the
     // last first, so that the context's module path is put back.
     ~TZXModule();
-    TZXModule(const TZXModule&) = delete;
-    TZXModule& operator=(const TZXModule&) = delete;
 
     // Full paths of the module files, refilled from the context.
     QStringList ModuleFiles;
@@ -62,19 +61,19 @@ public:
     // Loads a module file by path (a name with a folder) or by name through
     // ModuleFiles, with or without its extension. False when it cannot be loaded:
     // nothing changes and nothing is reported.
-    bool LoadModule(const QString& AName);
+    bool LoadModule(const QString& AName) override;
     // Shows form number AFormIndex of the current module for the key; the show
     // export's result, 2 when nothing could be shown.
-    int ShowForm(int AFormIndex, int AValue, const TZXOpenKey* AKey);
+    int ShowForm(int AFormIndex, int AValue, const TZXOpenKey* AKey) override;
     // Unloads the current module and puts the context's module path back.
-    void UnloadModule();
+    void UnloadModule() override;
 
     // The current module's show parameter; null when no module is loaded.
-    TZXShowParam* GetShowParam() const;
+    TZXShowParam* GetShowParam() const override;
     // Add to the current show parameter's lists while the current record is active;
     // the objects stay their owners'.
-    void AddParamObject(TObject* AObject);
-    void AddParamString(const QString& AText);
+    void AddParamObject(TObject* AObject) override;
+    void AddParamString(const QString& AText) override;
     // Both results cleared, then the current file's form-class export when it has one.
     void GetFormClass(int AFormIndex, const QMetaObject** AFormClass, TZXDataClass* ADataClass) const;
     // ModuleFiles emptied and refilled from the context's module files.
