@@ -44,6 +44,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+#include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/rtl/DateTime.h"
