@@ -5,6 +5,7 @@
 // password; passwords stored as hashes, an older plain value accepted once and
 // replaced by its hash.
 
+#include "framework/business/MasterInfo.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
@@ -352,6 +353,27 @@ TEST_P(HostLoginTest, AUserWithAStaffMemberBecomesTheCurrentUserAndStaff)
     EXPECT_EQ(host->menu().User()->UserID()->Number(), 120);
     EXPECT_EQ(host->context().inSyokuinCD, 2);
     EXPECT_FALSE(host->context().stSyokuinName.isEmpty());
+}
+
+// The log-in reads the calculation masters into the context, where every module started
+// from the menu names its organisations and offices.
+TEST_P(HostLoginTest, TheLogInHandsTheModulesTheInstallationsMasters)
+{
+    setAdministratorPassword();
+    const TMasterInfo* duringMenu = nullptr;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        if (host->context().clMasterLoader != nullptr)
+            duringMenu = host->context().clMasterLoader->MasterInfo;
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    ASSERT_NE(duringMenu, nullptr);
+    // Office 1's visit care and visiting nursing, the latter of the nursing seed.
+    EXPECT_EQ(duringMenu->GetJigyosyoCD(101), 1);
+    EXPECT_EQ(duringMenu->GetJigyosyoCD(106), 1);
+    EXPECT_EQ(duringMenu->GetJigyosyoCD(201), 2);
+    ASSERT_NE(duringMenu->FindKikan(106), nullptr);
+    EXPECT_FALSE(duringMenu->FindKikan(106)->KikanName.isEmpty());
 }
 
 TEST_P(HostLoginTest, AnOlderPlainPasswordLogsInOnceAndIsThenAHash)
