@@ -2,8 +2,13 @@
 
 #include "shell/IdleCover.h"
 
+#include "calc/MasterCache.h"
+#include "calc/MasterFiles.h"
+
+#include "framework/business/MasterInfo.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/host/ZXModuleLoad.h"
 #include "framework/system/TessivaneAppEx.h"
 
@@ -41,6 +46,8 @@ HostContext::HostContext(const db::ConnectionParameters& AParameters)
 
 HostContext::~HostContext()
 {
+    if (m_context->clMasterLoader == m_masterLoader.get())
+        m_context->clMasterLoader = nullptr;
     if (m_context->clKankyoSet == m_settings.get())
         m_context->clKankyoSet = nullptr;
     m_settings.reset();
@@ -101,6 +108,30 @@ bool HostContext::loadSettings()
     }
     m_settings = std::move(settings);
     context.clKankyoSet = m_settings.get();
+    return true;
+}
+
+bool HostContext::loadMasters()
+{
+    TFuncParam& context = *m_context;
+    if (context.clMasterLoader == m_masterLoader.get())
+        context.clMasterLoader = nullptr;
+    auto master = std::make_unique<TMasterInfo>();
+    try {
+        if (!fGetMasterInfo(*context.clQuery4, *context.clQuery5, *master))
+            return false;
+    } catch (const carecalc::MasterFileError& error) {
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return false;
+    }
+    auto loader = std::make_unique<TMasterLoader>();
+    loader->MasterInfo = master.get();
+    loader->Reload = [](db::Query& AQueryA, db::Query& AQueryB, TMasterInfo& AMaster) {
+        fReloadMasterInfo(AQueryA, AQueryB, AMaster);
+    };
+    m_masterLoader = std::move(loader);
+    m_masterInfo = std::move(master);
+    context.clMasterLoader = m_masterLoader.get();
     return true;
 }
 

@@ -22,6 +22,7 @@ namespace db {
 class Query;
 }
 
+class TMasterInfo;
 class TTessivaneAppEx;
 class TZXKankyoSet;
 
@@ -54,6 +55,11 @@ public:
     // the context (which starts the idle count); false when they cannot be read (the
     // failure is shown), and the context then has none.
     bool loadSettings();
+    // Reads the calculation masters (organisations, offices, resources and the fee
+    // schedule) on two of the shared queries and hands them to the context, where the
+    // modules name, price and list organisations with them; false when the read fails
+    // (the failure is shown), and the context then holds none.
+    bool loadMasters();
 
     // Where the modules of the registry's programs lie: their module folders are
     // taken below this folder.
@@ -81,6 +87,8 @@ private:
     // Goes before the context and the connection it reads.
     std::unique_ptr<TTessivaneAppEx> m_menu;
     std::unique_ptr<TZXKankyoSet> m_settings;
+    std::unique_ptr<TMasterInfo> m_masterInfo;
+    std::unique_ptr<TMasterLoader> m_masterLoader;
 };
 
 } // namespace host

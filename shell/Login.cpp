@@ -158,6 +158,9 @@ bool signIn(HostContext& AHost, int AUserID)
     // The settings of who logged in; the modules read them from the context, and their
     // load starts the idle count. Without them the menu still opens.
     AHost.loadSettings();
+    // The masters every module names and lists organisations with; without them the
+    // menu still opens.
+    AHost.loadMasters();
     return true;
 }
 

@@ -22,6 +22,19 @@ insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機�
 /
 insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, サービス機関名カナ, 機関名印刷用, サービス機関略称, 表示優先順位, 管轄外, 社会資源ＣＤ, 事業所ＣＤ, 施設等区分ＣＤ, 割引率, 印刷名称区分, 以上未満区分, 提供時間評価区分, 市町村ＣＤ, 事業開始日, 利用票時間非表示有無, ＴＥＬ) values (301, 'みなみヘルパーステーション', 'ミナミヘルパーステーション', 'みなみヘルパーステーション', 'みなみヘルパー', 6, '1', 110, 3, null, 95, '1', 0, '1', 1, to_date('2010/04/01'), '1', '042-555-0301')
 /
+-- The administrative staff member 9999999's affiliation with each organisation, which the organisation master writes when it saves one: the organisation lists of a user who is no staff member (the administrator) read it
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 101)
+/
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 102)
+/
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 103)
+/
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 201)
+/
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 202)
+/
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 301)
+/
 insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ) values (101, 10, to_date('2010/04/01'), 1)
 /
 insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ) values (102, 10, to_date('2010/04/01'), 1)

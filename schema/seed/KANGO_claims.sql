@@ -23,6 +23,9 @@ insert into BASIC.介護マスタVIEW (社会資源ＣＤ, "０１サービス�
 -- Office 1's organisation of the medical insurance, with its prefecture and station code for the claims
 insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, サービス機関名カナ, 機関名印刷用, サービス機関略称, 表示優先順位, 管轄外, 社会資源ＣＤ, 事業所ＣＤ, 施設等区分ＣＤ, 割引率, 印刷名称区分, 以上未満区分, 提供時間評価区分, 市町村ＣＤ, 事業開始日, 利用票時間非表示有無, ＴＥＬ, 都道府県番号, ステーションコード, ステーション名) values (107, 'デモ在宅ケアセンター 訪問看護（医療）', 'デモザイタクケアセンター ホウモンカンゴイリョウ', 'デモ在宅ケアセンター 訪問看護', '在宅訪看医療', 1, '1', 4910, 1, null, null, '2', 0, '1', 1, to_date('2010/04/01'), '1', '03-5555-0106', '13', '9100011', 'デモ在宅ケアセンター 訪問看護ステーション')
 /
+-- The administrative staff member's affiliation, as the organisation master writes it
+insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, 107)
+/
 insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ) values (107, 10, to_date('2010/04/01'), 1)
 /
 -- The visiting-nursing project that serves organisation 107, with the task whose records are the recipients' movement information

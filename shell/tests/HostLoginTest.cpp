@@ -5,7 +5,11 @@
 // password; passwords stored as hashes, an older plain value accepted once and
 // replaced by its hash.
 
+#include "framework/business/MasterInfo.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QMouseEvent>
@@ -354,6 +359,27 @@ TEST_P(HostLoginTest, AUserWithAStaffMemberBecomesTheCurrentUserAndStaff)
     EXPECT_FALSE(host->context().stSyokuinName.isEmpty());
 }
 
+// The log-in reads the calculation masters into the context, where every module started
+// from the menu names its organisations and offices.
+TEST_P(HostLoginTest, TheLogInHandsTheModulesTheInstallationsMasters)
+{
+    setAdministratorPassword();
+    const TMasterInfo* duringMenu = nullptr;
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        if (host->context().clMasterLoader != nullptr)
+            duringMenu = host->context().clMasterLoader->MasterInfo;
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    ASSERT_NE(duringMenu, nullptr);
+    // Office 1's visit care and visiting nursing, the latter of the nursing seed.
+    EXPECT_EQ(duringMenu->GetJigyosyoCD(101), 1);
+    EXPECT_EQ(duringMenu->GetJigyosyoCD(106), 1);
+    EXPECT_EQ(duringMenu->GetJigyosyoCD(201), 2);
+    ASSERT_NE(duringMenu->FindKikan(106), nullptr);
+    EXPECT_FALSE(duringMenu->FindKikan(106)->KikanName.isEmpty());
+}
+
 TEST_P(HostLoginTest, AnOlderPlainPasswordLogsInOnceAndIsThenAHash)
 {
     run(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = 'old-plain' where ユーザーID = 10"));
@@ -476,6 +502,61 @@ TEST_P(HostLoginTest, AModuleStartedFromTheMenuWorksInTheItemsGroupAndProject)
     EXPECT_EQ(groupDuring, 1);
     EXPECT_EQ(projectDuring, 1);
     EXPECT_EQ(taskDuring, 1);
+}
+
+// The menu's modules as the administrator starts them, with the masters of the log-in and no
+// organisation named: the plan/actual adjustment opens on the demonstration group with its
+// organisation and lists the month's planned visits; the nursing plans offer the visiting
+// nursing station among the organisations to work at.
+TEST_P(HostLoginTest, TheMenusModulesOfferTheDemonstrationOrganisationsWithoutOneNamed)
+{
+    setAdministratorPassword();
+    QString group;
+    QStringList kikans;
+    int visits = -1;
+    QStringList stations;
+    const auto startItem = [](ui::Form& AMenu, const QString& AItem) {
+        auto& tree = child<QTreeWidget>(AMenu, "tvMenu");
+        const QList<QTreeWidgetItem*> found = tree.findItems(AItem, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << AItem.toStdString();
+        tree.setCurrentItem(found.front());
+        click(AMenu, "btnRun");
+    };
+    const int status = runHost({{QStringLiteral("admin"), kAdministratorPassword}}, [&](ui::Form& AMenu) {
+        modal.queueAction([&](ui::Form& AScreen) {
+            auto* groups = AScreen.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+            auto* organisations = AScreen.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+            auto* month = AScreen.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+            auto* list = AScreen.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+            ASSERT_TRUE(groups != nullptr && organisations != nullptr && month != nullptr && list != nullptr);
+            group = groups->GetComboBox()->currentText();
+            for (int index = 0; index < organisations->GetComboBox()->count(); ++index)
+                kikans << organisations->GetComboBox()->itemText(index);
+            QComboBox* months = month->ComboBox();
+            const int november = months->findText(QStringLiteral("令和08年11月"));
+            ASSERT_GE(november, 0);
+            months->setCurrentIndex(november);
+            emit months->activated(november);
+            child<QPushButton>(AScreen, "btnCyusyutu").click();
+            visits = list->RowObjectCount();
+            AScreen.setModalResult(ui::mrCancel);
+        });
+        startItem(AMenu, QStringLiteral("予定/実績調整"));
+        modal.queueAction([&](ui::Form& AScreen) {
+            auto* organisations = AScreen.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+            ASSERT_NE(organisations, nullptr);
+            for (int index = 0; index < organisations->GetComboBox()->count(); ++index)
+                stations << organisations->GetComboBox()->itemText(index);
+            AScreen.setModalResult(ui::mrCancel);
+        });
+        startItem(AMenu, QStringLiteral("訪問看護計画書・報告書"));
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_EQ(group, QStringLiteral("デモ訪問"));
+    EXPECT_TRUE(kikans.contains(QStringLiteral("11:デモ在宅ケアセンター 訪問介護"))) << qPrintable(kikans.join(u'\n'));
+    EXPECT_EQ(visits, 13);
+    EXPECT_TRUE(stations.contains(QStringLiteral("デモ在宅ケアセンター 訪問看護: 13"))) << qPrintable(stations.join(u'\n'));
 }
 
 // The same screen run as a module file's form after the log-in: sized to its content,

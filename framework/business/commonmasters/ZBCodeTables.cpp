@@ -223,7 +223,11 @@ bool TZBSyozokuKikanM::LoadFromDB()
         select.add(columns + QStringLiteral("from BASIC.職員所属 a, BASIC.サービス機関 b, BASIC.社会資源マスタ c "
                                             "where a.職員所属ＣＤ = :SyokuinCD and a.サービス機関ＣＤ = b.サービス機関ＣＤ "
                                             "and b.社会資源ＣＤ = c.社会資源ＣＤ"));
-        select.integer(QStringLiteral("SyokuinCD"), ZXOpenKey()->ZXSyokuinID()->Number());
+        // A user who is no staff member (the system's administrator) works as the
+        // administrative staff member, whom every organisation's save affiliates to it.
+        const TZXSyokuinID& staff = *ZXOpenKey()->ZXSyokuinID();
+        select.integer(QStringLiteral("SyokuinCD"),
+                       staff.IsNull() || staff.Number() == 0 ? kAdministratorCode.toInt() : staff.Number());
     }
     if (CSigenCDforAzukari->Value())
         textIn(select, QStringLiteral("c.サービス分類区分"), QStringLiteral("Azukari"), {QStringLiteral("080"), QStringLiteral("090")});

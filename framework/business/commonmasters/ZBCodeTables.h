@@ -69,8 +69,9 @@ public:
     TZXText* const CKikanCDList = KeyInsert(std::make_unique<TZXText>());
 };
 
-// The service organisations of the open key's staff member (or every organisation for
-// a new staff member in charge, CIsNewTanto): code the organisation, name its name
+// The service organisations of the open key's staff member (the administrative staff
+// member 9999999 for a key without one; or every organisation for a new staff member
+// in charge, CIsNewTanto): code the organisation, name its name
 // (with ": " and its service type with CAddCode), key 1 its scheme.
 class TZBSyozokuKikanM : public TZXCodeMasterA {
     ZX_CLASS(TZBSyozokuKikanM)

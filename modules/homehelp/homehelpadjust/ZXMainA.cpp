@@ -375,7 +375,14 @@ void TfrmZXMainA::cboSelMonthZXChange(bool AInitial)
     FGroups->CKijyunDate->SetDate(month);
     FGroups->LoadFromDB();
     if (AInitial) {
-        const QString group = FGroups->GetKikanUnyoGroupCD(view->ZXOpenKey()->ZXKikanID()->KikanID(), month);
+        // The group serving the host's organisation; a host that names none (as the menu
+        // starts the module) opens on the first group in operation in the month, so that
+        // the office's visits can be extracted at once.
+        const TZXKikanID& kikan = *view->ZXOpenKey()->ZXKikanID();
+        QString group = kikan.IsNull() || kikan.KikanID() == 0 ? QString()
+                                                                : FGroups->GetKikanUnyoGroupCD(kikan.KikanID(), month);
+        if (group.isEmpty() && (kikan.IsNull() || kikan.KikanID() == 0) && FGroups->UnyoGroupList()->Count() > 0)
+            group = FGroups->UnyoGroup(0)->CUnyoGroupCD()->GetValueText();
         if (group.isEmpty())
             view->CUnyoGroupCD()->Clear();
         else

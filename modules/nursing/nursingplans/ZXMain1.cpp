@@ -136,7 +136,9 @@ const TMasterInfo* masterInfo(const TFuncParam* AContext)
     return AContext != nullptr && AContext->clMasterLoader != nullptr ? AContext->clMasterLoader->MasterInfo : nullptr;
 }
 
-// The organisations of the list whose office is AJigyosyoCD, in the list's order.
+// The organisations of the list whose office is AJigyosyoCD, in the list's order; every
+// one of them when the host names no organisation (AJigyosyoCD 0), so that its user can
+// choose the one to work at.
 void fillOfficeOrganisations(TZXComboBoxEditA& ACombo, const TZBSyozokuKikanM& AOrganisations,
                              const TMasterInfo* AMaster, int AJigyosyoCD)
 {
@@ -149,7 +151,7 @@ void fillOfficeOrganisations(TZXComboBoxEditA& ACombo, const TZBSyozokuKikanM& A
             continue;
         bool ok = false;
         const int kikanCD = entry->Code()->Text().toInt(&ok);
-        if (ok && AMaster->GetJigyosyoCD(kikanCD) == AJigyosyoCD)
+        if (ok && (AJigyosyoCD == 0 || AMaster->GetJigyosyoCD(kikanCD) == AJigyosyoCD))
             ACombo.AddItem(entry->Code()->Text(), entry->Name()->Text());
     }
 }
@@ -476,6 +478,13 @@ void TfrmZXMain1::cobServiceKikanZXChange()
     const TKikan* const kikan = master != nullptr ? master->FindKikan(kikanCD) : nullptr;
     keyKikan.SetKikanName(kikan != nullptr ? kikan->KikanName : QString());
     keyKikan.SetHokenKyufuKbn(master != nullptr ? master->GetHokenKyufuKbn(sigenCD) : QString());
+    // The recipients are those of the organisation's office: a host that named none
+    // takes the organisation chosen, with its office, as the batch print is handed it.
+    if (master != nullptr && keyKikan.JigyosyoCD() == 0) {
+        keyKikan.SetKikanID(kikanCD);
+        keyKikan.SetJigyosyoCD(master->GetJigyosyoCD(kikanCD));
+        lblJigyosyo->setText(QStringLiteral("事業所名:") + keyKikan.KikanName());
+    }
 }
 
 QString TfrmZXMain1::CellContent() const

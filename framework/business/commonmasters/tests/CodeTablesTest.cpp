@@ -138,6 +138,27 @@ TEST_P(CodeTablesTest, AStaffMembersOrganisationsAreFilteredAndOrdered)
     EXPECT_EQ(entries(schemes, 2), QStringLiteral("10:1,20:1,40:2")) << "key 1 is the scheme";
 }
 
+// A user who is no staff member (the administrator) is offered the organisations of the
+// administrative staff member, whom each organisation's save affiliates to it.
+TEST_P(CodeTablesTest, AKeyWithoutAStaffMemberReadsTheAdministrativeStaffMembersOrganisations)
+{
+    for (int kikan : {10, 30})
+        host.run(QStringLiteral("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (9999999, %1)").arg(kikan));
+    host.run(QStringLiteral("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (77, 20)"));
+    for (const bool zero : {false, true}) {
+        SCOPED_TRACE(zero ? "staff 0" : "no staff");
+        TZBSyozokuKikanM kikan;
+        if (zero)
+            kikan.ZXOpenKey()->ZXSyokuinID()->SetNumber(0);
+        ASSERT_TRUE(kikan.LoadFromDB());
+        EXPECT_EQ(entries(kikan), QStringLiteral("10:デイサービス,30:南支援センター"));
+    }
+    TZBSyozokuKikanM staff;
+    staff.ZXOpenKey()->ZXSyokuinID()->SetNumber(77);
+    ASSERT_TRUE(staff.LoadFromDB());
+    EXPECT_EQ(entries(staff), QStringLiteral("20:北支援センター"));
+}
+
 TEST_P(CodeTablesTest, ANewStaffMemberInChargeIsOfferedTheLoginUsersOrganisations)
 {
     TTessivaneAppEx menu;

@@ -119,6 +119,49 @@ TEST_P(DemonstrationAdjust, TheMenusModuleRecordsTheMonthsPlannedVisitsAsDone)
               QStringList{QStringLiteral("13|1|1")});
 }
 
+// Started from the menu, where the host names no organisation, the screen opens on the
+// group in operation in the month with its organisation offered, so that on the
+// demonstration month 抽出 lists the planned visits without a group to be chosen first.
+TEST_P(DemonstrationAdjust, FromTheMenuTheScreenOpensOnTheGroupInOperationAndListsTheMonthsVisits)
+{
+    auto* run = menuModuleEntry(QStringLiteral("予定/実績調整"), QStringLiteral(HOMEHELPADJUST_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(host->context().inKikanCD, 0);
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString openedGroup;
+    QStringList organisations;
+    QString novemberGroup;
+    QStringList planned;
+    modal.queueAction([&](ui::Form& form) {
+        auto* month = form.findChild<TZXSelMonth*>(QStringLiteral("cboSelMonth"));
+        auto* group = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobUnyoGroup"));
+        auto* organisation = form.findChild<TZXComboBoxEdit*>(QStringLiteral("cobServiceKikan"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgGekkanList"));
+        ASSERT_TRUE(month != nullptr && group != nullptr && organisation != nullptr && list != nullptr);
+        openedGroup = group->GetComboBox()->currentText();
+        for (int index = 0; index < organisation->GetComboBox()->count(); ++index)
+            organisations << organisation->GetComboBox()->itemText(index);
+        showMonth(*month, QStringLiteral("令和08年11月"));
+        novemberGroup = group->GetComboBox()->currentText();
+        form.findChild<QPushButton*>(QStringLiteral("btnCyusyutu"))->click();
+        planned = shownVisits(*list);
+        form.setModalResult(ui::mrCancel);
+    });
+    host->messages().clear();
+    EXPECT_TRUE(run(&host->context()));
+    QStringList told;
+    for (const ui::Message& message : host->messages().messages())
+        told << message.text;
+    EXPECT_EQ(openedGroup, QStringLiteral("デモ訪問"));
+    EXPECT_TRUE(organisations.contains(QStringLiteral("11:デモ在宅ケアセンター 訪問介護"))) << qPrintable(organisations.join(u'\n'));
+    EXPECT_EQ(novemberGroup, QStringLiteral("デモ訪問"));
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(u'\n'));
+    ASSERT_EQ(planned.size(), 13) << qPrintable(planned.join(u'\n'));
+    EXPECT_EQ(planned.front(), QStringLiteral("2日 伊藤 正男 小林 由美 "));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationAdjust, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

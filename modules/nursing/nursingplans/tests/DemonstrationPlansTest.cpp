@@ -7,6 +7,7 @@
 #include "calc/tests/DemonstrationHost.h"
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,78 @@ TEST_P(DemonstrationPlans, TheMenusModuleListsTheMonthsRecipientWithPlanAndRepor
     // and author; the others have no documents of the month.
     EXPECT_EQ(listed, (QStringList{QStringLiteral("伊藤 正男|北総合病院\r\n青木 誠|【介護】 令08.11.02\r\n森さくら|令08.11.30\r\n森さくら"),
                                    QStringLiteral("佐藤 一郎|||"), QStringLiteral("山田 花子|||"), QStringLiteral("渡辺 キヨ|||")}));
+}
+
+// Started from the menu as the shell starts it: the administrator, who is no staff member,
+// and no organisation named by the host. The organisation list offers the organisations the
+// administrative staff member is affiliated with, the visiting nursing among them; choosing
+// it lists its recipients of the month and makes it the host's current
+// organisation, on which the batch print, started from the menu next, opens.
+TEST_P(DemonstrationPlans, FromTheMenuWithoutAnOrganisationTheUserChoosesTheNursingStationAndTheBatchPrintFollows)
+{
+    const QString item = QStringLiteral("訪問看護計画書・報告書");
+    auto* run = menuModuleEntry(item, QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    // The shell's log-in of the administrator: no staff member, no organisation.
+    host->context().inSyokuinCD = 0;
+    ASSERT_EQ(host->context().inKikanCD, 0);
+    const QString station = QStringLiteral("デモ在宅ケアセンター 訪問看護: 13");
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList offered;
+    QString office;
+    QStringList listed;
+    modal.queueAction([&](ui::Form& form) {
+        auto* organisation = form.findChild<TZXComboBoxEditA*>(QStringLiteral("cobServiceKikan"));
+        auto* selector = form.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* list = form.findChild<TZXMultiGrid*>(QStringLiteral("sdgRiyosyaList"));
+        ASSERT_TRUE(organisation != nullptr && selector != nullptr && list != nullptr);
+        QComboBox* combo = organisation->GetComboBox();
+        for (int index = 0; index < combo->count(); ++index)
+            offered << combo->itemText(index);
+        const int chosen = combo->findText(station);
+        ASSERT_GE(chosen, 0);
+        combo->setCurrentIndex(chosen);
+        emit combo->activated(chosen);
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        office = form.findChild<QLabel*>(QStringLiteral("lblJigyosyo"))->text();
+        TZXStringDataGrid& grid = list->Grid();
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (!grid.Cells(1, row).isEmpty())
+                listed << QStringList{grid.Cells(1, row), grid.Cells(5, row)}.join(u'|');
+        form.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_TRUE(offered.contains(station)) << qPrintable(offered.join(u'\n'));
+    EXPECT_EQ(office, QStringLiteral("事業所名:デモ在宅ケアセンター 訪問看護"));
+    // The station's one recipient of the month, with the month's plan.
+    EXPECT_EQ(listed, QStringList{QStringLiteral("伊藤 正男|【介護】 令08.11.02\r\n森さくら")});
+    EXPECT_EQ(host->context().inKikanCD, 106);
+
+    // The batch print from the menu on the host's current organisation.
+    const QString print = QStringLiteral("一括印刷");
+    auto* runPrint = menuModuleEntry(print, QStringLiteral(NURSINGBATCHPRINT_MODULE));
+    ASSERT_NE(runPrint, nullptr);
+    ASSERT_EQ(enterItemsProject(print), QStringLiteral("1|1"));
+    QString printOffice;
+    QStringList physicians;
+    modal.queueAction([&](ui::Form& form) {
+        auto* selector = form.findChild<TZXSelMonth*>(QStringLiteral("cboNengetu"));
+        auto* physicianList = form.findChild<TZXMultiGrid*>(QStringLiteral("grdSyujiiList"));
+        ASSERT_TRUE(selector != nullptr && physicianList != nullptr);
+        printOffice = form.findChild<QLabel*>(QStringLiteral("lblJigyosyo"))->text();
+        showMonth(*selector, QStringLiteral("令和08年11月"));
+        TZXStringDataGrid& grid = physicianList->Grid();
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (!grid.Cells(1, row).isEmpty())
+                physicians << QStringList{grid.Cells(1, row), grid.Cells(3, row), grid.Cells(5, row)}.join(u'|');
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(runPrint(&host->context()));
+    EXPECT_EQ(printOffice, QStringLiteral("デモ在宅ケアセンター"));
+    EXPECT_EQ(physicians, QStringList{QStringLiteral("北総合病院|青木 誠|1件 ")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationPlans, db::testing::testEngines(), db::testing::engineTestName);
