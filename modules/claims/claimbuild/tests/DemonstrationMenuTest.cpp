@@ -90,6 +90,19 @@ TEST_P(DemonstrationMenu, TheMonthIsClaimedForBothOfficesWithoutAnError)
     EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, 担当職員ＣＤ, 担当支援専門員番号 from RECEIPT.居宅SVC計画費情報"
                                   " where 請求年月 = 202612 order by 1")),
               (QStringList{QStringLiteral("0000004********|1|13012345"), QStringLiteral("0000005********|1|13012345")}));
+    // The installation's user charges of the month bill each statement's own share: 0000004's
+    // visit care 5,736 and day service 7,125, 0000005's short stay 5,156 (4,645 units at 11.10
+    // yen make 51,559 yen, of which the insurance pays 46,403), 0000006's facility 26,226.
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, サービス種類コード, 点数合計, 点数単価, 請求額, 利用者負担額"
+                                  " from RECEIPT.集計情報 where 請求年月 = 202612 and 様式ＣＤ in (1, 2, 7) order by 1, 2")),
+              (QStringList{QStringLiteral("0000004********|11|5031|1140|51617|5736"),
+                           QStringLiteral("0000004********|15|6536|1090|64117|7125"),
+                           QStringLiteral("0000005********|21|4645|1110|46403|5156"),
+                           QStringLiteral("0000006********|51|24060|1090|236028|26226")}));
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, サービス種類ＣＤ, 保険内利用額 from RYOKIN.S種類別請求明細"
+                                  " where 請求処理対象年月 = 202612 and 保険内利用額 <> 0 order by 1, 2")),
+              (QStringList{QStringLiteral("0000004********|11|5736"), QStringLiteral("0000004********|15|7125"),
+                           QStringLiteral("0000005********|21|5156"), QStringLiteral("0000006********|51|26226")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationMenu, db::testing::testEngines(), db::testing::engineTestName);
