@@ -176,11 +176,12 @@ TEST_P(MasterCache, ACalculationItemBecomesOneItemPerKindOfItsList)
 
 TEST_P(MasterCache, OfficeItemsReachTheMasterOnlyWhenTheEnvironmentAsksForThem)
 {
+    // An item priced by a charge of its own (9), beside the facility's seeded charges.
     run(QStringLiteral("insert into BASIC.M事業所算定項目 (事業所ＣＤ, 社会資源ＣＤ, 算定項目ＣＤ, 利用料金ＣＤ, 適用開始日,"
-                       " 算定項目名, 算定区分, 社会資源種類リスト, 順位) values (2, 500, 9001, 1, to_date('2024/04/01'),"
+                       " 算定項目名, 算定区分, 社会資源種類リスト, 順位) values (2, 500, 9001, 9, to_date('2024/04/01'),"
                        " '日用品費', '1', '10,20', 1)"));
     run(QStringLiteral("insert into BASIC.M事業所利用料金 (事業所ＣＤ, 社会資源ＣＤ, 利用料金ＣＤ, 適用開始年月日,"
-                       " 適用終了年月日, 単価, 順位) values (2, 500, 1, to_date('2024/01/01'), to_date('2024/12/31'), 150, 1)"));
+                       " 適用終了年月日, 単価, 順位) values (2, 500, 9, to_date('2024/01/01'), to_date('2024/12/31'), 150, 9)"));
     const auto officeItems = [](const TMasterInfo& master) {
         std::vector<const TKasan*> items;
         for (const auto& item : master.KasanList)

@@ -104,10 +104,10 @@ TEST_P(DemonstrationStart, TheDeskInvoicesTheMonthsCharges)
         EXPECT_TRUE(zx::zx_cast<TZUSeikyusyo>(targets->Items(index))
                         ->CreateSeikyusyo(due, none, QStringLiteral("0"), QStringLiteral("1"), none));
     // 0000004: visit care 5,736, day service 7,125 and its meals 5,600; 0000005: short stay
-    // 4,544, meals 7,225, stay 4,575; 0000006: the facility 26,226, meals 43,350, stay 27,450.
+    // 5,156, meals 7,225, stay 4,575; 0000006: the facility 26,226, meals 43,350, stay 27,450.
     EXPECT_EQ(db::testing::rows(demo->database(), QStringLiteral("select ＩＤ番号, 請求ＮＯ, 請求額 from RYOKIN.K請求管理"
                                                                  " where 請求処理対象年月 = 202612 order by 1")),
-              (QStringList{QStringLiteral("0000004********|1|18461"), QStringLiteral("0000005********|1|16344"),
+              (QStringList{QStringLiteral("0000004********|1|18461"), QStringLiteral("0000005********|1|16956"),
                            QStringLiteral("0000006********|1|97026")}));
     EXPECT_EQ(db::testing::rows(demo->database(), QStringLiteral("select count(*) from RYOKIN.S種類別請求管理"
                                                                  " where 請求処理対象年月 = 202612 and 請求ＮＯ = 1")),

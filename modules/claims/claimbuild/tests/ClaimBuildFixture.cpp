@@ -95,6 +95,7 @@ void ClaimWorld::addEarlyCarePlan()
 void ClaimWorld::addOfficeStructures()
 {
     for (const char* sql : {
+             "delete from BASIC.M事業所体制設備 where 事業所ＣＤ = 1",
              "insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
              " values (1, 1, 10, to_date('2000/04/01', 'yyyy/mm/dd'), null, 7)",
              "insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"

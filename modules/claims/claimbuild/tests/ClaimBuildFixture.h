@@ -91,7 +91,7 @@ public:
     // 2001/03/25), the agency priced at 10.00 yen a unit, with the care services of the fee
     // before 2006-04. Reload the master afterwards.
     void addEarlyCarePlan();
-    // Office 1's structure rows: class 10 code 7 (care-plan price 10.72 yen) from 2000-04, and
+    // Office 1's structure rows in place of the installation's: class 10 code 7 (care-plan price 10.72 yen) from 2000-04, and
     // from 2024-01 the special-area row (class 20 code 20), which has no care-plan price.
     // Reload the master afterwards.
     void addOfficeStructures();

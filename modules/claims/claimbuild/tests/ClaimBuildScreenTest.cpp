@@ -119,6 +119,8 @@ TEST_P(ClaimBuildScreen, AMonthOfTwoOrganisationsRunAsAPersonWould)
     TfrmRKP00200 form;
     form.SetRecordWriters(world->writers);
     form.SetToday(rtl::encodeDate(2024, 7, 10));
+    // From an installation whose offices are not marked for claiming yet.
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null"));
     QStringList before, after, settings;
     modal.queueAction([&](ui::Form&) {
         ASSERT_NE(form.Database1(), nullptr) << qPrintable(shown());
@@ -175,6 +177,7 @@ TEST_P(ClaimBuildScreen, AMonthOfTwoOrganisationsRunAsAPersonWould)
     world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null"));
     world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 更新日付 = null"));
     ClaimWorld alone(GetParam());
+    alone.execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null"));
     ASSERT_TRUE(alone.reloadMaster());
     alone.addJuneSchedules();
     ASSERT_TRUE(alone.makeAlone(202407, 1, "0000001", 1, "0000012345"));
@@ -451,6 +454,8 @@ TEST_P(ClaimBuildScreen, TheClaimDataListOpensOnTheChosenOffice)
         opened.emplace_back(list.JigyosyoCD(), list.SeikyuYM());
         list.bibEnd->click();
     };
+    // From an installation whose offices are not marked for claiming yet.
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null"));
     modal.queueAction([&](ui::Form&) {
         form.bibSyosai->click();
         EXPECT_TRUE(opened.empty());
@@ -485,6 +490,8 @@ TEST_P(ClaimBuildScreen, TheIntegratedSystemListsTheUsersOrganisationsAndOffices
     for (const QString& kikan : kikans)
         menu.User()->RangeKikanList()->Add(kikan);
     menu.User()->RangeJigyosyoList()->Add(QStringLiteral("2"));
+    // From an installation whose offices are not marked for claiming yet.
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null"));
     TfrmRKP00200 form;
     form.SetToday(rtl::encodeDate(2024, 7, 10));
     QStringList listed, offices;

@@ -34,6 +34,8 @@ using OfficeSettings = ClaimBuildTest;
 TEST_P(OfficeSettings, TheClaimedOfficesComeFirstCheckedAndTheMarksAreSavedAllOrNothing)
 {
     execute(QStringLiteral("insert into BASIC.事業者マスタ (事業者ＣＤ, 事業者名) values (2, 'みなみ福祉会')"));
+    // Office 3 claimed in place of the installation's two own offices.
+    execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null where 事業所ＣＤ in (1, 2)"));
     execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2', 事業所番号 = '1234567' where 事業所ＣＤ = 3"));
     TfrmJigyosyoSeikyuSet dialog;
     dialog.Database = &database();

@@ -37,6 +37,8 @@ IssueWorld::IssueWorld(db::EngineKind engine)
     db::Query second(database());
     if (!fGetMasterInfo(first, second, *master))
         return;
+    // Office 1 alone, in place of the installation's two offices.
+    execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = null where 事業所ＣＤ <> 1"));
     execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 1"));
 }
 
