@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -281,6 +282,7 @@ void TfrmInputForm::InputFormShow(QWidget* AGrid, const TZXInputLink& ALink)
         return;
     }
     LoadEditors();
+    StayWithGrid();
     show();
     raise();
     activateWindow();
@@ -341,6 +343,20 @@ bool TfrmInputForm::StandardValueShown() const
 bool TfrmInputForm::RecordIsClosed() const
 {
     return FEnv.IsClosed && FEnv.IsClosed(FLink.SimekiriKeys);
+}
+
+void TfrmInputForm::StayWithGrid()
+{
+    // The screens that open the popup run modally: a window of no one's would be blocked
+    // by them and take no key and no click. Held by the grid's window, it takes both and
+    // stays above it.
+    QWidget* owner = FGrid != nullptr ? FGrid->window() : nullptr;
+    if (owner == nullptr || owner == this)
+        return;
+    owner->winId();
+    winId();
+    if (QWindow* handle = windowHandle(); handle != nullptr && handle->transientParent() != owner->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 
 void TfrmInputForm::InputFormHide()

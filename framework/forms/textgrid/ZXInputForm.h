@@ -267,6 +267,8 @@ private:
     void ShowKirokusyaMenu();
     void SetKirokusyaCaption();
     bool RecordIsClosed() const;
+    // Makes the popup's window one the grid's window holds.
+    void StayWithGrid();
     void FillListEntries();
     // Shows the item master module for the open item and takes what it handed back.
     void ShowHanyoMaster(int AFormIndex, int AMode, quint8 AShowMode, const QStringList& ATexts, bool AOnlyConfirmed);
