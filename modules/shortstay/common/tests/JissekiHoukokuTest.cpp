@@ -213,6 +213,30 @@ TEST_P(JissekiHoukokuTest, ProgrammeTwoPaysItsOwnRatesAndNoTransport)
     EXPECT_TRUE(text.contains(QStringLiteral("令和 6 年度　ゆうなぎショートステイ事業実績報告書")));
 }
 
+// The office's calculation-item entry of the quarter sets the prices: 3,000, 4,500 and 500
+// from April 2014; a later entry does not apply. April: 10 x 3,000 + 2 x 4,500 + 4 x 500;
+// June: 4,500 + 500.
+TEST_P(JissekiHoukokuTest, TheOfficesCalculationItemEntryOfTheQuarterSetsThePrices)
+{
+    const auto entry = [this](int ANumber, const char* AFrom, int ABasic, int AWelfare, int ASougei) {
+        host.run(QStringLiteral("insert into OPTIONS.ＳＳ算定項目マスタ (事業所ＣＤ, 履歴ＮＯ, 適用開始年月日, 木漏_請求単価_基本, "
+                                "木漏_請求単価_生保, 木漏_請求単価_送迎) values (1, %1, TO_DATE('%2', 'YYYY/MM/DD'), %3, %4, %5)")
+                     .arg(ANumber)
+                     .arg(QString::fromLatin1(AFrom))
+                     .arg(ABasic)
+                     .arg(AWelfare)
+                     .arg(ASougei));
+    };
+    entry(1, "2014/04/01", 3000, 4500, 500);
+    entry(2, "2015/04/01", 9000, 9000, 900);
+    firstQuarter(2014);
+    const QStringList text = lines(report(QStringLiteral("木漏SS実績報告書H26.zxt"), 1, "1", 2014, 1));
+    EXPECT_EQ(row(text, QStringLiteral("4 月"), 5), std::string("4 月|10|2|4|41,000"));
+    EXPECT_EQ(row(text, QStringLiteral("5 月"), 5), std::string("5 月|0|0|3|0"));
+    EXPECT_EQ(row(text, QStringLiteral("6 月"), 5), std::string("6 月|0|1|1|5,000"));
+    EXPECT_EQ(row(text, QStringLiteral("計"), 5), std::string("計||||46,000"));
+}
+
 TEST_P(JissekiHoukokuTest, AQuarterWithoutRowsGivesZeros)
 {
     const QStringList text = lines(report(QStringLiteral("木漏SS実績報告書H26.zxt"), 1, "1", 2024, 2));
