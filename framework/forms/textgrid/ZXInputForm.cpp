@@ -282,7 +282,7 @@ void TfrmInputForm::InputFormShow(QWidget* AGrid, const TZXInputLink& ALink)
         return;
     }
     LoadEditors();
-    StayWithGrid();
+    StayWithWindowOf(*this, FGrid);
     show();
     raise();
     activateWindow();
@@ -345,17 +345,14 @@ bool TfrmInputForm::RecordIsClosed() const
     return FEnv.IsClosed && FEnv.IsClosed(FLink.SimekiriKeys);
 }
 
-void TfrmInputForm::StayWithGrid()
+void TfrmInputForm::StayWithWindowOf(QWidget& APopup, const QWidget* AGrid)
 {
-    // The screens that open the popup run modally: a window of no one's would be blocked
-    // by them and take no key and no click. Held by the grid's window, it takes both and
-    // stays above it.
-    QWidget* owner = FGrid != nullptr ? FGrid->window() : nullptr;
-    if (owner == nullptr || owner == this)
+    QWidget* owner = AGrid != nullptr ? AGrid->window() : nullptr;
+    if (owner == nullptr || owner == &APopup)
         return;
     owner->winId();
-    winId();
-    if (QWindow* handle = windowHandle(); handle != nullptr && handle->transientParent() != owner->windowHandle())
+    APopup.winId();
+    if (QWindow* handle = APopup.windowHandle(); handle != nullptr && handle->transientParent() != owner->windowHandle())
         handle->setTransientParent(owner->windowHandle());
 }
 

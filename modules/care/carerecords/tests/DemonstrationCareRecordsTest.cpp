@@ -137,9 +137,9 @@ TEST_P(DemonstrationCareRecords, TheMenusModuleListsTheResidentOnANovemberDayAnd
               QStringList{QStringLiteral("1|1|0000006********|2026/11/02|2|1000|200|1")});
 }
 
-// The value popup as a person uses it over the running module, through its window: digits
-// and the decimal point typed on the keyboard, or pressed on the popup's own pad. Each case
-// on a day of its own, at a fixed time.
+// The popups as a person uses them over the running module, through their windows: the
+// fixed time's hour typed, then the value's digits and decimal point typed on the keyboard
+// or pressed on the value popup's own pad. Each case on a day of its own.
 TEST_P(DemonstrationCareRecords, ValuesTypedOrPressedInThePopupOverTheModuleAreStored)
 {
     auto* run = menuModuleEntry(QStringLiteral("ケア記録"), QStringLiteral(CARERECORDS_MODULE));
@@ -175,10 +175,14 @@ TEST_P(DemonstrationCareRecords, ValuesTypedOrPressedInThePopupOverTheModuleAreS
                 itemList->findItems(QString::fromUtf8(c.item), Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
             ASSERT_EQ(item.size(), 1);
             itemList->setCurrentItem(item.front());
+            // The fixed time's hour typed in its popup, over what it held.
             fixedTime->click();
             auto* timeSet = shownWindow<TfrmTimeSet>();
             ASSERT_NE(timeSet, nullptr);
-            timeSet->btnHour1Click(c.hour);
+            ASSERT_NE(timeSet->windowHandle(), nullptr);
+            QTest::keyClick(timeSet->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char key : QByteArray::number(c.hour))
+                QTest::keyClick(timeSet->windowHandle(), key);
             timeSet->imgCloseClick();
             TZXStringDataGrid& grid = residents->Grid();
             const QRect cell = grid.visualRect(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
