@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -49,10 +50,12 @@ protected:
     DemonstrationQuarter() : DemonstrationHost({calctest::DemonstrationDatabase::Month::WithDemonstrationMonth, false}) {}
 
     // The menu's module started, the quarter of the demonstration month chosen and imported
-    // (the question answered Yes), the office offered and the list's rows as shown.
+    // (the question answered Yes), the office offered, the list's rows as shown and the
+    // price labels beside the marking buttons.
     struct Imported {
         QString office;
         QStringList shown;
+        QStringList prices;
     };
 
     Imported importTheQuarter(zxexports::TessivaneApRunFn* ARun)
@@ -79,6 +82,9 @@ protected:
                 if (!grid.Cells(1, row).isEmpty())
                     imported.shown << grid.Cells(1, row) + QLatin1Char('|') + grid.Cells(3, row).trimmed() + QLatin1Char('|')
                                           + grid.Cells(4, row).trimmed();
+            for (const char* name : {"ZXLabel18", "ZXLabel21", "ZXLabel22"})
+                if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)); label != nullptr)
+                    imported.prices << label->text();
             form.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
         });
         EXPECT_TRUE(ARun(&host->context()));
@@ -108,12 +114,16 @@ TEST_P(DemonstrationQuarter, TheMenusModuleImportsTheStayOfTheDemonstrationMonth
 
 // The usage results list of the imported quarter, written from the shipped template and read
 // back by LibreOffice: office 2's calculation-item master pays 3,000 a day at the basic rate,
-// 4,500 at the welfare rate and 500 a transport, and the list prices by it.
-TEST_P(DemonstrationQuarter, TheListOfTheImportedQuarterPricesByTheOfficesMaster)
+// 4,500 at the welfare rate and 500 a transport, and the list and the screen price by it.
+TEST_P(DemonstrationQuarter, TheListAndTheScreenOfTheImportedQuarterPriceByTheOfficesMaster)
 {
     auto* run = menuModuleEntry(QStringLiteral("ショートステイ利用実績"), QStringLiteral(SHORTSTAYRECORDS_MODULE));
     ASSERT_NE(run, nullptr);
-    ASSERT_EQ(importTheQuarter(run).shown, QStringList{QStringLiteral("渡辺 キヨ|5|5")});
+    const Imported imported = importTheQuarter(run);
+    ASSERT_EQ(imported.shown, QStringList{QStringLiteral("渡辺 キヨ|5|5")});
+    // The screen names the same prices beside its marking buttons.
+    EXPECT_EQ(imported.prices, (QStringList{QStringLiteral("市への請求額   3,000円/日"), QStringLiteral("市への請求額   4,500円/日"),
+                                            QStringLiteral("市への請求額     500円/回")}));
 
     QTemporaryDir templates;
     QTemporaryDir work;
