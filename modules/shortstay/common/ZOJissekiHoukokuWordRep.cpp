@@ -136,6 +136,11 @@ bool TZOJissekiHoukokuWordRep::WriteMonths(const TZOJissekiKakuninhyo& ASet)
         return false;
     const JissekiHoukokuTanka tanka = *prices;
     const bool komorebi = programme == kKomorebi;
+    // The prices of the column heads; a template without their bookmarks keeps its own texts.
+    SetBookmarkText(QStringLiteral("基本単価"), zx::intToMoneyText(tanka.basic));
+    SetBookmarkText(QStringLiteral("福祉単価"), zx::intToMoneyText(tanka.welfare));
+    if (komorebi)
+        SetBookmarkText(QStringLiteral("送迎単価"), zx::intToMoneyText(tanka.transport));
     // Programme 1 from fiscal year 2014 shows no total of days per month.
     const bool totals = !(komorebi && IsH26Youshiki(int(ASet.CNendo()->Number())));
 
