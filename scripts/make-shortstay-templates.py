@@ -24,11 +24,12 @@ class Document:
         self.body = []
         self.next_id = 0
 
-    def bookmark(self, name, size=21, bold=False):
-        """A bookmark holding one full-width blank in the look its text is to take."""
+    def bookmark(self, name, size=21, bold=False, text="　"):
+        """A bookmark holding its text (one full-width blank unless given) in the look its
+        text is to take."""
         ident = self.next_id
         self.next_id += 1
-        return (f'<w:bookmarkStart w:id="{ident}" w:name="{escape(name)}"/>{self.run("　", size, bold)}'
+        return (f'<w:bookmarkStart w:id="{ident}" w:name="{escape(name)}"/>{self.run(text, size, bold)}'
                 f'<w:bookmarkEnd w:id="{ident}"/>')
 
     @staticmethod
@@ -81,17 +82,23 @@ def report(title, basic, welfare, transport, totals):
     doc.add(r("２　完了年月日　") + doc.bookmark("完了年月日"))
     doc.add(r("３　利用実績"))
 
-    head = ["月", f"基本（{basic:,}円）日数", f"福祉（{welfare:,}円）日数"]
+    # The prices in the column heads are bookmarks holding the programme's standard amounts:
+    # the report writes the office's own prices over them.
+    def priced(before, bookmark, amount, after):
+        return r(before, 18, True) + doc.bookmark(bookmark, 18, True, f"{amount:,}") + r(after, 18, True)
+
+    head = [r("月", 18, True), priced("基本（", "基本単価", basic, "円）日数"),
+            priced("福祉（", "福祉単価", welfare, "円）日数")]
     widths = [1100, 1900, 1900]
     if totals:
-        head.append("合計日数")
+        head.append(r("合計日数", 18, True))
         widths.append(1300)
     if transport is not None:
-        head.append(f"送迎（{transport:,}円）回数")
+        head.append(priced("送迎（", "送迎単価", transport, "円）回数"))
         widths.append(1900)
-    head.append("市負担額（円）")
+    head.append(r("市負担額（円）", 18, True))
     widths.append(1900)
-    rows = [[r(text, 18, True) for text in head]]
+    rows = [head]
     for month in MONTHS:
         # The day-count bookmarks keep the names of the first programme's rates in every
         # programme's document: the report fills them by these names.

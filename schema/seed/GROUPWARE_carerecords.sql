@@ -1,5 +1,5 @@
 -- The care records of the demonstration: the common project 1 共通業務 of group 1, the administrator's range, keeps the record items 体温 (classification 1 バイタル) and 水分 (classification 2 食事・水分) for each resident, and 0000006's move into 201 on 2026-04-01 is that project's start movement (event 1 of 2026-03-30), so that ケア記録 lists her on the days of her stay; no room rows, so that the month's charges and claims read nothing new
-insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 記録数区分, 小数点桁数, 整数最大桁数) values (701, '体温', 3, 1, 1, 2)
+insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 記録数区分, 小数点桁数, 整数最大桁数) values (701, '体温', 4, 1, 1, 2)
 /
 insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 記録数区分, 小数点桁数, 整数最大桁数) values (702, '水分', 3, 1, 0, 4)
 /

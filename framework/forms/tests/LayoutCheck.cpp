@@ -44,6 +44,7 @@ QString kindName(FindingKind kind)
     case FindingKind::Outside: return QStringLiteral("outside");
     case FindingKind::NoTitle: return QStringLiteral("no title");
     case FindingKind::SameCaption: return QStringLiteral("same caption");
+    case FindingKind::TooLarge: return QStringLiteral("too large");
     }
     return {};
 }
@@ -445,6 +446,38 @@ QStringList LayoutChecker::faults(QWidget& window, const std::vector<Allowed>& a
         if (!known)
             out << finding.toString();
     }
+    return out;
+}
+
+} // namespace layoutcheck
+
+namespace layoutcheck {
+
+std::vector<Finding> LayoutChecker::checkFits(QWidget& window, QSize screen) const
+{
+    window.resize(window.size().boundedTo(screen));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QString windowClass = QString::fromLatin1(window.metaObject()->className());
+    const QString windowName = QStringLiteral("%1「%2」").arg(windowClass, window.windowTitle());
+    std::vector<Finding> findings;
+    const auto tooLarge = [&](const char* AWhat, int AMeasured, int AAvailable) {
+        if (AMeasured > AAvailable)
+            findings.push_back(Finding{FindingKind::TooLarge, windowClass, windowName, windowClass, QString(), AMeasured,
+                                       AAvailable, QString::fromLatin1(AWhat), QString()});
+    };
+    tooLarge("width", window.width(), screen.width());
+    tooLarge("height", window.height(), screen.height());
+    for (Finding& finding : check(window))
+        if (finding.kind == FindingKind::Outside)
+            findings.push_back(std::move(finding));
+    return findings;
+}
+
+QStringList LayoutChecker::fitFaults(QWidget& window, QSize screen) const
+{
+    QStringList out;
+    for (const Finding& finding : checkFits(window, screen))
+        out << finding.toString();
     return out;
 }
 

@@ -8,6 +8,7 @@
 // acts on. Tests show a window offscreen and expect no finding, apart from the few a screen
 // makes on purpose, which they name in an allow list.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ enum class FindingKind {
     NoTitle,       // the window has no title, or only the program's name
     SameCaption,   // two buttons of one parent with the same caption and the same (or no) accessible
                    // name, which no one can tell apart
+    TooLarge,      // the window cannot be made as small as the screen it must fit
 };
 
 struct Finding {
@@ -67,6 +69,16 @@ public:
     // The findings of checkEveryPage() no allow entry names, each as text (empty when the
     // layout is sound), for an assertion's message.
     QStringList faults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
+
+    // The findings of the window made to fit a screen of AScreen (it keeps a smaller size):
+    // a width or height its layout will not give up, and every control the window then no
+    // longer holds wholly, its buttons included.
+    std::vector<Finding> checkFits(QWidget& window, QSize screen = smallestScreen()) const;
+    // The findings of checkFits(), each as text; empty when the window fits.
+    QStringList fitFaults(QWidget& window, QSize screen = smallestScreen()) const;
+
+    // The smallest screen every window must fit, or scroll within.
+    static QSize smallestScreen() { return QSize(1280, 1024); }
 
     // Whether an entry names the finding of the window's class.
     static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);

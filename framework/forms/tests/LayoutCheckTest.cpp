@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -238,3 +240,40 @@ TEST(LayoutCheckPages, EveryPageIsLookedAtAndTheShownOneKept)
 }
 
 } // namespace
+
+// A window whose body will not shrink below a small screen's height is found too large;
+// the same body in a scroll area fits, and so does a window smaller than the screen.
+TEST(LayoutCheckFits, AWindowTallerThanTheScreenIsFoundAndScrollingMendsIt)
+{
+    for (const bool scrolls : {false, true}) {
+        SCOPED_TRACE(scrolls);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("画面"));
+        auto* layout = new QVBoxLayout(&window);
+        auto* body = new QWidget;
+        body->setMinimumSize(600, 1100);
+        if (scrolls) {
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(body);
+            layout->addWidget(scroll);
+        } else {
+            layout->addWidget(body);
+        }
+        auto* close = new QPushButton(QStringLiteral("閉じる"));
+        close->setObjectName(QStringLiteral("btnClose"));
+        layout->addWidget(close);
+        window.resize(800, 1200);
+        window.show();
+        const std::vector<Finding> findings = LayoutChecker().checkFits(window, QSize(1280, 1024));
+        if (scrolls) {
+            EXPECT_TRUE(findings.empty()) << qPrintable(findings.empty() ? QString() : findings[0].toString());
+            EXPECT_LE(window.height(), 1024);
+        } else {
+            ASSERT_EQ(findings.size(), 1u);
+            EXPECT_EQ(findings[0].kind, FindingKind::TooLarge) << qPrintable(findings[0].toString());
+            EXPECT_GT(findings[0].measured, 1024);
+            EXPECT_EQ(findings[0].available, 1024);
+        }
+    }
+}

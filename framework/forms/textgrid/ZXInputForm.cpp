@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -281,6 +282,7 @@ void TfrmInputForm::InputFormShow(QWidget* AGrid, const TZXInputLink& ALink)
         return;
     }
     LoadEditors();
+    StayWithWindowOf(*this, FGrid);
     show();
     raise();
     activateWindow();
@@ -341,6 +343,17 @@ bool TfrmInputForm::StandardValueShown() const
 bool TfrmInputForm::RecordIsClosed() const
 {
     return FEnv.IsClosed && FEnv.IsClosed(FLink.SimekiriKeys);
+}
+
+void TfrmInputForm::StayWithWindowOf(QWidget& APopup, const QWidget* AGrid)
+{
+    QWidget* owner = AGrid != nullptr ? AGrid->window() : nullptr;
+    if (owner == nullptr || owner == &APopup)
+        return;
+    owner->winId();
+    APopup.winId();
+    if (QWindow* handle = APopup.windowHandle(); handle != nullptr && handle->transientParent() != owner->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 
 void TfrmInputForm::InputFormHide()

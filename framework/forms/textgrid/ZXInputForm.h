@@ -244,6 +244,10 @@ public:
 
     // The hour buttons for the given current hour.
     static QStringList hourCaptions(int ACurrentHour, int AFrom, int ACount);
+    // Makes the window of a cell's popup one the window of AGrid holds: the screens that
+    // open the popups run modally, and a window of no one's would be blocked by them and
+    // take no key and no click. Held, it takes both and stays above that window.
+    static void StayWithWindowOf(QWidget& APopup, const QWidget* AGrid);
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -267,6 +271,7 @@ private:
     void ShowKirokusyaMenu();
     void SetKirokusyaCaption();
     bool RecordIsClosed() const;
+
     void FillListEntries();
     // Shows the item master module for the open item and takes what it handed back.
     void ShowHanyoMaster(int AFormIndex, int AMode, quint8 AShowMode, const QStringList& ATexts, bool AOnlyConfirmed);

@@ -1,5 +1,7 @@
 #include "modules/care/common/TimeSetForm.h"
 
+#include "framework/forms/textgrid/ZXInputForm.h"
+
 #include "modules/care/common/PopupFrame.h"
 
 #include "framework/core/ZXDateTypes.h"
@@ -217,6 +219,7 @@ void TfrmTimeSet::TimeFormShow(QWidget* AGrid, const TZXTimeLink& ALink)
         FHourEdit->setText(FLink.FirstHourText);
         EditsChanged();
     }
+    TfrmInputForm::StayWithWindowOf(*this, FGrid);
     if (FLink.ShowModeless == 1) {
         show();
         raise();

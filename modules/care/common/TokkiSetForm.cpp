@@ -8,6 +8,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -123,6 +124,7 @@ void TfrmTokkiSet::TokkiFormShow(QWidget* AGrid, TZXText* ANote, const TZBLockLi
     }
     FMemo->ZXTeikeiKeyWord = FLink.TeikeiKeyWord;
     setWindowModality(AModeless ? Qt::NonModal : Qt::ApplicationModal);
+    TfrmInputForm::StayWithWindowOf(*this, FGrid);
     show();
     raise();
     activateWindow();

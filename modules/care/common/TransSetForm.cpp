@@ -13,6 +13,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/forms/textgrid/ZXStateRelation.h"
+#include "framework/forms/textgrid/ZXInputForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,6 +199,7 @@ void TfrmTransSet::TransFormShow(QWidget* AGrid, const TZXTransLink& ALink)
 
     popupframe::placeBeside(*this, FEnv.WorkArea, FLink.Left, FLink.Top, FLink.CellRect);
     setWindowModality(FLink.Modeless ? Qt::NonModal : Qt::ApplicationModal);
+    TfrmInputForm::StayWithWindowOf(*this, FGrid);
     show();
     raise();
     activateWindow();

@@ -56,6 +56,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -327,21 +328,33 @@ TfrmRihaKeikaku::TfrmRihaKeikaku(QWidget* AParent)
     resize(1180, 760);
 
     BuildTopBar();
-    auto* work = new QHBoxLayout(shpFixed2);
+    // The pages are taller than a small screen: the body scrolls, and the bar with 登録
+    // and 閉じる below it stays in view.
+    auto* bodyLayout = new QVBoxLayout(shpFixed2);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(shpFixed2);
+    scroll->setObjectName(QStringLiteral("scbBody"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    bodyLayout->addWidget(scroll);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("pnlBody"));
+    scroll->setWidget(body);
+    auto* work = new QHBoxLayout(body);
     work->setContentsMargins(8, 8, 8, 8);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("（新規作成時）書式区分"), shpFixed2));
-    cboSyosikiKbn = new QComboBox(shpFixed2);
+    left->addWidget(new QLabel(QStringLiteral("（新規作成時）書式区分"), body));
+    cboSyosikiKbn = new QComboBox(body);
     cboSyosikiKbn->setObjectName(QStringLiteral("cboSyosikiKbn"));
     cboSyosikiKbn->addItem(QStringLiteral("平成30年4月版"), kNewer);
     cboSyosikiKbn->addItem(QStringLiteral("平成30年3月以前"), QStringLiteral("1"));
     cboSyosikiKbn->setCurrentIndex(0);
     left->addWidget(cboSyosikiKbn);
-    sdgRirekiList = new TZXMultiGrid(shpFixed2);
+    sdgRirekiList = new TZXMultiGrid(body);
     sdgRirekiList->setObjectName(QStringLiteral("sdgRirekiList"));
     left->addWidget(sdgRirekiList, 1);
     work->addLayout(left);
-    pgcMain = new QTabWidget(shpFixed2);
+    pgcMain = new QTabWidget(body);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     work->addWidget(pgcMain, 1);
     rgHoumonTusyoKbn->SetZXControlOwner(sdgRirekiList);

@@ -2,6 +2,7 @@
 
 #include "modules/shortstay/common/ShortStayQuarter.h"
 #include "modules/shortstay/common/ZOJissekiKakuninhyo.h"
+#include "modules/shortstay/common/ZOSanteiKoumokuM.h"
 
 #include "framework/business/providers/ZBJigyosya.h"
 #include "framework/core/FuncParam.h"
@@ -40,6 +41,40 @@ JissekiHoukokuTanka JissekiHoukokuTankaOf(const QString& AJigyoKbn)
     if (AJigyoKbn == kYunagi)
         return {2500, 5000, 0};
     return {};
+}
+
+std::optional<JissekiHoukokuTanka> JissekiHoukokuTankaOf(const TZOJissekiKakuninhyo& ASet)
+{
+    const QString programme = ASet.CJigyoKbn()->Text();
+    JissekiHoukokuTanka tanka = JissekiHoukokuTankaOf(programme);
+    TZXDateRange quarter;
+    ASet.GetSihankiKikan(quarter);
+    if (ASet.CJigyosyoCD()->IsNull() || quarter.FrDate()->IsNull())
+        return tanka;
+    TZOSanteiKoumokuListView view;
+    view.CJigyosyoCD()->Assign(ASet.CJigyosyoCD());
+    view.CDateRange()->FrDate()->SetDate(quarter.FrDate()->Date());
+    if (!quarter.ToDate()->IsNull())
+        view.CDateRange()->ToDate()->SetDate(quarter.ToDate()->Date());
+    view.CSort()->SetText(QStringLiteral("2"));
+    if (!view.LoadFromDB())
+        return std::nullopt;
+    if (view.SanteiKoumokuList()->Count() == 0)
+        return tanka;
+    const TZOSanteiKoumokuM& entry = *view.SanteiKoumoku(0);
+    const auto take = [](const TZXNumber* APrice, int& AAmount) {
+        if (!APrice->IsNull())
+            AAmount = int(APrice->Number());
+    };
+    if (programme == kKomorebi) {
+        take(entry.Komorebi_SeikyuTanka_Kihon(), tanka.basic);
+        take(entry.Komorebi_SeikyuTanka_Seiho(), tanka.welfare);
+        take(entry.Komorebi_SeikyuTanka_Sougei(), tanka.transport);
+    } else if (programme == kYunagi) {
+        take(entry.Yunagi_SeikyuTanka_Kihon(), tanka.basic);
+        take(entry.Yunagi_SeikyuTanka_Seiho(), tanka.welfare);
+    }
+    return tanka;
 }
 
 qint64 JissekiHoukokuAmount(const JissekiHoukokuTanka& ATanka, int ABasicDays, int AWelfareDays, int ASougei)
@@ -96,8 +131,16 @@ bool TZOJissekiHoukokuWordRep::WriteMonths(const TZOJissekiKakuninhyo& ASet)
     if (quarter.FrDate()->IsNull())
         return false;
     const QString programme = ASet.CJigyoKbn()->Text();
-    const JissekiHoukokuTanka tanka = JissekiHoukokuTankaOf(programme);
+    const std::optional<JissekiHoukokuTanka> prices = JissekiHoukokuTankaOf(ASet);
+    if (!prices)
+        return false;
+    const JissekiHoukokuTanka tanka = *prices;
     const bool komorebi = programme == kKomorebi;
+    // The prices of the column heads; a template without their bookmarks keeps its own texts.
+    SetBookmarkText(QStringLiteral("基本単価"), zx::intToMoneyText(tanka.basic));
+    SetBookmarkText(QStringLiteral("福祉単価"), zx::intToMoneyText(tanka.welfare));
+    if (komorebi)
+        SetBookmarkText(QStringLiteral("送迎単価"), zx::intToMoneyText(tanka.transport));
     // Programme 1 from fiscal year 2014 shows no total of days per month.
     const bool totals = !(komorebi && IsH26Youshiki(int(ASet.CNendo()->Number())));
 

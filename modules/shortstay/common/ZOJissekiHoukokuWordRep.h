@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TZBJigyosyoListView;
 class TZOJissekiKakuninhyo;
 
@@ -16,14 +18,20 @@ class TZOJissekiKakuninhyo;
 // another programme.
 QString JissekiHoukokuTemplateName(const QString& AJigyoKbn, int ANendo);
 
-// The fixed amounts of a programme, per day at the basic and the welfare rate and per
-// transport (0 when the programme pays none).
+// The amounts the municipality pays for a programme, per day at the basic and the welfare
+// rate and per transport (0 when the programme pays none).
 struct JissekiHoukokuTanka {
     int basic = 0;
     int welfare = 0;
     int transport = 0;
 };
+// The programme's standard amounts, for an office whose calculation-item master sets none.
 JissekiHoukokuTanka JissekiHoukokuTankaOf(const QString& AJigyoKbn);
+// The amounts of the record set's office, programme and quarter: the prices of the office's
+// calculation-item entry that applies to the quarter (the latest start), each price the
+// entry leaves empty, or every price without an entry, at the standard amount. None after
+// a database error.
+std::optional<JissekiHoukokuTanka> JissekiHoukokuTankaOf(const TZOJissekiKakuninhyo& ASet);
 
 // What the municipality owes for a month: nothing when there is no day of stay (the
 // transports of such a month are counted but not paid).

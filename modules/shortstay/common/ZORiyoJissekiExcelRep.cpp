@@ -75,6 +75,10 @@ void TZORiyoJissekiExcelRep::WriteData(TObject* ATarget)
     set->GetSihankiKikan(quarter);
     if (quarter.FrDate()->IsNull())
         return;
+    const std::optional<JissekiHoukokuTanka> tanka = JissekiHoukokuTankaOf(*set);
+    if (!tanka)
+        return;
+    FTanka = *tanka;
     const rtl::TDateTime first = quarter.FrDate()->Date();
     WriteHeader(*set, first);
 
@@ -91,12 +95,12 @@ void TZORiyoJissekiExcelRep::WriteHeader(const TZOJissekiKakuninhyo& ASet, rtl::
 {
     const QString programme = ASet.CJigyoKbn()->Text();
     const bool komorebi = programme == kKomorebi;
-    const JissekiHoukokuTanka tanka = JissekiHoukokuTankaOf(programme);
+    const JissekiHoukokuTanka& tanka = FTanka;
     FSheet->setText(QStringLiteral("N1"), komorebi ? QStringLiteral("こもれびショートステイ事業　利用実績一覧")
                                                    : QStringLiteral("ゆうなぎショートステイ事業　利用実績一覧"));
     FSheet->setText(QStringLiteral("AJ6"), QString::number(tanka.basic) + QStringLiteral("円"));
     FSheet->setText(QStringLiteral("AK6"), QString::number(tanka.welfare) + QStringLiteral("円"));
-    FSheet->setText(QStringLiteral("AL6"), komorebi ? QStringLiteral("600円") : QStringLiteral("－"));
+    FSheet->setText(QStringLiteral("AL6"), komorebi ? QString::number(tanka.transport) + QStringLiteral("円") : QStringLiteral("－"));
 
     const int year = int(ASet.CNendo()->Number());
     const int quarter = ASet.CSihankiKbn()->Text().toInt();
@@ -126,7 +130,7 @@ void TZORiyoJissekiExcelRep::WriteRecipient(const TZOJissekiKakuninhyo& ASet, TZ
 
     const QString programme = ASet.CJigyoKbn()->Text();
     const bool komorebi = programme == kKomorebi;
-    const JissekiHoukokuTanka tanka = JissekiHoukokuTankaOf(programme);
+    const JissekiHoukokuTanka& tanka = FTanka;
 
     FSheet->setNumber(cellAt(ARow, kNumberColumn), AIndex + 1);
     FSheet->setText(cellAt(ARow, kNameColumn), ARecord.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
@@ -194,7 +198,7 @@ void TZORiyoJissekiExcelRep::WriteRecipient(const TZOJissekiKakuninhyo& ASet, TZ
 void TZORiyoJissekiExcelRep::WriteTotals(const TZOJissekiKakuninhyo& ASet, int ARow, const Totals& ATotals)
 {
     FormatTotalRow(ARow);
-    const JissekiHoukokuTanka tanka = JissekiHoukokuTankaOf(ASet.CJigyoKbn()->Text());
+    const JissekiHoukokuTanka& tanka = FTanka;
     FSheet->setText(cellAt(ARow, kNumberColumn), QStringLiteral("合計"));
     const std::array<std::tuple<int, qint64, int>, 3> counts = {{{kBasicColumn, ATotals.basic, tanka.basic},
                                                                   {kWelfareColumn, ATotals.welfare, tanka.welfare},

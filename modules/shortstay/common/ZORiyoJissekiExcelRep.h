@@ -5,6 +5,8 @@
 // basic rate, "◎" at the welfare rate, "送" below a stay with transport), the month's
 // counts and the amount the municipality owes, and the totals at the end.
 
+#include "modules/shortstay/common/ZOJissekiHoukokuWordRep.h"
+
 #include "framework/forms/reports/ZXExcelRep.h"
 
 #include "platform/rtl/DateTime.h"
@@ -54,4 +56,6 @@ private:
 
     const TZBJigyosyoListView& FOffices;
     office::TemplateSheet* FSheet = nullptr;
+    // The amounts of the set's office and quarter.
+    JissekiHoukokuTanka FTanka;
 };

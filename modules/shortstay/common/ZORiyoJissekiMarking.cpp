@@ -81,13 +81,20 @@ CodeList HokenryoCodes()
 
 PriceLabels PriceLabelsOf(const QString& AJigyoKbn)
 {
-    const JissekiHoukokuTanka tanka = JissekiHoukokuTankaOf(AJigyoKbn);
+    return PriceLabelsOf(AJigyoKbn, JissekiHoukokuTankaOf(AJigyoKbn));
+}
+
+PriceLabels PriceLabelsOf(const QString& AJigyoKbn, const std::optional<JissekiHoukokuTanka>& ATanka)
+{
     PriceLabels labels;
-    labels.basic = priceText(tanka.basic, u"円/日");
-    labels.welfare = priceText(tanka.welfare, u"円/日");
-    labels.sougeiButton = tanka.transport != 0;
+    // Whether the programme pays transports at all, whatever the office's price.
+    labels.sougeiButton = JissekiHoukokuTankaOf(AJigyoKbn).transport != 0;
+    if (!ATanka)
+        return labels;
+    labels.basic = priceText(ATanka->basic, u"円/日");
+    labels.welfare = priceText(ATanka->welfare, u"円/日");
     if (labels.sougeiButton)
-        labels.sougei = priceText(tanka.transport, u"円/回");
+        labels.sougei = priceText(ATanka->transport, u"円/回");
     return labels;
 }
 

@@ -5,11 +5,14 @@
 // and the marking of a day on a month calendar (a stay at either rate, transport, or
 // erasing them).
 
+#include "modules/shortstay/common/ZOJissekiHoukokuWordRep.h"
+
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +49,9 @@ struct PriceLabels {
     bool sougeiButton = true;
 };
 PriceLabels PriceLabelsOf(const QString& AJigyoKbn);
+// The same at the amounts the office pays (its calculation-item master's); none (after a
+// failed read) leaves the amounts out.
+PriceLabels PriceLabelsOf(const QString& AJigyoKbn, const std::optional<JissekiHoukokuTanka>& ATanka);
 
 // The care-insurance units of the months are kept for programme "1" from fiscal year 2014.
 bool KaigoRiyoTaniShown(const QString& AJigyoKbn, int ANendo);

@@ -463,7 +463,9 @@ void TfrmKomorebiRiyoJisseki::cboJigyosyoZXChange()
     BindCalendars();
     SetMarkButtonsEnabled(false);
     const TZOJissekiKakuninhyo* set = Set();
-    const shortstay::PriceLabels prices = shortstay::PriceLabelsOf(set != nullptr ? set->CJigyoKbn()->Text() : QString());
+    const QString programme = set != nullptr ? set->CJigyoKbn()->Text() : QString();
+    const shortstay::PriceLabels prices = shortstay::PriceLabelsOf(
+        programme, set != nullptr ? JissekiHoukokuTankaOf(*set) : JissekiHoukokuTankaOf(programme));
     ZXLabel18->setText(prices.basic);
     ZXLabel21->setText(prices.welfare);
     ZXLabel22->setText(prices.sougei);

@@ -32,8 +32,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,87 @@ TEST_P(DemonstrationCareRecords, TheMenusModuleListsTheResidentOnANovemberDayAnd
                                   " || '|' || ケア記録項目ID || '|' || 記録時間 || '|' || 記録値NUM || '|' || 記録者ID"
                                   " from GROUPWARE.RCケア記録")),
               QStringList{QStringLiteral("1|1|0000006********|2026/11/02|2|1000|200|1")});
+}
+
+// The popups as a person uses them over the running module, through their windows: the
+// fixed time's hour typed, then the value's digits and decimal point typed on the keyboard
+// or pressed on the value popup's own pad. Each case on a day of its own.
+TEST_P(DemonstrationCareRecords, ValuesTypedOrPressedInThePopupOverTheModuleAreStored)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケア記録"), QStringLiteral(CARERECORDS_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 70));
+
+    const struct {
+        const char* item;
+        int day;
+        int hour;
+        const char* typed;
+        std::vector<const char*> pressed;
+    } cases[] = {
+        {"体温", 2, 9, "36.5", {}},
+        {"体温", 3, 8, "", {"3", "6", "・", "5"}},
+        {"水分", 4, 10, "", {"2", "0", "0"}},
+        {"水分", 5, 11, "150", {}},
+    };
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList values;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* day = shown.findChild<QDateEdit*>(QStringLiteral("dtpKirokuDate"));
+        auto* itemList = shown.findChild<QTreeWidget*>(QStringLiteral("sdgCKKomokuList"));
+        auto* residents = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareKirokuRiyosyaList"));
+        auto* fixedTime = shown.findChild<QPushButton*>(QStringLiteral("btnFixedTime"));
+        ASSERT_TRUE(day != nullptr && itemList != nullptr && residents != nullptr && fixedTime != nullptr);
+        shown.resize(1180, 760);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.day);
+            day->setDate(QDate(2026, 11, c.day));
+            const QList<QTreeWidgetItem*> item =
+                itemList->findItems(QString::fromUtf8(c.item), Qt::MatchExactly, TfrmCareKirokuKomokuView::klName);
+            ASSERT_EQ(item.size(), 1);
+            itemList->setCurrentItem(item.front());
+            // The fixed time's hour typed in its popup, over what it held.
+            fixedTime->click();
+            auto* timeSet = shownWindow<TfrmTimeSet>();
+            ASSERT_NE(timeSet, nullptr);
+            ASSERT_NE(timeSet->windowHandle(), nullptr);
+            QTest::keyClick(timeSet->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char key : QByteArray::number(c.hour))
+                QTest::keyClick(timeSet->windowHandle(), key);
+            timeSet->imgCloseClick();
+            TZXStringDataGrid& grid = residents->Grid();
+            const QRect cell = grid.visualRect(grid.model()->index(0, TfrmCareKirokuKomokuView::colValue));
+            ASSERT_TRUE(cell.isValid());
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            auto* pad = shownWindow<TfrmInputForm>();
+            ASSERT_NE(pad, nullptr);
+            QWindow* window = pad->windowHandle();
+            ASSERT_NE(window, nullptr);
+            for (const char* key = c.typed; *key != '\0'; ++key)
+                QTest::keyClick(window, *key);
+            for (const char* caption : c.pressed) {
+                QPushButton* button = nullptr;
+                for (QPushButton* candidate : pad->findChildren<QPushButton*>())
+                    if (candidate->text() == QString::fromUtf8(caption) && candidate->isVisible())
+                        button = candidate;
+                ASSERT_NE(button, nullptr) << caption;
+                QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(pad, button->rect().center()));
+            }
+            values << gridColumn(*residents, TfrmCareKirokuKomokuView::colValue);
+            pad->InputFormHide();
+        }
+        shown.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(values, (QStringList{QStringLiteral("36.5"), QStringLiteral("36.5"), QStringLiteral("200"),
+                                   QStringLiteral("150")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(記録日, 'dd') || '|' || ケア記録項目ID || '|' || 記録時間 || '|' || 記録値NUM"
+                                  " from GROUPWARE.RCケア記録 order by 記録日")),
+              (QStringList{QStringLiteral("02|1|900|36.5"), QStringLiteral("03|1|800|36.5"),
+                           QStringLiteral("04|2|1000|200"), QStringLiteral("05|2|1100|150")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareRecords, db::testing::testEngines(), db::testing::engineTestName);

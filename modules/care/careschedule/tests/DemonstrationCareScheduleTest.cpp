@@ -31,8 +31,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,71 @@ TEST_P(DemonstrationCareSchedule, TheMenusModuleShowsTheResidentsPatternsOnANove
     EXPECT_EQ(rows(QStringLiteral("select パターンID || '|' || to_char(開始日, 'yyyy/mm/dd') || '|' || 開始時刻 || '|'"
                                   " || to_char(連携記録日, 'yyyy/mm/dd') from GROUPWARE.CSJスケジュールEDIT where 連携記録ID is not null")),
               QStringList{QStringLiteral("2|2026/11/02|1000|2026/11/02")});
+}
+
+// The value popup over the running module, used through its window: 36.5 typed for the
+// 体温 line, 200 pressed on the popup's own pad for the 水分 line.
+TEST_P(DemonstrationCareSchedule, ValuesTypedOrPressedInThePopupOverTheModuleAreStored)
+{
+    auto* run = menuModuleEntry(QStringLiteral("ケアスケジュール"), QStringLiteral(CARESCHEDULE_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(signInForTask(1, 1, 72));
+
+    const struct {
+        const char* item;
+        const char* typed;
+        std::vector<const char*> pressed;
+    } cases[] = {
+        {"体温", "36.5", {}},
+        {"水分", "", {"2", "0", "0"}},
+    };
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QStringList shownValues;
+    modal.queueAction([&](ui::Form& shown) {
+        auto* day = shown.findChild<TZXDateEdit*>(QStringLiteral("dtpKijuynDate"));
+        auto* schedule = shown.findChild<TZXMultiGrid*>(QStringLiteral("sdgCareScheduleDayList"));
+        ASSERT_TRUE(day != nullptr && schedule != nullptr);
+        shown.resize(1180, 760);
+        day->CalendarSelect(rtl::encodeDate(2026, 11, 2));
+        TZXStringDataGrid& grid = schedule->Grid();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.item);
+            int at = 0;
+            for (int row = 1; row < grid.RowCount(); ++row)
+                if (const auto* line = dynamic_cast<const TZXCareScheduleExec*>(schedule->GetRowObject(row));
+                    line != nullptr && line->ScheduleItemName()->Text() == QString::fromUtf8(c.item))
+                    at = row;
+            ASSERT_GT(at, 0);
+            const QRect cell = grid.visualRect(grid.model()->index(at - 1, TfrmZXMain1::colValue));
+            ASSERT_TRUE(cell.isValid());
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            auto* pad = shownWindow<TfrmInputForm>();
+            ASSERT_NE(pad, nullptr);
+            QWindow* window = pad->windowHandle();
+            ASSERT_NE(window, nullptr);
+            for (const char* key = c.typed; *key != '\0'; ++key)
+                QTest::keyClick(window, *key);
+            for (const char* caption : c.pressed) {
+                QPushButton* button = nullptr;
+                for (QPushButton* candidate : pad->findChildren<QPushButton*>())
+                    if (candidate->text() == QString::fromUtf8(caption) && candidate->isVisible())
+                        button = candidate;
+                ASSERT_NE(button, nullptr) << caption;
+                QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(pad, button->rect().center()));
+            }
+            pad->InputFormHide();
+            shownValues << grid.Cells(TfrmZXMain1::colValue, at);
+        }
+        shown.setModalResult(ui::mrCancel);
+    });
+    EXPECT_TRUE(run(&host->context()));
+    for (const ui::Message& message : host->messages().messages())
+        ADD_FAILURE() << message.text.toStdString();
+    EXPECT_EQ(shownValues, (QStringList{QStringLiteral("36.5"), QStringLiteral("200")}));
+    EXPECT_EQ(rows(QStringLiteral("select ケア記録項目ID || '|' || 記録時間 || '|' || 記録値NUM from GROUPWARE.RCケア記録"
+                                  " order by ケア記録項目ID")),
+              (QStringList{QStringLiteral("1|900|36.5"), QStringLiteral("2|1000|200")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationCareSchedule, db::testing::testEngines(), db::testing::engineTestName);

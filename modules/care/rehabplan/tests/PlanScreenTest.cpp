@@ -989,6 +989,36 @@ TEST_P(PlanScreenTest, PrintingWithoutAChosenPlanKeepsTheScreensDataObject)
     });
 }
 
+// On the smallest screen the system runs on, and in the smaller room a screen 1000 pixels
+// tall leaves under its desktop panel and the window's title bar (with some to spare for
+// fonts of taller lines), a plan of either layout shows in a window that fits, with 登録 and
+// 閉じる wholly in view: the pages scroll instead.
+TEST_P(PlanScreenTest, TheWindowFitsASmallScreenWithItsButtonsInView)
+{
+    store(1, ymd(2024, 1, 10), QStringLiteral("1"));
+    store(2, ymd(2024, 4, 1), QStringLiteral("2"));
+    withScreen([&](TfrmRihaKeikaku& form) {
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row);
+            form.sdgRirekiList->CellDblClick(1, row);
+            ASSERT_NE(form.SelectedPlan(), nullptr);
+            for (const QSize screen : {layoutcheck::LayoutChecker::smallestScreen(), QSize(1280, 800)}) {
+                SCOPED_TRACE(screen.height());
+                const QStringList faults = layoutcheck::LayoutChecker().fitFaults(form, screen);
+                EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+                EXPECT_LE(form.width(), screen.width());
+                EXPECT_LE(form.height(), screen.height());
+                for (QPushButton* button : {form.btnSave, form.btnClose}) {
+                    SCOPED_TRACE(button->text().toStdString());
+                    EXPECT_TRUE(button->isVisible());
+                    const QRect inForm(button->mapTo(&form, QPoint(0, 0)), button->size());
+                    EXPECT_TRUE(QRect(QPoint(0, 0), form.size()).contains(inForm));
+                }
+            }
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PlanScreenTest, db::testing::testEngines(), db::testing::engineTestName);
 
 

@@ -213,6 +213,34 @@ TEST_P(JissekiHoukokuTest, ProgrammeTwoPaysItsOwnRatesAndNoTransport)
     EXPECT_TRUE(text.contains(QStringLiteral("令和 6 年度　ゆうなぎショートステイ事業実績報告書")));
 }
 
+// The office's calculation-item entry of the quarter sets the prices, of the amounts and of
+// the column heads: 3,000, 4,500 and 500 from April 2014; a later entry does not apply.
+// April: 10 x 3,000 + 2 x 4,500 + 4 x 500; June: 4,500 + 500.
+TEST_P(JissekiHoukokuTest, TheOfficesCalculationItemEntryOfTheQuarterSetsThePrices)
+{
+    const auto entry = [this](int ANumber, const char* AFrom, int ABasic, int AWelfare, int ASougei) {
+        host.run(QStringLiteral("insert into OPTIONS.ＳＳ算定項目マスタ (事業所ＣＤ, 履歴ＮＯ, 適用開始年月日, 木漏_請求単価_基本, "
+                                "木漏_請求単価_生保, 木漏_請求単価_送迎) values (1, %1, TO_DATE('%2', 'YYYY/MM/DD'), %3, %4, %5)")
+                     .arg(ANumber)
+                     .arg(QString::fromLatin1(AFrom))
+                     .arg(ABasic)
+                     .arg(AWelfare)
+                     .arg(ASougei));
+    };
+    entry(1, "2014/04/01", 3000, 4500, 500);
+    entry(2, "2015/04/01", 9000, 9000, 900);
+    firstQuarter(2014);
+    const QStringList text = lines(report(QStringLiteral("木漏SS実績報告書H26.zxt"), 1, "1", 2014, 1));
+    EXPECT_EQ(row(text, QStringLiteral("4 月"), 5), std::string("4 月|10|2|4|41,000"));
+    EXPECT_EQ(row(text, QStringLiteral("5 月"), 5), std::string("5 月|0|0|3|0"));
+    EXPECT_EQ(row(text, QStringLiteral("6 月"), 5), std::string("6 月|0|1|1|5,000"));
+    EXPECT_EQ(row(text, QStringLiteral("計"), 5), std::string("計||||46,000"));
+    // The column heads name the same prices.
+    const QString all = text.join(u'\n');
+    for (const char* head : {"基本（3,000円）日数", "福祉（4,500円）日数", "送迎（500円）回数"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(head))) << head << "\n" << all.toStdString();
+}
+
 TEST_P(JissekiHoukokuTest, AQuarterWithoutRowsGivesZeros)
 {
     const QStringList text = lines(report(QStringLiteral("木漏SS実績報告書H26.zxt"), 1, "1", 2024, 2));
@@ -281,6 +309,10 @@ TEST(JissekiHoukokuTemplates, EachProgrammeAndLayoutHasItsTemplateWithTheBookmar
         QStringList expected{QStringLiteral("施設名"), QStringLiteral("提出日"), QStringLiteral("提出日2"),
                              QStringLiteral("年度"), QStringLiteral("完了年月日"), QStringLiteral("四半期期間"),
                              QStringLiteral("市負担額合計")};
+        // The prices of the column heads; the second programme pays no transport.
+        expected << QStringLiteral("基本単価") << QStringLiteral("福祉単価");
+        if (qstrcmp(c.programme, "1") == 0)
+            expected << QStringLiteral("送迎単価");
         for (const char* month : {"一期", "二期", "三期"})
             for (const auto& field : c.monthFields)
                 expected << QString::fromUtf8(month) + QLatin1Char('_') + field;
