@@ -53,7 +53,9 @@ bool TZXListedRowGuard::CheckBeforeSave()
 {
     if (ReadUnderKey())
         return CheckBeforeWrite();
-    if (TZXSystemConnection{}.Resolved().Database == nullptr)
+    db::Database* database = TZXSystemConnection{}.Resolved().Database;
+    // A copy that stored its key as new before holds the row it left there as its own.
+    if (database == nullptr || (!FState->Key.isEmpty() && FState->Key == FKey()))
         return true;
     std::optional<QString> stored;
     if (!FStored(true, stored))
@@ -62,7 +64,11 @@ bool TZXListedRowGuard::CheckBeforeSave()
         ZXR().MWarning(TZXRecordGuard::ExistsMessage);
         return false;
     }
-    NoteAtCommit();
+    if (database->inTransaction())
+        database->atCommit([key = FKey(), state = std::weak_ptr<State>(FState)] {
+            if (const std::shared_ptr<State> alive = state.lock())
+                *alive = State{false, key, QString()};
+        });
     return true;
 }
 

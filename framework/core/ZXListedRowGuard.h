@@ -15,7 +15,8 @@
 // first's row and is refused in the same way. After a save or delete the row it left
 // stored is noted when the transaction commits, so the same copy can be saved again.
 // A copy never read from a row, or given another key since, is a new record: its
-// save (CheckBeforeSave) goes on only while no row is stored under its key.
+// save (CheckBeforeSave) goes on only while no row is stored under its key; the row it
+// stored so is its own from then on, and its next saves of that key go on.
 //
 // The version is the row's stored columns as the record's members hold them after
 // reading it, as one text (VersionOf), or the row's own columns as the select gives
