@@ -107,11 +107,14 @@ TEST_P(SelectionLists, OrganisationsWithTheirFilters)
     EXPECT_EQ(named.FindKikan(QStringLiteral("102")), named.Item(0));
 }
 
-// Staff of 101 (two, one of them also at 102) and the placeholder membership 9999999 of 201,
-// which counts for nothing.
+// Staff of 101 (two, one of them also at 102) and the placeholder memberships 9999999 the
+// installation gives every organisation (201 among them), which count for nothing.
 TEST_P(SelectionLists, OrganisationsWithStaffAndTheirStaffCounts)
 {
-    for (const char* row : {"(11, 101)", "(12, 101)", "(12, 102)", "(9999999, 201)"})
+    ASSERT_EQ(db::testing::rows(database(), QStringLiteral("select count(*) from BASIC.職員所属"
+                                                           " where 職員所属ＣＤ = 9999999 and サービス機関ＣＤ = 201")),
+              QStringList{QStringLiteral("1")});
+    for (const char* row : {"(11, 101)", "(12, 101)", "(12, 102)"})
         execute(QStringLiteral("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values ") + QLatin1String(row));
 
     TZBServiceKikanM staffed;

@@ -545,6 +545,7 @@ TEST_P(BatchScreenTest, TheLabelDialogKeepsItsChoicesAndPrintsAWholeSheetPerEntr
         EXPECT_EQ(dialog.edtAtenaKeisyo->Memo()->toPlainText(), QStringLiteral("様")) << "the default";
         EXPECT_EQ(dialog.cmbYousiki->GetSelText(), QStringLiteral("A4 12面")) << "the first format";
         EXPECT_EQ(dialog.cboOutputType->GetSelText(), QStringLiteral("シール単位"));
+        QDir().mkpath(kShots);
         EXPECT_TRUE(dialog.grab().save(kShots + QStringLiteral("/label-print-honorific.png")));
         choose(*dialog.cmbYousiki, QStringLiteral("A4 12面"));
         choose(*dialog.cboOutputType, QStringLiteral("ページ単位"));

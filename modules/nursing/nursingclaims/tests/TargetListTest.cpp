@@ -287,6 +287,7 @@ TEST_P(TargetListTest, ThePrefectureLayoutChoosesTheTabsAndIsKeptAcrossARestart)
         EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2", "tsFukuRece"}));
         form.ZXPageControl1->setCurrentWidget(form.tsFukuRece);
         form.resize(985, 697);
+        QDir().mkpath(kShots);
         EXPECT_TRUE(form.grab().save(kShots + QStringLiteral("/welfare-tab.png")));
         chooseLayout(form, QStringLiteral("43:熊本県"));
         EXPECT_EQ(visibleTabs(form), (QStringList{"TabSheet1", "TabSheet2"}));
