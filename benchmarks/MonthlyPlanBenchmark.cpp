@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QScopeGuard>
 
 #include "benchmarks/EngineBenchmarks.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,7 +39,8 @@
 //
 // Reported: the time per iteration and the statements run on the database (counter
 // "queries_per_month"). Made on the embedded engine, and on the PostgreSQL server named by
-// TESSIVANE_TEST_POSTGRES when set.
+// TESSIVANE_TEST_POSTGRES when set. MONTHLY_PLAN_STATEMENTS=1 prints the statements run most
+// often.
 
 namespace {
 
@@ -83,6 +86,11 @@ public:
     // Every month loaded, totalled and saved back; the lines handled.
     int loadTotalAndSave()
     {
+        // The session is the host's while this engine's months run: the loaded months'
+        // guards read through it, and every engine's run is made before any of them runs.
+        TFuncParam *const before = gFuncParam;
+        gFuncParam = &m_session;
+        const auto restore = qScopeGuard([before] { gFuncParam = before; });
         int lines = 0;
         // The month's master rows the recipients' loads share, read once for the office's month.
         carecalc::RecipientMonthMasters masters(kMonth);
@@ -233,10 +241,23 @@ private:
 void LoadTotalAndSaveMonths(benchmark::State &state, PlanMonths *months)
 {
     int lines = 0;
+    QHash<QString, int> texts;
+    const bool listStatements = qEnvironmentVariableIntValue("MONTHLY_PLAN_STATEMENTS") >= 1;
+    if (listStatements)
+        months->database().setStatementHook([&](const QString &sql) { ++texts[sql.left(110)]; });
     QElapsedTimer clock;
     clock.start();
     const double statements =
         benchsupport::statementsOf(state, months->database(), [&] { lines = months->loadTotalAndSave(); });
+    months->database().setStatementHook({});
+    if (listStatements) {
+        QList<std::pair<int, QString>> sorted;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            sorted.append({it.value(), it.key()});
+        std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (int index = 0; index < std::min<int>(40, sorted.size()); ++index)
+            std::fprintf(stderr, "%8d  %s\n", sorted[index].first, qPrintable(sorted[index].second));
+    }
     state.counters["lines"] = benchmark::Counter(double(lines));
     state.counters["queries_per_month"] =
         benchmark::Counter(statements / (double(state.iterations()) * kRecipients));

@@ -183,6 +183,9 @@ struct TClaimRunContext {
     // Which of the planning resources (600, 1600, 2600, 2350, 3350, 2370) the resource master
     // (BASIC.社会資源マスタ) holds, read once for the plan offices of the statements.
     std::optional<std::set<int>> PlanningResources;
+    // The resources the resource master marks as a planning provider's (事業者区分 '1'), read
+    // once for the planning offices of the care-plan fees.
+    std::optional<std::set<int>> ProviderResources;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList),
     // read for every recipient of the month at once: the months read so far.
     std::set<int> CertificateMonths;

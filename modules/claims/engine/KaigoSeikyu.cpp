@@ -370,7 +370,7 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     TSRiyosyaInfo recipientRow(recipientHoken);
     int planOffice = -1;
     if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows, m_run)
-        || (isKeikakuhiForm(m_yosikiCD) && !claims::keikakuhiPlanOffice(query, m_serviceMonth, m_riyosyaID, planOffice)))
+        || (isKeikakuhiForm(m_yosikiCD) && !claims::keikakuhiPlanOffice(query, m_serviceMonth, m_riyosyaID, planOffice, m_run)))
         return false;
     if (!facilityResources(m_yosikiCD).isEmpty() || m_yosikiCD == 5 || m_yosikiCD == 43 || m_yosikiCD == 44)
         planOffice = -1;

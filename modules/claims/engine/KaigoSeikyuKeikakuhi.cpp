@@ -25,7 +25,7 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
     TSRiyosyaInfo recipient(m_hoken);
     int planOffice = -1;
     if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows, m_run)
-        || !claims::keikakuhiPlanOffice(query, m_serviceMonth, m_riyosyaID, planOffice))
+        || !claims::keikakuhiPlanOffice(query, m_serviceMonth, m_riyosyaID, planOffice, m_run))
         return false;
     TJigyosyoInfo office;
     if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)

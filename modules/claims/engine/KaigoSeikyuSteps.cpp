@@ -76,11 +76,12 @@ int keikakuhiSigenCD(int yosikiCD)
     }
 }
 
-bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice)
+bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice,
+                         TClaimRunContext* run)
 {
     THknRepJigyosya office;
     bool found = false;
-    if (!fGetJigyosyoJyusyo(query, office, firstDayOfMonth(teikyoYM), zxcommon::fChrKeyGet(riyosyaID, 15), found))
+    if (!fGetJigyosyoJyusyo(query, office, firstDayOfMonth(teikyoYM), zxcommon::fChrKeyGet(riyosyaID, 15), found, run))
         return false;
     planOffice = found ? office.JigyosyoCD : -1;
     return true;

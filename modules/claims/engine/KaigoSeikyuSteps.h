@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 
 class THknRepKyotaku;
+struct TClaimRunContext;
 struct TMeisaiLoadContext;
 struct TMeisaiLoadKey;
 
@@ -35,8 +36,10 @@ int keikakuhiSigenCD(int yosikiCD);
 
 // The office a care-plan fee's recipient row names as the recipient's planning office: the
 // planning provider's office in force on the service month's last day (fGetJigyosyoJyusyo), -1
-// without one. False after a database error (shown).
-bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice);
+// without one. False after a database error (shown). A run (may be nullptr) answers from what
+// it keeps.
+bool keikakuhiPlanOffice(db::Query& query, int teikyoYM, const QString& riyosyaID, int& planOffice,
+                         TClaimRunContext* run = nullptr);
 
 // The first day of the month yyyymm.
 rtl::TDateTime firstDayOfMonth(int yyyymm);

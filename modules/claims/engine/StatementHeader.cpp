@@ -78,10 +78,71 @@ bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD, T
     });
 }
 
+namespace {
+
+// The resources of planning providers the resource master holds, read once for the run.
+const std::set<int>& providerResources(TClaimRunContext& run, db::Query& query)
+{
+    if (!run.ProviderResources) {
+        std::set<int> held;
+        query.close();
+        query.setSql(QStringLiteral("select 社会資源ＣＤ from BASIC.社会資源マスタ where 事業者区分 = '1'"));
+        query.open();
+        for (; !query.eof(); query.next())
+            held.insert(static_cast<int>(query.field(0).asInteger()));
+        query.close();
+        run.ProviderResources = std::move(held);
+    }
+    return *run.ProviderResources;
+}
+
+// fGetJigyosyoJyusyo's choice among the run's stays of the month: of the stays in force on the
+// month's last day at an institution of a provider's resource and an office with a master
+// row, the latest started (of those starting the same day, the lower institution code).
+bool providerOfficeOfStays(TClaimRunContext& run, db::Query& query, THknRepJigyosya& part, rtl::TDateTime date,
+                           const QString& riyosyaID, bool& found)
+{
+    const rtl::TDateTime last = rtl::lastDayOfMonth(date);
+    const std::vector<TUsageStay>* stays = nullptr;
+    const std::set<int>* providers = nullptr;
+    if (!guardedRead(applicationTitle(), QStringLiteral("事業所"), query, [&] {
+            stays = fRunUsageStays(&run, query, rtl::toMonthKey(date), riyosyaID);
+            providers = &providerResources(run, query);
+        }))
+        return false;
+    const TUsageStay* chosen = nullptr;
+    const THknRepJigyosya* chosenOffice = nullptr;
+    for (const TUsageStay& stay : *stays) {
+        if (!stay.SigenCD || !stay.JigyosyoCD || providers->count(*stay.SigenCD) == 0 || stay.Start > last
+            || (stay.End && *stay.End < last))
+            continue;
+        if (chosen != nullptr
+            && (stay.Start < chosen->Start || (stay.Start == chosen->Start && stay.KikanCD >= chosen->KikanCD)))
+            continue;
+        THknRepJigyosya office;
+        if (!fSetJigyosyoInfo(query, office, *stay.JigyosyoCD, &run))
+            return false;
+        const std::optional<THknRepJigyosya>* master = run.OfficeMasters.Find(*stay.JigyosyoCD);
+        if (master == nullptr || !*master)
+            continue;  // without the office's master row the stay names no office
+        chosen = &stay;
+        chosenOffice = &**master;
+    }
+    if (chosen != nullptr) {
+        part = *chosenOffice;
+        found = true;
+    }
+    return true;
+}
+
+} // namespace
+
 bool fGetJigyosyoJyusyo(db::Query& query, THknRepJigyosya& part, rtl::TDateTime date, const QString& riyosyaID,
-                        bool& found)
+                        bool& found, TClaimRunContext* run)
 {
     found = false;
+    if (run != nullptr)
+        return providerOfficeOfStays(*run, query, part, date, riyosyaID, found);
     return guardedRead(applicationTitle(), QStringLiteral("事業所"), query, [&] {
         query.close();
         query.setSql(QStringLiteral("select ") + kOfficeColumns

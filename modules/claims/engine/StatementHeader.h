@@ -37,9 +37,11 @@ bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, in
 // history in force that day (an open end runs on) at an organisation whose resource is a
 // planning provider (事業者区分 "1"), the newest history first. A hit fills the whole part,
 // office code included, and sets found; without one the part is left as it was. False after a
-// database error (shown).
+// database error (shown). With a run (run may be nullptr) the history is chosen among the run's
+// stays of the month (fRunUsageStays), the providers' resources and the office masters it
+// keeps, instead of read for the recipient.
 bool fGetJigyosyoJyusyo(db::Query& query, THknRepJigyosya& part, rtl::TDateTime date, const QString& riyosyaID,
-                        bool& found);
+                        bool& found, TClaimRunContext* run = nullptr);
 
 // The care-plan office from the usage history: a care-planning office (600 for a care level,
 // else 1600), else one of the services planning their own care (2350 or 3350, then 2370 for a

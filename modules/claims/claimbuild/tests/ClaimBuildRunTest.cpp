@@ -652,6 +652,121 @@ TEST_P(ClaimBuildTest, ARunThatCannotReadTheSystemsInUseFails)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
 
+// The planning office a care-plan fee's recipient row names is chosen among the run's stays of
+// the month, and equals what the fee made alone reads: the planning provider's stay in force on
+// the month's last day whose office has a master row, the latest started, of two started the
+// same day the lower institution. 0000001's newest stays are at an office without a master row
+// (207) and at a visit organisation (208, not a planning provider's); the one before ends on
+// June 30 (206, office 3). 0000002 has two stays started on June 5 (205 of office 2, 206 of
+// office 3) and a newer one at 206 that ends before the month's end.
+TEST_P(ClaimBuildTest, AFeesPlanningOfficeChosenByTheRunIsTheOneItsClaimAloneReads)
+{
+    const auto prepare = [](ClaimWorld& target) {
+        target.addJuneSchedules();
+        for (const char* row : {"(205, 600, 2)", "(206, 600, 3)", "(207, 600, 99)", "(208, 110, 3)"})
+            target.execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values ")
+                           + QString::fromUtf8(row));
+        for (const char* row : {"('0000001********', 206, to_date('2024/06/10'), to_date('2024/06/30'))",
+                                "('0000001********', 207, to_date('2024/06/15'), null)",
+                                "('0000001********', 208, to_date('2024/06/20'), null)",
+                                "('0000002********', 205, to_date('2024/06/05'), null)",
+                                "('0000002********', 206, to_date('2024/06/05'), null)",
+                                "('0000002********', 206, to_date('2024/06/12'), to_date('2024/06/20'))"})
+            target.execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) values ")
+                           + QString::fromUtf8(row));
+        return target.reloadMaster();
+    };
+    const QString planOffices = QStringLiteral("select ＩＤ番号, 居宅介護支援事業所CD from RECEIPT.利用者情報"
+                                               " where 様式ＣＤ = 6 order by ＩＤ番号");
+    const QStringList expected = {QStringLiteral("0000001********|3"), QStringLiteral("0000002********|2")};
+
+    ASSERT_TRUE(prepare(*world));
+    ASSERT_EQ(world->run(kJuly, {101, 202, 103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_EQ(rows(planOffices), expected);
+    world->execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
+    world->execute(QStringLiteral("delete from RECEIPT.請求管理"));
+    const QStringList byTheRun = claimsOf(*world);
+
+    ClaimWorld alone(GetParam());
+    ASSERT_TRUE(alone.available());
+    ASSERT_TRUE(prepare(alone));
+    for (const AloneClaim& claim : {AloneClaim{1, "0000001", 1, "0000012345"}, AloneClaim{2, "0000002", 2, "0000023456"},
+                                    AloneClaim{1, "0000001", 12, "0000012345"}, AloneClaim{1, "0000001", 6, "0000012345"},
+                                    AloneClaim{1, "0000002", 12, "0000023456"}, AloneClaim{1, "0000002", 6, "0000023456"}})
+        ASSERT_TRUE(alone.makeAlone(kJuly, claim.office, claim.id, claim.form, claim.hihokenNo))
+            << claim.id << " form " << claim.form << ": " << qPrintable(shown());
+    EXPECT_EQ(alone.rows(planOffices), expected);
+    const QStringList madeAlone = claimsOf(alone);
+    EXPECT_TRUE(byTheRun == madeAlone) << differences(byTheRun, madeAlone);
+}
+
+// The claims of more recipients go with the others' rows: twenty more recipient-months (copies
+// of 0000001, with a statement, a fee and a slip each, and of 0000002, with a statement, a fee
+// and a slip each) add at most half as many statements as recipient-months, whatever each
+// claim writes.
+TEST_P(ClaimBuildTest, MoreRecipientsAddAtMostHalfAStatementEach)
+{
+    constexpr int copies = 20;
+    const auto statementsOf = [&](ClaimWorld& target, int added) {
+        target.addJuneSchedules();
+        // Every row of the two recipients, in each table that keys rows by recipient, copied
+        // for the new ones (events are keyed by more than their recipient, and are not read).
+        QStringList copiers;
+        for (const QString& table : target.database().tableNames()) {
+            if (table.startsWith(QStringLiteral("RECEIPT."), Qt::CaseInsensitive)
+                || table.compare(QStringLiteral("GROUPWARE.REイベント記録"), Qt::CaseInsensitive) == 0)
+                continue;
+            db::Query columns(target.database());
+            columns.setSql(QStringLiteral("select * from %1 where 1 = 0").arg(table));
+            columns.open();
+            const QStringList names = columns.fieldNames();
+            columns.close();
+            for (const QString& key : {QStringLiteral("ＩＤ番号"), QStringLiteral("利用者ID")}) {
+                if (!names.contains(key))
+                    continue;
+                if (target.rows(QStringLiteral("select count(*) from %1 where %2 in ('0000001********', '0000002********')")
+                                    .arg(table, key))
+                    == QStringList{QStringLiteral("0")})
+                    break;
+                QStringList selected = names;
+                selected.replace(selected.indexOf(key), QStringLiteral(":NewID"));
+                copiers << QStringLiteral("insert into %1 (%2) select %3 from %1 where %4 = :TemplateID")
+                               .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
+                break;
+            }
+        }
+        EXPECT_TRUE(db::testing::inTransaction(target.database(), [&] {
+            db::Query copy(target.database());
+            for (int index = 0; index < added; ++index) {
+                for (const QString& copier : copiers) {
+                    copy.setSql(copier);
+                    const QString id = QString::number(100 + index).rightJustified(7, u'0');
+                    copy.parameter(QStringLiteral("NewID")).setText(calctest::stored(qPrintable(id)));
+                    copy.parameter(QStringLiteral("TemplateID")).setText(calctest::stored(index % 2 == 0 ? "0000001" : "0000002"));
+                    copy.execute();
+                }
+            }
+            return true;
+        }));
+        EXPECT_TRUE(target.reloadMaster());
+        int statements = 0;
+        target.database().setStatementHook([&](const QString&) { ++statements; });
+        const TClaimBuildEnd end = target.run(kJuly, {101, 102, 202, 103});
+        target.database().setStatementHook({});
+        EXPECT_EQ(end, TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_EQ(target.rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報")),
+                  QStringList{QString::number(3 * (2 + added))});
+        return statements;
+    };
+    const int few = statementsOf(*world, 0);
+    ClaimWorld more(GetParam());
+    ASSERT_TRUE(more.available());
+    const int many = statementsOf(more, copies);
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_LE(many - few, copies / 2) << few << " statements for 2 recipients, " << many << " for " << 2 + copies;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

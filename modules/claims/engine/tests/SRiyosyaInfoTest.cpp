@@ -327,28 +327,41 @@ TEST_P(RecipientCopy, PlanOfficeOnTheMonthsLastDay)
     stay("C", 24, 600, 63, "2024/06/20", "2024/06/30");
     // D: the visit office alone.
     stay("D", 25, 110, 71, "2024/01/01", nullptr);
+    // E: two planning offices from the same day: the lower institution's.
+    stay("E", 27, 600, 62, "2024/06/03", nullptr);
+    stay("E", 26, 600, 63, "2024/06/03", nullptr);
+    // F: a newer planning history at an office without a master row.
+    stay("F", 28, 600, 61, "2024/02/01", nullptr);
+    stay("F", 29, 600, 99, "2024/06/01", nullptr);
 
-    const std::pair<const char*, int> cases[] = {{"A", 61}, {"B", -1}, {"C", 63}, {"D", -1}};
-    for (const auto& [id, expected] : cases) {
-        SCOPED_TRACE(id);
-        THknRepJigyosya part;
-        part.Name = QStringLiteral("前の値");
-        bool found = true;
-        ASSERT_TRUE(fGetJigyosyoJyusyo(query, part, rtl::encodeDate(2024, 6, 10), QLatin1String(id), found));
-        EXPECT_EQ(found, expected != -1);
-        if (expected == -1) {
-            EXPECT_EQ(part.Name, QStringLiteral("前の値")) << "no office leaves the part as it was";
-            continue;
+    // Read for the recipient, and chosen among a run's stays of the month.
+    TClaimRunContext run;
+    for (TClaimRunContext* context : {static_cast<TClaimRunContext*>(nullptr), &run}) {
+        SCOPED_TRACE(context == nullptr ? "read" : "the run's");
+        const std::pair<const char*, int> cases[] = {{"A", 61}, {"B", -1}, {"C", 63},
+                                                      {"D", -1}, {"E", 63}, {"F", 61}};
+        for (const auto& [id, expected] : cases) {
+            SCOPED_TRACE(id);
+            THknRepJigyosya part;
+            part.Name = QStringLiteral("前の値");
+            bool found = true;
+            ASSERT_TRUE(fGetJigyosyoJyusyo(query, part, rtl::encodeDate(2024, 6, 10), QLatin1String(id),
+                                           found, context));
+            EXPECT_EQ(found, expected != -1);
+            if (expected == -1) {
+                EXPECT_EQ(part.Name, QStringLiteral("前の値")) << "no office leaves the part as it was";
+                continue;
+            }
+            const QString n = QString::number(expected);
+            EXPECT_EQ(part.JigyosyoCD, expected);
+            EXPECT_EQ(part.JigyosyoNo, QStringLiteral("13700000") + n);
+            EXPECT_EQ(part.JigyosyoNoPrint, QStringLiteral("13700000") + n);
+            EXPECT_EQ(part.Name, QStringLiteral("事業所") + n);
+            EXPECT_EQ(part.PostalCode, QStringLiteral("100-00") + n);
+            EXPECT_EQ(part.Address1, QStringLiteral("住所") + n);
+            EXPECT_EQ(part.Address2, QStringLiteral("番地") + n);
+            EXPECT_EQ(part.Telephone, QStringLiteral("03-0000-00") + n);
         }
-        const QString n = QString::number(expected);
-        EXPECT_EQ(part.JigyosyoCD, expected);
-        EXPECT_EQ(part.JigyosyoNo, QStringLiteral("13700000") + n);
-        EXPECT_EQ(part.JigyosyoNoPrint, QStringLiteral("13700000") + n);
-        EXPECT_EQ(part.Name, QStringLiteral("事業所") + n);
-        EXPECT_EQ(part.PostalCode, QStringLiteral("100-00") + n);
-        EXPECT_EQ(part.Address1, QStringLiteral("住所") + n);
-        EXPECT_EQ(part.Address2, QStringLiteral("番地") + n);
-        EXPECT_EQ(part.Telephone, QStringLiteral("03-0000-00") + n);
     }
 }
 
