@@ -187,10 +187,11 @@ protected:
 
     void shot(QWidget& widget, const QString& name)
     {
-        QDir().mkpath(QStringLiteral("/tmp/shots/") + shotFolder);
-        ui::grabToPng(widget, QStringLiteral("/tmp/shots/%3/%1-%2.png")
+        const QString folder = QDir::temp().filePath(QStringLiteral("shots/") + shotFolder);
+        QDir().mkpath(folder);
+        ui::grabToPng(widget, QStringLiteral("%3/%1-%2.png")
                                   .arg(name, GetParam() == db::EngineKind::SQLite ? QStringLiteral("sqlite")
-                                                                                   : QStringLiteral("postgres"), shotFolder));
+                                                                                   : QStringLiteral("postgres"), folder));
     }
 
     const QString visitKey = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
