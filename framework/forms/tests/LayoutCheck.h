@@ -80,6 +80,13 @@ public:
     // The smallest screen every window must fit, or scroll within.
     static QSize smallestScreen() { return QSize(1280, 1024); }
 
+    // The cells and column titles of each list, grid and tree shown in the window whose text
+    // needs more room than its column gives it, as the view's own drawing measures it: a time
+    // whose first digit is cut, a number without its last. Only what is scrolled into view.
+    std::vector<Finding> checkCells(QWidget& window) const;
+    // The findings of checkCells() no allow entry names, each as text.
+    QStringList cellFaults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
+
     // Whether an entry names the finding of the window's class.
     static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);
 

@@ -2,6 +2,7 @@
 #include "modules/claims/statementeditor/RKD00375.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "framework/forms/controls/ColumnWidths.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -1220,7 +1221,26 @@ void TfrmPMeisai::DispYosiki(int index)
         DispSyafukuList();
         DispSyafukuRitu();
     }
+    widenGridColumns();
     m_dispLock = false;
+}
+
+void TfrmPMeisai::widenGridColumns()
+{
+    // The widths the screen sets are the least: a title or a value the font draws wider
+    // widens its column, and a grid sized to its columns and rows follows them and its title.
+    for (TZXStringDataGrid* g : findChildren<TZXStringDataGrid*>()) {
+        if (g->window() != this)
+            continue;
+        const bool fixed = g->minimumWidth() == g->maximumWidth();
+        const bool bounded = g->maximumWidth() < QWIDGETSIZE_MAX;
+        zxforms::widenColumnsToContents(*g);
+        if (fixed) {
+            g->setFixedWidth(columnsWidth(g));
+            fitToRows(g);
+        } else if (bounded)
+            g->setMaximumWidth(columnsWidth(g));
+    }
 }
 
 void TfrmPMeisai::dispLines()

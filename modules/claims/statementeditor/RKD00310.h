@@ -423,6 +423,8 @@ private:
     void LoadMeisai();
     void DispYosiki(int index);
     void dispLines();
+    // Every grid of the screen as wide as its titles and values need at the screen's font.
+    void widenGridColumns();
     void dispItiran();
     void dispBill1();
     void dispBill2();

@@ -12,6 +12,7 @@
 #include "modules/claims/targets/RKD00490.h"
 #include "modules/claims/targets/RKD00620.h"
 
+#include "framework/forms/controls/ColumnWidths.h"
 #include "framework/forms/ZXKeyboardCommands.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterLoaders.h"
@@ -600,6 +601,9 @@ void Tfrm_RKD00410::bibChustClick()
         item->setTextAlignment(TClaimTargetRow::colSvsNgt, Qt::AlignCenter);
         item->setData(0, RoleRow, static_cast<int>(index));
     }
+    // The form's widths are the least; a title or a value the screen's font draws wider
+    // widens its column.
+    zxforms::widenColumnsToContents(*Itiran);
     LblNsu->setText(QString::number(m_rows.size()) + QStringLiteral("人"));
     if (!m_rows.empty() && !m_keepSelection) {
         Itiran->setCurrentItem(Itiran->topLevelItem(0));

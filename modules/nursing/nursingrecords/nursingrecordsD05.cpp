@@ -373,7 +373,7 @@ void TfrmHomonKirokuMain::FillProjects()
     }
     if (view == nullptr || user == nullptr || groups == nullptr)
         return;
-    for (const nursingrecords::NursingProject& each : nursingrecords::NursingProjects(*user, *groups))
+    for (const nursingrecords::NursingProject& each : nursingrecords::OfferedProjects(*user, *groups, *view->ZXOpenKey()))
         cboUnyoProject->AddItem(nursingrecords::ProjectCode(each.GroupID, each.ProjectID),
                                 each.Group->UnyoGroupName()->Text() + QStringLiteral("->") +
                                     each.Project->UnyoProjectName()->Text());

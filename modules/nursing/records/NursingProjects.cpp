@@ -6,6 +6,8 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserRange.h"
 
+#include <algorithm>
+
 namespace nursingrecords {
 
 namespace {
@@ -28,6 +30,21 @@ QList<NursingProject> NursingProjects(const TZXUser& AUser, const TZXUnyoGroupCt
             continue;
         projects.append({groupID, projectID, group, project});
     }
+    return projects;
+}
+
+QList<NursingProject> OfferedProjects(const TZXUser& AUser, const TZXUnyoGroupCtrl& AGroups, const TZXOpenKey& AKey)
+{
+    QList<NursingProject> projects = NursingProjects(AUser, AGroups);
+    const int groupID = AKey.ZXUnyoGroupID()->Number();
+    const int projectID = AKey.ZXUnyoProjectID()->Number();
+    const bool listed = std::any_of(projects.cbegin(), projects.cend(), [&](const NursingProject& each) {
+        return each.GroupID == groupID && each.ProjectID == projectID;
+    });
+    const TZXUnyoGroup* group = AGroups.FindUnyoGroup(groupID);
+    const TZXUnyoProject* project = group != nullptr ? group->FindUnyoProject(projectID) : nullptr;
+    if (!listed && project != nullptr)
+        projects.prepend({groupID, projectID, group, project});
     return projects;
 }
 

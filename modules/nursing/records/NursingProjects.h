@@ -25,6 +25,12 @@ struct NursingProject {
 // The user's ranges whose project is a visit-nursing one, in the ranges' order.
 QList<NursingProject> NursingProjects(const TZXUser& AUser, const TZXUnyoGroupCtrl& AGroups);
 
+// What a nursing screen offers for choice: the user's visit-nursing projects, and first of
+// all the key's own project when it is none of them but the configuration holds it. A screen
+// started on a project of another kind works on that project all the same, so its choice
+// names it rather than showing a bare "group,project" code with nothing chosen.
+QList<NursingProject> OfferedProjects(const TZXUser& AUser, const TZXUnyoGroupCtrl& AGroups, const TZXOpenKey& AKey);
+
 // "group,project".
 QString ProjectCode(int AGroupID, int AProjectID);
 // The code of the key's group and project.

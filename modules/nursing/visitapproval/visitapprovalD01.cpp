@@ -316,7 +316,7 @@ void TfrmZXMain1::FillProjects()
     if (groups == nullptr)
         return;
     QStringList codes;
-    for (const nursingrecords::NursingProject& each : nursingrecords::NursingProjects(*user, *groups)) {
+    for (const nursingrecords::NursingProject& each : nursingrecords::OfferedProjects(*user, *groups, *View()->ZXOpenKey())) {
         const QString code = nursingrecords::ProjectCode(each.GroupID, each.ProjectID);
         cboUnyoProject->AddItem(code, each.Group->UnyoGroupRyakuName()->Text() + QStringLiteral("->") +
                                           each.Project->UnyoProjectRyakuName()->Text());

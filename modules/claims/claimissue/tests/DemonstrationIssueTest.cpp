@@ -12,6 +12,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "modules/claims/engine/InvoiceTotals.h"
 #include "modules/claims/targets/ClaimTargetQuery.h"
 #include "modules/claims/targets/RKD00410.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -310,6 +312,51 @@ TEST_P(DemonstrationIssue, TheMonthsSlipsAreChosenAndConfirmedInTheTargetList)
     EXPECT_EQ(listed, (QStringList{QStringLiteral("0000004********"), QStringLiteral("0000005********")}));
     EXPECT_EQ(rows(slips), (QStringList{QStringLiteral("0000004********|confirmed"), QStringLiteral("0000005********|confirmed")}))
         << qPrintable(shown());
+}
+
+// Each office's list of the month in each claim form it holds shows every column title and
+// every cell whole: the recipients' insured numbers, names and dates as the user reads them,
+// at the platform's font and at the larger one a desktop may give.
+TEST_P(DemonstrationIssue, TheTargetListShowsEveryTitleAndCellWholeInEachForm)
+{
+    ASSERT_EQ(claimbuildtest::claimDemonstrationMonth(demo->database()), QString());
+    db::Query query(demo->database()), second(demo->database());
+    TMasterInfo master;
+    ASSERT_TRUE(fGetMasterInfo(query, second, master));
+    const QFont platformFont = QApplication::font();
+    const struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{platformFont};
+    for (const int office : {1, 2}) {
+        for (const double scale : {1.0, 1.5}) {
+            SCOPED_TRACE(QStringLiteral("office %1 at %2 times the font").arg(office).arg(scale).toStdString());
+            QFont font = platformFont;
+            font.setPointSizeF(platformFont.pointSizeF() * scale);
+            QApplication::setFont(font);
+            const std::vector<int> forms = claimtargets::readClaimForms(query, claimbuildtest::kDemonstrationClaimMonth, office);
+            ASSERT_FALSE(forms.empty());
+            Tfrm_RKD00410 form;
+            form.SetParam(office, QStringLiteral("%1 デモ事業所").arg(office), claimbuildtest::kDemonstrationClaimMonth,
+                          rtl::encodeDate(2026, 12, 1), forms.front(), master);
+            form.SetDatabase(&demo->database());
+            QStringList looked;
+            modal.queueAction([&](ui::Form&) {
+                for (int index = 0; index < form.cboYosiki->count(); ++index) {
+                    form.cboYosiki->setCurrentIndex(index);
+                    if (form.Itiran->topLevelItemCount() == 0)
+                        continue;
+                    looked << QString::number(form.YosikiCD());
+                    const QStringList faults = layoutcheck::LayoutChecker().cellFaults(form);
+                    EXPECT_TRUE(faults.isEmpty()) << "form " << form.YosikiCD() << ":\n" << qPrintable(faults.join(u'\n'));
+                }
+                form.bibEnd->click();
+            });
+            form.showModal();
+            // Every form of the office was listed with its statements.
+            EXPECT_EQ(looked.size(), int(forms.size())) << qPrintable(looked.join(u' '));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationIssue, db::testing::testEngines(), db::testing::engineTestName);

@@ -38,6 +38,14 @@ void expectLaidOutWhole(QWidget& window)
                                   << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
+// The window's lists show every title and every cell in view whole.
+void expectCellsWhole(QWidget& window)
+{
+    const QStringList faults = layoutcheck::LayoutChecker().cellFaults(window, kAllowed);
+    EXPECT_TRUE(faults.isEmpty()) << window.metaObject()->className() << ":\n"
+                                  << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
 class IssueLayout : public ::testing::TestWithParam<db::EngineKind> {
 protected:
     void SetUp() override
@@ -85,6 +93,14 @@ TEST_P(IssueLayout, EachScreenIsLaidOutWhole)
             looked << QString::fromLatin1(list.metaObject()->className());
             ASSERT_GT(list.Itiran->topLevelItemCount(), 0);
             expectLaidOutWhole(list);
+            // The columns of every claim form, as each lays them out.
+            const int form = list.cboYosiki->currentIndex();
+            for (int index = 0; index < list.cboYosiki->count(); ++index) {
+                list.cboYosiki->setCurrentIndex(index);
+                SCOPED_TRACE(list.cboYosiki->currentText().toStdString());
+                expectCellsWhole(list);
+            }
+            list.cboYosiki->setCurrentIndex(form);
             list.Itiran->topLevelItem(0)->setSelected(true);
             lookAtDialogOf([&] { list.Label17->Click(); });
             lookAtDialogOf([&] { list.Label18->Click(); });

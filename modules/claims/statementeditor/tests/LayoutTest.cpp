@@ -26,11 +26,31 @@
 
 #include "framework/forms/tests/LayoutCheck.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 
 namespace {
 
 using ui::MessageAnswer;
+
+// The application's font scaled while it lives, as a desktop may give a larger one than the
+// platform's.
+class ScaledFont {
+public:
+    explicit ScaledFont(double scale) : m_font(QApplication::font())
+    {
+        QFont larger = m_font;
+        larger.setPointSizeF(m_font.pointSizeF() * scale);
+        QApplication::setFont(larger);
+    }
+    ~ScaledFont() { QApplication::setFont(m_font); }
+    ScaledFont(const ScaledFont&) = delete;
+    ScaledFont& operator=(const ScaledFont&) = delete;
+
+private:
+    QFont m_font;
+};
 
 // What the editor shows on purpose.
 const std::vector<layoutcheck::Allowed> kAllowed = {};
@@ -56,7 +76,15 @@ protected:
     void look(QWidget& window, const QString& picture)
     {
         shot(window, picture);
-        const QStringList faults = layoutcheck::LayoutChecker().faults(window, kAllowed);
+        const layoutcheck::LayoutChecker checker;
+        const QStringList faults = checker.faults(window, kAllowed) + checker.cellFaults(window, kAllowed);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(picture + QStringLiteral(":\n") + faults.join(QLatin1Char('\n')));
+    }
+
+    // The column titles and the cells of the lists on the page shown, each whole.
+    void cellsWhole(QWidget& window, const QString& picture)
+    {
+        const QStringList faults = layoutcheck::LayoutChecker().cellFaults(window, kAllowed);
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(picture + QStringLiteral(":\n") + faults.join(QLatin1Char('\n')));
     }
 
@@ -73,15 +101,16 @@ protected:
         EXPECT_TRUE(opened) << qPrintable(picture);
     }
 
-    // The screen looked at on every page and inner page; a picture kept of each.
-    void pages(TfrmPMeisai& screen, const QString& prefix)
+    // The action run on every page and inner page of the screen shown, with the page's name;
+    // the page shown first is shown again at the end.
+    void eachPage(TfrmPMeisai& screen, const QString& prefix, const std::function<void(const QString&)>& action)
     {
         const QWidget* shownPage = screen.pgcSyurui->currentWidget();
         for (int i = 0; i < screen.pgcSyurui->count(); ++i) {
             if (!screen.pgcSyurui->isTabVisible(i))
                 continue;
             screen.pgcSyurui->setCurrentIndex(i);
-            shot(screen, prefix + QStringLiteral("-tab-") + screen.pgcSyurui->widget(i)->objectName());
+            action(prefix + QStringLiteral("-tab-") + screen.pgcSyurui->widget(i)->objectName());
             for (TZXPageControl* inner : {screen.pagKinkyu, screen.pagIryo, screen.pgcSinryo}) {
                 if (!inner->isVisible())
                     continue;
@@ -89,11 +118,20 @@ protected:
                     if (!inner->isTabVisible(k))
                         continue;
                     inner->setCurrentIndex(k);
-                    shot(screen, prefix + QStringLiteral("-tab-") + inner->widget(k)->objectName());
+                    action(prefix + QStringLiteral("-tab-") + inner->widget(k)->objectName());
                 }
             }
         }
         screen.pgcSyurui->setCurrentWidget(const_cast<QWidget*>(shownPage));
+    }
+
+    // The screen looked at on every page and inner page; a picture kept of each.
+    void pages(TfrmPMeisai& screen, const QString& prefix)
+    {
+        eachPage(screen, prefix, [&](const QString& page) {
+            shot(screen, page);
+            cellsWhole(screen, page);
+        });
         look(screen, prefix);
     }
 };
@@ -224,6 +262,37 @@ TEST_P(Layout, TheLineDialogShowsItsValuesWhole)
         });
         screen.BitBtn6Click();
         EXPECT_TRUE(opened);
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
+// At a larger font than the platform's, the column titles and the values of every list and
+// grid of the screen stay whole on every page: a visit statement, and a health-facility one
+// with its emergency, special-care and reduction pages.
+TEST_P(Layout, TheColumnTitlesAndValuesAreWholeAtALargerFontOnAVisitStatement)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    const ScaledFont larger(1.5);
+    session([&](TfrmPMeisai& screen) {
+        eachPage(screen, QStringLiteral("visit-larger"), [&](const QString& page) {
+            shot(screen, page);
+            cellsWhole(screen, page);
+        });
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
+TEST_P(Layout, TheColumnTitlesAndValuesAreWholeAtALargerFontOnAFacilityStatement)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(8, [](THknRepKyotaku&) {}, 202407, 202406));
+    const ScaledFont larger(1.5);
+    session([&](TfrmPMeisai& screen) {
+        eachPage(screen, QStringLiteral("health-larger"), [&](const QString& page) {
+            shot(screen, page);
+            cellsWhole(screen, page);
+        });
         messages.queueAnswer(MessageAnswer::No);
         screen.bibEndClick();
     });

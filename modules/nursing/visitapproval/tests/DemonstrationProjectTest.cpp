@@ -1,0 +1,53 @@
+// 訪問記録承認 started from the administrator's demonstration menu on each engine's
+// demonstration database: the menu item's project is the common one, no visit-nursing
+// project, and the project choice names it by its group's and its own short names.
+
+#include "calc/tests/DemonstrationHost.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemonstrationProject : public calctest::DemonstrationHost {};
+
+TEST_P(DemonstrationProject, TheProjectChoiceNamesTheMenuItemsProject)
+{
+    const QString item = QStringLiteral("訪問記録承認");
+    auto* run = menuModuleEntry(item, QStringLiteral(VISITAPPROVAL_MODULE));
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
+    ASSERT_TRUE(signInForTask(1, 1, 81));
+
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService scope(modal);
+    QString shown;
+    QString placeholder;
+    QStringList items;
+    modal.queueAction([&](ui::Form& form) {
+        auto* projects = form.findChild<QWidget*>(QStringLiteral("cboUnyoProject"));
+        ASSERT_NE(projects, nullptr);
+        auto* combo = projects->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr);
+        shown = combo->currentText();
+        placeholder = combo->placeholderText();
+        for (int index = 0; index < combo->count(); ++index)
+            items << combo->itemText(index);
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(shown, QStringLiteral("本部->共通"));
+    EXPECT_EQ(items, QStringList{QStringLiteral("本部->共通")});
+    EXPECT_TRUE(placeholder.isEmpty()) << "a bare code in place of a choice: " << placeholder.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationProject, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
