@@ -124,6 +124,10 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
 {
     setObjectName(QStringLiteral("frmHomonKirokuMain"));
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
+    // The day's list loads what it shows and has no save of its own: each record is saved in
+    // its entry screen, and the month, the order, the filters and the rows ticked for the run
+    // menu only choose what is listed, so nothing is ever left to save on closing.
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
     btnSave->hide();
     btnClose->hide();
     resize(1180, 760);
