@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,12 +25,16 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
 #include <optional>
@@ -385,9 +390,152 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
             if (first != nullptr && second != nullptr && !first->text().isEmpty() && first->text() == second->text()
                 && first->accessibleName() == second->accessibleName())
                 add(FindingKind::SameCaption, *a, 0, 0, first->text(), b);
+            // A label beside a button that says what the button says names one command twice.
+            const auto* label = qobject_cast<const QLabel*>(a) ? qobject_cast<const QLabel*>(a) : qobject_cast<const QLabel*>(b);
+            const auto* button = qobject_cast<const QAbstractButton*>(a) ? qobject_cast<const QAbstractButton*>(a)
+                                                                          : qobject_cast<const QAbstractButton*>(b);
+            if (label != nullptr && button != nullptr && label->buddy() != button
+                && !button->text().trimmed().isEmpty()
+                && QString(label->text()).remove(QLatin1Char('&')).trimmed() == QString(button->text()).remove(QLatin1Char('&')).trimmed())
+                add(FindingKind::SameCaption, *a, 0, 0, button->text(), b);
         }
     }
     return findings;
+}
+
+namespace {
+
+// The width a column title needs, as the header's own sizing measures it.
+int titleWidth(const QHeaderView& header, int logical)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.state |= QStyle::State_Raised;
+    option.orientation = header.orientation();
+    option.section = logical;
+    option.text = header.model()->headerData(logical, header.orientation(), Qt::DisplayRole).toString();
+    option.text.remove(QLatin1Char('\r'));
+    const QVariant icon = header.model()->headerData(logical, header.orientation(), Qt::DecorationRole);
+    option.icon = qvariant_cast<QIcon>(icon);
+    if (!option.icon.isNull())
+        option.iconAlignment = Qt::AlignVCenter;
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == logical)
+        option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+    QFont font = header.font();
+    const QVariant own = header.model()->headerData(logical, header.orientation(), Qt::FontRole);
+    if (own.isValid() && own.canConvert<QFont>())
+        font = qvariant_cast<QFont>(own);
+    option.fontMetrics = QFontMetrics(font);
+    const QSize text = option.fontMetrics.size(0, option.text);
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, &header).width();
+}
+
+} // namespace
+
+std::vector<Finding> LayoutChecker::checkCells(QWidget& window) const
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<Finding> findings;
+    const QString windowClass = QString::fromLatin1(window.metaObject()->className());
+    const QString windowName = QStringLiteral("%1「%2」").arg(windowClass, window.windowTitle());
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || view->model() == nullptr || qobject_cast<QHeaderView*>(view) != nullptr || zxforms::isKeptForKeyboardOnly(*view)
+            || qobject_cast<QComboBox*>(view->parentWidget()) != nullptr || view->window() != &window)
+            continue;
+        const QAbstractItemModel& model = *view->model();
+        const auto* tableView = qobject_cast<const QTableView*>(view);
+        const auto* treeView = qobject_cast<const QTreeView*>(view);
+        // Cells that wrap their text take the room below as well.
+        const bool wraps = (tableView != nullptr && tableView->wordWrap()) || (treeView != nullptr && treeView->wordWrap());
+        const auto add = [&](const QString& text, int measured, int available) {
+            findings.push_back(Finding{FindingKind::TextCut, windowClass, windowName, describe(*view), QString(), measured,
+                                       available, text, placeOf(*view, window)});
+        };
+        // The titles of the columns.
+        QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view))
+            header = table->horizontalHeader();
+        else if (auto* tree = qobject_cast<QTreeView*>(view))
+            header = tree->header();
+        if (header != nullptr && header->isVisible()) {
+            for (int logical = 0; logical < header->count(); ++logical) {
+                if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+                    continue;
+                const QString text = model.headerData(logical, Qt::Horizontal).toString();
+                if (text.trimmed().isEmpty())
+                    continue;
+                const int needed = titleWidth(*header, logical);
+                if (needed > header->sectionSize(logical)) {
+                    add(text, needed, header->sectionSize(logical));
+                    break;
+                }
+            }
+        }
+        // The cells in view, one finding a column.
+        const QRect shown = view->viewport()->rect();
+        std::set<int> cutColumns;
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < model.rowCount(root); ++row) {
+            for (int column = 0; column < model.columnCount(root); ++column) {
+                const QModelIndex index = model.index(row, column, root);
+                const QRect cell = view->visualRect(index);
+                if (cutColumns.count(column) != 0 || !cell.isValid() || cell.width() <= 0 || !shown.intersects(cell))
+                    continue;
+                const QString text = model.data(index, Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty())
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.rect = cell;
+                option.font = view->font();
+                option.fontMetrics = view->fontMetrics();
+                option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+                option.features = QStyleOptionViewItem::HasDisplay;
+                QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+                if (delegate == nullptr)
+                    continue;
+                // A tree's cell of the first column already stands after its branch lines.
+                int needed = delegate->sizeHint(option, index).width();
+                if (wraps) {
+                    // A wrapping cell breaks between words and between Japanese letters, never
+                    // inside a number or a word of Latin letters.
+                    const QFontMetrics fm(model.data(index, Qt::FontRole).canConvert<QFont>()
+                                              ? qvariant_cast<QFont>(model.data(index, Qt::FontRole))
+                                              : view->font());
+                    const int margins = needed - fm.size(0, text).width();
+                    int widest = 0;
+                    QString run;
+                    for (const QChar letter : text + QLatin1Char(' ')) {
+                        if (letter.isSpace() || letter.unicode() >= 0x2E80) {
+                            widest = std::max(widest, fm.horizontalAdvance(run));
+                            run.clear();
+                        } else {
+                            run += letter;
+                        }
+                    }
+                    needed = widest > 0 ? widest + margins : 0;
+                }
+                if (needed > cell.width()) {
+                    cutColumns.insert(column);
+                    add(text, needed, cell.width());
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+QStringList LayoutChecker::cellFaults(QWidget& window, const std::vector<Allowed>& allowed) const
+{
+    QStringList out;
+    for (const Finding& finding : checkCells(window)) {
+        const bool known = std::any_of(allowed.begin(), allowed.end(),
+                                       [&](const Allowed& entry) { return allows(entry, finding.windowClass, finding); });
+        if (!known)
+            out << finding.toString();
+    }
+    return out;
 }
 
 void LayoutChecker::visitPages(QWidget& window, std::set<QWidget*>& cycled, std::vector<Finding>& findings) const

@@ -5,8 +5,9 @@
 // and radio boxes, a combo's current text, group box titles, page titles), two controls of
 // one parent over each other, a control outside its window or its parent, a window without
 // a title of its own, two buttons side by side with one caption and no name of what each
-// acts on. Tests show a window offscreen and expect no finding, apart from the few a screen
-// makes on purpose, which they name in an allow list.
+// acts on, a label of a panel saying what a button of the panel says. Tests show a window
+// offscreen and expect no finding, apart from the few a screen makes on purpose, which they
+// name in an allow list.
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,8 @@ enum class FindingKind {
     Outside,       // a control not wholly inside its parent or its window
     NoTitle,       // the window has no title, or only the program's name
     SameCaption,   // two buttons of one parent with the same caption and the same (or no) accessible
-                   // name, which no one can tell apart
+                   // name, which no one can tell apart; or a label beside a button saying what the
+                   // button says
 };
 
 struct Finding {
@@ -67,6 +69,13 @@ public:
     // The findings of checkEveryPage() no allow entry names, each as text (empty when the
     // layout is sound), for an assertion's message.
     QStringList faults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
+
+    // The cells and column titles of each list, grid and tree shown in the window whose text
+    // needs more room than its column gives it, as the view's own drawing measures it: a time
+    // whose first digit is cut, a number without its last. Only what is scrolled into view.
+    std::vector<Finding> checkCells(QWidget& window) const;
+    // The findings of checkCells() no allow entry names, each as text.
+    QStringList cellFaults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
 
     // Whether an entry names the finding of the window's class.
     static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);
