@@ -9,6 +9,7 @@
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/tests/LayoutCheck.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/tests/TestHost.h"
 
@@ -68,6 +69,9 @@ TEST_P(DemonstrationRecords, TheMenusModuleListsADaysVisitsOfTheMonth)
             return shown;
         };
         sixteenth = listDay(16);
+        // Every time, name and mark of the day's visits is shown whole.
+        const QStringList cut = layoutcheck::LayoutChecker().cellFaults(form);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
         seventeenth = listDay(17);
         twentyThird = listDay(23);
         form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
