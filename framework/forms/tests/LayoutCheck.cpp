@@ -390,14 +390,6 @@ std::vector<Finding> LayoutChecker::check(QWidget& window) const
             if (first != nullptr && second != nullptr && !first->text().isEmpty() && first->text() == second->text()
                 && first->accessibleName() == second->accessibleName())
                 add(FindingKind::SameCaption, *a, 0, 0, first->text(), b);
-            // A label beside a button that says what the button says names one command twice.
-            const auto* label = qobject_cast<const QLabel*>(a) ? qobject_cast<const QLabel*>(a) : qobject_cast<const QLabel*>(b);
-            const auto* button = qobject_cast<const QAbstractButton*>(a) ? qobject_cast<const QAbstractButton*>(a)
-                                                                          : qobject_cast<const QAbstractButton*>(b);
-            if (label != nullptr && button != nullptr && label->buddy() != button
-                && !button->text().trimmed().isEmpty()
-                && QString(label->text()).remove(QLatin1Char('&')).trimmed() == QString(button->text()).remove(QLatin1Char('&')).trimmed())
-                add(FindingKind::SameCaption, *a, 0, 0, button->text(), b);
         }
     }
     return findings;
@@ -433,12 +425,26 @@ int titleWidth(const QHeaderView& header, int logical)
 
 } // namespace
 
-std::vector<Finding> LayoutChecker::checkCells(QWidget& window) const
+std::vector<Finding> LayoutChecker::checkReading(QWidget& window) const
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::vector<Finding> findings;
     const QString windowClass = QString::fromLatin1(window.metaObject()->className());
     const QString windowName = QStringLiteral("%1「%2」").arg(windowClass, window.windowTitle());
+    // A label of a panel that says what a button of the panel says names one command twice.
+    const auto shownCaption = [](const QWidget& w) {
+        return w.isVisible() && !zxforms::isKeptForKeyboardOnly(w);
+    };
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!shownCaption(*label) || plain(label->text()).isEmpty() || label->parentWidget() == nullptr)
+            continue;
+        for (const QAbstractButton* button : label->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (shownCaption(*button) && label->buddy() != button && plain(button->text()) == plain(label->text()))
+                findings.push_back(Finding{FindingKind::SameCaption, windowClass, windowName, describe(*label), describe(*button),
+                                           0, 0, button->text(), placeOf(*label, window)});
+        }
+    }
     for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
         if (!view->isVisible() || view->model() == nullptr || qobject_cast<QHeaderView*>(view) != nullptr || zxforms::isKeptForKeyboardOnly(*view)
             || qobject_cast<QComboBox*>(view->parentWidget()) != nullptr || view->window() != &window)
@@ -526,10 +532,10 @@ std::vector<Finding> LayoutChecker::checkCells(QWidget& window) const
     return findings;
 }
 
-QStringList LayoutChecker::cellFaults(QWidget& window, const std::vector<Allowed>& allowed) const
+QStringList LayoutChecker::readingFaults(QWidget& window, const std::vector<Allowed>& allowed) const
 {
     QStringList out;
-    for (const Finding& finding : checkCells(window)) {
+    for (const Finding& finding : checkReading(window)) {
         const bool known = std::any_of(allowed.begin(), allowed.end(),
                                        [&](const Allowed& entry) { return allows(entry, finding.windowClass, finding); });
         if (!known)

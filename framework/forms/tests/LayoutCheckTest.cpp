@@ -125,13 +125,6 @@ const Case cases[] = {
          second->setAccessibleName(faulty ? QStringLiteral("伝送フォルダの参照") : QStringLiteral("媒体フォルダの参照"));
      },
      FindingKind::SameCaption, "bibDPath"},
-    {"a label that says what the button beside it says",
-     [](QWidget& window, bool faulty) {
-         placed<QLabel>(window, "ZXLabel1", {10, 10, 150, 24})->setText(QStringLiteral("請求対象事業所の設定"));
-         auto* button = placed<QPushButton>(window, "bibSeikyuJigyosyo", {170, 10, 200, 24});
-         button->setText(faulty ? QStringLiteral("請求対象事業所の設定") : QStringLiteral("設定"));
-     },
-     FindingKind::SameCaption, "ZXLabel1"},
     {"a window without a title",
      [](QWidget& window, bool faulty) { window.setWindowTitle(faulty ? QString() : QStringLiteral("訪問看護指示書")); },
      FindingKind::NoTitle, "QWidget"},
@@ -213,7 +206,7 @@ TEST(LayoutCheckCells, AValueOrATitleWiderThanItsColumnIsFound)
                 tree->setColumnWidth(0, width);
             else
                 static_cast<QTableView*>(view)->setColumnWidth(0, width);
-            const std::vector<Finding> findings = LayoutChecker().checkCells(window);
+            const std::vector<Finding> findings = LayoutChecker().checkReading(window);
             if (!faulty) {
                 EXPECT_TRUE(findings.empty()) << c.name << ": " << qPrintable(findings.empty() ? QString() : findings[0].toString());
                 continue;
@@ -223,6 +216,33 @@ TEST(LayoutCheckCells, AValueOrATitleWiderThanItsColumnIsFound)
             EXPECT_EQ(findings[0].widget, QStringLiteral("sdgList")) << c.name;
             EXPECT_EQ(findings[0].text, QString::fromUtf8(c.found)) << c.name;
         }
+    }
+}
+
+// A label that says what the button of its panel says names one command twice; a label that
+// names what its button changes, or a button of another panel, does not.
+TEST(LayoutCheckReading, ALabelRepeatingItsButtonsCaptionIsFound)
+{
+    for (const bool faulty : {true, false}) {
+        QWidget window;
+        window.resize(600, 200);
+        window.setWindowTitle(QStringLiteral("画面"));
+        placed<QLabel>(window, "ZXLabel1", {10, 10, 250, 24})->setText(QStringLiteral("請求対象事業所の設定"));
+        auto* button = placed<QPushButton>(window, "bibSeikyuJigyosyo", {270, 10, 250, 24});
+        button->setText(faulty ? QStringLiteral("請求対象事業所の設定") : QStringLiteral("設定"));
+        auto* other = placed<QWidget>(window, "pnlOther", {10, 60, 560, 40});
+        placed<QPushButton>(*other, "bibOther", {5, 5, 250, 24})->setText(QStringLiteral("請求対象事業所の設定"));
+        window.show();
+        const std::vector<Finding> findings = LayoutChecker().checkReading(window);
+        if (!faulty) {
+            EXPECT_TRUE(findings.empty()) << qPrintable(findings.empty() ? QString() : findings[0].toString());
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].kind, FindingKind::SameCaption);
+        EXPECT_EQ(findings[0].widget, QStringLiteral("ZXLabel1"));
+        EXPECT_EQ(findings[0].other, QStringLiteral("bibSeikyuJigyosyo"));
+        EXPECT_TRUE(LayoutChecker().check(window).empty()) << "the plain check leaves it to checkReading";
     }
 }
 

@@ -30,7 +30,7 @@ const std::vector<layoutcheck::Allowed> kAllowed = {};
 void expectLaidOutWhole(QWidget& window)
 {
     const layoutcheck::LayoutChecker checker;
-    const QStringList faults = checker.faults(window, kAllowed) + checker.cellFaults(window, kAllowed);
+    const QStringList faults = checker.faults(window, kAllowed) + checker.readingFaults(window, kAllowed);
     EXPECT_TRUE(faults.isEmpty()) << window.metaObject()->className() << ":\n"
                                   << qPrintable(faults.join(QLatin1Char('\n')));
 }

@@ -21,7 +21,7 @@ const std::vector<layoutcheck::Allowed> kAllowed = {};
 void expectLaidOutWhole(QWidget& window, const QString& state)
 {
     const layoutcheck::LayoutChecker checker;
-    const QStringList faults = checker.faults(window, kAllowed) + checker.cellFaults(window, kAllowed);
+    const QStringList faults = checker.faults(window, kAllowed) + checker.readingFaults(window, kAllowed);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(state) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
 }
 

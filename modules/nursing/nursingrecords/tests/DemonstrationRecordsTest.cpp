@@ -70,7 +70,7 @@ TEST_P(DemonstrationRecords, TheMenusModuleListsADaysVisitsOfTheMonth)
         };
         sixteenth = listDay(16);
         // Every time, name and mark of the day's visits is shown whole.
-        const QStringList cut = layoutcheck::LayoutChecker().cellFaults(form);
+        const QStringList cut = layoutcheck::LayoutChecker().readingFaults(form);
         EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
         seventeenth = listDay(17);
         twentyThird = listDay(23);

@@ -2143,7 +2143,7 @@ TEST_P(EntryScreenTest, BothLayoutsAreLaidOutWhole)
     const std::vector<layoutcheck::Allowed> allowed = {};
     const auto look = [&](TfrmKangoKiroku2& form, const char* layout) {
         const layoutcheck::LayoutChecker checker;
-        const QStringList faults = checker.faults(form, allowed) + checker.cellFaults(form, allowed);
+        const QStringList faults = checker.faults(form, allowed) + checker.readingFaults(form, allowed);
         EXPECT_TRUE(faults.isEmpty()) << layout << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
     };
     withScreen([&](TfrmKangoKiroku2& form) { look(form, "no environment, no record"); });
