@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,22 @@ TEST_P(DemonstrationRecords, ARecordOpenedAndClosedUntouchedAsksNothing)
         modal.queueAction([&](ui::Form& entry) {
             opened = entry.windowTitle();
             QCoreApplication::processEvents();
+            // Every page looked at, and each of the recipient's records in the history chosen
+            // in turn, the first one again at the end.
+            for (QTabWidget* pages : entry.findChildren<QTabWidget*>()) {
+                const int shown = pages->currentIndex();
+                for (int page = 0; page < pages->count(); ++page)
+                    pages->setCurrentIndex(page);
+                pages->setCurrentIndex(shown);
+            }
+            if (auto* history = entry.findChild<TZXMultiGrid*>(QStringLiteral("sdgRirekiList"))) {
+                TZXStringDataGrid& rows = history->Grid();
+                for (int row = rows.RowCount() - 1; row >= 1; --row) {
+                    const QRect cell = rows.visualRect(rows.model()->index(row - 1, 1));
+                    if (cell.isValid())
+                        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, cell.center());
+                }
+            }
             auto* close = entry.findChild<QPushButton*>(QStringLiteral("spbClose"));
             ASSERT_NE(close, nullptr);
             // Should it ask, it is told not to save, so that the test ends and shows what was asked.
