@@ -267,11 +267,14 @@ TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
 
 // Form 様式第二 in each of its revisions and kinds: the insured person's and the claiming
 // office's blocks keep their boxes and captions inside their own frames, clear of each other's
-// lines.
-TEST(DispatchTableTest, TheHomeServiceHeadersTextsStandClearOfTheirRules)
+// lines; from the 2006 revision on no rule of the whole sheet runs through a text, the totals'
+// digits included.
+TEST(DispatchTableTest, TheHomeServiceFormsTextsStandClearOfTheirRules)
 {
     // The title, the public payer, the insured person and the claiming office.
     const QRectF header(0, 0, 210, 105);
+    const QRectF sheet(0, 0, 210, 297);
+    const QStringList beforeApril2006 = {QStringLiteral("RKR00310"), QStringLiteral("RKR00410")};
     std::set<std::tuple<QString, int, int>> seen;
     for (const auto& c : dispatchCases) {
         const QString unit = QString::fromLatin1(c.unit);
@@ -287,7 +290,7 @@ TEST(DispatchTableTest, TheHomeServiceHeadersTextsStandClearOfTheirRules)
             options.yosikiCD = c.code;
             const report::Document document = StatementFormPrinter(*form).layOut(fullStatement(), options);
             ASSERT_GE(document.pageCount(), 1) << c.unit;
-            const QStringList cut = textsCutByRules(document.pages[0], header);
+            const QStringList cut = textsCutByRules(document.pages[0], beforeApril2006.contains(unit) ? header : sheet);
             EXPECT_TRUE(cut.isEmpty()) << c.unit << " " << c.code << " " << month << ":\n"
                                        << cut.join(QLatin1Char('\n')).toStdString();
         }
