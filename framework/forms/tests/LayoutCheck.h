@@ -5,9 +5,8 @@
 // and radio boxes, a combo's current text, group box titles, page titles), two controls of
 // one parent over each other, a control outside its window or its parent, a window without
 // a title of its own, two buttons side by side with one caption and no name of what each
-// acts on; and, asked for, a cell or column title cut and a label repeating a button's caption.
-// Tests show a window offscreen and expect no finding, apart from the few a screen makes on
-// purpose, which they name in an allow list.
+// acts on. Tests show a window offscreen and expect no finding, apart from the few a screen
+// makes on purpose, which they name in an allow list.
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +24,7 @@ enum class FindingKind {
     Outside,       // a control not wholly inside its parent or its window
     NoTitle,       // the window has no title, or only the program's name
     SameCaption,   // two buttons of one parent with the same caption and the same (or no) accessible
-                   // name, which no one can tell apart; or a label beside a button saying what the
-                   // button says (checkReading)
+                   // name, which no one can tell apart
 };
 
 struct Finding {
@@ -70,6 +68,9 @@ public:
     // layout is sound), for an assertion's message.
     QStringList faults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
 
+    // Whether an entry names the finding of the window's class.
+    static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);
+
     // What a reader finds cut or said twice beyond check(): the cells and column titles of
     // each list, grid and tree shown in the window whose text needs more room than its column
     // gives it, as the view's own drawing measures it (a time whose first digit is cut, a
@@ -78,9 +79,6 @@ public:
     std::vector<Finding> checkReading(QWidget& window) const;
     // The findings of checkReading() no allow entry names, each as text.
     QStringList readingFaults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
-
-    // Whether an entry names the finding of the window's class.
-    static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);
 
 private:
     void visitPages(QWidget& window, std::set<QWidget*>& cycled, std::vector<Finding>& findings) const;
