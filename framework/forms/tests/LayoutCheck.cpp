@@ -519,16 +519,51 @@ std::vector<Finding> LayoutChecker::checkCells(QWidget& window) const
     return findings;
 }
 
-QStringList LayoutChecker::cellFaults(QWidget& window, const std::vector<Allowed>& allowed) const
+QStringList LayoutChecker::unallowed(const std::vector<Finding>& findings, const std::vector<Allowed>& allowed)
 {
     QStringList out;
-    for (const Finding& finding : checkCells(window)) {
+    for (const Finding& finding : findings) {
         const bool known = std::any_of(allowed.begin(), allowed.end(),
                                        [&](const Allowed& entry) { return allows(entry, finding.windowClass, finding); });
         if (!known)
             out << finding.toString();
     }
     return out;
+}
+
+QStringList LayoutChecker::cellFaults(QWidget& window, const std::vector<Allowed>& allowed) const
+{
+    return unallowed(checkCells(window), allowed);
+}
+
+std::vector<Finding> LayoutChecker::checkReading(QWidget& window) const
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<Finding> findings;
+    const QString windowClass = QString::fromLatin1(window.metaObject()->className());
+    const QString windowName = QStringLiteral("%1「%2」").arg(windowClass, window.windowTitle());
+    // A label of a panel that says what a button of the panel says names one command twice.
+    const auto shownCaption = [](const QWidget& w) {
+        return w.isVisible() && !zxforms::isKeptForKeyboardOnly(w);
+    };
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!shownCaption(*label) || plain(label->text()).isEmpty() || label->parentWidget() == nullptr)
+            continue;
+        for (const QAbstractButton* button : label->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (shownCaption(*button) && label->buddy() != button && plain(button->text()) == plain(label->text()))
+                findings.push_back(Finding{FindingKind::SameCaption, windowClass, windowName, describe(*label), describe(*button),
+                                           0, 0, button->text(), placeOf(*label, window)});
+        }
+    }
+    for (Finding& finding : checkCells(window))
+        findings.push_back(std::move(finding));
+    return findings;
+}
+
+QStringList LayoutChecker::readingFaults(QWidget& window, const std::vector<Allowed>& allowed) const
+{
+    return unallowed(checkReading(window), allowed);
 }
 
 void LayoutChecker::visitPages(QWidget& window, std::set<QWidget*>& cycled, std::vector<Finding>& findings) const

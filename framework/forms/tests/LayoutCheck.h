@@ -90,7 +90,18 @@ public:
     // Whether an entry names the finding of the window's class.
     static bool allows(const Allowed& entry, const QString& windowClass, const Finding& finding);
 
+    // What a reader finds cut or said twice beyond check(): the cells and column titles of
+    // each list, grid and tree shown in the window whose text needs more room than its column
+    // gives it, as the view's own drawing measures it (a time whose first digit is cut, a
+    // number without its last; only what is scrolled into view), and a label of a panel that
+    // says what a button of the panel says.
+    std::vector<Finding> checkReading(QWidget& window) const;
+    // The findings of checkReading() no allow entry names, each as text.
+    QStringList readingFaults(QWidget& window, const std::vector<Allowed>& allowed = {}) const;
+
 private:
+    // The findings no allow entry names, each as text.
+    static QStringList unallowed(const std::vector<Finding>& findings, const std::vector<Allowed>& allowed);
     void visitPages(QWidget& window, std::set<QWidget*>& cycled, std::vector<Finding>& findings) const;
 };
 

@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -154,6 +158,95 @@ TEST_P(LayoutCheck, FindsTheFaultAndNothingOnceMended)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutCheck, ::testing::ValuesIn(cases));
+
+// A list's cells and column titles: a value or a title wider than its column is found, in
+// tables and trees alike, and nothing once the column gives it room.
+TEST(LayoutCheckCells, AValueOrATitleWiderThanItsColumnIsFound)
+{
+    const struct {
+        const char* name;
+        bool tree;
+        const char* title;
+        const char* value;
+        const char* found;
+    } cases[] = {
+        {"a time in a table", false, "開始", "14:00", "14:00"},
+        {"an office number in a tree", true, "番号", "1370100011", "1370100011"},
+        {"a two-line title in a table", false, "開始\r\n時間", "1", "開始\r\n時間"},
+        {"a title with its sort mark in a tree", true, "事業所番号↓", "1", "事業所番号↓"},
+    };
+    for (const auto& c : cases) {
+        for (const bool faulty : {true, false}) {
+            QWidget window;
+            window.resize(600, 300);
+            window.setWindowTitle(QStringLiteral("画面"));
+            QAbstractItemView* view = nullptr;
+            const QString title = QString::fromUtf8(c.title);
+            const QString value = QString::fromUtf8(c.value);
+            QStandardItemModel model(1, 2);
+            if (c.tree) {
+                auto* tree = new QTreeWidget(&window);
+                tree->setRootIsDecorated(false);
+                tree->setHeaderLabels({title, QStringLiteral("名")});
+                auto* item = new QTreeWidgetItem(tree);
+                item->setText(0, value);
+                view = tree;
+            } else {
+                auto* table = new QTableView(&window);
+                model.setHorizontalHeaderLabels({title, QStringLiteral("名")});
+                model.setItem(0, 0, new QStandardItem(value));
+                table->setModel(&model);
+                view = table;
+            }
+            view->setObjectName(QStringLiteral("sdgList"));
+            view->setGeometry(10, 10, 500, 200);
+            window.show();
+            QFontMetrics fm(view->font());
+            const int needed = std::max(fm.size(0, QString(title).remove(u'\r')).width(), fm.horizontalAdvance(value));
+            const int width = faulty ? needed - 2 : needed + 40;
+            if (auto* tree = qobject_cast<QTreeView*>(view))
+                tree->setColumnWidth(0, width);
+            else
+                static_cast<QTableView*>(view)->setColumnWidth(0, width);
+            const std::vector<Finding> findings = LayoutChecker().checkReading(window);
+            if (!faulty) {
+                EXPECT_TRUE(findings.empty()) << c.name << ": " << qPrintable(findings.empty() ? QString() : findings[0].toString());
+                continue;
+            }
+            ASSERT_FALSE(findings.empty()) << c.name;
+            EXPECT_EQ(findings[0].kind, FindingKind::TextCut) << c.name;
+            EXPECT_EQ(findings[0].widget, QStringLiteral("sdgList")) << c.name;
+            EXPECT_EQ(findings[0].text, QString::fromUtf8(c.found)) << c.name;
+        }
+    }
+}
+
+// A label that says what the button of its panel says names one command twice; a label that
+// names what its button changes, or a button of another panel, does not.
+TEST(LayoutCheckReading, ALabelRepeatingItsButtonsCaptionIsFound)
+{
+    for (const bool faulty : {true, false}) {
+        QWidget window;
+        window.resize(600, 200);
+        window.setWindowTitle(QStringLiteral("画面"));
+        placed<QLabel>(window, "ZXLabel1", {10, 10, 250, 24})->setText(QStringLiteral("請求対象事業所の設定"));
+        auto* button = placed<QPushButton>(window, "bibSeikyuJigyosyo", {270, 10, 250, 24});
+        button->setText(faulty ? QStringLiteral("請求対象事業所の設定") : QStringLiteral("設定"));
+        auto* other = placed<QWidget>(window, "pnlOther", {10, 60, 560, 40});
+        placed<QPushButton>(*other, "bibOther", {5, 5, 250, 24})->setText(QStringLiteral("請求対象事業所の設定"));
+        window.show();
+        const std::vector<Finding> findings = LayoutChecker().checkReading(window);
+        if (!faulty) {
+            EXPECT_TRUE(findings.empty()) << qPrintable(findings.empty() ? QString() : findings[0].toString());
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].kind, FindingKind::SameCaption);
+        EXPECT_EQ(findings[0].widget, QStringLiteral("ZXLabel1"));
+        EXPECT_EQ(findings[0].other, QStringLiteral("bibSeikyuJigyosyo"));
+        EXPECT_TRUE(LayoutChecker().check(window).empty()) << "the plain check leaves it to checkReading";
+    }
+}
 
 TEST(LayoutCheckAllowList, AnEntryPassesOnlyTheFindingItNames)
 {

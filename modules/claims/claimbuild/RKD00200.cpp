@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,9 @@ constexpr int RoleLoaded = Qt::UserRole + 4;  // the row's place as the list was
 const QStringList kHeaders = {QStringLiteral("事業所番号"), QStringLiteral("事業所名"),  QStringLiteral("様式"),
                               QStringLiteral("サービス種類"), QStringLiteral("サービス事業名"), QStringLiteral("取込状況"),
                               QStringLiteral("取込日付")};
+
+// The widths the list is designed with, the least each column gets.
+constexpr int kWidths[] = {100, 190, 45, 120, 270, 80, 90};
 
 rtl::TDateTime addMonths(rtl::TDateTime date, int months)
 {
@@ -131,9 +135,7 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
     lvsJigyoList->header()->setSectionsClickable(true);
     connect(lvsJigyoList->header(), &QHeaderView::sectionClicked, this, &TfrmRKP00200::lvsJigyoListColumnClick);
     showSortMark();
-    const int widths[] = {100, 190, 45, 120, 270, 80, 90};
-    for (int column = 0; column < 7; ++column)
-        lvsJigyoList->setColumnWidth(column, widths[column]);
+    fitColumns();
     connect(lvsJigyoList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 QList<QTreeWidgetItem*> changed;
@@ -235,6 +237,7 @@ bool TfrmRKP00200::FormShow()
     m_closing = false;
     // The integrated system chooses the claimed offices through the user's ranges.
     ZXLabel1->setVisible(context->inSystemKind == 0);
+    showSettingsCaption();
     return true;
 }
 
@@ -356,6 +359,7 @@ void TfrmRKP00200::showSortMark()
     QStringList labels = kHeaders;
     labels[m_sortColumn] += m_sortAscending ? QStringLiteral("↓") : QStringLiteral("↑");
     lvsJigyoList->setHeaderLabels(labels);
+    fitColumns();
 }
 
 void TfrmRKP00200::sortRows()
@@ -404,6 +408,34 @@ void TfrmRKP00200::LoadSyoriJyotai()
     } catch (const db::EngineError& error) {
         query.close();
         claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QStringLiteral("請求処理状態"));
+    }
+    fitColumns();
+}
+
+void TfrmRKP00200::showSettingsCaption()
+{
+    // Beside its label the button is the label's settings symbol, so that the screen does not
+    // name one command twice; alone it carries the name itself. Its name stays what a screen
+    // reader speaks and what its hint shows.
+    const QString caption = QStringLiteral("請求対象事業所の設定");
+    bibSeikyuJigyosyo->setAccessibleName(caption);
+    bibSeikyuJigyosyo->setToolTip(caption);
+    if (ZXLabel1->isVisibleTo(this)) {
+        bibSeikyuJigyosyo->setText(QString());
+        bibSeikyuJigyosyo->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    } else {
+        bibSeikyuJigyosyo->setIcon(QIcon());
+        bibSeikyuJigyosyo->setText(caption);
+    }
+}
+
+void TfrmRKP00200::fitColumns()
+{
+    // Each column as wide as the list was designed, wider where its title (with the sort
+    // mark) or a value needs more at the screen's font: a number is never cut.
+    for (int column = 0; column < lvsJigyoList->columnCount(); ++column) {
+        lvsJigyoList->resizeColumnToContents(column);
+        lvsJigyoList->setColumnWidth(column, std::max(lvsJigyoList->columnWidth(column), kWidths[column]));
     }
 }
 

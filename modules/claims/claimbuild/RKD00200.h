@@ -116,6 +116,10 @@ private:
     void setRunControls(bool enabled);
     void showSortMark();
     void sortRows();
+    // The office list's columns wide enough for their titles and values.
+    void fitColumns();
+    // The office settings button beside its label, or alone.
+    void showSettingsCaption();
 
     TZXHandOffSession m_session;
     claims::TClaimScreenMasters m_masters;

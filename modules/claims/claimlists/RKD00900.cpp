@@ -351,6 +351,7 @@ void TfrmMenu::FormShow()
     rabListClick();
     LoadYearList();
     CalcSeikyuMonth();
+    showMonthInSelector();
     LoadJigyosyo();
     GetArrowEnabled();
     cboJigyosyo->setFocus();
@@ -403,8 +404,35 @@ void TfrmMenu::CalcSeikyuMonth()
 void TfrmMenu::refillFromMonth()
 {
     CalcSeikyuMonth();
+    showMonthInSelector();
     LoadJigyosyo();
     GetArrowEnabled();
+}
+
+void TfrmMenu::showMonthInSelector()
+{
+    // The two month controls choose one claim month: each shows the other's choice.
+    const QSignalBlocker block(cobTaisyoDate);
+    m_taisyoDate->SetDate(zxcommon::fGetFirstDate(SeikyuDate));
+    cobTaisyoDate->ZXLoadFromClass();
+}
+
+void TfrmMenu::showMonthInLists()
+{
+    int year = 0, month = 0, day = 0;
+    rtl::decodeDate(SeikyuDate, year, month, day);
+    QString era, eraYear, eraMonth, eraDay;
+    zxcommon::fDateTimeToWareki(rtl::encodeDate(year, month, 1), era, eraYear, eraMonth, eraDay);
+    const QString yearText = era + eraYear + QStringLiteral("年");
+    if (cboYear->findText(yearText) < 0) {
+        // A month beyond the seven years listed: the years around it.
+        StartSeikyuYM = year * 100 + month;
+        LoadYearList();
+    }
+    const QSignalBlocker yearBlock(cboYear);
+    const QSignalBlocker monthBlock(cboMonth);
+    cboYear->setCurrentIndex(cboYear->findText(yearText));
+    cboMonth->setCurrentIndex(month - 1);
 }
 
 void TfrmMenu::cboYearChange() { refillFromMonth(); }
@@ -450,8 +478,10 @@ void TfrmMenu::cobTaisyoDateZXChange()
 {
     SeikyuDate = cobTaisyoDate->ZXSelMonth();
     SeikyuYM = rtl::formatDateTime(u"yyyymm", SeikyuDate).toInt();
+    showMonthInLists();
     LoadJigyosyo();
     cobTaisyoDate->ZXLoadFromClass();
+    GetArrowEnabled();
 }
 
 void TfrmMenu::GetArrowEnabled()

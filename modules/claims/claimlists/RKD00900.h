@@ -160,6 +160,9 @@ private:
     void setTabShown(QWidget* tab, bool shown);
     bool tabShown(QWidget* tab) const;
     void refillFromMonth();
+    // The claim month shown by the month selector, or by the year and month lists.
+    void showMonthInSelector();
+    void showMonthInLists();
 
     db::Query* m_query = nullptr;
     db::Query* m_lookup = nullptr;

@@ -221,13 +221,13 @@ Field& FormBuilder::fit(const QString& name, qreal x, qreal y, qreal width6, Sou
 }
 
 Field& FormBuilder::longText(const QString& name, qreal x, qreal y, qreal width6, int limitBytes, qreal y1,
-                             qreal y2, Source source, const QString& label)
+                             qreal y2, Source source, const QString& label, LabelAt at)
 {
     const qreal top = std::min(y, y1) - 3;
     const qreal bottom = std::max(y, y2) + textHeight;
     const QRectF box = fitBox(x - 4, top, fitWidth(width6) + 8, bottom - top + 1);
     frame(box.left(), box.top(), box.width(), box.height(), 0.5);
-    labelFor(label, LabelAt::Left, box);
+    labelFor(label, at, box);
     Field field = fitField(name, x, y, width6, std::move(source), false);
     field.kind = FieldKind::LongText;
     field.limitBytes = limitBytes;

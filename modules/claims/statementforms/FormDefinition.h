@@ -260,7 +260,7 @@ public:
     Field& fit(const QString& name, qreal x, qreal y, qreal width6, Source source, const QString& label = {},
                LabelAt at = LabelAt::Left, bool claimOnly = false);
     Field& longText(const QString& name, qreal x, qreal y, qreal width6, int limitBytes, qreal y1, qreal y2,
-                    Source source, const QString& label = {});
+                    Source source, const QString& label = {}, LabelAt at = LabelAt::Left);
     // Year, month and day of an era-dated text in two boxes each, "年" "月" "日" after them;
     // the era caption before the year comes from the text too.
     void eraDate(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, qreal pitch, Source eraText,

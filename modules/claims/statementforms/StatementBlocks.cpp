@@ -689,13 +689,16 @@ HeaderPlaces homeServiceHeaderPlaces()
     p.kohiJukyusya = {306, 129};
     p.monthYearX = 583;
     p.monthMonthX = 682;
-    p.monthY = 100;
+    // Below the last line of the services' list, which runs on to the era's caption.
+    p.monthY = 104;
     p.insurer = {734, 133};
     p.insured = {378, 170};
     p.nameX = 124;
     p.kanaY = 200;
     p.nameY = 224;
-    p.nameWidth = 270;
+    // The kana and name boxes end inside the insured person's frame, clear of the claiming
+    // office's.
+    p.nameWidth = 250;
     p.birthX[0] = 143;
     p.birthX[1] = 202;
     p.birthX[2] = 258;
@@ -706,7 +709,11 @@ HeaderPlaces homeServiceHeaderPlaces()
     p.certFromY = 339;
     p.certToY = 361;
     p.office = {733, 170};
+    // Narrower boxes leave room for the number's caption between the claimant's letters and
+    // the boxes.
+    p.officePitch = 22.5;
     p.officeNameX = 476;
+    p.officeNameLabelAbove = true;
     p.officeNameY[0] = 207;
     p.officeNameY[1] = 201;
     p.officeNameY[2] = 216;
@@ -794,7 +801,8 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::functi
                    QStringLiteral("事業所番号"));
     builder.longText(QStringLiteral("jigyosyoName"), p.officeNameX, p.officeNameY[0], p.officeTextWidth,
                      p.officeNameLimit, p.officeNameY[1], p.officeNameY[2],
-                     [](C c) { return c.statement->Jigyosya.Name; }, QStringLiteral("事業所名称"));
+                     [](C c) { return c.statement->Jigyosya.Name; }, QStringLiteral("事業所名称"),
+                     p.officeNameLabelAbove ? LabelAt::Above : LabelAt::Left);
     // The location's caption above its postal code: beside it, it would run into the claimant's letters.
     builder.digits(QStringLiteral("postalCode"), p.postal.x(), p.postal.y(), p.postalPitch, 8,
                    [](C c) { return c.statement->Jigyosya.PostalCode; }, QStringLiteral("所在地　〒"), LabelAt::Above);

@@ -81,6 +81,9 @@ struct HeaderPlaces {
     // The era of the certification's start marked by the circles "1.平成" and "2.令和" in
     // place of its printed name (the forms from May 2019).
     bool certEraCircles = false;
+    // The office name's caption above its box, where the claimant's letters leave no room
+    // for it beside the box.
+    bool officeNameLabelAbove = false;
 };
 
 // The header places forms 3, 6 and 8 share but for a few units; each form moves its own.

@@ -374,6 +374,10 @@ void addVisitTotals(FormBuilder& b, const VisitTotalsPlaces& p)
                             p.firstAmountY + 9 * p.step};
     enum { Plan, Limit, Outside, Benefit, KohiUnits, Price, Claim, Charge, KohiClaim, KohiCharge };
     const qreal bottom = rowY[KohiCharge] + p.step;
+    // The amounts' boxes fill their rows (see compactBoxes below): each row's rule and shade
+    // lie on its boxes' top edge, so that no rule runs through the digits of the row above.
+    const qreal boxHeight = std::min<qreal>(p.step, 19);
+    const qreal rowTop = -(boxHeight - 13.3) / 2;
     b.frame(44, p.top, 708, bottom - p.top + 2, 1);
     b.caption(48, p.top + 4, 16, 110, QStringLiteral("請求額集計欄"), 8).vertical = true;
     const char* const titles[] = {"④計画単位数", "⑤限度額管理対象単位数", "⑥限度額管理対象外単位数", "⑦給付単位数",
@@ -383,7 +387,7 @@ void addVisitTotals(FormBuilder& b, const VisitTotalsPlaces& p)
     b.caption(66, p.daysY - 2, 110, 16, QStringLiteral("③サービス実日数"), 6);
     for (int i = 0; i < 10; ++i) {
         b.caption(66, rowY[i] - 2, 110, 16, i == Claim ? p.claimRow : QString::fromUtf8(titles[i]), 6);
-        b.rule(66, rowY[i] - 3, 752, rowY[i] - 3, 0.4);
+        b.rule(66, rowY[i] + rowTop, 752, rowY[i] + rowTop, 0.4);
     }
     b.caption(700, p.top + 4, 40, 12, QStringLiteral("合計"), 8);
 
@@ -418,7 +422,7 @@ void addVisitTotals(FormBuilder& b, const VisitTotalsPlaces& p)
     for (int k = 0; k < 4; ++k)
         b.caption(275 - 18 * 2 + 115 * k + 10, rowY[Price] + 4, 6, 12, QStringLiteral("."), 8);
     for (const int row : {Plan, KohiUnits, Claim, KohiClaim, KohiCharge})
-        b.shade(176, rowY[row] - 3, 462, p.step);
+        b.shade(176, rowY[row] + rowTop, 462, p.step);
 
     const auto total = [&](const char* name, qreal y, int boxes, QString THknRepKohiBetu::*member) {
         b.digits(QString::fromLatin1(name), 736, y, 18, boxes, [member](C c) { return c.payer->*member; }, {},
@@ -436,8 +440,8 @@ void addVisitTotals(FormBuilder& b, const VisitTotalsPlaces& p)
              [](C c) { return c.certificate ? certificateSum(c) : c.payer->HokenFutan; }, {}, LabelAt::None);
     total("kohiSeikyuTotal", rowY[KohiClaim], 6, &THknRepKohiBetu::KohiSeikyu);
     total("kohiFutanTotal", rowY[KohiCharge], 6, &THknRepKohiBetu::KohiFutan);
-    b.shade(640, rowY[Benefit] - 3, 112, 2 * p.step);
-    compactBoxes(b.layout(), firstRun, std::min<qreal>(p.step, 19));
+    b.shade(640, rowY[Benefit] + rowTop, 112, 2 * p.step);
+    compactBoxes(b.layout(), firstRun, boxHeight);
 }
 
 void addFixedReductions(FormBuilder& b, qreal top, qreal bottom, const std::vector<FixedReductionRow>& rows)

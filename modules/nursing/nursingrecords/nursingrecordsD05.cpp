@@ -41,13 +41,16 @@
 #include "framework/host/ZXModuleRuntime.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 #include <QLabel>
 
@@ -63,6 +66,9 @@ struct TColumn {
     const char* Title;
     int Width;
     bool Centred;
+    // The widest value the column shows, which it gives room at any font; none when its
+    // design width is enough.
+    const char* Widest = nullptr;
 };
 
 const TColumn kColumns[kColCount] = {
@@ -70,10 +76,10 @@ const TColumn kColumns[kColCount] = {
     {"", 28, false},
     {"利用者名", 80, false},
     {"給付\r\n区分", 35, true},
-    {"開始\r\n時間", 38, true},
-    {"終了\r\n時間", 38, true},
-    {"提供\r\n時間", 38, true},
-    {"移動\r\n時間", 38, true},
+    {"開始\r\n時間", 38, true, "00:00"},
+    {"終了\r\n時間", 38, true, "00:00"},
+    {"提供\r\n時間", 38, true, "00:00"},
+    {"移動\r\n時間", 38, true, "00:00"},
     {"実施\r\n状況", 35, true},
     {"主訪問者", 80, false},
     {"従訪問者", 80, false},
@@ -124,6 +130,10 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
 {
     setObjectName(QStringLiteral("frmHomonKirokuMain"));
     setWindowTitle(QStringLiteral("訪問看護記録書Ⅱ"));
+    // The day's list loads what it shows and has no save of its own: each record is saved in
+    // its entry screen, and the month, the order, the filters and the rows ticked for the run
+    // menu only choose what is listed, so nothing is ever left to save on closing.
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
     btnSave->hide();
     btnClose->hide();
     resize(1180, 760);
@@ -226,11 +236,17 @@ TfrmHomonKirokuMain::TfrmHomonKirokuMain(QWidget* AParent)
     spbClose->setObjectName(QStringLiteral("spbClose"));
     bottom->addWidget(spbClose);
 
-    sdgRiyosyaList->OnZXColSet = [](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+    sdgRiyosyaList->OnZXColSet = [](TZXStringDataGrid& AGrid, int ACol, TZXColSet& ASet) {
         if (ACol < 0 || ACol >= kColCount)
             return;
         ASet.Title = QString::fromUtf8(kColumns[ACol].Title);
         ASet.Width = kColumns[ACol].Width;
+        if (kColumns[ACol].Widest != nullptr) {
+            // The design width was made for a smaller font: a time's first digit is never cut.
+            const int margin = AGrid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &AGrid) + 1;
+            const int needed = QFontMetrics(AGrid.font()).horizontalAdvance(QString::fromLatin1(kColumns[ACol].Widest));
+            ASet.Width = std::max(ASet.Width, needed + 2 * margin + 1);
+        }
         if (ACol == 0)
             ASet.SetIsCheck(true);  // the rows the batch printing prints
         if (kColumns[ACol].Centred)

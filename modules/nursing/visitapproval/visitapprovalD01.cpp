@@ -111,6 +111,10 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
 {
     setObjectName(QStringLiteral("frmZXMain1"));
     setWindowTitle(QStringLiteral("訪問記録承認"));
+    // The screen loads its list and has no save of its own: each approval is stored when it
+    // is made, and ticking rows for the run menu only chooses what a run works on, so nothing
+    // is ever left to save on closing.
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftSaveReturn});
     btnSave->hide();
     btnClose->hide();
     resize(1000, 640);

@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QHeaderView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -28,7 +29,8 @@ const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 void expectLaidOutWhole(QWidget& window)
 {
-    const QStringList faults = layoutcheck::LayoutChecker().faults(window, kAllowed);
+    const layoutcheck::LayoutChecker checker;
+    const QStringList faults = checker.faults(window, kAllowed) + checker.readingFaults(window, kAllowed);
     EXPECT_TRUE(faults.isEmpty()) << window.metaObject()->className() << ":\n"
                                   << qPrintable(faults.join(QLatin1Char('\n')));
 }
@@ -115,6 +117,31 @@ TEST_P(ClaimBuildLayout, EachScreenIsLaidOutWhole)
     EXPECT_TRUE(settings);
     EXPECT_TRUE(progress);
     EXPECT_TRUE(targets);
+}
+
+// At a larger font than the list was designed for (a host's look may set one) the office
+// list still shows every title and value whole, and the office settings are named once.
+TEST_P(ClaimBuildLayout, AtALargerFontTheOfficeListStaysWhole)
+{
+    TfrmRKP00200 form;
+    form.SetRecordWriters(world->writers);
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    QFont font = form.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    form.setFont(font);
+    bool shown = false;
+    modal.queueAction([&](ui::Form& window) {
+        shown = true;
+        ASSERT_GT(form.lvsJigyoList->topLevelItemCount(), 0);
+        expectLaidOutWhole(window);
+        // Sorted by the office number, whose title then carries the sort mark.
+        form.lvsJigyoList->header()->sectionClicked(0);
+        expectLaidOutWhole(window);
+        EXPECT_EQ(form.bibSeikyuJigyosyo->accessibleName(), QStringLiteral("請求対象事業所の設定"));
+        form.bibEnd->click();
+    });
+    form.showModal();
+    EXPECT_TRUE(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildLayout, db::testing::testEngines(), db::testing::engineTestName);

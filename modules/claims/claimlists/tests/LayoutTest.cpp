@@ -20,7 +20,8 @@ const std::vector<layoutcheck::Allowed> kAllowed = {};
 
 void expectLaidOutWhole(QWidget& window, const QString& state)
 {
-    const QStringList faults = layoutcheck::LayoutChecker().faults(window, kAllowed);
+    const layoutcheck::LayoutChecker checker;
+    const QStringList faults = checker.faults(window, kAllowed) + checker.readingFaults(window, kAllowed);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(state) << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
 }
 

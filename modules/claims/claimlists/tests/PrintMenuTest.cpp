@@ -413,6 +413,31 @@ TEST_P(PrintMenu, TheSecondMonthSelectorChangesTheClaimMonth)
     EXPECT_EQ(menu->GetPrintConditions(false).seikyuYM, 202406);
 }
 
+// The year and month lists and the month selector choose one claim month: whichever the
+// user moves, the other shows the same month.
+TEST_P(PrintMenu, BothMonthControlsShowTheOneClaimMonth)
+{
+    startFromTargetList(9, 3);
+    const auto selectorMonth = [&] { return rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()); };
+    click(menu->bibNextYM);
+    EXPECT_EQ(menu->SeikyuYM, 202406);
+    EXPECT_EQ(selectorMonth(), QStringLiteral("202406"));
+    menu->cboMonth->setCurrentIndex(1);
+    EXPECT_EQ(menu->SeikyuYM, 202402);
+    EXPECT_EQ(selectorMonth(), QStringLiteral("202402"));
+
+    click(menu->cobTaisyoDate->PrevButton());
+    EXPECT_EQ(menu->SeikyuYM, 202401);
+    EXPECT_EQ(menu->cboYear->currentText(), QStringLiteral("令和6年"));
+    EXPECT_EQ(menu->cboMonth->currentText(), QStringLiteral("1月"));
+    click(menu->cobTaisyoDate->PrevButton());
+    EXPECT_EQ(menu->SeikyuYM, 202312);
+    EXPECT_EQ(menu->cboYear->currentText(), QStringLiteral("令和5年"));
+    EXPECT_EQ(menu->cboMonth->currentText(), QStringLiteral("12月"));
+    EXPECT_TRUE(menu->bibPrevYM->isEnabled());
+    EXPECT_TRUE(menu->bibNextYM->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PrintMenu, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

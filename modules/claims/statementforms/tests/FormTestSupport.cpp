@@ -398,14 +398,18 @@ THKyufuKanri sampleSlip(int lines)
 
 namespace statementforms::testing {
 
-QStringList textsOverEachOther(const report::Page& page)
+namespace {
+
+// Each printed line where it is drawn in its item's rectangle, by the item's alignment.
+struct Ink {
+    QRectF rect;
+    QString text;
+    QString name;
+    int item; // the drawn item's place on the page, from 1
+};
+
+std::vector<Ink> inksOf(const report::Page& page)
 {
-    // Each printed line where it is drawn in its item's rectangle, by the item's alignment.
-    struct Ink {
-        QRectF rect;
-        QString text;
-        int item;
-    };
     const report::TextMetrics metrics;
     std::vector<Ink> inks;
     int index = 0;
@@ -430,9 +434,69 @@ QStringList textsOverEachOther(const report::Page& page)
                 left += (item.rect.width() - width) / 2;
             else if (item.alignment & Qt::AlignRight)
                 left += item.rect.width() - width;
-            inks.push_back({QRectF(left, top + i * step, width, step), line, index});
+            inks.push_back({QRectF(left, top + i * step, width, step), line, item.name, index});
         }
     });
+    return inks;
+}
+
+// The straight lines the page rules: its lines, and the edges and inner rules of its
+// rectangles and box grids.
+std::vector<QLineF> rulesOf(const report::Page& page)
+{
+    std::vector<QLineF> rules;
+    page.forEachItem([&](const report::PageItem& item) {
+        if (item.kind == report::ItemKind::Line) {
+            if (item.penStyle != Qt::NoPen)
+                rules.push_back(item.line);
+            return;
+        }
+        if (item.kind != report::ItemKind::Shape || item.penStyle == Qt::NoPen
+            || (item.shape != report::ShapeType::Rectangle && item.shape != report::ShapeType::Grid))
+            return;
+        const QRectF r = item.rect;
+        rules.insert(rules.end(), {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+                                   QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())});
+        if (item.shape != report::ShapeType::Grid)
+            return;
+        for (int c = 1; c < item.gridColumns; ++c) {
+            const qreal x = r.left() + r.width() * c / item.gridColumns;
+            rules.emplace_back(x, r.top(), x, r.bottom());
+        }
+        for (int row = 1; row < item.gridRows; ++row) {
+            const qreal y = r.top() + r.height() * row / item.gridRows;
+            rules.emplace_back(r.left(), y, r.right(), y);
+        }
+    });
+    return rules;
+}
+
+bool crosses(const QLineF& rule, const QRectF& box)
+{
+    // Rules of a form run across or down the sheet.
+    if (qFuzzyCompare(rule.x1(), rule.x2())) {
+        const qreal top = std::min(rule.y1(), rule.y2());
+        const qreal bottom = std::max(rule.y1(), rule.y2());
+        return rule.x1() > box.left() && rule.x1() < box.right() && top < box.bottom() && bottom > box.top();
+    }
+    if (qFuzzyCompare(rule.y1(), rule.y2())) {
+        const qreal left = std::min(rule.x1(), rule.x2());
+        const qreal right = std::max(rule.x1(), rule.x2());
+        return rule.y1() > box.top() && rule.y1() < box.bottom() && left < box.right() && right > box.left();
+    }
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.bottomLeft(), box.bottomRight()},
+                            {box.topLeft(), box.bottomLeft()}, {box.topRight(), box.bottomRight()}};
+    for (const QLineF& edge : edges)
+        if (rule.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList textsOverEachOther(const report::Page& page)
+{
+    const std::vector<Ink> inks = inksOf(page);
     // Glyphs touch at their edges and lines share their leading: only a real overlap counts.
     constexpr qreal kTolerance = 0.4;
     QStringList found;
@@ -466,6 +530,31 @@ QStringList textsWiderThanTheirBoxes(const report::Page& page)
                              .arg(item.name, line, QString::number(width, 'f', 1), QString::number(item.rect.width(), 'f', 1));
         }
     });
+    return found;
+}
+
+QStringList textsCutByRules(const report::Page& page, const QRectF& within)
+{
+    // A glyph's side bearing and a line's leading may touch a rule: only a rule through the
+    // letters themselves counts, so the ink is taken a little in from every side (more from
+    // the top and bottom, where the line's leading lies).
+    constexpr qreal kSide = 0.4;
+    const std::vector<QLineF> rules = rulesOf(page);
+    QStringList found;
+    for (const Ink& ink : inksOf(page)) {
+        const qreal leading = ink.rect.height() * 0.2;
+        const QRectF letters = ink.rect.adjusted(kSide, leading, -kSide, -leading);
+        if (letters.width() <= 0 || letters.height() <= 0 || !within.intersects(letters))
+            continue;
+        for (const QLineF& rule : rules) {
+            if (crosses(rule, letters)) {
+                found << QStringLiteral("%1 %2 (rule %3,%4 - %5,%6 mm)")
+                             .arg(ink.name, ink.text, QString::number(rule.x1(), 'f', 1), QString::number(rule.y1(), 'f', 1),
+                                  QString::number(rule.x2(), 'f', 1), QString::number(rule.y2(), 'f', 1));
+                break;
+            }
+        }
+    }
     return found;
 }
 

@@ -77,6 +77,9 @@ QStringList textsWiderThanTheirBoxes(const report::Page& page);
 // Each printed line of the page that reaches beyond the form's band (10 mm in from every
 // edge of the A4 sheet), where the form has no rules to hold it.
 QStringList textsOutsideTheForm(const report::Page& page);
+// Each printed line of the page (of the part of it given, in mm) that a rule or a frame's edge
+// runs through, as "text (rule)": a caption or a name box drawn across the form's lines.
+QStringList textsCutByRules(const report::Page& page, const QRectF& within = QRectF(0, 0, 210, 297));
 // The names of the marks (circles and frames) drawn on a page, in drawing order.
 QStringList marksOn(const report::Page& page);
 // The pictures a page draws, its background's included (a printed form's rules are one).

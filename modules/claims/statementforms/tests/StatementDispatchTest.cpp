@@ -265,6 +265,39 @@ TEST(DispatchTableTest, EveryFormsTextsStandClearOfEachOther)
     EXPECT_GT(seen.size(), 80u);
 }
 
+// Form 様式第二 in each of its revisions and kinds: the insured person's and the claiming
+// office's blocks keep their boxes and captions inside their own frames, clear of each other's
+// lines; from the 2006 revision on no rule of the whole sheet runs through a text, the totals'
+// digits included.
+TEST(DispatchTableTest, TheHomeServiceFormsTextsStandClearOfTheirRules)
+{
+    // The title, the public payer, the insured person and the claiming office.
+    const QRectF header(0, 0, 210, 105);
+    const QRectF sheet(0, 0, 210, 297);
+    const QStringList beforeApril2006 = {QStringLiteral("RKR00310"), QStringLiteral("RKR00410")};
+    std::set<std::tuple<QString, int, int>> seen;
+    for (const auto& c : dispatchCases) {
+        const QString unit = QString::fromLatin1(c.unit);
+        const FormDefinition* form = PrintUnitCatalog::built().find(unit, c.code);
+        if (!form || !form->reportTitle.startsWith(QStringLiteral("居宅　様式２")))
+            continue;
+        for (const int month : {c.month, 201905, 202410}) {
+            const auto entry = dispatchEntry(c.code, month);
+            if (month < c.month || !entry || entry->unit != unit || !seen.insert({unit, c.code, month}).second)
+                continue;
+            PrintOptions options;
+            options.serviceYM = month;
+            options.yosikiCD = c.code;
+            const report::Document document = StatementFormPrinter(*form).layOut(fullStatement(), options);
+            ASSERT_GE(document.pageCount(), 1) << c.unit;
+            const QStringList cut = textsCutByRules(document.pages[0], beforeApril2006.contains(unit) ? header : sheet);
+            EXPECT_TRUE(cut.isEmpty()) << c.unit << " " << c.code << " " << month << ":\n"
+                                       << cut.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    EXPECT_GE(seen.size(), 4u);
+}
+
 TEST(DispatchTableTest, EachShapeTakesItsArguments)
 {
     const YosikiPrintRequest r = sampleRequest(42, 202404);

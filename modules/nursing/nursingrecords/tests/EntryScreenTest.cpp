@@ -2143,7 +2143,8 @@ TEST_P(EntryScreenTest, BothLayoutsAreLaidOutWhole)
 {
     const std::vector<layoutcheck::Allowed> allowed = {};
     const auto look = [&](TfrmKangoKiroku2& form, const char* layout) {
-        const QStringList faults = layoutcheck::LayoutChecker().faults(form, allowed);
+        const layoutcheck::LayoutChecker checker;
+        const QStringList faults = checker.faults(form, allowed) + checker.readingFaults(form, allowed);
         EXPECT_TRUE(faults.isEmpty()) << layout << ":\n" << qPrintable(faults.join(QLatin1Char('\n')));
     };
     withScreen([&](TfrmKangoKiroku2& form) { look(form, "no environment, no record"); });

@@ -328,6 +328,36 @@ TEST_P(ApprovalScreenTest, TheRunMenuApprovesAndWithdrawsTheCheckedRows)
     });
 }
 
+// The rows ticked for the run menu and the days it approved are nothing left to save.
+TEST_P(ApprovalScreenTest, ApprovingThroughTheRunMenuLeavesNothingToSaveOnClosing)
+{
+    int result = ui::mrNone;
+    withScreen([&](TfrmZXMain1& form) {
+        // The nurse's row ticked as a person ticks it: a click on its check cell.
+        const int nurse = rowOf(form, QStringLiteral("看護 花子"));
+        ASSERT_GT(nurse, 0);
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        const QRect check = grid.visualRect(grid.model()->index(nurse - 1, 0));
+        ASSERT_TRUE(check.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, check.center());
+        ASSERT_FALSE(grid.Cells(0, nurse).isEmpty()) << "ticked";
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        watchTheDialog();
+        form.spbRunSelectCtrl->ZXRunByCode(QStringLiteral("2"));
+        ASSERT_EQ(stored(kNurse), QStringLiteral("3/1"));
+        EXPECT_EQ(stored(kHelper), QStringLiteral("2/.")) << "not ticked";
+        host.messages().clear();
+        // Should it ask, it is told not to save, so that the test ends and shows what was asked.
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        form.spbClose->click();
+        result = form.modalResult();
+        for (const ui::Message& message : host.messages().messages())
+            ADD_FAILURE() << "asked on closing: " << message.text.toStdString();
+    });
+    EXPECT_EQ(result, ui::mrCancel) << "closed at once";
+    EXPECT_EQ(stored(kNurse), QStringLiteral("3/1"));
+}
+
 TEST_P(ApprovalScreenTest, AFailedRowIsRolledBackAloneAndTheRunGoesOn)
 {
     // The statements of one run over both rows, then a failure in the first row's save
