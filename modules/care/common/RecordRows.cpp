@@ -5,7 +5,9 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXSql.h"
+#include "framework/core/ZXState.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXUpdateInfo.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
@@ -36,6 +38,92 @@ void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const T
     ASql.SaveClass(QStringLiteral("ユーザーID"), AKey.ZXUserID());
     ASql.SaveClass(QStringLiteral("記録日"), ADate);
     ASql.SaveClass(QStringLiteral("記録ID"), AID);
+}
+
+bool loadStates(TZXSQL& ASql, const QString& ATable, const TZXOpenKey& AKey, const TZXDate* ADate,
+                const TZXNumber* AID, TZXList& AStates)
+{
+    ASql.Ini(gFuncParam->clQuery1, rmSelect);
+    ASql.AddTable(ATable);
+    addKeyWhere(ASql, AKey, ADate, AID);
+    ASql.AddOrderBy(QStringLiteral("状態ID"));
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    for (; !ASql.GetEOF(); ASql.Next())
+        ASql.LoadClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(AStates.ZXAdd())->StateID());
+    ASql.Fin();
+    return true;
+}
+
+bool insertStates(TZXSQL& ASql, const QString& ATable, const TZXOpenKey& AKey, const TZXDate* ADate,
+                  const TZXNumber* AID, const TZXList& AStates)
+{
+    for (int index = 0; index < AStates.Count(); ++index) {
+        ASql.Ini(gFuncParam->clQuery1, rmInsert);
+        ASql.AddTable(ATable);
+        saveKey(ASql, AKey, ADate, AID);
+        ASql.SaveClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(AStates.Items(index))->StateID());
+        ASql.Run();
+        if (ASql.Error())
+            return false;
+    }
+    return true;
+}
+
+bool deleteKeyRows(std::initializer_list<QString> ATables, const TZXOpenKey& AKey, const TZXDate* ADate,
+                   const TZXNumber* AID)
+{
+    TZXSQL& sql = ZXS();
+    for (const QString& table : ATables) {
+        sql.Ini(gFuncParam->clQuery1, rmDelete);
+        sql.AddTable(table);
+        addKeyWhere(sql, AKey, ADate, AID);
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
+}
+
+std::optional<bool> holdsKeyRow(TZXSQL& ASql, const QString& ATable, const TZXOpenKey& AKey, const TZXDate* ADate,
+                                const TZXNumber* AID)
+{
+    ASql.Ini(gFuncParam->clQuery1, rmSelect);
+    ASql.AddTable(ATable);
+    ASql.AddField(QStringLiteral("count(*) as 件数"));
+    addKeyWhere(ASql, AKey, ADate, AID);
+    ASql.Run();
+    if (ASql.Error())
+        return std::nullopt;
+    const bool held = !ASql.GetEOF() && ASql.LoadInteger(QStringLiteral("件数")) > 0;
+    ASql.Fin();
+    return held;
+}
+
+void stampSaved(TZXUpdateInfoEx& AInfo, bool ANew, const TZXOpenKey& AKey, rtl::TDateTime ANow)
+{
+    if (ANew || AInfo.SakuseiDateTime()->IsNull())
+        AInfo.SakuseiDateTime()->SetDate2(ANow);
+    if (ANew || AInfo.SakuseisyaID()->IsNull())
+        AInfo.SakuseisyaID()->Assign(AKey.ZXUserID());
+    AInfo.KosinDateTime()->SetDate2(ANow);
+    AInfo.KosinsyaID()->Assign(AKey.ZXUserID());
+}
+
+void saveStamps(TZXSQL& ASql, const TZXUpdateInfoEx& AInfo)
+{
+    ASql.SaveClass(QStringLiteral("作成日時"), AInfo.SakuseiDateTime());
+    ASql.SaveClass(QStringLiteral("作成者ID"), AInfo.SakuseisyaID());
+    ASql.SaveClass(QStringLiteral("更新日時"), AInfo.KosinDateTime());
+    ASql.SaveClass(QStringLiteral("更新者ID"), AInfo.KosinsyaID());
+}
+
+bool saveTransfers(TZXFrTransInfo& AInfo, rtl::TDateTime ANow)
+{
+    for (int index = 0; index < AInfo.ToTransList()->Count(); ++index)
+        AInfo.ToTrans(index)->FrUpdateDate()->SetDate2(ANow);
+    return AInfo.SaveToDB();
 }
 
 int newRecordID(const QString& ATable, const TZXOpenKey& AKey, const TZXDate& ADate)

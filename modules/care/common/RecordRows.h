@@ -10,6 +10,8 @@
 #include "framework/core/ZXSystemSql.h"
 #include "framework/system/UnyoProjectStamp.h"
 
+#include "platform/rtl/DateTime.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,7 @@ class TZXNumber;
 class TObject;
 class TZXOpenKey;
 class TZXSQL;
+class TZXUpdateInfoEx;
 
 class TZXRecordGuard;
 
@@ -36,6 +39,29 @@ void addKeyWhere(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, con
                  const QString& AAlias = QString());
 // The record's key as the first columns of an insert.
 void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID);
+
+// The record's state rows of ATable (by its key) appended to AStates in state order;
+// false after a failed statement.
+bool loadStates(TZXSQL& ASql, const QString& ATable, const TZXOpenKey& AKey, const TZXDate* ADate,
+                const TZXNumber* AID, TZXList& AStates);
+// The record's state rows written into ATable after its key; false after a failed statement.
+bool insertStates(TZXSQL& ASql, const QString& ATable, const TZXOpenKey& AKey, const TZXDate* ADate,
+                  const TZXNumber* AID, const TZXList& AStates);
+// Deletes the record's rows from each table in order; false after a failed statement, the
+// tables after it left alone.
+bool deleteKeyRows(std::initializer_list<QString> ATables, const TZXOpenKey& AKey, const TZXDate* ADate,
+                   const TZXNumber* AID);
+// Whether ATable holds a row under the record's key; none after a failed statement.
+std::optional<bool> holdsKeyRow(TZXSQL& ASql, const QString& ATable, const TZXOpenKey& AKey, const TZXDate* ADate,
+                                const TZXNumber* AID);
+
+// The stamps of a record saved at ANow by the open key's user: the creation one when the
+// record is new or has none, the update one always.
+void stampSaved(TZXUpdateInfoEx& AInfo, bool ANew, const TZXOpenKey& AKey, rtl::TDateTime ANow);
+// The creation and update stamps as the next columns of an insert.
+void saveStamps(TZXSQL& ASql, const TZXUpdateInfoEx& AInfo);
+// Saves a record's transfer targets, each stamped as updated at ANow.
+bool saveTransfers(TZXFrTransInfo& AInfo, rtl::TDateTime ANow);
 
 // The ID of a new record of the open key's operation group, dated ADate, in ATable: the
 // group's daily number, taken past the largest ID the table already holds for the group's

@@ -637,16 +637,8 @@ bool TZBCareKiroku::LoadFromDB()
     if (!found)
         return true;
 
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kStateTable);
-    addRecordKey(sql, *this, QString());
-    sql.AddOrderBy(QStringLiteral("状態ID"));
-    sql.Run();
-    if (sql.Error())
+    if (!carerows::loadStates(sql, kStateTable, *ZXOpenKey(), &FKirokuDate, &FKirokuID, *StateList()))
         return false;
-    for (; !sql.GetEOF(); sql.Next())
-        sql.LoadClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(StateList()->ZXAdd())->StateID());
-    sql.Fin();
 
     PrepareTransSource();
     if (!FrTransInfo()->LoadFromDB())
@@ -702,17 +694,8 @@ bool TZBCareKiroku::SaveToDB()
     sql.SaveClass(QStringLiteral("記録値TEXT2"), ValueDBText2());
     sql.SaveClass(QStringLiteral("記録値NUM2"), ValueDBNum2());
     sql.SaveBoolean(QStringLiteral("転送先個別指定"), &FTransKobetu, kNo, kYes);
-    const bool isNew = DataStatus() == dsNewData;
-    if (isNew || FUpdateInfoEx.SakuseiDateTime()->IsNull())
-        FUpdateInfoEx.SakuseiDateTime()->SetDate2(now);
-    if (isNew || FUpdateInfoEx.SakuseisyaID()->IsNull())
-        FUpdateInfoEx.SakuseisyaID()->Assign(ZXOpenKey()->ZXUserID());
-    FUpdateInfoEx.KosinDateTime()->SetDate2(now);
-    FUpdateInfoEx.KosinsyaID()->Assign(ZXOpenKey()->ZXUserID());
-    sql.SaveClass(QStringLiteral("作成日時"), FUpdateInfoEx.SakuseiDateTime());
-    sql.SaveClass(QStringLiteral("作成者ID"), FUpdateInfoEx.SakuseisyaID());
-    sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx.KosinDateTime());
-    sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx.KosinsyaID());
+    carerows::stampSaved(FUpdateInfoEx, DataStatus() == dsNewData, *ZXOpenKey(), now);
+    carerows::saveStamps(sql, FUpdateInfoEx);
     sql.SaveClass(QStringLiteral("端末認証ID"), &FMobileID);
     sql.SaveClass(QStringLiteral("記録者ID"), &FKirokusyaID);
     sql.SaveClass(QStringLiteral("警告レベルID"), &FWarningLevelID);
@@ -720,20 +703,8 @@ bool TZBCareKiroku::SaveToDB()
     if (sql.Error())
         return false;
 
-    const TZXList* states = StateList();
-    for (int index = 0; index < states->Count(); ++index) {
-        sql.Ini(gFuncParam->clQuery1, rmInsert);
-        sql.AddTable(kStateTable);
-        saveRecordKey(sql, *this);
-        sql.SaveClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(states->Items(index))->StateID());
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    TZXFrTransInfo* transfers = FrTransInfo();
-    for (int index = 0; index < transfers->ToTransList()->Count(); ++index)
-        transfers->ToTrans(index)->FrUpdateDate()->SetDate2(now);
-    return transfers->SaveToDB();
+    return carerows::insertStates(sql, kStateTable, *ZXOpenKey(), &FKirokuDate, &FKirokuID, *StateList()) &&
+           carerows::saveTransfers(*FrTransInfo(), now);
 }
 
 bool TZBCareKiroku::DeleteDB()
@@ -743,31 +714,16 @@ bool TZBCareKiroku::DeleteDB()
     const bool saving = DeleteMode() == zdmDeleteInsert;
     if (!(saving ? FRowGuard.CheckBeforeSave() : FRowGuard.CheckBeforeWrite()) || !TZXKirokuKomokuValue::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kRecordTable, kStateTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        addRecordKey(sql, *this, QString());
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
+    if (!carerows::deleteKeyRows({kRecordTable, kStateTable}, *ZXOpenKey(), &FKirokuDate, &FKirokuID))
+        return false;
     PrepareTransSource();
     return FrTransInfo()->DeleteDB();
 }
 
 bool TZBCareKiroku::DeleteKirokuFile(const TZBCareKiroku& ARecord)
 {
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kFileTable, kFileDataTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        addRecordKey(sql, ARecord, QString());
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return carerows::deleteKeyRows({kFileTable, kFileDataTable}, *ARecord.ZXOpenKey(), ARecord.KirokuDate(),
+                                   ARecord.KirokuID());
 }
 
 bool TZBCareKiroku::SaveDeleteLog(TZBCareKiroku& ARecord)
@@ -775,16 +731,11 @@ bool TZBCareKiroku::SaveDeleteLog(TZBCareKiroku& ARecord)
     if (ARecord.KirokuID()->IsNull())
         return true;
     TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kTrailTable);
-    sql.AddField(QStringLiteral("count(*) as 件数"));
-    addRecordKey(sql, ARecord, QString());
-    sql.Run();
-    if (sql.Error())
+    const std::optional<bool> written =
+        carerows::holdsKeyRow(sql, kTrailTable, *ARecord.ZXOpenKey(), ARecord.KirokuDate(), ARecord.KirokuID());
+    if (!written)
         return false;
-    const bool written = !sql.GetEOF() && sql.LoadInteger(QStringLiteral("件数")) > 0;
-    sql.Fin();
-    if (written)
+    if (*written)
         return true;
     const std::optional<TDateTime> stamp = stampTime();
     if (!stamp)
@@ -806,10 +757,7 @@ bool TZBCareKiroku::SaveDeleteLog(TZBCareKiroku& ARecord)
     sql.SaveClass(QStringLiteral("記録値NUM"), ARecord.ValueDBNum());
     sql.SaveClass(QStringLiteral("記録値TEXT2"), ARecord.ValueDBText2());
     sql.SaveClass(QStringLiteral("記録値NUM2"), ARecord.ValueDBNum2());
-    sql.SaveClass(QStringLiteral("作成日時"), ARecord.UpdateInfoEx()->SakuseiDateTime());
-    sql.SaveClass(QStringLiteral("作成者ID"), ARecord.UpdateInfoEx()->SakuseisyaID());
-    sql.SaveClass(QStringLiteral("更新日時"), ARecord.UpdateInfoEx()->KosinDateTime());
-    sql.SaveClass(QStringLiteral("更新者ID"), ARecord.UpdateInfoEx()->KosinsyaID());
+    carerows::saveStamps(sql, *ARecord.UpdateInfoEx());
     sql.SaveClass(QStringLiteral("端末認証ID"), ARecord.MobileID());
     sql.SaveClass(QStringLiteral("記録者ID"), ARecord.KirokusyaID());
     sql.SaveClass(QStringLiteral("警告レベルID"), ARecord.WarningLevelID());

@@ -1,6 +1,7 @@
 #include "modules/care/common/ZBCareKirokuPTN.h"
 
 #include "modules/care/common/RecordRows.h"
+#include "modules/care/common/UnitList.h"
 
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
@@ -120,11 +121,6 @@ bool stampProject(const TZXOpenKey& key)
 {
     return carerows::stampUnit(key, [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuPTN(); });
 }
-
-const QString kRoleItemCondition =
-    QStringLiteral("exists (select r.* from GROUPWARE.UG役割ケア記録項目 r "
-                   "where a.運用ID = r.運用グループID and a.運用事業ID = r.運用事業ID "
-                   "and a.ケア記録項目ID = r.ケア記録項目ID and r.役割ID = :RoleID)");
 
 } // namespace
 
@@ -293,21 +289,13 @@ bool TZBCareKirokuPTNView::LoadPatterns()
             "and r.役割ID = :RoleID)"));
     }
     sql.AddOrderBy(QStringLiteral("a.順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* pattern = zx::zx_cast<TZBCareKirokuPTN>(FCareKirokuPTNList->ZXAdd());
-        pattern->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("運用ID"), pattern->ZXOpenKey()->ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), pattern->ZXOpenKey()->ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("記録パターンID"), pattern->PTNID());
-        sql.LoadClass(QStringLiteral("記録パターン名"), pattern->PTNName());
-        sql.LoadClass(QStringLiteral("順位"), pattern->Juni());
-        sql.LoadClass(QStringLiteral("使用区分"), pattern->PTNUse());
-    }
-    sql.Fin();
-    return true;
+    return carerows::loadUnitHeaders<TZBCareKirokuPTN>(
+        sql, *FCareKirokuPTNList, ZXOpenKey(), [&sql](TZBCareKirokuPTN& pattern) {
+            sql.LoadClass(QStringLiteral("記録パターンID"), pattern.PTNID());
+            sql.LoadClass(QStringLiteral("記録パターン名"), pattern.PTNName());
+            sql.LoadClass(QStringLiteral("順位"), pattern.Juni());
+            sql.LoadClass(QStringLiteral("使用区分"), pattern.PTNUse());
+        });
 }
 
 bool TZBCareKirokuPTNView::LoadItems()
@@ -316,26 +304,12 @@ bool TZBCareKirokuPTNView::LoadItems()
     selectItems(sql);
     carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
                            FCIsAllUnyoProject->Value() ? nullptr : ZXOpenKey()->ZXUnyoProjectID());
-    if (!FCRoleID->IsNull()) {
-        sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
-        sql.AddWhereString(kRoleItemCondition);
-    }
+    carerows::addRoleItemWhere(sql, *FCRoleID);
     sql.AddOrderBy(QStringLiteral("a.記録パターンID, a.順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZBCareKirokuPTN* pattern =
-            FindPTN(*this, sql.LoadInteger(QStringLiteral("運用ID")), sql.LoadInteger(QStringLiteral("運用事業ID")),
-                    sql.LoadInteger(QStringLiteral("記録パターンID")));
-        if (pattern == nullptr)
-            continue; // a pattern left out by the role
-        auto* item = zx::zx_cast<TZBCKKomoku>(pattern->CKPTNKomokuList()->ZXAdd());
-        item->OpenKeyAssign(pattern->ZXOpenKey());
-        readItem(sql, *item, true);
-    }
-    sql.Fin();
-    return true;
+    // The items of a pattern left out by the role are passed over.
+    return carerows::loadUnitChildren<TZBCKKomoku>(sql, *FCareKirokuPTNList, QStringLiteral("記録パターンID"),
+                                                   &TZBCareKirokuPTN::PTNID, &TZBCareKirokuPTN::CKPTNKomokuList,
+                                                   [&sql](TZBCKKomoku& item) { readItem(sql, item, true); });
 }
 
 bool TZBCareKirokuPTNView::DeleteDB()
@@ -356,12 +330,9 @@ bool TZBCareKirokuPTNView::SaveToDB()
     if (!TZXBasic::SaveToDB())
         return false;
     TZXSQL& sql = ZXS();
-    for (int index = 0; index < FCareKirokuPTNList->Count(); ++index) {
-        TZBCareKirokuPTN& pattern = *CareKirokuPTN(index);
-        if (pattern.PTNID()->IsNull())
-            pattern.PTNID()->SetNumber(zx::nextNumberAmong(*FCareKirokuPTNList, &TZBCareKirokuPTN::PTNID));
-        if (!insertPattern(sql, pattern, index + 1) || !insertItems(sql, pattern, 1))
-            return false;
-    }
-    return !FUpdateFlg->Value() || stampProject(*ZXOpenKey());
+    const auto insert = [&sql](const TZBCareKirokuPTN& pattern, int rank) {
+        return insertPattern(sql, pattern, rank) && insertItems(sql, pattern, 1);
+    };
+    const bool written = carerows::saveRanked(*FCareKirokuPTNList, &TZBCareKirokuPTN::PTNID, insert);
+    return written && (!FUpdateFlg->Value() || stampProject(*ZXOpenKey()));
 }

@@ -1,6 +1,7 @@
 #include "modules/care/common/ZBCareKirokuSchedule.h"
 
 #include "modules/care/common/RecordRows.h"
+#include "modules/care/common/UnitList.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXNumberOf.h"
@@ -32,6 +33,43 @@ namespace {
 
 const QString kScheduleTable = QStringLiteral("GROUPWARE.RCケア記録SCH");
 const QString kEntryTable = QStringLiteral("GROUPWARE.RCケア記録SCH記録");
+
+bool insertSchedule(TZXSQL& sql, const TZBCKSchedule& schedule, int rank)
+{
+    sql.Ini(gFuncParam->clQuery1, rmInsert);
+    sql.AddTable(kScheduleTable);
+    sql.SaveClass(QStringLiteral("運用ID"), schedule.ZXOpenKey()->ZXUnyoGroupID());
+    sql.SaveClass(QStringLiteral("運用事業ID"), schedule.ZXOpenKey()->ZXUnyoProjectID());
+    sql.SaveClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+    sql.SaveClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
+    sql.SaveInteger(QStringLiteral("順位"), rank);
+    sql.Run();
+    return !sql.Error();
+}
+
+// The schedule's entry rows, ranked from 1; an entry without SEQ is numbered among them.
+bool insertEntries(TZXSQL& sql, const TZBCKSchedule& schedule)
+{
+    const auto insertEntry = [&sql, &schedule](const TZBCKScheduleKiroku& entry, int rank) {
+        sql.Ini(gFuncParam->clQuery1, rmInsert);
+        sql.AddTable(kEntryTable);
+        sql.SaveClass(QStringLiteral("運用ID"), schedule.ZXOpenKey()->ZXUnyoGroupID());
+        sql.SaveClass(QStringLiteral("運用事業ID"), schedule.ZXOpenKey()->ZXUnyoProjectID());
+        sql.SaveClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+        sql.SaveClass(QStringLiteral("SEQ"), entry.SEQ());
+        sql.SaveClass(QStringLiteral("時間ID"), entry.TimeID());
+        sql.SaveClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
+        sql.SaveInteger(QStringLiteral("順位"), rank);
+        sql.Run();
+        return !sql.Error();
+    };
+    return carerows::saveRanked(*schedule.CKScheduleKirokuList(), &TZBCKScheduleKiroku::SEQ, insertEntry);
+}
+
+bool stampProject(const TZXOpenKey& key)
+{
+    return carerows::stampUnit(key, [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); });
+}
 
 } // namespace
 
@@ -121,19 +159,10 @@ bool TZBCKScheduleView::LoadSchedules()
             sql.AddWhereEqual(QStringLiteral("運用事業ID"), FCUnyoProjectID);
     }
     sql.AddOrderBy(QStringLiteral("運用事業ID, 順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto* schedule = zx::zx_cast<TZBCKSchedule>(FCKScheduleList->ZXAdd());
-        schedule->OpenKeyAssign(ZXOpenKey());
-        sql.LoadClass(QStringLiteral("運用ID"), schedule->ZXOpenKey()->ZXUnyoGroupID());
-        sql.LoadClass(QStringLiteral("運用事業ID"), schedule->ZXOpenKey()->ZXUnyoProjectID());
-        sql.LoadClass(QStringLiteral("スケジュールID"), schedule->ScheduleID());
-        sql.LoadClass(QStringLiteral("スケジュール名"), schedule->ScheduleName());
-    }
-    sql.Fin();
-    return true;
+    return carerows::loadUnitHeaders<TZBCKSchedule>(sql, *FCKScheduleList, ZXOpenKey(), [&sql](TZBCKSchedule& schedule) {
+        sql.LoadClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
+        sql.LoadClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
+    });
 }
 
 bool TZBCKScheduleView::LoadEntries()
@@ -144,30 +173,16 @@ bool TZBCKScheduleView::LoadEntries()
     sql.AddTable(kEntryTable, QStringLiteral("a"));
     carerows::addUnitWhere(sql, FCIsAllUnyoGroup->Value() ? nullptr : ZXOpenKey()->ZXUnyoGroupID(),
                            FCUnyoProjectID->IsNull() ? nullptr : FCUnyoProjectID);
-    if (!FCRoleID->IsNull()) {
-        sql.AddWhereParam(QStringLiteral("RoleID"), FCRoleID);
-        sql.AddWhereString(QStringLiteral("exists (select r.* from GROUPWARE.UG役割ケア記録項目 r "
-                                          "where a.運用ID = r.運用グループID and a.運用事業ID = r.運用事業ID "
-                                          "and a.ケア記録項目ID = r.ケア記録項目ID and r.役割ID = :RoleID)"));
-    }
+    carerows::addRoleItemWhere(sql, *FCRoleID);
     sql.AddOrderBy(QStringLiteral("a.運用事業ID, a.スケジュールID, a.時間ID, a.順位"));
-    sql.Run();
-    if (sql.Error())
-        return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        TZBCKSchedule* schedule = FindScheduleByKey(*this, sql.LoadInteger(QStringLiteral("運用ID")),
-                                                    sql.LoadInteger(QStringLiteral("運用事業ID")),
-                                                    sql.LoadInteger(QStringLiteral("スケジュールID")));
-        if (schedule == nullptr)
-            continue; // an entry of a schedule that is gone
-        auto* entry = zx::zx_cast<TZBCKScheduleKiroku>(schedule->CKScheduleKirokuList()->ZXAdd());
-        entry->OpenKeyAssign(schedule->ZXOpenKey());
-        sql.LoadClass(QStringLiteral("SEQ"), entry->SEQ());
-        sql.LoadClass(QStringLiteral("時間ID"), entry->TimeID());
-        sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry->CKKomokuID());
-    }
-    sql.Fin();
-    return true;
+    // The entries of a schedule that is gone are passed over.
+    return carerows::loadUnitChildren<TZBCKScheduleKiroku>(
+        sql, *FCKScheduleList, QStringLiteral("スケジュールID"), &TZBCKSchedule::ScheduleID,
+        &TZBCKSchedule::CKScheduleKirokuList, [&sql](TZBCKScheduleKiroku& entry) {
+            sql.LoadClass(QStringLiteral("SEQ"), entry.SEQ());
+            sql.LoadClass(QStringLiteral("時間ID"), entry.TimeID());
+            sql.LoadClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
+        });
 }
 
 bool TZBCKScheduleView::DeleteDB()
@@ -188,41 +203,11 @@ bool TZBCKScheduleView::SaveToDB()
     if (!TZXBasic::SaveToDB())
         return false;
     TZXSQL& sql = ZXS();
-    for (int index = 0; index < FCKScheduleList->Count(); ++index) {
-        TZBCKSchedule& schedule = *CKSchedule(index);
-        if (schedule.ScheduleID()->IsNull())
-            schedule.ScheduleID()->SetNumber(zx::nextNumberAmong(*FCKScheduleList, &TZBCKSchedule::ScheduleID));
-        sql.Ini(gFuncParam->clQuery1, rmInsert);
-        sql.AddTable(kScheduleTable);
-        sql.SaveClass(QStringLiteral("運用ID"), schedule.ZXOpenKey()->ZXUnyoGroupID());
-        sql.SaveClass(QStringLiteral("運用事業ID"), schedule.ZXOpenKey()->ZXUnyoProjectID());
-        sql.SaveClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
-        sql.SaveClass(QStringLiteral("スケジュール名"), schedule.ScheduleName());
-        sql.SaveInteger(QStringLiteral("順位"), index + 1);
-        sql.Run();
-        if (sql.Error())
-            return false;
-        const TZXList& entries = *schedule.CKScheduleKirokuList();
-        for (int position = 0; position < entries.Count(); ++position) {
-            TZBCKScheduleKiroku& entry = *schedule.CKScheduleKiroku(position);
-            if (entry.SEQ()->IsNull())
-                entry.SEQ()->SetNumber(zx::nextNumberAmong(entries, &TZBCKScheduleKiroku::SEQ));
-            sql.Ini(gFuncParam->clQuery1, rmInsert);
-            sql.AddTable(kEntryTable);
-            sql.SaveClass(QStringLiteral("運用ID"), schedule.ZXOpenKey()->ZXUnyoGroupID());
-            sql.SaveClass(QStringLiteral("運用事業ID"), schedule.ZXOpenKey()->ZXUnyoProjectID());
-            sql.SaveClass(QStringLiteral("スケジュールID"), schedule.ScheduleID());
-            sql.SaveClass(QStringLiteral("SEQ"), entry.SEQ());
-            sql.SaveClass(QStringLiteral("時間ID"), entry.TimeID());
-            sql.SaveClass(QStringLiteral("ケア記録項目ID"), entry.CKKomokuID());
-            sql.SaveInteger(QStringLiteral("順位"), position + 1);
-            sql.Run();
-            if (sql.Error())
-                return false;
-        }
-    }
-    return !FUpdateFlg->Value() ||
-           carerows::stampUnit(*ZXOpenKey(), [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuSCH(); });
+    const auto insert = [&sql](const TZBCKSchedule& schedule, int rank) {
+        return insertSchedule(sql, schedule, rank) && insertEntries(sql, schedule);
+    };
+    const bool written = carerows::saveRanked(*FCKScheduleList, &TZBCKSchedule::ScheduleID, insert);
+    return written && (!FUpdateFlg->Value() || stampProject(*ZXOpenKey()));
 }
 
 // --- TZBTimeInfo / TZBTimeInfoView -------------------------------------------------------

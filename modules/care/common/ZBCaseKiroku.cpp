@@ -208,16 +208,8 @@ bool TZBCaseKiroku::LoadFromDB()
         ReadRow(sql);
     sql.Fin();
 
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kCaseStateTable);
-    carerows::addKeyWhere(sql, *ZXOpenKey(), FKirokuDate, FKirokuID);
-    sql.AddOrderBy(QStringLiteral("状態ID"));
-    sql.Run();
-    if (sql.Error())
+    if (!carerows::loadStates(sql, kCaseStateTable, *ZXOpenKey(), FKirokuDate, FKirokuID, *FStateList))
         return false;
-    for (; !sql.GetEOF(); sql.Next())
-        sql.LoadClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(FStateList->ZXAdd())->StateID());
-    sql.Fin();
     PrepareTransSource();
     if (!FFrTransInfo->LoadFromDB())
         return false;
@@ -242,13 +234,7 @@ bool TZBCaseKiroku::SaveToDB()
     const std::optional<TDateTime> now = textgrid::serverTime();
     if (!now)
         return false;
-    const bool isNew = DataStatus() == dsNewData;
-    if (isNew || FUpdateInfoEx->SakuseiDateTime()->IsNull())
-        FUpdateInfoEx->SakuseiDateTime()->SetDate2(*now);
-    if (isNew || FUpdateInfoEx->SakuseisyaID()->IsNull())
-        FUpdateInfoEx->SakuseisyaID()->Assign(ZXOpenKey()->ZXUserID());
-    FUpdateInfoEx->KosinDateTime()->SetDate2(*now);
-    FUpdateInfoEx->KosinsyaID()->Assign(ZXOpenKey()->ZXUserID());
+    carerows::stampSaved(*FUpdateInfoEx, DataStatus() == dsNewData, *ZXOpenKey(), *now);
 
     const TZXOpenKey& key = *ZXOpenKey();
     TZXSQL& sql = ZXS();
@@ -265,10 +251,7 @@ bool TZBCaseKiroku::SaveToDB()
     sql.SaveClass(QStringLiteral("内容"), FNaiyo);
     sql.SaveClass(QStringLiteral("記録者ID"), FKirokusyaID);
     sql.SaveBoolean(QStringLiteral("転送先個別指定"), FTransKobetu, kNo, kYes);
-    sql.SaveClass(QStringLiteral("作成日時"), FUpdateInfoEx->SakuseiDateTime());
-    sql.SaveClass(QStringLiteral("作成者ID"), FUpdateInfoEx->SakuseisyaID());
-    sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx->KosinDateTime());
-    sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx->KosinsyaID());
+    carerows::saveStamps(sql, *FUpdateInfoEx);
     sql.SaveClass(QStringLiteral("役割ID"), FRoleID);
     sql.SaveClass(QStringLiteral("業務分類ID"), FGyomuBunruiID);
     sql.SaveClass(QStringLiteral("分類区分ID"), FBunruiKbnID);
@@ -278,18 +261,8 @@ bool TZBCaseKiroku::SaveToDB()
     sql.Run();
     if (sql.Error())
         return false;
-    for (int index = 0; index < FStateList->Count(); ++index) {
-        sql.Ini(gFuncParam->clQuery1, rmInsert);
-        sql.AddTable(kCaseStateTable);
-        carerows::saveKey(sql, key, FKirokuDate, FKirokuID);
-        sql.SaveClass(QStringLiteral("状態ID"), zx::zx_cast<TZXState>(FStateList->Items(index))->StateID());
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    for (int index = 0; index < FFrTransInfo->ToTransList()->Count(); ++index)
-        FFrTransInfo->ToTrans(index)->FrUpdateDate()->SetDate2(*now);
-    return FFrTransInfo->SaveToDB();
+    return carerows::insertStates(sql, kCaseStateTable, key, FKirokuDate, FKirokuID, *FStateList) &&
+           carerows::saveTransfers(*FFrTransInfo, *now);
 }
 
 bool TZBCaseKiroku::DeleteDB()
@@ -297,15 +270,8 @@ bool TZBCaseKiroku::DeleteDB()
     // The check of the save's delete too: the save writes only after it.
     if (!FRowGuard.CheckBeforeWrite() || !TZXTimeData::DeleteDB())
         return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kCaseTable, kCaseStateTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        carerows::addKeyWhere(sql, *ZXOpenKey(), FKirokuDate, FKirokuID);
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
+    if (!carerows::deleteKeyRows({kCaseTable, kCaseStateTable}, *ZXOpenKey(), FKirokuDate, FKirokuID))
+        return false;
     PrepareTransSource();
     if (!FFrTransInfo->DeleteDB())
         return false;
@@ -318,16 +284,11 @@ bool TZBCaseKiroku::SaveDeleteLog(TZBCaseKiroku& ARecord)
         return true;
     const TZXOpenKey& key = *ARecord.ZXOpenKey();
     TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(kCaseLogTable);
-    sql.AddField(QStringLiteral("count(*) as 件数"));
-    carerows::addKeyWhere(sql, key, ARecord.KirokuDate(), ARecord.KirokuID());
-    sql.Run();
-    if (sql.Error())
+    const std::optional<bool> written =
+        carerows::holdsKeyRow(sql, kCaseLogTable, key, ARecord.KirokuDate(), ARecord.KirokuID());
+    if (!written)
         return false;
-    const bool written = !sql.GetEOF() && sql.LoadInteger(QStringLiteral("件数")) > 0;
-    sql.Fin();
-    if (written)
+    if (*written)
         return true;
     const std::optional<TDateTime> now = textgrid::serverTime();
     if (!now)
@@ -344,10 +305,7 @@ bool TZBCaseKiroku::SaveDeleteLog(TZBCaseKiroku& ARecord)
     sql.SaveClass(QStringLiteral("開始時間"), ARecord.ZXTimeRange()->FrTime());
     sql.SaveClass(QStringLiteral("内容"), ARecord.Naiyo());
     sql.SaveClass(QStringLiteral("記録者ID"), ARecord.KirokusyaID());
-    sql.SaveClass(QStringLiteral("作成日時"), ARecord.UpdateInfoEx()->SakuseiDateTime());
-    sql.SaveClass(QStringLiteral("作成者ID"), ARecord.UpdateInfoEx()->SakuseisyaID());
-    sql.SaveClass(QStringLiteral("更新日時"), ARecord.UpdateInfoEx()->KosinDateTime());
-    sql.SaveClass(QStringLiteral("更新者ID"), ARecord.UpdateInfoEx()->KosinsyaID());
+    carerows::saveStamps(sql, *ARecord.UpdateInfoEx());
     sql.SaveClass(QStringLiteral("業務分類ID"), ARecord.GyomuBunruiID());
     sql.SaveClass(QStringLiteral("分類区分ID"), ARecord.BunruiKbnID());
     sql.SaveClass(QStringLiteral("その他分類ID"), ARecord.SonotaBunruiID());

@@ -1,0 +1,89 @@
+#pragma once
+
+// The rows of a settings list loaded and saved whole for a business unit (the record
+// patterns with their items, the schedules with their entries): header rows that carry
+// the group and unit of their key, child rows hung under their header by its ID, and the
+// ranked rewrite of a list.
+
+#include "modules/care/common/RecordRows.h"
+
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXNumberOf.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
+#include "framework/core/ZXSystemSql.h"
+
+#include <QString>
+
+class TZXNumber;
+
+namespace carerows {
+
+// Narrows a select of alias a, whose rows name a care-record item, to the items of the
+// role that ARole holds; leaves the select alone when ARole is empty.
+void addRoleItemWhere(TZXSQL& ASql, const TZXNumber& ARole);
+
+// Runs the select ASql holds and appends a header per row to AHeaders: its open key
+// AKey with the row's operation group and business unit, the rest read by AReadRest.
+// False after a failed statement.
+template <class Header, class ReadRest>
+bool loadUnitHeaders(TZXSQL& ASql, TZXList& AHeaders, const TZXOpenKey* AKey, ReadRest&& AReadRest)
+{
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    for (; !ASql.GetEOF(); ASql.Next()) {
+        auto* header = zx::zx_cast<Header>(AHeaders.ZXAdd());
+        header->OpenKeyAssign(AKey);
+        ASql.LoadClass(QStringLiteral("運用ID"), header->ZXOpenKey()->ZXUnyoGroupID());
+        ASql.LoadClass(QStringLiteral("運用事業ID"), header->ZXOpenKey()->ZXUnyoProjectID());
+        AReadRest(*header);
+    }
+    ASql.Fin();
+    return true;
+}
+
+// Runs the select ASql holds of child rows and appends each to the child list (AChildren)
+// of its header: the one of AHeaders with the row's group, unit and header ID (column
+// AHeaderColumn, member AHeaderID). A row whose header is not in the list is passed over.
+// AReadChild reads the row into the child, whose open key is its header's. False after a
+// failed statement.
+template <class Child, class Header, class Number, class ReadChild>
+bool loadUnitChildren(TZXSQL& ASql, const TZXList& AHeaders, const QString& AHeaderColumn,
+                      Number* (Header::*AHeaderID)() const, TZXList* (Header::*AChildren)() const,
+                      ReadChild&& AReadChild)
+{
+    ASql.Run();
+    if (ASql.Error())
+        return false;
+    for (; !ASql.GetEOF(); ASql.Next()) {
+        Header* header = findInUnit(AHeaders, ASql.LoadInteger(QStringLiteral("運用ID")),
+                                    ASql.LoadInteger(QStringLiteral("運用事業ID")), AHeaderID,
+                                    ASql.LoadInteger(AHeaderColumn));
+        if (header == nullptr)
+            continue;
+        auto* child = zx::zx_cast<Child>((header->*AChildren)()->ZXAdd());
+        child->OpenKeyAssign(header->ZXOpenKey());
+        AReadChild(*child);
+    }
+    ASql.Fin();
+    return true;
+}
+
+// Writes the entries of a list in list order, each by AWrite(entry, rank) with ranks from
+// 1; an entry without a number in AID first takes one past the list's largest. False at
+// the first entry not written, the rest left unwritten.
+template <class Item, class Number, class Write>
+bool saveRanked(const TZXList& AList, Number* (Item::*AID)() const, Write&& AWrite)
+{
+    for (int index = 0; index < AList.Count(); ++index) {
+        auto& item = *zx::zx_cast<Item>(AList.Items(index));
+        if ((item.*AID)()->IsNull())
+            (item.*AID)()->SetNumber(zx::nextNumberAmong(AList, AID));
+        if (!AWrite(item, index + 1))
+            return false;
+    }
+    return true;
+}
+
+} // namespace carerows
