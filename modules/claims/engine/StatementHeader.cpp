@@ -80,20 +80,28 @@ bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD, T
 
 namespace {
 
-// The resources of planning providers the resource master holds, read once for the run.
-const std::set<int>& providerResources(TClaimRunContext& run, db::Query& query)
+// The resource codes a select of the resource master gives, read once for the run into its
+// place in the run's context.
+const std::set<int>& resourcesOnce(std::optional<std::set<int>>& AHeld, db::Query& query, const QString& ASql)
 {
-    if (!run.ProviderResources) {
+    if (!AHeld) {
         std::set<int> held;
         query.close();
-        query.setSql(QStringLiteral("select 社会資源ＣＤ from BASIC.社会資源マスタ where 事業者区分 = '1'"));
+        query.setSql(ASql);
         query.open();
         for (; !query.eof(); query.next())
             held.insert(static_cast<int>(query.field(0).asInteger()));
         query.close();
-        run.ProviderResources = std::move(held);
+        AHeld = std::move(held);
     }
-    return *run.ProviderResources;
+    return *AHeld;
+}
+
+// The resources of planning providers the resource master holds, read once for the run.
+const std::set<int>& providerResources(TClaimRunContext& run, db::Query& query)
+{
+    return resourcesOnce(run.ProviderResources, query,
+                         QStringLiteral("select 社会資源ＣＤ from BASIC.社会資源マスタ where 事業者区分 = '1'"));
 }
 
 // fGetJigyosyoJyusyo's choice among the run's stays of the month: of the stays in force on the
@@ -250,17 +258,8 @@ namespace {
 // The planning resources the resource master holds, read once for the run.
 const std::set<int>& planningResources(TClaimRunContext& run, db::Query& query)
 {
-    if (!run.PlanningResources) {
-        std::set<int> held;
-        query.close();
-        query.setSql(QStringLiteral("select 社会資源ＣＤ from BASIC.社会資源マスタ where 社会資源ＣＤ in (600, 1600, 2600, 2350, 3350, 2370)"));
-        query.open();
-        for (; !query.eof(); query.next())
-            held.insert(static_cast<int>(query.field(0).asInteger()));
-        query.close();
-        run.PlanningResources = std::move(held);
-    }
-    return *run.PlanningResources;
+    return resourcesOnce(run.PlanningResources, query,
+                         QStringLiteral("select 社会資源ＣＤ from BASIC.社会資源マスタ where 社会資源ＣＤ in (600, 1600, 2600, 2350, 3350, 2370)"));
 }
 
 // fSetKeikakuJigyosyoRireki's choice among the run's stays of the month: for each attempt in
