@@ -45,6 +45,8 @@ TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
 using nursingplans::page;
+using nursingplans::assignCareLevelChoices;
+using nursingplans::bindCareLevelChoice;
 using nursingplans::setTabVisible;
 
 namespace {
@@ -154,15 +156,7 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     connect(btnPreview2, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPreview2); });
     connect(btnSave2, &QPushButton::clicked, this, [this] { btnSaveClick(); });
 
-    cbYokaigoJyoho->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = YokaigoJyohoText(AEntry); };
-    cbYokaigoJyoho->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
-        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
-    };
-    cbYokaigoJyoho->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
-        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
-            ACode = entry->SeqNO->GetNumberText();
-    };
+    bindCareLevelChoice(*cbYokaigoJyoho, [this](TObject* AEntry) { return YokaigoJyohoText(AEntry); });
     cbYokaigoJyoho->SetZXLabelClick(true);
     cbYokaigoJyoho->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cbYokaigoJyohoZXLabelClick(); };
     for (TZXNumberEdit* days : {edtHomonNissu, edtHomonNissu2}) {
@@ -411,12 +405,7 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
     selKeikakusakuseisya->SetZXObject(letter->SakuseisyaCD);
     txtSyokugyo->SetZXObject(letter->Syokugyo);
 
-    FRiyosya = std::make_unique<TZBRiyosyaB>();
-    FRiyosya->OpenKeyAssign(letter->ZXOpenKey());
-    FRiyosya->LoadFromDB();
-    // Being independent is a choice of its own, listed before every certification.
-    zx::zx_cast<TZBKaigoJyoho>(FRiyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
-    cbYokaigoJyoho->ZXAssign(FRiyosya->KaigoJyohoList, letter->NinteiNo);
+    FRiyosya = assignCareLevelChoices(*cbYokaigoJyoho, letter->ZXOpenKey(), letter->NinteiNo);
 
     cboIryoKikan->ZXAssign(FIryouKikan->IryouKikanList, letter->IryouKikanCD);
     cboSyujii->UnlinkData();

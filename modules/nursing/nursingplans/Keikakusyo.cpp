@@ -48,6 +48,8 @@ TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
 using nursingplans::page;
+using nursingplans::assignCareLevelChoices;
+using nursingplans::bindCareLevelChoice;
 using nursingplans::setTabVisible;
 
 namespace {
@@ -142,15 +144,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     BuildReportPage();
     BuildBottomBar();
 
-    cbYokaigoJyoho->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = YokaigoJyohoText(AEntry); };
-    cbYokaigoJyoho->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
-        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
-    };
-    cbYokaigoJyoho->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
-        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
-            ACode = entry->SeqNO->GetNumberText();
-    };
+    bindCareLevelChoice(*cbYokaigoJyoho, [this](TObject* AEntry) { return YokaigoJyohoText(AEntry); });
     bindPhysicianPart(
         *cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); },
         [this]() -> const TZXOpenKey* {
@@ -567,12 +561,7 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     FCodes->OpenKeyAssign(plan->ZXOpenKey());
     FCodes->CRiyoOnly->SetValue(true);
     FCodes->LoadFromDB();
-    FRiyosya = std::make_unique<TZBRiyosyaB>();
-    FRiyosya->OpenKeyAssign(plan->ZXOpenKey());
-    FRiyosya->LoadFromDB();
-    // Being independent is a choice of its own, listed before every certification.
-    zx::zx_cast<TZBKaigoJyoho>(FRiyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
-    cbYokaigoJyoho->ZXAssign(FRiyosya->KaigoJyohoList, plan->NinteiNo);
+    FRiyosya = assignCareLevelChoices(*cbYokaigoJyoho, plan->ZXOpenKey(), plan->NinteiNo);
 
     const int n = LayoutNo();
     txtRihaMokuhyo->SetZXObject(plan->RihaMokuhyo);

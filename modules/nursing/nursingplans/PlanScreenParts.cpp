@@ -3,6 +3,7 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/forms/edits/ZXListEdits.h"
 
 #include <QTabWidget>
 #include <QWidget>
@@ -34,6 +35,31 @@ TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCode
                       : nullptr;
     names.Position = ARiyosya != nullptr ? ARiyosya->KaigoJyohoList->IndexOf(&AEntry) : -1;
     return names;
+}
+
+void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText)
+{
+    ACombo.OnZXItemSet = [text = std::move(AText)](TObject* AEntry, QString& AName) { AName = text(AEntry); };
+    ACombo.OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
+    };
+    ACombo.OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
+            ACode = entry->SeqNO->GetNumberText();
+    };
+}
+
+std::unique_ptr<TZBRiyosyaB> assignCareLevelChoices(TZXComboBoxEdit& ACombo, const TZXOpenKey* AKey,
+                                                    TZXFieldType* ANinteiNo)
+{
+    auto riyosya = std::make_unique<TZBRiyosyaB>();
+    riyosya->OpenKeyAssign(AKey);
+    riyosya->LoadFromDB();
+    // Being independent is a choice of its own, listed before every certification.
+    zx::zx_cast<TZBKaigoJyoho>(riyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
+    ACombo.ZXAssign(riyosya->KaigoJyohoList, ANinteiNo);
+    return riyosya;
 }
 
 } // namespace nursingplans

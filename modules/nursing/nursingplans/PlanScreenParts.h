@@ -5,7 +5,14 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QTabWidget;
+class TObject;
+class TZXComboBoxEdit;
+class TZXFieldType;
+class TZXOpenKey;
 class QWidget;
 class TZBKaigoJyoho;
 class TZBKakusyuCode;
@@ -37,5 +44,15 @@ struct TCareLevelNames {
     int Position = -1;
 };
 TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya);
+
+// The choice of the care-level entry a document names: each entry shows as AText words it,
+// and the document keeps the entry's sequence number.
+void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText);
+
+// Loads the recipient of the key and offers its care-level history in the choice, being
+// independent first, bound to the document's certification number. The recipient owns
+// the entries the choice lists, so the caller keeps it as long as the choice shows them.
+std::unique_ptr<TZBRiyosyaB> assignCareLevelChoices(TZXComboBoxEdit& ACombo, const TZXOpenKey* AKey,
+                                                    TZXFieldType* ANinteiNo);
 
 } // namespace nursingplans
