@@ -44,6 +44,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
@@ -78,16 +80,32 @@ TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, 
     return edit;
 }
 
-TZXSpeedButton* mark(QWidget* AParent, QHBoxLayout* ALayout, const char* AName, const QString& AText,
-                     const QString& ACode)
+// One mark of a row of visit marks: where the screen keeps it, its name, its text and the
+// code it sets on a day.
+struct TMark {
+    TZXSpeedButton** Button;
+    const char* Name;
+    QString Text;
+    const char* Code;
+};
+
+// A row of checkable visit marks, each carrying its code.
+QWidget* markRow(QWidget* AParent, const char* AName, std::initializer_list<TMark> AMarks)
 {
-    auto* button = new TZXSpeedButton(AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(AText);
-    button->setCheckable(true);
-    button->setProperty("MarkCode", ACode);
-    ALayout->addWidget(button);
-    return button;
+    auto* panel = new QWidget(AParent);
+    panel->setObjectName(QString::fromLatin1(AName));
+    auto* row = new QHBoxLayout(panel);
+    for (const TMark& entry : AMarks) {
+        auto* button = new TZXSpeedButton(panel);
+        button->setObjectName(QString::fromLatin1(entry.Name));
+        button->setText(entry.Text);
+        button->setCheckable(true);
+        button->setProperty("MarkCode", QString::fromLatin1(entry.Code));
+        row->addWidget(button);
+        *entry.Button = button;
+    }
+    row->addStretch(1);
+    return panel;
 }
 
 bool isKind(const QString& AKind, const char* ACode)
@@ -330,32 +348,26 @@ void TfrmKeikakusyo::BuildReportPage()
     tabGaf = page(pagHokoku, "tabGaf", QStringLiteral("ＧＡＦ判定"));
 
     auto* days = new QVBoxLayout(tabHoumonDate);
-    pnlMarkOld = new QWidget(tabHoumonDate);
-    pnlMarkOld->setObjectName(QStringLiteral("pnlMarkOld"));
-    auto* old = new QHBoxLayout(pnlMarkOld);
-    spbOldHoumon = mark(pnlMarkOld, old, "spbOldHoumon", QStringLiteral("○：訪問日"), QStringLiteral("1"));
-    spbOldTokubetu = mark(pnlMarkOld, old, "spbOldTokubetu", QStringLiteral("△：特別訪問"), QStringLiteral("2"));
-    spbOldKinkyu = mark(pnlMarkOld, old, "spbOldKinkyu", QStringLiteral("×：緊急時"), QStringLiteral("3"));
-    spbOld2Kai = mark(pnlMarkOld, old, "spbOld2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
-    spbOldChojikan = mark(pnlMarkOld, old, "spbOldChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
-    spbOld30Fun = mark(pnlMarkOld, old, "spbOld30Fun", QStringLiteral("◎：30分未満"), QStringLiteral("6"));
-    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QStringLiteral("9"));
-    old->addStretch(1);
+    pnlMarkOld = markRow(tabHoumonDate, "pnlMarkOld",
+                         {{&spbOldHoumon, "spbOldHoumon", QStringLiteral("○：訪問日"), "1"},
+                          {&spbOldTokubetu, "spbOldTokubetu", QStringLiteral("△：特別訪問"), "2"},
+                          {&spbOldKinkyu, "spbOldKinkyu", QStringLiteral("×：緊急時"), "3"},
+                          {&spbOld2Kai, "spbOld2Kai", QStringLiteral("◎：2回以上"), "4"},
+                          {&spbOldChojikan, "spbOldChojikan", QStringLiteral("□：長時間"), "5"},
+                          {&spbOld30Fun, "spbOld30Fun", QStringLiteral("◎：30分未満"), "6"},
+                          {&spbOldClear, "spbOldClear", QStringLiteral("クリア"), "9"}});
     days->addWidget(pnlMarkOld);
-    pnlMarkNew = new QWidget(tabHoumonDate);
-    pnlMarkNew->setObjectName(QStringLiteral("pnlMarkNew"));
-    auto* newer = new QHBoxLayout(pnlMarkNew);
-    spbHoumon = mark(pnlMarkNew, newer, "spbHoumon", QStringLiteral("○：訪問日"), QStringLiteral("1"));
-    spbTokubetu = mark(pnlMarkNew, newer, "spbTokubetu", QStringLiteral("△：特別訪問"), QStringLiteral("2"));
-    spbKinkyu = mark(pnlMarkNew, newer, "spbKinkyu", QStringLiteral("×：緊急時"), QStringLiteral("3"));
-    spb2Kai = mark(pnlMarkNew, newer, "spb2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
-    spbChojikan = mark(pnlMarkNew, newer, "spbChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
-    spb30Fun = mark(pnlMarkNew, newer, "spb30Fun", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
-    spbRigaku = mark(pnlMarkNew, newer, "spbRigaku", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
-    spbRigaku8 = mark(pnlMarkNew, newer, "spbRigaku8", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
-    spb30Fun8 = mark(pnlMarkNew, newer, "spb30Fun8", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
-    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QStringLiteral("9"));
-    newer->addStretch(1);
+    pnlMarkNew = markRow(tabHoumonDate, "pnlMarkNew",
+                         {{&spbHoumon, "spbHoumon", QStringLiteral("○：訪問日"), "1"},
+                          {&spbTokubetu, "spbTokubetu", QStringLiteral("△：特別訪問"), "2"},
+                          {&spbKinkyu, "spbKinkyu", QStringLiteral("×：緊急時"), "3"},
+                          {&spb2Kai, "spb2Kai", QStringLiteral("◎：2回以上"), "4"},
+                          {&spbChojikan, "spbChojikan", QStringLiteral("□：長時間"), "5"},
+                          {&spb30Fun, "spb30Fun", QStringLiteral("レ：30分未満"), "6"},
+                          {&spbRigaku, "spbRigaku", QStringLiteral("◇：理学療法士等"), "7"},
+                          {&spbRigaku8, "spbRigaku8", QStringLiteral("◇：理学療法士等"), "7"},
+                          {&spb30Fun8, "spb30Fun8", QStringLiteral("レ：30分未満"), "6"},
+                          {&spbClear, "spbClear", QStringLiteral("クリア"), "9"}});
     days->addWidget(pnlMarkNew);
     btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
     btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
