@@ -141,18 +141,12 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     btnSave->hide();
     btnClose->hide();
     btnPreview->hide();
-    auto* bar = static_cast<QHBoxLayout*>(shpFixed3->layout());
-    spbEdit = button(shpFixed3, "spbEdit", QStringLiteral("記録書Ⅱを見る"));
-    bar->insertWidget(0, spbEdit);
-    btnPrint = button(shpFixed3, "btnPrint", QStringLiteral("印刷"));
-    bar->addWidget(btnPrint);
-    btnPreview2 = button(shpFixed3, "btnPreview2", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
-    bar->addWidget(btnPreview2);
-    btnSave2 = button(shpFixed3, "btnSave2", QStringLiteral("保存"));
-    bar->addWidget(btnSave2);
-    auto* close = button(shpFixed3, "spbClose", QStringLiteral("閉じる"));
-    bar->addWidget(close);
-    connect(close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    const nursingplans::TDocumentBar bar = nursingplans::fillDocumentBar(shpFixed3);
+    spbEdit = bar.Kiroku2;
+    btnPrint = bar.Print;
+    btnPreview2 = bar.Preview;
+    btnSave2 = bar.Save;
+    connect(bar.Close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     connect(btnPreview2, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPreview2); });
     connect(btnSave2, &QPushButton::clicked, this, [this] { btnSaveClick(); });
 

@@ -475,29 +475,19 @@ void TfrmKeikakusyo::BuildReportPage()
 
 void TfrmKeikakusyo::BuildBottomBar()
 {
-    auto* bar = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnPreview->hide();
-    spbEdit = new QPushButton(QStringLiteral("記録書Ⅱを見る"), shpFixed3);
-    spbEdit->setObjectName(QStringLiteral("spbEdit"));
-    bar->insertWidget(0, spbEdit);
-    cboDouiDisp = new TZXComboBoxEditA(shpFixed3);
-    cboDouiDisp->setObjectName(QStringLiteral("cboDouiDisp"));
-    cboDouiDisp->AddItem(QStringLiteral("1"), QStringLiteral("同意欄を表示しない"));
-    cboDouiDisp->AddItem(QStringLiteral("2"), QStringLiteral("同意欄を表示する"));
-    bar->addWidget(cboDouiDisp);
-    btnPrint = new QPushButton(QStringLiteral("印刷"), shpFixed3);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    bar->addWidget(btnPrint);
-    btnPreview2 = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), shpFixed3);
-    btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
-    bar->addWidget(btnPreview2);
-    btnSave2 = new QPushButton(QStringLiteral("保存"), shpFixed3);
-    btnSave2->setObjectName(QStringLiteral("btnSave2"));
-    bar->addWidget(btnSave2);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), shpFixed3);
-    close->setObjectName(QStringLiteral("spbClose"));
-    connect(close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    bar->addWidget(close);
+    const nursingplans::TDocumentBar bar = nursingplans::fillDocumentBar(shpFixed3, [this](QHBoxLayout& ARow) {
+        cboDouiDisp = new TZXComboBoxEditA(shpFixed3);
+        cboDouiDisp->setObjectName(QStringLiteral("cboDouiDisp"));
+        cboDouiDisp->AddItem(QStringLiteral("1"), QStringLiteral("同意欄を表示しない"));
+        cboDouiDisp->AddItem(QStringLiteral("2"), QStringLiteral("同意欄を表示する"));
+        ARow.addWidget(cboDouiDisp);
+    });
+    spbEdit = bar.Kiroku2;
+    btnPrint = bar.Print;
+    btnPreview2 = bar.Preview;
+    btnSave2 = bar.Save;
+    connect(bar.Close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 
 TZLKangoKeikakusyo* TfrmKeikakusyo::Plan() const

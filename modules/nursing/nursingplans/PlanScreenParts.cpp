@@ -5,6 +5,8 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/forms/edits/ZXListEdits.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -21,6 +23,30 @@ QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)
 {
     ATabs->setTabVisible(ATabs->indexOf(APage), AVisible);
+}
+
+TDocumentBar fillDocumentBar(QWidget* ABar, const std::function<void(QHBoxLayout&)>& AScreenOwn)
+{
+    auto* row = static_cast<QHBoxLayout*>(ABar->layout());
+    const auto button = [ABar](const char* AName, const QString& AText) {
+        auto* b = new QPushButton(AText, ABar);
+        b->setObjectName(QString::fromLatin1(AName));
+        return b;
+    };
+    TDocumentBar bar;
+    bar.Kiroku2 = button("spbEdit", QStringLiteral("記録書Ⅱを見る"));
+    row->insertWidget(0, bar.Kiroku2);
+    if (AScreenOwn)
+        AScreenOwn(*row);
+    bar.Print = button("btnPrint", QStringLiteral("印刷"));
+    row->addWidget(bar.Print);
+    bar.Preview = button("btnPreview2", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
+    row->addWidget(bar.Preview);
+    bar.Save = button("btnSave2", QStringLiteral("保存"));
+    row->addWidget(bar.Save);
+    bar.Close = button("spbClose", QStringLiteral("閉じる"));
+    row->addWidget(bar.Close);
+    return bar;
 }
 
 TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya)

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
+class QPushButton;
 class QTabWidget;
 class TObject;
 class TZXComboBoxEdit;
@@ -34,6 +36,18 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
 // A new page of the tabs with its object name and caption.
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible);
+
+// The bottom bar of a plan or letter screen, filled into the row layout of ABar: the
+// record II jump on the left; what AScreenOwn adds, then print, preview, save and close on
+// the right. The screen wires the buttons.
+struct TDocumentBar {
+    QPushButton* Kiroku2 = nullptr;
+    QPushButton* Print = nullptr;
+    QPushButton* Preview = nullptr;
+    QPushButton* Save = nullptr;
+    QPushButton* Close = nullptr;
+};
+TDocumentBar fillDocumentBar(QWidget* ABar, const std::function<void(QHBoxLayout&)>& AScreenOwn = {});
 
 // What a care-level entry shows: its certification status ("申請中" while the code has no
 // name), its level (none when not coded) and its place in the recipient's history (-1
