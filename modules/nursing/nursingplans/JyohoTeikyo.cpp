@@ -103,15 +103,9 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave});
     resize(1000, 760);
 
-    auto* title = new QHBoxLayout(shpFixed1);
-    title->setContentsMargins(11, 4, 11, 4);
-    lblTaisyoNengetu = new QLabel(shpFixed1);
-    lblTaisyoNengetu->setObjectName(QStringLiteral("lblTaisyoNengetu"));
-    title->addWidget(lblTaisyoNengetu);
-    lblYosikiKbn = new QLabel(shpFixed1);
-    lblYosikiKbn->setObjectName(QStringLiteral("lblYosikiKbn"));
-    title->addWidget(lblYosikiKbn);
-    title->addStretch(1);
+    const nursingplans::TDocumentTitle title = nursingplans::fillDocumentTitle(shpFixed1);
+    lblTaisyoNengetu = title.Month;
+    lblYosikiKbn = title.Layout;
 
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(8, 8, 8, 8);

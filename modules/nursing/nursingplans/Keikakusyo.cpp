@@ -136,20 +136,15 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     btnSave->hide();
     btnClose->hide();
 
-    auto* title = new QHBoxLayout(shpFixed1);
-    title->setContentsMargins(11, 4, 11, 4);
-    lblTaisyoNengetu = new QLabel(shpFixed1);
-    lblTaisyoNengetu->setObjectName(QStringLiteral("lblTaisyoNengetu"));
-    title->addWidget(lblTaisyoNengetu);
-    lblShosikiKbn = new QLabel(shpFixed1);
-    lblShosikiKbn->setObjectName(QStringLiteral("lblShosikiKbn"));
-    lblShosikiKbn->setAlignment(Qt::AlignCenter);
-    lblShosikiKbn->setMinimumWidth(60);
-    title->addWidget(lblShosikiKbn);
-    lblYosikiKbn = new QLabel(shpFixed1);
-    lblYosikiKbn->setObjectName(QStringLiteral("lblYosikiKbn"));
-    title->addWidget(lblYosikiKbn);
-    title->addStretch(1);
+    const nursingplans::TDocumentTitle title = nursingplans::fillDocumentTitle(shpFixed1, [this](QHBoxLayout& ARow) {
+        lblShosikiKbn = new QLabel(shpFixed1);
+        lblShosikiKbn->setObjectName(QStringLiteral("lblShosikiKbn"));
+        lblShosikiKbn->setAlignment(Qt::AlignCenter);
+        lblShosikiKbn->setMinimumWidth(60);
+        ARow.addWidget(lblShosikiKbn);
+    });
+    lblTaisyoNengetu = title.Month;
+    lblYosikiKbn = title.Layout;
 
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(8, 8, 8, 8);

@@ -6,6 +6,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -23,6 +24,23 @@ QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)
 {
     ATabs->setTabVisible(ATabs->indexOf(APage), AVisible);
+}
+
+TDocumentTitle fillDocumentTitle(QWidget* ATitle, const std::function<void(QHBoxLayout&)>& AScreenOwn)
+{
+    auto* row = new QHBoxLayout(ATitle);
+    row->setContentsMargins(11, 4, 11, 4);
+    TDocumentTitle title;
+    title.Month = new QLabel(ATitle);
+    title.Month->setObjectName(QStringLiteral("lblTaisyoNengetu"));
+    row->addWidget(title.Month);
+    if (AScreenOwn)
+        AScreenOwn(*row);
+    title.Layout = new QLabel(ATitle);
+    title.Layout->setObjectName(QStringLiteral("lblYosikiKbn"));
+    row->addWidget(title.Layout);
+    row->addStretch(1);
+    return title;
 }
 
 TDocumentBar fillDocumentBar(QWidget* ABar, const std::function<void(QHBoxLayout&)>& AScreenOwn)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class TObject;
@@ -36,6 +37,14 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
 // A new page of the tabs with its object name and caption.
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible);
+
+// The title row of a plan or letter screen, in the row layout it makes on ATitle: the
+// month and the layout of the form, with what AScreenOwn puts between them.
+struct TDocumentTitle {
+    QLabel* Month = nullptr;
+    QLabel* Layout = nullptr;
+};
+TDocumentTitle fillDocumentTitle(QWidget* ATitle, const std::function<void(QHBoxLayout&)>& AScreenOwn = {});
 
 // The bottom bar of a plan or letter screen, filled into the row layout of ABar: the
 // record II jump on the left; what AScreenOwn adds, then print, preview, save and close on
