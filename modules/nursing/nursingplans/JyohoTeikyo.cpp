@@ -12,7 +12,6 @@
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
-#include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
@@ -577,15 +576,12 @@ TPhysicianCodes TfrmJyohoTeikyo::PhysicianCodes() const
 
 QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const
 {
-    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-    if (entry == nullptr)
-        return {};
-    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
-        return QStringLiteral("自立");
-    const nursingplans::TCareLevelNames names = nursingplans::careLevelNames(*entry, FCodes.get(), FRiyosya.get());
-    const QString levelText = names.Level != nullptr ? names.Level->Name()->Text() : QString();
-    return QStringLiteral(" ") + (QString::number(names.Position) + QStringLiteral("回目")).leftJustified(6) +
-           QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + names.Status;
+    return nursingplans::careLevelChoiceText(
+        AEntry, FCodes.get(), FRiyosya.get(), [](const nursingplans::TCareLevelNames& ANames) {
+            const QString levelText = ANames.Level != nullptr ? ANames.Level->Name()->Text() : QString();
+            return QStringLiteral(" ") + (QString::number(ANames.Position) + QStringLiteral("回目")).leftJustified(6) +
+                   QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + ANames.Status;
+        });
 }
 
 void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)

@@ -13,7 +13,6 @@
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
-#include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
@@ -1132,16 +1131,13 @@ void TfrmKeikakusyo::pctrlKeikakuChange()
 
 QString TfrmKeikakusyo::YokaigoJyohoText(TObject* AEntry) const
 {
-    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-    if (entry == nullptr)
-        return {};
-    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
-        return QStringLiteral("自立");
-    const nursingplans::TCareLevelNames names = nursingplans::careLevelNames(*entry, FCodes.get(), FRiyosya.get());
-    if (names.Level == nullptr)
-        return names.Status;
-    return (QStringLiteral("NO.") + QString::number(names.Position)).leftJustified(6) + QStringLiteral("　") +
-           names.Level->Name()->Text().leftJustified(8) + QStringLiteral("　") + names.Status;
+    return nursingplans::careLevelChoiceText(
+        AEntry, FCodes.get(), FRiyosya.get(), [](const nursingplans::TCareLevelNames& ANames) {
+            if (ANames.Level == nullptr)
+                return ANames.Status;
+            return (QStringLiteral("NO.") + QString::number(ANames.Position)).leftJustified(6) + QStringLiteral("　") +
+                   ANames.Level->Name()->Text().leftJustified(8) + QStringLiteral("　") + ANames.Status;
+        });
 }
 
 int TfrmKeikakusyo::PrintMode() const

@@ -81,6 +81,17 @@ TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCode
     return names;
 }
 
+QString careLevelChoiceText(TObject* AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya,
+                            const std::function<QString(const TCareLevelNames&)>& AFormat)
+{
+    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+    if (entry == nullptr)
+        return {};
+    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
+        return QStringLiteral("自立");
+    return AFormat(careLevelNames(*entry, ACodes, ARiyosya));
+}
+
 void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText)
 {
     ACombo.OnZXItemSet = [text = std::move(AText)](TObject* AEntry, QString& AName) { AName = text(AEntry); };

@@ -68,6 +68,11 @@ struct TCareLevelNames {
 };
 TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya);
 
+// What an entry of the care-level choice shows: nothing for what is no entry, "自立" for
+// being independent, else what AFormat makes of its names.
+QString careLevelChoiceText(TObject* AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya,
+                            const std::function<QString(const TCareLevelNames&)>& AFormat);
+
 // The choice of the care-level entry a document names: each entry shows as AText words it,
 // and the document keeps the entry's sequence number.
 void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText);
