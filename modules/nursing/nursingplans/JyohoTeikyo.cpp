@@ -12,7 +12,6 @@
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
-#include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
@@ -45,6 +44,8 @@ TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
 using nursingplans::page;
+using nursingplans::assignCareLevelChoices;
+using nursingplans::bindCareLevelChoice;
 using nursingplans::setTabVisible;
 
 namespace {
@@ -101,15 +102,9 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave});
     resize(1000, 760);
 
-    auto* title = new QHBoxLayout(shpFixed1);
-    title->setContentsMargins(11, 4, 11, 4);
-    lblTaisyoNengetu = new QLabel(shpFixed1);
-    lblTaisyoNengetu->setObjectName(QStringLiteral("lblTaisyoNengetu"));
-    title->addWidget(lblTaisyoNengetu);
-    lblYosikiKbn = new QLabel(shpFixed1);
-    lblYosikiKbn->setObjectName(QStringLiteral("lblYosikiKbn"));
-    title->addWidget(lblYosikiKbn);
-    title->addStretch(1);
+    const nursingplans::TDocumentTitle title = nursingplans::fillDocumentTitle(shpFixed1);
+    lblTaisyoNengetu = title.Month;
+    lblYosikiKbn = title.Layout;
 
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(8, 8, 8, 8);
@@ -139,30 +134,16 @@ TfrmJyohoTeikyo::TfrmJyohoTeikyo(QWidget* AParent)
     btnSave->hide();
     btnClose->hide();
     btnPreview->hide();
-    auto* bar = static_cast<QHBoxLayout*>(shpFixed3->layout());
-    spbEdit = button(shpFixed3, "spbEdit", QStringLiteral("記録書Ⅱを見る"));
-    bar->insertWidget(0, spbEdit);
-    btnPrint = button(shpFixed3, "btnPrint", QStringLiteral("印刷"));
-    bar->addWidget(btnPrint);
-    btnPreview2 = button(shpFixed3, "btnPreview2", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
-    bar->addWidget(btnPreview2);
-    btnSave2 = button(shpFixed3, "btnSave2", QStringLiteral("保存"));
-    bar->addWidget(btnSave2);
-    auto* close = button(shpFixed3, "spbClose", QStringLiteral("閉じる"));
-    bar->addWidget(close);
-    connect(close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    const nursingplans::TDocumentBar bar = nursingplans::fillDocumentBar(shpFixed3);
+    spbEdit = bar.Kiroku2;
+    btnPrint = bar.Print;
+    btnPreview2 = bar.Preview;
+    btnSave2 = bar.Save;
+    connect(bar.Close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     connect(btnPreview2, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPreview2); });
     connect(btnSave2, &QPushButton::clicked, this, [this] { btnSaveClick(); });
 
-    cbYokaigoJyoho->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = YokaigoJyohoText(AEntry); };
-    cbYokaigoJyoho->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
-        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
-    };
-    cbYokaigoJyoho->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
-        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
-            ACode = entry->SeqNO->GetNumberText();
-    };
+    bindCareLevelChoice(*cbYokaigoJyoho, [this](TObject* AEntry) { return YokaigoJyohoText(AEntry); });
     cbYokaigoJyoho->SetZXLabelClick(true);
     cbYokaigoJyoho->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { cbYokaigoJyohoZXLabelClick(); };
     for (TZXNumberEdit* days : {edtHomonNissu, edtHomonNissu2}) {
@@ -411,12 +392,7 @@ void TfrmJyohoTeikyo::ZXFormSetInitialize()
     selKeikakusakuseisya->SetZXObject(letter->SakuseisyaCD);
     txtSyokugyo->SetZXObject(letter->Syokugyo);
 
-    FRiyosya = std::make_unique<TZBRiyosyaB>();
-    FRiyosya->OpenKeyAssign(letter->ZXOpenKey());
-    FRiyosya->LoadFromDB();
-    // Being independent is a choice of its own, listed before every certification.
-    zx::zx_cast<TZBKaigoJyoho>(FRiyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
-    cbYokaigoJyoho->ZXAssign(FRiyosya->KaigoJyohoList, letter->NinteiNo);
+    FRiyosya = assignCareLevelChoices(*cbYokaigoJyoho, letter->ZXOpenKey(), letter->NinteiNo);
 
     cboIryoKikan->ZXAssign(FIryouKikan->IryouKikanList, letter->IryouKikanCD);
     cboSyujii->UnlinkData();
@@ -600,15 +576,12 @@ TPhysicianCodes TfrmJyohoTeikyo::PhysicianCodes() const
 
 QString TfrmJyohoTeikyo::YokaigoJyohoText(TObject* AEntry) const
 {
-    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-    if (entry == nullptr)
-        return {};
-    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
-        return QStringLiteral("自立");
-    const nursingplans::TCareLevelNames names = nursingplans::careLevelNames(*entry, FCodes.get(), FRiyosya.get());
-    const QString levelText = names.Level != nullptr ? names.Level->Name()->Text() : QString();
-    return QStringLiteral(" ") + (QString::number(names.Position) + QStringLiteral("回目")).leftJustified(6) +
-           QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + names.Status;
+    return nursingplans::careLevelChoiceText(
+        AEntry, FCodes.get(), FRiyosya.get(), [](const nursingplans::TCareLevelNames& ANames) {
+            const QString levelText = ANames.Level != nullptr ? ANames.Level->Name()->Text() : QString();
+            return QStringLiteral(" ") + (QString::number(ANames.Position) + QStringLiteral("回目")).leftJustified(6) +
+                   QStringLiteral("　") + levelText.leftJustified(8) + QStringLiteral("　") + ANames.Status;
+        });
 }
 
 void TfrmJyohoTeikyo::edtHomonNissuZXLabelClick(TZXNumberEdit* ADays)

@@ -13,7 +13,6 @@
 
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
-#include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
@@ -44,10 +43,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 TZXModuleRuntime& ZXModuleRuntime();
 
 using nursingplans::edit;
 using nursingplans::page;
+using nursingplans::assignCareLevelChoices;
+using nursingplans::bindCareLevelChoice;
 using nursingplans::setTabVisible;
 
 namespace {
@@ -76,16 +79,32 @@ TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, 
     return edit;
 }
 
-TZXSpeedButton* mark(QWidget* AParent, QHBoxLayout* ALayout, const char* AName, const QString& AText,
-                     const QString& ACode)
+// One mark of a row of visit marks: where the screen keeps it, its name, its text and the
+// code it sets on a day.
+struct TMark {
+    TZXSpeedButton** Button;
+    const char* Name;
+    QString Text;
+    const char* Code;
+};
+
+// A row of checkable visit marks, each carrying its code.
+QWidget* markRow(QWidget* AParent, const char* AName, std::initializer_list<TMark> AMarks)
 {
-    auto* button = new TZXSpeedButton(AParent);
-    button->setObjectName(QString::fromLatin1(AName));
-    button->setText(AText);
-    button->setCheckable(true);
-    button->setProperty("MarkCode", ACode);
-    ALayout->addWidget(button);
-    return button;
+    auto* panel = new QWidget(AParent);
+    panel->setObjectName(QString::fromLatin1(AName));
+    auto* row = new QHBoxLayout(panel);
+    for (const TMark& entry : AMarks) {
+        auto* button = new TZXSpeedButton(panel);
+        button->setObjectName(QString::fromLatin1(entry.Name));
+        button->setText(entry.Text);
+        button->setCheckable(true);
+        button->setProperty("MarkCode", QString::fromLatin1(entry.Code));
+        row->addWidget(button);
+        *entry.Button = button;
+    }
+    row->addStretch(1);
+    return panel;
 }
 
 bool isKind(const QString& AKind, const char* ACode)
@@ -116,20 +135,15 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     btnSave->hide();
     btnClose->hide();
 
-    auto* title = new QHBoxLayout(shpFixed1);
-    title->setContentsMargins(11, 4, 11, 4);
-    lblTaisyoNengetu = new QLabel(shpFixed1);
-    lblTaisyoNengetu->setObjectName(QStringLiteral("lblTaisyoNengetu"));
-    title->addWidget(lblTaisyoNengetu);
-    lblShosikiKbn = new QLabel(shpFixed1);
-    lblShosikiKbn->setObjectName(QStringLiteral("lblShosikiKbn"));
-    lblShosikiKbn->setAlignment(Qt::AlignCenter);
-    lblShosikiKbn->setMinimumWidth(60);
-    title->addWidget(lblShosikiKbn);
-    lblYosikiKbn = new QLabel(shpFixed1);
-    lblYosikiKbn->setObjectName(QStringLiteral("lblYosikiKbn"));
-    title->addWidget(lblYosikiKbn);
-    title->addStretch(1);
+    const nursingplans::TDocumentTitle title = nursingplans::fillDocumentTitle(shpFixed1, [this](QHBoxLayout& ARow) {
+        lblShosikiKbn = new QLabel(shpFixed1);
+        lblShosikiKbn->setObjectName(QStringLiteral("lblShosikiKbn"));
+        lblShosikiKbn->setAlignment(Qt::AlignCenter);
+        lblShosikiKbn->setMinimumWidth(60);
+        ARow.addWidget(lblShosikiKbn);
+    });
+    lblTaisyoNengetu = title.Month;
+    lblYosikiKbn = title.Layout;
 
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(8, 8, 8, 8);
@@ -142,15 +156,7 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     BuildReportPage();
     BuildBottomBar();
 
-    cbYokaigoJyoho->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = YokaigoJyohoText(AEntry); };
-    cbYokaigoJyoho->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
-        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
-    };
-    cbYokaigoJyoho->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
-        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
-            ACode = entry->SeqNO->GetNumberText();
-    };
+    bindCareLevelChoice(*cbYokaigoJyoho, [this](TObject* AEntry) { return YokaigoJyohoText(AEntry); });
     bindPhysicianPart(
         *cboIryoKikan, *cboSyujii, [this] { return PhysicianCodes(); },
         [this]() -> const TZXOpenKey* {
@@ -336,32 +342,26 @@ void TfrmKeikakusyo::BuildReportPage()
     tabGaf = page(pagHokoku, "tabGaf", QStringLiteral("ＧＡＦ判定"));
 
     auto* days = new QVBoxLayout(tabHoumonDate);
-    pnlMarkOld = new QWidget(tabHoumonDate);
-    pnlMarkOld->setObjectName(QStringLiteral("pnlMarkOld"));
-    auto* old = new QHBoxLayout(pnlMarkOld);
-    spbOldHoumon = mark(pnlMarkOld, old, "spbOldHoumon", QStringLiteral("○：訪問日"), QStringLiteral("1"));
-    spbOldTokubetu = mark(pnlMarkOld, old, "spbOldTokubetu", QStringLiteral("△：特別訪問"), QStringLiteral("2"));
-    spbOldKinkyu = mark(pnlMarkOld, old, "spbOldKinkyu", QStringLiteral("×：緊急時"), QStringLiteral("3"));
-    spbOld2Kai = mark(pnlMarkOld, old, "spbOld2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
-    spbOldChojikan = mark(pnlMarkOld, old, "spbOldChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
-    spbOld30Fun = mark(pnlMarkOld, old, "spbOld30Fun", QStringLiteral("◎：30分未満"), QStringLiteral("6"));
-    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QStringLiteral("9"));
-    old->addStretch(1);
+    pnlMarkOld = markRow(tabHoumonDate, "pnlMarkOld",
+                         {{&spbOldHoumon, "spbOldHoumon", QStringLiteral("○：訪問日"), "1"},
+                          {&spbOldTokubetu, "spbOldTokubetu", QStringLiteral("△：特別訪問"), "2"},
+                          {&spbOldKinkyu, "spbOldKinkyu", QStringLiteral("×：緊急時"), "3"},
+                          {&spbOld2Kai, "spbOld2Kai", QStringLiteral("◎：2回以上"), "4"},
+                          {&spbOldChojikan, "spbOldChojikan", QStringLiteral("□：長時間"), "5"},
+                          {&spbOld30Fun, "spbOld30Fun", QStringLiteral("◎：30分未満"), "6"},
+                          {&spbOldClear, "spbOldClear", QStringLiteral("クリア"), "9"}});
     days->addWidget(pnlMarkOld);
-    pnlMarkNew = new QWidget(tabHoumonDate);
-    pnlMarkNew->setObjectName(QStringLiteral("pnlMarkNew"));
-    auto* newer = new QHBoxLayout(pnlMarkNew);
-    spbHoumon = mark(pnlMarkNew, newer, "spbHoumon", QStringLiteral("○：訪問日"), QStringLiteral("1"));
-    spbTokubetu = mark(pnlMarkNew, newer, "spbTokubetu", QStringLiteral("△：特別訪問"), QStringLiteral("2"));
-    spbKinkyu = mark(pnlMarkNew, newer, "spbKinkyu", QStringLiteral("×：緊急時"), QStringLiteral("3"));
-    spb2Kai = mark(pnlMarkNew, newer, "spb2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
-    spbChojikan = mark(pnlMarkNew, newer, "spbChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
-    spb30Fun = mark(pnlMarkNew, newer, "spb30Fun", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
-    spbRigaku = mark(pnlMarkNew, newer, "spbRigaku", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
-    spbRigaku8 = mark(pnlMarkNew, newer, "spbRigaku8", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
-    spb30Fun8 = mark(pnlMarkNew, newer, "spb30Fun8", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
-    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QStringLiteral("9"));
-    newer->addStretch(1);
+    pnlMarkNew = markRow(tabHoumonDate, "pnlMarkNew",
+                         {{&spbHoumon, "spbHoumon", QStringLiteral("○：訪問日"), "1"},
+                          {&spbTokubetu, "spbTokubetu", QStringLiteral("△：特別訪問"), "2"},
+                          {&spbKinkyu, "spbKinkyu", QStringLiteral("×：緊急時"), "3"},
+                          {&spb2Kai, "spb2Kai", QStringLiteral("◎：2回以上"), "4"},
+                          {&spbChojikan, "spbChojikan", QStringLiteral("□：長時間"), "5"},
+                          {&spb30Fun, "spb30Fun", QStringLiteral("レ：30分未満"), "6"},
+                          {&spbRigaku, "spbRigaku", QStringLiteral("◇：理学療法士等"), "7"},
+                          {&spbRigaku8, "spbRigaku8", QStringLiteral("◇：理学療法士等"), "7"},
+                          {&spb30Fun8, "spb30Fun8", QStringLiteral("レ：30分未満"), "6"},
+                          {&spbClear, "spbClear", QStringLiteral("クリア"), "9"}});
     days->addWidget(pnlMarkNew);
     btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
     btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
@@ -469,29 +469,19 @@ void TfrmKeikakusyo::BuildReportPage()
 
 void TfrmKeikakusyo::BuildBottomBar()
 {
-    auto* bar = static_cast<QHBoxLayout*>(shpFixed3->layout());
     btnPreview->hide();
-    spbEdit = new QPushButton(QStringLiteral("記録書Ⅱを見る"), shpFixed3);
-    spbEdit->setObjectName(QStringLiteral("spbEdit"));
-    bar->insertWidget(0, spbEdit);
-    cboDouiDisp = new TZXComboBoxEditA(shpFixed3);
-    cboDouiDisp->setObjectName(QStringLiteral("cboDouiDisp"));
-    cboDouiDisp->AddItem(QStringLiteral("1"), QStringLiteral("同意欄を表示しない"));
-    cboDouiDisp->AddItem(QStringLiteral("2"), QStringLiteral("同意欄を表示する"));
-    bar->addWidget(cboDouiDisp);
-    btnPrint = new QPushButton(QStringLiteral("印刷"), shpFixed3);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    bar->addWidget(btnPrint);
-    btnPreview2 = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), shpFixed3);
-    btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
-    bar->addWidget(btnPreview2);
-    btnSave2 = new QPushButton(QStringLiteral("保存"), shpFixed3);
-    btnSave2->setObjectName(QStringLiteral("btnSave2"));
-    bar->addWidget(btnSave2);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), shpFixed3);
-    close->setObjectName(QStringLiteral("spbClose"));
-    connect(close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    bar->addWidget(close);
+    const nursingplans::TDocumentBar bar = nursingplans::fillDocumentBar(shpFixed3, [this](QHBoxLayout& ARow) {
+        cboDouiDisp = new TZXComboBoxEditA(shpFixed3);
+        cboDouiDisp->setObjectName(QStringLiteral("cboDouiDisp"));
+        cboDouiDisp->AddItem(QStringLiteral("1"), QStringLiteral("同意欄を表示しない"));
+        cboDouiDisp->AddItem(QStringLiteral("2"), QStringLiteral("同意欄を表示する"));
+        ARow.addWidget(cboDouiDisp);
+    });
+    spbEdit = bar.Kiroku2;
+    btnPrint = bar.Print;
+    btnPreview2 = bar.Preview;
+    btnSave2 = bar.Save;
+    connect(bar.Close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 
 TZLKangoKeikakusyo* TfrmKeikakusyo::Plan() const
@@ -567,12 +557,7 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     FCodes->OpenKeyAssign(plan->ZXOpenKey());
     FCodes->CRiyoOnly->SetValue(true);
     FCodes->LoadFromDB();
-    FRiyosya = std::make_unique<TZBRiyosyaB>();
-    FRiyosya->OpenKeyAssign(plan->ZXOpenKey());
-    FRiyosya->LoadFromDB();
-    // Being independent is a choice of its own, listed before every certification.
-    zx::zx_cast<TZBKaigoJyoho>(FRiyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
-    cbYokaigoJyoho->ZXAssign(FRiyosya->KaigoJyohoList, plan->NinteiNo);
+    FRiyosya = assignCareLevelChoices(*cbYokaigoJyoho, plan->ZXOpenKey(), plan->NinteiNo);
 
     const int n = LayoutNo();
     txtRihaMokuhyo->SetZXObject(plan->RihaMokuhyo);
@@ -1146,16 +1131,13 @@ void TfrmKeikakusyo::pctrlKeikakuChange()
 
 QString TfrmKeikakusyo::YokaigoJyohoText(TObject* AEntry) const
 {
-    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
-    if (entry == nullptr)
-        return {};
-    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
-        return QStringLiteral("自立");
-    const nursingplans::TCareLevelNames names = nursingplans::careLevelNames(*entry, FCodes.get(), FRiyosya.get());
-    if (names.Level == nullptr)
-        return names.Status;
-    return (QStringLiteral("NO.") + QString::number(names.Position)).leftJustified(6) + QStringLiteral("　") +
-           names.Level->Name()->Text().leftJustified(8) + QStringLiteral("　") + names.Status;
+    return nursingplans::careLevelChoiceText(
+        AEntry, FCodes.get(), FRiyosya.get(), [](const nursingplans::TCareLevelNames& ANames) {
+            if (ANames.Level == nullptr)
+                return ANames.Status;
+            return (QStringLiteral("NO.") + QString::number(ANames.Position)).leftJustified(6) + QStringLiteral("　") +
+                   ANames.Level->Name()->Text().leftJustified(8) + QStringLiteral("　") + ANames.Status;
+        });
 }
 
 int TfrmKeikakusyo::PrintMode() const

@@ -3,7 +3,11 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/recipients/ZBKaigoJyoho.h"
 #include "framework/business/recipients/ZBRiyosyaB.h"
+#include "framework/forms/edits/ZXListEdits.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -22,6 +26,47 @@ void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)
     ATabs->setTabVisible(ATabs->indexOf(APage), AVisible);
 }
 
+TDocumentTitle fillDocumentTitle(QWidget* ATitle, const std::function<void(QHBoxLayout&)>& AScreenOwn)
+{
+    auto* row = new QHBoxLayout(ATitle);
+    row->setContentsMargins(11, 4, 11, 4);
+    TDocumentTitle title;
+    title.Month = new QLabel(ATitle);
+    title.Month->setObjectName(QStringLiteral("lblTaisyoNengetu"));
+    row->addWidget(title.Month);
+    if (AScreenOwn)
+        AScreenOwn(*row);
+    title.Layout = new QLabel(ATitle);
+    title.Layout->setObjectName(QStringLiteral("lblYosikiKbn"));
+    row->addWidget(title.Layout);
+    row->addStretch(1);
+    return title;
+}
+
+TDocumentBar fillDocumentBar(QWidget* ABar, const std::function<void(QHBoxLayout&)>& AScreenOwn)
+{
+    auto* row = static_cast<QHBoxLayout*>(ABar->layout());
+    const auto button = [ABar](const char* AName, const QString& AText) {
+        auto* b = new QPushButton(AText, ABar);
+        b->setObjectName(QString::fromLatin1(AName));
+        return b;
+    };
+    TDocumentBar bar;
+    bar.Kiroku2 = button("spbEdit", QStringLiteral("記録書Ⅱを見る"));
+    row->insertWidget(0, bar.Kiroku2);
+    if (AScreenOwn)
+        AScreenOwn(*row);
+    bar.Print = button("btnPrint", QStringLiteral("印刷"));
+    row->addWidget(bar.Print);
+    bar.Preview = button("btnPreview2", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
+    row->addWidget(bar.Preview);
+    bar.Save = button("btnSave2", QStringLiteral("保存"));
+    row->addWidget(bar.Save);
+    bar.Close = button("spbClose", QStringLiteral("閉じる"));
+    row->addWidget(bar.Close);
+    return bar;
+}
+
 TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya)
 {
     TCareLevelNames names;
@@ -34,6 +79,42 @@ TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCode
                       : nullptr;
     names.Position = ARiyosya != nullptr ? ARiyosya->KaigoJyohoList->IndexOf(&AEntry) : -1;
     return names;
+}
+
+QString careLevelChoiceText(TObject* AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya,
+                            const std::function<QString(const TCareLevelNames&)>& AFormat)
+{
+    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+    if (entry == nullptr)
+        return {};
+    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
+        return QStringLiteral("自立");
+    return AFormat(careLevelNames(*entry, ACodes, ARiyosya));
+}
+
+void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText)
+{
+    ACombo.OnZXItemSet = [text = std::move(AText)](TObject* AEntry, QString& AName) { AName = text(AEntry); };
+    ACombo.OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
+    };
+    ACombo.OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
+            ACode = entry->SeqNO->GetNumberText();
+    };
+}
+
+std::unique_ptr<TZBRiyosyaB> assignCareLevelChoices(TZXComboBoxEdit& ACombo, const TZXOpenKey* AKey,
+                                                    TZXFieldType* ANinteiNo)
+{
+    auto riyosya = std::make_unique<TZBRiyosyaB>();
+    riyosya->OpenKeyAssign(AKey);
+    riyosya->LoadFromDB();
+    // Being independent is a choice of its own, listed before every certification.
+    zx::zx_cast<TZBKaigoJyoho>(riyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
+    ACombo.ZXAssign(riyosya->KaigoJyohoList, ANinteiNo);
+    return riyosya;
 }
 
 } // namespace nursingplans

@@ -5,7 +5,17 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
 class QTabWidget;
+class TObject;
+class TZXComboBoxEdit;
+class TZXFieldType;
+class TZXOpenKey;
 class QWidget;
 class TZBKaigoJyoho;
 class TZBKakusyuCode;
@@ -28,6 +38,26 @@ E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
 QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption);
 void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible);
 
+// The title row of a plan or letter screen, in the row layout it makes on ATitle: the
+// month and the layout of the form, with what AScreenOwn puts between them.
+struct TDocumentTitle {
+    QLabel* Month = nullptr;
+    QLabel* Layout = nullptr;
+};
+TDocumentTitle fillDocumentTitle(QWidget* ATitle, const std::function<void(QHBoxLayout&)>& AScreenOwn = {});
+
+// The bottom bar of a plan or letter screen, filled into the row layout of ABar: the
+// record II jump on the left; what AScreenOwn adds, then print, preview, save and close on
+// the right. The screen wires the buttons.
+struct TDocumentBar {
+    QPushButton* Kiroku2 = nullptr;
+    QPushButton* Print = nullptr;
+    QPushButton* Preview = nullptr;
+    QPushButton* Save = nullptr;
+    QPushButton* Close = nullptr;
+};
+TDocumentBar fillDocumentBar(QWidget* ABar, const std::function<void(QHBoxLayout&)>& AScreenOwn = {});
+
 // What a care-level entry shows: its certification status ("申請中" while the code has no
 // name), its level (none when not coded) and its place in the recipient's history (-1
 // without a recipient).
@@ -37,5 +67,20 @@ struct TCareLevelNames {
     int Position = -1;
 };
 TCareLevelNames careLevelNames(const TZBKaigoJyoho& AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya);
+
+// What an entry of the care-level choice shows: nothing for what is no entry, "自立" for
+// being independent, else what AFormat makes of its names.
+QString careLevelChoiceText(TObject* AEntry, const TZBKakusyuCodeM* ACodes, const TZBRiyosyaB* ARiyosya,
+                            const std::function<QString(const TCareLevelNames&)>& AFormat);
+
+// The choice of the care-level entry a document names: each entry shows as AText words it,
+// and the document keeps the entry's sequence number.
+void bindCareLevelChoice(TZXComboBoxEdit& ACombo, std::function<QString(TObject*)> AText);
+
+// Loads the recipient of the key and offers its care-level history in the choice, being
+// independent first, bound to the document's certification number. The recipient owns
+// the entries the choice lists, so the caller keeps it as long as the choice shows them.
+std::unique_ptr<TZBRiyosyaB> assignCareLevelChoices(TZXComboBoxEdit& ACombo, const TZXOpenKey* AKey,
+                                                    TZXFieldType* ANinteiNo);
 
 } // namespace nursingplans

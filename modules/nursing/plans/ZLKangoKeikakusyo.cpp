@@ -29,6 +29,20 @@ const QString kVisitDayTable = QStringLiteral("KANGO.訪問看護計画書訪問
 
 constexpr int kDayStringLength = 31;
 
+// Selects the rows of one of the document's own tables (as A) in the given order; false
+// where the query failed.
+bool selectKeyedRows(TZXLockingSQL& ASql, const QString& ATable, const QString& AFields, const QString& AOrder,
+                     const TZXOpenKey& AKey)
+{
+    ASql.IniOn(connection(), rmSelect);
+    ASql.AddTable(ATable, QStringLiteral("A"));
+    ASql.AddField(AFields);
+    addKeyConditions(ASql, AKey);
+    ASql.AddOrderBy(AOrder);
+    ASql.Run();
+    return !ASql.Error();
+}
+
 // The plan's own columns of the plan row, as its load reads them and its save writes them.
 Columns planColumns(const TZLKangoKeikakusyo& p)
 {
@@ -256,13 +270,8 @@ bool TZLKangoHokokusyo::LoadFromDB()
     sql.Fin();
 
     TZXLockingSQL days;
-    days.IniOn(connection(), rmSelect);
-    days.AddTable(kVisitDayTable, QStringLiteral("A"));
-    days.AddField(QStringLiteral("A.訪問日, A.訪問区分"));
-    addKeyConditions(days, key);
-    days.AddOrderBy(QStringLiteral("訪問日, 訪問区分"));
-    days.Run();
-    if (days.Error())
+    if (!selectKeyedRows(days, kVisitDayTable, QStringLiteral("A.訪問日, A.訪問区分"), QStringLiteral("訪問日, 訪問区分"),
+                         key))
         return false;
     for (; !days.GetEOF(); days.Next()) {
         const TDateTime date = days.LoadDateTime(QStringLiteral("訪問日"));
@@ -446,13 +455,7 @@ bool TZLKangoKeikakusyo::LoadFromDB()
     sql.Fin();
 
     TZXLockingSQL problems;
-    problems.IniOn(connection(), rmSelect);
-    problems.AddTable(kProblemTable, QStringLiteral("A"));
-    problems.AddField(QStringLiteral("A.*"));
-    addKeyConditions(problems, key);
-    problems.AddOrderBy(QStringLiteral("A.順位"));
-    problems.Run();
-    if (problems.Error())
+    if (!selectKeyedRows(problems, kProblemTable, QStringLiteral("A.*"), QStringLiteral("A.順位"), key))
         return false;
     for (; !problems.GetEOF(); problems.Next()) {
         auto& problem = *zx::zx_cast<TZLMondaiten>(MondaitenList->ZXAdd());
