@@ -61,6 +61,30 @@ zxexports::TessivaneApRunFn* DemonstrationHost::menuModuleEntry(const QString& A
     return run;
 }
 
+QString DemonstrationHost::shown() const
+{
+    QStringList texts;
+    for (const ui::Message& message : host->messages().messages())
+        texts << message.text;
+    return texts.join(QStringLiteral("\n---\n"));
+}
+
+DemonstrationHost::ShownChoice DemonstrationHost::shownChoice(const QWidget& AForm, const QString& AName)
+{
+    ShownChoice shown;
+    auto* control = AForm.findChild<QWidget*>(AName);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (combo == nullptr && control != nullptr)
+        combo = control->findChild<QComboBox*>();
+    if (combo == nullptr)
+        return shown;
+    shown.current = combo->currentText();
+    shown.placeholder = combo->placeholderText();
+    for (int index = 0; index < combo->count(); ++index)
+        shown.items << combo->itemText(index);
+    return shown;
+}
+
 QString DemonstrationHost::enterItemsProject(const QString& AItem)
 {
     const QStringList project = rows(QStringLiteral("select 運用グループID || '|' || 運用事業ID from GROUPWARE.SUメニュー項目"

@@ -50,6 +50,9 @@ protected:
     void TearDown() override;
 
     QStringList rows(const QString& ASql) { return db::testing::rows(demo->database(), ASql); }
+    // Every text the host told through its message service, in order, for an assertion's
+    // message.
+    QString shown() const;
 
     // The operation group and project of the administrator's menu item, as "group|project"
     // (empty when there is no such item), which the menu hands to the module it starts: the
@@ -60,6 +63,15 @@ protected:
     // details and the user; the context and the menu's key are put in the group, project
     // and task, as the host's start of a menu item puts them. False when a read fails.
     bool signInForTask(int AGroup, int AProject, int ATask);
+    // What a choice of the form shows: the combo named AName (or the combo inside the control
+    // of that name), its current text, its placeholder and its items; empty when the form has
+    // none.
+    struct ShownChoice {
+        QString current;
+        QString placeholder;
+        QStringList items;
+    };
+    static ShownChoice shownChoice(const QWidget& AForm, const QString& AName);
     // Steps the month selector back, a year at the most, until it shows the month text; the
     // text it shows then.
     static QString showMonth(TZXSelMonth& AMonth, const QString& AText);

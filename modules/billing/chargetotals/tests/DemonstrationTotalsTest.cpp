@@ -25,14 +25,6 @@ class DemonstrationTotals : public calctest::DemonstrationHost {
 protected:
     DemonstrationTotals() : DemonstrationHost({calctest::DemonstrationDatabase::Month::WithDemonstrationMonth, true}) {}
 
-    QString shown() const
-    {
-        QStringList texts;
-        for (const ui::Message& message : host->messages().messages())
-            texts << message.text;
-        return texts.join(QStringLiteral("\n---\n"));
-    }
-
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };

@@ -74,14 +74,6 @@ protected:
         mark.execute();
     }
 
-    QString shown() const
-    {
-        QStringList texts;
-        for (const ui::Message& message : host->messages().messages())
-            texts << message.text;
-        return texts.join(QStringLiteral("\n---\n"));
-    }
-
     QStringList rowsOf(const QTreeWidget& list) const
     {
         QStringList all;

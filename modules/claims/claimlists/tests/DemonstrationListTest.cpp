@@ -33,14 +33,6 @@ class DemonstrationList : public calctest::DemonstrationHost {
 protected:
     DemonstrationList() : DemonstrationHost({calctest::DemonstrationDatabase::Month::WithDemonstrationMonth}) {}
 
-    QString shown() const
-    {
-        QStringList texts;
-        for (const ui::Message& message : host->messages().messages())
-            texts << message.text;
-        return texts.join(QStringLiteral("\n---\n"));
-    }
-
     static bool choose(QComboBox& box, const QString& start)
     {
         for (int i = 0; i < box.count(); ++i)

@@ -9,7 +9,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -28,24 +27,15 @@ TEST_P(DemonstrationProject, TheProjectChoiceNamesTheMenuItemsProject)
 
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
-    QString shown;
-    QString placeholder;
-    QStringList items;
+    ShownChoice projects;
     modal.queueAction([&](ui::Form& form) {
-        auto* projects = form.findChild<QWidget*>(QStringLiteral("cboUnyoProject"));
-        ASSERT_NE(projects, nullptr);
-        auto* combo = projects->findChild<QComboBox*>();
-        ASSERT_NE(combo, nullptr);
-        shown = combo->currentText();
-        placeholder = combo->placeholderText();
-        for (int index = 0; index < combo->count(); ++index)
-            items << combo->itemText(index);
+        projects = shownChoice(form, QStringLiteral("cboUnyoProject"));
         form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
     });
     EXPECT_TRUE(run(&host->context()));
-    EXPECT_EQ(shown, QStringLiteral("本部->共通業務"));
-    EXPECT_EQ(items, QStringList{QStringLiteral("本部->共通業務")});
-    EXPECT_TRUE(placeholder.isEmpty()) << "a bare code in place of a choice: " << placeholder.toStdString();
+    EXPECT_EQ(projects.current, QStringLiteral("本部->共通業務"));
+    EXPECT_EQ(projects.items, QStringList{QStringLiteral("本部->共通業務")});
+    EXPECT_TRUE(projects.placeholder.isEmpty()) << "a bare code in place of a choice: " << projects.placeholder.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationProject, db::testing::testEngines(), db::testing::engineTestName);
