@@ -1,5 +1,7 @@
 #include "platform/report/PreviewWindow.h"
 
+#include "platform/report/PrintCommand.h"
+
 #include "platform/report/Output.h"
 #include "platform/report/PrinterDialog.h"
 #include "platform/report/PrinterDirectory.h"
@@ -251,18 +253,11 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-bool PreviewWindow::hasUsablePrinter() const
-{
-    if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        return !m_printer.outputFileName().isEmpty();
-    return findPrinter(printerDirectory().names(), m_printer.printerName()) >= 0;
-}
-
 bool PreviewWindow::printDocument()
 {
     // Without a printer to print on (none on the system, or one that is gone) the print
     // dialog is asked first: it offers the printers there are and a PDF file.
-    if (!hasUsablePrinter() && !setUpPrinter())
+    if (!hasUsablePrinter(m_printer) && !setUpPrinter())
         return false;
     setEnabled(false);
     if (printingChanged)

@@ -97,8 +97,6 @@ protected:
 private:
     void buildControls();
     void refresh();
-    // Whether the printer as set up names a printer of the system or a PDF file.
-    bool hasUsablePrinter() const;
 
     Document m_document;
     PreviewDialogs& m_dialogs;

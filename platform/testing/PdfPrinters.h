@@ -6,6 +6,7 @@
 // asking finds its printer through the installed directory, so a test reads back what it
 // printed without a hook in the screen.
 
+#include "platform/report/PrinterDialog.h"
 #include "platform/report/PrinterDirectory.h"
 
 #include <QDir>
@@ -44,6 +45,34 @@ public:
 private:
     QString FFolder;
     report::ScopedPrinterDirectory FScope{*this};
+};
+
+} // namespace report::testing
+
+namespace report::testing {
+
+// The print dialog answered, for the life of the object, as a person would who chooses
+// to print into a PDF file at the path; with no path the person cancels. Counts how
+// often it was asked.
+class PdfFileDialog : public report::PrinterDialog {
+public:
+    explicit PdfFileDialog(QString APath = QString()) : FPath(std::move(APath)) {}
+
+    bool choose(QPrinter& APrinter, int, QWidget*) override
+    {
+        ++Asked;
+        if (FPath.isEmpty())
+            return false;
+        APrinter.setOutputFormat(QPrinter::PdfFormat);
+        APrinter.setOutputFileName(FPath);
+        return true;
+    }
+
+    int Asked = 0;
+
+private:
+    QString FPath;
+    report::ScopedPrinterDialog FScope{*this};
 };
 
 } // namespace report::testing

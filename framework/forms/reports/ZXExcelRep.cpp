@@ -8,6 +8,7 @@
 #include "platform/office/PrintedWorkbook.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/PrintCommand.h"
 #include "platform/report/PrinterDirectory.h"
 #include "platform/report/PrinterSelection.h"
 
@@ -116,17 +117,16 @@ bool TExcelRep::ExcelPrint(int AFromPage, int AToPage)
         // The report's printer for this job only; "no printer" is Qt naming none.
         const QString wanted = PrinterName.isEmpty() ? SystemDefaultPrinter() : PrinterName;
         const QStringList names = PrinterNames();
-        const int found = wanted.isEmpty() ? -1 : report::findPrinter(names, wanted);
-        if (found < 0) {
-            ZXR().MWarning(QStringLiteral("デフォルトプリンタがありません"));
-            return false;
-        }
-        report::printerDirectory().select(printer, names[found]);
+        if (const int found = wanted.isEmpty() ? -1 : report::findPrinter(names, wanted); found >= 0)
+            report::printerDirectory().select(printer, names[found]);
     }
     const office::PrintedWorkbook printed(*FWorkBook, PrintFirstSheetOnly ? office::PrintedWorkbook::Sheets::FirstOnly
                                                                           : office::PrintedWorkbook::Sheets::All);
     if (std::max(AFromPage, 1) > std::min(AToPage, printed.pageCount()))
         return false; // nothing to print
+    // Without a printer to print on, the print dialog is asked (it offers a PDF file).
+    if (!report::readyToPrint(printer, printed.pageCount()))
+        return false;
     if (!printed.print(printer, AFromPage, AToPage)) {
         ZXR().MError(QStringLiteral("印刷できませんでした。"));
         return false;

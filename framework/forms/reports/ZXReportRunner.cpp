@@ -5,6 +5,7 @@
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportSet.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "platform/report/PrintCommand.h"
 #include "platform/report/Output.h"
 #include "platform/report/PrintPlan.h"
 
@@ -127,6 +128,12 @@ bool TZXReportRunner::PrintDocument(TfrmZXRepBase& AForm)
     if (!Settings.OutputFileName.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(Settings.OutputFileName);
+    }
+    // Without a printer to print on, the print dialog is asked (it offers a PDF file); a
+    // person who cancels it has printed nothing, which is no failure to tell.
+    if (!report::readyToPrint(printer, document.pageCount())) {
+        FPrintFailed = true;
+        return false;
     }
     int first = 1;
     int last = document.pageCount();

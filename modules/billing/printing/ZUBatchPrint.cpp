@@ -11,6 +11,7 @@
 #include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/reports/ZXPrinter.h"
 
+#include "platform/report/PrintCommand.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QLabel>
@@ -263,6 +264,8 @@ void TZUBatchPrint::ExecPrint(int AMode)
             targets.push_back(Taisyosya(index));
         FProgressDialog->Title = QStringLiteral("請求書／領収書 印刷");
         FProgressDialog->SetRunList(&targets);
+        // One printer for the run: without one on the system it is asked for once.
+        const report::PrintCommand command;
         FProgressDialog->Execute();
         FProgressDialog->SetRunList(nullptr);
         // A document that did not reach the printer is never marked issued or printed.

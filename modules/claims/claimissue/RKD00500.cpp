@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/report/PrintCommand.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QCoreApplication>
@@ -643,7 +644,9 @@ void TfrmSelReceipt::RunChecked(bool print)
     const QString blank = QStringLiteral(" ");
     if (print)
         progress.SetProgress(0, m_checked, 0, 0, blank, blank);
-    // Printed, the run's documents are one job, sent when the run ends.
+    // Printed, the run's documents are one job, sent when the run ends; a run without a
+    // printer asks for one once.
+    const report::PrintCommand command;
     statementforms::StatementBatch job(print ? m_services.Entries.Output() : nullptr);
     for (int index = 0; index < lstReceipt->topLevelItemCount(); ++index) {
         QCoreApplication::processEvents();

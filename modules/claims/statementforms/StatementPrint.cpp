@@ -9,7 +9,9 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "platform/db/Query.h"
+#include "platform/report/PrintCommand.h"
 #include "platform/report/PrinterDialog.h"
+#include "platform/report/PrinterDirectory.h"
 #include "platform/report/PrinterSelection.h"
 
 #include <QPrinter>
@@ -43,13 +45,16 @@ void QtStatementOutput::preview(report::Document document, int copies)
 bool QtStatementOutput::send(const report::Document& document, int copies)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!m_printerName.isEmpty()) {
-        const QStringList names = report::availablePrinterNames();
-        if (const int index = report::findPrinter(names, m_printerName); index >= 0)
-            printer.setPrinterName(names[index]);
-    }
+    const QString wanted = m_printerName.isEmpty() ? report::printerDirectory().defaultName() : m_printerName;
+    const QStringList names = report::availablePrinterNames();
+    if (const int index = wanted.isEmpty() ? -1 : report::findPrinter(names, wanted); index >= 0)
+        report::printerDirectory().select(printer, names[index]);
     printer.setCopyCount(std::max(copies, 1));
     printer.setCollateCopies(true);
+    // Without a printer to print on, the print dialog is asked (it offers a PDF file); a
+    // cancelled dialog prints nothing and tells nothing.
+    if (!report::readyToPrint(printer, document.pageCount()))
+        return false;
     return report::printTellingFailure(document, printer);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "platform/report/PrintCommand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -281,6 +282,8 @@ void pBatchRun(TZLBatchOutput& AOutput, const BatchOutputSetting& ASetting, Batc
     const auto go = [&](const TZXBasic& AObject) {
         return !AOutput.PrintFailed() && (!AProgress || AProgress(fProgressLabel(AObject)));
     };
+    // One printer for the run: without one on the system it is asked for once.
+    const report::PrintCommand command;
     bool running = true;
     for (const TZXBasic* object : ATicked) {
         if (!(running = go(*object)))

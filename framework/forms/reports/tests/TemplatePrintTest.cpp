@@ -4,6 +4,7 @@
 #include "platform/office/tests/PrintFixture.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/testing/ScratchFolder.h"
 #include "platform/ui/ScriptedMessageService.h"
 
@@ -87,7 +88,7 @@ TEST(TemplatePrintTest, PrintsAllSheetsTheFirstOnlyOrAPageRangeOnThePrinter)
     }
 }
 
-TEST(TemplatePrintTest, APrinterThatIsNotThereIsToldAndNothingPrints)
+TEST(TemplatePrintTest, APrinterThatIsNotThereAsksThePrintDialogWhichOffersAPdfFile)
 {
     struct Case {
         const char* printer;        // the report's printer
@@ -100,18 +101,25 @@ TEST(TemplatePrintTest, APrinterThatIsNotThereIsToldAndNothingPrints)
         {"倉庫", {QStringLiteral("事務所")}, "事務所"},   // the report's printer is gone
     };
     for (const auto& c : cases) {
-        Install files;
-        ui::ScriptedMessageService messages;
-        ui::ScopedMessageService scopedMessages(messages);
-        ListReport report;
-        report.TemplateOpen(files.templatePath, files.work.path(), nullptr);
-        report.PrinterName = QString::fromUtf8(c.printer);
-        report.PrinterNames = [&] { return c.printers; };
-        report.SystemDefaultPrinter = [&] { return QString::fromUtf8(c.systemDefault); };
-        EXPECT_FALSE(report.ExcelPrint()) << c.printer;
-        ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages().front().kind, ui::MessageKind::Warning);
-        EXPECT_EQ(messages.messages().front().text, QStringLiteral("デフォルトプリンタがありません"));
+        for (const bool cancel : {true, false}) {
+            SCOPED_TRACE(std::string(c.printer) + (cancel ? " cancelled" : " a PDF file chosen"));
+            Install files;
+            ui::ScriptedMessageService messages;
+            ui::ScopedMessageService scopedMessages(messages);
+            // The system's printers as the case has them, none of which the report can use.
+            const report::testing::PdfPrinters none;
+            const QString chosen = files.work.filePath(QStringLiteral("印刷.pdf"));
+            report::testing::PdfFileDialog dialog(cancel ? QString() : chosen);
+            ListReport report;
+            report.TemplateOpen(files.templatePath, files.work.path(), nullptr);
+            report.PrinterName = QString::fromUtf8(c.printer);
+            report.PrinterNames = [&] { return c.printers; };
+            report.SystemDefaultPrinter = [&] { return QString::fromUtf8(c.systemDefault); };
+            EXPECT_EQ(report.ExcelPrint(), !cancel);
+            EXPECT_EQ(dialog.Asked, 1);
+            EXPECT_TRUE(messages.messages().empty());
+            EXPECT_EQ(QFile::exists(chosen), !cancel);
+        }
     }
 }
 

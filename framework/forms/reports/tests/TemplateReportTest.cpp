@@ -5,6 +5,7 @@
 #include "framework/core/ZXClass.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/office/TemplateDocument.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
@@ -366,19 +367,23 @@ TEST(TemplateReportTest, FilledWorkbookIsShownAndSaved)
     ASSERT_TRUE(report.ExcelSaveAs(target));
     EXPECT_TRUE(messages.messages().empty());
 
-    // With no printer at all, printing is told and nothing is printed.
+    // With no printer at all the print dialog is asked; cancelled, nothing is printed or told.
     report.PrinterNames = [] { return QStringList(); };
     report.SystemDefaultPrinter = [] { return QString(); };
-    EXPECT_FALSE(report.ExcelPrint());
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages().front().text, QStringLiteral("デフォルトプリンタがありません"));
+    {
+        const report::testing::PdfPrinters none;
+        report::testing::PdfFileDialog cancelling;
+        EXPECT_FALSE(report.ExcelPrint());
+        EXPECT_EQ(cancelling.Asked, 1);
+    }
+    EXPECT_TRUE(messages.messages().empty());
     // A path whose folder cannot be made (a file stands there) is told, not taken for saved.
     const QString blocked = QDir(work.path()).filePath(QStringLiteral("ファイル"));
     QFile blocker(blocked);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(report.ExcelSaveAs(QDir(blocked).filePath(QStringLiteral("出力.xlsx"))));
-    ASSERT_EQ(messages.messages().size(), 2u);
+    ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages().back().kind, ui::MessageKind::Error);
     EXPECT_TRUE(messages.messages().back().text.startsWith(QStringLiteral("ファイルを保存できませんでした。")));
     report.ExcelClose();

@@ -10,11 +10,15 @@
 
 #include "framework/business/MasterInfo.h"
 #include "platform/db/Query.h"
+#include "platform/report/tests/Poppler.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/PdfPrinters.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -325,24 +329,42 @@ TEST(QtStatementOutputTest, ThePreviewOpensAboveTheModalFormThatAskedForIt)
     EXPECT_EQ(preview->windowHandle()->transientParent(), caller.windowHandle());
 }
 
-TEST(QtStatementOutputTest, APrintOnAMachineWithoutAPrinterIsToldAsAFailure)
+TEST(QtStatementOutputTest, APrintWithoutAPrinterAsksTheDialogWhichOffersAPdfFile)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
     ui::ScriptedMessageService messages;
     const ui::ScopedMessageService installed(messages);
-    NoDialogs dialogs;
-    QtStatementOutput output(QStringLiteral("no such printer"), dialogs);
-    THknRepKyotaku statement;
-    statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
-    StatementFormPrinter printer(formRKR00310());
-    report::Document document = printer.layOut(statement, {});
-    const QString title = document.title;
-    EXPECT_FALSE(output.print(std::move(document), 1));
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.lastMessage().kind, ui::MessageKind::Error);
-    EXPECT_EQ(messages.lastMessage().caption, title);
-    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("印刷できませんでした。"));
+    const report::testing::PdfPrinters none;
+    struct Case {
+        const char* name;
+        bool chooseFile; // false: the person cancels the dialog
+    };
+    const Case cases[] = {
+        {"a PDF file chosen", true},
+        {"the dialog cancelled", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("明細書.pdf"));
+        report::testing::PdfFileDialog dialog(c.chooseFile ? file : QString());
+        NoDialogs dialogs;
+        // The printer the report names is not on the machine either.
+        QtStatementOutput output(QStringLiteral("no such printer"), dialogs);
+        THknRepKyotaku statement;
+        statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+        StatementFormPrinter printer(formRKR00310());
+        report::Document document = printer.layOut(statement, {});
+        const int pages = document.pageCount();
+        EXPECT_EQ(output.print(std::move(document), 1), c.chooseFile);
+        EXPECT_EQ(dialog.Asked, 1);
+        // Cancelling is the person's choice: nothing to tell.
+        EXPECT_TRUE(messages.messages().empty());
+        if (c.chooseFile)
+            EXPECT_EQ(report::testing::pdfPageCount(file), pages);
+        else
+            EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "modules/nursing/nursingbatchprint/tests/BatchPrintFixture.h"
 
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/report/tests/Poppler.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -257,24 +258,40 @@ TEST_P(BatchRunTest, PrintingWritesEachDocumentOnThePrinterAndSavesNothing)
 
 // A printer that cannot be used is told once, by the first document; the run ends there
 // with nothing counted as printed.
-TEST_P(BatchRunTest, APrinterThatCannotBeUsedIsToldOnceAndEndsTheRun)
+TEST_P(BatchRunTest, WithoutAPrinterTheRunAsksOnceAndPrintsWhereChosenOrEndsWhenCancelled)
 {
     setting.Kind = BatchOutputKind::Print;
-    PdfPrinters none;
-    TZLPrintRiyosyaListView view;
-    load(view);
-    TZLBatchOutput output(setting);
-    pBatchRun(output, setting, BatchTab::Riyosya, all(view, &TZLPrintRiyosyaListView::TaisyoRiyosya, 2),
-              [&](const QString& label) {
-                  labels << label;
-                  return true;
-              },
-              [](const QString&) { return true; });
-    EXPECT_TRUE(output.PrintFailed());
-    EXPECT_EQ(output.Written(), 0);
-    EXPECT_EQ(labels.size(), 1);
-    ASSERT_EQ(host.messages().messages().size(), 1u);
-    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("デフォルトプリンタがありません"));
+    const PdfPrinters none;
+    QTemporaryDir pdfs;
+    const QString chosen = pdfs.filePath(QStringLiteral("一括.pdf"));
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "a PDF file chosen");
+        labels.clear();
+        report::testing::PdfFileDialog dialog(cancel ? QString() : chosen);
+        TZLPrintRiyosyaListView view;
+        load(view);
+        TZLBatchOutput output(setting);
+        const std::size_t before = host.messages().messages().size();
+        pBatchRun(output, setting, BatchTab::Riyosya, all(view, &TZLPrintRiyosyaListView::TaisyoRiyosya, 2),
+                  [&](const QString& label) {
+                      labels << label;
+                      return true;
+                  },
+                  [](const QString&) { return true; });
+        EXPECT_EQ(dialog.Asked, 1);
+        // Cancelling is the person's choice: nothing is told.
+        EXPECT_EQ(host.messages().messages().size(), before);
+        EXPECT_EQ(output.PrintFailed(), cancel);
+        if (cancel) {
+            EXPECT_EQ(labels.size(), 1);
+            EXPECT_TRUE(QDir(pdfs.path()).entryList(QDir::Files).isEmpty());
+        } else {
+            // The run's documents, each a job of its own, in the file chosen and those
+            // numbered after it.
+            EXPECT_GT(report::testing::pdfPageCount(chosen), 0);
+            EXPECT_GT(report::testing::pdfPageCount(pdfs.filePath(QStringLiteral("一括-2.pdf"))), 0);
+        }
+    }
 }
 
 TEST_P(BatchRunTest, TheExportFolderIsKeptInTheSettingsWithTheDocumentsFolderAsDefault)

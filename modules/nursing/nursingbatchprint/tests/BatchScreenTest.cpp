@@ -416,18 +416,22 @@ TEST_P(BatchScreenTest, TheRecipientsPlansPrintToPdfAndSaveNothing)
 
 // No printer at all, or one that cannot print (a PDF file in a folder that is not there):
 // told once for the two plans, the run ending at the first, nothing printed.
-TEST_P(BatchScreenTest, APrinterThatCannotBeUsedIsToldOnceAndNothingIsPrinted)
+TEST_P(BatchScreenTest, APrinterThatCannotPrintIsToldOnceAndWithoutOneThePrintDialogIsAskedOnce)
 {
     QTemporaryDir pdfs;
     const struct {
-        QString folder;
-        QString told;
+        const char* name;
+        QString folder;   // the system's one printer prints here; none without a folder
+        bool cancel;      // the print dialog, asked when there is no printer, is cancelled
+        QString told;     // after the question; empty: nothing more is told
         int jobs;
-    } cases[] = {{QString(), QStringLiteral("デフォルトプリンタがありません"), 0},
-                 {pdfs.filePath(QStringLiteral("missing/folder")), QStringLiteral("印刷できませんでした。"), 1}};
+    } cases[] = {{"no printer, the dialog cancelled", QString(), true, QString(), 0},
+                 {"a printer that cannot print", pdfs.filePath(QStringLiteral("missing/folder")),
+                  false, QStringLiteral("印刷できませんでした。"), 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.told.toStdString());
+        SCOPED_TRACE(c.name);
         PdfPrinters printers(c.folder);
+        report::testing::PdfFileDialog dialog;
         withScreen([&](TfrmZXIkkatuMain& form) {
             form.pgCtrlIkkatu->setCurrentWidget(form.tsRiyosyaMuke);
             tickAll(*form.grdRiyosyaList);
@@ -435,10 +439,11 @@ TEST_P(BatchScreenTest, APrinterThatCannotBeUsedIsToldOnceAndNothingIsPrinted)
             watchTheDialog();
             const std::size_t before = host.messages().messages().size();
             form.btnPrintRiyosya->click();
-            // The question, then the printer told once.
-            ASSERT_EQ(host.messages().messages().size(), before + 2);
-            EXPECT_EQ(host.messages().lastMessage().text, c.told);
+            ASSERT_EQ(host.messages().messages().size(), before + (c.told.isEmpty() ? 1 : 2));
+            if (!c.told.isEmpty())
+                EXPECT_EQ(host.messages().lastMessage().text, c.told);
         });
+        EXPECT_EQ(dialog.Asked, c.folder.isEmpty() ? 1 : 0);
         EXPECT_EQ(printers.Jobs, c.jobs);
         for (const QString& file : printers.Files())
             EXPECT_FALSE(QFile::exists(file)) << file.toStdString();

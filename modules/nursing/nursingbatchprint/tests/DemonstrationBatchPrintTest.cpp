@@ -14,6 +14,7 @@
 #include "modules/nursing/nursingbatchprint/tests/BatchPrintFixture.h"
 
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/report/tests/Poppler.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/Form.h"
@@ -147,8 +148,9 @@ TEST_P(DemonstrationBatchPrint, TheMenusModulePrintsEachTabsTickedDocumentsOnThe
     }
 }
 
-// With no printer the print is told as failed, not passed over as printed.
-TEST_P(DemonstrationBatchPrint, APrintFromTheMenusModuleWithoutAPrinterIsToldAsFailed)
+// With no printer the print dialog is asked once for the run, and the run prints into the
+// PDF file chosen there.
+TEST_P(DemonstrationBatchPrint, APrintFromTheMenusModuleWithoutAPrinterGoesToThePdfFileChosenInThePrintDialog)
 {
     const QString item = QStringLiteral("一括印刷");
     auto* run = menuModuleEntry(item, QStringLiteral(NURSINGBATCHPRINT_MODULE));
@@ -156,6 +158,9 @@ TEST_P(DemonstrationBatchPrint, APrintFromTheMenusModuleWithoutAPrinterIsToldAsF
     ASSERT_EQ(enterItemsProject(item), QStringLiteral("1|1"));
     host->context().inKikanCD = 106;
     batchprinttest::PdfPrinters none;
+    QTemporaryDir pdfs;
+    const QString chosen = pdfs.filePath(QStringLiteral("一括印刷.pdf"));
+    report::testing::PdfFileDialog dialog(chosen);
     ui::ScriptedModalService modal;
     const ui::ScopedModalService scope(modal);
     host->messages().clear();
@@ -181,8 +186,11 @@ TEST_P(DemonstrationBatchPrint, APrintFromTheMenusModuleWithoutAPrinterIsToldAsF
     QStringList told;
     for (const ui::Message& message : host->messages().messages())
         told << message.text;
-    EXPECT_EQ(told.join(u'\n'), QStringLiteral("印刷しますか？\nデフォルトプリンタがありません"));
+    EXPECT_EQ(told.join(u'\n'), QStringLiteral("印刷しますか？"));
+    EXPECT_EQ(dialog.Asked, 1);
     EXPECT_EQ(none.Jobs, 0);
+    EXPECT_GT(report::testing::pdfPageCount(chosen), 0);
+    EXPECT_FALSE(report::testing::pdfText(chosen, 1, 1).trimmed().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationBatchPrint, db::testing::testEngines(), db::testing::engineTestName);
