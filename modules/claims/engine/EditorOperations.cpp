@@ -2,6 +2,7 @@
 
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterLookups.h"
+#include "framework/business/recipients/ZBJogenGakuKanri.h"
 #include "modules/claims/engine/StatementNumbers.h"
 #include "platform/db/Query.h"
 
@@ -154,6 +155,20 @@ TokuteiUnits pKohiBetuTaniSyukei2(THknRepKohiBetu& payer)
         result = {total, kohiTotal};
     }
     return result;
+}
+
+JikofutanLookup fJikofutanKanriLookup()
+{
+    return [](const QString& hobetuNo, int jigyosyoCD, const QString& riyosyaID, const QString& serviceSyurui,
+              rtl::TDateTime date) -> std::optional<qint64> {
+        TZBJikofutanKanri kanri;
+        if (!kanri.LoadByClaimKeys(hobetuNo, jigyosyoCD, riyosyaID, serviceSyurui, date))
+            return std::nullopt;
+        const std::optional<int> remaining = kanri.GetZangaku();
+        if (!remaining)
+            return std::nullopt;
+        return qint64(*remaining);
+    };
 }
 
 void pKohiJogenKeisan(TStatementCalculator& calculator, const TMasterInfo& master,

@@ -62,6 +62,9 @@ TokuteiUnits pKohiBetuTaniSyukei2(THknRepKohiBetu& payer);
 using JikofutanLookup = std::function<std::optional<qint64>(
     const QString& hobetuNo, int jigyosyoCD, const QString& riyosyaID, const QString& serviceSyurui,
     rtl::TDateTime date)>;
+// The remaining ceiling as the recipient's co-payment ceiling records hold it (read through
+// the host's query).
+JikofutanLookup fJikofutanKanriLookup();
 // Caps each public payer's user charge at its remaining monthly ceiling; each capped payer
 // has the whole statement computed again.
 void pKohiJogenKeisan(TStatementCalculator& calculator, const TMasterInfo& master,

@@ -1,7 +1,9 @@
 #include "modules/claims/engine/InvoiceTotals.h"
 
 #include "framework/business/MasterInfo.h"
+#include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterLookups.h"
+#include "modules/claims/engine/SeikyuBessi.h"
 #include "modules/claims/engine/StatementNumbers.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -315,6 +317,21 @@ bool runReported(db::Query& query, const QString& tableName, const std::function
     }
 }
 
+// Writes the office's invoice annex again for a service month before January 2002, whose
+// rows the rebuild deleted; later months have none.
+bool rebuildAnnex(db::Query& query, int seikyuYM, int teikyoYM, int jigyosyoCD)
+{
+    if (fChkSinTeikyo(teikyoYM))
+        return true;
+    db::Query second;
+    second.setDatabase(query.database());
+    THknRepKaigoKyuhuhiSeikyuBessi annex;
+    return fMakeSeikyuBessi(query, second, jigyosyoCD, teikyoYM, annex)
+           && fSaveSeikyuBessi(query, annex, seikyuYM, teikyoYM, jigyosyoCD);
+}
+
+// Writes the 20 rows, then the annex of an early month; nothing when no row counts a
+// statement.
 bool writeRows(db::Query& query, const InvoiceRows& rows, int seikyuYM, int teikyoYM, int jigyosyoCD,
                const QString& syurui, const QString& seidoKbn)
 {
@@ -360,7 +377,7 @@ bool writeRows(db::Query& query, const InvoiceRows& rows, int seikyuYM, int teik
         if (!written)
             return false;
     }
-    return true;
+    return rebuildAnnex(query, seikyuYM, teikyoYM, jigyosyoCD);
 }
 
 // The office's service types of the month: those of the stored statements, then those of

@@ -22,8 +22,9 @@ bool fExistKakuteiSeikyu(db::Query& query, int seikyuYM, int teikyoYM, int formR
                          int jigyosyoCD);
 
 // Rebuilds the office's rows of RECEIPT.介護給付費請求書情報 and RECEIPT.介護給付費請求書サ種
-// (and removes those of RECEIPT.介護給付費請求書別紙) for the claim month and service month
-// (yyyymm). The short-stay flag reads the care-fee sums from the short-stay tables. A failed
+// for the claim month and service month (yyyymm); the rows of RECEIPT.介護給付費請求書別紙 are
+// removed and, for a service month before January 2002, written again from the office's
+// masters after each write of invoice rows. The short-stay flag reads the care-fee sums from the short-stay tables. A failed
 // delete, insert or type list is shown (message M3025 with the table) and gives false at
 // once, what was written left for the caller's rollback; any other database error reaches
 // the caller.

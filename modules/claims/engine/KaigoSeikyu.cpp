@@ -319,7 +319,12 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
-    claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
+    claims::TStatementCalculator calculator(claims::fMasterKohiExclusion(query3));
+    calculator.pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
+    // A public expense with a monthly self-pay ceiling caps the recipient's charge at what is
+    // left of it, and the statement is computed again.
+    claims::pKohiJogenKeisan(calculator, m_master, recipient, statement, m_yosikiCD, m_serviceMonth, m_office,
+                             claims::fJikofutanKanriLookup());
     // The recipient and usage rows written above take the recalculated values in place,
     // where they changed; kept ones are inserted with them.
     // A fresh claim's header was written stamped with the day, as the save would stamp it.

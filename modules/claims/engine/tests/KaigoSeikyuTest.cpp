@@ -249,6 +249,65 @@ TEST_P(ClaimObject, AServiceTheMasterExcludesFromThePublicExpenseLosesItsPublicS
                            QStringLiteral("151521|1554|-1|-1"), QStringLiteral("155301|80|-1|-1")}));
 }
 
+// A public expense with a monthly self-pay ceiling: the recipient's charge of the payer's
+// last service type is capped at what remains of the ceiling, and the statement is computed
+// again before it is stored. Day service: 1634 units × 10.90 = 17810 yen (truncated), 90 % =
+// 16029; the public expense at 100 % (on the insurance's payer row) would claim
+// 17810 − 16029 = 1781. With 1000 left of the ceiling (1500 less 500 paid elsewhere) the
+// recipient pays 1000 and the public claim is 17810 − 16029 − 1000 = 781.
+TEST_P(ClaimObject, APublicExpenseCeilingCapsTheChargeOfTheStoredStatement)
+{
+    for (const QString& sql : {
+             QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号,"
+                            " 優先順位, 公費給付率) values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '難病', '54', 1, 100)"),
+             QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費受給者番号,"
+                            " 公費負担者番号, 公費給付率) values ('0000001********', 1, to_date('2024/04/01', 'yyyy/mm/dd'),"
+                            " 1234567, 54130010, 100)"),
+             QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                            " values (1, 110, -1, to_date('2000/04/01', 'yyyy/mm/dd'))"),
+             QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                            " values (1, 300, -1, to_date('2000/04/01', 'yyyy/mm/dd'))"),
+             QStringLiteral("insert into BASIC.RI公費負担上限管理 (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, 自己負担上限額,"
+                            " 他自己負担合計額, 明細管理有無) values (202404, 102, '0000001********', 1, 1500, 500, '1')")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    // The ceilings are read through the host's query, as in the module.
+    db::Query hostQuery(database());
+    struct HostContext {
+        HostContext(TFuncParam& context, db::Query& query, db::Database& database) : context(context)
+        {
+            context.clQuery1 = &query;
+            context.clDatabase = &database;
+            gFuncParam = &context;
+        }
+        ~HostContext()
+        {
+            gFuncParam = nullptr;
+            context.clQuery1 = nullptr;
+            context.clDatabase = nullptr;
+        }
+        TFuncParam& context;
+    } host(context, hostQuery, database());
+
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
+                                       " and サービス提供年月 = 202404 and 様式ＣＤ = 1");
+    EXPECT_EQ(rows(QStringLiteral("select 適用順位, サービス種類コード, 請求額, 利用者負担額, 公費請求額, nvl(公費本人負担額, -1)"
+                                  " from RECEIPT.集計情報")
+                   + key + QStringLiteral(" and サービス種類コード = '15' order by 1")),
+              QStringList{QStringLiteral("1|15|16029|0|781|1000")});
+    // Visit care, the earlier type, keeps its whole public claim and no charge.
+    EXPECT_EQ(rows(QStringLiteral("select 公費本人負担額 from RECEIPT.集計情報") + key
+                   + QStringLiteral(" and サービス種類コード = '11'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select 公費本人負担額 from RECEIPT.基本情報") + key), QStringList{QStringLiteral("1000")});
+}
+
 // A run that read its recipients ahead makes the same claim, without reading the recipient
 // again; a recipient the rows do not hold is read on its own.
 TEST_P(ClaimObject, RecipientsReadAheadByTheRunMakeTheSameClaims)

@@ -5,6 +5,7 @@
 #include "ClaimStorageFixture.h"
 
 #include "modules/claims/engine/KyufuKanriWriter.h"
+#include "modules/claims/engine/InvoiceTotals.h"
 #include "modules/claims/engine/SeikyuBessi.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,44 @@ TEST_P(InvoiceAnnex, RowsAreWrittenOnlyForAnOfficeWithConfirmedStatements)
     EXPECT_TRUE(fChkKakuteiSeikyu(query, 202405, 202404, 50, false, false));
     EXPECT_FALSE(fChkKakuteiSeikyu(query, 202405, 202404, 50, false, true));
     EXPECT_FALSE(fChkKakuteiSeikyu(query, 202405, 202404, 50, true, false));
+}
+
+// The invoice rebuild of a month before January 2002 writes the office's annex again after
+// deleting it; from January 2002 the month has no annex.
+TEST_P(InvoiceAnnex, TheInvoiceRebuildWritesTheAnnexOfMonthsBefore2002)
+{
+    exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所区分ＣＤ) values (50, 2)"));
+    institution(5002, 50, 500, QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("'1'"));
+    for (const auto& [seikyuYM, teikyoYM, annexRows] : {std::tuple{200201, 200112, 1}, std::tuple{200202, 200201, 0}}) {
+        SCOPED_TRACE(teikyoYM);
+        // A confirmed care-plan fee: the invoice has a statement to write.
+        const QString keys = QStringLiteral("%1, %2, 50, 131016, '000000000000001', 6, '0000000001'").arg(seikyuYM).arg(teikyoYM);
+        exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ,"
+                            " 被保険者番号, 請求状況, 確定日付) values (%1, '1', to_date('2002/01/08'))")
+                 .arg(keys));
+        exec(QStringLiteral("insert into RECEIPT.利用者情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ,"
+                            " 被保険者番号) values (%1)")
+                 .arg(keys));
+        exec(QStringLiteral("insert into RECEIPT.居宅SVC計画費情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ,"
+                            " 被保険者番号, 点数, 請求金額) values (%1, 850, 8500)")
+                 .arg(keys));
+        // An annex row left from an earlier run.
+        exec(QStringLiteral("insert into RECEIPT.介護給付費請求書別紙 (請求年月, サービス提供年月, 事業所ＣＤ, サービス種類コード)"
+                            " values (%1, %2, 50, '11')")
+                 .arg(seikyuYM)
+                 .arg(teikyoYM));
+
+        ASSERT_TRUE(claims::pSeikyusyoSyukei(query, master, seikyuYM, teikyoYM, 50, false));
+        EXPECT_EQ(rows(QStringLiteral("select サービス件数 from RECEIPT.介護給付費請求書情報 where サービス提供年月 = %1"
+                                      " and 請求情報区分 = 2 and 法別番号 = 0")
+                           .arg(teikyoYM)),
+                  QStringList{QStringLiteral("1")});
+        const QStringList annex{QStringLiteral("51|2")};
+        EXPECT_EQ(rows(QStringLiteral("select サービス種類コード, 事業所区分コード from RECEIPT.介護給付費請求書別紙"
+                                      " where サービス提供年月 = %1")
+                           .arg(teikyoYM)),
+                  annexRows == 1 ? annex : QStringList{});
+    }
 }
 
 } // namespace
