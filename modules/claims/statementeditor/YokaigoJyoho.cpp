@@ -35,9 +35,16 @@ QString levelName(int code, int serviceYM)
     }
 }
 
-QDate qdateOf(rtl::TDateTime value)
+// A certification date the statement lacks (0 or less) is shown as the pickers' blank
+// lowest date and goes back as no date, so that setting the level alone invents no period.
+QDate qdateOf(const QDateEdit& picker, rtl::TDateTime value)
 {
-    return value > 0 ? rtl::toQDate(value) : QDate::currentDate();
+    return value > 0 ? rtl::toQDate(value) : picker.minimumDate();
+}
+
+rtl::TDateTime dateOf(const QDateEdit& picker)
+{
+    return picker.date() == picker.minimumDate() ? 0 : rtl::fromQDate(picker.date());
 }
 
 } // namespace
@@ -69,6 +76,8 @@ TfrmYokaigoJyoho::TfrmYokaigoJyoho(QWidget* parent) : ui::Form(parent)
     for (QDateEdit* e : {dtpStartDate, dtpEndDate}) {
         e->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
         e->setCalendarPopup(true);
+        e->setMinimumDate(rtl::toQDate(0));
+        e->setSpecialValueText(QStringLiteral(" "));
     }
     period->addWidget(dtpStartDate);
     period->addWidget(new QLabel(QStringLiteral("～"), this));
@@ -109,8 +118,8 @@ void TfrmYokaigoJyoho::doShow()
         const THknRepRiyosyaInfo& r = Meisai->Riyosya;
         const auto at = std::find(codes.begin(), codes.end(), r.YokaigoKbn);
         cbYokaigoNiteiKubun->setCurrentIndex(at == codes.end() ? -1 : int(at - codes.begin()));
-        dtpStartDate->setDate(qdateOf(r.NinteiStart));
-        dtpEndDate->setDate(qdateOf(r.NinteiEnd));
+        dtpStartDate->setDate(qdateOf(*dtpStartDate, r.NinteiStart));
+        dtpEndDate->setDate(qdateOf(*dtpEndDate, r.NinteiEnd));
         chkKyusotiUmu->setChecked(r.KyusotiCD == 2);
     }
     m_readOnly = KakuteiDate > 0;
@@ -143,8 +152,8 @@ bool TfrmYokaigoJyoho::store()
         return false;
     THknRepRiyosyaInfo& r = Meisai->Riyosya;
     r.YokaigoKbn = cbYokaigoNiteiKubun->currentData().toInt();
-    r.NinteiStart = rtl::fromQDate(dtpStartDate->date());
-    r.NinteiEnd = rtl::fromQDate(dtpEndDate->date());
+    r.NinteiStart = dateOf(*dtpStartDate);
+    r.NinteiEnd = dateOf(*dtpEndDate);
     r.NinteiStartText = statementeditor::eraDateTextOf(r.NinteiStart);
     r.NinteiEndText = statementeditor::eraDateTextOf(r.NinteiEnd);
     r.KyusotiCD = chkKyusotiUmu->isChecked() ? 2 : 1;

@@ -737,6 +737,36 @@ TEST_P(StatementDialogs, TheCareLevelShownFollowsTheItemsOfTheMonth)
     }
 }
 
+TEST_P(StatementDialogs, ACertificationPeriodTheStatementLacksStaysWithoutDatesWhenOnlyTheLevelIsSet)
+{
+    // A statement without certification dates (0): setting the level alone must not invent a
+    // period; dates the user enters are taken as entered.
+    THknRepKyotaku statement;
+    statement.Riyosya.YokaigoKbn = 5;
+    TfrmYokaigoJyoho dialog;
+    dialog.Meisai = &statement;
+    dialog.ServiceYM = 202404;
+    modal.queueAction([&](ui::Form&) {
+        dialog.cbYokaigoNiteiKubun->setCurrentIndex(dialog.cbYokaigoNiteiKubun->findText(QStringLiteral("要介護４")));
+        dialog.bibRepUpd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 6);
+    EXPECT_EQ(statement.Riyosya.NinteiStart, 0);
+    EXPECT_EQ(statement.Riyosya.NinteiEnd, 0);
+    EXPECT_TRUE(statement.Riyosya.NinteiStartText.isEmpty());
+    EXPECT_TRUE(statement.Riyosya.NinteiEndText.isEmpty());
+
+    modal.queueAction([&](ui::Form&) {
+        dialog.dtpStartDate->setDate(QDate(2024, 4, 1));
+        dialog.dtpEndDate->setDate(QDate(2025, 3, 31));
+        dialog.bibRepUpd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(statement.Riyosya.NinteiStart, rtl::fromQDate(QDate(2024, 4, 1)));
+    EXPECT_EQ(statement.Riyosya.NinteiEnd, rtl::fromQDate(QDate(2025, 3, 31)));
+}
+
 TEST_P(StatementDialogs, TheCareLevelAndPeriodAreCheckedSetSavedAndReadBack)
 {
     ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
