@@ -1088,6 +1088,7 @@ void TfrmPMeisai::ClearScreen()
         TekiyoGrid1->SetCells(1, r, QString());
     lvsTokuteiMeisai2->ClearRows();
     lvsTokuteiMeisai2->SetRowCount(1);
+    clearTokuteiTotals();
     m_dispLock = false;
 }
 

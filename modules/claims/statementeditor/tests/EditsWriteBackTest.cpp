@@ -359,6 +359,33 @@ TEST_P(EditsWriteBack, ThePlanUnitsOfAShortStayAreTypedIntoTheTotals)
     });
 }
 
+// A short stay carries no public share of the specified-resident costs: its public edits are
+// closed, show nothing of what the screen held before, and so cannot put a public share into
+// the statement; a welfare facility's are open.
+TEST_P(EditsWriteBack, TheSpecifiedResidentPublicSharesOfAShortStayAreClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(2, [](THknRepKyotaku&) {}, 202407, 202406));
+    // What an earlier statement left in the edits.
+    for (TZXEdit* e : {editor->edtTKohiFutanGakuGokei, editor->edtTKohiSeikyu, editor->edtTKohiHonnin})
+        e->setText(QStringLiteral("999"));
+    session([&](TfrmPMeisai& screen) {
+        for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin}) {
+            EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
+            EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->objectName());
+        }
+        EXPECT_TRUE(screen.edtTHokenSeikyu->isEnabled());
+        EXPECT_TRUE(screen.CurKohi()->TokuteiNyusyosya.KohiSeikyu.isEmpty());
+        discard(screen);
+    });
+    editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"), 1,
+                           202406, 202407, 7, QStringLiteral("デモ施設"), 2);
+    session([&](TfrmPMeisai& screen) {
+        for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin})
+            EXPECT_TRUE(e->isEnabled()) << qPrintable(e->objectName());
+        discard(screen);
+    });
+}
+
 // The actual days and amounts of each service type of a visit statement are corrected in
 // the grid of its totals.
 TEST_P(EditsWriteBack, TheDaysOfAVisitStatementAreTypedIntoItsTotals)
