@@ -749,6 +749,7 @@ void TfrmPMeisai::doShow()
     m_kohiChanging = false;
     applyReadOnly();
     publicAssistanceField();
+    showKeigenColours();
     lblIsReCalc->setVisible(false);
     lblIsReCalc->setText(m_readOnly ? QString() : QStringLiteral("※再計算ﾎﾞﾀﾝの押し忘れにご注意ください"));
     ZXR().WSetWorkAreaCenter(this);

@@ -410,6 +410,8 @@ private:
     // carries a public share of these costs.
     void clearTokuteiTotals();
     bool tokuteiHasPublicShare() const;
+    // The reduction rate and its list look open to input exactly while the reduction is on.
+    void showKeigenColours();
     void DispTokuteiNyusyo();
     void DispSyafukuList();
     void DispSyafukuRitu();

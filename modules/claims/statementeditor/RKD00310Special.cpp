@@ -170,8 +170,17 @@ void TfrmPMeisai::clearTokuteiTotals()
                        edtTKohiHonnin})
         e->clear();
     m_dispLock = lock;
-    for (TZXEdit* e : {edtTKohiFutanGakuGokei, edtTKohiSeikyu, edtTKohiHonnin})
+    for (TZXEdit* e : {edtTKohiFutanGakuGokei, edtTKohiSeikyu, edtTKohiHonnin}) {
         e->setEnabled(tokuteiHasPublicShare() && !(m_kakuteiDate > 0));
+        setInputColour(*e, tokuteiHasPublicShare());
+    }
+}
+
+void TfrmPMeisai::showKeigenColours()
+{
+    const bool on = chkSyafukuTaisyo->isChecked();
+    setInputColour(*edtKeigenRitu, on);
+    setInputColour(*lvsSyafukuKeigenMeisai, on);
 }
 
 void TfrmPMeisai::DispTokuteiNyusyo()
@@ -258,6 +267,7 @@ void TfrmPMeisai::chkSyafukuTaisyoClick()
     const bool on = chkSyafukuTaisyo->isChecked();
     edtKeigenRitu->setEnabled(on);
     btnSyEdit->setEnabled(on);
+    showKeigenColours();
     m_meisai->Riyosya.SyafukuKeigen = on;
     double rate = 0;
     if (!rateOf(edtKeigenRitu->text(), rate)) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +97,21 @@ TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
     for (int r = 1; r < rows; ++r)
         g->SetRowHeights(r, 20);
     return g;
+}
+
+void setInputColour(QWidget& control, bool open)
+{
+    QPalette palette = control.palette();
+    const QPalette standard = QApplication::palette(&control);
+    palette.setColor(QPalette::Base, open ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    control.setPalette(palette);
+}
+
+bool hasInputColour(const QWidget& control)
+{
+    // The active colours: a closed entry draws its disabled colours whatever it was given.
+    return control.palette().color(QPalette::Active, QPalette::Base)
+           == QApplication::palette(&control).color(QPalette::Active, QPalette::Base);
 }
 
 } // namespace statementeditor

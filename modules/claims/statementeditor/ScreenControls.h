@@ -37,5 +37,10 @@ struct TClosingButton {
 QHBoxLayout* closingButtons(QWidget* parent, const TClosingButton& first, const TClosingButton& second);
 // A grid of the columns and rows (the first row its title), without stripes.
 TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows);
+// Gives an entry the background of one open to input (true) or the button face of one that
+// is not (false).
+void setInputColour(QWidget& control, bool open);
+// Whether the entry has the background of one open to input.
+bool hasInputColour(const QWidget& control);
 
 } // namespace statementeditor

@@ -7,6 +7,8 @@
 
 #include "StatementEditorFixture.h"
 
+#include "modules/claims/statementeditor/ScreenControls.h"
+
 #include "framework/forms/controls/ZXInplaceEdit.h"
 
 #include <QCoreApplication>
@@ -371,6 +373,7 @@ TEST_P(EditsWriteBack, TheSpecifiedResidentPublicSharesOfAShortStayAreClosed)
     session([&](TfrmPMeisai& screen) {
         for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin}) {
             EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
+            EXPECT_FALSE(statementeditor::hasInputColour(*e)) << qPrintable(e->objectName());
             EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->objectName());
         }
         EXPECT_TRUE(screen.edtTHokenSeikyu->isEnabled());
@@ -380,8 +383,10 @@ TEST_P(EditsWriteBack, TheSpecifiedResidentPublicSharesOfAShortStayAreClosed)
     editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"), 1,
                            202406, 202407, 7, QStringLiteral("デモ施設"), 2);
     session([&](TfrmPMeisai& screen) {
-        for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin})
+        for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin}) {
             EXPECT_TRUE(e->isEnabled()) << qPrintable(e->objectName());
+            EXPECT_TRUE(statementeditor::hasInputColour(*e)) << qPrintable(e->objectName());
+        }
         discard(screen);
     });
 }
