@@ -63,6 +63,7 @@ TfrmYokaigoJyoho::TfrmYokaigoJyoho(QWidget* parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmYokaigoJyoho"));
     setCaption(QStringLiteral("要介護認定情報設定"));
+    setKeyPreview(true);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     cbYokaigoNiteiKubun = new TZXComboBox(this);
@@ -164,6 +165,15 @@ void TfrmYokaigoJyoho::bibRepUpdClick()
 {
     if (store())
         setModalResult(ui::mrOk);
+}
+
+bool TfrmYokaigoJyoho::doKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    if (bibRepUpd->isEnabled())
+        bibRepUpdClick();
+    return true;
 }
 
 void TfrmYokaigoJyoho::bibEndClick()
