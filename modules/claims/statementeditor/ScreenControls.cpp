@@ -1,5 +1,6 @@
 #include "modules/claims/statementeditor/ScreenControls.h"
 
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 
@@ -97,6 +98,15 @@ TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
     for (int r = 1; r < rows; ++r)
         g->SetRowHeights(r, 20);
     return g;
+}
+
+bool wholeNumber(const QString& text, qint64& value)
+{
+    bool isNumber = false;
+    value = text.toLongLong(&isNumber);
+    if (!isNumber)
+        ZXR().MError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+    return isNumber;
 }
 
 void setInputColour(QWidget& control, bool open)
