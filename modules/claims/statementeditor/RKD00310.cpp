@@ -727,6 +727,10 @@ void TfrmPMeisai::doShow()
     lblSeikyKbn->setText(m_seikyuKbn == 2 ? QStringLiteral("月遅れ") : m_seikyuKbn == 3 ? QStringLiteral("再請求") : QString());
     lblSeikyKbn->setVisible(m_seikyuKbn >= 2);
 
+    // The detail lists of the statement shown before, whichever tabs the next one shows.
+    for (TZXStringDataGrid* list : {lvsSyokujiMeisai, lvsTokuteiMeisai2, lvsTokuteiMeisai, lvsTokuteiNyusyosyaMeisai,
+                                    lvsSyafukuKeigenMeisai})
+        list->ClearRows();
     lblRiyosyaID->clear();
     lblName->clear();
     cboKohi->clear();
