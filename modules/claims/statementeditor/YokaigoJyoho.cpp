@@ -7,7 +7,9 @@
 #include "modules/claims/statementeditor/EraDateFields.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +49,27 @@ rtl::TDateTime dateOf(const QDateEdit& picker)
     return picker.date() == picker.minimumDate() ? 0 : rtl::fromQDate(picker.date());
 }
 
+// The calendar of a blank picker opens at the service month rather than at its lowest date.
+class BlankDateCalendar : public QObject {
+public:
+    BlankDateCalendar(QDateEdit& picker, const int& serviceYM) : QObject(&picker), m_picker(picker), m_serviceYM(serviceYM)
+    {
+        m_picker.calendarWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_picker.date() == m_picker.minimumDate() && m_serviceYM > 0)
+            m_picker.calendarWidget()->setCurrentPage(m_serviceYM / 100, m_serviceYM % 100);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateEdit& m_picker;
+    const int& m_serviceYM;
+};
+
 } // namespace
 
 std::vector<int> TfrmYokaigoJyoho::levelCodes(int serviceYM)
@@ -79,6 +102,7 @@ TfrmYokaigoJyoho::TfrmYokaigoJyoho(QWidget* parent) : ui::Form(parent)
         e->setCalendarPopup(true);
         e->setMinimumDate(rtl::toQDate(0));
         e->setSpecialValueText(QStringLiteral(" "));
+        new BlankDateCalendar(*e, ServiceYM);
     }
     period->addWidget(dtpStartDate);
     period->addWidget(new QLabel(QStringLiteral("～"), this));

@@ -16,6 +16,7 @@
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -756,6 +757,16 @@ TEST_P(StatementDialogs, ACertificationPeriodTheStatementLacksStaysWithoutDatesW
     EXPECT_EQ(statement.Riyosya.NinteiEnd, 0);
     EXPECT_TRUE(statement.Riyosya.NinteiStartText.isEmpty());
     EXPECT_TRUE(statement.Riyosya.NinteiEndText.isEmpty());
+    // A blank picker's calendar opens at the service month.
+    modal.queueAction([&](ui::Form&) {
+        QCalendarWidget& calendar = *dialog.dtpStartDate->calendarWidget();
+        calendar.window()->show();
+        EXPECT_EQ(calendar.yearShown(), 2024);
+        EXPECT_EQ(calendar.monthShown(), 4);
+        calendar.window()->hide();
+        dialog.bibEnd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrCancel);
 
     // Esc answers as 設定 does.
     modal.queueAction([&](ui::Form&) {
