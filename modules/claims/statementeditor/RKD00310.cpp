@@ -727,6 +727,10 @@ void TfrmPMeisai::doShow()
     lblSeikyKbn->setText(m_seikyuKbn == 2 ? QStringLiteral("月遅れ") : m_seikyuKbn == 3 ? QStringLiteral("再請求") : QString());
     lblSeikyKbn->setVisible(m_seikyuKbn >= 2);
 
+    // The detail lists of the statement shown before, whichever tabs the next one shows.
+    for (TZXStringDataGrid* list : {lvsSyokujiMeisai, lvsTokuteiMeisai2, lvsTokuteiMeisai, lvsTokuteiNyusyosyaMeisai,
+                                    lvsSyafukuKeigenMeisai})
+        list->ClearRows();
     lblRiyosyaID->clear();
     lblName->clear();
     cboKohi->clear();
@@ -749,6 +753,7 @@ void TfrmPMeisai::doShow()
     m_kohiChanging = false;
     applyReadOnly();
     publicAssistanceField();
+    showKeigenColours();
     lblIsReCalc->setVisible(false);
     lblIsReCalc->setText(m_readOnly ? QString() : QStringLiteral("※再計算ﾎﾞﾀﾝの押し忘れにご注意ください"));
     ZXR().WSetWorkAreaCenter(this);
@@ -1088,6 +1093,7 @@ void TfrmPMeisai::ClearScreen()
         TekiyoGrid1->SetCells(1, r, QString());
     lvsTokuteiMeisai2->ClearRows();
     lvsTokuteiMeisai2->SetRowCount(1);
+    clearTokuteiTotals();
     m_dispLock = false;
 }
 

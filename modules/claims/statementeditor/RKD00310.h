@@ -406,6 +406,12 @@ private:
     // The items changed: their units summed again and shown.
     void tokutei2Changed();
     void applySpecialReadOnly();
+    // Empties the specified-resident totals; their public edits open only where the form
+    // carries a public share of these costs.
+    void clearTokuteiTotals();
+    bool tokuteiHasPublicShare() const;
+    // The reduction rate and its list look open to input exactly while the reduction is on.
+    void showKeigenColours();
     void DispTokuteiNyusyo();
     void DispSyafukuList();
     void DispSyafukuRitu();

@@ -18,6 +18,7 @@
 #include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/statementeditor/RKD00360.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "modules/claims/statementeditor/UnenteredRecords.h"
 #include "platform/db/Database.h"
@@ -188,12 +189,9 @@ bool sumOfUnits(const Texts& texts, qint64& sum)
     for (const QString& text : texts) {
         if (text.isEmpty())
             continue;
-        bool isNumber = false;
-        const qint64 value = text.toLongLong(&isNumber);
-        if (!isNumber) {
-            ZXR().MError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+        qint64 value = 0;
+        if (!statementeditor::wholeNumber(text, value))
             return false;
-        }
         sum += value;
     }
     return true;
@@ -254,13 +252,9 @@ void TfrmPMeisai::Edit10Change()
     pnl3_Subtotal->setText(QStringLiteral("0単位"));
     k.KinkyuSyokei = QStringLiteral("0");
     if (!Edit10->text().isEmpty() && !Edit11->text().isEmpty()) {
-        bool unitsOk = false, daysOk = false;
-        const qint64 units = Edit10->text().toLongLong(&unitsOk);
-        const qint64 days = Edit11->text().toLongLong(&daysOk);
-        if (!unitsOk || !daysOk) {
-            ZXR().MError(QStringLiteral("'%1' は整数ではありません。").arg(unitsOk ? Edit11->text() : Edit10->text()));
+        qint64 units = 0, days = 0;
+        if (!statementeditor::wholeNumber(Edit10->text(), units) || !statementeditor::wholeNumber(Edit11->text(), days))
             return;
-        }
         pnl3_Subtotal->setText(QString::number(units * days) + QStringLiteral("単位"));
         k.KinkyuSyokei = QString::number(units * days);
     }

@@ -192,8 +192,11 @@ void TfrmPMeisai::SYEdit4Change()
     k->SyoteiSyokei = QStringLiteral("0");
     SYPanel6->setText(QStringLiteral("0単位"));
     if (!SYEdit4->text().isEmpty() && !SYEdit5->text().isEmpty()) {
-        const qint64 units = SYEdit4->text().toLongLong() * SYEdit5->text().toLongLong();
-        k->SyoteiSyokei = QString::number(units);
+        // A text that is no whole number is told, and no product is stored.
+        qint64 units = 0, days = 0;
+        if (!wholeNumber(SYEdit4->text(), units) || !wholeNumber(SYEdit5->text(), days))
+            return;
+        k->SyoteiSyokei = QString::number(units * days);
         SYPanel6->setText(k->SyoteiSyokei + QStringLiteral("単位"));
     }
 }

@@ -149,10 +149,38 @@ void TfrmPMeisai::buildSpecialTab()
 void TfrmPMeisai::applySpecialReadOnly()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{btnTadd, btnTedit, btnTdel, btnTup, btnTdown, edtTHiyoGakuGokei,
-                                                            edtTHokenSeikyu, edtTRiyosyaFutanGokei, edtTKohiFutanGakuGokei,
-                                                            edtTKohiSeikyu, edtTKohiHonnin, chkSyafukuTaisyo, edtKeigenRitu,
-                                                            btnSyEdit})
+                                                            edtTHokenSeikyu, edtTRiyosyaFutanGokei, chkSyafukuTaisyo,
+                                                            edtKeigenRitu, btnSyEdit})
         control->setEnabled(!m_readOnly);
+    for (TZXEdit* e : {edtTKohiFutanGakuGokei, edtTKohiSeikyu, edtTKohiHonnin})
+        e->setEnabled(!m_readOnly && tokuteiHasPublicShare());
+}
+
+bool TfrmPMeisai::tokuteiHasPublicShare() const
+{
+    // Short stays carry no public share of these costs.
+    return !isOneOf(m_yosikiCD, {2, 3, 4, 32, 42, 43, 44, 52});
+}
+
+void TfrmPMeisai::clearTokuteiTotals()
+{
+    const bool lock = m_dispLock;
+    m_dispLock = true;
+    for (TZXEdit* e : {edtTHiyoGakuGokei, edtTHokenSeikyu, edtTRiyosyaFutanGokei, edtTKohiFutanGakuGokei, edtTKohiSeikyu,
+                       edtTKohiHonnin})
+        e->clear();
+    m_dispLock = lock;
+    for (TZXEdit* e : {edtTKohiFutanGakuGokei, edtTKohiSeikyu, edtTKohiHonnin}) {
+        e->setEnabled(tokuteiHasPublicShare() && !(m_kakuteiDate > 0));
+        setInputColour(*e, tokuteiHasPublicShare());
+    }
+}
+
+void TfrmPMeisai::showKeigenColours()
+{
+    const bool on = chkSyafukuTaisyo->isChecked();
+    setInputColour(*edtKeigenRitu, on);
+    setInputColour(*lvsSyafukuKeigenMeisai, on);
 }
 
 void TfrmPMeisai::DispTokuteiNyusyo()
@@ -166,8 +194,7 @@ void TfrmPMeisai::DispTokuteiNyusyo()
     edtTHiyoGakuGokei->setText(t.HiyoGokei);
     edtTHokenSeikyu->setText(t.HokenSeikyuGokei);
     edtTRiyosyaFutanGokei->setText(t.RiyosyaFutanGokei);
-    // Short stays carry no public share of these costs.
-    if (!isOneOf(m_yosikiCD, {2, 3, 4, 32, 42, 43, 44, 52})) {
+    if (tokuteiHasPublicShare()) {
         edtTKohiFutanGakuGokei->setText(t.KohiFutanGokei);
         edtTKohiSeikyu->setText(t.KohiSeikyu);
         edtTKohiHonnin->setText(t.KohiHonninGetugaku);
@@ -240,6 +267,7 @@ void TfrmPMeisai::chkSyafukuTaisyoClick()
     const bool on = chkSyafukuTaisyo->isChecked();
     edtKeigenRitu->setEnabled(on);
     btnSyEdit->setEnabled(on);
+    showKeigenColours();
     m_meisai->Riyosya.SyafukuKeigen = on;
     double rate = 0;
     if (!rateOf(edtKeigenRitu->text(), rate)) {

@@ -1,11 +1,14 @@
 #include "modules/claims/statementeditor/ScreenControls.h"
 
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +98,30 @@ TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
     for (int r = 1; r < rows; ++r)
         g->SetRowHeights(r, 20);
     return g;
+}
+
+bool wholeNumber(const QString& text, qint64& value)
+{
+    bool isNumber = false;
+    value = text.toLongLong(&isNumber);
+    if (!isNumber)
+        ZXR().MError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+    return isNumber;
+}
+
+void setInputColour(QWidget& control, bool open)
+{
+    QPalette palette = control.palette();
+    const QPalette standard = QApplication::palette(&control);
+    palette.setColor(QPalette::Base, open ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    control.setPalette(palette);
+}
+
+bool hasInputColour(const QWidget& control)
+{
+    // The active colours: a closed entry draws its disabled colours whatever it was given.
+    return control.palette().color(QPalette::Active, QPalette::Base)
+           == QApplication::palette(&control).color(QPalette::Active, QPalette::Base);
 }
 
 } // namespace statementeditor

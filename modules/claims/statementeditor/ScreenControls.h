@@ -37,5 +37,12 @@ struct TClosingButton {
 QHBoxLayout* closingButtons(QWidget* parent, const TClosingButton& first, const TClosingButton& second);
 // A grid of the columns and rows (the first row its title), without stripes.
 TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows);
+// The text as a whole number; false, after telling the user the text is none, when it is not.
+bool wholeNumber(const QString& text, qint64& value);
+// Gives an entry the background of one open to input (true) or the button face of one that
+// is not (false).
+void setInputColour(QWidget& control, bool open);
+// Whether the entry has the background of one open to input.
+bool hasInputColour(const QWidget& control);
 
 } // namespace statementeditor

@@ -7,7 +7,9 @@
 #include "modules/claims/statementeditor/EraDateFields.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,10 +37,38 @@ QString levelName(int code, int serviceYM)
     }
 }
 
-QDate qdateOf(rtl::TDateTime value)
+// A certification date the statement lacks (0 or less) is shown as the pickers' blank
+// lowest date and goes back as no date, so that setting the level alone invents no period.
+QDate qdateOf(const QDateEdit& picker, rtl::TDateTime value)
 {
-    return value > 0 ? rtl::toQDate(value) : QDate::currentDate();
+    return value > 0 ? rtl::toQDate(value) : picker.minimumDate();
 }
+
+rtl::TDateTime dateOf(const QDateEdit& picker)
+{
+    return picker.date() == picker.minimumDate() ? 0 : rtl::fromQDate(picker.date());
+}
+
+// The calendar of a blank picker opens at the service month rather than at its lowest date.
+class BlankDateCalendar : public QObject {
+public:
+    BlankDateCalendar(QDateEdit& picker, const int& serviceYM) : QObject(&picker), m_picker(picker), m_serviceYM(serviceYM)
+    {
+        m_picker.calendarWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_picker.date() == m_picker.minimumDate() && m_serviceYM > 0)
+            m_picker.calendarWidget()->setCurrentPage(m_serviceYM / 100, m_serviceYM % 100);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateEdit& m_picker;
+    const int& m_serviceYM;
+};
 
 } // namespace
 
@@ -56,6 +86,7 @@ TfrmYokaigoJyoho::TfrmYokaigoJyoho(QWidget* parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmYokaigoJyoho"));
     setCaption(QStringLiteral("要介護認定情報設定"));
+    setKeyPreview(true);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     cbYokaigoNiteiKubun = new TZXComboBox(this);
@@ -69,6 +100,9 @@ TfrmYokaigoJyoho::TfrmYokaigoJyoho(QWidget* parent) : ui::Form(parent)
     for (QDateEdit* e : {dtpStartDate, dtpEndDate}) {
         e->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
         e->setCalendarPopup(true);
+        e->setMinimumDate(rtl::toQDate(0));
+        e->setSpecialValueText(QStringLiteral(" "));
+        new BlankDateCalendar(*e, ServiceYM);
     }
     period->addWidget(dtpStartDate);
     period->addWidget(new QLabel(QStringLiteral("～"), this));
@@ -109,8 +143,8 @@ void TfrmYokaigoJyoho::doShow()
         const THknRepRiyosyaInfo& r = Meisai->Riyosya;
         const auto at = std::find(codes.begin(), codes.end(), r.YokaigoKbn);
         cbYokaigoNiteiKubun->setCurrentIndex(at == codes.end() ? -1 : int(at - codes.begin()));
-        dtpStartDate->setDate(qdateOf(r.NinteiStart));
-        dtpEndDate->setDate(qdateOf(r.NinteiEnd));
+        dtpStartDate->setDate(qdateOf(*dtpStartDate, r.NinteiStart));
+        dtpEndDate->setDate(qdateOf(*dtpEndDate, r.NinteiEnd));
         chkKyusotiUmu->setChecked(r.KyusotiCD == 2);
     }
     m_readOnly = KakuteiDate > 0;
@@ -143,8 +177,8 @@ bool TfrmYokaigoJyoho::store()
         return false;
     THknRepRiyosyaInfo& r = Meisai->Riyosya;
     r.YokaigoKbn = cbYokaigoNiteiKubun->currentData().toInt();
-    r.NinteiStart = rtl::fromQDate(dtpStartDate->date());
-    r.NinteiEnd = rtl::fromQDate(dtpEndDate->date());
+    r.NinteiStart = dateOf(*dtpStartDate);
+    r.NinteiEnd = dateOf(*dtpEndDate);
     r.NinteiStartText = statementeditor::eraDateTextOf(r.NinteiStart);
     r.NinteiEndText = statementeditor::eraDateTextOf(r.NinteiEnd);
     r.KyusotiCD = chkKyusotiUmu->isChecked() ? 2 : 1;
@@ -155,6 +189,15 @@ void TfrmYokaigoJyoho::bibRepUpdClick()
 {
     if (store())
         setModalResult(ui::mrOk);
+}
+
+bool TfrmYokaigoJyoho::doKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    if (bibRepUpd->isEnabled())
+        bibRepUpdClick();
+    return true;
 }
 
 void TfrmYokaigoJyoho::bibEndClick()

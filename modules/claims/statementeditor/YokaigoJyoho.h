@@ -42,6 +42,8 @@ public:
 
 protected:
     void doShow() override;
+    // Esc answers as 設定 does.
+    bool doKeyDown(int key, Qt::KeyboardModifiers shift) override;
 
 private:
     // True when the record took the values.

@@ -7,6 +7,10 @@
 
 #include "StatementEditorFixture.h"
 
+#include "modules/claims/engine/EditorOperations.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
+#include "modules/claims/statementeditor/StatementEdits.h"
+
 #include "framework/forms/controls/ZXInplaceEdit.h"
 
 #include <QCoreApplication>
@@ -355,6 +359,140 @@ TEST_P(EditsWriteBack, ThePlanUnitsOfAShortStayAreTypedIntoTheTotals)
             {&TfrmPMeisai::sgdBill_1, 1, 2, "20050", [](TfrmPMeisai& s) { return s.CurKohi()->Syukei.GendoTensu; }},
             {&TfrmPMeisai::sgdBill_1, 2, 1, "9", nullptr},
         });
+        discard(screen);
+    });
+}
+
+// Two public-expense programmes, so that the statement has two payers.
+void addProgramme(TfrmPMeisai& screen, int form, int serviceYM, const statementeditor::SyuruiSyukeiAdder& addSyurui = {})
+{
+    statementeditor::TKohi kohi;
+    kohi.Yusen = 5;
+    kohi.FutanNo = QStringLiteral("54136015");
+    kohi.JyukyuNo = QStringLiteral("1234567");
+    kohi.KyufuRitu = 100;
+    kohi.Hobetu = QStringLiteral("54");
+    kohi.KohiName = QStringLiteral("難病");
+    // The first takes the place of the statement's placeholder; the second is a payer of its own.
+    statementeditor::addKohi(*screen.CurMeisai(), kohi, 0, form, serviceYM, QStringLiteral("0000034567"), addSyurui);
+    kohi.Yusen = 6;
+    kohi.FutanNo = QStringLiteral("51136018");
+    kohi.Hobetu = QStringLiteral("51");
+    statementeditor::addKohi(*screen.CurMeisai(), kohi, 0, form, serviceYM, QStringLiteral("0000034567"), addSyurui);
+    ASSERT_EQ(screen.CurMeisai()->KohiBetu.size(), 2u);
+}
+
+// The plan, limit and benefit units typed into the totals of a short stay are every payer's;
+// the claimed amount stays with the payer shown.
+TEST_P(EditsWriteBack, ThePlanUnitsTypedGoToEveryPayerTheAmountsToThePayerShown)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(2, [](THknRepKyotaku&) {}, 202407, 202406));
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NO_FATAL_FAILURE(addProgramme(screen, 2, 202406));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyukei_2);
+        ASSERT_EQ(screen.CurKohiIndex(), 0);
+        const THknRepKohiBetu& other = *screen.CurMeisai()->KohiBetu[1];
+        const QString otherClaim = other.HokenSeikyu;
+        ASSERT_TRUE(typeIntoCell(*screen.sgdBill_1, 1, 1, QStringLiteral("30000")));
+        ASSERT_TRUE(typeIntoCell(*screen.sgdBill_1, 1, 4, QStringLiteral("20050")));
+        ASSERT_TRUE(typeIntoCell(*screen.sgdBill_1, 1, 7, QStringLiteral("196000")));
+        for (const auto& payer : screen.CurMeisai()->KohiBetu) {
+            EXPECT_EQ(payer->Syukei.KeikakuTensu, QStringLiteral("30000"));
+            EXPECT_EQ(payer->Syukei.TensuGokei, QStringLiteral("20050"));
+        }
+        EXPECT_EQ(screen.CurKohi()->HokenSeikyu, QStringLiteral("196000"));
+        EXPECT_EQ(other.HokenSeikyu, otherClaim);
+        discard(screen);
+    });
+}
+
+// "固定" keeps the plan units typed through a recalculation; the other choice makes them the
+// limit-managed units again.
+TEST_P(EditsWriteBack, TheFixedChoiceKeepsTheTypedPlanUnitsThroughARecalculation)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(2, [](THknRepKyotaku&) {}, 202407, 202406));
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyukei_2);
+        ASSERT_TRUE(typeIntoCell(*screen.sgdBill_1, 1, 1, QStringLiteral("30000")));
+        screen.ragKotei->setChecked(true);
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.BitBtn4Click();
+        EXPECT_EQ(screen.CurKohi()->Syukei.KeikakuTensu, QStringLiteral("30000"));
+        EXPECT_EQ(screen.sgdBill_1->Cells(1, 1), QStringLiteral("30000"));
+        screen.ragNotKotei->setChecked(true);
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.BitBtn4Click();
+        EXPECT_EQ(screen.CurKohi()->Syukei.KeikakuTensu, screen.CurKohi()->Syukei.GendoTensu);
+        EXPECT_NE(screen.CurKohi()->Syukei.KeikakuTensu, QStringLiteral("30000"));
+        discard(screen);
+    });
+}
+
+// The detail lists keep nothing of the statement shown before, also on tabs the next
+// statement does not show.
+TEST_P(EditsWriteBack, TheDetailListsOfTheStatementShownBeforeAreEmptiedOnOpening)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    for (TZXStringDataGrid* list : {editor->lvsSyokujiMeisai, editor->lvsTokuteiNyusyosyaMeisai, editor->lvsTokuteiMeisai2}) {
+        list->SetRowCount(2);
+        list->SetCells(0, 1, QStringLiteral("前の明細"));
+    }
+    session([&](TfrmPMeisai& screen) {
+        for (TZXStringDataGrid* list : {screen.lvsSyokujiMeisai, screen.lvsTokuteiNyusyosyaMeisai, screen.lvsTokuteiMeisai2})
+            EXPECT_NE(list->Cells(0, 1), QStringLiteral("前の明細")) << qPrintable(list->objectName());
+        discard(screen);
+    });
+}
+
+// On a visit statement the days, units and unit prices of each service type typed into its
+// totals are every payer's; the public units and the amounts stay with the payer shown.
+TEST_P(EditsWriteBack, TheDaysAndUnitsOfEachServiceTypeGoToEveryPayer)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NO_FATAL_FAILURE(addProgramme(screen, 1, 202404, [&](const QString& code, THknRepKyotaku& statement) {
+            claims::pAddSyuruiSyukei(query, code, statement, 202404, 1);
+        }));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyukei_1);
+        const THknRepKohiBetu& other = *screen.CurMeisai()->KohiBetu[1];
+        ASSERT_EQ(other.SyuruiSyukei.size(), screen.CurKohi()->SyuruiSyukei.size());
+        const QString otherClaim = other.SyuruiSyukei.front()->Seikyu;
+        ASSERT_TRUE(typeIntoCell(*screen.sgdItiran, 1, 2, QStringLiteral("4")));
+        ASSERT_TRUE(typeIntoCell(*screen.sgdItiran, 1, 9, QStringLiteral("15000")));
+        for (const auto& payer : screen.CurMeisai()->KohiBetu)
+            EXPECT_EQ(payer->SyuruiSyukei.front()->JitNissuText, QStringLiteral("4"));
+        EXPECT_EQ(screen.CurKohi()->SyuruiSyukei.front()->Seikyu, QStringLiteral("15000"));
+        EXPECT_EQ(other.SyuruiSyukei.front()->Seikyu, otherClaim);
+        discard(screen);
+    });
+}
+
+// A short stay carries no public share of the specified-resident costs: its public edits are
+// closed, show nothing of what the screen held before, and so cannot put a public share into
+// the statement; a welfare facility's are open.
+TEST_P(EditsWriteBack, TheSpecifiedResidentPublicSharesOfAShortStayAreClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(2, [](THknRepKyotaku&) {}, 202407, 202406));
+    // What an earlier statement left in the edits.
+    for (TZXEdit* e : {editor->edtTKohiFutanGakuGokei, editor->edtTKohiSeikyu, editor->edtTKohiHonnin})
+        e->setText(QStringLiteral("999"));
+    session([&](TfrmPMeisai& screen) {
+        for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin}) {
+            EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
+            EXPECT_FALSE(statementeditor::hasInputColour(*e)) << qPrintable(e->objectName());
+            EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->objectName());
+        }
+        EXPECT_TRUE(screen.edtTHokenSeikyu->isEnabled());
+        EXPECT_TRUE(screen.CurKohi()->TokuteiNyusyosya.KohiSeikyu.isEmpty());
+        discard(screen);
+    });
+    editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"), 1,
+                           202406, 202407, 7, QStringLiteral("デモ施設"), 2);
+    session([&](TfrmPMeisai& screen) {
+        for (TZXEdit* e : {screen.edtTKohiFutanGakuGokei, screen.edtTKohiSeikyu, screen.edtTKohiHonnin}) {
+            EXPECT_TRUE(e->isEnabled()) << qPrintable(e->objectName());
+            EXPECT_TRUE(statementeditor::hasInputColour(*e)) << qPrintable(e->objectName());
+        }
         discard(screen);
     });
 }

@@ -10,6 +10,7 @@
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/statementeditor/RKD00323.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -207,6 +208,36 @@ TEST_P(SpecialParts, ALineIsRefusedWithoutItsRequiredFiguresAndClosingAsksFirst)
     });
     EXPECT_EQ(dialog.showModal(), ui::mrCancel);
     EXPECT_EQ(line.Hiyo, QStringLiteral("43350"));
+}
+
+// The reduction's rate and list look open to input exactly while "対象有無" is ticked; clearing
+// it closes the rate and its command and keeps the rate and the details.
+TEST_P(SpecialParts, TheReductionRateAndListLookOpenOnlyWhileTheReductionIsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tabTokuteiHojin);
+        ASSERT_FALSE(screen.chkSyafukuTaisyo->isChecked());
+        EXPECT_FALSE(statementeditor::hasInputColour(*screen.edtKeigenRitu)) << "opened without the reduction";
+        EXPECT_FALSE(statementeditor::hasInputColour(*screen.lvsSyafukuKeigenMeisai));
+        screen.edtKeigenRitu->setText(QStringLiteral("25.0"));
+        screen.chkSyafukuTaisyo->click();
+        EXPECT_TRUE(screen.edtKeigenRitu->isEnabled());
+        EXPECT_TRUE(screen.btnSyEdit->isEnabled());
+        EXPECT_TRUE(statementeditor::hasInputColour(*screen.edtKeigenRitu));
+        EXPECT_TRUE(statementeditor::hasInputColour(*screen.lvsSyafukuKeigenMeisai));
+        const std::size_t details = screen.CurMeisai()->SyafukuKeigen.size();
+        EXPECT_GE(details, 1u);
+        screen.chkSyafukuTaisyo->click();
+        EXPECT_FALSE(screen.edtKeigenRitu->isEnabled());
+        EXPECT_FALSE(screen.btnSyEdit->isEnabled());
+        EXPECT_FALSE(statementeditor::hasInputColour(*screen.edtKeigenRitu));
+        EXPECT_FALSE(statementeditor::hasInputColour(*screen.lvsSyafukuKeigenMeisai));
+        EXPECT_EQ(screen.CurMeisai()->Riyosya.SyafukuKeigenRitu, 25.0);
+        EXPECT_EQ(screen.CurMeisai()->SyafukuKeigen.size(), details);
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
 }
 
 TEST_P(SpecialParts, SpecifiedResidentCostsAndTheReductionAreRecalculatedToTheFiguresByHandAndSaved)

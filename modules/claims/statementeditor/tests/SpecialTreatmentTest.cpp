@@ -293,6 +293,22 @@ TEST_P(SpecialTreatment, EmergencyDiseasesDatesUnitsRemarksAndInstitutionsAreWri
         screen.SYEdit5->setText(QStringLiteral("3"));
         EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("717単位"));
         EXPECT_EQ(k->SyoteiSyokei, QStringLiteral("717"));
+        // Days that are no whole number (put in past the key filter) are told; the texts stay
+        // in the record and no product is stored, as for the emergency management units.
+        messages.clear();
+        screen.SYEdit5->setText(QStringLiteral("3x"));
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("'3x' は整数ではありません。"));
+        EXPECT_EQ(k->SyoteiNissu, QStringLiteral("3x"));
+        EXPECT_EQ(k->SyoteiSyokei, QStringLiteral("0"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("0単位"));
+        screen.Edit10->setText(QStringLiteral("30"));
+        messages.clear();
+        screen.Edit11->setText(QStringLiteral("2x"));
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("'2x' は整数ではありません。"));
+        EXPECT_EQ(k->KinkyuSyokei, QStringLiteral("0"));
+        screen.Edit11->clear();
+        screen.SYEdit5->setText(QStringLiteral("3"));
+        EXPECT_EQ(k->SyoteiSyokei, QStringLiteral("717"));
         // Remarks: cut to 64 bytes at a whole character; only filled rows kept, in order.
         screen.pagKinkyu->setCurrentWidget(screen.tabKinkyuji);
         screen.TekiyoGrid1->SetCells(1, 1, QStringLiteral("往診あり"));

@@ -16,6 +16,7 @@
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -735,6 +736,76 @@ TEST_P(StatementDialogs, TheCareLevelShownFollowsTheItemsOfTheMonth)
         });
         EXPECT_EQ(dialog.showModal(), ui::mrCancel);
     }
+}
+
+TEST_P(StatementDialogs, ACertificationPeriodTheStatementLacksStaysWithoutDatesWhenOnlyTheLevelIsSet)
+{
+    // A statement without certification dates (0): setting the level alone must not invent a
+    // period; dates the user enters are taken as entered.
+    THknRepKyotaku statement;
+    statement.Riyosya.YokaigoKbn = 5;
+    TfrmYokaigoJyoho dialog;
+    dialog.Meisai = &statement;
+    dialog.ServiceYM = 202404;
+    modal.queueAction([&](ui::Form&) {
+        dialog.cbYokaigoNiteiKubun->setCurrentIndex(dialog.cbYokaigoNiteiKubun->findText(QStringLiteral("要介護４")));
+        dialog.bibRepUpd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 6);
+    EXPECT_EQ(statement.Riyosya.NinteiStart, 0);
+    EXPECT_EQ(statement.Riyosya.NinteiEnd, 0);
+    EXPECT_TRUE(statement.Riyosya.NinteiStartText.isEmpty());
+    EXPECT_TRUE(statement.Riyosya.NinteiEndText.isEmpty());
+    // A blank picker's calendar opens at the service month.
+    modal.queueAction([&](ui::Form&) {
+        QCalendarWidget& calendar = *dialog.dtpStartDate->calendarWidget();
+        calendar.window()->show();
+        EXPECT_EQ(calendar.yearShown(), 2024);
+        EXPECT_EQ(calendar.monthShown(), 4);
+        calendar.window()->hide();
+        dialog.bibEnd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrCancel);
+
+    // Esc answers as 設定 does.
+    modal.queueAction([&](ui::Form&) {
+        dialog.dtpStartDate->setDate(QDate(2024, 4, 1));
+        dialog.dtpEndDate->setDate(QDate(2025, 3, 31));
+        QTest::keyClick(dialog.cbYokaigoNiteiKubun, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(statement.Riyosya.NinteiStart, rtl::fromQDate(QDate(2024, 4, 1)));
+    EXPECT_EQ(statement.Riyosya.NinteiEnd, rtl::fromQDate(QDate(2025, 3, 31)));
+}
+
+TEST_P(StatementDialogs, EscOnTheCareLevelDialogSetsLikeItsButtonAndIsRefusedAsItIs)
+{
+    THknRepKyotaku statement;
+    statement.Riyosya.YokaigoKbn = 1;  // 非該当: no item
+    TfrmYokaigoJyoho dialog;
+    dialog.Meisai = &statement;
+    dialog.ServiceYM = 202404;
+    modal.queueAction([&](ui::Form&) {
+        messages.clear();
+        QTest::keyClick(dialog.cbYokaigoNiteiKubun, Qt::Key_Escape);
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("要介護状態区分を選択して下さい"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.cbYokaigoNiteiKubun->setCurrentIndex(dialog.cbYokaigoNiteiKubun->findText(QStringLiteral("要支援２")));
+        QTest::keyClick(dialog.cbYokaigoNiteiKubun, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 9);
+    // Confirmed: Esc sets nothing, 閉じる closes without asking.
+    dialog.KakuteiDate = rtl::fromQDate(QDate(2024, 5, 10));
+    modal.queueAction([&](ui::Form&) {
+        dialog.cbYokaigoNiteiKubun->setCurrentIndex(0);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.bibEnd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::mrCancel);
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 9);
 }
 
 TEST_P(StatementDialogs, TheCareLevelAndPeriodAreCheckedSetSavedAndReadBack)
