@@ -1880,6 +1880,92 @@ TEST_P(SlipEntry, TheConsigneeListsPreviewTheCurrentRowAndPrintEveryRowWithSlips
     EXPECT_EQ(asked, QStringLiteral("【給付管理票明細一覧】の一括印刷を行います。\nよろしいですか？"));
 }
 
+// The line dialog's offices and service kinds read with the database failing: the failure
+// is told and the dialog not opened, the slip's lines as they were; nothing escapes the
+// button as an exception.
+TEST_P(SlipEntry, TheLineDialogsListsFailingToReadAreToldAndOpenNothing)
+{
+    unconfirm();
+    QStringList before, after;
+    bool escaped = false;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        before = rowsOf(*screen.lsvKyuhuKanri);
+        // A new line reads the offices; an edit reads them, then the kinds of the line's office.
+        for (const qint64 failing : {1, 2}) {
+            for (const bool edit : {false, true}) {
+                messages().clear();
+                modal.queueAction([&](ui::Form& dialog) { dialog.setModalResult(ui::mrCancel); });
+                try {
+                    db::testing::FaultInjector fault(world->database(), failing);
+                    if (edit) {
+                        QTreeWidgetItem* line = screen.lsvKyuhuKanri->topLevelItem(0);
+                        screen.lsvKyuhuKanri->setCurrentItem(line);
+                        line->setSelected(true);
+                        screen.bibSyusei->click();
+                    } else {
+                        screen.bibSinki->click();
+                    }
+                    if (!fault.fired()) {
+                        modal.clear();
+                        continue;
+                    }
+                } catch (const std::exception&) {
+                    escaped = true;
+                }
+                EXPECT_FALSE(messages().messages().empty()) << "the failure is told (" << failing << ", " << edit << ")";
+                EXPECT_EQ(modal.pendingAnswers(), 1u) << "no dialog opened (" << failing << ", " << edit << ")";
+                modal.clear();
+            }
+        }
+        after = rowsOf(*screen.lsvKyuhuKanri);
+        EXPECT_FALSE(screen.KyufuChanged());
+        screen.bibEnd->click();
+    });
+    EXPECT_FALSE(escaped) << "a database error escaped the command";
+    EXPECT_EQ(after, before);
+}
+
+// The slip opened, previewed, saved and printed with the database failing at each of the
+// statements in turn: a failure is told where it happens, and none escapes a command as an
+// exception (out of an event handler it would end the program).
+TEST_P(SlipEntry, ASlipWithTheDatabaseFailingAtEachStatementEndsNoCommandAbruptly)
+{
+    unconfirm();
+    QStringList escapedAt;
+    for (qint64 failing = 1; failing <= 80; ++failing) {
+        withList(
+            [&](Tfrm_RKD00410& form) {
+                form.frmKyuhuKanri->SetOutput(output);
+                choose(form, {QStringLiteral("0000001")});
+                modal.queueAction([&](ui::Form& screen) {
+                    auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                    TZXButton* const commands[] = {slip.bibPreView, slip.bibUpdate, slip.bibPriMonitor};
+                    for (TZXButton* command : commands) {
+                        try {
+                            db::testing::FaultInjector fault(world->database(), failing);
+                            messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+                            command->click();
+                        } catch (const std::exception& error) {
+                            escapedAt << QString::number(failing) + u' ' + command->text() + u' ' + QString::fromUtf8(error.what());
+                        }
+                    }
+                    messages().queueAnswers({MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
+                    slip.bibEnd->click();
+                });
+                try {
+                    db::testing::FaultInjector fault(world->database(), failing);
+                    form.bibUpdate->click();
+                } catch (const std::exception& error) {
+                    escapedAt << QString::number(failing) + QStringLiteral(" opening ") + QString::fromUtf8(error.what());
+                    modal.clear();
+                }
+            },
+            202407, 12);
+        messages().clear();
+    }
+    EXPECT_TRUE(escapedAt.isEmpty()) << qPrintable(escapedAt.join(u'\n'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SlipEntry, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimTargetList, db::testing::testEngines(), db::testing::engineTestName);
