@@ -926,6 +926,34 @@ TEST_P(ClaimTargetList, AnotherMonthListedAtTheSameOffice)
     EXPECT_EQ(backCount, QStringLiteral("5人"));
 }
 
+// Another office chosen: its forms are listed and the form the list was opened with is chosen
+// among them (the first when it has none of that code); the form at the same position of the
+// office before is no guide. The month keeps the position, as another month lists the same
+// offices.
+TEST_P(ClaimTargetList, AnotherOfficeListsItsFormsWithTheOpeningFormChosen)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
+    std::vector<int> formsOfTheFirst, formsOfTheSecond;
+    int chosenAtTheSecond = -1;
+    QString office;
+    withList([&](Tfrm_RKD00410& form) {
+        ASSERT_EQ(form.cboJigyosyo->count(), 2);
+        formsOfTheFirst = form.Forms();
+        ASSERT_GE(formsOfTheFirst.size(), 2u);
+        form.cboYosiki->setCurrentIndex(1);
+        ASSERT_NE(form.YosikiCD(), 1);
+        form.cboJigyosyo->setCurrentIndex(1);
+        office = form.cboJigyosyo->currentText();
+        formsOfTheSecond = form.Forms();
+        chosenAtTheSecond = form.YosikiCD();
+    });
+    EXPECT_TRUE(office.startsWith(QStringLiteral("1370100029"))) << qPrintable(office);
+    // The demonstration's second office claims forms 2 and 7 only: its first is chosen.
+    ASSERT_GE(formsOfTheSecond.size(), 2u);
+    const bool hasTheFirstForm = std::find(formsOfTheSecond.begin(), formsOfTheSecond.end(), 1) != formsOfTheSecond.end();
+    EXPECT_EQ(chosenAtTheSecond, hasTheFirstForm ? 1 : formsOfTheSecond.front());
+}
+
 TEST_P(ClaimTargetList, ShownAgainTheInsurerConditionStays)
 {
     Tfrm_RKD00410 form;
