@@ -546,7 +546,10 @@ void TfrmKyuhuKanri::ShowErrList()
     db::Query query(*m_database);
     if (claim.ErrCheck(query, errors)) {
         lboErr->clear();
-        lboErr->addItems(errors);
+        for (const QString& line : errors) {
+            auto* item = new QListWidgetItem(line, lboErr);
+            item->setToolTip(line);   // the line under the mouse, read whole
+        }
     }
 }
 

@@ -1908,6 +1908,27 @@ TEST_P(SlipEntry, TheConsigneeListsPreviewTheCurrentRowAndPrintEveryRowWithSlips
     EXPECT_EQ(asked, QStringLiteral("【給付管理票明細一覧】の一括印刷を行います。\nよろしいですか？"));
 }
 
+// The slip's logged errors are listed, each line's whole text its hint under the mouse.
+TEST_P(SlipEntry, TheLoggedErrorsListedEachWithItsTextAsItsHint)
+{
+    unconfirm();
+    world->execute(QStringLiteral("insert into RECEIPT.利用者エラーログ (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                  " 被保険者番号, 様式ＣＤ, エラー番号, 枝番, エラー内容)"
+                                  " select 請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 5001, 1, '届出年月日'"
+                                  " from RECEIPT.利用者請求情報 where 様式ＣＤ = 12"));
+    QStringList texts, hints;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        for (int row = 0; row < screen.lboErr->count(); ++row) {
+            texts << screen.lboErr->item(row)->text();
+            hints << screen.lboErr->item(row)->toolTip();
+        }
+        screen.bibEnd->click();
+    });
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("届出年月日"))) << qPrintable(texts.join(u'\n'));
+    EXPECT_EQ(hints, texts);
+}
+
 // The line dialog's offices and service kinds read with the database failing: the failure
 // is told and the dialog not opened, the slip's lines as they were; nothing escapes the
 // button as an exception.
