@@ -1003,6 +1003,7 @@ void Tfrm_RKD00410::bibDataCopyClick()
         return;
     frm_RKD00490->SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
     frm_RKD00490->SetRuns(*m_runs, *m_database);
+    frm_RKD00490->SetRefresh([this] { bibChustClick(); });
     if (frm_RKD00490->showModal() == 1)
         bibChustClick();
 }

@@ -718,6 +718,34 @@ TEST_P(ClaimTargetList, AStatementCopiedFromThePreviousMonth)
     EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|0|0|20240705 00:00")) << "the source is not changed";
 }
 
+// A copy run refreshes the target list at once: kept open for more copies, the dialog has the
+// list behind it show the statement copied.
+TEST_P(ClaimTargetList, ACopyKeptOpenForMoreHasTheListShowWhatItCopied)
+{
+    QStringList listedWhileOpen;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            modal.queueAction([&](ui::Form& dialog) {
+                auto& copy = static_cast<Tfrm_RKD00490&>(dialog);
+                copy.bibAllCancel->click();
+                for (int row = 0; row < copy.Itiran->topLevelItemCount(); ++row) {
+                    QTreeWidgetItem* item = copy.Itiran->topLevelItem(row);
+                    if (item->text(0) == QStringLiteral("0000001"))
+                        item->setSelected(true);
+                }
+                // Asked to copy, then whether to copy more: yes, the dialog stays.
+                messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+                copy.bibCopy->click();
+                EXPECT_EQ(copy.modalResult(), ui::mrNone);
+                listedWhileOpen = idsOf(*form.Itiran);
+                copy.bibEnd->click();
+            });
+            form.bibDataCopy->click();
+        },
+        202408);
+    EXPECT_EQ(listedWhileOpen, QStringList{QStringLiteral("0000001")}) << qPrintable(shown());
+}
+
 TEST_P(ClaimTargetList, TheCopyListsEqualKanaByInsurerAndInsuredNumber)
 {
     // Two new claims of the same kana and insurer, the lower ID with the higher insured number.
