@@ -80,6 +80,7 @@ void TfrmAddSel::bibSetteiClick()
         m_copy->setCaption(QStringLiteral("請求データ複写"));
         m_copy->SetParam(m_yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
         m_copy->SetRuns(*m_runs, *m_database);
+        m_copy->SetRefresh(m_refresh);
         m_copy->showModal();
         // The copy keeps what it copied in lists of its own.
         *m_addedIDs << m_copy->AddedIDs();

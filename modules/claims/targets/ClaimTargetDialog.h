@@ -40,6 +40,8 @@ public:
         m_runs = &runs;
         m_database = &database;
     }
+    // Extracts the target list again after each run that wrote statements.
+    void SetRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
 protected:
     int m_yosikiCD = 0;
@@ -48,6 +50,7 @@ protected:
     TMasterInfo* m_master = nullptr;
     claimtargets::TClaimTargetRuns* m_runs = nullptr;
     db::Database* m_database = nullptr;
+    std::function<void()> m_refresh;
 };
 
 class TClaimAddingDialog : public TClaimTargetDialog {
@@ -60,11 +63,7 @@ public:
         m_addedIDs = &ids;
         m_addedMonths = &months;
     }
-    // Extracts the target list again after each run of additions.
-    void SetRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
-
 protected:
     QStringList* m_addedIDs = nullptr;
     QStringList* m_addedMonths = nullptr;
-    std::function<void()> m_refresh;
 };

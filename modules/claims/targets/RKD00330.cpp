@@ -315,8 +315,15 @@ void TfrmKyuhuKanri::setItakuVisible(bool visible)
 void TfrmKyuhuKanri::fillItakuStaff(const QString& office)
 {
     cmbItakuTantoSyokuinCD->clear();
-    db::Query query(*m_database);
-    m_itakuStaff = claimtargets::readSlipStaff(query, office.isEmpty() ? std::nullopt : std::optional<int>(office.toInt()));
+    m_itakuStaff.clear();
+    // Unread, the consignee's staff are told missing and none offered: the slip still opens.
+    try {
+        db::Query query(*m_database);
+        m_itakuStaff = claimtargets::readSlipStaff(query, office.isEmpty() ? std::nullopt : std::optional<int>(office.toInt()));
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QStringLiteral("職員マスタ"));
+        m_itakuStaff.clear();
+    }
     for (const claimtargets::TSlipStaff& staff : m_itakuStaff)
         cmbItakuTantoSyokuinCD->addItem(staff.Text);
     cmbItakuTantoSyokuinCD->setCurrentIndex(-1);
@@ -539,7 +546,10 @@ void TfrmKyuhuKanri::ShowErrList()
     db::Query query(*m_database);
     if (claim.ErrCheck(query, errors)) {
         lboErr->clear();
-        lboErr->addItems(errors);
+        for (const QString& line : errors) {
+            auto* item = new QListWidgetItem(line, lboErr);
+            item->setToolTip(line);   // the line under the mouse, read whole
+        }
     }
 }
 

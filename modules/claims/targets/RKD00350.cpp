@@ -95,9 +95,18 @@ bool TfrmInpKyufuKanri::Execute(int mode, int syubetu, TKyufuItem& item)
         cmbJigyosyoNM->clear();
         cboSrvSyurui->clear();
         m_offices.clear();
+        m_kinds.clear();
         if (m_database != nullptr) {
-            db::Query query(*m_database);
-            m_offices = claimtargets::readServiceOffices(query, item.YosikiCD, item.ServiceYM);
+            // Without its offices (or, for an edit, the kinds of the line's office) no line can
+            // be set: the failure is told and the dialog not opened, the slip's line unchanged.
+            try {
+                db::Query query(*m_database);
+                m_offices = claimtargets::readServiceOffices(query, item.YosikiCD, item.ServiceYM);
+            } catch (const db::EngineError& error) {
+                claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QStringLiteral("事業所マスタ"));
+                m_offices.clear();
+                return false;
+            }
         }
         for (const claimtargets::TSlipOffice& office : m_offices)
             cmbJigyosyoNM->addItem(office.Number + QLatin1Char(' ') + office.Name);
@@ -116,7 +125,14 @@ bool TfrmInpKyufuKanri::Execute(int mode, int syubetu, TKyufuItem& item)
         }
         if (cmbJigyosyoNM->currentIndex() >= 0) {
             lblJigyosyoNo->setText(m_offices[static_cast<std::size_t>(cmbJigyosyoNM->currentIndex())].Number);
-            loadKinds(true);
+            try {
+                loadKinds(true);
+            } catch (const db::EngineError& error) {
+                claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QStringLiteral("社会資源マスタ"));
+                m_kinds.clear();
+                cboSrvSyurui->clear();
+                return false;
+            }
             for (std::size_t index = 0; index < m_kinds.size(); ++index) {
                 if (m_kinds[index].Code == item.SyuruiCode)
                     cboSrvSyurui->setCurrentIndex(static_cast<int>(index));

@@ -448,7 +448,7 @@ void Tfrm_RKD00410::FormShow()
     m_monthChanging = false;
     loadOffices();
     makeRuns();
-    loadForms();
+    loadForms(false);
 }
 
 void Tfrm_RKD00410::doClose(ui::CloseAction&)
@@ -490,9 +490,9 @@ void Tfrm_RKD00410::loadOffices()
     cboJigyosyo->setCurrentIndex(chosen);
 }
 
-void Tfrm_RKD00410::loadForms()
+void Tfrm_RKD00410::loadForms(bool samePosition)
 {
-    const int position = cboYosiki->currentIndex();
+    const int position = samePosition ? cboYosiki->currentIndex() : -1;
     {
         const QSignalBlocker quiet(cboYosiki);
         cboYosiki->clear();
@@ -506,11 +506,12 @@ void Tfrm_RKD00410::loadForms()
         int chosen = m_forms.empty() ? -1 : 0;
         for (std::size_t index = 0; index < m_forms.size(); ++index) {
             cboYosiki->addItem(m_master->GetYousikiName(m_forms[index], rtl::addMonthsToKey(m_seikyuYM, -1)));
-            if (!m_formsLoaded && m_forms[index] == m_firstYosiki)
+            if (m_forms[index] == m_firstYosiki)
                 chosen = static_cast<int>(index);
         }
-        // After the first loading the form at the same position is chosen again.
-        if (m_formsLoaded && position >= 0)
+        // Another month chooses the form at the same position again; an opening or another
+        // office the form the list was opened with, else the first.
+        if (samePosition && position >= 0)
             chosen = position < static_cast<int>(m_forms.size()) ? position : (m_forms.empty() ? -1 : 0);
         cboYosiki->setCurrentIndex(chosen);
     }
@@ -686,7 +687,7 @@ void Tfrm_RKD00410::cboJigyosyoChange()
     m_jigyosyoCD = m_offices[static_cast<std::size_t>(index)].Code;
     m_jigyosyoName = m_offices[static_cast<std::size_t>(index)].ListText();
     makeRuns();
-    loadForms();
+    loadForms(false);
 }
 
 void Tfrm_RKD00410::cobTaisyoDateZXChange()
@@ -707,7 +708,7 @@ void Tfrm_RKD00410::cobTaisyoDateZXChange()
         m_jigyosyoName = m_offices[static_cast<std::size_t>(chosen)].ListText();
     }
     makeRuns();
-    loadForms();
+    loadForms(true);
     m_monthChanging = false;
 }
 
@@ -1002,6 +1003,7 @@ void Tfrm_RKD00410::bibDataCopyClick()
         return;
     frm_RKD00490->SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
     frm_RKD00490->SetRuns(*m_runs, *m_database);
+    frm_RKD00490->SetRefresh([this] { bibChustClick(); });
     if (frm_RKD00490->showModal() == 1)
         bibChustClick();
 }

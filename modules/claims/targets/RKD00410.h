@@ -87,6 +87,8 @@ public:
     int SeikyuYM() const { return m_seikyuYM; }
     int JigyosyoCD() const { return m_jigyosyoCD; }
     int YosikiCD() const;
+    // The form codes of the form selector, in its order.
+    const std::vector<int>& Forms() const { return m_forms; }
     // The rows listed, in list order, and those chosen.
     const std::vector<claimtargets::TClaimTargetRow>& Rows() const { return m_rows; }
     std::vector<claimtargets::TClaimTargetRow> SelectedRows() const;
@@ -194,7 +196,7 @@ private:
 
     void FormShow();
     void loadOffices();
-    void loadForms();
+    void loadForms(bool samePosition);
     claimtargets::TClaimTargetFilter filter() const;
     void applyColumns(int yosikiCD);
     void loadConsigneeSummary();

@@ -284,6 +284,8 @@ void Tfrm_RKD00490::bibCopyClick()
         m_addedIDs << row.RiyosyaID;
         m_addedMonths << QString::number(newServiceMonth);
     }
+    if (m_refresh)
+        m_refresh();
     bibChustClick();
     if (current >= 0 && current < Itiran->topLevelItemCount())
         Itiran->setCurrentItem(Itiran->topLevelItem(current));

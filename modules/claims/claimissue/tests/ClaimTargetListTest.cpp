@@ -718,6 +718,34 @@ TEST_P(ClaimTargetList, AStatementCopiedFromThePreviousMonth)
     EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|0|0|20240705 00:00")) << "the source is not changed";
 }
 
+// A copy run refreshes the target list at once: kept open for more copies, the dialog has the
+// list behind it show the statement copied.
+TEST_P(ClaimTargetList, ACopyKeptOpenForMoreHasTheListShowWhatItCopied)
+{
+    QStringList listedWhileOpen;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            modal.queueAction([&](ui::Form& dialog) {
+                auto& copy = static_cast<Tfrm_RKD00490&>(dialog);
+                copy.bibAllCancel->click();
+                for (int row = 0; row < copy.Itiran->topLevelItemCount(); ++row) {
+                    QTreeWidgetItem* item = copy.Itiran->topLevelItem(row);
+                    if (item->text(0) == QStringLiteral("0000001"))
+                        item->setSelected(true);
+                }
+                // Asked to copy, then whether to copy more: yes, the dialog stays.
+                messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+                copy.bibCopy->click();
+                EXPECT_EQ(copy.modalResult(), ui::mrNone);
+                listedWhileOpen = idsOf(*form.Itiran);
+                copy.bibEnd->click();
+            });
+            form.bibDataCopy->click();
+        },
+        202408);
+    EXPECT_EQ(listedWhileOpen, QStringList{QStringLiteral("0000001")}) << qPrintable(shown());
+}
+
 TEST_P(ClaimTargetList, TheCopyListsEqualKanaByInsurerAndInsuredNumber)
 {
     // Two new claims of the same kana and insurer, the lower ID with the higher insured number.
@@ -924,6 +952,34 @@ TEST_P(ClaimTargetList, AnotherMonthListedAtTheSameOffice)
     EXPECT_EQ(officeNext, QStringLiteral("1370100011 デモ在宅ケアセンター"));
     EXPECT_EQ(backMonth, 202407);
     EXPECT_EQ(backCount, QStringLiteral("5人"));
+}
+
+// Another office chosen: its forms are listed and the form the list was opened with is chosen
+// among them (the first when it has none of that code); the form at the same position of the
+// office before is no guide. The month keeps the position, as another month lists the same
+// offices.
+TEST_P(ClaimTargetList, AnotherOfficeListsItsFormsWithTheOpeningFormChosen)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
+    std::vector<int> formsOfTheFirst, formsOfTheSecond;
+    int chosenAtTheSecond = -1;
+    QString office;
+    withList([&](Tfrm_RKD00410& form) {
+        ASSERT_EQ(form.cboJigyosyo->count(), 2);
+        formsOfTheFirst = form.Forms();
+        ASSERT_GE(formsOfTheFirst.size(), 2u);
+        form.cboYosiki->setCurrentIndex(1);
+        ASSERT_NE(form.YosikiCD(), 1);
+        form.cboJigyosyo->setCurrentIndex(1);
+        office = form.cboJigyosyo->currentText();
+        formsOfTheSecond = form.Forms();
+        chosenAtTheSecond = form.YosikiCD();
+    });
+    EXPECT_TRUE(office.startsWith(QStringLiteral("1370100029"))) << qPrintable(office);
+    // The demonstration's second office claims forms 2 and 7 only: its first is chosen.
+    ASSERT_GE(formsOfTheSecond.size(), 2u);
+    const bool hasTheFirstForm = std::find(formsOfTheSecond.begin(), formsOfTheSecond.end(), 1) != formsOfTheSecond.end();
+    EXPECT_EQ(chosenAtTheSecond, hasTheFirstForm ? 1 : formsOfTheSecond.front());
 }
 
 TEST_P(ClaimTargetList, ShownAgainTheInsurerConditionStays)
@@ -1878,6 +1934,113 @@ TEST_P(SlipEntry, TheConsigneeListsPreviewTheCurrentRowAndPrintEveryRowWithSlips
     EXPECT_EQ(output.previews, (std::vector<int>{1, 1}));
     EXPECT_EQ(output.prints, std::vector<int>{1});
     EXPECT_EQ(asked, QStringLiteral("【給付管理票明細一覧】の一括印刷を行います。\nよろしいですか？"));
+}
+
+// The slip's logged errors are listed, each line's whole text its hint under the mouse.
+TEST_P(SlipEntry, TheLoggedErrorsListedEachWithItsTextAsItsHint)
+{
+    unconfirm();
+    world->execute(QStringLiteral("insert into RECEIPT.利用者エラーログ (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                  " 被保険者番号, 様式ＣＤ, エラー番号, 枝番, エラー内容)"
+                                  " select 請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 5001, 1, '届出年月日'"
+                                  " from RECEIPT.利用者請求情報 where 様式ＣＤ = 12"));
+    QStringList texts, hints;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        for (int row = 0; row < screen.lboErr->count(); ++row) {
+            texts << screen.lboErr->item(row)->text();
+            hints << screen.lboErr->item(row)->toolTip();
+        }
+        screen.bibEnd->click();
+    });
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("届出年月日"))) << qPrintable(texts.join(u'\n'));
+    EXPECT_EQ(hints, texts);
+}
+
+// The line dialog's offices and service kinds read with the database failing: the failure
+// is told and the dialog not opened, the slip's lines as they were; nothing escapes the
+// button as an exception.
+TEST_P(SlipEntry, TheLineDialogsListsFailingToReadAreToldAndOpenNothing)
+{
+    unconfirm();
+    QStringList before, after;
+    bool escaped = false;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        before = rowsOf(*screen.lsvKyuhuKanri);
+        // A new line reads the offices; an edit reads them, then the kinds of the line's office.
+        for (const qint64 failing : {1, 2}) {
+            for (const bool edit : {false, true}) {
+                messages().clear();
+                modal.queueAction([&](ui::Form& dialog) { dialog.setModalResult(ui::mrCancel); });
+                try {
+                    db::testing::FaultInjector fault(world->database(), failing);
+                    if (edit) {
+                        QTreeWidgetItem* line = screen.lsvKyuhuKanri->topLevelItem(0);
+                        screen.lsvKyuhuKanri->setCurrentItem(line);
+                        line->setSelected(true);
+                        screen.bibSyusei->click();
+                    } else {
+                        screen.bibSinki->click();
+                    }
+                    if (!fault.fired()) {
+                        modal.clear();
+                        continue;
+                    }
+                } catch (const std::exception&) {
+                    escaped = true;
+                }
+                EXPECT_FALSE(messages().messages().empty()) << "the failure is told (" << failing << ", " << edit << ")";
+                EXPECT_EQ(modal.pendingAnswers(), 1u) << "no dialog opened (" << failing << ", " << edit << ")";
+                modal.clear();
+            }
+        }
+        after = rowsOf(*screen.lsvKyuhuKanri);
+        EXPECT_FALSE(screen.KyufuChanged());
+        screen.bibEnd->click();
+    });
+    EXPECT_FALSE(escaped) << "a database error escaped the command";
+    EXPECT_EQ(after, before);
+}
+
+// The slip opened, previewed, saved and printed with the database failing at each of the
+// statements in turn: a failure is told where it happens, and none escapes a command as an
+// exception (out of an event handler it would end the program).
+TEST_P(SlipEntry, ASlipWithTheDatabaseFailingAtEachStatementEndsNoCommandAbruptly)
+{
+    unconfirm();
+    QStringList escapedAt;
+    for (qint64 failing = 1; failing <= 80; ++failing) {
+        withList(
+            [&](Tfrm_RKD00410& form) {
+                form.frmKyuhuKanri->SetOutput(output);
+                choose(form, {QStringLiteral("0000001")});
+                modal.queueAction([&](ui::Form& screen) {
+                    auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                    TZXButton* const commands[] = {slip.bibPreView, slip.bibUpdate, slip.bibPriMonitor};
+                    for (TZXButton* command : commands) {
+                        try {
+                            db::testing::FaultInjector fault(world->database(), failing);
+                            messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes});
+                            command->click();
+                        } catch (const std::exception& error) {
+                            escapedAt << QString::number(failing) + u' ' + command->text() + u' ' + QString::fromUtf8(error.what());
+                        }
+                    }
+                    messages().queueAnswers({MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
+                    slip.bibEnd->click();
+                });
+                try {
+                    db::testing::FaultInjector fault(world->database(), failing);
+                    form.bibUpdate->click();
+                } catch (const std::exception& error) {
+                    escapedAt << QString::number(failing) + QStringLiteral(" opening ") + QString::fromUtf8(error.what());
+                    modal.clear();
+                }
+            },
+            202407, 12);
+        messages().clear();
+    }
+    EXPECT_TRUE(escapedAt.isEmpty()) << qPrintable(escapedAt.join(u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipEntry, db::testing::testEngines(), db::testing::engineTestName);
